@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds Pellwick and runs it.
+#   ./build.sh demo    install what is missing, build a release, run the example
+#   ./build.sh test    install what is missing, build with sanitizers, run every test
+#   ./build.sh bench   install what is missing, build a release with benchmarks, run them
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$PWD
+jobs=$(nproc)
+
+# Installs the Debian packages of the given kinds that are missing. As root it
+# runs apt-get; otherwise it prints the line to run and stops.
+install_packages() {
+    local kinds=" $* " missing=() name kind
+    while read -r name kind; do
+        [[ -z "$name" || "$name" == \#* ]] && continue
+        [[ -n "$kind" && "$kinds" != *" $kind "* ]] && continue
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" || missing+=("$name")
+    done < scripts/packages.txt
+    ((${#missing[@]} == 0)) && return 0
+    if [[ $(id -u) -ne 0 ]]; then
+        echo "Missing packages. Run as root:" >&2
+        echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+configure() {
+    local dir=$1; shift
+    local ccache=()
+    command -v ccache >/dev/null && ccache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="$root"
+    cmake -S . -B "$dir" -G Ninja "${ccache[@]}" "$@" >/dev/null
+}
+
+case "${1:-}" in
+demo)
+    install_packages ""
+    configure build -DCMAKE_BUILD_TYPE=Release -DPELLWICK_TESTS=OFF
+    cmake --build build -j "$jobs"
+    for script in scripts/demo.d/*.sh; do [[ -e "$script" ]] && bash "$script" build; done
+    ;;
+test)
+    install_packages test
+    for script in scripts/test-setup.d/*.sh; do [[ -e "$script" ]] && bash "$script"; done
+    configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON
+    cmake --build build-test -j "$jobs"
+    cd build-test
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --output-on-failure -j "$jobs" --timeout 600
+    ;;
+bench)
+    install_packages bench
+    configure build-bench -DCMAKE_BUILD_TYPE=Release -DPELLWICK_TESTS=OFF -DPELLWICK_BENCH=ON
+    cmake --build build-bench -j "$jobs"
+    for b in build-bench/bench/*_bench; do [[ -x "$b" ]] && "$b"; done
+    ;;
+*)
+    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac

@@ -1,0 +1,4 @@
+// Resource ids shared by pellwick.rc and the code.
+#pragma once
+
+#define VS_VERSION_INFO 1

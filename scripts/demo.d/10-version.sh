@@ -1,0 +1,2 @@
+# The main job's first step: the program names itself.
+"$1/src/cli/pellwick" --version

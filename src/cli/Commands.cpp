@@ -1,0 +1,60 @@
+#include "cli/Commands.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    const char* summary;
+    std::function<int(const std::vector<std::string>&)> run;
+};
+
+int PrintVersion(const std::vector<std::string>&)
+{
+    std::printf("Pellwick %s\n", PELLWICK_VERSION);
+    return 0;
+}
+
+const std::vector<Command>& Commands();
+
+int PrintHelp(const std::vector<std::string>&)
+{
+    std::printf("Usage: pellwick COMMAND [ARGUMENTS]\n\nCommands:\n");
+    for (const Command& c : Commands())
+        std::printf("  %-28s %s\n", c.usage, c.summary);
+    return 0;
+}
+
+const std::vector<Command>& Commands()
+{
+    static const std::vector<Command> commands = {
+        {"--version", "--version", "print the product name and version", PrintVersion},
+        {"--help", "--help", "list what the command can do", PrintHelp},
+    };
+    return commands;
+}
+
+}  // namespace
+
+int Run(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty())
+        return PrintHelp(args);
+    for (const Command& c : Commands()) {
+        if (args[0] == c.name)
+            return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+    }
+    std::fprintf(stderr, "pellwick: unknown command '%s' (see pellwick --help)\n", args[0].c_str());
+    return 2;
+}
+
+}  // namespace cli

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace cli {
+
+// Parses the command line and runs one command; returns the exit code.
+int Run(int argc, char** argv);
+
+}  // namespace cli
