@@ -1,0 +1,120 @@
+#include "model/gradient/Gradient.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// (int)(255 × position), kept inside the table whatever position a file held.
+int TableIndex(float position)
+{
+    const float x = 255 * position;
+    if (!(x >= 0))  // negative or NaN
+        return 0;
+    if (x >= 255)
+        return 255;
+    return static_cast<int>(x);
+}
+
+struct Stop {
+    int32_t channel[4] = {0, 0, 0, 0};  // red, green, blue, transparency
+    float position = 0.0f;
+};
+
+}  // namespace
+
+CGradientBand* CGradient::GetBand(int index) const
+{
+    return m_GradientBands.at(static_cast<size_t>(index)).get();
+}
+
+CGradientBand* CGradient::AddBand(std::unique_ptr<CGradientBand> band)
+{
+    m_GradientBands.push_back(std::move(band));
+    return m_GradientBands.back().get();
+}
+
+std::unique_ptr<CGradient> CGradient::Clone() const
+{
+    auto copy = std::make_unique<CGradient>();
+    for (const auto& band : m_GradientBands)
+        copy->AddBand(band->Clone());
+    copy->m_Linear = m_Linear;
+    copy->m_ScaleX = m_ScaleX;
+    copy->m_ScaleY = m_ScaleY;
+    copy->m_RotateSkew0 = m_RotateSkew0;
+    copy->m_RotateSkew1 = m_RotateSkew1;
+    copy->m_CenterX = m_CenterX;
+    copy->m_CenterY = m_CenterY;
+    return copy;
+}
+
+void CGradient::BuildColorTable(int fade)
+{
+    const int n = GetBandCount();
+    if (n == 0)
+        return;
+
+    auto fill = [this](int from, int to, const Stop& stop) {
+        for (int c = 0; c < 4; ++c)
+            std::fill(m_ColorTable[c] + from, m_ColorTable[c] + to + 1, stop.channel[c]);
+    };
+
+    Stop previous;
+    int reached = -1;  // highest index written so far
+    for (int i = 0; i < n; ++i) {
+        const CGradientBand& band = *m_GradientBands[static_cast<size_t>(i)];
+        Stop stop;
+        stop.position = band.m_Position;
+        // Kept within 0...255 even without a fade: a file may hold anything here.
+        int64_t t = std::clamp<int64_t>(band.m_Transparency, 0, 255);
+        if (fade > 0)
+            t = std::clamp<int64_t>(t + ((255 - t) * fade >> 8), 0, 255);
+        stop.channel[kRed] = static_cast<int32_t>(band.m_Color & 0xFF);
+        stop.channel[kGreen] = static_cast<int32_t>((band.m_Color >> 8) & 0xFF);
+        stop.channel[kBlue] = static_cast<int32_t>((band.m_Color >> 16) & 0xFF);
+        stop.channel[kTransparency] = static_cast<int32_t>(t);
+
+        const int e = TableIndex(stop.position);
+        if (i == 0 && stop.position > 0.0f) {
+            fill(0, e, stop);
+            reached = std::max(reached, e);
+        }
+        if (i > 0) {
+            const int s = TableIndex(previous.position);
+            if (s >= e)
+                continue;  // shares its index with the stop before: passed over
+            const int d = e - s;
+            for (int c = 0; c < 4; ++c) {
+                const int32_t step = ((stop.channel[c] - previous.channel[c]) << 8) / d;
+                for (int j = s; j <= e; ++j)
+                    m_ColorTable[c][j] = (step * (j - s) >> 8) + previous.channel[c];
+            }
+            reached = std::max(reached, e);
+        }
+        if (i == n - 1 && stop.position < 1.0f) {
+            fill(e, 255, stop);
+            reached = 255;
+        }
+        previous = stop;
+    }
+    // A last stop passed over leaves the end of the table unreached: it takes
+    // the last stop that was reached rather than what an earlier build left.
+    if (reached < 255)
+        fill(reached + 1, 255, previous);
+}
+
+int CGradient::SqrtIndex(int v)
+{
+    static const auto table = [] {
+        std::array<uint8_t, 65537> t{};
+        int root = 0;
+        for (int i = 0; i <= 65536; ++i) {
+            while ((root + 1) * (root + 1) <= i)
+                ++root;
+            t[static_cast<size_t>(i)] = static_cast<uint8_t>(std::min(root, 255));
+        }
+        return t;
+    }();
+    return table[static_cast<size_t>(std::clamp(v, 0, 65536))];
+}

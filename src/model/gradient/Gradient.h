@@ -1,0 +1,54 @@
+// The gradient of a drawn object's fill or of a gradient swatch: colour stops,
+// linear or radial kind, a placement matrix relative to the filled object's
+// bounding box, and the colour tables the gradient scan converters read.
+#pragma once
+
+#include "model/gradient/GradientBand.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CGradient {
+public:
+    enum { kRed = 0, kGreen = 1, kBlue = 2, kTransparency = 3 };
+    using ColorTables = int32_t[4][256];
+
+    CGradient() = default;
+    ~CGradient() = default;
+    CGradient(const CGradient&) = delete;
+    CGradient& operator=(const CGradient&) = delete;
+
+    int GetBandCount() const { return static_cast<int>(m_GradientBands.size()); }
+    // An index outside the list throws std::out_of_range.
+    CGradientBand* GetBand(int index) const;
+    // Appends the band; the gradient owns it from then on. Nothing is checked:
+    // order and range of positions are the caller's.
+    CGradientBand* AddBand(std::unique_ptr<CGradientBand> band);
+
+    // Bands, kind and matrix; the colour tables are filled by the next build.
+    std::unique_ptr<CGradient> Clone() const;
+
+    // Fills the colour tables: a piecewise linear ramp between the stops, flat
+    // before the first stop and after the last. `fade` (0...255, the object's
+    // own transparency) moves every stop's transparency that much of the way
+    // toward 255, in 256ths.
+    void BuildColorTable(int fade);
+    const ColorTables& GetColorTables() const { return m_ColorTable; }
+
+    // Table index for a squared distance from a radial gradient's centre:
+    // floor(sqrt(v)) with v clamped to 0...65536, at most 255.
+    static int SqrtIndex(int v);
+
+    std::vector<std::unique_ptr<CGradientBand>> m_GradientBands;
+    int32_t m_Valid = 1;
+    int32_t m_Linear = 1;  // 1 linear, 0 radial
+    // Zeroed so that a gradient drawn before its first build shows no stale memory.
+    ColorTables m_ColorTable = {};
+    float m_ScaleX = 1.0f;
+    float m_ScaleY = 1.0f;
+    float m_RotateSkew0 = 0.0f;
+    float m_RotateSkew1 = 0.0f;
+    float m_CenterX = 0.5f;  // fraction of the box width from its left edge
+    float m_CenterY = 0.5f;  // fraction of the box height from its top edge
+};

@@ -1,0 +1,15 @@
+// Key-frame ranges of scenes, derived by summing the scenes' frame counts
+// every time: scene i covers the frames from the sum of the counts before it
+// up to, not including, that sum plus its own count.
+#pragma once
+
+#include <vector>
+
+class CScene;
+
+// First frame of scene `index`.
+int SceneStartFrame(const std::vector<CScene*>& scenes, int index);
+// One past the last frame of scene `index`.
+int SceneEndFrame(const std::vector<CScene*>& scenes, int index);
+// The first scene whose range holds `frame`; 0 when none does.
+int FindSceneOfFrame(const std::vector<CScene*>& scenes, int frame);
