@@ -1,5 +1,8 @@
 #include "cli/Commands.h"
 
+#include "common/VersionInfo.h"
+#include "platform/Resources.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -19,7 +22,19 @@ struct Command {
 
 int PrintVersion(const std::vector<std::string>&)
 {
-    std::printf("Pellwick %s\n", PELLWICK_VERSION);
+    CVersionInfo info;
+    if (!info.Load(platform::ProgramResourcePath())) {
+        std::fprintf(stderr, "pellwick: no version block in %s\n", platform::ProgramResourcePath().c_str());
+        return 1;
+    }
+    std::string name = info.GetString("ProductName");
+    std::string version = info.GetString("ProductVersion");
+    if (name.empty() || version.empty()) {
+        std::fprintf(stderr, "pellwick: the version block of %s names no product or version\n",
+                     platform::ProgramResourcePath().c_str());
+        return 1;
+    }
+    std::printf("%s %s\n", name.c_str(), version.c_str());
     return 0;
 }
 
