@@ -1,0 +1,75 @@
+// The writer that produces files: a 3,072,000-byte buffer that spills into
+// "~temp.swf" in the process's private temporary folder, and the finished
+// file, compressed with zlib from player version 6 on when the document asks.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "export/swf/writer/ExportSwf.h"
+
+class CExportSwf0 : public CExportSwf {
+public:
+    CExportSwf0();
+    ~CExportSwf0() override;
+
+    int SeekFile(int offset) override;
+    int SeekFileToEnd() override;
+    int EndTag(int forceLong = 0) override;
+    void FlushBits() override;
+    void BeginTag(int code) override;
+    void BeginSpriteTag(int code) override;
+    void EndSpriteTag() override;
+    void WriteFileUI8(int value) override;
+    void WriteFileUI16(int value) override;
+    void WriteFileUI32(uint32_t value) override;
+    void Abort(int deleteFile) override;
+    void FlushBuffer(int force) override;
+    void HexDump() override;
+    void MoveBytes(int destination, int source, int count) override;
+    int Finish(const std::string& destination) override;
+    int Begin(int version) override;
+    int GetLength() override { return m_Length; }
+    int GetFilePosition() override { return m_Flushed + m_Length; }
+    int GetStringLength(std::string_view text) override;
+    void DropLastInstruction() override;
+    void PushPosition(int offset) override;
+    void SetPosition(int offset) override;
+    void PopPosition() override;
+    void PushString(std::string_view text) override;
+    void PushInteger(int value) override;
+    void PushBoolean(int flag) override;
+    void PushConstant(std::string_view text) override;
+    void PushFloat(int upperHalf) override;
+    void WriteBits(int32_t value, int bitCount) override;
+    void WriteUI8(int value) override;
+    void WriteUI16(int value) override;
+    void WriteSI16(int value) override;
+    void WriteUI32(uint32_t value) override;
+    void WriteSI32(int32_t value) override;
+    void WriteU30(int32_t value) override;
+    void WriteS24(int32_t value) override;
+    void WriteString(std::string_view text, int terminate = 1) override;
+    void WriteConstantPool() override;
+
+    // The buffered bytes (tests and the writers that place data directly).
+    const uint8_t* Buffer() const { return m_Buffer.get(); }
+    uint8_t* MutableBuffer() { return m_Buffer.get(); }
+    // The listing HexDump writes, to any stream.
+    void HexDump(std::ostream& out) const;
+    // Where this writer keeps its temporary file.
+    static std::filesystem::path TempFilePath();
+
+private:
+    // The output limit rule: false (and the export abandoned, with one
+    // message per export) when `needed` more bytes do not fit.
+    bool HasRoom(int needed);
+    void CloseTagAt(int tagStart, int forceLong, int* inserted);
+    std::string Encode(std::string_view text) const;
+    enum CompressResult { kCompressed, kCompressFailed, kDestinationFailed };
+    CompressResult CompressTo(const std::filesystem::path& temp, const std::filesystem::path& destination, int length);
+
+    std::unique_ptr<uint8_t[]> m_Buffer;
+    std::FILE* m_File = nullptr;
+};

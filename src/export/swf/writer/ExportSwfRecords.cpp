@@ -1,0 +1,310 @@
+// Records and tags every writer writes through its primitive operations.
+#include <algorithm>
+
+#include "export/swf/writer/ExportSwf.h"
+#include "export/swf/writer/SwfDocument.h"
+#include "platform/CodePage.h"
+
+int CExportSwf::TextCodePage() const { return m_Doc ? m_Doc->GetCodePage() : platform::GetCodePage(); }
+
+void CExportSwf::ResetExportCounters()
+{
+    m_BitCount = 0;
+    m_SavedLength = 0;
+    m_SavedBitCount = 0;
+    m_BodyStart = 0;
+    m_ErrorShown = 0;
+    m_Flushed = 0;
+    m_BitmapBytes = 0;
+    m_FlushCount = 0;
+    m_StreamOpen = 0;
+    m_SoundBytes = 0;
+    m_ScriptBytes = 0;
+}
+
+int CExportSwf::UnsignedBitCount(uint32_t value)
+{
+    int bits = 0;
+    while (value) {
+        bits++;
+        value >>= 1;
+    }
+    return bits;
+}
+
+int CExportSwf::SignedBitCount(int32_t value)
+{
+    if (value >= 0)
+        return UnsignedBitCount(static_cast<uint32_t>(value)) + 1;
+    int shifts = 0;
+    while (value != -1 && shifts < 32) {
+        value >>= 1;
+        shifts++;
+    }
+    return shifts + 1;
+}
+
+void CExportSwf::WriteRect(int left, int top, int right, int bottom)
+{
+    int bits = std::max({SignedBitCount(left), SignedBitCount(top), SignedBitCount(right), SignedBitCount(bottom)});
+    WriteBits(bits, 5);
+    WriteBits(left, bits);
+    WriteBits(right, bits);
+    WriteBits(top, bits);
+    WriteBits(bottom, bits);
+}
+
+void CExportSwf::WriteMatrix(const SwfMatrix& m)
+{
+    FlushBits();
+    if (m.ScaleX == 4096 && m.ScaleY == 4096) {
+        WriteBits(0, 1);
+    } else {
+        int bits = std::max(SignedBitCount(m.ScaleX), SignedBitCount(m.ScaleY));
+        WriteBits(1, 1);
+        WriteBits(bits, 5);
+        WriteBits(m.ScaleX, bits);
+        WriteBits(m.ScaleY, bits);
+    }
+    if (m.RotateSkew0 != 0 || m.RotateSkew1 != 0) {
+        int bits = std::max(SignedBitCount(m.RotateSkew0), SignedBitCount(m.RotateSkew1));
+        WriteBits(1, 1);
+        WriteBits(bits, 5);
+        WriteBits(m.RotateSkew0, bits);
+        WriteBits(m.RotateSkew1, bits);
+    } else {
+        WriteBits(0, 1);
+    }
+    int bits = std::max(SignedBitCount(m.TranslateX), SignedBitCount(m.TranslateY));
+    WriteBits(bits, 5);
+    WriteBits(m.TranslateX, bits);
+    WriteBits(m.TranslateY, bits);
+}
+
+void CExportSwf::WriteAddColorTransform(const SwfColorTransform& t)
+{
+    FlushBits();
+    WriteBits(1, 1);  // HasAddTerms
+    WriteBits(0, 1);  // HasMultTerms
+    const int bits = std::max(SignedBitCount(-255), SignedBitCount(255));
+    WriteBits(bits, 4);
+    WriteBits(t.RedAdd, bits);
+    WriteBits(t.GreenAdd, bits);
+    WriteBits(t.BlueAdd, bits);
+    WriteBits(t.AlphaAdd, bits);
+}
+
+void CExportSwf::WriteRGB(unsigned color)
+{
+    WriteUI8(color & 0xFF);
+    WriteUI8((color >> 8) & 0xFF);
+    WriteUI8((color >> 16) & 0xFF);
+}
+
+void CExportSwf::WriteRGBA(unsigned color, int transparency)
+{
+    WriteRGB(color);
+    WriteUI8(255 - std::clamp(transparency, 0, 255));
+}
+
+// --- Header, frame, label and metadata tags -------------------------------
+
+void CExportSwf::WriteFrameSize(int width, int height) { WriteRect(0, 0, width * 20, height * 20); }
+
+void CExportSwf::WriteFrameRate(int framesPerSecond) { WriteUI16(framesPerSecond * 256); }
+
+void CExportSwf::WriteFrameCount(int count)
+{
+    WriteUI16(count);
+    m_FrameCountEnd = GetLength();
+}
+
+void CExportSwf::SeekToFrameCount() { PushPosition(m_FrameCountEnd - 2); }
+
+void CExportSwf::SeekFileToFrameCount()
+{
+    m_SavedLength = m_Length;
+    m_SavedBitCount = m_BitCount;
+    SeekFile(m_FrameCountEnd - 2);
+}
+
+void CExportSwf::PatchFrameCount(int count)
+{
+    if (m_Flushed == 0) {
+        SeekToFrameCount();
+        WriteUI16(count);
+        PopPosition();
+    } else {
+        SeekFileToFrameCount();
+        WriteFileUI16(count);
+        PopPosition();
+    }
+}
+
+namespace {
+
+void RemoveAll(std::string& text, std::string_view what)
+{
+    for (size_t at; (at = text.find(what)) != std::string::npos;)
+        text.erase(at, what.size());
+}
+
+// Line breaks go, as the metadata is one line.
+std::string RemoveLineBreaks(std::string text)
+{
+    RemoveAll(text, "\r\r\n");
+    RemoveAll(text, "\r\n");
+    return text;
+}
+
+std::string EscapeXml(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&apos;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string CExportSwf::MetadataText(std::string title, std::string description)
+{
+    return "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+           "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/1.1'><dc:title>" +
+           EscapeXml(RemoveLineBreaks(std::move(title))) + "</dc:title><dc:description>" +
+           EscapeXml(RemoveLineBreaks(std::move(description))) +
+           "</dc:description></rdf:Description></rdf:RDF>";
+}
+
+void CExportSwf::WriteFileAttributesAndMetadata(unsigned flags, const std::string& title,
+                                                const std::string& description, bool as3)
+{
+    bool metadata = !title.empty() || !description.empty();
+    if (metadata)
+        flags |= 0x10;
+    if (as3)
+        flags |= 0x08;
+    BeginTag(kSwfTagFileAttributes);
+    WriteUI32(flags);
+    EndTag(0);
+    if (!metadata)
+        return;
+    BeginTag(kSwfTagMetadata);
+    WriteString(MetadataText(title, description), 1);
+    EndTag(0);
+}
+
+void CExportSwf::WriteSetBackgroundColor(unsigned color)
+{
+    BeginTag(kSwfTagSetBackgroundColor);
+    WriteRGB(color);
+    EndTag(0);
+}
+
+void CExportSwf::WriteTemplateTag()
+{
+    BeginTag(kSwfTagTemplate);
+    WriteUI32(0);
+    EndTag(0);
+}
+
+void CExportSwf::WriteSceneAndFrameLabelData()
+{
+    int scenes = m_Doc ? m_Doc->GetSceneCount() : 0;
+    int leading = m_Doc ? m_Doc->GetLeadingFrames() : 0;
+    BeginTag(kSwfTagDefineSceneAndFrameLabelData);
+    WriteU30(scenes);
+
+    // Walks the key frames scene by scene; `visit` sees each key frame's
+    // first frame number.
+    auto walk = [&](auto sceneStart, auto keyFrame) {
+        int frame = 0;
+        int k = 0;
+        int slots = 0;
+        for (int i = 0; i < scenes; ++i) {
+            sceneStart(i, frame);
+            if (i == 0)
+                frame += leading;
+            slots += m_Doc->GetSceneFrameCount(i);
+            for (; k < slots; ++k) {
+                keyFrame(k, frame);
+                frame += m_Doc->GetKeyFrameTweenCount(k) + 1;
+            }
+        }
+    };
+    int labels = 0;
+    walk(
+        [&](int scene, int frame) {
+            WriteU30(frame);
+            WriteString(m_Doc->GetSceneName(scene), 1);
+        },
+        [&](int k, int) { labels += m_Doc->GetKeyFrameLabel(k).empty() ? 0 : 1; });
+    WriteU30(labels);
+    walk([](int, int) {},
+         [&](int k, int frame) {
+             std::string label = m_Doc->GetKeyFrameLabel(k);
+             if (!label.empty()) {
+                 WriteU30(frame);
+                 WriteString(label, 1);
+             }
+         });
+    EndTag(1);
+}
+
+void CExportSwf::WriteSingleSceneData()
+{
+    BeginTag(kSwfTagDefineSceneAndFrameLabelData);
+    WriteU30(1);
+    WriteU30(0);
+    WriteString("xx", 1);
+    WriteU30(0);
+    EndTag(1);
+}
+
+void CExportSwf::WriteShowFrame()
+{
+    BeginTag(kSwfTagShowFrame);
+    EndTag(0);
+}
+
+void CExportSwf::WriteFrameLabel(std::string_view label)
+{
+    BeginTag(kSwfTagFrameLabel);
+    WriteString(label, 1);
+    EndTag(0);
+}
+
+void CExportSwf::WriteEndTag() { WriteUI16(0); }
+
+void CExportSwf::MarkBodyStart() { m_BodyStart = GetLength(); }
+
+void CExportSwf::PatchBodyLength(int zero)
+{
+    int length = zero ? 0 : GetLength() - m_BodyStart;
+    PushPosition(m_BodyStart);
+    WriteUI16(length);
+    PopPosition();
+}
+
+// --- Action tags ---------------------------------------------------------------
+
+void CExportSwf::BeginDoAction() { BeginTag(kSwfTagDoAction); }
+
+void CExportSwf::BeginDoInitAction() { BeginTag(kSwfTagDoInitAction); }
+
+void CExportSwf::EndActionTag()
+{
+    WriteUI8(0);
+    EndTag(0);
+}
+
+void CExportSwf::CloseTag() { EndTag(0); }

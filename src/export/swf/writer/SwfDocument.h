@@ -1,0 +1,57 @@
+// What the SWF writer reads of the document it exports. The document
+// implements this; tests use SimpleSwfDocument.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The AVM1 constant pool of the action block being compiled: filled by the
+// measuring pass, written and referred to by the writing pass.
+struct SwfActionPool {
+    std::vector<std::string> m_ConstantPool;
+    // Set once a string of the block occurs a second time; only then is the
+    // pool written and used.
+    bool m_UsesConstantPool = false;
+
+    // Position of the first entry equal to `text`, -1 when absent.
+    int FindConstant(const std::string& text) const;
+    void Reset() {
+        m_ConstantPool.clear();
+        m_UsesConstantPool = false;
+    }
+};
+
+class SwfDocument {
+public:
+    virtual ~SwfDocument() = default;
+
+    // Movie settings, in pixels, frames per second and 0x00BBGGRR.
+    virtual int GetMovieWidth() const = 0;
+    virtual int GetMovieHeight() const = 0;
+    virtual int GetFrameRate() const = 0;
+    virtual unsigned GetBackgroundColor() const = 0;
+    virtual unsigned GetFileAttributeFlags() const = 0;
+    virtual std::string GetSwfTitle() const = 0;
+    virtual std::string GetSwfDescription() const = 0;
+    // Write compressed ("CWS") files from player version 6 on.
+    virtual bool GetCompressSwf() const = 0;
+    // The document (or the export now running) targets player 9 or later.
+    virtual bool IsAS3() const = 0;
+    // Code page of the document's 8-bit text.
+    virtual int GetCodePage() const = 0;
+
+    // Frames written ahead of the first scene's frames in this export.
+    virtual int GetLeadingFrames() const = 0;
+    virtual int GetSceneCount() const = 0;
+    virtual std::string GetSceneName(int scene) const = 0;
+    // Key-frame slots of a scene; the main movie's key frames follow each
+    // other scene by scene.
+    virtual int GetSceneFrameCount(int scene) const = 0;
+    virtual std::string GetKeyFrameLabel(int keyFrame) const = 0;
+    virtual int GetKeyFrameTweenCount(int keyFrame) const = 0;
+
+    // The two per-export counters of the movie writers, cleared by Begin.
+    virtual void ClearExportCounters() = 0;
+
+    virtual SwfActionPool& ActionPool() = 0;
+};

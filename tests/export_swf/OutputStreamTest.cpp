@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SwfTestSupport.h"
+#include "platform/CodePage.h"
+
+using swf_test::BufferWriter;
+using swf_test::FromHex;
+using swf_test::Hex;
+
+namespace {
+
+struct EncodingCase {
+    const char* name;
+    std::function<void(CExportSwf&)> write;
+    const char* bytes;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
+
+class Encodings : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(Encodings, WriteExactBytes)
+{
+    BufferWriter w;
+    GetParam().write(*w);
+    EXPECT_EQ(Hex(w.Written()), Hex(FromHex(GetParam().bytes)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stream, Encodings,
+    testing::Values(
+        EncodingCase{"U30_127", [](CExportSwf& w) { w.WriteU30(127); }, "7F"},
+        EncodingCase{"U30_128", [](CExportSwf& w) { w.WriteU30(128); }, "80 01"},
+        EncodingCase{"U30_16384", [](CExportSwf& w) { w.WriteU30(16384); }, "80 80 01"},
+        EncodingCase{"U30_0FFFFFFF", [](CExportSwf& w) { w.WriteU30(0x0FFFFFFF); }, "FF FF FF 7F"},
+        EncodingCase{"U30_10000000", [](CExportSwf& w) { w.WriteU30(0x10000000); }, "80 80 80 80 01"},
+        EncodingCase{"U30_minus1", [](CExportSwf& w) { w.WriteU30(-1); }, "FF FF FF FF FF"},
+        EncodingCase{"S24_minus1", [](CExportSwf& w) { w.WriteS24(-1); }, "FF FF FF"},
+        EncodingCase{"S24_min", [](CExportSwf& w) { w.WriteS24(-8388608); }, "00 00 80"},
+        EncodingCase{"Bits_minus1_in3", [](CExportSwf& w) { w.WriteBits(-1, 3); }, "E0"},
+        EncodingCase{"Bits_5in3_1in5", [](CExportSwf& w) { w.WriteBits(5, 3); w.WriteBits(1, 5); }, "A1"},
+        EncodingCase{"Bits_then_byte_starts_new_byte",
+                     [](CExportSwf& w) { w.WriteBits(5, 3); w.WriteBits(1, 5); w.WriteUI8(0x42); }, "A1 42"},
+        EncodingCase{"Bits_across_bytes", [](CExportSwf& w) { w.WriteBits(1, 1); w.WriteBits(0x1FF, 9); w.FlushBits(); w.WriteUI8(7); },
+                     "FF C0 07"},
+        EncodingCase{"Integers",
+                     [](CExportSwf& w) { w.WriteUI16(0x1234); w.WriteSI16(-2); w.WriteUI32(0xA1B2C3D4); w.WriteSI32(-2); },
+                     "34 12 FE FF D4 C3 B2 A1 FE FF FF FF"},
+        EncodingCase{"EmptyTagShortHeader", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(0); }, "40 00"},
+        EncodingCase{"EmptyTagForcedLong", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(1); }, "7F 00 00 00 00 00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OutputStream, TagHeaderIsShortUpTo62BodyBytesAndLongFrom63)
+{
+    for (int body : {62, 63}) {
+        BufferWriter w;
+        w->BeginTag(12);
+        for (int i = 0; i < body; ++i)
+            w->WriteUI8(i + 1);
+        int inserted = w->EndTag(0);
+        swf_test::Bytes out = w.Written();
+        if (body == 62) {
+            EXPECT_EQ(inserted, 0);
+            ASSERT_EQ(out.size(), 64u);
+            EXPECT_EQ(out[0] | out[1] << 8, 12 << 6 | 62);
+            EXPECT_EQ(out[2], 1);
+        } else {
+            EXPECT_EQ(inserted, 4);
+            ASSERT_EQ(out.size(), 69u);
+            EXPECT_EQ(out[0] | out[1] << 8, 12 << 6 | 0x3F);
+            EXPECT_EQ(Hex({out.begin() + 2, out.begin() + 6}), "3F 00 00 00");
+            EXPECT_EQ(out[6], 1);  // body moved behind the length
+            EXPECT_EQ(out[68], 63);
+        }
+    }
+}
+
+TEST(OutputStream, SpritesAreLongInScriptThreeDocuments)
+{
+    for (bool as3 : {false, true}) {
+        BufferWriter w;
+        w.doc.as3 = as3;
+        w->BeginSpriteTag(39);
+        w->WriteUI16(1);
+        w->WriteUI16(1);
+        w->BeginTag(1);
+        w->EndTag(0);
+        w->WriteEndTag();
+        w->EndSpriteTag();
+        EXPECT_EQ(Hex(w.Written()), as3 ? "FF 09 08 00 00 00 01 00 01 00 40 00 00 00" : "C8 09 01 00 01 00 40 00 00 00")
+            << as3;
+    }
+}
+
+TEST(OutputStream, StringsAreUtf8FromVersion6InTheDocumentsCodePage)
+{
+    struct Case {
+        int version;
+        int codePage;
+        std::string text;
+        const char* bytes;
+    } cases[] = {
+        {6, 1252, "\xE9", "C3 A9 00"},
+        {5, 1252, "\xE9", "E9 00"},
+        {6, 1252, "\x80\x93", "E2 82 AC E2 80 9C 00"},  // euro sign, left double quote
+        {6, 932, "\x82\xA0", "E3 81 82 00"},            // hiragana A
+        {6, 1251, "\xC4", "D0 94 00"},                  // Cyrillic De
+    };
+    for (const Case& c : cases) {
+        BufferWriter w(c.version);
+        w.doc.codePage = c.codePage;
+        w->WriteString(c.text, 1);
+        EXPECT_EQ(Hex(w.Written()), c.bytes) << c.version << " " << c.codePage;
+        EXPECT_EQ(w->GetStringLength(c.text) + 1, static_cast<int>(w.Written().size()));
+    }
+}
+
+TEST(OutputStream, PositionsPatchEarlierValuesAndKeepOneSavedPosition)
+{
+    BufferWriter w;
+    w->WriteUI16(0);
+    w->WriteUI16(0);
+    w->WriteUI8(9);
+    w->PushPosition(0);
+    w->PushPosition(2);  // overwrites the first saved position
+    w->WriteUI16(0xBEEF);
+    w->PopPosition();
+    EXPECT_EQ(w->GetLength(), 0);  // the end of the body (5) is lost
+    EXPECT_EQ(w->Buffer()[2], 0xEF);
+    EXPECT_EQ(w->Buffer()[4], 9);
+
+    w->MoveBytes(1, 2, 3);
+    EXPECT_EQ(w->GetLength(), 4);
+    EXPECT_EQ(Hex(w.Written()), "00 EF BE 09");
+}
+
+}  // namespace

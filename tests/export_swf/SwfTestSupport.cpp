@@ -1,0 +1,56 @@
+#include "SwfTestSupport.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/Numbers.h"
+
+namespace swf_test {
+
+BufferWriter::BufferWriter(int version)
+{
+    writer.SetDocument(&doc);
+    writer.Begin(version);
+    writer.SetPosition(0);
+    // Bit fields are OR-ed into zeroed bytes; clear the header Begin wrote.
+    std::fill(writer.MutableBuffer(), writer.MutableBuffer() + 8, 0);
+}
+
+BufferWriter::~BufferWriter() { writer.Abort(1); }
+
+Bytes BufferWriter::Written(int from) const
+{
+    int end = writer.m_Length + (writer.m_BitCount ? 1 : 0);
+    return Bytes(writer.Buffer() + from, writer.Buffer() + end);
+}
+
+Bytes ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Hex(const Bytes& bytes)
+{
+    std::string out;
+    for (uint8_t b : bytes) {
+        if (!out.empty())
+            out += ' ';
+        out += platform::FormatC("%02X", b);
+    }
+    return out;
+}
+
+Bytes FromHex(const std::string& text)
+{
+    Bytes out;
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word)
+        out.push_back(static_cast<uint8_t>(platform::ParseIntC(word, 16)));
+    return out;
+}
+
+}  // namespace swf_test

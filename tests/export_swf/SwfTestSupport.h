@@ -1,0 +1,36 @@
+// Helpers shared by the SWF writer tests.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "export/swf/writer/ExportSwf0.h"
+#include "export/swf/writer/SimpleSwfDocument.h"
+
+namespace swf_test {
+
+using Bytes = std::vector<uint8_t>;
+
+// A writing writer started for `version`, linked to `doc`, with the write
+// position moved to 0 so a test sees only its own bytes.
+class BufferWriter {
+public:
+    explicit BufferWriter(int version = 6);
+    ~BufferWriter();
+    CExportSwf0& operator*() { return writer; }
+    CExportSwf0* operator->() { return &writer; }
+    // Bytes from `from` to the write position.
+    Bytes Written(int from = 0) const;
+
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+};
+
+Bytes ReadFile(const std::filesystem::path& path);
+std::string Hex(const Bytes& bytes);
+// "96 05 00" -> bytes
+Bytes FromHex(const std::string& text);
+
+}  // namespace swf_test
