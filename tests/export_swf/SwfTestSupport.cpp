@@ -54,3 +54,28 @@ Bytes FromHex(const std::string& text)
 }
 
 }  // namespace swf_test
+
+namespace swf_test {
+
+int WriteMovie(CExportSwf& writer, SwfDocument& doc, int version, const std::filesystem::path& destination,
+               const std::function<int(CExportSwf&)>& body)
+{
+    writer.SetDocument(&doc);
+    if (!writer.Begin(version))
+        return 0;
+    writer.WriteFrameSize(doc.GetMovieWidth(), doc.GetMovieHeight());
+    writer.WriteFrameRate(doc.GetFrameRate());
+    writer.WriteFrameCount(1);
+    if (version >= 8)
+        writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.GetSwfTitle(), doc.GetSwfDescription(),
+                                              doc.IsAS3());
+    writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
+    int frames = body(writer);
+    if (writer.m_ErrorShown)
+        return 0;
+    writer.PatchFrameCount(frames);
+    writer.WriteEndTag();
+    return writer.Finish(destination.string());
+}
+
+}  // namespace swf_test

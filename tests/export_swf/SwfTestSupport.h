@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,5 +33,15 @@ Bytes ReadFile(const std::filesystem::path& path);
 std::string Hex(const Bytes& bytes);
 // "96 05 00" -> bytes
 Bytes FromHex(const std::string& text);
+
+}  // namespace swf_test
+
+namespace swf_test {
+
+// Writes a whole movie in the drivers' calling order: Begin, header, file
+// attributes (version 8 on), background, `body` (which returns its frame
+// count), frame-count patch, End, Finish. Returns Finish's result.
+int WriteMovie(CExportSwf& writer, SwfDocument& doc, int version, const std::filesystem::path& destination,
+               const std::function<int(CExportSwf&)>& body);
 
 }  // namespace swf_test

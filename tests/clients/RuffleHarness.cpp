@@ -1,0 +1,225 @@
+#include "RuffleHarness.h"
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace clients {
+
+namespace {
+
+fs::path ClientsFolder() { return fs::path(PELLWICK_CLIENTS_DIR); }
+
+std::string FindNode()
+{
+    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"}) {
+        if (::access(candidate, X_OK) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+std::string ChromiumPath()
+{
+    const char* path = std::getenv("PELLWICK_CHROMIUM");
+    return path && *path ? path : "/usr/bin/chromium";
+}
+
+std::vector<std::string> Strings(const nlohmann::json& value)
+{
+    std::vector<std::string> out;
+    if (value.is_array()) {
+        for (const auto& item : value)
+            out.push_back(item.is_string() ? item.get<std::string>() : item.dump());
+    }
+    return out;
+}
+
+// The last line of the output that is a JSON object.
+nlohmann::json LastJson(const std::string& out)
+{
+    size_t end = out.size();
+    while (end > 0) {
+        size_t start = out.rfind('\n', end - 1);
+        start = start == std::string::npos ? 0 : start + 1;
+        std::string line = out.substr(start, end - start);
+        if (!line.empty() && line.front() == '{') {
+            auto parsed = nlohmann::json::parse(line, nullptr, false);
+            if (!parsed.is_discarded())
+                return parsed;
+        }
+        if (start == 0)
+            break;
+        end = start - 1;
+    }
+    return nlohmann::json();
+}
+
+}  // namespace
+
+std::string MissingClients()
+{
+    if (FindNode().empty())
+        return "Node.js is not installed (Debian package nodejs)";
+    if (::access(ChromiumPath().c_str(), X_OK) != 0)
+        return "Chromium is not installed at " + ChromiumPath() + " (Debian package chromium)";
+    for (const char* package : {"@ruffle-rs/ruffle", "playwright-core", "swf-parser", "avm1-parser"}) {
+        if (!fs::exists(ClientsFolder() / "node_modules" / package / "package.json"))
+            return std::string("npm package ") + package + " is missing; run scripts/test-setup.d/20-clients.sh";
+    }
+    return {};
+}
+
+ProcessResult RunProcess(const std::vector<std::string>& argv, int timeoutSeconds)
+{
+    ProcessResult result;
+    if (argv.empty())
+        return result;
+    int outPipe[2], errPipe[2];
+    if (::pipe2(outPipe, O_CLOEXEC) != 0)
+        return result;
+    if (::pipe2(errPipe, O_CLOEXEC) != 0) {
+        ::close(outPipe[0]);
+        ::close(outPipe[1]);
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // Its own process group, so a time-out ends the browser it started too.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+
+    std::vector<char*> args;
+    for (const auto& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    int spawned = ::posix_spawn(&pid, args[0], &actions, &attributes, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(outPipe[1]);
+    ::close(errPipe[1]);
+    if (spawned != 0) {
+        ::close(outPipe[0]);
+        ::close(errPipe[0]);
+        result.err = "cannot start " + argv[0];
+        return result;
+    }
+
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+    pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.out, &result.err};
+    int open = 2;
+    bool timedOut = false;
+    while (open > 0) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            timedOut = true;
+            break;
+        }
+        int ready = ::poll(fds, 2, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP | POLLERR)))
+                continue;
+            char chunk[8192];
+            ssize_t got = ::read(fds[i].fd, chunk, sizeof chunk);
+            if (got > 0) {
+                sinks[i]->append(chunk, static_cast<size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                ::close(fds[i].fd);
+                fds[i].fd = -1;
+                open--;
+            }
+        }
+    }
+    if (timedOut)
+        ::kill(-pid, SIGKILL);
+    for (auto& fd : fds) {
+        if (fd.fd >= 0)
+            ::close(fd.fd);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    result.exitCode = !timedOut && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (timedOut)
+        result.err += "\n(timed out after " + std::to_string(timeoutSeconds) + " s)";
+    return result;
+}
+
+RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
+{
+    RuffleResult result;
+    std::vector<std::string> argv = {FindNode(), (ClientsFolder() / "ruffle-run.mjs").string(), "--swf",
+                                     fs::absolute(swf).string(), "--timeout", std::to_string(options.timeoutMs)};
+    if (options.milliseconds >= 0) {
+        argv.insert(argv.end(), {"--ms", std::to_string(options.milliseconds)});
+    } else {
+        argv.insert(argv.end(), {"--frames", std::to_string(options.frames)});
+    }
+    if (!options.screenshot.empty())
+        argv.insert(argv.end(), {"--screenshot", fs::absolute(options.screenshot).string()});
+    ProcessResult run = RunProcess(argv, options.timeoutMs / 1000 + 30);
+    result.report = run.out + run.err;
+    nlohmann::json report = LastJson(run.out);
+    if (!report.is_object())
+        return result;
+    result.ran = true;
+    result.ok = report.value("ok", false);
+    result.traces = Strings(report["traces"]);
+    result.errors = Strings(report["errors"]);
+    result.warnings = Strings(report["warnings"]);
+    result.log = Strings(report["log"]);
+    if (report["screenshot"].is_string())
+        result.screenshot = report["screenshot"].get<std::string>();
+    if (report["frameRate"].is_number())
+        result.frameRate = report["frameRate"].get<double>();
+    return result;
+}
+
+ParseResult ParseSwf(const fs::path& swf)
+{
+    ParseResult result;
+    ProcessResult run =
+        RunProcess({FindNode(), (ClientsFolder() / "swf-parse.mjs").string(), fs::absolute(swf).string()}, 60);
+    nlohmann::json report = LastJson(run.out);
+    if (!report.is_object()) {
+        result.error = run.out + run.err;
+        return result;
+    }
+    result.ok = report.value("ok", false);
+    if (!result.ok)
+        result.error = report.value("error", std::string("parse failed"));
+    result.movie = std::move(report);
+    return result;
+}
+
+std::vector<std::string> TagTypes(const ParseResult& parsed)
+{
+    std::vector<std::string> types;
+    if (parsed.movie.contains("tags")) {
+        for (const auto& tag : parsed.movie["tags"])
+            types.push_back(tag.value("type", std::string("?")));
+    }
+    return types;
+}
+
+}  // namespace clients

@@ -1,0 +1,60 @@
+// Runs the independent SWF clients (the Ruffle player in headless Chromium,
+// the swf-parser and avm1-parser packages) from GoogleTest. The programs live
+// beside this file; scripts/test-setup.d/20-clients.sh installs them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace clients {
+
+// Why the clients cannot run here (Node, Chromium or the npm packages are
+// missing), or an empty text when they can. Tests skip with this message.
+std::string MissingClients();
+
+struct ProcessResult {
+    int exitCode = -1;  // -1 when the program could not start or was killed
+    std::string out;
+    std::string err;
+};
+
+// Runs a program with an argument vector (no shell), with a time limit.
+ProcessResult RunProcess(const std::vector<std::string>& argv, int timeoutSeconds);
+
+struct RuffleOptions {
+    int frames = 1;        // frames to wait, at the movie's own rate
+    int milliseconds = -1; // when set, wait this long instead
+    std::filesystem::path screenshot;  // PNG of the stage when not empty
+    int timeoutMs = 90000;
+};
+
+struct RuffleResult {
+    bool ran = false;  // the player loaded the movie and gave a report
+    bool ok = false;   // ... and logged no error
+    std::vector<std::string> traces;
+    std::vector<std::string> errors;
+    std::vector<std::string> warnings;
+    std::vector<std::string> log;
+    std::filesystem::path screenshot;
+    double frameRate = 0;
+    std::string report;  // the raw output, for failure messages
+};
+
+RuffleResult RunRuffle(const std::filesystem::path& swf, const RuffleOptions& options = {});
+
+struct ParseResult {
+    bool ok = false;
+    // {"header": {...}, "tags": [{"type": "ShowFrame", ...}, ...]}; action
+    // tags carry "decoded": the actions avm1-parser read.
+    nlohmann::json movie;
+    std::string error;
+};
+
+ParseResult ParseSwf(const std::filesystem::path& swf);
+// The tag type names in file order.
+std::vector<std::string> TagTypes(const ParseResult& parsed);
+
+}  // namespace clients

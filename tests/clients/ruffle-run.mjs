@@ -1,0 +1,210 @@
+#!/usr/bin/env node
+// Plays a SWF file with the Ruffle web player in headless Chromium and prints
+// what happened as JSON: the trace lines, the errors and warnings logged, and
+// the path of a PNG screenshot of the stage.
+//
+//   node ruffle-run.mjs --swf movie.swf [--frames N | --ms N]
+//                       [--screenshot stage.png] [--timeout MS]
+//
+// The movie is served from 127.0.0.1 with the player; nothing else is
+// reachable from the page and the player's own networking is off.
+import { createServer } from "node:http";
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, extname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+
+const here = dirname(fileURLToPath(import.meta.url));
+const rufflePath = join(here, "node_modules", "@ruffle-rs", "ruffle");
+const chromiumPath = process.env.PELLWICK_CHROMIUM || "/usr/bin/chromium";
+
+function usage(message) {
+  if (message) console.error(message);
+  console.error("usage: ruffle-run.mjs --swf <file> [--frames N | --ms N] [--screenshot <png>] [--timeout MS]");
+  process.exit(2);
+}
+
+function parseArgs(argv) {
+  const options = { frames: null, ms: null, screenshot: null, timeout: 60000 };
+  for (let i = 0; i < argv.length; i++) {
+    const name = argv[i];
+    const value = argv[i + 1];
+    if (value === undefined) usage(`missing value after ${name}`);
+    i++;
+    if (name === "--swf") options.swf = resolve(value);
+    else if (name === "--frames") options.frames = Number(value);
+    else if (name === "--ms") options.ms = Number(value);
+    else if (name === "--screenshot") options.screenshot = resolve(value);
+    else if (name === "--timeout") options.timeout = Number(value);
+    else usage(`unknown option ${name}`);
+  }
+  if (!options.swf) usage("no --swf given");
+  for (const key of ["frames", "ms", "timeout"]) {
+    if (options[key] !== null && !(Number.isFinite(options[key]) && options[key] >= 0)) usage(`bad --${key}`);
+  }
+  if (options.frames === null && options.ms === null) options.frames = 1;
+  return options;
+}
+
+const page = `<!doctype html>
+<html><head><meta charset="utf-8"><style>html,body{margin:0;background:#000}</style>
+<script>
+window.RufflePlayer = window.RufflePlayer || {};
+window.RufflePlayer.config = {
+  publicPath: "/ruffle/",
+  polyfills: false,
+  autoplay: "on",
+  unmuteOverlay: "hidden",
+  splashScreen: false,
+  preferredRenderer: "canvas",
+  logLevel: "info",
+  allowNetworking: "none",
+  letterbox: "off",
+  contextMenu: "off",
+  warnOnUnsupportedContent: false,
+  openUrlMode: "deny",
+  showSwfDownload: false,
+};
+</script>
+<script src="/ruffle/ruffle.js"></script></head>
+<body><div id="stage"></div></body></html>`;
+
+const types = { ".js": "text/javascript", ".wasm": "application/wasm", ".html": "text/html", ".swf": "application/x-shockwave-flash", ".map": "application/json" };
+
+function serve(swfPath) {
+  const server = createServer((request, response) => {
+    const url = new URL(request.url, "http://127.0.0.1");
+    let file = null;
+    if (url.pathname === "/" || url.pathname === "/index.html") {
+      response.writeHead(200, { "content-type": "text/html" });
+      response.end(page);
+      return;
+    }
+    if (url.pathname === "/movie.swf") file = swfPath;
+    else if (url.pathname.startsWith("/ruffle/")) {
+      const name = url.pathname.slice("/ruffle/".length);
+      // Only the player's own flat files.
+      if (/^[A-Za-z0-9._-]+$/.test(name)) file = join(rufflePath, name);
+    }
+    if (!file || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
+    response.end(readFileSync(file));
+  });
+  return new Promise((resolveServer) => server.listen(0, "127.0.0.1", () => resolveServer(server)));
+}
+
+// Ruffle logs "%cLEVEL%c source:line%c message" with the colours as further
+// arguments; the player's trace output comes through its log adapter at
+// level info.
+function classify(format) {
+  const match = /^%c(ERROR|WARN|INFO|DEBUG|TRACE)%c (\S+)%c ([\s\S]*)$/.exec(format);
+  if (!match) return { level: null, source: null, message: format };
+  return { level: match[1], source: match[2], message: match[3] };
+}
+
+async function firstArgument(message) {
+  const args = message.args();
+  if (args.length > 0) {
+    try {
+      const value = await args[0].jsonValue();
+      if (typeof value === "string") return value;
+    } catch {
+      // fall back to the rendered text
+    }
+  }
+  return message.text();
+}
+
+async function main() {
+  const options = parseArgs(process.argv.slice(2));
+  const result = { ok: false, traces: [], errors: [], warnings: [], log: [], screenshot: null, frameRate: null };
+  if (!existsSync(options.swf)) {
+    result.errors.push(`no such file: ${options.swf}`);
+    console.log(JSON.stringify(result));
+    process.exit(1);
+  }
+  if (!existsSync(chromiumPath)) {
+    result.errors.push(`chromium not found at ${chromiumPath}`);
+    console.log(JSON.stringify(result));
+    process.exit(3);
+  }
+  const { chromium } = await import("playwright-core");
+  const server = await serve(options.swf);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));
+  let context = null;
+  const timer = setTimeout(() => {
+    result.errors.push(`timed out after ${options.timeout} ms`);
+    console.log(JSON.stringify(result));
+    process.exit(4);
+  }, options.timeout);
+  try {
+    context = await chromium.launchPersistentContext(profile, {
+      executablePath: chromiumPath,
+      headless: true,
+      args: [
+        "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      ],
+      viewport: { width: 1024, height: 768 },
+    });
+    const tab = context.pages()[0] || (await context.newPage());
+    await context.route("**/*", (route) =>
+      route.request().url().startsWith(origin + "/") ? route.continue() : route.abort());
+    const pending = [];
+    tab.on("console", (message) => {
+      pending.push(firstArgument(message).then((format) => {
+        const entry = classify(format);
+        const line = entry.level ? `${entry.level} ${entry.source} ${entry.message}` : entry.message;
+        result.log.push(line);
+        if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) result.traces.push(entry.message);
+        else if (message.type() === "error" || entry.level === "ERROR") result.errors.push(line);
+        else if (message.type() === "warning" || entry.level === "WARN") result.warnings.push(line);
+      }));
+    });
+    tab.on("pageerror", (error) => result.errors.push(String(error)));
+    await tab.goto(origin + "/");
+    const frameRate = await tab.evaluate(async () => {
+      const ruffle = window.RufflePlayer.newest();
+      const player = ruffle.createPlayer();
+      player.id = "player";
+      document.getElementById("stage").appendChild(player);
+      const loaded = new Promise((ok, fail) => {
+        player.addEventListener("loadedmetadata", () => ok(player.metadata));
+        player.addEventListener("loadeddata", () => ok(player.metadata));
+        player.addEventListener("loaderror", (e) => fail(new Error("load error: " + (e.detail && e.detail.error))));
+      });
+      await player.ruffle().load({ url: "/movie.swf" });
+      const metadata = await loaded;
+      const width = metadata && metadata.width ? metadata.width : 550;
+      const height = metadata && metadata.height ? metadata.height : 400;
+      player.style.width = width + "px";
+      player.style.height = height + "px";
+      return metadata && metadata.frameRate ? metadata.frameRate : 12;
+    });
+    result.frameRate = frameRate;
+    const wait = options.ms !== null ? options.ms : Math.ceil((options.frames * 1000) / frameRate) + 250;
+    await tab.waitForTimeout(wait);
+    await Promise.all(pending);
+    if (options.screenshot) {
+      await tab.locator("#player").screenshot({ path: options.screenshot });
+      result.screenshot = options.screenshot;
+    }
+    result.ok = result.errors.length === 0;
+  } catch (error) {
+    result.errors.push(String(error && error.message || error));
+  } finally {
+    clearTimeout(timer);
+    if (context) await context.close().catch(() => {});
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  console.log(JSON.stringify(result));
+  process.exit(result.ok ? 0 : 1);
+}
+
+main();

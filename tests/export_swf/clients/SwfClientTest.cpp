@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "RuffleHarness.h"
+#include "SwfTestSupport.h"
+#include "export/swf/writer/ExportSwf1stPass.h"
+
+using namespace swf_test;
+namespace fs = std::filesystem;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class SwfClients : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string missing = clients::MissingClients();
+        if (!missing.empty())
+            GTEST_SKIP() << "SWF clients unavailable: " << missing;
+    }
+
+    static fs::path Output(const std::string& name)
+    {
+        fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "client-out";
+        fs::create_directories(folder);
+        return folder / name;
+    }
+};
+
+int EmptyBody(CExportSwf& w)
+{
+    w.WriteShowFrame();
+    return 1;
+}
+
+TEST_F(SwfClients, ParserReadsTheEmptyMovieHeaderAndTags)
+{
+    struct Case {
+        int version;
+        std::string title;
+        Strings tags;
+    } cases[] = {
+        {6, "", {"SetBackgroundColor", "ShowFrame"}},
+        {8, "", {"FileAttributes", "SetBackgroundColor", "ShowFrame"}},
+        {8, "Caf\xE9 & <friends>", {"FileAttributes", "Metadata", "SetBackgroundColor", "ShowFrame"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        SimpleSwfDocument doc;
+        doc.title = c.title;
+        CExportSwf0 writer;
+        fs::path path = Output("empty.swf");
+        ASSERT_EQ(WriteMovie(writer, doc, c.version, path, EmptyBody), 1);
+        clients::ParseResult parsed = clients::ParseSwf(path);
+        ASSERT_TRUE(parsed.ok) << parsed.error;
+        const auto& header = parsed.movie["header"];
+        EXPECT_EQ(header["swfVersion"], c.version);
+        EXPECT_EQ(header["frameSize"], nlohmann::json({{"xMin", 0}, {"xMax", 11000}, {"yMin", 0}, {"yMax", 8000}}));
+        EXPECT_EQ(header["frameRate"]["epsilons"], 12 * 256);
+        EXPECT_EQ(header["frameCount"], 1);
+        EXPECT_EQ(clients::TagTypes(parsed), c.tags);
+        if (!c.title.empty()) {
+            const auto& tags = parsed.movie["tags"];
+            EXPECT_EQ(tags[0]["hasMetadata"], true);
+            std::string metadata = tags[1]["metadata"];
+            EXPECT_NE(metadata.find("<dc:title>Caf\xC3\xA9 &amp; &lt;friends&gt;</dc:title>"), std::string::npos)
+                << metadata;
+        }
+    }
+}
+
+// Frame 1 traces "hello"; frame 2 traces "frame 2" and stops.
+int TwoFrameTrace(CExportSwf& w)
+{
+    w.BeginDoAction();
+    w.PushString("hello");
+    w.WriteUI8(0x26);  // Trace
+    w.EndActionTag();
+    w.WriteShowFrame();
+    w.BeginDoAction();
+    w.PushString("frame 2");
+    w.WriteUI8(0x26);
+    w.WriteUI8(0x07);  // Stop
+    w.EndActionTag();
+    w.WriteShowFrame();
+    return 2;
+}
+
+TEST_F(SwfClients, RufflePlaysTheTwoFrameTraceMovie)
+{
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+    fs::path path = Output("trace2.swf");
+    ASSERT_EQ(WriteMovie(writer, doc, 8, path, TwoFrameTrace), 1);
+
+    clients::ParseResult parsed = clients::ParseSwf(path);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.movie["header"]["frameCount"], 2);
+    Strings actions;
+    for (const auto& tag : parsed.movie["tags"]) {
+        for (const auto& action : tag.value("decoded", nlohmann::json::array()))
+            actions.push_back(action["action"]);
+    }
+    EXPECT_EQ(actions, (Strings{"Push", "Trace", "End", "Push", "Trace", "Stop", "End"}));
+
+    clients::RuffleOptions options;
+    options.frames = 4;
+    options.screenshot = Output("trace2.png");
+    clients::RuffleResult run = clients::RunRuffle(path, options);
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_EQ(run.traces, (Strings{"hello", "frame 2"})) << run.report;
+    EXPECT_TRUE(run.errors.empty()) << run.report;
+    EXPECT_TRUE(run.ok);
+    EXPECT_TRUE(fs::exists(options.screenshot));
+}
+
+// One action block compiled the way the script compiler does it: measured,
+// pool written, written again.
+void CompiledBlock(CExportSwf& w, CExportSwf1stPass& measure, const Strings& strings)
+{
+    auto block = [&](CExportSwf& out) {
+        for (const auto& s : strings) {
+            out.PushConstant(s);
+            out.WriteUI8(0x26);
+        }
+    };
+    w.ResetConstantPool();
+    block(measure);
+    w.BeginDoAction();
+    w.WriteConstantPool();
+    block(w);
+    w.EndActionTag();
+    w.ResetConstantPool();
+}
+
+TEST_F(SwfClients, PooledAndConvertedStringsTraceAsWritten)
+{
+    platform::ScopedCodePage codePage(1252);
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+    CExportSwf1stPass measure;
+    measure.SetDocument(&doc);
+    fs::path path = Output("pool.swf");
+    ASSERT_EQ(WriteMovie(writer, doc, 6, path, [&](CExportSwf& w) {
+                  CompiledBlock(w, measure, {"caf\xE9 \x80", "once", "caf\xE9 \x80"});
+                  CompiledBlock(w, measure, {"plain"});
+                  w.BeginDoAction();
+                  w.WriteUI8(0x07);
+                  w.EndActionTag();
+                  w.WriteShowFrame();
+                  return 1;
+              }),
+              1);
+
+    clients::ParseResult parsed = clients::ParseSwf(path);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    const auto& first = parsed.movie["tags"][1]["decoded"];
+    ASSERT_EQ(first[0]["action"], "ConstantPool") << first.dump();
+    EXPECT_EQ(first[0]["pool"], nlohmann::json({"caf\xC3\xA9 \xE2\x82\xAC", "once"}));
+    EXPECT_EQ(parsed.movie["tags"][2]["decoded"][0]["action"], "Push");
+
+    clients::RuffleResult run = clients::RunRuffle(path);
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_EQ(run.traces, (Strings{"caf\xC3\xA9 \xE2\x82\xAC", "once", "caf\xC3\xA9 \xE2\x82\xAC", "plain"}))
+        << run.report;
+    EXPECT_TRUE(run.errors.empty()) << run.report;
+}
+
+}  // namespace
