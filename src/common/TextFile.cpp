@@ -1,0 +1,121 @@
+#include "common/TextFile.h"
+
+#include "common/StandardMessages.h"
+#include "common/TextUtils.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+
+#include <cerrno>
+#include <new>
+
+namespace {
+
+void ShowCouldNotOpen(const std::string& path)
+{
+    platform::AfxMessageBox(StandardText(IDS_COULD_NOT_OPEN_FILE) + " " + path);
+}
+
+void ReplaceAll(std::string& text, char from, const char* to)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == from)
+            out += to;
+        else
+            out += c;
+    }
+    text = std::move(out);
+}
+
+void AppendLine(std::string& content, std::string line)
+{
+    int breaks = 0;
+    CountLineBreakChars(line, breaks);
+    // A line holding many CRs is a file of CR-ended lines read as one.
+    if (breaks > 5)
+        ReplaceAll(line, '\r', "\r\n");
+    else
+        ReplaceAll(line, '\r', "");
+    if (!content.empty())
+        content += "\r\n";
+    ReplaceAll(line, '\t', "   ");
+    content += line;
+}
+
+}  // namespace
+
+bool ReadTextFile(const std::string& path, std::string& content)
+{
+    std::string bytes;
+    int error = 0;
+    if (!platform::ReadWholeFile(platform::MapPath(path), bytes, &error)) {
+        if (error == ENOENT || error == EACCES || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
+            ShowCouldNotOpen(path);
+        else
+            ShowErrorMessage(StandardText(IDS_COULD_NOT_OPEN_FILE) + " " + path, error);
+        return false;
+    }
+    // Lines end at LF; the CR of a CR LF pair belongs to the line end.
+    std::size_t from = 0;
+    while (from < bytes.size()) {
+        std::size_t end = bytes.find('\n', from);
+        std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+        std::size_t stop = end == std::string::npos ? bytes.size() : end;
+        if (end != std::string::npos && stop > from && bytes[stop - 1] == '\r')
+            --stop;
+        AppendLine(content, bytes.substr(from, stop - from));
+        from = next;
+    }
+    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        content.erase(0, 3);
+    return true;
+}
+
+bool WriteTextFile(const std::string& path, const std::string& content)
+{
+    std::string bytes;
+    bytes.reserve(content.size() + content.size() / 16 + 2);
+    for (char c : content) {
+        if (c == '\n')
+            bytes += '\r';
+        bytes += c;
+    }
+    bytes += "\r\n";
+    int error = 0;
+    switch (platform::WriteWholeFile(platform::MapPath(path), bytes, &error)) {
+    case platform::WriteFailure::None:
+        return true;
+    case platform::WriteFailure::Create:
+        ShowCouldNotOpen(path);
+        return false;
+    case platform::WriteFailure::Write:
+        ShowErrorMessage(path, error);
+        return false;
+    }
+    return false;
+}
+
+void CopyTextToClipboard(platform::ClipboardOwner owner, const std::string& text)
+{
+    if (text.empty())
+        return;
+    std::string copy;
+    try {
+        copy = text;
+    } catch (const std::bad_alloc&) {
+        platform::AfxMessageBox("Error copying text to the Clipboard.");
+        return;
+    }
+    if (!platform::OpenClipboard(owner)) {
+        platform::AfxMessageBox("Clipboard is not available.");
+        return;
+    }
+    bool stored = platform::EmptyClipboard() && platform::SetClipboardData(platform::CF_TEXT, std::move(copy));
+    platform::CloseClipboard();
+    if (!stored) {
+        platform::AfxMessageBox("Error copying text to the Clipboard.");
+        return;
+    }
+    platform::AfxMessageBox(StandardText(IDS_COPIED_TO_CLIPBOARD));
+}

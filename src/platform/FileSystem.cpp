@@ -1,0 +1,225 @@
+#include "platform/FileSystem.h"
+
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace platform {
+
+namespace {
+
+bool IsAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool IsValidUtf8(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size()) {
+        auto b = static_cast<unsigned char>(text[i]);
+        size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        if (n == 0 || i + n > text.size() || (n == 2 && b < 0xC2))
+            return false;
+        for (size_t k = 1; k < n; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+                return false;
+        i += n;
+    }
+    return true;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
+bool Exists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+// The UTF-8 text of a Windows path as a path of this file system, before any
+// lookup: separators turned, a drive letter taken as the root.
+fs::path Translate(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\\', '/');
+    bool hasDrive = text.size() >= 2 && text[1] == ':' &&
+                    ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+    if (hasDrive) {
+        text.erase(0, 2);
+        if (text.empty() || text[0] != '/')
+            text.insert(text.begin(), '/');
+    }
+    return fs::path(text);
+}
+
+// Finds each component of `path` on disk, exactly first, then without regard
+// to ASCII case. Stops looking at the first component that matches nothing.
+fs::path LookUp(const fs::path& path)
+{
+    if (Exists(path))
+        return path;
+    fs::path result = path.root_path();
+    bool searching = true;
+    for (const fs::path& part : path.relative_path()) {
+        std::string name = part.string();
+        if (!searching || name.empty() || name == "." || name == "..") {
+            result /= part;
+            continue;
+        }
+        if (Exists(result / part)) {
+            result /= part;
+            continue;
+        }
+        std::string best;
+        std::error_code ec;
+        fs::directory_iterator it(result.empty() ? fs::path(".") : result, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            std::string candidate = it->path().filename().string();
+            // Several spellings may match; take the same one every time.
+            if (EqualsIgnoringAsciiCase(candidate, name) && (best.empty() || candidate < best))
+                best = candidate;
+        }
+        if (best.empty()) {
+            searching = false;
+            result /= part;
+        } else {
+            result /= best;
+        }
+    }
+    return result;
+}
+
+// A name in the target's folder that no one else uses.
+std::string UniqueSuffix()
+{
+    static std::atomic<unsigned> counter{0};
+    return ".~" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+fs::path MapPath(std::string_view windowsPath)
+{
+    if (windowsPath.empty())
+        return {};
+    bool ascii = IsAscii(windowsPath);
+    std::string utf8 = ascii ? std::string(windowsPath) : ToUtf8(windowsPath);
+    fs::path mapped = LookUp(Translate(utf8));
+    if (!ascii && !Exists(mapped) && IsValidUtf8(windowsPath) && utf8 != windowsPath) {
+        fs::path raw = LookUp(Translate(std::string(windowsPath)));
+        if (Exists(raw))
+            return raw;
+    }
+    return mapped;
+}
+
+bool ReadWholeFile(const fs::path& file, std::string& bytes, int* error)
+{
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error)
+            *error = errno;
+        return false;
+    }
+    std::string out;
+    char chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (error)
+                *error = errno;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0)
+            break;
+        out.append(chunk, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    bytes = std::move(out);
+    return true;
+}
+
+WriteFailure WriteWholeFile(const fs::path& file, std::string_view bytes, int* error)
+{
+    auto fail = [&](WriteFailure what, int code) {
+        if (error)
+            *error = code;
+        return what;
+    };
+    std::error_code ec;
+    fs::path target = file;
+    if (fs::is_symlink(target, ec)) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec)
+            target = resolved;
+    }
+    if (fs::is_directory(target, ec))
+        return fail(WriteFailure::Create, EISDIR);
+
+    fs::path folder = target.parent_path();
+    std::string base = target.filename().string();
+    fs::path temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = folder / ("." + base + UniqueSuffix());
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
+    if (fd < 0)
+        return fail(WriteFailure::Create, errno);
+
+    struct stat existing;
+    if (::stat(target.c_str(), &existing) == 0)
+        ::fchmod(fd, existing.st_mode & 07777);
+
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            int code = errno;
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return fail(WriteFailure::Write, code);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0 && errno != EINVAL) {
+        int code = errno;
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return fail(WriteFailure::Write, code);
+    }
+    if (::close(fd) != 0) {
+        int code = errno;
+        ::unlink(temp.c_str());
+        return fail(WriteFailure::Write, code);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        int code = errno;
+        ::unlink(temp.c_str());
+        return fail(WriteFailure::Create, code);
+    }
+    return WriteFailure::None;
+}
+
+}  // namespace platform
