@@ -11,10 +11,12 @@ jobs=$(nproc)
 # Installs the Debian packages of the given kinds that are missing. As root it
 # runs apt-get; otherwise it prints the line to run and stops.
 install_packages() {
-    local kinds=" $* " missing=() name kind
-    while read -r name kind; do
+    local kinds=" $* " missing=() name kind command
+    while read -r name kind command; do
         [[ -z "$name" || "$name" == \#* ]] && continue
-        [[ -n "$kind" && "$kinds" != *" $kind "* ]] && continue
+        [[ -n "$kind" && "$kind" != "-" && "$kinds" != *" $kind "* ]] && continue
+        # A command already on the PATH (from another packaging) will do.
+        [[ -n "$command" ]] && command -v "$command" >/dev/null && continue
         dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q "install ok installed" || missing+=("$name")
     done < scripts/packages.txt
     ((${#missing[@]} == 0)) && return 0
