@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <locale.h>
+#include <wctype.h>
 
 namespace fs = std::filesystem;
 
@@ -39,10 +41,37 @@ bool IsValidUtf8(std::string_view text)
 
 char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b)
+// The UTF-8 text with each character made lower case (in the C.UTF-8
+// locale's tables; ASCII only when that locale is missing).
+std::u32string Folded(std::string_view utf8)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(0));
+    std::u32string out;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        auto b = static_cast<unsigned char>(utf8[i]);
+        size_t n = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
+        if (i + n > utf8.size())
+            n = 1;
+        char32_t cp = n == 1 ? b : b & (0xFF >> (n + 1));
+        for (size_t k = 1; k < n; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (cp < 0x80)
+            cp = static_cast<char32_t>(AsciiLower(static_cast<char>(cp)));
+        else if (unicode)
+            cp = static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), unicode));
+        out += cp;
+        i += n;
+    }
+    return out;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (IsAscii(a) && IsAscii(b))
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                                  [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+    return Folded(a) == Folded(b);
 }
 
 bool Exists(const fs::path& path)
@@ -67,7 +96,7 @@ fs::path Translate(std::string text)
 }
 
 // Finds each component of `path` on disk, exactly first, then without regard
-// to ASCII case. Stops looking at the first component that matches nothing.
+// to case. Stops looking at the first component that matches nothing.
 fs::path LookUp(const fs::path& path)
 {
     if (Exists(path))
@@ -90,7 +119,7 @@ fs::path LookUp(const fs::path& path)
         for (; !ec && it != end; it.increment(ec)) {
             std::string candidate = it->path().filename().string();
             // Several spellings may match; take the same one every time.
-            if (EqualsIgnoringAsciiCase(candidate, name) && (best.empty() || candidate < best))
+            if (EqualsIgnoringCase(candidate, name) && (best.empty() || candidate < best))
                 best = candidate;
         }
         if (best.empty()) {

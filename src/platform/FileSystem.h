@@ -19,7 +19,7 @@ namespace platform {
 //   ("\usr\x") starts at the root too. A relative path stays relative to the
 //   current folder.
 // - When the path does not exist as written, each component is looked up
-//   without regard to ASCII case, from the first one on; the first component
+//   without regard to case, from the first one on; the first component
 //   that matches nothing, and everything after it, is kept as written, so the
 //   result also names a file still to be created.
 // - When nothing is found through the code page, and the raw text is itself
