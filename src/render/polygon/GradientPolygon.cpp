@@ -1,0 +1,192 @@
+#include "render/polygon/GradientPolygon.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/Mask.h"
+#include "render/polygon/EdgeRamps.h"
+#include "render/surface/DibSurface.h"
+
+using render::Rgb;
+
+namespace {
+
+// (int) of a float, saturated: a degenerate matrix can send points far away.
+int Trunc(float v) {
+    if (!(v > -2147483520.0f))
+        return std::numeric_limits<int>::min();
+    if (!(v < 2147483520.0f))
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
+int ScaleFor(int extent) {
+    return 130560 / (extent == 0 ? 1 : extent);
+}
+
+}  // namespace
+
+CGradientPolygon::CGradientPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor,
+                                   int shift, const GradientTables* gradient, int left, int top, int right, int bottom,
+                                   int greenTint, int blueTint, float zoom, float m0, float m1, float m2, float m3,
+                                   float f0, float f1, float f2, float f3, float, float, float, float, float originX,
+                                   float originY)
+    : CTransparentPolygon(surface, mask, masked, antiAlias, factor, shift, 0, 0, greenTint, blueTint),
+      m_nLeft(left),
+      m_nRight(right),
+      m_nTop(top),
+      m_nBottom(bottom),
+      m_nScaleX(ScaleFor(right - left)),
+      m_nScaleY(ScaleFor(bottom - top)),
+      m_nCenterX(left + Trunc(static_cast<float>(right - left) * gradient->m_CenterX)),
+      m_nCenterY(top + Trunc(static_cast<float>(bottom - top) * gradient->m_CenterY)),
+      m_nOriginX(Trunc(originX)),
+      m_nOriginY(Trunc(originY)),
+      m_fZoom(zoom),
+      m_Shape{m0, m1, m2, m3},
+      m_Fill{f0, f1, f2, f3},
+      m_pGradient(gradient) {}
+
+CRadGradientPolygon::CRadGradientPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor,
+                                         int shift, const GradientTables* gradient, int left, int top, int right,
+                                         int bottom, int greenTint, int blueTint, float zoom, float m0, float m1,
+                                         float m2, float m3, float f0, float f1, float f2, float f3, float unused0,
+                                         float unused1, float unused2, float unused3, float originX, float originY)
+    : CGradientPolygon(surface, mask, masked, antiAlias, factor, shift, gradient, left, top, right, bottom, greenTint,
+                       blueTint, zoom, m0, m1, m2, m3, f0, f1, f2, f3, unused0, unused1, unused2, unused3, originX,
+                       originY) {
+    m_nScaleX *= 2;
+    m_nScaleY *= 2;
+}
+
+void CGradientPolygon::Invert(const float a[4], float inverse[4]) {
+    double det = static_cast<double>(a[0]) * a[1] - static_cast<double>(a[2]) * a[3];
+    if (det == 0.0)
+        det = 1.0;
+    inverse[0] = static_cast<float>(a[1] / det);
+    inverse[1] = static_cast<float>(-a[2] / det);
+    inverse[2] = static_cast<float>(-a[3] / det);
+    inverse[3] = static_cast<float>(a[0] / det);
+}
+
+void CGradientPolygon::PrepareFill() {
+    Invert(m_Shape, m_ShapeInverse);
+    Invert(m_Fill, m_FillInverse);
+}
+
+void CGradientPolygon::MapToGradient(int column, int row, int& u, int& v) const {
+    const float dx = static_cast<float>(column - m_nOriginX);
+    const float dy = static_cast<float>(row - m_nOriginY);
+    const float* q = m_ShapeInverse;
+    u = static_cast<int>(std::clamp<long long>(static_cast<long long>(Trunc(dx * q[0] + dy * q[2])) - m_nCenterX,
+                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    v = static_cast<int>(std::clamp<long long>(static_cast<long long>(Trunc(dx * q[1] + dy * q[3])) - m_nCenterY,
+                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Products in 64 bits: far from the shape they would wrap in 32 and pick a
+// colour from the middle of the gradient instead of its end.
+int CLinGradientPolygon::GradientIndex(int u, int v) const {
+    const float* q = m_FillInverse;
+    const long long t = static_cast<long long>(Trunc(static_cast<float>(u) * q[0] + static_cast<float>(v) * q[2])) +
+                        ((m_nRight - m_nLeft) >> 1);
+    const long long p = t * m_nScaleX;
+    const long long index = p < 0 ? -((-p) >> 9) : p >> 9;
+    return static_cast<int>(std::clamp<long long>(index, -1, 256));
+}
+
+int CRadGradientPolygon::GradientIndex(int u, int v) const {
+    const float* q = m_FillInverse;
+    const float fu = static_cast<float>(u), fv = static_cast<float>(v);
+    const long long a = (static_cast<long long>(Trunc(fu * q[0] + fv * q[2])) * m_nScaleX) >> 9;
+    const long long b = (static_cast<long long>(Trunc(fu * q[1] + fv * q[3])) * m_nScaleY) >> 9;
+    // Beyond 65536 every distance is the outer colour; clamp before squaring.
+    const long long ca = std::min<long long>(a < 0 ? -a : a, 65536);
+    const long long cb = std::min<long long>(b < 0 ? -b : b, 65536);
+    return GradientTables::SqrtIndex(ca * ca + cb * cb);
+}
+
+CGradientPolygon::Colour CGradientPolygon::ColourAt(int column, int row) const {
+    int u = 0, v = 0;
+    MapToGradient(column, row, u, v);
+    Colour c;
+    m_pGradient->GetColour(GradientIndex(u, v), c.rgb.r, c.rgb.g, c.rgb.b, c.transparency, m_bGreenTint,
+                           m_bBlueTint);
+    return c;
+}
+
+void CGradientPolygon::PutGradient(int column, int row, COLORREF background, const Rgb& m, int transparency) {
+    if (transparency > 0)
+        m_pSurface->SetPixelRGB(column, row, Blend(background, m.r, m.g, m.b, transparency));
+    else
+        m_pSurface->SetPixelRGB(column, row, m.ToColorRef());
+}
+
+void CGradientPolygon::FillSpan(int x1, int x2, int row) {
+    // Only columns on the surface can change.
+    if (!m_pSurface->IsValidY(row))
+        return;
+    x1 = std::max(x1, 0);
+    x2 = std::min(x2, m_pSurface->GetWidth() - 1);
+    for (int c = x1; c <= x2; ++c) {
+        const Colour g = ColourAt(c, row);
+        PutGradient(c, row, m_pSurface->GetPixel(c, row), g.rgb, g.transparency);
+    }
+}
+
+void CGradientPolygon::LeftEdgePixel(int column, int row, int x) {
+    const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
+    const COLORREF bg = m_pSurface->GetPixel(column - 1, row);
+    const Rgb b = Rgb::Of(bg);
+    const Colour g = ColourAt(column, row);
+    PutGradient(column, row, bg,
+                {(a * b.r + g.rgb.r * (n - a)) >> s, (a * b.g + g.rgb.g * (n - a)) >> s,
+                 (a * b.b + g.rgb.b * (n - a)) >> s},
+                g.transparency);
+}
+
+void CGradientPolygon::RightEdgePixel(int column, int row, int x) {
+    const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
+    const COLORREF bg = m_pSurface->GetPixel(column + 1, row);
+    const Rgb b = Rgb::Of(bg);
+    const Colour g = ColourAt(column, row);
+    PutGradient(column, row, bg,
+                {(b.r * (n - a) + a * g.rgb.r) >> s, (b.g * (n - a) + a * g.rgb.g) >> s,
+                 (b.b * (n - a) + a * g.rgb.b) >> s},
+                g.transparency);
+}
+
+void CGradientPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
+    render::WalkLeftRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int w) {
+        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const Rgb b = Rgb::Of(bg);
+        const Colour g = ColourAt(c, row);
+        PutGradient(c, row, bg,
+                    {(b.r * (512 - w) + g.rgb.r * w) >> 9, (b.g * (512 - w) + g.rgb.g * w) >> 9,
+                     (b.b * (512 - w) + g.rgb.b * w) >> 9},
+                    g.transparency);
+    });
+}
+
+void CGradientPolygon::RightEdgeRamp(int start, int end, int y, int direction) {
+    render::WalkRightRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int w) {
+        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const Rgb b = Rgb::Of(bg);
+        const Colour g = ColourAt(c, row);
+        PutGradient(c, row, bg,
+                    {(b.r * w + g.rgb.r * (512 - w)) >> 9, (b.g * w + g.rgb.g * (512 - w)) >> 9,
+                     (b.b * w + g.rgb.b * (512 - w)) >> 9},
+                    g.transparency);
+    });
+}
+
+void CGradientPolygon::FillSpanCoverage(int x1, int x2, int row) {
+    x2 = std::min(x2, m_pSurface->GetWidth() - 1);
+    for (int c = x1; c <= x2; ++c) {
+        const int v = m_pMask->GetCoverage(c, row);
+        if (v == 0)
+            continue;
+        const Colour g = ColourAt(c, row);
+        m_pSurface->SetPixelBlend(c, row, CoverageTransparency(g.transparency, v), g.rgb.ToColorRef());
+    }
+}

@@ -1,0 +1,85 @@
+// Linear and radial gradient fills. Every drawn pixel is mapped back through
+// the inverse shape and fill matrices into the gradient's coordinates, turned
+// into an index of the gradient's 256-entry tables and written with the edge,
+// ramp and coverage rules of the solid fills.
+#pragma once
+
+#include "render/polygon/GradientTables.h"
+#include "render/polygon/TransparentPolygon.h"
+
+class CGradientPolygon : public CTransparentPolygon {
+public:
+    // A matrix (a0, a1, a2, a3) maps (u, v) to (a0 u + a3 v, a2 u + a1 v).
+    // `unused0..3` are accepted for the callers' sake and play no part.
+    CGradientPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
+                     const GradientTables* gradient, int left, int top, int right, int bottom, int greenTint,
+                     int blueTint, float zoom, float m0, float m1, float m2, float m3, float f0, float f1, float f2,
+                     float f3, float unused0, float unused1, float unused2, float unused3, float originX,
+                     float originY);
+
+    int IsGradientFill() const override { return 1; }
+
+    // The pixel's position relative to the gradient centre, in the gradient's
+    // own axes.
+    void MapToGradient(int column, int row, int& u, int& v) const;
+    // The table index of a point (unclamped).
+    virtual int GradientIndex(int /*u*/, int /*v*/) const { return 0; }
+
+    // (a1 / det, −a2 / det, −a3 / det, a0 / det) with det = a0 a1 − a2 a3, or 1
+    // when that is exactly 0; in double precision, stored as floats.
+    static void Invert(const float matrix[4], float inverse[4]);
+
+protected:
+    struct Colour {
+        render::Rgb rgb;
+        int transparency = 0;
+    };
+    Colour ColourAt(int column, int row) const;
+
+    void PrepareFill() override;
+    void FillSpan(int x1, int x2, int row) override;
+    void LeftEdgePixel(int column, int row, int x) override;
+    void RightEdgePixel(int column, int row, int x) override;
+    void LeftEdgeRamp(int start, int end, int y, int direction) override;
+    void RightEdgeRamp(int start, int end, int y, int direction) override;
+    void FillSpanCoverage(int x1, int x2, int row) override;
+
+    // Writes a mixed edge or ramp colour, blended over the background when
+    // the gradient entry is transparent.
+    void PutGradient(int column, int row, COLORREF background, const render::Rgb& m, int transparency);
+
+    int m_nLeft;
+    int m_nRight;
+    int m_nTop;
+    int m_nBottom;
+    int m_nScaleX;
+    int m_nScaleY;
+    int m_nCenterX;
+    int m_nCenterY;
+    int m_nOriginX;
+    int m_nOriginY;
+    float m_fZoom;
+    float m_Shape[4];
+    float m_Fill[4];
+    float m_ShapeInverse[4] = {};
+    float m_FillInverse[4] = {};
+    const GradientTables* m_pGradient;
+};
+
+class CLinGradientPolygon : public CGradientPolygon {
+public:
+    using CGradientPolygon::CGradientPolygon;
+    // The fill's x axis from −w/2 to +w/2 around the centre runs through 0..255.
+    int GradientIndex(int u, int v) const override;
+};
+
+class CRadGradientPolygon : public CGradientPolygon {
+public:
+    CRadGradientPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
+                        const GradientTables* gradient, int left, int top, int right, int bottom, int greenTint,
+                        int blueTint, float zoom, float m0, float m1, float m2, float m3, float f0, float f1,
+                        float f2, float f3, float unused0, float unused1, float unused2, float unused3, float originX,
+                        float originY);
+    // The ellipse with half-axes w/2 and h/2 around the centre maps to 255.
+    int GradientIndex(int u, int v) const override;
+};

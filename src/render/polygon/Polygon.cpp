@@ -1,0 +1,274 @@
+#include "render/polygon/Polygon.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include "common/Mask.h"
+
+CPolygon::CPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
+                   int greenTint, int blueTint)
+    : m_bAntiAlias(antiAlias),
+      m_bMasked(masked),
+      m_bGreenTint(greenTint),
+      m_bBlueTint(blueTint),
+      m_nShift(shift),
+      m_nFactor(factor),
+      m_pSurface(surface),
+      m_pMask(mask) {}
+
+CPolygon::~CPolygon() = default;
+
+bool CPolygon::MaskApplies() const {
+    return m_bMasked && m_pMask && m_pMask->IsActive();
+}
+
+bool CPolygon::BuildEdges(const PolygonPointList& list) {
+    m_EdgeTable = nullptr;
+    m_Active = nullptr;
+    m_Edges.reset(new (std::nothrow) Edge[static_cast<std::size_t>(list.count)]);
+    if (!m_Edges)
+        return false;
+    Edge* next = m_Edges.get();
+    for (int i = 0; i < list.count; ++i) {
+        const PolygonPoint& p = list.points[i];
+        if (p.move)
+            continue;
+        const PolygonPoint& q = list.points[i == 0 ? list.count - 1 : i - 1];
+        if (p.y == q.y)
+            continue;
+        const PolygonPoint& top = q.y < p.y ? q : p;
+        const PolygonPoint& bottom = q.y < p.y ? p : q;
+        const int dy = bottom.y - top.y;
+        const int dx = bottom.x - top.x;
+        const int adx = std::abs(dx);
+        Edge* e = next++;
+        e->x = top.x;
+        e->top = top.y;
+        e->rowsLeft = e->denominator = dy;
+        e->direction = dx > 0 ? 1 : -1;
+        if (dy >= adx) {
+            e->step = 0;
+            e->numerator = adx;
+        } else {
+            e->step = adx / dy * e->direction;
+            e->numerator = adx % dy;
+        }
+        e->error = dx >= 0 ? 0 : 1 - dy;
+        // After every edge that starts higher, or as high and further left.
+        Edge** link = &m_EdgeTable;
+        while (*link && ((*link)->top < e->top || ((*link)->top == e->top && (*link)->x < e->x)))
+            link = &(*link)->next;
+        e->next = *link;
+        *link = e;
+    }
+    return true;
+}
+
+void CPolygon::FreeEdges() {
+    m_Edges.reset();
+    m_EdgeTable = nullptr;
+    m_Active = nullptr;
+}
+
+void CPolygon::ActivateEdges(int y) {
+    Edge** link = &m_Active;
+    while (m_EdgeTable && m_EdgeTable->top == y) {
+        Edge* e = m_EdgeTable;
+        m_EdgeTable = e->next;
+        while (*link && (*link)->x < e->x)
+            link = &(*link)->next;
+        e->next = *link;
+        *link = e;
+    }
+}
+
+void CPolygon::StepEdges() {
+    for (Edge** link = &m_Active; *link;) {
+        Edge* e = *link;
+        if (--e->rowsLeft == 0) {
+            *link = e->next;
+            continue;
+        }
+        e->x += e->step;
+        e->error += e->numerator;
+        if (e->error > 0) {
+            e->x += e->direction;
+            e->error -= e->denominator;
+        }
+        link = &e->next;
+    }
+}
+
+void CPolygon::SortActiveEdges() {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (Edge** link = &m_Active; *link && (*link)->next; link = &(*link)->next) {
+            Edge* a = *link;
+            Edge* b = a->next;
+            if (a->x > b->x) {
+                a->next = b->next;
+                b->next = a;
+                *link = b;
+                swapped = true;
+            }
+        }
+    }
+}
+
+void CPolygon::ResetRows() {
+    std::fill(std::begin(m_PreviousX), std::end(m_PreviousX), 0);
+    std::fill(std::begin(m_LastX), std::end(m_LastX), 0);
+    std::fill(std::begin(m_LastDirection), std::end(m_LastDirection), 0);
+    m_nRowEdges = 0;
+    m_nRecordEdges = 0;
+}
+
+int CPolygon::Fill(const PolygonPointList& list) {
+    PrepareFill();
+    if (list.count < 3 || !list.points)
+        return 1;
+    if (!BuildEdges(list))
+        return 0;
+    if (!m_EdgeTable) {
+        FreeEdges();
+        return 1;
+    }
+    ResetRows();
+    int y = m_EdgeTable->top;
+    while (HasEdges()) {
+        ActivateEdges(y);
+        ScanRow(y);
+        StepEdges();
+        SortActiveEdges();
+        ++y;
+    }
+    // A fill that ends on a pixel boundary hands its last sub-row to the row
+    // below, under the bottom edge of its border.
+    if (FlushesLastRow() && ((y - 1) & (m_nFactor - 1)) != 0 && y == (((y - 1) >> m_nShift) + 1) * m_nFactor)
+        FlushRow(y);
+    FreeEdges();
+    return 1;
+}
+
+void CPolygon::DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth,
+                                 bool sameCount) {
+    const int n = m_nFactor, s = m_nShift;
+    const bool leftRamp = n > 1 && sameCount && j1 < kRememberedEdges && j2 < kRememberedEdges &&
+                          (std::abs(m_PreviousX[j1] - x1) >> s) > 2;
+    const bool rightRamp =
+        n > 1 && sameCount && j2 < kRememberedEdges && (std::abs(m_PreviousX[j2] - x2) >> s) > 2;
+    if (MaskApplies()) {
+        const int c1 = std::max(x1, 0) >> s, c2 = std::max(x2, 0) >> s;
+        if (c2 >= c1)
+            FillSpanCoverage(c1, c2, std::max(y, 0) >> s);
+        return;
+    }
+    int rightEnd = x2;
+    if (!FillSubSpan(y, x1, x2, leftRamp, rightRamp)) {
+        if (!zeroWidth)
+            return;
+        rightEnd = x2 + 1;
+    }
+    if (leftRamp) {
+        const int previous = m_PreviousX[j1];
+        if (d1 == 1)
+            LeftEdgeRamp(previous, x1, y, d1);
+        else
+            LeftEdgeRamp(x1, previous, y, d1);
+    }
+    if (rightRamp) {
+        const int previous = m_PreviousX[j2];
+        if (d2 == 1)
+            RightEdgeRamp(previous, rightEnd, y, d2);
+        else
+            RightEdgeRamp(rightEnd, previous, y, d2);
+    }
+}
+
+void CPolygon::ScanRow(int y) {
+    const bool firstSubRow = y >= 0 && (y & (m_nFactor - 1)) == 0;
+    bool sameCount = false;
+    if (firstSubRow) {
+        int active = 0;
+        for (const Edge* e = m_Active; e; e = e->next)
+            ++active;
+        sameCount = m_nRowEdges != 0 && m_nRowEdges == active;
+        m_nRowEdges = 0;
+    } else {
+        m_nRecordEdges = 0;
+    }
+    int& visited = firstSubRow ? m_nRowEdges : m_nRecordEdges;
+    int j = 0;
+    for (const Edge* e = m_Active; e;) {
+        const int x1 = e->x, d1 = e->direction, j1 = j++;
+        ++visited;
+        const Edge* partner = e->next;
+        if (!partner) {
+            if (j1 < kRememberedEdges)
+                m_PreviousX[j1] = x1;
+            return;
+        }
+        const int x2 = partner->x - 1, d2 = partner->direction, j2 = j++;
+        ++visited;
+        if (!firstSubRow) {
+            // Other sub-rows only keep their first span for the last-row flush.
+            if (j1 < kRememberedEdges) {
+                m_LastX[j1] = x1;
+                m_LastDirection[j1] = d1;
+            }
+            if (j2 < kRememberedEdges) {
+                m_LastX[j2] = x2;
+                m_LastDirection[j2] = d2;
+            }
+            return;
+        }
+        DrawPairWithRamps(y, x1, d1, j1, x2, d2, j2, x1 == partner->x, sameCount);
+        if (j1 < kRememberedEdges)
+            m_PreviousX[j1] = x1;
+        if (j2 < kRememberedEdges)
+            m_PreviousX[j2] = x2;
+        e = partner->next;
+    }
+}
+
+void CPolygon::FlushRow(int y) {
+    if (y < 0 || (y & (m_nFactor - 1)) != 0)
+        return;
+    const bool sameCount = m_nRowEdges != 0 && m_nRowEdges == m_nRecordEdges;
+    const int entries = std::min(m_nRecordEdges, kRememberedEdges);
+    for (int j = 0; j + 1 < entries; j += 2) {
+        const int x1 = m_LastX[j], x2 = m_LastX[j + 1];
+        DrawPairWithRamps(y, x1, m_LastDirection[j], j, x2, m_LastDirection[j + 1], j + 1, x1 == x2 + 1, sameCount);
+    }
+}
+
+int CPolygon::FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight) {
+    const int s = m_nShift;
+    int px1;
+    if (x1 < 0) {
+        px1 = 0;
+        x1 = 0;
+    } else {
+        px1 = x1 >> s;
+    }
+    if (x2 < 0)
+        return 0;
+    const int px2 = x2 >> s;
+    const int row = y < 0 ? 0 : y >> s;
+    if (px2 < px1)
+        return 0;
+    FillSpan(px1, px2, row);
+    if (!m_bAntiAlias)
+        return 1;
+    if (px1 == px2) {
+        RightEdgePixel(px2, row, x2);
+    } else {
+        if (!skipLeft)
+            LeftEdgePixel(px1, row, x1);
+        if (!skipRight)
+            RightEdgePixel(px2, row, x2);
+    }
+    return 1;
+}

@@ -1,0 +1,106 @@
+// The polygon scan converter: an edge table and an active edge list, even-odd
+// rule, one sample per pixel row and the sub-pixel factor spent horizontally
+// on coverage-weighted edge pixels and on blended ramps along shallow edges.
+// CPolygon draws nothing itself; each fill kind overrides the drawing steps.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CDibSurface;
+class CMask;
+
+// A point in sub-pixel units (pixel coordinate × sub-pixel factor); a non-zero
+// move flag starts a new contour.
+struct PolygonPoint {
+    int x = 0;
+    int y = 0;
+    int move = 0;
+};
+
+struct PolygonPointList {
+    int count = 0;
+    const PolygonPoint* points = nullptr;  // not owned
+};
+
+class CPolygon {
+public:
+    CPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift, int greenTint,
+             int blueTint);
+    CPolygon(const CPolygon&) = delete;
+    CPolygon& operator=(const CPolygon&) = delete;
+    virtual ~CPolygon();
+
+    // 1 when done (also when nothing was drawn), 0 when the edges cannot be
+    // allocated.
+    virtual int Fill(const PolygonPointList& list);
+
+    virtual int IsBitmapFill() const { return 0; }
+    virtual int IsGradientFill() const { return 0; }
+
+    // Positions remembered per edge index; higher indexes take part in spans
+    // but get no ramps.
+    static constexpr int kRememberedEdges = 20;
+
+protected:
+    struct Edge {
+        Edge* next = nullptr;
+        int x = 0;
+        int top = 0;
+        int rowsLeft = 0;
+        int step = 0;
+        int direction = 0;
+        int error = 0;
+        int numerator = 0;
+        int denominator = 0;
+    };
+
+    // Sub-pixel x1..x2 inclusive on sub-row y; returns whether anything drew.
+    virtual int FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight);
+    virtual int FlushesLastRow() const { return 0; }
+    virtual void PrepareFill() {}
+    virtual void ScanRow(int y);
+    virtual void FlushRow(int y);
+    // Pixels x1..x2 inclusive of one row.
+    virtual void FillSpan(int /*x1*/, int /*x2*/, int /*row*/) {}
+    virtual void LeftEdgePixel(int /*column*/, int /*row*/, int /*x*/) {}
+    virtual void RightEdgePixel(int /*column*/, int /*row*/, int /*x*/) {}
+    virtual void LeftEdgeRamp(int /*start*/, int /*end*/, int /*y*/, int /*direction*/) {}
+    virtual void RightEdgeRamp(int /*start*/, int /*end*/, int /*y*/, int /*direction*/) {}
+    virtual void FillSpanCoverage(int /*x1*/, int /*x2*/, int /*row*/) {}
+
+    // The steps the fill loop is made of, shared with kinds that have their
+    // own loop.
+    bool BuildEdges(const PolygonPointList& list);
+    void FreeEdges();
+    bool HasEdges() const { return m_EdgeTable != nullptr || m_Active != nullptr; }
+    int FirstEdgeTop() const { return m_EdgeTable->top; }
+    void ActivateEdges(int y);
+    void StepEdges();
+    void SortActiveEdges();
+    const Edge* ActiveEdges() const { return m_Active; }
+    bool MaskApplies() const;
+
+    int m_bAntiAlias;
+    int m_bMasked;
+    int m_bGreenTint;
+    int m_bBlueTint;
+    int m_nShift;
+    int m_nFactor;
+    CDibSurface* m_pSurface;
+    CMask* m_pMask;
+
+private:
+    void ResetRows();
+    void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);
+
+    int m_PreviousX[kRememberedEdges] = {};
+    int m_LastX[kRememberedEdges] = {};
+    int m_LastDirection[kRememberedEdges] = {};
+    int m_nRowEdges = 0;
+    int m_nRecordEdges = 0;
+
+    std::unique_ptr<Edge[]> m_Edges;
+    Edge* m_EdgeTable = nullptr;
+    Edge* m_Active = nullptr;
+};

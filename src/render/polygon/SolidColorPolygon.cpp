@@ -1,0 +1,83 @@
+#include "render/polygon/SolidColorPolygon.h"
+
+#include "common/Mask.h"
+#include "render/polygon/EdgeRamps.h"
+#include "render/surface/DibSurface.h"
+
+using render::Rgb;
+
+CSolidColorPolygon::CSolidColorPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor,
+                                       int shift, COLORREF color)
+    : CSolidColorPolygon(surface, mask, masked, antiAlias, factor, shift, color, 0, 0) {}
+
+CSolidColorPolygon::CSolidColorPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor,
+                                       int shift, COLORREF color, int greenTint, int blueTint)
+    : CPolygon(surface, mask, masked, antiAlias, factor, shift, greenTint, blueTint),
+      m_nRed(render::RedOf(color)),
+      m_nGreen(render::GreenOf(color)),
+      m_nBlue(render::BlueOf(color)) {
+    RebuildColor();
+}
+
+void CSolidColorPolygon::RebuildColor() {
+    m_FillColor = render::MakeColorRef(m_nRed, m_nGreen, m_nBlue);
+    m_FillPixel = render::PixelFromColorRef(m_FillColor);
+}
+
+void CSolidColorPolygon::PutMixed(int column, int row, COLORREF, const Rgb& m) {
+    m_pSurface->SetPixelRGB(column, row, m.ToColorRef());
+}
+
+void CSolidColorPolygon::FillSpan(int x1, int x2, int row) {
+    m_pSurface->FillSpan(x1, x2, row, m_FillPixel);
+}
+
+void CSolidColorPolygon::LeftEdgePixel(int column, int row, int x) {
+    const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
+    const COLORREF bg = m_pSurface->GetPixel(column - 1, row);
+    const Rgb b = Rgb::Of(bg);
+    PutMixed(column, row, bg,
+             {(a * b.r + m_nRed * (n - a)) >> s, (a * b.g + m_nGreen * (n - a)) >> s,
+              (a * b.b + m_nBlue * (n - a)) >> s});
+}
+
+void CSolidColorPolygon::RightEdgePixel(int column, int row, int x) {
+    const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
+    const COLORREF bg = m_pSurface->GetPixel(column + 1, row);
+    const Rgb b = Rgb::Of(bg);
+    PutMixed(column, row, bg,
+             {(b.r * (n - a) + m_nRed * a) >> s, (b.g * (n - a) + m_nGreen * a) >> s,
+              (b.b * (n - a) + m_nBlue * a) >> s});
+}
+
+void CSolidColorPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
+    render::WalkLeftRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int g) {
+        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const Rgb b = Rgb::Of(bg);
+        PutMixed(c, row, bg,
+                 {(b.r * (512 - g) + m_nRed * g) >> 9, (b.g * (512 - g) + m_nGreen * g) >> 9,
+                  (b.b * (512 - g) + m_nBlue * g) >> 9});
+    });
+}
+
+void CSolidColorPolygon::RightEdgeRamp(int start, int end, int y, int direction) {
+    render::WalkRightRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int g) {
+        const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
+        const Rgb b = Rgb::Of(bg);
+        PutMixed(c, row, bg,
+                 {(b.r * g + m_nRed * (512 - g)) >> 9, (b.g * g + m_nGreen * (512 - g)) >> 9,
+                  (b.b * g + m_nBlue * (512 - g)) >> 9});
+    });
+}
+
+void CSolidColorPolygon::FillSpanCoverage(int x1, int x2, int row) {
+    for (int c = x1; c <= x2; ++c) {
+        const int v = m_pMask->GetCoverage(c, row);
+        if (v == 0)
+            continue;
+        if (v == 255)
+            m_pSurface->SetPixel(c, row, m_FillPixel);
+        else
+            m_pSurface->SetPixelBlend(c, row, 255 - v, m_FillColor);
+    }
+}

@@ -1,0 +1,34 @@
+// One opaque colour, with coverage-weighted edge pixels and ramps.
+#pragma once
+
+#include "render/polygon/Polygon.h"
+#include "render/surface/PixelFormat.h"
+
+class CSolidColorPolygon : public CPolygon {
+public:
+    CSolidColorPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
+                       COLORREF color);
+
+protected:
+    // For kinds derived from this one that carry tints.
+    CSolidColorPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
+                       COLORREF color, int greenTint, int blueTint);
+
+    int FlushesLastRow() const override { return 1; }
+    void FillSpan(int x1, int x2, int row) override;
+    void LeftEdgePixel(int column, int row, int x) override;
+    void RightEdgePixel(int column, int row, int x) override;
+    void LeftEdgeRamp(int start, int end, int y, int direction) override;
+    void RightEdgeRamp(int start, int end, int y, int direction) override;
+    void FillSpanCoverage(int x1, int x2, int row) override;
+
+    // Writes an edge or ramp pixel whose mixed colour is m over background bg.
+    virtual void PutMixed(int column, int row, COLORREF background, const render::Rgb& m);
+    void RebuildColor();
+
+    int m_nRed;
+    int m_nGreen;
+    int m_nBlue;
+    COLORREF m_FillColor;
+    std::uint32_t m_FillPixel;
+};

@@ -1,0 +1,410 @@
+// One-pixel lines, frames and the thick anti-aliased line.
+#include <cstdlib>
+#include <limits>
+
+#include "common/Mask.h"
+#include "render/surface/DibSurface.h"
+
+using render::MakePixel;
+using render::Rgb;
+
+namespace {
+
+constexpr int kOutLeft = 8, kOutRight = 4, kOutTop = 2, kOutBottom = 1;
+
+int OutCode(int x, int y, int width, int height) {
+    int code = 0;
+    if (x < 0)
+        code |= kOutLeft;
+    else if (x >= width)
+        code |= kOutRight;
+    if (y < 0)
+        code |= kOutTop;
+    else if (y >= height)
+        code |= kOutBottom;
+    return code;
+}
+
+int Narrow(long long v) {
+    if (v < std::numeric_limits<int>::min())
+        return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max())
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
+// Moves one end onto the edge its first out-code bit names. Integer division
+// truncates toward zero; 64-bit products keep far-away ends from wrapping.
+void ClipEnd(int code, int& x, int& y, int dx, int dy, int width, int height) {
+    if (code & kOutLeft) {
+        y = Narrow(y + static_cast<long long>(-x) * dy / dx);
+        x = 0;
+    } else if (code & kOutRight) {
+        y = Narrow(y + (static_cast<long long>(width) - x - 1) * dy / dx);
+        x = width - 1;
+    } else if (code & kOutTop) {
+        x = Narrow(x + static_cast<long long>(-y) * dx / dy);
+        y = 0;
+    } else {
+        x = Narrow(x + (static_cast<long long>(height) - y - 1) * dx / dy);
+        y = height - 1;
+    }
+}
+
+// Per-channel mixes of the thick line; W is out of 512.
+struct LineMix {
+    Rgb c;
+
+    int Fringe(int p, int cc, int w) const { return cc + (p * w >> 9) - (cc * w >> 9); }
+    int Far(int p, int cc, int w) const { return p - (p * w >> 9) + (cc * w >> 9); }
+    int Inner(int a, int b, int cc, int w) const { return (cc * w >> 9) + ((a + b - (a * w >> 9) - (b * w >> 9)) >> 1); }
+
+    COLORREF Fringe(COLORREF p, int w) const {
+        const Rgb q = Rgb::Of(p);
+        return render::MakeColorRef(Fringe(q.r, c.r, w), Fringe(q.g, c.g, w), Fringe(q.b, c.b, w));
+    }
+    COLORREF Far(COLORREF p, int w) const {
+        const Rgb q = Rgb::Of(p);
+        return render::MakeColorRef(Far(q.r, c.r, w), Far(q.g, c.g, w), Far(q.b, c.b, w));
+    }
+    COLORREF Inner(COLORREF a, COLORREF b, int w) const {
+        const Rgb p = Rgb::Of(a), q = Rgb::Of(b);
+        return render::MakeColorRef(Inner(p.r, q.r, c.r, w), Inner(p.g, q.g, c.g, w), Inner(p.b, q.b, c.b, w));
+    }
+};
+
+}  // namespace
+
+template <class Plot>
+void CDibSurface::WalkClippedLine(int x1, int y1, int x2, int y2, Plot plot) {
+    if (!m_pBits)
+        return;
+    int code1 = OutCode(x1, y1, m_nWidth, m_nHeight);
+    int code2 = OutCode(x2, y2, m_nWidth, m_nHeight);
+    // Each pass puts one end on an edge; rounding could in theory make the
+    // ends chase each other, so the passes are bounded.
+    for (int pass = 0; code1 | code2; ++pass) {
+        if ((code1 & code2) || pass > 8)
+            return;
+        const int dx = x2 - x1, dy = y2 - y1;
+        if (code1) {
+            ClipEnd(code1, x1, y1, dx, dy, m_nWidth, m_nHeight);
+            code1 = OutCode(x1, y1, m_nWidth, m_nHeight);
+        } else {
+            ClipEnd(code2, x2, y2, dx, dy, m_nWidth, m_nHeight);
+            code2 = OutCode(x2, y2, m_nWidth, m_nHeight);
+        }
+    }
+    const int dx = x2 - x1, dy = y2 - y1;
+    const int ax = 2 * std::abs(dx), ay = 2 * std::abs(dy);
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    const int period = m_nLineStyle == 2 ? 3 : std::numeric_limits<int>::max();
+    int count = 0;
+    auto dash = [&](int x, int y) {
+        ++count;
+        if (count < period)
+            plot(x, y);
+        else if (count == 2 * period)
+            count = 0;
+    };
+    int x = x1, y = y1;
+    if (ax > ay) {
+        int e = ay - (ax >> 1);
+        while (x != x2) {
+            dash(x, y);
+            if (e >= 0) {
+                y += sy;
+                e -= ax;
+            }
+            x += sx;
+            e += ay;
+        }
+    } else {
+        int e = ax - (ay >> 1);
+        while (y != y2) {
+            dash(x, y);
+            if (e >= 0) {
+                x += sx;
+                e -= ay;
+            }
+            y += sy;
+            e += ax;
+        }
+    }
+}
+
+void CDibSurface::DrawLine(int x1, int y1, int x2, int y2, int r, int g, int b) {
+    const std::uint32_t value = MakePixel(r, g, b);
+    WalkClippedLine(x1, y1, x2, y2, [&](int x, int y) { At(x, y) = value; });
+}
+
+void CDibSurface::DrawLineMasked(const CMask& mask, int x1, int y1, int x2, int y2, int r, int g, int b) {
+    const std::uint32_t value = MakePixel(r, g, b);
+    WalkClippedLine(x1, y1, x2, y2, [&](int x, int y) {
+        if (mask.GetCoverage(x, y) != 0)
+            At(x, y) = value;
+    });
+}
+
+namespace {
+
+template <class Plot>
+void WalkLine(int x1, int y1, int x2, int y2, Plot plot) {
+    const int dx = x2 - x1, dy = y2 - y1;
+    const int ax = 2 * std::abs(dx), ay = 2 * std::abs(dy);
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    int x = x1, y = y1;
+    if (ax > ay) {
+        for (int e = ay - (ax >> 1); x != x2; x += sx, e += ay) {
+            plot(x, y);
+            if (e >= 0) {
+                y += sy;
+                e -= ax;
+            }
+        }
+    } else {
+        for (int e = ax - (ay >> 1); y != y2; y += sy, e += ax) {
+            plot(x, y);
+            if (e >= 0) {
+                x += sx;
+                e -= ay;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CDibSurface::DrawLineUnclipped(int x1, int y1, int x2, int y2, int r, int g, int b) {
+    const std::uint32_t value = MakePixel(r, g, b);
+    WalkLine(x1, y1, x2, y2, [&](int x, int y) { SetPixel(x, y, value); });
+}
+
+void CDibSurface::BlendLineUnclipped(int x1, int y1, int x2, int y2, int r, int g, int b, int a) {
+    const std::uint32_t value = MakePixel(r, g, b);
+    WalkLine(x1, y1, x2, y2, [&](int x, int y) {
+        if (Contains(x, y))
+            At(x, y) = render::BlendWord(At(x, y), value, a);
+    });
+}
+
+void CDibSurface::LineTo(int x, int y) {
+    const COLORREF pen = render::ColorRefFromPixel(m_PenColor);
+    DrawLine(m_PenX, m_PenY, x, y, render::RedOf(pen), render::GreenOf(pen), render::BlueOf(pen));
+    m_PenX = x;
+    m_PenY = y;
+}
+
+CDibSurface& CDibSurface::LineToMasked(const CMask& mask, int x, int y) {
+    const COLORREF pen = render::ColorRefFromPixel(m_PenColor);
+    DrawLineMasked(mask, m_PenX, m_PenY, x, y, render::RedOf(pen), render::GreenOf(pen), render::BlueOf(pen));
+    m_PenX = x;
+    m_PenY = y;
+    return *this;
+}
+
+void CDibSurface::DrawFrameRect(int left, int top, int right, int bottom) {
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    const int w = m_nPenWidth;
+    const COLORREF pen = render::ColorRefFromPixel(m_PenColor);
+    const int r = render::RedOf(pen), g = render::GreenOf(pen), b = render::BlueOf(pen);
+    FillRect(left, top, right - left, w, r, g, b);
+    FillRect(left, bottom - w, right - left, w, r, g, b);
+    FillRect(left, top + w, w, bottom - top - 2 * w, r, g, b);
+    FillRect(right - w, top + w, w, bottom - top - 2 * w, r, g, b);
+}
+
+void CDibSurface::DrawChamferFrame(int left, int top, int right, int bottom) {
+    if (left > right)
+        std::swap(left, right);
+    if (top > bottom)
+        std::swap(top, bottom);
+    const int w = m_nPenWidth;
+    const int gap = std::max((right - left) / 3, 1);
+    const COLORREF pen = render::ColorRefFromPixel(m_PenColor);
+    const int r = render::RedOf(pen), g = render::GreenOf(pen), b = render::BlueOf(pen);
+    FillRect(left + gap, top, right - left - 2 * gap + 1, w, r, g, b);
+    FillRect(left + gap, bottom - w + 1, right - left - 2 * gap + 1, w, r, g, b);
+    FillRect(left, top + gap, w, bottom - top - 2 * gap + 1, r, g, b);
+    FillRect(right - w + 1, top + gap, w, bottom - top - 2 * gap + 1, r, g, b);
+    DrawLine(right - gap, top, right, top + gap, r, g, b);
+    DrawLine(right, bottom - gap, right - gap, bottom, r, g, b);
+    DrawLine(left + gap, bottom, left, bottom - gap, r, g, b);
+    DrawLine(left, top + gap, left + gap, top, r, g, b);
+}
+
+void CDibSurface::DrawTriangleFrame(int left, int top, int right, int bottom) {
+    if (left > right)
+        std::swap(left, right);
+    const int w = m_nPenWidth;
+    const int base = std::max(top, bottom), apex = std::min(top, bottom);
+    const COLORREF pen = render::ColorRefFromPixel(m_PenColor);
+    const int r = render::RedOf(pen), g = render::GreenOf(pen), b = render::BlueOf(pen);
+    FillRect(left, base - w + 1, right - left, w, r, g, b);
+    const int middle = (left + right) / 2;
+    DrawLine(left, base, middle, apex, r, g, b);
+    DrawLine(right, base, middle, apex, r, g, b);
+}
+
+template <class Plot>
+void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, int width, Plot plot) {
+    const int h = width / 2;
+    const int n = static_cast<int>(width * 1.4 + 0.5);
+    const int halfN = n / 2;
+    if (y1 > y2) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    const int dx = std::abs(x2 - x1);
+    const int s = x2 < x1 ? -1 : 1;
+    const int dy = y2 - y1;
+    const bool thin = width <= 1;
+    const LineMix mix{Rgb::Of(color)};
+
+    if (dy == 0) {
+        const int w = 480;
+        for (int k = 0; k < dx; ++k) {
+            const int x = s > 0 ? x1 + k : x1 - 1 - k;
+            const COLORREF a = GetPixel(x, y1 - 1 - h), b = GetPixel(x, y1 + h + 1);
+            if (thin) {
+                plot(x, y1 - 1, mix.Fringe(a, w));
+                plot(x, y1, mix.Inner(a, b, w));
+                plot(x, y1 + 1, mix.Fringe(b, w));
+            } else {
+                plot(x, y1 - 1 - h, mix.Fringe(a, w));
+                const COLORREF inner = mix.Inner(a, b, w);
+                for (int y = y1 - h; y <= y1 - h + width - 1; ++y)
+                    plot(x, y, inner);
+                plot(x, y1 + width - h, mix.Fringe(b, w));
+            }
+        }
+        return;
+    }
+    if (dx == 0) {
+        const int w = 480;
+        for (int y = y1; y < y2; ++y) {
+            const COLORREF a = GetPixel(x1 - 1 - h, y), b = GetPixel(x1 + h + 1, y);
+            if (thin) {
+                plot(x1 - 1, y, mix.Fringe(a, w));
+                plot(x1, y, mix.Inner(a, b, w));
+                plot(x1 + 1, y, mix.Fringe(b, w));
+            } else {
+                plot(x1 - 1 - h, y, mix.Fringe(a, w));
+                const COLORREF inner = mix.Inner(a, b, w);
+                for (int x = x1 - h; x <= x1 - h + width - 1; ++x)
+                    plot(x, y, inner);
+                plot(x1 + width - h, y, mix.Fringe(b, w));
+            }
+        }
+        return;
+    }
+    if (dx == dy) {
+        const int w = 448;
+        for (int k = 0; k < dy; ++k) {
+            const int x = x1 + k * s, y = y1 + k;
+            const COLORREF a = GetPixel(x - 1 - h, y), b = GetPixel(x + h + 1, y);
+            if (thin) {
+                plot(x - 1, y, mix.Fringe(a, w));
+                plot(x, y, color);
+                plot(x + 1, y, mix.Fringe(b, w));
+            } else {
+                plot(x - 1 - halfN, y, mix.Fringe(a, w));
+                const COLORREF inner = mix.Inner(a, b, w);
+                for (int i = x - halfN; i <= x - halfN + n - 1; ++i)
+                    plot(i, y, inner);
+                plot(x + n - halfN, y, mix.Fringe(b, w));
+            }
+        }
+        return;
+    }
+    if (dy > dx) {
+        const unsigned step = static_cast<unsigned>((static_cast<long long>(dx) * 65536) / dy);
+        const int ends[2][2] = {{x1, y1}, {x2, y2}};
+        for (const auto& end : ends) {
+            const int xe = end[0], ye = end[1];
+            const COLORREF b = GetPixel(xe + (h + 1) * s, ye);
+            if (thin) {
+                plot(xe, ye, color);
+                plot(xe + s, ye, b);
+            } else {
+                plot(xe - s * h, ye, color);
+                for (int i = 1; i <= width - 1; ++i)
+                    plot(xe + (i - h) * s, ye, color);
+                plot(xe + (width - h) * s, ye, b);
+            }
+        }
+        std::uint16_t acc = 0;
+        int x = x1, y = y1;
+        for (int k = 0; k < dy - 1; ++k) {
+            const std::uint16_t previous = acc;
+            acc = static_cast<std::uint16_t>(acc + step);
+            if (acc <= previous)
+                x += s;
+            ++y;
+            const int w = acc >> 7;
+            const COLORREF a = GetPixel(x - (h + 1) * s, y), b = GetPixel(x + (h + 1) * s, y);
+            if (thin) {
+                plot(x, y, mix.Fringe(a, w));
+                plot(x + s, y, mix.Far(b, w));
+            } else {
+                plot(x - s * h, y, mix.Fringe(a, w));
+                for (int i = 1; i <= width - 1; ++i)
+                    plot(x + (i - h) * s, y, color);
+                plot(x + (width - h) * s, y, mix.Far(b, w));
+            }
+        }
+        return;
+    }
+    // Shallow: dx > dy > 0.
+    const unsigned step = static_cast<unsigned>((static_cast<long long>(dy) * 65536) / dx);
+    const int ends[2][2] = {{x1, y1}, {x2, y2}};
+    for (const auto& end : ends) {
+        const int xe = end[0], ye = end[1];
+        const COLORREF b = GetPixel(xe, ye + h + 1);
+        if (thin) {
+            plot(xe, ye, color);
+            plot(xe, ye + 1, b);
+        } else {
+            plot(xe, ye - h, color);
+            for (int i = 1; i <= width - 1; ++i)
+                plot(xe, ye + i - h, color);
+            plot(xe, ye + width - h, b);
+        }
+    }
+    std::uint16_t acc = 0;
+    int x = x1, y = y1;
+    for (int k = 0; k < dx - 1; ++k) {
+        const std::uint16_t previous = acc;
+        acc = static_cast<std::uint16_t>(acc + step);
+        if (acc <= previous)
+            ++y;
+        x += s;
+        const int w = acc >> 7;
+        const COLORREF a = GetPixel(x, y - 1 - h), b = GetPixel(x, y + h + 1);
+        if (thin) {
+            plot(x, y, mix.Fringe(a, w));
+            plot(x, y + 1, mix.Far(b, w));
+        } else {
+            plot(x, y - h, mix.Fringe(a, w));
+            for (int i = 1; i <= width - 1; ++i)
+                plot(x, y + i - h, color);
+            plot(x, y + width - h, mix.Far(b, w));
+        }
+    }
+}
+
+void CDibSurface::DrawThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, int width, int transparency) {
+    ThickLineAA(x1, y1, x2, y2, color, width,
+                [&](int x, int y, COLORREF c) { SetPixelBlend(x, y, transparency, c); });
+}
+
+void CDibSurface::DrawThickLineAAMasked(const CMask& mask, int x1, int y1, int x2, int y2, COLORREF color,
+                                        int width, int transparency) {
+    ThickLineAA(x1, y1, x2, y2, color, width, [&](int x, int y, COLORREF c) {
+        if (mask.GetCoverage(x, y) != 0)
+            SetPixelBlend(x, y, transparency, c);
+    });
+}

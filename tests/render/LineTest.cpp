@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "RenderTestSupport.h"
+#include "common/Mask.h"
+
+using namespace rendertest;
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+std::vector<int> RowColumns(const CDibSurface& s, int y, COLORREF color) {
+    std::vector<int> xs;
+    for (int x = 0; x < s.GetWidth(); ++x)
+        if (s.GetPixel(x, y) == color)
+            xs.push_back(x);
+    return xs;
+}
+
+TEST(LineTest, ClippedLinesStopBeforeTheirEnd) {
+    CDibSurface s;
+    s.Create(16, 8);
+    s.DrawLine(0, 0, 5, 0, 255, 255, 255);
+    EXPECT_EQ(RowColumns(s, 0, kWhite), (std::vector<int>{0, 1, 2, 3, 4}));
+
+    CDibSurface narrow;
+    narrow.Create(4, 8);
+    narrow.DrawLine(-10, 5, 10, 5, 255, 255, 255);
+    EXPECT_EQ(RowColumns(narrow, 5, kWhite), (std::vector<int>{0, 1, 2}));
+
+    s.Clear(0);
+    s.DrawLine(-5, 1, -1, 6, 255, 255, 255);
+    s.DrawLine(3, -9, 3, -1, 255, 255, 255);
+    s.DrawLine(-100000000, -100000000, 100000000, 100000000, 255, 255, 255);
+    EXPECT_EQ(Count(s, kWhite), 7);  // only the diagonal, clipped
+
+    s.Clear(0);
+    s.MoveTo(2, 2);
+    s.SetPenColor(kWhite);
+    s.LineTo(2, 6);
+    s.LineTo(6, 6);
+    EXPECT_EQ(Count(s, kWhite), 8);
+    EXPECT_EQ(s.GetPixel(6, 6), 0u);
+}
+
+TEST(LineTest, DashedLineDrawsTwoAndSkipsFour) {
+    CDibSurface s;
+    s.Create(16, 2);
+    s.SetLineStyle(2);
+    s.DrawLine(0, 0, 12, 0, 255, 255, 255);
+    EXPECT_EQ(RowColumns(s, 0, kWhite), (std::vector<int>{0, 1, 6, 7}));
+}
+
+TEST(LineTest, MaskedLineWritesOnlyWhereCovered) {
+    CDibSurface s;
+    s.Create(8, 1);
+    CMask mask;
+    mask.Create(8, 1);
+    mask.m_bUsed = 1;
+    mask.FillRow(2, 4, 0, 255);
+    s.DrawLineMasked(mask, 0, 0, 8, 0, 255, 255, 255);
+    EXPECT_EQ(RowColumns(s, 0, kWhite), (std::vector<int>{2, 3, 4}));
+    s.Clear(0);
+    s.DrawThickLineAAMasked(mask, 0, 0, 8, 0, kWhite, 1, 0);
+    for (int x : {0, 1, 5, 6, 7})
+        EXPECT_EQ(s.GetPixel(x, 0), 0u) << x;
+}
+
+TEST(LineTest, Frames) {
+    CDibSurface a, b;
+    a.Create(12, 12);
+    b.Create(12, 12);
+    a.SetPenColor(kWhite);
+    b.SetPenColor(kWhite);
+    a.DrawFrameRect(10, 10, 0, 0);
+    b.DrawFrameRect(0, 0, 10, 10);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 12; ++x) {
+            const bool frame = x <= 9 && y <= 9 && (x == 0 || x == 9 || y == 0 || y == 9);
+            EXPECT_EQ(a.GetPixel(x, y), frame ? kWhite : 0u) << x << "," << y;
+            EXPECT_EQ(b.GetPixel(x, y), a.GetPixel(x, y));
+        }
+
+    CDibSurface c;
+    c.Create(12, 12);
+    c.SetPenColor(kWhite);
+    c.DrawChamferFrame(0, 0, 9, 9);
+    EXPECT_EQ(c.GetPixel(0, 0), 0u);  // the corner is cut
+    EXPECT_EQ(c.GetPixel(4, 0), kWhite);
+    EXPECT_EQ(c.GetPixel(9, 4), kWhite);  // includes the right column
+    EXPECT_EQ(c.GetPixel(4, 9), kWhite);  // and the bottom row
+}
+
+TEST(LineTest, ThinAntiAliasedHorizontalLine) {
+    CDibSurface s;
+    s.Create(12, 10);
+    s.DrawThickLineAA(0, 5, 10, 5, kWhite, 1, 0);
+    // A faint fringe of 480/512 background on each side of a softened body.
+    const COLORREF fringe = Grey(255 - (255 * 480 >> 9));
+    const COLORREF body = Grey(255 * 480 >> 9);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 12; ++x) {
+            COLORREF expected = 0;
+            if (x <= 9 && (y == 4 || y == 6))
+                expected = fringe;
+            else if (x <= 9 && y == 5)
+                expected = body;
+            EXPECT_EQ(s.GetPixel(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST(LineTest, SteepAntiAliasedLineHasPureEnds) {
+    CDibSurface s;
+    s.Create(8, 12);
+    s.DrawThickLineAA(3, 10, 0, 0, kWhite, 1, 0);
+    EXPECT_EQ(s.GetPixel(0, 0), kWhite);
+    EXPECT_EQ(s.GetPixel(3, 10), kWhite);
+    // K = 19660: the first step carries 19660 >> 7 = 153 of 512 on the far side.
+    const int w = 19660 >> 7;
+    EXPECT_EQ(s.GetPixel(0, 1), Grey(255 - (255 * w >> 9)));
+    EXPECT_EQ(s.GetPixel(1, 1), Grey(255 * w >> 9));
+    // A thick line spans its width across the run.
+    CDibSurface t;
+    t.Create(20, 20);
+    t.DrawThickLineAA(2, 2, 6, 18, kWhite, 4, 0);
+    const auto body = RowColumns(t, 10, kWhite);
+    EXPECT_GE(body.size(), 3u);
+    EXPECT_LE(body.size(), 4u);
+}
+
+}  // namespace

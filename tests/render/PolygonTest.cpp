@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "render/polygon/SolidColorPolygon.h"
+
+using namespace rendertest;
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+TEST(PolygonTest, AntiAliasedSquareAtFactorEight) {
+    CDibSurface s;
+    s.Create(8, 8);
+    s.Clear(0x404040);
+    CSolidColorPolygon fill(&s, nullptr, 0, 1, 8, 3, kWhite);
+    const Outline square = Rect(0, 0, 32, 32);
+    EXPECT_EQ(fill.Fill(square.List()), 1);
+    // 7/8 of the fill and 1/8 of the pixel to the right in column 3; row 4
+    // repeats the last sub-row under the bottom edge.
+    const COLORREF edge = Grey((0x40 + 255 * 7) >> 3);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            COLORREF expected = 0x404040;
+            if (y <= 4 && x <= 2)
+                expected = kWhite;
+            else if (y <= 4 && x == 3)
+                expected = edge;
+            EXPECT_EQ(s.GetPixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST(PolygonTest, FactorOneWithoutAntiAliasFillsExactly) {
+    CDibSurface s;
+    s.Create(40, 40);
+    CSolidColorPolygon fill(&s, nullptr, 0, 0, 1, 0, kWhite);
+    const Outline square = Rect(0, 0, 32, 32);
+    fill.Fill(square.List());
+    EXPECT_EQ(Count(s, kWhite), 32 * 32);
+    EXPECT_EQ(s.GetPixel(31, 31), kWhite);
+    EXPECT_EQ(s.GetPixel(32, 31), 0u);
+    EXPECT_EQ(s.GetPixel(31, 32), 0u);
+}
+
+TEST(PolygonTest, DegenerateListsDrawNothing) {
+    CDibSurface s;
+    s.Create(10, 10);
+    const Outline two{{0, 0, 0}, {8, 8, 0}};
+    const Outline flat{{0, 3, 0}, {2, 3, 0}, {5, 3, 0}, {9, 3, 0}, {1, 3, 0}};
+    const Outline none;
+    for (const Outline* o : {&two, &flat, &none}) {
+        CSolidColorPolygon fill(&s, nullptr, 0, 1, 1, 0, kWhite);
+        EXPECT_EQ(fill.Fill(o->List()), 1);
+    }
+    EXPECT_EQ(Count(s, kWhite), 0);
+}
+
+TEST(PolygonTest, NestedContoursLeaveTheHole) {
+    CDibSurface s;
+    s.Create(24, 24);
+    const Outline rings{{0, 0, 1},  {20, 0, 0},  {20, 20, 0}, {0, 20, 0},  {0, 0, 0},
+                        {5, 5, 1},  {15, 5, 0},  {15, 15, 0}, {5, 15, 0},  {5, 5, 0}};
+    CSolidColorPolygon fill(&s, nullptr, 0, 0, 1, 0, kWhite);
+    fill.Fill(rings.List());
+    EXPECT_EQ(Count(s, kWhite), 20 * 20 - 10 * 10);
+    EXPECT_EQ(s.GetPixel(10, 10), 0u);
+    EXPECT_EQ(s.GetPixel(2, 10), kWhite);
+
+    // Without a move flag the last point closes back to the first.
+    CDibSurface t;
+    t.Create(24, 24);
+    CSolidColorPolygon open(&t, nullptr, 0, 0, 1, 0, kWhite);
+    const Outline square = Rect(0, 0, 20, 20);
+    open.Fill(square.List());
+    EXPECT_EQ(Count(t, kWhite), 400);
+}
+
+TEST(PolygonTest, ShallowEdgesGetRampsAfterTheFirstRow) {
+    // A left edge that moves 4 pixels per pixel row.
+    const Outline slanted{{0, 0, 0}, {480, 0, 0}, {480, 64, 0}, {256, 64, 0}};
+    CDibSurface s;
+    s.Create(64, 8);
+    CSolidColorPolygon fill(&s, nullptr, 0, 1, 8, 3, kWhite);
+    fill.Fill(slanted.List());
+    // The first drawn row has no previous position: a plain edge pixel.
+    EXPECT_EQ(s.GetPixel(0, 0), kWhite);
+    // Row 2: the ramp runs from the edge's previous column 4 to column 8,
+    // fading from the background below to the fill.
+    const int ramp[] = {0, 63, 127, 191, 255};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(s.GetPixel(4 + i, 2), Grey(ramp[i])) << i;
+    EXPECT_EQ(s.GetPixel(3, 2), 0u);
+
+    // Factor 1 has no sub-pixels to spend: no ramps.
+    CDibSurface t;
+    t.Create(64, 8);
+    CSolidColorPolygon plain(&t, nullptr, 0, 1, 1, 0, kWhite);
+    const Outline pixels{{0, 0, 0}, {60, 0, 0}, {60, 8, 0}, {32, 8, 0}};
+    plain.Fill(pixels.List());
+    EXPECT_EQ(t.GetPixel(7, 2), 0u);
+    EXPECT_EQ(t.GetPixel(8, 2), kWhite);
+}
+
+TEST(PolygonTest, NegativeLeftEdgeStartsAtColumnZero) {
+    CDibSurface s;
+    s.Create(8, 8);
+    s.Clear(0x808080);
+    CSolidColorPolygon fill(&s, nullptr, 0, 1, 8, 3, kWhite);
+    const Outline square = Rect(-20, 0, 20, 16);
+    fill.Fill(square.List());
+    EXPECT_EQ(s.GetPixel(0, 0), kWhite);  // left edge pixel with x = 0: full
+    EXPECT_EQ(s.GetPixel(1, 1), kWhite);
+    EXPECT_EQ(s.GetPixel(2, 0), Grey((0x80 * 5 + 255 * 3) >> 3));
+}
+
+}  // namespace
