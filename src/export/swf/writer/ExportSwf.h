@@ -125,6 +125,8 @@ public:
     // --- Single AVM1 actions for the ActionScript 1/2 compiler ------------
     void WriteActionPushZero();
     void WriteActionPushDouble(float value);
+    // The same for a number the compiler holds in double precision.
+    void WriteActionPushDouble(double value);
     void WriteActionPushNull();
     void WriteActionPushUndefined();
     void WriteActionGetUrl2Target();

@@ -137,10 +137,11 @@ void CExportSwf::WriteActionPushZero()
         WriteUI8(0);
 }
 
-void CExportSwf::WriteActionPushDouble(float value)
+void CExportSwf::WriteActionPushDouble(float value) { WriteActionPushDouble(static_cast<double>(value)); }
+
+void CExportSwf::WriteActionPushDouble(double wide)
 {
     static_assert(std::endian::native == std::endian::little);
-    double wide = value;
     uint8_t bytes[8];
     std::memcpy(bytes, &wide, 8);
     WriteUI8(kActionPush);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "SwfTestSupport.h"
+#include "export/swf/writer/ExportSwf1stPass.h"
+
+using namespace swf_test;
+
+namespace {
+
+struct ActionCase {
+    const char* name;
+    std::function<void(CExportSwf&)> write;
+    const char* bytes;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
+
+class SingleActions : public testing::TestWithParam<ActionCase> {};
+
+TEST_P(SingleActions, WriteExactBytes)
+{
+    BufferWriter w;
+    GetParam().write(*w);
+    EXPECT_EQ(Hex(w.Written()), Hex(FromHex(GetParam().bytes)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Avm1, SingleActions,
+    testing::Values(
+        ActionCase{"PushString", [](CExportSwf& w) { w.PushString("ab"); }, "96 04 00 00 61 62 00"},
+        ActionCase{"PushInteger", [](CExportSwf& w) { w.PushInteger(-2); }, "96 05 00 07 FE FF FF FF"},
+        ActionCase{"PushBooleanNonZeroIsOne", [](CExportSwf& w) { w.PushBoolean(5); }, "96 02 00 05 01"},
+        ActionCase{"PushBooleanFalse", [](CExportSwf& w) { w.PushBoolean(0); }, "96 02 00 05 00"},
+        ActionCase{"PushFloatOne", [](CExportSwf& w) { w.PushFloat(0x3F80); }, "96 05 00 01 00 00 80 3F"},
+        ActionCase{"PushZero", [](CExportSwf& w) { w.WriteActionPushZero(); }, "96 09 00 06 00 00 00 00 00 00 00 00"},
+        ActionCase{"PushDoubleOne", [](CExportSwf& w) { w.WriteActionPushDouble(1.0f); },
+                   "96 09 00 06 00 00 F0 3F 00 00 00 00"},
+        ActionCase{"PushDoubleTenth", [](CExportSwf& w) { w.WriteActionPushDouble(0.1f); },
+                   "96 09 00 06 99 99 B9 3F 00 00 00 A0"},
+        ActionCase{"PushDoubleKeepsDoublePrecision", [](CExportSwf& w) { w.WriteActionPushDouble(0.1); },
+                   "96 09 00 06 99 99 B9 3F 9A 99 99 99"},
+        ActionCase{"PushNull", [](CExportSwf& w) { w.WriteActionPushNull(); }, "96 01 00 02"},
+        ActionCase{"PushUndefined", [](CExportSwf& w) { w.WriteActionPushUndefined(); }, "96 01 00 03"},
+        ActionCase{"GetUrl2Target", [](CExportSwf& w) { w.WriteActionGetUrl2Target(); }, "9A 01 00 40"},
+        ActionCase{"GetUrl2Variables", [](CExportSwf& w) { w.WriteActionGetUrl2Variables(); }, "9A 01 00 80"},
+        ActionCase{"SetTargetEmpty", [](CExportSwf& w) { w.WriteActionSetTarget(""); }, "8B 01 00 00"},
+        ActionCase{"SetTargetCountsUtf8Bytes", [](CExportSwf& w) { w.WriteActionSetTarget("\xE9"); },
+                   "8B 03 00 C3 A9 00"},
+        ActionCase{"SetVariable", [](CExportSwf& w) { w.WriteActionSetVariable(); }, "1D"},
+        ActionCase{"EmptyDoAction", [](CExportSwf& w) { w.BeginDoAction(); w.EndActionTag(); }, "01 03 00"},
+        ActionCase{"EmptyDoInitAction",
+                   [](CExportSwf& w) { w.BeginDoInitAction(); w.WriteUI16(5); w.EndActionTag(); }, "C3 0E 05 00 00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Compiles one block the two-pass way and returns its bytes.
+Bytes CompileBlock(const std::vector<std::string>& strings, bool noConstantPool = false)
+{
+    BufferWriter w;
+    CExportSwf1stPass measure;
+    measure.SetDocument(&w.doc);
+    auto block = [&](CExportSwf& out) {
+        for (const auto& s : strings)
+            out.PushConstant(s);
+    };
+    w->ResetConstantPool();
+    if (!noConstantPool)
+        block(measure);
+    w->WriteConstantPool();
+    block(*w);
+    w->ResetConstantPool();
+    return w.Written();
+}
+
+TEST(ConstantPool, OnlyABlockWithARepeatedStringGetsAPool)
+{
+    EXPECT_EQ(Hex(CompileBlock({"a", "b"})), "96 03 00 00 61 00 96 03 00 00 62 00");
+    EXPECT_EQ(Hex(CompileBlock({"a", "b", "a"})),
+              "88 06 00 02 00 61 00 62 00 96 02 00 08 00 96 02 00 08 01 96 02 00 08 00");
+    // Compiled in one pass (a clip's first initialisation block): no pool.
+    EXPECT_EQ(Hex(CompileBlock({"a", "a"}, true)), "96 03 00 00 61 00 96 03 00 00 61 00");
+}
+
+TEST(ConstantPool, IndexesAbove255ArePushedAsStrings)
+{
+    std::vector<std::string> strings;
+    for (int i = 0; i < 301; ++i)
+        strings.push_back("s" + std::to_string(i));
+    strings.push_back("s0");
+    strings.push_back("s300");
+    Bytes bytes = CompileBlock(strings);
+    ASSERT_EQ(bytes[0], 0x88);
+    // s0 by index, s300 as text.
+    EXPECT_EQ(Hex({bytes.end() - 14, bytes.end()}), "96 02 00 08 00 96 06 00 00 73 33 30 30 00");
+}
+
+TEST(ConstantPool, ResetMakesTheNextPushAString)
+{
+    BufferWriter w;
+    w.doc.pool.m_ConstantPool = {"x"};
+    w.doc.pool.m_UsesConstantPool = true;
+    w->PushConstant("x");
+    w->ResetConstantPool();
+    w->PushConstant("x");
+    EXPECT_EQ(Hex(w.Written()), "96 02 00 08 00 96 03 00 00 78 00");
+    EXPECT_TRUE(w.doc.pool.m_ConstantPool.empty());
+}
+
+TEST(MeasuringPass, WritesNothingAndReportsZeros)
+{
+    SimpleSwfDocument doc;
+    CExportSwf1stPass measure;
+    measure.SetDocument(&doc);
+    EXPECT_EQ(measure.Begin(6), 1);
+    measure.BeginDoAction();
+    measure.PushString("abc");
+    measure.WriteActionPushDouble(1.0f);
+    EXPECT_EQ(measure.EndTag(1), 0);
+    EXPECT_EQ(measure.GetLength(), 0);
+    EXPECT_EQ(measure.GetStringLength("abc"), 0);
+    EXPECT_EQ(measure.m_IsMeasuringPass, 1);
+}
+
+}  // namespace
