@@ -1,0 +1,155 @@
+#include "common/Xml.h"
+#include "platform/Messages.h"
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+
+namespace {
+
+const std::string kMenuFile = std::string(PELLWICK_TEST_DATA) + "/common/menu.xml";
+
+TEST(CXmlDocument, ReadsAMenuFileWrittenOverSeveralLines)
+{
+    CXmlDocument doc;
+    ASSERT_TRUE(doc.Load(kMenuFile));
+    CXmlElement* root = doc.GetRoot();
+    EXPECT_EQ(root->GetName(), "menu");
+    EXPECT_EQ(root->GetAttribute("title"), "Script words");
+    ASSERT_EQ(root->GetChildCount(), 3u);
+
+    CXmlElement* timeline = doc.GetFirstChild(root);
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_EQ(timeline->GetAttribute("name"), "Timeline");
+    CXmlElement* play = doc.GetFirstChild(timeline);
+    ASSERT_NE(play, nullptr);
+    EXPECT_EQ(play->GetValue(), "plays   the movie") << "line breaks are gone, tabs too";
+    EXPECT_EQ(play->GetAttribute("name"), "Play");
+    EXPECT_EQ(play->GetAttribute("ame"), "Play") << "a plain search";
+    EXPECT_EQ(play->GetAttribute("file"), "");
+    CXmlElement* stop = doc.GetNextChild(timeline);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->GetAttribute("name"), "Stop");
+    EXPECT_FALSE(stop->HasChildren());
+    EXPECT_EQ(stop->GetValue(), "");
+    EXPECT_EQ(doc.GetNextChild(timeline), nullptr);
+
+    CXmlElement* sound = doc.GetNextChild(root);
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(sound->GetName(), "Group");
+    EXPECT_EQ(sound->GetChild(0)->GetAttribute("file"), "sound/volume.txt");
+    EXPECT_EQ(sound->GetParent(), root);
+
+    // Found by name without regard to case, one after the other.
+    std::vector<std::string> groups;
+    for (CXmlElement* g = doc.FindFirstChild(root, "GROUP"); g; g = doc.FindNextChild(root))
+        groups.push_back(g->GetAttribute("name"));
+    EXPECT_EQ(groups, (std::vector<std::string>{"Timeline", "Sound", "Empty"}));
+    EXPECT_EQ(doc.FindFirstChild(root, "none"), nullptr);
+    EXPECT_EQ(doc.FindNextChild(root), nullptr);
+}
+
+TEST(CXmlDocument, ScannerCases)
+{
+    CXmlDocument doc;
+    doc.Parse("<a><b>1</b><c/>tail</a>");
+    CXmlElement* a = doc.GetRoot();
+    EXPECT_EQ(a->GetValue(), "tail") << "the text after the last child";
+    ASSERT_EQ(a->GetChildCount(), 2u);
+    EXPECT_EQ(a->GetChild(0)->GetValue(), "1");
+    EXPECT_EQ(a->GetChild(1)->GetName(), "c");
+    EXPECT_FALSE(a->GetChild(1)->HasChildren());
+
+    // A closing tag closes the current element whatever its name.
+    doc.Parse("<r><x></y><z/></r>");
+    ASSERT_EQ(doc.GetRoot()->GetChildCount(), 2u);
+    EXPECT_EQ(doc.GetRoot()->GetChild(1)->GetName(), "z");
+
+    doc.Parse("");
+    EXPECT_EQ(doc.GetRoot()->GetName(), "");
+    EXPECT_EQ(doc.GetRoot()->GetChildCount(), 0u);
+}
+
+TEST(CXmlDocument, WritesTheDeclarationAndOneBlankPerLevel)
+{
+    CXmlDocument doc;
+    doc.Parse("<root/>");
+    CXmlElement* root = doc.GetRoot();
+    doc.AddElement(root, " leaf ", "a<b", "id=\"1\"");
+    CXmlElement* branch = doc.AddElement(root, "branch");
+    doc.AddElement(branch, "inner", "x");
+    EXPECT_EQ(root->GetChild(0)->GetValue(), "a&lt;b");
+    EXPECT_EQ(doc.GetXml(),
+              "<?xml version=\"1.0\"?>\r\n"
+              "<root>\r\n"
+              " <leaf id=\"1\">a&lt;b</leaf>\r\n"
+              " <branch>\r\n"
+              "  <inner>x</inner>\r\n"
+              " </branch>\r\n"
+              "</root>\r\n");
+}
+
+TEST(CXmlDocument, LoadFailureNamesTheFile)
+{
+    platform::ScopedMessageRecorder messages;
+    CXmlDocument doc;
+    EXPECT_FALSE(doc.Load("C:\\nowhere\\libcategories.xml"));
+    EXPECT_EQ(messages.LastText(), "can't find C:\\nowhere\\libcategories.xml");
+}
+
+// Runs xmllint --noout on the file; -1 when xmllint is missing.
+int XmlLint(const std::filesystem::path& file)
+{
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0)
+        return -1;
+    std::string command = "xmllint --noout '" + file.string() + "' 2>&1";
+    int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+TEST(CXmlDocument, WhatItWritesIsWellFormedForXmllint)
+{
+    ScratchFolder folder;
+    CXmlDocument doc;
+    doc.Parse("<menu/>");
+    CXmlElement* root = doc.GetRoot();
+    CXmlElement* item = doc.AddElement(root, "item", "Tom & Jerry <3", nullptr);
+    item->SetAttribute("name", "say \"hi\" <now> & then");
+    item->SetAttribute("file", "a&b.txt");
+    // Attribute texts given raw, as a caller or a sloppy file may have them.
+    doc.AddElement(root, "raw", nullptr, "name=\"a & b < c\" title='single \"quoted\"' bare=value flag");
+    doc.AddElement(root, "kept", nullptr, "name=\"already &amp; escaped &#38;\"");
+
+    auto file = folder.Path() / "menu.xml";
+    ASSERT_TRUE(doc.Save(file.string()));
+    std::string written = ScratchFolder::Read(file);
+    EXPECT_NE(written.find("name=\"say &quot;hi&quot; &lt;now&gt; &amp; then\""), std::string::npos) << written;
+    EXPECT_NE(written.find("name=\"a &amp; b &lt; c\""), std::string::npos) << written;
+    EXPECT_NE(written.find("name=\"already &amp; escaped &#38;\""), std::string::npos) << written;
+
+    // Read back by our own reader: the same tree.
+    CXmlDocument again;
+    ASSERT_TRUE(again.Load(file.string()));
+    ASSERT_EQ(again.GetRoot()->GetChildCount(), 3u);
+    EXPECT_EQ(again.GetRoot()->GetChild(0)->GetValue(), "Tom &amp; Jerry &lt;3");
+    EXPECT_EQ(again.GetRoot()->GetChild(0)->GetAttribute("file"), "a&amp;b.txt");
+
+    int lint = XmlLint(file);
+    if (lint < 0)
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils); the well-formedness check did not run";
+    EXPECT_EQ(lint, 0) << written;
+}
+
+TEST(CXmlDocument, SaveFailsWithoutAMessage)
+{
+    ScratchFolder folder;
+    platform::ScopedMessageRecorder messages;
+    CXmlDocument doc;
+    doc.Parse("<a/>");
+    EXPECT_FALSE(doc.Save((folder.Path() / "missing" / "a.xml").string()));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
