@@ -311,7 +311,11 @@ std::string CPath::GetPath(bool bArgs, bool bOriginal) const
     return path;
 }
 
-std::string CPath::GetShortPath() const { return FileExists() || LocationExists() ? GetPath() : std::string(); }
+std::string CPath::GetShortPath() const
+{
+    std::error_code ec;
+    return fs::exists(platform::MapPath(GetPath()), ec) ? GetPath() : std::string();
+}
 
 std::string CPath::GetLongPath() const
 {

@@ -4,6 +4,8 @@
 #include "common/TextUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "resource.h"
 
 #include <cerrno>
 #include <new>
@@ -12,7 +14,7 @@ namespace {
 
 void ShowCouldNotOpen(const std::string& path)
 {
-    platform::AfxMessageBox(StandardText(IDS_COULD_NOT_OPEN_FILE) + " " + path);
+    platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + path);
 }
 
 void ReplaceAll(std::string& text, char from, const char* to)
@@ -53,7 +55,7 @@ bool ReadTextFile(const std::string& path, std::string& content)
         if (error == ENOENT || error == EACCES || error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
             ShowCouldNotOpen(path);
         else
-            ShowErrorMessage(StandardText(IDS_COULD_NOT_OPEN_FILE) + " " + path, error);
+            ShowErrorMessage(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + path, error);
         return false;
     }
     // Lines end at LF; the CR of a CR LF pair belongs to the line end.
@@ -117,5 +119,5 @@ void CopyTextToClipboard(platform::ClipboardOwner owner, const std::string& text
         platform::AfxMessageBox("Error copying text to the Clipboard.");
         return;
     }
-    platform::AfxMessageBox(StandardText(IDS_COPIED_TO_CLIPBOARD));
+    platform::AfxMessageBox(platform::LoadString(IDS_COPIED_TO_CLIPBOARD));
 }
