@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestSupport.h"
+#include "render/polygon/GradientPolygon.h"
+
+using namespace rendertest;
+
+namespace {
+
+// Black to white with index = channel, opaque.
+GradientTables Ramp() {
+    GradientTables g;
+    for (int i = 0; i < 256; ++i)
+        g.m_ColorTable[0][i] = g.m_ColorTable[1][i] = g.m_ColorTable[2][i] = i;
+    return g;
+}
+
+template <class Kind>
+struct Probe : Kind {
+    Probe(CDibSurface* s, const GradientTables* g, int greenTint = 0)
+        : Kind(s, nullptr, 0, 1, 1, 0, g, 0, 0, 100, 100, greenTint, 0, 1.0f, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0,
+               0.0f, 0.0f) {
+        this->PrepareFill();
+    }
+    int IndexAt(int column, int row) const {
+        int u = 0, v = 0;
+        this->MapToGradient(column, row, u, v);
+        return this->GradientIndex(u, v);
+    }
+};
+
+TEST(GradientTest, LinearIndexRunsAcrossTheBounds) {
+    CDibSurface s;
+    const GradientTables g = Ramp();
+    Probe<CLinGradientPolygon> linear(&s, &g);
+    EXPECT_EQ(linear.IndexAt(0, 0), 0);
+    EXPECT_EQ(linear.IndexAt(100, 0), 254);  // (50 + 50) × 1305 / 512
+    EXPECT_GE(linear.IndexAt(150, 0), 255);  // past the end: the end colour
+    EXPECT_LT(linear.IndexAt(-60, 0), 0);
+}
+
+TEST(GradientTest, RadialIndexGrowsFromTheCentre) {
+    CDibSurface s;
+    const GradientTables g = Ramp();
+    Probe<CRadGradientPolygon> radial(&s, &g);
+    EXPECT_EQ(radial.IndexAt(50, 50), 0);
+    EXPECT_EQ(radial.IndexAt(100, 50), 254);  // a = (50 × 2610) >> 9, √64516
+    EXPECT_EQ(radial.IndexAt(50, 0), 255);  // the shift rounds -254.9 down to -255
+    // Far away the squared distance would pass 32 bits: still the outer colour.
+    EXPECT_EQ(radial.GradientIndex(50000, 0), 255);
+    EXPECT_EQ(radial.GradientIndex(-50000, 40000), 255);
+    EXPECT_EQ(GradientTables::SqrtIndex(-5), 0);
+    EXPECT_EQ(GradientTables::SqrtIndex(65535), 255);
+    EXPECT_EQ(GradientTables::SqrtIndex(1 << 30), 255);
+    EXPECT_EQ(GradientTables::SqrtIndex(99), 9);
+}
+
+TEST(GradientTest, DegenerateMatrixAndEmptyBounds) {
+    float inverse[4];
+    const float singular[4] = {2, 0, 0, 0};
+    CGradientPolygon::Invert(singular, inverse);  // det 0 is taken as 1
+    EXPECT_EQ(inverse[0], 0.0f);
+    EXPECT_EQ(inverse[3], 2.0f);
+
+    CDibSurface s;
+    s.Create(4, 4);
+    const GradientTables g = Ramp();
+    CLinGradientPolygon flat(&s, nullptr, 0, 1, 1, 0, &g, 2, 2, 2, 2, 0, 0, 1.0f, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0,
+                             0.0f, 0.0f);
+    EXPECT_EQ(flat.Fill(Rect(0, 0, 4, 4).List()), 1);
+}
+
+TEST(GradientTest, TableTransparencyAndTint) {
+    CDibSurface s;
+    s.Create(100, 2);
+    s.Clear(0x0000FF);
+    GradientTables g = Ramp();
+    for (int i = 0; i < 256; ++i)
+        g.m_ColorTable[3][i] = i < 128 ? 0 : 255;
+    CLinGradientPolygon fill(&s, nullptr, 0, 0, 1, 0, &g, 0, 0, 100, 100, 1, 0, 1.0f, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0,
+                             0, 0, 0.0f, 0.0f);
+    fill.Fill(Rect(0, 0, 100, 1).List());
+    // Opaque entries paint the table colour, green raised by 30.
+    const int index = (10 - 50 + 50) * 1305 / 512;
+    EXPECT_EQ(s.GetPixel(10, 0), render::MakeColorRef(index, index + 30, index));
+    // Invisible entries keep the old pixel up to rounding.
+    const COLORREF kept = s.GetPixel(90, 0);
+    EXPECT_NEAR(render::RedOf(kept), 255, 1);
+    EXPECT_NEAR(render::GreenOf(kept), 0, 1);
+    // The gradient kinds do not clamp their spans like the solid fill: one
+    // column is still drawn.
+    CDibSurface one;
+    one.Create(4, 4);
+    const GradientTables white = [] {
+        GradientTables t;
+        for (int c = 0; c < 3; ++c)
+            for (int i = 0; i < 256; ++i)
+                t.m_ColorTable[c][i] = 255;
+        return t;
+    }();
+    CLinGradientPolygon column(&one, nullptr, 0, 0, 1, 0, &white, 0, 0, 4, 4, 0, 0, 1.0f, 1, 1, 0, 0, 1, 1, 0, 0, 0,
+                               0, 0, 0, 0.0f, 0.0f);
+    column.Fill(Rect(1, 0, 2, 4).List());
+    EXPECT_EQ(Count(one, 0xFFFFFF), 4);
+}
+
+}  // namespace
