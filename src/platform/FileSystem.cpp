@@ -201,6 +201,10 @@ WriteFailure WriteWholeFile(const fs::path& file, std::string_view bytes, int* e
     }
     if (fs::is_directory(target, ec))
         return fail(WriteFailure::Create, EISDIR);
+    // A file we may not write stays as it is, though its folder would let us
+    // replace it.
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
+        return fail(WriteFailure::Create, errno);
 
     fs::path folder = target.parent_path();
     std::string base = target.filename().string();

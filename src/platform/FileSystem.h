@@ -36,7 +36,8 @@ enum class WriteFailure { None, Create, Write };
 
 // Writes `bytes` as the whole new content of `file`. The bytes go to a new file
 // in the same folder that then replaces the target, so a failed write leaves an
-// existing target intact. A symbolic link is written through to its target.
+// existing target intact. A file that may not be written is not replaced. A
+// symbolic link is written through to its target.
 // A new file gets the usual permissions (0666 less the umask); an existing one
 // keeps its own.
 WriteFailure WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, int* error = nullptr);

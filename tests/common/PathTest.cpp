@@ -170,6 +170,16 @@ TEST(CPath, Arguments)
     EXPECT_EQ(arg.m_sFlag, "name");
 }
 
+TEST(CPath, TheProgramsOwnFileAndCommandLine)
+{
+    CPath program(CPath::ProgramFile);
+    EXPECT_EQ(program.GetFileTitle(), "common_tests");
+    EXPECT_TRUE(program.FileExists());
+    CPath command(CPath::CommandLine);
+    EXPECT_EQ(command.GetFileTitle(), "common_tests");
+    EXPECT_TRUE(CPath(7).GetPath().empty());
+}
+
 TEST(CPath, NetworkServerAsDriveLabel)
 {
     CPath network("\\\\server\\share\\dir\\a.txt");

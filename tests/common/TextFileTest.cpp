@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -120,6 +121,19 @@ TEST(WriteTextFile, FailureIsReportedAndLeavesNoFile)
     std::filesystem::create_directories(blocker / "inside");
     EXPECT_FALSE(WriteTextFile(blocker.string(), "text"));
     EXPECT_TRUE(std::filesystem::is_directory(blocker / "inside"));
+}
+
+TEST(WriteTextFile, AReadOnlyFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    ScratchFolder folder;
+    auto file = folder.Write("locked.txt", "old");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    ScopedMessageRecorder messages;
+    EXPECT_FALSE(WriteTextFile(file.string(), "new"));
+    EXPECT_EQ(ScratchFolder::Read(file), "old");
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST(WriteTextFile, WritesThroughASymbolicLink)
