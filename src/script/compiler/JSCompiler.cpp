@@ -1,0 +1,128 @@
+#include "script/compiler/JSCompiler.h"
+
+#include "platform/Messages.h"
+#include "script/compiler/ClassHolder.h"
+#include "script/compiler/ScriptDocument.h"
+#include "script/compiler/Tokens.h"
+#include "script/tree/Expressions.h"
+#include "script/tree/Statements.h"
+
+CJSCompiler::CJSCompiler(const ScriptDocument* document) : m_Document(document) {}
+
+CJSCompiler::~CJSCompiler() { FreeResults(); }
+
+std::unique_ptr<Cexpr> CJSCompiler::MakeBuiltinCall(CStreamString&, int, std::unique_ptr<Cexpr>&,
+                                                    std::unique_ptr<Citems>&) {
+    return nullptr;
+}
+
+std::unique_ptr<Cexpr> CJSCompiler::MakeBuiltinStaticCall(CStreamString&, int, std::unique_ptr<Cexpr>&,
+                                                          std::unique_ptr<Citems>&) {
+    return nullptr;
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseAs3Declaration(CStreamString&, bool) { return nullptr; }
+
+void CJSCompiler::FreeResults() {
+    m_Functions.RemoveAll();
+    m_InitClipFunctions.RemoveAll();
+    m_Statements.RemoveAll();
+    m_InitClips.RemoveAll();
+    m_FileImports.clear();
+}
+
+void CJSCompiler::Parse(std::string_view text, bool showSuccess, ScriptMethod* scriptMethod,
+                        ScriptClassHolder* classHolder) {
+    FreeResults();
+    m_InsideInitClip = 0;
+    m_Error = 0;
+    m_Depth = 0;
+    CStreamString stream{std::string(text), m_Document, classHolder, scriptMethod};
+    ParseProgram(stream);
+    if (showSuccess && !m_Error) platform::AfxMessageBox(CompilerMessage(2068), platform::MB_OK);
+}
+
+int CJSCompiler::GetInitClipOrder(std::string_view text, int& order) {
+    Parse(text);
+    if (m_Error) return 0;
+    for (const Cstmt* block : m_InitClips) block->GetInitClipOrder(&order, 0);
+    return 1;
+}
+
+void CJSCompiler::ParseProgram(CStreamString& stream) {
+    m_CurrentLine = 1;
+    m_ArgumentsCount = 0;
+    m_SuppliedSemicolons = 0;
+    m_LookAheadPresent = 0;
+    m_LookAheadLine = 0;
+    m_CurrentLineText.clear();
+    stream.m_PackageSeen = 0;
+    stream.m_PackageName.clear();
+    stream.m_MainClassName.clear();
+    // A text that still holds tokens after a refused element stops here:
+    // the element parser returns false for it.
+    while (!m_Error) {
+        if (PeekToken(stream) == tok::End) break;
+        if (!ParseTopLevelElement(stream)) break;
+    }
+}
+
+void CJSCompiler::AddToTree(ScriptTreeView& tree, int parent) const {
+    for (const Cstmt* function : m_Functions) AddChildToTree(function, tree, parent);
+    for (const Cstmt* function : m_InitClipFunctions) AddChildToTree(function, tree, parent);
+    for (const Cstmt* block : m_InitClips) AddChildToTree(block, tree, parent);
+    for (const Cstmt* statement : m_Statements) AddChildToTree(statement, tree, parent);
+}
+
+void CJSCompiler::ReportError(unsigned id) {
+    if (m_Error) return;
+    std::string text = CompilerMessage(id);
+    m_Error = 1;
+    std::string message;
+    if (!m_ClassName.empty()) message += CompilerMessage(3889) + ": " + m_ClassName + "\r\n\r\n";
+    if (!m_KeyFrameName.empty()) message += CompilerMessage(2286) + ": " + m_KeyFrameName + "\r\n";
+    size_t start = m_CurrentLineText.find_first_not_of(" \t\r\n\v\f");
+    if (start != std::string::npos)
+        message += "Line " + std::to_string(m_CurrentLine) + ": " + m_CurrentLineText.substr(start) + "\r\n\r\n";
+    message += text;
+    platform::AfxMessageBox(message, platform::MB_OK);
+}
+
+void CJSCompiler::ReportErrorText(int line, std::string_view text) {
+    if (m_Error) return;
+    m_Error = 1;
+    platform::AfxMessageBox("Line " + std::to_string(line) + ": " + std::string(text), platform::MB_OK);
+}
+
+void CJSCompiler::ReportUnterminatedConstant(int firstLine) {
+    ReportErrorText(firstLine < 1 ? m_CurrentLine : firstLine, "unterminated constant");
+}
+
+bool CJSCompiler::IsPrimaryExpression(const Cexpr* e) {
+    if (!e) return false;
+    switch (e->kind) {
+    case EK_THIS: case EK_NULL: case EK_TRUE: case EK_FALSE: case EK_IDENTIFIER: case EK_FLOAT:
+    case EK_INTEGER: case EK_STRING: case EK_CALL: case EK_OBJECT_PROPERTY: case EK_OBJECT_ARRAY:
+    case EK_NEW: case EK_REGEXP: case EK_ARRAY_INITIALIZER: case EK_OBJECT_VARIABLE: case EK_USER_CALL:
+    case EK_UNDEFINED: case EK_OBJECT_PROPERTY_XML:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CJSCompiler::MarkResultUnused(Cstmt* statement) {
+    if (!statement) return;
+    statement->Analyse(statement);
+}
+
+bool CJSCompiler::EnterNesting() {
+    // Deeply nested text (thousands of brackets) would exhaust the stack.
+    constexpr int kMaxDepth = 400;
+    if (m_Depth >= kMaxDepth) {
+        ReportErrorText(m_CurrentLine, "script nested too deeply");
+        return false;
+    }
+    ++m_Depth;
+    return true;
+}

@@ -1,0 +1,223 @@
+// The script compiler: one object carries one compile of one script text,
+// from the lexer through the parsers to the lists of top-level functions
+// and statements it owns. Only the first error of a compile is shown.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "script/compiler/StreamString.h"
+#include "script/compiler/TokenValue.h"
+#include "script/tree/Tree.h"
+
+class ScriptDocument;
+class ScriptClassHolder;
+class ScriptMethod;
+struct ScriptVariable;
+class Cstmt_initclip;
+class Cstmt_import;
+class Cfunction_general;
+class Cfunction_declaration;
+class Cvar_list;
+
+class CJSCompiler {
+public:
+    // Where a member suffix is read: it decides which objects may take a name.
+    enum { kSuffixChain = 0, kSuffixAfterCall = 1, kSuffixCaseLabel = 2 };
+
+    explicit CJSCompiler(const ScriptDocument* document);
+    CJSCompiler(const CJSCompiler&) = delete;
+    CJSCompiler& operator=(const CJSCompiler&) = delete;
+    virtual ~CJSCompiler();
+
+    // Turns a call of a built-in global function into its call node; none
+    // when the call is not one. The script compilers override both.
+    virtual std::unique_ptr<Cexpr> MakeBuiltinCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,
+                                                   std::unique_ptr<Citems>& arguments);
+    virtual std::unique_ptr<Cexpr> MakeBuiltinStaticCall(CStreamString& stream, int line,
+                                                         std::unique_ptr<Cexpr>& callee,
+                                                         std::unique_ptr<Citems>& arguments);
+
+    void SetClassName(std::string_view name) { m_ClassName = name; }
+    void SetKeyFrameName(std::string_view name) { m_KeyFrameName = name; }
+
+    // Parses the whole text into the lists; the caller reads the error flag.
+    // With `showSuccess` a clean parse shows "No errors.".
+    void Parse(std::string_view text, bool showSuccess = false, ScriptMethod* scriptMethod = nullptr,
+               ScriptClassHolder* classHolder = nullptr);
+    // Parses and stores the "#initclip" order number (-1 without one) in
+    // `order`; 1 on success, 0 after an error.
+    int GetInitClipOrder(std::string_view text, int& order);
+
+    int GetFunctionCount() const { return m_Functions.GetCount(); }
+    Cstmt* GetFunction(int index) const { return m_Functions.GetAt(index); }
+    int GetStatementCount() const { return m_Statements.GetCount(); }
+    Cstmt* GetStatement(int index) const { return m_Statements.GetAt(index); }
+    int GetInitClipFunctionCount() const { return m_InitClipFunctions.GetCount(); }
+    Cstmt* GetInitClipFunction(int index) const { return m_InitClipFunctions.GetAt(index); }
+    int GetInitClipCount() const { return m_InitClips.GetCount(); }
+    Cstmt* GetInitClip(int index) const { return m_InitClips.GetAt(index); }
+    const std::vector<Cstmt*>& GetFileImports() const { return m_FileImports; }
+    void FreeResults();
+
+    bool HasError() const { return m_Error != 0; }
+    // Displays every top-level function and statement (script editors).
+    void AddToTree(ScriptTreeView& tree, int parent = ScriptTreeView::kRoot) const;
+
+    // ---- Lexer ----
+    int Lex(CStreamString& stream, CTokenValue& value, int& line);
+    int PeekToken(CStreamString& stream);
+    int NextToken(CStreamString& stream, CTokenValue& value, int& line);
+    int NextToken(CStreamString& stream);
+    int ExpectSemicolon(CStreamString& stream);
+    void ReadStringConstant(CStreamString& stream, std::string& text, char quote);
+    void ReadXmlLiteral(CStreamString& stream, CTokenValue& value);
+    void ReadRegExpLiteral(CStreamString& stream, CTokenValue& value);
+    char ReadEscape(CStreamString& stream, int firstLine);
+    static int PeekChar(CStreamString& stream);
+    static bool IsIdentifierStart(char c);
+    static bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+    static bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
+    static bool IsHexDigit(char c);
+    static int HexDigitValue(char c);
+    static bool IsNameToken(int token, bool keywordsAllowed);
+    static void GetTokenName(int token, std::string& text);
+
+    // ---- Diagnostics ----
+    void ReportError(unsigned id);
+    void ReportErrorText(int line, std::string_view text);
+    void ReportWarning(int /*line*/, std::string_view /*text*/) {}
+    void ReportUnterminatedConstant(int firstLine);
+    static bool IsPrimaryExpression(const Cexpr* expression);
+    void MarkResultUnused(Cstmt* statement);
+
+    // ---- Program and functions ----
+    void ParseProgram(CStreamString& stream);
+    bool ParseTopLevelElement(CStreamString& stream);
+    bool ParseFunctionDefinition(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseFunctionStatement(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseFunctionExpression(CStreamString& stream);
+    void ReadParameterDefault(CTokenValue& parameter, const Cexpr& value, const std::string& typeName);
+
+    // ---- Statements ----
+    std::unique_ptr<Cstmt> ParseStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt_list> ParseBlock(CStreamString& stream);
+    std::unique_ptr<Cstmt_list> ParseStatementList(CStreamString& stream);
+    std::unique_ptr<Cstmt_list> ParseInitClipBody(CStreamString& stream);
+    std::unique_ptr<Cstmt_list> ParseInitClipItems(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseIncludeDirective(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseInitClipBlock(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseIfStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseOnStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseOnClipEventStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseTellTargetStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseWithStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseLoopStatement(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseSwitchStatement(CStreamString& stream, int line);
+    std::unique_ptr<Cstmt> ParseTryStatement(CStreamString& stream, int line);
+    std::unique_ptr<Cstmt> ParseVariableStatement(CStreamString& stream);
+    // The ActionScript 3 declarations (package, class, import ...); none
+    // until the declaration parser is in place.
+    virtual std::unique_ptr<Cstmt> ParseAs3Declaration(CStreamString& stream, bool classFileForms);
+
+    // ---- Expressions ----
+    std::unique_ptr<Cexpr> ParseCommaExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseAssignmentExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseConditionalExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseLogicalOrExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseLogicalAndExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseBitwiseOrExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseBitwiseXorExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseBitwiseAndExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseAsExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseInExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseEqualityExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseIsExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseRelationalExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseShiftExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseAdditiveExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseMultiplicativeExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseUnaryExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParsePostfixExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseCallExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseMemberExpression(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseMemberChain(CStreamString& stream, std::unique_ptr<Cexpr> expression);
+    std::unique_ptr<Cexpr> ParsePrimaryExpression(CStreamString& stream);
+    // Argument list; none for "()", when no "(" follows, or after an error
+    // (then `failed` is set).
+    std::unique_ptr<Citems> ParseArguments(CStreamString& stream, bool* failed = nullptr);
+
+    // ---- ActionScript 3 names ----
+    bool ResolveClassPackage(CStreamString& stream, const std::string& name, std::string& package, int* libraryFlag = nullptr);
+    bool ResolveTypePackage(CStreamString& stream, const std::string& type, std::string& package);
+    bool RegisterQualifiedType(CStreamString& stream, const std::string& type, const std::string& package);
+    bool ParseTypeArguments(CStreamString& stream, std::vector<std::string>& names, std::vector<std::string>& packages);
+    // The identifier names a class: it receives its package and the mark.
+    bool ResolveClassName(CStreamString& stream, Cexpr& expression);
+    void NoteArgumentsUse(CStreamString& stream, const Cexpr& expression);
+
+    // ---- State (the names of the fields say what they hold) ----
+    int m_LookAheadPresent = 0;
+    int m_InsideInitClip = 0;
+    int m_LookAheadCode = 0;
+    int m_CurrentLine = 1;
+    int m_ArgumentsCount = 0;
+    int m_SuppliedSemicolons = 0;
+    int m_LookAheadLine = 0;
+    CTokenValue m_LookAheadValue;
+    const ScriptDocument* m_Document;
+    int m_JavaScriptMode = 0;
+    int m_Error = 0;
+    int m_ButtonMode = 0;
+    int m_ClipMode = 0;
+    int m_ClassFileMode = 0;
+    int m_ConditionalBranch = 0;
+    int m_InWith = 0;
+    int m_InTry = 0;
+    int m_Export = 0;
+    std::string m_KeyFrameName;
+    std::string m_ClassName;
+    std::string m_CurrentLineText;
+    // How deep the parsers are nested; deeper texts are refused, not crashed on.
+    int m_Depth = 0;
+
+private:
+    friend class DepthGuard;
+    bool EnterNesting();
+    std::unique_ptr<Cexpr> RouteCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,
+                                     std::unique_ptr<Citems>& arguments, bool routeInJavaScript);
+    void PrepareArguments(CStreamString& stream, Citems* arguments, bool resolvePackages);
+    std::unique_ptr<Cexpr> ParseCaseLabel(CStreamString& stream);
+    std::unique_ptr<Cexpr> ParseDotSuffix(CStreamString& stream, std::unique_ptr<Cexpr> expression, int line,
+                                          bool descendant, int mode);
+    std::unique_ptr<Cexpr> ParseColonSuffix(CStreamString& stream, std::unique_ptr<Cexpr> expression, int line);
+    std::unique_ptr<Cexpr> ParseArrayLiteral(CStreamString& stream, int line);
+    std::unique_ptr<Cexpr> ParseObjectLiteral(CStreamString& stream, int line);
+    std::unique_ptr<Cexpr> MakeConstruction(CStreamString& stream, int line, std::unique_ptr<Cexpr> classExpr,
+                                            std::unique_ptr<Citems> arguments);
+    std::string ResolveUserClass(CStreamString& stream, const std::string& name);
+    bool IsXmlTarget(CStreamString& stream, const Cexpr& expression);
+    void MarkMethod(CStreamString& stream, int Cfunction_general::*mark, void (ScriptMethod::*methodMark)());
+    void RecordAssignment(CStreamString& stream, Cexpr& target, Cexpr& value, int line, bool& failed);
+    bool ReadDeclarator(CStreamString& stream, Cvar_list& list, bool inForHead, bool isConst,
+                        const std::string& attributes);
+    void RecordDeclarator(CStreamString& stream, const std::string& name, const std::string& type,
+                          const std::string& explicitPackage, Cexpr* initializer, bool isConst,
+                          const std::string& attributes, const std::vector<std::string>& typeArgs,
+                          const std::vector<std::string>& typeArgPackages, std::string& typePackage, bool& failed);
+    std::unique_ptr<Cstmt> ParseFunction(CStreamString& stream, int form, std::unique_ptr<Cexpr>* expression);
+    bool ReadTypeAnnotation(CStreamString& stream, std::string& type, bool javaScriptError);
+    void FileStatement(CStreamString& stream, std::unique_ptr<Cstmt> statement);
+
+    OwnedList<Cstmt> m_Functions;
+    OwnedList<Cstmt> m_Statements;
+    OwnedList<Cstmt> m_InitClipFunctions;
+    OwnedList<Cstmt> m_InitClips;
+    std::vector<Cstmt*> m_FileImports;  // not owned
+};
+
+// Text of a compiler message by string-table id; the program's string table
+// wins when it has the entry.
+std::string CompilerMessage(unsigned id);

@@ -1,0 +1,627 @@
+// The lexer: characters of the stream into tokens, with the one-token
+// look-ahead, the semicolon rule and the readers of constants and literals.
+#include <cstdint>
+#include <cstring>
+
+#include "script/compiler/ClassHolder.h"
+#include "script/compiler/JSCompiler.h"
+#include "script/compiler/ParserSupport.h"
+#include "script/compiler/ScriptDocument.h"
+#include "script/compiler/Tokens.h"
+
+std::string ToLowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+namespace {
+
+struct Word {
+    const char* text;
+    int token;
+};
+
+// Keywords of every dialect, compared with the test word.
+const Word kKeywords[] = {
+    {"break", tok::Break},     {"continue", tok::Continue}, {"delete", tok::Delete},     {"else", tok::Else},
+    {"for", tok::For},         {"function", tok::Function}, {"if", tok::If},             {"in", tok::In},
+    {"new", tok::New},         {"return", tok::Return},     {"typeof", tok::Typeof},     {"var", tok::Var},
+    {"void", tok::Void},       {"while", tok::While},       {"with", tok::With},         {"case", tok::Case},
+    {"catch", tok::Catch},     {"const", tok::Const},       {"debugger", tok::Debugger}, {"default", tok::Default},
+    {"do", tok::Do},           {"enum", tok::Enum},         {"export", tok::Export},     {"finally", tok::Finally},
+    {"import", tok::Import},   {"switch", tok::Switch},     {"throw", tok::Throw},       {"try", tok::Try},
+    {"null", tok::Null},
+};
+
+// ActionScript 1/2 words: handlers, events and movie-clip properties.
+const Word kAs2Words[] = {
+    {"on", tok::On}, {"onclipevent", tok::OnClipEvent}, {"telltarget", tok::TellTarget},
+    {"press", tok::Press}, {"release", tok::Release}, {"releaseoutside", tok::ReleaseOutside},
+    {"rollover", tok::RollOver}, {"rollout", tok::RollOut}, {"dragover", tok::DragOver}, {"dragout", tok::DragOut},
+    {"load", tok::Load}, {"unload", tok::Unload}, {"enterframe", tok::EnterFrame}, {"mousemove", tok::MouseMove},
+    {"mousedown", tok::MouseDown}, {"mouseup", tok::MouseUp}, {"keydown", tok::KeyDown}, {"keyup", tok::KeyUp},
+    {"data", tok::Data}, {"initialize", tok::Initialize}, {"keypress", tok::KeyPress}, {"construct", tok::Construct},
+    {"_x", tok::PropX}, {"_y", tok::PropY}, {"_xscale", tok::PropXScale}, {"_yscale", tok::PropYScale},
+    {"_currentframe", tok::PropCurrentFrame}, {"_totalframes", tok::PropTotalFrames}, {"_alpha", tok::PropAlpha},
+    {"_visible", tok::PropVisible}, {"_width", tok::PropWidth}, {"_height", tok::PropHeight},
+    {"_rotation", tok::PropRotation}, {"_target", tok::PropTarget}, {"_framesloaded", tok::PropFramesLoaded},
+    {"_name", tok::PropName}, {"_droptarget", tok::PropDropTarget}, {"_url", tok::PropUrl},
+    {"_highquality", tok::PropHighQuality}, {"_focusrect", tok::PropFocusRect},
+    {"_soundbuftime", tok::PropSoundBufTime}, {"_quality", tok::PropQuality}, {"_xmouse", tok::PropXMouse},
+    {"_ymouse", tok::PropYMouse}, {"scroll", tok::Scroll}, {"maxscroll", tok::MaxScroll},
+};
+
+// ActionScript 3 keywords, compared exactly.
+const Word kAs3Words[] = {
+    {"each", tok::Each}, {"class", tok::Class}, {"interface", tok::Interface}, {"use", tok::Use},
+    {"namespace", tok::Namespace}, {"is", tok::Is}, {"as", tok::As}, {"Infinity", tok::Infinity},
+    {"extends", tok::Extends}, {"implements", tok::Implements}, {"package", tok::Package},
+};
+
+const char* const kAccessWords[] = {"public", "private", "internal", "static", "protected",
+                                    "final", "dynamic", "override", "flash_proxy"};
+
+int FindWord(const Word* words, size_t count, const std::string& text) {
+    for (size_t i = 0; i < count; ++i)
+        if (text == words[i].text) return words[i].token;
+    return 0;
+}
+
+template <size_t N>
+int FindWord(const Word (&words)[N], const std::string& text) {
+    return FindWord(words, N, text);
+}
+
+}  // namespace
+
+bool CJSCompiler::IsIdentifierStart(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_' || u >= 128;
+}
+
+bool CJSCompiler::IsHexDigit(char c) {
+    return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+int CJSCompiler::HexDigitValue(char c) {
+    if (IsDecimalDigit(c)) return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return 0;
+}
+
+int CJSCompiler::PeekChar(CStreamString& stream) {
+    char c;
+    if (!stream.GetChar(c)) return 0;
+    stream.PushBack(c);
+    return static_cast<unsigned char>(c);
+}
+
+bool CJSCompiler::IsNameToken(int token, bool keywordsAllowed) {
+    if (token == tok::Identifier) return true;
+    if (!keywordsAllowed) return false;
+    return token == tok::Debugger || token == tok::On || (token >= tok::PropX && token <= tok::PropSoundBufTime) ||
+           (token >= tok::PropQuality && token <= tok::PropYMouse) || (token >= tok::Load && token <= tok::Data) ||
+           token == tok::Scroll || token == tok::MaxScroll || token == tok::NaN || token == tok::Namespace;
+}
+
+void CJSCompiler::GetTokenName(int token, std::string& text) {
+    switch (token) {
+    case tok::Debugger: text = "debugger"; return;
+    case tok::NaN: text = "NaN"; return;
+    case tok::Namespace: text = "namespace"; return;
+    default: break;
+    }
+    for (const Word& word : kAs2Words)
+        if (word.token == token && token != tok::OnClipEvent && token != tok::TellTarget) {
+            text = word.text;
+            return;
+        }
+}
+
+int CJSCompiler::PeekToken(CStreamString& stream) {
+    if (!m_LookAheadPresent) {
+        m_LookAheadValue = CTokenValue();
+        m_LookAheadCode = Lex(stream, m_LookAheadValue, m_LookAheadLine);
+        m_LookAheadPresent = 1;
+    }
+    return m_LookAheadCode;
+}
+
+int CJSCompiler::NextToken(CStreamString& stream, CTokenValue& value, int& line) {
+    int code;
+    if (m_LookAheadPresent) {
+        value.CopyValue(m_LookAheadValue);
+        line = m_LookAheadLine;
+        m_LookAheadPresent = 0;
+        code = m_LookAheadCode;
+    } else {
+        code = Lex(stream, value, line);
+    }
+    if (code == tok::Identifier && value.m_Text == "arguments") ++m_ArgumentsCount;
+    return code;
+}
+
+int CJSCompiler::NextToken(CStreamString& stream) {
+    CTokenValue value;
+    int line = 0;
+    return NextToken(stream, value, line);
+}
+
+int CJSCompiler::ExpectSemicolon(CStreamString& stream) {
+    if (PeekToken(stream) == ';') {
+        NextToken(stream);
+    } else {
+        ++m_SuppliedSemicolons;
+    }
+    return ';';
+}
+
+char CJSCompiler::ReadEscape(CStreamString& stream, int firstLine) {
+    stream.m_QuoteEscape = 0;
+    char c;
+    if (!stream.GetChar(c)) {
+        ReportErrorText(m_CurrentLine, "unterminated");
+        return 0;
+    }
+    switch (c) {
+    case 'n': return '\n';
+    case 't': return '\t';
+    case 'v': return '\v';
+    case 'b': return '\b';
+    case 'r': return '\r';
+    case 'f': return '\f';
+    case 'a': return 7;
+    case '\\': case '?': case '"': case ' ': return c;
+    case '\'': stream.m_QuoteEscape = 1; return c;
+    case 'x':
+    case 'u': {
+        int digits = c == 'x' ? 2 : 4;
+        unsigned value = 0;
+        bool bad = false;
+        for (int i = 0; i < digits; ++i) {
+            char d;
+            if (!stream.GetChar(d)) {
+                ReportUnterminatedConstant(firstLine);
+                return 0;
+            }
+            if (!IsHexDigit(d)) bad = true;
+            value = value * 16 + static_cast<unsigned>(HexDigitValue(d));
+        }
+        if (bad) {
+            ReportErrorText(m_CurrentLine, c == 'x' ? "\\x used with no following hex digits"
+                                                    : "\\u used with no following hex digits");
+        }
+        return static_cast<char>(value & 0xFF);
+    }
+    default: break;
+    }
+    if (IsOctalDigit(c)) {
+        unsigned char value = static_cast<unsigned char>(c - '0');
+        int more = c == '0' ? 3 : 2;
+        for (int i = 0; i < more; ++i) {
+            char d;
+            if (!stream.GetChar(d)) break;
+            if (!IsOctalDigit(d)) {
+                stream.PushBack(d);
+                break;
+            }
+            value = static_cast<unsigned char>(value * 8 + (d - '0'));
+        }
+        return static_cast<char>(value);
+    }
+    ReportErrorText(m_CurrentLine, "unknown escape sequence");
+    return 0;
+}
+
+void CJSCompiler::ReadStringConstant(CStreamString& stream, std::string& text, char quote) {
+    int firstLine = m_CurrentLine;
+    for (;;) {
+        char c;
+        if (!stream.GetChar(c)) {
+            ReportUnterminatedConstant(firstLine);
+            return;
+        }
+        if (c == '\n') ++m_CurrentLine;
+        if (c == quote) return;
+        if (c == '\\') {
+            char next;
+            if (stream.GetChar(next)) {
+                if (next == '\n') {
+                    ++m_CurrentLine;
+                    continue;
+                }
+                stream.PushBack(next);
+            }
+            text += ReadEscape(stream, firstLine);
+            continue;
+        }
+        text += c;
+    }
+}
+
+void CJSCompiler::ReadRegExpLiteral(CStreamString& stream, CTokenValue& value) {
+    stream.m_SavedPosition = stream.GetPosition();
+    int firstLine = m_CurrentLine;
+    bool warned = false;
+    std::string body;
+    for (;;) {
+        char c;
+        if (!stream.GetChar(c)) {
+            ReportUnterminatedConstant(firstLine);
+            break;
+        }
+        if (c == '/') break;
+        if (c == '\n') {
+            ++m_CurrentLine;
+            if (!warned) ReportWarning(m_CurrentLine, "warning: line terminators in regular expression constants");
+            warned = true;
+        }
+        body += c;
+        if (c == '\\') {
+            char next;
+            if (!stream.GetChar(next)) {
+                ReportUnterminatedConstant(firstLine);
+                break;
+            }
+            if (next == '\n') ++m_CurrentLine;
+            body += next;
+        }
+    }
+    value.m_Text = body;
+    value.m_ValueType = VT_STRING;
+}
+
+void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
+    stream.m_SavedPosition = stream.GetPosition();
+    std::string text = "<";
+    std::string closing;
+    bool derived = false;
+    int firstLine = m_CurrentLine;
+    int semicolon = -1;
+    for (;;) {
+        char c;
+        if (!stream.GetChar(c)) {
+            ReportUnterminatedConstant(firstLine);
+            break;
+        }
+        if (c == '\n') ++m_CurrentLine;
+        if (c == ';') semicolon = stream.GetPosition() - 1;
+        bool quoteEscape = false;
+        if (c == '\\') {
+            char next;
+            if (stream.GetChar(next)) {
+                if (next == '\n') {
+                    ++m_CurrentLine;
+                    continue;
+                }
+                stream.PushBack(next);
+            }
+            c = ReadEscape(stream, firstLine);
+            quoteEscape = stream.m_QuoteEscape != 0;
+        }
+        if (!derived && (c == ' ' || c == '\r')) {
+            if (c == '\r' && !text.empty() && text.back() == ';' && semicolon >= 0) {
+                // The ";" ends the statement, not the literal.
+                text.pop_back();
+                stream.Seek(semicolon);
+                break;
+            }
+            for (size_t i = 0; i < text.size(); ++i)
+                if (text[i] == '<') closing += "</";
+                else closing += text[i];
+            if (closing.back() != '>') closing += '>';
+            derived = true;
+        }
+        text += quoteEscape ? std::string("&apos;") : std::string(1, c);
+        if (!derived && c == '>') {
+            // The root's start tag is complete: a self-closing root ends the
+            // literal, any other gives the end tag to look for.
+            if (text.size() >= 2 && text[text.size() - 2] == '/') break;
+            size_t nameEnd = text.find_first_of(" \t\r\n/>", 1);
+            closing = "</" + text.substr(1, nameEnd - 1) + ">";
+            derived = true;
+            continue;
+        }
+        if (derived && text.size() >= closing.size() &&
+            text.compare(text.size() - closing.size(), closing.size(), closing) == 0)
+            break;
+    }
+    value.m_Text = text;
+    value.m_ValueType = VT_XML;
+}
+
+int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
+    const ScriptDocument* document = stream.GetDocument();
+    for (;;) {
+        char c;
+        if (!stream.GetChar(c)) {
+            line = m_CurrentLine;
+            return tok::End;
+        }
+        if (c == '\n') {
+            m_CurrentLineText.clear();
+            ++m_CurrentLine;
+            continue;
+        }
+        m_CurrentLineText += c;
+        if (CStreamString::IsWhiteSpace(c)) continue;
+        line = m_CurrentLine;
+
+        // Comments.
+        int next = PeekChar(stream);
+        if (c == '/' && next == '*') {
+            stream.SkipChar();
+            char p = 0, d;
+            while (stream.GetChar(d)) {
+                if (d == '\n') ++m_CurrentLine;
+                if (p == '*' && d == '/') break;
+                p = d;
+            }
+            continue;
+        }
+        if ((c == '/' && next == '/') || (c == '#' && next == '!')) {
+            char d;
+            while (stream.GetChar(d))
+                if (d == '\n') {
+                    ++m_CurrentLine;
+                    break;
+                }
+            continue;
+        }
+
+        if (c == '"' || c == '\'') {
+            std::string text;
+            ReadStringConstant(stream, text, c);
+            if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0xC2) text.erase(0, 1);
+            value.m_Text = std::move(text);
+            value.m_ValueType = VT_STRING;
+            return tok::String;
+        }
+
+        // Operators.
+        auto take = [&stream](int code) {
+            stream.SkipChar();
+            return code;
+        };
+        switch (c) {
+        case '=':
+            if (next == '=') {
+                stream.SkipChar();
+                return PeekChar(stream) == '=' ? take(tok::StrictEqual) : tok::Equal;
+            }
+            break;
+        case '!':
+            if (next == '=') {
+                stream.SkipChar();
+                return PeekChar(stream) == '=' ? take(tok::StrictNotEqual) : tok::NotEqual;
+            }
+            break;
+        case '<':
+            if (next == '=') return take(tok::LessEqual);
+            if (next == '<') {
+                stream.SkipChar();
+                return PeekChar(stream) == '=' ? take(tok::ShiftLeftAssign) : tok::ShiftLeft;
+            }
+            break;
+        case '>':
+            if (stream.m_TypeArguments) break;
+            if (next == '=') return take(tok::GreaterEqual);
+            if (next == '>') {
+                stream.SkipChar();
+                int third = PeekChar(stream);
+                if (third == '=') return take(tok::ShiftRightAssign);
+                if (third == '>') {
+                    stream.SkipChar();
+                    return PeekChar(stream) == '=' ? take(tok::ShiftRightUnsignedAssign) : tok::ShiftRightUnsigned;
+                }
+                return tok::ShiftRight;
+            }
+            break;
+        case '&':
+            if (next == '&') return take(tok::AndAnd);
+            if (next == '=') return take(tok::AndAssign);
+            break;
+        case '|':
+            if (next == '|') return take(tok::OrOr);
+            if (next == '=') return take(tok::OrAssign);
+            break;
+        case '+':
+            if (next == '+') return take(tok::PlusPlus);
+            if (next == '=') return take(tok::PlusAssign);
+            break;
+        case '-':
+            if (next == '-') return take(tok::MinusMinus);
+            if (next == '=') return take(tok::MinusAssign);
+            break;
+        case '*':
+            if (next == '=' && stream.m_StarAssign) return take(tok::StarAssign);
+            break;
+        case '/':
+            if (next == '=') return take(tok::SlashAssign);
+            break;
+        case '%':
+            if (next == '=') return take(tok::PercentAssign);
+            break;
+        case '^':
+            if (next == '=') return take(tok::XorAssign);
+            break;
+        default: break;
+        }
+
+        if (IsIdentifierStart(c)) {
+            std::string word(1, c);
+            char d;
+            while (stream.GetChar(d)) {
+                if (!IsIdentifierStart(d) && !IsDecimalDigit(d)) {
+                    stream.PushBack(d);
+                    break;
+                }
+                word += d;
+                m_CurrentLineText += d;
+            }
+            const bool as3 = stream.IsAS3Target();
+            std::string test = as3 ? word : ToLowerAscii(word);
+            if (int code = FindWord(kKeywords, test)) return code;
+            if (test == "newline") {
+                value.m_Text = "\n";
+                value.m_ValueType = VT_STRING;
+                return tok::String;
+            }
+            if (as3 ? word == "NaN" : test == "nan") return tok::NaN;
+            if (test == "undefined") return tok::Undefined;
+            if (test == "true") return tok::True;
+            if (test == "false") return tok::False;
+            if (!as3) {
+                if (int code = FindWord(kAs2Words, test)) return code;
+                value.m_ValueType = VT_STRING;
+                if (test.compare(0, 6, "_level") == 0) {
+                    value.m_Text = test;
+                    return tok::Level;
+                }
+                bool keepCase = document && (document->GetPlayerVersion() >= 7 || document->GetExportPlayerVersion() >= 7);
+                value.m_Text = keepCase ? word : test;
+                return tok::Identifier;
+            }
+            if (int code = FindWord(kAs3Words, word)) return code;
+            bool access = false;
+            for (const char* accessWord : kAccessWords)
+                if (word == accessWord) access = true;
+            if (access && stream.m_Names && (word == "final" || word == "flash_proxy")) access = false;
+            if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {
+                ScriptClassHolder* holder = stream.GetClassHolder();
+                if (holder && !holder->m_CurrentFunction && !holder->m_OpenNamespace.empty() &&
+                    word == holder->m_OpenNamespace)
+                    access = true;
+            }
+            if (access) {
+                if (m_ClassFileMode) {
+                    if (!stream.m_PendingAttributes.empty()) stream.m_PendingAttributes += ' ';
+                    stream.m_PendingAttributes += word;
+                } else {
+                    stream.m_AccessWord = 1;
+                }
+                continue;
+            }
+            value.m_Text = word;
+            value.m_ValueType = VT_STRING;
+            return tok::Identifier;
+        }
+
+        if (c == '#' && next == '\'') {
+            stream.SkipChar();
+            char body = 0;
+            if (stream.GetChar(body) && body == '\\') body = ReadEscape(stream, m_CurrentLine);
+            char close;
+            if (stream.GetChar(close) && close == '\'') {
+            } else {
+                if (close) stream.PushBack(close);
+                ReportErrorText(m_CurrentLine, "malformed character constant");
+            }
+            value.m_Text = std::string(1, body);
+            value.m_ValueType = VT_CHAR;
+            return tok::Integer;
+        }
+        if (c == '#' && (next == 'i' || next == 'I' || next == 'e' || next == 'E')) {
+            std::string directive = "#";
+            char d;
+            while (stream.GetChar(d)) {
+                if (!IsIdentifierStart(d) && !IsDecimalDigit(d)) {
+                    stream.PushBack(d);
+                    break;
+                }
+                directive += d;
+                m_CurrentLineText += d;
+            }
+            directive = ToLowerAscii(directive);
+            if (next == 'i' || next == 'I') {
+                if (directive == "#include") return tok::Include;
+                if (directive == "#initclip") return tok::InitClip;
+            } else if (directive == "#endinitclip") {
+                return tok::EndInitClip;
+            }
+            return tok::Malformed;
+        }
+        if (c == '0' && next != '.' && next != 'e' && next != 'E') {
+            uint64_t number = 0;
+            char d;
+            if (next == 'x' || next == 'X') {
+                stream.SkipChar();
+                while (stream.GetChar(d)) {
+                    if (!IsHexDigit(d)) {
+                        stream.PushBack(d);
+                        break;
+                    }
+                    number = number * 16 + static_cast<uint64_t>(HexDigitValue(d));
+                }
+            } else {
+                while (stream.GetChar(d)) {
+                    if (!IsOctalDigit(d)) {
+                        stream.PushBack(d);
+                        break;
+                    }
+                    number = number * 8 + static_cast<uint64_t>(d - '0');
+                }
+            }
+            int64_t signedValue = static_cast<int64_t>(number);
+            value.m_Text = std::to_string(signedValue);
+            value.m_ValueType = VT_INTEGER;
+            return signedValue > 256 ? tok::BigInteger : tok::Integer;
+        }
+        if (IsDecimalDigit(c) || (c == '.' && IsDecimalDigit(static_cast<char>(next)))) {
+            std::string text(1, c);
+            bool floating = c == '.';
+            char d = 0;
+            bool more = true;
+            auto read = [&]() {
+                more = stream.GetChar(d);
+                return more;
+            };
+            auto keep = [&]() {
+                text += d;
+                m_CurrentLineText += d;
+            };
+            while (read() && IsDecimalDigit(d)) keep();
+            if (more && d == '.' && !floating) {
+                floating = true;
+                keep();
+                while (read() && IsDecimalDigit(d)) keep();
+            }
+            if (more && (d == 'e' || d == 'E')) {
+                floating = true;
+                keep();
+                if (read() && (d == '+' || d == '-')) {
+                    keep();
+                    read();
+                }
+                if (!more || !IsDecimalDigit(d))
+                    ReportErrorText(m_CurrentLine, "malformed exponent part in a decimal literal");
+                while (more && IsDecimalDigit(d)) {
+                    keep();
+                    read();
+                }
+            }
+            if (more) stream.PushBack(d);
+            value.m_Text = text;
+            value.m_ValueType = floating ? VT_FLOAT : VT_INTEGER;
+            return floating ? tok::Float : tok::Integer;
+        }
+        if (c == '.' && next == '.') {
+            stream.SkipChar();
+            int code = tok::Descendants;
+            if (PeekChar(stream) == '.') {
+                stream.SkipChar();
+                code = tok::Rest;
+            }
+            int after = PeekChar(stream);
+            // "..@name" and "..*" are descendant forms as well.
+            if (after && (CStreamString::IsWhiteSpace(static_cast<char>(after)) ||
+                          IsIdentifierStart(static_cast<char>(after)) ||
+                          (code == tok::Descendants && (after == '@' || after == '*'))))
+                return code;
+            return tok::Malformed;
+        }
+        return static_cast<unsigned char>(c) < 128 ? static_cast<unsigned char>(c) : tok::Malformed;
+    }
+}

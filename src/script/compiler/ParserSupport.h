@@ -1,0 +1,36 @@
+// Helpers shared by the parser sources.
+#pragma once
+
+#include "script/compiler/JSCompiler.h"
+
+// Counts one level of parser nesting for its scope; false when the text is
+// nested too deeply (the error has been reported).
+class DepthGuard {
+public:
+    explicit DepthGuard(CJSCompiler& compiler) : compiler_(compiler), entered_(compiler.EnterNesting()) {}
+    ~DepthGuard() {
+        if (entered_) --compiler_.m_Depth;
+    }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+    explicit operator bool() const { return entered_; }
+
+private:
+    CJSCompiler& compiler_;
+    bool entered_;
+};
+
+// Sets an int flag for its scope and restores the previous value.
+class FlagScope {
+public:
+    FlagScope(int& flag, int value) : flag_(flag), previous_(flag) { flag_ = value; }
+    ~FlagScope() { flag_ = previous_; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    int& flag_;
+    int previous_;
+};
+
+std::string ToLowerAscii(std::string text);

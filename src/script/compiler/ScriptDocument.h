@@ -1,0 +1,75 @@
+// What the script compiler asks of the document it compiles for. The movie
+// document answers through this interface; SimpleScriptDocument holds the
+// answers as plain fields (tests, fuzzing, benchmarks, one-off compiles).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A library item's linkage class (full dotted names; empty when none).
+struct ScriptLibraryClass {
+    enum Kind { MovieClip, Bitmap, Sound, Binary, Font };
+    Kind kind = MovieClip;
+    std::string className;
+    std::string baseClassName;        // not for movie clips
+    bool fromComponentLibrary = false;  // movie clips only
+};
+
+class ScriptDocument {
+public:
+    virtual ~ScriptDocument() = default;
+
+    // Player version chosen for the document.
+    virtual int GetPlayerVersion() const = 0;
+    // Player version of the export now running; 0 when none runs.
+    virtual int GetExportPlayerVersion() const { return 0; }
+    // The document, or the export now running, targets SWF 10 or later.
+    virtual bool IsSwfVersion10OrLater() const = 0;
+    // ActionScript 3: the document or the running export targets player 9+.
+    bool IsAS3() const { return GetPlayerVersion() >= 9 || GetExportPlayerVersion() >= 9; }
+
+    // Library items with linkage classes, in library order (movie clips,
+    // then bitmaps, sounds, binaries and fonts).
+    virtual std::vector<ScriptLibraryClass> GetLibraryClasses() const { return {}; }
+    // Package of a player class from the document's class catalogue; empty
+    // when the catalogue has no such class.
+    virtual std::string GetPlayerClassPackage(std::string_view /*name*/) const { return {}; }
+    // True when `name` equals `base` or inherits from it.
+    virtual bool IsClassDerivedFrom(std::string_view name, std::string_view base) const { return name == base; }
+    // Base names of the "*.as" class files the document collected.
+    virtual bool IsClassFileName(std::string_view /*name*/) const { return false; }
+    // Class-hierarchy records of classes met in scripts.
+    virtual bool HasClassHierarchy(std::string_view /*name*/, std::string_view /*package*/) const { return false; }
+    virtual void AddClassHierarchy(std::string_view /*name*/, std::string_view /*package*/,
+                                   std::string_view /*baseName*/, std::string_view /*basePackage*/) {}
+    // Class records of embedded SWF movies: pairs of class name and package.
+    virtual std::vector<std::pair<std::string, std::string>> GetSwfMovieClasses() const { return {}; }
+};
+
+class SimpleScriptDocument : public ScriptDocument {
+public:
+    explicit SimpleScriptDocument(int playerVersion = 8) : playerVersion(playerVersion) {}
+
+    int GetPlayerVersion() const override { return playerVersion; }
+    int GetExportPlayerVersion() const override { return exportPlayerVersion; }
+    bool IsSwfVersion10OrLater() const override { return playerVersion >= 10 || exportPlayerVersion >= 10; }
+    std::vector<ScriptLibraryClass> GetLibraryClasses() const override { return libraryClasses; }
+    bool IsClassDerivedFrom(std::string_view name, std::string_view base) const override;
+    bool IsClassFileName(std::string_view name) const override;
+    bool HasClassHierarchy(std::string_view name, std::string_view package) const override;
+    void AddClassHierarchy(std::string_view name, std::string_view package, std::string_view baseName,
+                           std::string_view basePackage) override;
+
+    struct ClassRecord {
+        std::string name, package, baseName, basePackage;
+    };
+
+    int playerVersion;
+    int exportPlayerVersion = 0;
+    std::vector<ScriptLibraryClass> libraryClasses;
+    std::vector<std::string> classFileNames;
+    // Class name and its base class name, followed for IsClassDerivedFrom.
+    std::vector<std::pair<std::string, std::string>> baseClasses;
+    std::vector<ClassRecord> classHierarchy;
+};

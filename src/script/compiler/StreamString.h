@@ -1,0 +1,57 @@
+// The source of characters of one compile, with the per-compile flags and
+// texts the parsers share.
+#pragma once
+
+#include <string>
+
+class ScriptDocument;
+class ScriptClassHolder;
+class ScriptMethod;
+
+class CStreamString {
+public:
+    CStreamString(std::string text, const ScriptDocument* document, ScriptClassHolder* classHolder = nullptr,
+                  ScriptMethod* scriptMethod = nullptr);
+    virtual ~CStreamString() = default;
+
+    // The next character; false (and 0) at the end of the text.
+    bool GetChar(char& c);
+    bool SkipChar();
+    // Gives one character back; the read position stays where it is.
+    void PushBack(char c) {
+        m_PushedBack = true;
+        m_PushedBackChar = c;
+    }
+    bool AtEnd() const { return m_Position >= m_Length; }
+    void Seek(int position);
+    std::string Mid(int first, int last) const;
+    static bool IsWhiteSpace(char c) { return c == ' ' || (c >= 9 && c <= 13); }
+    bool IsAS3Target() const;
+    int GetPosition() const { return m_Position; }
+    const ScriptDocument* GetDocument() const { return m_Document; }
+    ScriptClassHolder* GetClassHolder() const { return m_ClassHolder; }
+    ScriptMethod* GetScriptMethod() const { return m_ScriptMethod; }
+
+    bool m_PushedBack = false;
+    int m_Position = 0;
+    char m_PushedBackChar = 0;
+    std::string m_Text;
+    const ScriptDocument* m_Document;
+    ScriptClassHolder* m_ClassHolder;
+    ScriptMethod* m_ScriptMethod;
+    int m_ForHead = 0;
+    int m_InterfaceBody = 0;
+    int m_InFunctionBody = 0;
+    int m_AccessWord = 0;
+    int m_StarAssign = 1;
+    int m_PackageSeen = 0;
+    int m_Names = 0;
+    int m_Filter = 0;
+    int m_TypeArguments = 0;
+    int m_QuoteEscape = 0;
+    int m_Length = 0;
+    int m_SavedPosition = 0;
+    std::string m_PendingAttributes;
+    std::string m_PackageName;
+    std::string m_MainClassName;
+};

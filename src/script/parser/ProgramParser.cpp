@@ -1,0 +1,435 @@
+// The top-level loop's element parser and the three forms of function
+// definitions: top level, statement and expression.
+#include <cmath>
+
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "script/compiler/ClassHolder.h"
+#include "script/compiler/JSCompiler.h"
+#include "script/compiler/ParserSupport.h"
+#include "script/compiler/ScriptDocument.h"
+#include "script/compiler/Tokens.h"
+#include "script/tree/Expressions.h"
+#include "script/tree/Statements.h"
+
+namespace {
+
+enum Form { kDefinition, kStatement, kExpression };
+
+std::string Trim(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+void CJSCompiler::FileStatement(CStreamString& stream, std::unique_ptr<Cstmt> statement) {
+    if (ScriptMethod* method = stream.GetScriptMethod())
+        method->AddStatement(std::move(statement));
+    else
+        m_Statements.Add(std::move(statement));
+}
+
+bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
+    auto statement = ParseStatement(stream);
+    if (!statement) return !m_Error && ParseFunctionDefinition(stream);
+    if (statement->kind == SK_VARIABLE) statement->SetVariableContext(1);
+    const int kind = statement->kind;
+    if (m_ClassFileMode && stream.m_PackageSeen && kind == SK_CLASS) {
+        // A file-level helper class after the package; its traits are the
+        // byte-code back end's business.
+        FileStatement(stream, std::move(statement));
+        return true;
+    }
+    if (m_ClassFileMode && stream.m_PackageSeen && kind == SK_IMPORT) {
+        // Referred to, not owned: the statement stays in the statement list.
+        m_FileImports.push_back(statement.get());
+        FileStatement(stream, std::move(statement));
+        return true;
+    }
+    if (m_ClassFileMode && kind != SK_PACKAGE) {
+        ReportError(3863);
+        return false;
+    }
+    if (m_ButtonMode && kind != SK_ON) {
+        ReportError(2184);
+        return false;
+    }
+    if (m_ClipMode && kind != SK_ONCLIPEVENT) {
+        ReportError(2513);
+        return false;
+    }
+    if (kind == SK_INITCLIP) {
+        if (m_InitClips.GetCount() > 0) {
+            platform::AfxMessageBox(CompilerMessage(3340), platform::MB_OK);
+            return false;
+        }
+        m_InitClips.Add(std::move(statement));
+        return true;
+    }
+    if (m_ClassFileMode && kind == SK_PACKAGE) stream.m_PackageSeen = 1;
+    FileStatement(stream, std::move(statement));
+    return true;
+}
+
+bool CJSCompiler::ParseFunctionDefinition(CStreamString& stream) {
+    if (PeekToken(stream) != tok::Function) return false;
+    auto function = ParseFunction(stream, kDefinition, nullptr);
+    if (!function) return false;
+    if (m_InsideInitClip)
+        m_InitClipFunctions.Add(std::move(function));
+    else if (ScriptMethod* method = stream.GetScriptMethod())
+        method->AddFunction(std::move(function));
+    else
+        m_Functions.Add(std::move(function));
+    if (m_JavaScriptMode && PeekToken(stream) == '(') {
+        // A call list right after a definition is read and dropped.
+        NextToken(stream);
+        while (PeekToken(stream) != ')') {
+            if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(3383), false;
+            NextToken(stream);
+            if (PeekToken(stream) == '=') {
+                NextToken(stream);
+                if (!ParseAssignmentExpression(stream)) return ReportError(2190), false;
+            }
+            int next = PeekToken(stream);
+            if (next == ',') {
+                NextToken(stream);
+                if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(3383), false;
+            } else if (next != ')') {
+                return ReportError(2187), false;
+            }
+        }
+        NextToken(stream);
+    }
+    return true;
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseFunctionStatement(CStreamString& stream) {
+    if (PeekToken(stream) != tok::Function) return nullptr;
+    return ParseFunction(stream, kStatement, nullptr);
+}
+
+std::unique_ptr<Cexpr> CJSCompiler::ParseFunctionExpression(CStreamString& stream) {
+    if (PeekToken(stream) != tok::Function) return nullptr;
+    std::unique_ptr<Cexpr> literal;
+    ParseFunction(stream, kExpression, &literal);
+    return literal;
+}
+
+bool CJSCompiler::ReadTypeAnnotation(CStreamString& stream, std::string& type, bool javaScriptError) {
+    if (PeekToken(stream) != ':') return true;
+    NextToken(stream);
+    int token = PeekToken(stream);
+    if (token != tok::Identifier && token != tok::Void && token != '*') return true;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    type = token == tok::Void ? "void" : token == '*' ? "*" : value.m_Text;
+    if (javaScriptError && m_JavaScriptMode) return ReportError(21187), false;
+    if (!stream.IsAS3Target()) return ReportError(3856), false;
+    return true;
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int form, std::unique_ptr<Cexpr>* literalOut) {
+    ScriptClassHolder* holder = stream.GetClassHolder();
+    const bool as3 = stream.IsAS3Target();
+
+    bool nested = holder && holder->m_CurrentFunction && holder->m_CurrentFunction->containsNested;
+    if (form != kExpression && stream.m_InFunctionBody) nested = true;
+    if (nested && !m_JavaScriptMode) return ReportError(3858), nullptr;
+
+    std::string attributes;
+    if (form != kExpression) {
+        attributes = Trim(stream.m_PendingAttributes);
+        bool hadAccessWord = stream.m_AccessWord != 0;
+        stream.m_PendingAttributes.clear();
+        stream.m_AccessWord = 0;
+        if ((hadAccessWord || !attributes.empty()) && !(m_ClassFileMode && as3)) {
+            ReportError(3864);
+            attributes.clear();
+        }
+    }
+
+    const int argumentsBefore = m_ArgumentsCount;
+    CTokenValue keyword;
+    int line;
+    NextToken(stream, keyword, line);
+
+    std::string name;
+    int nameLine = line;
+    int isGetter = 0, isSetter = 0;
+    if (form != kExpression) {
+        int token = PeekToken(stream);
+        if (IsNameToken(token, as3)) {
+            CTokenValue value;
+            NextToken(stream, value, nameLine);
+            name = value.m_Text;
+            if (token != tok::Identifier) GetTokenName(token, name);
+            if (token == tok::Identifier && (name == "get" || name == "set")) {
+                int second = PeekToken(stream);
+                if (!IsNameToken(second, as3)) return ReportError(3888), nullptr;
+                (name == "get" ? isGetter : isSetter) = 1;
+                NextToken(stream, value, nameLine);
+                name = value.m_Text;
+                if (second != tok::Identifier) GetTokenName(second, name);
+            }
+        } else if (form == kDefinition && m_JavaScriptMode) {
+            if (token != '(') {
+                CTokenValue value;
+                NextToken(stream, value, nameLine);
+                name = value.m_Text;
+            }
+        } else {
+            return ReportError(3888), nullptr;
+        }
+    }
+    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    NextToken(stream);
+
+    std::unique_ptr<Cfunction_args> parameters;
+    {
+        FlagScope starAssign(stream.m_StarAssign, form == kExpression ? stream.m_StarAssign : 0);
+        if (PeekToken(stream) != ')') {
+            for (;;) {
+                int token = PeekToken(stream);
+                bool rest = false;
+                if (form != kExpression && token == tok::Rest) {
+                    NextToken(stream);
+                    rest = true;
+                    token = PeekToken(stream);
+                }
+                bool starts = form == kExpression ? token == tok::Identifier : IsNameToken(token, as3);
+                if (!starts) return ReportError(3383), nullptr;
+                CTokenValue value;
+                int parameterLine;
+                NextToken(stream, value, parameterLine);
+                auto parameter = std::make_unique<CTokenValue>();
+                parameter->m_Text = value.m_Text;
+                parameter->m_ValueType = value.m_ValueType;
+                if (token != tok::Identifier) {
+                    GetTokenName(token, parameter->m_Text);
+                    parameter->m_ValueType = VT_STRING;
+                }
+                parameter->m_Rest = rest ? 1 : 0;
+                if (!ReadTypeAnnotation(stream, parameter->m_TypeName, form == kDefinition)) return nullptr;
+                if (PeekToken(stream) == '=') {
+                    NextToken(stream);
+                    auto value = ParseAssignmentExpression(stream);
+                    if (!value) {
+                        if (!m_Error) ReportError(2190);
+                        return nullptr;
+                    }
+                    ReadParameterDefault(*parameter, *value, parameter->m_TypeName);
+                }
+                if (!parameters) parameters = std::make_unique<Cfunction_args>();
+                parameters->Add(std::move(parameter));
+                int next = PeekToken(stream);
+                if (next == ',') {
+                    NextToken(stream);
+                    continue;
+                }
+                if (next == ')') break;
+                return ReportError(2187), nullptr;
+            }
+        }
+        NextToken(stream);
+    }
+
+    std::unique_ptr<Cfunction_declaration> declaration;
+    std::unique_ptr<Cexpr_literalfunction> literal;
+    Cfunction_general* function;
+    if (form == kExpression) {
+        literal = std::make_unique<Cexpr_literalfunction>(line);
+        literal->as3Function = std::make_unique<Cfunction_literalAS3>();
+        literal->as3Function->literal = literal.get();
+        function = literal->as3Function.get();
+    } else {
+        declaration = std::make_unique<Cfunction_declaration>();
+        function = declaration.get();
+    }
+    function->line = line;
+
+    Cfunction_general* outer = nullptr;
+    if (as3 && holder) {
+        for (int i = 0; parameters && i < parameters->GetCount(); ++i) {
+            const CTokenValue& parameter = *parameters->GetAt(i);
+            ScriptVariable record;
+            record.name = parameter.m_Text;
+            record.function = function;
+            record.type = parameter.m_TypeName;
+            record.declaredType = parameter.m_TypeName;
+            record.typed = true;
+            record.isParameter = true;
+            record.parameterIndex = i;
+            record.isRest = parameter.m_Rest != 0;
+            record.line = m_CurrentLine;
+            record.defaultKind = parameter.m_DefaultKind;
+            record.defaultInteger = parameter.m_IntegerDefault;
+            record.defaultDouble = parameter.m_DoubleDefault;
+            record.defaultString = parameter.m_StringDefault;
+            record.defaultText = parameter.m_DefaultText;
+            record.defaultNaN = parameter.m_NaNDefault != 0;
+            record.defaultInfinity = parameter.m_InfinityDefault != 0;
+            record.untyped = parameter.m_TypeName.empty() || parameter.m_TypeName == "*" ||
+                             parameter.m_TypeName == "Object";
+            std::string package;
+            if (ResolveTypePackage(stream, parameter.m_TypeName, package)) record.typePackage = package;
+            holder->AddVariable(std::move(record));
+        }
+        outer = holder->m_CurrentFunction;
+        holder->m_CurrentFunction = function;
+    }
+    if (as3 && declaration && parameters) {
+        for (int i = 0; i < parameters->GetCount(); ++i) {
+            std::string package;
+            ResolveTypePackage(stream, parameters->GetAt(i)->m_TypeName, package);
+            declaration->parameterTypes.push_back(parameters->GetAt(i)->m_TypeName);
+            declaration->parameterTypePackages.push_back(package);
+        }
+    }
+    // Every way out from here gives the holder its function back.
+    struct RestoreFunction {
+        ScriptClassHolder* holder;
+        Cfunction_general* outer;
+        bool active;
+        ~RestoreFunction() {
+            if (active) holder->m_CurrentFunction = outer;
+        }
+    } restore{holder, outer, as3 && holder};
+
+    PeekToken(stream);
+    const int bodyLine = m_LookAheadLine;
+    std::string returnType;
+    if (!ReadTypeAnnotation(stream, returnType, form == kDefinition)) return nullptr;
+    function->returnType = returnType;
+    if (as3) ResolveTypePackage(stream, returnType, function->returnTypePackage);
+
+    const bool interfaceMember =
+        form != kExpression && (stream.m_InterfaceBody || (holder && holder->m_IsInterface));
+    std::unique_ptr<Cstmt_list> body;
+    {
+        FlagScope inBody(stream.m_InFunctionBody, form == kExpression ? stream.m_InFunctionBody : 1);
+        body = ParseBlock(stream);
+    }
+    if (m_Error) return nullptr;
+    if (!body) {
+        if (!interfaceMember) return ReportError(2188), nullptr;
+        int next = PeekToken(stream);
+        if (next == ';')
+            NextToken(stream);
+        else if (next != '}' && next != tok::Function)
+            return ReportError(3928), nullptr;
+    } else if (interfaceMember) {
+        return ReportError(3933), nullptr;
+    }
+
+    if (outer) {
+        outer->containsNested = 1;
+        function->nested = 1;
+        function->outer = outer;
+    }
+    const int usesArguments = m_ArgumentsCount > argumentsBefore ? 1 : 0;
+    if (usesArguments) ReportWarning(nameLine, "the `arguments' property of is deprecated");
+    function->usesArguments = usesArguments;
+
+    if (form == kExpression) {
+        literal->bodyLine = bodyLine;
+        literal->parameters = std::move(parameters);
+        literal->body = std::move(body);
+        literal->usesArguments = usesArguments;
+        if (!as3) {
+            literal->as3Function.reset();
+        } else if (ScriptMethod* method = stream.GetScriptMethod()) {
+            if (m_ClassFileMode && outer)
+                outer->AddNestedFunction(function);
+            else
+                method->AddFunctionExpression(function);
+        }
+        *literalOut = std::move(literal);
+        return nullptr;
+    }
+
+    declaration->name = name;
+    declaration->nameLine = nameLine;
+    declaration->bodyLine = bodyLine;
+    declaration->parameters = std::move(parameters);
+    declaration->body = std::move(body);
+    declaration->attributes = attributes;
+    declaration->isGetter = isGetter;
+    declaration->isSetter = isSetter;
+    if (as3 && holder) {
+        ScriptVariable record;
+        record.name = name;
+        record.function = outer;
+        record.type = "Function";
+        record.typed = true;
+        record.isFunction = true;
+        record.functionNode = function;
+        record.line = m_CurrentLine;
+        record.typePackage = function->returnTypePackage;
+        holder->AddVariable(std::move(record));
+    }
+    return declaration;
+}
+
+void CJSCompiler::ReadParameterDefault(CTokenValue& parameter, const Cexpr& value, const std::string& typeName) {
+    std::string text;
+    const Cexpr* operand = value.IsNegation() ? value.GetCallee() : nullptr;
+    auto integerDefault = [&](const Cexpr& literal, bool negative) {
+        literal.GetSourceText(text);
+        long long number = platform::ParseIntC(text);
+        if (negative) number = -number;
+        if (number < 1073760809LL && number > -1073760809LL) {
+            parameter.m_DefaultKind = 3;
+            parameter.m_IntegerDefault = static_cast<int>(number);
+        } else {
+            parameter.m_DefaultKind = 6;
+            parameter.m_DoubleDefault = static_cast<double>(number);
+        }
+        parameter.m_DefaultText = negative ? "-" + text : text;
+    };
+    auto floatDefault = [&](const Cexpr& literal, bool negative) {
+        literal.GetSourceText(text);
+        // The double read from the text, not a single-precision rounding.
+        double number = platform::ParseDoubleC(text);
+        parameter.m_DefaultKind = 6;
+        parameter.m_DoubleDefault = negative ? -number : number;
+        parameter.m_DefaultText = negative ? "-" + text : text;
+    };
+    if (value.IsInteger()) {
+        integerDefault(value, false);
+    } else if (operand && operand->IsInteger()) {
+        integerDefault(*operand, true);
+    } else if (value.IsNaN()) {
+        parameter.m_DefaultKind = 6;
+        parameter.m_NaNDefault = 1;
+    } else if (value.IsInfinity()) {
+        parameter.m_DefaultKind = 6;
+        parameter.m_InfinityDefault = 1;
+    } else if (value.IsFloat()) {
+        value.GetSourceText(text);
+        if ((typeName == "uint" || typeName == "int") && (text == "0.0" || text == "0.")) {
+            parameter.m_DefaultKind = 3;
+            parameter.m_IntegerDefault = 0;
+            parameter.m_DefaultText = "0";
+        } else {
+            floatDefault(value, false);
+        }
+    } else if (operand && operand->IsFloat()) {
+        floatDefault(*operand, true);
+    } else if (value.IsIdentifier() || value.IsString()) {
+        value.GetSourceText(text);
+        parameter.m_DefaultKind = 1;
+        parameter.m_StringDefault = text;
+        parameter.m_DefaultText = text;
+    } else if (value.IsTrue()) {
+        parameter.m_DefaultKind = 11;
+    } else if (value.IsFalse()) {
+        parameter.m_DefaultKind = 10;
+    } else if (value.IsNull()) {
+        parameter.m_DefaultKind = 12;
+    }
+}

@@ -1,0 +1,639 @@
+// Statements: one recursive-descent operation per form; each returns the new
+// node, or none (without a report when the form does not start here).
+#include "script/compiler/ClassHolder.h"
+#include "script/compiler/JSCompiler.h"
+#include "script/compiler/ParserSupport.h"
+#include "script/compiler/ScriptDocument.h"
+#include "script/compiler/Tokens.h"
+#include "script/tree/Expressions.h"
+#include "script/tree/Statements.h"
+
+namespace {
+
+const char* ButtonEventName(int token) {
+    switch (token) {
+    case tok::Press: return "press";
+    case tok::Release: return "release";
+    case tok::ReleaseOutside: return "releaseoutside";
+    case tok::RollOver: return "rollover";
+    case tok::RollOut: return "rollout";
+    case tok::DragOver: return "dragover";
+    case tok::DragOut: return "dragout";
+    default: return nullptr;
+    }
+}
+
+const char* ClipEventName(int token) {
+    switch (token) {
+    case tok::Load: return "load";
+    case tok::Unload: return "unload";
+    case tok::EnterFrame: return "enterframe";
+    case tok::MouseMove: return "mousemove";
+    case tok::MouseDown: return "mousedown";
+    case tok::MouseUp: return "mouseup";
+    case tok::KeyDown: return "keydown";
+    case tok::KeyUp: return "keyup";
+    case tok::Data: return "data";
+    case tok::Initialize: return "initialize";
+    case tok::KeyPress: return "keypress";
+    case tok::Construct: return "construct";
+    default: return ButtonEventName(token);
+    }
+}
+
+}  // namespace
+
+void CJSCompiler::MarkMethod(CStreamString& stream, int Cfunction_general::*mark, void (ScriptMethod::*methodMark)()) {
+    ScriptClassHolder* holder = stream.GetClassHolder();
+    if (!holder) return;
+    if (holder->m_CurrentFunction)
+        holder->m_CurrentFunction->*mark = 1;
+    else if (stream.GetScriptMethod())
+        (stream.GetScriptMethod()->*methodMark)();
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
+    DepthGuard depth(*this);
+    if (!depth) return nullptr;
+    const bool as3 = stream.IsAS3Target();
+
+    if (auto s = ParseIncludeDirective(stream)) return s;
+    if (as3) {
+        if (auto s = ParseAs3Declaration(stream, m_ClassFileMode != 0)) return s;
+        if (m_Error) return nullptr;
+    }
+    if (auto s = ParseInitClipBlock(stream)) return s;
+    if (m_Error) return nullptr;
+    if (m_ButtonMode || m_ClipMode) {
+        if (auto s = ParseFunctionStatement(stream)) return s;
+        if (m_Error) return nullptr;
+    }
+    if (PeekToken(stream) == '{') {
+        int line = m_LookAheadLine;
+        auto list = ParseBlock(stream);
+        if (!list) return nullptr;
+        return std::make_unique<Cstmt_block>(line, std::move(list));
+    }
+    if (auto s = ParseVariableStatement(stream)) return s;
+    if (m_Error) return nullptr;
+    if (auto s = ParseIfStatement(stream)) return s;
+    if (m_Error) return nullptr;
+    if (m_ButtonMode) {
+        if (auto s = ParseOnStatement(stream)) return s;
+        if (m_Error) return nullptr;
+    }
+    if (m_ClipMode) {
+        if (auto s = ParseOnClipEventStatement(stream)) return s;
+        if (m_Error) return nullptr;
+    }
+    if (auto s = ParseTellTargetStatement(stream)) return s;
+    if (m_Error) return nullptr;
+    if (auto s = ParseWithStatement(stream)) return s;
+    if (m_Error) return nullptr;
+    if (auto s = ParseLoopStatement(stream)) return s;
+    if (m_Error) return nullptr;
+    if (auto e = ParseCommaExpression(stream)) {
+        ExpectSemicolon(stream);
+        return std::make_unique<Cstmt_expr>(std::move(e));
+    }
+    if (m_Error) return nullptr;
+
+    CTokenValue value;
+    int line = 0;
+    switch (PeekToken(stream)) {
+    case ';':
+        NextToken(stream, value, line);
+        return std::make_unique<Cstmt_empty>(line);
+    case tok::Continue:
+    case tok::Break: {
+        int keyword = NextToken(stream, value, line);
+        std::string label;
+        if (PeekToken(stream) == tok::Identifier && m_LookAheadLine == line) {
+            CTokenValue name;
+            int nameLine;
+            NextToken(stream, name, nameLine);
+            label = name.m_Text;
+        }
+        ExpectSemicolon(stream);
+        if (keyword == tok::Continue) return std::make_unique<Cstmt_continue>(line, label);
+        return std::make_unique<Cstmt_break>(line, label);
+    }
+    case tok::Return: {
+        NextToken(stream, value, line);
+        int next = PeekToken(stream);
+        if (next == ';') {
+            NextToken(stream);
+            return std::make_unique<Cstmt_return>(line, nullptr);
+        }
+        // The end of the text ends the statement like a closing brace.
+        if (next == '}' || next == tok::End) return std::make_unique<Cstmt_return>(line, nullptr);
+        if (m_LookAheadLine > line) {
+            ReportErrorText(m_CurrentLine, "missing semicolon");
+            ++m_SuppliedSemicolons;
+            return std::make_unique<Cstmt_return>(line, nullptr);
+        }
+        std::unique_ptr<Cexpr> result;
+        {
+            FlagScope names(stream.m_Names, 1);
+            result = ParseCommaExpression(stream);
+        }
+        if (!result) {
+            ReportError(2190);
+            return nullptr;
+        }
+        ExpectSemicolon(stream);
+        return std::make_unique<Cstmt_return>(line, std::move(result));
+    }
+    case tok::Switch:
+        NextToken(stream, value, line);
+        return ParseSwitchStatement(stream, line);
+    case tok::Try:
+        NextToken(stream, value, line);
+        return ParseTryStatement(stream, line);
+    case tok::Throw: {
+        NextToken(stream, value, line);
+        PeekToken(stream);
+        int valueLine = m_LookAheadLine;
+        auto thrown = ParseCommaExpression(stream);
+        if (!thrown) {
+            ReportError(2190);
+            return nullptr;
+        }
+        if (valueLine > line) ReportErrorText(line, "line terminator between `throw' and expression");
+        ExpectSemicolon(stream);
+        return std::make_unique<Cstmt_throw>(line, std::move(thrown));
+    }
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<Cstmt_list> CJSCompiler::ParseStatementList(CStreamString& stream) {
+    std::unique_ptr<Cstmt_list> list;
+    while (auto statement = ParseStatement(stream)) {
+        if (!list) list = std::make_unique<Cstmt_list>(statement->line);
+        list->Add(std::move(statement));
+    }
+    return list;
+}
+
+std::unique_ptr<Cstmt_list> CJSCompiler::ParseBlock(CStreamString& stream) {
+    if (PeekToken(stream) != '{') return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    if (PeekToken(stream) == '}') {
+        NextToken(stream);
+        return std::make_unique<Cstmt_list>(line);
+    }
+    auto list = ParseStatementList(stream);
+    if (m_Error) return nullptr;
+    if (PeekToken(stream) != '}') {
+        ReportError(2216);
+        return nullptr;
+    }
+    NextToken(stream);
+    if (!list) list = std::make_unique<Cstmt_list>();
+    list->line = line;
+    return list;
+}
+
+std::unique_ptr<Cstmt_list> CJSCompiler::ParseInitClipItems(CStreamString& stream) {
+    std::unique_ptr<Cstmt_list> list;
+    for (;;) {
+        auto statement = ParseStatement(stream);
+        if (statement) {
+            if (!list) list = std::make_unique<Cstmt_list>(statement->line);
+            list->Add(std::move(statement));
+            continue;
+        }
+        if (m_Error || !ParseFunctionDefinition(stream)) break;
+        if (!list) list = std::make_unique<Cstmt_list>(m_CurrentLine);
+    }
+    return list;
+}
+
+std::unique_ptr<Cstmt_list> CJSCompiler::ParseInitClipBody(CStreamString& stream) {
+    if (PeekToken(stream) == tok::EndInitClip) {
+        NextToken(stream);
+        return std::make_unique<Cstmt_list>(m_LookAheadLine);
+    }
+    auto list = ParseInitClipItems(stream);
+    if (m_Error) return nullptr;
+    if (PeekToken(stream) != tok::EndInitClip) {
+        ReportError(3339);
+        return nullptr;
+    }
+    NextToken(stream);
+    if (!list) list = std::make_unique<Cstmt_list>(m_CurrentLine);
+    return list;
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseIncludeDirective(CStreamString& stream) {
+    if (PeekToken(stream) != tok::Include) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    if (stream.IsAS3Target()) {
+        ReportError(3859);
+        return nullptr;
+    }
+    if (PeekToken(stream) != tok::String) {
+        ReportError(2752);
+        return nullptr;
+    }
+    CTokenValue file;
+    int fileLine;
+    NextToken(stream, file, fileLine);
+    return std::make_unique<Cstmt_include>(line, file.m_Text, m_ButtonMode, m_ClipMode);
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseInitClipBlock(CStreamString& stream) {
+    if (PeekToken(stream) != tok::InitClip) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    if (stream.IsAS3Target()) {
+        ReportError(3860);
+        return nullptr;
+    }
+    std::string order;
+    if (PeekToken(stream) == tok::Integer || PeekToken(stream) == tok::BigInteger) {
+        CTokenValue number;
+        NextToken(stream, number, line);
+        order = number.m_Text;
+    }
+    std::unique_ptr<Cstmt_list> body;
+    {
+        FlagScope inside(m_InsideInitClip, 1);
+        body = ParseInitClipBody(stream);
+    }
+    if (!body) {
+        ReportError(2194);
+        return nullptr;
+    }
+    return std::make_unique<Cstmt_initclip>(line, order, std::move(body));
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseIfStatement(CStreamString& stream) {
+    if (PeekToken(stream) != tok::If) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    NextToken(stream);
+    auto condition = ParseCommaExpression(stream);
+    if (!condition) return ReportError(2190), nullptr;
+    if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+    NextToken(stream);
+    auto thenStatement = ParseStatement(stream);
+    if (!thenStatement) return ReportError(2189), nullptr;
+    std::unique_ptr<Cstmt> elseStatement;
+    if (PeekToken(stream) == tok::Else) {
+        NextToken(stream);
+        elseStatement = ParseStatement(stream);
+        if (!elseStatement) return ReportError(2189), nullptr;
+    }
+    return std::make_unique<Cstmt_if>(line, std::move(condition), std::move(thenStatement), std::move(elseStatement));
+}
+
+namespace {
+
+// Reads "(" name, name ... ")" of on(), onClipEvent() and tellTarget();
+// `accept` gives the stored name of a token or none. False after a report.
+template <class Accept>
+bool ReadNameList(CJSCompiler& compiler, CStreamString& stream, Accept accept, unsigned badToken,
+                  std::unique_ptr<Cfunction_args>& names) {
+    if (compiler.PeekToken(stream) != '(') return compiler.ReportError(2186), false;
+    compiler.NextToken(stream);
+    if (compiler.PeekToken(stream) == ')') {
+        compiler.ReportError(2210);
+        return false;
+    }
+    for (;;) {
+        CTokenValue value;
+        int line;
+        int token = compiler.PeekToken(stream);
+        std::string name;
+        if (!accept(token, compiler.m_LookAheadValue, name)) return compiler.ReportError(badToken), false;
+        compiler.NextToken(stream, value, line);
+        if (!names) names = std::make_unique<Cfunction_args>();
+        names->Add(std::make_unique<CTokenValue>(VT_STRING, name));
+        int next = compiler.PeekToken(stream);
+        if (next == ',') {
+            compiler.NextToken(stream);
+            continue;
+        }
+        if (next != ')') return compiler.ReportError(2187), false;
+        compiler.NextToken(stream);
+        return true;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseOnStatement(CStreamString& stream) {
+    if (PeekToken(stream) != tok::On) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    std::unique_ptr<Cfunction_args> events;
+    auto accept = [](int token, const CTokenValue&, std::string& name) {
+        const char* text = ButtonEventName(token);
+        if (text) name = text;
+        return text != nullptr;
+    };
+    if (!ReadNameList(*this, stream, accept, 2198, events)) return nullptr;
+    auto body = ParseBlock(stream);
+    if (!body) return ReportError(2194), nullptr;
+    return std::make_unique<Cstmt_on>(line, std::move(events), std::move(body));
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseOnClipEventStatement(CStreamString& stream) {
+    int keyword = PeekToken(stream);
+    if (keyword != tok::OnClipEvent && keyword != tok::On) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    std::unique_ptr<Cfunction_args> events;
+    auto accept = [](int token, const CTokenValue&, std::string& name) {
+        const char* text = ClipEventName(token);
+        if (text) name = text;
+        return text != nullptr;
+    };
+    if (!ReadNameList(*this, stream, accept, 2684, events)) return nullptr;
+    auto body = ParseBlock(stream);
+    if (!body) return ReportError(2194), nullptr;
+    return std::make_unique<Cstmt_onclipevent>(line, std::move(events), std::move(body));
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseTellTargetStatement(CStreamString& stream) {
+    if (PeekToken(stream) != tok::TellTarget) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    std::unique_ptr<Cfunction_args> targets;
+    auto accept = [](int token, const CTokenValue& lookAhead, std::string& name) {
+        if (token != tok::String) return false;
+        name = lookAhead.m_Text;
+        return true;
+    };
+    if (!ReadNameList(*this, stream, accept, 2199, targets)) return nullptr;
+    auto body = ParseBlock(stream);
+    if (!body) return ReportError(2194), nullptr;
+    return std::make_unique<Cstmt_telltarget>(line, std::move(targets), std::move(body));
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseWithStatement(CStreamString& stream) {
+    if (PeekToken(stream) != tok::With) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    NextToken(stream);
+    std::unique_ptr<Cexpr> object;
+    if (PeekToken(stream) != ')') {
+        object = ParseAssignmentExpression(stream);
+        if (m_Error) return nullptr;
+        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+    }
+    NextToken(stream);
+    auto with = std::make_unique<Cstmt_with>(line, std::move(object));
+    ScriptClassHolder* holder = stream.IsAS3Target() ? stream.GetClassHolder() : nullptr;
+    Cstmt_with* previousWith = holder ? holder->m_CurrentWith : nullptr;
+    if (holder) holder->m_CurrentWith = with.get();
+    std::unique_ptr<Cstmt_list> body;
+    {
+        FlagScope inWith(m_InWith, 1);
+        body = ParseBlock(stream);
+    }
+    // The holder must never keep a pointer to a node that is discarded.
+    if (holder) holder->m_CurrentWith = previousWith;
+    if (!body) return ReportError(2194), nullptr;
+    MarkMethod(stream, &Cfunction_general::usesWith, &ScriptMethod::MarkUsesWith);
+    with->body = std::move(body);
+    return with;
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseLoopStatement(CStreamString& stream) {
+    int keyword = PeekToken(stream);
+    if (keyword != tok::Do && keyword != tok::While && keyword != tok::For) return nullptr;
+    CTokenValue value;
+    int line;
+    NextToken(stream, value, line);
+
+    if (keyword == tok::Do) {
+        auto body = ParseStatement(stream);
+        if (!body) return ReportError(2189), nullptr;
+        if (PeekToken(stream) != tok::While) return ReportError(2200), nullptr;
+        NextToken(stream);
+        if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+        NextToken(stream);
+        auto condition = ParseCommaExpression(stream);
+        if (!condition) return ReportError(2190), nullptr;
+        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        NextToken(stream);
+        ExpectSemicolon(stream);
+        condition->MarkArgumentOrCondition();
+        return std::make_unique<Cstmt_do_while>(line, std::move(condition), std::move(body));
+    }
+    if (keyword == tok::While) {
+        if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+        NextToken(stream);
+        auto condition = ParseCommaExpression(stream);
+        if (!condition) return ReportError(2190), nullptr;
+        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        NextToken(stream);
+        auto body = ParseStatement(stream);
+        if (!body) return ReportError(2189), nullptr;
+        condition->MarkArgumentOrCondition();
+        return std::make_unique<Cstmt_while>(line, std::move(condition), std::move(body));
+    }
+
+    bool each = false;
+    if (PeekToken(stream) == tok::Each) {
+        NextToken(stream);
+        each = true;
+    }
+    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    NextToken(stream);
+
+    std::unique_ptr<Cvar_list> vars;
+    std::unique_ptr<Cexpr> initializer, test, update;
+    int form;
+    {
+        FlagScope forHead(stream.m_ForHead, 1);
+        int first = PeekToken(stream);
+        if (first == tok::Var || first == tok::Const) {
+            NextToken(stream);
+            vars = std::make_unique<Cvar_list>();
+            // At most 100 declarators are read, as a statement reads them.
+            while (vars->GetCount() < 100 && ReadDeclarator(stream, *vars, true, first == tok::Const, std::string())) {
+                if (PeekToken(stream) != ',') break;
+                NextToken(stream);
+                if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(2185), nullptr;
+            }
+            if (m_Error) return nullptr;
+            if (vars->GetCount() == 0) return ReportError(2197), nullptr;
+        } else if (first != ';') {
+            initializer = ParseCommaExpression(stream);
+            if (!initializer) return ReportError(2190), nullptr;
+        }
+        form = NextToken(stream);
+        if (form == ';') {
+            if (PeekToken(stream) != ';') {
+                test = ParseCommaExpression(stream);
+                if (!test) return ReportError(2190), nullptr;
+            }
+            if (NextToken(stream) != ';') return ReportError(2201), nullptr;
+            if (PeekToken(stream) != ')') {
+                update = ParseCommaExpression(stream);
+                if (!update) return ReportError(2190), nullptr;
+            }
+        } else if (form == tok::In) {
+            if (initializer && !initializer->IsIdentifier()) return ReportError(2202), nullptr;
+            if (vars && vars->GetCount() != 1) return ReportError(2203), nullptr;
+            test = ParseCommaExpression(stream);
+            if (!test) return ReportError(2190), nullptr;
+        } else {
+            return ReportError(2204), nullptr;
+        }
+        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        NextToken(stream);
+    }
+    if (each && form == ';') {
+        // "for each" takes only the in form: a three-part head would lose
+        // its update silently.
+        return ReportError(2204), nullptr;
+    }
+    auto body = ParseStatement(stream);
+    if (!body) return ReportError(2189), nullptr;
+    for (Cexpr* e : {initializer.get(), test.get(), update.get()})
+        if (e) e->MarkArgumentOrCondition();
+    if (form == tok::In) {
+        if (each)
+            return std::make_unique<Cstmt_for_each>(line, std::move(vars), std::move(initializer), std::move(test),
+                                                    std::move(body));
+        return std::make_unique<Cstmt_for_in>(line, std::move(vars), std::move(initializer), std::move(test),
+                                              std::move(body));
+    }
+    return std::make_unique<Cstmt_for>(line, std::move(vars), std::move(initializer), std::move(test),
+                                       std::move(update), std::move(body));
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseSwitchStatement(CStreamString& stream, int line) {
+    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    NextToken(stream);
+    auto selector = ParseCommaExpression(stream);
+    if (!selector) return ReportError(2190), nullptr;
+    if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+    NextToken(stream);
+    if (PeekToken(stream) != '{') return ReportError(2191), nullptr;
+    NextToken(stream);
+    auto clauses = std::make_unique<Cclauses>();
+    int endLine = line;
+    // No fixed clause or statement count: every clause up to "}" is read.
+    for (;;) {
+        CTokenValue value;
+        int tokenLine;
+        int token = NextToken(stream, value, tokenLine);
+        endLine = tokenLine;
+        if (token == '}') break;
+        std::unique_ptr<Cexpr> label;
+        if (token == tok::Case) {
+            label = ParseCaseLabel(stream);
+            if (!label) {
+                if (!m_Error) ReportError(2190);
+                return nullptr;
+            }
+        } else if (token != tok::Default) {
+            return ReportError(2193), nullptr;
+        }
+        if (PeekToken(stream) != ':') return ReportError(2192), nullptr;
+        int colonLine = m_LookAheadLine;
+        NextToken(stream);
+        auto clause = std::make_unique<Cstmt_list>(colonLine);
+        clause->clauseExpr = std::move(label);
+        for (;;) {
+            int next = PeekToken(stream);
+            if (next == '}' || next == tok::Case || next == tok::Default) break;
+            auto statement = ParseStatement(stream);
+            if (!statement) {
+                if (!m_Error) ReportError(2189);
+                return nullptr;
+            }
+            clause->Add(std::move(statement));
+        }
+        clauses->Add(std::move(clause));
+    }
+    return std::make_unique<Cstmt_switch>(line, endLine, std::move(selector), std::move(clauses));
+}
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseTryStatement(CStreamString& stream, int line) {
+    std::unique_ptr<Cstmt> protectedStatement;
+    {
+        FlagScope inTry(m_InTry, 1);
+        protectedStatement = ParseStatement(stream);
+    }
+    if (!protectedStatement) {
+        if (!m_Error) ReportError(2194);
+        return nullptr;
+    }
+    int protectedEndLine = m_CurrentLine;
+    int next = PeekToken(stream);
+    if (next != tok::Catch && next != tok::Finally) return ReportError(2195), nullptr;
+    MarkMethod(stream, &Cfunction_general::hasExceptionHandlers, &ScriptMethod::MarkHasExceptionHandlers);
+
+    std::unique_ptr<Cstmt_list> catches;
+    while (PeekToken(stream) == tok::Catch) {
+        CTokenValue value;
+        int catchLine;
+        NextToken(stream, value, catchLine);
+        if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+        NextToken(stream);
+        if (PeekToken(stream) != tok::Identifier) return ReportError(2185), nullptr;
+        CTokenValue variable;
+        int variableLine;
+        NextToken(stream, variable, variableLine);
+        std::string type, typePackage;
+        if (PeekToken(stream) == ':') {
+            NextToken(stream);
+            int t = PeekToken(stream);
+            if (t == tok::Identifier || t == tok::Void || t == '*') {
+                CTokenValue typeToken;
+                int typeLine;
+                NextToken(stream, typeToken, typeLine);
+                type = t == tok::Void ? "void" : t == '*' ? "*" : typeToken.m_Text;
+                if (!stream.IsAS3Target()) return ReportError(3856), nullptr;
+                ResolveTypePackage(stream, type, typePackage);
+            }
+        }
+        std::unique_ptr<Cexpr> guard;
+        if (PeekToken(stream) == tok::If) {
+            NextToken(stream);
+            guard = ParseCommaExpression(stream);
+            if (!guard) return ReportError(2190), nullptr;
+        }
+        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        NextToken(stream);
+        auto body = ParseStatement(stream);
+        if (!body) {
+            if (!m_Error) ReportError(2189);
+            return nullptr;
+        }
+        if (!catches) catches = std::make_unique<Cstmt_list>(catchLine);
+        catches->Add(std::make_unique<Cstmt_catch>(catchLine, variable.m_Text, type, typePackage, std::move(guard),
+                                                   std::move(body)));
+    }
+    std::unique_ptr<Cstmt> finallyStatement;
+    if (PeekToken(stream) == tok::Finally) {
+        NextToken(stream);
+        finallyStatement = ParseStatement(stream);
+        if (!finallyStatement) {
+            if (!m_Error) ReportError(2189);
+            return nullptr;
+        }
+    }
+    return std::make_unique<Cstmt_try>(line, protectedEndLine, m_CurrentLine, std::move(protectedStatement),
+                                       std::move(catches), std::move(finallyStatement));
+}

@@ -1,0 +1,332 @@
+// var and const statements, the declarators of for headers, and the
+// ActionScript 3 records they make.
+#include "platform/Numbers.h"
+#include "script/compiler/ClassHolder.h"
+#include "script/compiler/JSCompiler.h"
+#include "script/compiler/ParserSupport.h"
+#include "script/compiler/ScriptDocument.h"
+#include "script/compiler/Tokens.h"
+#include "script/tree/Expressions.h"
+#include "script/tree/Statements.h"
+
+namespace {
+
+bool IsPrimitiveType(const std::string& type) {
+    return type == "int" || type == "uint" || type == "Number" || type == "String" || type == "Object" ||
+           type == "Array";
+}
+
+std::string Trim(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseVariableStatement(CStreamString& stream) {
+    int keyword = PeekToken(stream);
+    if (keyword != tok::Var && keyword != tok::Const) return nullptr;
+    CTokenValue token;
+    int line;
+    NextToken(stream, token, line);
+    const bool as3 = stream.IsAS3Target();
+    auto list = std::make_unique<Cvar_list>();
+    std::string attributes;
+    // No fixed declarator count: every declarator of the statement is read.
+    for (;;) {
+        {
+            FlagScope names(stream.m_Names, 1);
+            if (!IsNameToken(PeekToken(stream), as3)) {
+                stream.m_Names = 0;
+                ExpectSemicolon(stream);
+                break;
+            }
+        }
+        if (list->GetCount() == 0) {
+            attributes = Trim(stream.m_PendingAttributes);
+            bool hadAccessWord = stream.m_AccessWord != 0;
+            stream.m_PendingAttributes.clear();
+            stream.m_AccessWord = 0;
+            if ((hadAccessWord || !attributes.empty()) && !(m_ClassFileMode && as3)) {
+                ReportError(3864);
+                attributes.clear();
+            }
+            if (m_ClassFileMode && keyword == tok::Const) attributes += " const";
+        }
+        if (!ReadDeclarator(stream, *list, false, keyword == tok::Const, attributes)) return nullptr;
+        if (PeekToken(stream) != ',') {
+            ExpectSemicolon(stream);
+            break;
+        }
+        NextToken(stream);
+        if (!IsNameToken(PeekToken(stream), as3)) return ReportError(2185), nullptr;
+    }
+    if (m_Error) return nullptr;
+    if (list->GetCount() == 0) return ReportError(2197), nullptr;
+    return std::make_unique<Cstmt_variable>(line, std::move(list));
+}
+
+bool CJSCompiler::ReadDeclarator(CStreamString& stream, Cvar_list& list, bool inForHead, bool isConst,
+                                 const std::string& attributes) {
+    const bool as3 = stream.IsAS3Target();
+    int token = PeekToken(stream);
+    if (!IsNameToken(token, as3)) return false;
+    CTokenValue nameToken;
+    int line;
+    NextToken(stream, nameToken, line);
+    std::string name = nameToken.m_Text;
+    if (token != tok::Identifier) GetTokenName(token, name);
+
+    std::string type, explicitPackage, typePackage;
+    std::vector<std::string> typeArgs, typeArgPackages;
+    if (PeekToken(stream) == ':') {
+        NextToken(stream);
+        int t = PeekToken(stream);
+        if (t == tok::Identifier || t == tok::Void || t == '*') {
+            CTokenValue value;
+            int typeLine;
+            NextToken(stream, value, typeLine);
+            type = t == tok::Void ? "void" : t == '*' ? "*" : value.m_Text;
+            if (m_JavaScriptMode) return ReportError(21187), false;
+            if (!as3) return ReportError(3856), false;
+            std::vector<std::string> parts{type};
+            while (!inForHead && PeekToken(stream) == '.') {
+                NextToken(stream);
+                if (PeekToken(stream) == '<' && m_Document && m_Document->IsSwfVersion10OrLater()) {
+                    NextToken(stream);
+                    if (!ParseTypeArguments(stream, typeArgs, typeArgPackages)) return ReportError(3990), false;
+                    typePackage = "__AS3__.vec";
+                    break;
+                }
+                if (PeekToken(stream) != tok::Identifier) break;
+                NextToken(stream, value, typeLine);
+                parts.push_back(value.m_Text);
+            }
+            type = parts.back();
+            for (size_t i = 0; i + 1 < parts.size(); ++i)
+                explicitPackage += (i ? "." : "") + parts[i];
+        }
+    }
+    std::unique_ptr<Cexpr> initializer;
+    if (PeekToken(stream) == '=') {
+        NextToken(stream);
+        initializer = ParseAssignmentExpression(stream);
+        if (!initializer) return ReportError(inForHead ? 2190 : 2196), false;
+    }
+    if (as3) {
+        if (!typeArgs.empty() || !explicitPackage.empty()) {
+            if (typePackage.empty()) typePackage = explicitPackage;
+        }
+        bool failed = false;
+        if (inForHead) {
+            ScriptClassHolder* holder = stream.GetClassHolder();
+            if (!type.empty() && !IsPrimitiveType(type)) ResolveTypePackage(stream, type, typePackage);
+            if (holder) {
+                ScriptVariable* existing = holder->FindMember(name);
+                if (existing && existing->declaredByVar && !m_JavaScriptMode) return ReportError(3857), false;
+                if (!existing) {
+                    ScriptVariable record;
+                    record.name = name;
+                    record.function = holder->m_CurrentFunction;
+                    record.type = type;
+                    record.declaredType = type;
+                    record.typed = true;
+                    record.declaredByVar = true;
+                    record.coercion = !type.empty() && !IsPrimitiveType(type) && type != "Sprite";
+                    record.line = m_CurrentLine;
+                    std::string package;
+                    if (ResolveTypePackage(stream, type, package)) record.typePackage = package;
+                    holder->AddVariable(std::move(record));
+                }
+            }
+        } else {
+            RecordDeclarator(stream, name, type, explicitPackage, initializer.get(), isConst, attributes, typeArgs,
+                             typeArgPackages, typePackage, failed);
+            if (failed) return false;
+        }
+    }
+    auto declaration = std::make_unique<Cvar_declaration>(line, name, type, nullptr);
+    declaration->attributes = attributes;
+    declaration->typePackage = typePackage;
+    declaration->typeArgs = typeArgs;
+    declaration->typeArgPackages = typeArgPackages;
+    if (as3 && initializer) {
+        std::string staticType;
+        initializer->GetStaticType(staticType);
+        if (type.empty())
+            declaration->coerce = 1;
+        else if (staticType != type)
+            (type == "uint" ? declaration->convertToUint : type == "int" ? declaration->convertToInt : declaration->coerce) = 1;
+    }
+    declaration->initializer = std::move(initializer);
+    list.Add(std::move(declaration));
+    return true;
+}
+
+void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& name, const std::string& type,
+                                   const std::string& explicitPackage, Cexpr* initializer, bool isConst,
+                                   const std::string& attributes, const std::vector<std::string>& typeArgs,
+                                   const std::vector<std::string>& typeArgPackages, std::string& typePackage,
+                                   bool& failed) {
+    ScriptClassHolder* holder = stream.GetClassHolder();
+    if (!type.empty() && !IsPrimitiveType(type) && typeArgs.empty()) {
+        if (!explicitPackage.empty())
+            RegisterQualifiedType(stream, type, explicitPackage);
+        else
+            ResolveTypePackage(stream, type, typePackage);
+    }
+    if (!holder) return;  // nothing to record into
+
+    ScriptVariable* existing = holder->FindMember(name);
+    if (existing && existing->declaredByVar && !m_JavaScriptMode) {
+        ReportError(3857);
+        failed = true;
+        return;
+    }
+    ScriptVariable* existingWith = nullptr;
+    if (m_InWith && holder->m_CurrentWith) {
+        existingWith = holder->FindWithVariable(holder->m_CurrentWith, name);
+        if (existingWith && existingWith->declaredByVar && !m_JavaScriptMode) {
+            ReportError(3857);
+            failed = true;
+            return;
+        }
+    }
+
+    std::string recordType = type;
+    bool typed = false, coercion = true, xml = false;
+    std::string package;
+    const bool typedText = !type.empty() && type != "*";
+    if (!initializer) {
+        typed = true;
+        if (typedText) coercion = false;
+        ResolveClassPackage(stream, type, package);
+    } else if (initializer->IsNull()) {
+        if (typedText) coercion = false;
+        ResolveClassPackage(stream, type, package);
+    } else if (initializer->IsIdentifier() && [&] {
+                   std::string valueName;
+                   initializer->GetSourceText(valueName);
+                   return ResolveClassPackage(stream, valueName, package);
+               }()) {
+        typed = true;
+        if (type == "Class") {
+            recordType = "Class";
+            initializer->SetPackage(std::string());
+        } else {
+            initializer->GetSourceText(recordType);
+            initializer->SetPackage(package);
+        }
+    } else if (initializer->IsNew()) {
+        typed = true;
+        std::string staticType;
+        initializer->GetStaticType(staticType);
+        if (staticType == "XML" || staticType == "XMLList") xml = true;
+        if (staticType == type && staticType != "*") coercion = false;
+        if (staticType == "XML" && static_cast<Cexpr_new*>(initializer)->package.empty()) coercion = true;
+        if (staticType != type && typedText) {
+            ScriptVariable* named = holder->FindVariable(staticType);
+            bool fits = (named && (named->type == type || named->type == "Class")) || m_InTry ||
+                        initializer->IsNewObjectArray() ||
+                        (m_Document && m_Document->IsClassDerivedFrom(staticType, type));
+            if (!fits) {
+                ReportError(3886);
+                failed = true;
+                return;
+            }
+        }
+    } else if (initializer->IsXml()) {
+        xml = true;
+        typed = true;
+    } else if (initializer->IsUserDefinedCall()) {
+        Cexpr* callee = initializer->GetCallee();
+        Cexpr* object = callee ? callee->GetObjectPart() : nullptr;
+        if (object && object->IsIdentifier()) {
+            std::string objectName;
+            object->GetSourceText(objectName);
+            ScriptVariable* variable = holder->FindVariable(objectName);
+            if (variable && variable->type == "Array" && type == "Object") typed = true;
+        } else if (object && object->IsObjectProperty() && type.empty()) {
+            typed = true;
+        }
+    }
+
+    if (m_InWith && holder->m_CurrentWith) {
+        if (!existingWith) {
+            ScriptVariable record;
+            record.name = name;
+            record.withBlock = holder->m_CurrentWith;
+            record.type = recordType;
+            record.typed = typed;
+            record.declaredByVar = true;
+            record.coercion = coercion;
+            record.attributes = attributes;
+            holder->AddWithVariable(std::move(record));
+        } else if (!existingWith->typed && typed) {
+            existingWith->typed = true;
+            existingWith->type = recordType;
+            existingWith->attributes = attributes;
+        }
+    } else if (existing && !existing->typed && typed) {
+        existing->typed = true;
+        existing->type = recordType;
+        existing->attributes = attributes;
+        std::string resolved;
+        if (ResolveTypePackage(stream, recordType, resolved)) existing->typePackage = resolved;
+    } else if (!existing) {
+        ScriptVariable record;
+        record.name = name;
+        record.function = holder->m_CurrentFunction;
+        record.type = recordType;
+        record.typed = typed;
+        record.declaredByVar = true;
+        record.coercion = coercion;
+        record.xmlValue = xml || type == "XML" || type == "XMLList";
+        record.declaredType = type;
+        record.hasInitializer = initializer != nullptr;
+        record.typeArgs = typeArgs;
+        record.typeArgPackages = typeArgPackages;
+        std::string resolved;
+        if (ResolveTypePackage(stream, recordType, resolved)) record.typePackage = resolved;
+        else if (!typePackage.empty()) record.typePackage = typePackage;
+        record.attributes = attributes;
+        record.line = m_CurrentLine;
+        record.functionLiteral = initializer && initializer->IsLiteralFunction();
+        if (isConst) {
+            record.isConst = true;
+            if (initializer) {
+                std::string text;
+                initializer->GetSourceText(text);
+                if (initializer->IsInteger()) {
+                    record.constKind = 3;
+                    record.constInteger = platform::ParseIntC(text);
+                } else if (initializer->IsNaN()) {
+                    record.constKind = 6;
+                    record.constNaN = true;
+                } else if (initializer->IsInfinity()) {
+                    record.constKind = 6;
+                    record.constInfinity = true;
+                } else if (initializer->IsFloat()) {
+                    record.constKind = 6;
+                    record.constDouble = platform::ParseDoubleC(text);
+                } else if (initializer->IsString()) {
+                    record.constKind = 1;
+                    record.constText = text;
+                }
+            }
+        }
+        holder->AddVariable(std::move(record));
+    }
+
+    if (!holder->m_IsClass && !holder->m_CurrentFunction && !holder->m_CurrentWith && !holder->FindSlot(name)) {
+        ScriptSlot slot;
+        slot.name = name;
+        slot.type = type.empty() || type == "*" ? "*" : type;
+        slot.typePackage = typePackage;
+        slot.typeArgs = typeArgs;
+        slot.typeArgPackages = typeArgPackages;
+        holder->AddSlot(std::move(slot));
+    }
+}

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestSupport.h"
+
+namespace {
+
+struct LexCase {
+    const char* source;
+    int playerVersion;
+    std::vector<std::pair<int, std::string>> tokens;  // code and text
+};
+
+class LexerCases : public ::testing::TestWithParam<LexCase> {};
+
+TEST_P(LexerCases, GiveCodesAndTexts) {
+    const LexCase& c = GetParam();
+    auto tokens = LexAll(c.source, c.playerVersion);
+    ASSERT_EQ(tokens.size(), c.tokens.size()) << c.source;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        EXPECT_EQ(tokens[i].code, c.tokens[i].first) << c.source << " token " << i;
+        EXPECT_EQ(tokens[i].text, c.tokens[i].second) << c.source << " token " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constants, LexerCases,
+    ::testing::Values(
+        LexCase{"0x1F", 8, {{tok::Integer, "31"}}}, LexCase{"0x101", 8, {{tok::BigInteger, "257"}}},
+        LexCase{"0x100", 8, {{tok::Integer, "256"}}}, LexCase{"010", 8, {{tok::Integer, "8"}}},
+        LexCase{"0x", 8, {{tok::Integer, "0"}}}, LexCase{"08", 8, {{tok::Integer, "0"}, {tok::Integer, "8"}}},
+        LexCase{"1.5e3 .5", 8, {{tok::Float, "1.5e3"}, {tok::Float, ".5"}}},
+        LexCase{"\"\\u4e2d\"", 8, {{tok::String, "\x2d"}}},
+        LexCase{"'\\101\\0101'", 8, {{tok::String, "AA"}}},
+        LexCase{"'a\\x41\\t'", 8, {{tok::String, "aA\t"}}},
+        LexCase{"#'\\n'", 8, {{tok::Integer, "\n"}}},
+        LexCase{"newline", 8, {{tok::String, "\n"}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    WordsAndOperators, LexerCases,
+    ::testing::Values(
+        // "If" is the keyword outside ActionScript 3 and a name in it.
+        LexCase{"If (", 8, {{tok::If, ""}, {'(', ""}}},
+        LexCase{"If (", 9, {{tok::Identifier, "If"}, {'(', ""}}},
+        // Player 6 sees names in lower case; player 7 keeps their case.
+        LexCase{"_Level0 MyVar", 6, {{tok::Level, "_level0"}, {tok::Identifier, "myvar"}}},
+        LexCase{"MyVar", 7, {{tok::Identifier, "MyVar"}}},
+        LexCase{"_X onClipEvent", 6, {{tok::PropX, ""}, {tok::OnClipEvent, ""}}},
+        LexCase{"a >>>= b === c !== d", 8,
+                {{tok::Identifier, "a"}, {tok::ShiftRightUnsignedAssign, ""}, {tok::Identifier, "b"},
+                 {tok::StrictEqual, ""}, {tok::Identifier, "c"}, {tok::StrictNotEqual, ""}, {tok::Identifier, "d"}}},
+        LexCase{"x..item ...rest", 9,
+                {{tok::Identifier, "x"}, {tok::Descendants, ""}, {tok::Identifier, "item"}, {tok::Rest, ""},
+                 {tok::Identifier, "rest"}}},
+        LexCase{"#include #INITCLIP #endinitclip #ifoo", 8,
+                {{tok::Include, ""}, {tok::InitClip, ""}, {tok::EndInitClip, ""}, {tok::Malformed, ""}}},
+        LexCase{"a /* x\ny */ b // c\n#! d\ne", 8,
+                {{tok::Identifier, "a"}, {tok::Identifier, "b"}, {tok::Identifier, "e"}}},
+        LexCase{"a /* never closed", 8, {{tok::Identifier, "a"}}}));
+
+TEST(Lexer, LinesOfTokens) {
+    auto tokens = LexAll("a\n/* 1\n2 */ b\n'x\ny' c", 8);
+    ASSERT_EQ(tokens.size(), 4u);
+    EXPECT_EQ(tokens[0].line, 1);
+    EXPECT_EQ(tokens[1].line, 3);
+    EXPECT_EQ(tokens[2].line, 4);
+    EXPECT_EQ(tokens[3].line, 5);
+}
+
+TEST(Lexer, AccessWordsBecomePendingAttributesInClassFiles) {
+    SimpleScriptDocument document(9);
+    CActionScriptCompiler compiler(&document);
+    compiler.m_ClassFileMode = 1;
+    CStreamString stream("public static function f", &document);
+    EXPECT_EQ(compiler.PeekToken(stream), tok::Function);
+    EXPECT_EQ(stream.m_PendingAttributes, "public static");
+}
+
+TEST(Lexer, RegularExpressionAndXmlLiterals) {
+    SimpleScriptDocument document(9);
+    CActionScriptCompiler compiler(&document);
+    {
+        CStreamString stream("a\\\\/g", &document);
+        CTokenValue value;
+        compiler.ReadRegExpLiteral(stream, value);
+        EXPECT_EQ(value.m_Text, "a\\\\");
+    }
+    {
+        CStreamString stream("a> <b/> </a> rest", &document);
+        CTokenValue value;
+        compiler.ReadXmlLiteral(stream, value);
+        EXPECT_EQ(value.m_Text, "<a> <b/> </a>");
+    }
+    {
+        // A semicolon before CR LF is the statement's, not the literal's.
+        CStreamString stream("a/>;\r\nx", &document);
+        CTokenValue value;
+        compiler.ReadXmlLiteral(stream, value);
+        EXPECT_EQ(value.m_Text, "<a/>");
+        EXPECT_EQ(compiler.PeekToken(stream), ';');
+    }
+    {
+        // Nested elements without white space still end at the root's end tag.
+        CStreamString stream("a><b/></a>;", &document);
+        CTokenValue value;
+        compiler.ReadXmlLiteral(stream, value);
+        EXPECT_EQ(value.m_Text, "<a><b/></a>");
+        EXPECT_FALSE(compiler.HasError());
+    }
+}
+
+struct LexErrorCase {
+    const char* source;
+    const char* message;
+};
+
+class LexerErrors : public ::testing::TestWithParam<LexErrorCase> {};
+
+TEST_P(LexerErrors, ReportTheFirstProblem) {
+    auto result = ParseScript(GetParam().source);
+    ASSERT_EQ(result.messages.size(), 1u) << GetParam().source;
+    EXPECT_EQ(result.messages[0], GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LexerErrors,
+    ::testing::Values(LexErrorCase{"x = 1e ;", "Line 1: malformed exponent part in a decimal literal"},
+                      LexErrorCase{"x = #'ab';", "Line 1: malformed character constant"},
+                      LexErrorCase{"x = \"\\q\";", "Line 1: unknown escape sequence"},
+                      LexErrorCase{"x = \"\\xZZ\";", "Line 1: \\x used with no following hex digits"},
+                      LexErrorCase{"x = 1;\ny = \"open", "Line 2: unterminated constant"}));
+
+}  // namespace
