@@ -8,10 +8,14 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "export/swf/writer/SwfRecords.h"
 
 class SwfDocument;
+class CClassTraits;
+class CInstanceTraits;
+class CMethodInfoAS3;
 
 class CMovieFile {
 public:
@@ -69,6 +73,31 @@ public:
     virtual void PushConstant(std::string_view text) { (void)text; }
     // The float whose bit pattern is upperHalf × 65536.
     virtual void PushFloat(int upperHalf) { (void)upperHalf; }
+
+    // --- ABC pool indexes (U30): the measuring pass pools the value, the
+    // writing pass writes its index (nothing when it was not pooled) ---------
+    virtual void WriteIntIndex(int32_t value, int first) { (void)value, (void)first; }
+    virtual void WriteUintIndex(uint32_t value, int first) { (void)value, (void)first; }
+    virtual void WriteDoubleIndex(double value, int force) { (void)value, (void)force; }
+    virtual void WriteNaNIndex() {}
+    virtual void WriteInfinityIndex() {}
+    virtual void WriteStringIndex(const std::string& text, int force) { (void)text, (void)force; }
+    virtual void WriteNamespaceIndex(const std::string& name, int kind) { (void)name, (void)kind; }
+    virtual void WriteTypeNameIndex(const std::string& namespaceName, int namespaceKind, const std::string& name,
+                                    int kind, const std::vector<std::string>& parameterPackages,
+                                    const std::vector<std::string>& parameterNames)
+    {
+        (void)namespaceName, (void)namespaceKind, (void)name, (void)kind, (void)parameterPackages,
+            (void)parameterNames;
+    }
+    virtual void WriteMultinameIndex(const std::string& namespaceName, int namespaceKind, const std::string& name,
+                                     int kind, int namespaceSet)
+    {
+        (void)namespaceName, (void)namespaceKind, (void)name, (void)kind, (void)namespaceSet;
+    }
+    virtual void WriteClassIndex(CClassTraits* record) { (void)record; }
+    virtual void WriteInstanceIndex(CInstanceTraits* record) { (void)record; }
+    virtual void WriteMethodIndex(CMethodInfoAS3* record) { (void)record; }
 
     // --- Primitive writers ------------------------------------------------
     virtual void WriteBits(int32_t value, int bitCount) { (void)value, (void)bitCount; }

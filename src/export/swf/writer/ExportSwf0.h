@@ -52,6 +52,21 @@ public:
     void WriteS24(int32_t value) override;
     void WriteString(std::string_view text, int terminate = 1) override;
     void WriteConstantPool() override;
+    void WriteIntIndex(int32_t value, int first) override;
+    void WriteUintIndex(uint32_t value, int first) override;
+    void WriteDoubleIndex(double value, int force) override;
+    void WriteNaNIndex() override;
+    void WriteInfinityIndex() override;
+    void WriteStringIndex(const std::string& text, int force) override;
+    void WriteNamespaceIndex(const std::string& name, int kind) override;
+    void WriteTypeNameIndex(const std::string& namespaceName, int namespaceKind, const std::string& name, int kind,
+                            const std::vector<std::string>& parameterPackages,
+                            const std::vector<std::string>& parameterNames) override;
+    void WriteMultinameIndex(const std::string& namespaceName, int namespaceKind, const std::string& name, int kind,
+                             int namespaceSet) override;
+    void WriteClassIndex(CClassTraits* record) override;
+    void WriteInstanceIndex(CInstanceTraits* record) override;
+    void WriteMethodIndex(CMethodInfoAS3* record) override;
 
     // The buffered bytes (tests and the writers that place data directly).
     const uint8_t* Buffer() const { return m_Buffer.get(); }

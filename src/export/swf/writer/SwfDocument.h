@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class SwfAbcPools;
+
 // The AVM1 constant pool of the action block being compiled: filled by the
 // measuring pass, written and referred to by the writing pass.
 struct SwfActionPool {
@@ -54,4 +56,7 @@ public:
     virtual void ClearExportCounters() = 0;
 
     virtual SwfActionPool& ActionPool() = 0;
+    // The ABC pools of the ActionScript 3 block being written, when the
+    // document has them.
+    virtual SwfAbcPools* AbcPools() { return nullptr; }
 };
