@@ -1,0 +1,79 @@
+// What the ABC model reads of its neighbours: syntax-tree statements and
+// function nodes, the class holder, the document and the compiler that turns
+// script bodies into code. Each is a narrow interface so the real front end,
+// class holder and document plug in without reshaping the model.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class CAbcWriter;
+class CClassHierarchy;
+class CInstanceTraits;
+class CMethodInfoAS3;
+class CScriptContainer;
+
+// A statement of a container's body.
+class CAbcStatement {
+public:
+    virtual ~CAbcStatement() = default;
+    // True when one of the statement's variables has an initialiser.
+    virtual bool HasInitialiser() const { return false; }
+    virtual void GenerateAbc(CAbcWriter& writer) = 0;
+};
+
+// A function declared or written as a literal in a container's code.
+class CAbcFunctionNode {
+public:
+    virtual ~CAbcFunctionNode() = default;
+    virtual bool IsFunctionLiteral() const { return false; }
+};
+
+// The class holder a container's code belongs to.
+class CAbcHolder {
+public:
+    virtual ~CAbcHolder() = default;
+    virtual std::string GetClassName() const { return {}; }
+    virtual bool IsInterface() const { return false; }
+    // The source declares a namespace and no class of its own.
+    virtual bool DeclaresNoClass() const { return false; }
+    virtual const CClassHierarchy* GetClassHierarchy() const { return nullptr; }
+    virtual CInstanceTraits* GetFirstInstanceTraits() const { return nullptr; }
+};
+
+// The document's answers the fixed method bodies need.
+class CAbcDocument {
+public:
+    virtual ~CAbcDocument() = default;
+    // Base class of package.className from the document's class map.
+    virtual bool GetBaseClass(const std::string& package, const std::string& className,
+                              std::string& basePackage, std::string& baseClass) const {
+        (void)package, (void)className, (void)basePackage, (void)baseClass;
+        return false;
+    }
+    // Ancestors of a player class, root first, as (package, class) pairs.
+    virtual std::vector<std::pair<std::string, std::string>> GetBuiltinAncestors(const std::string& package,
+                                                                                 const std::string& className) const {
+        (void)package, (void)className;
+        return {};
+    }
+    virtual bool HasHolder(const std::string& package, const std::string& className) const {
+        (void)package, (void)className;
+        return false;
+    }
+    virtual bool IsSwfVersion10OrLater() const { return true; }
+    // Package of the document's own timeline classes.
+    virtual std::string GetDocumentPackage() const { return {}; }
+};
+
+// Compiles script bodies; the writer calls it for methods whose body is
+// source code. The measuring and the writing pass make the same calls.
+class CAbcBodyCompiler {
+public:
+    virtual ~CAbcBodyCompiler() = default;
+    virtual void CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& method) = 0;
+    virtual void CompileFunctionMethod(CAbcWriter& writer, CScriptContainer& owner, int functionIndex) = 0;
+    virtual void CompileClassConstructor(CAbcWriter& writer, CMethodInfoAS3& method) = 0;
+    virtual void CompileClassMethod(CAbcWriter& writer, CMethodInfoAS3& method) = 0;
+};

@@ -1,0 +1,348 @@
+#include "script/abc/MethodInfo.h"
+
+#include <algorithm>
+
+#include "script/abc/AbcWriter.h"
+
+using namespace abc;
+
+namespace {
+
+constexpr int kMaxAncestorSteps = 100;
+
+CAbcBodyCompiler& CompilerOf(CAbcWriter& writer) {
+    CAbcBodyCompiler* compiler = writer.GetBodyCompiler();
+    if (!compiler) throw CAbcError("no ActionScript 3 compiler for a script body");
+    return *compiler;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+CMethodInfoAS3::~CMethodInfoAS3() { m_NestedFunctions.clear(); }
+
+CFunctionMethod* CMethodInfoAS3::GetNestedFunction(int index) const {
+    return index >= 0 && index < static_cast<int>(m_NestedFunctions.size()) ? m_NestedFunctions[index] : nullptr;
+}
+
+void CMethodInfoAS3::AddParamType(const std::string& typeName, const std::string& typePackage) {
+    if (typeName.empty() || typeName == "*")
+        m_ParamTypes.push_back(std::make_unique<CQNameAS3>("*", 0));
+    else
+        m_ParamTypes.push_back(std::make_unique<CQNameAS3>(typePackage, NS_PACKAGE, typeName, MN_QNAME));
+}
+
+COptionalAS3& CMethodInfoAS3::AddOptional() {
+    if (!m_pOptionals) m_pOptionals = std::make_unique<COptionalsAS3>();
+    m_pOptionals->m_Optionals.push_back(std::make_unique<COptionalAS3>());
+    return *m_pOptionals->m_Optionals.back();
+}
+
+void CMethodInfoAS3::SetReturnType(const std::string& typeName, const std::string& typePackage) {
+    if (typeName.empty() || typeName == "*")
+        m_ReturnType = CQNameAS3("*", 0);
+    else
+        m_ReturnType = CQNameAS3(typePackage, NS_PACKAGE, typeName, MN_QNAME);
+}
+
+// ---------------------------------------------------------------- fixed bodies
+
+void CSymbolInitMethod::GenerateBody(CAbcWriter& writer) {
+    writer.ResetAbcMethodState();
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOp(OP_pushscope);
+    writer.EmitAbcOp(OP_returnvoid);
+    m_nLocalCount = 1;
+    m_nScopeDepth = 1;
+    m_nMaxStack = 1;
+}
+
+CClassInitMethod::CClassInitMethod(CAbcHolder* holder, std::string package, std::string className)
+    : CSymbolInitMethod(holder), m_strPackage(std::move(package)), m_strClassName(std::move(className)) {
+    m_bOwnsStatements = 0;
+}
+
+void CClassInitMethod::GenerateBody(CAbcWriter& writer) { CompilerOf(writer).CompileScriptMethod(writer, *this); }
+
+CMethodInfoAS3* CInstanceInitMethod::GetFrameScript(int index) const {
+    return index >= 0 && index < GetFrameScriptCount() ? m_FrameScripts[index] : nullptr;
+}
+
+void CInstanceInitMethod::GenerateBody(CAbcWriter& writer) {
+    writer.ResetAbcMethodState();
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOp(OP_pushscope);
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOpInt(OP_constructsuper, 0);
+
+    bool filters = false;
+    int filterStackNeed = 0;
+    CAbcSymbolShape* shape = m_pSymbolShape;
+    if (shape && shape->GetFilterCount() > 0 && !shape->IsFlvVideoSprite()) {
+        filters = true;
+        writer.EmitAbcOpName(OP_getlex, "filters");
+        writer.EmitAbcOpName(OP_coerce, "Array");
+        writer.EmitAbcOp(OP_setlocal_1);
+        writer.UseLocal(1);
+        for (int i = 0; i < shape->GetFilterCount(); ++i) {
+            shape->EmitFilterConstruct(writer, i);
+            filterStackNeed = std::max(filterStackNeed, shape->GetFilterStackNeed(i));
+            writer.EmitAbcOp(OP_coerce_a);
+            writer.EmitAbcOp(OP_setlocal_2);
+            writer.UseLocal(2);
+            if (shape->FilterNeedsSize(i)) {
+                int width = shape->GetNaturalWidth();
+                int height = shape->GetNaturalHeight();
+                if (width == 0 && height == 0) {
+                    writer.EmitAbcOp(OP_getlocal_2);
+                    writer.EmitAbcOp(OP_getlocal_0);
+                    writer.EmitAbcOpNameCount(OP_callpropvoid, "sizeTo", 1);
+                } else {
+                    writer.EmitAbcOp(OP_getlocal_2);
+                    writer.EmitAbcPushInteger(width);
+                    writer.EmitAbcOpName(OP_setproperty, "objectWidth");
+                    writer.EmitAbcOp(OP_getlocal_2);
+                    writer.EmitAbcPushInteger(height);
+                    writer.EmitAbcOpName(OP_setproperty, "objectHeight");
+                }
+            }
+            writer.EmitAbcOp(OP_getlocal_1);
+            writer.EmitAbcOp(OP_getlocal_2);
+            writer.EmitAbcOpNsKindNameCount(OP_callpropvoid, kAS3NamespaceUri, NS_NAMESPACE, "push", MN_QNAME, 1);
+        }
+        writer.EmitAbcOpName(OP_findproperty, "filters");
+        writer.EmitAbcOp(OP_getlocal_1);
+        writer.EmitAbcOpName(OP_initproperty, "filters");
+    }
+
+    bool assetManager = false;
+    const CAbcDocument* document = writer.GetDocument();
+    if (m_pHolder && m_pHolder->GetClassName() == "MainTimeline" && document &&
+        document->HasHolder("zq.core", "AssetManager")) {
+        assetManager = true;
+        writer.EmitAbcOpNsName(OP_getlex, "zq.core", "AssetManager");
+        writer.EmitAbcOpName(OP_getlex, "loaderInfo");
+        writer.EmitAbcOpName(OP_getproperty, "applicationDomain");
+        writer.EmitAbcOpName(OP_setproperty, "applicationDomain");
+    }
+
+    int n = GetFrameScriptCount();
+    if (n > 0) {
+        writer.EmitAbcOpName(OP_findpropstrict, "addFrameScript");
+        for (CMethodInfoAS3* script : m_FrameScripts) {
+            int index = script->m_nFrameIndex;
+            // pushshort carries a signed 16-bit value.
+            if (index >= 0 && index < 127)
+                writer.EmitAbcOpInt(OP_pushbyte, index);
+            else if (index >= -32768 && index <= 32767)
+                writer.EmitAbcOpInt(OP_pushshort, index);
+            else
+                writer.EmitAbcOpInt(OP_pushint, index);
+            writer.EmitAbcOpQName(OP_getlex, script->m_Name);
+        }
+        writer.EmitAbcOpNameCount(OP_callpropvoid, "addFrameScript", 2 * n);
+    }
+    writer.EmitAbcOp(OP_returnvoid);
+
+    m_nLocalCount = filters ? 3 : 1;
+    m_nScopeDepth = 1;
+    m_nMaxStack = 2 * n + 1;
+    if (assetManager) m_nMaxStack = std::max(m_nMaxStack, 2);
+    if (filters) m_nMaxStack = std::max({m_nMaxStack, 2, filterStackNeed + 1});
+}
+
+void CFrameScriptInitMethod::GenerateBody(CAbcWriter& writer) {
+    writer.ResetAbcMethodState();
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOp(OP_pushscope);
+    writer.EmitAbcOpInt(OP_getscopeobject, 0);
+    static const char* const kChain[][2] = {
+        {"", "Object"},
+        {"flash.events", "EventDispatcher"},
+        {"flash.display", "DisplayObject"},
+        {"flash.display", "InteractiveObject"},
+        {"flash.display", "DisplayObjectContainer"},
+        {"flash.display", "Sprite"},
+        {"flash.display", "MovieClip"},
+    };
+    for (const auto& entry : kChain) {
+        writer.EmitAbcOpNsName(OP_getlex, entry[0], entry[1]);
+        writer.EmitAbcOp(OP_pushscope);
+    }
+    writer.EmitAbcOpNsName(OP_getlex, "flash.display", "MovieClip");
+    writer.EmitAbcOpClass(OP_newclass, m_pInstanceTraits);
+    for (int i = 0; i < 7; ++i) writer.EmitAbcOp(OP_popscope);
+    if (m_pInstanceTraits) writer.EmitAbcOpQName(OP_initproperty, m_pInstanceTraits->m_Name);
+    writer.EmitAbcOp(OP_returnvoid);
+    m_nLocalCount = 1;
+    m_nScopeDepth = 8;
+    m_nMaxStack = 2;
+}
+
+CClassScriptInitMethod::CClassScriptInitMethod(CAbcHolder* holder, CInstanceTraits* traits, std::string package,
+                                               std::string className, std::string basePackage,
+                                               std::string baseClassName, int scriptIndex, int globalScope)
+    : CFrameScriptInitMethod(holder, traits, scriptIndex), m_bGlobalScope(globalScope),
+      m_strPackage(std::move(package)), m_strClassName(std::move(className)),
+      m_strBasePackage(std::move(basePackage)), m_strBaseClassName(std::move(baseClassName)) {}
+
+int CClassScriptInitMethod::EmitBaseClassScopes(CAbcWriter& writer, const std::string& basePackage,
+                                                const std::string& baseClassName, int& depth, int& maxDepth) {
+    int pushed = 0;
+    auto push = [&] {
+        writer.EmitAbcOp(OP_pushscope);
+        ++pushed;
+        if (++depth > maxDepth) maxDepth = depth;
+    };
+    if (m_pHolder && m_pHolder->IsInterface()) {
+        writer.EmitAbcOp(OP_pushnull);
+        return 0;
+    }
+    writer.EmitAbcOpName(OP_getlex, "Object");
+    push();
+    if (baseClassName.empty()) {
+        writer.EmitAbcOpName(OP_getlex, "Object");
+        return pushed;
+    }
+    std::vector<std::pair<std::string, std::string>> chain;
+    const CAbcDocument* document = writer.GetDocument();
+    if (document) {
+        if (StartsWith(basePackage, "flash.")) {
+            chain = document->GetBuiltinAncestors(basePackage, baseClassName);
+        } else {
+            std::string package = basePackage, className = baseClassName;
+            for (int step = 0; step < kMaxAncestorSteps; ++step) {
+                std::string nextPackage, nextClass;
+                if (!document->GetBaseClass(package, className, nextPackage, nextClass) || nextClass.empty()) break;
+                chain.insert(chain.begin(), {nextPackage, nextClass});
+                if (nextPackage.empty()) break;
+                package = nextPackage;
+                className = nextClass;
+            }
+        }
+    }
+    for (const auto& [package, className] : chain) {
+        writer.EmitAbcOpNsName(OP_getlex, package, className);
+        push();
+    }
+    writer.EmitAbcOpNsName(OP_getlex, basePackage, baseClassName);
+    push();
+    writer.EmitAbcOpNsName(OP_getlex, basePackage, baseClassName);
+    return pushed;
+}
+
+void CClassScriptInitMethod::EmitPrivateClasses(CAbcWriter& writer, int& depth, int& maxDepth) {
+    const CClassHierarchy* record = m_pHolder ? m_pHolder->GetClassHierarchy() : nullptr;
+    if (!record) return;
+    for (const CClassHierarchy* privateClass : record->m_PrivateClasses) {
+        int nsset = writer.GetPackageNamespaceSetIndex("private");
+        writer.EmitAbcOpKindName(OP_findpropstrict, privateClass->m_strClassName, MN_MULTINAME, nsset);
+        int pushed = EmitBaseClassScopes(writer, privateClass->m_strBasePackage, privateClass->m_strBaseClassName,
+                                         depth, maxDepth);
+        CInstanceTraits* traits = privateClass->m_pHolder ? privateClass->m_pHolder->GetFirstInstanceTraits() : nullptr;
+        if (traits) writer.EmitAbcOpClass(OP_newclass, traits);
+        if (depth > maxDepth) maxDepth = depth;
+        for (int i = 0; i < pushed; ++i, --depth) writer.EmitAbcOp(OP_popscope);
+        writer.EmitAbcOpNsKindName(OP_initproperty, "private", NS_PRIVATE, privateClass->m_strClassName, MN_QNAME);
+    }
+}
+
+void CClassScriptInitMethod::GenerateBody(CAbcWriter& writer) {
+    writer.ResetAbcMethodState();
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOp(OP_pushscope);
+    int depth = 1, maxDepth = 1;
+    if (!m_pInstanceTraits || (m_pHolder && m_pHolder->DeclaresNoClass())) {
+        m_nScopeDepth = 1;
+        writer.EmitAbcOp(OP_returnvoid);
+        return;
+    }
+    if (m_bGlobalScope)
+        writer.EmitAbcOpInt(OP_getscopeobject, 0);
+    else
+        writer.EmitAbcOpKindName(OP_findpropstrict, m_strClassName, MN_MULTINAME,
+                                 writer.GetPackageNamespaceSetIndex(m_strPackage));
+    int pushed = EmitBaseClassScopes(writer, m_strBasePackage, m_strBaseClassName, depth, maxDepth);
+    writer.EmitAbcOpClass(OP_newclass, m_pInstanceTraits);
+    if (depth > maxDepth) maxDepth = depth;
+    for (int i = 0; i < pushed; ++i, --depth) writer.EmitAbcOp(OP_popscope);
+    writer.EmitAbcOpNsName(OP_initproperty, m_strPackage, m_strClassName);
+    EmitPrivateClasses(writer, depth, maxDepth);
+    m_nScopeDepth = maxDepth;
+    writer.EmitAbcOp(OP_returnvoid);
+}
+
+void CClassScriptInitVariableStmt::GenerateBody(CAbcWriter& writer) {
+    auto* statement = dynamic_cast<CAbcVariableStatement*>(GetStatement(0));
+    std::string variable, typeName;
+    if (!statement || !statement->GetNewVariable(variable, typeName)) return;
+    writer.ResetAbcMethodState();
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOp(OP_pushscope);
+    int depth = 1, maxDepth = 1;
+    EmitPrivateClasses(writer, depth, maxDepth);
+    m_nScopeDepth = maxDepth;
+    writer.EmitAbcOpKindName(OP_findpropstrict, variable, MN_MULTINAME, writer.GetPackageNamespaceSetIndex(""));
+    writer.EmitAbcOpNsKindName(OP_findpropstrict, "private", NS_PRIVATE, typeName, MN_QNAME);
+    writer.EmitAbcOpNsKindNameCount(OP_constructprop, "private", NS_PRIVATE, typeName, MN_QNAME, 0);
+    writer.EmitAbcOpName(OP_initproperty, variable);
+    writer.EmitAbcOp(OP_returnvoid);
+}
+
+// ---------------------------------------------------------------- compiled bodies
+
+CFrameScriptMethod::~CFrameScriptMethod() {
+    // A frame script owns its compiled statements whatever the flag says.
+    m_bOwnsStatements = 1;
+}
+
+void CFrameScriptMethod::GenerateBody(CAbcWriter& writer) { CompilerOf(writer).CompileScriptMethod(writer, *this); }
+
+void CFunctionMethod::ResolveFunctionNode() {
+    m_pFunctionNode = m_pOwnerContainer ? m_pOwnerContainer->GetFunction(m_nFunctionIndex) : nullptr;
+}
+
+void CFunctionMethod::GenerateBody(CAbcWriter& writer) {
+    if (m_pOwnerContainer) CompilerOf(writer).CompileFunctionMethod(writer, *m_pOwnerContainer, m_nFunctionIndex);
+}
+
+CClassConstructor::CClassConstructor(CAbcHolder* holder, std::string package, std::string className)
+    : CMethodInfoAS3(holder), m_strPackage(std::move(package)), m_strClassName(std::move(className)) {
+    m_bOwnsStatements = 0;
+}
+
+CMethodInfoAS3* CClassConstructor::GetFrameScript(int index) const {
+    return index >= 0 && index < GetFrameScriptCount() ? m_FrameScripts[index] : nullptr;
+}
+
+void CClassConstructor::GenerateBody(CAbcWriter& writer) {
+    if (m_pConstructorNode) {
+        CompilerOf(writer).CompileClassConstructor(writer, *this);
+        return;
+    }
+    if (m_pHolder && m_pHolder->IsInterface()) return;
+    writer.ResetAbcMethodState();
+    writer.InitAbcLocals(1);
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOp(OP_pushscope);
+    bool initialises = false;
+    for (CAbcStatement* statement : m_Statements) {
+        if (statement->HasInitialiser()) initialises = true;
+        statement->GenerateAbc(writer);
+    }
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOpInt(OP_constructsuper, 0);
+    writer.EmitAbcOp(OP_returnvoid);
+    if (writer.IsFirstPass()) {
+        if (!initialises) {
+            m_nMaxStack = 1;
+        } else {
+            m_nMaxStack = writer.GetMaxStack();
+            m_nLocalCount = writer.m_MaxRegister + 1;
+            m_nScopeDepth = writer.m_nScopePushes;
+        }
+    }
+}
+
+void CClassFunction::GenerateBody(CAbcWriter& writer) { CompilerOf(writer).CompileClassMethod(writer, *this); }

@@ -1,0 +1,164 @@
+#include "AbcTestModel.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "export/swf/writer/ExportSwf0.h"
+#include "export/swf/writer/SimpleSwfDocument.h"
+#include "platform/Numbers.h"
+
+using namespace abc;
+
+namespace abc_test {
+
+void TraceCompiler::CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& method) {
+    ++calls;
+    writer.ResetAbcMethodState();
+    writer.InitAbcLocals(1);
+    writer.EmitAbcOp(OP_getlocal_0);
+    writer.EmitAbcOp(OP_pushscope);
+    for (const std::string& line : lines[&method]) {
+        writer.EmitAbcOpName(OP_findpropstrict, "trace");
+        writer.EmitAbcPushString(line);
+        writer.EmitAbcOpNameCount(OP_callpropvoid, "trace", 1);
+    }
+    writer.EmitAbcOp(OP_returnvoid);
+    if (writer.IsFirstPass()) {
+        method.m_nLocalCount = writer.m_MaxRegister + 1;
+        method.m_nScopeDepth = writer.m_nScopePushes;
+        method.m_nMaxStack = writer.GetMaxStack();
+    }
+}
+
+void TraceCompiler::CompileFunctionMethod(CAbcWriter&, CScriptContainer&, int) {}
+void TraceCompiler::CompileClassConstructor(CAbcWriter& writer, CMethodInfoAS3& method) {
+    CompileScriptMethod(writer, method);
+}
+void TraceCompiler::CompileClassMethod(CAbcWriter& writer, CMethodInfoAS3& method) {
+    CompileScriptMethod(writer, method);
+}
+
+TimelineModel::TimelineModel(const std::string& package_, const std::string& className_,
+                             const std::map<int, std::string>& frameTraces)
+    : package(package_), className(className_) {
+    holder.className = className;
+    pool.Reset();
+
+    instance = pool.Make<CInstanceTraits>(&holder);
+    auto* classSide = pool.Make<CClassTraits>(&holder);
+    instance->m_Name = CQNameAS3(package, NS_PACKAGE, className, MN_QNAME);
+    instance->m_SuperName = CQNameAS3("flash.display", NS_PACKAGE, "MovieClip", MN_QNAME);
+    instance->m_nInstanceFlags = CLASS_SEALED | CLASS_PROTECTED_NS;
+    instance->m_ProtectedNamespace = CNamespaceAS3(ProtectedNamespaceName(package, className), NS_PROTECTED);
+    instance->m_pClassTraits = classSide;
+    classSide->m_Name = instance->m_Name;
+    classSide->m_strClassName = className;
+    classSide->m_pPartner = instance;
+
+    iinit = pool.Make<CInstanceInitMethod>(&holder, nullptr);
+    iinit->m_strMethodName = "*";
+    instance->m_pInitMethod = iinit;
+    auto* cinit = pool.Make<CSymbolInitMethod>(&holder);
+    cinit->m_strMethodName = "*";
+    classSide->m_pInitMethod = cinit;
+
+    auto* script = pool.Make<CScriptTraits>(&holder, 0);
+    script->m_Name = CQNameAS3("script0", MN_QNAME);
+    auto* sinit = pool.Make<CFrameScriptInitMethod>(&holder, instance, 0);
+    sinit->m_strMethodName = "*";
+    script->m_pInitMethod = sinit;
+    CSlotInfoAS3* classTrait = script->AddSlot();
+    classTrait->m_Name = instance->m_Name;
+    classTrait->m_nTraitKind = TRAIT_CLASS;
+    classTrait->m_pClass = classSide;
+
+    pool.m_MethodsAS3 = {iinit, cinit, sinit};
+    for (const auto& [frame, text] : frameTraces) {
+        auto* method = pool.Make<CFrameScriptMethod>(&holder);
+        method->m_Name = CQNameAS3(package, NS_PACKAGE_INTERNAL, "frame" + std::to_string(frame), MN_QNAME);
+        method->m_nTraitKind = TRAIT_METHOD;
+        method->m_strMethodName = "*";
+        method->m_nFrameIndex = frame - 1;
+        method->m_pOwner = method;
+        iinit->AddFrameScript(method);
+        instance->m_Traits.push_back(method);
+        pool.m_MethodsAS3.push_back(method);
+        compiler.lines[method] = {text};
+        frames.push_back(method);
+    }
+    pool.m_InstancesAS3 = {instance};
+    pool.m_ClassesAS3 = {classSide};
+    pool.m_ScriptsAS3 = {script};
+}
+
+std::vector<uint8_t> AssembleAbc(CAbcWriter& writer) {
+    CAbcPool& pool = writer.GetPool();
+    writer.BeginMeasuringPass();
+    writer.WriteAbcSections();
+    writer.BuildNamespaceSets();
+    // Scope depths: a script starts on the global scope; class code runs
+    // inside its class's scope chain.
+    for (CMethodInfoAS3* method : pool.m_MethodsAS3) {
+        bool script = method->IsFrameScriptInitMethod();
+        method->m_nInitScopeDepth = script ? 1 : 9;
+        method->m_nMaxScopeDepth = method->m_nInitScopeDepth + method->m_nScopeDepth;
+    }
+    writer.BeginWritingPass();
+    writer.WriteUI16(16);
+    writer.WriteUI16(46);
+    writer.WriteAbcConstantPool();
+    writer.WriteAbcSections();
+    writer.EndWritingPass();
+    return writer.GetBytes();
+}
+
+std::vector<uint8_t> AssembleAbc(CAbcPool& pool, CAbcBodyCompiler* compiler) {
+    CAbcWriter writer(pool, nullptr, compiler);
+    return AssembleAbc(writer);
+}
+
+bool WriteTimelineSwf(const std::vector<uint8_t>& abc, const std::string& qualifiedClass, int frames,
+                      const std::filesystem::path& destination) {
+    SimpleSwfDocument doc;
+    doc.as3 = true;
+    doc.compress = false;
+    doc.frameRate = 24;
+    CExportSwf0 writer;
+    writer.SetDocument(&doc);
+    if (!writer.Begin(10)) return false;
+    writer.WriteFrameSize(doc.width, doc.height);
+    writer.WriteFrameRate(doc.frameRate);
+    writer.WriteFrameCount(frames);
+    writer.WriteFileAttributesAndMetadata(0, "", "", true);
+    writer.WriteSetBackgroundColor(doc.backgroundColor);
+    writer.BeginTag(82);  // DoABC
+    writer.WriteUI32(1);
+    writer.WriteString("", 1);
+    for (uint8_t byte : abc) writer.WriteUI8(byte);
+    writer.EndTag(1);
+    writer.BeginTag(76);  // SymbolClass
+    writer.WriteUI16(1);
+    writer.WriteUI16(0);
+    writer.WriteString(qualifiedClass, 1);
+    writer.EndTag();
+    for (int i = 0; i < frames; ++i) writer.WriteShowFrame();
+    writer.PatchFrameCount(frames);
+    writer.WriteEndTag();
+    return writer.Finish(destination.string()) && !writer.m_ErrorShown;
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    for (uint8_t b : bytes) {
+        if (!out.empty()) out += ' ';
+        out += platform::FormatC("%02X", b);
+    }
+    return out;
+}
+
+}  // namespace abc_test

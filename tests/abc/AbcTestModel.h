@@ -1,0 +1,63 @@
+// Hand-built ABC models for the tests and the small DoABC driver that stands
+// in for the document's ABC block writer: pool reset, measuring pass,
+// namespace sets, scope depths, writing pass; then a SWF around the block.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "script/abc/AbcWriter.h"
+#include "script/abc/MethodInfo.h"
+
+namespace abc_test {
+
+// Compiles a script body as "trace(<text>)" for each line given to the method.
+class TraceCompiler : public CAbcBodyCompiler {
+public:
+    void CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& method) override;
+    void CompileFunctionMethod(CAbcWriter& writer, CScriptContainer& owner, int functionIndex) override;
+    void CompileClassConstructor(CAbcWriter& writer, CMethodInfoAS3& method) override;
+    void CompileClassMethod(CAbcWriter& writer, CMethodInfoAS3& method) override;
+
+    std::map<const CMethodInfoAS3*, std::vector<std::string>> lines;
+    int calls = 0;
+};
+
+class TestHolder : public CAbcHolder {
+public:
+    std::string GetClassName() const override { return className; }
+    bool IsInterface() const override { return isInterface; }
+    std::string className;
+    bool isInterface = false;
+};
+
+// A timeline class extending MovieClip whose frames trace lines.
+struct TimelineModel {
+    TimelineModel(const std::string& package, const std::string& className,
+                  const std::map<int, std::string>& frameTraces);
+
+    CAbcPool pool;
+    TraceCompiler compiler;
+    TestHolder holder;
+    std::string package, className;
+    CInstanceInitMethod* iinit = nullptr;
+    CInstanceTraits* instance = nullptr;
+    std::vector<CFrameScriptMethod*> frames;
+};
+
+// Both passes of one ABC block: version, constant pool, sections.
+std::vector<uint8_t> AssembleAbc(CAbcWriter& writer);
+std::vector<uint8_t> AssembleAbc(CAbcPool& pool, CAbcBodyCompiler* compiler);
+
+// A SWF 10 movie of `frames` frames whose main timeline is `qualifiedClass`
+// defined by the ABC block. Returns false when the writer failed.
+bool WriteTimelineSwf(const std::vector<uint8_t>& abc, const std::string& qualifiedClass, int frames,
+                      const std::filesystem::path& destination);
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path);
+std::string Hex(const std::vector<uint8_t>& bytes);
+
+}  // namespace abc_test
