@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 
 #include "SwfTestSupport.h"
 #include "platform/CodePage.h"
@@ -134,6 +135,23 @@ TEST(OutputStream, PositionsPatchEarlierValuesAndKeepOneSavedPosition)
     w->MoveBytes(1, 2, 3);
     EXPECT_EQ(w->GetLength(), 4);
     EXPECT_EQ(Hex(w.Written()), "00 EF BE 09");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(OutputStream, HexDumpListsWholeRows)
+{
+    BufferWriter w;
+    for (int i = 0; i < 17; ++i)
+        w->WriteUI8(i);
+    std::ostringstream out;
+    w->HexDump(out);
+    std::string dash(73, '-');
+    EXPECT_EQ(out.str(), "Offset                   Hex Values                           Ascii\n" + dash +
+                             "\n0x00000000: 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F \n"
+                             "0x00000010: 10 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 \n");
 }
 
 }  // namespace

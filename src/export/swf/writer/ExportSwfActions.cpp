@@ -1,34 +1,10 @@
-// AVM1 values, the constant pool and the single actions the ActionScript 1/2
-// compiler writes.
-#include <bit>
-#include <cstring>
-
+// AVM1 Push values and the constant pool, in both passes.
+#include "export/swf/writer/Avm1Codes.h"
 #include "export/swf/writer/ExportSwf0.h"
 #include "export/swf/writer/ExportSwf1stPass.h"
 #include "export/swf/writer/SwfDocument.h"
 
-namespace {
-
-enum : int {
-    kActionPush = 0x96,
-    kActionConstantPool = 0x88,
-    kActionGetUrl2 = 0x9A,
-    kActionSetTarget = 0x8B,
-    kActionSetVariable = 0x1D,
-};
-
-enum : int {
-    kPushString = 0,
-    kPushFloat = 1,
-    kPushNull = 2,
-    kPushUndefined = 3,
-    kPushBoolean = 5,
-    kPushDouble = 6,
-    kPushInteger = 7,
-    kPushConstant8 = 8,
-};
-
-}  // namespace
+using namespace avm1;
 
 int SwfActionPool::FindConstant(const std::string& text) const
 {
@@ -124,73 +100,4 @@ void CExportSwf1stPass::PushConstant(std::string_view text)
         pool.m_ConstantPool.push_back(std::move(key));
     else
         pool.m_UsesConstantPool = true;
-}
-
-// --- Single actions (every writer) ---------------------------------------------
-
-void CExportSwf::WriteActionPushZero()
-{
-    WriteUI8(kActionPush);
-    WriteUI16(9);
-    WriteUI8(kPushDouble);
-    for (int i = 0; i < 8; ++i)
-        WriteUI8(0);
-}
-
-void CExportSwf::WriteActionPushDouble(float value) { WriteActionPushDouble(static_cast<double>(value)); }
-
-void CExportSwf::WriteActionPushDouble(double wide)
-{
-    static_assert(std::endian::native == std::endian::little);
-    uint8_t bytes[8];
-    std::memcpy(bytes, &wide, 8);
-    WriteUI8(kActionPush);
-    WriteUI16(9);
-    WriteUI8(kPushDouble);
-    // The high 32-bit half first, each half low byte first.
-    for (int i : {4, 5, 6, 7, 0, 1, 2, 3})
-        WriteUI8(bytes[i]);
-}
-
-void CExportSwf::WriteActionPushNull()
-{
-    WriteUI8(kActionPush);
-    WriteUI16(1);
-    WriteUI8(kPushNull);
-}
-
-void CExportSwf::WriteActionPushUndefined()
-{
-    WriteUI8(kActionPush);
-    WriteUI16(1);
-    WriteUI8(kPushUndefined);
-}
-
-void CExportSwf::WriteActionGetUrl2Target()
-{
-    WriteUI8(kActionGetUrl2);
-    WriteUI16(1);
-    WriteUI8(0x40);
-}
-
-void CExportSwf::WriteActionGetUrl2Variables()
-{
-    WriteUI8(kActionGetUrl2);
-    WriteUI16(1);
-    WriteUI8(0x80);
-}
-
-void CExportSwf::WriteActionSetTarget(std::string_view target)
-{
-    WriteUI8(kActionSetTarget);
-    WriteUI16((GetStringLength(target) + 1) & 0xFFFF);
-    WriteString(target, 1);
-}
-
-void CExportSwf::WriteActionSetVariable() { WriteUI8(kActionSetVariable); }
-
-void CExportSwf::ResetConstantPool()
-{
-    if (m_Doc)
-        m_Doc->ActionPool().Reset();
 }

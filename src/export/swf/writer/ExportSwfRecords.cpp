@@ -294,17 +294,3 @@ void CExportSwf::PatchBodyLength(int zero)
     WriteUI16(length);
     PopPosition();
 }
-
-// --- Action tags ---------------------------------------------------------------
-
-void CExportSwf::BeginDoAction() { BeginTag(kSwfTagDoAction); }
-
-void CExportSwf::BeginDoInitAction() { BeginTag(kSwfTagDoInitAction); }
-
-void CExportSwf::EndActionTag()
-{
-    WriteUI8(0);
-    EndTag(0);
-}
-
-void CExportSwf::CloseTag() { EndTag(0); }
