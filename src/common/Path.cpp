@@ -28,24 +28,6 @@ bool EndsWithSeparator(const std::string& text)
 }
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualsNoCase(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
-
-std::string Trim(const std::string& text)
-{
-    std::size_t first = 0, last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 // Byte position of the last single-byte character for which `match` holds.
 template <typename Match>
 std::size_t FindLast(const std::string& text, Match match, std::size_t from = 0)
@@ -128,8 +110,6 @@ std::string Canonicalize(const std::string& path)
         out += '\\';
     return out;
 }
-
-bool SameRoot(const std::string& a, const std::string& b) { return EqualsNoCase(a, b); }
 
 std::string ReadProcFile(const char* name)
 {
@@ -352,11 +332,11 @@ std::string CPath::GetRelativePath(const std::string& from) const
     if (m_bIsRelative)
         return {};
     SplitPath source = Split(from), target = Split(GetPath());
-    if (source.root.empty() || target.root.empty() || !SameRoot(source.root, target.root))
+    if (source.root.empty() || target.root.empty() || !EqualsIgnoringCase(source.root, target.root))
         return {};
     std::size_t common = 0;
     while (common < source.parts.size() && common < target.parts.size() &&
-           EqualsNoCase(source.parts[common], target.parts[common]))
+           EqualsIgnoringCase(source.parts[common], target.parts[common]))
         ++common;
     std::string result;
     if (common == source.parts.size()) {
@@ -498,7 +478,7 @@ void CPath::ParseArguments()
 {
     if (!m_aArgs.empty() || m_sArgs.empty())
         return;
-    std::string s = Trim(m_sArgs) + " ";
+    std::string s = TrimWhiteSpace(m_sArgs) + " ";
     CArgument work;
     auto complete = [&] {
         work.SetFlag(work.m_sFlag);
@@ -594,7 +574,7 @@ int CPath::FindArgument(const std::string& flag)
         return -1;
     ParseArguments();
     for (std::size_t i = 0; i < m_aArgs.size(); ++i)
-        if (EqualsNoCase(m_aArgs[i].m_sFlag, probe.m_sFlag))
+        if (EqualsIgnoringCase(m_aArgs[i].m_sFlag, probe.m_sFlag))
             return static_cast<int>(i);
     return -1;
 }

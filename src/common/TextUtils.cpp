@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <langinfo.h>
@@ -66,16 +67,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsAlnum(char c) { return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::string Trimmed(const std::string& text)
-{
-    std::size_t first = 0, last = text.size();
-    while (first < last && IsSpaceByte(text[first]))
-        ++first;
-    while (last > first && IsSpaceByte(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 // The user's decimal separator. POSIX locales have no numeric negative sign,
 // so "-" stands for it.
 char LocaleDecimalSeparator()
@@ -100,7 +91,7 @@ constexpr char kNegativeSign = '-';
 // `separators`, also decimal separators anywhere in such a text.
 bool IsNumberText(const std::string& text, bool separators)
 {
-    std::string copy = Trimmed(text);
+    std::string copy = TrimWhiteSpace(text);
     if (copy.empty())
         return true;
     int n = 0;
@@ -171,6 +162,23 @@ void AppendUtf8(std::string& out, char32_t cp)
 }  // namespace
 
 std::size_t CharLength(const std::string& text, std::size_t at) { return IsLead(text, at) ? 2 : 1; }
+
+std::string TrimWhiteSpace(const std::string& text)
+{
+    std::size_t first = 0, last = text.size();
+    while (first < last && IsSpaceByte(text[first]))
+        ++first;
+    while (last > first && IsSpaceByte(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+{
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
 
 bool GetTextBeforeChar(const std::string& source, std::string& out, char separator)
 {

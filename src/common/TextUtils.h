@@ -14,6 +14,11 @@
 // Length in bytes of the character that starts at `at` (1 or 2).
 std::size_t CharLength(const std::string& text, std::size_t at);
 
+// The text without white space (blank, tab, CR, LF, VT, FF) at either end.
+std::string TrimWhiteSpace(const std::string& text);
+// Equal but for the case of ASCII letters.
+bool EqualsIgnoringCase(const std::string& a, const std::string& b);
+
 // out = the characters before the first single-byte `separator`; true when
 // there is one, else out = the whole source and false.
 bool GetTextBeforeChar(const std::string& source, std::string& out, char separator);

@@ -1,31 +1,35 @@
 #include "common/Xml.h"
 
+#include "common/TextUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
-std::string Trim(const std::string& text)
+// The text with & < > escaped, and with `quotes` the double quote too.
+std::string Escaped(std::string_view text, bool quotes)
 {
-    std::size_t first = 0, last = text.size();
-    while (first < last && IsBlank(text[first]))
-        ++first;
-    while (last > first && IsBlank(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
-bool EqualsNoCase(const std::string& a, const std::string& b)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"':
+            out += quotes ? "&quot;" : "\"";
+            break;
+        default: out += c; break;
+        }
+    }
+    return out;
 }
 
 // Whether an entity reference an XML reader knows without a DTD starts at `at`.
@@ -146,21 +150,7 @@ TagKind Classify(const std::string& tag, std::string& body)
 
 }  // namespace
 
-std::string XmlEscape(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c; break;
-        }
-    }
-    return out;
-}
+std::string XmlEscape(const std::string& text) { return Escaped(text, true); }
 
 // ---- CXmlElement ----
 
@@ -193,7 +183,7 @@ void CXmlDocument::NameFromBody(const std::string& body, CXmlElement& element)
     std::string& attributes = element.m_strAttributes;
     std::size_t blank = body.find(' ');
     name = body.substr(0, blank);
-    attributes = blank == std::string::npos ? std::string() : Trim(body.substr(blank + 1));
+    attributes = blank == std::string::npos ? std::string() : TrimWhiteSpace(body.substr(blank + 1));
 }
 
 bool CXmlDocument::Load(const std::string& path)
@@ -230,7 +220,7 @@ bool CXmlDocument::Parse(const std::string& text)
     for (char c : text) {
         if (c == '<') {
             tag += c;
-            m_pCurrent->m_strValue = Trim(content);
+            m_pCurrent->m_strValue = TrimWhiteSpace(content);
             content.clear();
             insideTag = true;
         } else if (c == '>') {
@@ -307,16 +297,9 @@ CXmlElement* CXmlDocument::AddElement(CXmlElement* parent, const std::string& na
     if (!parent)
         parent = &m_Root;
     auto element = std::make_unique<CXmlElement>();
-    element->m_strName = Trim(name);
+    element->m_strName = TrimWhiteSpace(name);
     if (value) {
-        for (const char* p = value; *p; ++p) {
-            switch (*p) {
-            case '&': element->m_strValue += "&amp;"; break;
-            case '<': element->m_strValue += "&lt;"; break;
-            case '>': element->m_strValue += "&gt;"; break;
-            default: element->m_strValue += *p; break;
-            }
-        }
+        element->m_strValue = Escaped(value, false);
     }
     if (attributes)
         element->m_strAttributes = attributes;
@@ -361,7 +344,7 @@ CXmlElement* CXmlDocument::FindNextChild(CXmlElement* element)
     if (!element)
         return nullptr;
     for (std::size_t i = element->m_Pos; i < element->m_Children.size(); ++i) {
-        if (EqualsNoCase(element->m_Children[i]->m_strName, element->m_strFind)) {
+        if (EqualsIgnoringCase(element->m_Children[i]->m_strName, element->m_strFind)) {
             element->m_Pos = i + 1;
             return element->m_Children[i].get();
         }
