@@ -1,0 +1,78 @@
+// Each fill kind draws a fixed scene that must match its checked-in picture
+// bit for bit. PELLWICK_UPDATE_GOLDEN=1 rewrites the pictures after a change
+// that is meant to alter the output.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "PngRead.h"
+#include "platform/Folders.h"
+#include "render/surface/SurfacePng.h"
+#include "scenes/RasterScenes.h"
+
+namespace {
+
+class GoldenImageTest : public testing::TestWithParam<scenes::Scene> {};
+
+TEST_P(GoldenImageTest, MatchesTheCheckedInPicture) {
+    const std::string name = GetParam().name;
+    CDibSurface surface;
+    scenes::Draw(name, surface);
+    const std::filesystem::path golden = std::filesystem::path(PELLWICK_TEST_DATA) / "render" / (name + ".png");
+
+    const char* update = std::getenv("PELLWICK_UPDATE_GOLDEN");
+    if (update && *update == '1') {
+        std::string error;
+        ASSERT_TRUE(render::WriteSurfacePng(surface, golden, &error)) << error;
+        GTEST_SKIP() << "rewrote " << golden;
+    }
+
+    rendertest::Picture expected;
+    std::string error;
+    ASSERT_TRUE(rendertest::ReadPng(golden.string(), expected, error)) << golden << ": " << error;
+    ASSERT_EQ(expected.width, surface.GetWidth());
+    ASSERT_EQ(expected.height, surface.GetHeight());
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < expected.height; ++y)
+        for (int x = 0; x < expected.width; ++x)
+            if (expected.pixels[static_cast<std::size_t>(y) * expected.width + x] !=
+                surface.GetBits()[static_cast<std::size_t>(y) * surface.GetWidth() + x]) {
+                if (differing++ == 0)
+                    firstX = x, firstY = y;
+            }
+    if (differing) {
+        const auto folder = std::filesystem::path(PELLWICK_BUILD_DIR) / "render-pictures";
+        std::filesystem::create_directories(folder);
+        const auto drawn = folder / (name + ".png");
+        render::WriteSurfacePng(surface, drawn);
+        FAIL() << differing << " pixels differ from " << golden << ", first at (" << firstX << ", " << firstY
+               << "); the drawing is in " << drawn;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, GoldenImageTest, testing::ValuesIn(scenes::AllScenes()),
+                         [](const testing::TestParamInfo<scenes::Scene>& info) { return info.param.name; });
+
+TEST(SurfacePngTest, WritesWhatItDrewAndKeepsTargetsOnFailure) {
+    CDibSurface s;
+    s.Create(3, 2);
+    s.SetPixelRGB(0, 0, 0x0000FF);
+    s.SetPixelRGB(2, 1, 0xFF0000);
+    const auto path = platform::TempFolder() / "small.png";
+    std::string error;
+    ASSERT_TRUE(render::WriteSurfacePng(s, path, &error)) << error;
+    rendertest::Picture back;
+    ASSERT_TRUE(rendertest::ReadPng(path.string(), back, error)) << error;
+    ASSERT_EQ(back.width, 3);
+    EXPECT_EQ(back.pixels, std::vector<std::uint32_t>(s.GetBits(), s.GetBits() + 6));
+
+    CDibSurface empty;
+    EXPECT_FALSE(render::WriteSurfacePng(empty, path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(rendertest::ReadPng(path.string(), back, error));  // still intact
+    EXPECT_FALSE(render::WriteSurfacePng(s, platform::TempFolder() / "no-such-folder" / "x.png", &error));
+    EXPECT_NE(error.find("no-such-folder"), std::string::npos) << error;
+}
+
+}  // namespace
