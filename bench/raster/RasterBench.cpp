@@ -1,0 +1,185 @@
+// Fills the same anti-aliased shapes on surfaces of the same size with our
+// scan converter and with cairo at its default anti-aliasing. Each case runs
+// as "<case>/ours" and "<case>/cairo"; after the run one line per case gives
+// our time over cairo's (on stderr, so that --benchmark_format=json output
+// stays clean).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "scenes/CairoScenes.h"
+#include "scenes/RasterScenes.h"
+
+namespace {
+
+using namespace scenes;
+
+// The benchmark star has many points; the rest are the test scenes.
+constexpr int kStarPoints = 100;
+
+struct OurScene {
+    Prepared prepared;
+    std::vector<PolygonPoint> manyPointStar = ToPoints(Star(kStarPoints), kFactor);
+    CDibSurface surface;
+
+    OurScene() {
+        surface.Create(kSize, kSize);
+        surface.Clear(kBackground);
+    }
+};
+
+template <class Fill>
+void RunOurs(benchmark::State& state, Fill fill) {
+    OurScene scene;
+    for (auto _ : state) {
+        fill(scene);
+        benchmark::DoNotOptimize(scene.surface.GetBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+template <class Draw>
+void RunCairo(benchmark::State& state, const Contours& contours, Draw draw) {
+    CairoCanvas canvas;
+    SetColor(canvas.cr, kBackground);
+    cairo_paint(canvas.cr);
+    cairo_new_path(canvas.cr);
+    AddPath(canvas.cr, contours);
+    cairo_path_t* path = cairo_copy_path(canvas.cr);
+    cairo_new_path(canvas.cr);
+    cairo_set_fill_rule(canvas.cr, CAIRO_FILL_RULE_EVEN_ODD);
+    for (auto _ : state) {
+        draw(canvas.cr);
+        cairo_append_path(canvas.cr, path);
+        cairo_fill(canvas.cr);
+        cairo_surface_flush(canvas.surface);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas.surface));
+    }
+    cairo_path_destroy(path);
+}
+
+void StarOurs(benchmark::State& state) {
+    RunOurs(state, [](OurScene& s) {
+        CSolidColorPolygon fill(&s.surface, nullptr, 0, 1, kFactor, kShift, kStarColor);
+        fill.Fill(List(s.manyPointStar));
+    });
+}
+void StarCairo(benchmark::State& state) {
+    RunCairo(state, Star(kStarPoints), [](cairo_t* cr) { SetColor(cr, kStarColor); });
+}
+
+void RingsOurs(benchmark::State& state) {
+    RunOurs(state, [](OurScene& s) { FillRings(s.surface, s.prepared); });
+}
+void RingsCairo(benchmark::State& state) {
+    RunCairo(state, Rings(), [](cairo_t* cr) { SetColor(cr, kRingColor, (255 - kRingTransparency) / 255.0); });
+}
+
+void GlyphOurs(benchmark::State& state) {
+    RunOurs(state, [](OurScene& s) { FillGlyph(s.surface, s.prepared); });
+}
+void GlyphCairo(benchmark::State& state) {
+    RunCairo(state, Glyph(), [](cairo_t* cr) { SetColor(cr, kGlyphColor); });
+}
+
+void LinearOurs(benchmark::State& state) {
+    RunOurs(state, [](OurScene& s) { FillLinear(s.surface, s.prepared); });
+}
+void LinearCairo(benchmark::State& state) {
+    cairo_pattern_t* pattern = cairo_pattern_create_linear(24, 0, 232, 0);
+    AddStops(pattern);
+    RunCairo(state, Box(), [pattern](cairo_t* cr) { cairo_set_source(cr, pattern); });
+    cairo_pattern_destroy(pattern);
+}
+
+void RadialOurs(benchmark::State& state) {
+    RunOurs(state, [](OurScene& s) { FillRadial(s.surface, s.prepared); });
+}
+void RadialCairo(benchmark::State& state) {
+    cairo_pattern_t* pattern = cairo_pattern_create_radial(128, 128, 0, 128, 128, 108);
+    AddStops(pattern);
+    RunCairo(state, Disc(), [pattern](cairo_t* cr) { cairo_set_source(cr, pattern); });
+    cairo_pattern_destroy(pattern);
+}
+
+BENCHMARK(StarOurs)->Name("star/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(StarCairo)->Name("star/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RingsOurs)->Name("rings/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RingsCairo)->Name("rings/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(GlyphOurs)->Name("glyph/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(GlyphCairo)->Name("glyph/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LinearOurs)->Name("linear/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(LinearCairo)->Name("linear/cairo")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RadialOurs)->Name("radial/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RadialCairo)->Name("radial/cairo")->Unit(benchmark::kMicrosecond);
+
+// Passes everything to the reporter the command line asked for and keeps the
+// times of single runs to pair them by case at the end.
+class RatioReporter : public benchmark::BenchmarkReporter {
+public:
+    explicit RatioReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner) : inner_(std::move(inner)) {}
+
+    bool ReportContext(const Context& context) override { return inner_->ReportContext(context); }
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string name = run.benchmark_name();
+            const auto slash = name.find('/');
+            if (slash == std::string::npos || times_[name.substr(0, slash)].count(name.substr(slash + 1)))
+                continue;
+            times_[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
+            order_.push_back(name.substr(0, slash));
+        }
+        inner_->ReportRuns(runs);
+    }
+
+    void Finalize() override {
+        inner_->Finalize();
+        std::vector<std::string> seen;
+        for (const std::string& name : order_) {
+            if (std::find(seen.begin(), seen.end(), name) != seen.end())
+                continue;
+            seen.push_back(name);
+            const auto& pair = times_[name];
+            const auto ours = pair.find("ours"), cairo = pair.find("cairo");
+            if (ours == pair.end() || cairo == pair.end() || cairo->second <= 0)
+                continue;
+            std::fprintf(stderr, "%-8s ours/cairo = %.2f\n", name.c_str(), ours->second / cairo->second);
+        }
+    }
+
+private:
+    std::unique_ptr<benchmark::BenchmarkReporter> inner_;
+    std::map<std::string, std::map<std::string, double>> times_;
+    std::vector<std::string> order_;
+};
+
+std::unique_ptr<benchmark::BenchmarkReporter> ReporterFor(int argc, char** argv) {
+    std::string format = "console";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0)
+            format = argv[i] + 19;
+    if (format == "json")
+        return std::make_unique<benchmark::JSONReporter>();
+    return std::make_unique<benchmark::ConsoleReporter>();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RatioReporter reporter(ReporterFor(argc, argv));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
