@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "ScriptTestSupport.h"
+
+namespace {
+
+struct TreeCase {
+    const char* source;
+    int playerVersion;
+    const char* tree;
+};
+
+class ExpressionTrees : public ::testing::TestWithParam<TreeCase> {};
+
+TEST_P(ExpressionTrees, DumpAsExpected) {
+    const TreeCase& c = GetParam();
+    auto result = ParseScript(c.source, c.playerVersion);
+    EXPECT_TRUE(result.messages.empty()) << c.source << ": " << (result.messages.empty() ? "" : result.messages[0]);
+    EXPECT_EQ(result.tree, c.tree) << c.source;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExpressionTrees,
+    ::testing::Values(
+        // Assignment is right-associative.
+        TreeCase{"a = b = c;", 8, R"(expression
+  =
+    variable
+      a
+    value
+      =
+        variable
+          b
+        value
+          c
+)"},
+        // Binary operators are left-associative.
+        TreeCase{"a - b - c;", 8, R"(expression
+  subtract
+    expression 1
+      subtract
+        expression 1
+          a
+        expression 2
+          b
+    expression 2
+      c
+)"},
+        // The second conditional nests in the else branch.
+        TreeCase{"a ? b : c ? d : e;", 8, R"(expression
+  quest colon
+    expression 1
+      a
+    expression 2
+      b
+    expression 3
+      quest colon
+        expression 1
+          c
+        expression 2
+          d
+        expression 3
+          e
+)"},
+        // The member is read from the constructed object.
+        TreeCase{"new A(1).b;", 8, R"(expression
+  object property
+    target
+      newFunction
+        expression 1
+          A
+        args
+          argument list
+            integer
+              integer
+                1
+    property
+      b
+)"},
+        TreeCase{"a.b[c].d;", 8, R"(expression
+  object property
+    target
+      object array
+        expression 1
+          object property
+            target
+              a
+            property
+              b
+        expression 2
+          c
+    property
+      d
+)"},
+        // Without an XML object the descendant mark is dropped.
+        TreeCase{"x..item;", 9, R"(expression
+  object property
+    target
+      x
+    property
+      item
+)"},
+        TreeCase{"ns::name;", 9, R"(expression
+  object property XML
+    target
+      ns
+    property
+      name
+)"},
+        // ActionScript 3's own precedence of in, is and as.
+        TreeCase{"a == b in c;", 9, R"(expression
+  in
+    expression 1
+      ==
+        expression 1
+          a
+        expression 2
+          b
+    expression 2
+      c
+)"},
+        TreeCase{"x is T == y;", 9, R"(expression
+  ==
+    expression 1
+      is
+        expression 1
+          x
+        expression 2
+          T
+    expression 2
+      y
+)"},
+        TreeCase{"a < b is C;", 9, R"(expression
+  is
+    expression 1
+      <
+        expression 1
+          a
+        expression 2
+          b
+    expression 2
+      C
+)"},
+        TreeCase{"t:v = [1,,2];", 6, R"(expression
+  =
+    variable
+      object variable
+        target
+          t
+        variable
+          v
+    value
+      array initializer expression
+        argument list
+          integer
+            integer
+              1
+          integer
+            integer
+              2
+)"}));
+
+// The one expression of a one-statement script.
+struct ParsedExpression {
+    SimpleScriptDocument document;
+    SimpleClassHolder holder;
+    CActionScriptCompiler compiler;
+    platform::ScopedMessageRecorder recorder;
+
+    ParsedExpression(const std::string& text, int version, bool withHolder = false)
+        : document(version), compiler(&document) {
+        compiler.Parse(text, false, nullptr, withHolder ? &holder : nullptr);
+    }
+    Cexpr* Expression() const {
+        Cstmt* statement = compiler.GetStatementCount() ? compiler.GetStatement(compiler.GetStatementCount() - 1) : nullptr;
+        return statement ? statement->GetExpression() : nullptr;
+    }
+};
+
+TEST(ExpressionParser, VectorTypeArgumentsNeedSwf10) {
+    ParsedExpression swf10("Vector.<int>;", 10);
+    Cexpr* vector = swf10.Expression();
+    ASSERT_NE(vector, nullptr);
+    ASSERT_TRUE(vector->IsIdentifier());
+    auto* identifier = static_cast<Cexpr_identifier*>(vector);
+    EXPECT_EQ(identifier->package, "__AS3__.vec");
+    EXPECT_EQ(identifier->typeArgs, std::vector<std::string>{"int"});
+    EXPECT_TRUE(swf10.recorder.shown.empty());
+
+    ParsedExpression swf9("Vector.<int>;", 9);
+    ASSERT_EQ(swf9.recorder.shown.size(), 1u);
+    EXPECT_EQ(swf9.recorder.shown[0].text, "Line 1: Vector.<\r\n\r\nexpecting a variable name");
+}
+
+TEST(ExpressionParser, XmlObjectsKeepDescendantAndAttributeMarks) {
+    ParsedExpression parsed("var x:XML; x..item; x.@id;", 9, true);
+    ASSERT_TRUE(parsed.recorder.shown.empty()) << parsed.recorder.LastText();
+    ASSERT_EQ(parsed.compiler.GetStatementCount(), 3);
+    Cexpr* descendants = parsed.compiler.GetStatement(1)->GetExpression();
+    ASSERT_TRUE(descendants->IsXmlAccess());
+    EXPECT_TRUE(descendants->GetMemberPart()->IsDescendantName());
+    Cexpr* attribute = parsed.compiler.GetStatement(2)->GetExpression();
+    ASSERT_TRUE(attribute->IsXmlAccess());
+    EXPECT_TRUE(attribute->GetMemberPart()->IsAttributeName());
+}
+
+TEST(ExpressionParser, NamespaceQualifiedNameIsMarked) {
+    ParsedExpression parsed("ns::name;", 9);
+    Cexpr* access = parsed.Expression();
+    ASSERT_TRUE(access->IsXmlAccess());
+    EXPECT_TRUE(access->GetObjectPart()->IsNamespaceQualifier());
+    EXPECT_TRUE(access->GetMemberPart()->IsNamespaceQualified());
+}
+
+TEST(ExpressionParser, ConstructionNodeFollowsTheDialect) {
+    struct Case {
+        const char* source;
+        int version;
+        const char* caption;
+        const char* package;
+    } cases[] = {
+        {"new Sprite();", 9, "newIntrinsicClass", "flash.display"},
+        {"new Shader();", 9, "newFunction", ""},
+        {"new Shader();", 10, "newIntrinsicClass", "flash.display"},
+        {"new Array(3);", 9, "newIntrinsicClass", ""},
+        {"new flash.display.Sprite();", 9, "newObjectProperty", ""},
+        {"new Foo;", 9, "newFunction", ""},
+        {"new Date();", 6, "new", ""},
+    };
+    for (const Case& c : cases) {
+        ParsedExpression parsed(c.source, c.version);
+        Cexpr* construction = parsed.Expression();
+        ASSERT_NE(construction, nullptr) << c.source;
+        ASSERT_TRUE(construction->IsNew()) << c.source;
+        EXPECT_EQ(construction->caption, c.caption) << c.source;
+        EXPECT_EQ(static_cast<Cexpr_new*>(construction)->package, c.package) << c.source;
+    }
+    ParsedExpression as2("new Foo;", 8);
+    EXPECT_EQ(as2.recorder.LastText(), "Line 1: new Foo;\r\n\r\nExpecting ( or a semicolon");
+}
+
+struct ErrorCase {
+    const char* source;
+    int playerVersion;
+    const char* message;  // the text after the line part
+};
+
+class ExpressionErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ExpressionErrors, ReportTheirMessage) {
+    const ErrorCase& c = GetParam();
+    auto result = ParseScript(c.source, c.playerVersion);
+    ASSERT_EQ(result.messages.size(), 1u) << c.source;
+    const std::string& shown = result.messages[0];
+    EXPECT_EQ(shown.substr(shown.rfind("\r\n") == std::string::npos ? 0 : shown.rfind("\r\n") + 2), c.message)
+        << c.source;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExpressionErrors,
+    ::testing::Values(ErrorCase{"a = ;", 8, "expecting an assignment expression"},
+                      ErrorCase{"a ? b ;", 8, "expecting a colon"},
+                      ErrorCase{"x in 5;", 9, "expecting a variable name"},
+                      ErrorCase{"[1 2];", 8, "expecting a comma or ]"},
+                      ErrorCase{"x = {a: 1,};", 8, "expecting a variable, a string, or an integer"},
+                      ErrorCase{"x = {a: 1 b: 2};", 8, "expecting a '}'"},
+                      ErrorCase{"f(,a);", 8, "expecting an assignment expression"},
+                      ErrorCase{"(a;", 8, "expecting an expression or )"},
+                      ErrorCase{"(a == b).c;", 8, "expecting a variable for the property target"},
+                      ErrorCase{"a:b;", 9, "property indicated with a colon is not supported by AS3"},
+                      ErrorCase{"a.delete;", 8, "expecting a variable name"},
+                      ErrorCase{"new ;", 8, "expecting an expression"}));
+
+TEST(ExpressionParser, DeepNestingIsRefusedNotCrashedOn) {
+    std::string text = "x = " + std::string(100000, '(') + "1" + std::string(100000, ')') + ";";
+    auto result = ParseScript(text);
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0], "Line 1: script nested too deeply");
+}
+
+TEST(ExpressionParser, KindsAndStaticTypes) {
+    struct Case {
+        const char* source;
+        const char* staticType;
+        int booleanValued;
+        int literalType;
+    } cases[] = {
+        {"true && false;", "Boolean", 1, VT_BOOLEAN}, {"true && x;", "Boolean", 1, 0},
+        {"a & b;", "int", 0, 0},                      {"a ^ b;", "int", 0, 0},
+        {"typeof x;", "String", 1, 0},                {"-x;", "Number", 0, 0},
+        {"a >= b;", "Boolean", 1, VT_BOOLEAN},         {"[1];", "Array", 0, VT_ARRAY},
+    };
+    for (const Case& c : cases) {
+        ParsedExpression parsed(c.source, 9);
+        Cexpr* e = parsed.Expression();
+        ASSERT_NE(e, nullptr) << c.source;
+        std::string type;
+        e->GetStaticType(type);
+        EXPECT_EQ(type, c.staticType) << c.source;
+        EXPECT_EQ(e->IsBooleanValued(), c.booleanValued) << c.source;
+        EXPECT_EQ(e->literalType, c.literalType) << c.source;
+    }
+    ParsedExpression negative("-5;", 9);
+    EXPECT_TRUE(negative.Expression()->IsNegativeIntegerLiteral());
+    ParsedExpression zero("0x000;", 9);
+    EXPECT_TRUE(zero.Expression()->IsZeroLiteral());
+}
+
+}  // namespace
