@@ -1,0 +1,236 @@
+#include "document/record/RecordReader.h"
+
+#include <cctype>
+#include <climits>
+#include <cmath>
+
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The leading decimal integer of `text` as a wide value, saturated.
+long long LeadingInteger(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    long long value = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i) {
+        if (value < (LLONG_MAX - 9) / 10)
+            value = value * 10 + (text[i] - '0');
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+int ParseRecordInt(std::string_view text)
+{
+    long long v = LeadingInteger(text);
+    if (v > INT_MAX)
+        return INT_MAX;
+    if (v < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(v);
+}
+
+uint32_t ParseRecordUnsigned(std::string_view text)
+{
+    // Colours and sizes are written unsigned; wrap like a 32-bit word so that
+    // -1 and 4294967295 read alike.
+    return static_cast<uint32_t>(static_cast<unsigned long long>(LeadingInteger(text)));
+}
+
+double ParseRecordReal(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && IsBlank(text[i]))
+        ++i;
+    size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (j < text.size() && IsDigit(text[j])) {
+            while (j < text.size() && IsDigit(text[j]))
+                ++j;
+            i = j;
+        }
+    }
+    // Only the characters of the number itself reach the converter, so no
+    // "inf", "nan" or hexadecimal form slips in.
+    return platform::ParseDoubleC(text.substr(start, i - start));
+}
+
+bool CRecordReader::ReadLine(std::string& line)
+{
+    ++m_State.m_ReaderLine;
+    line.clear();
+    if (!std::getline(m_In, line))
+        return false;
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+bool CRecordReader::IsTag(std::string_view line, const char* tag, const char* alias)
+{
+    return line == tag || (alias && line == alias);
+}
+
+bool CRecordReader::ExpectTag(const char* tag, const char* alias, const char* shown)
+{
+    std::string line;
+    ReadLine(line);
+    if (IsTag(line, tag, alias))
+        return true;
+    return Expected(shown ? shown : tag);
+}
+
+int CRecordReader::ReadInt()
+{
+    std::string line;
+    ReadLine(line);
+    return ParseRecordInt(line);
+}
+
+uint32_t CRecordReader::ReadUnsigned()
+{
+    std::string line;
+    ReadLine(line);
+    return ParseRecordUnsigned(line);
+}
+
+double CRecordReader::ReadReal()
+{
+    std::string line;
+    ReadLine(line);
+    return ParseRecordReal(line);
+}
+
+std::string CRecordReader::ReadText()
+{
+    std::string line;
+    ReadLine(line);
+    return line;
+}
+
+bool CRecordReader::ReadBool(int& value, const char* tag)
+{
+    int v = ReadInt();
+    if (v != 0 && v != 1)
+        return BadValue(tag);
+    value = v;
+    return true;
+}
+
+bool CRecordReader::Int(int& value, const char* tag, const char* alias, const char* shown)
+{
+    if (!ExpectTag(tag, alias, shown))
+        return false;
+    value = ReadInt();
+    return true;
+}
+
+bool CRecordReader::Unsigned(uint32_t& value, const char* tag, const char* alias, const char* shown)
+{
+    if (!ExpectTag(tag, alias, shown))
+        return false;
+    value = ReadUnsigned();
+    return true;
+}
+
+bool CRecordReader::Real(double& value, const char* tag, const char* alias, const char* shown)
+{
+    if (!ExpectTag(tag, alias, shown))
+        return false;
+    value = ReadReal();
+    return true;
+}
+
+bool CRecordReader::Float(float& value, const char* tag, const char* alias, const char* shown)
+{
+    double v = 0;
+    if (!Real(v, tag, alias, shown))
+        return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+bool CRecordReader::Text(std::string& value, const char* tag, const char* alias, const char* shown)
+{
+    if (!ExpectTag(tag, alias, shown))
+        return false;
+    value = ReadText();
+    return true;
+}
+
+bool CRecordReader::Bool(int& value, const char* tag, const char* alias, const char* shown)
+{
+    if (!ExpectTag(tag, alias, shown))
+        return false;
+    return ReadBool(value, shown ? shown : tag);
+}
+
+bool CRecordReader::MultiLineText(std::string& value)
+{
+    std::string line;
+    ReadLine(line);
+    if (line == "$h$") {
+        value = ReadText();
+        return true;
+    }
+    if (line != "$hm$")
+        return Expected("$h$");
+    value.clear();
+    bool first = true;
+    for (;;) {
+        if (!ReadLine(line))
+            return Expected("$hme$");
+        if (line == "$hme$")
+            return true;
+        std::string clean;
+        for (char c : line)
+            if (c != '\r')
+                clean += c;
+        if (!first)
+            value += "\r\n";
+        value += clean;
+        first = false;
+    }
+}
+
+bool CRecordReader::Expected(const char* tag)
+{
+    return Fail(std::string("expected ") + tag + " in " + m_State.m_ReaderClass);
+}
+
+bool CRecordReader::BadValue(const char* tag)
+{
+    return Fail(std::string("bad value for ") + tag + " in " + m_State.m_ReaderClass);
+}
+
+bool CRecordReader::Fail(std::string_view message)
+{
+    platform::AfxMessageBox(message, platform::MB_OK);
+    return false;
+}

@@ -1,0 +1,82 @@
+// The main window's values that the model reads and writes while it edits:
+// view geometry, the current frame, the selection scope and the answers of
+// the questions asked during one command. The main window owns the real
+// object; until it exists a default one serves, and tests set fields
+// directly.
+#pragma once
+
+#include <vector>
+
+class CShapeParent;
+class CZevMovieHolder;
+
+class CMainFrameState {
+public:
+    virtual ~CMainFrameState() = default;
+
+    // View: screen pixel = stage coordinate x zoom + origin.
+    float m_Zoom = 1.0f;
+    int m_ScrollOriginX = 0;
+    int m_ScrollOriginY = 0;
+    int m_StageOriginX = 0;
+    int m_StageOriginY = 0;
+    // Half-size of the selection handles in pixels.
+    int m_HandleSize = 4;
+
+    // The key frame shown, as an index into the current movie.
+    int m_CurrentFrame = 0;
+    // 0 this frame, 1 all frames, 2 to the first frame, 3 to the last frame.
+    int m_SelectionScope = 0;
+    // The instance question of one command: 1 go on, 0 declined; and
+    // whether it was asked already.
+    int m_ChangeAllAnswer = 1;
+    int m_ChangeAllAsked = 0;
+    // Operations act on unselected records too (whole-frame commands).
+    int m_ApplyToUnselected = 0;
+    // Point tools: editing points instead of objects.
+    int m_PointEditMode = 0;
+    int m_EditSelectedPointsOnly = 0;
+    int m_PointHit = 0;
+    int m_EditingButtonState = 0;
+    // The symbol opened for in-place editing and its timeline's holder.
+    CShapeParent* m_EditedSymbol = nullptr;
+    CZevMovieHolder* m_EditedSymbolHolder = nullptr;
+    int m_KeepSelection = 0;
+    int m_SelectionChanged = 0;
+    // Tree rebuilds are skipped while set.
+    int m_SuppressTreeUpdates = 0;
+
+    // Current drawing settings.
+    unsigned m_FillColor = 0;
+    int m_Transparency = 0;
+    unsigned m_BorderColor = 0;
+    int m_BorderTransparency = 0;
+    int m_BorderThickness = 1;
+
+    // Definitions collected from the selection by the current command.
+    std::vector<CShapeParent*> m_SelectedDefinitions;
+
+    // Hooks the main window answers; the defaults do nothing.
+    // Drops the frames held in the current movie's frame buffer.
+    virtual void DropFrameBuffer() {}
+    // After undo or redo: find the shape under the cursor again and rebuild
+    // the property panel.
+    virtual void RefreshAfterUndo() {}
+};
+
+// The state the model uses; never null.
+CMainFrameState& GetMainFrameState();
+// Installs `state` (null restores the default) and answers the previous one.
+CMainFrameState* SetMainFrameState(CMainFrameState* state);
+
+// Installs a fresh state for the life of the object (tests).
+class CScopedMainFrameState : public CMainFrameState {
+public:
+    CScopedMainFrameState() : m_Previous(SetMainFrameState(this)) {}
+    ~CScopedMainFrameState() override { SetMainFrameState(m_Previous); }
+    CScopedMainFrameState(const CScopedMainFrameState&) = delete;
+    CScopedMainFrameState& operator=(const CScopedMainFrameState&) = delete;
+
+private:
+    CMainFrameState* m_Previous;
+};

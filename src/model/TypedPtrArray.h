@@ -1,0 +1,116 @@
+// A growable array of object pointers. A null entry is a reserved slot that
+// is not filled yet; counts include such slots. Entries are kept as root
+// objects so that an owner can delete them without knowing their class;
+// typed access is checked by the compiler wherever the class is known.
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "model/Object.h"
+
+template <class T>
+class CTypedPtrArray {
+public:
+    int GetSize() const { return static_cast<int>(m_Items.size()); }
+    bool IsEmpty() const { return m_Items.empty(); }
+    bool IsValidIndex(int i) const { return i >= 0 && i < GetSize(); }
+
+    // An index outside the list is an invalid argument.
+    T* GetAt(int i) const { return static_cast<T*>(m_Items.at(Checked(i))); }
+    T* operator[](int i) const { return GetAt(i); }
+    void SetAt(int i, T* item) { m_Items.at(Checked(i)) = item; }
+
+    // Appends; answers the new index.
+    int Add(T* item)
+    {
+        m_Items.push_back(item);
+        return GetSize() - 1;
+    }
+    // Fills the first null slot, else appends; answers the index used.
+    int AddToFirstGap(T* item)
+    {
+        for (size_t i = 0; i < m_Items.size(); ++i) {
+            if (!m_Items[i]) {
+                m_Items[i] = item;
+                return static_cast<int>(i);
+            }
+        }
+        return Add(item);
+    }
+    void InsertAt(int i, T* item)
+    {
+        if (i < 0 || i > GetSize())
+            throw std::invalid_argument("list index out of range");
+        m_Items.insert(m_Items.begin() + i, item);
+    }
+    void RemoveAt(int i) { m_Items.erase(m_Items.begin() + Checked(i)); }
+    void RemoveAll() { m_Items.clear(); }
+    // Grows with null slots or cuts to `n` entries.
+    void SetSize(int n) { m_Items.resize(n < 0 ? 0 : static_cast<size_t>(n), nullptr); }
+    void Swap(int i, int j) { std::swap(m_Items.at(Checked(i)), m_Items.at(Checked(j))); }
+
+    // Index of the first entry identical to `item`, or -1.
+    int Find(const T* item) const
+    {
+        const CObject* key = item;
+        for (size_t i = 0; i < m_Items.size(); ++i)
+            if (m_Items[i] == key)
+                return static_cast<int>(i);
+        return -1;
+    }
+    int ReverseFind(const T* item) const
+    {
+        const CObject* key = item;
+        for (size_t i = m_Items.size(); i-- > 0;)
+            if (m_Items[i] == key)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Deletes every element from the last to the first, then empties.
+    void DeleteAll()
+    {
+        for (size_t i = m_Items.size(); i-- > 0;) {
+            CObject* item = m_Items[i];
+            m_Items[i] = nullptr;
+            delete item;
+        }
+        m_Items.clear();
+    }
+
+    // Appends every entry of `other` and empties it.
+    void TakeAll(CTypedPtrArray& other)
+    {
+        m_Items.insert(m_Items.end(), other.m_Items.begin(), other.m_Items.end());
+        other.m_Items.clear();
+    }
+
+    bool operator==(const CTypedPtrArray& other) const { return m_Items == other.m_Items; }
+
+    // Untyped access for owners that do not see the element's class.
+    CObject* RawAt(int i) const { return m_Items.at(Checked(i)); }
+    void SetRaw(int i, CObject* item) { m_Items.at(Checked(i)) = item; }
+    int AddRaw(CObject* item)
+    {
+        m_Items.push_back(item);
+        return GetSize() - 1;
+    }
+    int FindRaw(const CObject* item) const
+    {
+        for (size_t i = 0; i < m_Items.size(); ++i)
+            if (m_Items[i] == item)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    int Checked(int i) const
+    {
+        if (!IsValidIndex(i))
+            throw std::invalid_argument("list index out of range");
+        return i;
+    }
+
+    std::vector<CObject*> m_Items;
+};

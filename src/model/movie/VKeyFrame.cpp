@@ -1,0 +1,431 @@
+#include "model/movie/VKeyFrame.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
+
+CVKeyFrame::CVKeyFrame() : m_TweenUnit(GetDocumentHost().GetDefaultTweenUnit()) {}
+
+CVKeyFrame::~CVKeyFrame()
+{
+    if (!m_OwnsContents)
+        for (int i = 0; i < m_ModifiedFrames.GetSize(); ++i)
+            if (CModifiedFrame* state = m_ModifiedFrames.GetAt(i))
+                state->m_OwnsShapes = 0;
+    m_ModifiedFrames.DeleteAll();
+    if (m_OwnsContents)
+        m_Actions.DeleteAll();
+    else
+        m_Actions.RemoveAll();
+    // The sounds belong to the movie; their uses are given back by the
+    // sound list's owner.
+    m_Sounds.RemoveAll();
+}
+
+int CVKeyFrame::GetGroupDepth() const
+{
+    int depth = 0;
+    for (const CVKeyFrame* group = m_Group; group && depth < 100000; group = group->m_Group)
+        ++depth;
+    return depth;
+}
+
+CVKeyFrame* CVKeyFrame::Select()
+{
+    m_Selected = 1;
+    return this;
+}
+
+CVKeyFrame* CVKeyFrame::Deselect()
+{
+    m_Selected = 0;
+    return this;
+}
+
+CTypedPtrArray<ShapeByFrame>& CVKeyFrame::Shapes()
+{
+    if (!m_CurrentModifiedFrame)
+        Init();
+    return m_CurrentModifiedFrame->m_Shapes;
+}
+
+const CTypedPtrArray<ShapeByFrame>& CVKeyFrame::Shapes() const
+{
+    static const CTypedPtrArray<ShapeByFrame> none;
+    return m_CurrentModifiedFrame ? m_CurrentModifiedFrame->m_Shapes : none;
+}
+
+std::vector<ShapeByFrame*> CVKeyFrame::CurrentShapes() const
+{
+    const auto& list = Shapes();
+    std::vector<ShapeByFrame*> out;
+    out.reserve(static_cast<size_t>(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i)
+        out.push_back(list.GetAt(i));
+    return out;
+}
+
+ShapeByFrame* CVKeyFrame::GetShapeAt(int index) const
+{
+    return Shapes().GetAt(index);
+}
+
+bool CVKeyFrame::IsShapeParentUnique(const CShapeParent* definition) const
+{
+    if (!definition)
+        return true;
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record && record->FindByShape(definition))
+            return false;
+    return true;
+}
+
+bool CVKeyFrame::SnapshotButtonPositions()
+{
+    bool any = false;
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record && record->RememberButtonPosition())
+            any = true;
+    return any;
+}
+
+bool CVKeyFrame::RemoveActionAt(int index)
+{
+    if (!m_Actions.IsValidIndex(index))
+        return false;
+    CObject* action = m_Actions.RawAt(index);
+    m_Actions.RemoveAt(index);
+    delete action;
+    return true;
+}
+
+void CVKeyFrame::RemoveShape(ShapeByFrame* record)
+{
+    auto& list = Shapes();
+    int index = list.Find(record);
+    if (index >= 0)
+        list.RemoveAt(index);
+    MarkChanged();
+}
+
+namespace {
+
+int IndexOfDefinition(const std::vector<ShapeByFrame*>& records, const CShapeParent* definition)
+{
+    for (size_t i = 0; i < records.size(); ++i)
+        if (records[i] && records[i]->FindByShape(definition))
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+bool CVKeyFrame::IsBelow(const CShapeParent* a, const CShapeParent* b) const
+{
+    auto records = CurrentShapes();
+    int ia = IndexOfDefinition(records, a);
+    int ib = IndexOfDefinition(records, b);
+    return ia >= 0 && ib >= 0 && ib < ia;
+}
+
+bool CVKeyFrame::IsAbove(const CShapeParent* a, const CShapeParent* b) const
+{
+    auto records = CurrentShapes();
+    int ia = IndexOfDefinition(records, a);
+    int ib = IndexOfDefinition(records, b);
+    return ia >= 0 && ib >= 0 && ib > ia;
+}
+
+bool CVKeyFrame::UsesDefinition(const CShapeParent* definition) const
+{
+    return IndexOfDefinition(CurrentShapes(), definition) >= 0;
+}
+
+ShapeByFrame* CVKeyFrame::ReplaceShapeOfDefinition(const CShapeParent* definition, ShapeByFrame* replacement)
+{
+    auto& list = Shapes();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        ShapeByFrame* record = list.GetAt(i);
+        if (!record)
+            continue;
+        if (record->GetShape() == definition) {
+            if (replacement)
+                SetShapeAt(replacement, i);
+            else
+                RemoveShape(record);
+            return record;
+        }
+        if (ShapeByFrame* inner = record->ReplaceChild(const_cast<CShapeParent*>(definition), replacement))
+            return inner;
+    }
+    if (replacement) {
+        int level = definition ? definition->m_Level : -1;
+        for (int i = 0; i < list.GetSize(); ++i) {
+            ShapeByFrame* record = list.GetAt(i);
+            if (record && record->GetLevel() > level) {
+                list.InsertAt(i, replacement);
+                MarkChanged();
+                return nullptr;
+            }
+        }
+        list.Add(replacement);
+        MarkChanged();
+    }
+    return nullptr;
+}
+
+bool CVKeyFrame::ReplaceShape(ShapeByFrame* record)
+{
+    if (!record)
+        return false;
+    auto& list = Shapes();
+    for (int i = 0; i < list.GetSize(); ++i) {
+        ShapeByFrame* old = list.GetAt(i);
+        if (!old)
+            continue;
+        if (ShapeByFrame* inner = old->ReplaceChild(record->GetShape(), record)) {
+            delete inner;
+            MarkChanged();
+            return true;
+        }
+        if (old->GetShape() == record->GetShape()) {
+            list.SetAt(i, record);
+            delete old;
+            MarkChanged();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CVKeyFrame::HasSingleSelection() const
+{
+    int count = 0;
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record && record->IsSelected() && record->IsEditable())
+            ++count;
+    return count == 1;
+}
+
+bool CVKeyFrame::AddShapeAsStep(ShapeByFrame* record)
+{
+    BeginModification(0, ModelString(IDS_DRAW_STEP), 0);
+    return AddShape(record);
+}
+
+bool CVKeyFrame::AddShape(ShapeByFrame* record)
+{
+    if (!record)
+        return false;
+    if (!IsShapeParentUnique(record->GetShape())) {
+        platform::AfxMessageBox(ModelString(IDS_PARENT_NOT_UNIQUE), platform::MB_OK);
+        return false;
+    }
+    Shapes().AddToFirstGap(record);
+    MarkChanged();
+    return true;
+}
+
+bool CVKeyFrame::InsertShapeAt(ShapeByFrame* record, int index)
+{
+    if (index == -1)
+        return AddShape(record);
+    if (!record)
+        return false;
+    if (!IsShapeParentUnique(record->GetShape())) {
+        platform::AfxMessageBox(ModelString(IDS_PARENT_NOT_UNIQUE), platform::MB_OK);
+        return false;
+    }
+    auto& list = Shapes();
+    list.InsertAt(std::clamp(index, 0, list.GetSize()), record);
+    MarkChanged();
+    return true;
+}
+
+int CVKeyFrame::GetTweens() const
+{
+    return m_Tweens == -1 ? GetDocumentHost().GetDefaultTweens() : m_Tweens;
+}
+
+int CVKeyFrame::NextSerialNumber()
+{
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    return movie ? movie->NewObjectId() : 0;
+}
+
+void CVKeyFrame::Init()
+{
+    m_ModifiedFrames.DeleteAll();
+    auto* state = new CModifiedFrame(0, ModelString(IDS_INITIAL_EMPTY_MOD), 0);
+    m_ModifiedFrames.Add(state);
+    m_CurrentModifiedFrame = m_NewestModifiedFrame = state;
+}
+
+void CVKeyFrame::GetNumberLabel(std::string& out, int index, bool withPrefix)
+{
+    if (!m_Name.empty()) {
+        out = m_Name;
+        return;
+    }
+    m_Label = std::to_string(index);
+    out = withPrefix ? ModelString(IDS_KEY_FRAME_PREFIX) + m_Label : m_Label;
+}
+
+void CVKeyFrame::GetDisplayName(std::string& out, int index, bool withPrefix, bool shortPrefix)
+{
+    if (!m_Label.empty()) {
+        if (!m_Name.empty()) {
+            out = m_Name;
+            return;
+        }
+        bool digits = std::all_of(m_Label.begin(), m_Label.end(), [](char c) { return c >= '0' && c <= '9'; });
+        if (digits && withPrefix)
+            out = ModelString(shortPrefix ? IDS_FRAME_PREFIX : IDS_KEY_FRAME_PREFIX) + m_Label;
+        else
+            out = m_Label;
+        return;
+    }
+    if (m_Name.empty()) {
+        m_Label = std::to_string(index);
+        out = withPrefix ? ModelString(IDS_KEY_FRAME_PREFIX) + m_Label : m_Label;
+        return;
+    }
+    out = m_Name;
+}
+
+void CVKeyFrame::SetTweens(int count)
+{
+    m_Tweens = count == GetDocumentHost().GetDefaultTweens() ? -1 : count;
+}
+
+void CVKeyFrame::SelectOnly(ShapeByFrame* record)
+{
+    for (ShapeByFrame* r : CurrentShapes())
+        if (r)
+            r->Deselect();
+    CMainFrameState& main = GetMainFrameState();
+    if (record) {
+        main.m_PointEditMode = 0;
+        main.m_SelectionScope = 0;
+        record->Select();
+    }
+    main.m_SelectionChanged = 1;
+}
+
+void CVKeyFrame::InsertShapeByLevel(ShapeByFrame* record)
+{
+    auto& list = Shapes();
+    if (list.IsEmpty()) {
+        AddShape(record);
+        return;
+    }
+    int level = record->GetLevel();
+    for (int i = list.GetSize(); i-- > 0;) {
+        ShapeByFrame* other = list.GetAt(i);
+        if (other && other->GetLevel() < level) {
+            list.InsertAt(i + 1, record);
+            MarkChanged();
+            return;
+        }
+    }
+    list.InsertAt(0, record);
+    MarkChanged();
+}
+
+void CVKeyFrame::SetShapeAt(ShapeByFrame* record, int index)
+{
+    Shapes().SetAt(index, record);
+    MarkChanged();
+}
+
+void CVKeyFrame::MoveSelectionBy(float dx, float dy)
+{
+    CModifiedFrame* previous = GetPreviousModifiedFrame();
+    if (!previous)
+        return;
+    auto& list = Shapes();
+    for (int i = 0; i < list.GetSize() && i < previous->m_Shapes.GetSize(); ++i) {
+        ShapeByFrame* record = list.GetAt(i);
+        ShapeByFrame* reference = previous->m_Shapes.GetAt(i);
+        if (record && reference)
+            record->MoveRelativeTo(this, *reference, dx, dy);
+    }
+    MarkChanged();
+}
+
+void CVKeyFrame::MoveSelectionByScaled(float dx, float dy, float zoom)
+{
+    MoveSelectionBy(dx / zoom, dy / zoom);
+}
+
+void CVKeyFrame::DeselectAll(int alsoDefinitions)
+{
+    for (ShapeByFrame* record : CurrentShapes()) {
+        if (!record)
+            continue;
+        if (alsoDefinitions && record->IsSelected() && record->GetShape())
+            record->GetShape()->m_SelectedInAllFrames = 0;
+        record->m_Selected = 0;
+    }
+}
+
+void CVKeyFrame::DeselectShapes()
+{
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            record->m_Selected = 0;
+}
+
+void CVKeyFrame::DetachAllShapes()
+{
+    Shapes().RemoveAll();
+}
+
+CVKeyFrame* CVKeyFrame::Clone(bool /*withActions*/) const
+{
+    auto* copy = new CVKeyFrame;
+    copy->Init();
+    CopyTreeItemTo(*copy);
+    copy->m_Tweens = m_Tweens;
+    copy->m_TweenUnit = m_TweenUnit;
+    copy->m_Group = m_Group;
+    copy->m_SoundLoops = m_SoundLoops;
+    copy->m_SoundStream = m_SoundStream;
+    copy->MarkChanged();
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            if (ShapeByFrame* clone = record->Clone())
+                copy->Shapes().Add(clone);
+    return copy;
+}
+
+void CVKeyFrame::DetachContents()
+{
+    m_OwnsContents = 0;
+    for (int i = 0; i < m_ModifiedFrames.GetSize(); ++i)
+        if (CModifiedFrame* state = m_ModifiedFrames.GetAt(i))
+            state->m_OwnsShapes = 0;
+}
+
+void CVKeyFrame::CountSelectedShapes(int& count) const
+{
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record && record->IsSelected() && record->IsEditable())
+            ++count;
+}
+
+ShapeByFrame* CVKeyFrame::FindShapeByDefinition(const CShapeParent* definition) const
+{
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            if (ShapeByFrame* found = record->FindByShape(definition))
+                return found;
+    return nullptr;
+}

@@ -1,0 +1,209 @@
+// A key frame of a movie. Its per-frame records live in the current state of
+// its own undo history: every edit opens a modification step that clones the
+// current records into a new state, and undo and redo only move the mark of
+// the current state. Besides the records it keeps its sounds, actions, name,
+// group link, tween count and tween unit, and writes itself as one record of
+// the document file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/TypedPtrArray.h"
+#include "model/movie/ModifiedFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/tree/TreeItem.h"
+
+class CAction;
+class CRecordReader;
+class CRecordWriter;
+class CShapeParent;
+class CSwfSound;
+class CZevMovie;
+class ShapeByFrame;
+
+class CVKeyFrame : public CTreeItem {
+public:
+    PELLWICK_RUNTIME_CLASS(CVKeyFrame)
+    CVKeyFrame();
+    ~CVKeyFrame() override;
+    CVKeyFrame(const CVKeyFrame&) = delete;
+    CVKeyFrame& operator=(const CVKeyFrame&) = delete;
+
+    // ---- Tree item ----
+    int GetGroupDepth() const override;
+    void SetName(const std::string& text) override { m_Name = text; }
+    void GetName(std::string& out) const override { out = m_Name; }
+    CVKeyFrame* Select() override;
+    CVKeyFrame* Deselect() override;
+    bool IsSelected() const { return m_Selected != 0; }
+
+    // ---- Records of the current state ----
+    // The current state's list; empty slots may be null.
+    CTypedPtrArray<ShapeByFrame>& Shapes();
+    const CTypedPtrArray<ShapeByFrame>& Shapes() const;
+    // The current records, for range-for loops (null slots included).
+    std::vector<ShapeByFrame*> CurrentShapes() const;
+    ShapeByFrame* GetShapeAt(int index) const;
+
+    virtual bool IsShapeParentUnique(const CShapeParent* definition) const;
+    virtual bool SnapshotButtonPositions();
+    virtual bool RemoveActionAt(int index);
+    // Removes the record from the current state without deleting it.
+    virtual void RemoveShape(ShapeByFrame* record);
+    virtual bool IsBelow(const CShapeParent* a, const CShapeParent* b) const;
+    virtual bool IsAbove(const CShapeParent* a, const CShapeParent* b) const;
+    // The frame record: "$kf$", its pairs, sounds, actions and records.
+    virtual int Save(CRecordWriter& writer, int toDocument);
+    // Reads the pairs after "$kf$".
+    virtual int Load(CRecordReader& reader);
+    virtual bool UsesDefinition(const CShapeParent* definition) const;
+    virtual ShapeByFrame* ReplaceShapeOfDefinition(const CShapeParent* definition, ShapeByFrame* replacement);
+    virtual bool ReplaceShape(ShapeByFrame* record);
+    virtual bool HasSingleSelection() const;
+    int GetAttr1() const { return m_Attr1; }
+    int GetAttr2() const { return m_Attr2; }
+    int GetAttr3() const { return m_Attr3; }
+    int GetAttr4() const { return m_Attr4; }
+    void SetAttr1(int v) { m_Attr1 = v; }
+    void SetAttr2(int v) { m_Attr2 = v; }
+    void SetAttr3(int v) { m_Attr3 = v; }
+    void SetAttr4(int v) { m_Attr4 = v; }
+    // Begins a "Draw" step, then adds the record.
+    virtual bool AddShapeAsStep(ShapeByFrame* record);
+    // Refuses a record whose definition the frame shows already; else fills
+    // the first empty slot or appends.
+    virtual bool AddShape(ShapeByFrame* record);
+    virtual bool InsertShapeAt(ShapeByFrame* record, int index);
+    // The tween count, the document's default when the frame's own is -1.
+    virtual int GetTweens() const;
+    virtual int GetTweenUnit() const { return m_TweenUnit; }
+    virtual int GetShapeCount() const { return Shapes().GetSize(); }
+    virtual int GetSoundCount() const { return m_Sounds.GetSize(); }
+    virtual int GetActionCount() const { return m_Actions.GetSize(); }
+    virtual int GetJointCount() const { return 0; }
+    virtual int IndexOfShape(const ShapeByFrame* record) const { return Shapes().Find(record); }
+    virtual int NextSerialNumber();
+    // Makes the first history state.
+    virtual void Init();
+    virtual void GetDisplayName(std::string& out, int index, bool withPrefix, bool shortPrefix);
+    virtual void GetNumberLabel(std::string& out, int index, bool withPrefix);
+    // Stores -1 for the document's default, so a later change of the
+    // default reaches this frame.
+    virtual void SetTweens(int count);
+    virtual void SetTweensRaw(int count) { m_Tweens = count; }
+    virtual void SetTweenUnit(int unit) { m_TweenUnit = unit; }
+    virtual void SelectOnly(ShapeByFrame* record);
+    virtual void InsertShapeByLevel(ShapeByFrame* record);
+    template <class S = CSwfSound>
+    void AddSound(S* sound)
+    {
+        sound->AddRef();
+        m_Sounds.AddRaw(static_cast<CObject*>(sound));
+    }
+    virtual void SetShapeAt(ShapeByFrame* record, int index);
+    // Drag moves: each selected, editable record is set from its twin in the
+    // previous state, so repeated calls during one drag do not add up.
+    virtual void MoveSelectionBy(float dx, float dy);
+    virtual void MoveSelectionByScaled(float dx, float dy, float zoom);
+    virtual void DeselectAll(int alsoDefinitions);
+    virtual void DeselectShapes();
+    virtual void DetachAllShapes();
+
+    // ---- Copies ----
+    // A frame with one state holding clones of the current records.
+    CVKeyFrame* Clone(bool withActions) const;
+    void DetachContents();
+    void CountSelectedShapes(int& count) const;
+    // The first record that shows the definition (groups search inside).
+    ShapeByFrame* FindShapeByDefinition(const CShapeParent* definition) const;
+
+    // ---- History ----
+    bool CanUndo() const;
+    bool CanUndoOrEmpty() const;
+    bool CanRedo() const;
+    // Moves the current mark `steps` states back or forward, stopping at the
+    // first and at the newest state.
+    bool Undo(int steps);
+    bool Redo(int steps);
+    void UndoToStep(int stepId);
+    void RedoToStep(int stepId);
+    int GetCurrentAllFramesMark() const;
+    void SetCurrentAllFramesMark(int value);
+    int GetNextAllFramesMark() const;
+    int GetCurrentStepId() const;
+    void SetCurrentStepId(int value);
+    int GetModifiedFrameCount() const { return m_ModifiedFrames.GetSize(); }
+    int IndexOfCurrentModifiedFrame() const;
+    int GetRedoCount() const;
+    CModifiedFrame* GetCurrentModifiedFrame() const { return m_CurrentModifiedFrame; }
+    CModifiedFrame* GetNewestModifiedFrame() const { return m_NewestModifiedFrame; }
+    CModifiedFrame* GetPreviousModifiedFrame() const;
+    CModifiedFrame* GetModifiedFrameAfterCurrent(int n) const;
+    CModifiedFrame* GetModifiedFrameAfterIndex(int index) const;
+    void DeleteOtherModifiedFrames();
+
+    // ---- Steps ----
+    CModifiedFrame* BeginModification(int allFrames, const std::string& label, int stepId);
+    CModifiedFrame* BeginModificationCopy(int allFrames, const char* label, int stepId);
+    void ClearAllFramesMarks();
+    // Keeps at most `keep` states before the current one.
+    void TrimHistory(int keep);
+    virtual CVKeyFrame* Duplicate() const;
+    virtual CVKeyFrame* CopySelectionToNextFrame();
+    static CVKeyFrame* CreateEmpty();
+    template <class A = CAction>
+    void AddAction(A* action)
+    {
+        m_Actions.AddRaw(static_cast<CObject*>(action));
+    }
+    void SwapActions(int i, int j) { m_Actions.Swap(i, j); }
+    template <class A = CAction>
+    A* GetActionAt(int i) const
+    {
+        return static_cast<A*>(m_Actions.RawAt(i));
+    }
+    template <class S = CSwfSound>
+    S* GetSoundAt(int i) const
+    {
+        return static_cast<S*>(m_Sounds.RawAt(i));
+    }
+    template <class S = CSwfSound>
+    void CountSoundUses(const S* sound, int& count) const
+    {
+        for (int i = 0; i < m_Sounds.GetSize(); ++i)
+            if (m_Sounds.RawAt(i) == static_cast<const CObject*>(sound))
+                ++count;
+    }
+
+    // ---- Fields ----
+    int m_Attr1 = 1;
+    int m_Attr2 = 0;
+    int m_Attr3 = 0;
+    int m_Attr4 = 0;
+    int m_Tweens = -1;
+    int m_TweenUnit;
+    CModifiedFrame* m_CurrentModifiedFrame = nullptr;
+    CModifiedFrame* m_NewestModifiedFrame = nullptr;
+    CTypedPtrArray<CModifiedFrame> m_ModifiedFrames;
+    CTypedPtrArray<CSwfSound> m_Sounds;
+    CTypedPtrArray<CAction> m_Actions;
+    int m_Selected = 0;
+    int m_NeedsRedraw = 1;
+    int m_NeedsRebuild = 1;
+    int m_OwnsContents = 1;
+    std::string m_Name;
+    CVKeyFrame* m_Group = nullptr;
+    int m_bKeepSelected = 0;
+    int m_SoundStream = 0;
+    int m_ExcludedFromPlay = 0;
+    int m_SoundLoops = 0;
+    int m_Index = -1;
+
+private:
+    void MarkChanged() { m_NeedsRedraw = m_NeedsRebuild = 1; }
+    void MoveCurrentTo(int index);
+};
+
+// The largest record count a key frame record may announce.
+inline constexpr int kMaxRecordsPerKeyFrame = 1 << 20;

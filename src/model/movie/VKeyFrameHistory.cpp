@@ -1,0 +1,289 @@
+#include <algorithm>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+
+int CVKeyFrame::IndexOfCurrentModifiedFrame() const
+{
+    return m_ModifiedFrames.ReverseFind(m_CurrentModifiedFrame);
+}
+
+bool CVKeyFrame::CanUndo() const
+{
+    return m_ModifiedFrames.GetSize() > 0 && IndexOfCurrentModifiedFrame() > 0;
+}
+
+bool CVKeyFrame::CanUndoOrEmpty() const
+{
+    return m_ModifiedFrames.GetSize() == 0 || CanUndo();
+}
+
+bool CVKeyFrame::CanRedo() const
+{
+    int current = IndexOfCurrentModifiedFrame();
+    return current >= 0 && m_CurrentModifiedFrame != m_NewestModifiedFrame &&
+           current != m_ModifiedFrames.GetSize() - 1;
+}
+
+void CVKeyFrame::MoveCurrentTo(int index)
+{
+    m_CurrentModifiedFrame = m_ModifiedFrames.GetAt(index);
+    MarkChanged();
+    GetMainFrameState().RefreshAfterUndo();
+}
+
+bool CVKeyFrame::Undo(int steps)
+{
+    int current = IndexOfCurrentModifiedFrame();
+    if (current <= 0) {
+        platform::AfxMessageBox(ModelString(IDS_UNDO_NOT_ENABLED), platform::MB_OK);
+        return false;
+    }
+    if (steps < 1)
+        return false;
+    MoveCurrentTo(std::max(0, current - steps));
+    return true;
+}
+
+bool CVKeyFrame::Redo(int steps)
+{
+    if (!CanRedo()) {
+        platform::AfxMessageBox(ModelString(IDS_REDO_NOT_ENABLED), platform::MB_OK);
+        return false;
+    }
+    if (steps < 1)
+        return false;
+    int current = IndexOfCurrentModifiedFrame();
+    int newest = m_ModifiedFrames.ReverseFind(m_NewestModifiedFrame);
+    int last = newest > current ? newest : m_ModifiedFrames.GetSize() - 1;
+    MoveCurrentTo(current + std::min(steps, last - current));
+    return true;
+}
+
+namespace {
+
+int FirstStateOfStep(const CTypedPtrArray<CModifiedFrame>& states, int stepId)
+{
+    for (int i = 0; i < states.GetSize(); ++i)
+        if (states.GetAt(i)->m_StepId == stepId)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+void CVKeyFrame::UndoToStep(int stepId)
+{
+    int i = FirstStateOfStep(m_ModifiedFrames, stepId);
+    if (i > 0)
+        MoveCurrentTo(i - 1);
+}
+
+void CVKeyFrame::RedoToStep(int stepId)
+{
+    int i = FirstStateOfStep(m_ModifiedFrames, stepId);
+    if (i >= 0 && i < m_ModifiedFrames.GetSize() - 1)
+        MoveCurrentTo(i + 1);
+}
+
+int CVKeyFrame::GetCurrentAllFramesMark() const
+{
+    return m_CurrentModifiedFrame ? m_CurrentModifiedFrame->m_AllFrames : 0;
+}
+
+void CVKeyFrame::SetCurrentAllFramesMark(int value)
+{
+    if (m_CurrentModifiedFrame)
+        m_CurrentModifiedFrame->m_AllFrames = value;
+}
+
+int CVKeyFrame::GetNextAllFramesMark() const
+{
+    int current = IndexOfCurrentModifiedFrame();
+    if (current < 0 || m_CurrentModifiedFrame == m_NewestModifiedFrame || current == m_ModifiedFrames.GetSize() - 1)
+        return 0;
+    return m_ModifiedFrames.GetAt(current + 1)->m_AllFrames;
+}
+
+int CVKeyFrame::GetCurrentStepId() const
+{
+    return m_CurrentModifiedFrame ? m_CurrentModifiedFrame->m_StepId : 0;
+}
+
+void CVKeyFrame::SetCurrentStepId(int value)
+{
+    if (m_CurrentModifiedFrame)
+        m_CurrentModifiedFrame->m_StepId = value;
+}
+
+int CVKeyFrame::GetRedoCount() const
+{
+    return m_ModifiedFrames.ReverseFind(m_NewestModifiedFrame) - IndexOfCurrentModifiedFrame();
+}
+
+CModifiedFrame* CVKeyFrame::GetPreviousModifiedFrame() const
+{
+    int current = IndexOfCurrentModifiedFrame();
+    return current > 0 ? m_ModifiedFrames.GetAt(current - 1) : nullptr;
+}
+
+CModifiedFrame* CVKeyFrame::GetModifiedFrameAfterCurrent(int n) const
+{
+    int current = IndexOfCurrentModifiedFrame();
+    if (current < 0)
+        return nullptr;
+    long long i = static_cast<long long>(current) + n + 1;
+    return i >= 0 && i < m_ModifiedFrames.GetSize() ? m_ModifiedFrames.GetAt(static_cast<int>(i)) : nullptr;
+}
+
+CModifiedFrame* CVKeyFrame::GetModifiedFrameAfterIndex(int index) const
+{
+    long long i = static_cast<long long>(index) + 1;
+    return i >= 0 && i < m_ModifiedFrames.GetSize() ? m_ModifiedFrames.GetAt(static_cast<int>(i)) : nullptr;
+}
+
+void CVKeyFrame::DeleteOtherModifiedFrames()
+{
+    for (int i = m_ModifiedFrames.GetSize(); i-- > 0;) {
+        CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
+        if (state != m_CurrentModifiedFrame) {
+            m_ModifiedFrames.RemoveAt(i);
+            delete state;
+        }
+    }
+    m_NewestModifiedFrame = m_CurrentModifiedFrame;
+}
+
+CModifiedFrame* CVKeyFrame::BeginModification(int allFrames, const std::string& label, int stepId)
+{
+    if (!m_CurrentModifiedFrame)
+        Init();
+    CDocumentHost& host = GetDocumentHost();
+    host.AddAuditAction(label);
+    GetMainFrameState().DropFrameBuffer();
+    CZevMovie* movie = host.GetCurrentMovie();
+
+    // Once a single-frame step follows a multi-frame one, the earlier
+    // multi-frame steps can no longer be undone together.
+    if (!allFrames && m_CurrentModifiedFrame->m_AllFrames) {
+        if (movie) {
+            for (int i = 0; i < movie->m_KeyFrames.GetSize(); ++i)
+                if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i))
+                    frame->ClearAllFramesMarks();
+        }
+        ClearAllFramesMarks();
+    }
+
+    auto* state = new CModifiedFrame(allFrames, label, stepId);
+    int current = IndexOfCurrentModifiedFrame();
+    int allFramesStates = 0;
+    int singleFrameStates = 0;
+    for (int i = 0; i <= current; ++i) {
+        if (m_ModifiedFrames.GetAt(i)->m_AllFrames)
+            ++allFramesStates;
+        else
+            ++singleFrameStates;
+    }
+    m_ModifiedFrames.InsertAt(current + 1, state);
+    m_CurrentModifiedFrame->CopyShapesInto(*state);
+    m_CurrentModifiedFrame = m_NewestModifiedFrame = state;
+    MarkChanged();
+    host.SetModifiedFlag();
+
+    if (host.GetAllFramesUndoDepth() < allFramesStates) {
+        bool trimmedThis = false;
+        if (movie) {
+            for (int i = 0; i < movie->m_KeyFrames.GetSize(); ++i)
+                if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i)) {
+                    frame->TrimHistory(host.GetAllFramesUndoDepth());
+                    trimmedThis = trimmedThis || frame == this;
+                }
+        }
+        if (!trimmedThis)
+            TrimHistory(host.GetAllFramesUndoDepth());
+    } else if (host.GetSingleFrameUndoDepth() < singleFrameStates) {
+        TrimHistory(host.GetSingleFrameUndoDepth());
+    }
+    return state;
+}
+
+CModifiedFrame* CVKeyFrame::BeginModificationCopy(int allFrames, const char* label, int stepId)
+{
+    return BeginModification(allFrames, std::string(label ? label : ""), stepId);
+}
+
+void CVKeyFrame::ClearAllFramesMarks()
+{
+    for (int i = 0; i < m_ModifiedFrames.GetSize(); ++i)
+        m_ModifiedFrames.GetAt(i)->m_AllFrames = 0;
+}
+
+void CVKeyFrame::TrimHistory(int keep)
+{
+    int current = IndexOfCurrentModifiedFrame();
+    if (current < 0)
+        return;
+    int n = current - std::max(keep, 0);
+    for (int i = n - 1; i >= 0; --i) {
+        CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
+        m_ModifiedFrames.RemoveAt(i);
+        delete state;
+    }
+}
+
+CVKeyFrame* CVKeyFrame::Duplicate() const
+{
+    auto* copy = new CVKeyFrame;
+    copy->Init();
+    if (m_CurrentModifiedFrame)
+        m_CurrentModifiedFrame->CopyShapesInto(*copy->m_CurrentModifiedFrame);
+    copy->MarkChanged();
+    copy->m_Tweens = m_Tweens;
+    copy->m_TweenUnit = m_TweenUnit;
+    return copy;
+}
+
+CVKeyFrame* CVKeyFrame::CopySelectionToNextFrame()
+{
+    CDocumentHost& host = GetDocumentHost();
+    CZevMovie* movie = host.GetCurrentMovie();
+    int current = GetMainFrameState().m_CurrentFrame;
+    int next = current + 1;
+    int count = movie ? movie->GetKeyFrameCount() : 0;
+
+    CVKeyFrame* target = nullptr;
+    if (next < count) {
+        if (!host.UsesSceneFrames() || host.GetSceneCount() < 2) {
+            target = movie->m_KeyFrames.GetAt(next);
+        } else {
+            int scene = host.FindSceneOfFrame(current);
+            if (next < host.GetSceneStartFrame(scene) + host.GetSceneFrameCount(scene))
+                target = movie->m_KeyFrames.GetAt(next);
+        }
+    }
+    if (!target) {
+        target = new CVKeyFrame;
+        target->Init();
+        target->m_Tweens = m_Tweens;
+        target->m_TweenUnit = m_TweenUnit;
+    }
+    if (!target->m_CurrentModifiedFrame)
+        target->Init();
+    if (m_CurrentModifiedFrame)
+        m_CurrentModifiedFrame->MergeSelectedInto(*target->m_CurrentModifiedFrame);
+    target->MarkChanged();
+    return target;
+}
+
+CVKeyFrame* CVKeyFrame::CreateEmpty()
+{
+    auto* frame = new CVKeyFrame;
+    frame->Init();
+    frame->MarkChanged();
+    return frame;
+}

@@ -1,0 +1,83 @@
+#include "document/record/ReadingState.h"
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+
+int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
+{
+    const CZevMovie* movie = writer.CurrentMovie();
+    const auto& records = Shapes();
+    // Empty slots never reach the file: the count and the records agree.
+    int count = 0;
+    for (int i = 0; i < records.GetSize(); ++i)
+        if (records.GetAt(i))
+            ++count;
+
+    writer.Tag("$kf$");
+    writer.Text("$n$", m_Name);
+    writer.Int("$g$", m_Group && movie ? movie->FindKeyFrame(m_Group) : -1);
+    writer.Int("$t$", m_Tweens);
+    writer.Int("$tu$", m_TweenUnit);
+    writer.Int("$sl$", m_SoundLoops);
+    writer.Int("$ss$", m_SoundStream);
+    writer.Int("$nsh$", count);
+    for (int i = 0; i < m_Sounds.GetSize(); ++i) {
+        const CObject* sound = m_Sounds.RawAt(i);
+        int index = -1;
+        if (movie)
+            index = toDocument ? movie->m_Sounds.FindRaw(sound) : movie->m_SelectedSounds.FindRaw(sound);
+        if (index < 0)
+            return 0;
+        writer.Int("$fs$", index);
+    }
+    for (int i = 0; i < records.GetSize(); ++i)
+        if (ShapeByFrame* record = records.GetAt(i))
+            if (!record->Save(writer, toDocument))
+                return 0;
+    return writer.Ok() ? 1 : 0;
+}
+
+int CVKeyFrame::Load(CRecordReader& reader)
+{
+    reader.SetClass("CVKeyFrame");
+    const int version = reader.Version();
+
+    if (!reader.Text(m_Name, "$n$", "$name$", "$name$"))
+        return 0;
+
+    int group = 0;
+    if (!reader.Int(group, "$g$", "$group$", "$group$"))
+        return 0;
+    if (group != -1) {
+        CZevMovie* movie = reader.CurrentMovie();
+        CVKeyFrame* frame = movie && group >= 0 && group < movie->GetKeyFrameCount() ? movie->m_KeyFrames.GetAt(group) : nullptr;
+        // A frame cannot enclose itself; the link must name another frame.
+        if (!frame || frame == this)
+            return reader.BadValue("$g$");
+        m_Group = frame;
+    }
+
+    if (!reader.Int(m_Tweens, "$t$", "$ntweens$", "$ntweens$"))
+        return 0;
+    if (version < 43)
+        m_TweenUnit = 0;
+    else if (!reader.Int(m_TweenUnit, "$tu$"))
+        return 0;
+    if (version > 12 && !reader.Int(m_SoundLoops, "$sl$"))
+        return 0;
+    if (version > 38 && !reader.Bool(m_SoundStream, "$ss$"))
+        return 0;
+    if (version > 34) {
+        int count = 0;
+        if (!reader.Int(count, "$nsh$"))
+            return 0;
+        if (count < 0 || count > kMaxRecordsPerKeyFrame)
+            return reader.BadValue("$nsh$");
+        auto& list = Shapes();
+        if (count > list.GetSize())
+            list.SetSize(count);
+    }
+    return 1;
+}

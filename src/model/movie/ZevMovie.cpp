@@ -1,0 +1,479 @@
+#include "model/movie/ZevMovie.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "document/record/ReadingState.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
+
+CZevMovie::CZevMovie() = default;
+
+// The elements are deleted beforehand by DeleteContents.
+CZevMovie::~CZevMovie() = default;
+
+namespace {
+
+template <class T>
+void DeleteOrEmpty(CTypedPtrArray<T>& list, bool owned)
+{
+    if (owned)
+        list.DeleteAll();
+    else
+        list.RemoveAll();
+}
+
+template <class T>
+void Stash(CTypedPtrArray<T>& live, CTypedPtrArray<T>& stash)
+{
+    stash.RemoveAll();
+    stash.TakeAll(live);
+}
+
+template <class T>
+void Restore(CTypedPtrArray<T>& live, CTypedPtrArray<T>& stash, bool deleteLive)
+{
+    if (deleteLive)
+        live.DeleteAll();
+    live.TakeAll(stash);
+}
+
+}  // namespace
+
+void CZevMovie::DeleteContents()
+{
+    const bool owns = m_OwnsContents != 0;
+    if (owns) {
+        m_BufferShapes.DeleteAll();
+        m_BufferKeyFrames.DeleteAll();
+    }
+    m_KeyFrames.DeleteAll();
+    DeleteOrEmpty(m_OutputFrames, owns);
+    DeleteOrEmpty(m_ParkedKeyFrames, owns);
+    DeleteOrEmpty(m_BonesParents, owns);
+    DeleteOrEmpty(m_ShapeParents, owns);
+    DeleteOrEmpty(m_GlyphHolders, owns);
+    DeleteOrEmpty(m_SymbolGlyphParents, owns);
+    DeleteOrEmpty(m_ShapeFonts, owns);
+    if (owns)
+        delete m_OwnedFont;
+    m_OwnedFont = nullptr;
+    DeleteOrEmpty(m_CharGlyphParents, owns);
+    DeleteOrEmpty(m_Sounds, owns);
+    DeleteOrEmpty(m_ShapeBitmaps, owns);
+    DeleteOrEmpty(m_TweenShapes, owns);
+}
+
+void CZevMovie::StashContents()
+{
+    Stash(m_KeyFrames, m_StashedKeyFrames);
+    Stash(m_BonesParents, m_StashedBonesParents);
+    Stash(m_ShapeParents, m_StashedShapeParents);
+    Stash(m_Sounds, m_StashedSounds);
+    Stash(m_ShapeFonts, m_StashedShapeFonts);
+    Stash(m_GlyphHolders, m_StashedGlyphHolders);
+    Stash(m_CharGlyphParents, m_StashedCharGlyphParents);
+    Stash(m_SymbolGlyphParents, m_StashedSymbolGlyphParents);
+    Stash(m_ShapeBitmaps, m_StashedShapeBitmaps);
+    Stash(m_BufferShapes, m_StashedBufferShapes);
+    Stash(m_BufferKeyFrames, m_StashedBufferKeyFrames);
+}
+
+void CZevMovie::RestoreContents()
+{
+    Restore(m_KeyFrames, m_StashedKeyFrames, true);
+    Restore(m_BonesParents, m_StashedBonesParents, true);
+    Restore(m_ShapeParents, m_StashedShapeParents, true);
+    Restore(m_GlyphHolders, m_StashedGlyphHolders, true);
+    Restore(m_SymbolGlyphParents, m_StashedSymbolGlyphParents, true);
+    Restore(m_ShapeFonts, m_StashedShapeFonts, true);
+    Restore(m_CharGlyphParents, m_StashedCharGlyphParents, true);
+    Restore(m_Sounds, m_StashedSounds, true);
+    Restore(m_ShapeBitmaps, m_StashedShapeBitmaps, true);
+    Restore(m_BufferShapes, m_StashedBufferShapes, false);
+    Restore(m_BufferKeyFrames, m_StashedBufferKeyFrames, false);
+}
+
+CZevMovie* CZevMovie::SaveReadBases(const CReadingState& state)
+{
+    m_ReadBases[0] = state.m_ShapeParentBase;
+    m_ReadBases[1] = state.m_BonesParentBase;
+    m_ReadBases[2] = state.m_ShapeFontBase;
+    m_ReadBases[3] = state.m_GlyphHolderBase;
+    m_ReadBases[4] = state.m_CharGlyphParentBase;
+    m_ReadBases[5] = state.m_SymbolGlyphParentBase;
+    m_ReadBases[6] = state.m_SoundBase;
+    m_ReadBases[7] = state.m_ShapeBitmapBase;
+    return this;
+}
+
+void CZevMovie::RestoreReadBases(CReadingState& state) const
+{
+    state.m_ShapeParentBase = m_ReadBases[0];
+    state.m_BonesParentBase = m_ReadBases[1];
+    state.m_ShapeFontBase = m_ReadBases[2];
+    state.m_GlyphHolderBase = m_ReadBases[3];
+    state.m_CharGlyphParentBase = m_ReadBases[4];
+    state.m_SymbolGlyphParentBase = m_ReadBases[5];
+    state.m_SoundBase = m_ReadBases[6];
+    state.m_ShapeBitmapBase = m_ReadBases[7];
+}
+
+CVKeyFrame* CZevMovie::GetKeyFrame(int index) const
+{
+    int count = m_KeyFrames.GetSize();
+    if (count == 0 || index < 0)
+        return nullptr;
+    return m_KeyFrames.GetAt(std::min(index, count - 1));
+}
+
+CVKeyFrame* CZevMovie::GetCurrentKeyFrame() const
+{
+    return GetKeyFrame(GetMainFrameState().m_CurrentFrame);
+}
+
+int CZevMovie::AddKeyFrame(CVKeyFrame* frame)
+{
+    GetDocumentHost().ClearCachedFrameIndexes();
+    return m_KeyFrames.AddToFirstGap(frame);
+}
+
+int CZevMovie::AddShapeParent(CShapeParent* definition)
+{
+    definition->m_ListMark = kListShapeParents;
+    return m_ShapeParents.AddToFirstGap(definition);
+}
+
+int CZevMovie::AddBonesParent(CShapeParent* definition)
+{
+    definition->m_ListMark = kListBonesParents;
+    return m_BonesParents.AddToFirstGap(definition);
+}
+
+int CZevMovie::AddCharGlyphParent(CShapeParent* definition)
+{
+    definition->m_ListMark = kListCharGlyphParents;
+    return m_CharGlyphParents.AddToFirstGap(definition);
+}
+
+int CZevMovie::AddSymbolGlyphParent(CShapeParent* definition)
+{
+    definition->m_ListMark = kListSymbolGlyphParents;
+    return m_SymbolGlyphParents.AddToFirstGap(definition);
+}
+
+int CZevMovie::AddSelectedShapeParent(CShapeParent* definition)
+{
+    definition->m_ListMark = kListSelectedShapeParents;
+    return m_SelectedShapeParents.Add(definition);
+}
+
+int CZevMovie::AddSelectedBonesParent(CShapeParent* definition)
+{
+    definition->m_ListMark = kListSelectedBonesParents;
+    return m_SelectedBonesParents.Add(definition);
+}
+
+void CZevMovie::InsertKeyFrameBefore(int index, CVKeyFrame* frame)
+{
+    GetDocumentHost().ClearCachedFrameIndexes();
+    m_KeyFrames.InsertAt(index, frame);
+}
+
+bool CZevMovie::IsShapeReferenced(const CShapeParent* definition) const
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            if (frame->FindShapeByDefinition(definition))
+                return true;
+    return false;
+}
+
+int CZevMovie::FindShapeFrameRange(const CShapeParent* definition, int& count, int& first, int& last, bool outputFrames) const
+{
+    const auto& frames = outputFrames ? m_OutputFrames : m_KeyFrames;
+    count = 0;
+    first = last = -1;
+    for (int i = 0; i < frames.GetSize(); ++i) {
+        CVKeyFrame* frame = frames.GetAt(i);
+        if (!frame || !frame->FindShapeByDefinition(definition))
+            continue;
+        if (first < 0)
+            first = i;
+        last = i;
+        ++count;
+    }
+    return count;
+}
+
+int CZevMovie::GetKeyFrameOfFrameNumber(int n) const
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        if (frame && frame->IsGroup())
+            continue;
+        if (n-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+int CZevMovie::GetFrameNumberOfKeyFrame(int index) const
+{
+    if (index < 0 || index >= m_KeyFrames.GetSize())
+        return -1;
+    CVKeyFrame* frame = m_KeyFrames.GetAt(index);
+    if (frame && frame->IsGroup())
+        return -1;
+    int number = 0;
+    for (int i = 0; i < index; ++i) {
+        CVKeyFrame* other = m_KeyFrames.GetAt(i);
+        if (!(other && other->IsGroup()))
+            ++number;
+    }
+    return number;
+}
+
+void CZevMovie::ProposeShapeName(std::string& out) const
+{
+    int n = 0;
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* p = m_ShapeParents.GetAt(i);
+        if (!p || p->GetUseCount() == 0)
+            continue;
+        if (p->IsComponent() || p->IsFlvSprite() || p->IsGifSprite() || p->IsImported3DSprite() || p->IsText() ||
+            p->IsSprite() || p->IsTextField())
+            continue;
+        ++n;
+    }
+    out = "S" + std::to_string(n + 1);
+}
+
+void CZevMovie::ProposeSymbolGlyphName(std::string& out) const
+{
+    out = "S" + std::to_string(GetSymbolGlyphParentCount() + 1);
+}
+
+void CZevMovie::ProposeGroupName(std::string& out) const
+{
+    int n = 0;
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* p = m_ShapeParents.GetAt(i);
+        if (p && p->GetUseCount() != 0 && p->IsGroupParent())
+            ++n;
+    }
+    out = "G" + std::to_string(n + 1);
+}
+
+void CZevMovie::ProposeBonesName(std::string& out) const
+{
+    out = "B" + std::to_string(GetBonesParentCount() + 1);
+}
+
+void CZevMovie::DeselectAllFrames()
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            frame->DeselectAll(0);
+}
+
+void CZevMovie::DeselectFrameAt(int index)
+{
+    if (CVKeyFrame* frame = m_KeyFrames.GetAt(index))
+        frame->DeselectAll(0);
+}
+
+void CZevMovie::DeselectOtherFrames(const CVKeyFrame* keep)
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        if (frame && frame != keep)
+            frame->DeselectAll(0);
+    }
+}
+
+void CZevMovie::DeselectAllFrameItems()
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            frame->Deselect();
+}
+
+void CZevMovie::MarkSelectedShapes()
+{
+    for (auto* list : {&m_ShapeParents, &m_BonesParents})
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (CShapeParent* p = list->GetAt(i))
+                p->m_ChangeMark = 0;
+    if (CVKeyFrame* frame = GetCurrentKeyFrame())
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record && record->IsSelected() && record->GetShape())
+                record->GetShape()->m_ChangeMark = 1;
+}
+
+void CZevMovie::KeepShapeSelectionInCurrentFrame()
+{
+    MarkSelectedShapes();
+    DeselectAllFrames();
+    if (CVKeyFrame* frame = GetCurrentKeyFrame())
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record && record->GetShape() && record->GetShape()->m_ChangeMark)
+                record->Select();
+}
+
+void CZevMovie::RenumberKeyFrames()
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            frame->m_Index = i;
+}
+
+namespace {
+
+// The definitions in level order; empty when two share a level or a level
+// is negative (such a list cannot be ordered by level).
+std::vector<CShapeParent*> OrderedByLevel(const CTypedPtrArray<CShapeParent>& list, bool& ok)
+{
+    std::vector<CShapeParent*> ordered;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (CShapeParent* p = list.GetAt(i))
+            ordered.push_back(p);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const CShapeParent* a, const CShapeParent* b) { return a->m_Level < b->m_Level; });
+    ok = true;
+    for (size_t i = 0; i < ordered.size(); ++i)
+        if (ordered[i]->m_Level < 0 || (i > 0 && ordered[i]->m_Level == ordered[i - 1]->m_Level))
+            ok = false;
+    return ordered;
+}
+
+int HighestLevel(const CTypedPtrArray<CShapeParent>& list)
+{
+    int highest = -1;
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (CShapeParent* p = list.GetAt(i))
+            highest = std::max(highest, p->m_Level);
+    return highest;
+}
+
+}  // namespace
+
+int CZevMovie::AreLevelsUnique() const
+{
+    if (m_ShapeParents.IsEmpty() || HighestLevel(m_ShapeParents) == 0)
+        return 1;
+    bool ok = false;
+    OrderedByLevel(m_ShapeParents, ok);
+    return ok ? 1 : 0;
+}
+
+int CZevMovie::SortShapeParentsByLevel()
+{
+    if (m_ShapeParents.IsEmpty() || HighestLevel(m_ShapeParents) == 0)
+        return 1;
+    bool ok = false;
+    std::vector<CShapeParent*> ordered = OrderedByLevel(m_ShapeParents, ok);
+    if (!ok)
+        return 0;
+    int slots = m_ShapeParents.GetSize();
+    m_ShapeParents.RemoveAll();
+    m_ShapeParents.SetSize(slots);
+    int level = 0;
+    for (CShapeParent* p : ordered) {
+        AddShapeParent(p);
+        p->m_Level = level++;
+    }
+    return 1;
+}
+
+int CZevMovie::CheckLevels() const
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        if (!frame)
+            continue;
+        int running = -1;
+        for (ShapeByFrame* record : frame->CurrentShapes()) {
+            if (!record)
+                continue;
+            int level = record->GetLevel();
+            if (level <= running)
+                return 0;
+            running = level;
+        }
+    }
+    return AreLevelsUnique();
+}
+
+void CZevMovie::RecomputeLevels()
+{
+    m_LevelOrder.RemoveAll();
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        if (!frame)
+            continue;
+        CShapeParent* previous = nullptr;
+        for (ShapeByFrame* record : frame->CurrentShapes()) {
+            if (!record || !record->GetShape())
+                continue;
+            record->MoveDefinitionInList(*this, previous);
+            previous = record->GetShape();
+        }
+    }
+    int level = 0;
+    for (int i = 0; i < m_LevelOrder.GetSize(); ++i)
+        if (CShapeParent* p = m_LevelOrder.GetAt(i))
+            p->m_Level = level++;
+    // Definitions no frame shows go on top, in their old order, so that
+    // every level stays distinct.
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* p = m_ShapeParents.GetAt(i);
+        if (p && m_LevelOrder.Find(p) < 0)
+            p->m_Level = level++;
+    }
+    m_LevelOrder.RemoveAll();
+}
+
+namespace {
+
+// Deletes the entries whose use count is 0, from the last; false (after the
+// message) at a negative count.
+bool PurgeDefinitions(CTypedPtrArray<CShapeParent>& list, unsigned negativeMessage)
+{
+    for (int i = list.GetSize(); i-- > 0;) {
+        CShapeParent* p = list.GetAt(i);
+        if (!p)
+            continue;
+        if (p->GetUseCount() < 0) {
+            platform::AfxMessageBox(ModelString(negativeMessage), platform::MB_OK);
+            return false;
+        }
+        if (p->GetUseCount() == 0) {
+            list.RemoveAt(i);
+            delete p;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int CZevMovie::PurgeUnusedDefinitions()
+{
+    // Glyph holders, fonts, bitmaps and sounds keep their own use counts;
+    // their lists are purged by their classes' owners.
+    if (!PurgeDefinitions(m_ShapeParents, IDS_NEGATIVE_SHAPE_PARENT_COUNT) ||
+        !PurgeDefinitions(m_BonesParents, IDS_NEGATIVE_BONES_PARENT_COUNT) ||
+        !PurgeDefinitions(m_SymbolGlyphParents, IDS_NEGATIVE_GLYPH_PARENT_COUNT) ||
+        !PurgeDefinitions(m_CharGlyphParents, IDS_NEGATIVE_GLYPH_PARENT_COUNT))
+        return 0;
+    if (SortShapeParentsByLevel())
+        return 1;
+    RecomputeLevels();
+    return SortShapeParentsByLevel();
+}

@@ -1,0 +1,312 @@
+// The state of one drawn object in one key frame: where it stands, its
+// colours, border and transparencies, and the definition it shows. Every
+// per-frame kind derives from it and answers its band of the interface
+// below; the others keep the default.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/tree/TreeItem.h"
+
+class CGradient;
+class CRecordReader;
+class CRecordWriter;
+class CShapeParent;
+class CSkeleton;
+class CVertexParent;
+class CVKeyFrame;
+class CZevMovie;
+
+class ShapeByFrame : public CTreeItem {
+public:
+    PELLWICK_RUNTIME_CLASS(ShapeByFrame)
+    ShapeByFrame();
+    ~ShapeByFrame() override;
+    ShapeByFrame(const ShapeByFrame&) = delete;
+    ShapeByFrame& operator=(const ShapeByFrame&) = delete;
+
+    // ---- Links and plain access ----
+    CShapeParent* GetShape() const { return m_Shape; }
+    CShapeParent* GetGroupParent() const { return m_GroupParent; }
+    void SetGroupParent(CShapeParent* group) { m_GroupParent = group; }
+    // Points the record at `definition`, moving its use.
+    ShapeByFrame* SetShape(CShapeParent* definition);
+    int GetLevel() const;
+    bool HasDropShadow() const;
+    float GetXTranslate() const { return m_X; }
+    float GetYTranslate() const { return m_Y; }
+    uint32_t GetBodyColor() const { return m_BodyColor; }
+    int GetBodyTransparency() const { return m_BodyTransparency; }
+    ShapeByFrame* SetBorderTransparency(int value)
+    {
+        m_BorderTransparency = value;
+        return this;
+    }
+    // Selected here or in every frame.
+    bool IsSelected() const;
+
+    // ---- Tree item interface ----
+    bool IsEditable() const override;
+    bool IsLocked() const override;
+    bool IsMasked() const override { return m_MaskRecord != nullptr; }
+    bool IsMask() const override;
+    bool IsShown() const override;
+    bool IsMaskShown() const override;
+    void SetName(const std::string& text) override;
+    void GetName(std::string& out) const override;
+    ShapeByFrame* Select() override;
+    ShapeByFrame* Deselect() override;
+
+    // ---- Kind tests ----
+    virtual bool IsButton() const { return false; }
+    virtual bool IsNonTextGlyph() const { return false; }
+    virtual bool IsTextGlyph() const { return false; }
+    virtual bool IsSpriteGlyph() const { return false; }
+    virtual bool IsSymbol() const { return false; }
+    virtual int GetSpriteGlyphValue() const { return 0; }
+    virtual bool ContainsSymbol() const { return IsSymbol(); }
+    virtual bool IsInstanceOfMovie(const CZevMovie* movie) const;
+    virtual bool IsNonText() const { return false; }
+    virtual bool IsSwf() const { return false; }
+    virtual bool IsFlvSprite() const { return false; }
+    virtual bool IsGifSprite() const { return false; }
+    virtual bool IsImported3DSprite() const { return false; }
+    virtual bool IsSprite() const { return false; }
+    virtual bool IsTextField() const { return false; }
+    virtual bool IsGlyphParent() const { return false; }
+    virtual bool IsComponent() const { return false; }
+    virtual bool IsDiv() const { return false; }
+    virtual bool IsScrollBar() const { return false; }
+    virtual bool IsPushButton() const { return false; }
+    virtual bool IsCheckBox() const { return false; }
+    virtual bool IsListBox() const { return false; }
+    virtual bool IsComboBox() const { return false; }
+    virtual bool IsSlider() const { return false; }
+    virtual bool IsKindReserved() const { return false; }
+    virtual bool IsScrollPane() const { return false; }
+    virtual bool IsSlideShow() const { return false; }
+    virtual bool IsMediaPlayer() const { return false; }
+    virtual bool IsSpectrumAnalyzer() const { return false; }
+    virtual bool IsRichTextEditor() const { return false; }
+    virtual bool IsDateChooser() const { return false; }
+    virtual bool IsColorPicker() const { return false; }
+    virtual bool IsKnob() const { return false; }
+    virtual bool IsMenu() const { return false; }
+    virtual bool IsTree() const { return false; }
+    virtual bool IsWindow() const { return false; }
+    virtual bool IsJQuery() const { return false; }
+    virtual bool IsJQueryText() const { return false; }
+    virtual bool IsJQueryButton() const { return false; }
+    virtual bool IsJQueryToolbar() const { return false; }
+    virtual bool IsJQueryListView() const { return false; }
+    virtual bool IsJQueryNavbar() const { return false; }
+    virtual bool IsJQueryTextInput() const { return false; }
+    virtual bool IsJQueryCheckBox() const { return false; }
+    virtual bool IsJQueryRadioBox() const { return false; }
+    virtual bool IsJQueryContainer() const { return false; }
+    virtual int GetGroupValue() const { return 0; }
+    virtual bool HasButtonStates() const { return false; }
+    virtual bool RememberButtonPosition();
+    virtual bool HasFill() const { return m_HasFill != 0; }
+    virtual bool IsVectorShape() const { return false; }
+    virtual bool CanHaveBones() const { return false; }
+    virtual bool HasVertices() const { return false; }
+    virtual bool IsNSidedOnly() const { return false; }
+    virtual bool IsClosed() const { return true; }
+    // The per-frame record; the kind's class tag is written before it.
+    virtual int Save(CRecordWriter& writer, int wholeDocument);
+    virtual int Load(CRecordReader& reader);
+    virtual bool IsText() const { return false; }
+    virtual bool IsCharGlyph() const { return false; }
+    virtual ShapeByFrame* ReplaceChild(CShapeParent* /*definition*/, ShapeByFrame* /*replacement*/) { return nullptr; }
+    virtual bool IsChildRedundant() const { return false; }
+    virtual bool HasSkeleton() const { return false; }
+    virtual bool IsBones() const { return false; }
+    virtual int CreateSkeleton() { return 0; }
+    virtual int DeleteSkeleton() { return 0; }
+    virtual int CountSpriteUsesA() const { return 0; }
+    virtual int CountSpriteUsesB() const { return 0; }
+
+    // ---- Values ----
+    virtual int GetOutlineThickness() const { return 0; }
+    virtual int GetT2() const { return 0; }
+    virtual int GetBos() const { return 0; }
+    virtual int GetVertexCount() const { return 0; }
+    virtual int GetSecondVertexCount() const { return 0; }
+    virtual int GetNSidedVertexCount() const { return 0; }
+    virtual int GetChildCount() const { return 0; }
+    virtual int GetOutlineTransparency() const { return 0; }
+    virtual int GetEasing() const { return m_Easing; }
+    virtual int GetJQueryValue() const { return 0; }
+    virtual int FindVertex(const CVertexParent* /*vertexParent*/) const { return -1; }
+    virtual int GetVectorValue() const { return 0; }
+    virtual int GetTextWidth() const { return 0; }
+    virtual int GetReservedValueA() const { return 0; }
+    virtual int GetReservedValueB() const { return 0; }
+    virtual float GetSu() const { return 1.0f; }
+    virtual float GetScaledOutlineThickness() const { return 0.0f; }
+    virtual float GetScaleX() const { return 1.0f; }
+    virtual float GetScaleY() const { return 1.0f; }
+    virtual float GetSkew0() const { return 0.0f; }
+    virtual float GetSkew1() const { return 0.0f; }
+    virtual float GetBsx() const { return 1.0f; }
+    virtual float GetBsy() const { return 1.0f; }
+    virtual float GetBco() const { return 0.0f; }
+    virtual float GetBsi() const { return 0.0f; }
+    virtual float GetFillBitmapX() const { return 0.0f; }
+    virtual float GetFillBitmapY() const { return 0.0f; }
+    virtual float GetNSidedParam1() const { return 1.0f; }
+    virtual float GetNSidedParam2() const { return 1.0f; }
+    virtual float GetNSidedParam3() const { return 0.0f; }
+    virtual float GetNSidedParam4() const { return 0.0f; }
+    virtual float GetNSidedParam5() const { return 0.0f; }
+    virtual float GetNSidedParam6() const { return 0.0f; }
+    virtual float GetWidgetOffsetX() const { return 0.0f; }
+    virtual float GetWidgetOffsetY() const { return 0.0f; }
+    virtual float GetRx() const { return m_Rx; }
+    virtual float GetRy() const { return m_Ry; }
+    virtual void SetBsx(float) {}
+    virtual void SetBsy(float) {}
+    virtual void SetBco(float) {}
+    virtual void SetBsi(float) {}
+    virtual void SetFillBitmapX(float) {}
+    virtual void SetFillBitmapY(float) {}
+    virtual void SetNSidedParam0(float) {}
+    virtual void SetNSidedParam1(float) {}
+    virtual void SetNSidedParam2(float) {}
+    virtual void SetNSidedParam3(float) {}
+    virtual void SetNSidedParam4(float) {}
+    virtual void SetNSidedParam5(float) {}
+    virtual ShapeByFrame* SetXTranslate(float x);
+    virtual ShapeByFrame* SetYTranslate(float y);
+    virtual ShapeByFrame* MoveBy(float dx, float dy);
+    virtual void SetSu(float) {}
+    virtual void SetOutlineThickness(int) {}
+    virtual void SetBos(float) {}
+    virtual void SetBodyColor(uint32_t color) { m_BodyColor = color; }
+    virtual void SetBodyTransparency(int value) { m_BodyTransparency = value; }
+    // Sets the record from `reference` (its twin in the previous undo
+    // state) moved by (dx, dy), when selected and editable.
+    virtual int MoveRelativeTo(CVKeyFrame* keyFrame, const ShapeByFrame& reference, float dx, float dy);
+    virtual void MarkForJQuery() {}
+
+    // ---- Selection across frames ----
+    virtual ShapeByFrame* SelectInAllFrames();
+    virtual void SelectToFirstFrame();
+    virtual void SelectToLastFrame();
+    virtual void SwapChildren(int, int) {}
+    virtual void InsertChild(ShapeByFrame*) {}
+    virtual void AddChild(ShapeByFrame*) {}
+    virtual void AddChildFromFile(ShapeByFrame*) {}
+    virtual void InsertChildAt(ShapeByFrame*, int) {}
+    virtual void RemoveChild(ShapeByFrame*) {}
+    virtual void SetShown(int shown);
+    virtual ShapeByFrame* HideIfSelected();
+    virtual void SetT2(float) {}
+
+    // ---- Geometry defaults ----
+    virtual void SetFilled() { m_HasFill = 1; }
+    virtual void SetUnfilled() { m_HasFill = 0; }
+    virtual void CloseShape() {}
+    virtual void OpenShape() {}
+    virtual void SetOutlineColor(uint32_t) {}
+    virtual void DeleteVertices() {}
+    virtual void DeleteSecondVertices() {}
+    virtual void ClearVertexCache() {}
+    virtual int MatchPlacement(const ShapeByFrame& other, float dx, float dy);
+    virtual void SetScaleX(float) {}
+    virtual void SetScaleY(float) {}
+    virtual void SetSkew0(float) {}
+    virtual void SetSkew1(float) {}
+    virtual void SetGradient(CGradient*) {}
+    virtual void SetSkeleton(CSkeleton*) {}
+
+    // ---- Levels, marks and locks ----
+    virtual int* GetLevelValue(int* out) const;
+    virtual void CollectSelectedDefinition(int& count);
+    virtual void LowestMarkedLevel(int& level) const;
+    virtual void MoveDefinitionInList(CZevMovie& movie, CShapeParent* preceding);
+    virtual void MoveDefinitionAfter(CZevMovie& movie, CShapeParent* preceding);
+    virtual void RemoveAllVertices() {}
+    virtual void ReportIfEmpty() {}
+    virtual void ApplyHitAreaValue(int value);
+    virtual void ApplyLineSpacing(int value);
+    virtual void ApplyTextAlignment(int value);
+    virtual void MarkForWriting(int points);
+    virtual void ToggleLock();
+    virtual void SetLock(int value);
+    virtual bool CheckSelectedAndEditable() const;
+    virtual CShapeParent* SetDefinitionMark();
+    virtual void SetEasing(int easing) { m_Easing = easing; }
+
+    // ---- Copies and look-ups ----
+    virtual ShapeByFrame* Clone() const { return nullptr; }
+    virtual ShapeByFrame* CopyTo(ShapeByFrame& target) const;
+    virtual void* GetReservedPointerA() const { return nullptr; }
+    virtual void* GetReservedPointerB() const { return nullptr; }
+    virtual uint32_t GetOutlineColor() const { return 0; }
+    virtual CGradient* GetGradient() const { return nullptr; }
+    virtual CSkeleton* GetSkeleton() const { return nullptr; }
+    virtual void* GetVertexAt(int) const { return nullptr; }
+    virtual ShapeByFrame* CloneOfSameKind() const { return Clone(); }
+    virtual ShapeByFrame* GetChildAt(int) const { return nullptr; }
+    virtual ShapeByFrame* FindByShape(const CShapeParent* definition);
+    virtual ShapeByFrame* FindSelected();
+    virtual ShapeByFrame* FindSelectedWithGradient();
+    virtual ShapeByFrame* FindSelectedWithFillBitmap();
+    virtual ShapeByFrame* FindSelectedText();
+    virtual ShapeByFrame* FindGroupByShape(const CShapeParent*) { return nullptr; }
+    virtual ShapeByFrame* FindChildFor(const CShapeParent*) { return nullptr; }
+    virtual CVertexParent* GetSingleSelectedPointParent() const { return nullptr; }
+
+    // ---- Non-virtual operations ----
+    // The selection-handle size for the current zoom.
+    int GetHandleSize() const;
+    void MoveByScaled(float dx, float dy, float scale);
+    void SetLegacyButton(int flag);
+    void SetMaskShown(int flag);
+    void DeselectEnclosingGroups(CVKeyFrame& keyFrame);
+
+    // ---- Fields ----
+    int m_HasFill = 1;
+    int m_Easing = 0;
+    int m_WorkValue = -1;
+    float m_X = 0.0f;
+    float m_Y = 0.0f;
+    float m_Rx = -1.0f;
+    float m_Ry = -1.0f;
+    uint32_t m_BodyColor = 0;
+    int m_BodyTransparency = 0;
+    int m_BorderThickness = 1;
+    int m_BorderTransparency = 0;
+    uint32_t m_BorderColor = 0;
+    CShapeParent* m_Shape = nullptr;
+    CShapeParent* m_GroupParent = nullptr;
+    int m_Valid = 1;
+    int m_Selected = 0;
+    int m_PointEditing = 1;
+    int m_SymbolPointEditing = 0;
+    int m_MaskDrawn = 0;
+    int m_NoTween = 0;
+    int m_ExportId = 0;
+    int m_SavedTransparency = 0;
+    int m_LastWorkValue = 0;
+    int m_EffectFrame = 0;
+    float m_SavedX = 0.0f;
+    float m_SavedY = 0.0f;
+    uint32_t m_SavedColor = 0;
+    CGradient* m_SavedGradient = nullptr;
+    ShapeByFrame* m_MaskRecord = nullptr;
+};
+
+// Declares a per-frame kind: its run-time class and a Clone that makes an
+// object of the kind's own class filled by CopyTo.
+#define PELLWICK_BYFRAME_KIND(name)                 \
+    PELLWICK_RUNTIME_CLASS(name)                    \
+    ShapeByFrame* Clone() const override            \
+    {                                               \
+        auto* copy = new name;                      \
+        CopyTo(*copy);                              \
+        return copy;                                \
+    }

@@ -1,0 +1,348 @@
+#include "model/shape/ShapeParent.h"
+
+#include "document/record/ReadingState.h"
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+#include "model/DocumentHost.h"
+#include "model/ModelStrings.h"
+#include "model/motionpath/MotionPath.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+
+CShapeParent::CShapeParent()
+{
+    InitDefaults();
+}
+
+CShapeParent::CShapeParent(const std::string& name)
+{
+    InitDefaults();
+    m_Name = name;
+}
+
+CShapeParent::~CShapeParent()
+{
+    m_Transitions.DeleteAll();
+    m_SpinRotateEffects.DeleteAll();
+    m_MotionScriptEffects.DeleteAll();
+    m_3dEffects.DeleteAll();
+    m_FilterEffectsV8.DeleteAll();
+    m_FilterEffectsV10.DeleteAll();
+    m_CssEffects.DeleteAll();
+    m_TextillateEffects.DeleteAll();
+    delete m_MotionPath;
+}
+
+void CShapeParent::InitDefaults()
+{
+    m_Closed = 1;
+    m_LegacyButton = 0;
+    m_NmFlag = 0;
+    m_IsMask = 0;
+    m_HasShadow = false;
+    m_ShadowTransparency = 192;
+    m_CharacterId = 0;
+    m_PreviousCharacterId = 0;
+    m_MaskDepth = -1;
+    m_BlendMode = 1;
+    m_UseCount = 0;
+    m_ShadowOffsetX = 5;
+    m_ShadowOffsetY = 5;
+    m_ShadowColor = 0;
+    m_Name.clear();
+    m_Valid = 1;
+
+    m_SelectedInAllFrames = 0;
+    m_Visible = 1;
+    m_UsedMark = 1;
+    m_MaskShown = 0;
+    m_Locked = 0;
+    m_MaskedMark = 0;
+    m_DepthDialogItem = nullptr;
+    m_ChangeMark = 0;
+    m_PartlySelected = 0;
+    m_RotationCenterFound = 0;
+    m_SavedShadow = 0;
+    m_ListMark = 0;
+    m_NestingDepth = 0;
+    m_DefinitionMark = 0;
+
+    m_Level = -1;
+
+    m_SwfDepth = -1;
+    m_SavedShadowOffsetX = 5;
+    m_SavedShadowOffsetY = 5;
+    m_SavedShadowTransparency = 292;
+    m_AppearanceCount = 0;
+    m_SecondAppearanceCount = 0;
+    m_FilterFrameSpan = 1;
+    m_RotationCenterX = m_RotationCenterY = 0.0f;
+    m_StageRotationCenterX = m_StageRotationCenterY = 0.0f;
+
+    m_Rx = -1.0f;
+    m_Ry = -1.0f;
+
+    m_ShadowCharacterId = 0;
+    m_SavedShadowColor = 0;
+
+    m_GroupDefinition = nullptr;
+    m_SavedFillBitmap = nullptr;
+}
+
+int CShapeParent::RemoveEffectAt(CTypedPtrArray<CEffect>& list, int index)
+{
+    if (!list.IsValidIndex(index))
+        return 0;
+    CObject* effect = list.RawAt(index);
+    list.RemoveAt(index);
+    delete effect;
+    return 1;
+}
+
+int CShapeParent::DeleteIfAny(CTypedPtrArray<CEffect>& list)
+{
+    bool any = !list.IsEmpty();
+    list.DeleteAll();
+    return any ? 1 : 0;
+}
+
+void CShapeParent::DeleteAllEffectsButFilters()
+{
+    DeleteTransitions();
+    DeleteSpinRotateEffects();
+    DeleteMotionScriptEffects();
+    Delete3dEffects();
+    DeleteCssEffects();
+    DeleteTextillateEffects();
+}
+
+void CShapeParent::SetMotionPath(CMotionPath* path)
+{
+    if (path == m_MotionPath)
+        return;
+    delete m_MotionPath;
+    m_MotionPath = path;
+}
+
+void CShapeParent::SetShadow(bool on)
+{
+    m_HasShadow = on;
+    if (!on) {
+        m_ShadowOffsetX = 5;
+        m_ShadowOffsetY = 5;
+        m_ShadowColor = 0;
+        m_ShadowTransparency = 75;
+    }
+}
+
+void CShapeParent::SetMaskShown(int flag)
+{
+    if (IsMask())
+        m_MaskShown = flag;
+}
+
+bool CShapeParent::IsInsideGroup(const CShapeParent* group) const
+{
+    // A chain that loops back on itself must not hang the caller.
+    int guard = 0;
+    for (const CShapeParent* g = m_GroupDefinition; g && guard < 100000; g = g->m_GroupDefinition, ++guard)
+        if (g == group)
+            return true;
+    return false;
+}
+
+bool CShapeParent::IsUnusedInMovie(const CZevMovie& movie) const
+{
+    for (int i = 0; i < movie.m_KeyFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        if (frame && frame->FindShapeByDefinition(this))
+            return false;
+    }
+    for (int i = 0; i < movie.m_OutputFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = movie.m_OutputFrames.GetAt(i);
+        if (frame && frame->FindShapeByDefinition(this))
+            return false;
+    }
+    return true;
+}
+
+void CShapeParent::GetPuText(std::string& out) const
+{
+    out = ModelString((GetPu() || GetNu()) ? IDS_YES : IDS_NONE);
+}
+
+void CShapeParent::GetBlendModeName(std::string& out, int mode) const
+{
+    if (mode == -1)
+        mode = m_BlendMode;
+    out = (mode >= 1 && mode <= 14) ? ModelString(IDS_BLEND_NORMAL + static_cast<unsigned>(mode - 1)) : std::string();
+}
+
+void CShapeParent::AssignTopLevel(const CZevMovie& movie)
+{
+    int highest = -1;
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* p = movie.m_ShapeParents.GetAt(i);
+        if (p && p->m_Level > highest)
+            highest = p->m_Level;
+    }
+    m_Level = highest + 1;
+}
+
+void CShapeParent::AssignTopLevelInMovie()
+{
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        AssignTopLevel(*movie);
+}
+
+CShapeParent* CShapeParent::SetNm(int value)
+{
+    m_NmFlag = value;
+    return this;
+}
+
+CShapeParent* CShapeParent::SetIsMask(int flag)
+{
+    m_IsMask = flag;
+    return this;
+}
+
+CShapeParent* CShapeParent::SetMaskDepth(int depth)
+{
+    m_MaskDepth = depth;
+    return this;
+}
+
+void CShapeParent::CopyAttributesTo(CShapeParent& target) const
+{
+    target.m_Closed = m_Closed;
+    target.m_LegacyButton = m_LegacyButton;
+    target.m_SelectedInAllFrames = m_SelectedInAllFrames;
+    if (target.m_Name.empty())
+        target.m_Name = m_Name;
+    target.m_DepthDialogItem = m_DepthDialogItem;
+    target.m_IsMask = m_IsMask;
+    target.m_MaskDepth = m_MaskDepth;
+    target.m_NmFlag = m_NmFlag;
+    target.m_HasShadow = m_HasShadow;
+    target.m_ShadowOffsetX = m_ShadowOffsetX;
+    target.m_ShadowOffsetY = m_ShadowOffsetY;
+    target.m_ShadowColor = m_ShadowColor;
+    target.m_ShadowTransparency = m_ShadowTransparency;
+    target.m_BlendMode = m_BlendMode;
+    if (m_MotionPath)
+        target.SetMotionPath(m_MotionPath->Clone().release());
+    // Effects are cloned by their own class; the effect lists are copied
+    // once the effects exist (their clone operation lives with them).
+}
+
+CVertexParent* CShapeParent::GetLastVertexParent() const
+{
+    CVertexParent* last = nullptr;
+    int n = GetVertexParentCount();
+    for (int i = 0; i < n; ++i)
+        last = GetVertexParentAt(i);
+    return last;
+}
+
+std::string StripRecordLineBreaks(std::string text)
+{
+    for (const char* pattern : {"\r\r\n", "\r\n"}) {
+        std::string out;
+        std::string_view p(pattern);
+        size_t start = 0;
+        for (;;) {
+            size_t at = text.find(p, start);
+            if (at == std::string::npos) {
+                out.append(text, start, std::string::npos);
+                break;
+            }
+            out.append(text, start, at - start);
+            start = at + p.size();
+        }
+        text = std::move(out);
+    }
+    return text;
+}
+
+int CShapeParent::Save(CRecordWriter& writer, int /*wholeDocument*/)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeParent pointer");
+        GetDocumentHost().WriteBugReport("bad CShapeParent pointer");
+        return 0;
+    }
+    writer.Text("$n$", StripRecordLineBreaks(m_Name));
+    writer.Bool("$c$", m_Closed);
+    writer.Int("$l$", m_Level);
+    writer.Bool("$bt$", m_LegacyButton);
+    writer.Bool("$nm$", m_NmFlag);
+    writer.Int("$md$", m_MaskDepth);
+    writer.Bool("$sw$", m_HasShadow);
+    writer.Int("$wx$", m_ShadowOffsetX);
+    writer.Int("$wy$", m_ShadowOffsetY);
+    writer.Unsigned("$wc$", m_ShadowColor);
+    writer.Unsigned("$wt$", static_cast<uint32_t>(m_ShadowTransparency));
+    writer.Int("$bm$", m_BlendMode);
+    writer.Real("$rx$", m_Rx);
+    writer.Real("$ry$", m_Ry);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CShapeParent::Load(CRecordReader& reader)
+{
+    reader.SetClass("CShapeParent");
+    CReadingState& state = reader.State();
+    const int version = reader.Version();
+
+    if (state.m_NameTagRead)
+        state.m_NameTagRead = 0;
+    else if (!reader.ExpectTag("$n$", "$name$", "$name$"))
+        return 0;
+    m_Name = reader.ReadText();
+
+    // Older files may hold stray lines between the name and "$c$"; up to 13
+    // are passed over.
+    std::string line;
+    reader.ReadLine(line);
+    for (int skipped = 0; skipped < 13 && !CRecordReader::IsTag(line, "$c$", "$closed$"); ++skipped)
+        reader.ReadLine(line);
+    if (!CRecordReader::IsTag(line, "$c$", "$closed$"))
+        return reader.Expected("$c$");
+    if (!reader.ReadBool(m_Closed, "$c$"))
+        return 0;
+
+    if (version > 1) {
+        int level = 0;
+        if (!reader.Int(level, "$l$", "$level$", "$level$"))
+            return 0;
+        m_Level = level + state.m_ShapeParentBase;
+    }
+    if (version >= 11 && !reader.Bool(m_LegacyButton, "$bt$"))
+        return 0;
+    if (version >= 19) {
+        if (!reader.Bool(m_NmFlag, "$nm$"))
+            return 0;
+        int depth = 0;
+        if (!reader.Int(depth, "$md$"))
+            return 0;
+        m_MaskDepth = depth > 0 ? depth : -1;
+        m_IsMask = depth > 0 ? 1 : 0;
+    }
+    if (version >= 20) {
+        int shadow = 0;
+        if (!reader.Bool(shadow, "$sw$"))
+            return 0;
+        m_HasShadow = shadow != 0;
+        uint32_t transparency = 0;
+        if (!reader.Int(m_ShadowOffsetX, "$wx$") || !reader.Int(m_ShadowOffsetY, "$wy$") ||
+            !reader.Unsigned(m_ShadowColor, "$wc$") || !reader.Unsigned(transparency, "$wt$"))
+            return 0;
+        m_ShadowTransparency = static_cast<int>(transparency);
+    }
+    if (version >= 71 && !reader.Int(m_BlendMode, "$bm$"))
+        return 0;
+    if (version >= 79 && (!reader.Float(m_Rx, "$rx$") || !reader.Float(m_Ry, "$ry$")))
+        return 0;
+    return 1;
+}

@@ -1,0 +1,480 @@
+// The definition of a drawn object, shared by every key frame that shows it:
+// name, closed flag, stacking level, mask and drop-shadow settings, blend
+// mode, eight owned effect lists, an owned motion path and the count of the
+// per-frame records that point at it. Every kind of drawn object derives
+// from it and answers its band of the wide interface below; every other kind
+// keeps the default.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/Object.h"
+#include "model/TypedPtrArray.h"
+
+class CAction;
+class CEffect;
+class CGlyphHolder;
+class CMotionPath;
+class CRecordReader;
+class CRecordWriter;
+class CShapeBitmap;
+class CShapeFont;
+class CSwfSound;
+class CVertexParent;
+class CZevMovie;
+class CZevMovieHolder;
+
+// Codes of the movie list a definition was last added to.
+enum : int {
+    kListShapeParents = 1,
+    kListBonesParents = 2,
+    kListCharGlyphParents = 3,
+    kListSymbolGlyphParents = 4,
+    kListSelectedShapeParents = 5,
+    kListSelectedBonesParents = 6,
+};
+
+// One owned effect list and its operations; `Word` names the kind.
+#define PELLWICK_EFFECT_LIST(Word, Words, list)                                                  \
+    int Get##Word##Count() const { return list.GetSize(); }                                      \
+    template <class E = CEffect>                                                                 \
+    E* Get##Word##At(int index) const { return static_cast<E*>(list.RawAt(index)); }            \
+    template <class E = CEffect>                                                                 \
+    int Add##Word(E* effect) { return list.AddRaw(static_cast<CObject*>(effect)); }             \
+    int Remove##Word##At(int index) { return RemoveEffectAt(list, index); }                      \
+    template <class E = CEffect>                                                                 \
+    int Remove##Word(E* effect) { return RemoveEffectAt(list, list.FindRaw(static_cast<CObject*>(effect))); } \
+    void Delete##Words() { list.DeleteAll(); }
+
+class CShapeParent : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeParent)
+    CShapeParent();
+    explicit CShapeParent(const std::string& name);
+    ~CShapeParent() override;
+    CShapeParent(const CShapeParent&) = delete;
+    CShapeParent& operator=(const CShapeParent&) = delete;
+
+    void InitDefaults();
+
+    // Use count: the per-frame records pointing here. Never deletes.
+    void AddRef() { ++m_UseCount; }
+    void Release() { --m_UseCount; }
+    int GetUseCount() const { return m_UseCount; }
+
+    // Effect lists 0 to 7.
+    PELLWICK_EFFECT_LIST(Transition, Transitions, m_Transitions)
+    PELLWICK_EFFECT_LIST(SpinRotateEffect, SpinRotateEffects, m_SpinRotateEffects)
+    PELLWICK_EFFECT_LIST(MotionScriptEffect, MotionScriptEffects, m_MotionScriptEffects)
+    PELLWICK_EFFECT_LIST(3dEffect, 3dEffects, m_3dEffects)
+    PELLWICK_EFFECT_LIST(FilterEffectV8, FilterEffectsV8, m_FilterEffectsV8)
+    PELLWICK_EFFECT_LIST(FilterEffectV10, FilterEffectsV10, m_FilterEffectsV10)
+    PELLWICK_EFFECT_LIST(CssEffect, CssEffects, m_CssEffects)
+    PELLWICK_EFFECT_LIST(TextillateEffect, TextillateEffects, m_TextillateEffects)
+    void SwapTransitions(int i, int j) { m_Transitions.Swap(i, j); }
+    void SwapSpinRotateEffects(int i, int j) { m_SpinRotateEffects.Swap(i, j); }
+    void SwapMotionScriptEffects(int i, int j) { m_MotionScriptEffects.Swap(i, j); }
+    void Swap3dEffects(int i, int j) { m_3dEffects.Swap(i, j); }
+    void SwapFilterEffectsV8(int i, int j) { m_FilterEffectsV8.Swap(i, j); }
+    void SwapFilterEffectsV10(int i, int j) { m_FilterEffectsV10.Swap(i, j); }
+    void SwapCssEffects(int i, int j) { m_CssEffects.Swap(i, j); }
+    int DeleteMotionScriptEffectsIfAny() { return DeleteIfAny(m_MotionScriptEffects); }
+    int Delete3dEffectsIfAny() { return DeleteIfAny(m_3dEffects); }
+    int DeleteFilterEffectsV8IfAny() { return DeleteIfAny(m_FilterEffectsV8); }
+    int DeleteFilterEffectsV10IfAny() { return DeleteIfAny(m_FilterEffectsV10); }
+    void DetachMotionScriptEffects() { m_MotionScriptEffects.RemoveAll(); }
+    void Detach3dEffects() { m_3dEffects.RemoveAll(); }
+    void DetachFilterEffectsV8() { m_FilterEffectsV8.RemoveAll(); }
+    void DetachFilterEffectsV10() { m_FilterEffectsV10.RemoveAll(); }
+    void DetachCssEffects() { m_CssEffects.RemoveAll(); }
+    void DetachTextillateEffects() { m_TextillateEffects.RemoveAll(); }
+    // Lists 0, 1, 2, 3, 6 and 7; the filters stay.
+    void DeleteAllEffectsButFilters();
+
+    // Motion path, owned.
+    CMotionPath* GetMotionPath() const { return m_MotionPath; }
+    void SetMotionPath(CMotionPath* path);
+
+    // Plain field access.
+    int GetBlendMode() const { return m_BlendMode; }
+    void SetBlendMode(int mode) { m_BlendMode = mode; }
+    int GetMaskDepth() const { return m_MaskDepth; }
+    bool IsMask() const { return m_IsMask != 0; }
+    bool HasShadow() const { return m_HasShadow; }
+    uint32_t GetShadowColor() const { return m_ShadowColor; }
+    int GetShadowTransparency() const { return m_ShadowTransparency; }
+    int GetShadowOffsetX() const { return m_ShadowOffsetX; }
+    int GetShadowOffsetY() const { return m_ShadowOffsetY; }
+    void SetShadowColor(uint32_t color) { m_ShadowColor = color; }
+    void SetShadowTransparency(int value) { m_ShadowTransparency = value; }
+    void SetShadowOffsetX(int value) { m_ShadowOffsetX = value; }
+    void SetShadowOffsetY(int value) { m_ShadowOffsetY = value; }
+    // Off also resets offsets 5, 5, colour 0 and transparency 75.
+    void SetShadow(bool on);
+    // Stored only when the definition is a mask.
+    void SetMaskShown(int flag);
+    int GetLevel() const { return m_Level; }
+    void SetLevel(int level) { m_Level = level; }
+    const std::string& Name() const { return m_Name; }
+    bool IsInsideGroup(const CShapeParent* group) const;
+    bool IsUnusedInMovie(const CZevMovie& movie) const;
+    // "yes" when GetPu or GetNu answers non-null, else "none".
+    void GetPuText(std::string& out) const;
+    // A blend mode's name; -1 names the definition's own mode.
+    void GetBlendModeName(std::string& out, int mode = -1) const;
+
+    // ---- The definition interface, band by band ----
+
+    // Counts and ids.
+    virtual uint8_t GetCharSet() const { return 0; }
+    virtual int GetActionCount() const { return 0; }
+    virtual int GetParameterCount() const { return 0; }
+    virtual int GetAttributeCount() const { return 0; }
+    virtual int GetPageCount() const { return 0; }
+    virtual int GetSlideCount() const { return 0; }
+    virtual int GetMenuItemCount() const { return 0; }
+    virtual int GetSlideImageFileCount() const { return 0; }
+    virtual int GetSlideSoundFileCount() const { return 0; }
+    virtual int GetMediaItemCount() const { return 0; }
+    virtual int GetTextAlignment() const { return 0; }
+    virtual int GetCharacterId() const { return m_CharacterId; }
+    virtual int GetPreviousCharacterId() const { return m_PreviousCharacterId; }
+
+    // Kind tests.
+    virtual bool IsVectorShape() const { return false; }
+    virtual bool IsClosed() const { return false; }
+    virtual void* GetAuxPointerA() const { return nullptr; }
+    virtual void* GetAuxPointerB() const { return nullptr; }
+    virtual bool IsText() const { return false; }
+    virtual bool IsSymbolKind() const { return false; }
+    virtual bool IsNonText() const { return false; }
+    virtual bool IsSwf() const { return false; }
+    virtual bool IsFlvSprite() const { return false; }
+    virtual bool IsSpriteImport() const { return false; }
+    virtual bool IsGifSprite() const { return false; }
+    virtual bool IsImported3DSprite() const { return false; }
+    virtual bool IsSprite() const { return false; }
+    virtual bool IsTextField() const { return false; }
+    virtual bool IsGlyphParent() const { return false; }
+    virtual bool IsComponent() const { return false; }
+    virtual bool IsDiv() const { return false; }
+    virtual bool IsComponentUnattached() const { return false; }
+    virtual bool IsComponentAS2() const { return false; }
+    virtual bool IsComponentAS3() const { return false; }
+    virtual bool IsScrollBar() const { return false; }
+    virtual bool IsPushButton() const { return false; }
+    virtual bool IsCheckBox() const { return false; }
+    virtual bool IsListBox() const { return false; }
+    virtual bool IsComboBox() const { return false; }
+    virtual bool IsSlider() const { return false; }
+    virtual bool IsReservedComponent() const { return false; }
+    virtual bool IsScrollPane() const { return false; }
+    virtual bool IsSlideShow() const { return false; }
+    virtual bool IsMediaPlayer() const { return false; }
+    virtual bool IsSpectrumAnalyzer() const { return false; }
+    virtual bool IsRichTextEditor() const { return false; }
+    virtual bool IsDateChooser() const { return false; }
+    virtual bool IsColorPicker() const { return false; }
+    virtual bool IsKnob() const { return false; }
+    virtual bool IsMenu() const { return false; }
+    virtual bool IsTree() const { return false; }
+    virtual bool IsWindow() const { return false; }
+    virtual bool IsJQuery() const { return false; }
+    virtual bool IsJQueryText() const { return false; }
+    virtual bool IsJQueryButton() const { return false; }
+    virtual bool IsJQueryToolbar() const { return false; }
+    virtual bool IsJQueryListView() const { return false; }
+    virtual bool IsJQueryNavbar() const { return false; }
+    virtual bool IsJQueryTextInput() const { return false; }
+    virtual bool IsJQueryCheckBox() const { return false; }
+    virtual bool IsJQueryRadioBox() const { return false; }
+    virtual bool IsJQueryContainer() const { return false; }
+    virtual bool IsHeaderToolbar() const { return false; }
+    virtual bool IsFooterToolbar() const { return false; }
+    virtual bool IsHeaderNavbar() const { return false; }
+    virtual bool IsFooterNavbar() const { return false; }
+    virtual int GetJQueryTi() const { return 0; }
+    virtual int GetJQueryCi() const { return 0; }
+    virtual int GetJQueryLi() const { return 0; }
+    virtual int GetJQueryNi() const { return 0; }
+    virtual bool IsButton() const { return false; }
+    virtual bool HasButtonStates() const { return false; }
+    virtual bool AllowsMultipleSelection() const { return false; }
+    virtual bool IsGroupParent() const { return false; }
+    virtual bool IsGroupParentJQuery() const { return false; }
+    virtual int GetSpriteGlyphValue() const { return 0; }
+    virtual bool IsPlacedInstance() const { return false; }
+    virtual int GetSpriteKp() const { return 0; }
+    virtual void* GetPu() const { return nullptr; }
+    virtual void* GetNu() const { return nullptr; }
+    virtual int GetSymbolFlag() const { return 0; }
+    virtual bool IsComponentSetA() const { return false; }
+    virtual bool IsComponentSetB() const { return false; }
+    virtual bool IsComponentSetC() const { return false; }
+
+    // Records and list upkeep (defaults answer 1).
+    // The common record, written after the kind's own class tag.
+    virtual int Save(CRecordWriter& writer, int wholeDocument);
+    virtual int Load(CRecordReader& reader);
+    virtual int ReplaceFillBitmap(CShapeBitmap* /*old*/, CShapeBitmap* /*replacement*/) { return 1; }
+    virtual int RemoveAction(CAction* /*action*/) { return 1; }
+    virtual int RemoveActionAt(int /*index*/) { return 1; }
+    virtual int RemoveParameterAt(int /*index*/) { return 1; }
+    virtual int RemovePageAt(int /*index*/) { return 1; }
+    virtual int RemoveSlideAt(int /*index*/) { return 1; }
+    virtual int RemoveMediaItemAt(int /*index*/) { return 1; }
+    virtual int AddButtonStates() { return 1; }
+    virtual int RemoveButtonStates() { return 1; }
+
+    // Family queries.
+    virtual bool IsAlignedLeft() const { return true; }
+    virtual bool IsAlignedCenter() const { return false; }
+    virtual bool IsAlignedRight() const { return false; }
+    virtual bool IsJustified() const { return false; }
+    virtual bool HasSeveralLines() const { return false; }
+    virtual int GetScrollPaneMp() const { return 0; }
+    virtual int GetScrollPaneBt() const { return 0; }
+    virtual int GetComponentBo() const { return 0; }
+    virtual int GetSlideShowNa() const { return 0; }
+    virtual int GetSlideShowL() const { return 0; }
+    virtual bool IsReadOnly() const { return false; }
+    virtual int GetTextFieldXs() const { return 0; }
+    virtual bool HasBorder() const { return false; }
+    virtual bool HasScrollBar() const { return false; }
+    virtual int GetWordWrap() const { return 0; }
+    virtual int GetScrollPaneCr() const { return 0; }
+    virtual bool IsHorizontal() const { return false; }
+    virtual bool IsMultiline() const { return false; }
+    virtual bool IsPassword() const { return false; }
+    virtual bool IsHtml() const { return false; }
+    virtual int GetItemText() const { return 0; }
+    virtual int GetStyleGradient() const { return 0; }
+    virtual int GetStyleLiquid() const { return 0; }
+    virtual int GetStyleShaded() const { return 0; }
+    virtual int GetMediaPlayerSb() const { return 0; }
+    virtual int GetUf() const { return 0; }
+    virtual int GetSpectrumSba() const { return 0; }
+    virtual int GetSpectrumAgl() const { return 0; }
+    virtual int GetSwfEm() const { return 0; }
+    virtual bool HasPlayerControls() const { return false; }
+    virtual bool HasSlideShowControls() const { return false; }
+    virtual bool HasFillBitmap() const { return false; }
+    virtual int GetFontWeight() const { return 0; }
+    virtual int GetVertexParentCount() const { return 0; }
+    virtual bool AllowsComponentConversion() const { return true; }
+    virtual int GetFallbackTarget() const { return 8; }
+    virtual int GetSlideShowSs() const { return 0; }
+    virtual int GetComponentBan() const { return 0; }
+    virtual int GetComponentBth() const { return 0; }
+    virtual int GetComponentDs() const { return 0; }
+    virtual int GetSliderMin() const { return 0; }
+    virtual int GetSliderMax() const { return 0; }
+    virtual int GetSliderStep() const { return 0; }
+    virtual int FindVertexParent(const CVertexParent* /*vertexParent*/) const { return -1; }
+    virtual int GetFontSize() const { return 0; }
+    virtual int GetLineCount() const { return 1; }
+    virtual int GetLetterSpacing() const { return 0; }
+    virtual int GetLineSpacing() const { return 100; }
+    virtual int GetUpSoundLoops() const { return 0; }
+    virtual int GetOverSoundLoops() const { return 0; }
+    virtual int GetDownSoundLoops() const { return 0; }
+    virtual int GetHitAreaValue() const { return 100; }
+    virtual int GetAuxValue1() const { return 0; }
+    virtual int GetAuxValue2() const { return 0; }
+    virtual int GetAuxValue3() const { return 0; }
+    virtual int GetAuxValue4() const { return 0; }
+    virtual int GetAuxValue5() const { return 0; }
+    virtual int GetTextFieldValue1() const { return 0; }
+    virtual int GetTextFieldValue2() const { return 0; }
+    virtual int GetTextFieldValue3() const { return 0; }
+    virtual int GetTextFieldValue4() const { return 0; }
+    virtual int GetTextFieldSwd() const { return 0; }
+    virtual int GetTextFieldFlags() const { return 0; }
+    virtual int GetTextFieldLe() const { return 0; }
+    virtual int GetReservedValue1() const { return 0; }
+    virtual int GetReservedValue2() const { return 0; }
+    virtual int GetVideoWidth() const { return 0; }
+    virtual int GetVideoHeight() const { return 0; }
+    virtual int GetAutoHide() const { return 0; }
+    virtual int GetMediaPlayerSm() const { return 0; }
+    virtual int GetMediaPlayerValue() const { return 0; }
+    virtual int GetMediaPlayerSd() const { return 0; }
+    virtual int GetMediaPlayerFt() const { return 0; }
+    virtual int GetMediaPlayerAv() const { return 0; }
+    virtual int GetReservedValue3() const { return 0; }
+    virtual int GetReservedValue4() const { return 0; }
+    virtual int GetRotationX() const { return 0; }
+    virtual int GetRotationY() const { return 0; }
+    virtual int GetCenterX() const { return 0; }
+    virtual int GetCenterY() const { return 0; }
+    virtual int GetCenterZ() const { return 0; }
+    virtual int GetImported3DLp() const { return 0; }
+    virtual int GetMenuIh() const { return 0; }
+    virtual double GetImported3DScale() const { return 0.0; }
+    virtual double GetTextAscent() const { return 0.0; }
+
+    // Definition-wide operations.
+    virtual void AssignTopLevel(const CZevMovie& movie);
+    virtual void AssignTopLevelInMovie();
+    virtual CShapeParent* SetNm(int value);
+    virtual CShapeParent* SetIsMask(int flag);
+    virtual CShapeParent* SetSymbolFlag(int /*value*/) { return this; }
+    virtual CShapeParent* SetMaskDepth(int depth);
+    virtual void InsertVertexParentAt(CVertexParent* /*vertexParent*/, int /*index*/) {}
+    virtual void AddVertexParent(CVertexParent* /*vertexParent*/) {}
+    virtual void InsertVertexParentBefore(CVertexParent* /*vertexParent*/, CVertexParent* /*existing*/) {}
+    virtual CShapeParent* DuplicateWithName(const std::string& /*name*/) const { return nullptr; }
+    virtual CShapeParent* Duplicate() const { return nullptr; }
+    virtual void CopyAttributesTo(CShapeParent& target) const;
+    virtual void RemoveVertexParentAt(int /*index*/) {}
+    virtual void GetName(std::string& out) const { out = m_Name; }
+    virtual void SetName(const std::string& text) { m_Name = text; }
+    virtual void ReplaceVertexParent(CVertexParent* /*old*/, CVertexParent* /*replacement*/) {}
+
+    // Text.
+    virtual void GetText(std::string& out) const { out.clear(); }
+    virtual void GetEscapedText(std::string& out) const { out.clear(); }
+    virtual void SetFillBitmap(CShapeBitmap* /*bitmap*/) {}
+    virtual void ReplaceFont(CShapeFont* /*old*/, CShapeFont* /*replacement*/) {}
+    virtual void SetFontSize(int /*size*/) {}
+    virtual void SetLetterSpacing(int /*spacing*/) {}
+    virtual void SetText(const std::string& /*text*/) {}
+    virtual void SetFont(CShapeFont* /*font*/) {}
+    virtual void SetTextAlignment(int /*alignment*/) {}
+    virtual void SetLineSpacing(int /*spacing*/) {}
+    virtual void SetGlyphHolder(CGlyphHolder* /*holder*/) {}
+
+    // Button states.
+    virtual void SetHasButtonStates(int /*value*/) {}
+    virtual void SetOverStateHolder(CGlyphHolder* /*holder*/) {}
+    virtual void SetDownStateHolder(CGlyphHolder* /*holder*/) {}
+    virtual void SetUpSound(CSwfSound* /*sound*/) {}
+    virtual void SetOverSound(CSwfSound* /*sound*/) {}
+    virtual void SetDownSound(CSwfSound* /*sound*/) {}
+    virtual void SetUpSoundLoops(int /*loops*/) {}
+    virtual void SetOverSoundLoops(int /*loops*/) {}
+    virtual void SetDownSoundLoops(int /*loops*/) {}
+    virtual void SetHitAreaValue(int /*value*/) {}
+    virtual void AddAction(CAction* /*action*/) {}
+    virtual void SwapActions(int /*i*/, int /*j*/) {}
+    virtual void DeleteAllActions() {}
+
+    // Placed media and lookups.
+    virtual void SetFilePath(const std::string& /*path*/) {}
+    virtual void GetFilePath(std::string& /*out*/) const {}
+    virtual void GetFontName(std::string& /*out*/) const {}
+    virtual void GetFontAlias(std::string& /*out*/) const {}
+    virtual void SetCharSet(uint8_t /*charSet*/) {}
+    virtual CVertexParent* GetLastVertexParent() const;
+    virtual void SetCharacterId(int id) { m_CharacterId = id; }
+    virtual void SetPreviousCharacterId(int id) { m_PreviousCharacterId = id; }
+    virtual void DeleteVertexParents() {}
+
+    virtual CShapeFont* GetFont() const { return nullptr; }
+    virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }
+    virtual CGlyphHolder* GetOverStateHolder() const { return nullptr; }
+    virtual CGlyphHolder* GetDownStateHolder() const { return nullptr; }
+    virtual CVertexParent* GetVertexParentAt(int /*index*/) const { return nullptr; }
+    virtual CShapeBitmap* GetFillBitmap() const { return nullptr; }
+    virtual CAction* GetActionAt(int /*index*/) const { return nullptr; }
+    virtual CSwfSound* GetUpSound() const { return nullptr; }
+    virtual CSwfSound* GetOverSound() const { return nullptr; }
+    virtual CSwfSound* GetDownSound() const { return nullptr; }
+    virtual CZevMovie* GetMovie() const { return nullptr; }
+    virtual CZevMovieHolder* GetMovieHolder() const { return nullptr; }
+    virtual void* ReservedQuery() const { return nullptr; }
+
+    // Component style and colour queries.
+    virtual int GetStyleArk() const { return 0; }
+    virtual int GetStyleBgk() const { return 0; }
+    virtual int GetStyleBrk() const { return 0; }
+    virtual int GetStyleChk() const { return 0; }
+    virtual int GetStyleFak() const { return 0; }
+    virtual int GetStyleSbk() const { return 0; }
+    virtual int GetStyleStk() const { return 0; }
+    virtual int GetStyleSek() const { return 0; }
+    virtual int GetStyleTck() const { return 0; }
+    virtual int GetStyleTsk() const { return 0; }
+    virtual int GetScrollPanePc() const { return 0; }
+    virtual int GetTbg() const { return 0; }
+    virtual uint32_t GetDc() const { return 0; }
+    virtual uint32_t GetCb() const { return 0; }
+    virtual uint32_t GetBc() const { return 0; }
+    virtual uint32_t GetColor1() const { return 0; }
+    virtual uint32_t GetColor2() const { return 0; }
+    virtual uint32_t GetColor3() const { return 0; }
+    virtual uint32_t GetColorCl1() const { return 0; }
+    virtual uint32_t GetColorCl2() const { return 0; }
+
+    // ---- Fields ----
+    int m_Closed;
+    int m_LegacyButton;
+    int m_NmFlag;
+    int m_IsMask;
+    bool m_HasShadow;
+    int m_ShadowTransparency;
+    int m_CharacterId;
+    int m_PreviousCharacterId;
+    int m_MaskDepth;
+    int m_BlendMode;
+    int m_UseCount;
+    int m_ShadowOffsetX;
+    int m_ShadowOffsetY;
+    uint32_t m_ShadowColor;
+    std::string m_Name;
+    CMotionPath* m_MotionPath = nullptr;
+    CTypedPtrArray<CEffect> m_Transitions;
+    CTypedPtrArray<CEffect> m_SpinRotateEffects;
+    CTypedPtrArray<CEffect> m_MotionScriptEffects;
+    CTypedPtrArray<CEffect> m_3dEffects;
+    CTypedPtrArray<CEffect> m_FilterEffectsV8;
+    CTypedPtrArray<CEffect> m_FilterEffectsV10;
+    CTypedPtrArray<CEffect> m_CssEffects;
+    CTypedPtrArray<CEffect> m_TextillateEffects;
+    int m_Valid;
+
+    // Working fields named by the operations that use them.
+    int m_SelectedInAllFrames;
+    int m_Visible;
+    int m_UsedMark;
+    int m_MaskShown;
+    int m_Locked;
+    int m_MaskedMark;
+    void* m_DepthDialogItem;  // while set the depth dialog leaves the definition out
+    int m_ChangeMark;
+    int m_PartlySelected;
+    int m_RotationCenterFound;
+    int m_SavedShadow;
+    int m_ListMark;  // the movie list it was last added to (kList...)
+    int m_NestingDepth;
+    int m_DefinitionMark;  // set by SetDefinitionMark of a selected, editable record
+
+    int m_Level;
+
+    int m_SwfDepth;
+    int m_SavedShadowOffsetX;
+    int m_SavedShadowOffsetY;
+    int m_SavedShadowTransparency;
+    int m_AppearanceCount;
+    int m_SecondAppearanceCount;
+    int m_FilterFrameSpan;
+    float m_RotationCenterX, m_RotationCenterY;
+    float m_StageRotationCenterX, m_StageRotationCenterY;
+
+    float m_Rx;
+    float m_Ry;
+
+    uint16_t m_ShadowCharacterId;
+    uint32_t m_SavedShadowColor;
+
+    CShapeParent* m_GroupDefinition;
+    CShapeBitmap* m_SavedFillBitmap;
+
+protected:
+    static int RemoveEffectAt(CTypedPtrArray<CEffect>& list, int index);
+    static int DeleteIfAny(CTypedPtrArray<CEffect>& list);
+};
+
+// The record's name text: every "\r\r\n" and then every "\r\n" removed.
+std::string StripRecordLineBreaks(std::string text);

@@ -1,0 +1,59 @@
+// Movie-clip definitions: symbols with a timeline of their own, and the
+// buttons, video clips, imported sprites and sprite glyphs built on them.
+#pragma once
+
+#include "model/shape/symbol/ShapeSymbol.h"
+
+class CShapeSprite : public CShapeSymbol {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeSprite)
+    using CShapeSymbol::CShapeSymbol;
+    bool IsSprite() const override { return true; }
+    bool IsSymbolKind() const override { return true; }
+    bool IsPlacedInstance() const override { return true; }
+    bool HasButtonStates() const override { return false; }
+};
+
+class CShapeButton : public CShapeSprite {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeButton)
+    using CShapeSprite::CShapeSprite;
+    bool IsButton() const override { return true; }
+};
+
+class CShapeFlvSprite : public CShapeSprite {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeFlvSprite)
+    using CShapeSprite::CShapeSprite;
+    bool IsFlvSprite() const override { return true; }
+};
+
+class CShapeSpriteImport : public CShapeSprite {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeSpriteImport)
+    using CShapeSprite::CShapeSprite;
+    bool IsSpriteImport() const override { return true; }
+};
+
+class CSpriteGlyphParent : public CShapeSprite {
+public:
+    PELLWICK_RUNTIME_CLASS(CSpriteGlyphParent)
+    using CShapeSprite::CShapeSprite;
+    bool IsGlyphParent() const override { return true; }
+    int GetSpriteGlyphValue() const override { return m_SpriteGlyphValue; }
+    int m_SpriteGlyphValue = 0;
+};
+
+class CShapeGifSprite : public CShapeSpriteImport {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeGifSprite)
+    using CShapeSpriteImport::CShapeSpriteImport;
+    bool IsGifSprite() const override { return true; }
+};
+
+class CShapeImported3DSprite : public CShapeSpriteImport {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeImported3DSprite)
+    using CShapeSpriteImport::CShapeSpriteImport;
+    bool IsImported3DSprite() const override { return true; }
+};

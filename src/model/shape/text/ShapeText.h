@@ -1,0 +1,51 @@
+// Text definitions: text shapes, text fields and per-character text glyphs.
+#pragma once
+
+#include "model/shape/symbol/ShapeSymbol.h"
+
+class CShapeText : public CShapeSymbol {
+public:
+    PELLWICK_RUNTIME_CLASS(CShapeText)
+    using CShapeSymbol::CShapeSymbol;
+    bool IsText() const override { return true; }
+    bool IsSymbolKind() const override { return true; }
+    int GetTextAlignment() const override { return m_TextAlignment; }
+    void SetTextAlignment(int alignment) override { m_TextAlignment = alignment; }
+    bool IsAlignedLeft() const override { return m_TextAlignment == 0; }
+    bool IsAlignedCenter() const override { return m_TextAlignment == 1; }
+    bool IsAlignedRight() const override { return m_TextAlignment == 2; }
+    bool IsJustified() const override { return m_TextAlignment == 3; }
+    int GetLineSpacing() const override { return m_LineSpacing; }
+    void SetLineSpacing(int spacing) override { m_LineSpacing = spacing; }
+    int m_TextAlignment = 0;
+    int m_LineSpacing = 100;
+};
+
+class CTextField : public CShapeText {
+public:
+    PELLWICK_RUNTIME_CLASS(CTextField)
+    using CShapeText::CShapeText;
+    bool IsTextField() const override { return true; }
+    bool IsPlacedInstance() const override { return true; }
+    // A text field keeps no button states.
+    int GetActionCount() const override { return 0; }
+    bool HasButtonStates() const override { return false; }
+    int AddButtonStates() override { return 0; }
+    int RemoveButtonStates() override { return 0; }
+    void SetHasButtonStates(int) override {}
+    void SetUpSoundLoops(int) override {}
+    void SetOverSoundLoops(int) override {}
+    void SetDownSoundLoops(int) override {}
+    int GetUpSoundLoops() const override { return 0; }
+    int GetOverSoundLoops() const override { return 0; }
+    int GetDownSoundLoops() const override { return 0; }
+    int GetHitAreaValue() const override { return 0; }
+    void SetHitAreaValue(int) override {}
+};
+
+class CTextGlyphParent : public CShapeText {
+public:
+    PELLWICK_RUNTIME_CLASS(CTextGlyphParent)
+    using CShapeText::CShapeText;
+    bool IsGlyphParent() const override { return true; }
+};

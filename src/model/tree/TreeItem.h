@@ -1,0 +1,58 @@
+// Base of everything a tree control shows: key frames, scenes, per-frame
+// records, overview items. Remembers where the object was last inserted and
+// declares the small interface trees use to ask any object for its name,
+// state and selection.
+#pragma once
+
+#include <string>
+
+#include "model/Object.h"
+
+class CMovieItem;
+
+// A tree control's item handle; null before insertion.
+using HTREEITEM = struct TreeItemHandle*;
+
+class CTreeItem : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CTreeItem)
+    CTreeItem() = default;
+    ~CTreeItem() override = default;
+
+    HTREEITEM GetTreeHandle() const { return m_TreeHandle; }
+    void SetTreeHandle(HTREEITEM handle) { m_TreeHandle = handle; }
+    CMovieItem* GetMovieItem() const { return m_MovieItem; }
+    void SetMovieItem(CMovieItem* item) { m_MovieItem = item; }
+    bool IsGroup() const { return m_IsGroup != 0; }
+    void SetLabel(const std::string& text) { m_Label = text; }
+    const std::string& GetLabel() const { return m_Label; }
+    // The target takes the group flag and the label; a copy is in no tree.
+    void CopyTreeItemTo(CTreeItem& target) const;
+
+    // The interface trees use, in its fixed order.
+    virtual bool IsEditable() const { return true; }
+    virtual bool IsLocked() const { return false; }
+    virtual bool IsMasked() const { return false; }
+    virtual bool IsMask() const { return false; }
+    virtual bool IsShown() const { return true; }
+    virtual bool TakeExpandRequest() { return false; }
+    virtual bool IsMaskShown() const { return false; }
+    virtual bool IsPlacedInstance() const { return false; }
+    virtual bool IsFrameActionBlock() const { return false; }
+    virtual bool IsButtonActionBlock() const { return false; }
+    virtual bool IsActionText() const { return false; }
+    virtual bool MatchesText(const std::string& /*text*/) const { return false; }
+    virtual int GetGroupDepth() const { return 0; }
+    virtual void TreeHook1(int /*value*/) {}
+    virtual void SetName(const std::string& /*text*/) {}
+    virtual void GetName(std::string& /*out*/) const {}
+    virtual void TreeHook2(int /*value*/) {}
+    virtual CTreeItem* Select() { return this; }
+    virtual CTreeItem* Deselect() { return this; }
+
+protected:
+    HTREEITEM m_TreeHandle = nullptr;
+    CMovieItem* m_MovieItem = nullptr;
+    int m_IsGroup = 0;
+    std::string m_Label;
+};

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+#include "platform/Messages.h"
+
+namespace {
+
+struct Reading {
+    explicit Reading(const std::string& text) : in(text), reader(in, state) { reader.SetClass("CTest"); }
+    std::istringstream in;
+    CReadingState state;
+    CRecordReader reader;
+};
+
+TEST(RecordValues, IntegerRealAndUnsignedForms)
+{
+    struct Case {
+        const char* text;
+        int integer;
+        double real;
+    };
+    const Case cases[] = {
+        {"12abc", 12, 12.0}, {"abc", 0, 0.0},     {" 7", 7, 7.0},        {"-1", -1, -1.0},
+        {"+3", 3, 3.0},      {"", 0, 0.0},        {"2.5e2x", 2, 250.0}, {"-0.5", 0, -0.5},
+        {".5", 0, 0.5},      {"1e", 1, 1.0},      {"inf", 0, 0.0},      {"nan", 0, 0.0},
+        {"0x10", 0, 0.0},    {"99999999999", 2147483647, 99999999999.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseRecordInt(c.text), c.integer);
+        EXPECT_DOUBLE_EQ(ParseRecordReal(c.text), c.real);
+    }
+    // Colours are 32-bit words either way they were written.
+    EXPECT_EQ(ParseRecordUnsigned("4294967295"), 4294967295u);
+    EXPECT_EQ(ParseRecordUnsigned("-1"), 4294967295u);
+    EXPECT_EQ(ParseRecordUnsigned("16711680"), 16711680u);
+}
+
+TEST(RecordValues, RealsAreWrittenWithSixSignificantDigits)
+{
+    EXPECT_EQ(FormatRecordReal(12.5), "12.5");
+    EXPECT_EQ(FormatRecordReal(1.0 / 3.0), "0.333333");
+    EXPECT_EQ(FormatRecordReal(1e6), "1e+06");
+    EXPECT_EQ(FormatRecordReal(-1.0), "-1");
+    EXPECT_EQ(FormatRecordReal(0.0), "0");
+}
+
+TEST(RecordReader, LongAliasAndShortTagStartThePairButCapitalsDoNot)
+{
+    platform::ScopedMessageRecorder messages;
+    for (const char* tag : {"$mw$", "$moviewidth$"}) {
+        Reading r(std::string(tag) + "\r\n550\r\n");
+        int width = 0;
+        EXPECT_TRUE(r.reader.Int(width, "$mw$", "$moviewidth$")) << tag;
+        EXPECT_EQ(width, 550);
+        EXPECT_EQ(r.state.m_ReaderLine, 2);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    Reading r("$MW$\r\n550\r\n");
+    int width = 0;
+    EXPECT_FALSE(r.reader.Int(width, "$mw$", "$moviewidth$"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText(), "expected $mw$ in CTest");
+    EXPECT_EQ(r.state.m_ReaderLine, 1);
+}
+
+TEST(RecordReader, LfAndCrLfFilesReadAlike)
+{
+    for (const char* text : {"$a$\n5\n$b$\nname\n", "$a$\r\n5\r\n$b$\r\nname\r\n"}) {
+        Reading r(text);
+        int a = 0;
+        std::string b;
+        ASSERT_TRUE(r.reader.Int(a, "$a$"));
+        ASSERT_TRUE(r.reader.Text(b, "$b$"));
+        EXPECT_EQ(a, 5);
+        EXPECT_EQ(b, "name");
+        EXPECT_EQ(r.state.m_ReaderLine, 4);
+    }
+}
+
+TEST(RecordReader, BooleanOutsideZeroAndOneIsRefusedWithTheClassName)
+{
+    platform::ScopedMessageRecorder messages;
+    Reading r("$fc$\n2\n");
+    r.reader.SetClass("ShapeByFrame");
+    int value = 7;
+    EXPECT_FALSE(r.reader.Bool(value, "$fc$", "$fillcolor$", "$fillcolor$"));
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(messages.LastText(), "bad value for $fillcolor$ in ShapeByFrame");
+}
+
+TEST(RecordReader, AMissingTagAtTheEndOfTheStreamIsReported)
+{
+    platform::ScopedMessageRecorder messages;
+    Reading r("");
+    std::string text;
+    EXPECT_FALSE(r.reader.Text(text, "$n$", "$name$", "$name$"));
+    EXPECT_EQ(messages.LastText(), "expected $name$ in CTest");
+}
+
+TEST(RecordWriterReader, EveryLineAWriterWritesReadsBack)
+{
+    // A name far beyond any fixed line buffer, and one with line breaks
+    // inside, must come back as one value each.
+    const std::string longName(30000, 'x');
+    std::ostringstream out;
+    CWritingState ws;
+    CRecordWriter writer(out, ws);
+    writer.Text("$n$", longName);
+    writer.Text("$n$", "two\r\nlines\nhere");
+    writer.Real("$x$", 0.1f);
+    writer.Unsigned("$bc$", 0xFFFFFFFFu);
+    writer.MultiLineText("first\r\nsecond");
+    writer.MultiLineText("single");
+    ASSERT_TRUE(writer.Ok());
+    EXPECT_NE(out.str().find("\r\n"), std::string::npos);
+
+    Reading r(out.str());
+    std::string a, b, c, d;
+    double x = 0;
+    uint32_t colour = 0;
+    ASSERT_TRUE(r.reader.Text(a, "$n$"));
+    ASSERT_TRUE(r.reader.Text(b, "$n$"));
+    ASSERT_TRUE(r.reader.Real(x, "$x$"));
+    ASSERT_TRUE(r.reader.Unsigned(colour, "$bc$"));
+    ASSERT_TRUE(r.reader.MultiLineText(c));
+    ASSERT_TRUE(r.reader.MultiLineText(d));
+    EXPECT_EQ(a, longName);
+    EXPECT_EQ(b, "twolineshere");
+    EXPECT_FLOAT_EQ(static_cast<float>(x), 0.1f);
+    EXPECT_EQ(colour, 0xFFFFFFFFu);
+    EXPECT_EQ(c, "first\r\nsecond");
+    EXPECT_EQ(d, "single");
+}
+
+}  // namespace

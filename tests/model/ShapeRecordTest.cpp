@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+
+namespace {
+
+// A movie that owns `n` vector definitions and deletes them at the end.
+struct Movie {
+    explicit Movie(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            auto* p = new ShapeWV("S" + std::to_string(i + 1));
+            p->m_Level = i;
+            movie.AddShapeParent(p);
+        }
+    }
+    ~Movie() { movie.DeleteContents(); }
+    CShapeParent* At(int i) { return movie.GetShapeParent(i); }
+    CZevMovie movie;
+};
+
+std::string Write(CZevMovie& movie, const std::function<int(CRecordWriter&)>& save, int expect = 1)
+{
+    std::ostringstream out;
+    CWritingState state;
+    state.m_CurrentMovie = &movie;
+    CRecordWriter writer(out, state);
+    EXPECT_EQ(save(writer), expect);
+    return out.str();
+}
+
+struct Reading {
+    Reading(const std::string& text, CZevMovie& movie, int version = kZevFormatVersion) : in(text), reader(in, state)
+    {
+        state.m_CurrentMovie = &movie;
+        state.m_LoadedVersion = version;
+    }
+    std::istringstream in;
+    CReadingState state;
+    CRecordReader reader;
+};
+
+TEST(ShapeParentRecord, SavedAndReadBackGivesEveryField)
+{
+    Movie m(0);
+    ShapeWV saved("Star\r\n one\r\r\n");
+    saved.m_Closed = 0;
+    saved.m_Level = 4;
+    saved.m_LegacyButton = 1;
+    saved.m_NmFlag = 1;
+    saved.SetMaskDepth(3);
+    saved.SetIsMask(1);
+    saved.SetShadow(true);
+    saved.m_ShadowOffsetX = -7;
+    saved.m_ShadowOffsetY = 9;
+    saved.m_ShadowColor = 0x00FF8040;
+    saved.m_ShadowTransparency = 200;
+    saved.m_BlendMode = 13;
+    saved.m_Rx = 12.5f;
+    saved.m_Ry = -0.25f;
+    std::string text = Write(m.movie, [&](CRecordWriter& w) { return saved.Save(w, 1); });
+
+    Reading r(text, m.movie);
+    r.state.m_ShapeParentBase = 2;
+    ShapeWV loaded;
+    ASSERT_EQ(loaded.Load(r.reader), 1);
+    EXPECT_EQ(loaded.m_Name, "Star one");
+    EXPECT_EQ(loaded.m_Closed, 0);
+    EXPECT_EQ(loaded.m_Level, 6);  // the stored level plus the reading base
+    EXPECT_EQ(loaded.m_LegacyButton, 1);
+    EXPECT_EQ(loaded.m_NmFlag, 1);
+    EXPECT_EQ(loaded.GetMaskDepth(), 3);
+    EXPECT_TRUE(loaded.IsMask());
+    EXPECT_TRUE(loaded.HasShadow());
+    EXPECT_EQ(loaded.m_ShadowOffsetX, -7);
+    EXPECT_EQ(loaded.m_ShadowOffsetY, 9);
+    EXPECT_EQ(loaded.m_ShadowColor, 0x00FF8040u);
+    EXPECT_EQ(loaded.m_ShadowTransparency, 200);
+    EXPECT_EQ(loaded.m_BlendMode, 13);
+    EXPECT_FLOAT_EQ(loaded.m_Rx, 12.5f);
+    EXPECT_FLOAT_EQ(loaded.m_Ry, -0.25f);
+    EXPECT_EQ(r.state.m_ReaderLine, 28);
+    EXPECT_EQ(r.state.m_ReaderClass, "CShapeParent");
+}
+
+TEST(ShapeByFrameRecord, SavedAndReadBackIntoAMovieWithFiveDefinitions)
+{
+    Movie source(2);
+    ShapeWVByFrame saved;
+    saved.SetShape(source.At(1));
+    saved.SetGroupParent(source.At(0));
+    saved.m_X = 120.5f;
+    saved.m_Y = -3.25f;
+    saved.m_BodyColor = 0x00123456;
+    saved.m_HasFill = 0;
+    saved.m_BorderThickness = 3;
+    saved.m_BorderColor = 0x00FFFFFF;
+    saved.m_BodyTransparency = 100;
+    saved.m_BorderTransparency = 255;
+    saved.m_Rx = 1.5f;
+    saved.m_Ry = 2.5f;
+    saved.m_Easing = 17;
+    std::string text = Write(source.movie, [&](CRecordWriter& w) { return saved.Save(w, 1); });
+    EXPECT_EQ(text.rfind("$p$\r\n1\r\n$gp$\r\n0\r\n", 0), 0u);
+
+    // Five definitions were there before the file's; "$p$" 1 is the
+    // seventh entry, "$gp$" 0 the sixth.
+    Movie target(7);
+    Reading r(text, target.movie);
+    r.state.m_ShapeParentBase = 5;
+    ShapeWVByFrame loaded;
+    ASSERT_EQ(loaded.Load(r.reader), 1);
+    EXPECT_EQ(loaded.GetShape(), target.At(6));
+    EXPECT_EQ(target.At(6)->GetUseCount(), 1);
+    EXPECT_EQ(loaded.GetGroupParent(), target.At(5));
+    EXPECT_EQ(target.At(5)->GetUseCount(), 0);  // a group link takes no use
+    EXPECT_FLOAT_EQ(loaded.m_X, 120.5f);
+    EXPECT_FLOAT_EQ(loaded.m_Y, -3.25f);
+    EXPECT_EQ(loaded.m_BodyColor, 0x00123456u);
+    EXPECT_EQ(loaded.m_HasFill, 0);
+    EXPECT_EQ(loaded.m_BorderThickness, 3);
+    EXPECT_EQ(loaded.m_BorderColor, 0x00FFFFFFu);
+    EXPECT_EQ(loaded.m_BodyTransparency, 100);
+    EXPECT_EQ(loaded.m_BorderTransparency, 255);
+    EXPECT_FLOAT_EQ(loaded.m_Rx, 1.5f);
+    EXPECT_FLOAT_EQ(loaded.m_Ry, 2.5f);
+    EXPECT_EQ(loaded.m_Easing, 17);
+    EXPECT_EQ(r.state.m_ReaderLine, 26);
+}
+
+TEST(ShapeByFrameRecord, ADetachedRecordLeavesItsGroup)
+{
+    Movie m(2);
+    ShapeWVByFrame record;
+    record.SetShape(m.At(1));
+    record.SetGroupParent(m.At(0));
+    std::ostringstream out;
+    CWritingState state;
+    state.m_CurrentMovie = &m.movie;
+    state.m_DetachFromGroup = 1;
+    CRecordWriter writer(out, state);
+    ASSERT_EQ(record.Save(writer, 1), 1);
+    EXPECT_EQ(out.str().rfind("$p$\r\n1\r\n$gp$\r\n-1\r\n", 0), 0u);
+}
+
+TEST(ShapeByFrameRecord, AMissingDefinitionFailsTheSaveInsteadOfWritingABadIndex)
+{
+    Movie m(1);
+    ShapeWV orphan("Lost");
+    ShapeWVByFrame record;
+    record.SetShape(&orphan);
+    std::ostringstream out;
+    CWritingState state;
+    state.m_CurrentMovie = &m.movie;
+    CRecordWriter writer(out, state);
+    EXPECT_EQ(record.Save(writer, 1), 0);
+    ASSERT_FALSE(state.m_ProblemReport.empty());
+    EXPECT_EQ(state.m_ProblemReport.back(), "unknown, bAllParent = TRUE, Index < 0\r\nname = Lost");
+    EXPECT_EQ(out.str(), "");
+    record.SetShape(nullptr);
+}
+
+TEST(ShapeRecordVersions, FieldsOfLaterVersionsKeepTheirDefaults)
+{
+    Movie m(1);
+    platform::ScopedMessageRecorder messages;
+    {
+        // Version 1: no level.
+        Reading r("$n$\nA\n$c$\n1\n", m.movie, 1);
+        ShapeWV p;
+        ASSERT_EQ(p.Load(r.reader), 1);
+        EXPECT_EQ(p.m_Level, -1);
+    }
+    for (int depth : {0, -4, 3}) {
+        std::string text = "$n$\nA\n$c$\n1\n$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n" + std::to_string(depth) + "\n";
+        Reading r(text, m.movie, 19);
+        ShapeWV p;
+        ASSERT_EQ(p.Load(r.reader), 1) << depth;
+        EXPECT_EQ(p.GetMaskDepth(), depth > 0 ? depth : -1);
+        EXPECT_EQ(p.IsMask(), depth > 0);
+        EXPECT_EQ(p.m_ShadowTransparency, 192);  // "$wt$" came with version 20
+    }
+    {
+        // Version 2 per-frame record: no transparencies, no "$rx$", no "$ea$".
+        Reading r("$p$\n0\n$gp$\n-1\n$x$\n1\n$y$\n2\n$bc$\n3\n$fc$\n1\n$ot$\n4\n$oc$\n5\n", m.movie, 2);
+        ShapeWVByFrame s;
+        ASSERT_EQ(s.Load(r.reader), 1);
+        EXPECT_EQ(s.m_BodyTransparency, 0);
+        EXPECT_EQ(s.m_BorderTransparency, 0);
+        EXPECT_FLOAT_EQ(s.m_Rx, -1.0f);
+        EXPECT_EQ(s.m_Easing, 0);
+        EXPECT_EQ(s.m_BorderThickness, 4);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(ShapeRecordErrors, ExactMessagesAndTheReadStops)
+{
+    Movie m(1);
+    struct Case {
+        std::string text;
+        bool perFrame;
+        const char* message;
+    };
+    std::string fourteenStrayLines;
+    for (int i = 0; i < 14; ++i)
+        fourteenStrayLines += "junk\n";
+    const Case cases[] = {
+        {"$n$\nA\n$c$\n2\n", false, "bad value for $c$ in CShapeParent"},
+        {"$nm$\nA\n$c$\n1\n", false, "expected $name$ in CShapeParent"},
+        {"$n$\nA\n" + fourteenStrayLines + "$c$\n1\n", false, "expected $c$ in CShapeParent"},
+        {"$n$\nA\n$l$\n1\n", false, "expected $c$ in CShapeParent"},
+        {"$n$\nA\n$c$\n1\n$level$\n0\n$bt$\n3\n", false, "bad value for $bt$ in CShapeParent"},
+        {"$n$\nA\n$c$\n1\n$lev$\n0\n", false, "expected $level$ in CShapeParent"},
+        {"$p$\n0\n$gp$\n-1\n$x$\n0\n$y$\n0\n$bc$\n0\n$fc$\n2\n", true, "bad value for $fillcolor$ in ShapeByFrame"},
+        {"$p$\n0\n$gp$\n-1\n$xt$\n0\n", true, "expected $xtranslate$ in ShapeByFrame"},
+        {"$pp$\n0\n", true, "expected $p$ in ShapeByFrame"},
+        // References outside the movie's list are bad values, not accesses.
+        {"$p$\n1\n", true, "bad value for $p$ in ShapeByFrame"},
+        {"$p$\n-2\n", true, "bad value for $p$ in ShapeByFrame"},
+        {"$p$\n2147483647\n", true, "bad value for $p$ in ShapeByFrame"},
+        {"$p$\n0\n$gp$\n7\n", true, "bad value for $gp$ in ShapeByFrame"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        platform::ScopedMessageRecorder messages;
+        Reading r(c.text, m.movie);
+        int result = 1;
+        if (c.perFrame) {
+            ShapeWVByFrame s;
+            result = s.Load(r.reader);
+        } else {
+            ShapeWV p;
+            result = p.Load(r.reader);
+        }
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.LastText(), c.message);
+    }
+    EXPECT_EQ(m.At(0)->GetUseCount(), 0);
+}
+
+TEST(ShapeRecordErrors, StrayLinesBeforeTheClosedFlagArePassedOver)
+{
+    Movie m(0);
+    for (const char* tag : {"$c$", "$closed$"}) {
+        Reading r(std::string("$name$\nA\nx\ny\nz\n") + tag + "\n0\n", m.movie, 1);
+        ShapeWV p;
+        ASSERT_EQ(p.Load(r.reader), 1) << tag;
+        EXPECT_EQ(p.m_Closed, 0);
+    }
+}
+
+TEST(ShapeByFrameRecord, ADefinitionOfMinusOneLeavesTheRecordWithoutOne)
+{
+    Movie m(1);
+    Reading r("$parent$\n-1\n$groupparent$\n-1\n$xtranslate$\n1\n$ytranslate$\n2\n$bodycolor$\n3\n$fillcolor$\n0\n"
+              "$borderthickness$\n4\n$bordercolor$\n5\n$bodytrans$\n6\n$bordertrans$\n7\n$rx$\n1\n$ry$\n1\n$ea$\n0\n",
+              m.movie);
+    ShapeWVByFrame s;
+    ASSERT_EQ(s.Load(r.reader), 1);
+    EXPECT_EQ(s.GetShape(), nullptr);
+    EXPECT_EQ(s.GetGroupParent(), nullptr);
+    EXPECT_EQ(s.m_BorderTransparency, 7);
+}
+
+}  // namespace
