@@ -71,26 +71,18 @@ TEST(MovieFile, UncompressedWhenOffOrBelowVersion6)
 
 namespace {
 
-TEST(MovieFile, WritesTheTwoFrameTraceMovie)
+TEST(MovieFile, ActionFramesAreWholeTagsInFrameOrder)
 {
     SimpleSwfDocument doc;
     CExportSwf0 writer;
     fs::path path = OutputPath("trace2.swf");
-    ASSERT_EQ(WriteMovie(writer, doc, 8, path, [](CExportSwf& w) {
-                  w.BeginDoAction();
-                  w.PushString("hello");
-                  w.WriteUI8(0x26);  // Trace
-                  w.EndActionTag();
-                  w.WriteShowFrame();
-                  w.BeginDoAction();
-                  w.PushString("frame 2");
-                  w.WriteUI8(0x26);
-                  w.WriteUI8(0x07);  // Stop
-                  w.EndActionTag();
-                  w.WriteShowFrame();
-                  return 2;
-              }),
-              1);
+    ASSERT_EQ(WriteMovie(writer, doc, 8, path, TwoFrameTraceBody), 1);
+    Bytes plain = Inflate(ReadFile(path));
+    // Header, FileAttributes, SetBackgroundColor; then the two frames and End.
+    EXPECT_EQ(Hex({plain.begin() + 8 + 13 + 6 + 5, plain.end()}),
+              "0C 03 96 07 00 00 68 65 6C 6C 6F 00 26 00 40 00 "
+              "0F 03 96 09 00 00 66 72 61 6D 65 20 32 00 26 07 00 40 00 00 00");
+    EXPECT_EQ(plain[8 + 11] | plain[8 + 12] << 8, 2);
 }
 
 }  // namespace

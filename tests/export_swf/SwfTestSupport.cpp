@@ -78,4 +78,20 @@ int WriteMovie(CExportSwf& writer, SwfDocument& doc, int version, const std::fil
     return writer.Finish(destination.string());
 }
 
+int TwoFrameTraceBody(CExportSwf& w)
+{
+    w.BeginDoAction();
+    w.PushString("hello");
+    w.WriteUI8(0x26);  // Trace
+    w.EndActionTag();
+    w.WriteShowFrame();
+    w.BeginDoAction();
+    w.PushString("frame 2");
+    w.WriteUI8(0x26);
+    w.WriteUI8(0x07);  // Stop
+    w.EndActionTag();
+    w.WriteShowFrame();
+    return 2;
+}
+
 }  // namespace swf_test

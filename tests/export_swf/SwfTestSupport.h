@@ -44,4 +44,7 @@ namespace swf_test {
 int WriteMovie(CExportSwf& writer, SwfDocument& doc, int version, const std::filesystem::path& destination,
                const std::function<int(CExportSwf&)>& body);
 
+// Frame 1 traces "hello"; frame 2 traces "frame 2" and stops. Returns 2.
+int TwoFrameTraceBody(CExportSwf& w);
+
 }  // namespace swf_test

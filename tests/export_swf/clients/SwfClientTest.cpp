@@ -69,29 +69,12 @@ TEST_F(SwfClients, ParserReadsTheEmptyMovieHeaderAndTags)
     }
 }
 
-// Frame 1 traces "hello"; frame 2 traces "frame 2" and stops.
-int TwoFrameTrace(CExportSwf& w)
-{
-    w.BeginDoAction();
-    w.PushString("hello");
-    w.WriteUI8(0x26);  // Trace
-    w.EndActionTag();
-    w.WriteShowFrame();
-    w.BeginDoAction();
-    w.PushString("frame 2");
-    w.WriteUI8(0x26);
-    w.WriteUI8(0x07);  // Stop
-    w.EndActionTag();
-    w.WriteShowFrame();
-    return 2;
-}
-
 TEST_F(SwfClients, RufflePlaysTheTwoFrameTraceMovie)
 {
     SimpleSwfDocument doc;
     CExportSwf0 writer;
     fs::path path = Output("trace2.swf");
-    ASSERT_EQ(WriteMovie(writer, doc, 8, path, TwoFrameTrace), 1);
+    ASSERT_EQ(WriteMovie(writer, doc, 8, path, TwoFrameTraceBody), 1);
 
     clients::ParseResult parsed = clients::ParseSwf(path);
     ASSERT_TRUE(parsed.ok) << parsed.error;
