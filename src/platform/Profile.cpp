@@ -1,17 +1,12 @@
 #include "platform/Profile.h"
 
+#include "platform/FileSystem.h"
+
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -67,11 +62,9 @@ public:
     {
         if (path_.empty())
             return;
-        std::ifstream in(path_, std::ios::binary);
-        if (!in)
-            return;
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        Parse(text);
+        std::string text;
+        if (ReadWholeFile(path_, text))
+            Parse(text);
     }
 
     std::vector<Section>& Sections() { return sections_; }
@@ -116,8 +109,7 @@ public:
         std::erase_if(sections_, [&](const Section& s) { return s.hasHeader && EqualNoCase(s.name, name); });
     }
 
-    // Writes beside the file and renames over it, so that a failed write
-    // leaves the old file whole.
+    // A failed write leaves the old file whole.
     bool Save() const
     {
         if (path_.empty())
@@ -129,28 +121,7 @@ public:
             for (const Line& line : s.lines)
                 text.append(line.text).append(eol_);
         }
-        std::string temporary = path_ + ".new";
-        mode_t mode = 0644;
-        struct stat st;
-        if (stat(path_.c_str(), &st) == 0)
-            mode = st.st_mode & 07777;
-        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
-        if (fd < 0)
-            return false;
-        size_t done = 0;
-        while (done < text.size()) {
-            ssize_t n = write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += size_t(n);
-        }
-        bool ok = close(fd) == 0 && done == text.size();
-        if (ok && rename(temporary.c_str(), path_.c_str()) == 0)
-            return true;
-        unlink(temporary.c_str());
-        return false;
+        return WriteWholeFile(path_, text) == WriteFailure::None;
     }
 
 private:

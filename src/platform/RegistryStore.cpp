@@ -1,12 +1,12 @@
 #include "platform/RegistryStore.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -293,12 +293,8 @@ void RegistryStore::Refresh()
     if (now == stamp_)
         return;
     std::string text;
-    if (now.exists) {
-        std::ifstream in(file_, std::ios::binary);
-        if (!in)
-            return;  // keep what we have rather than forget every setting
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (now.exists && !ReadWholeFile(file_, text))
+        return;  // keep what we have rather than forget every setting
     root_ = Key();
     Parse(text);
     stamp_ = now;
@@ -308,37 +304,12 @@ long RegistryStore::Commit()
 {
     if (file_.empty())
         return ERROR_SUCCESS;
-    std::string text;
-    std::string path;
-    text.append(kHeader).append("\n\n");
-    Write(root_, path, text);
-
-    // Written beside the file and renamed over it, so that a reader never
-    // sees half a file and a failed write keeps the old one.
-    fs::path temporary = file_;
-    temporary += ".new";
-    bool written = false;
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd >= 0) {
-        size_t done = 0;
-        while (done < text.size()) {
-            ssize_t n = write(fd, text.data() + done, text.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += size_t(n);
-        }
-        // No fsync: the main window writes ~140 values when it closes, one
-        // file each; rename already keeps either the old or the new text.
-        written = done == text.size();
-        written = close(fd) == 0 && written;
-    }
-    if (written && rename(temporary.c_str(), file_.c_str()) == 0) {
+    std::string text = Text();
+    // A failed write keeps the old file whole, and the store goes back to it.
+    if (WriteWholeFile(file_, text) == WriteFailure::None) {
         stamp_ = FileStamp(file_);
         return ERROR_SUCCESS;
     }
-    unlink(temporary.c_str());
     stamp_ = Stamp{true, -1, 0};  // forces the next Refresh to read the file again
     Refresh();
     return ERROR_WRITE_FAULT;
@@ -539,6 +510,8 @@ long RegistryStore::SetValue(const KeyPath& key, std::string_view name, uint32_t
     if (it == k->values.end()) {
         k->values.push_back(Value{std::string(name), type, {}});
         it = k->values.end() - 1;
+    } else if (it->type == type && it->data.size() == size && std::equal(it->data.begin(), it->data.end(), data)) {
+        return ERROR_SUCCESS;  // the main window writes back mostly unchanged values
     }
     it->type = type;
     it->data.assign(data, data + size);
@@ -587,14 +560,19 @@ long RegistryStore::QueryInfo(const KeyPath& key, uint32_t* subKeys, uint32_t* v
     return ERROR_SUCCESS;
 }
 
-std::string RegistryStore::ExportText()
+std::string RegistryStore::Text() const
 {
-    std::lock_guard lock(mutex_);
-    Refresh();
     std::string text, path;
     text.append(kHeader).append("\n\n");
     Write(root_, path, text);
     return text;
+}
+
+std::string RegistryStore::ExportText()
+{
+    std::lock_guard lock(mutex_);
+    Refresh();
+    return Text();
 }
 
 void RegistryStore::ImportText(std::string_view text)

@@ -127,6 +127,7 @@ private:
     // Writes the file; on failure the store goes back to what the file holds.
     long Commit();
     void Parse(std::string_view text);
+    std::string Text() const;
     void Write(const Key& key, std::string& path, std::string& out) const;
 
     std::filesystem::path file_;

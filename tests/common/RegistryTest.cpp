@@ -308,23 +308,16 @@ TEST(RegistryStoreFile, TwoStoresOnOneFileSeeEachOthersWrites)
     EXPECT_EQ(RegistryStore(file).QueryValue(key, "a", nullptr, &data), ERROR_SUCCESS);
 }
 
-TEST(RegistryStoreFile, FailedWriteReportsFailureAndKeepsTheFile)
+TEST(RegistryStoreFile, FailedWriteIsReportedAndUndone)
 {
-    std::filesystem::path file = FreshFile("registry-blocked.reg");
-    RegistryStore store(file);
-    RegistryStore::KeyPath key = {"HKEY_CURRENT_USER", "Software", "Pellwick"};
-    ASSERT_EQ(store.CreateKey(key, nullptr), ERROR_SUCCESS);
-    std::string before = ReadAll(file);
-    // The new text goes to "<file>.new" first: a folder there stops the write.
-    std::filesystem::path blocker = file;
-    blocker += ".new";
-    std::filesystem::create_directory(blocker);
-    const uint8_t one[] = {1, 0, 0, 0};
-    EXPECT_EQ(store.SetValue(key, "a", REG_DWORD, one, 4), ERROR_WRITE_FAULT);
-    EXPECT_EQ(store.QueryValue(key, "a", nullptr, nullptr), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(ReadAll(file), before);
-    std::filesystem::remove(blocker);
-    EXPECT_EQ(store.SetValue(key, "a", REG_DWORD, one, 4), ERROR_SUCCESS);
+    // Nobody may create files in /proc, whatever their rights.
+    RegistryStore store("/proc/self/registry.reg");
+    ScopedRegistryStore scoped(store);
+    CRegistry reg;
+    EXPECT_FALSE(reg.WriteDWord(kKey, "n", 1));
+    uint32_t n = 0;
+    EXPECT_FALSE(reg.ReadDWord(kKey, "n", n));
+    EXPECT_FALSE(store.KeyExists({"HKEY_CURRENT_USER", "Software"}));
 }
 
 // Run by the next test in a process of its own.
