@@ -114,7 +114,7 @@ TEST(Metadata, EscapesTextAndRemovesLineBreaks)
     EXPECT_EQ(text,
               "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'><rdf:Description rdf:about='' "
               "xmlns:dc='http://purl.org/dc/1.1'><dc:title>A &amp; B&lt;1&gt;\n</dc:title><dc:description>Simple "
-              "Title &apos;q&apos;</dc:description></rdf:Description></rdf:RDF>");
+              "Title 'q'</dc:description></rdf:Description></rdf:RDF>");
     // A title holding the description's placeholder stays as it is.
     EXPECT_NE(CExportSwf::MetadataText("Simple Description", "d").find("<dc:title>Simple Description</dc:title>"),
               std::string::npos);

@@ -1,6 +1,8 @@
 // Records and tags every writer writes through its primitive operations.
 #include <algorithm>
 
+#include "common/TextUtils.h"
+#include "common/Xml.h"
 #include "export/swf/writer/ExportSwf.h"
 #include "export/swf/writer/SwfDocument.h"
 #include "platform/CodePage.h"
@@ -143,35 +145,11 @@ void CExportSwf::PatchFrameCount(int count)
 
 namespace {
 
-void RemoveAll(std::string& text, std::string_view what)
+// One line of text for the metadata: line breaks go.
+std::string OneLine(std::string text)
 {
-    for (size_t at; (at = text.find(what)) != std::string::npos;)
-        text.erase(at, what.size());
-}
-
-// Line breaks go, as the metadata is one line.
-std::string RemoveLineBreaks(std::string text)
-{
-    RemoveAll(text, "\r\r\n");
-    RemoveAll(text, "\r\n");
+    RemoveLineBreaks(text);
     return text;
-}
-
-std::string EscapeXml(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -180,8 +158,8 @@ std::string CExportSwf::MetadataText(std::string title, std::string description)
 {
     return "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
            "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/1.1'><dc:title>" +
-           EscapeXml(RemoveLineBreaks(std::move(title))) + "</dc:title><dc:description>" +
-           EscapeXml(RemoveLineBreaks(std::move(description))) +
+           XmlEscape(OneLine(std::move(title))) + "</dc:title><dc:description>" +
+           XmlEscape(OneLine(std::move(description))) +
            "</dc:description></rdf:Description></rdf:RDF>";
 }
 
