@@ -73,6 +73,14 @@ SplitPath Split(const std::string& path)
     }
     if (!part.empty())
         split.parts.push_back(part);
+    // A network path's server and share belong to its root: ".." stops there,
+    // and two shares are never related.
+    if (split.root == "\\\\") {
+        std::size_t n = std::min<std::size_t>(2, split.parts.size());
+        for (std::size_t k = 0; k < n; ++k)
+            split.root += split.parts[k] + "\\";
+        split.parts.erase(split.parts.begin(), split.parts.begin() + static_cast<std::ptrdiff_t>(n));
+    }
     split.trailingSeparator = EndsWithSeparator(path) && !split.parts.empty();
     return split;
 }

@@ -105,6 +105,8 @@ TEST(CPath, RelativeAndAbsoluteForms)
         {"C:\\Web\\a.png", "D:\\Web", ""},
         {"img\\a.png", "C:\\Web", ""},
         {"\\\\srv\\share\\a.png", "\\\\srv\\share\\x", "..\\a.png"},
+        {"\\\\srv\\share\\a.png", "\\\\SRV\\Share", "a.png"},
+        {"\\\\srv\\share\\a.png", "\\\\other\\share", ""},
     };
     for (const Row& row : relatives)
         EXPECT_EQ(CPath(row.path).GetRelativePath(row.from), row.relative) << row.path << " from " << row.from;
@@ -114,6 +116,7 @@ TEST(CPath, RelativeAndAbsoluteForms)
         {"img\\.\\a.png", "C:\\Web\\", "C:\\Web\\img\\a.png"},
         {"a.txt", "C:\\Web", "C:\\Web\\a.txt"},
         {"..\\..\\..\\a.txt", "C:\\x", "C:\\a.txt"},
+        {"..\\..\\a.txt", "\\\\srv\\share\\x", "\\\\srv\\share\\a.txt"},
         {"C:\\abs.txt", "C:\\Web", ""},
         {"a.txt", "", ""},
     };
