@@ -295,7 +295,10 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
         return profile.Save();
     }
     std::string_view k = TrimBlanks(key);
-    if (k.empty() || k.find_first_of("\r\n=") != std::string_view::npos || TrimBlanks(section).find_first_of("\r\n]") != std::string_view::npos)
+    // A key the file could not give back as a key (a header, a comment, a
+    // line end or "=" in it) is refused.
+    if (k.empty() || k.front() == '[' || k.front() == ';' || k.find_first_of("\r\n=") != std::string_view::npos ||
+        TrimBlanks(section).find_first_of("\r\n]") != std::string_view::npos)
         return false;
     Section* s = profile.Find(TrimBlanks(section));
     if (!value) {
@@ -346,6 +349,12 @@ bool WritePrivateProfileSection(const char* section, const char* lines, const ch
             return true;
         profile.Remove(section);
         return profile.Save();
+    }
+    // A line that would read back as a header or as two lines is refused.
+    for (const char* p = lines; *p; p += std::strlen(p) + 1) {
+        std::string_view text = TrimBlanks(p);
+        if ((!text.empty() && text.front() == '[') || text.find_first_of("\r\n") != std::string_view::npos)
+            return false;
     }
     Section* s = profile.Find(TrimBlanks(section));
     if (!s)

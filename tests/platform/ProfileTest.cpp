@@ -108,12 +108,17 @@ TEST_F(ProfileTest, WritesKeepTheRestOfTheFile)
     // Texts that would break the file's lines are refused.
     EXPECT_FALSE(WritePrivateProfileString("Settings", "k", "two\nlines", path.c_str()));
     EXPECT_FALSE(WritePrivateProfileString("Settings", "a=b", "v", path.c_str()));
+    EXPECT_FALSE(WritePrivateProfileString("Settings", "[a]", "v", path.c_str()));
+    EXPECT_FALSE(WritePrivateProfileString("Settings", ";a", "v", path.c_str()));
+    EXPECT_FALSE(WritePrivateProfileString("a]b", "k", "v", path.c_str()));
     EXPECT_FALSE(WritePrivateProfileString(nullptr, "k", "v", path.c_str()));
     EXPECT_FALSE(WritePrivateProfileString("S", "k", "v", nullptr));
 
     const char lines[] = "a=1\0 b = 2 \0\0";
     EXPECT_TRUE(WritePrivateProfileSection("Settings", lines, path.c_str()));
     EXPECT_EQ(ReadFile(), "; kept\n[Settings]\na=1\nb=2\n\n[Added]\nx=y\n");
+    const char header[] = "a=1\0[Added]\0\0";
+    EXPECT_FALSE(WritePrivateProfileSection("Settings", header, path.c_str()));
     EXPECT_TRUE(WritePrivateProfileSection("Added", nullptr, path.c_str()));
     EXPECT_EQ(Get("Added", "x", "gone"), "gone");
 }
