@@ -39,8 +39,8 @@ std::size_t FindLast(const std::string& text, Match match, std::size_t from = 0)
     return found;
 }
 
-// A path taken apart for relating and resolving: its root ("C:\", "\\",
-// "\" or empty for a relative path) and its components.
+// A path taken apart for relating and resolving: its root ("C:\",
+// "\\server\share\", "\" or empty for a relative path) and its components.
 struct SplitPath {
     std::string root;
     std::vector<std::string> parts;
