@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "export/swf/writer/ExportSwf1stPass.h"
@@ -147,6 +149,28 @@ TEST_F(SwfClients, PooledAndConvertedStringsTraceAsWritten)
     EXPECT_EQ(run.traces, (Strings{"caf\xC3\xA9 \xE2\x82\xAC", "once", "caf\xC3\xA9 \xE2\x82\xAC", "plain"}))
         << run.report;
     EXPECT_TRUE(run.errors.empty()) << run.report;
+}
+
+}  // namespace
+
+namespace {
+
+// The clients must report a broken movie, or every test through them could
+// pass on output they never understood.
+TEST_F(SwfClients, BrokenMoviesAreReported)
+{
+    fs::path path = Output("broken.swf");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << std::string("FWS\x08\x40\x00\x00\x00", 8) << std::string(56, 'g');
+    }
+    clients::RuffleOptions options;
+    options.milliseconds = 500;
+    clients::RuffleResult run = clients::RunRuffle(path, options);
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_FALSE(run.ok);
+    EXPECT_FALSE(run.errors.empty()) << run.report;
+    EXPECT_FALSE(clients::ParseSwf(path).ok);
 }
 
 }  // namespace
