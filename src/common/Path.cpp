@@ -309,7 +309,7 @@ std::string CPath::GetLongPath() const
 {
     std::string path = GetPath();
     SplitPath split = Split(path);
-    if (split.root.empty() || path.empty())
+    if (path.empty())
         return {};
     std::string result = split.root;
     for (std::size_t i = 0; i < split.parts.size(); ++i) {
