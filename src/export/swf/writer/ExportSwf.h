@@ -13,6 +13,7 @@
 #include "export/swf/writer/SwfRecords.h"
 
 class SwfDocument;
+class CAbcWriter;
 class CClassTraits;
 class CInstanceTraits;
 class CMethodInfoAS3;
@@ -199,6 +200,10 @@ public:
     std::string m_ClassContext[7];
     int m_SoundBytes = 0;
     int m_ScriptBytes = 0;
+
+    // --- ActionScript 3 byte code (ExportSwfAbc.h) -----------------------------
+    // The assembler of the ABC block being generated, while one is.
+    CAbcWriter* m_pAbcWriter = nullptr;
 
 protected:
     // Code page of the text handed to WriteString.

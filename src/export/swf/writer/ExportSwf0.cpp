@@ -1,5 +1,6 @@
 #include "export/swf/writer/ExportSwf0.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -134,7 +135,10 @@ void CExportSwf0::WriteS24(int32_t value)
 
 std::string CExportSwf0::Encode(std::string_view text) const
 {
-    if (m_StringVersion > 5)
+    // Plain ASCII reads the same in every supported code page and in UTF-8;
+    // most names and numbers are, so they skip the conversion.
+    bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (m_StringVersion > 5 && !ascii)
         return platform::ToUtf8(text, TextCodePage());
     return std::string(text);
 }
