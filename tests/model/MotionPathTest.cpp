@@ -1,6 +1,11 @@
 #include "model/motionpath/MotionPath.h"
 
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -62,4 +67,39 @@ TEST(MotionPath, CloneKeepsTheKind)
         EXPECT_EQ(typeid(*copy), typeid(*kind));
         EXPECT_EQ(copy->m_NameId, kind->m_NameId);
     }
+}
+
+TEST(MotionPathRecord, OnlyTheLinearPathIsWrittenAsOneLine)
+{
+    CWritingState state;
+    std::ostringstream stream;
+    CRecordWriter out(stream, state);
+    EXPECT_TRUE(CQuadraticMotionPath().Save(out));
+    EXPECT_TRUE(CCubicMotionPath().Save(out));
+    EXPECT_TRUE(CNoMotionPath().Save(out));
+    EXPECT_EQ(stream.str(), "");
+    EXPECT_TRUE(CLinearMotionPath().Save(out));
+    EXPECT_EQ(stream.str(), "$lmp$\r\n");
+
+    // Reading consumes nothing after the tag.
+    std::istringstream in(stream.str() + "$sp$\r\n");
+    CReadingState reading;
+    CRecordReader reader(in, reading);
+    std::string line;
+    reader.ReadLine(line);
+    ASSERT_EQ(line, "$lmp$");
+    CLinearMotionPath path;
+    EXPECT_TRUE(path.Load(reader));
+    EXPECT_EQ(reading.m_ReaderLine, 1);
+    EXPECT_EQ(reading.m_ReaderClass, "CLinearMotionPath");
+    reader.ReadLine(line);
+    EXPECT_EQ(line, "$sp$");
+
+    CLinearMotionPath broken;
+    broken.m_Valid = 0;
+    std::ostringstream nothing;
+    CRecordWriter brokenOut(nothing, state);
+    EXPECT_FALSE(broken.Save(brokenOut));
+    EXPECT_EQ(nothing.str(), "");
+    EXPECT_EQ(state.m_ProblemReport, std::vector<std::string>{"bad CLinearMotionPath pointer"});
 }

@@ -1,7 +1,13 @@
 #include "model/scene/Scene.h"
 #include "model/scene/SceneFrames.h"
 
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+#include "platform/Messages.h"
+
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -51,4 +57,103 @@ TEST(Scene, NewSceneDefaults)
     EXPECT_EQ(named.IsSelected(), 1);
     named.Deselect();
     EXPECT_EQ(named.IsSelected(), 0);
+}
+
+namespace {
+
+std::string SaveScene(const CScene& scene, bool* ok = nullptr, CWritingState* state = nullptr)
+{
+    CWritingState local;
+    std::ostringstream stream;
+    CRecordWriter out(stream, state ? *state : local);
+    const bool saved = scene.Save(out);
+    if (ok)
+        *ok = saved;
+    return stream.str();
+}
+
+// Reads "$sce$" and the scene's record from a file of the given version;
+// `next` receives the line after the record.
+std::unique_ptr<CScene> LoadScene(const std::string& text, int version, std::string* next = nullptr)
+{
+    std::istringstream stream(text);
+    CReadingState state;
+    state.m_LoadedVersion = version;
+    CRecordReader in(stream, state);
+    std::string tag;
+    in.ReadLine(tag);
+    auto scene = std::make_unique<CScene>();
+    if (tag != "$sce$" || !scene->Load(in))
+        return nullptr;
+    if (next)
+        in.ReadLine(*next);
+    return scene;
+}
+
+}  // namespace
+
+TEST(SceneRecord, PageFieldsRoundTrip)
+{
+    CScene page("Act\r\nOne\r\r\n");
+    page.SetFrameCount(14);
+    page.m_Theme = "e";
+    page.m_IsDialog = 1;
+    bool ok = false;
+    const std::string text = SaveScene(page, &ok);
+    ASSERT_TRUE(ok);
+    // A name with line breaks is written on one line without them.
+    EXPECT_EQ(text, "$sce$\r\n$n$\r\nActOne\r\n$s$\r\n14\r\n$t$\r\ne\r\n$d$\r\n1\r\n");
+    auto back = LoadScene(text, 113);
+    ASSERT_NE(back, nullptr);
+    std::string name;
+    back->GetName(name);
+    EXPECT_EQ(name, "ActOne");
+    EXPECT_EQ(back->GetFrameCount(), 14);
+    EXPECT_EQ(back->GetTheme(), "e");
+    EXPECT_EQ(back->IsDialog(), 1);
+}
+
+TEST(SceneRecord, VersionBefore110HasNoPageFields)
+{
+    std::string next;
+    auto scene = LoadScene("$sce$\n$n$\nScene 1\n$s$\n4\n$kf$\n", 109, &next);
+    ASSERT_NE(scene, nullptr);
+    std::string name;
+    scene->GetName(name);
+    EXPECT_EQ(name, "Scene 1");
+    EXPECT_EQ(scene->GetFrameCount(), 4);
+    EXPECT_EQ(scene->GetTheme(), "a");
+    EXPECT_EQ(scene->IsDialog(), 0);
+    EXPECT_EQ(next, "$kf$");
+}
+
+TEST(SceneRecord, ReadFailuresNameTheTag)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"$sce$\n$n$\nA\n$s$\n1\n$t$\na\n$d$\n2\n", "bad value for $d$ in CScene"},
+        {"$sce$\n$name$\nA\n", "expected $n$ in CScene"},
+        {"$sce$\n$n$\nA\n$t$\na\n", "expected $s$ in CScene"},
+        {"$sce$\n$n$\nA\n$s$\n1\n$d$\n0\n", "expected $t$ in CScene"},
+        {"$sce$\n$n$\nA\n$s$\n1\n$t$\na\n", "expected $d$ in CScene"},
+    };
+    for (const auto& c : cases) {
+        platform::ScopedMessageRecorder messages;
+        EXPECT_EQ(LoadScene(c.text, 110), nullptr) << c.text;
+        ASSERT_EQ(messages.shown.size(), 1u) << c.text;
+        EXPECT_EQ(messages.LastText(), c.message);
+    }
+}
+
+TEST(SceneRecord, InvalidSceneIsReportedAndFailsTheSave)
+{
+    CScene scene("x");
+    scene.m_Valid = 0;
+    CWritingState state;
+    bool ok = true;
+    EXPECT_EQ(SaveScene(scene, &ok, &state), "");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(state.m_ProblemReport, std::vector<std::string>{"bad scene pointer"});
 }

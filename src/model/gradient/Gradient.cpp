@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+
 namespace {
 
 // (int)(255 × position), kept inside the table whatever position a file held.
@@ -47,6 +50,47 @@ std::unique_ptr<CGradient> CGradient::Clone() const
     copy->m_CenterX = m_CenterX;
     copy->m_CenterY = m_CenterY;
     return copy;
+}
+
+bool CGradient::SaveRecord(CRecordWriter& out, const char* classTag) const
+{
+    if (m_Valid != 1) {
+        out.ReportProblem("bad CGradient pointer");
+        return false;
+    }
+    out.Tag(classTag);
+    out.Bool("$lin$", m_Linear);
+    out.Real("$gxt$", m_CenterX);
+    out.Real("$gyt$", m_CenterY);
+    out.Real("$gsx$", m_ScaleX);
+    out.Real("$gsy$", m_ScaleY);
+    out.Real("$grb$", m_RotateSkew0);
+    out.Real("$grc$", m_RotateSkew1);
+    for (const auto& band : m_GradientBands) {
+        if (!band->Save(out)) {
+            out.ReportProblem("m_GradientBands -- pBand->Save(out)");
+            return false;
+        }
+    }
+    return out.Ok();
+}
+
+bool CGradient::Save(CRecordWriter& out) const
+{
+    return SaveRecord(out, "$gra$");
+}
+
+bool CGradient::SaveAsSample(CRecordWriter& out) const
+{
+    return SaveRecord(out, "$gsa$");
+}
+
+bool CGradient::Load(CRecordReader& in)
+{
+    in.SetClass("CGradient");
+    return in.Bool(m_Linear, "$lin$") && in.Float(m_CenterX, "$gxt$") && in.Float(m_CenterY, "$gyt$")
+        && in.Float(m_ScaleX, "$gsx$") && in.Float(m_ScaleY, "$gsy$") && in.Float(m_RotateSkew0, "$grb$")
+        && in.Float(m_RotateSkew1, "$grc$");
 }
 
 void CGradient::BuildColorTable(int fade)

@@ -3,19 +3,20 @@
 // bounding box, and the colour tables the gradient scan converters read.
 #pragma once
 
+#include "model/Object.h"
 #include "model/gradient/GradientBand.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class CGradient {
+class CGradient : public CObject {
 public:
+    PELLWICK_RUNTIME_CLASS(CGradient)
     enum { kRed = 0, kGreen = 1, kBlue = 2, kTransparency = 3 };
     using ColorTables = int32_t[4][256];
 
     CGradient() = default;
-    ~CGradient() = default;
     CGradient(const CGradient&) = delete;
     CGradient& operator=(const CGradient&) = delete;
 
@@ -28,6 +29,15 @@ public:
 
     // Bands, kind and matrix; the colour tables are filled by the next build.
     std::unique_ptr<CGradient> Clone() const;
+
+    // The record of a per-frame record's gradient ("$gra$") and of a gradient
+    // swatch ("$gsa$"): kind, matrix, then every band's own record. False,
+    // with a line in the problem report, when the gradient or a band is invalid.
+    bool Save(CRecordWriter& out) const;
+    bool SaveAsSample(CRecordWriter& out) const;
+    // The pairs after the class tag line; the bands are records of their own
+    // that the document reader appends to the gradient read last.
+    bool Load(CRecordReader& in);
 
     // Fills the colour tables: a piecewise linear ramp between the stops, flat
     // before the first stop and after the last. `fade` (0...255, the object's
@@ -51,4 +61,7 @@ public:
     float m_RotateSkew1 = 0.0f;
     float m_CenterX = 0.5f;  // fraction of the box width from its left edge
     float m_CenterY = 0.5f;  // fraction of the box height from its top edge
+
+private:
+    bool SaveRecord(CRecordWriter& out, const char* classTag) const;
 };

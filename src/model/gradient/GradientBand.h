@@ -5,11 +5,25 @@
 #include <cstdint>
 #include <memory>
 
-class CGradientBand {
-public:
-    CGradientBand() = default;
-    virtual ~CGradientBand() = default;
+#include "model/Object.h"
 
+class CRecordReader;
+class CRecordWriter;
+
+class CGradientBand : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CGradientBand)
+    CGradientBand() = default;
+    CGradientBand(const CGradientBand&) = delete;
+    CGradientBand& operator=(const CGradientBand&) = delete;
+
+    // The record under the primary tag ("$gbd$"); the other two write nothing
+    // here. False, with a line in the problem report, for an invalid band.
+    virtual bool Save(CRecordWriter& out) const;
+    virtual bool SaveSecondary(CRecordWriter& out) const;
+    virtual bool SaveTertiary(CRecordWriter& out) const;
+    // The pairs after the class tag line, whichever of the four tags it was.
+    virtual bool Load(CRecordReader& in);
     virtual std::unique_ptr<CGradientBand> Clone() const;
 
     int32_t m_Valid = 1;
@@ -18,13 +32,19 @@ public:
     uint32_t m_Color = 0;        // 0x00BBGGRR
 
 protected:
-    CGradientBand(const CGradientBand&) = default;
-    CGradientBand& operator=(const CGradientBand&) = default;
+    bool SaveRecord(CRecordWriter& out, const char* classTag, const char* invalidReport) const;
+    void CopyValuesTo(CGradientBand& target) const;
 };
 
+// Filter effects save their band list under "$fbd$"; the preloader its two
+// lists under "$fbi$" and "$fbo$".
 class CFilterGradientBand : public CGradientBand {
 public:
+    PELLWICK_RUNTIME_CLASS(CFilterGradientBand)
     CFilterGradientBand() = default;
 
+    bool Save(CRecordWriter& out) const override;
+    bool SaveSecondary(CRecordWriter& out) const override;
+    bool SaveTertiary(CRecordWriter& out) const override;
     std::unique_ptr<CGradientBand> Clone() const override;
 };

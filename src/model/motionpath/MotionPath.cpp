@@ -1,10 +1,12 @@
 #include "model/motionpath/MotionPath.h"
 
-#include "platform/Resources.h"
+#include "document/record/RecordReader.h"
+#include "document/record/RecordWriter.h"
+#include "model/ModelStrings.h"
 
 void CMotionPath::GetDisplayName(std::string& name) const
 {
-    name = platform::LoadString(static_cast<unsigned>(m_NameId));
+    name = m_NameId ? ModelString(static_cast<unsigned>(m_NameId)) : std::string();
 }
 
 void CMotionPath::GetDisplayNameLower(std::string& name) const
@@ -33,6 +35,22 @@ std::unique_ptr<CMotionPath> CQuadraticMotionPath::Clone() const
 std::unique_ptr<CMotionPath> CCubicMotionPath::Clone() const
 {
     return std::make_unique<CCubicMotionPath>();
+}
+
+bool CLinearMotionPath::Save(CRecordWriter& out) const
+{
+    if (m_Valid != 1) {
+        out.ReportProblem("bad CLinearMotionPath pointer");
+        return false;
+    }
+    out.Tag("$lmp$");
+    return out.Ok();
+}
+
+bool CLinearMotionPath::Load(CRecordReader& in)
+{
+    in.SetClass("CLinearMotionPath");
+    return true;
 }
 
 void CLinearMotionPath::ApplyToPoints(MotionPathPoint* points, int n) const

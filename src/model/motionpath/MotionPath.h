@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "model/Object.h"
+
+class CRecordReader;
+class CRecordWriter;
+
 // A position and its parameter z (0...1) along the path.
 struct MotionPathPoint {
     float x = 0.0f;
@@ -16,16 +21,19 @@ struct MotionPathPoint {
     float z = 0.0f;
 };
 
-class CMotionPath {
+class CMotionPath : public CObject {
 public:
+    PELLWICK_RUNTIME_CLASS(CMotionPath)
     CMotionPath() = default;
-    virtual ~CMotionPath() = default;
     CMotionPath(const CMotionPath&) = delete;
     CMotionPath& operator=(const CMotionPath&) = delete;
 
     // Whether MapProgress stays within 0...1 (lets the SWF writer pick the
     // cheaper tween encoding).
     virtual int StaysInRange() const { return 1; }
+    // Only the straight line has a record; the other kinds are never saved.
+    virtual bool Save(CRecordWriter& /*out*/) const { return true; }
+    virtual bool Load(CRecordReader& /*in*/) { return true; }
     // The progress a tween frame uses for the linear progress t.
     virtual float MapProgress(float /*t*/) const { return 0.0f; }
     // Sets the inner points from their parameters; the end points stay.
@@ -46,6 +54,7 @@ protected:
 
 class CNoMotionPath : public CMotionPath {
 public:
+    PELLWICK_RUNTIME_CLASS(CNoMotionPath)
     CNoMotionPath() : CMotionPath(0) {}
     std::unique_ptr<CMotionPath> Clone() const override;
 };
@@ -54,7 +63,11 @@ class CLinearMotionPath : public CMotionPath {
 public:
     static constexpr int32_t kNameId = 6141;  // "Linear"
 
+    PELLWICK_RUNTIME_CLASS(CLinearMotionPath)
     CLinearMotionPath() : CMotionPath(kNameId) {}
+    // The single line "$lmp$".
+    bool Save(CRecordWriter& out) const override;
+    bool Load(CRecordReader& in) override;
     float MapProgress(float t) const override { return t; }
     void ApplyToPoints(MotionPathPoint* points, int n) const override;
     std::unique_ptr<CMotionPath> Clone() const override;
@@ -62,12 +75,14 @@ public:
 
 class CQuadraticMotionPath : public CMotionPath {
 public:
+    PELLWICK_RUNTIME_CLASS(CQuadraticMotionPath)
     CQuadraticMotionPath() : CMotionPath(6142) {}
     std::unique_ptr<CMotionPath> Clone() const override;
 };
 
 class CCubicMotionPath : public CMotionPath {
 public:
+    PELLWICK_RUNTIME_CLASS(CCubicMotionPath)
     CCubicMotionPath() : CMotionPath(6143) {}
     std::unique_ptr<CMotionPath> Clone() const override;
 };

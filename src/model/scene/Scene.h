@@ -9,28 +9,53 @@
 #include <string>
 #include <vector>
 
+#include "model/tree/TreeItem.h"
+
+class CRecordReader;
+class CRecordWriter;
 class CVKeyFrame;
 
-class CScene {
+class CScene : public CTreeItem {
 public:
+    PELLWICK_RUNTIME_CLASS(CScene)
     CScene() = default;
     explicit CScene(std::string name) : m_Name(std::move(name)) {}
     CScene(const CScene&) = delete;
     CScene& operator=(const CScene&) = delete;
     // The scratch list's key frames belong to the movie: they are not deleted.
-    virtual ~CScene() = default;
+    ~CScene() override = default;
 
     int GetFrameCount() const { return m_FrameCount; }
     void SetFrameCount(int count) { m_FrameCount = count; }
 
     int IsSelected() const { return m_Selected; }
-    virtual void Select() { m_Selected = 1; }
-    virtual void Deselect() { m_Selected = 0; }
-    virtual void GetName(std::string& name) const { name = m_Name; }
-    virtual void SetName(const std::string& name) { m_Name = name; }
+    CTreeItem* Select() override
+    {
+        m_Selected = 1;
+        return this;
+    }
+    CTreeItem* Deselect() override
+    {
+        m_Selected = 0;
+        return this;
+    }
+    void GetName(std::string& name) const override { name = m_Name; }
+    void SetName(const std::string& name) override { m_Name = name; }
 
     const std::string& GetTheme() const { return m_Theme; }
     int IsDialog() const { return m_IsDialog; }
+
+    // Same name and frame count, and in the scratch list a clone (with its
+    // actions) of every key frame of this scene's scratch list; the caller
+    // owns those key frames. A copied page gets theme "a" and is no dialog.
+    std::unique_ptr<CScene> Clone() const;
+
+    // "$sce$", name on one line, frame count, theme and dialog flag. False,
+    // with a line in the problem report, for an invalid scene.
+    bool Save(CRecordWriter& out) const;
+    // The pairs after "$sce$"; files before version 110 have no theme and
+    // dialog flag and keep "a" and 0.
+    bool Load(CRecordReader& in);
 
     int32_t m_Selected = 0;
     int32_t m_FrameCount = 1;
