@@ -104,9 +104,12 @@ public:
         return sections_.back();
     }
 
-    void Remove(std::string_view name)
+    // Deletes the section; true when there was none or the file was written.
+    bool RemoveAndSave(std::string_view name)
     {
-        std::erase_if(sections_, [&](const Section& s) { return s.hasHeader && EqualNoCase(s.name, name); });
+        if (!std::erase_if(sections_, [&](const Section& s) { return s.hasHeader && EqualNoCase(s.name, name); }))
+            return true;
+        return Save();
     }
 
     // A failed write leaves the old file whole.
@@ -288,12 +291,8 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
         return false;
     std::lock_guard lock(g_mutex);
     ProfileFile profile(file);
-    if (!key) {
-        if (!profile.Find(section))
-            return true;
-        profile.Remove(section);
-        return profile.Save();
-    }
+    if (!key)
+        return profile.RemoveAndSave(section);
     std::string_view k = TrimBlanks(key);
     // A key the file could not give back as a key (a header, a comment, a
     // line end or "=" in it) is refused.
@@ -344,12 +343,8 @@ bool WritePrivateProfileSection(const char* section, const char* lines, const ch
         return false;
     std::lock_guard lock(g_mutex);
     ProfileFile profile(file);
-    if (!lines) {
-        if (!profile.Find(section))
-            return true;
-        profile.Remove(section);
-        return profile.Save();
-    }
+    if (!lines)
+        return profile.RemoveAndSave(section);
     // A line that would read back as a header or as two lines is refused.
     for (const char* p = lines; *p; p += std::strlen(p) + 1) {
         std::string_view text = TrimBlanks(p);
