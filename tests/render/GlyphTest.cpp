@@ -64,6 +64,33 @@ TEST(GlyphTest, TransparentAndMaskedGlyphs) {
     EXPECT_EQ(s.GetPixel(1, 0), kWhite);
 }
 
+TEST(GlyphTest, BufferNotAlignedOnPixelsAveragesBothBackgrounds) {
+    CDibSurface s;
+    s.Create(3, 1);
+    s.SetPixelRGB(0, 0, 0x0000FF);
+    // Sub-pixel columns 2..9 at n = 4: the first block straddles pixels 0
+    // and 1 and is written at pixel 0.
+    CCharGlyphPolygon glyph(&s, nullptr, 0, 1, 4, 2, kWhite, 2, 8);
+    glyph.Fill(Rect(4, 0, 10, 4).List());
+    EXPECT_EQ(s.GetPixel(0, 0), render::MakeColorRef(255, 127, 127));
+    EXPECT_EQ(s.GetPixel(1, 0), kWhite);
+    EXPECT_EQ(s.GetPixel(2, 0), 0u);
+}
+
+TEST(GlyphTest, BlocksLeftOfTheSurfaceLandOnColumnZero) {
+    CDibSurface s;
+    s.Create(2, 1);
+    s.SetPixelRGB(0, 0, 0x0000FF);
+    // Three blocks map to column 0: the covered one paints it, the untouched
+    // ones after it restore the row's starting value.
+    CCharGlyphPolygon glyph(&s, nullptr, 0, 1, 4, 2, kWhite, -8, 16);
+    glyph.Fill(Rect(-8, 0, -4, 4).List());
+    EXPECT_EQ(s.GetPixel(0, 0), 0x0000FFu);
+    CCharGlyphPolygon last(&s, nullptr, 0, 1, 4, 2, kWhite, -8, 16);
+    last.Fill(Rect(0, 0, 4, 4).List());
+    EXPECT_EQ(s.GetPixel(0, 0), kWhite);
+}
+
 TEST(GlyphTest, SamplesOutsideTheBufferAreIgnored) {
     CDibSurface s;
     s.Create(4, 4);

@@ -59,11 +59,23 @@ protected:
     // Writes the averaged colour of a pixel that differs from the surface.
     virtual void WriteResolved(int column, int row, COLORREF average, COLORREF current) = 0;
 
+    // The samples of a row are either the fill colour or the background the
+    // row started with, so the buffer keeps, per sub-pixel column, how many of
+    // its n samples are covered: the averages come out the same as summing
+    // every sample, at a fraction of the cost. When the buffer is aligned on
+    // pixels (the usual case) the counts are kept per pixel instead.
     void PrepareFill() override {
-        const std::size_t count = static_cast<std::size_t>(this->m_nFactor) * m_nBufferWidth;
-        m_Samples.reset(count ? new (std::nothrow) COLORREF[count] : nullptr);
-        if (!m_Samples)
-            m_nBufferWidth = 0;
+        const int n = this->m_nFactor;
+        m_bAligned = (m_nLeft & (n - 1)) == 0;
+        m_nBlocks = m_nBufferWidth >> this->m_nShift;
+        const std::size_t cells = static_cast<std::size_t>(m_bAligned ? m_nBlocks : m_nBufferWidth) + 1;
+        m_Partial.reset(new (std::nothrow) int[cells]());
+        m_Full.reset(new (std::nothrow) int[cells]());
+        m_Background.reset(m_bAligned ? nullptr : new (std::nothrow) COLORREF[cells]);
+        if (!m_Partial || !m_Full || (!m_bAligned && !m_Background))
+            m_nBufferWidth = m_nBlocks = 0;
+        m_nLow = m_nBlocks;
+        m_nHigh = -1;
     }
 
     void ScanRow(int y) override {
@@ -76,55 +88,154 @@ protected:
         return 1;
     }
 
-    // Sub-pixel columns x1..x2 of sub-row y.
-    void FillSpan(int x1, int x2, int y) override {
+    // Sub-pixel columns x1..x2 of one sub-row; columns outside the buffer are
+    // not sampled.
+    void FillSpan(int x1, int x2, int) override {
+        const int s = this->m_nShift, n = this->m_nFactor;
+        const long long lastColumn = m_bAligned ? (static_cast<long long>(m_nBlocks) << s) - 1 : m_nBufferWidth - 1;
         const long long first = std::max<long long>(static_cast<long long>(x1) - m_nLeft, 0);
-        const long long last = std::min<long long>(static_cast<long long>(x2) - m_nLeft, m_nBufferWidth - 1);
+        const long long last = std::min<long long>(static_cast<long long>(x2) - m_nLeft, lastColumn);
         if (first > last)
             return;
-        COLORREF* row = m_Samples.get() + static_cast<std::size_t>(y & (this->m_nFactor - 1)) * m_nBufferWidth;
-        std::fill(row + first, row + last + 1, this->m_FillColor);
+        const int a = static_cast<int>(first), b = static_cast<int>(last);
+        if (!m_bAligned) {
+            // Per column: +1 on a..b.
+            ++m_Full[a];
+            --m_Full[b + 1];
+            m_nLow = std::min(m_nLow, a);
+            m_nHigh = std::max(m_nHigh, b);
+            return;
+        }
+        const int ba = a >> s, bb = b >> s;
+        if (ba == bb) {
+            m_Partial[ba] += b - a + 1;
+        } else {
+            m_Partial[ba] += n - (a & (n - 1));
+            m_Partial[bb] += (b & (n - 1)) + 1;
+            m_Full[ba + 1] += n;
+            m_Full[bb] -= n;
+        }
+        m_nLow = std::min(m_nLow, ba);
+        m_nHigh = std::max(m_nHigh, bb);
     }
 
 private:
     static int PixelRow(int y, int shift) { return y < 0 ? 0 : y >> shift; }
 
+    int ColumnOf(int block) const {
+        const long long x = (static_cast<long long>(block) << this->m_nShift) + m_nLeft;
+        return x < 0 ? 0 : static_cast<int>(x >> this->m_nShift);
+    }
+
     void LoadRowBackground(int y) {
-        const int n = this->m_nFactor, s = this->m_nShift;
+        if (m_bAligned)
+            return;  // the background of a block is its own pixel
+        const int s = this->m_nShift;
         const int r = PixelRow(y, s);
         for (int i = 0; i < m_nBufferWidth; ++i) {
-            const int x = i + m_nLeft;
-            const COLORREF bg = this->m_pSurface->GetPixel(x < 0 ? 0 : x >> s, r);
-            for (int k = 0; k < n; ++k)
-                m_Samples[static_cast<std::size_t>(k) * m_nBufferWidth + i] = bg;
+            const long long x = static_cast<long long>(i) + m_nLeft;
+            m_Background[i] = this->m_pSurface->GetPixel(x < 0 ? 0 : static_cast<int>(x >> s), r);
         }
+    }
+
+    static COLORREF Average(const Rgb& sum, int shift) {
+        return MakeColorRef(sum.r >> (2 * shift), sum.g >> (2 * shift), sum.b >> (2 * shift));
+    }
+
+    void Resolve(int column, int row, COLORREF average) {
+        const COLORREF current = this->m_pSurface->GetPixel(column, row);
+        if (average != current)
+            WriteResolved(column, row, average, current);
     }
 
     void ResolveRow(int y) {
         const int n = this->m_nFactor, s = this->m_nShift;
         const int r = PixelRow(y, s);
-        for (int i = 0; i < (m_nBufferWidth >> s); ++i) {
-            const int x = (i << s) + m_nLeft;
-            const int c = x < 0 ? 0 : x >> s;
-            int red = 0, green = 0, blue = 0;
-            for (int k = 0; k < n; ++k) {
-                const COLORREF* sample = m_Samples.get() + static_cast<std::size_t>(k) * m_nBufferWidth + i * n;
-                for (int j = 0; j < n; ++j) {
-                    red += RedOf(sample[j]);
-                    green += GreenOf(sample[j]);
-                    blue += BlueOf(sample[j]);
-                }
+        const Rgb fill = Rgb::Of(this->m_FillColor);
+        if (m_bAligned)
+            ResolveAligned(r, n, s, fill);
+        else
+            ResolveUnaligned(r, n, s, fill);
+        m_nLow = m_nBlocks;
+        m_nHigh = -1;
+    }
+
+    void ResolveAligned(int r, int n, int s, const Rgb& fill) {
+        CDibSurface& surface = *this->m_pSurface;
+        // Blocks left of the surface all land on column 0, whose value at the
+        // start of the row is their background.
+        const COLORREF column0 = surface.GetPixel(0, r);
+        int zeroBlocks = 0;
+        if (m_nLeft < n)
+            zeroBlocks = static_cast<int>(std::min<long long>((static_cast<long long>(n) - m_nLeft) >> s, m_nBlocks));
+        const int begin = zeroBlocks > 0 ? 0 : m_nLow;
+        const int end = std::max(m_nHigh, zeroBlocks - 1);
+        const int samples = n * n;
+        const std::uint32_t fillPixel = PixelFromColorRef(this->m_FillColor);
+        const bool rowInside = surface.IsValidY(r);
+        const std::uint32_t* pixels =
+            rowInside ? surface.GetBits() + static_cast<std::size_t>(r) * surface.GetWidth() : nullptr;
+        int run = 0;
+        for (int i = begin; i <= end; ++i) {
+            run += m_Full[i];
+            const int k = m_Partial[i] + run;
+            const int c = ColumnOf(i);
+            if (c == 0) {
+                const Rgb bg = Rgb::Of(column0);
+                Resolve(c, r,
+                        Average({k * fill.r + (samples - k) * bg.r, k * fill.g + (samples - k) * bg.g,
+                                 k * fill.b + (samples - k) * bg.b},
+                                s));
+                continue;
             }
-            const COLORREF average = MakeColorRef(red >> (2 * s), green >> (2 * s), blue >> (2 * s));
-            const COLORREF current = this->m_pSurface->GetPixel(c, r);
-            if (average != current)
-                WriteResolved(c, r, average, current);
+            if (k == 0 || !rowInside || !surface.IsValidX(c))
+                continue;  // untouched blocks average back to their pixel; off-surface writes drop
+            const std::uint32_t current = pixels[c];
+            std::uint32_t average = fillPixel;
+            if (k != samples) {
+                // The same per-channel average, on the pixel word's bytes.
+                const int shift = 2 * s;
+                const int f0 = static_cast<int>(fillPixel & 0xFF), f1 = static_cast<int>(fillPixel >> 8 & 0xFF),
+                          f2 = static_cast<int>(fillPixel >> 16 & 0xFF);
+                const int b0 = static_cast<int>(current & 0xFF), b1 = static_cast<int>(current >> 8 & 0xFF),
+                          b2 = static_cast<int>(current >> 16 & 0xFF);
+                average = static_cast<std::uint32_t>(((k * f0 + (samples - k) * b0) >> shift) |
+                                                     ((k * f1 + (samples - k) * b1) >> shift) << 8 |
+                                                     ((k * f2 + (samples - k) * b2) >> shift) << 16);
+            }
+            if (average != (current & 0x00FFFFFF))
+                WriteResolved(c, r, ColorRefFromPixel(average), ColorRefFromPixel(current));
         }
+        const int clearEnd = std::min(std::max(end + 1, m_nHigh + 1), m_nBlocks);
+        for (int i = std::min(begin, m_nLow); i <= clearEnd; ++i)
+            m_Partial[i] = m_Full[i] = 0;
+    }
+
+    void ResolveUnaligned(int r, int n, int s, const Rgb& fill) {
+        int run = 0;
+        for (int i = 0; i < m_nBlocks; ++i) {
+            Rgb sum;
+            for (int j = i * n; j < i * n + n; ++j) {
+                run += m_Full[j];
+                const Rgb bg = Rgb::Of(m_Background[j]);
+                sum.r += run * fill.r + (n - run) * bg.r;
+                sum.g += run * fill.g + (n - run) * bg.g;
+                sum.b += run * fill.b + (n - run) * bg.b;
+            }
+            Resolve(ColumnOf(i), r, Average(sum, s));
+        }
+        std::fill(m_Full.get(), m_Full.get() + m_nBufferWidth + 1, 0);
     }
 
     int m_nLeft;
     int m_nBufferWidth;
-    std::unique_ptr<COLORREF[]> m_Samples;
+    bool m_bAligned = true;
+    int m_nBlocks = 0;
+    int m_nLow = 0;   // touched range of the current row
+    int m_nHigh = -1;
+    std::unique_ptr<int[]> m_Partial;  // aligned: covered samples in partly spanned cells
+    std::unique_ptr<int[]> m_Full;     // difference array of whole spans
+    std::unique_ptr<COLORREF[]> m_Background;
 };
 
 }  // namespace render

@@ -1,6 +1,7 @@
 #include "render/polygon/GradientPolygon.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "common/Mask.h"
@@ -72,6 +73,20 @@ void CGradientPolygon::Invert(const float a[4], float inverse[4]) {
 void CGradientPolygon::PrepareFill() {
     Invert(m_Shape, m_ShapeInverse);
     Invert(m_Fill, m_FillInverse);
+    m_ColumnColours.clear();
+    m_ColumnPixels.clear();
+    m_ColumnOpaque.clear();
+    if (IndexIgnoresRow() && m_pSurface) {
+        m_ColumnColours.resize(static_cast<std::size_t>(std::max(m_pSurface->GetWidth(), 0)));
+        m_ColumnPixels.resize(m_ColumnColours.size());
+        m_ColumnOpaque.assign(m_ColumnColours.size(), 0);
+    }
+}
+
+// With both row terms exactly 0 the row only ever adds ±0 to the products,
+// which leaves every truncated value as it is.
+bool CLinGradientPolygon::IndexIgnoresRow() const {
+    return m_ShapeInverse[2] == 0.0f && m_FillInverse[2] == 0.0f;
 }
 
 void CGradientPolygon::MapToGradient(int column, int row, int& u, int& v) const {
@@ -106,7 +121,24 @@ int CRadGradientPolygon::GradientIndex(int u, int v) const {
     return GradientTables::SqrtIndex(ca * ca + cb * cb);
 }
 
-CGradientPolygon::Colour CGradientPolygon::ColourAt(int column, int row) const {
+const CGradientPolygon::CachedColour& CGradientPolygon::CachedAt(int column, int row) {
+    CachedColour& cached = m_ColumnColours[static_cast<std::size_t>(column)];
+    if (!cached.known) {
+        cached.colour = ComputeColour(column, row);
+        m_ColumnPixels[static_cast<std::size_t>(column)] = render::PixelFromColorRef(cached.colour.rgb.ToColorRef());
+        m_ColumnOpaque[static_cast<std::size_t>(column)] = cached.colour.transparency <= 0;
+        cached.known = true;
+    }
+    return cached;
+}
+
+CGradientPolygon::Colour CGradientPolygon::ColourAt(int column, int row) {
+    if (static_cast<std::size_t>(column) < m_ColumnColours.size())
+        return CachedAt(column, row).colour;
+    return ComputeColour(column, row);
+}
+
+CGradientPolygon::Colour CGradientPolygon::ComputeColour(int column, int row) const {
     int u = 0, v = 0;
     MapToGradient(column, row, u, v);
     Colour c;
@@ -128,9 +160,36 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
         return;
     x1 = std::max(x1, 0);
     x2 = std::min(x2, m_pSurface->GetWidth() - 1);
+    if (x1 > x2)
+        return;
+    std::uint32_t* pixels = m_pSurface->GetBits() + static_cast<std::size_t>(row) * m_pSurface->GetWidth();
+    if (!m_ColumnColours.empty()) {
+        bool opaque = true;
+        const std::uint8_t* flags = m_ColumnOpaque.data();
+        const std::uint8_t* end = flags + x2 + 1;
+        for (auto* f = static_cast<const std::uint8_t*>(std::memchr(flags + x1, 0, end - (flags + x1))); f;
+             f = static_cast<const std::uint8_t*>(std::memchr(f + 1, 0, end - (f + 1))))
+            opaque &= CachedAt(static_cast<int>(f - flags), row).colour.transparency <= 0;
+        if (opaque) {
+            std::copy(m_ColumnPixels.begin() + x1, m_ColumnPixels.begin() + x2 + 1, pixels + x1);
+            return;
+        }
+        for (int c = x1; c <= x2; ++c) {
+            const CachedColour& g = m_ColumnColours[static_cast<std::size_t>(c)];
+            if (g.colour.transparency > 0)
+                pixels[c] = render::PixelFromColorRef(Blend(render::ColorRefFromPixel(pixels[c]), g.colour.rgb.r,
+                                                            g.colour.rgb.g, g.colour.rgb.b, g.colour.transparency));
+            else
+                pixels[c] = m_ColumnPixels[static_cast<std::size_t>(c)];
+        }
+        return;
+    }
     for (int c = x1; c <= x2; ++c) {
         const Colour g = ColourAt(c, row);
-        PutGradient(c, row, m_pSurface->GetPixel(c, row), g.rgb, g.transparency);
+        COLORREF colour = g.rgb.ToColorRef();
+        if (g.transparency > 0)
+            colour = Blend(render::ColorRefFromPixel(pixels[c]), g.rgb.r, g.rgb.g, g.rgb.b, g.transparency);
+        pixels[c] = render::PixelFromColorRef(colour);
     }
 }
 

@@ -4,6 +4,8 @@
 // ramp and coverage rules of the solid fills.
 #pragma once
 
+#include <vector>
+
 #include "render/polygon/GradientTables.h"
 #include "render/polygon/TransparentPolygon.h"
 
@@ -34,7 +36,8 @@ protected:
         render::Rgb rgb;
         int transparency = 0;
     };
-    Colour ColourAt(int column, int row) const;
+    Colour ColourAt(int column, int row);
+    Colour ComputeColour(int column, int row) const;
 
     void PrepareFill() override;
     void FillSpan(int x1, int x2, int row) override;
@@ -43,6 +46,10 @@ protected:
     void LeftEdgeRamp(int start, int end, int y, int direction) override;
     void RightEdgeRamp(int start, int end, int y, int direction) override;
     void FillSpanCoverage(int x1, int x2, int row) override;
+
+    // True when the index depends on the column alone (an axis-aligned linear
+    // fill): colours are then computed once per column and reused on every row.
+    virtual bool IndexIgnoresRow() const { return false; }
 
     // Writes a mixed edge or ramp colour, blended over the background when
     // the gradient entry is transparent.
@@ -64,6 +71,16 @@ protected:
     float m_ShapeInverse[4] = {};
     float m_FillInverse[4] = {};
     const GradientTables* m_pGradient;
+
+private:
+    struct CachedColour {
+        Colour colour;
+        bool known = false;
+    };
+    const CachedColour& CachedAt(int column, int row);
+    std::vector<CachedColour> m_ColumnColours;  // empty unless IndexIgnoresRow
+    std::vector<std::uint32_t> m_ColumnPixels;  // the same colours as opaque pixel values
+    std::vector<std::uint8_t> m_ColumnOpaque;   // known and without transparency
 };
 
 class CLinGradientPolygon : public CGradientPolygon {
@@ -71,6 +88,9 @@ public:
     using CGradientPolygon::CGradientPolygon;
     // The fill's x axis from −w/2 to +w/2 around the centre runs through 0..255.
     int GradientIndex(int u, int v) const override;
+
+protected:
+    bool IndexIgnoresRow() const override;
 };
 
 class CRadGradientPolygon : public CGradientPolygon {
