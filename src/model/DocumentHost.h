@@ -42,6 +42,8 @@ public:
     virtual int FindSceneOfFrame(int /*frame*/) const { return -1; }
     virtual int GetSceneStartFrame(int /*scene*/) const { return 0; }
     virtual int GetSceneFrameCount(int /*scene*/) const { return 0; }
+    // A key frame was inserted into the scene.
+    virtual void AddFramesToScene(int /*scene*/, int /*count*/) {}
 
     int m_DefaultTweens = 6;
     int m_SingleFrameUndoDepth = 3;

@@ -14,6 +14,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "RecordTestSupport.h"
 
 namespace {
 
@@ -278,24 +279,12 @@ TEST(KeyFrame, CopySelectionToTheNextFrameSkipsDefinitionsItShows)
 
 std::string Save(CZevMovie& movie, CVKeyFrame& frame)
 {
-    std::ostringstream out;
-    CWritingState state;
-    state.m_CurrentMovie = &movie;
-    CRecordWriter writer(out, state);
-    EXPECT_EQ(frame.Save(writer, 1), 1);
-    return out.str();
+    RecordWriting w(movie);
+    EXPECT_EQ(frame.Save(w.writer, 1), 1);
+    return w.Text();
 }
 
-struct Reading {
-    Reading(const std::string& text, CZevMovie& movie, int version = kZevFormatVersion) : in(text), reader(in, state)
-    {
-        state.m_CurrentMovie = &movie;
-        state.m_LoadedVersion = version;
-    }
-    std::istringstream in;
-    CReadingState state;
-    CRecordReader reader;
-};
+using Reading = RecordReading;
 
 TEST(KeyFrameRecord, AnEmptyFrameWritesItsFifteenLinesAndReadsBackEqual)
 {
@@ -424,11 +413,8 @@ TEST(KeyFrameRecord, RecordsFollowTheFrameAndAFailingRecordFailsTheSave)
     CVKeyFrame other;
     other.Init();
     other.AddShape(f.Record(&stray));
-    std::ostringstream out;
-    CWritingState state;
-    state.m_CurrentMovie = &f.movie;
-    CRecordWriter writer(out, state);
-    EXPECT_EQ(other.Save(writer, 1), 0);
+    RecordWriting w(f.movie);
+    EXPECT_EQ(other.Save(w.writer, 1), 0);
     other.Shapes().DeleteAll();
 }
 

@@ -10,6 +10,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "RecordTestSupport.h"
 
 namespace {
 
@@ -30,24 +31,12 @@ struct Movie {
 
 std::string Write(CZevMovie& movie, const std::function<int(CRecordWriter&)>& save, int expect = 1)
 {
-    std::ostringstream out;
-    CWritingState state;
-    state.m_CurrentMovie = &movie;
-    CRecordWriter writer(out, state);
-    EXPECT_EQ(save(writer), expect);
-    return out.str();
+    RecordWriting w(movie);
+    EXPECT_EQ(save(w.writer), expect);
+    return w.Text();
 }
 
-struct Reading {
-    Reading(const std::string& text, CZevMovie& movie, int version = kZevFormatVersion) : in(text), reader(in, state)
-    {
-        state.m_CurrentMovie = &movie;
-        state.m_LoadedVersion = version;
-    }
-    std::istringstream in;
-    CReadingState state;
-    CRecordReader reader;
-};
+using Reading = RecordReading;
 
 TEST(ShapeParentRecord, SavedAndReadBackGivesEveryField)
 {
@@ -143,13 +132,10 @@ TEST(ShapeByFrameRecord, ADetachedRecordLeavesItsGroup)
     ShapeWVByFrame record;
     record.SetShape(m.At(1));
     record.SetGroupParent(m.At(0));
-    std::ostringstream out;
-    CWritingState state;
-    state.m_CurrentMovie = &m.movie;
-    state.m_DetachFromGroup = 1;
-    CRecordWriter writer(out, state);
-    ASSERT_EQ(record.Save(writer, 1), 1);
-    EXPECT_EQ(out.str().rfind("$p$\r\n1\r\n$gp$\r\n-1\r\n", 0), 0u);
+    RecordWriting w(m.movie);
+    w.state.m_DetachFromGroup = 1;
+    ASSERT_EQ(record.Save(w.writer, 1), 1);
+    EXPECT_EQ(w.Text().rfind("$p$\r\n1\r\n$gp$\r\n-1\r\n", 0), 0u);
 }
 
 TEST(ShapeByFrameRecord, AMissingDefinitionFailsTheSaveInsteadOfWritingABadIndex)
@@ -158,14 +144,11 @@ TEST(ShapeByFrameRecord, AMissingDefinitionFailsTheSaveInsteadOfWritingABadIndex
     ShapeWV orphan("Lost");
     ShapeWVByFrame record;
     record.SetShape(&orphan);
-    std::ostringstream out;
-    CWritingState state;
-    state.m_CurrentMovie = &m.movie;
-    CRecordWriter writer(out, state);
-    EXPECT_EQ(record.Save(writer, 1), 0);
-    ASSERT_FALSE(state.m_ProblemReport.empty());
-    EXPECT_EQ(state.m_ProblemReport.back(), "unknown, bAllParent = TRUE, Index < 0\r\nname = Lost");
-    EXPECT_EQ(out.str(), "");
+    RecordWriting w(m.movie);
+    EXPECT_EQ(record.Save(w.writer, 1), 0);
+    ASSERT_FALSE(w.state.m_ProblemReport.empty());
+    EXPECT_EQ(w.state.m_ProblemReport.back(), "unknown, bAllParent = TRUE, Index < 0\r\nname = Lost");
+    EXPECT_EQ(w.Text(), "");
     record.SetShape(nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -238,6 +239,66 @@ TEST(ZevMovieLists, LevelsRecomputedFromTheFramesOrder)
     EXPECT_EQ(movie.GetShapeParent(2), b);
     EXPECT_EQ(Levels(movie), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(movie.CheckLevels(), 1);
+    movie.DeleteContents();
+}
+
+}  // namespace
+
+namespace {
+
+// Two scenes of two key frames each.
+struct TwoScenes : CScopedDocumentHost {
+    bool UsesSceneFrames() const override { return true; }
+    int GetSceneCount() const override { return 2; }
+    int FindSceneOfFrame(int frame) const override { return frame < m_Counts[0] ? 0 : 1; }
+    int GetSceneStartFrame(int scene) const override { return scene == 0 ? 0 : m_Counts[0]; }
+    int GetSceneFrameCount(int scene) const override { return m_Counts[scene]; }
+    void AddFramesToScene(int scene, int count) override { m_Counts[scene] += count; }
+    int m_Counts[2] = {2, 2};
+};
+
+TEST(ZevMovieFrames, NewKeyFramesGoAfterTheirSourceOrToTheEndOfItsScene)
+{
+    TwoScenes host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    auto* shape = new ShapeWV("A");
+    movie.AddShapeParent(shape);
+    for (int i = 0; i < 4; ++i)
+        movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
+    auto* record = new ShapeWVByFrame;
+    record->SetShape(shape);
+    record->Select();
+    movie.GetKeyFrame(0)->AddShape(record);
+    movie.GetKeyFrame(0)->SetTweensRaw(3);
+
+    EXPECT_EQ(movie.InsertDuplicateKeyFrame(0, false), 1);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 5);
+    EXPECT_EQ(movie.GetKeyFrame(1)->GetShapeCount(), 1);
+    EXPECT_EQ(movie.GetKeyFrame(1)->m_Tweens, 3);
+    EXPECT_FALSE(record->IsSelected());  // the source drops its selection
+    EXPECT_EQ(host.m_Counts[0], 3);
+
+    // At the scene's end: after the scene's last frame, not after frame 0.
+    EXPECT_EQ(movie.InsertEmptyKeyFrame(0, true), 3);
+    EXPECT_EQ(movie.GetKeyFrame(3)->GetShapeCount(), 0);
+    EXPECT_EQ(host.m_Counts[0], 4);
+    EXPECT_EQ(movie.InsertEmptyKeyFrame(17, true), -1);
+
+    // From the last frame of the first scene the selection goes into a new
+    // frame of that scene.
+    record->Select();
+    main.m_CurrentFrame = 0;
+    EXPECT_EQ(movie.CopySelectionToNextKeyFrame(), 1);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 6);
+    main.m_CurrentFrame = 3;
+    movie.GetKeyFrame(3)->AddShape(movie.GetKeyFrame(1)->GetShapeAt(0)->Clone());
+    movie.GetKeyFrame(3)->GetShapeAt(0)->Select();
+    EXPECT_EQ(movie.CopySelectionToNextKeyFrame(), 4);
+    EXPECT_EQ(movie.GetKeyFrameCount(), 7);
+    EXPECT_EQ(host.m_Counts[0], 5);
+    EXPECT_EQ(movie.GetKeyFrame(4)->GetShapeCount(), 1);
     movie.DeleteContents();
 }
 

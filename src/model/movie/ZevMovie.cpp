@@ -143,40 +143,30 @@ int CZevMovie::AddKeyFrame(CVKeyFrame* frame)
     return m_KeyFrames.AddToFirstGap(frame);
 }
 
-int CZevMovie::AddShapeParent(CShapeParent* definition)
+namespace {
+
+int AddListed(CTypedPtrArray<CShapeParent>& list, CShapeParent* definition, int listMark, bool firstGap)
 {
-    definition->m_ListMark = kListShapeParents;
-    return m_ShapeParents.AddToFirstGap(definition);
+    definition->m_ListMark = listMark;
+    return firstGap ? list.AddToFirstGap(definition) : list.Add(definition);
 }
 
-int CZevMovie::AddBonesParent(CShapeParent* definition)
-{
-    definition->m_ListMark = kListBonesParents;
-    return m_BonesParents.AddToFirstGap(definition);
-}
+}  // namespace
 
-int CZevMovie::AddCharGlyphParent(CShapeParent* definition)
+int CZevMovie::AddShapeParent(CShapeParent* d) { return AddListed(m_ShapeParents, d, kListShapeParents, true); }
+int CZevMovie::AddBonesParent(CShapeParent* d) { return AddListed(m_BonesParents, d, kListBonesParents, true); }
+int CZevMovie::AddCharGlyphParent(CShapeParent* d) { return AddListed(m_CharGlyphParents, d, kListCharGlyphParents, true); }
+int CZevMovie::AddSymbolGlyphParent(CShapeParent* d)
 {
-    definition->m_ListMark = kListCharGlyphParents;
-    return m_CharGlyphParents.AddToFirstGap(definition);
+    return AddListed(m_SymbolGlyphParents, d, kListSymbolGlyphParents, true);
 }
-
-int CZevMovie::AddSymbolGlyphParent(CShapeParent* definition)
+int CZevMovie::AddSelectedShapeParent(CShapeParent* d)
 {
-    definition->m_ListMark = kListSymbolGlyphParents;
-    return m_SymbolGlyphParents.AddToFirstGap(definition);
+    return AddListed(m_SelectedShapeParents, d, kListSelectedShapeParents, false);
 }
-
-int CZevMovie::AddSelectedShapeParent(CShapeParent* definition)
+int CZevMovie::AddSelectedBonesParent(CShapeParent* d)
 {
-    definition->m_ListMark = kListSelectedShapeParents;
-    return m_SelectedShapeParents.Add(definition);
-}
-
-int CZevMovie::AddSelectedBonesParent(CShapeParent* definition)
-{
-    definition->m_ListMark = kListSelectedBonesParents;
-    return m_SelectedBonesParents.Add(definition);
+    return AddListed(m_SelectedBonesParents, d, kListSelectedBonesParents, false);
 }
 
 void CZevMovie::InsertKeyFrameBefore(int index, CVKeyFrame* frame)

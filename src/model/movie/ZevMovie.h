@@ -154,6 +154,14 @@ public:
     void KeepShapeSelectionInCurrentFrame();
     void RenumberKeyFrames();
 
+    // ---- New key frames; each answers the new frame's index ----
+    // A copy of the key frame at `index` (an empty one for the second),
+    // placed after it or at the end of its scene.
+    int InsertDuplicateKeyFrame(int index, bool atSceneEnd);
+    int InsertEmptyKeyFrame(int index, bool atSceneEnd);
+    // Copies the current frame's selection into the next frame.
+    int CopySelectionToNextKeyFrame();
+
     // ---- Ordering and purging ----
     // Orders m_ShapeParents by level and renumbers the levels 0..n-1; fails,
     // changing nothing, when two definitions share a level.
@@ -236,6 +244,8 @@ public:
     std::string m_Description;
 
 private:
+    int InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame);
+
     template <class T>
     static int AddToFirstGap(CTypedPtrArray<T>& list, CObject* item)
     {

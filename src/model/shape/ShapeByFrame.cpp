@@ -484,7 +484,6 @@ int ShapeByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
     if (m_Valid != 1) {
         writer.ReportProblem("bad ShapeByFrame pointer");
-        GetDocumentHost().WriteBugReport("bad ShapeByFrame pointer");
         return 0;
     }
     const CZevMovie* movie = writer.CurrentMovie();
@@ -494,7 +493,6 @@ int ShapeByFrame::Save(CRecordWriter& writer, int wholeDocument)
         if (index < 0) {
             if (m_Shape->m_Valid != 1) {
                 writer.ReportProblem("bad pointer for CShapeParent");
-                GetDocumentHost().WriteBugReport("bad pointer for CShapeParent");
                 return 0;
             }
             std::string report = std::string(DefinitionKindName(*m_Shape)) +
@@ -503,7 +501,6 @@ int ShapeByFrame::Save(CRecordWriter& writer, int wholeDocument)
             if (m_GroupParent)
                 report += "\r\nInside a group";
             writer.ReportProblem(report);
-            GetDocumentHost().WriteBugReport(report);
             writer.State().m_SaveProblem = 1;
             // A negative index could not be read back: the save fails here.
             return 0;
@@ -517,7 +514,6 @@ int ShapeByFrame::Save(CRecordWriter& writer, int wholeDocument)
                                      ? "ShapeByFrame: bAllParent = TRUE, finding index for groupparent, Index < 0"
                                      : "ShapeByFrame: bAllParent = FALSE, finding index for groupparent, Index < 0";
             writer.ReportProblem(report);
-            GetDocumentHost().WriteBugReport(report);
             return 0;
         }
     }

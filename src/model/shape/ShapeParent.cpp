@@ -22,14 +22,9 @@ CShapeParent::CShapeParent(const std::string& name)
 
 CShapeParent::~CShapeParent()
 {
-    m_Transitions.DeleteAll();
-    m_SpinRotateEffects.DeleteAll();
-    m_MotionScriptEffects.DeleteAll();
-    m_3dEffects.DeleteAll();
-    m_FilterEffectsV8.DeleteAll();
-    m_FilterEffectsV10.DeleteAll();
-    m_CssEffects.DeleteAll();
-    m_TextillateEffects.DeleteAll();
+    DeleteAllEffectsButFilters();
+    DeleteFilterEffectsV8();
+    DeleteFilterEffectsV10();
     delete m_MotionPath;
 }
 
@@ -269,7 +264,6 @@ int CShapeParent::Save(CRecordWriter& writer, int /*wholeDocument*/)
 {
     if (m_Valid != 1) {
         writer.ReportProblem("bad CShapeParent pointer");
-        GetDocumentHost().WriteBugReport("bad CShapeParent pointer");
         return 0;
     }
     writer.Text("$n$", StripRecordLineBreaks(m_Name));

@@ -2,41 +2,13 @@
 // records; the text group and the jQuery widget groups build on it.
 #pragma once
 
-#include "model/shape/ShapeParent.h"
+#include "model/shape/ButtonStates.h"
 
-class CShapeGroupParent : public CShapeParent {
+class CShapeGroupParent : public WithButtonStates<CShapeParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeGroupParent)
-    using CShapeParent::CShapeParent;
+    using WithButtonStates::WithButtonStates;
     bool IsGroupParent() const override { return true; }
-    // Button states ("$hs$" and the values kept with them).
-    bool HasButtonStates() const override { return m_HasButtonStates != 0; }
-    int AddButtonStates() override { return ChangeButtonStates(1); }
-    int RemoveButtonStates() override { return ChangeButtonStates(0); }
-    void SetHasButtonStates(int value) override { m_HasButtonStates = value; }
-    int GetUpSoundLoops() const override { return m_UpSoundLoops; }
-    int GetOverSoundLoops() const override { return m_OverSoundLoops; }
-    int GetDownSoundLoops() const override { return m_DownSoundLoops; }
-    void SetUpSoundLoops(int loops) override { m_UpSoundLoops = loops; }
-    void SetOverSoundLoops(int loops) override { m_OverSoundLoops = loops; }
-    void SetDownSoundLoops(int loops) override { m_DownSoundLoops = loops; }
-    int GetHitAreaValue() const override { return m_HitAreaValue; }
-    void SetHitAreaValue(int value) override { m_HitAreaValue = value; }
-
-    int m_HasButtonStates = 0;
-    int m_UpSoundLoops = 0;
-    int m_OverSoundLoops = 0;
-    int m_DownSoundLoops = 0;
-    int m_HitAreaValue = 100;
-
-protected:
-    int ChangeButtonStates(int value)
-    {
-        if (m_HasButtonStates == value)
-            return 0;
-        m_HasButtonStates = value;
-        return 1;
-    }
 };
 
 class CTextGroupParent : public CShapeGroupParent {

@@ -2,12 +2,12 @@
 // button states, actions and a symbol flag.
 #pragma once
 
-#include "model/shape/ShapeParent.h"
+#include "model/shape/ButtonStates.h"
 
-class CShapeSymbol : public CShapeParent {
+class CShapeSymbol : public WithButtonStates<CShapeParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSymbol)
-    using CShapeParent::CShapeParent;
+    using WithButtonStates::WithButtonStates;
     int GetSymbolFlag() const override { return m_SymbolFlag; }
     CShapeParent* SetSymbolFlag(int value) override
     {
@@ -15,34 +15,6 @@ public:
         return this;
     }
     int m_SymbolFlag = 0;
-    // Button states ("$hs$" and the values kept with them).
-    bool HasButtonStates() const override { return m_HasButtonStates != 0; }
-    int AddButtonStates() override { return ChangeButtonStates(1); }
-    int RemoveButtonStates() override { return ChangeButtonStates(0); }
-    void SetHasButtonStates(int value) override { m_HasButtonStates = value; }
-    int GetUpSoundLoops() const override { return m_UpSoundLoops; }
-    int GetOverSoundLoops() const override { return m_OverSoundLoops; }
-    int GetDownSoundLoops() const override { return m_DownSoundLoops; }
-    void SetUpSoundLoops(int loops) override { m_UpSoundLoops = loops; }
-    void SetOverSoundLoops(int loops) override { m_OverSoundLoops = loops; }
-    void SetDownSoundLoops(int loops) override { m_DownSoundLoops = loops; }
-    int GetHitAreaValue() const override { return m_HitAreaValue; }
-    void SetHitAreaValue(int value) override { m_HitAreaValue = value; }
-
-    int m_HasButtonStates = 0;
-    int m_UpSoundLoops = 0;
-    int m_OverSoundLoops = 0;
-    int m_DownSoundLoops = 0;
-    int m_HitAreaValue = 100;
-
-protected:
-    int ChangeButtonStates(int value)
-    {
-        if (m_HasButtonStates == value)
-            return 0;
-        m_HasButtonStates = value;
-        return 1;
-    }
 };
 
 class CShapeNonText : public CShapeSymbol {

@@ -1,0 +1,72 @@
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+
+int CZevMovie::InsertDuplicateKeyFrame(int index, bool atSceneEnd)
+{
+    if (index < 0 || index >= GetKeyFrameCount() || !m_KeyFrames.GetAt(index))
+        return -1;
+    RenumberKeyFrames();
+    return InsertNewKeyFrame(index, atSceneEnd, m_KeyFrames.GetAt(index)->Duplicate());
+}
+
+int CZevMovie::InsertEmptyKeyFrame(int index, bool atSceneEnd)
+{
+    if (index < 0 || index >= GetKeyFrameCount() || !m_KeyFrames.GetAt(index))
+        return -1;
+    RenumberKeyFrames();
+    return InsertNewKeyFrame(index, atSceneEnd, CVKeyFrame::CreateEmpty());
+}
+
+int CZevMovie::InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame)
+{
+    CDocumentHost& host = GetDocumentHost();
+    host.ClearCachedFrameIndexes();
+    host.SetModifiedFlag();
+    m_KeyFrames.GetAt(index)->DeselectShapes();
+
+    const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() > 1;
+    const int scene = scenes ? host.FindSceneOfFrame(index) : -1;
+    int at = -1;
+    if (atSceneEnd) {
+        if (scenes && scene >= 0)
+            at = host.GetSceneStartFrame(scene) + host.GetSceneFrameCount(scene);
+    } else {
+        at = index + 1;
+    }
+    if (at < 0 || at > GetKeyFrameCount()) {
+        m_KeyFrames.Add(frame);
+        return GetKeyFrameCount() - 1;
+    }
+    InsertKeyFrameBefore(at, frame);
+    if (scenes && scene >= 0)
+        host.AddFramesToScene(scene, 1);
+    return at;
+}
+
+int CZevMovie::CopySelectionToNextKeyFrame()
+{
+    RenumberKeyFrames();
+    CDocumentHost& host = GetDocumentHost();
+    host.ClearCachedFrameIndexes();
+    const int current = GetMainFrameState().m_CurrentFrame;
+    if (current < 0 || current >= GetKeyFrameCount() || !m_KeyFrames.GetAt(current))
+        return -1;
+    CVKeyFrame* source = m_KeyFrames.GetAt(current);
+    CVKeyFrame* target = source->CopySelectionToNextFrame();
+    host.SetModifiedFlag();
+    source->DeselectShapes();
+    if (FindKeyFrame(target) < 0) {
+        const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() > 1;
+        const int scene = scenes ? host.FindSceneOfFrame(current) : -1;
+        if (scene >= 0 && current == host.GetSceneStartFrame(scene) + host.GetSceneFrameCount(scene) - 1 &&
+            current + 1 <= GetKeyFrameCount()) {
+            InsertKeyFrameBefore(current + 1, target);
+            host.AddFramesToScene(scene, 1);
+        } else {
+            m_KeyFrames.Add(target);
+        }
+    }
+    return current + 1;
+}
