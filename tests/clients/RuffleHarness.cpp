@@ -64,19 +64,32 @@ nlohmann::json LastJson(const std::string& out)
     return nlohmann::json();
 }
 
-}  // namespace
-
-std::string MissingClients()
+std::string MissingPackages(std::initializer_list<const char*> packages)
 {
     if (FindNode().empty())
         return "Node.js is not installed (Debian package nodejs)";
-    if (::access(ChromiumPath().c_str(), X_OK) != 0)
-        return "Chromium is not installed at " + ChromiumPath() + " (Debian package chromium)";
-    for (const char* package : {"@ruffle-rs/ruffle", "playwright-core", "swf-parser", "avm1-parser"}) {
+    for (const char* package : packages) {
         if (!fs::exists(ClientsFolder() / "node_modules" / package / "package.json"))
             return std::string("npm package ") + package + " is missing; run scripts/test-setup.d/20-clients.sh";
     }
     return {};
+}
+
+}  // namespace
+
+std::string MissingParser() { return MissingPackages({"swf-parser", "avm1-parser", "avm1-types"}); }
+
+std::string MissingPlayer()
+{
+    if (::access(ChromiumPath().c_str(), X_OK) != 0)
+        return "Chromium is not installed at " + ChromiumPath() + " (Debian package chromium)";
+    return MissingPackages({"@ruffle-rs/ruffle", "playwright-core"});
+}
+
+std::string MissingClients()
+{
+    std::string missing = MissingParser();
+    return missing.empty() ? MissingPlayer() : missing;
 }
 
 ProcessResult RunProcess(const std::vector<std::string>& argv, int timeoutSeconds)

@@ -11,9 +11,11 @@
 
 namespace clients {
 
-// Why the clients cannot run here (Node, Chromium or the npm packages are
-// missing), or an empty text when they can. Tests skip with this message.
-std::string MissingClients();
+// Why a client cannot run here (Node, Chromium or an npm package is
+// missing), or an empty text when it can. Tests skip with this message.
+std::string MissingParser();  // swf-parser and avm1-parser
+std::string MissingPlayer();  // Ruffle in Chromium
+std::string MissingClients();  // any of them
 
 struct ProcessResult {
     int exitCode = -1;  // -1 when the program could not start or was killed

@@ -6,6 +6,13 @@
 #include "SwfTestSupport.h"
 #include "export/swf/writer/ExportSwf1stPass.h"
 
+#define SKIP_WITHOUT_PLAYER()                                              \
+    do {                                                                   \
+        std::string missing = clients::MissingPlayer();                    \
+        if (!missing.empty())                                              \
+            GTEST_SKIP() << "SWF player unavailable: " << missing;         \
+    } while (0)
+
 using namespace swf_test;
 namespace fs = std::filesystem;
 using Strings = std::vector<std::string>;
@@ -16,9 +23,9 @@ class SwfClients : public testing::Test {
 protected:
     void SetUp() override
     {
-        std::string missing = clients::MissingClients();
+        std::string missing = clients::MissingParser();
         if (!missing.empty())
-            GTEST_SKIP() << "SWF clients unavailable: " << missing;
+            GTEST_SKIP() << "SWF parser unavailable: " << missing;
     }
 
     static fs::path Output(const std::string& name)
@@ -73,6 +80,7 @@ TEST_F(SwfClients, ParserReadsTheEmptyMovieHeaderAndTags)
 
 TEST_F(SwfClients, RufflePlaysTheTwoFrameTraceMovie)
 {
+    SKIP_WITHOUT_PLAYER();
     SimpleSwfDocument doc;
     CExportSwf0 writer;
     fs::path path = Output("trace2.swf");
@@ -120,6 +128,7 @@ void CompiledBlock(CExportSwf& w, CExportSwf1stPass& measure, const Strings& str
 
 TEST_F(SwfClients, PooledAndConvertedStringsTraceAsWritten)
 {
+    SKIP_WITHOUT_PLAYER();
     platform::ScopedCodePage codePage(1252);
     SimpleSwfDocument doc;
     CExportSwf0 writer;
@@ -159,6 +168,7 @@ namespace {
 // pass on output they never understood.
 TEST_F(SwfClients, BrokenMoviesAreReported)
 {
+    SKIP_WITHOUT_PLAYER();
     fs::path path = Output("broken.swf");
     {
         std::ofstream out(path, std::ios::binary);
