@@ -127,38 +127,47 @@ public:
 
     bool ReportContext(const Context& context) override { return inner_->ReportContext(context); }
 
+    // With --benchmark_repetitions the median of the repetitions is paired;
+    // otherwise the single run.
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
                 continue;
-            const std::string name = run.benchmark_name();
+            const std::string name = run.run_name.str();
             const auto slash = name.find('/');
-            if (slash == std::string::npos || times_[name.substr(0, slash)].count(name.substr(slash + 1)))
+            if (slash == std::string::npos)
                 continue;
-            times_[name.substr(0, slash)][name.substr(slash + 1)] = run.GetAdjustedRealTime();
-            order_.push_back(name.substr(0, slash));
+            const std::string kase = name.substr(0, slash), side = name.substr(slash + 1);
+            auto& entry = times_[kase][side];
+            if (median || !entry.fromMedian) {
+                entry.time = run.GetAdjustedRealTime();
+                entry.fromMedian = median;
+            }
+            if (std::find(order_.begin(), order_.end(), kase) == order_.end())
+                order_.push_back(kase);
         }
         inner_->ReportRuns(runs);
     }
 
     void Finalize() override {
         inner_->Finalize();
-        std::vector<std::string> seen;
-        for (const std::string& name : order_) {
-            if (std::find(seen.begin(), seen.end(), name) != seen.end())
-                continue;
-            seen.push_back(name);
-            const auto& pair = times_[name];
+        for (const std::string& kase : order_) {
+            const auto& pair = times_[kase];
             const auto ours = pair.find("ours"), cairo = pair.find("cairo");
-            if (ours == pair.end() || cairo == pair.end() || cairo->second <= 0)
+            if (ours == pair.end() || cairo == pair.end() || cairo->second.time <= 0)
                 continue;
-            std::fprintf(stderr, "%-8s ours/cairo = %.2f\n", name.c_str(), ours->second / cairo->second);
+            std::fprintf(stderr, "%-8s ours/cairo = %.2f\n", kase.c_str(), ours->second.time / cairo->second.time);
         }
     }
 
 private:
     std::unique_ptr<benchmark::BenchmarkReporter> inner_;
-    std::map<std::string, std::map<std::string, double>> times_;
+    struct Time {
+        double time = 0;
+        bool fromMedian = false;
+    };
+    std::map<std::string, std::map<std::string, Time>> times_;
     std::vector<std::string> order_;
 };
 
