@@ -145,3 +145,29 @@ TEST(FileLifecycle, ExistingDestinationIsReplacedWhole)
 }
 
 }  // namespace
+
+namespace {
+
+// A tag whose header already went to the file cannot be closed in the
+// buffer; the writer leaves the bytes alone rather than patch at a negative
+// offset.
+TEST(FileLifecycle, ClosingATagFlushedToTheFileChangesNothing)
+{
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+    writer.SetDocument(&doc);
+    ASSERT_EQ(writer.Begin(6), 1);
+    writer.BeginTag(12);
+    writer.WriteUI8(7);
+    writer.FlushBuffer(1);
+    for (int i = 0; i < 20; ++i)
+        writer.WriteUI8(0);
+    EXPECT_EQ(writer.EndTag(1), 0);
+    EXPECT_EQ(writer.GetLength(), 20);
+    EXPECT_EQ(writer.Buffer()[8], 0);
+    writer.MoveBytes(CExportSwf::kBufferSize - 1, 0, 2);  // out of range: ignored
+    EXPECT_EQ(writer.GetLength(), 20);
+    writer.Abort(1);
+}
+
+}  // namespace

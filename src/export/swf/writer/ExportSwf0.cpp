@@ -169,17 +169,18 @@ void CExportSwf0::BeginSpriteTag(int code)
 {
     WriteUI16(code << 6);
     m_SpriteTagStart = m_Length - 2;
+    m_SpriteTagFilePos = m_Flushed + m_SpriteTagStart;
 }
 
-void CExportSwf0::CloseTagAt(int tagStart, int forceLong, int* inserted)
+void CExportSwf0::CloseTagAt(int tagStart, int tagFilePos, int forceLong, int* inserted)
 {
     *inserted = 0;
     if (!HasRoom(1))
         return;
     FlushBits();
     int n = m_Length - tagStart - 2;
-    if (tagStart < 0 || n < 0)
-        return;  // the header is no longer in the buffer
+    if (tagFilePos != m_Flushed + tagStart || n < 0)
+        return;  // the header went to the file with an earlier flush
     if (n < 63 && !forceLong) {
         m_Buffer[tagStart] |= static_cast<uint8_t>(n);
         return;
@@ -195,7 +196,7 @@ void CExportSwf0::CloseTagAt(int tagStart, int forceLong, int* inserted)
 int CExportSwf0::EndTag(int forceLong)
 {
     int inserted = 0;
-    CloseTagAt(m_TagStart, forceLong, &inserted);
+    CloseTagAt(m_TagStart, m_TagFilePos, forceLong, &inserted);
     return inserted;
 }
 
@@ -203,7 +204,7 @@ void CExportSwf0::EndSpriteTag()
 {
     bool as3 = m_Doc ? m_Doc->IsAS3() : m_IsAS3 != 0;
     int inserted = 0;
-    CloseTagAt(m_SpriteTagStart, as3 ? 1 : 0, &inserted);
+    CloseTagAt(m_SpriteTagStart, m_SpriteTagFilePos, as3 ? 1 : 0, &inserted);
 }
 
 void CExportSwf0::FlushBuffer(int force)

@@ -80,11 +80,12 @@ private:
     // The output limit rule: false (and the export abandoned, with one
     // message per export) when `needed` more bytes do not fit.
     bool HasRoom(int needed);
-    void CloseTagAt(int tagStart, int forceLong, int* inserted);
+    void CloseTagAt(int tagStart, int tagFilePos, int forceLong, int* inserted);
     std::string Encode(std::string_view text) const;
     enum CompressResult { kCompressed, kCompressFailed, kDestinationFailed };
     CompressResult CompressTo(const std::filesystem::path& temp, const std::filesystem::path& destination, int length);
 
     std::unique_ptr<uint8_t[]> m_Buffer;
     std::FILE* m_File = nullptr;
+    int m_SpriteTagFilePos = 0;
 };
