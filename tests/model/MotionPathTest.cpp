@@ -103,3 +103,16 @@ TEST(MotionPathRecord, OnlyTheLinearPathIsWrittenAsOneLine)
     EXPECT_EQ(nothing.str(), "");
     EXPECT_EQ(state.m_ProblemReport, std::vector<std::string>{"bad CLinearMotionPath pointer"});
 }
+
+TEST(MotionPath, DisplayNames)
+{
+    std::string name;
+    CLinearMotionPath().GetDisplayName(name);
+    EXPECT_EQ(name, "Linear");
+    CLinearMotionPath().GetDisplayNameLower(name);
+    EXPECT_EQ(name, "linear");
+    CCubicMotionPath().GetDisplayNameLower(name);
+    EXPECT_EQ(name, "cubic");
+    CNoMotionPath().GetDisplayName(name);
+    EXPECT_EQ(name, "");
+}

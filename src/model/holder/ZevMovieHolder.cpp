@@ -1,0 +1,112 @@
+#include "model/holder/ZevMovieHolder.h"
+
+#include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+// Empties and deletes a movie that no holder counts any more.
+void DeleteMovie(CZevMovie* movie)
+{
+    movie->DeleteContents();
+    delete movie;
+}
+
+// The definition in `movie` whose movie holder is `holder`, or null.
+CShapeParent* FindDefinitionHeldBy(const CZevMovie* movie, const CZevMovieHolder* holder)
+{
+    if (!movie)
+        return nullptr;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
+        CShapeParent* definition = movie->GetShapeParent(i);
+        if (definition && definition->GetMovieHolder() == holder)
+            return definition;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+CZevMovieHolder::~CZevMovieHolder()
+{
+    if (!m_Movie)
+        return;
+    if (m_Movie->GetUseCount() == 0)
+        DeleteMovie(m_Movie);
+    else
+        UnlinkChildHolders();
+}
+
+CZevMovie* CZevMovieHolder::AddRef()
+{
+    ++m_UseCount;
+    if (m_Movie)
+        m_Movie->AddRef();
+    return m_Movie;
+}
+
+CZevMovie* CZevMovieHolder::Release()
+{
+    --m_UseCount;
+    if (m_Movie)
+        m_Movie->Release();
+    return m_Movie;
+}
+
+void CZevMovieHolder::LinkChildHolders()
+{
+    if (!m_Movie)
+        return;
+    for (int i = 0; i < m_Movie->GetShapeParentCount(); ++i) {
+        CShapeParent* definition = m_Movie->GetShapeParent(i);
+        if (!definition || !definition->IsSprite())
+            continue;
+        if (CZevMovieHolder* child = definition->GetMovieHolder()) {
+            child->m_ParentHolder = this;
+            child->LinkChildHolders();
+        }
+    }
+}
+
+void CZevMovieHolder::UnlinkChildHolders()
+{
+    if (!m_Movie)
+        return;
+    for (int i = 0; i < m_Movie->GetShapeParentCount(); ++i) {
+        CShapeParent* definition = m_Movie->GetShapeParent(i);
+        if (!definition || !definition->IsSprite())
+            continue;
+        if (CZevMovieHolder* child = definition->GetMovieHolder())
+            child->m_ParentHolder = nullptr;
+    }
+}
+
+void CZevMovieHolder::ReplaceMovie(CZevMovie* movie)
+{
+    if (m_Movie) {
+        m_Movie->Release();
+        if (m_Movie->GetUseCount() == 0)
+            DeleteMovie(m_Movie);
+    }
+    m_Movie = movie;
+    if (m_Movie)
+        m_Movie->AddRef();
+}
+
+void CZevMovieHolder::GetTimelineName(std::string& name) const
+{
+    const CMainFrameState& frame = GetMainFrameState();
+    const CZevMovieHolder* edited = frame.m_EditedSymbolHolder;
+    if (frame.m_EditedSymbol && edited && (edited == this || edited->m_ParentHolder == this)) {
+        name = ModelString(IDS_MAIN_MOVIE);
+        return;
+    }
+    if (!m_ParentHolder) {
+        name = ModelString(IDS_MAIN_MOVIE);
+        return;
+    }
+    if (const CShapeParent* clip = FindDefinitionHeldBy(m_ParentHolder->GetMovie(), this))
+        clip->GetName(name);
+}
