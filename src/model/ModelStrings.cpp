@@ -38,6 +38,10 @@ const char* BuiltInText(unsigned id)
     case 3776: return "Erase";
     case 3777: return "Overlay";
     case 3778: return "Hardlight";
+    case 3849: return "Position of the object is set by the motion path.";
+    case 6141: return "Linear";
+    case 6142: return "Quadratic";
+    case 6143: return "Cubic";
     default: return "";
     }
 }

@@ -23,6 +23,10 @@ enum : unsigned {
     IDS_MAIN_MOVIE = 2557,
     IDS_FRAME_PREFIX = 2788,
     IDS_BLEND_NORMAL = 3765,  // to 3778 "Hardlight"
+    IDS_POSITION_SET_BY_MOTION_PATH = 3849,
+    IDS_MOTION_PATH_LINEAR = 6141,
+    IDS_MOTION_PATH_QUADRATIC = 6142,
+    IDS_MOTION_PATH_CUBIC = 6143,
 };
 
 std::string ModelString(unsigned id);
