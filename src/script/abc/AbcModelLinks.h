@@ -1,7 +1,7 @@
-// What the ABC model reads of its neighbours: syntax-tree statements and
-// function nodes, the class holder, the document and the compiler that turns
-// script bodies into code. Each is a narrow interface so the real front end,
-// class holder and document plug in without reshaping the model.
+// What the ABC model reads of its neighbours: the class holder, the document
+// and the compiler that turns script bodies into code. Each is a narrow
+// interface so the class holder and document plug in without reshaping the
+// model.
 #pragma once
 
 #include <string>
@@ -13,22 +13,6 @@ class CClassHierarchy;
 class CInstanceTraits;
 class CMethodInfoAS3;
 class CScriptContainer;
-
-// A statement of a container's body.
-class CAbcStatement {
-public:
-    virtual ~CAbcStatement() = default;
-    // True when one of the statement's variables has an initialiser.
-    virtual bool HasInitialiser() const { return false; }
-    virtual void GenerateAbc(CAbcWriter& writer) = 0;
-};
-
-// A function declared or written as a literal in a container's code.
-class CAbcFunctionNode {
-public:
-    virtual ~CAbcFunctionNode() = default;
-    virtual bool IsFunctionLiteral() const { return false; }
-};
 
 // The class holder a container's code belongs to.
 class CAbcHolder {

@@ -27,7 +27,7 @@ bool HasOwnerExceptions(const CMethodInfoAS3& method) {
 }
 
 int CountCatches(const CMethodInfoAS3& method) {
-    const CAbcFunctionNode* node = method.GetFunctionNode();
+    const Cfunction_general* node = method.GetFunctionNode();
     int count = 0;
     for (const auto& record : method.m_pOwner->m_Catches)
         if (record->m_pMethod == node) ++count;
@@ -152,7 +152,7 @@ void CAbcWriter::WriteBodyExceptions(const CMethodInfoAS3& method) {
         return;
     }
     const CScriptContainer& owner = *method.m_pOwner;
-    const CAbcFunctionNode* node = method.GetFunctionNode();
+    const Cfunction_general* node = method.GetFunctionNode();
     bool hasFinally = owner.m_pFinally && owner.m_pFinally->m_pMethod == node;
     WriteU30(CountCatches(method) + (hasFinally ? 1 : 0));
     for (const auto& record : owner.m_Catches) {

@@ -11,6 +11,7 @@
 
 class CClassTraits;
 class CMethodInfoAS3;
+class Cfunction_general;
 
 // A data trait: variable, constant or the trait that publishes a class.
 class CSlotInfoAS3 : public CMemberInfoAS3 {
@@ -139,5 +140,5 @@ public:
     std::string m_strNamespaceUri;
     std::string m_strTypeName;
     std::string m_strTypePackage;
-    const CAbcFunctionNode* m_pFunctionNode = nullptr;  // not owned
+    const Cfunction_general* m_pFunctionNode = nullptr;  // not owned
 };

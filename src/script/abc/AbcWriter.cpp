@@ -32,6 +32,11 @@ CAbcWriter::CAbcWriter(CAbcPool& pool, const CAbcDocument* document, CAbcBodyCom
 
 CAbcWriter::~CAbcWriter() = default;
 
+CExportSwf& CAbcWriter::GetExportSwf() const {
+    if (!m_pExportSwf) throw CAbcError("no SWF writer for the syntax tree's code");
+    return *m_pExportSwf;
+}
+
 // ---------------------------------------------------------------- passes
 
 void CAbcWriter::BeginMeasuringPass() {
@@ -723,7 +728,7 @@ void CAbcWriter::ClearAbcCatches() {
     while (!m_PendingCatches.empty()) m_PendingCatches.pop_back();
 }
 
-void CAbcWriter::MoveAbcCatchesTo(CScriptContainer* container, const CAbcFunctionNode* functionNode) {
+void CAbcWriter::MoveAbcCatchesTo(CScriptContainer* container, const Cfunction_general* functionNode) {
     if (!container) return;
     for (auto& record : m_PendingCatches) {
         auto copy = std::make_unique<CCatchAS3>(*record);
@@ -733,7 +738,7 @@ void CAbcWriter::MoveAbcCatchesTo(CScriptContainer* container, const CAbcFunctio
     ClearAbcCatches();
 }
 
-void CAbcWriter::MoveAbcFinallyTo(CScriptContainer* container, const CAbcFunctionNode* functionNode) {
+void CAbcWriter::MoveAbcFinallyTo(CScriptContainer* container, const Cfunction_general* functionNode) {
     if (!container || !m_pPendingFinally) return;
     container->m_pFinally = std::make_unique<CFinallyAS3>(*m_pPendingFinally);
     container->m_pFinally->m_pMethod = functionNode;

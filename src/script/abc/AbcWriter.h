@@ -22,6 +22,8 @@ class CInstanceTraits;
 class CTraitsAS3;
 class CMethodInfoAS3;
 
+class CExportSwf;
+
 class CAbcError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -94,6 +96,10 @@ public:
     const CAbcDocument* GetDocument() const { return m_pDocument; }
     CAbcBodyCompiler* GetBodyCompiler() const { return m_pCompiler; }
     void SetBodyCompiler(CAbcBodyCompiler* compiler) { m_pCompiler = compiler; }
+    // The SWF writer syntax-tree nodes generate their code through; it links
+    // back to this assembler.
+    void SetExportSwf(CExportSwf* writer) { m_pExportSwf = writer; }
+    CExportSwf& GetExportSwf() const;
 
     // --- Passes ---
     // Starts the measuring pass: output emptied, reference log emptied.
@@ -225,9 +231,9 @@ public:
 
     void AddAbcCatch(std::unique_ptr<CCatchAS3> record) { m_PendingCatches.push_back(std::move(record)); }
     void ClearAbcCatches();
-    void MoveAbcCatchesTo(CScriptContainer* container, const CAbcFunctionNode* functionNode);
+    void MoveAbcCatchesTo(CScriptContainer* container, const Cfunction_general* functionNode);
     void SetAbcFinally(std::unique_ptr<CFinallyAS3> record) { m_pPendingFinally = std::move(record); }
-    void MoveAbcFinallyTo(CScriptContainer* container, const CAbcFunctionNode* functionNode);
+    void MoveAbcFinallyTo(CScriptContainer* container, const Cfunction_general* functionNode);
 
     // --- Compiler services ---
     int AllocateRegisterAndStore();
@@ -294,6 +300,7 @@ private:
     CAbcPool& m_Pool;
     const CAbcDocument* m_pDocument;
     CAbcBodyCompiler* m_pCompiler;
+    CExportSwf* m_pExportSwf = nullptr;
 
     bool m_bFirstPass = true;
     std::vector<uint8_t> m_Bytes;

@@ -18,6 +18,13 @@ CAbcBodyCompiler& CompilerOf(CAbcWriter& writer) {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+bool HasInitialiser(const Cstmt& statement) {
+    if (!statement.IsVariableStatement()) return false;
+    for (int i = 0; const Cvar_declaration* declaration = statement.GetDeclarationAt(i); ++i)
+        if (declaration->initializer) return true;
+    return false;
+}
+
 }  // namespace
 
 CMethodInfoAS3::~CMethodInfoAS3() { m_NestedFunctions.clear(); }
@@ -274,9 +281,12 @@ void CClassScriptInitMethod::GenerateBody(CAbcWriter& writer) {
 }
 
 void CClassScriptInitVariableStmt::GenerateBody(CAbcWriter& writer) {
-    auto* statement = dynamic_cast<CAbcVariableStatement*>(GetStatement(0));
-    std::string variable, typeName;
-    if (!statement || !statement->GetNewVariable(variable, typeName)) return;
+    const Cstmt* statement = GetStatement(0);
+    const Cvar_declaration* declaration =
+        statement && statement->IsVariableStatement() ? statement->GetDeclarationAt(0) : nullptr;
+    if (!declaration || !declaration->initializer || !declaration->initializer->IsNew()) return;
+    const std::string& variable = declaration->name;
+    const std::string& typeName = declaration->type;
     writer.ResetAbcMethodState();
     writer.EmitAbcOp(OP_getlocal_0);
     writer.EmitAbcOp(OP_pushscope);
@@ -327,9 +337,9 @@ void CClassConstructor::GenerateBody(CAbcWriter& writer) {
     writer.EmitAbcOp(OP_getlocal_0);
     writer.EmitAbcOp(OP_pushscope);
     bool initialises = false;
-    for (CAbcStatement* statement : m_Statements) {
-        if (statement->HasInitialiser()) initialises = true;
-        statement->GenerateAbc(writer);
+    for (Cstmt* statement : m_Statements) {
+        if (HasInitialiser(*statement)) initialises = true;
+        statement->GenerateAbc(writer.GetExportSwf());
     }
     writer.EmitAbcOp(OP_getlocal_0);
     writer.EmitAbcOpInt(OP_constructsuper, 0);

@@ -157,13 +157,7 @@ protected:
 };
 
 // Script initialiser whose script starts with a variable initialised with a
-// file-private class. The statement supplies the variable and its type.
-class CAbcVariableStatement : public CAbcStatement {
-public:
-    // False unless the statement declares a variable initialised with `new`.
-    virtual bool GetNewVariable(std::string& name, std::string& typeName) const = 0;
-};
-
+// new object of a file-private class.
 class CClassScriptInitVariableStmt : public CClassScriptInitMethod {
 public:
     using CClassScriptInitMethod::CClassScriptInitMethod;
@@ -185,20 +179,20 @@ public:
     CFunctionMethod(CAbcHolder* holder, CScriptContainer* owner, int functionIndex)
         : CMethodInfoAS3(holder), m_nFunctionIndex(functionIndex), m_pOwnerContainer(owner) {}
     bool IsFunctionMethod() const override { return true; }
-    const CAbcFunctionNode* GetFunctionNode() const override { return m_pFunctionNode; }
+    const Cfunction_general* GetFunctionNode() const override { return m_pFunctionNode; }
     void ResolveFunctionNode();
     void GenerateBody(CAbcWriter& writer) override;
 
     int m_nFunctionIndex;
     CScriptContainer* m_pOwnerContainer;            // not owned
-    const CAbcFunctionNode* m_pFunctionNode = nullptr;  // not owned
+    const Cfunction_general* m_pFunctionNode = nullptr;  // not owned
 };
 
 class CClassConstructor : public CMethodInfoAS3 {
 public:
     CClassConstructor(CAbcHolder* holder, std::string package, std::string className);
     bool IsClassConstructor() const override { return true; }
-    const CAbcFunctionNode* GetFunctionNode() const override { return m_pConstructorNode; }
+    const Cfunction_general* GetFunctionNode() const override { return m_pConstructorNode; }
     void GetPackageAndName(std::string& package, std::string& name) const override {
         package = m_strPackage;
         name = m_strClassName;
@@ -210,19 +204,19 @@ public:
 
     std::string m_strPackage;
     std::string m_strClassName;
-    const CAbcFunctionNode* m_pConstructorNode = nullptr;  // not owned; null: implicit constructor
+    const Cfunction_general* m_pConstructorNode = nullptr;  // not owned; null: implicit constructor
     std::vector<CMethodInfoAS3*> m_FrameScripts;          // not owned
 };
 
 // A method of a class, or a package-level function.
 class CClassFunction : public CMethodInfoAS3 {
 public:
-    CClassFunction(CAbcHolder* holder, std::string package, std::string className, const CAbcFunctionNode* node)
+    CClassFunction(CAbcHolder* holder, std::string package, std::string className, const Cfunction_general* node)
         : CMethodInfoAS3(holder), m_strPackage(std::move(package)), m_strClassName(std::move(className)),
           m_pFunctionNode(node) {}
     bool IsClassFunction() const override { return true; }
     bool IsPackageLevelFunction() const override { return m_bPackageLevel != 0; }
-    const CAbcFunctionNode* GetFunctionNode() const override { return m_pFunctionNode; }
+    const Cfunction_general* GetFunctionNode() const override { return m_pFunctionNode; }
     void GetPackageAndName(std::string& package, std::string& name) const override {
         package = m_strPackage;
         name = m_strClassName;
@@ -233,5 +227,5 @@ public:
     int m_bPackageLevel = 0;
     std::string m_strPackage;
     std::string m_strClassName;
-    const CAbcFunctionNode* m_pFunctionNode;  // not owned
+    const Cfunction_general* m_pFunctionNode;  // not owned
 };

@@ -1,7 +1,8 @@
 #include "script/abc/ScriptContainer.h"
 
 CScriptContainer::~CScriptContainer() {
-    while (!m_Functions.empty()) m_Functions.pop_back();
+    m_Functions.clear();
+    while (!m_OwnedFunctions.empty()) m_OwnedFunctions.pop_back();
     while (!m_Statements.empty()) {
         if (m_bOwnsStatements) delete m_Statements.back();
         m_Statements.pop_back();
@@ -10,16 +11,16 @@ CScriptContainer::~CScriptContainer() {
     m_pFinally.reset();
 }
 
-CAbcFunctionNode* CScriptContainer::GetFunction(int index) const {
-    return index >= 0 && index < GetFunctionCount() ? m_Functions[index].get() : nullptr;
+Cfunction_general* CScriptContainer::GetFunction(int index) const {
+    return index >= 0 && index < GetFunctionCount() ? m_Functions[index] : nullptr;
 }
 
-int CScriptContainer::AddFunction(std::unique_ptr<CAbcFunctionNode> function) {
-    m_Functions.push_back(std::move(function));
-    return GetFunctionCount() - 1;
+void CScriptContainer::AddFunction(std::unique_ptr<Cstmt> function) {
+    if (auto* node = dynamic_cast<Cfunction_general*>(function.get())) m_Functions.push_back(node);
+    m_OwnedFunctions.push_back(std::move(function));
 }
 
-CAbcStatement* CScriptContainer::GetStatement(int index) const {
+Cstmt* CScriptContainer::GetStatement(int index) const {
     return index >= 0 && index < GetStatementCount() ? m_Statements[index] : nullptr;
 }
 

@@ -8,11 +8,13 @@
 
 #include "script/abc/AbcModelLinks.h"
 #include "script/abc/AbcNames.h"
+#include "script/compiler/ClassHolder.h"
+#include "script/tree/Statements.h"
 
 // One exception handler, in code offsets relative to the body's start.
 class CCatchAS3 {
 public:
-    CCatchAS3(const CAbcFunctionNode* method, int to, int from, int target, std::string typeName,
+    CCatchAS3(const Cfunction_general* method, int to, int from, int target, std::string typeName,
               std::string typePackage, std::string varName)
         : m_nTo(to), m_nFrom(from), m_nTarget(target), m_strTypeName(std::move(typeName)),
           m_strVarName(std::move(varName)), m_strTypePackage(std::move(typePackage)), m_pMethod(method) {}
@@ -23,23 +25,24 @@ public:
     std::string m_strTypeName;
     std::string m_strVarName;
     std::string m_strTypePackage;
-    const CAbcFunctionNode* m_pMethod;  // not owned
+    const Cfunction_general* m_pMethod;  // not owned
 };
 
 class CFinallyAS3 {
 public:
-    CFinallyAS3(const CAbcFunctionNode* method, int to, int from, int target)
+    CFinallyAS3(const Cfunction_general* method, int to, int from, int target)
         : m_nTo(to), m_nFrom(from), m_nTarget(target), m_pMethod(method) {}
 
     int m_nTo;
     int m_nFrom;
     int m_nTarget;
-    const CAbcFunctionNode* m_pMethod;  // not owned
+    const Cfunction_general* m_pMethod;  // not owned
 };
 
 class CFunctionMethod;
 
-class CScriptContainer : public CMemberInfoAS3 {
+// The parser fills a container through the ScriptMethod interface.
+class CScriptContainer : public CMemberInfoAS3, public ScriptMethod {
 public:
     explicit CScriptContainer(CAbcHolder* holder) : m_pHolder(holder) {}
     ~CScriptContainer() override;
@@ -47,19 +50,31 @@ public:
     CAbcHolder* GetHolder() const { return m_pHolder; }
 
     int GetFunctionCount() const { return static_cast<int>(m_Functions.size()); }
-    CAbcFunctionNode* GetFunction(int index) const;
-    int AddFunction(std::unique_ptr<CAbcFunctionNode> function);
+    Cfunction_general* GetFunction(int index) const;
+    // A function declaration of the container's code (owned).
+    void AddFunction(std::unique_ptr<Cstmt> function) override;
+    // A function expression's function object (owned by its expression).
+    void AddFunctionExpression(Cfunction_general* function) override { m_Functions.push_back(function); }
 
     int GetStatementCount() const { return static_cast<int>(m_Statements.size()); }
-    CAbcStatement* GetStatement(int index) const;
-    // Owned when m_bOwnsStatements is set at destruction.
-    void AddStatement(CAbcStatement* statement) { m_Statements.push_back(statement); }
+    Cstmt* GetStatement(int index) const;
+    void AddStatement(std::unique_ptr<Cstmt> statement) override { m_Statements.push_back(statement.release()); }
+    // A statement that belongs to a class body; the container only borrows
+    // it (m_bOwnsStatements cleared).
+    void AddStatement(Cstmt* statement) { m_Statements.push_back(statement); }
+
+    void MarkUsesWith() override { m_ActivationFlags[0] = 1; }
+    void MarkHasExceptionHandlers() override { m_ActivationFlags[1] = 1; }
+    void MarkHasFunctionExpression() override { m_ActivationFlags[2] = 1; }
+    bool HasActivation() const {
+        return m_ActivationFlags[0] || m_ActivationFlags[1] || m_ActivationFlags[2] || m_ActivationFlags[3];
+    }
 
     int GetCatchCount() const { return static_cast<int>(m_Catches.size()); }
     CCatchAS3* GetCatch(int index) const;
     void AddCatch(std::unique_ptr<CCatchAS3> record) { m_Catches.push_back(std::move(record)); }
 
-    virtual const CAbcFunctionNode* GetFunctionNode() const { return nullptr; }
+    virtual const Cfunction_general* GetFunctionNode() const { return nullptr; }
     virtual bool IsPackageFile() const { return false; }
     virtual bool IsGeneratedPackage() const { return false; }
     virtual int GetFrameScriptCount() const { return 0; }
@@ -77,8 +92,9 @@ public:
     int m_bOwnsStatements = 1;
     int m_ActivationFlags[4] = {0, 0, 0, 0};
     std::unique_ptr<CFinallyAS3> m_pFinally;
-    std::vector<std::unique_ptr<CAbcFunctionNode>> m_Functions;
+    std::vector<Cfunction_general*> m_Functions;
+    std::vector<std::unique_ptr<Cstmt>> m_OwnedFunctions;
     std::vector<CFunctionMethod*> m_NestedFunctions;  // not owned
-    std::vector<CAbcStatement*> m_Statements;
+    std::vector<Cstmt*> m_Statements;
     std::vector<std::unique_ptr<CCatchAS3>> m_Catches;
 };

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "AbcReader.h"
+#include "AbcTestModel.h"
+#include "export/swf/ExportSwfAbc.h"
+#include "export/swf/writer/ExportSwf.h"
+#include "script/tree/Expressions.h"
+
+using namespace abc;
+
+namespace {
+
+// "var x = true;" of a class body: the code generator writes through the SWF writer.
+class FieldInitialiser : public Cstmt_variable {
+public:
+    FieldInitialiser() : Cstmt_variable(1, MakeDeclarations()) {}
+    void GenerateAbc(CExportSwf& swf) override {
+        CAbcWriter& w = AbcWriterOf(swf);
+        w.EmitAbcOp(OP_getlocal_0);
+        w.EmitAbcOp(OP_pushtrue);
+        w.EmitAbcOpName(OP_initproperty, "x");
+    }
+
+private:
+    static std::unique_ptr<Cvar_list> MakeDeclarations() {
+        auto list = std::make_unique<Cvar_list>();
+        list->Add(std::make_unique<Cvar_declaration>(1, "x", "Boolean", std::make_unique<Cexpr_true>(1)));
+        return list;
+    }
+};
+
+}  // namespace
+
+TEST(AbcFrontEnd, ImplicitConstructorRunsTheFieldInitialisersThroughTheSwfWriter) {
+    CAbcPool pool;
+    abc_test::TestHolder holder;
+    holder.className = "Point";
+    auto* instance = pool.Make<CInstanceTraits>(&holder);
+    auto* classSide = pool.Make<CClassTraits>(&holder);
+    instance->m_Name = CQNameAS3("geo", NS_PACKAGE, "Point", MN_QNAME);
+    instance->m_SuperName = PublicName("Object");
+    instance->m_nInstanceFlags = CLASS_SEALED;
+    classSide->m_Name = instance->m_Name;
+    CSlotInfoAS3* x = instance->AddSlot();
+    x->m_Name = PublicName("x");
+    x->m_Type = PublicName("Boolean");
+    x->SetValue("", "false");
+    auto* iinit = pool.Make<CClassConstructor>(&holder, "geo", "Point");
+    FieldInitialiser field;  // belongs to the class body, not to the constructor
+    iinit->AddStatement(&field);
+    auto* cinit = pool.Make<CSymbolInitMethod>(&holder);
+    auto* sinit = pool.Make<CClassScriptInitMethod>(&holder, instance, "geo", "Point", "", "", 0, 0);
+    sinit->m_nMaxStack = 2;
+    sinit->m_nLocalCount = 1;
+    for (CMethodInfoAS3* m : std::initializer_list<CMethodInfoAS3*>{iinit, cinit, sinit}) m->m_strMethodName = "*";
+    instance->m_pInitMethod = iinit;
+    classSide->m_pInitMethod = cinit;
+    auto* script = pool.Make<CScriptTraits>(&holder, 0);
+    script->m_pInitMethod = sinit;
+    CSlotInfoAS3* trait = script->AddSlot();
+    trait->m_Name = instance->m_Name;
+    trait->m_nTraitKind = TRAIT_CLASS;
+    trait->m_pClass = classSide;
+    pool.m_MethodsAS3 = {iinit, cinit, sinit};
+    pool.m_InstancesAS3 = {instance};
+    pool.m_ClassesAS3 = {classSide};
+    pool.m_ScriptsAS3 = {script};
+
+    CExportSwf swf;
+    CAbcWriter writer(pool);
+    std::vector<uint8_t> block;
+    {
+        CAbcWriterLink link(swf, writer);
+        block = abc_test::AssembleAbc(writer);
+    }
+    EXPECT_EQ(swf.m_pAbcWriter, nullptr);
+    EXPECT_THROW(AbcWriterOf(swf), CAbcError);
+
+    abc_check::Abc abc = abc_check::ReadAbc(block);
+    ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
+    const abc_check::Body* body = abc.BodyOf(0);
+    ASSERT_NE(body, nullptr);
+    std::vector<int> opcodes;
+    for (const auto& ins : body->instructions) opcodes.push_back(ins.opcode);
+    EXPECT_EQ(opcodes, (std::vector<int>{OP_getlocal_0, OP_pushscope, OP_getlocal_0, OP_pushtrue, OP_initproperty,
+                                         OP_getlocal_0, OP_constructsuper, OP_returnvoid}));
+    EXPECT_EQ(body->maxStack, 2u);
+    EXPECT_EQ(abc.instances.at(0).traits.at(0).vkind, CONST_FALSE);
+    // The class is defined in the package's namespace set with Object as base.
+    const abc_check::Body* sbody = abc.BodyOf(2);
+    ASSERT_NE(sbody, nullptr);
+    EXPECT_EQ(abc.multinames.at(sbody->instructions.at(2).operands[0]).kind, MN_MULTINAME);
+}
+
+TEST(AbcFrontEnd, ContainerTakesWhatTheParserGives) {
+    CFrameScriptMethod method(nullptr);
+    ScriptMethod& parserView = method;
+    parserView.AddFunction(std::make_unique<Cfunction_declaration>());
+    Cfunction_literalAS3 literal;
+    parserView.AddFunctionExpression(&literal);
+    parserView.AddStatement(std::make_unique<Cstmt_variable>(1, std::make_unique<Cvar_list>()));
+    EXPECT_EQ(method.GetFunctionCount(), 2);
+    EXPECT_TRUE(method.GetFunction(0)->IsFunctionDeclaration());
+    EXPECT_EQ(method.GetFunction(1), &literal);
+    EXPECT_EQ(method.GetFunction(2), nullptr);
+    EXPECT_EQ(method.GetStatementCount(), 1);
+    EXPECT_FALSE(method.HasActivation());
+    parserView.MarkHasExceptionHandlers();
+    EXPECT_TRUE(method.HasActivation());
+
+    // A function method finds its node by index in its owner.
+    CFunctionMethod function(nullptr, &method, 1);
+    function.ResolveFunctionNode();
+    EXPECT_EQ(function.GetFunctionNode(), &literal);
+    CFunctionMethod outOfRange(nullptr, &method, 5);
+    outOfRange.ResolveFunctionNode();
+    EXPECT_EQ(outOfRange.GetFunctionNode(), nullptr);
+}
