@@ -52,6 +52,8 @@ public:
     CZevMovie* m_CurrentMovie = nullptr;
     CZevMovieHolder* m_CurrentHolder = nullptr;
     int m_Modified = 0;
+    // The motion-path notice is shown once per document.
+    int m_MotionPathNoticeShown = 0;
     std::deque<std::string> m_AuditTrail;
     std::vector<std::string> m_BugReport;
 };

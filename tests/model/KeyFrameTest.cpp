@@ -9,6 +9,7 @@
 #include "document/record/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -416,6 +417,48 @@ TEST(KeyFrameRecord, RecordsFollowTheFrameAndAFailingRecordFailsTheSave)
     RecordWriting w(f.movie);
     EXPECT_EQ(other.Save(w.writer, 1), 0);
     other.Shapes().DeleteAll();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KeyFrameHistory, AMotionPathKeepsTheInnerFramesInPlace)
+{
+    Fixture f;
+    platform::ScopedMessageRecorder messages;
+    f.definition->SetMotionPath(new CLinearMotionPath);
+    std::vector<CVKeyFrame*> frames;
+    for (int i = 0; i < 3; ++i) {
+        CVKeyFrame* frame = f.AddFrame();
+        ShapeWVByFrame* record = f.Record();
+        record->Select();
+        frame->AddShape(record);
+        frame->BeginModification(0, "Move", 0);
+        frames.push_back(frame);
+    }
+    for (int round = 0; round < 2; ++round)
+        for (CVKeyFrame* frame : frames)
+            frame->MoveSelectionBy(4.0f, 0.0f);
+    EXPECT_FLOAT_EQ(frames[0]->GetShapeAt(0)->m_X, 4.0f);
+    EXPECT_FLOAT_EQ(frames[1]->GetShapeAt(0)->m_X, 0.0f);
+    EXPECT_FLOAT_EQ(frames[2]->GetShapeAt(0)->m_X, 4.0f);
+    ASSERT_EQ(messages.shown.size(), 1u);  // the notice comes once
+    EXPECT_EQ(messages.LastText(), "Position of the object is set by the motion path.");
+}
+
+TEST(KeyFrame, ADefinitionIsUnusedOnlyWhenNoFrameShowsIt)
+{
+    Fixture f;
+    EXPECT_TRUE(f.definition->IsUnusedInMovie(f.movie));
+    CVKeyFrame* frame = f.AddFrame();
+    frame->AddShape(f.Record());
+    EXPECT_FALSE(f.definition->IsUnusedInMovie(f.movie));
+    EXPECT_TRUE(f.movie.IsShapeReferenced(f.definition));
+    int count = 0, first = 0, last = 0;
+    EXPECT_EQ(f.movie.FindShapeFrameRange(f.definition, count, first, last, false), 1);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(last, 0);
 }
 
 }  // namespace

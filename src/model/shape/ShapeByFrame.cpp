@@ -147,10 +147,12 @@ int ShapeByFrame::MatchPlacement(const ShapeByFrame& other, float dx, float dy)
     return 1;
 }
 
-int ShapeByFrame::MoveRelativeTo(CVKeyFrame* /*keyFrame*/, const ShapeByFrame& reference, float dx, float dy)
+int ShapeByFrame::MoveRelativeTo(CVKeyFrame* keyFrame, const ShapeByFrame& reference, float dx, float dy)
 {
     if (!IsSelected() || !IsEditable())
         return 0;
+    if (m_Shape->IsPositionSetByMotionPath(keyFrame))
+        return 1;
     return MatchPlacement(reference, dx, dy);
 }
 

@@ -8,6 +8,7 @@
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
 
 CShapeParent::CShapeParent()
 {
@@ -158,6 +159,25 @@ bool CShapeParent::IsUnusedInMovie(const CZevMovie& movie) const
         if (frame && frame->FindShapeByDefinition(this))
             return false;
     }
+    return true;
+}
+
+bool CShapeParent::IsPositionSetByMotionPath(const CVKeyFrame* keyFrame)
+{
+    if (!m_MotionPath || !keyFrame || !keyFrame->FindShapeByDefinition(this))
+        return false;
+    CDocumentHost& host = GetDocumentHost();
+    const CZevMovie* movie = host.GetCurrentMovie();
+    if (!movie)
+        return false;
+    int count = 0, first = -1, last = -1;
+    movie->FindShapeFrameRange(this, count, first, last, false);
+    int index = movie->FindKeyFrame(keyFrame);
+    if (index < 0 || index == first || index == last)
+        return false;
+    if (!host.m_MotionPathNoticeShown)
+        platform::AfxMessageBox(ModelString(IDS_POSITION_SET_BY_MOTION_PATH), platform::MB_OK);
+    host.m_MotionPathNoticeShown = 1;
     return true;
 }
 

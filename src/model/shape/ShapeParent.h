@@ -22,6 +22,7 @@ class CShapeBitmap;
 class CShapeFont;
 class CSwfSound;
 class CVertexParent;
+class CVKeyFrame;
 class CZevMovie;
 class CZevMovieHolder;
 
@@ -119,6 +120,9 @@ public:
     const std::string& Name() const { return m_Name; }
     bool IsInsideGroup(const CShapeParent* group) const;
     bool IsUnusedInMovie(const CZevMovie& movie) const;
+    // True (after a notice, once per document) when the motion path places
+    // the object in `keyFrame`: a frame strictly between its first and last.
+    bool IsPositionSetByMotionPath(const CVKeyFrame* keyFrame);
     // "yes" when GetPu or GetNu answers non-null, else "none".
     void GetPuText(std::string& out) const;
     // A blend mode's name; -1 names the definition's own mode.
