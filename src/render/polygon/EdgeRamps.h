@@ -7,37 +7,45 @@
 
 namespace render {
 
+// The columns from the edge's previous pixel column to its current one, in
+// sub-pixels, with g rising by 512 / (their span) per column; false when the
+// ramp is empty.
+struct RampSteps {
+    int first = 0;
+    int k = 0;
+
+    bool Set(int start, int end, int shift) {
+        const int f = ((end >> shift) - (start >> shift)) << shift;
+        if (f <= 0)
+            return false;
+        first = (start >> shift) << shift;
+        k = 512 / f;
+        return true;
+    }
+    int Weight(int i) const { return std::clamp((i - first) * k, 0, 512); }
+};
+
 // put(column, background row, destination row, g)
 template <class Put>
 void WalkLeftRamp(int start, int end, int y, int direction, int shift, Put put) {
-    if (end < 0)
+    RampSteps steps;
+    if (end < 0 || !steps.Set(start, end, shift))
         return;
-    const int n = 1 << shift;
-    const int f = ((end >> shift) - (start >> shift)) * n;
-    if (f <= 0)
-        return;
-    const int first = (start >> shift) * n;
-    const int k = 512 / f;
     const int row = y >> shift;
     const int destination = direction == -1 ? row - 1 : row;
-    for (int i = first; i <= end; i += n)
-        put(i >> shift, row + direction, destination, std::clamp((i - first) * k, 0, 512));
+    for (int i = steps.first; i <= end; i += 1 << shift)
+        put(i >> shift, row + direction, destination, steps.Weight(i));
 }
 
 template <class Put>
 void WalkRightRamp(int start, int end, int y, int direction, int shift, Put put) {
-    if (start < 0)
+    RampSteps steps;
+    if (start < 0 || !steps.Set(start, end, shift))
         return;
-    const int n = 1 << shift;
-    const int f = ((end >> shift) - (start >> shift)) * n;
-    if (f <= 0)
-        return;
-    const int first = (start >> shift) * n;
-    const int k = 512 / f;
     const int row = y >> shift;
     const int destination = direction == 1 ? row - 1 : row;
-    for (int i = first; i < end; i += n)
-        put(i >> shift, row - direction, destination, std::clamp((i - first) * k, 0, 512));
+    for (int i = steps.first; i < end; i += 1 << shift)
+        put(i >> shift, row - direction, destination, steps.Weight(i));
 }
 
 }  // namespace render

@@ -193,6 +193,8 @@ private:
     void CombineAt(const CDibSurface& source, int x, int y, Op op);
     template <class Op>
     void CombineAll(const CDibSurface& other, Op op);
+    template <class Op>
+    void ScaledCopy(const CDibSurface& source, int x, int y, double sx, double sy, Op op);
     template <class Plot>
     void WalkClippedLine(int x1, int y1, int x2, int y2, Plot plot);
     template <class Plot>

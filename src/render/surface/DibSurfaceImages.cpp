@@ -164,26 +164,10 @@ void CDibSurface::DrawImageAlpha(const CDibSurface& source, int x, int y) {
     CombineAt(source, x, y, [](std::uint32_t p, std::uint32_t s) { return BlendWord(p, s, static_cast<int>(s >> 24)); });
 }
 
-void CDibSurface::DrawImageScaledX(const CDibSurface& source, int x, int y, double sx) {
-    if (!m_pBits || !source.m_pBits)
-        return;
-    int cx = x, cy = y, w = TruncToInt(source.m_nWidth * sx), h = source.m_nHeight;
-    if (!ClipRect(cx, cy, w, h))
-        return;
-    const long long step = ScaleStep(sx);
-    const int startColumn = TruncToInt((cx - x) / sx);
-    const int startRow = cy - y;
-    for (int i = 0; i < h; ++i) {
-        std::uint32_t* p = Row(cy + i) + cx;
-        const std::uint32_t* s = source.Row(startRow + i);
-        for (int j = 0; j < w; ++j) {
-            const long long column = startColumn + ((step * j) >> 16);
-            p[j] = s[std::min<long long>(column, source.m_nWidth - 1)];
-        }
-    }
-}
-
-void CDibSurface::DrawImageScaled(const CDibSurface& source, int x, int y, double sx, double sy) {
+// Nearest-neighbour copy of the source scaled by (sx, sy) to (x, y); `op`
+// combines the destination pixel with the sampled source pixel.
+template <class Op>
+void CDibSurface::ScaledCopy(const CDibSurface& source, int x, int y, double sx, double sy, Op op) {
     if (!m_pBits || !source.m_pBits)
         return;
     int cx = x, cy = y, w = TruncToInt(source.m_nWidth * sx), h = TruncToInt(source.m_nHeight * sy);
@@ -197,29 +181,24 @@ void CDibSurface::DrawImageScaled(const CDibSurface& source, int x, int y, doubl
         const long long row = std::min<long long>(startRow + ((stepY * i) >> 16), source.m_nHeight - 1);
         const std::uint32_t* s = source.Row(static_cast<int>(row));
         for (int j = 0; j < w; ++j) {
-            const long long column = startColumn + ((stepX * j) >> 16);
-            p[j] = s[std::min<long long>(column, source.m_nWidth - 1)];
+            // Rounding of the scaled size must not read past the source.
+            const long long column = std::min<long long>(startColumn + ((stepX * j) >> 16), source.m_nWidth - 1);
+            p[j] = op(p[j], s[column]);
         }
     }
 }
 
+// A vertical scale of 1 walks the rows one to one: step 65536, start row
+// clippedY − y.
+void CDibSurface::DrawImageScaledX(const CDibSurface& source, int x, int y, double sx) {
+    DrawImageScaled(source, x, y, sx, 1.0);
+}
+
+void CDibSurface::DrawImageScaled(const CDibSurface& source, int x, int y, double sx, double sy) {
+    ScaledCopy(source, x, y, sx, sy, [](std::uint32_t, std::uint32_t s) { return s; });
+}
+
 void CDibSurface::DrawImageScaledBlend(const CDibSurface& source, int x, int y, double scale, int a) {
-    if (!m_pBits || !source.m_pBits)
-        return;
     a &= 0xFF;
-    int cx = x, cy = y, w = TruncToInt(source.m_nWidth * scale), h = TruncToInt(source.m_nHeight * scale);
-    if (!ClipRect(cx, cy, w, h))
-        return;
-    const int startColumn = TruncToInt((cx - x) / scale);
-    const int startRow = TruncToInt((cy - y) / scale);
-    const long long step = scale == 1.0 ? 65536 : ScaleStep(scale);
-    for (int i = 0; i < h; ++i) {
-        std::uint32_t* p = Row(cy + i) + cx;
-        const long long row = std::min<long long>(startRow + ((step * i) >> 16), source.m_nHeight - 1);
-        const std::uint32_t* s = source.Row(static_cast<int>(row));
-        for (int j = 0; j < w; ++j) {
-            const long long column = std::min<long long>(startColumn + ((step * j) >> 16), source.m_nWidth - 1);
-            p[j] = BlendWord(p[j], s[column], a);
-        }
-    }
+    ScaledCopy(source, x, y, scale, scale, [a](std::uint32_t p, std::uint32_t s) { return BlendWord(p, s, a); });
 }
