@@ -1,6 +1,8 @@
 #include "model/scene/Scene.h"
 #include "model/scene/SceneFrames.h"
 
+#include "model/movie/VKeyFrame.h"
+
 #include "document/record/RecordReader.h"
 #include "document/record/RecordWriter.h"
 #include "platform/Messages.h"
@@ -41,6 +43,42 @@ TEST(SceneFrames, RangesAreSummedFromTheCounts)
     s.list[0]->SetFrameCount(3);
     EXPECT_EQ(FindSceneOfFrame(s.list, 2), 0);
     EXPECT_EQ(SceneStartFrame(s.list, 2), 8);
+}
+
+TEST(SceneFrames, SingleSceneSpansTheMovie)
+{
+    Scenes one{1};
+    EXPECT_EQ(CurrentSceneEndFrame(one.list, 0, 12), 12);
+    EXPECT_EQ(one.list[0]->GetFrameCount(), 12);
+    Scenes two{3, 4};
+    EXPECT_EQ(CurrentSceneEndFrame(two.list, 1, 12), 7);
+    EXPECT_EQ(two.list[1]->GetFrameCount(), 4);
+}
+
+TEST(Scene, CloneCopiesKeyFramesButNotThePageSettings)
+{
+    CScene page("Page 2");
+    page.SetFrameCount(2);
+    page.m_Theme = "c";
+    page.m_IsDialog = 1;
+    std::unique_ptr<CVKeyFrame> frames[] = {std::unique_ptr<CVKeyFrame>(CVKeyFrame::CreateEmpty()),
+        std::unique_ptr<CVKeyFrame>(CVKeyFrame::CreateEmpty())};
+    frames[1]->SetTweensRaw(9);
+    for (auto& frame : frames)
+        page.m_SceneKeyFrames.push_back(frame.get());
+
+    auto copy = page.Clone();
+    std::string name;
+    copy->GetName(name);
+    EXPECT_EQ(name, "Page 2");
+    EXPECT_EQ(copy->GetFrameCount(), 2);
+    EXPECT_EQ(copy->GetTheme(), "a");
+    EXPECT_EQ(copy->IsDialog(), 0);
+    ASSERT_EQ(copy->m_SceneKeyFrames.size(), 2u);
+    EXPECT_NE(copy->m_SceneKeyFrames[1], frames[1].get());
+    EXPECT_EQ(copy->m_SceneKeyFrames[1]->m_Tweens, 9);
+    for (CVKeyFrame* frame : copy->m_SceneKeyFrames)
+        delete frame;  // the scratch list does not own its frames
 }
 
 TEST(Scene, NewSceneDefaults)

@@ -29,3 +29,10 @@ int FindSceneOfFrame(const std::vector<CScene*>& scenes, int frame)
     }
     return 0;
 }
+
+int CurrentSceneEndFrame(const std::vector<CScene*>& scenes, int current, int keyFrameCount)
+{
+    if (scenes.size() == 1)
+        scenes[0]->SetFrameCount(keyFrameCount);
+    return SceneEndFrame(scenes, current);
+}

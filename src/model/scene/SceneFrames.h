@@ -13,3 +13,6 @@ int SceneStartFrame(const std::vector<CScene*>& scenes, int index);
 int SceneEndFrame(const std::vector<CScene*>& scenes, int index);
 // The first scene whose range holds `frame`; 0 when none does.
 int FindSceneOfFrame(const std::vector<CScene*>& scenes, int frame);
+// One past the last frame of the current scene. A single scene always spans
+// the whole movie: its count is first set to the key-frame count.
+int CurrentSceneEndFrame(const std::vector<CScene*>& scenes, int current, int keyFrameCount);
