@@ -6,52 +6,37 @@
 #include "SwfTestSupport.h"
 #include "platform/CodePage.h"
 
-using swf_test::BufferWriter;
-using swf_test::FromHex;
-using swf_test::Hex;
+using namespace swf_test;
 
 namespace {
 
-struct EncodingCase {
-    const char* name;
-    std::function<void(CExportSwf&)> write;
-    const char* bytes;
-};
+class Encodings : public testing::TestWithParam<ByteCase> {};
 
-void PrintTo(const EncodingCase& c, std::ostream* os) { *os << c.name; }
-
-class Encodings : public testing::TestWithParam<EncodingCase> {};
-
-TEST_P(Encodings, WriteExactBytes)
-{
-    BufferWriter w;
-    GetParam().write(*w);
-    EXPECT_EQ(Hex(w.Written()), Hex(FromHex(GetParam().bytes)));
-}
+TEST_P(Encodings, WriteExactBytes) { EXPECT_EQ(WrittenHex(GetParam()), Hex(FromHex(GetParam().bytes))); }
 
 INSTANTIATE_TEST_SUITE_P(
     Stream, Encodings,
     testing::Values(
-        EncodingCase{"U30_127", [](CExportSwf& w) { w.WriteU30(127); }, "7F"},
-        EncodingCase{"U30_128", [](CExportSwf& w) { w.WriteU30(128); }, "80 01"},
-        EncodingCase{"U30_16384", [](CExportSwf& w) { w.WriteU30(16384); }, "80 80 01"},
-        EncodingCase{"U30_0FFFFFFF", [](CExportSwf& w) { w.WriteU30(0x0FFFFFFF); }, "FF FF FF 7F"},
-        EncodingCase{"U30_10000000", [](CExportSwf& w) { w.WriteU30(0x10000000); }, "80 80 80 80 01"},
-        EncodingCase{"U30_minus1", [](CExportSwf& w) { w.WriteU30(-1); }, "FF FF FF FF FF"},
-        EncodingCase{"S24_minus1", [](CExportSwf& w) { w.WriteS24(-1); }, "FF FF FF"},
-        EncodingCase{"S24_min", [](CExportSwf& w) { w.WriteS24(-8388608); }, "00 00 80"},
-        EncodingCase{"Bits_minus1_in3", [](CExportSwf& w) { w.WriteBits(-1, 3); }, "E0"},
-        EncodingCase{"Bits_5in3_1in5", [](CExportSwf& w) { w.WriteBits(5, 3); w.WriteBits(1, 5); }, "A1"},
-        EncodingCase{"Bits_then_byte_starts_new_byte",
+        ByteCase{"U30_127", [](CExportSwf& w) { w.WriteU30(127); }, "7F"},
+        ByteCase{"U30_128", [](CExportSwf& w) { w.WriteU30(128); }, "80 01"},
+        ByteCase{"U30_16384", [](CExportSwf& w) { w.WriteU30(16384); }, "80 80 01"},
+        ByteCase{"U30_0FFFFFFF", [](CExportSwf& w) { w.WriteU30(0x0FFFFFFF); }, "FF FF FF 7F"},
+        ByteCase{"U30_10000000", [](CExportSwf& w) { w.WriteU30(0x10000000); }, "80 80 80 80 01"},
+        ByteCase{"U30_minus1", [](CExportSwf& w) { w.WriteU30(-1); }, "FF FF FF FF FF"},
+        ByteCase{"S24_minus1", [](CExportSwf& w) { w.WriteS24(-1); }, "FF FF FF"},
+        ByteCase{"S24_min", [](CExportSwf& w) { w.WriteS24(-8388608); }, "00 00 80"},
+        ByteCase{"Bits_minus1_in3", [](CExportSwf& w) { w.WriteBits(-1, 3); }, "E0"},
+        ByteCase{"Bits_5in3_1in5", [](CExportSwf& w) { w.WriteBits(5, 3); w.WriteBits(1, 5); }, "A1"},
+        ByteCase{"Bits_then_byte_starts_new_byte",
                      [](CExportSwf& w) { w.WriteBits(5, 3); w.WriteBits(1, 5); w.WriteUI8(0x42); }, "A1 42"},
-        EncodingCase{"Bits_across_bytes", [](CExportSwf& w) { w.WriteBits(1, 1); w.WriteBits(0x1FF, 9); w.FlushBits(); w.WriteUI8(7); },
+        ByteCase{"Bits_across_bytes", [](CExportSwf& w) { w.WriteBits(1, 1); w.WriteBits(0x1FF, 9); w.FlushBits(); w.WriteUI8(7); },
                      "FF C0 07"},
-        EncodingCase{"Integers",
+        ByteCase{"Integers",
                      [](CExportSwf& w) { w.WriteUI16(0x1234); w.WriteSI16(-2); w.WriteUI32(0xA1B2C3D4); w.WriteSI32(-2); },
                      "34 12 FE FF D4 C3 B2 A1 FE FF FF FF"},
-        EncodingCase{"EmptyTagShortHeader", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(0); }, "40 00"},
-        EncodingCase{"EmptyTagForcedLong", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(1); }, "7F 00 00 00 00 00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+        ByteCase{"EmptyTagShortHeader", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(0); }, "40 00"},
+        ByteCase{"EmptyTagForcedLong", [](CExportSwf& w) { w.BeginTag(1); w.EndTag(1); }, "7F 00 00 00 00 00"}),
+    ByteCaseName());
 
 TEST(OutputStream, TagHeaderIsShortUpTo62BodyBytesAndLongFrom63)
 {

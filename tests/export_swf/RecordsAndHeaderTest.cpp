@@ -8,38 +8,24 @@ using namespace swf_test;
 
 namespace {
 
-struct RecordCase {
-    const char* name;
-    std::function<void(CExportSwf&)> write;
-    const char* bytes;
-};
+class Records : public testing::TestWithParam<ByteCase> {};
 
-void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
-
-class Records : public testing::TestWithParam<RecordCase> {};
-
-TEST_P(Records, WriteExactBytes)
-{
-    BufferWriter w;
-    GetParam().write(*w);
-    w->FlushBits();
-    EXPECT_EQ(Hex(w.Written()), Hex(FromHex(GetParam().bytes)));
-}
+TEST_P(Records, WriteExactBytes) { EXPECT_EQ(WrittenHex(GetParam()), Hex(FromHex(GetParam().bytes))); }
 
 INSTANTIATE_TEST_SUITE_P(
     Swf, Records,
     testing::Values(
-        RecordCase{"IdentityMatrix", [](CExportSwf& w) { w.WriteMatrix({}); }, "02 00"},
+        ByteCase{"IdentityMatrix", [](CExportSwf& w) { w.WriteMatrix({}); }, "02 00"},
         // HasScale 1, NScaleBits 18 (10010), 65536 twice, no rotate, translate 1 bit.
-        RecordCase{"UnitScaleMatrix",
+        ByteCase{"UnitScaleMatrix",
                    [](CExportSwf& w) { w.WriteMatrix({65536, 0, 0, 65536, 0, 0}); },
                    "C9 00 00 40 00 01 00"},
         // Only RotateSkew1 set: both rotate values are written.
-        RecordCase{"RotateSkew1Only",
+        ByteCase{"RotateSkew1Only",
                    [](CExportSwf& w) { w.WriteMatrix({4096, 0, 1, 4096, 0, 0}); }, "44 21 00"},
-        RecordCase{"ZeroAddTransformIsWrittenInFull",
+        ByteCase{"ZeroAddTransformIsWrittenInFull",
                    [](CExportSwf& w) { w.WriteAddColorTransform({}); }, "A4 00 00 00 00 00"},
-        RecordCase{"AddTransformTerms",
+        ByteCase{"AddTransformTerms",
                    [](CExportSwf& w) {
                        SwfColorTransform t;
                        t.RedAdd = 255;
@@ -49,27 +35,27 @@ INSTANTIATE_TEST_SUITE_P(
                        w.WriteAddColorTransform(t);
                    },
                    "A5 FF 01 00 FF C0"},
-        RecordCase{"ZeroRect", [](CExportSwf& w) { w.WriteRect(0, 0, 0, 0); }, "08 00"},
-        RecordCase{"FrameSize550x400", [](CExportSwf& w) { w.WriteFrameSize(550, 400); },
+        ByteCase{"ZeroRect", [](CExportSwf& w) { w.WriteRect(0, 0, 0, 0); }, "08 00"},
+        ByteCase{"FrameSize550x400", [](CExportSwf& w) { w.WriteFrameSize(550, 400); },
                    "78 00 05 5F 00 00 0F A0 00"},
-        RecordCase{"FrameRate", [](CExportSwf& w) { w.WriteFrameRate(12); }, "00 0C"},
-        RecordCase{"RGB", [](CExportSwf& w) { w.WriteRGB(0x00332211); }, "11 22 33"},
-        RecordCase{"RGBABelowZeroIsOpaque", [](CExportSwf& w) { w.WriteRGBA(0x00332211, -5); }, "11 22 33 FF"},
-        RecordCase{"RGBAAbove255IsClear", [](CExportSwf& w) { w.WriteRGBA(0, 300); }, "00 00 00 00"},
-        RecordCase{"RGBAHalf", [](CExportSwf& w) { w.WriteRGBA(0, 128); }, "00 00 00 7F"},
-        RecordCase{"BackgroundColor", [](CExportSwf& w) { w.WriteSetBackgroundColor(0x00FF8000); }, "43 02 00 80 FF"},
-        RecordCase{"TemplateTag", [](CExportSwf& w) { w.WriteTemplateTag(); }, "C4 0C 00 00 00 00"},
-        RecordCase{"ShowFrameAndEnd", [](CExportSwf& w) { w.WriteShowFrame(); w.WriteEndTag(); }, "40 00 00 00"},
-        RecordCase{"FrameLabel", [](CExportSwf& w) { w.WriteFrameLabel("go"); }, "C3 0A 67 6F 00"},
-        RecordCase{"SingleSceneData", [](CExportSwf& w) { w.WriteSingleSceneData(); },
+        ByteCase{"FrameRate", [](CExportSwf& w) { w.WriteFrameRate(12); }, "00 0C"},
+        ByteCase{"RGB", [](CExportSwf& w) { w.WriteRGB(0x00332211); }, "11 22 33"},
+        ByteCase{"RGBABelowZeroIsOpaque", [](CExportSwf& w) { w.WriteRGBA(0x00332211, -5); }, "11 22 33 FF"},
+        ByteCase{"RGBAAbove255IsClear", [](CExportSwf& w) { w.WriteRGBA(0, 300); }, "00 00 00 00"},
+        ByteCase{"RGBAHalf", [](CExportSwf& w) { w.WriteRGBA(0, 128); }, "00 00 00 7F"},
+        ByteCase{"BackgroundColor", [](CExportSwf& w) { w.WriteSetBackgroundColor(0x00FF8000); }, "43 02 00 80 FF"},
+        ByteCase{"TemplateTag", [](CExportSwf& w) { w.WriteTemplateTag(); }, "C4 0C 00 00 00 00"},
+        ByteCase{"ShowFrameAndEnd", [](CExportSwf& w) { w.WriteShowFrame(); w.WriteEndTag(); }, "40 00 00 00"},
+        ByteCase{"FrameLabel", [](CExportSwf& w) { w.WriteFrameLabel("go"); }, "C3 0A 67 6F 00"},
+        ByteCase{"SingleSceneData", [](CExportSwf& w) { w.WriteSingleSceneData(); },
                    "BF 15 06 00 00 00 01 00 78 78 00 00"},
-        RecordCase{"FileAttributesOnly",
+        ByteCase{"FileAttributesOnly",
                    [](CExportSwf& w) { w.WriteFileAttributesAndMetadata(0x01, "", "", false); },
                    "44 11 01 00 00 00"},
-        RecordCase{"FileAttributesScriptThree",
+        ByteCase{"FileAttributesScriptThree",
                    [](CExportSwf& w) { w.WriteFileAttributesAndMetadata(0x01, "", "", true); },
                    "44 11 09 00 00 00"},
-        RecordCase{"BodyLengthPatch",
+        ByteCase{"BodyLengthPatch",
                    [](CExportSwf& w) {
                        w.MarkBodyStart();
                        w.WriteUI16(0);
@@ -77,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                        w.PatchBodyLength(0);
                    },
                    "03 00 01"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByteCaseName());
 
 TEST(BitCounts, MatchTheFieldWidths)
 {

@@ -9,50 +9,37 @@ using namespace swf_test;
 
 namespace {
 
-struct ActionCase {
-    const char* name;
-    std::function<void(CExportSwf&)> write;
-    const char* bytes;
-};
+class SingleActions : public testing::TestWithParam<ByteCase> {};
 
-void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.name; }
-
-class SingleActions : public testing::TestWithParam<ActionCase> {};
-
-TEST_P(SingleActions, WriteExactBytes)
-{
-    BufferWriter w;
-    GetParam().write(*w);
-    EXPECT_EQ(Hex(w.Written()), Hex(FromHex(GetParam().bytes)));
-}
+TEST_P(SingleActions, WriteExactBytes) { EXPECT_EQ(WrittenHex(GetParam()), Hex(FromHex(GetParam().bytes))); }
 
 INSTANTIATE_TEST_SUITE_P(
     Avm1, SingleActions,
     testing::Values(
-        ActionCase{"PushString", [](CExportSwf& w) { w.PushString("ab"); }, "96 04 00 00 61 62 00"},
-        ActionCase{"PushInteger", [](CExportSwf& w) { w.PushInteger(-2); }, "96 05 00 07 FE FF FF FF"},
-        ActionCase{"PushBooleanNonZeroIsOne", [](CExportSwf& w) { w.PushBoolean(5); }, "96 02 00 05 01"},
-        ActionCase{"PushBooleanFalse", [](CExportSwf& w) { w.PushBoolean(0); }, "96 02 00 05 00"},
-        ActionCase{"PushFloatOne", [](CExportSwf& w) { w.PushFloat(0x3F80); }, "96 05 00 01 00 00 80 3F"},
-        ActionCase{"PushZero", [](CExportSwf& w) { w.WriteActionPushZero(); }, "96 09 00 06 00 00 00 00 00 00 00 00"},
-        ActionCase{"PushDoubleOne", [](CExportSwf& w) { w.WriteActionPushDouble(1.0f); },
+        ByteCase{"PushString", [](CExportSwf& w) { w.PushString("ab"); }, "96 04 00 00 61 62 00"},
+        ByteCase{"PushInteger", [](CExportSwf& w) { w.PushInteger(-2); }, "96 05 00 07 FE FF FF FF"},
+        ByteCase{"PushBooleanNonZeroIsOne", [](CExportSwf& w) { w.PushBoolean(5); }, "96 02 00 05 01"},
+        ByteCase{"PushBooleanFalse", [](CExportSwf& w) { w.PushBoolean(0); }, "96 02 00 05 00"},
+        ByteCase{"PushFloatOne", [](CExportSwf& w) { w.PushFloat(0x3F80); }, "96 05 00 01 00 00 80 3F"},
+        ByteCase{"PushZero", [](CExportSwf& w) { w.WriteActionPushZero(); }, "96 09 00 06 00 00 00 00 00 00 00 00"},
+        ByteCase{"PushDoubleOne", [](CExportSwf& w) { w.WriteActionPushDouble(1.0f); },
                    "96 09 00 06 00 00 F0 3F 00 00 00 00"},
-        ActionCase{"PushDoubleTenth", [](CExportSwf& w) { w.WriteActionPushDouble(0.1f); },
+        ByteCase{"PushDoubleTenth", [](CExportSwf& w) { w.WriteActionPushDouble(0.1f); },
                    "96 09 00 06 99 99 B9 3F 00 00 00 A0"},
-        ActionCase{"PushDoubleKeepsDoublePrecision", [](CExportSwf& w) { w.WriteActionPushDouble(0.1); },
+        ByteCase{"PushDoubleKeepsDoublePrecision", [](CExportSwf& w) { w.WriteActionPushDouble(0.1); },
                    "96 09 00 06 99 99 B9 3F 9A 99 99 99"},
-        ActionCase{"PushNull", [](CExportSwf& w) { w.WriteActionPushNull(); }, "96 01 00 02"},
-        ActionCase{"PushUndefined", [](CExportSwf& w) { w.WriteActionPushUndefined(); }, "96 01 00 03"},
-        ActionCase{"GetUrl2Target", [](CExportSwf& w) { w.WriteActionGetUrl2Target(); }, "9A 01 00 40"},
-        ActionCase{"GetUrl2Variables", [](CExportSwf& w) { w.WriteActionGetUrl2Variables(); }, "9A 01 00 80"},
-        ActionCase{"SetTargetEmpty", [](CExportSwf& w) { w.WriteActionSetTarget(""); }, "8B 01 00 00"},
-        ActionCase{"SetTargetCountsUtf8Bytes", [](CExportSwf& w) { w.WriteActionSetTarget("\xE9"); },
+        ByteCase{"PushNull", [](CExportSwf& w) { w.WriteActionPushNull(); }, "96 01 00 02"},
+        ByteCase{"PushUndefined", [](CExportSwf& w) { w.WriteActionPushUndefined(); }, "96 01 00 03"},
+        ByteCase{"GetUrl2Target", [](CExportSwf& w) { w.WriteActionGetUrl2Target(); }, "9A 01 00 40"},
+        ByteCase{"GetUrl2Variables", [](CExportSwf& w) { w.WriteActionGetUrl2Variables(); }, "9A 01 00 80"},
+        ByteCase{"SetTargetEmpty", [](CExportSwf& w) { w.WriteActionSetTarget(""); }, "8B 01 00 00"},
+        ByteCase{"SetTargetCountsUtf8Bytes", [](CExportSwf& w) { w.WriteActionSetTarget("\xE9"); },
                    "8B 03 00 C3 A9 00"},
-        ActionCase{"SetVariable", [](CExportSwf& w) { w.WriteActionSetVariable(); }, "1D"},
-        ActionCase{"EmptyDoAction", [](CExportSwf& w) { w.BeginDoAction(); w.EndActionTag(); }, "01 03 00"},
-        ActionCase{"EmptyDoInitAction",
+        ByteCase{"SetVariable", [](CExportSwf& w) { w.WriteActionSetVariable(); }, "1D"},
+        ByteCase{"EmptyDoAction", [](CExportSwf& w) { w.BeginDoAction(); w.EndActionTag(); }, "01 03 00"},
+        ByteCase{"EmptyDoInitAction",
                    [](CExportSwf& w) { w.BeginDoInitAction(); w.WriteUI16(5); w.EndActionTag(); }, "C3 0E 05 00 00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByteCaseName());
 
 // Compiles one block the two-pass way and returns its bytes.
 Bytes CompileBlock(const std::vector<std::string>& strings, bool noConstantPool = false)

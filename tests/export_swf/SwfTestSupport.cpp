@@ -78,6 +78,15 @@ int WriteMovie(CExportSwf& writer, SwfDocument& doc, int version, const std::fil
     return writer.Finish(destination.string());
 }
 
+void PrintTo(const ByteCase& c, std::ostream* os) { *os << c.name; }
+
+std::string WrittenHex(const ByteCase& c)
+{
+    BufferWriter w;
+    c.write(*w);
+    return Hex(w.Written());
+}
+
 int TwoFrameTraceBody(CExportSwf& w)
 {
     w.BeginDoAction();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,21 @@ namespace swf_test {
 // count), frame-count patch, End, Finish. Returns Finish's result.
 int WriteMovie(CExportSwf& writer, SwfDocument& doc, int version, const std::filesystem::path& destination,
                const std::function<int(CExportSwf&)>& body);
+
+// One row of a table of byte-exact cases.
+struct ByteCase {
+    const char* name;
+    std::function<void(CExportSwf&)> write;
+    const char* bytes;  // expected, as hex
+};
+void PrintTo(const ByteCase& c, std::ostream* os);
+// What `c.write` leaves in a fresh version-6 writer, as hex.
+std::string WrittenHex(const ByteCase& c);
+// The case's name, for INSTANTIATE_TEST_SUITE_P.
+struct ByteCaseName {
+    template <typename Info>
+    std::string operator()(const Info& info) const { return info.param.name; }
+};
 
 // Frame 1 traces "hello"; frame 2 traces "frame 2" and stops. Returns 2.
 int TwoFrameTraceBody(CExportSwf& w);
