@@ -232,7 +232,7 @@ TEST(ExpressionParser, ConstructionNodeFollowsTheDialect) {
         Cexpr* construction = parsed.Expression();
         ASSERT_NE(construction, nullptr) << c.source;
         ASSERT_TRUE(construction->IsNew()) << c.source;
-        EXPECT_EQ(construction->caption, c.caption) << c.source;
+        EXPECT_STREQ(construction->caption, c.caption) << c.source;
         EXPECT_EQ(static_cast<Cexpr_new*>(construction)->package, c.package) << c.source;
     }
     ParsedExpression as2("new Foo;", 8);

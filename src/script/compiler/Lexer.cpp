@@ -2,6 +2,8 @@
 // look-ahead, the semicolon rule and the readers of constants and literals.
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/JSCompiler.h"
@@ -62,15 +64,21 @@ const Word kAs3Words[] = {
 const char* const kAccessWords[] = {"public", "private", "internal", "static", "protected",
                                     "final", "dynamic", "override", "flash_proxy"};
 
-int FindWord(const Word* words, size_t count, const std::string& text) {
-    for (size_t i = 0; i < count; ++i)
-        if (text == words[i].text) return words[i].token;
-    return 0;
-}
+using WordMap = std::unordered_map<std::string_view, int>;
 
 template <size_t N>
+WordMap BuildWordMap(const Word (&words)[N]) {
+    WordMap map;
+    for (const Word& word : words) map.emplace(word.text, word.token);
+    return map;
+}
+
+// Token of `text` in a word table, 0 when it is not there.
+template <size_t N>
 int FindWord(const Word (&words)[N], const std::string& text) {
-    return FindWord(words, N, text);
+    static const WordMap map = BuildWordMap(words);
+    auto it = map.find(text);
+    return it == map.end() ? 0 : it->second;
 }
 
 }  // namespace
@@ -122,7 +130,8 @@ void CJSCompiler::GetTokenName(int token, std::string& text) {
 
 int CJSCompiler::PeekToken(CStreamString& stream) {
     if (!m_LookAheadPresent) {
-        m_LookAheadValue = CTokenValue();
+        m_LookAheadValue.m_Text.clear();
+        m_LookAheadValue.m_ValueType = VT_UNDEFINED;
         m_LookAheadCode = Lex(stream, m_LookAheadValue, m_LookAheadLine);
         m_LookAheadPresent = 1;
     }
@@ -622,6 +631,6 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 return code;
             return tok::Malformed;
         }
-        return static_cast<unsigned char>(c) < 128 ? static_cast<unsigned char>(c) : tok::Malformed;
+        return static_cast<unsigned char>(c) < 128 ? static_cast<unsigned char>(c) : static_cast<int>(tok::Malformed);
     }
 }

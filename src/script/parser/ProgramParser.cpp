@@ -36,6 +36,17 @@ bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
     auto statement = ParseStatement(stream);
     if (!statement) return !m_Error && ParseFunctionDefinition(stream);
     if (statement->kind == SK_VARIABLE) statement->SetVariableContext(1);
+    if (statement->IsFunctionDeclaration()) {
+        // Button and clip scripts read their functions as statements; they
+        // are the script's functions all the same.
+        if (m_InsideInitClip)
+            m_InitClipFunctions.Add(std::move(statement));
+        else if (ScriptMethod* method = stream.GetScriptMethod())
+            method->AddFunction(std::move(statement));
+        else
+            m_Functions.Add(std::move(statement));
+        return true;
+    }
     const int kind = statement->kind;
     if (m_ClassFileMode && stream.m_PackageSeen && kind == SK_CLASS) {
         // A file-level helper class after the package; its traits are the
@@ -389,7 +400,7 @@ void CJSCompiler::ReadParameterDefault(CTokenValue& parameter, const Cexpr& valu
             parameter.m_DefaultKind = 6;
             parameter.m_DoubleDefault = static_cast<double>(number);
         }
-        parameter.m_DefaultText = negative ? "-" + text : text;
+        parameter.m_DefaultText = negative ? std::string("-").append(text) : text;
     };
     auto floatDefault = [&](const Cexpr& literal, bool negative) {
         literal.GetSourceText(text);
@@ -397,7 +408,7 @@ void CJSCompiler::ReadParameterDefault(CTokenValue& parameter, const Cexpr& valu
         double number = platform::ParseDoubleC(text);
         parameter.m_DefaultKind = 6;
         parameter.m_DoubleDefault = negative ? -number : number;
-        parameter.m_DefaultText = negative ? "-" + text : text;
+        parameter.m_DefaultText = negative ? std::string("-").append(text) : text;
     };
     if (value.IsInteger()) {
         integerDefault(value, false);
@@ -422,6 +433,8 @@ void CJSCompiler::ReadParameterDefault(CTokenValue& parameter, const Cexpr& valu
         floatDefault(*operand, true);
     } else if (value.IsIdentifier() || value.IsString()) {
         value.GetSourceText(text);
+        // ActionScript 3 reads "undefined" as a name: it is no default.
+        if (value.IsIdentifier() && text == "undefined") return;
         parameter.m_DefaultKind = 1;
         parameter.m_StringDefault = text;
         parameter.m_DefaultText = text;

@@ -79,7 +79,7 @@ public:
     virtual void GenerateAvm1Value(CExportSwf&) {}
 
     int line = 0;
-    std::string caption;
+    const char* caption = "";  // a constant text
 };
 
 // Statement kind codes. The catch clause and the function nodes have codes
