@@ -116,3 +116,77 @@ TEST(AbcFrontEnd, ContainerTakesWhatTheParserGives) {
     outOfRange.ResolveFunctionNode();
     EXPECT_EQ(outOfRange.GetFunctionNode(), nullptr);
 }
+
+#include "export/swf/writer/ExportSwf0.h"
+#include "export/swf/writer/ExportSwf1stPass.h"
+#include "export/swf/writer/SimpleSwfDocument.h"
+
+namespace {
+
+class PoolDocument : public SimpleSwfDocument {
+public:
+    explicit PoolDocument(CAbcPool& pool) : indexes(pool) {}
+    SwfAbcPools* AbcPools() override { return &indexes; }
+    CAbcPoolIndexes indexes;
+};
+
+}  // namespace
+
+TEST(AbcFrontEnd, SwfWriterIndexesComeFromTheSamePool) {
+    // The same references through the SWF writer's index operations and
+    // through the assembler give the same pool and the same bytes.
+    auto refs = [](auto& write) {
+        write.typeName("__AS3__.vec", NS_PACKAGE, "Vector", MN_QNAME, std::vector<std::string>{""},
+                       std::vector<std::string>{"int"});
+        write.str("*", 0);
+        write.str("*", 1);
+        write.dbl(0.1, 0);
+        write.integer(0, 1);
+    };
+    struct SwfRefs {
+        CExportSwf& w;
+        void typeName(const char* ns, int nk, const char* n, int k, std::vector<std::string> p, std::vector<std::string> t) {
+            w.WriteTypeNameIndex(ns, nk, n, k, p, t);
+        }
+        void str(const char* s, int f) { w.WriteStringIndex(s, f); }
+        void dbl(double d, int f) { w.WriteDoubleIndex(d, f); }
+        void integer(int v, int f) { w.WriteIntIndex(v, f); }
+    };
+    struct AbcRefs {
+        CAbcWriter& w;
+        void typeName(const char* ns, int nk, const char* n, int k, std::vector<std::string> p, std::vector<std::string> t) {
+            w.WriteAbcTypeName(ns, nk, n, k, p, t);
+        }
+        void str(const char* s, int f) { w.WriteAbcString(s, f); }
+        void dbl(double d, int f) { w.WriteAbcDouble(d, f); }
+        void integer(int v, int f) { w.WriteAbcInt(v, f); }
+    };
+
+    CAbcPool swfPool;
+    PoolDocument doc(swfPool);
+    CExportSwf1stPass measuring;
+    measuring.SetDocument(&doc);
+    SwfRefs measure{measuring};
+    refs(measure);
+    CExportSwf0 writing;
+    writing.SetDocument(&doc);
+    ASSERT_TRUE(writing.Begin(10));
+    writing.SetPosition(0);
+    SwfRefs write{writing};
+    refs(write);
+    std::vector<uint8_t> swfBytes(writing.Buffer(), writing.Buffer() + writing.GetLength());
+    writing.Abort(1);
+
+    CAbcPool abcPool;
+    CAbcWriter abc(abcPool);
+    abc.BeginMeasuringPass();
+    AbcRefs abcMeasure{abc};
+    refs(abcMeasure);
+    abc.BeginWritingPass();
+    refs(abcMeasure);
+    abc.EndWritingPass();
+
+    EXPECT_EQ(abc_test::Hex(swfBytes), abc_test::Hex(abc.GetBytes()));
+    EXPECT_EQ(swfPool.m_StringsAS3, abcPool.m_StringsAS3);
+    EXPECT_EQ(swfPool.m_NamesAS3.size(), abcPool.m_NamesAS3.size());
+}

@@ -3,6 +3,9 @@
 // the writer carries while the block is generated.
 #pragma once
 
+#include "export/swf/writer/SwfAbcPools.h"
+
+class CAbcPool;
 class CAbcWriter;
 class CExportSwf;
 
@@ -22,3 +25,44 @@ private:
 
 // The assembler of the block being generated; throws CAbcError when none is.
 CAbcWriter& AbcWriterOf(CExportSwf& writer);
+
+// The writer's pool-index operations over the ABC pool of an export.
+class CAbcPoolIndexes : public SwfAbcPools {
+public:
+    explicit CAbcPoolIndexes(CAbcPool& pool) : pool_(pool) {}
+
+    void RegisterInt(int32_t value, int first) override;
+    void RegisterUint(uint32_t value, int first) override;
+    void RegisterDouble(double value, int force) override;
+    void RegisterNaN() override;
+    void RegisterInfinity() override;
+    void RegisterString(const std::string& text, int force) override;
+    void RegisterNamespace(const std::string& name, int kind) override;
+    void RegisterMultiname(const std::string& namespaceName, int namespaceKind, const std::string& name, int kind,
+                           int namespaceSet) override;
+    void RegisterTypeName(const std::string& namespaceName, int namespaceKind, const std::string& name, int kind,
+                          const std::vector<std::string>& parameterPackages,
+                          const std::vector<std::string>& parameterNames) override;
+    void RegisterClass(CClassTraits* record) override;
+    void RegisterInstance(CInstanceTraits* record) override;
+    void RegisterMethod(CMethodInfoAS3* record) override;
+
+    int IntIndex(int32_t value, int first) const override;
+    int UintIndex(uint32_t value, int first) const override;
+    int DoubleIndex(double value, int force) const override;
+    int NaNIndex() const override;
+    int InfinityIndex() const override;
+    int StringIndex(const std::string& text, int force) const override;
+    int NamespaceIndex(const std::string& name, int kind) const override;
+    int MultinameIndex(const std::string& namespaceName, int namespaceKind, const std::string& name, int kind,
+                       int namespaceSet) const override;
+    int TypeNameIndex(const std::string& namespaceName, int namespaceKind, const std::string& name, int kind,
+                      const std::vector<std::string>& parameterPackages,
+                      const std::vector<std::string>& parameterNames) const override;
+    int ClassIndex(const CClassTraits* record) const override;
+    int InstanceIndex(const CInstanceTraits* record) const override;
+    int MethodIndex(const CMethodInfoAS3* record) const override;
+
+private:
+    CAbcPool& pool_;
+};

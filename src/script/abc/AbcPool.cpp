@@ -212,3 +212,64 @@ void CAbcPool::WarnIfLarge(size_t count, size_t limit, const char* what) {
     m_bPoolWarning = 0;
     platform::AfxMessageBox(std::string("-- index for ") + what + " exceeded");
 }
+
+// ---------------------------------------------------------------- interning
+
+int CAbcPool::InternString(const std::string& text, int force) {
+    int index = FindAbcString(text, force);
+    return index >= 0 ? index : AddAbcString(text);
+}
+
+int CAbcPool::InternNamespace(const std::string& name, int kind) {
+    if (kind == 0) return 0;
+    int index = FindAbcNamespace(name, kind);
+    if (index >= 0) return index;
+    InternString(name, 0);
+    return AddAbcNamespace(std::make_unique<CNamespaceAS3>(name, kind), NamespaceKey(name, kind));
+}
+
+int CAbcPool::InternMultiname(const std::string& nsName, int nsKind, const std::string& name, int kind,
+                              int nsset) {
+    if (kind == 0) return 0;
+    std::string key = nsset ? MultinameKey(name, kind, nsset) : QNameKey(nsName, nsKind, name, kind);
+    int index = FindAbcName(key);
+    if (index >= 0) return index;
+    InternString(name, 0);
+    if (nsset) return AddAbcName(std::make_unique<CMultinameAS3>(nsset, name, kind), key);
+    InternNamespace(nsName, nsKind);
+    return AddAbcName(std::make_unique<CQNameAS3>(nsName, nsKind, name, kind), key);
+}
+
+int CAbcPool::InternTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
+                             const std::vector<std::string>& paramPackages,
+                             const std::vector<std::string>& paramNames, size_t first) {
+    if (kind == 0) return 0;
+    if (first >= paramNames.size()) return InternMultiname(nsName, nsKind, name, kind, 0);
+    std::string key = TypeNameKey(nsName, nsKind, name, kind, paramPackages, paramNames, first);
+    int index = FindAbcName(key);
+    if (index >= 0) return index;
+    InternString(name, 0);
+    InternNamespace(nsName, nsKind);
+    InternMultiname(nsName, nsKind, name, kind, 0);
+    const std::string& paramPackage = first < paramPackages.size() ? paramPackages[first] : std::string();
+    int paramIndex = InternTypeName(paramPackage, abc::NS_PACKAGE, paramNames[first], abc::MN_QNAME, paramPackages,
+                                    paramNames, first + 1);
+    auto entry = std::make_unique<CQNameAS3>(nsName, nsKind, name, kind);
+    entry->m_pTypeParam = m_NamesAS3[paramIndex].get();
+    entry->m_nKind = abc::MN_TYPENAME;
+    return AddAbcName(std::move(entry), key);
+}
+
+int CAbcPool::FindMultiname(const std::string& nsName, int nsKind, const std::string& name, int kind,
+                            int nsset) const {
+    if (kind == 0) return 0;
+    return FindAbcName(nsset ? MultinameKey(name, kind, nsset) : QNameKey(nsName, nsKind, name, kind));
+}
+
+int CAbcPool::FindTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
+                           const std::vector<std::string>& paramPackages,
+                           const std::vector<std::string>& paramNames) const {
+    if (kind == 0) return 0;
+    if (paramNames.empty()) return FindMultiname(nsName, nsKind, name, kind, 0);
+    return FindAbcName(TypeNameKey(nsName, nsKind, name, kind, paramPackages, paramNames));
+}

@@ -43,6 +43,19 @@ public:
     int FindClass(const CClassTraits* traits) const;
     int FindInstance(const CInstanceTraits* traits) const;
 
+    int FindMultiname(const std::string& nsName, int nsKind, const std::string& name, int kind, int nsset) const;
+    int FindTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
+                     const std::vector<std::string>& paramPackages, const std::vector<std::string>& paramNames) const;
+
+    // Registering: the index of the entry, added (after the entries it refers
+    // to) when it is new. Kind 0 and "*" without force are entry 0.
+    int InternString(const std::string& text, int force);
+    int InternNamespace(const std::string& name, int kind);
+    int InternMultiname(const std::string& nsName, int nsKind, const std::string& name, int kind, int nsset);
+    int InternTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
+                       const std::vector<std::string>& paramPackages, const std::vector<std::string>& paramNames,
+                       size_t first = 0);
+
     // Appenders; each returns the new entry's index.
     int AddAbcInt(int32_t value);
     int AddAbcUint(uint32_t value);

@@ -158,51 +158,6 @@ void CAbcWriter::MoveBytes(int destination, int source, int count) {
 
 // ---------------------------------------------------------------- pool
 
-int CAbcWriter::InternString(const std::string& text, int force) {
-    int index = m_Pool.FindAbcString(text, force);
-    return index >= 0 ? index : m_Pool.AddAbcString(text);
-}
-
-int CAbcWriter::InternNamespace(const std::string& name, int kind) {
-    if (kind == 0) return 0;
-    int index = m_Pool.FindAbcNamespace(name, kind);
-    if (index >= 0) return index;
-    InternString(name, 0);
-    return m_Pool.AddAbcNamespace(std::make_unique<CNamespaceAS3>(name, kind), CAbcPool::NamespaceKey(name, kind));
-}
-
-int CAbcWriter::InternMultiname(const std::string& nsName, int nsKind, const std::string& name, int kind,
-                                int nsset) {
-    if (kind == 0) return 0;
-    std::string key = nsset ? CAbcPool::MultinameKey(name, kind, nsset) : CAbcPool::QNameKey(nsName, nsKind, name, kind);
-    int index = m_Pool.FindAbcName(key);
-    if (index >= 0) return index;
-    InternString(name, 0);
-    if (nsset) return m_Pool.AddAbcName(std::make_unique<CMultinameAS3>(nsset, name, kind), key);
-    InternNamespace(nsName, nsKind);
-    return m_Pool.AddAbcName(std::make_unique<CQNameAS3>(nsName, nsKind, name, kind), key);
-}
-
-int CAbcWriter::InternTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
-                               const std::vector<std::string>& paramPackages,
-                               const std::vector<std::string>& paramNames, size_t first) {
-    if (kind == 0) return 0;
-    if (first >= paramNames.size()) return InternMultiname(nsName, nsKind, name, kind, 0);
-    std::string key = CAbcPool::TypeNameKey(nsName, nsKind, name, kind, paramPackages, paramNames, first);
-    int index = m_Pool.FindAbcName(key);
-    if (index >= 0) return index;
-    InternString(name, 0);
-    InternNamespace(nsName, nsKind);
-    InternMultiname(nsName, nsKind, name, kind, 0);
-    const std::string& paramPackage = first < paramPackages.size() ? paramPackages[first] : std::string();
-    int paramIndex = InternTypeName(paramPackage, NS_PACKAGE, paramNames[first], MN_QNAME, paramPackages,
-                                    paramNames, first + 1);
-    auto entry = std::make_unique<CQNameAS3>(nsName, nsKind, name, kind);
-    entry->m_pTypeParam = m_Pool.m_NamesAS3[paramIndex].get();
-    entry->m_nKind = MN_TYPENAME;
-    return m_Pool.AddAbcName(std::move(entry), key);
-}
-
 void CAbcWriter::WriteAbcInt(int32_t value, int force) {
     std::string key = std::to_string(value) + (force ? "!" : "");
     Track(Ref::Int, key);
@@ -250,14 +205,14 @@ void CAbcWriter::WriteAbcInfinity() {
 
 void CAbcWriter::WriteAbcString(const std::string& text, int force) {
     Track(Ref::String, (force ? "!" : "") + text);
-    int index = m_bFirstPass ? InternString(text, force) : m_Pool.FindAbcString(text, force);
+    int index = m_bFirstPass ? m_Pool.InternString(text, force) : m_Pool.FindAbcString(text, force);
     WriteIndex(index, Ref::String, text);
 }
 
 void CAbcWriter::WriteAbcNamespace(const std::string& name, int kind) {
     std::string key = CAbcPool::NamespaceKey(name, kind);
     Track(Ref::Namespace, key);
-    int index = m_bFirstPass ? InternNamespace(name, kind) : m_Pool.FindAbcNamespace(name, kind);
+    int index = m_bFirstPass ? m_Pool.InternNamespace(name, kind) : m_Pool.FindAbcNamespace(name, kind);
     WriteIndex(index, Ref::Namespace, key);
 }
 
@@ -267,7 +222,7 @@ void CAbcWriter::WriteAbcMultiname(const std::string& nsName, int nsKind, const 
                       : nsset   ? CAbcPool::MultinameKey(name, kind, nsset)
                                 : CAbcPool::QNameKey(nsName, nsKind, name, kind);
     Track(Ref::Multiname, key);
-    int index = kind == 0 ? 0 : m_bFirstPass ? InternMultiname(nsName, nsKind, name, kind, nsset) : m_Pool.FindAbcName(key);
+    int index = kind == 0 ? 0 : m_bFirstPass ? m_Pool.InternMultiname(nsName, nsKind, name, kind, nsset) : m_Pool.FindAbcName(key);
     WriteIndex(index, Ref::Multiname, key);
 }
 
@@ -280,7 +235,7 @@ void CAbcWriter::WriteAbcTypeName(const std::string& nsName, int nsKind, const s
                           : CAbcPool::TypeNameKey(nsName, nsKind, name, kind, paramPackages, paramNames);
     Track(Ref::TypeName, key);
     int index = kind == 0       ? 0
-                : m_bFirstPass ? InternTypeName(nsName, nsKind, name, kind, paramPackages, paramNames, 0)
+                : m_bFirstPass ? m_Pool.InternTypeName(nsName, nsKind, name, kind, paramPackages, paramNames, 0)
                                : m_Pool.FindAbcName(key);
     WriteIndex(index, Ref::TypeName, key);
 }
@@ -857,7 +812,7 @@ void CAbcWriter::BuildNamespaceSets() {
     for (int i = 1; i < m_Pool.GetNssetCount(); ++i) {
         const CNssetAS3* set = m_Pool.GetNsset(i);
         if (!set) continue;
-        for (const auto& ns : set->m_Namespaces) InternNamespace(ns->m_strName, ns->m_nKind);
+        for (const auto& ns : set->m_Namespaces) m_Pool.InternNamespace(ns->m_strName, ns->m_nKind);
     }
 }
 

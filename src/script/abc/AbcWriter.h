@@ -281,13 +281,6 @@ private:
     [[noreturn]] void PassMismatch(const std::string& detail) const;
     void WriteIndex(int index, Ref kind, const std::string& key);
 
-    int InternString(const std::string& text, int force);
-    int InternNamespace(const std::string& name, int kind);
-    int InternMultiname(const std::string& nsName, int nsKind, const std::string& name, int kind, int nsset);
-    int InternTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
-                       const std::vector<std::string>& paramPackages, const std::vector<std::string>& paramNames,
-                       size_t first);
-
     bool IsRedundant(int opcode) const;
     // Drops a trailing coerce_a before a consumer, keeping branch targets right.
     void DropTrailingCoerceA(bool applyFixup);
