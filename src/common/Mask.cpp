@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <new>
 
 int CMask::Create(int width, int height) {
@@ -9,6 +10,9 @@ int CMask::Create(int width, int height) {
     if (width < 0 || height < 0)
         return 0;
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    // The same bound as the surfaces a mask goes with.
+    if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        return 0;
     if (count > 0) {
         m_pBits.reset(new (std::nothrow) std::uint8_t[count]);
         if (!m_pBits)

@@ -43,6 +43,7 @@ TEST(MaskTest, EmptyAndInvalidSizes) {
     EXPECT_EQ(mask.GetCoverage(0, 0), 0);
     mask.FillRow(0, 5, 0, 255);  // no buffer: nothing to write
     EXPECT_EQ(mask.Create(-1, 5), 0);
+    EXPECT_EQ(mask.Create(1 << 20, 1 << 20), 0);  // more than a mask can hold
     EXPECT_TRUE(mask.HasSize(0, 0));
 }
 

@@ -56,6 +56,19 @@ TEST(PolygonTest, DegenerateListsDrawNothing) {
     EXPECT_EQ(Count(s, kWhite), 0);
 }
 
+TEST(PolygonTest, EdgesBeyondTheIntRangeAreLeftOut) {
+    CDibSurface s;
+    s.Create(4, 4);
+    const int big = 2000000000;
+    // The slanted edge's width does not fit an int; the two vertical ones do.
+    const Outline absurd{{-big, 0, 0}, {big, 2, 0}, {big, 4, 0}, {-big, 4, 0}};
+    CSolidColorPolygon fill(&s, nullptr, 0, 0, 1, 0, kWhite);
+    EXPECT_EQ(fill.Fill(absurd.List()), 1);
+    EXPECT_EQ(s.GetPixel(0, 1), 0u);
+    EXPECT_EQ(s.GetPixel(0, 3), kWhite);
+    EXPECT_EQ(s.GetPixel(3, 3), kWhite);
+}
+
 TEST(PolygonTest, NestedContoursLeaveTheHole) {
     CDibSurface s;
     s.Create(24, 24);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "common/Mask.h"
@@ -39,8 +40,15 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             continue;
         const PolygonPoint& top = q.y < p.y ? q : p;
         const PolygonPoint& bottom = q.y < p.y ? p : q;
-        const int dy = bottom.y - top.y;
-        const int dx = bottom.x - top.x;
+        // Differences in 64 bits: an edge longer than the int range (only
+        // from absurd coordinates) cannot be stepped and is left out.
+        const long long dy64 = static_cast<long long>(bottom.y) - top.y;
+        const long long dx64 = static_cast<long long>(bottom.x) - top.x;
+        if (dy64 > std::numeric_limits<int>::max() || dx64 > std::numeric_limits<int>::max() ||
+            dx64 < -static_cast<long long>(std::numeric_limits<int>::max()))
+            continue;
+        const int dy = static_cast<int>(dy64);
+        const int dx = static_cast<int>(dx64);
         const int adx = std::abs(dx);
         Edge* e = next++;
         e->x = top.x;
