@@ -243,6 +243,44 @@ public:
     std::string m_Linkage;
     std::string m_Description;
 
+    // ---- List access, reservation and frame-count commands ----
+    // (bodies in ZevMovieListAccess.cpp)
+    // The staged frame while frames are played from m_OutputFrames, else the key frame.
+    CVKeyFrame* GetPlayFrame(int index) const;
+    // The last definition in list order whose level is `level`, or null.
+    CShapeParent* FindShapeParentByLevel(int level) const;
+    CShapeParent* FindBonesParentByLevel(int level) const;
+    // Slots for the reader: the list becomes the reading's base for it plus
+    // n entries long, the new entries null. A count below 1 changes nothing.
+    void ReserveSounds(int n, const CReadingState& reading);
+    void ReserveShapeBitmaps(int n, const CReadingState& reading);
+    void ReserveCharGlyphParents(int n, const CReadingState& reading);
+    void ReserveShapeFonts(int n, const CReadingState& reading);
+    void ReserveSymbolGlyphParents(int n, const CReadingState& reading);
+    void ReserveGlyphHolders(int n, const CReadingState& reading);
+    void ReserveBonesParents(int n, const CReadingState& reading);
+    void ReserveShapeParents(int n, const CReadingState& reading);
+    void SetKeyFrameCount(int n);
+    // Removes the null entries of m_KeyFrames; nothing is deleted.
+    void RemoveEmptyKeyFrameSlots();
+    // Nulls every entry without deleting it: the caller took the frames.
+    void DetachKeyFrames();
+    // Deletes every key frame but the first.
+    void DeleteKeyFramesAfterFirst();
+    void SetFramesChanged();
+    // Frames > Increase Movie Length, with the number of frames chosen in the
+    // "Number of Frames" dialog (1 to 999; the main window asks it). Blank
+    // frames follow the current scene (or the movie); copies of the movie's
+    // last key frame are deselected.
+    void AddBlankFrames(int count);
+    void DuplicateLastFrame(int count);
+    // Keeps the time that each key frame timed in time units lasts when the
+    // frame rate changes from oldRate to newRate.
+    void RescaleTweenCounts(double oldRate, double newRate);
+    int m_FramesChanged = 1;
+    int m_FrameListChanged = 1;
+    // ---- end of list access ----
+
 private:
     int InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame);
 

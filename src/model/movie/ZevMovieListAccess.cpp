@@ -1,0 +1,187 @@
+// The movie's list access, the reader's slot reservation, whole-list
+// operations on the key frames, and the frame-count commands of the Frames
+// menu.
+#include <climits>
+#include <functional>
+
+#include "document/record/ReadingState.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+// The "Number of Frames" dialog's range.
+constexpr int kMaxAddedFrames = 999;
+
+template <class T>
+void ReserveSlots(CTypedPtrArray<T>& list, int n, int base)
+{
+    if (n < 1 || base < 0)
+        return;
+    const long long size = static_cast<long long>(base) + n;
+    list.SetSize(size > INT_MAX ? INT_MAX : static_cast<int>(size));
+}
+
+CShapeParent* FindLastByLevel(const CTypedPtrArray<CShapeParent>& list, int level)
+{
+    for (int i = list.GetSize(); i-- > 0;)
+        if (CShapeParent* definition = list.GetAt(i); definition && definition->GetLevel() == level)
+            return definition;
+    return nullptr;
+}
+
+// Puts `count` new key frames where both frame-count commands put them:
+// after the current scene's last frame when scenes are in use, else at the
+// end of the movie.
+void AddFrames(CZevMovie& movie, int count, const std::function<CVKeyFrame*()>& make)
+{
+    CDocumentHost& document = GetDocumentHost();
+    if (document.UsesSceneFrames() && document.GetSceneCount() > 1) {
+        const int scene = document.FindSceneOfFrame(GetMainFrameState().m_CurrentFrame);
+        const int start = document.GetSceneStartFrame(scene);
+        const int frames = document.GetSceneFrameCount(scene);
+        for (int i = 0; i < count; ++i)
+            movie.InsertKeyFrameBefore(start + frames + i, make());
+        document.AddFramesToScene(scene, count);
+    } else {
+        for (int i = 0; i < count; ++i)
+            movie.AddKeyFrame(make());
+        if (movie.m_IsMainMovie && document.GetSceneCount() == 1)
+            document.AddFramesToScene(0, movie.GetKeyFrameCount() - document.GetSceneFrameCount(0));
+    }
+    movie.SetFramesChanged();
+    document.SetModifiedFlag();
+}
+
+}  // namespace
+
+CVKeyFrame* CZevMovie::GetPlayFrame(int index) const
+{
+    return (m_OutputMode || m_OutputOverlay) ? GetOutputFrame(index) : GetKeyFrame(index);
+}
+
+CShapeParent* CZevMovie::FindShapeParentByLevel(int level) const
+{
+    return FindLastByLevel(m_ShapeParents, level);
+}
+
+CShapeParent* CZevMovie::FindBonesParentByLevel(int level) const
+{
+    return FindLastByLevel(m_BonesParents, level);
+}
+
+void CZevMovie::ReserveSounds(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_Sounds, n, reading.m_SoundBase);
+}
+
+void CZevMovie::ReserveShapeBitmaps(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_ShapeBitmaps, n, reading.m_ShapeBitmapBase);
+}
+
+void CZevMovie::ReserveCharGlyphParents(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_CharGlyphParents, n, reading.m_CharGlyphParentBase);
+}
+
+void CZevMovie::ReserveShapeFonts(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_ShapeFonts, n, reading.m_ShapeFontBase);
+}
+
+void CZevMovie::ReserveSymbolGlyphParents(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_SymbolGlyphParents, n, reading.m_SymbolGlyphParentBase);
+}
+
+void CZevMovie::ReserveGlyphHolders(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_GlyphHolders, n, reading.m_GlyphHolderBase);
+}
+
+void CZevMovie::ReserveBonesParents(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_BonesParents, n, reading.m_BonesParentBase);
+}
+
+void CZevMovie::ReserveShapeParents(int n, const CReadingState& reading)
+{
+    ReserveSlots(m_ShapeParents, n, reading.m_ShapeParentBase);
+}
+
+void CZevMovie::SetKeyFrameCount(int n)
+{
+    ReserveSlots(m_KeyFrames, n, 0);
+}
+
+void CZevMovie::RemoveEmptyKeyFrameSlots()
+{
+    for (int i = m_KeyFrames.GetSize(); i-- > 0;)
+        if (!m_KeyFrames.GetAt(i))
+            m_KeyFrames.RemoveAt(i);
+}
+
+void CZevMovie::DetachKeyFrames()
+{
+    for (int i = m_KeyFrames.GetSize(); i-- > 0;)
+        m_KeyFrames.SetAt(i, nullptr);
+}
+
+void CZevMovie::DeleteKeyFramesAfterFirst()
+{
+    for (int i = m_KeyFrames.GetSize(); i-- > 1;) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        m_KeyFrames.RemoveAt(i);
+        delete frame;
+    }
+}
+
+void CZevMovie::SetFramesChanged()
+{
+    m_FramesChanged = 1;
+    m_FrameListChanged = 1;
+}
+
+void CZevMovie::AddBlankFrames(int count)
+{
+    if (count < 1 || count > kMaxAddedFrames)
+        return;
+    RenumberKeyFrames();
+    AddFrames(*this, count, [] { return CVKeyFrame::CreateEmpty(); });
+}
+
+void CZevMovie::DuplicateLastFrame(int count)
+{
+    if (count < 1 || count > kMaxAddedFrames || m_KeyFrames.GetSize() == 0)
+        return;
+    RenumberKeyFrames();
+    const CVKeyFrame* last = m_KeyFrames.GetAt(m_KeyFrames.GetSize() - 1);
+    if (!last)
+        return;
+    AddFrames(*this, count, [last] {
+        CVKeyFrame* copy = last->Duplicate();
+        copy->DeselectShapes();
+        return copy;
+    });
+}
+
+void CZevMovie::RescaleTweenCounts(double oldRate, double newRate)
+{
+    // A rate of 0 or less measures no time: every count stays.
+    if (!(oldRate > 0) || !(newRate > 0))
+        return;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        if (!frame || frame->GetTweenUnit() != 1)
+            continue;
+        const double scaled = newRate / oldRate * (frame->GetTweens() + 1.0);
+        int tweens = scaled >= static_cast<double>(INT_MAX) ? INT_MAX - 1 : static_cast<int>(scaled) - 1;
+        if (tweens < 0)
+            tweens = 0;
+        frame->SetTweens(tweens);
+    }
+}
