@@ -19,24 +19,41 @@ function(pellwick_library name)
   set_property(GLOBAL APPEND PROPERTY PELLWICK_AREAS pellwick_${name})
 endfunction()
 
-# pellwick_test(NAME [LIBS lib...] [LABELS label...])
-# One GoogleTest executable from every .cpp in the calling folder, registered
-# with CTest test by test. Tests find their fixtures through PELLWICK_TEST_DATA.
+# pellwick_test(NAME [SOURCES file...] [LIBS lib...] [LABELS label...])
+# One GoogleTest executable, NAME_tests, from SOURCES or else every .cpp in the
+# calling folder, registered with CTest test by test and labelled NAME plus
+# LABELS (`client` for tests that need an outside program). Tests find their
+# fixtures through PELLWICK_TEST_DATA.
 function(pellwick_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS;LABELS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
-  add_executable(${name}_tests ${sources})
-  target_link_libraries(${name}_tests PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name}_tests PRIVATE
+  set(target ${name}_tests)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
     PELLWICK_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     PELLWICK_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
     PELLWICK_BUILD_DIR="${PROJECT_BINARY_DIR}")
   include(GoogleTest)
-  gtest_discover_tests(${name}_tests
+  gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${name};${ARG_LABELS}"
-               ENVIRONMENT "PELLWICK_HOME=${PELLWICK_RESOURCE_DIR}")
+    PROPERTIES ENVIRONMENT "PELLWICK_HOME=${PELLWICK_RESOURCE_DIR}")
+  # The discovery flattens list-valued properties, so the labels are set once
+  # the tests are known.
+  set(labels ${name} ${ARG_LABELS})
+  list(REMOVE_DUPLICATES labels)
+  set(labels_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_labels.cmake)
+  file(WRITE ${labels_file}
+    "if(${target}_TESTS)\n"
+    "  set_tests_properties(\${${target}_TESTS} PROPERTIES LABELS \"${labels}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${labels_file})
 endfunction()
