@@ -30,15 +30,28 @@ void ReplaceAll(std::string& text, char from, const char* to)
     text = std::move(out);
 }
 
+// A file with CR-only line ends reaches here as one line: a CR inside the line
+// ends a line of its own, however few there are. CRs at the end of a line
+// (the CR CR LF that WriteTextFile stores) belong to its line end.
+std::string SplitAtLoneCRs(const std::string& line)
+{
+    std::size_t last = line.find_last_not_of('\r');
+    std::string out;
+    if (last == std::string::npos)
+        return out;
+    out.reserve(line.size() + 8);
+    for (std::size_t i = 0; i <= last; ++i) {
+        if (line[i] == '\r')
+            out += "\r\n";
+        else
+            out += line[i];
+    }
+    return out;
+}
+
 void AppendLine(std::string& content, std::string line)
 {
-    int breaks = 0;
-    CountLineBreakChars(line, breaks);
-    // A line holding many CRs is a file of CR-ended lines read as one.
-    if (breaks > 5)
-        ReplaceAll(line, '\r', "\r\n");
-    else
-        ReplaceAll(line, '\r', "");
+    line = SplitAtLoneCRs(line);
     if (!content.empty())
         content += "\r\n";
     ReplaceAll(line, '\t', "   ");
