@@ -69,6 +69,15 @@ TEST(PolygonTest, EdgesBeyondTheIntRangeAreLeftOut) {
     EXPECT_EQ(s.GetPixel(3, 3), kWhite);
 }
 
+TEST(PolygonTest, ScanningStopsBelowTheSurface) {
+    CDibSurface s;
+    s.Create(4, 4);
+    const Outline tall = Rect(0, 0, 3, 2000000000);  // would take seconds row by row
+    CSolidColorPolygon fill(&s, nullptr, 0, 0, 1, 0, kWhite);
+    EXPECT_EQ(fill.Fill(tall.List()), 1);
+    EXPECT_EQ(Count(s, kWhite), 12);
+}
+
 TEST(PolygonTest, NestedContoursLeaveTheHole) {
     CDibSurface s;
     s.Create(24, 24);

@@ -12,6 +12,7 @@ public:
 
 protected:
     void FillSpan(int x1, int x2, int row) override;
+    int TargetRows() const override;
 
     CShapeFootPrint* m_pFootPrint;
 };

@@ -34,8 +34,13 @@ public:
         }
         const int n = this->m_nFactor;
         int y = this->FirstEdgeTop();
+        const int rows = this->TargetRows();
         LoadRowBackground(y);
         while (this->HasEdges()) {
+            if ((y >> this->m_nShift) > rows) {
+                this->FreeEdges();
+                return 1;
+            }
             this->ActivateEdges(y);
             ScanRow(y);
             this->StepEdges();

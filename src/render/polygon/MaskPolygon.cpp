@@ -5,6 +5,10 @@
 CMaskPolygon::CMaskPolygon(CMask* mask, int factor, int shift)
     : CPolygon(nullptr, mask, 0, 1, factor, shift, 0, 0) {}
 
+int CMaskPolygon::TargetRows() const {
+    return m_pMask ? m_pMask->GetHeight() : CPolygon::TargetRows();
+}
+
 void CMaskPolygon::FillSpan(int x1, int x2, int row) {
     m_pMask->FillRow(x1, x2, row, 255);
 }

@@ -9,6 +9,7 @@ public:
 
 protected:
     void FillSpan(int x1, int x2, int row) override;
+    int TargetRows() const override;
     void LeftEdgePixel(int column, int row, int x) override;
     void RightEdgePixel(int column, int row, int x) override;
 };

@@ -144,8 +144,15 @@ int CPolygon::Fill(const PolygonPointList& list) {
         return 1;
     }
     ResetRows();
+    const int rows = TargetRows();
     int y = m_EdgeTable->top;
     while (HasEdges()) {
+        if ((y >> m_nShift) > rows) {
+            // Below the target nothing more can be written, not even by the
+            // last-row flush.
+            FreeEdges();
+            return 1;
+        }
         ActivateEdges(y);
         ScanRow(y);
         StepEdges();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 class CDibSurface;
@@ -58,6 +59,9 @@ protected:
     // Sub-pixel x1..x2 inclusive on sub-row y; returns whether anything drew.
     virtual int FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight);
     virtual int FlushesLastRow() const { return 0; }
+    // Pixel rows of what the fill writes into. Writes land on the row being
+    // scanned or the one next to it, so scanning stops past this many rows.
+    virtual int TargetRows() const { return std::numeric_limits<int>::max(); }
     virtual void PrepareFill() {}
     virtual void ScanRow(int y);
     virtual void FlushRow(int y);

@@ -19,6 +19,10 @@ CSolidColorPolygon::CSolidColorPolygon(CDibSurface* surface, CMask* mask, int ma
     RebuildColor();
 }
 
+int CSolidColorPolygon::TargetRows() const {
+    return m_pSurface ? m_pSurface->GetHeight() : CPolygon::TargetRows();
+}
+
 void CSolidColorPolygon::RebuildColor() {
     m_FillColor = render::MakeColorRef(m_nRed, m_nGreen, m_nBlue);
     m_FillPixel = render::PixelFromColorRef(m_FillColor);

@@ -15,6 +15,7 @@ protected:
                        COLORREF color, int greenTint, int blueTint);
 
     int FlushesLastRow() const override { return 1; }
+    int TargetRows() const override;
     void FillSpan(int x1, int x2, int row) override;
     void LeftEdgePixel(int column, int row, int x) override;
     void RightEdgePixel(int column, int row, int x) override;
