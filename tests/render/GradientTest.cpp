@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "RenderTestSupport.h"
 #include "render/polygon/GradientPolygon.h"
 
@@ -102,6 +105,41 @@ TEST(GradientTest, TableTransparencyAndTint) {
                                0, 0, 0, 0.0f, 0.0f);
     column.Fill(Rect(1, 0, 2, 4).List());
     EXPECT_EQ(Count(one, 0xFFFFFF), 4);
+}
+
+// The per-column colour cache of axis-aligned linear fills must give what
+// computing every pixel gives.
+struct Uncached : CLinGradientPolygon {
+    using CLinGradientPolygon::CLinGradientPolygon;
+    bool IndexIgnoresRow() const override { return false; }
+};
+
+TEST(GradientTest, ColumnCacheChangesNoPixel) {
+    GradientTables g = Ramp();
+    for (int i = 0; i < 256; ++i)
+        g.m_ColorTable[3][i] = i > 180 ? 90 : 0;
+    std::mt19937 random(5);
+    for (int round = 0; round < 200; ++round) {
+        const int shift = static_cast<int>(random() % 4), n = 1 << shift;
+        std::vector<PolygonPoint> points;
+        for (int i = 0, count = 3 + static_cast<int>(random() % 7); i < count; ++i)
+            points.push_back({static_cast<int>(random() % (40u * n)) - 10 * n,
+                              static_cast<int>(random() % (30u * n)) - 5 * n, i > 0 && random() % 6 == 0});
+        const PolygonPointList list{static_cast<int>(points.size()), points.data()};
+        CDibSurface cached, computed;
+        cached.Create(24, 20);
+        computed.Create(24, 20);
+        cached.Clear(0x406080);
+        computed.Clear(0x406080);
+        const int antiAlias = static_cast<int>(random() % 2);
+        CLinGradientPolygon a(&cached, nullptr, 0, antiAlias, n, shift, &g, 2, 1, 21, 17, 0, 1, 1.0f, 1.5f, 0.75f, 0,
+                              0, 2, 1, 0, 0, 0, 0, 0, 0, 1.0f, 3.0f);
+        Uncached b(&computed, nullptr, 0, antiAlias, n, shift, &g, 2, 1, 21, 17, 0, 1, 1.0f, 1.5f, 0.75f, 0, 0, 2, 1,
+                   0, 0, 0, 0, 0, 0, 1.0f, 3.0f);
+        a.Fill(list);
+        b.Fill(list);
+        ASSERT_EQ(std::memcmp(cached.GetBits(), computed.GetBits(), 24 * 20 * 4), 0) << "round " << round;
+    }
 }
 
 }  // namespace
