@@ -9,8 +9,8 @@ class CActionScriptCompiler : public CJSCompiler {
 public:
     explicit CActionScriptCompiler(const ScriptDocument* document) : CJSCompiler(document) {}
 
-    // Every call becomes a user-defined call until the recognisers of the
-    // player's built-in functions are in place.
+    // Calls of the player's built-in functions become their own call nodes
+    // (script/avm1/Avm1BuiltinCalls.h).
     std::unique_ptr<Cexpr> MakeBuiltinCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,
                                            std::unique_ptr<Citems>& arguments) override;
     std::unique_ptr<Cexpr> MakeBuiltinStaticCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,

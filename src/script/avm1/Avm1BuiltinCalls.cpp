@@ -1,0 +1,576 @@
+// Recognition and AVM1 code of the built-in functions of ActionScript 1/2.
+#include "script/avm1/Avm1BuiltinCalls.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+
+#include "export/swf/writer/ExportSwf.h"
+#include "export/swf/writer/SwfDocument.h"
+#include "script/avm1/Avm1Codes.h"
+#include "script/avm1/Avm1Generator.h"
+#include "script/compiler/JSCompiler.h"
+
+using namespace avm1code;
+
+namespace {
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Text(const Cexpr* expression)
+{
+    std::string text;
+    if (expression)
+        expression->GetSourceText(text);
+    return text;
+}
+
+bool In(std::string_view name, std::initializer_list<std::string_view> names)
+{
+    for (std::string_view known : names) {
+        if (name == known)
+            return true;
+    }
+    return false;
+}
+
+// The leading decimal digits of a literal's text; 0 without any.
+int LeadingNumber(const std::string& text)
+{
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > 0x7FFFFFFF)
+            break;
+    }
+    return static_cast<int>(value);
+}
+
+void NoValue(Avm1Generator& g, bool want)
+{
+    if (want)
+        g.writer.WriteActionPushUndefined();
+}
+
+void GetUrl2(Avm1Generator& g, int flags)
+{
+    g.Action(kGetUrl2);
+    g.writer.WriteUI16(1);
+    g.writer.WriteUI8(flags);
+}
+
+// The method bits of a literal "get" or "post"; 0 for anything else.
+int MethodBits(const Cexpr* argument)
+{
+    if (!argument || !argument->IsString())
+        return 0;
+    std::string method = Lower(Text(argument));
+    return method == "post" ? 2 : method == "get" ? 1 : 0;
+}
+
+// `this.<method>(arguments)` with its result dropped.
+void MethodOfThis(Avm1Generator& g, const Citems* arguments, const char* method)
+{
+    g.Arguments(arguments);
+    g.PushString("this");
+    g.Action(kGetVariable);
+    g.PushString(method);
+    g.Action(kCallMethod);
+    g.Action(kPop);
+}
+
+}  // namespace
+
+// --- Object methods ------------------------------------------------------------
+
+void CFlashObjectCall::Emit(Avm1Generator& g, bool want)
+{
+    std::string method = Lower(Text(callee->GetMemberPart()));
+    g.Arguments(arguments.get(), LowercaseFirstArgument(method));
+    g.Value(callee->GetObjectPart());
+    g.PushString(Text(callee->GetMemberPart()));
+    g.Action(kCallMethod);
+    if (!want)
+        g.Action(kPop);
+    NoteFeatures(g, method);
+}
+
+bool CFlashNoPopCall::LowercaseFirstArgument(const std::string& method) const
+{
+    return method == "getlocal" || method == "createemptymovieclip";
+}
+
+void CFlashNoPopCall::NoteFeatures(Avm1Generator& g, const std::string& method) const
+{
+    if (In(method, {"getdepth", "getlocal", "registerclass", "createemptymovieclip"}))
+        g.usesFlash6Script = true;
+}
+
+bool CFlashPopCall::LowercaseFirstArgument(const std::string& method) const
+{
+    return method == "watch" || method == "unwatch" || method == "createemptymovieclip";
+}
+
+void CFlashPopCall::NoteFeatures(Avm1Generator& g, const std::string& method) const
+{
+    if (In(method, {"clear", "beginfill", "begingradientfill", "endfill", "linestyle", "lineto", "curveto", "moveto",
+                    "setmask", "createtextfield", "createemptymovieclip", "sorton", "addlistener", "removelistener",
+                    "attachaudio", "globaltolocal", "localtoglobal", "load", "send", "sendandload", "loadsound",
+                    "setinterval", "clearinterval", "watch", "unwatch", "getnewtextformat", "removetextfield",
+                    "setnewtextformat", "replacesel", "settextformat"}))
+        g.usesFlash6Script = true;
+}
+
+void CScriptUpdateAfterEvent::Emit(Avm1Generator& g, bool want)
+{
+    g.PushZero();
+    g.PushString(Text(callee.get()));
+    g.Action(kCallFunction);
+    g.Action(kPop);
+    NoValue(g, want);
+}
+
+float CMathCall::GetConstantValue(ScriptEvaluationContext& context)
+{
+    float a = ArgumentCount() > 0 ? Argument(0)->GetConstantValue(context) : 0.0f;
+    float b = ArgumentCount() > 1 ? Argument(1)->GetConstantValue(context) : 0.0f;
+    switch (method) {
+    case Random:
+        std::srand(static_cast<unsigned>(std::time(nullptr)));
+        return static_cast<float>(std::rand() % 32768) / 32767.0f;
+    case Abs: return std::fabs(a);
+    case Acos: return std::acos(a);
+    case Asin: return std::asin(a);
+    case Atan: return std::atan(a);
+    case Atan2: return std::atan2(a, b);
+    case Ceil: return std::ceil(a);
+    case Exp: return std::exp(a);
+    case Floor: return std::floor(a);
+    case Log: return std::log(a);
+    case Max: return a > b ? a : b;
+    case Min: return b > a ? a : b;
+    case Pow: return std::pow(a, b);
+    case Round: return static_cast<float>(std::floor(static_cast<double>(a) + 0.5));
+    case Sin: return std::sin(a);
+    case Tan: return std::tan(a);
+    case Cos: return std::cos(a);
+    case Sqrt: return std::sqrt(a);
+    }
+    return 0.0f;
+}
+
+// --- Player commands -------------------------------------------------------------
+
+void CScriptNextFrame::Emit(Avm1Generator& g, bool want) { g.Action(kNextFrame); NoValue(g, want); }
+void CScriptPrevFrame::Emit(Avm1Generator& g, bool want) { g.Action(kPrevFrame); NoValue(g, want); }
+void CScriptPlayMovie::Emit(Avm1Generator& g, bool want) { g.Action(kPlay); NoValue(g, want); }
+void CScriptStopMovie::Emit(Avm1Generator& g, bool want) { g.Action(kStop); NoValue(g, want); }
+void CScriptToggleQuality::Emit(Avm1Generator& g, bool want) { g.Action(kToggleQuality); NoValue(g, want); }
+void CScriptStopSounds::Emit(Avm1Generator& g, bool want) { g.Action(kStopSounds); NoValue(g, want); }
+void CScriptStopDrag::Emit(Avm1Generator& g, bool want) { g.Action(kEndDrag); NoValue(g, want); }
+
+void CScriptGetTimer::Emit(Avm1Generator& g, bool want)
+{
+    g.Action(kGetTime);
+    if (!want)
+        g.Action(kPop);
+}
+
+void CScriptEval::Emit(Avm1Generator& g, bool want)
+{
+    g.ArgumentValue(Argument(0));
+    g.Action(kGetVariable);
+    if (!want)
+        g.Action(kPop);
+}
+
+void CScriptGetProperty::Emit(Avm1Generator& g, bool want)
+{
+    g.ArgumentValue(Argument(0));
+    int index = Avm1Generator::PropertyIndex(Lower(Text(Argument(1))));
+    if (index == 0)
+        g.PushZero();
+    else
+        g.PushInteger(index < 0 ? 0 : index);
+    g.Action(kGetProperty);
+    if (!want)
+        g.Action(kPop);
+}
+
+void CScriptSetProperty::Emit(Avm1Generator& g, bool want)
+{
+    g.ArgumentValue(Argument(0));
+    std::string name = Lower(Text(Argument(1)));
+    int index = Avm1Generator::PropertyIndex(name);
+    // Only these properties can be set; any other name sets _x.
+    static const int settable[] = {0, 1, 2, 3, 6, 7, 10, 13, 16, 17, 18};
+    int number = 0;
+    for (int s : settable) {
+        if (s == index)
+            number = index;
+    }
+    static const int floatHigh[] = {0x0000, 0x3F80, 0x4000, 0x4040, 0, 0, 0x40C0, 0x40E0, 0, 0,
+                                    0x4120, 0, 0, 0x4150, 0, 0, 0x4180, 0x4188, 0x4190};
+    g.writer.PushFloat(floatHigh[number]);
+    g.ArgumentValue(Argument(2));
+    g.Action(kSetProperty);
+    NoValue(g, want);
+}
+
+void CScriptGoTo::Emit(Avm1Generator& g, bool want)
+{
+    SwfDocument* doc = g.document;
+    int count = ArgumentCount();
+    auto gotoFrame = [&](int frame) {
+        g.Action(kGotoFrame);
+        g.writer.WriteUI16(2);
+        g.writer.WriteUI16(frame & 0xFFFF);
+        if (play)
+            g.Action(kPlay);
+    };
+    auto gotoExpression = [&](Cexpr* frame) {
+        g.ArgumentValue(frame);
+        g.Action(kGotoFrame2);
+        g.writer.WriteUI16(1);
+        g.writer.WriteUI8(play ? 1 : 0);
+    };
+    int keyFrames = 0;
+    if (doc) {
+        for (int s = 0; s < doc->GetSceneCount(); ++s)
+            keyFrames += doc->GetSceneFrameCount(s);
+    }
+    auto framesOf = [&](int k) { return doc ? doc->GetKeyFrameTweenCount(k) + 1 : 1; };
+    // The frame of the first key frame from `first` on that carries `label`.
+    auto labelFrame = [&](const std::string& label, int first) {
+        int sum = 0;
+        for (int k = 0; k < keyFrames; ++k) {
+            if (k >= first && doc->GetKeyFrameLabel(k) == label)
+                break;
+            sum += framesOf(k);
+        }
+        return sum;
+    };
+    if (count == 1) {
+        Cexpr* frame = Argument(0);
+        if (frame->IsInteger())
+            gotoFrame(std::max(LeadingNumber(Text(frame)) - 1, 0));
+        else if (frame->IsString())
+            gotoFrame(labelFrame(Text(frame), 0));
+        else
+            gotoExpression(frame);
+    } else if (count == 2 && Argument(0)->IsString()) {
+        Cexpr* frame = Argument(1);
+        std::string scene = Lower(Text(Argument(0)));
+        int start = -1, first = 0;
+        for (int s = 0; doc && s < doc->GetSceneCount(); ++s) {
+            if (Lower(doc->GetSceneName(s)) == scene) {
+                start = first;
+                break;
+            }
+            first += doc->GetSceneFrameCount(s);
+        }
+        if (start >= 0) {
+            int offset = 0;
+            for (int k = 0; k < start; ++k)
+                offset += framesOf(k);
+            if (frame->IsInteger())
+                gotoFrame(std::max(LeadingNumber(Text(frame)) - 1 + offset, 0));
+            else if (frame->IsString())
+                gotoFrame(labelFrame(Text(frame), start));
+            else
+                gotoExpression(frame);
+        }
+    }
+    NoValue(g, want);
+}
+
+void CScriptDuplicateMovieClip::Emit(Avm1Generator& g, bool want)
+{
+    g.ArgumentValue(Argument(2));
+    g.ArgumentValue(Argument(1));
+    g.PushInteger(2);
+    g.Value(Argument(0));
+    g.PushString("duplicatemovieclip");
+    g.Action(kCallMethod);
+    if (!want)
+        g.Action(kPop);
+}
+
+void CScriptGetUrl::Emit(Avm1Generator& g, bool want)
+{
+    if (ArgumentCount() > 0) {
+        g.ArgumentValue(Argument(0));
+        if (ArgumentCount() > 1)
+            g.ArgumentValue(Argument(1));
+        else
+            g.PushString("");
+        GetUrl2(g, ArgumentCount() > 2 ? MethodBits(Argument(2)) : 0);
+    }
+    NoValue(g, want);
+}
+
+void CScriptFSCommand::Emit(Avm1Generator& g, bool want)
+{
+    if (ArgumentCount() > 0) {
+        std::string url = "FSCommand:";
+        if (Argument(0)->IsString())
+            url += Text(Argument(0));
+        g.PushString(url);
+        if (ArgumentCount() > 1)
+            g.ArgumentValue(Argument(1));
+        else
+            g.PushString("");
+        GetUrl2(g, 0);
+    }
+    NoValue(g, want);
+}
+
+void CScriptLoadMovie::Emit(Avm1Generator& g, bool want)
+{
+    int count = ArgumentCount();
+    if (count > 0) {
+        g.ArgumentValue(Argument(0));
+        Cexpr* target = Argument(1);
+        if (!target)
+            g.PushString("");
+        else if (target->IsString())
+            g.Value(target);
+        else if (target->IsInteger())
+            g.PushString("_level" + Text(target));
+        else
+            g.ArgumentValue(target);
+        int flags = count == 1 ? 0 : 0x40;
+        if (count > 2 && MethodBits(Argument(2)))
+            flags = MethodBits(Argument(2));
+        GetUrl2(g, flags);
+    }
+    NoValue(g, want);
+}
+
+void CScriptUnloadMovie::Emit(Avm1Generator& g, bool want)
+{
+    if (ArgumentCount() == 0) {
+        MethodOfThis(g, nullptr, "unloadmovie");
+    } else {
+        Cexpr* target = Argument(0);
+        std::string path;
+        if (target->IsString())
+            path = Text(target);
+        else if (target->IsInteger())
+            path = "_level" + Text(target);
+        g.Action(kGetUrl);
+        g.writer.WriteUI16(g.writer.GetStringLength("") + g.writer.GetStringLength(path) + 2);
+        g.writer.WriteString("", 1);
+        g.writer.WriteString(path, 1);
+    }
+    NoValue(g, want);
+}
+
+void CScriptPrint::Emit(Avm1Generator& g, bool want)
+{
+    if (ArgumentCount() > 0) {
+        std::string url = "print:";
+        if (ArgumentCount() > 1 && Argument(1)->IsString())
+            url += "#" + Lower(Text(Argument(1)));
+        g.PushString(url);
+        g.ArgumentValue(Argument(0));
+        GetUrl2(g, 0);
+    }
+    NoValue(g, want);
+}
+
+void CScriptLoadVariables::Emit(Avm1Generator& g, bool want)
+{
+    if (ArgumentCount() >= 2) {
+        g.ArgumentValue(Argument(0));
+        g.ArgumentValue(Argument(1));
+        int bits = ArgumentCount() > 2 ? MethodBits(Argument(2)) : 0;
+        GetUrl2(g, bits ? 0x80 | bits : 0xC0);
+    }
+    NoValue(g, want);
+}
+
+void CScriptLoadVariablesNum::Emit(Avm1Generator& g, bool want)
+{
+    if (ArgumentCount() >= 2) {
+        g.ArgumentValue(Argument(0));
+        if (Argument(1)->IsInteger())
+            g.PushString("_level" + Text(Argument(1)));
+        else
+            g.ArgumentValue(Argument(1));
+        int bits = ArgumentCount() > 2 ? MethodBits(Argument(2)) : 0;
+        GetUrl2(g, bits ? 0x80 | bits : 0xC0);
+    }
+    NoValue(g, want);
+}
+
+void CScriptStartDrag::Emit(Avm1Generator& g, bool want)
+{
+    int count = ArgumentCount();
+    if (count == 0) {
+        MethodOfThis(g, nullptr, "startdrag");
+    } else if ((count == 1 || count == 5) && Argument(0)->literalType == VT_BOOLEAN) {
+        MethodOfThis(g, arguments.get(), "startdrag");
+    } else {
+        for (int i = count - 1; i >= 0; --i)
+            g.PushString(Text(Argument(i)));
+        g.Action(kStartDrag);
+    }
+    NoValue(g, want);
+}
+
+// --- Recognition ------------------------------------------------------------------
+
+namespace {
+
+using Owned = std::unique_ptr<Cexpr>;
+using Items = std::unique_ptr<Citems>;
+
+template <class Node>
+Owned Make(int line, Owned& callee, Items& arguments)
+{
+    return std::make_unique<Node>(line, std::move(callee), std::move(arguments));
+}
+
+struct GlobalFunction {
+    const char* name;
+    int minArguments, maxArguments;  // -1: any
+    Owned (*make)(int, Owned&, Items&);
+};
+
+const GlobalFunction kGlobals[] = {
+    {"gotoandplay", 1, 2, Make<CScriptGoToAndPlay>},
+    {"gotoandstop", 1, 2, Make<CScriptGoToAndStop>},
+    {"duplicatemovieclip", 3, 3, Make<CScriptDuplicateMovieClip>},
+    {"geturl", 1, 3, Make<CScriptGetUrl>},
+    {"getproperty", 2, 2, Make<CScriptGetProperty>},
+    {"setproperty", 3, 3, Make<CScriptSetProperty>},
+    {"togglehighquality", 0, 0, Make<CScriptToggleQuality>},
+    {"play", 0, 0, Make<CScriptPlayMovie>},
+    {"stop", 0, 0, Make<CScriptStopMovie>},
+    {"stopallsounds", 0, 0, Make<CScriptStopSounds>},
+    {"fscommand", 2, 2, Make<CScriptFSCommand>},
+    {"loadmovie", 1, 3, Make<CScriptLoadMovie>},
+    {"loadmovienum", 1, 3, Make<CScriptLoadMovie>},
+    {"unloadmovie", -1, -1, Make<CScriptUnloadMovie>},
+    {"print", 1, 2, Make<CScriptPrint>},
+    {"unloadmovienum", -1, -1, Make<CScriptUnloadMovie>},
+    {"loadvariables", 2, 3, Make<CScriptLoadVariables>},
+    {"loadvariablesnum", 2, 3, Make<CScriptLoadVariablesNum>},
+    {"startdrag", -1, -1, Make<CScriptStartDrag>},
+    {"stopdrag", 0, 0, Make<CScriptStopDrag>},
+    {"updateafterevent", 0, 0, Make<CScriptUpdateAfterEvent>},
+    {"nextframe", 0, 0, Make<CScriptNextFrame>},
+    {"prevframe", 0, 0, Make<CScriptPrevFrame>},
+    {"eval", 1, 1, Make<CScriptEval>},
+    {"gettimer", 0, 0, Make<CScriptGetTimer>},
+};
+
+const GlobalFunction kMath[] = {
+    {"random", 0, 0, Make<CMathRandom>}, {"abs", 1, 1, Make<CMathAbs>},     {"acos", 1, 1, Make<CMathAcos>},
+    {"asin", 1, 1, Make<CMathAsin>},     {"atan", 1, 1, Make<CMathAtan>},   {"atan2", 2, 2, Make<CMathAtan2>},
+    {"ceil", 1, 1, Make<CMathCeil>},     {"exp", 1, 1, Make<CMathExp>},     {"floor", 1, 1, Make<CMathFloor>},
+    {"log", 1, 1, Make<CMathLog>},       {"max", 2, 2, Make<CMathMax>},     {"min", 2, 2, Make<CMathMin>},
+    {"pow", 2, 2, Make<CMathPow>},       {"round", 1, 1, Make<CMathRound>}, {"sin", 1, 1, Make<CMathSin>},
+    {"tan", 1, 1, Make<CMathTan>},       {"cos", 1, 1, Make<CMathCos>},     {"sqrt", 1, 1, Make<CMathSqrt>},
+};
+
+const std::initializer_list<std::string_view> kValueMethods = {
+    "charat", "charcodeat", "concat", "fromcharcode", "getascii", "getbounds", "getbytesloaded", "getbytestotal",
+    "getcode", "getdate", "getday", "getfullyear", "gethours", "getmilliseconds", "getminutes", "getmonth",
+    "getpan", "getrgb", "getseconds", "gettime", "gettimezoneoffset", "gettransform", "getutcdate", "getutcday",
+    "getutcfullyear", "getutchours", "getutcmilliseconds", "getutcminutes", "getutcmonth", "getutcseconds",
+    "getvolume", "getyear", "hittest", "indexof", "isdown", "istoggled", "join", "lastindexof", "length", "pop",
+    "shift", "slice", "split", "substr", "substring", "tolowercase", "tostring", "touppercase", "unshift",
+    "valueof", "haschildnodes", "clonenode", "createelement", "getdepth", "getlocal", "flush", "getsize",
+    "setinterval", "addproperty", "attachmovie", "duplicatemovieclip", "createemptymovieclip",
+};
+
+const std::initializer_list<std::string_view> kPopMethods = {
+    "attachsound", "geturl", "globaltolocal", "gotoandplay", "gotoandstop", "loadmovie", "localtoglobal",
+    "loadvariables", "nextframe", "play", "prevframe", "push", "removemovieclip", "reverse", "setdate",
+    "setfullyear", "sethours", "setmilliseconds", "setminutes", "setmonth", "setpan", "setrgb", "setseconds",
+    "settime", "settransform", "setutcdate", "setutcfullyear", "setutchours", "setutcmilliseconds",
+    "setutcminutes", "setutcmonth", "setutcseconds", "setvolume", "setyear", "sort", "splice", "start",
+    "startdrag", "stop", "stopdrag", "swapdepths", "unloadmovie", "clear", "beginfill", "begingradientfill",
+    "endfill", "linestyle", "lineto", "curveto", "moveto", "setmask", "createtextfield", "sorton", "addlistener",
+    "removelistener", "attachaudio", "load", "send", "sendandload", "appendchild", "createtextnode",
+    "insertbefore", "parsexml", "removenode", "loadsound", "clearinterval", "registerclass", "unwatch", "watch",
+    "getnewtextformat", "removetextfield", "setnewtextformat", "replacesel", "settextformat",
+};
+
+bool CountAllowed(const GlobalFunction& f, int count)
+{
+    return f.minArguments < 0 || (count >= f.minArguments && count <= f.maxArguments);
+}
+
+}  // namespace
+
+std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owned& callee, Items& arguments)
+{
+    if (!callee)
+        return nullptr;
+    int count = arguments ? arguments->GetCount() : 0;
+    auto userCall = [&] { return std::make_unique<CUserDefinedCall>(&compiler, line, std::move(callee), std::move(arguments)); };
+    if (callee->IsObjectArray())
+        return userCall();
+    if (callee->IsObjectProperty()) {
+        Cexpr* object = callee->GetObjectPart();
+        if (object && object->IsIdentifier()) {
+            std::string objectName = Lower(Text(object));
+            std::string member = Text(callee->GetMemberPart());
+            if (member.empty()) {
+                compiler.ReportError(3877);
+                return nullptr;
+            }
+            member = Lower(member);
+            if (objectName == "math") {
+                for (const GlobalFunction& f : kMath) {
+                    if (member == f.name)
+                        return CountAllowed(f, count) ? f.make(line, callee, arguments) : nullptr;
+                }
+                return nullptr;
+            }
+            if (objectName == "mouse" && (member == "hide" || member == "show")) {
+                if (count != 0)
+                    return nullptr;
+                return member == "hide" ? Make<CMouseHide>(line, callee, arguments)
+                                        : Make<CMouseShow>(line, callee, arguments);
+            }
+        }
+        std::string member = Text(callee->GetMemberPart());
+        if (member.empty()) {
+            compiler.ReportError(3877);
+            return nullptr;
+        }
+        member = Lower(member);
+        if (In(member, kValueMethods))
+            return Make<CFlashNoPopCall>(line, callee, arguments);
+        if (In(member, kPopMethods))
+            return Make<CFlashPopCall>(line, callee, arguments);
+        return userCall();
+    }
+    if (callee->IsIdentifier()) {
+        std::string name = Text(callee.get());
+        if (name.empty()) {
+            compiler.ReportError(3877);
+            return nullptr;
+        }
+        name = Lower(name);
+        for (const GlobalFunction& f : kGlobals) {
+            if (name == f.name)
+                return CountAllowed(f, count) ? f.make(line, callee, arguments) : nullptr;
+        }
+        return userCall();
+    }
+    return nullptr;
+}

@@ -1,0 +1,23 @@
+// AVM1 action codes the script generator writes.
+#pragma once
+
+namespace avm1code {
+
+enum : int {
+    kNextFrame = 0x04, kPrevFrame = 0x05, kPlay = 0x06, kStop = 0x07, kToggleQuality = 0x08,
+    kStopSounds = 0x09, kSubtract = 0x0B, kMultiply = 0x0C, kDivide = 0x0D, kNot = 0x12,
+    kPop = 0x17, kGetVariable = 0x1C, kSetVariable = 0x1D, kStringAdd = 0x21, kGetProperty = 0x22,
+    kSetProperty = 0x23, kTrace = 0x26, kStartDrag = 0x27, kEndDrag = 0x28, kThrow = 0x2A,
+    kGetTime = 0x34, kDelete = 0x3A, kDelete2 = 0x3B, kDefineLocal = 0x3C, kCallFunction = 0x3D,
+    kReturn = 0x3E, kModulo = 0x3F, kNewObject = 0x40, kDefineLocal2 = 0x41, kInitArray = 0x42,
+    kInitObject = 0x43, kTypeOf = 0x44, kEnumerate = 0x46, kAdd2 = 0x47, kLess2 = 0x48,
+    kEquals2 = 0x49, kToNumber = 0x4A, kPushDuplicate = 0x4C, kGetMember = 0x4E, kSetMember = 0x4F,
+    kIncrement = 0x50, kDecrement = 0x51, kCallMethod = 0x52, kNewMethod = 0x53, kInstanceOf = 0x54,
+    kEnumerate2 = 0x55, kBitAnd = 0x60, kBitOr = 0x61, kBitXor = 0x62, kBitLShift = 0x63,
+    kBitRShift = 0x64, kBitURShift = 0x65, kStrictEquals = 0x66, kGreater = 0x67,
+    kGotoFrame = 0x81, kGetUrl = 0x83, kStoreRegister = 0x87, kSetTarget = 0x8B, kTry = 0x8F,
+    kWith = 0x94, kPush = 0x96, kJump = 0x99, kGetUrl2 = 0x9A, kDefineFunction = 0x9B, kIf = 0x9D,
+    kGotoFrame2 = 0x9F,
+};
+
+}  // namespace avm1code

@@ -1,0 +1,41 @@
+// The compile drivers: a frame script's action block, and the event handler
+// records of button and movie-clip scripts.
+#include "export/swf/writer/ExportSwf.h"
+#include "script/avm1/Avm1Generator.h"
+#include "script/avm1/Avm1Handlers.h"
+#include "script/compiler/JSCompiler.h"
+#include "script/tree/Statements.h"
+
+namespace {
+
+void GenerateLists(CJSCompiler& compiler, Avm1Generator& generator)
+{
+    for (int i = 0; i < compiler.GetFunctionCount(); ++i)
+        generator.Statement(compiler.GetFunction(i));
+    for (int i = 0; i < compiler.GetStatementCount(); ++i) {
+        Cstmt* statement = compiler.GetStatement(i);
+        statement->topLevel = 1;
+        generator.Statement(statement);
+    }
+}
+
+}  // namespace
+
+Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuring, CExportSwf& writer,
+                                      int swfVersion)
+{
+    Avm1CompileResult result;
+    measuring.SetDocument(writer.GetDocument());
+    writer.ResetConstantPool();
+    if (!writer.m_NoConstantPool) {
+        Avm1Generator first(measuring, swfVersion);
+        GenerateLists(compiler, first);
+        writer.WriteConstantPool();
+    }
+    Avm1Generator second(writer, swfVersion);
+    GenerateLists(compiler, second);
+    writer.ResetConstantPool();
+    result.usesFlash6Script = second.usesFlash6Script;
+    result.usesFlash7Script = second.usesFlash7Script;
+    return result;
+}

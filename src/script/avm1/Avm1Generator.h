@@ -1,0 +1,137 @@
+// AVM1 code generation for the ActionScript 1/2 syntax tree. One generator
+// writes one action block (or one handler record) through a SWF writer; the
+// measuring and the writing pass run the same generation. Every operation
+// that asks for a value leaves exactly one value on the stack; statements
+// leave the stack as they found it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CExportSwf;
+class SwfDocument;
+class Cjs_element;
+class Cstmt;
+class Cexpr;
+class Citems;
+class Cstmt_list;
+class Cfunction_args;
+class Cvar_declaration;
+
+class Avm1Generator {
+public:
+    // `swfVersion` decides the string encoding rules and which actions exist.
+    Avm1Generator(CExportSwf& writer, int swfVersion);
+
+    // --- Statements ------------------------------------------------------
+    void Statement(Cstmt* statement);
+    void StatementList(const Cstmt_list* list);
+    // An expression whose value nothing uses.
+    void Effect(Cexpr* expression);
+    void Declaration(Cvar_declaration* declaration);
+
+    // --- Expressions -----------------------------------------------------
+    // The expression's value, as an operand or argument.
+    void Value(Cexpr* expression);
+    // The value of an argument, array item or index: a store inside keeps
+    // its value in the register of the raised level.
+    void ArgumentValue(Cexpr* expression);
+    // Arguments last first, then their count (0.0 for empty parentheses).
+    void Arguments(const Citems* arguments, bool lowercaseFirst = false);
+    // A DefineFunction record; `asValue` leaves the function on the stack.
+    void Function(const std::string& name, const Cfunction_args* parameters, const Cstmt_list* body, bool asValue);
+
+    // --- Single actions and pushes ----------------------------------------
+    void Action(int code);
+    void PushString(std::string_view text);  // through the constant pool
+    void PushInteger(int value);
+    void PushNumber(double value);  // an integer push when exact, else a double
+    void PushDouble(double value);
+    void PushZero();
+    void PushRegister(int number);
+    void StoreRegister(int number);
+    // Writes a branch (If or Jump) with an offset to patch; returns the
+    // position after it.
+    int ForwardBranch(int code);
+    // Points the branch that ends at `after` to `target`.
+    void PatchBranch(int after, int target);
+    void BackwardBranch(int code, int target);
+    int Position() const;
+
+    // --- Names --------------------------------------------------------------
+    // Index of a movie-clip property name (exact case), -1 when none.
+    static int PropertyIndex(std::string_view name);
+    void PushPropertyIndex(int index);
+
+    CExportSwf& writer;
+    SwfDocument* document;
+    int swfVersion;
+
+    // State shared by nested nodes.
+    int keepValue = 0;
+    int registerLevel = -1;
+    int inWith = 0;
+    int lowercaseStrings = 0;
+    // Features of later players the script used.
+    bool usesFlash6Script = false;
+    bool usesFlash7Script = false;
+
+    // The register a kept value goes through: the level, within the four
+    // registers every player has.
+    int KeptRegister() const;
+
+private:
+    struct JumpTargets {
+        bool loop = false;
+        std::vector<int> breaks, continues;
+    };
+    void PatchAll(const std::vector<int>& branches, int target);
+
+    // Statements (Avm1Statements.cpp).
+    void If(Cstmt* statement);
+    void While(Cstmt* statement);
+    void DoWhile(Cstmt* statement);
+    void For(Cstmt* statement);
+    void ForIn(Cstmt* statement);
+    void Switch(Cstmt* statement);
+    void Try(Cstmt* statement);
+    void With(Cstmt* statement);
+    void TellTarget(Cstmt* statement);
+    void BreakOrContinue(bool isBreak);
+
+    // Expressions (Avm1Expressions.cpp). `want` tells whether the value is
+    // used; stores and calls drop theirs when it is not.
+    void Expression(Cexpr* expression, bool want);
+    void Identifier(Cexpr* expression);
+    void Literal(Cexpr* expression);
+    void Binary(Cexpr* expression);
+    void Logical(Cexpr* expression, bool isAnd);
+    void Conditional(Cexpr* expression, bool want);
+    void Assignment(Cexpr* expression, bool want);
+    void Unary(Cexpr* expression, bool want);
+    void Update(Cexpr* operand, bool increment, bool postfix, bool want);
+    void MemberRead(Cexpr* expression);
+    void IndexRead(Cexpr* expression);
+    void PathString(Cexpr* expression);
+    void MemberName(Cexpr* member);
+    void ArrayLiteral(Cexpr* expression);
+    void ObjectLiteral(Cexpr* expression);
+    void Construction(Cexpr* expression, bool want);
+    void Call(Cexpr* expression, bool want);
+    void KeepValue(bool want);
+    void PushKept(bool want);
+    void Flash6Name(std::string_view name);
+
+    std::vector<JumpTargets*> m_Targets;
+};
+
+// Compiles parsed frame-script lists into the writer: the constant pool from
+// a measuring pass, then every top-level function and statement.
+class CJSCompiler;
+struct Avm1CompileResult {
+    bool usesFlash6Script = false;
+    bool usesFlash7Script = false;
+};
+Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuring, CExportSwf& writer,
+                                      int swfVersion);

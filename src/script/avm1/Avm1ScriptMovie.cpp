@@ -1,0 +1,83 @@
+#include "script/avm1/Avm1ScriptMovie.h"
+
+#include "export/swf/writer/ExportSwf0.h"
+#include "export/swf/writer/ExportSwf1stPass.h"
+#include "export/swf/writer/SimpleSwfDocument.h"
+#include "script/avm1/Avm1Codes.h"
+#include "script/avm1/Avm1Generator.h"
+#include "script/compiler/ActionScriptCompiler.h"
+#include "script/compiler/ScriptDocument.h"
+
+using namespace avm1code;
+
+void WriteTracePrelude(CExportSwf& w)
+{
+    // function trace(message) { Trace(message); }
+    w.WriteUI8(kDefineFunction);
+    w.WriteUI16(4 + 6 + 8);
+    w.WriteString("trace", 1);
+    w.WriteUI16(1);
+    w.WriteString("message", 1);
+    w.WriteUI16(12 + 1 + 1);  // Push "message", GetVariable, Trace
+    w.PushString("message");
+    w.WriteUI8(kGetVariable);
+    w.WriteUI8(kTrace);
+}
+
+ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, const ScriptMovieOptions& options,
+                                   const std::filesystem::path& destination)
+{
+    ScriptMovieResult result;
+    SimpleSwfDocument doc;
+    doc.frameRate = 24;
+    doc.compress = false;
+    SimpleScriptDocument scriptDoc(options.swfVersion);
+    CExportSwf0 writer;
+    CExportSwf1stPass measuring;
+    writer.SetDocument(&doc);
+    measuring.SetDocument(&doc);
+    int version = options.swfVersion;
+    if (!writer.Begin(version))
+        return result;
+    writer.WriteFrameSize(doc.GetMovieWidth(), doc.GetMovieHeight());
+    writer.WriteFrameRate(doc.GetFrameRate());
+    writer.WriteFrameCount(1);
+    if (version >= 8)
+        writer.WriteFileAttributesAndMetadata(0, "", "", false);
+    writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
+    if (options.tracePrelude) {
+        writer.BeginDoAction();
+        WriteTracePrelude(writer);
+        writer.EndActionTag();
+    }
+    for (size_t i = 0; i < scripts.size(); ++i) {
+        if (options.markScripts) {
+            writer.BeginDoAction();
+            writer.PushString("#" + std::to_string(i));
+            writer.WriteUI8(kTrace);
+            writer.EndActionTag();
+        }
+        CActionScriptCompiler compiler(&scriptDoc);
+        compiler.Parse(scripts[i]);
+        if (compiler.HasError()) {
+            result.failedScript = static_cast<int>(i);
+            writer.Abort(1);
+            return result;
+        }
+        writer.BeginDoAction();
+        Avm1CompileResult compiled = GenerateFrameScript(compiler, measuring, writer, version);
+        writer.EndActionTag();
+        result.usesFlash6Script |= compiled.usesFlash6Script;
+        result.usesFlash7Script |= compiled.usesFlash7Script;
+    }
+    writer.BeginDoAction();
+    writer.WriteUI8(kStop);
+    writer.EndActionTag();
+    writer.WriteShowFrame();
+    if (writer.m_ErrorShown)
+        return result;
+    writer.PatchFrameCount(1);
+    writer.WriteEndTag();
+    result.ok = writer.Finish(destination.string()) == 1;
+    return result;
+}
