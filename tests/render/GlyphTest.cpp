@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "common/Mask.h"
 #include "render/polygon/CharGlyphPolygon.h"
@@ -100,6 +104,95 @@ TEST(GlyphTest, SamplesOutsideTheBufferAreIgnored) {
     EXPECT_EQ(s.GetPixel(0, 1), 0u);
     EXPECT_EQ(s.GetPixel(1, 1), kWhite);
     EXPECT_EQ(s.GetPixel(3, 1), 0u);
+}
+
+// The plain form of the glyph fill: every sample kept as a colour in an
+// n-row buffer over the row's background, each pixel the average of its n × n
+// samples. The fill keeps counts instead and must draw the same pixels.
+class SampledGlyph : public CSolidColorPolygon {
+public:
+    SampledGlyph(CDibSurface* s, int factor, int shift, COLORREF color, int left, int width)
+        : CSolidColorPolygon(s, nullptr, 0, 1, factor, shift, color), left_(left), width_(width) {}
+
+    int Fill(const PolygonPointList& list) override {
+        samples_.assign(static_cast<std::size_t>(m_nFactor) * width_, 0);
+        if (list.count < 3 || !BuildEdges(list))
+            return 1;
+        if (!HasEdges())
+            return 1;
+        int y = FirstEdgeTop();
+        Load(y);
+        while (HasEdges()) {
+            ActivateEdges(y);
+            for (const Edge* e = ActiveEdges(); e && e->next; e = e->next->next)
+                for (int x = e->x; x <= e->next->x - 1; ++x)
+                    if (x - left_ >= 0 && x - left_ < width_)
+                        samples_[static_cast<std::size_t>(y & (m_nFactor - 1)) * width_ + (x - left_)] = m_FillColor;
+            StepEdges();
+            SortActiveEdges();
+            ++y;
+            if ((y & (m_nFactor - 1)) == 0) {
+                Resolve(y - m_nFactor);
+                Load(y);
+            }
+        }
+        if ((y & (m_nFactor - 1)) != 0)
+            Resolve(y);
+        FreeEdges();
+        return 1;
+    }
+
+private:
+    int Row(int y) const { return y < 0 ? 0 : y >> m_nShift; }
+    void Load(int y) {
+        for (int i = 0; i < width_; ++i)
+            for (int k = 0; k < m_nFactor; ++k)
+                samples_[static_cast<std::size_t>(k) * width_ + i] =
+                    m_pSurface->GetPixel(i + left_ < 0 ? 0 : (i + left_) >> m_nShift, Row(y));
+    }
+    void Resolve(int y) {
+        for (int i = 0; i < (width_ >> m_nShift); ++i) {
+            const int x = (i << m_nShift) + left_;
+            const int c = x < 0 ? 0 : x >> m_nShift;
+            int r = 0, g = 0, b = 0;
+            for (int k = 0; k < m_nFactor; ++k)
+                for (int j = 0; j < m_nFactor; ++j) {
+                    const COLORREF v = samples_[static_cast<std::size_t>(k) * width_ + i * m_nFactor + j];
+                    r += render::RedOf(v), g += render::GreenOf(v), b += render::BlueOf(v);
+                }
+            const COLORREF average = render::MakeColorRef(r >> 2 * m_nShift, g >> 2 * m_nShift, b >> 2 * m_nShift);
+            if (average != m_pSurface->GetPixel(c, Row(y)))
+                m_pSurface->SetPixelRGB(c, Row(y), average);
+        }
+    }
+
+    int left_, width_;
+    std::vector<COLORREF> samples_;
+};
+
+TEST(GlyphTest, CountsGiveTheSameAveragesAsEverySample) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        const int shift = static_cast<int>(random() % 4), n = 1 << shift;
+        std::vector<PolygonPoint> points;
+        for (int i = 0, count = 3 + static_cast<int>(random() % 8); i < count; ++i)
+            points.push_back({static_cast<int>(random() % (36u * n)) - 6 * n,
+                              static_cast<int>(random() % (36u * n)) - 6 * n, i > 0 && random() % 5 == 0});
+        const PolygonPointList list{static_cast<int>(points.size()), points.data()};
+        const int left = static_cast<int>(random() % (24u * n)) - 12 * n;  // aligned on pixels or not
+        const int width = static_cast<int>(random() % (48u * n));
+        const COLORREF color = random() & 0xFFFFFF;
+        CDibSurface counted, sampled;
+        counted.Create(24, 24);
+        sampled.Create(24, 24);
+        for (int i = 0; i < 24 * 24; ++i)
+            counted.GetBits()[i] = sampled.GetBits()[i] = random() & 0xFFFFFF;
+        CCharGlyphPolygon glyph(&counted, nullptr, 0, 1, n, shift, color, left, width);
+        SampledGlyph reference(&sampled, n, shift, color, left, width);
+        glyph.Fill(list);
+        reference.Fill(list);
+        ASSERT_EQ(std::memcmp(counted.GetBits(), sampled.GetBits(), 24 * 24 * 4), 0) << "round " << round;
+    }
 }
 
 }  // namespace
