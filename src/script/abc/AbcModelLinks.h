@@ -9,15 +9,42 @@
 #include <vector>
 
 class CAbcWriter;
+class Cfunction_general;
 class CClassHierarchy;
 class CInstanceTraits;
 class CMethodInfoAS3;
 class CScriptContainer;
 
+// A parameter or local variable of a function as the back end stores it: in
+// register m_nIndex, or in slot m_nIndex of the function's activation object.
+struct CFunctionVariable {
+    std::string m_Name;
+    int m_nIndex = -1;
+    int m_bHasStorage = 0;
+    int m_bParameter = 0;
+    int m_bArgumentsObject = 0;
+    int m_bHasInitialiser = 0;
+    // Declared by a variable statement directly in its function's body.
+    int m_bDeclaredInBody = 0;
+    std::string m_TypeName;
+    std::string m_TypePackage;
+    std::string m_DeclaredTypeText;
+};
+
 // The class holder a container's code belongs to.
 class CAbcHolder {
 public:
     virtual ~CAbcHolder() = default;
+    // The variables of a function, in declaration order.
+    virtual std::vector<const CFunctionVariable*> GetFunctionVariables(const Cfunction_general* function) const {
+        (void)function;
+        return {};
+    }
+    // A variable of the function (or a member of the holder without one).
+    virtual const CFunctionVariable* FindMember(const std::string& name, const Cfunction_general* function) const {
+        (void)name, (void)function;
+        return nullptr;
+    }
     virtual std::string GetClassName() const { return {}; }
     virtual bool IsInterface() const { return false; }
     // The source declares a namespace and no class of its own.

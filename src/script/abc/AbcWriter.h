@@ -228,6 +228,15 @@ public:
     void DropLastAbcInstruction();
     void AdjustAbcStack(int delta);
     void InitAbcLocals(int count);
+    // Claims the receiver and parameters, then the function's register-held
+    // locals.
+    void InitAbcLocals(int count, const CAbcHolder* holder, const Cfunction_general* function);
+    // Pushes local n, from its register or from the activation.
+    void EmitGetVariable(int n, const Cfunction_general* function);
+    // Type defaults of typed locals at the start of a body, in registers or
+    // in activation slots.
+    void EmitLocalDefaults(const CAbcHolder* holder, const Cfunction_general* function);
+    void EmitActivationSlotDefaults(const CAbcHolder* holder, const Cfunction_general* function);
 
     void AddAbcCatch(std::unique_ptr<CCatchAS3> record) { m_PendingCatches.push_back(std::move(record)); }
     void ClearAbcCatches();
@@ -251,6 +260,19 @@ public:
     int GetNamespaceSetIndex(const std::string& className, const std::string& unitName,
                              const std::string& unitPackage, int kind) const;
     int GetPackageNamespaceSetIndex(const std::string& package);
+    // Locals by name, through the class holder being compiled.
+    bool IsLocalName(const std::string& name, const Cfunction_general* scope) const;
+    bool IsLocalVariable(const std::string& name, const Cfunction_general* scope) const {
+        return IsLocalName(name, scope);
+    }
+    bool FindLocalIndex(const std::string& name, const Cfunction_general* scope, int& index) const;
+    bool IsActivationSlot(const std::string& name, const Cfunction_general* scope) const;
+    int EmitGetLocalByName(const std::string& name, const Cfunction_general* scope);
+    int EmitSetLocalByName(const std::string& name, const Cfunction_general* scope);
+    // A function keeps its locals in an activation object.
+    static bool HasActivation(const Cfunction_general* function);
+    // Scope index of a function's activation object.
+    static int ActivationScopeIndex(const Cfunction_general* function);
     int GetSymbolNamespaceSetIndex();
     int GetDocumentNamespaceSetIndex();
 
@@ -272,6 +294,8 @@ public:
     int m_FixupPosition = 0;
     int m_FixupOffset = 0;
     int m_CodeStart = 0;
+    // The class holder being compiled (not owned).
+    const CAbcHolder* m_pClassHolder = nullptr;
 
 private:
     enum class Ref : uint8_t { Int, Uint, Double, NaN, Infinity, String, Namespace, Multiname, TypeName, Class,

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "AbcTestModel.h"
+#include "script/abc/AbcWriter.h"
+#include "script/tree/Statements.h"
+
+using namespace abc;
+using abc_test::Hex;
+
+namespace {
+
+class LocalsHolder : public CAbcHolder {
+public:
+    std::vector<const CFunctionVariable*> GetFunctionVariables(const Cfunction_general*) const override {
+        std::vector<const CFunctionVariable*> list;
+        for (const auto& v : variables) list.push_back(&v);
+        return list;
+    }
+    const CFunctionVariable* FindMember(const std::string& name, const Cfunction_general*) const override {
+        for (const auto& v : variables)
+            if (v.m_Name == name) return &v;
+        return nullptr;
+    }
+    CFunctionVariable& Add(const std::string& name, int index, const std::string& type, bool parameter = false) {
+        CFunctionVariable v;
+        v.m_Name = name;
+        v.m_nIndex = index;
+        v.m_bHasStorage = 1;
+        v.m_bParameter = parameter;
+        v.m_TypeName = type;
+        v.m_DeclaredTypeText = type;
+        variables.push_back(v);
+        return variables.back();
+    }
+    std::vector<CFunctionVariable> variables;
+};
+
+struct Emitter {
+    CAbcPool pool;
+    CAbcWriter writer{pool};
+    Emitter() { writer.BeginMeasuringPass(); }
+    std::string Bytes() const { return Hex(writer.GetBytes()); }
+};
+
+}  // namespace
+
+TEST(AbcLocals, TypedLocalsStartWithTheirTypeDefault) {
+    LocalsHolder holder;
+    holder.Add("a", 1, "Number", true);  // parameters keep their argument
+    holder.Add("s", 2, "String");
+    holder.Add("n", 3, "Number").m_bHasInitialiser = 1;  // declared in an if block: still a default
+    CFunctionVariable& direct = holder.Add("d", 4, "Number");
+    direct.m_bHasInitialiser = 1;
+    direct.m_bDeclaredInBody = 1;
+    holder.Add("v", 5, "Vector");
+    holder.Add("u", 6, "uint");
+    holder.Add("any", 7, "");
+    holder.Add("o", 8, "Sprite").m_TypePackage = "flash.display";
+    Cfunction_declaration function;
+    Emitter e;
+    e.writer.EmitLocalDefaults(&holder, &function);
+    // s: pushnull coerce_s setlocal_2; n: pushnan setlocal_3; u: pushbyte 0
+    // convert_u setlocal 6; any: pushundefined coerce_a setlocal 7; o: pushnull coerce Sprite setlocal 8.
+    EXPECT_EQ(e.Bytes(), "20 85 D6 28 D7 24 00 74 63 06 21 82 63 07 20 80 01 63 08");
+    Emitter none;
+    none.writer.EmitActivationSlotDefaults(&holder, &function);
+    EXPECT_EQ(none.Bytes(), "");
+}
+
+TEST(AbcLocals, ActivationLocalsLiveInSlots) {
+    LocalsHolder holder;
+    holder.Add("i", 1, "int");
+    Cfunction_declaration named;
+    named.hasExceptionHandlers = 1;
+    Cfunction_literalAS3 literal;
+    literal.hasExceptionHandlers = 1;
+    Cfunction_literalAS3 literalWithNested;
+    literalWithNested.hasFunctionExpression = 1;
+
+    Emitter e;
+    e.writer.EmitActivationSlotDefaults(&holder, &named);
+    EXPECT_EQ(e.Bytes(), "65 01 24 00 6D 01");
+    Emitter reads;
+    reads.writer.m_pClassHolder = &holder;
+    EXPECT_EQ(reads.writer.EmitGetLocalByName("i", &named), 1);
+    EXPECT_EQ(reads.writer.EmitGetLocalByName("i", &literal), 1);
+    EXPECT_EQ(reads.writer.EmitGetLocalByName("i", &literalWithNested), 1);
+    EXPECT_EQ(reads.writer.EmitGetLocalByName("missing", &named), 0);
+    EXPECT_EQ(reads.Bytes(), "65 01 6C 01 65 00 6C 01 65 01 6C 01");
+    EXPECT_TRUE(reads.writer.IsActivationSlot("i", &named));
+    Cfunction_declaration plain;
+    EXPECT_FALSE(reads.writer.IsActivationSlot("i", &plain));
+    EXPECT_TRUE(reads.writer.IsLocalVariable("i", &plain));
+    Emitter writes;
+    writes.writer.m_pClassHolder = &holder;
+    EXPECT_EQ(writes.writer.EmitSetLocalByName("i", &plain), 1);
+    EXPECT_EQ(writes.writer.EmitSetLocalByName("i", &named), 1);
+    EXPECT_EQ(writes.Bytes(), "D5 6D 01");
+}
+
+TEST(AbcLocals, InitClaimsParametersThenRegisterLocals) {
+    LocalsHolder holder;
+    holder.Add("p", 1, "int", true);
+    holder.Add("a", 3, "int");
+    holder.Add("b", 4, "int");
+    Cfunction_declaration function;
+    Emitter e;
+    e.writer.InitAbcLocals(3, &holder, &function);
+    EXPECT_EQ(e.writer.m_MaxRegister, 4);
+    EXPECT_EQ(e.writer.FindFreeRegister(), 5);
+    e.writer.ResetAbcMethodState();
+    e.writer.InitAbcLocals(0, nullptr, nullptr);
+    EXPECT_EQ(e.writer.m_MaxRegister, 0);
+    EXPECT_EQ(e.writer.FindFreeRegister(), 0);
+
+    holder.Add("far", 300, "int");
+    EXPECT_THROW(e.writer.InitAbcLocals(1, &holder, &function), CAbcError);
+}
