@@ -36,6 +36,9 @@ public:
     // Appends a line to the problem report.
     virtual void WriteBugReport(std::string_view text) { m_BugReport.emplace_back(text); }
 
+    // The player version an export of the document uses.
+    virtual int GetExportFlashVersion() const { return m_ExportFlashVersion; }
+
     // Scenes: frame numbers are scene-relative only when scenes are in use.
     virtual bool UsesSceneFrames() const { return false; }
     virtual int GetSceneCount() const { return 0; }
@@ -49,6 +52,7 @@ public:
     int m_SingleFrameUndoDepth = 3;
     int m_AllFramesUndoDepth = 2;
     int m_DefaultTweenUnit = 0;
+    int m_ExportFlashVersion = 6;
     CZevMovie* m_CurrentMovie = nullptr;
     CZevMovieHolder* m_CurrentHolder = nullptr;
     int m_Modified = 0;

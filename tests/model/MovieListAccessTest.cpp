@@ -211,3 +211,32 @@ TEST(FrameCountCommands, RescaleKeepsTheDurationOfTimedFrames)
     m.movie.RescaleTweenCounts(0, 12);  // no rate, no change
     EXPECT_EQ(timed->m_Tweens, 0);
 }
+
+TEST(MovieListAccess, LinkageOrClassNameFollowsThePlayerVersion)
+{
+    CScopedDocumentHost document;
+    CZevMovie movie;
+    document.m_ExportFlashVersion = 8;
+    movie.SetLinkageOrClassName(document, "clip_id");
+    document.m_ExportFlashVersion = 9;
+    movie.SetLinkageOrClassName(document, "ClipClass");
+    std::string name;
+    movie.GetLinkageOrClassName(name, document);
+    EXPECT_EQ(name, "ClipClass");
+    document.m_ExportFlashVersion = 8;
+    movie.GetLinkageOrClassName(name, document);
+    EXPECT_EQ(name, "clip_id");
+
+    movie.SetClassSettings("Ball", "flash.display.MovieClip", 3, 0);
+    std::string linkage, className, baseClass;
+    int option = -1, exported = -1;
+    movie.GetLinkageSettings(linkage, className, baseClass, option, exported);
+    EXPECT_EQ(linkage, "clip_id");
+    EXPECT_EQ(className, "Ball");
+    EXPECT_EQ(baseClass, "flash.display.MovieClip");
+    EXPECT_EQ(option, 3);
+    EXPECT_EQ(exported, 0);
+    EXPECT_EQ(movie.SetReturnFrame(7)->SetImportValue(2), &movie);
+    EXPECT_THROW(movie.GetBufferKeyFrame(0), std::invalid_argument);
+    EXPECT_THROW(movie.GetBonesParent(-1), std::invalid_argument);
+}

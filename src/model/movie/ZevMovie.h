@@ -11,6 +11,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
 
+class CDocumentHost;
 class CGlyphHolder;
 class CShapeBitmap;
 class CShapeFont;
@@ -247,6 +248,44 @@ public:
     // (bodies in ZevMovieListAccess.cpp)
     // The staged frame while frames are played from m_OutputFrames, else the key frame.
     CVKeyFrame* GetPlayFrame(int index) const;
+    // Entries of the other lists; an index outside a list throws
+    // std::invalid_argument.
+    CShapeParent* GetBonesParent(int index) const { return m_BonesParents.GetAt(index); }
+    CShapeParent* GetCharGlyphParent(int index) const { return m_CharGlyphParents.GetAt(index); }
+    ShapeByFrame* GetBufferShape(int index) const { return m_BufferShapes.GetAt(index); }
+    CVKeyFrame* GetBufferKeyFrame(int index) const { return m_BufferKeyFrames.GetAt(index); }
+    template <class H = CGlyphHolder>
+    H* GetGlyphHolder(int index) const { return static_cast<H*>(m_GlyphHolders.RawAt(index)); }
+    template <class F = CShapeFont>
+    F* GetShapeFont(int index) const { return static_cast<F*>(m_ShapeFonts.RawAt(index)); }
+    template <class B = CShapeBitmap>
+    B* GetShapeBitmap(int index) const { return static_cast<B*>(m_ShapeBitmaps.RawAt(index)); }
+    template <class S = CSwfSound>
+    S* GetSound(int index) const { return static_cast<S*>(m_Sounds.RawAt(index)); }
+    // The class name ("$cl$") when the document exports for a player above 8,
+    // else the linkage identifier ("$lnk$").
+    void GetLinkageOrClassName(std::string& name, const CDocumentHost& document) const;
+    void SetLinkageOrClassName(const CDocumentHost& document, const std::string& name);
+    void GetLinkageSettings(std::string& linkage, std::string& className, std::string& baseClass, int& option,
+        int& exported) const;
+    void SetClassSettings(const std::string& className, const std::string& baseClass, int option, int exported);
+    // The frame of the enclosing timeline the editor entered this one from.
+    CZevMovie* SetReturnFrame(int frame)
+    {
+        m_EditContextFrame = frame;
+        return this;
+    }
+    CZevMovie* SetImportValue(int value)
+    {
+        m_ImportFramePos = value;
+        return this;
+    }
+    CZevMovie* SetOwnedFont(CObject* font)
+    {
+        m_OwnedFont = font;
+        return this;
+    }
+    CObject* GetOwnedFont() const { return m_OwnedFont; }
     // The last definition in list order whose level is `level`, or null.
     CShapeParent* FindShapeParentByLevel(int level) const;
     CShapeParent* FindBonesParentByLevel(int level) const;

@@ -185,3 +185,41 @@ void CZevMovie::RescaleTweenCounts(double oldRate, double newRate)
         frame->SetTweens(tweens);
     }
 }
+
+namespace {
+
+// Players above 8 run ActionScript 3, whose symbols are named by class.
+bool UsesClassNames(const CDocumentHost& document)
+{
+    return document.GetExportFlashVersion() > 8;
+}
+
+}  // namespace
+
+void CZevMovie::GetLinkageOrClassName(std::string& name, const CDocumentHost& document) const
+{
+    name = UsesClassNames(document) ? m_ClassName : m_Linkage;
+}
+
+void CZevMovie::SetLinkageOrClassName(const CDocumentHost& document, const std::string& name)
+{
+    (UsesClassNames(document) ? m_ClassName : m_Linkage) = name;
+}
+
+void CZevMovie::GetLinkageSettings(std::string& linkage, std::string& className, std::string& baseClass, int& option,
+    int& exported) const
+{
+    linkage = m_Linkage;
+    className = m_ClassName;
+    baseClass = m_BaseClass;
+    option = m_ClassOption;
+    exported = m_Exported;
+}
+
+void CZevMovie::SetClassSettings(const std::string& className, const std::string& baseClass, int option, int exported)
+{
+    m_ClassName = className;
+    m_BaseClass = baseClass;
+    m_ClassOption = option;
+    m_Exported = exported;
+}
