@@ -116,3 +116,35 @@ TEST(AbcLocals, InitClaimsParametersThenRegisterLocals) {
     holder.Add("far", 300, "int");
     EXPECT_THROW(e.writer.InitAbcLocals(1, &holder, &function), CAbcError);
 }
+
+TEST(AbcLocals, MethodSignatureFromTheFunctionsVariables) {
+    LocalsHolder holder;
+    holder.Add("count", 1, "int", true).m_nDefaultKind = CONST_INT;  // = 0
+    CFunctionVariable& ratio = holder.Add("ratio", 2, "Number", true);
+    ratio.m_nDefaultKind = CONST_DOUBLE;
+    ratio.m_bDefaultNaN = 1;
+    holder.Add("anything", 3, "*", true);
+    holder.Add("rest", 4, "Array", true).m_bRest = 1;
+    holder.Add("local", 5, "String");
+    Cfunction_declaration node;
+    node.returnType = "Sprite";
+    node.returnTypePackage = "flash.display";
+    CClassFunction method(&holder, "", "Main", &node);
+    method.BuildParameters();
+    method.BuildReturnType();
+    ASSERT_EQ(method.m_ParamTypes.size(), 3u);
+    EXPECT_EQ(method.m_ParamTypes[0]->m_strName, "int");
+    EXPECT_EQ(method.m_ParamTypes[2]->m_nKind, 0);  // the any type
+    ASSERT_TRUE(method.m_pOptionals);
+    ASSERT_EQ(method.m_pOptionals->m_Optionals.size(), 2u);
+    EXPECT_EQ(method.m_pOptionals->m_Optionals[0]->m_nKind, CONST_INT);
+    EXPECT_TRUE(method.m_pOptionals->m_Optionals[1]->m_bNaN);
+    EXPECT_EQ(method.m_ReturnType.m_Namespace.m_strName, "flash.display");
+    EXPECT_EQ(method.m_ReturnType.m_nKind, MN_QNAME);
+
+    Cfunction_declaration untyped;
+    CClassFunction plain(&holder, "", "Main", &untyped);
+    plain.BuildReturnType();
+    EXPECT_EQ(plain.m_ReturnType.m_nKind, 0);
+    EXPECT_EQ(plain.m_ReturnType.m_strName, "*");
+}

@@ -29,6 +29,15 @@ struct CFunctionVariable {
     std::string m_TypeName;
     std::string m_TypePackage;
     std::string m_DeclaredTypeText;
+    // Parameters: the rest parameter, and the default value with its
+    // published constant kind (-1 for none).
+    int m_bRest = 0;
+    int m_nDefaultKind = -1;
+    int m_nDefaultInt = 0;
+    double m_dDefault = 0;
+    std::string m_strDefault;
+    int m_bDefaultNaN = 0;
+    int m_bDefaultInfinity = 0;
 };
 
 // The class holder a container's code belongs to.

@@ -53,6 +53,56 @@ void CMethodInfoAS3::SetReturnType(const std::string& typeName, const std::strin
         m_ReturnType = CQNameAS3(typePackage, NS_PACKAGE, typeName, MN_QNAME);
 }
 
+void CMethodInfoAS3::BuildParameters() {
+    const Cfunction_general* node = GetFunctionNode();
+    if (!node || !m_pHolder) return;
+    for (const CFunctionVariable* v : m_pHolder->GetFunctionVariables(node)) {
+        if (!v->m_bParameter || v->m_bRest) continue;
+        AddParamType(v->m_TypeName, v->m_TypePackage);
+        if (v->m_nDefaultKind == -1) continue;
+        COptionalAS3& optional = AddOptional();
+        optional.m_nKind = v->m_nDefaultKind;
+        switch (v->m_nDefaultKind) {
+            case CONST_STRING: optional.m_strValue = v->m_strDefault; break;
+            case CONST_INT: optional.m_nIntValue = v->m_nDefaultInt; break;
+            case CONST_UINT: optional.m_nUintValue = v->m_nDefaultInt; break;
+            case CONST_DOUBLE:
+                if (v->m_bDefaultInfinity)
+                    optional.m_bInfinity = 1;
+                else if (v->m_bDefaultNaN)
+                    optional.m_bNaN = 1;
+                else
+                    optional.m_dValue = v->m_dDefault;
+                break;
+            default: break;
+        }
+    }
+}
+
+void CMethodInfoAS3::BuildReturnType() {
+    if (const Cfunction_general* node = GetFunctionNode()) SetReturnType(node->returnType, node->returnTypePackage);
+}
+
+bool CMethodInfoAS3::IsFunctionLiteral() const {
+    const Cfunction_general* node = GetFunctionNode();
+    return node && node->IsFunctionLiteralAs3();
+}
+
+int CMethodInfoAS3::HasTryStatement() const {
+    const Cfunction_general* node = GetFunctionNode();
+    return node ? node->hasExceptionHandlers : 0;
+}
+
+int CMethodInfoAS3::HasFunctionLiteral() const {
+    const Cfunction_general* node = GetFunctionNode();
+    return node ? node->hasFunctionExpression : 0;
+}
+
+void CMethodInfoAS3::GetFunctionName(int index, std::string& name) const {
+    name.clear();
+    if (const Cfunction_general* function = GetFunction(index)) function->GetName(name);
+}
+
 // ---------------------------------------------------------------- fixed bodies
 
 void CSymbolInitMethod::GenerateBody(CAbcWriter& writer) {

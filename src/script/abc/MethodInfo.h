@@ -38,6 +38,15 @@ public:
     virtual void AddFrameScript(CMethodInfoAS3* method) { (void)method; }
 
     void AddNestedFunction(CFunctionMethod* method) { m_NestedFunctions.push_back(method); }
+    // Parameter types and default values from the function node's variables.
+    void BuildParameters();
+    // Return type from the function node.
+    void BuildReturnType();
+    bool IsFunctionLiteral() const;
+    int HasTryStatement() const;
+    int HasFunctionLiteral() const;
+    // Name of the function at `index` of m_Functions (empty for a literal).
+    void GetFunctionName(int index, std::string& name) const;
     // Appends a parameter type: "*" or empty is the any type.
     void AddParamType(const std::string& typeName, const std::string& typePackage);
     COptionalAS3& AddOptional();
