@@ -88,8 +88,17 @@ bool RunAndRead(const std::vector<std::string>& argv, std::string& output) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// Mean time of one acorn parse in nanoseconds; 0 when Node or acorn is missing.
-double AcornMeanNs() {
+struct AcornTimes {
+    double wallNs = 0, cpuNs = 0;  // 0 when Node or acorn is missing
+};
+
+double ReadNumber(const std::string& json, const std::string& key) {
+    size_t at = json.find("\"" + key + "\":");
+    return at == std::string::npos ? 0 : std::stod(json.substr(at + key.size() + 3));
+}
+
+// Mean times of one acorn parse in nanoseconds.
+AcornTimes AcornMeanNs() {
     namespace fs = std::filesystem;
     const fs::path dir = PELLWICK_BENCH_DIR;
     if (!fs::exists(dir / "node_modules" / "acorn")) {
@@ -102,10 +111,8 @@ double AcornMeanNs() {
         out << Program();
     }
     std::string output;
-    if (!RunAndRead({"node", (dir / "acorn_parse.js").string(), file.string(), "20"}, output)) return 0;
-    const std::string key = "\"meanNs\":";
-    size_t at = output.find(key);
-    return at == std::string::npos ? 0 : std::stod(output.substr(at + key.size()));
+    if (!RunAndRead({"node", (dir / "acorn_parse.js").string(), file.string(), "20"}, output)) return {};
+    return {ReadNumber(output, "meanNs"), ReadNumber(output, "cpuMeanNs")};
 }
 
 void BM_ScriptParser(benchmark::State& state) {
@@ -125,17 +132,19 @@ void BM_ScriptParser(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptParser)->Unit(benchmark::kMillisecond);
 
-// Reads back the mean time of our parse and sets acorn's beside it.
+// Sets acorn's times beside ours. The ratio is taken on CPU time, which a
+// busy machine disturbs less than wall-clock time.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         std::vector<Run> copy = runs;
         for (Run& run : copy) {
             if (run.benchmark_name().rfind("BM_ScriptParser", 0) != 0 || run.iterations == 0) continue;
-            const double oursNs = run.GetAdjustedRealTime() * 1e6;  // reported in milliseconds
-            const double acornNs = AcornMeanNs();
-            run.counters["acorn_ms"] = acornNs / 1e6;
-            if (acornNs > 0) run.counters["ours_over_acorn"] = oursNs / acornNs;
+            const double oursCpuNs = run.GetAdjustedCPUTime() * 1e6;  // reported in milliseconds
+            const AcornTimes acorn = AcornMeanNs();
+            run.counters["acorn_ms"] = acorn.wallNs / 1e6;
+            run.counters["acorn_cpu_ms"] = acorn.cpuNs / 1e6;
+            if (acorn.cpuNs > 0) run.counters["ours_over_acorn"] = oursCpuNs / acorn.cpuNs;
         }
         ConsoleReporter::ReportRuns(copy);
     }

@@ -1,5 +1,6 @@
-// Parses one file with acorn again and again and prints the mean time of
-// one parse in nanoseconds. Usage: node acorn_parse.js <file> <repeats>
+// Parses one file with acorn again and again and prints the mean wall-clock
+// and CPU time of one parse in nanoseconds.
+// Usage: node acorn_parse.js <file> <repeats>
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -13,7 +14,13 @@ const options = { ecmaVersion: 5, sourceType: "script" };
 // Warm the JIT up before timing.
 for (let i = 0; i < 3; i++) acorn.parse(source, options);
 const start = process.hrtime.bigint();
+const cpuStart = process.cpuUsage();
 let nodes = 0;
 for (let i = 0; i < repeats; i++) nodes += acorn.parse(source, options).body.length;
+const cpu = process.cpuUsage(cpuStart);
 const elapsed = process.hrtime.bigint() - start;
-process.stdout.write(JSON.stringify({ meanNs: Number(elapsed) / repeats, statements: nodes / repeats }) + "\n");
+process.stdout.write(JSON.stringify({
+    meanNs: Number(elapsed) / repeats,
+    cpuMeanNs: ((cpu.user + cpu.system) * 1000) / repeats,
+    statements: nodes / repeats,
+}) + "\n");
