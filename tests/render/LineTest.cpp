@@ -76,12 +76,11 @@ TEST(LineTest, Frames) {
     b.SetPenColor(kWhite);
     a.DrawFrameRect(10, 10, 0, 0);
     b.DrawFrameRect(0, 0, 10, 10);
-    for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 12; ++x) {
-            const bool frame = x <= 9 && y <= 9 && (x == 0 || x == 9 || y == 0 || y == 9);
-            EXPECT_EQ(a.GetPixel(x, y), frame ? kWhite : 0u) << x << "," << y;
-            EXPECT_EQ(b.GetPixel(x, y), a.GetPixel(x, y));
-        }
+    ExpectPixels(a, [](int x, int y) {
+        const bool frame = x <= 9 && y <= 9 && (x == 0 || x == 9 || y == 0 || y == 9);
+        return frame ? kWhite : 0u;
+    });
+    ExpectPixels(b, [&](int x, int y) { return a.GetPixel(x, y); });
 
     CDibSurface c;
     c.Create(12, 12);
@@ -100,15 +99,13 @@ TEST(LineTest, ThinAntiAliasedHorizontalLine) {
     // A faint fringe of 480/512 background on each side of a softened body.
     const COLORREF fringe = Grey(255 - (255 * 480 >> 9));
     const COLORREF body = Grey(255 * 480 >> 9);
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 12; ++x) {
-            COLORREF expected = 0;
-            if (x <= 9 && (y == 4 || y == 6))
-                expected = fringe;
-            else if (x <= 9 && y == 5)
-                expected = body;
-            EXPECT_EQ(s.GetPixel(x, y), expected) << x << "," << y;
-        }
+    ExpectPixels(s, [&](int x, int y) -> COLORREF {
+        if (x <= 9 && (y == 4 || y == 6))
+            return fringe;
+        if (x <= 9 && y == 5)
+            return body;
+        return 0;
+    });
 }
 
 TEST(LineTest, SteepAntiAliasedLineHasPureEnds) {

@@ -19,16 +19,13 @@ TEST(PolygonTest, AntiAliasedSquareAtFactorEight) {
     // 7/8 of the fill and 1/8 of the pixel to the right in column 3; row 4
     // repeats the last sub-row under the bottom edge.
     const COLORREF edge = Grey((0x40 + 255 * 7) >> 3);
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            COLORREF expected = 0x404040;
-            if (y <= 4 && x <= 2)
-                expected = kWhite;
-            else if (y <= 4 && x == 3)
-                expected = edge;
-            EXPECT_EQ(s.GetPixel(x, y), expected) << x << "," << y;
-        }
-    }
+    ExpectPixels(s, [&](int x, int y) -> COLORREF {
+        if (y <= 4 && x <= 2)
+            return kWhite;
+        if (y <= 4 && x == 3)
+            return edge;
+        return 0x404040;
+    });
 }
 
 TEST(PolygonTest, FactorOneWithoutAntiAliasFillsExactly) {

@@ -1,6 +1,8 @@
 // Small helpers shared by the render tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <vector>
 
@@ -29,6 +31,14 @@ inline int Count(const CDibSurface& s, COLORREF color) {
         for (int x = 0; x < s.GetWidth(); ++x)
             n += s.GetPixel(x, y) == color;
     return n;
+}
+
+// Checks every pixel against expected(x, y).
+template <class Expected>
+void ExpectPixels(const CDibSurface& s, Expected expected) {
+    for (int y = 0; y < s.GetHeight(); ++y)
+        for (int x = 0; x < s.GetWidth(); ++x)
+            EXPECT_EQ(s.GetPixel(x, y), expected(x, y)) << "pixel " << x << ", " << y;
 }
 
 inline COLORREF Grey(int v) {
