@@ -228,3 +228,18 @@ TEST(StatementParser, JavaScriptModeFunctions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StatementParser, FunctionKeywordAfterOtherCodeOnTheLine) {
+    // A named function is a definition even when its line holds "=" before it.
+    SimpleScriptDocument document(8);
+    platform::ScopedMessageRecorder recorder;
+    CActionScriptCompiler compiler(&document);
+    compiler.Parse("x = 1; function f() { }\no = {handler: function () { }};");
+    EXPECT_TRUE(recorder.shown.empty()) << recorder.LastText();
+    EXPECT_EQ(compiler.GetFunctionCount(), 1);
+    EXPECT_EQ(compiler.GetStatementCount(), 2);
+}
+
+}  // namespace
