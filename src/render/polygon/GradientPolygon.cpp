@@ -12,15 +12,6 @@ using render::Rgb;
 
 namespace {
 
-// (int) of a float, saturated: a degenerate matrix can send points far away.
-int Trunc(float v) {
-    if (!(v > -2147483520.0f))
-        return std::numeric_limits<int>::min();
-    if (!(v < 2147483520.0f))
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(v);
-}
-
 int ScaleFor(int extent) {
     return 130560 / (extent == 0 ? 1 : extent);
 }
@@ -39,10 +30,10 @@ CGradientPolygon::CGradientPolygon(CDibSurface* surface, CMask* mask, int masked
       m_nBottom(bottom),
       m_nScaleX(ScaleFor(right - left)),
       m_nScaleY(ScaleFor(bottom - top)),
-      m_nCenterX(left + Trunc(static_cast<float>(right - left) * gradient->m_CenterX)),
-      m_nCenterY(top + Trunc(static_cast<float>(bottom - top) * gradient->m_CenterY)),
-      m_nOriginX(Trunc(originX)),
-      m_nOriginY(Trunc(originY)),
+      m_nCenterX(left + Truncate(static_cast<float>(right - left) * gradient->m_CenterX)),
+      m_nCenterY(top + Truncate(static_cast<float>(bottom - top) * gradient->m_CenterY)),
+      m_nOriginX(Truncate(originX)),
+      m_nOriginY(Truncate(originY)),
       m_fZoom(zoom),
       m_Shape{m0, m1, m2, m3},
       m_Fill{f0, f1, f2, f3},
@@ -89,21 +80,11 @@ bool CLinGradientPolygon::IndexIgnoresRow() const {
     return m_ShapeInverse[2] == 0.0f && m_FillInverse[2] == 0.0f;
 }
 
-void CGradientPolygon::MapToGradient(int column, int row, int& u, int& v) const {
-    const float dx = static_cast<float>(column - m_nOriginX);
-    const float dy = static_cast<float>(row - m_nOriginY);
-    const float* q = m_ShapeInverse;
-    u = static_cast<int>(std::clamp<long long>(static_cast<long long>(Trunc(dx * q[0] + dy * q[2])) - m_nCenterX,
-                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    v = static_cast<int>(std::clamp<long long>(static_cast<long long>(Trunc(dx * q[1] + dy * q[3])) - m_nCenterY,
-                                               std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // Products in 64 bits: far from the shape they would wrap in 32 and pick a
 // colour from the middle of the gradient instead of its end.
 int CLinGradientPolygon::GradientIndex(int u, int v) const {
     const float* q = m_FillInverse;
-    const long long t = static_cast<long long>(Trunc(static_cast<float>(u) * q[0] + static_cast<float>(v) * q[2])) +
+    const long long t = static_cast<long long>(Truncate(static_cast<float>(u) * q[0] + static_cast<float>(v) * q[2])) +
                         ((m_nRight - m_nLeft) >> 1);
     const long long p = t * m_nScaleX;
     const long long index = p < 0 ? -((-p) >> 9) : p >> 9;
@@ -113,8 +94,8 @@ int CLinGradientPolygon::GradientIndex(int u, int v) const {
 int CRadGradientPolygon::GradientIndex(int u, int v) const {
     const float* q = m_FillInverse;
     const float fu = static_cast<float>(u), fv = static_cast<float>(v);
-    const long long a = (static_cast<long long>(Trunc(fu * q[0] + fv * q[2])) * m_nScaleX) >> 9;
-    const long long b = (static_cast<long long>(Trunc(fu * q[1] + fv * q[3])) * m_nScaleY) >> 9;
+    const long long a = (static_cast<long long>(Truncate(fu * q[0] + fv * q[2])) * m_nScaleX) >> 9;
+    const long long b = (static_cast<long long>(Truncate(fu * q[1] + fv * q[3])) * m_nScaleY) >> 9;
     // Beyond 65536 every distance is the outer colour; clamp before squaring.
     const long long ca = std::min<long long>(a < 0 ? -a : a, 65536);
     const long long cb = std::min<long long>(b < 0 ? -b : b, 65536);
@@ -184,11 +165,14 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
         }
         return;
     }
+    // Looked up in place: a Colour returned through memory costs more than
+    // the look-up itself.
     for (int c = x1; c <= x2; ++c) {
-        const Colour g = ColourAt(c, row);
-        COLORREF colour = g.rgb.ToColorRef();
-        if (g.transparency > 0)
-            colour = Blend(render::ColorRefFromPixel(pixels[c]), g.rgb.r, g.rgb.g, g.rgb.b, g.transparency);
+        int u = 0, v = 0, r = 0, g = 0, b = 0, t = 0;
+        MapToGradient(c, row, u, v);
+        m_pGradient->GetColour(GradientIndex(u, v), r, g, b, t, m_bGreenTint, m_bBlueTint);
+        const COLORREF colour = t > 0 ? Blend(render::ColorRefFromPixel(pixels[c]), r, g, b, t)
+                                      : render::MakeColorRef(r, g, b);
         pixels[c] = render::PixelFromColorRef(colour);
     }
 }

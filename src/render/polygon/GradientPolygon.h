@@ -4,6 +4,8 @@
 // ramp and coverage rules of the solid fills.
 #pragma once
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "render/polygon/GradientTables.h"
@@ -23,7 +25,26 @@ public:
 
     // The pixel's position relative to the gradient centre, in the gradient's
     // own axes.
-    void MapToGradient(int column, int row, int& u, int& v) const;
+    void MapToGradient(int column, int row, int& u, int& v) const {
+        const float dx = static_cast<float>(column - m_nOriginX);
+        const float dy = static_cast<float>(row - m_nOriginY);
+        const float* q = m_ShapeInverse;
+        u = Offset(Truncate(dx * q[0] + dy * q[2]), m_nCenterX);
+        v = Offset(Truncate(dx * q[1] + dy * q[3]), m_nCenterY);
+    }
+    // (int) of a float, saturated: a degenerate matrix can send points far away.
+    static int Truncate(float v) {
+        if (!(v > -2147483520.0f))
+            return std::numeric_limits<int>::min();
+        if (!(v < 2147483520.0f))
+            return std::numeric_limits<int>::max();
+        return static_cast<int>(v);
+    }
+    static int Offset(int value, int centre) {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(value) - centre,
+                                                      std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+    }
     // The table index of a point (unclamped).
     virtual int GradientIndex(int /*u*/, int /*v*/) const { return 0; }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 struct GradientTables {
@@ -32,5 +33,11 @@ struct GradientTables {
     }
 
     // min(⌊√d⌋, 255) for a squared distance d clamped to 0..65536.
-    static int SqrtIndex(long long squared);
+    static int SqrtIndex(long long squared) {
+        return kSqrtTable[static_cast<std::size_t>(std::clamp<long long>(squared, 0, 65536))];
+    }
+
+private:
+    // Entry i is ⌊√i⌋ capped at 255: one look-up per pixel instead of a root.
+    static const std::uint8_t* const kSqrtTable;
 };
