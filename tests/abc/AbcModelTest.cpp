@@ -316,27 +316,11 @@ TEST(AbcModel, ClassScriptInitialiserOfAnInterfacePushesNull) {
     abc_test::TestHolder face;
     face.isInterface = true;
     face.className = "IThing";
-    auto* instance = pool.Make<CInstanceTraits>(&face);
-    auto* classSide = pool.Make<CClassTraits>(&face);
-    instance->m_Name = CQNameAS3("lib", NS_PACKAGE, "IThing", MN_QNAME);
-    instance->m_nInstanceFlags = CLASS_INTERFACE;
-    classSide->m_Name = instance->m_Name;
-    auto* iinit = pool.Make<CClassConstructor>(&face, "lib", "IThing");
-    auto* cinit = pool.Make<CSymbolInitMethod>(&face);
-    auto* sinit = pool.Make<CClassScriptInitMethod>(&face, instance, "lib", "IThing", "", "", 0, 0);
-    for (CMethodInfoAS3* m : std::initializer_list<CMethodInfoAS3*>{iinit, cinit, sinit}) m->m_strMethodName = "*";
-    instance->m_pInitMethod = iinit;
-    classSide->m_pInitMethod = cinit;
-    auto* script = pool.Make<CScriptTraits>(&face, 0);
-    script->m_pInitMethod = sinit;
-    CSlotInfoAS3* trait = script->AddSlot();
-    trait->m_Name = instance->m_Name;
-    trait->m_nTraitKind = TRAIT_CLASS;
-    trait->m_pClass = classSide;
-    pool.m_MethodsAS3 = {iinit, cinit, sinit};
-    pool.m_InstancesAS3 = {instance};
-    pool.m_ClassesAS3 = {classSide};
-    pool.m_ScriptsAS3 = {script};
+    abc_test::ClassSides sides = abc_test::MakeClassSides(pool, &face, CQNameAS3("lib", NS_PACKAGE, "IThing", MN_QNAME));
+    sides.instance->m_nInstanceFlags = CLASS_INTERFACE;
+    abc_test::PublishClass(pool, &face, sides, pool.Make<CClassConstructor>(&face, "lib", "IThing"),
+                           pool.Make<CSymbolInitMethod>(&face),
+                           pool.Make<CClassScriptInitMethod>(&face, sides.instance, "lib", "IThing", "", "", 0, 0));
     abc_check::Abc abc = abc_check::ReadAbc(abc_test::AssembleAbc(pool, nullptr));
     ASSERT_TRUE(abc.ok()) << abc_check::ErrorText(abc);
     EXPECT_EQ(abc.bodies.size(), 2u);  // the interface's constructor has none

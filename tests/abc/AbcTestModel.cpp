@@ -44,35 +44,14 @@ TimelineModel::TimelineModel(const std::string& package_, const std::string& cla
     holder.className = className;
     pool.Reset();
 
-    instance = pool.Make<CInstanceTraits>(&holder);
-    auto* classSide = pool.Make<CClassTraits>(&holder);
-    instance->m_Name = CQNameAS3(package, NS_PACKAGE, className, MN_QNAME);
+    ClassSides sides = MakeClassSides(pool, &holder, CQNameAS3(package, NS_PACKAGE, className, MN_QNAME));
+    instance = sides.instance;
     instance->m_SuperName = CQNameAS3("flash.display", NS_PACKAGE, "MovieClip", MN_QNAME);
     instance->m_nInstanceFlags = CLASS_SEALED | CLASS_PROTECTED_NS;
     instance->m_ProtectedNamespace = CNamespaceAS3(ProtectedNamespaceName(package, className), NS_PROTECTED);
-    instance->m_pClassTraits = classSide;
-    classSide->m_Name = instance->m_Name;
-    classSide->m_strClassName = className;
-    classSide->m_pPartner = instance;
-
     iinit = pool.Make<CInstanceInitMethod>(&holder, nullptr);
-    iinit->m_strMethodName = "*";
-    instance->m_pInitMethod = iinit;
-    auto* cinit = pool.Make<CSymbolInitMethod>(&holder);
-    cinit->m_strMethodName = "*";
-    classSide->m_pInitMethod = cinit;
-
-    auto* script = pool.Make<CScriptTraits>(&holder, 0);
-    script->m_Name = CQNameAS3("script0", MN_QNAME);
-    auto* sinit = pool.Make<CFrameScriptInitMethod>(&holder, instance, 0);
-    sinit->m_strMethodName = "*";
-    script->m_pInitMethod = sinit;
-    CSlotInfoAS3* classTrait = script->AddSlot();
-    classTrait->m_Name = instance->m_Name;
-    classTrait->m_nTraitKind = TRAIT_CLASS;
-    classTrait->m_pClass = classSide;
-
-    pool.m_MethodsAS3 = {iinit, cinit, sinit};
+    PublishClass(pool, &holder, sides, iinit, pool.Make<CSymbolInitMethod>(&holder),
+                 pool.Make<CFrameScriptInitMethod>(&holder, instance, 0));
     for (const auto& [frame, text] : frameTraces) {
         auto* method = pool.Make<CFrameScriptMethod>(&holder);
         method->m_Name = CQNameAS3(package, NS_PACKAGE_INTERNAL, "frame" + std::to_string(frame), MN_QNAME);
@@ -86,9 +65,37 @@ TimelineModel::TimelineModel(const std::string& package_, const std::string& cla
         compiler.lines[method] = {text};
         frames.push_back(method);
     }
-    pool.m_InstancesAS3 = {instance};
-    pool.m_ClassesAS3 = {classSide};
+}
+
+ClassSides MakeClassSides(CAbcPool& pool, CAbcHolder* holder, const CQNameAS3& name) {
+    ClassSides sides;
+    sides.instance = pool.Make<CInstanceTraits>(holder);
+    sides.classSide = pool.Make<CClassTraits>(holder);
+    sides.instance->m_Name = name;
+    sides.instance->m_pClassTraits = sides.classSide;
+    sides.classSide->m_Name = name;
+    sides.classSide->m_strClassName = name.m_strName;
+    sides.classSide->m_pPartner = sides.instance;
+    return sides;
+}
+
+CScriptTraits* PublishClass(CAbcPool& pool, CAbcHolder* holder, const ClassSides& sides, CMethodInfoAS3* iinit,
+                            CMethodInfoAS3* cinit, CMethodInfoAS3* sinit) {
+    for (CMethodInfoAS3* method : {iinit, cinit, sinit}) method->m_strMethodName = "*";
+    sides.instance->m_pInitMethod = iinit;
+    sides.classSide->m_pInitMethod = cinit;
+    auto* script = pool.Make<CScriptTraits>(holder, 0);
+    script->m_Name = CQNameAS3("script0", MN_QNAME);
+    script->m_pInitMethod = sinit;
+    CSlotInfoAS3* trait = script->AddSlot();
+    trait->m_Name = sides.instance->m_Name;
+    trait->m_nTraitKind = TRAIT_CLASS;
+    trait->m_pClass = sides.classSide;
+    pool.m_MethodsAS3 = {iinit, cinit, sinit};
+    pool.m_InstancesAS3 = {sides.instance};
+    pool.m_ClassesAS3 = {sides.classSide};
     pool.m_ScriptsAS3 = {script};
+    return script;
 }
 
 std::vector<uint8_t> AssembleAbc(CAbcWriter& writer) {

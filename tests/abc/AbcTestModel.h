@@ -34,6 +34,17 @@ public:
     bool isInterface = false;
 };
 
+// The two sides of a class, named `name`, in `pool`.
+struct ClassSides {
+    CInstanceTraits* instance = nullptr;
+    CClassTraits* classSide = nullptr;
+};
+ClassSides MakeClassSides(CAbcPool& pool, CAbcHolder* holder, const CQNameAS3& name);
+// Gives the class its three initialisers and a script that publishes it,
+// and makes the pool's lists hold exactly this class.
+CScriptTraits* PublishClass(CAbcPool& pool, CAbcHolder* holder, const ClassSides& sides, CMethodInfoAS3* iinit,
+                            CMethodInfoAS3* cinit, CMethodInfoAS3* sinit);
+
 // A timeline class extending MovieClip whose frames trace lines.
 struct TimelineModel {
     TimelineModel(const std::string& package, const std::string& className,

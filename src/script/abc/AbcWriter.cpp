@@ -708,25 +708,25 @@ int CAbcWriter::FindFreeRegister() const {
     return 0;
 }
 
-int CAbcWriter::AllocateRegister() {
+int CAbcWriter::TakeFreeRegister() {
     for (int i = 0; i < 256; ++i) {
         if (m_RegisterUsed[i]) continue;
-        m_RegisterUsed[i] = 1;
-        if (i > m_MaxRegister) m_MaxRegister = i;
+        UseLocal(i);
         return i;
     }
-    return 0;
+    return -1;
+}
+
+int CAbcWriter::AllocateRegister() {
+    int n = TakeFreeRegister();
+    return n < 0 ? 0 : n;
 }
 
 int CAbcWriter::AllocateRegisterAndStore() {
-    for (int i = 0; i < 256; ++i) {
-        if (m_RegisterUsed[i]) continue;
-        m_RegisterUsed[i] = 1;
-        if (i > m_MaxRegister) m_MaxRegister = i;
-        EmitSetLocal(i);
-        return i;
-    }
-    return 0;
+    int n = TakeFreeRegister();
+    if (n < 0) return 0;
+    EmitSetLocal(n);
+    return n;
 }
 
 void CAbcWriter::EmitAbcCoerce(const std::string& name, const std::string& package,
@@ -780,27 +780,27 @@ int CAbcWriter::GetNamespaceSetIndex(const std::string& className, const std::st
     return NextMappingIndex();
 }
 
+CNssetMapping* CAbcWriter::FindMappingByIndex(int index) const {
+    for (CNssetMapping* mapping : m_Pool.m_NssetMappings)
+        if (mapping->m_nIndex == index) return mapping;
+    return nullptr;
+}
+
 int CAbcWriter::GetPackageNamespaceSetIndex(const std::string& package) {
     int index = GetNamespaceSetIndex("", "", package, NSSET_PACKAGE);
-    for (const CNssetMapping* mapping : m_Pool.m_NssetMappings)
-        if (mapping->m_nIndex == index) return index;
-    m_Pool.m_NssetMappings.push_back(m_Pool.Make<CPackageNsset>(package, index));
+    if (!FindMappingByIndex(index)) m_Pool.m_NssetMappings.push_back(m_Pool.Make<CPackageNsset>(package, index));
     return index;
 }
 
 int CAbcWriter::GetSymbolNamespaceSetIndex() {
     int index = GetNamespaceSetIndex("", "", "", NSSET_SYMBOL);
-    for (const CNssetMapping* mapping : m_Pool.m_NssetMappings)
-        if (mapping->m_nIndex == index) return index;
-    m_Pool.m_NssetMappings.push_back(m_Pool.Make<CSymbolNsset>(index));
+    if (!FindMappingByIndex(index)) m_Pool.m_NssetMappings.push_back(m_Pool.Make<CSymbolNsset>(index));
     return index;
 }
 
 int CAbcWriter::GetDocumentNamespaceSetIndex() {
     int index = GetNamespaceSetIndex("", "", "", NSSET_DOCUMENT);
-    for (const CNssetMapping* mapping : m_Pool.m_NssetMappings)
-        if (mapping->m_nIndex == index) return index;
-    m_Pool.m_NssetMappings.push_back(m_Pool.Make<CDocumentNsset>(index));
+    if (!FindMappingByIndex(index)) m_Pool.m_NssetMappings.push_back(m_Pool.Make<CDocumentNsset>(index));
     return index;
 }
 

@@ -313,6 +313,9 @@ private:
     int ExtraMaxStack(const CMethodInfoAS3& method) const;
     bool HasBody(const CMethodInfoAS3& method) const;
     int NextMappingIndex() const;
+    CNssetMapping* FindMappingByIndex(int index) const;
+    // The lowest free register, now in use; -1 when all 256 are taken.
+    int TakeFreeRegister();
 
     CAbcPool& m_Pool;
     const CAbcDocument* m_pDocument;
