@@ -17,6 +17,13 @@ std::string ToLowerAscii(std::string text) {
     return text;
 }
 
+std::string TrimBlanks(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return {};
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+
 namespace {
 
 struct Word {

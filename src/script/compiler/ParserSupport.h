@@ -34,3 +34,5 @@ private:
 };
 
 std::string ToLowerAscii(std::string text);
+// The text without white space at either end.
+std::string TrimBlanks(const std::string& text);

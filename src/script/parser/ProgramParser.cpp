@@ -16,13 +16,6 @@ namespace {
 
 enum Form { kDefinition, kStatement, kExpression };
 
-std::string Trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 void CJSCompiler::FileStatement(CStreamString& stream, std::unique_ptr<Cstmt> statement) {
@@ -154,7 +147,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
 
     std::string attributes;
     if (form != kExpression) {
-        attributes = Trim(stream.m_PendingAttributes);
+        attributes = TrimBlanks(stream.m_PendingAttributes);
         bool hadAccessWord = stream.m_AccessWord != 0;
         stream.m_PendingAttributes.clear();
         stream.m_AccessWord = 0;

@@ -332,56 +332,51 @@ bool ReadNameList(CJSCompiler& compiler, CStreamString& stream, Accept accept, u
 
 }  // namespace
 
-std::unique_ptr<Cstmt> CJSCompiler::ParseOnStatement(CStreamString& stream) {
-    if (PeekToken(stream) != tok::On) return nullptr;
+namespace {
+
+// The rest of on(), onClipEvent() and tellTarget() after their keyword: the
+// name list, then a block.
+template <class Node, class Accept>
+std::unique_ptr<Cstmt> ParseHandler(CJSCompiler& compiler, CStreamString& stream, Accept accept, unsigned badToken) {
     CTokenValue value;
     int line;
-    NextToken(stream, value, line);
-    std::unique_ptr<Cfunction_args> events;
-    auto accept = [](int token, const CTokenValue&, std::string& name) {
-        const char* text = ButtonEventName(token);
-        if (text) name = text;
-        return text != nullptr;
-    };
-    if (!ReadNameList(*this, stream, accept, 2198, events)) return nullptr;
-    auto body = ParseBlock(stream);
-    if (!body) return ReportError(2194), nullptr;
-    return std::make_unique<Cstmt_on>(line, std::move(events), std::move(body));
+    compiler.NextToken(stream, value, line);
+    std::unique_ptr<Cfunction_args> names;
+    if (!ReadNameList(compiler, stream, accept, badToken, names)) return nullptr;
+    auto body = compiler.ParseBlock(stream);
+    if (!body) return compiler.ReportError(2194), nullptr;
+    return std::make_unique<Node>(line, std::move(names), std::move(body));
+}
+
+template <const char* (*Name)(int)>
+bool AcceptEvent(int token, const CTokenValue&, std::string& name) {
+    const char* text = Name(token);
+    if (text) name = text;
+    return text != nullptr;
+}
+
+bool AcceptTarget(int token, const CTokenValue& lookAhead, std::string& name) {
+    if (token != tok::String) return false;
+    name = lookAhead.m_Text;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Cstmt> CJSCompiler::ParseOnStatement(CStreamString& stream) {
+    if (PeekToken(stream) != tok::On) return nullptr;
+    return ParseHandler<Cstmt_on>(*this, stream, AcceptEvent<ButtonEventName>, 2198);
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseOnClipEventStatement(CStreamString& stream) {
     int keyword = PeekToken(stream);
     if (keyword != tok::OnClipEvent && keyword != tok::On) return nullptr;
-    CTokenValue value;
-    int line;
-    NextToken(stream, value, line);
-    std::unique_ptr<Cfunction_args> events;
-    auto accept = [](int token, const CTokenValue&, std::string& name) {
-        const char* text = ClipEventName(token);
-        if (text) name = text;
-        return text != nullptr;
-    };
-    if (!ReadNameList(*this, stream, accept, 2684, events)) return nullptr;
-    auto body = ParseBlock(stream);
-    if (!body) return ReportError(2194), nullptr;
-    return std::make_unique<Cstmt_onclipevent>(line, std::move(events), std::move(body));
+    return ParseHandler<Cstmt_onclipevent>(*this, stream, AcceptEvent<ClipEventName>, 2684);
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseTellTargetStatement(CStreamString& stream) {
     if (PeekToken(stream) != tok::TellTarget) return nullptr;
-    CTokenValue value;
-    int line;
-    NextToken(stream, value, line);
-    std::unique_ptr<Cfunction_args> targets;
-    auto accept = [](int token, const CTokenValue& lookAhead, std::string& name) {
-        if (token != tok::String) return false;
-        name = lookAhead.m_Text;
-        return true;
-    };
-    if (!ReadNameList(*this, stream, accept, 2199, targets)) return nullptr;
-    auto body = ParseBlock(stream);
-    if (!body) return ReportError(2194), nullptr;
-    return std::make_unique<Cstmt_telltarget>(line, std::move(targets), std::move(body));
+    return ParseHandler<Cstmt_telltarget>(*this, stream, AcceptTarget, 2199);
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseWithStatement(CStreamString& stream) {

@@ -16,13 +16,6 @@ bool IsPrimitiveType(const std::string& type) {
            type == "Array";
 }
 
-std::string Trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseVariableStatement(CStreamString& stream) {
@@ -45,7 +38,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseVariableStatement(CStreamString& stream
             }
         }
         if (list->GetCount() == 0) {
-            attributes = Trim(stream.m_PendingAttributes);
+            attributes = TrimBlanks(stream.m_PendingAttributes);
             bool hadAccessWord = stream.m_AccessWord != 0;
             stream.m_PendingAttributes.clear();
             stream.m_AccessWord = 0;

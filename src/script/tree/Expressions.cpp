@@ -9,6 +9,14 @@ void AddLabelled(ScriptTreeView& tree, int parent, const char* label, const Cjs_
     AddChildToTree(child, tree, item);
 }
 
+// The caption with two labelled children under it.
+void AddPair(ScriptTreeView& tree, int parent, const char* caption, const char* label1, const Cjs_element* child1,
+             const char* label2, const Cjs_element* child2) {
+    int item = tree.InsertItem(caption, parent);
+    AddLabelled(tree, item, label1, child1);
+    AddLabelled(tree, item, label2, child2);
+}
+
 const char* RelationalCaption(int op) {
     switch (op) {
     case '<': return "<";
@@ -29,9 +37,7 @@ Cexpr_binary::Cexpr_binary(int line, int op, std::unique_ptr<Cexpr> left, std::u
 }
 
 void Cexpr_binary::AddToTree(ScriptTreeView& tree, int parent) const {
-    int item = tree.InsertItem(caption, parent);
-    AddLabelled(tree, item, "expression 1", left.get());
-    AddLabelled(tree, item, "expression 2", right.get());
+    AddPair(tree, parent, caption, "expression 1", left.get(), "expression 2", right.get());
 }
 
 Cexpr_comma::Cexpr_comma(int line, std::unique_ptr<Cexpr> left, std::unique_ptr<Cexpr> right)
@@ -448,9 +454,7 @@ void Cexpr_object_property::GetSourceText(std::string& out) const {
 }
 
 void Cexpr_object_property::AddToTree(ScriptTreeView& tree, int parent) const {
-    int item = tree.InsertItem(caption, parent);
-    AddLabelled(tree, item, "target", object.get());
-    AddLabelled(tree, item, "property", member.get());
+    AddPair(tree, parent, caption, "target", object.get(), "property", member.get());
 }
 
 Cexpr_object_array::Cexpr_object_array(int line, std::unique_ptr<Cexpr> o, std::unique_ptr<Cexpr> index)
@@ -460,9 +464,7 @@ Cexpr_object_array::Cexpr_object_array(int line, std::unique_ptr<Cexpr> o, std::
 }
 
 void Cexpr_object_array::AddToTree(ScriptTreeView& tree, int parent) const {
-    int item = tree.InsertItem(caption, parent);
-    AddLabelled(tree, item, "expression 1", object.get());
-    AddLabelled(tree, item, "expression 2", member.get());
+    AddPair(tree, parent, caption, "expression 1", object.get(), "expression 2", member.get());
 }
 
 Cexpr_object_variable::Cexpr_object_variable(int line, std::unique_ptr<Cexpr> target, std::unique_ptr<Cexpr> variable)
@@ -472,9 +474,7 @@ Cexpr_object_variable::Cexpr_object_variable(int line, std::unique_ptr<Cexpr> ta
 }
 
 void Cexpr_object_variable::AddToTree(ScriptTreeView& tree, int parent) const {
-    int item = tree.InsertItem(caption, parent);
-    AddLabelled(tree, item, "target", object.get());
-    AddLabelled(tree, item, "variable", member.get());
+    AddPair(tree, parent, caption, "target", object.get(), "variable", member.get());
 }
 
 Cexpr_object_property_XML::Cexpr_object_property_XML(int line, std::unique_ptr<Cexpr> o, std::unique_ptr<Cexpr> m)
@@ -484,9 +484,7 @@ Cexpr_object_property_XML::Cexpr_object_property_XML(int line, std::unique_ptr<C
 }
 
 void Cexpr_object_property_XML::AddToTree(ScriptTreeView& tree, int parent) const {
-    int item = tree.InsertItem(caption, parent);
-    AddLabelled(tree, item, "target", object.get());
-    AddLabelled(tree, item, "property", member.get());
+    AddPair(tree, parent, caption, "target", object.get(), "property", member.get());
 }
 
 Cexpr_object_array_XML::Cexpr_object_array_XML(int line, std::unique_ptr<Cexpr> o, std::unique_ptr<Cexpr> index)
