@@ -177,31 +177,37 @@ private:
         const int end = std::max(m_nHigh, zeroBlocks - 1);
         const int samples = n * n;
         const std::uint32_t fillPixel = PixelFromColorRef(this->m_FillColor);
+        const int f0 = static_cast<int>(fillPixel & 0xFF), f1 = static_cast<int>(fillPixel >> 8 & 0xFF),
+                  f2 = static_cast<int>(fillPixel >> 16 & 0xFF);
+        const int shift = 2 * s;
         const bool rowInside = surface.IsValidY(r);
         const std::uint32_t* pixels =
             rowInside ? surface.GetBits() + static_cast<std::size_t>(r) * surface.GetWidth() : nullptr;
+        const int width = surface.GetWidth();
+        const int* full = m_Full.get();
+        const int* partial = m_Partial.get();
+        // Blocks from zeroBlocks on have their own columns: left / n + i.
+        const int firstColumn = m_nLeft >> s;
         int run = 0;
         for (int i = begin; i <= end; ++i) {
-            run += m_Full[i];
-            const int k = m_Partial[i] + run;
-            const int c = ColumnOf(i);
-            if (c == 0) {
+            run += full[i];
+            const int k = partial[i] + run;
+            if (i < zeroBlocks) {
                 const Rgb bg = Rgb::Of(column0);
-                Resolve(c, r,
+                Resolve(0, r,
                         Average({k * fill.r + (samples - k) * bg.r, k * fill.g + (samples - k) * bg.g,
                                  k * fill.b + (samples - k) * bg.b},
                                 s));
                 continue;
             }
-            if (k == 0 || !rowInside || !surface.IsValidX(c))
+            const long long column = static_cast<long long>(firstColumn) + i;
+            if (k == 0 || !rowInside || column >= width)
                 continue;  // untouched blocks average back to their pixel; off-surface writes drop
+            const int c = static_cast<int>(column);
             const std::uint32_t current = pixels[c];
             std::uint32_t average = fillPixel;
             if (k != samples) {
                 // The same per-channel average, on the pixel word's bytes.
-                const int shift = 2 * s;
-                const int f0 = static_cast<int>(fillPixel & 0xFF), f1 = static_cast<int>(fillPixel >> 8 & 0xFF),
-                          f2 = static_cast<int>(fillPixel >> 16 & 0xFF);
                 const int b0 = static_cast<int>(current & 0xFF), b1 = static_cast<int>(current >> 8 & 0xFF),
                           b2 = static_cast<int>(current >> 16 & 0xFF);
                 average = static_cast<std::uint32_t>(((k * f0 + (samples - k) * b0) >> shift) |
