@@ -242,3 +242,71 @@ TEST(AbcServices, GuardedCoerceOfAParameterisedType) {
     writer.EmitAbcOpName(OP_coerce, "X");  // a coerce right after is redundant
     EXPECT_EQ(writer.m_LastOpcode, OP_coerce);
 }
+
+TEST(AbcReaderSelfCheck, BrokenBodiesAreReported) {
+    struct Case {
+        const char* what;
+        Code code;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a branch into an instruction's operand",
+         [](CAbcWriter& w) {
+             w.EmitAbcOpInt(OP_jump, 1);
+             w.EmitAbcOpInt(OP_pushbyte, 1);
+             w.EmitAbcOp(OP_returnvoid);
+         },
+         "does not land on an instruction"},
+        {"a pop of an empty stack", [](CAbcWriter& w) { w.EmitAbcOp(OP_pop); w.EmitAbcOp(OP_returnvoid); }, "below zero"},
+        {"code that runs off its end", [](CAbcWriter& w) { w.EmitAbcOp(OP_nop); }, "off the end"},
+        {"a register beyond local_count",
+         [](CAbcWriter& w) {
+             w.EmitAbcOp(OP_getlocal_0);
+             w.EmitAbcOpInt(OP_setlocal, 9);
+             w.m_MaxRegister = 0;
+             w.EmitAbcOp(OP_returnvoid);
+         },
+         "beyond local_count"},
+        {"paths that meet with different depths",
+         [](CAbcWriter& w) {
+             w.EmitAbcOp(OP_pushtrue);
+             int skip = w.EmitForwardBranch(OP_iftrue);
+             w.EmitAbcOp(OP_pushnull);
+             w.PatchForwardBranch(skip);
+             w.EmitAbcOp(OP_returnvoid);
+         },
+         "different stack"},
+    };
+    for (const Case& c : cases) {
+        abc_check::Abc abc = ScriptOf(c.code);
+        EXPECT_NE(abc_check::ErrorText(abc).find(c.error), std::string::npos) << c.what << ": " << abc_check::ErrorText(abc);
+    }
+
+    // A declared max_stack below what the code needs.
+    CAbcPool pool;
+    CodeCompiler compiler([](CAbcWriter& w) {
+        w.EmitAbcOp(OP_pushnull);
+        w.EmitAbcOp(OP_pushnull);
+        w.EmitAbcOp(OP_pop);
+        w.EmitAbcOp(OP_pop);
+        w.EmitAbcOp(OP_returnvoid);
+    });
+    abc_test::TestHolder holder;
+    auto* method = pool.Make<CFrameScriptMethod>(&holder);
+    method->m_pOwner = method;
+    auto* script = pool.Make<CScriptTraits>(&holder, 0);
+    script->m_pInitMethod = method;
+    pool.m_MethodsAS3 = {method};
+    pool.m_ScriptsAS3 = {script};
+    CAbcWriter writer(pool, nullptr, &compiler);
+    writer.BeginMeasuringPass();
+    writer.WriteAbcSections();
+    method->m_nMaxStack = 1;
+    writer.BeginWritingPass();
+    writer.WriteUI16(16);
+    writer.WriteUI16(46);
+    writer.WriteAbcConstantPool();
+    writer.WriteAbcSections();
+    abc_check::Abc abc = abc_check::ReadAbc(writer.GetBytes());
+    EXPECT_NE(abc_check::ErrorText(abc).find("above max_stack"), std::string::npos) << abc_check::ErrorText(abc);
+}
