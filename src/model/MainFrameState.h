@@ -25,6 +25,11 @@ public:
 
     // The key frame shown, as an index into the current movie.
     int m_CurrentFrame = 0;
+    // The navigation bar: its range and position count frames from 1
+    // (frame groups take no position).
+    int m_NavMin = 1;
+    int m_NavMax = 1;
+    int m_NavPos = 1;
     // 0 this frame, 1 all frames, 2 to the first frame, 3 to the last frame.
     int m_SelectionScope = 0;
     // The instance question of one command: 1 go on, 0 declined; and

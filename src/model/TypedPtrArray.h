@@ -1,7 +1,9 @@
 // A growable array of object pointers. A null entry is a reserved slot that
 // is not filled yet; counts include such slots. Entries are kept as root
-// objects so that an owner can delete them without knowing their class;
-// typed access is checked by the compiler wherever the class is known.
+// objects so that an owner can delete them without knowing their class:
+// every element class derives from CObject, and typed access (GetAt, Add,
+// Find) needs the element's full class where it is used; code that only
+// sees a forward declaration uses the Raw operations.
 #pragma once
 
 #include <stdexcept>

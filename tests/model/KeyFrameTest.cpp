@@ -462,3 +462,23 @@ TEST(KeyFrame, ADefinitionIsUnusedOnlyWhenNoFrameShowsIt)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyFrame, NeighboursOfTheNavigationBarPosition)
+{
+    Fixture f;
+    std::vector<CVKeyFrame*> frames;
+    for (int i = 0; i < 3; ++i)
+        frames.push_back(f.AddFrame());
+    f.main.m_NavMin = 1;
+    f.main.m_NavMax = 3;
+    f.main.m_NavPos = 1;
+    EXPECT_EQ(CVKeyFrame::GetPreviousKeyFrame(), nullptr);
+    EXPECT_EQ(CVKeyFrame::GetNextKeyFrame(), frames[1]);
+    f.main.m_NavPos = 3;
+    EXPECT_EQ(CVKeyFrame::GetPreviousKeyFrame(), frames[1]);
+    EXPECT_EQ(CVKeyFrame::GetNextKeyFrame(), nullptr);
+}
+
+}  // namespace

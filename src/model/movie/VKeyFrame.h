@@ -152,6 +152,10 @@ public:
     virtual CVKeyFrame* Duplicate() const;
     virtual CVKeyFrame* CopySelectionToNextFrame();
     static CVKeyFrame* CreateEmpty();
+    // The key frames before and after the navigation bar's position; null at
+    // either end.
+    static CVKeyFrame* GetPreviousKeyFrame();
+    static CVKeyFrame* GetNextKeyFrame();
     template <class A = CAction>
     void AddAction(A* action)
     {

@@ -287,3 +287,28 @@ CVKeyFrame* CVKeyFrame::CreateEmpty()
     frame->MarkChanged();
     return frame;
 }
+
+namespace {
+
+CVKeyFrame* KeyFrameAtPosition(int position)
+{
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    if (!movie)
+        return nullptr;
+    int index = movie->GetKeyFrameOfFrameNumber(position);
+    return index >= 0 ? movie->m_KeyFrames.GetAt(index) : nullptr;
+}
+
+}  // namespace
+
+CVKeyFrame* CVKeyFrame::GetPreviousKeyFrame()
+{
+    const CMainFrameState& main = GetMainFrameState();
+    return main.m_NavPos <= 1 ? nullptr : KeyFrameAtPosition(main.m_NavPos - 2);
+}
+
+CVKeyFrame* CVKeyFrame::GetNextKeyFrame()
+{
+    const CMainFrameState& main = GetMainFrameState();
+    return main.m_NavPos >= main.m_NavMax ? nullptr : KeyFrameAtPosition(main.m_NavPos);
+}
