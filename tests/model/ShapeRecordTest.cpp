@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -254,6 +256,64 @@ TEST(ShapeByFrameRecord, ADefinitionOfMinusOneLeavesTheRecordWithoutOne)
     EXPECT_EQ(s.GetShape(), nullptr);
     EXPECT_EQ(s.GetGroupParent(), nullptr);
     EXPECT_EQ(s.m_BorderTransparency, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged copies of valid records: every read either succeeds or stops with
+// exactly one message, and never touches memory it does not own.
+TEST(ShapeRecordErrors, DamagedRecordsAreReadSafely)
+{
+    Movie m(3);
+    ShapeWV definition("Shape");
+    ShapeWVByFrame record;
+    record.SetShape(m.At(2));
+    record.SetGroupParent(m.At(1));
+    const std::string definitionText = Write(m.movie, [&](CRecordWriter& w) { return definition.Save(w, 1); });
+    const std::string recordText = Write(m.movie, [&](CRecordWriter& w) { return record.Save(w, 1); });
+
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            out.push_back(line);
+        return out;
+    };
+    const char* replacements[] = {"-1", "-2", "3", "99999999999", "", "x", "$c$", "$p$", "2147483647", "-2147483648"};
+    std::mt19937 random(1234);
+    for (int round = 0; round < 600; ++round) {
+        const bool perFrame = round % 2 == 1;
+        std::vector<std::string> text = lines(perFrame ? recordText : definitionText);
+        size_t at = random() % text.size();
+        switch (random() % 3) {
+        case 0: text[at] = replacements[random() % std::size(replacements)]; break;
+        case 1: text.erase(text.begin() + static_cast<long>(at)); break;
+        default: text.resize(at); break;
+        }
+        std::string damaged;
+        for (const std::string& line : text)
+            damaged += line + "\n";
+
+        platform::ScopedMessageRecorder messages;
+        Reading r(damaged, m.movie);
+        int result = 0;
+        if (perFrame) {
+            ShapeWVByFrame s;
+            result = s.Load(r.reader);
+            if (s.GetShape()) {
+                EXPECT_NE(m.movie.FindShapeParent(s.GetShape()), -1);
+            }
+        } else {
+            ShapeWV p;
+            result = p.Load(r.reader);
+        }
+        EXPECT_EQ(messages.shown.size(), result ? 0u : 1u) << damaged;
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(m.At(i)->GetUseCount(), i == 2 ? 1 : 0);
+    record.SetShape(nullptr);
 }
 
 }  // namespace
