@@ -227,6 +227,15 @@ TEST(ShapeKinds, ButtonStatesOfSymbolsGroupsAndTextFields)
     EXPECT_FALSE(field.HasButtonStates());
     EXPECT_EQ(field.GetUpSoundLoops(), 0);
 
+    CTextGroupParent textGroup;
+    CShapeText text;
+    for (CShapeParent* p : {static_cast<CShapeParent*>(&textGroup), static_cast<CShapeParent*>(&text)}) {
+        EXPECT_TRUE(p->IsAlignedLeft());
+        p->SetTextAlignment(3);
+        EXPECT_TRUE(p->IsJustified());
+        EXPECT_FALSE(p->IsAlignedLeft());
+    }
+
     // A setter the kind does not answer leaves the definition unchanged.
     ShapeWV vector;
     vector.SetHitAreaValue(40);

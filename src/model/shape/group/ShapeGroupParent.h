@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/shape/ButtonStates.h"
+#include "model/shape/TextAlignment.h"
 
 class CShapeGroupParent : public WithButtonStates<CShapeParent> {
 public:
@@ -11,17 +12,10 @@ public:
     bool IsGroupParent() const override { return true; }
 };
 
-class CTextGroupParent : public CShapeGroupParent {
+class CTextGroupParent : public WithTextAlignment<CShapeGroupParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CTextGroupParent)
-    using CShapeGroupParent::CShapeGroupParent;
-    int GetTextAlignment() const override { return m_TextAlignment; }
-    void SetTextAlignment(int alignment) override { m_TextAlignment = alignment; }
-    bool IsAlignedLeft() const override { return m_TextAlignment == 0; }
-    bool IsAlignedCenter() const override { return m_TextAlignment == 1; }
-    bool IsAlignedRight() const override { return m_TextAlignment == 2; }
-    bool IsJustified() const override { return m_TextAlignment == 3; }
-    int m_TextAlignment = 0;
+    using WithTextAlignment::WithTextAlignment;
 };
 
 class CShapeGroupParentJQuery : public CShapeGroupParent {

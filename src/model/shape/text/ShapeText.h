@@ -1,23 +1,17 @@
 // Text definitions: text shapes, text fields and per-character text glyphs.
 #pragma once
 
+#include "model/shape/TextAlignment.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 
-class CShapeText : public CShapeSymbol {
+class CShapeText : public WithTextAlignment<CShapeSymbol> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeText)
-    using CShapeSymbol::CShapeSymbol;
+    using WithTextAlignment::WithTextAlignment;
     bool IsText() const override { return true; }
     bool IsSymbolKind() const override { return true; }
-    int GetTextAlignment() const override { return m_TextAlignment; }
-    void SetTextAlignment(int alignment) override { m_TextAlignment = alignment; }
-    bool IsAlignedLeft() const override { return m_TextAlignment == 0; }
-    bool IsAlignedCenter() const override { return m_TextAlignment == 1; }
-    bool IsAlignedRight() const override { return m_TextAlignment == 2; }
-    bool IsJustified() const override { return m_TextAlignment == 3; }
     int GetLineSpacing() const override { return m_LineSpacing; }
     void SetLineSpacing(int spacing) override { m_LineSpacing = spacing; }
-    int m_TextAlignment = 0;
     int m_LineSpacing = 100;
 };
 
