@@ -572,5 +572,6 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
         }
         return userCall();
     }
-    return nullptr;
+    // A function value called directly, as in (function () {...})().
+    return userCall();
 }

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "Avm1TestSupport.h"
+
+using namespace avm1_test;
+
+namespace {
+
+const std::string kZero = "96 09 00 06 00 00 00 00 00 00 00 00";
+const std::string kPushRegister0 = "96 02 00 04 00";
+const std::string kStoreRegister0 = "87 01 00 00";
+
+struct Case {
+    const char* script;
+    std::string bytes;
+};
+
+void ExpectBytes(const std::vector<Case>& cases, int version = 6)
+{
+    for (const Case& c : cases)
+        EXPECT_EQ(Compile(c.script, version), c.bytes) << c.script;
+}
+
+TEST(Avm1Bytes, DeclarationsAndFunctions)
+{
+    ExpectBytes({
+        {"var a = 1, b;", Seq({PushString("a"), PushInt(1), "3C", PushString("b"), "41"})},
+        {"function f() {}", "9B 06 00 66 00 00 00 00 00"},
+        {"x = function (a, b) {};", Seq({PushString("x"), "9B 09 00 00 02 00 61 00 62 00 00 00", "1D"})},
+        {"function f() { return; }", "9B 06 00 66 00 00 00 05 00 96 01 00 03 3E"},
+    });
+}
+
+TEST(Avm1Bytes, Branches)
+{
+    std::string x1 = Seq({PushString("x"), PushInt(1), "1D"});  // 15 bytes
+    std::string y2 = Seq({PushString("y"), PushInt(2), "1D"});
+    std::string c = Seq({PushString("c"), "1C"});
+    ExpectBytes({
+        {"if (c) x = 1;", Seq({c, "12 9D 02 00 0F 00", x1})},
+        {"if (c) x = 1; else y = 2;", Seq({c, "12 9D 02 00 14 00", x1, "99 02 00 0F 00", y2})},
+        {"while (c) {}", Seq({c, "12 9D 02 00 05 00 99 02 00 EE FF"})},
+        {"while (c) { break; }", Seq({c, "12 9D 02 00 0A 00 99 02 00 05 00 99 02 00 E9 FF"})},
+        {"while (c) { continue; }", Seq({c, "12 9D 02 00 0A 00 99 02 00 EE FF 99 02 00 E9 FF"})},
+        {"break;", "99 02 00 00 00"},
+        {"do { } while (c);", Seq({c, "9D 02 00 F4 FF"})},
+        {"for (;;) { break; }", "99 02 00 05 00 99 02 00 F6 FF"},
+        {"for (k in o) {}", Seq({PushString("o"), "46", kStoreRegister0, "96 01 00 02 49 9D 02 00 11 00",
+                                 PushString("k"), kPushRegister0, "1D 99 02 00 E1 FF"})},
+        {"switch (x) { case 1: y = 1; }",
+         Seq({PushString("x"), "1C 4C", PushInt(1), "66 9D 02 00 06 00 17 99 02 00 15 00 17 99 02 00 00 00",
+              Seq({PushString("y"), PushInt(1), "1D"})})},
+        {"try { throw 1; } catch (e) {}", Seq({"8F 09 00 01 09 00 00 00 00 00 65 00", PushInt(1), "2A"})},
+        {"try { } finally { }", "8F 08 00 02 00 00 00 00 00 00 00"},
+    });
+}
+
+TEST(Avm1Bytes, ValuesAndStores)
+{
+    ExpectBytes({
+        {"x = 0.1;", Seq({PushString("x"), "96 09 00 06 99 99 B9 3F 9A 99 99 99", "1D"})},
+        {"x = 4294967297;", Seq({PushString("x"), "96 09 00 06 00 00 F0 41 00 00 10 00", "1D"})},
+        {"x = 0x1F;", Seq({PushString("x"), PushInt(31), "1D"})},
+        {"x = [];", Seq({PushString("x"), kZero, "42 1D"})},
+        {"x = [1, 2];", Seq({PushString("x"), PushInt(2), PushInt(1), PushInt(2), "42 1D"})},
+        {"x = _alpha;", Seq({PushString("x"), "96 02 00 00 00", PushInt(6), "22 1D"})},
+        {"_alpha = 50;", Seq({"96 02 00 00 00", PushInt(6), PushInt(50), "23"})},
+        {"x++;", Seq({PushString("x"), PushString("x"), "1C 50 1D"})},
+        // A postfix value is the number before the step.
+        {"y = x++;", Seq({PushString("y"), PushString("x"), PushString("x"), "1C 4A", kStoreRegister0, "50 1D",
+                          kPushRegister0, "1D"})},
+        {"y = ++x;", Seq({PushString("y"), PushString("x"), PushString("x"), "1C 50", kStoreRegister0, "1D",
+                          kPushRegister0, "1D"})},
+        {"a.b = c = 1;", Seq({PushString("a"), "1C", PushString("b"), PushString("c"), PushInt(1), kStoreRegister0,
+                              "1D", kPushRegister0, "4F"})},
+        {"x %= 2;", Seq({PushString("x"), PushString("x"), "1C", PushInt(2), "3F 1D"})},
+        {"delete a.b;", Seq({PushString("a"), "1C", PushString("b"), "3A 17"})},
+        // The deciding operand is the value of && and ||.
+        {"x = a && b;", Seq({PushString("x"), PushString("a"), "1C 4C 12 9D 02 00 08 00 17", PushString("b"), "1C 1D"})},
+        {"x = a || b;", Seq({PushString("x"), PushString("a"), "1C 4C 9D 02 00 08 00 17", PushString("b"), "1C 1D"})},
+        {"x = (1, 2);", Seq({PushString("x"), PushInt(1), "17", PushInt(2), "1D"})},
+    });
+}
+
+TEST(Avm1Bytes, OperatorsKeepThePartsLayoutForSwf5)
+{
+    std::string a = Seq({PushString("a"), "1C"}), b = Seq({PushString("b"), "1C"});
+    ExpectBytes({{"x = a > b;", Seq({PushString("x"), b, a, "48 1D"})},
+                 {"x = a <= b;", Seq({PushString("x"), b, a, "48 12 1D"})},
+                 {"x = a === b;", Seq({PushString("x"), a, b, "49 1D"})}},
+                5);
+    ExpectBytes({{"x = a > b;", Seq({PushString("x"), a, b, "67 1D"})},
+                 {"x = a === b;", Seq({PushString("x"), a, b, "66 1D"})},
+                 {"x = 1 + 2;", Seq({PushString("x"), PushInt(1), PushInt(2), "47 1D"})}},
+                6);
+}
+
+TEST(Avm1Bytes, Calls)
+{
+    // Version 7 keeps the letter case of names (before it the lexer lowers them).
+    ExpectBytes({
+        {"foo();", Seq({kZero, PushString("foo"), "3D 17"})},
+        {"x = foo(a, b);", Seq({PushString("x"), PushString("b"), "1C", PushString("a"), "1C", PushInt(2),
+                                PushString("foo"), "3D 1D"})},
+        {"obj.foo(1);", Seq({PushInt(1), PushInt(1), PushString("obj"), "1C", PushString("foo"), "52 17"})},
+        {"x = s.charAt(0);", Seq({PushString("x"), PushInt(0), PushInt(1), PushString("s"), "1C",
+                                  PushString("charAt"), "52 1D"})},
+        {"mc.gotoAndPlay(5);", Seq({PushInt(5), PushInt(1), PushString("mc"), "1C", PushString("gotoAndPlay"), "52 17"})},
+        {"new Date();", Seq({kZero, PushString("Date"), "40 17"})},
+        {"x = new lib.Foo(1);", Seq({PushString("x"), PushInt(1), PushInt(1), PushString("lib"), "1C",
+                                     PushString("Foo"), "53 1D"})},
+        // A call of a function value calls it as a method without a name.
+        {"f(1)(2);", Seq({PushInt(2), PushInt(1), PushInt(1), PushInt(1), PushString("f"), "3D", "96 01 00 03",
+                          "52 17"})},
+    }, 7);
+    EXPECT_EQ(Compile("new Date();", 6), Seq({kZero, PushString("date"), "40 17"}));
+}
+
+TEST(Avm1Bytes, PlayerCommands)
+{
+    SimpleSwfDocument doc;
+    doc.scenes = {{"Scene 1", 3}};
+    doc.keyFrames = {{"a", 4}, {"intro", 0}, {"b", 2}};
+    struct {
+        const char* script;
+        std::string bytes;
+    } cases[] = {
+        {"gotoAndPlay(\"intro\");", "81 02 00 05 00 06"},
+        {"gotoAndPlay(\"Intro\");", "81 02 00 09 00 06"},
+        {"gotoAndStop(1);", "81 02 00 00 00"},
+        {"gotoAndStop(0);", "81 02 00 00 00"},
+        {"gotoAndPlay(\"scene 1\", 2);", "81 02 00 01 00 06"},
+        {"gotoAndPlay(\"Scene 2\", 1);", ""},
+        {"gotoAndStop(n);", Seq({PushString("n"), "1C 9F 01 00 00"})},
+        {"getURL(u, \"_blank\", \"POST\");", Seq({PushString("u"), "1C", PushString("_blank"), "9A 01 00 02"})},
+        {"getURL(u);", Seq({PushString("u"), "1C", PushString(""), "9A 01 00 00"})},
+        {"loadMovieNum(u, 2);", Seq({PushString("u"), "1C", PushString("_level2"), "9A 01 00 40"})},
+        {"loadVariables(u, _root, \"GET\");", Seq({PushString("u"), "1C", PushString("_root"), "1C", "9A 01 00 81"})},
+        {"unloadMovieNum(3);", "83 09 00 00 5F 6C 65 76 65 6C 33 00"},
+        {"fscommand(\"fullscreen\", arg);", Seq({PushString("FSCommand:fullscreen"), PushString("arg"), "1C", "9A 01 00 00"})},
+        {"setProperty(mc, _name, \"b\");", Seq({PushString("mc"), "1C", "96 05 00 01 00 00 50 41", PushString("b"), "23"})},
+        {"x = getProperty(mc, _x);", Seq({PushString("x"), PushString("mc"), "1C", kZero, "22 1D"})},
+        {"play(); stop(); nextFrame();", "06 07 04"},
+        {"tellTarget(\"mc\") { play(); }", "8B 03 00 6D 63 00 06 8B 01 00 00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Compile(c.script, 6, &doc), c.bytes) << c.script;
+}
+
+TEST(Avm1Bytes, WrongArgumentCountsOfBuiltinsAreErrors)
+{
+    for (const char* script : {"play(1);", "gotoAndStop();", "fscommand(cmd);", "Math.random(5);", "Math.PI();",
+                               "Mouse.hide(1);"})
+        EXPECT_EQ(Compile(script).rfind("error: ", 0), 0u) << script;
+    EXPECT_EQ(Compile("startDrag(); unloadMovie();"),
+              Seq({kZero, PushString("this"), "1C", PushString("startdrag"), "52 17", kZero, PushString("this"), "1C",
+                   PushString("unloadmovie"), "52 17"}));
+}
+
+TEST(Avm1Bytes, EventHandlers)
+{
+    EXPECT_EQ(Compile("on (release) {}", 6, nullptr, false, true), "00 00 08 00 00");
+    EXPECT_EQ(Compile("on (press, dragOver) {}", 6, nullptr, false, true), "00 00 A4 00 00");
+}
+
+TEST(Avm1Bytes, RepeatedStringsGoThroughTheConstantPool)
+{
+    EXPECT_EQ(Compile("a = a;", 6, nullptr, true), "88 04 00 01 00 61 00 96 02 00 08 00 96 02 00 08 00 1C 1D");
+    EXPECT_EQ(Compile("a = b;", 6, nullptr, true), Seq({PushString("a"), PushString("b"), "1C 1D"}));
+}
+
+}  // namespace

@@ -1,0 +1,306 @@
+// Small scripts compiled by our compiler, played by Ruffle, checked against
+// the lines the language's rules give; the scripts that are also plain
+// JavaScript run in Node too, and every compiled block is read back by
+// avm1-parser with each jump landing on an action.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "RuffleHarness.h"
+#include "platform/Messages.h"
+#include "script/avm1/Avm1ScriptMovie.h"
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    Lines expected;
+    bool javaScript;  // the same text means the same in JavaScript
+};
+
+const std::vector<ScriptCase>& Cases()
+{
+    static const std::vector<ScriptCase> cases = {
+        {"arithmetic", "trace(1 + 2 * 3); trace(7 % 3); trace(10 / 4); trace(-5 + 2); trace((1 + 2) * 3);",
+         {"7", "1", "2.5", "-3", "9"}, true},
+        {"string rules", "trace(\"a\" + 1 + 2); trace(1 + 2 + \"a\"); trace(\"5\" - 2); trace(\"3\" * \"4\");",
+         {"a12", "3a", "3", "12"}, true},
+        {"comparisons", "trace(1 < 2); trace(2 > 1); trace(2 <= 1); trace(3 >= 3); trace(\"b\" > \"a\");",
+         {"true", "true", "false", "true", "true"}, true},
+        {"equality", "trace(1 == \"1\"); trace(1 === \"1\"); trace(1 != 2); trace(null == undefined); trace(2 !== 2);",
+         {"true", "false", "true", "true", "false"}, true},
+        {"deciding operand", "trace(1 && \"x\"); trace(0 && \"x\"); trace(\"\" || \"y\"); trace(\"a\" || \"b\");",
+         {"x", "0", "y", "a"}, true},
+        {"short circuit",
+         "var n = 0; function inc() { n++; return true; } false && inc(); true || inc(); trace(n);"
+         " true && inc(); false || inc(); trace(n);",
+         {"0", "2"}, true},
+        {"postfix and prefix",
+         "var i = 5; var a = i++; var b = ++i; trace(a); trace(b); trace(i); var j = 3; trace(j--); trace(--j);",
+         {"5", "7", "7", "3", "1"}, true},
+        {"postfix of members", "var o = {n: 1}; var r = [4]; trace(o.n++ + o.n); trace(r[0]-- + r[0]);",
+         {"3", "7"}, true},
+        {"compound assignment",
+         "var x = 10; x += 5; x -= 3; x *= 2; x /= 4; x %= 4; trace(x);"
+         " var y = 6; y &= 3; y |= 8; y ^= 1; y <<= 2; y >>= 1; trace(y); var z = -8; z >>>= 28; trace(z);",
+         {"2", "22", "15"}, true},
+        {"while with break and continue",
+         "var s = 0; var i = 0; while (true) { i++; if (i > 10) break; if (i % 2) continue; s += i; } trace(s);",
+         {"30"}, true},
+        {"nested for with break",
+         "var r = []; for (var a = 0; a < 3; a++) { for (var b = 0; b < 3; b++) { if (b == 2) break; r.push(a + \"\" + b); } }"
+         " trace(r.join(\",\"));",
+         {"00,01,10,11,20,21"}, true},
+        {"for with continue", "var t = 0; for (var i = 0; i < 6; i++) { if (i == 2 || i == 4) continue; t += i; } trace(t);",
+         {"9"}, true},
+        {"do while", "var k = 0; do { k += 2; } while (k < 7); trace(k); var m = 10; do { m++; } while (false); trace(m);",
+         {"8", "11"}, true},
+        {"do while with continue",
+         "var c = 0, t = 0; do { c++; if (c == 2) continue; t += c; } while (c < 4); trace(t);", {"8"}, true},
+        {"switch with fall through",
+         "function f(v) { var r = \"\"; switch (v) { case 1: r += \"a\"; case 2: r += \"b\"; break;"
+         " case \"3\": r += \"c\"; break; default: r += \"d\"; } return r; }"
+         " trace(f(1)); trace(f(2)); trace(f(3)); trace(f(\"3\"));",
+         {"ab", "b", "d", "c"}, true},
+        {"switch with default first",
+         "function g(v) { switch (v) { default: return \"def\"; case 1: return \"one\"; } } trace(g(1)); trace(g(5));",
+         {"one", "def"}, true},
+        {"switch inside a loop",
+         "var out = []; for (var i = 0; i < 4; i++) { switch (i) { case 1: continue; case 2: out.push(\"two\"); break;"
+         " default: out.push(i); } out.push(\"|\"); } trace(out.join(\"\"));",
+         {"0|two|3|"}, true},
+        {"recursion", "function fact(n) { if (n <= 1) return 1; return n * fact(n - 1); } trace(fact(10));",
+         {"3628800"}, true},
+        {"closures",
+         "function counter() { var c = 0; return function () { c++; return c; }; }"
+         " var f1 = counter(); f1(); f1(); trace(f1()); var f2 = counter(); trace(f2());",
+         {"3", "1"}, true},
+        {"function values", "var sq = function (x) { return x * x; }; trace(sq(7)); trace((function (a, b) { return a - b; })(9, 4));",
+         {"49", "5"}, true},
+        {"arguments", "function count() { return arguments.length; } trace(count(1, 2, 3)); trace(count());",
+         {"3", "0"}, true},
+        {"objects", "var o = {a: 1, b: \"two\"}; o.c = 3; trace(o.a + o.c); trace(o.b); o[\"d\"] = 4; trace(o.d);",
+         {"4", "two", "4"}, true},
+        {"methods and this",
+         "var calc = {base: 10, add: function (n) { return this.base + n; }}; trace(calc.add(5));", {"15"}, true},
+        {"arrays",
+         "var arr = [3, 1, 2]; arr.push(5); trace(arr.length); trace(arr.join(\"-\")); trace(arr[1]); arr[0] = 9; trace(arr);",
+         {"4", "3-1-2-5", "1", "9,1,2,5"}, true},
+        {"array results in expressions", "var a = []; trace(a.push(1, 2) + a.push(3)); trace(a.pop());", {"5", "3"}, true},
+        {"constructions", "var arr2 = new Array(1, 2); trace(arr2.length); var d = new Date(2020, 0, 15); trace(d.getFullYear());",
+         {"2", "2020"}, true},
+        {"prototypes",
+         "function Animal(name) { this.name = name; } Animal.prototype.speak = function () { return this.name + \" speaks\"; };"
+         " var a = new Animal(\"Rex\"); trace(a.speak());",
+         {"Rex speaks"}, true},
+        {"prototype chain",
+         "function Base() {} Base.prototype.who = function () { return \"base\"; };"
+         " function Derived() {} Derived.prototype = new Base();"
+         " Derived.prototype.who2 = function () { return \"derived \" + this.who(); };"
+         " var d = new Derived(); trace(d.who2());",
+         {"derived base"}, true},
+        {"classes on _global",
+         "_global.Point = function (x, y) { this.x = x; this.y = y; };"
+         " Point.prototype.sum = function () { return this.x + this.y; }; var p = new Point(2, 3); trace(p.sum());",
+         {"5"}, false},
+        {"subclass calling super",
+         "_global.Shape = function (n) { this.n = n; }; Shape.prototype.describe = function () { return \"shape \" + this.n; };"
+         " _global.Box = function (n) { super(n); }; Box.prototype.__proto__ = Shape.prototype;"
+         " Box.prototype.__constructor__ = Shape; Box.prototype.describe = function () { return \"box, \" + super.describe(); };"
+         " var b = new Box(4); trace(b.describe());",
+         {"box, shape 4"}, false},
+        {"try catch finally",
+         "try { trace(\"in\"); throw \"boom\"; trace(\"never\"); } catch (e) { trace(\"caught \" + e); } finally { trace(\"finally\"); }",
+         {"in", "caught boom", "finally"}, true},
+        {"try without a throw", "try { trace(\"ok\"); } catch (e) { trace(\"no\"); } finally { trace(\"done\"); }",
+         {"ok", "done"}, true},
+        {"throw across a call",
+         "function thrower() { throw new Error(\"bad\"); } try { thrower(); } catch (err) { trace(err.message); }",
+         {"bad"}, true},
+        {"finally then outer catch",
+         "try { try { throw 1; } finally { trace(\"inner\"); } } catch (e) { trace(\"outer \" + e); }",
+         {"inner", "outer 1"}, true},
+        {"with", "var obj = {v: 1}; with (obj) { v = 5; } trace(obj.v);", {"5"}, true},
+        {"for in", "var src = {x: 1, y: 2, z: 3}; var sum = 0; for (var key in src) { sum += src[key]; } trace(sum);",
+         {"6"}, true},
+        {"for in with break",
+         "var names = {a: 1, b: 2, c: 3}; var count = 0; for (var n in names) { count++; if (count == 2) break; }"
+         " trace(count); trace(\"after\");",
+         {"2", "after"}, true},
+        {"return from for in",
+         "function findKey(o, want) { for (var k in o) { if (o[k] == want) return k; } return \"none\"; }"
+         " trace(findKey({p: 1, q: 2}, 2)); trace(findKey({p: 1}, 5));",
+         {"q", "none"}, true},
+        {"conditional", "var v = 5; trace(v > 3 ? \"big\" : \"small\"); trace(v < 3 ? \"big\" : \"small\");",
+         {"big", "small"}, true},
+        {"typeof", "trace(typeof 1); trace(typeof \"s\"); trace(typeof {}); trace(typeof undefined); trace(typeof trace);",
+         {"number", "string", "object", "undefined", "function"}, true},
+        {"delete", "var o = {a: 1, b: 2}; delete o.a; trace(o.a); trace(o.b);", {"undefined", "2"}, true},
+        {"unary operators", "var s = \"4\"; trace(-s); trace(+s + 1); trace(!0); trace(~5); trace(void 0);",
+         {"-4", "5", "true", "-6", "undefined"}, true},
+        {"bits and shifts", "trace(5 & 3); trace(5 | 3); trace(5 ^ 3); trace(1 << 4); trace(-16 >> 2); trace(-1 >>> 28);",
+         {"1", "7", "6", "16", "-4", "15"}, true},
+        {"comma", "var a = 0, b = 0; for (a = 0, b = 10; a < b; a++, b--) {} trace(a + \",\" + b);", {"5,5"}, true},
+        {"full doubles", "trace(16777217.5 - 16777217); var big = 4294967297; trace(big - 1); trace(0.5 + 0.25);",
+         {"0.5", "4294967296", "0.75"}, true},
+        {"string methods",
+         "var str = \"Hello\"; trace(str.length); trace(str.toUpperCase()); trace(str.charAt(1)); trace(str.substr(1, 3));"
+         " trace(str.indexOf(\"l\"));",
+         {"5", "HELLO", "e", "ell", "2"}, true},
+        {"Math", "trace(Math.max(3, 7)); trace(Math.floor(2.7)); trace(Math.abs(-4)); trace(Math.round(2.5)); trace(Math.sqrt(16));",
+         {"7", "2", "4", "3", "4"}, true},
+        {"chained assignment", "var a, b, c; a = b = c = 7; trace(a + b + c);", {"21"}, true},
+        {"assignment in a condition", "var x; var r = 0; if ((x = 3) == 3) r = x * 2; trace(r);", {"6"}, true},
+        {"assignment as an argument", "function id(v) { return v; } var q; trace(id(q = 4) + q);", {"8"}, true},
+        {"eval", "var hidden = 12; trace(eval(\"hidden\"));", {"12"}, false},
+        {"movie properties", "setProperty(_root, _x, 10); trace(getProperty(_root, _x)); trace(_currentframe);",
+         {"10", "1"}, false},
+        {"undefined variables", "trace(notDefined); trace(\"v:\" + notDefined);", {"undefined", "v:undefined"}, false},
+    };
+    return cases;
+}
+
+std::string FindNode()
+{
+    for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"}) {
+        if (fs::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+fs::path Output(const std::string& name)
+{
+    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "avm1" / "client-out";
+    fs::create_directories(folder);
+    return folder / name;
+}
+
+std::vector<std::string> Scripts()
+{
+    std::vector<std::string> scripts;
+    for (const ScriptCase& c : Cases())
+        scripts.push_back(c.script);
+    return scripts;
+}
+
+TEST(Avm1Scripts, PrintTheirLinesInRuffle)
+{
+    std::string missing = clients::MissingPlayer();
+    if (!missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    ScriptMovieOptions options;
+    options.swfVersion = 7;
+    options.tracePrelude = true;
+    options.markScripts = true;
+    fs::path movie = Output("scripts.swf");
+    platform::ScopedMessageRecorder messages;
+    ScriptMovieResult written = WriteScriptMovie(Scripts(), options, movie);
+    ASSERT_TRUE(written.ok) << "script " << written.failedScript << ": " << messages.LastText();
+
+    clients::RuffleOptions run;
+    run.milliseconds = 8000;  // the whole frame takes longer than a frame period to run
+    clients::RuffleResult result = clients::RunRuffle(movie, run);
+    ASSERT_TRUE(result.ran) << result.report;
+    EXPECT_TRUE(result.errors.empty()) << result.report;
+    std::map<int, Lines> printed;
+    int current = -1;
+    for (const std::string& line : result.traces) {
+        if (line.size() > 1 && line[0] == '#')
+            current = std::stoi(line.substr(1));
+        else
+            printed[current].push_back(line);
+    }
+    EXPECT_TRUE(printed[-1].empty());
+    for (size_t i = 0; i < Cases().size(); ++i)
+        EXPECT_EQ(printed[static_cast<int>(i)], Cases()[i].expected) << Cases()[i].name << ": " << Cases()[i].script;
+}
+
+TEST(Avm1Scripts, JavaScriptAgreesWithTheExpectedLines)
+{
+    std::vector<const ScriptCase*> shared;
+    nlohmann::json sources = nlohmann::json::array();
+    for (const ScriptCase& c : Cases()) {
+        if (c.javaScript) {
+            shared.push_back(&c);
+            sources.push_back(c.script);
+        }
+    }
+    fs::path input = Output("scripts.json");
+    std::ofstream(input) << sources.dump();
+    std::string node = FindNode();
+    if (node.empty())
+        GTEST_SKIP() << "Node.js is not installed (Debian package nodejs)";
+    clients::ProcessResult run =
+        clients::RunProcess({node, std::string(PELLWICK_AVM1_CLIENTS) + "/run-js.mjs", input.string()}, 60);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    nlohmann::json results = nlohmann::json::parse(run.out);
+    ASSERT_EQ(results.size(), shared.size());
+    for (size_t i = 0; i < shared.size(); ++i)
+        EXPECT_EQ(results[i].get<Lines>(), shared[i]->expected) << shared[i]->name;
+}
+
+// Action positions of a decoded block. The parser's records carry their
+// byte offset, except If and Jump, whose "offset" is the branch; those are
+// the 5 bytes before the next action.
+std::vector<int> Positions(const nlohmann::json& decoded)
+{
+    std::vector<int> positions(decoded.size(), 0);
+    for (size_t i = decoded.size(); i-- > 0;) {
+        std::string action = decoded[i]["action"];
+        bool branch = action == "If" || action == "Jump";
+        positions[i] = branch ? (i + 1 < decoded.size() ? positions[i + 1] - 5 : -1) : decoded[i]["offset"].get<int>();
+    }
+    return positions;
+}
+
+TEST(Avm1Scripts, EveryJumpLandsOnAnActionInVersion6)
+{
+    std::string missing = clients::MissingParser();
+    if (!missing.empty())
+        GTEST_SKIP() << "SWF parser unavailable: " << missing;
+    ScriptMovieOptions options;
+    options.swfVersion = 6;
+    std::vector<std::string> scripts = Scripts();
+    // Forms the run above does not reach.
+    for (const char* extra : {"tellTarget(\"mc\") { gotoAndStop(2); }", "while (c) { with (o) { if (a) break; } }",
+                              "for (k in o.p) { if (k) continue; }", "x = a ? b : c ? d : e;",
+                              "getURL(u, \"_blank\", \"POST\"); loadMovieNum(\"m.swf\", 1); startDrag(\"mc\", true);"})
+        scripts.push_back(extra);
+    fs::path movie = Output("scripts-v6.swf");
+    platform::ScopedMessageRecorder messages;
+    ScriptMovieResult written = WriteScriptMovie(scripts, options, movie);
+    ASSERT_TRUE(written.ok) << "script " << written.failedScript << ": " << messages.LastText();
+    clients::ParseResult parsed = clients::ParseSwf(movie);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    EXPECT_EQ(parsed.movie["header"]["swfVersion"], 6);
+    int blocks = 0;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag["type"] != "DoAction")
+            continue;
+        ++blocks;
+        const auto& decoded = tag["decoded"];
+        ASSERT_FALSE(decoded.empty());
+        ASSERT_EQ(decoded.back()["action"], "End") << tag.dump();
+        std::vector<int> positions = Positions(decoded);
+        std::set<int> starts(positions.begin(), positions.end());
+        for (size_t i = 0; i < decoded.size(); ++i) {
+            std::string action = decoded[i]["action"];
+            if (action != "If" && action != "Jump")
+                continue;
+            int target = positions[i] + 5 + decoded[i]["offset"].get<int>();
+            EXPECT_TRUE(starts.count(target)) << "block " << blocks << ": " << action << " at " << positions[i]
+                                              << " goes to " << target;
+        }
+    }
+    EXPECT_EQ(blocks, static_cast<int>(scripts.size()) + 1);  // and the closing Stop
+}
+
+}  // namespace
