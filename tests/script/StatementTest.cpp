@@ -243,3 +243,28 @@ TEST(StatementParser, FunctionKeywordAfterOtherCodeOnTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StatementParser, TextThatNoFormAcceptsIsAnError) {
+    auto result = ParseScript("x = 1;\n) y = 2;");
+    ASSERT_EQ(result.messages.size(), 1u);
+    EXPECT_EQ(result.messages[0], "Line 2: )\r\n\r\nexpecting a statement");
+}
+
+TEST(StatementParser, VeryLongChainsAreRefusedNotCrashedOn) {
+    std::string sum = "x = a";
+    for (int i = 0; i < 100000; ++i) sum += "+a";
+    std::string members = "x = a";
+    for (int i = 0; i < 100000; ++i) members += ".b";
+    for (const std::string& text : {sum, members}) {
+        auto result = ParseScript(text + ";");
+        ASSERT_EQ(result.messages.size(), 1u);
+        EXPECT_EQ(result.messages[0], "Line 1: script nested too deeply");
+    }
+    std::string ordinary = "x = a";
+    for (int i = 0; i < 1000; ++i) ordinary += "+a";
+    EXPECT_TRUE(ParseScript(ordinary + ";").messages.empty());
+}
+
+}  // namespace

@@ -37,6 +37,7 @@ void CJSCompiler::Parse(std::string_view text, bool showSuccess, ScriptMethod* s
     m_InsideInitClip = 0;
     m_Error = 0;
     m_Depth = 0;
+    m_ChainDepth = 0;
     CStreamString stream{std::string(text), m_Document, classHolder, scriptMethod};
     ParseProgram(stream);
     if (showSuccess && !m_Error) platform::AfxMessageBox(CompilerMessage(2068), platform::MB_OK);
@@ -59,11 +60,14 @@ void CJSCompiler::ParseProgram(CStreamString& stream) {
     stream.m_PackageSeen = 0;
     stream.m_PackageName.clear();
     stream.m_MainClassName.clear();
-    // A text that still holds tokens after a refused element stops here:
-    // the element parser returns false for it.
-    while (!m_Error) {
-        if (PeekToken(stream) == tok::End) break;
-        if (!ParseTopLevelElement(stream)) break;
+    m_SecondInitClip = 0;
+    while (!m_Error && PeekToken(stream) != tok::End) {
+        if (!ParseTopLevelElement(stream)) {
+            // Text that no form accepts is an error, not the end of the
+            // script: the rest would be dropped without a word.
+            if (!m_Error && !m_SecondInitClip) ReportError(2189);
+            break;
+        }
     }
 }
 
@@ -116,13 +120,24 @@ void CJSCompiler::MarkResultUnused(Cstmt* statement) {
     statement->Analyse(statement);
 }
 
+namespace {
+// Deeply nested text (thousands of brackets) would exhaust the stack while it
+// is parsed; a very deep tree would while it is walked or freed.
+constexpr int kMaxNesting = 400;
+constexpr int kMaxTreeDepth = 5000;
+}  // namespace
+
 bool CJSCompiler::EnterNesting() {
-    // Deeply nested text (thousands of brackets) would exhaust the stack.
-    constexpr int kMaxDepth = 400;
-    if (m_Depth >= kMaxDepth) {
+    if (m_Depth >= kMaxNesting || !CheckTreeDepth()) {
         ReportErrorText(m_CurrentLine, "script nested too deeply");
         return false;
     }
     ++m_Depth;
     return true;
+}
+
+bool CJSCompiler::CheckTreeDepth() {
+    if (m_Depth + m_ChainDepth <= kMaxTreeDepth) return true;
+    ReportErrorText(m_CurrentLine, "script nested too deeply");
+    return false;
 }

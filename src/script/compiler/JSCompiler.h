@@ -182,6 +182,12 @@ public:
     std::string m_CurrentLineText;
     // How deep the parsers are nested; deeper texts are refused, not crashed on.
     int m_Depth = 0;
+    // Links of the operator and suffix chains being parsed; with the nesting
+    // above it bounds the depth of the tree.
+    int m_ChainDepth = 0;
+    // Set when a second "#initclip" block ended the parse (not an error).
+    int m_SecondInitClip = 0;
+    bool CheckTreeDepth();
 
 private:
     friend class DepthGuard;

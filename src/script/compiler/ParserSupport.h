@@ -20,6 +20,26 @@ private:
     bool entered_;
 };
 
+// Counts the links of one operator or suffix chain (a + b + c, a.b[c].d):
+// each link deepens the tree by one, and a tree too deep to walk is refused.
+class ChainGuard {
+public:
+    explicit ChainGuard(CJSCompiler& compiler) : compiler_(compiler) {}
+    ~ChainGuard() { compiler_.m_ChainDepth -= links_; }
+    ChainGuard(const ChainGuard&) = delete;
+    ChainGuard& operator=(const ChainGuard&) = delete;
+    // False (the error reported) when the tree would be too deep.
+    bool Extend() {
+        ++links_;
+        ++compiler_.m_ChainDepth;
+        return compiler_.CheckTreeDepth();
+    }
+
+private:
+    CJSCompiler& compiler_;
+    int links_ = 0;
+};
+
 // Sets an int flag for its scope and restores the previous value.
 class FlagScope {
 public:

@@ -67,9 +67,11 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseCallExpression(CStreamString& stream) {
         expression = std::move(node);
     }
 
+    ChainGuard chain(*this);
     for (;;) {
         int token = PeekToken(stream);
         int suffixLine = m_LookAheadLine;
+        if (!chain.Extend()) return nullptr;
         if (token == '(') {
             arguments = ParseArguments(stream, &failed);
             if (failed) return nullptr;
@@ -313,7 +315,9 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseObjectLiteral(CStreamString& stream, in
 std::unique_ptr<Cexpr> CJSCompiler::ParseCaseLabel(CStreamString& stream) {
     auto label = ParsePrimaryExpression(stream);
     if (!label) return nullptr;
+    ChainGuard chain(*this);
     for (;;) {
+        if (!chain.Extend()) return nullptr;
         int token = PeekToken(stream);
         int line = m_LookAheadLine;
         if (token == '(') {

@@ -29,10 +29,12 @@ std::unique_ptr<Cexpr> BinaryLevel(CJSCompiler& compiler, CStreamString& stream,
                                    BuilderFor builderFor, unsigned missingRight) {
     auto left = (compiler.*operand)(stream);
     if (!left) return nullptr;
+    ChainGuard chain(compiler);
     for (;;) {
         int op = compiler.PeekToken(stream);
         Builder build = builderFor(op);
         if (!build) return left;
+        if (!chain.Extend()) return nullptr;
         CTokenValue value;
         int line;
         compiler.NextToken(stream, value, line);
@@ -257,9 +259,11 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
         if (!m_Error) ReportError(2190);
         return nullptr;
     }
+    ChainGuard chain(*this);
     for (;;) {
         int suffix = PeekToken(stream);
         if (suffix != '(' && suffix != '[' && suffix != '.') break;
+        if (!chain.Extend()) return nullptr;
         int suffixLine = m_LookAheadLine;
         if (suffix == '(') {
             bool failed = false;

@@ -166,7 +166,9 @@ bool CJSCompiler::IsXmlTarget(CStreamString& stream, const Cexpr& expression) {
 }
 
 std::unique_ptr<Cexpr> CJSCompiler::ParseMemberChain(CStreamString& stream, std::unique_ptr<Cexpr> expression) {
+    ChainGuard chain(*this);
     for (;;) {
+        if (!chain.Extend()) return nullptr;
         int token = PeekToken(stream);
         int line = m_LookAheadLine;
         if (token == '[') {

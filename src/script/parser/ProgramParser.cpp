@@ -68,6 +68,7 @@ bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
     if (kind == SK_INITCLIP) {
         if (m_InitClips.GetCount() > 0) {
             platform::AfxMessageBox(CompilerMessage(3340), platform::MB_OK);
+            m_SecondInitClip = 1;
             return false;
         }
         m_InitClips.Add(std::move(statement));
