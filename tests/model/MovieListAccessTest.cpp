@@ -6,6 +6,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/scene/Scene.h"
 #include "model/scene/SceneFrames.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/shape/ShapeParent.h"
 
 #include <gtest/gtest.h>
@@ -168,10 +169,23 @@ TEST(FrameCountCommands, OnlyTheCurrentSceneGrows)
 
     // Duplicate Last Frame copies the movie's last key frame whichever scene
     // is current, and puts the copies in the current scene.
-    m.movie.m_KeyFrames.GetAt(11)->SetTweensRaw(8);
+    CVKeyFrame* last = m.movie.m_KeyFrames.GetAt(11);
+    last->SetTweensRaw(8);
+    auto* definition = new CShapeParent("ball");
+    m.movie.AddShapeParent(definition);
+    auto* record = new ShapeWVByFrame;
+    record->SetShape(definition);
+    ASSERT_TRUE(last->AddShape(record));
+    record->Select();
     m.movie.DuplicateLastFrame(1);
     ASSERT_EQ(m.movie.GetKeyFrameCount(), 13);
-    EXPECT_EQ(m.movie.m_KeyFrames.GetAt(6)->m_Tweens, 8);
+    CVKeyFrame* copy = m.movie.m_KeyFrames.GetAt(6);
+    EXPECT_EQ(copy->m_Tweens, 8);
+    ASSERT_EQ(copy->GetShapeCount(), 1);
+    EXPECT_NE(copy->GetShapeAt(0), record);
+    EXPECT_EQ(copy->GetShapeAt(0)->GetShape(), definition);
+    EXPECT_FALSE(copy->GetShapeAt(0)->IsSelected());
+    EXPECT_TRUE(record->IsSelected());
     EXPECT_EQ(document.m_Scenes[0]->GetFrameCount(), 7);
 
     // Outside the dialog's range nothing changes.

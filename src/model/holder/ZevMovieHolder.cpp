@@ -27,6 +27,20 @@ CShapeParent* FindDefinitionHeldBy(const CZevMovie* movie, const CZevMovieHolder
     return nullptr;
 }
 
+// Calls `visit` with the holder of every clip defined in `movie`, in list order.
+template <class Visit>
+void ForEachChildHolder(const CZevMovie* movie, Visit visit)
+{
+    if (!movie)
+        return;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
+        CShapeParent* definition = movie->GetShapeParent(i);
+        if (definition && definition->IsSprite())
+            if (CZevMovieHolder* child = definition->GetMovieHolder())
+                visit(*child);
+    }
+}
+
 }  // namespace
 
 CZevMovieHolder::~CZevMovieHolder()
@@ -57,30 +71,15 @@ CZevMovie* CZevMovieHolder::Release()
 
 void CZevMovieHolder::LinkChildHolders()
 {
-    if (!m_Movie)
-        return;
-    for (int i = 0; i < m_Movie->GetShapeParentCount(); ++i) {
-        CShapeParent* definition = m_Movie->GetShapeParent(i);
-        if (!definition || !definition->IsSprite())
-            continue;
-        if (CZevMovieHolder* child = definition->GetMovieHolder()) {
-            child->m_ParentHolder = this;
-            child->LinkChildHolders();
-        }
-    }
+    ForEachChildHolder(m_Movie, [this](CZevMovieHolder& child) {
+        child.m_ParentHolder = this;
+        child.LinkChildHolders();
+    });
 }
 
 void CZevMovieHolder::UnlinkChildHolders()
 {
-    if (!m_Movie)
-        return;
-    for (int i = 0; i < m_Movie->GetShapeParentCount(); ++i) {
-        CShapeParent* definition = m_Movie->GetShapeParent(i);
-        if (!definition || !definition->IsSprite())
-            continue;
-        if (CZevMovieHolder* child = definition->GetMovieHolder())
-            child->m_ParentHolder = nullptr;
-    }
+    ForEachChildHolder(m_Movie, [](CZevMovieHolder& child) { child.m_ParentHolder = nullptr; });
 }
 
 void CZevMovieHolder::ReplaceMovie(CZevMovie* movie)
