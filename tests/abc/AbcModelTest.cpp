@@ -7,6 +7,7 @@
 #include "platform/Folders.h"
 #include "script/abc/AbcWriter.h"
 #include "script/abc/MethodInfo.h"
+#include "script/tree/Statements.h"
 
 using namespace abc;
 using abc_test::Hex;
@@ -221,6 +222,29 @@ TEST(AbcModel, ClassVariableModifiers) {
         EXPECT_EQ(v.m_bInternal, c.isInternal) << c.modifiers;
         EXPECT_EQ(v.m_bConst, c.isConst) << c.modifiers;
     }
+}
+
+TEST(AbcModel, ClassVariableSignatureComesFromItsFunction) {
+    Cfunction_declaration node;
+    node.parameterTypes = {"int", "Sprite"};
+    node.parameterTypePackages = {"", "flash.display"};
+    node.returnType = "String";
+    CClassVariable method("A", "p", "f", "public", 1);
+    method.m_pFunctionNode = &node;
+    std::string text;
+    EXPECT_EQ(method.GetParameterCount(), 2);
+    method.GetParameterType(1, text);
+    EXPECT_EQ(text, "Sprite");
+    method.GetParameterTypePackage(1, text);
+    EXPECT_EQ(text, "flash.display");
+    method.GetParameterType(2, text);
+    EXPECT_EQ(text, "");
+    method.GetReturnType(text);
+    EXPECT_EQ(text, "String");
+    CClassVariable field("A", "p", "x", "var", 0);
+    EXPECT_EQ(field.GetParameterCount(), 0);
+    field.GetReturnType(text);
+    EXPECT_EQ(text, "");
 }
 
 TEST(AbcModel, NameModelValues) {

@@ -1,6 +1,7 @@
 #include "script/abc/AbcTraits.h"
 
 #include "platform/Numbers.h"
+#include "script/tree/Statements.h"
 
 namespace {
 // Integer constants of the script language stay within this bound; others
@@ -65,4 +66,45 @@ CClassVariable::CClassVariable(std::string className, std::string package, std::
     m_bInternal = text.empty() || text == "const" || text == "static const" || Contains(text, "internal");
     m_bConst = Contains(text, "const");
     if (!m_bPrivate && !m_bProtected && !m_bInternal) m_bPublic = 1;
+}
+
+namespace {
+const Cfunction_declaration* Declaration(const Cfunction_general* node) {
+    return dynamic_cast<const Cfunction_declaration*>(node);
+}
+
+std::string At(const std::vector<std::string>& list, int index) {
+    return index >= 0 && index < static_cast<int>(list.size()) ? list[index] : std::string();
+}
+}  // namespace
+
+int CClassVariable::GetParameterCount() const {
+    const Cfunction_declaration* node = Declaration(m_pFunctionNode);
+    return node ? static_cast<int>(node->parameterTypes.size()) : 0;
+}
+
+void CClassVariable::GetParameterType(int index, std::string& text) const {
+    const Cfunction_declaration* node = Declaration(m_pFunctionNode);
+    text = node ? At(node->parameterTypes, index) : std::string();
+}
+
+void CClassVariable::GetParameterTypePackage(int index, std::string& text) const {
+    const Cfunction_declaration* node = Declaration(m_pFunctionNode);
+    text = node ? At(node->parameterTypePackages, index) : std::string();
+}
+
+// The syntax tree keeps no type arguments for parameters and return types.
+int CClassVariable::GetParameterTypeArgumentListCount() const { return 0; }
+void CClassVariable::GetParameterTypeArguments(int, std::vector<std::string>&) const {}
+void CClassVariable::GetParameterTypeArgumentPackages(int, std::vector<std::string>&) const {}
+int CClassVariable::GetReturnTypeArgumentCount() const { return 0; }
+void CClassVariable::GetReturnTypeArguments(std::vector<std::string>&) const {}
+void CClassVariable::GetReturnTypeArgumentPackages(std::vector<std::string>&) const {}
+
+void CClassVariable::GetReturnType(std::string& text) const {
+    text = m_pFunctionNode ? m_pFunctionNode->returnType : std::string();
+}
+
+void CClassVariable::GetReturnTypePackage(std::string& text) const {
+    text = m_pFunctionNode ? m_pFunctionNode->returnTypePackage : std::string();
 }

@@ -119,6 +119,20 @@ public:
     CClassVariable(std::string className, std::string package, std::string memberName, std::string modifiers,
                    int isFunction);
 
+    // The member's signature, read from its function node (0 or empty
+    // without one).
+    int GetParameterCount() const;
+    void GetParameterType(int index, std::string& text) const;
+    void GetParameterTypePackage(int index, std::string& text) const;
+    int GetParameterTypeArgumentListCount() const;
+    void GetParameterTypeArguments(int index, std::vector<std::string>& list) const;
+    void GetParameterTypeArgumentPackages(int index, std::vector<std::string>& list) const;
+    void GetReturnType(std::string& text) const;
+    void GetReturnTypePackage(std::string& text) const;
+    int GetReturnTypeArgumentCount() const;
+    void GetReturnTypeArguments(std::vector<std::string>& list) const;
+    void GetReturnTypeArgumentPackages(std::vector<std::string>& list) const;
+
     int m_bPrivate = 0;
     int m_bPublic = 0;
     int m_bProtected = 0;
