@@ -1,5 +1,7 @@
 #include "cli/Commands.h"
 
+#include "cli/InfoCommand.h"
+
 #include "common/VersionInfo.h"
 #include "platform/Resources.h"
 
@@ -53,6 +55,7 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands = {
         {"--version", "--version", "print the product name and version", PrintVersion},
         {"--help", "--help", "list what the command can do", PrintHelp},
+        {"info", "info FILE.zev", "open a document and print its summary as JSON", RunInfo},
     };
     return commands;
 }

@@ -18,6 +18,7 @@ class CShapeFont;
 class CShapeParent;
 class CSwfSound;
 class CTweenShape;
+class CRecordReader;
 class CVKeyFrame;
 class CZevDoc;
 class ShapeByFrame;
@@ -53,6 +54,19 @@ public:
     // The reader's eight reference bases, kept while a nested clip is read.
     CZevMovie* SaveReadBases(const CReadingState& state);
     void RestoreReadBases(CReadingState& state) const;
+    // The movie record's pairs after "$fnm$" (bodies in ZevMovieRecord.cpp);
+    // the movie is registered with the document under its save index.
+    int Load(CRecordReader& reader, CZevDoc& document);
+    // Queries of the list accessors (bodies in ZevMovieQueries.cpp).
+    int GetShapeParentNumber(const CShapeParent* definition) const;
+    int HasShapeParent(const CShapeParent* definition) const;
+    int RemoveShapeParent(const CShapeParent* definition);
+    int RemoveOutputFrame(const CVKeyFrame* frame);
+    int RemoveKeyFrame(const CVKeyFrame* frame);
+    int CanUndoInKeyFrame(int index) const;
+    int CanRedoInKeyFrame(int index) const;
+    int HasButton() const;
+    int GetPlayFrameCount() const;
 
     // ---- Counts ----
     int GetKeyFrameCount() const { return m_KeyFrames.GetSize(); }

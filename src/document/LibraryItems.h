@@ -1,0 +1,84 @@
+// The document-wide collections' entries: library wrappers that hold one use
+// of a shared object, and the swatches of the colour dialogs.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "model/Object.h"
+#include "model/gradient/Gradient.h"
+
+class CRecordReader;
+class CZevMovie;
+
+// A library movie clip or button: one use of the clip's timeline.
+class CLibMovieClip : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CLibMovieClip)
+    explicit CLibMovieClip(CZevMovie* movie) : m_Movie(movie) {}
+    CZevMovie* GetMovie() const { return m_Movie; }
+    // Set for the clips that come from the built-in component file.
+    int m_IsComponent = 0;
+    int m_ComponentKind = 0;
+
+private:
+    CZevMovie* m_Movie;
+};
+
+// Library sounds, bitmaps, binary items and fonts wrap an object of their
+// kind; the entry never owns it.
+class CLibItem : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CLibItem)
+    explicit CLibItem(CObject* item) : m_Item(item) {}
+    CObject* GetItem() const { return m_Item; }
+
+private:
+    CObject* m_Item;
+};
+
+class CLibSound : public CLibItem {
+public:
+    PELLWICK_RUNTIME_CLASS(CLibSound)
+    using CLibItem::CLibItem;
+};
+class CLibBitmap : public CLibItem {
+public:
+    PELLWICK_RUNTIME_CLASS(CLibBitmap)
+    using CLibItem::CLibItem;
+};
+class CLibBinary : public CLibItem {
+public:
+    PELLWICK_RUNTIME_CLASS(CLibBinary)
+    using CLibItem::CLibItem;
+};
+class CLibFont : public CLibItem {
+public:
+    PELLWICK_RUNTIME_CLASS(CLibFont)
+    using CLibItem::CLibItem;
+};
+
+// A solid swatch: "$ssam$", "$c$" colour, "$t$" transparency.
+class CSolidSample : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CSolidSample)
+    int Load(CRecordReader& reader);
+    uint32_t m_Color = 0;
+    int m_Transparency = 0;
+};
+
+// A gradient swatch: "$gsam$"; its gradient follows as a "$gsa$" record.
+class CGradientSample : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CGradientSample)
+    int Load(CRecordReader& reader);
+    CGradient* SetGradient(std::unique_ptr<CGradient> gradient)
+    {
+        m_Gradient = std::move(gradient);
+        return m_Gradient.get();
+    }
+    std::unique_ptr<CGradient> m_Gradient;
+};
+
+// The component kinds of the built-in clips, by clip name or linkage.
+int ComponentKindOfName(const std::string& name);

@@ -1,0 +1,314 @@
+// The program's one document: the main movie and every document-wide
+// collection, the settings the file header carries, and the services through
+// which tools, dialogs and the readers reach the timeline being edited. The
+// object lives for the whole run; File > New and File > Open refill it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/LibraryItems.h"
+#include "document/record/ReadingState.h"
+#include "model/DocumentHost.h"
+#include "model/TypedPtrArray.h"
+#include "model/scene/Scene.h"
+
+class ShapeByFrame;
+class CShapeParent;
+class CVKeyFrame;
+class CZevFile;
+class CZevMovie;
+class CZevMovieHolder;
+
+// The preferences a new document takes its stage from.
+struct CDocumentDefaults {
+    uint32_t m_MovieWidth = 550;
+    uint32_t m_MovieHeight = 300;
+    uint32_t m_FrameRate = 16;
+    int m_DefaultTweens = 6;
+    // The object library keeps its database in the application-data folder.
+    int m_ObjectLibrary = 1;
+};
+
+class CZevDoc : public CDocumentHost {
+public:
+    CZevDoc();
+    ~CZevDoc() override;
+    CZevDoc(const CZevDoc&) = delete;
+    CZevDoc& operator=(const CZevDoc&) = delete;
+
+    // ---- Document life ----
+    int OnNewDocument();
+    int OnOpenDocument(const std::filesystem::path& path);
+    int OpenDocumentFile(const std::filesystem::path& path);
+    void DeleteContents();
+    void ClearContents();
+    void StartUp();
+    // Reads the built-in component file into the library once.
+    int LoadComponentFile();
+    void SetModifiedFlag(int modified);
+    void SetModifiedFlag() override { SetModifiedFlag(1); }
+    int IsModified() const { return m_Modified; }
+    // 1 when `path` ends in a dot and exactly three characters equal to
+    // `extension`, ignoring case.
+    static int HasExtension(const std::string& path, const char* extension);
+    // The object library's database, made by the start-up when missing.
+    static std::filesystem::path LibraryDatabasePath();
+
+    // ---- Current movie access ----
+    CZevMovie* GetMovie() const { return m_MainMovie; }
+    CZevMovieHolder* GetCurrentMovieHolder() const { return m_CurrentHolder; }
+    void ClearCachedFrameIndexes() override { m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1; }
+    int GetDefaultTweens() const override { return m_DefaultTweens; }
+    CVKeyFrame* GetKeyFrame(int index) const;
+    CVKeyFrame* GetCurrentKeyFrame() const;
+    CShapeParent* GetShape(int index) const;
+    CShapeParent* FindShapeById(int key) const;
+    int NewObjectId();
+    int FindShapeFrameRange(const CShapeParent* definition, int& count, int& first, int& last) const;
+    int GetKeyFrameIndexOfFrame(int n) const;
+    int GetFrameOfKeyFrameIndex(int index) const;
+    int GetKeyFrameCount() const;
+    int GetOutputFrameCount() const;
+    int GetShapeParentCount() const;
+    int GetBonesParentCount() const;
+    int GetCharGlyphParentCount() const;
+    int GetSymbolGlyphParentCount() const;
+    int GetGlyphHolderCount() const;
+    int GetShapeFontCount() const;
+    int GetShapeBitmapCount() const;
+    int GetSoundCount() const;
+    int GetBufferShapeCount() const;
+    int GetBufferKeyFrameCount() const;
+    int IndexOfKeyFrame(const CVKeyFrame* frame) const;
+    int IndexOfShapeParent(const CShapeParent* definition) const;
+    int IndexOfBonesParent(const CShapeParent* definition) const;
+    int IndexOfCharGlyphParent(const CShapeParent* definition) const;
+    int IndexOfSymbolGlyphParent(const CShapeParent* definition) const;
+    int AddShapeParent(CShapeParent* definition);
+    int AddBonesParent(CShapeParent* definition);
+    int AddCharGlyphParent(CShapeParent* definition);
+    int AddSymbolGlyphParent(CShapeParent* definition);
+    void InsertKeyFrame(int index, CVKeyFrame* frame);
+    void AddKeyFrameAt(CVKeyFrame* frame, int index);
+    void SetKeyFrameAt(CVKeyFrame* frame, int index);
+    CVKeyFrame* AppendNewKeyFrame();
+    int RemoveKeyFrame(CVKeyFrame* frame);
+    void RenumberKeyFrames();
+    int SortShapeParentsByLevel();
+    int PurgeUnusedShapeParents();
+    // Purges the library clips' movies, then this movie and every movie
+    // nested in it.
+    int PurgeUnusedShapeParentsEverywhere(CZevMovie* movie);
+    int HasDuplicateInstanceNames() const;
+
+    // ---- Forwarders ----
+    int AddKeyFrame(CVKeyFrame* frame);
+    int AddOutputFrame(CVKeyFrame* frame);
+    int AddBufferShape(ShapeByFrame* record);
+    int AddBufferKeyFrame(CVKeyFrame* frame);
+    void ClearBufferShapes();
+    void ClearBufferKeyFrames();
+    void SetKeyFrameCount(int count);
+    void ResetTemplateSlots();
+    void ApplyTemplateSlot(int slot, int value1, int value2);
+    void SetAsideLibrary();
+    void RestoreLibrary();
+    int GetExportFontCount() const { return 0; }
+    int GetExportSoundCount() const { return 0; }
+    int GetExportBitmapCount() const { return 0; }
+
+    // ---- Scenes and frame ranges ----
+    bool UsesSceneFrames() const override;
+    int GetSceneCount() const override { return m_Scenes.GetSize(); }
+    CScene* GetScene(int index) const { return m_Scenes.GetAt(index); }
+    int IndexOfScene(const CScene* scene) const { return m_Scenes.Find(scene); }
+    void AddScene(CScene* scene);
+    void InsertScene(int index, CScene* scene);
+    int GetCopiedSceneCount() const { return m_CopiedScenes.GetSize(); }
+    CScene* GetCopiedScene(int index) const { return m_CopiedScenes.GetAt(index); }
+    int GetSceneStartFrame(int scene) const override;
+    int GetSceneEndFrame(int scene) const;
+    int GetCurSceneStartFrame() const;
+    int GetCurSceneEndFrame();
+    int GetFrameInCurScene() const;
+    int FindSceneOfFrame(int frame) const override;
+    int IsSceneStartFrame(int frame) const;
+    int IsSceneEndFrame(int frame) const;
+    int IsFirstFrameOfScene(const CVKeyFrame* frame, const CScene* scene) const;
+    int SceneContainsObject(const CShapeParent* definition, const CScene* scene) const;
+    int GetSceneFrameCount(int scene) const override;
+    void AddFramesToScene(int scene, int count) override;
+    // The name of a document's first scene: "Scene 1".
+    static std::string FirstSceneName();
+
+    // ---- Library and swatches ----
+    int GetLibMovieClipCount() const { return m_LibMovieClips.GetSize(); }
+    int GetLibSoundCount() const { return m_LibSounds.GetSize(); }
+    int GetLibBitmapCount() const { return m_LibBitmaps.GetSize(); }
+    int GetLibBinaryCount() const { return m_LibBinaries.GetSize(); }
+    int GetLibFontCount() const { return m_LibFonts.GetSize(); }
+    CLibMovieClip* GetLibMovieClip(int index) const { return m_LibMovieClips.GetAt(index); }
+    CLibSound* GetLibSound(int index) const { return m_LibSounds.GetAt(index); }
+    CLibBitmap* GetLibBitmap(int index) const { return m_LibBitmaps.GetAt(index); }
+    CLibBinary* GetLibBinary(int index) const { return m_LibBinaries.GetAt(index); }
+    CLibFont* GetLibFont(int index) const { return m_LibFonts.GetAt(index); }
+    // Each add ignores an entry whose object is listed already (the caller
+    // keeps it: the answer is 0); each remove answers 1 when the entry was
+    // listed.
+    int AddLibMovieClip(CLibMovieClip* entry);
+    int AddLibSound(CLibSound* entry);
+    int AddLibBitmap(CLibBitmap* entry);
+    int AddLibBinary(CLibBinary* entry);
+    int AddLibFont(CLibFont* entry);
+    int RemoveLibMovieClip(CLibMovieClip* entry);
+    int RemoveLibSound(CLibSound* entry);
+    int RemoveLibBitmap(CLibBitmap* entry);
+    int RemoveLibBinary(CLibBinary* entry);
+    int RemoveLibFont(CLibFont* entry);
+    bool IsLibraryMovie(const CZevMovie* movie) const;
+    int GetSolidSampleCount() const { return m_SolidSamples.GetSize(); }
+    int GetGradientSampleCount() const { return m_GradientSamples.GetSize(); }
+    CSolidSample* GetSolidSample(int index) const { return m_SolidSamples.GetAt(index); }
+    CGradientSample* GetGradientSample(int index) const { return m_GradientSamples.GetAt(index); }
+    void AddSolidSample(CSolidSample* sample, int index);
+    void AddGradientSample(CGradientSample* sample, int index);
+    CSolidSample* RemoveSolidSample(int index);
+    CGradientSample* RemoveGradientSample(int index);
+    void ReserveSolidSamples(int count);
+    void ReserveGradientSamples(int count);
+    int GetLabelFrameCount() const { return 0; }
+    int GetExportMovieCount() const { return static_cast<int>(m_ExportMovies.size()); }
+    int GetEasingEquationCount() const { return static_cast<int>(m_EasingEquations.size()); }
+    const std::string& GetEasingEquation(int index) const { return m_EasingEquations.at(index); }
+
+    // ---- Movie numbering while reading ----
+    void AddNumberedMovie(CZevMovie* movie) { m_NumberedMovies.push_back(movie); }
+    CZevMovie* FindNumberedMovie(int saveIndex) const;
+    int NextMovieNumber() { return ++m_MovieCounter; }
+    void RemoveMovieHolder(CZevMovieHolder* holder);
+
+    // ---- The reader's context ----
+    CReadingState& Reading() { return m_Reading; }
+    int GetReaderLine() const { return m_Reading.m_ReaderLine; }
+    const std::string& GetReaderClass() const { return m_Reading.m_ReaderClass; }
+    // Sets the eight index bases to 0 or to the current movie's list sizes.
+    void SetIndexBases(bool fromCurrentMovie);
+
+    // ---- Members ----
+    // Timelines.
+    CZevMovie* m_MainMovie = nullptr;
+    CZevMovieHolder* m_MainMovieHolder = nullptr;
+    int m_MovieCounter = 0;
+    int m_LibMovieCounter = 0;
+    std::vector<CZevMovie*> m_NumberedMovies;
+    std::vector<CZevMovie*> m_ExportMovies;
+    std::vector<CZevMovieHolder*> m_HolderList;
+    int m_NeedsMainMovie = 1;
+    int m_FirstLoad = 0;
+
+    // Scenes and frames.
+    CTypedPtrArray<CScene> m_Scenes;
+    CTypedPtrArray<CScene> m_CopiedScenes;
+    int m_CurrentScene = 0;
+    int m_SceneIndex2[2] = {0, 0};
+    int m_FrameIndexCache[2] = {-1, -1};
+    int m_PlayInterval = 0;
+
+    // Library, each list with its set-aside twin.
+    CTypedPtrArray<CLibMovieClip> m_LibMovieClips, m_AsideLibMovieClips;
+    CTypedPtrArray<CLibSound> m_LibSounds, m_AsideLibSounds;
+    CTypedPtrArray<CLibBitmap> m_LibBitmaps, m_AsideLibBitmaps;
+    CTypedPtrArray<CLibBinary> m_LibBinaries, m_AsideLibBinaries;
+    CTypedPtrArray<CLibFont> m_LibFonts, m_AsideLibFonts;
+    int m_ComponentsLoaded = 0;
+    int m_LoadingComponents = 0;
+
+    // Swatches, at most 36 of each kind.
+    static constexpr int kMaxSamples = 36;
+    CTypedPtrArray<CSolidSample> m_SolidSamples;
+    CTypedPtrArray<CGradientSample> m_GradientSamples;
+
+    // The 31 easing equations, by class name.
+    std::vector<std::string> m_EasingEquations;
+    int m_TemplateSlots[12][5] = {};
+
+    // Paths and names.
+    std::string m_DocumentFolder;
+    std::string m_DocumentLocation;
+    std::string m_SavePath;
+    std::string m_BackupPath;
+    std::string m_MovieTitle = "doc_zev";
+    std::string m_AlternateFolder;
+    std::string m_VersionCheckReason;
+
+    // Versions.
+    int m_FileVersion = kZevFormatVersion;
+    int m_LoadedVersion = 0;
+    int m_PreviousLoadedVersion = 0;
+
+    // Header settings.
+    uint32_t m_MovieWidth = 900;
+    uint32_t m_MovieHeight = 600;
+    uint32_t m_FrameRate = 24;
+    uint32_t m_BackgroundColor = 16777215;
+    std::string m_BackgroundImagePath;
+    int m_BackgroundImageX = 0;
+    int m_BackgroundImageY = 0;
+    int m_Quality = 90;
+    int m_JpegQuality = 90;
+    int m_WavBits = 4;
+    uint32_t m_FileMovieWidth = 0;
+    uint32_t m_FileMovieHeight = 0;
+    uint32_t m_FileBackgroundColor = 0;
+    // Document options.
+    std::string m_TextTemplateMode;
+    int m_Loop = 0;
+    int m_TransparentBackground = 0;
+    int m_AllowFullScreen = 0;
+    int m_MetaViewport = 1;
+    int m_EmbedScript = 0;
+    int m_AdvancedQualityFlag = 0;
+    int m_AdvancedJpegQuality = 95;
+    std::string m_FlashVars;
+    std::string m_MetadataTitle;
+    std::string m_MetadataDescription;
+    std::string m_SwfSubfolder;
+    int m_LoadFirst = 1;
+    int m_IncludeComponents6 = 0;
+    int m_IncludeComponents8 = 0;
+    int m_AdvancedExportFlag = 0;
+    int m_PkFlags[6] = {1, 1, 1, 1, 1, 1};
+    int m_AdvancedVersionFlag = 1;
+    std::string m_DocumentText;
+    int m_CompressSwf = 1;
+    int m_SwfVersion = -2;
+    int m_VarNameIsObjectName = 0;
+    int m_LocalPlaybackSecurity = 0;
+    int m_Html5Export = 0;
+    int m_Html5ExportOn = 0;
+    int m_Html5Setting = 0;
+    int m_UpSetting = 1;
+    int m_HasPreloader = 0;
+
+    // Transient state.
+    int m_SuppressModified = 0;
+    int m_Opening = 0;
+    int m_InParse = 0;
+    int m_BonesWarning = 0;
+    // Set once the start-up made the exporters and the database check ran.
+    int m_ExportersMade = 0;
+    CZevFile* m_ActiveReader = nullptr;
+    // The application has finished starting: opens run the start-up.
+    int m_AppStarted = 1;
+    CDocumentDefaults m_Defaults;
+
+private:
+    void MakeMainMovie();
+    void DeleteLibrary();
+    int ReadDocument(CZevFile& reader);
+
+    CReadingState m_Reading;
+};

@@ -1,0 +1,173 @@
+// File > Open: a ".zev" file becomes the document.
+#include <algorithm>
+#include <system_error>
+
+#include "document/DocumentMessages.h"
+#include "document/ZevDoc.h"
+#include "document/file/ZevFile.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+
+int CZevDoc::LoadComponentFile()
+{
+    const int count = m_LibMovieClips.GetSize();
+    const fs::path path = platform::ProgramFolder() / "Bin" / "vc8.zev";
+    m_LoadingComponents = 1;
+    int loaded = 0;
+    {
+        std::error_code error;
+        if (fs::is_regular_file(path, error)) {
+            CPreviewMovie reader(*this, path);
+            SetIndexBases(true);
+            loaded = reader.Parse();
+        }
+    }
+    m_LoadingComponents = 0;
+    if (!loaded) {
+        document::ShowDocMessage("Can't open components file");
+        return 0;
+    }
+    for (int i = count; i < m_LibMovieClips.GetSize(); ++i) {
+        CLibMovieClip* clip = m_LibMovieClips.GetAt(i);
+        if (!clip || !clip->GetMovie())
+            continue;
+        clip->m_IsComponent = 1;
+        clip->GetMovie()->m_IsComponentTimeline = 1;
+        if (const int kind = ComponentKindOfName(clip->GetMovie()->m_Linkage))
+            clip->m_ComponentKind = clip->GetMovie()->m_ComponentKind = kind;
+    }
+    if (m_CurrentMovie)
+        m_CurrentMovie->m_OutputFrames.DeleteAll();
+    // The component file's movie numbers are its own; the document's records
+    // refer to the document's movies only.
+    m_NumberedMovies.clear();
+    m_ComponentsLoaded = 1;
+    return 1;
+}
+
+int CZevDoc::OpenDocumentFile(const fs::path& given)
+{
+    std::error_code error;
+    fs::path path = fs::absolute(given, error);
+    if (error)
+        path = given;
+
+    m_Opening = 1;
+    m_AlternateFolder.clear();
+    m_DocumentText.clear();
+    m_VersionCheckReason.clear();
+    m_BonesWarning = 0;
+    m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1;
+    m_HolderList.clear();
+
+    const bool existed = !m_NeedsMainMovie;
+    if (!existed) {
+        m_FirstLoad = 1;
+        MakeMainMovie();
+    }
+    m_CurrentScene = 0;
+    m_SceneIndex2[0] = m_SceneIndex2[1] = 0;
+
+    fs::current_path(path.parent_path(), error);
+    if (error)
+        document::ShowDocMessage("couldn't set current working directory");
+
+    std::string title = path.stem().string() + "_zev";
+    std::erase(title, ' ');
+    m_MovieTitle = title;
+
+    if (!HasExtension(path.string(), "zev")) {
+        m_Opening = 0;
+        document::ShowDocString(document::IDS_ONLY_ZEV_OPEN,
+            "Only files with extension .zev can be opened with File > Open. Try one of the Import functions located "
+            "under File.");
+        return 0;
+    }
+    m_DocumentLocation = path.parent_path().string();
+    m_DocumentFolder = m_DocumentLocation + "/";
+
+    // The file is read and its container recognised before anything of the
+    // old document goes: a file that cannot be read leaves it as it was.
+    COpenFile reader(*this, path);
+    if (!reader.LoadText()) {
+        m_Opening = 0;
+        return 0;
+    }
+
+    if (existed)
+        AddAuditAction("Open Document");
+
+    DeleteContents();
+    SetModifiedFlag(0);
+
+    SetIndexBases(false);
+    m_InParse = 1;
+    CCurrentMovieGuard(*this).SwitchTo(m_MainMovieHolder);
+    m_SwfVersion = -2;
+
+    m_MainMovie->m_SaveId = 0;
+    m_LibMovieCounter = 0;
+    m_NumberedMovies.clear();
+
+    if (!m_ComponentsLoaded && !LoadComponentFile()) {
+        document::ShowDocMessage("Can't load AS1 component library");
+        m_Opening = m_InParse = 0;
+        return 0;
+    }
+    SetIndexBases(false);
+
+    m_ActiveReader = &reader;
+    const int read = reader.ParseText();
+    m_ActiveReader = nullptr;
+
+    m_Opening = 0;
+    m_InParse = 0;
+    CCurrentMovieGuard(*this).SwitchTo(m_MainMovieHolder);
+
+    if (m_Scenes.GetSize() == 0) {
+        auto* scene = new CScene(FirstSceneName());
+        scene->SetFrameCount(std::max(1, m_MainMovie->GetKeyFrameCount()));
+        AddScene(scene);
+    }
+
+    if (!read) {
+        document::ShowDocMessage("A problem was encountered in parsing the .zev file, near line " +
+            std::to_string(GetReaderLine()) + ", while loading class " + GetReaderClass());
+        if (existed) {
+            ClearContents();
+            AppendNewKeyFrame();
+            if (m_AppStarted)
+                StartUp();
+        }
+        return 0;
+    }
+
+    if (existed)
+        StartUp();
+    if (existed)
+        PurgeUnusedShapeParentsEverywhere(m_MainMovie);
+
+    m_PreviousLoadedVersion = m_LoadedVersion;
+    m_LoadedVersion = m_FileVersion;
+    m_Reading.m_LoadedVersion = m_FileVersion;
+
+    if (HasDuplicateInstanceNames())
+        document::ShowDocString(document::IDS_DUPLICATE_INSTANCE_NAMES,
+            "A button, imported swf, video, or dynamic text object has a name that is not unique. This may cause "
+            "problems in the exported swf. Use the Timeline to find the name duplication and rename objects. The "
+            "name may be present in the cut/copy clipboard which can be cleared using Edit > Clear Edit Buffer.");
+
+    m_NeedsMainMovie = 0;
+    m_MainMovie->RenumberKeyFrames();
+    m_HasPreloader = 0;
+    if (m_BonesWarning)
+        document::ShowDocString(document::IDS_BONES_CHANGED,
+            "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
+            "the orientation of the bones.");
+    return 1;
+}

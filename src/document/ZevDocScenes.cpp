@@ -1,0 +1,160 @@
+// Scenes cut the main movie's one key-frame list into consecutive ranges;
+// frame numbers here are positions in that list.
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+
+bool CZevDoc::UsesSceneFrames() const
+{
+    if (!m_CurrentMovie || !m_CurrentMovie->m_IsMainMovie)
+        return false;
+    return !(m_CurrentHolder && m_CurrentHolder->m_IsStateTimeline);
+}
+
+void CZevDoc::AddScene(CScene* scene)
+{
+    m_Scenes.Add(scene);
+}
+
+void CZevDoc::InsertScene(int index, CScene* scene)
+{
+    if (index == -1)
+        m_Scenes.Add(scene);
+    else
+        m_Scenes.InsertAt(index, scene);
+}
+
+int CZevDoc::GetSceneStartFrame(int scene) const
+{
+    if (!UsesSceneFrames())
+        return 0;
+    int start = 0;
+    for (int i = 0; i < scene; ++i)
+        start += m_Scenes.GetAt(i)->GetFrameCount();
+    return start;
+}
+
+int CZevDoc::GetSceneEndFrame(int scene) const
+{
+    if (!UsesSceneFrames())
+        return m_CurrentMovie ? m_CurrentMovie->GetKeyFrameCount() : 0;
+    return GetSceneStartFrame(scene) + m_Scenes.GetAt(scene)->GetFrameCount();
+}
+
+int CZevDoc::GetCurSceneStartFrame() const
+{
+    return GetSceneStartFrame(m_CurrentScene);
+}
+
+int CZevDoc::GetCurSceneEndFrame()
+{
+    const int frames = m_CurrentMovie ? m_CurrentMovie->GetKeyFrameCount() : 0;
+    if (!UsesSceneFrames())
+        return frames;
+    int sum = 0;
+    for (int i = 0; i <= m_CurrentScene; ++i)
+        sum += m_Scenes.GetAt(i)->GetFrameCount();
+    // A single scene always spans the whole movie.
+    if (m_Scenes.GetSize() == 1 && frames != sum) {
+        m_Scenes.GetAt(0)->SetFrameCount(frames);
+        return frames;
+    }
+    return sum;
+}
+
+int CZevDoc::GetFrameInCurScene() const
+{
+    return GetMainFrameState().m_CurrentFrame - GetCurSceneStartFrame();
+}
+
+int CZevDoc::FindSceneOfFrame(int frame) const
+{
+    if (!UsesSceneFrames())
+        return 0;
+    int start = 0;
+    for (int i = 0; i < m_Scenes.GetSize(); ++i) {
+        const int end = start + m_Scenes.GetAt(i)->GetFrameCount();
+        if (frame >= start && frame < end)
+            return i;
+        start = end;
+    }
+    return 0;
+}
+
+int CZevDoc::IsSceneStartFrame(int frame) const
+{
+    if (frame == 0)
+        return 1;
+    if (m_Scenes.GetSize() <= 1)
+        return 0;
+    int sum = 0;
+    for (int i = 0; i < m_Scenes.GetSize(); ++i) {
+        sum += m_Scenes.GetAt(i)->GetFrameCount();
+        if (sum == frame)
+            return 1;
+    }
+    return 0;
+}
+
+int CZevDoc::IsSceneEndFrame(int frame) const
+{
+    if (frame == 0 || m_Scenes.GetSize() == 0)
+        return 0;
+    int sum = 0;
+    for (int i = 0; i < m_Scenes.GetSize(); ++i) {
+        sum += m_Scenes.GetAt(i)->GetFrameCount();
+        if (sum == frame + 1)
+            return 1;
+    }
+    return 0;
+}
+
+int CZevDoc::IsFirstFrameOfScene(const CVKeyFrame* frame, const CScene* scene) const
+{
+    if (m_PlayInterval)
+        return 1;
+    if (!scene)
+        return 0;
+    const int index = m_CurrentMovie ? m_CurrentMovie->FindKeyFrame(frame) : -1;
+    int start = 0;
+    for (int i = 0; i < m_Scenes.GetSize(); ++i) {
+        if (m_Scenes.GetAt(i) == scene && start == index)
+            return 1;
+        start += m_Scenes.GetAt(i)->GetFrameCount();
+    }
+    return 0;
+}
+
+int CZevDoc::SceneContainsObject(const CShapeParent* definition, const CScene* scene) const
+{
+    if (m_PlayInterval)
+        return 1;
+    if (!scene || !m_CurrentMovie || m_CurrentMovie->GetKeyFrameCount() == 0)
+        return 0;
+    int start = 0;
+    for (int i = 0; i < m_Scenes.GetSize(); ++i) {
+        const CScene* s = m_Scenes.GetAt(i);
+        if (s == scene) {
+            for (int f = start; f < start + s->GetFrameCount(); ++f)
+                if (const CVKeyFrame* frame = m_CurrentMovie->GetKeyFrame(f); frame && frame->UsesDefinition(definition))
+                    return 1;
+            return 0;
+        }
+        start += s->GetFrameCount();
+    }
+    return 0;
+}
+
+int CZevDoc::GetSceneFrameCount(int scene) const
+{
+    return m_Scenes.GetAt(scene)->GetFrameCount();
+}
+
+void CZevDoc::AddFramesToScene(int scene, int count)
+{
+    if (scene >= 0 && scene < m_Scenes.GetSize())
+        m_Scenes.GetAt(scene)->SetFrameCount(m_Scenes.GetAt(scene)->GetFrameCount() + count);
+}

@@ -1,0 +1,96 @@
+// Brings a new or freshly read document into working order and makes sure the
+// object library's database exists.
+#include <sqlite3.h>
+
+#include <system_error>
+
+#include "document/DocumentMessages.h"
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kEasingEquations[] = {
+    "CLinearTween", "CEaseInQuad", "CEaseOutQuad", "CEaseInOutQuad", "CEaseInCubic", "CEaseOutCubic",
+    "CEaseInOutCubic", "CEaseInQuart", "CEaseOutQuart", "CEaseInOutQuart", "CEaseInQuint", "CEaseOutQuint",
+    "CEaseInOutQuint", "CEaseInSine", "CEaseOutSine", "CEaseInOutSine", "CEaseInExpo", "CEaseOutExpo",
+    "CEaseInOutExpo", "CEaseInCirc", "CEaseOutCirc", "CEaseInOutCirc", "CEaseInElastic", "CEaseOutElastic",
+    "CEaseInOutElastic", "CEaseInBack", "CEaseOutBack", "CEaseInOutBack", "CEaseInBounce", "CEaseOutBounce",
+    "CEaseInOutBounce",
+};
+
+constexpr const char* kCreateItems =
+    "create table items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
+    "description TEXT, comments TEXT, icon TEXT, created TEXT);";
+
+// Creates the database with its one table when the file is missing; an
+// existing database is never opened.
+void EnsureLibraryDatabase(const fs::path& database)
+{
+    std::error_code error;
+    if (fs::exists(database, error))
+        return;
+    fs::create_directories(database.parent_path(), error);
+    if (error) {
+        document::ShowDocMessage("Couldn't create database subdirectory in appdata");
+        return;
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, kCreateItems, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        document::ShowDocMessage(std::string(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)) + " (" +
+            std::to_string(rc) + ")");
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+fs::path CZevDoc::LibraryDatabasePath()
+{
+    const fs::path folder = platform::AppDataFolder();
+    if (folder.empty())
+        return {};
+    return folder / "database" / "library.db";
+}
+
+void CZevDoc::StartUp()
+{
+    m_ExportersMade = 1;
+    if (m_EasingEquations.empty())
+        m_EasingEquations.assign(std::begin(kEasingEquations), std::end(kEasingEquations));
+
+    CMainFrameState& frame = GetMainFrameState();
+    if (m_CurrentMovie)
+        m_CurrentMovie->m_FramesChanged = m_CurrentMovie->m_FrameListChanged = 1;
+
+    const int frames = m_CurrentMovie ? m_CurrentMovie->GetKeyFrameCount() : 0;
+    int end = frames;
+    if (UsesSceneFrames()) {
+        if (m_Scenes.GetSize() == 0) {
+            auto* scene = new CScene(FirstSceneName());
+            scene->SetFrameCount(frames);
+            AddScene(scene);
+        }
+        if (m_CurrentScene < 0 || m_CurrentScene >= m_Scenes.GetSize())
+            m_CurrentScene = 0;
+        end = m_Scenes.GetAt(m_CurrentScene)->GetFrameCount();
+    }
+    frame.m_NavMin = 1;
+    frame.m_NavMax = end;
+    m_FirstLoad = 0;
+    frame.m_CurrentFrame = 0;
+    frame.m_NavPos = 1;
+
+    if (m_Defaults.m_ObjectLibrary) {
+        const fs::path database = LibraryDatabasePath();
+        if (!database.empty())
+            EnsureLibraryDatabase(database);
+    }
+}

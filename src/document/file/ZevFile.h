@@ -1,0 +1,118 @@
+// The reader of ".zev" documents. One class reads the container, the header
+// and the body for every purpose; the variants answer what the read may
+// change and where key frames go.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+
+class CRecordReader;
+class CVKeyFrame;
+class CZevDoc;
+class CZevMovie;
+class CZevMovieHolder;
+class ShapeByFrame;
+
+class CZevFile {
+public:
+    CZevFile(CZevDoc& document, std::filesystem::path path);
+    virtual ~CZevFile() = default;
+    CZevFile(const CZevFile&) = delete;
+    CZevFile& operator=(const CZevFile&) = delete;
+
+    virtual bool AppliesHeader() const { return false; }
+    virtual bool IsPasteReader() const { return false; }
+
+    // The whole read: LoadText, then ParseText. 1 when the file was read.
+    int Parse();
+    // Opens the file and recognises its container: plain text beginning
+    // "$v$", or gzip, which is expanded in memory. Shows the message of a
+    // failure and answers 0; the document is not touched.
+    int LoadText();
+    // Reads the header and the body of the text LoadText took (or of `text`).
+    int ParseText();
+    int ParseText(std::string text);
+
+    // Passes over a key frame record's lines; 1 on success.
+    virtual int ParseKeyFrameDetails(CRecordReader& in);
+    // Restores the document's current movie after a failed read.
+    virtual void OnParseFailed();
+    virtual void AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame);
+    virtual void ReserveKeyFrames(int count);
+    // Makes, places and reads a key frame for "$kf$", or declines: `flag`
+    // stays 1 when declining fails the read.
+    virtual CVKeyFrame* ReadKeyFrame(CRecordReader& in, int& flag);
+
+    // Expanded text larger than this is refused as "Out of memory".
+    void SetTextLimit(size_t bytes) { m_TextLimit = bytes; }
+    const std::string& Text() const { return m_Text; }
+    CZevDoc& Document() const { return m_Doc; }
+
+protected:
+    // True when the current movie is the one that was current when the
+    // reader was made (the read is at its document's top level).
+    bool AtTopLevel() const;
+    // The open form of ReadKeyFrame.
+    CVKeyFrame* ReadKeyFrameInto(CRecordReader& in, int& flag, bool outputFrames);
+
+private:
+    int ParseHeader(CRecordReader& in);
+    int ParseOldPreloader(CRecordReader& in);
+    int ParseBody(CRecordReader& in);
+
+    CZevDoc& m_Doc;
+    std::filesystem::path m_Path;
+    CZevMovie* m_InitialMovie;
+    CZevMovieHolder* m_InitialHolder;
+    std::string m_Text;
+    bool m_TextLoaded = false;
+    size_t m_TextLimit = static_cast<size_t>(-1);
+};
+
+// File > Open: the file becomes the document.
+class COpenFile : public CZevFile {
+public:
+    using CZevFile::CZevFile;
+    bool AppliesHeader() const override { return true; }
+    int ParseKeyFrameDetails(CRecordReader&) override { return 1; }
+    void ReserveKeyFrames(int count) override;
+    CVKeyFrame* ReadKeyFrame(CRecordReader& in, int& flag) override;
+};
+
+// A preloader document read for an export: header and options are dropped.
+class CPreloaderFile : public COpenFile {
+public:
+    using COpenFile::COpenFile;
+    bool AppliesHeader() const override { return false; }
+    void ReserveKeyFrames(int) override {}
+};
+
+// A document read into a movie: its top-level frames go to the output frames.
+class CPreviewMovie : public COpenFile {
+public:
+    using COpenFile::COpenFile;
+    bool AppliesHeader() const override { return false; }
+    void ReserveKeyFrames(int) override {}
+    CVKeyFrame* ReadKeyFrame(CRecordReader& in, int& flag) override;
+};
+
+// The paste readers of the selection document.
+class CEditFile : public CZevFile {
+public:
+    using CZevFile::CZevFile;
+    bool IsPasteReader() const override { return true; }
+};
+
+class CIntermovieShapeEditFile : public CEditFile {
+public:
+    using CEditFile::CEditFile;
+    void AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame) override;
+    CVKeyFrame* ReadKeyFrame(CRecordReader& in, int& flag) override;
+};
+
+class CIntermovieFrameEditFile : public CEditFile {
+public:
+    using CEditFile::CEditFile;
+    CVKeyFrame* ReadKeyFrame(CRecordReader& in, int& flag) override;
+};

@@ -1,0 +1,439 @@
+// The body of a document: a flat run of records whose owners follow from
+// their order. The loop keeps the "current" objects the records read so far
+// leave behind and hands each record to the owner they name.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "document/DocumentMessages.h"
+#include "document/ZevDoc.h"
+#include "document/file/ZevFile.h"
+#include "document/record/RecordReader.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/motionpath/MotionPath.h"
+#include "model/movie/FrameGroup.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/Messages.h"
+
+namespace {
+
+// No list of a movie is presized beyond this many entries from one count.
+constexpr int kMaxListCount = 1 << 20;
+
+// Records of kinds this program does not read yet. A document holding one is
+// refused by name rather than misread.
+constexpr std::array kUnsupportedTags = {
+    // Sounds, bitmaps, binaries, fonts and their glyphs; frame sounds; the
+    // slider of a slide show.
+    "$slb$", "$mp3l$", "$blb$", "$dlb$", "$bflb$", "$flib$", "$fglp$", "$lgs$", "$s$", "$sound$", "$mp3$",
+    "$ogg$", "$b$", "$dvb$", "$reb$", "$fs$", "$framesound$", "$jssl$", "$jssi$",
+    // Shapes, vertices, glyphs and per-frame records; components, widgets and
+    // menus; effects, filters, parameters and actions.
+    "$3d1$", "$3d2$", "$3d3$", "$3d4$", "$3d5$", "$3dh$", "$ac3d$", "$acf$", "$alb$", "$all$", "$apm$", "$ar3d$",
+    "$as$", "$as3d$", "$ba3d$", "$bas$", "$baw$", "$bdyt$", "$bef$", "$bem$", "$bf3d$", "$bfsc$", "$bgo$",
+    "$bgur$", "$bi3d$", "$bipm$", "$bjs$", "$bjs5$", "$bl2$", "$blf$", "$bli$", "$blo$", "$blom$", "$blr$",
+    "$blt5$", "$blu$", "$blvr$", "$bo3d$", "$boms$", "$bop$", "$bpb$", "$bplm$", "$bplmtt$", "$bpm$", "$bpr$",
+    "$bs$", "$bsl$", "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$buf$", "$bulm$", "$cas$",
+    "$cbs$", "$cbx$", "$ch5$", "$charglyph$", "$chf$", "$cl3d$", "$clo$", "$cnv$", "$cp$", "$cpm$", "$cps$",
+    "$cro$", "$css$", "$ctg$", "$cwh$", "$cwo$", "$dcs$", "$def$", "$dems$", "$di3d$", "$dims$", "$dis$", "$div$",
+    "$dm$", "$dr3d$", "$dsf$", "$dvf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$f$", "$faf$",
+    "$fai$", "$fao$", "$fbd$", "$fbi$", "$fbo$", "$fcs$", "$fdi$", "$fgs$", "$fi3$", "$fla$", "$fli$", "$flms$",
+    "$fls$", "$flv$", "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$gh$", "$glf$",
+    "$glp$", "$glyphparent$", "$go$", "$gor$", "$grm$", "$gs$", "$gur$", "$he3d$", "$hi3d$", "$hil$", "$hp$",
+    "$htf$", "$in3d$", "$jgp$", "$jol3d$", "$jq5$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
+    "$jqt$", "$jqx$", "$js$", "$js5$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
+    "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", "$linevertex$",
+    "$linevertexbyframe$", "$lom$", "$lt5$", "$lv$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$", "$mg$",
+    "$mgp$", "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
+    "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$np$", "$npm$",
+    "$ns$", "$nsidedbyframe$", "$nsidedshape$", "$ntg$", "$ntgp$", "$ntp$", "$nts$", "$obs$", "$obx$", "$opm$",
+    "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$ps$", "$pu3d$", "$pw3d$",
+    "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
+    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$sbu$", "$scp$", "$scs$",
+    "$sdc$", "$sdr$", "$se$", "$sfv$", "$sg$", "$sgp$", "$sgs$", "$sh3d$", "$shapefont$", "$shapetext$",
+    "$shapewithhole$", "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$si3$", "$sims$", "$sj$", "$sk$", "$skb$",
+    "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
+    "$splinevertex$", "$splinevertexbyframe$", "$spms$", "$spn$", "$spp$", "$sps$", "$srt$", "$ssh$", "$sss$",
+    "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$sv$", "$svr$", "$sw3d$", "$swa$", "$swms$",
+    "$swp$", "$sws$", "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", "$textbyframe$", "$tfp$", "$tfs$",
+    "$tg$", "$tgp$", "$th5$", "$tic$", "$tii$", "$till$", "$tims$", "$tio$", "$tip$", "$to3d$", "$toi$", "$tp$",
+    "$tpm$", "$tpn$", "$tpr$", "$tr3d$", "$trb$", "$tre$", "$trf$", "$trs$", "$ts$", "$ts3d$", "$tu3d$", "$tw1$",
+    "$tw3d$", "$ulm$", "$upr$", "$van$", "$vgf$", "$w1ms$", "$w2ms$", "$w3ms$", "$wo4$", "$wpr$", "$zi$",
+    "$zims$", "$zm3d$", "$zmf$", "$zo$", "$zoms$", "$zr3d$", "$zy3d$",
+};
+
+bool IsUnsupportedTag(std::string_view line)
+{
+    return std::find(kUnsupportedTags.begin(), kUnsupportedTags.end(), line) != kUnsupportedTags.end();
+}
+
+// Document options: a tag and one value line each.
+enum class OptionKind { Flag, Integer, Text };
+struct Option {
+    const char* tag;
+    OptionKind kind;
+    int CZevDoc::*integer;
+    std::string CZevDoc::*text;
+};
+
+const Option* FindOption(std::string_view line)
+{
+    static const Option options[] = {
+        {"$loop$", OptionKind::Flag, &CZevDoc::m_Loop, nullptr},
+        {"$wm$", OptionKind::Flag, &CZevDoc::m_TransparentBackground, nullptr},
+        {"$fu$", OptionKind::Flag, &CZevDoc::m_AllowFullScreen, nullptr},
+        {"$mv$", OptionKind::Flag, &CZevDoc::m_MetaViewport, nullptr},
+        {"$eb$", OptionKind::Integer, &CZevDoc::m_EmbedScript, nullptr},
+        {"$j32$", OptionKind::Flag, &CZevDoc::m_AdvancedQualityFlag, nullptr},
+        {"$sjq$", OptionKind::Integer, &CZevDoc::m_AdvancedJpegQuality, nullptr},
+        {"$fva$", OptionKind::Text, nullptr, &CZevDoc::m_FlashVars},
+        {"$mdt$", OptionKind::Text, nullptr, &CZevDoc::m_MetadataTitle},
+        {"$mdd$", OptionKind::Text, nullptr, &CZevDoc::m_MetadataDescription},
+        {"$fol$", OptionKind::Text, nullptr, &CZevDoc::m_SwfSubfolder},
+        {"$ldf$", OptionKind::Flag, &CZevDoc::m_LoadFirst, nullptr},
+        {"$lcp$", OptionKind::Flag, &CZevDoc::m_IncludeComponents6, nullptr},
+        {"$lcp8$", OptionKind::Flag, &CZevDoc::m_IncludeComponents8, nullptr},
+        {"$ltg$", OptionKind::Flag, &CZevDoc::m_AdvancedExportFlag, nullptr},
+        {"$dt8$", OptionKind::Flag, &CZevDoc::m_AdvancedVersionFlag, nullptr},
+        {"$doc$", OptionKind::Text, nullptr, &CZevDoc::m_DocumentText},
+        {"$zc$", OptionKind::Flag, &CZevDoc::m_CompressSwf, nullptr},
+        {"$fv$", OptionKind::Integer, &CZevDoc::m_SwfVersion, nullptr},
+        {"$vo$", OptionKind::Integer, &CZevDoc::m_VarNameIsObjectName, nullptr},
+        {"$los$", OptionKind::Integer, &CZevDoc::m_LocalPlaybackSecurity, nullptr},
+        {"$h5e$", OptionKind::Integer, &CZevDoc::m_Html5Export, nullptr},
+        {"$h5p$", OptionKind::Integer, &CZevDoc::m_Html5Setting, nullptr},
+        {"$up$", OptionKind::Integer, &CZevDoc::m_UpSetting, nullptr},
+    };
+    for (const Option& option : options)
+        if (line == option.tag)
+            return &option;
+    return nullptr;
+}
+
+// "$pk1$" ... "$pk6$": the index, or -1.
+int PkFlagIndex(std::string_view line)
+{
+    if (line.size() == 5 && line.substr(0, 3) == "$pk" && line[3] >= '1' && line[3] <= '6' && line[4] == '$')
+        return line[3] - '1';
+    return -1;
+}
+
+// The movie list counts that follow a movie record, in their order.
+constexpr std::array<const char*, 8> kCountTags = {"$nso$", "$nbi$", "$ncp$", "$nfo$", "$ngp$", "$nho$", "$nbp$", "$nsp$"};
+
+void Reserve(CZevMovie& movie, int which, int count, const CReadingState& state)
+{
+    switch (which) {
+    case 0: movie.ReserveSounds(count, state); break;
+    case 1: movie.ReserveShapeBitmaps(count, state); break;
+    case 2: movie.ReserveCharGlyphParents(count, state); break;
+    case 3: movie.ReserveShapeFonts(count, state); break;
+    case 4: movie.ReserveSymbolGlyphParents(count, state); break;
+    case 5: movie.ReserveGlyphHolders(count, state); break;
+    case 6: movie.ReserveBonesParents(count, state); break;
+    default: movie.ReserveShapeParents(count, state); break;
+    }
+}
+
+// Passes over `lines` lines, counting each.
+void SkipLines(CRecordReader& in, int lines)
+{
+    std::string line;
+    for (int i = 0; i < lines; ++i)
+        in.ReadLine(line);
+}
+
+// The reading state of one body.
+struct BodyState {
+    CShapeParent* definition = nullptr;
+    ShapeByFrame* byFrame = nullptr;
+    CVKeyFrame* keyFrame = nullptr;
+    CGradient* gradient = nullptr;
+    CGradientSample* gradientSample = nullptr;
+    // The holder a library clip's timeline is read into, until "$mcel$".
+    CZevMovieHolder* libraryHolder = nullptr;
+    // A gradient whose swatch was not kept: read, then dropped.
+    std::unique_ptr<CGradient> droppedGradient;
+};
+
+}  // namespace
+
+int CZevFile::ParseBody(CRecordReader& in)
+{
+    CZevDoc& doc = m_Doc;
+    CReadingState& state = doc.Reading();
+    doc.m_TextTemplateMode.clear();
+    BodyState current;
+    CCurrentMovieGuard guard(doc);
+
+    // The library clip holder is the read's own until "$mcel$" hands the
+    // timeline to the library; a read that stops inside it gives it back.
+    struct HolderCleanup {
+        BodyState& current;
+        ~HolderCleanup()
+        {
+            if (CZevMovieHolder* holder = current.libraryHolder) {
+                holder->Release();
+                delete holder;
+            }
+        }
+    } cleanup{current};
+
+    auto switchTo = [&](CZevMovieHolder* holder) {
+        guard.SwitchTo(holder);
+        state.m_CurrentMovie = doc.m_CurrentMovie;
+    };
+
+    std::string line;
+    for (;;) {
+        state.m_CurrentMovie = doc.m_CurrentMovie;
+        if (!in.ReadLine(line)) {
+            document::ShowDocString(document::IDS_END_NOT_REACHED, "File is corrupted. End tag was not reached.");
+            return 0;
+        }
+        CZevMovie* movie = doc.m_CurrentMovie;
+        if (!movie)
+            return in.Fail("no timeline to read into in CZevFile");
+
+        if (line == "$end$" || line == "$endmovie$")
+            return 1;
+
+        if (const Option* option = FindOption(line)) {
+            if (option->kind == OptionKind::Text) {
+                std::string value = in.ReadText();
+                if (AppliesHeader())
+                    doc.*(option->text) = std::move(value);
+                continue;
+            }
+            const int value = in.ReadInt();
+            if (option->kind == OptionKind::Flag && value != 0 && value != 1)
+                return in.Fail("bad value for " + line);
+            if (AppliesHeader()) {
+                doc.*(option->integer) = value;
+                if (option->integer == &CZevDoc::m_Html5Export)
+                    doc.m_Html5ExportOn = value == 1 ? 1 : 0;
+            }
+            continue;
+        }
+        if (const int pk = PkFlagIndex(line); pk >= 0) {
+            const int value = in.ReadInt();
+            if (value != 0 && value != 1)
+                return in.Fail("bad value for " + line);
+            if (AppliesHeader())
+                doc.m_PkFlags[pk] = value;
+            continue;
+        }
+        if (line == "$rmode$") {
+            doc.m_TextTemplateMode = in.ReadText();
+            continue;
+        }
+
+        // ---- Samples ----
+        if (line == "$sam$") {
+            in.SetClass("CZevDoc");
+            int solid = 0, gradient = 0;
+            if (!in.Int(solid, "$nss$") || !in.Int(gradient, "$ngs$"))
+                return 0;
+            if (AppliesHeader()) {
+                // The lists keep 36 swatches; more reserved slots would only
+                // be trimmed again.
+                doc.ReserveSolidSamples(std::min(solid, CZevDoc::kMaxSamples));
+                doc.ReserveGradientSamples(std::min(gradient, CZevDoc::kMaxSamples));
+            }
+            continue;
+        }
+        if (line == "$ssam$") {
+            auto sample = std::make_unique<CSolidSample>();
+            if (!sample->Load(in))
+                return 0;
+            doc.AddSolidSample(sample.release(), -1);
+            continue;
+        }
+        if (line == "$gsam$") {
+            auto sample = std::make_unique<CGradientSample>();
+            if (!sample->Load(in))
+                return 0;
+            CGradientSample* placed = sample.release();
+            doc.AddGradientSample(placed, -1);
+            // A swatch past the 36th is deleted at once; its gradient is
+            // still read, then dropped.
+            current.gradientSample = doc.m_GradientSamples.Find(placed) >= 0 ? placed : nullptr;
+            continue;
+        }
+        if (line == "$gsa$") {
+            auto gradient = std::make_unique<CGradient>();
+            CGradient* target = gradient.get();
+            if (current.gradientSample)
+                current.gradientSample->SetGradient(std::move(gradient));
+            else
+                current.droppedGradient = std::move(gradient);
+            current.gradient = target;
+            if (!target->Load(in))
+                return 0;
+            continue;
+        }
+        if (line == "$esa$")
+            continue;
+
+        // ---- Scenes ----
+        if (line == "$sce$") {
+            auto scene = std::make_unique<CScene>();
+            if (!scene->Load(in))
+                return 0;
+            if (AppliesHeader())
+                doc.AddScene(scene.release());
+            continue;
+        }
+
+        // ---- Library clips ----
+        if (line == "$mcl$" || line == "$btl$") {
+            if (current.libraryHolder)
+                return in.Fail("library clip inside a library clip in CZevFile");
+            movie->SaveReadBases(state);
+            auto* clipMovie = new CZevMovie;
+            clipMovie->SetDocument(&doc);
+            clipMovie->m_IsMainMovie = 0;
+            auto* holder = new CZevMovieHolder(clipMovie);
+            holder->AddRef();
+            holder->m_IsStateTimeline = line == "$btl$" ? 1 : 0;
+            holder->SetParentHolder(doc.m_CurrentHolder);
+            current.libraryHolder = holder;
+            auto entry = std::make_unique<CLibMovieClip>(clipMovie);
+            if (doc.AddLibMovieClip(entry.get()))
+                entry.release();
+            switchTo(holder);
+            doc.SetIndexBases(true);
+            continue;
+        }
+        if (line == "$mcel$") {
+            CZevMovieHolder* holder = current.libraryHolder;
+            if (!holder || doc.m_CurrentHolder != holder)
+                return in.Fail("$mcel$ without its library clip in CZevFile");
+            switchTo(holder->GetParentHolder());
+            if (doc.m_CurrentMovie)
+                doc.m_CurrentMovie->RestoreReadBases(state);
+            current.libraryHolder = nullptr;
+            holder->Release();
+            delete holder;
+            continue;
+        }
+
+        // ---- Movie records and list counts ----
+        if (line == "$fnm$") {
+            // A movie record that fails stops the read: the rest of the file
+            // would be read out of step.
+            if (!movie->Load(in, doc))
+                return 0;
+            continue;
+        }
+        if (auto it = std::find(kCountTags.begin(), kCountTags.end(), line); it != kCountTags.end()) {
+            const int count = in.ReadInt();
+            if (count > kMaxListCount)
+                return in.Fail("bad value for " + line + " in CZevFile");
+            if (count > 0)
+                Reserve(*movie, static_cast<int>(it - kCountTags.begin()), count, state);
+            continue;
+        }
+        if (line == "$nfr$") {
+            const int count = in.ReadInt();
+            if (count > kMaxListCount)
+                return in.Fail("bad value for $nfr$ in CZevFile");
+            if (count > 0)
+                ReserveKeyFrames(count);
+            continue;
+        }
+
+        // ---- Key frames ----
+        if (line == "$kf$" || line == "$keyframe$") {
+            current.definition = nullptr;
+            int flag = 1;
+            current.keyFrame = ReadKeyFrame(in, flag);
+            if (!current.keyFrame && flag)
+                return 0;
+            current.byFrame = nullptr;
+            continue;
+        }
+        if (line == "$gf$" || line == "$groupframe$") {
+            auto* group = new CFrameGroup;
+            group->Init();
+            doc.AddKeyFrame(group);
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            if (!group->Load(in))
+                return 0;
+            continue;
+        }
+
+        // ---- Gradients and motion paths ----
+        if (line == "$gra$") {
+            current.gradient = nullptr;
+            if (!current.byFrame) {
+                SkipLines(in, 14);
+                continue;
+            }
+            return in.Fail("gradient of a per-frame record in CZevFile");
+        }
+        if (line == "$gbd$") {
+            if (!current.gradient) {
+                SkipLines(in, 6);
+                continue;
+            }
+            CGradientBand* band = current.gradient->AddBand(std::make_unique<CGradientBand>());
+            if (!band->Load(in))
+                return 0;
+            continue;
+        }
+        if (line == "$lmp$") {
+            if (!current.definition)
+                return in.Fail("motion path without its object in CZevFile");
+            auto* path = new CLinearMotionPath;
+            current.definition->SetMotionPath(path);
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            if (!path->Load(in))
+                return 0;
+            continue;
+        }
+
+        // ---- Nested timelines ----
+        if (line == "$mc$") {
+            in.SetClass("$mc$ in CZevFile");
+            CZevMovieHolder* holder = current.definition ? current.definition->GetMovieHolder() : nullptr;
+            if (!holder)
+                return in.Fail("$mc$ without a movie clip in CZevFile");
+            movie->SaveReadBases(state);
+            switchTo(holder);
+            doc.SetIndexBases(true);
+            continue;
+        }
+        if (line == "$mce$") {
+            in.SetClass("$mce$ in CZevFile");
+            CZevMovieHolder* holder = doc.m_CurrentHolder;
+            if (!holder || !holder->GetParentHolder() || holder == current.libraryHolder)
+                return in.Fail("$mce$ at the main movie's level in CZevFile");
+            switchTo(holder->GetParentHolder());
+            if (doc.m_CurrentMovie)
+                doc.m_CurrentMovie->RestoreReadBases(state);
+            continue;
+        }
+
+        in.SetClass("CZevFile");
+        if (IsUnsupportedTag(line))
+            return in.Fail("This version cannot read the record " + line +
+                " of this document yet; the document was not opened.");
+
+        const int answer = platform::AfxMessageBox(
+            "Unknown tag encountered: " + line + "\r\nDo you wish to continue reading the file?",
+            platform::MB_YESNO | platform::MB_ICONQUESTION);
+        if (answer != platform::IDYES)
+            return 0;
+        in.ReadLine(line);
+    }
+}
