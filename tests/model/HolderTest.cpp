@@ -112,6 +112,11 @@ TEST(MovieHolder, MovieHeldElsewhereSurvivesAndLosesTheLinks)
     EXPECT_EQ(nested->GetMovieHolder()->GetParentHolder(), nullptr);
     EXPECT_EQ(second->GetMovie(), movie);
 
+    // Replacing a movie by itself keeps it.
+    second->ReplaceMovie(movie);
+    EXPECT_EQ(movie->GetUseCount(), 1);
+    EXPECT_FALSE(movieDeleted);
+
     second->Release();
     delete second;
     EXPECT_TRUE(movieDeleted);

@@ -84,6 +84,9 @@ void CZevMovieHolder::UnlinkChildHolders()
 
 void CZevMovieHolder::ReplaceMovie(CZevMovie* movie)
 {
+    // Its own movie again: releasing first could delete the movie it keeps.
+    if (movie == m_Movie)
+        return;
     if (m_Movie) {
         m_Movie->Release();
         if (m_Movie->GetUseCount() == 0)
