@@ -6,7 +6,9 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -177,6 +179,44 @@ TEST(ShapeSelection, SelectionToTheFirstFrameSelectsTheMarkedDefinitionsThere)
     EXPECT_FALSE(records[1]->m_Selected);
     EXPECT_TRUE(records[3]->m_Selected);
     movie.DeleteContents();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShapeSelection, TreeImagesFollowTheDefinitionsKind)
+{
+    struct Case {
+        CShapeParent* definition;
+        int image, selected, groupImage, groupSelected;
+    };
+    CShapeButton button;
+    CShapeGifSprite gif;
+    CShapeImported3DSprite imported;
+    CShapeComboBox combo;
+    CShapeListBox list;
+    CShapeWindow window;
+    CTextField field;
+    ShapeWV vector;
+    const Case cases[] = {
+        {&button, 0, 0, 0, 0},         {&gif, 5, 29, 5, 29},     {&imported, 5, 30, 5, 30},
+        {&combo, 19, 19, 14, 14},      {&list, 18, 18, 14, 14},  {&window, 32, 32, 14, 14},
+        {&field, 6, 6, 6, 6},          {&vector, 14, 14, 14, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.definition->GetRuntimeClass());
+        ShapeWVByFrame record;
+        record.SetShape(c.definition);
+        int image = -1, selected = -1;
+        record.GetShapeTreeImages(image, selected);
+        EXPECT_EQ(image, c.image);
+        EXPECT_EQ(selected, c.selected);
+        record.GetGroupTreeImages(image, selected);
+        EXPECT_EQ(image, c.groupImage);
+        EXPECT_EQ(selected, c.groupSelected);
+        record.SetShape(nullptr);
+    }
 }
 
 }  // namespace

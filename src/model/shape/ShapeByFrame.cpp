@@ -605,3 +605,62 @@ int ShapeByFrame::Load(CRecordReader& reader)
     }
     return 1;
 }
+
+namespace {
+
+// One row of an image table: the first row whose kind test the definition
+// answers chooses the pair; without a match the pair is 14, 14.
+struct TreeImageRow {
+    bool (CShapeParent::*test)() const;
+    int image;
+    int selected;
+};
+
+template <size_t N>
+void PickTreeImages(const CShapeParent* definition, const TreeImageRow (&rows)[N], int& image, int& selectedImage)
+{
+    image = selectedImage = 14;
+    if (!definition)
+        return;
+    for (const TreeImageRow& row : rows)
+        if ((definition->*row.test)()) {
+            image = row.image;
+            selectedImage = row.selected;
+            return;
+        }
+}
+
+}  // namespace
+
+void ShapeByFrame::GetShapeTreeImages(int& image, int& selectedImage) const
+{
+    static const TreeImageRow rows[] = {
+        {&CShapeParent::IsButton, 0, 0},          {&CShapeParent::IsSwf, 4, 4},
+        {&CShapeParent::IsFlvSprite, 5, 5},       {&CShapeParent::IsGifSprite, 5, 29},
+        {&CShapeParent::IsImported3DSprite, 5, 30}, {&CShapeParent::IsTextField, 6, 6},
+        {&CShapeParent::IsText, 1, 1},            {&CShapeParent::IsScrollBar, 15, 15},
+        {&CShapeParent::IsPushButton, 16, 16},    {&CShapeParent::IsCheckBox, 17, 17},
+        {&CShapeParent::IsSlider, 21, 21},        {&CShapeParent::IsListBox, 18, 18},
+        {&CShapeParent::IsComboBox, 19, 19},      {&CShapeParent::IsScrollPane, 20, 20},
+        {&CShapeParent::IsSlideShow, 22, 22},     {&CShapeParent::IsMediaPlayer, 23, 23},
+        {&CShapeParent::IsColorPicker, 24, 24},   {&CShapeParent::IsDateChooser, 25, 25},
+        {&CShapeParent::IsKnob, 26, 26},          {&CShapeParent::IsRichTextEditor, 27, 27},
+        {&CShapeParent::IsSpectrumAnalyzer, 28, 28}, {&CShapeParent::IsMenu, 31, 31},
+        {&CShapeParent::IsTree, 32, 32},          {&CShapeParent::IsWindow, 32, 32},
+        {&CShapeParent::IsDiv, 33, 33},           {&CShapeParent::IsSprite, 3, 3},
+        {&CShapeParent::HasFillBitmap, 2, 2},
+    };
+    PickTreeImages(m_Shape, rows, image, selectedImage);
+}
+
+void ShapeByFrame::GetGroupTreeImages(int& image, int& selectedImage) const
+{
+    static const TreeImageRow rows[] = {
+        {&CShapeParent::IsButton, 0, 0},        {&CShapeParent::IsSwf, 4, 4},
+        {&CShapeParent::IsFlvSprite, 5, 5},     {&CShapeParent::IsGifSprite, 5, 29},
+        {&CShapeParent::IsImported3DSprite, 5, 30}, {&CShapeParent::IsSprite, 3, 3},
+        {&CShapeParent::IsTextField, 6, 6},     {&CShapeParent::IsText, 1, 1},
+        {&CShapeParent::HasFillBitmap, 2, 2},
+    };
+    PickTreeImages(m_Shape, rows, image, selectedImage);
+}

@@ -260,6 +260,12 @@ public:
     virtual ShapeByFrame* FindChildFor(const CShapeParent*) { return nullptr; }
     virtual CVertexParent* GetSingleSelectedPointParent() const { return nullptr; }
 
+    // ---- Tree images ----
+    // The image pair that the objects pane shows for the record, and the
+    // shorter choice of the group selection dialog.
+    void GetShapeTreeImages(int& image, int& selectedImage) const;
+    void GetGroupTreeImages(int& image, int& selectedImage) const;
+
     // ---- Non-virtual operations ----
     // The selection-handle size for the current zoom.
     int GetHandleSize() const;
