@@ -68,8 +68,8 @@ public:
     SwfDocument* document;
     int swfVersion;
 
-    // State shared by nested nodes.
-    int keepValue = 0;
+    // State shared by nested nodes. The register level rises around the
+    // arguments, items, indexes and comparisons whose stores keep a value.
     int registerLevel = -1;
     int inWith = 0;
     int lowercaseStrings = 0;
