@@ -482,3 +482,42 @@ TEST(KeyFrame, NeighboursOfTheNavigationBarPosition)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KeyFrame, ReplacingRecordsByDefinition)
+{
+    Fixture f;
+    auto* other = new ShapeWV("S2");
+    other->m_Level = 9;
+    f.definition->m_Level = 1;
+    f.movie.AddShapeParent(other);
+    CVKeyFrame* frame = f.AddFrame();
+    ShapeWVByFrame* first = f.Record();
+    frame->AddShape(first);
+
+    // A replacement record of the same definition takes the old one's slot.
+    ShapeWVByFrame* replacement = f.Record();
+    replacement->m_X = 7.0f;
+    ASSERT_TRUE(frame->ReplaceShape(replacement));
+    EXPECT_EQ(frame->GetShapeAt(0), replacement);
+    EXPECT_EQ(f.definition->GetUseCount(), 1);  // the old record was deleted
+    ShapeWVByFrame* stranger = f.Record(other);
+    EXPECT_FALSE(frame->ReplaceShape(stranger));
+
+    // A definition the frame does not show yet is inserted by level.
+    EXPECT_EQ(frame->ReplaceShapeOfDefinition(other, stranger), nullptr);
+    EXPECT_EQ(frame->GetShapeAt(1), stranger);
+    EXPECT_TRUE(frame->UsesDefinition(other));
+    // Without a replacement the record is taken out and handed back.
+    EXPECT_EQ(frame->ReplaceShapeOfDefinition(other, nullptr), stranger);
+    EXPECT_FALSE(frame->UsesDefinition(other));
+    EXPECT_TRUE(frame->IsShapeParentUnique(other));
+    delete stranger;
+
+    frame->DetachAllShapes();
+    EXPECT_EQ(frame->GetShapeCount(), 0);
+    delete replacement;
+}
+
+}  // namespace
