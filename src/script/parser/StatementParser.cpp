@@ -462,8 +462,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseLoopStatement(CStreamString& stream) {
         if (first == tok::Var || first == tok::Const) {
             NextToken(stream);
             vars = std::make_unique<Cvar_list>();
-            // At most 100 declarators are read, as a statement reads them.
-            while (vars->GetCount() < 100 && ReadDeclarator(stream, *vars, true, first == tok::Const, std::string())) {
+            while (ReadDeclarator(stream, *vars, true, first == tok::Const, std::string())) {
                 if (PeekToken(stream) != ',') break;
                 NextToken(stream);
                 if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(2185), nullptr;
