@@ -159,14 +159,42 @@ TEST(Avm1Bytes, WrongArgumentCountsOfBuiltinsAreErrors)
 
 TEST(Avm1Bytes, EventHandlers)
 {
-    EXPECT_EQ(Compile("on (release) {}", 6, nullptr, false, true), "00 00 08 00 00");
-    EXPECT_EQ(Compile("on (press, dragOver) {}", 6, nullptr, false, true), "00 00 A4 00 00");
+    EXPECT_EQ(Compile("on (release) {}", 6, nullptr, false, Handlers::Button), "00 00 08 00 00");
+    EXPECT_EQ(Compile("on (press, dragOver) {}", 6, nullptr, false, Handlers::Button), "00 00 A4 00 00");
+    EXPECT_EQ(Compile("on (rollOver) { play(); }", 6, nullptr, false, Handlers::Button), "00 00 01 00 06 00");
+    // Clip events: a 32-bit word from version 6 on, else 16 bits without the
+    // later events; the size counts from after its field to the end flag.
+    EXPECT_EQ(Compile("onClipEvent (enterFrame, press) { stop(); }", 6, nullptr, false, Handlers::Clip),
+              "02 04 00 00 02 00 00 00 07 00");
+    EXPECT_EQ(Compile("onClipEvent (enterFrame, press) { stop(); }", 5, nullptr, false, Handlers::Clip),
+              "02 00 02 00 00 00 07 00");
+    EXPECT_EQ(Compile("onClipEvent (construct) {}", 5, nullptr, false, Handlers::Clip), "01 00 01 00 00 00 00");
+    EXPECT_EQ(Compile("onClipEvent (keyPress) {}", 6, nullptr, false, Handlers::Clip), "00 00 02 00 02 00 00 00 00 00");
 }
 
 TEST(Avm1Bytes, RepeatedStringsGoThroughTheConstantPool)
 {
     EXPECT_EQ(Compile("a = a;", 6, nullptr, true), "88 04 00 01 00 61 00 96 02 00 08 00 96 02 00 08 00 1C 1D");
     EXPECT_EQ(Compile("a = b;", 6, nullptr, true), Seq({PushString("a"), PushString("b"), "1C 1D"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Avm1Bytes, IncludedFilesCompileInPlace)
+{
+    std::filesystem::path data = std::filesystem::path(PELLWICK_TEST_DATA) / "avm1";
+    std::string body = Seq({PushString("x"), PushInt(1), "1D", PushString("y"), PushInt(2), "1D"});  // 30 bytes
+    EXPECT_EQ(Compile("#include \"body.as\"\n", 6, nullptr, false, Handlers::None, data), body);
+    // Inside a function the included code counts in the function's size.
+    EXPECT_EQ(Compile("function f() {\n#include \"body.as\"\n}\n", 6, nullptr, false, Handlers::None, data),
+              Seq({"9B 06 00 66 00 00 00 1E 00", body}));
+    // A file that cannot be read is skipped; the script goes on.
+    EXPECT_EQ(Compile("#include \"absent.as\"\nz = 3;\n", 6, nullptr, false, Handlers::None, data),
+              Seq({PushString("z"), PushInt(3), "1D"}));
+    // A file that includes itself is read once.
+    EXPECT_EQ(Compile("#include \"loop.as\"\n", 6, nullptr, true, Handlers::None, data), "");
 }
 
 }  // namespace

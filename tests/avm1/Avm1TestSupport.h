@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,18 +30,25 @@ inline std::string Hex(const uint8_t* data, int count)
     return out;
 }
 
-// Compiles a frame script (or, with `button`, the on() handlers of a button
-// script) and gives the actions as hex bytes; strings stay inline unless
+enum class Handlers { None, Button, Clip };
+
+// Compiles a frame script (or the handlers of a button or movie-clip script) and gives the actions as hex bytes; strings stay inline unless
 // `pool` is set. An error gives "error: " and the message.
 inline std::string Compile(const std::string& script, int version = 6, SimpleSwfDocument* document = nullptr,
-                           bool pool = false, bool button = false)
+                           bool pool = false, Handlers handlers = Handlers::None,
+                           const std::filesystem::path& includeFolder = {})
 {
     platform::ScopedMessageRecorder messages;
     SimpleSwfDocument own;
     SimpleSwfDocument& doc = document ? *document : own;
     SimpleScriptDocument scriptDoc(version);
-    std::unique_ptr<CActionScriptCompiler> compiler =
-        button ? std::make_unique<CBtnActionScriptCompiler>(&scriptDoc) : std::make_unique<CActionScriptCompiler>(&scriptDoc);
+    std::unique_ptr<CActionScriptCompiler> compiler;
+    if (handlers == Handlers::Button)
+        compiler = std::make_unique<CBtnActionScriptCompiler>(&scriptDoc);
+    else if (handlers == Handlers::Clip)
+        compiler = std::make_unique<CSpriteActionScriptCompiler>(&scriptDoc);
+    else
+        compiler = std::make_unique<CActionScriptCompiler>(&scriptDoc);
     compiler->Parse(script);
     if (compiler->HasError())
         return "error: " + messages.LastText();
@@ -51,12 +59,12 @@ inline std::string Compile(const std::string& script, int version = 6, SimpleSwf
     writer.SetPosition(0);
     std::fill(writer.MutableBuffer(), writer.MutableBuffer() + 8, 0);
     writer.m_NoConstantPool = pool ? 0 : 1;
-    if (button) {
+    if (handlers != Handlers::None) {
         Avm1Generator generator(writer, version);
         for (int i = 0; i < compiler->GetStatementCount(); ++i)
             GenerateHandler(compiler->GetStatement(i), generator);
     } else {
-        GenerateFrameScript(*compiler, measuring, writer, version);
+        GenerateFrameScript(*compiler, measuring, writer, version, includeFolder);
     }
     std::string hex = Hex(writer.Buffer(), writer.m_Length);
     writer.Abort(1);

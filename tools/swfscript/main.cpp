@@ -3,6 +3,7 @@
 //
 //   swfscript [--trace-prelude] [--swf-version N] IN.as -o OUT.swf
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     }
     std::ostringstream text;
     text << file.rdbuf();
+    options.includeFolder = std::filesystem::absolute(input).parent_path();
     ScriptMovieResult result = WriteScriptMovie({text.str()}, options, output);
     if (result.failedScript >= 0) {
         std::cerr << "swfscript: " << input << " has errors; nothing written\n";

@@ -22,17 +22,21 @@ void GenerateLists(CJSCompiler& compiler, Avm1Generator& generator)
 }  // namespace
 
 Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuring, CExportSwf& writer,
-                                      int swfVersion)
+                                      int swfVersion, const std::filesystem::path& includeFolder)
 {
     Avm1CompileResult result;
     measuring.SetDocument(writer.GetDocument());
     writer.ResetConstantPool();
     if (!writer.m_NoConstantPool) {
         Avm1Generator first(measuring, swfVersion);
+        first.includeFolder = includeFolder;
+        first.scriptDocument = compiler.m_Document;
         GenerateLists(compiler, first);
         writer.WriteConstantPool();
     }
     Avm1Generator second(writer, swfVersion);
+    second.includeFolder = includeFolder;
+    second.scriptDocument = compiler.m_Document;
     GenerateLists(compiler, second);
     writer.ResetConstantPool();
     result.usesFlash6Script = second.usesFlash6Script;

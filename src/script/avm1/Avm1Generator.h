@@ -5,6 +5,7 @@
 // leave the stack as they found it.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,7 @@ class Citems;
 class Cstmt_list;
 class Cfunction_args;
 class Cvar_declaration;
+class ScriptDocument;
 
 class Avm1Generator {
 public:
@@ -73,6 +75,10 @@ public:
     int registerLevel = -1;
     int inWith = 0;
     int lowercaseStrings = 0;
+    // What "#include" needs: the folder relative names are read from, and
+    // the document its texts compile for.
+    std::filesystem::path includeFolder;
+    const ScriptDocument* scriptDocument = nullptr;
     // Features of later players the script used.
     bool usesFlash6Script = false;
     bool usesFlash7Script = false;
@@ -98,6 +104,7 @@ private:
     void Try(Cstmt* statement);
     void With(Cstmt* statement);
     void TellTarget(Cstmt* statement);
+    void Include(Cstmt* statement);
     void BreakOrContinue(bool isBreak);
 
     // Expressions (Avm1Expressions.cpp). `want` tells whether the value is
@@ -124,6 +131,7 @@ private:
     void Flash6Name(std::string_view name);
 
     std::vector<JumpTargets*> m_Targets;
+    std::vector<std::filesystem::path> m_Including;  // files being included, outermost first
 };
 
 // Compiles parsed frame-script lists into the writer: the constant pool from
@@ -133,5 +141,6 @@ struct Avm1CompileResult {
     bool usesFlash6Script = false;
     bool usesFlash7Script = false;
 };
+// "#include" reads relative names from `includeFolder`.
 Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuring, CExportSwf& writer,
-                                      int swfVersion);
+                                      int swfVersion, const std::filesystem::path& includeFolder = {});

@@ -89,6 +89,10 @@ void GenerateHandler(Cstmt* statement, Avm1Generator& g)
         w.WriteUI16(flags);
     w.WriteUI32(0);
     int start = g.Position();
+    // The record of a key-press event carries its key; the script names
+    // none, so the code 0 stands there to keep the record readable.
+    if (flags & 0x20000)
+        w.WriteUI8(0);
     g.StatementList(handler->body.get());
     w.WriteUI8(0);
     if (!w.m_IsMeasuringPass) {

@@ -65,7 +65,7 @@ ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, cons
             return result;
         }
         writer.BeginDoAction();
-        Avm1CompileResult compiled = GenerateFrameScript(compiler, measuring, writer, version);
+        Avm1CompileResult compiled = GenerateFrameScript(compiler, measuring, writer, version, options.includeFolder);
         writer.EndActionTag();
         result.usesFlash6Script |= compiled.usesFlash6Script;
         result.usesFlash7Script |= compiled.usesFlash7Script;

@@ -16,6 +16,8 @@ struct ScriptMovieOptions {
     // Each script is preceded by a trace of "#<number>" (with the prelude's
     // Trace action), so that one playing can report the scripts apart.
     bool markScripts = false;
+    // Where "#include" reads relative file names.
+    std::filesystem::path includeFolder;
 };
 
 struct ScriptMovieResult {

@@ -1,8 +1,15 @@
 // AVM1 code of statements: declarations, functions, blocks, control flow,
 // with and tellTarget.
+#include <algorithm>
+
 #include "export/swf/writer/ExportSwf.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "script/avm1/Avm1Codes.h"
 #include "script/avm1/Avm1Generator.h"
+#include "script/compiler/ActionScriptCompiler.h"
+#include "script/compiler/ScriptDocument.h"
 #include "script/tree/Expressions.h"
 
 using namespace avm1code;
@@ -120,6 +127,7 @@ void Avm1Generator::Statement(Cstmt* statement)
     case SK_TRY: Try(statement); return;
     case SK_WITH: With(statement); return;
     case SK_TELLTARGET: TellTarget(statement); return;
+    case SK_INCLUDE: Include(statement); return;
     case SK_INITCLIP:
         usesFlash6Script = true;
         StatementList(static_cast<Cstmt_initclip*>(statement)->body.get());
@@ -432,4 +440,53 @@ void Avm1Generator::TellTarget(Cstmt* statement)
     writer.WriteActionSetTarget(target);
     StatementList(node->body.get());
     writer.WriteActionSetTarget("");
+}
+
+void Avm1Generator::Include(Cstmt* statement)
+{
+    namespace fs = std::filesystem;
+    auto* node = static_cast<Cstmt_include*>(statement);
+    fs::path file = platform::MapPath(node->fileName);
+    if (file.is_relative() && !includeFolder.empty())
+        file = includeFolder / file;
+    std::string bytes;
+    // Both passes read the file; only the writing pass tells what failed.
+    bool tell = !writer.m_IsMeasuringPass;
+    if (!platform::ReadWholeFile(file, bytes)) {
+        if (tell)
+            platform::AfxMessageBox(platform::LoadString(2038) + " " + file.string());
+        return;
+    }
+    fs::path key = fs::weakly_canonical(file);
+    if (std::find(m_Including.begin(), m_Including.end(), key) != m_Including.end()) {
+        if (tell)
+            platform::AfxMessageBox("The file includes itself: " + file.string());
+        return;
+    }
+    // Lines end in "\r\n" between them; empty lines before the first text
+    // add nothing.
+    std::string text;
+    size_t start = 0;
+    while (start <= bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        std::string line = bytes.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
+        if (!text.empty())
+            text += "\r\n";
+        text += line;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    SimpleScriptDocument fallback(swfVersion);
+    CActionScriptCompiler compiler(scriptDocument ? scriptDocument : &fallback);
+    compiler.Parse(text);
+    if (compiler.HasError())
+        return;
+    m_Including.push_back(key);
+    for (int i = 0; i < compiler.GetFunctionCount(); ++i)
+        Statement(compiler.GetFunction(i));
+    for (int i = 0; i < compiler.GetStatementCount(); ++i)
+        Statement(compiler.GetStatement(i));
+    m_Including.pop_back();
 }
