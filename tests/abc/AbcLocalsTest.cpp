@@ -148,3 +148,98 @@ TEST(AbcLocals, MethodSignatureFromTheFunctionsVariables) {
     EXPECT_EQ(plain.m_ReturnType.m_nKind, 0);
     EXPECT_EQ(plain.m_ReturnType.m_strName, "*");
 }
+
+#include "export/swf/ExportSwfAbc.h"
+#include "export/swf/writer/ExportSwf.h"
+#include "script/tree/Expressions.h"
+
+namespace {
+
+CTokenValue Token(const std::string& text) {
+    CTokenValue token;
+    token.m_Text = text;
+    return token;
+}
+
+// Literals that emit themselves and convert to the type they are wanted as.
+class IntLiteral : public Cexpr_integer {
+public:
+    explicit IntLiteral(const std::string& text) : Cexpr_integer(1, Token(text)) {}
+    void GenerateAbc(CExportSwf& swf) override {
+        CAbcWriter& w = AbcWriterOf(swf);
+        w.EmitAbcOpInt(OP_pushbyte, std::stoi(value.m_Text));
+        if (expectedType == "Number") w.EmitAbcOp(OP_convert_d);
+    }
+};
+
+class FloatLiteral : public Cexpr_float {
+public:
+    explicit FloatLiteral(const std::string& text) : Cexpr_float(1, Token(text)) {}
+    void GenerateAbc(CExportSwf& swf) override { AbcWriterOf(swf).EmitAbcOpDouble(OP_pushdouble, 1.5); }
+};
+
+class Concatenation : public Cexpr {
+public:
+    int IsAdditive() const override { return 1; }
+    void GenerateAbc(CExportSwf& swf) override {
+        AbcWriterOf(swf).EmitAbcPushString("ab");
+        if (!expectedType.empty()) AbcWriterOf(swf).EmitAbcOp(OP_coerce_s);
+    }
+};
+
+class FixedTypes : public CAbcTypeQueries {
+public:
+    bool GetParameterTypes(const Cexpr*, std::vector<std::string>& n, std::vector<std::string>& p,
+                           std::vector<std::vector<std::string>>&, std::vector<std::vector<std::string>>&) override {
+        n = names;
+        p.assign(names.size(), "");
+        return !names.empty();
+    }
+    bool IsInstanceOfClass(const Cexpr* e, const std::string& type, const std::string&) override {
+        std::string staticType;
+        e->GetStaticType(staticType);
+        return staticType == type;
+    }
+    std::vector<std::string> names;
+};
+
+std::string Arguments(std::vector<std::string> types, std::vector<std::unique_ptr<Cexpr>> items,
+                      const char* function = "f") {
+    Citems arguments;
+    for (auto& item : items) arguments.Add(std::move(item));
+    FixedTypes types_;
+    types_.names = std::move(types);
+    CAbcPool pool;
+    CAbcWriter writer(pool);
+    writer.m_pTypeQueries = &types_;
+    CExportSwf swf;
+    CAbcWriterLink link(swf, writer);
+    writer.BeginMeasuringPass();
+    writer.EmitCallArguments(arguments.GetCount(), &arguments, nullptr, nullptr, function, 0);
+    return Hex(writer.GetBytes());
+}
+
+template <class... T>
+std::vector<std::unique_ptr<Cexpr>> List(std::unique_ptr<T>... items) {
+    std::vector<std::unique_ptr<Cexpr>> list;
+    (list.push_back(std::move(items)), ...);
+    return list;
+}
+
+}  // namespace
+
+TEST(AbcCallArguments, ArgumentsAreShapedTowardTheirParameters) {
+    // f(5, 5) with two int parameters reuses the first 5.
+    EXPECT_EQ(Arguments({"int", "int"}, List(std::make_unique<IntLiteral>("5"), std::make_unique<IntLiteral>("5"))),
+              "24 05 2A");
+    // With int and Number parameters the second 5 is pushed again as a Number.
+    EXPECT_EQ(Arguments({"int", "Number"}, List(std::make_unique<IntLiteral>("5"), std::make_unique<IntLiteral>("5"))),
+              "24 05 24 05 75");
+    // 0.0 for a Number parameter is pushbyte 0.
+    EXPECT_EQ(Arguments({"Number"}, List(std::make_unique<FloatLiteral>("0.0"))), "24 00");
+    EXPECT_EQ(Arguments({"Number"}, List(std::make_unique<FloatLiteral>("1.5"))).substr(0, 2), "2F");
+    // A String parameter given a + b is not coerced by the call.
+    EXPECT_EQ(Arguments({"String"}, List(std::make_unique<Concatenation>())), "2C 01");
+    // trace coerces nothing even without a parameter list.
+    EXPECT_EQ(Arguments({}, List(std::make_unique<IntLiteral>("7")), "trace"), "24 07");
+}

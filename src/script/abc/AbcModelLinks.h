@@ -9,6 +9,7 @@
 #include <vector>
 
 class CAbcWriter;
+class Cexpr;
 class Cfunction_general;
 class CClassHierarchy;
 class CInstanceTraits;
@@ -96,4 +97,18 @@ public:
     virtual void CompileFunctionMethod(CAbcWriter& writer, CScriptContainer& owner, int functionIndex) = 0;
     virtual void CompileClassConstructor(CAbcWriter& writer, CMethodInfoAS3& method) = 0;
     virtual void CompileClassMethod(CAbcWriter& writer, CMethodInfoAS3& method) = 0;
+};
+
+// What shaping call arguments asks of the expression layer.
+class CAbcTypeQueries {
+public:
+    virtual ~CAbcTypeQueries() = default;
+    // The declared parameter types of what `callee` calls, with each
+    // parameter's type arguments; false when unknown.
+    virtual bool GetParameterTypes(const Cexpr* callee, std::vector<std::string>& names,
+                                   std::vector<std::string>& packages,
+                                   std::vector<std::vector<std::string>>& typeArgNames,
+                                   std::vector<std::vector<std::string>>& typeArgPackages) = 0;
+    // The expression's static type is `type` of `package` or derives from it.
+    virtual bool IsInstanceOfClass(const Cexpr* expression, const std::string& type, const std::string& package) = 0;
 };

@@ -23,6 +23,7 @@ class CTraitsAS3;
 class CMethodInfoAS3;
 
 class CExportSwf;
+class Citems;
 
 class CAbcError : public std::runtime_error {
 public:
@@ -260,6 +261,15 @@ public:
     int GetNamespaceSetIndex(const std::string& className, const std::string& unitName,
                              const std::string& unitPackage, int kind) const;
     int GetPackageNamespaceSetIndex(const std::string& package);
+    // Pushes `count` call arguments, first to last, each shaped toward the
+    // callee's declared parameter type; emits no call.
+    void EmitCallArguments(int count, const Citems* arguments, const Cexpr* callee, const Cexpr* receiver,
+                           const char* functionName, int noCoercion);
+    // Gives an expression a wanted type; its lists are appended.
+    static void CopyWantedType(Cexpr& expression, const std::string& type, const std::string& package,
+                               const std::vector<std::string>& typeArgNames,
+                               const std::vector<std::string>& typeArgPackages, int force);
+
     // Locals by name, through the class holder being compiled.
     bool IsLocalName(const std::string& name, const Cfunction_general* scope) const;
     bool IsLocalVariable(const std::string& name, const Cfunction_general* scope) const {
@@ -296,6 +306,10 @@ public:
     int m_CodeStart = 0;
     // The class holder being compiled (not owned).
     const CAbcHolder* m_pClassHolder = nullptr;
+    // Answers about types for call arguments (not owned).
+    CAbcTypeQueries* m_pTypeQueries = nullptr;
+    // Set while a loop condition is written: repeated arguments are pushed again.
+    int m_bNoArgumentDup = 0;
 
 private:
     enum class Ref : uint8_t { Int, Uint, Double, NaN, Infinity, String, Namespace, Multiname, TypeName, Class,
