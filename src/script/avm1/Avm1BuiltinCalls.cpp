@@ -11,26 +11,12 @@
 #include "export/swf/writer/SwfDocument.h"
 #include "script/avm1/Avm1Codes.h"
 #include "script/avm1/Avm1Generator.h"
+#include "script/compiler/ParserSupport.h"
 #include "script/compiler/JSCompiler.h"
 
 using namespace avm1code;
 
 namespace {
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string Text(const Cexpr* expression)
-{
-    std::string text;
-    if (expression)
-        expression->GetSourceText(text);
-    return text;
-}
 
 bool In(std::string_view name, std::initializer_list<std::string_view> names)
 {
@@ -73,7 +59,7 @@ int MethodBits(const Cexpr* argument)
 {
     if (!argument || !argument->IsString())
         return 0;
-    std::string method = Lower(Text(argument));
+    std::string method = ToLowerAscii(Avm1SourceText(argument));
     return method == "post" ? 2 : method == "get" ? 1 : 0;
 }
 
@@ -94,10 +80,10 @@ void MethodOfThis(Avm1Generator& g, const Citems* arguments, const char* method)
 
 void CFlashObjectCall::Emit(Avm1Generator& g, bool want)
 {
-    std::string method = Lower(Text(callee->GetMemberPart()));
+    std::string method = ToLowerAscii(Avm1SourceText(callee->GetMemberPart()));
     g.Arguments(arguments.get(), LowercaseFirstArgument(method));
     g.Value(callee->GetObjectPart());
-    g.PushString(Text(callee->GetMemberPart()));
+    g.PushString(Avm1SourceText(callee->GetMemberPart()));
     g.Action(kCallMethod);
     if (!want)
         g.Action(kPop);
@@ -133,7 +119,7 @@ void CFlashPopCall::NoteFeatures(Avm1Generator& g, const std::string& method) co
 void CScriptUpdateAfterEvent::Emit(Avm1Generator& g, bool want)
 {
     g.PushZero();
-    g.PushString(Text(callee.get()));
+    g.PushString(Avm1SourceText(callee.get()));
     g.Action(kCallFunction);
     g.Action(kPop);
     NoValue(g, want);
@@ -196,7 +182,7 @@ void CScriptEval::Emit(Avm1Generator& g, bool want)
 void CScriptGetProperty::Emit(Avm1Generator& g, bool want)
 {
     g.ArgumentValue(Argument(0));
-    int index = Avm1Generator::PropertyIndex(Lower(Text(Argument(1))));
+    int index = Avm1Generator::PropertyIndex(ToLowerAscii(Avm1SourceText(Argument(1))));
     if (index == 0)
         g.PushZero();
     else
@@ -209,7 +195,7 @@ void CScriptGetProperty::Emit(Avm1Generator& g, bool want)
 void CScriptSetProperty::Emit(Avm1Generator& g, bool want)
 {
     g.ArgumentValue(Argument(0));
-    std::string name = Lower(Text(Argument(1)));
+    std::string name = ToLowerAscii(Avm1SourceText(Argument(1)));
     int index = Avm1Generator::PropertyIndex(name);
     // Only these properties can be set; any other name sets _x.
     static const int settable[] = {0, 1, 2, 3, 6, 7, 10, 13, 16, 17, 18};
@@ -262,17 +248,17 @@ void CScriptGoTo::Emit(Avm1Generator& g, bool want)
     if (count == 1) {
         Cexpr* frame = Argument(0);
         if (frame->IsInteger())
-            gotoFrame(std::max(LeadingNumber(Text(frame)) - 1, 0));
+            gotoFrame(std::max(LeadingNumber(Avm1SourceText(frame)) - 1, 0));
         else if (frame->IsString())
-            gotoFrame(labelFrame(Text(frame), 0));
+            gotoFrame(labelFrame(Avm1SourceText(frame), 0));
         else
             gotoExpression(frame);
     } else if (count == 2 && Argument(0)->IsString()) {
         Cexpr* frame = Argument(1);
-        std::string scene = Lower(Text(Argument(0)));
+        std::string scene = ToLowerAscii(Avm1SourceText(Argument(0)));
         int start = -1, first = 0;
         for (int s = 0; doc && s < doc->GetSceneCount(); ++s) {
-            if (Lower(doc->GetSceneName(s)) == scene) {
+            if (ToLowerAscii(doc->GetSceneName(s)) == scene) {
                 start = first;
                 break;
             }
@@ -283,9 +269,9 @@ void CScriptGoTo::Emit(Avm1Generator& g, bool want)
             for (int k = 0; k < start; ++k)
                 offset += framesOf(k);
             if (frame->IsInteger())
-                gotoFrame(std::max(LeadingNumber(Text(frame)) - 1 + offset, 0));
+                gotoFrame(std::max(LeadingNumber(Avm1SourceText(frame)) - 1 + offset, 0));
             else if (frame->IsString())
-                gotoFrame(labelFrame(Text(frame), start));
+                gotoFrame(labelFrame(Avm1SourceText(frame), start));
             else
                 gotoExpression(frame);
         }
@@ -323,7 +309,7 @@ void CScriptFSCommand::Emit(Avm1Generator& g, bool want)
     if (ArgumentCount() > 0) {
         std::string url = "FSCommand:";
         if (Argument(0)->IsString())
-            url += Text(Argument(0));
+            url += Avm1SourceText(Argument(0));
         g.PushString(url);
         if (ArgumentCount() > 1)
             g.ArgumentValue(Argument(1));
@@ -345,7 +331,7 @@ void CScriptLoadMovie::Emit(Avm1Generator& g, bool want)
         else if (target->IsString())
             g.Value(target);
         else if (target->IsInteger())
-            g.PushString("_level" + Text(target));
+            g.PushString("_level" + Avm1SourceText(target));
         else
             g.ArgumentValue(target);
         int flags = count == 1 ? 0 : 0x40;
@@ -364,9 +350,9 @@ void CScriptUnloadMovie::Emit(Avm1Generator& g, bool want)
         Cexpr* target = Argument(0);
         std::string path;
         if (target->IsString())
-            path = Text(target);
+            path = Avm1SourceText(target);
         else if (target->IsInteger())
-            path = "_level" + Text(target);
+            path = "_level" + Avm1SourceText(target);
         g.Action(kGetUrl);
         g.writer.WriteUI16(g.writer.GetStringLength("") + g.writer.GetStringLength(path) + 2);
         g.writer.WriteString("", 1);
@@ -380,7 +366,7 @@ void CScriptPrint::Emit(Avm1Generator& g, bool want)
     if (ArgumentCount() > 0) {
         std::string url = "print:";
         if (ArgumentCount() > 1 && Argument(1)->IsString())
-            url += "#" + Lower(Text(Argument(1)));
+            url += "#" + ToLowerAscii(Avm1SourceText(Argument(1)));
         g.PushString(url);
         g.ArgumentValue(Argument(0));
         GetUrl2(g, 0);
@@ -404,7 +390,7 @@ void CScriptLoadVariablesNum::Emit(Avm1Generator& g, bool want)
     if (ArgumentCount() >= 2) {
         g.ArgumentValue(Argument(0));
         if (Argument(1)->IsInteger())
-            g.PushString("_level" + Text(Argument(1)));
+            g.PushString("_level" + Avm1SourceText(Argument(1)));
         else
             g.ArgumentValue(Argument(1));
         int bits = ArgumentCount() > 2 ? MethodBits(Argument(2)) : 0;
@@ -422,7 +408,7 @@ void CScriptStartDrag::Emit(Avm1Generator& g, bool want)
         MethodOfThis(g, arguments.get(), "startdrag");
     } else {
         for (int i = count - 1; i >= 0; --i)
-            g.PushString(Text(Argument(i)));
+            g.PushString(Avm1SourceText(Argument(i)));
         g.Action(kStartDrag);
     }
     NoValue(g, want);
@@ -526,13 +512,13 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
     if (callee->IsObjectProperty()) {
         Cexpr* object = callee->GetObjectPart();
         if (object && object->IsIdentifier()) {
-            std::string objectName = Lower(Text(object));
-            std::string member = Text(callee->GetMemberPart());
+            std::string objectName = ToLowerAscii(Avm1SourceText(object));
+            std::string member = Avm1SourceText(callee->GetMemberPart());
             if (member.empty()) {
                 compiler.ReportError(3877);
                 return nullptr;
             }
-            member = Lower(member);
+            member = ToLowerAscii(member);
             if (objectName == "math") {
                 for (const GlobalFunction& f : kMath) {
                     if (member == f.name)
@@ -547,12 +533,12 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
                                         : Make<CMouseShow>(line, callee, arguments);
             }
         }
-        std::string member = Text(callee->GetMemberPart());
+        std::string member = Avm1SourceText(callee->GetMemberPart());
         if (member.empty()) {
             compiler.ReportError(3877);
             return nullptr;
         }
-        member = Lower(member);
+        member = ToLowerAscii(member);
         if (In(member, kValueMethods))
             return Make<CFlashNoPopCall>(line, callee, arguments);
         if (In(member, kPopMethods))
@@ -560,12 +546,12 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
         return userCall();
     }
     if (callee->IsIdentifier()) {
-        std::string name = Text(callee.get());
+        std::string name = Avm1SourceText(callee.get());
         if (name.empty()) {
             compiler.ReportError(3877);
             return nullptr;
         }
-        name = Lower(name);
+        name = ToLowerAscii(name);
         for (const GlobalFunction& f : kGlobals) {
             if (name == f.name)
                 return CountAllowed(f, count) ? f.make(line, callee, arguments) : nullptr;

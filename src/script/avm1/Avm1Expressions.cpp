@@ -10,27 +10,13 @@
 #include "script/avm1/Avm1BuiltinCalls.h"
 #include "script/avm1/Avm1Codes.h"
 #include "script/avm1/Avm1Generator.h"
+#include "script/compiler/ParserSupport.h"
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 
 using namespace avm1code;
 
 namespace {
-
-std::string Lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
-std::string SourceText(const Cexpr* expression)
-{
-    std::string text;
-    if (expression)
-        expression->GetSourceText(text);
-    return text;
-}
 
 bool IsMember(const Cexpr* e) { return e && e->IsObjectProperty() && !e->IsXmlAccess(); }
 bool IsIndex(const Cexpr* e) { return e && e->IsObjectArray(); }
@@ -65,7 +51,7 @@ const char* const kFlash6Names[] = {
 
 void Avm1Generator::Flash6Name(std::string_view name)
 {
-    std::string lower = Lower(std::string(name));
+    std::string lower = ToLowerAscii(std::string(name));
     for (const char* known : kFlash6Names) {
         if (lower == known)
             usesFlash6Script = true;
@@ -182,7 +168,7 @@ void Avm1Generator::Expression(Cexpr* e, bool want)
 
 void Avm1Generator::Identifier(Cexpr* e)
 {
-    std::string name = SourceText(e);
+    std::string name = Avm1SourceText(e);
     Flash6Name(name);
     int index = PropertyIndex(name);
     if (index >= 0) {
@@ -197,7 +183,7 @@ void Avm1Generator::Identifier(Cexpr* e)
 
 void Avm1Generator::Literal(Cexpr* e)
 {
-    std::string text = SourceText(e);
+    std::string text = Avm1SourceText(e);
     switch (e->kind) {
     case EK_INTEGER: {
         // Numbers beyond 32 bits keep their value as a double.
@@ -213,7 +199,7 @@ void Avm1Generator::Literal(Cexpr* e)
     case EK_FLOAT: PushDouble(platform::ParseDoubleC(text)); break;
     case EK_STRING:
         if (lowercaseStrings && swfVersion < 7)
-            text = Lower(text);
+            text = ToLowerAscii(text);
         PushString(text);
         break;
     case EK_TRUE: writer.PushBoolean(1); break;
@@ -306,7 +292,7 @@ void Avm1Generator::Conditional(Cexpr* e, bool want)
 
 void Avm1Generator::MemberName(Cexpr* member)
 {
-    std::string name = SourceText(member);
+    std::string name = Avm1SourceText(member);
     if (member && !member->IsIdentifier() && !member->IsString()) {
         Value(member);
         return;
@@ -320,8 +306,8 @@ void Avm1Generator::MemberRead(Cexpr* e)
     Cexpr* object = e->GetObjectPart();
     Cexpr* member = e->GetMemberPart();
     if (object && object->IsIdentifier()) {
-        std::string objectName = Lower(SourceText(object));
-        std::string memberName = Lower(SourceText(member));
+        std::string objectName = ToLowerAscii(Avm1SourceText(object));
+        std::string memberName = ToLowerAscii(Avm1SourceText(member));
         if (objectName == "stage" && (memberName == "align" || memberName == "height" || memberName == "width" ||
                                       memberName == "scalemode" || memberName == "showmenu" ||
                                       memberName == "onresize"))
@@ -360,7 +346,7 @@ void Avm1Generator::PathString(Cexpr* e)
         Action(kStringAdd);
         return;
     }
-    std::string name = SourceText(e);
+    std::string name = Avm1SourceText(e);
     PushString(name);
     Flash6Name(name);
 }
@@ -383,7 +369,7 @@ void Avm1Generator::Assignment(Cexpr* e, bool want)
     if (IsMember(target)) {
         Cexpr* object = target->GetObjectPart();
         if (object && object->IsIdentifier()) {
-            std::string name = Lower(SourceText(object));
+            std::string name = ToLowerAscii(Avm1SourceText(object));
             if (name == "stage" || name == "sharedobject" || name == "_global")
                 usesFlash6Script = true;
         }
@@ -411,7 +397,7 @@ void Avm1Generator::Assignment(Cexpr* e, bool want)
         PushKept(want);
         return;
     }
-    std::string text = SourceText(target);
+    std::string text = Avm1SourceText(target);
     int property = target && target->IsIdentifier() ? PropertyIndex(text) : -1;
     if (property < 0 || inWith) {
         auto pushName = [&] {
@@ -470,7 +456,7 @@ void Avm1Generator::Update(Cexpr* operand, bool increment, bool postfix, bool wa
         change();
         Action(kSetMember);
     } else {
-        std::string name = SourceText(operand);
+        std::string name = Avm1SourceText(operand);
         int property = operand && operand->IsIdentifier() ? PropertyIndex(name) : -1;
         if (property >= 0) {
             PushString("");
@@ -508,7 +494,7 @@ void Avm1Generator::Unary(Cexpr* e, bool want)
                 MemberName(operand->GetMemberPart());
             Action(kDelete);
         } else {
-            PushString(SourceText(operand));
+            PushString(Avm1SourceText(operand));
             Action(kDelete2);
         }
         break;
@@ -592,18 +578,18 @@ void Avm1Generator::Construction(Cexpr* e, bool want)
         MemberName(classExpr->GetMemberPart());
         Action(kNewMethod);
         usesFlash6Script = true;
-        if (Lower(SourceText(classExpr->GetObjectPart())) == "textfield" &&
-            Lower(SourceText(classExpr->GetMemberPart())) == "stylesheet")
+        if (ToLowerAscii(Avm1SourceText(classExpr->GetObjectPart())) == "textfield" &&
+            ToLowerAscii(Avm1SourceText(classExpr->GetMemberPart())) == "stylesheet")
             usesFlash7Script = true;
     } else if (IsIndex(classExpr)) {
         Value(classExpr->GetObjectPart());
         Value(classExpr->GetMemberPart());
         Action(kNewMethod);
     } else if (classExpr && classExpr->IsIdentifier()) {
-        std::string name = SourceText(classExpr);
+        std::string name = Avm1SourceText(classExpr);
         PushString(name);
         Action(kNewObject);
-        std::string lower = Lower(name);
+        std::string lower = ToLowerAscii(name);
         if (lower == "textformat" || lower == "loadvars")
             usesFlash6Script = true;
         if (lower == "contextmenu" || lower == "contextmenuitem" || lower == "moviecliploader" ||
@@ -624,10 +610,10 @@ void Avm1Generator::Call(Cexpr* e, bool want)
     Cexpr* callee = e->GetCallee();
     std::string text;
     if (IsMember(callee))
-        text = SourceText(callee->GetObjectPart()) + "." + SourceText(callee->GetMemberPart());
+        text = Avm1SourceText(callee->GetObjectPart()) + "." + Avm1SourceText(callee->GetMemberPart());
     else
-        text = SourceText(callee);
-    std::string lower = Lower(text);
+        text = Avm1SourceText(callee);
+    std::string lower = ToLowerAscii(text);
     bool lowercaseFirst = lower == "createtextfield" || lower == "createemptymovieclip";
     Arguments(e->GetArguments(), lowercaseFirst);
     if (IsMember(callee)) {

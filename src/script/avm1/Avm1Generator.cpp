@@ -6,6 +6,7 @@
 
 #include "export/swf/writer/ExportSwf.h"
 #include "script/avm1/Avm1Codes.h"
+#include "script/tree/Tree.h"
 
 using namespace avm1code;
 
@@ -108,4 +109,12 @@ void Avm1Generator::PushPropertyIndex(int index)
         PushZero();
     else
         PushInteger(index);
+}
+
+std::string Avm1SourceText(const Cexpr* expression)
+{
+    std::string text;
+    if (expression)
+        expression->GetSourceText(text);
+    return text;
 }

@@ -134,6 +134,10 @@ private:
     std::vector<std::filesystem::path> m_Including;  // files being included, outermost first
 };
 
+// The source text of a literal or name (see Cexpr::GetSourceText); empty
+// for none.
+std::string Avm1SourceText(const Cexpr* expression);
+
 // Compiles parsed frame-script lists into the writer: the constant pool from
 // a measuring pass, then every top-level function and statement.
 class CJSCompiler;
