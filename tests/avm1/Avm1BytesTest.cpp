@@ -147,6 +147,20 @@ TEST(Avm1Bytes, PlayerCommands)
         EXPECT_EQ(Compile(c.script, 6, &doc), c.bytes) << c.script;
 }
 
+TEST(Avm1Bytes, InstanceNamesAndStoredIndexesAreLowerCasedBeforeVersion7)
+{
+    for (int version : {6, 7}) {
+        bool lower = version < 7;
+        EXPECT_EQ(Compile("createEmptyMovieClip(\"Holder\", 1);", version),
+                  Seq({PushInt(1), PushString(lower ? "holder" : "Holder"), PushInt(2),
+                       PushString(lower ? "createemptymovieclip" : "createEmptyMovieClip"), "3D 17"}));
+        EXPECT_EQ(Compile("a[\"Key\"] = 1;", version),
+                  Seq({PushString("a"), "1C", PushString(lower ? "key" : "Key"), PushInt(1), "4F"}));
+        EXPECT_EQ(Compile("x = a[\"Key\"];", version),
+                  Seq({PushString("x"), PushString("a"), "1C", PushString("Key"), "4E 1D"}));
+    }
+}
+
 TEST(Avm1Bytes, WrongArgumentCountsOfBuiltinsAreErrors)
 {
     for (const char* script : {"play(1);", "gotoAndStop();", "fscommand(cmd);", "Math.random(5);", "Math.PI();",
