@@ -87,6 +87,11 @@ std::string CZevDoc::FirstSceneName()
 
 void CZevDoc::MakeMainMovie()
 {
+    // A first open that failed made it already.
+    if (m_MainMovie) {
+        CCurrentMovieGuard(*this).SwitchTo(m_MainMovieHolder);
+        return;
+    }
     m_MainMovie = new CZevMovie;
     m_MainMovie->m_IsMainMovie = 1;
     m_MainMovie->SetDocument(this);

@@ -43,6 +43,9 @@ public:
     int OnNewDocument();
     int OnOpenDocument(const std::filesystem::path& path);
     int OpenDocumentFile(const std::filesystem::path& path);
+    // Opens a document from the bytes of its file: plain or gzip text whose
+    // expansion may not pass `limit` bytes.
+    int OpenDocumentText(std::string data, size_t limit = static_cast<size_t>(-1));
     void DeleteContents();
     void ClearContents();
     void StartUp();
@@ -308,7 +311,9 @@ public:
 private:
     void MakeMainMovie();
     void DeleteLibrary();
-    int ReadDocument(CZevFile& reader);
+    // The open after the file's text is known to be readable: the old
+    // content goes and the text is read.
+    int ReadOpenedFile(CZevFile& reader, bool existed);
 
     CReadingState m_Reading;
 };

@@ -99,6 +99,25 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
         return 0;
     }
 
+    return ReadOpenedFile(reader, existed);
+}
+
+int CZevDoc::OpenDocumentText(std::string data, size_t limit)
+{
+    const bool existed = !m_NeedsMainMovie;
+    if (!existed) {
+        m_FirstLoad = 1;
+        MakeMainMovie();
+    }
+    COpenFile reader(*this, "document.zev");
+    reader.SetTextLimit(limit);
+    if (!reader.LoadData(std::move(data)))
+        return 0;
+    return ReadOpenedFile(reader, existed);
+}
+
+int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
+{
     if (existed)
         AddAuditAction("Open Document");
 

@@ -112,6 +112,11 @@ int CZevFile::LoadText()
         ShowDocString(document::IDS_COULD_NOT_OPEN, "Could not open the file");
         return 0;
     }
+    return LoadData(std::move(data));
+}
+
+int CZevFile::LoadData(std::string data)
+{
     switch (RecogniseContainer(data)) {
     case Container::Unknown:
         ShowDocString(document::IDS_UNKNOWN_COMPRESSION, "Zev file is compressed but compression format is unknown.");

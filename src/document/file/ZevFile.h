@@ -30,6 +30,8 @@ public:
     // "$v$", or gzip, which is expanded in memory. Shows the message of a
     // failure and answers 0; the document is not touched.
     int LoadText();
+    // The same for the bytes of a file already in memory.
+    int LoadData(std::string data);
     // Reads the header and the body of the text LoadText took (or of `text`).
     int ParseText();
     int ParseText(std::string text);

@@ -29,7 +29,7 @@ constexpr int kMaxListCount = 1 << 20;
 
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
-constexpr std::array kUnsupportedTags = {
+constexpr const char* kUnsupportedTags[] = {
     // Sounds, bitmaps, binaries, fonts and their glyphs; frame sounds; the
     // slider of a slide show.
     "$slb$", "$mp3l$", "$blb$", "$dlb$", "$bflb$", "$flib$", "$fglp$", "$lgs$", "$s$", "$sound$", "$mp3$",
@@ -71,7 +71,7 @@ constexpr std::array kUnsupportedTags = {
 
 bool IsUnsupportedTag(std::string_view line)
 {
-    return std::find(kUnsupportedTags.begin(), kUnsupportedTags.end(), line) != kUnsupportedTags.end();
+    return std::find(std::begin(kUnsupportedTags), std::end(kUnsupportedTags), line) != std::end(kUnsupportedTags);
 }
 
 // Document options: a tag and one value line each.

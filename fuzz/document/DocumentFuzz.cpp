@@ -1,0 +1,27 @@
+// Documents come from outside: the reader must take any bytes, plain or
+// gzip, refuse what it cannot read with a message, and leave a document that
+// can be emptied and destroyed cleanly either way.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "platform/Messages.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    platform::ScopedMessageRecorder messages;
+    // The unknown-tag question is answered No for inputs whose size is odd.
+    for (int i = 0; i < 64; ++i)
+        messages.Answer(size % 2 ? platform::IDNO : platform::IDYES);
+    CZevDoc doc;
+    CDocumentHost* previous = SetDocumentHost(&doc);
+    doc.m_ComponentsLoaded = 1;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    doc.OpenDocumentText(std::string(reinterpret_cast<const char*>(data), size), 16u << 20);
+    // A second read into the same document empties the first.
+    doc.OpenDocumentText("$v$\n113\n$mw$\n1\n$mh$\n1\n$fr$\n1\n$bgc$\n0\n$jpeg$\n\n$xi$\n0\n$yi$\n0\n$q$\n0\n$sq$\n0\n$sb$\n0\n"
+                         "$dt$\n0\n$end$\n");
+    SetDocumentHost(previous);
+    return 0;
+}

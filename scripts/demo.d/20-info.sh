@@ -1,0 +1,2 @@
+# The example document opened as File > Open does, summarised as JSON.
+"$1/src/cli/pellwick" info examples/hello.zev

@@ -1,0 +1,520 @@
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "document/file/ZevFile.h"
+#include "model/MainFrameState.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Lines of a document, written with LF ends.
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::string Header(int width = 640, int height = 480, int rate = 12, unsigned color = 255, int tweens = 8)
+{
+    return Lines({"$v$", "113", "$mw$", std::to_string(width), "$mh$", std::to_string(height), "$fr$",
+        std::to_string(rate), "$bgc$", std::to_string(color), "$jpeg$", "", "$xi$", "3", "$yi$", "4", "$q$", "80",
+        "$sq$", "70", "$sb$", "5", "$dt$", std::to_string(tweens)});
+}
+
+std::string MovieRecord(int saveIndex, int frames, const std::string& ex = "1")
+{
+    return Lines({"$fnm$", "$si$", std::to_string(saveIndex), "$nr$", "1", "$des$", "about", "$lnk$", "", "$cl$",
+        "", "$bc$", "", "$ex$", ex, "$nso$", "0", "$nbi$", "0", "$ncp$", "0", "$nfo$", "0", "$ngp$", "0", "$nho$",
+        "0", "$nbp$", "0", "$nsp$", "0", "$nfr$", std::to_string(frames)});
+}
+
+std::string KeyFrame(const std::string& name, int group = -1, const char* tag = "$kf$")
+{
+    return Lines({tag, "$n$", name, "$g$", std::to_string(group), "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$",
+        "0", "$nsh$", "0"});
+}
+
+std::string SolidSamples(int count)
+{
+    std::string text = Lines({"$sam$", "$nss$", std::to_string(count), "$ngs$", "0"});
+    for (int i = 0; i < count; ++i)
+        text += Lines({"$ssam$", "$c$", std::to_string(i), "$t$", "0"});
+    return text + "$esa$\n";
+}
+
+std::string Scene(const std::string& name, int frames)
+{
+    return Lines({"$sce$", "$n$", name, "$s$", std::to_string(frames), "$t$", "a", "$d$", "0"});
+}
+
+// The minimal hand-made document: header, options, samples, a scene and the
+// main movie with one key frame.
+std::string Minimal()
+{
+    return Header() + Lines({"$loop$", "1", "$fva$", "a=1", "$pk3$", "0", "$h5e$", "1"}) + SolidSamples(2) +
+        Scene("Scene 1", 1) + MovieRecord(1, 1) + KeyFrame("first") + "$end$\n";
+}
+
+std::string Gzip(const std::string& text)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+fs::path WriteFile(const std::string& name, const std::string& bytes)
+{
+    const fs::path path = platform::TempFolder() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+class DocumentTest : public ::testing::Test {
+protected:
+    DocumentTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        // The component file is read by the tests that open real files.
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+    }
+    ~DocumentTest() override { SetDocumentHost(m_Previous); }
+
+    std::vector<std::string> KeyFrameNames() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < m_Doc.GetMovie()->GetKeyFrameCount(); ++i)
+            if (const CVKeyFrame* frame = m_Doc.GetMovie()->m_KeyFrames.GetAt(i))
+                names.push_back(frame->m_Name);
+        return names;
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CScopedMainFrameState m_Frame;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+};
+
+TEST_F(DocumentTest, MinimalDocumentOpensWithItsHeaderAndOptions)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Minimal()), 1) << m_Messages.LastText();
+    EXPECT_TRUE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Doc.m_LoadedVersion, 113);
+    EXPECT_EQ(m_Doc.m_PreviousLoadedVersion, 113);
+    EXPECT_EQ(m_Doc.m_MovieWidth, 640u);
+    EXPECT_EQ(m_Doc.m_MovieHeight, 480u);
+    EXPECT_EQ(m_Doc.m_FrameRate, 12u);
+    EXPECT_EQ(m_Doc.m_BackgroundColor, 255u);
+    EXPECT_EQ(m_Doc.m_DefaultTweens, 8);
+    EXPECT_EQ(m_Doc.m_BackgroundImageX, 3);
+    EXPECT_EQ(m_Doc.m_WavBits, 5);
+    EXPECT_EQ(m_Doc.m_Loop, 1);
+    EXPECT_EQ(m_Doc.m_FlashVars, "a=1");
+    EXPECT_EQ(m_Doc.m_PkFlags[2], 0);
+    EXPECT_EQ(m_Doc.m_Html5ExportOn, 1);
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), 2);
+    ASSERT_EQ(m_Doc.GetSceneCount(), 1);
+    EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 1);
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"first"});
+    EXPECT_EQ(m_Doc.GetMovie()->m_Description, "about");
+    EXPECT_EQ(m_Doc.m_NeedsMainMovie, 0);
+    EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+}
+
+TEST_F(DocumentTest, ContainerIsRecognisedFromTheFirstBytes)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int opens;
+    };
+    const std::string plain = Minimal();
+    std::string longForm = plain;
+    longForm.replace(0, 3, "$version$");
+    const Case cases[] = {
+        {"gzip", Gzip(plain), 1},
+        {"gzip of the long version tag", Gzip(longForm), 1},
+        {"plain long version tag", longForm, 0},
+        {"empty", "", 0},
+        {"two bytes", "$v", 0},
+        {"other bytes", "PK\x03\x04", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CZevDoc doc;
+        doc.m_ComponentsLoaded = 1;
+        SetDocumentHost(&doc);
+        m_Messages.shown.clear();
+        EXPECT_EQ(doc.OpenDocumentText(c.bytes), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(doc.m_MovieWidth, 640u);
+            EXPECT_EQ(doc.GetMovie()->GetKeyFrameCount(), 1);
+        } else {
+            ASSERT_EQ(m_Messages.shown.size(), 1u);
+            EXPECT_EQ(m_Messages.LastText(), "Zev file is compressed but compression format is unknown.");
+        }
+        SetDocumentHost(&m_Doc);
+    }
+}
+
+TEST_F(DocumentTest, BodyEndsAtItsEndTag)
+{
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + "$rmode$\nx\n$end$\n"), 1);
+    EXPECT_EQ(m_Doc.m_TextTemplateMode, "x");
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    EXPECT_EQ(m_Doc.m_TextTemplateMode, "");
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + "$endmovie$\nnot read\n"), 1);
+    EXPECT_TRUE(m_Messages.shown.empty());
+
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrame("a")), 0);
+    ASSERT_GE(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(m_Messages.shown[0].text, "File is corrupted. End tag was not reached.");
+    EXPECT_EQ(m_Messages.shown[1].text.rfind("A problem was encountered in parsing the .zev file, near line ", 0), 0u);
+}
+
+TEST_F(DocumentTest, UnknownTagSkipsOneLineOnYesAndStopsOnNo)
+{
+    const std::string body = Header() + Lines({"$zzz$", "$kf$"}) + MovieRecord(1, 0) + KeyFrame("a") + "$end$\n";
+    m_Messages.Answer(platform::IDYES);
+    ASSERT_EQ(m_Doc.OpenDocumentText(body), 1);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.shown[0].text, "Unknown tag encountered: $zzz$\r\nDo you wish to continue reading the file?");
+    EXPECT_EQ(m_Messages.shown[0].flags, platform::MB_YESNO | platform::MB_ICONQUESTION);
+    // The skipped line was the "$kf$" after the tag: one key frame only.
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"a"});
+
+    m_Messages.shown.clear();
+    m_Messages.Answer(platform::IDNO);
+    EXPECT_EQ(m_Doc.OpenDocumentText(body), 0);
+    EXPECT_EQ(m_Messages.shown.size(), 2u);
+}
+
+TEST_F(DocumentTest, RecordsOfKindsNotBuiltAreRefusedByName)
+{
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrame("") + "$spp$\n$n$\nclip\n$end$\n"), 0);
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_NE(m_Messages.shown[0].text.find("$spp$"), std::string::npos);
+    EXPECT_NE(m_Messages.LastText().find("while loading class CZevFile"), std::string::npos);
+}
+
+TEST_F(DocumentTest, MovieRecordChecksItsExportFlag)
+{
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0, "2") + "$end$\n"), 0);
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Messages.shown[0].text, "bad value for $ex$ in CZevMovie");
+    EXPECT_EQ(m_Doc.GetReaderClass(), "CZevMovie");
+}
+
+TEST_F(DocumentTest, MovieRecordBeforeVersion96HasNoClassNames)
+{
+    std::string text = Header() + Lines({"$fnm$", "$si$", "4", "$nr$", "9", "$des$", "", "$lnk$", "link"}) + "$end$\n";
+    text.replace(text.find("113"), 3, "95");
+    ASSERT_EQ(m_Doc.OpenDocumentText(text), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.GetMovie()->m_Linkage, "link");
+    EXPECT_EQ(m_Doc.GetMovie()->m_Exported, 1);
+    EXPECT_EQ(m_Doc.m_PreviousLoadedVersion, 95);
+}
+
+TEST_F(DocumentTest, LibraryClipTimelineGetsItsFramesAndTheOuterBasesReturn)
+{
+    // A merged read: the receiving movie holds two definition slots, so the
+    // outer bases are 2; the clip's timeline starts from its own empty lists.
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    m_Doc.GetMovie()->m_ShapeParents.SetSize(2);
+    const std::string file = Header() + Lines({"$mcl$"}) + MovieRecord(1, 2) + KeyFrame("c1") + KeyFrame("c2") +
+        "$mcel$\n" + KeyFrame("outer") + "$end$\n";
+    CPreviewMovie reader(m_Doc, "clip.zev");
+    m_Doc.SetIndexBases(true);
+    ASSERT_EQ(reader.ParseText(file), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.Reading().m_ShapeParentBase, 2);
+    EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+    ASSERT_EQ(m_Doc.GetLibMovieClipCount(), 1);
+    const CZevMovie* clip = m_Doc.GetLibMovieClip(0)->GetMovie();
+    ASSERT_EQ(clip->GetKeyFrameCount(), 2);
+    EXPECT_EQ(clip->m_KeyFrames.GetAt(1)->m_Name, "c2");
+    EXPECT_EQ(clip->GetUseCount(), 1);
+    // The preview reader puts top-level frames into the output frames.
+    ASSERT_EQ(m_Doc.GetMovie()->GetOutputFrameCount(), 1);
+    EXPECT_EQ(m_Doc.GetMovie()->GetOutputFrame(0)->m_Name, "outer");
+    EXPECT_EQ(m_Doc.FindNumberedMovie(1), clip);
+}
+
+TEST_F(DocumentTest, NestingOutsideTheFormatIsRefusedAndTheTimelineRestored)
+{
+    const std::string cases[] = {
+        Header() + "$mce$\n$end$\n",
+        Header() + "$mc$\n$end$\n",
+        Header() + "$mcel$\n$end$\n",
+        Header() + "$mcl$\n$mcl$\n$mcel$\n$end$\n",
+        Header() + "$mcl$\n" + KeyFrame("inside"),
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(Header().size()));
+        EXPECT_EQ(m_Doc.OpenDocumentText(text), 0);
+        EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+    }
+}
+
+TEST_F(DocumentTest, FlagOptionsAcceptOnlyZeroAndOne)
+{
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + "$loop$\n2\n$end$\n"), 0);
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Messages.shown[0].text, "bad value for $loop$");
+    EXPECT_EQ(m_Doc.m_Loop, 0);
+}
+
+TEST_F(DocumentTest, SwatchesKeepTheFirst36)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + SolidSamples(40) + "$end$\n"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 36);
+    for (int i = 0; i < 36; ++i)
+        EXPECT_EQ(m_Doc.GetSolidSample(i)->m_Color, static_cast<uint32_t>(i));
+
+    // Gradient swatches past the 36th are read and dropped with their bands.
+    std::string gradients = Lines({"$sam$", "$nss$", "0", "$ngs$", "38"});
+    for (int i = 0; i < 38; ++i)
+        gradients += Lines({"$gsam$", "$gsa$", "$lin$", "1", "$gxt$", "0", "$gyt$", "0", "$gsx$", "1", "$gsy$",
+            "1", "$grb$", "0", "$grc$", "0", "$gbd$", "$col$", std::to_string(i), "$pos$", "0", "$tra$", "0"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + gradients + "$esa$\n$end$\n"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.GetGradientSampleCount(), 36);
+    EXPECT_EQ(m_Doc.GetGradientSample(35)->m_Gradient->GetBand(0)->m_Color, 35u);
+}
+
+TEST_F(DocumentTest, GradientOfNoRecordSkipsItsLines)
+{
+    const std::string skipped = Lines({"$gra$", "$lin$", "1", "$gxt$", "0", "$gyt$", "0", "$gsx$", "1", "$gsy$",
+        "1", "$grb$", "0", "$grc$", "0", "$gbd$", "$col$", "1", "$pos$", "0", "$tra$", "0"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + skipped + "$end$\n"), 1) << m_Messages.LastText();
+    EXPECT_TRUE(m_Messages.shown.empty());
+}
+
+TEST_F(DocumentTest, ScenesMapFramesToRanges)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + Scene("A", 3) + Scene("B", 4) + MovieRecord(1, 7) + KeyFrame("1") +
+        KeyFrame("2") + KeyFrame("3") + KeyFrame("4") + KeyFrame("5") + KeyFrame("6") + KeyFrame("7") + "$end$\n"), 1)
+        << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.FindSceneOfFrame(2), 0);
+    EXPECT_EQ(m_Doc.FindSceneOfFrame(3), 1);
+    EXPECT_EQ(m_Doc.FindSceneOfFrame(7), 0);
+    EXPECT_EQ(m_Doc.IsSceneStartFrame(3), 1);
+    EXPECT_EQ(m_Doc.IsSceneStartFrame(7), 1);
+    EXPECT_EQ(m_Doc.IsSceneEndFrame(2), 1);
+    EXPECT_EQ(m_Doc.IsSceneEndFrame(6), 1);
+    EXPECT_EQ(m_Doc.IsSceneEndFrame(0), 0);
+    m_Doc.m_CurrentScene = 1;
+    EXPECT_EQ(m_Doc.GetCurSceneStartFrame(), 3);
+    EXPECT_EQ(m_Doc.GetCurSceneEndFrame(), 7);
+}
+
+TEST_F(DocumentTest, OneSceneSpansTheMovieAndAMissingSceneIsAdded)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + "$end$\n"), 1);
+    ASSERT_EQ(m_Doc.GetSceneCount(), 1);
+    EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 1);
+    std::string name;
+    m_Doc.GetScene(0)->GetName(name);
+    EXPECT_EQ(name, "Scene 1");
+
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + Scene("S", 5) + MovieRecord(1, 0) + KeyFrame("a") + KeyFrame("b") +
+        "$end$\n"), 1);
+    EXPECT_EQ(m_Doc.GetCurSceneEndFrame(), 2);
+    EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 2);
+}
+
+TEST_F(DocumentTest, FrameGroupsAreListedAndSkippedByFrameNumbers)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + KeyFrame("g", -1, "$gf$") + KeyFrame("a", 0) +
+        KeyFrame("b", 0) + "$end$\n"), 1) << m_Messages.LastText();
+    EXPECT_EQ(KeyFrameNames(), (std::vector<std::string>{"g", "a", "b"}));
+    EXPECT_TRUE(m_Doc.GetMovie()->m_KeyFrames.GetAt(0)->IsGroup());
+    EXPECT_EQ(m_Doc.GetKeyFrameIndexOfFrame(0), 1);
+    EXPECT_EQ(m_Doc.GetFrameOfKeyFrameIndex(0), -1);
+    EXPECT_EQ(m_Doc.GetFrameOfKeyFrameIndex(2), 1);
+    EXPECT_EQ(m_Doc.GetKeyFrame(99)->m_Name, "b");
+}
+
+TEST_F(DocumentTest, CountsFromTheFileAreBounded)
+{
+    // "$nfr$" presizes the list with empty entries...
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 5) + KeyFrame("a") + "$end$\n"), 1);
+    EXPECT_EQ(m_Doc.GetMovie()->GetKeyFrameCount(), 5);
+    // ...but a count no document can hold is refused before any allocation.
+    for (const char* tag : {"$nfr$", "$nsp$", "$nso$"}) {
+        SCOPED_TRACE(tag);
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(Header() + Lines({tag, "2000000000", "$end$"})), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown[0].text, std::string("bad value for ") + tag + " in CZevFile");
+    }
+    // A group link outside the list is refused by the key frame.
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + KeyFrame("a", 7) + "$end$\n"), 0);
+}
+
+TEST_F(DocumentTest, LongLinesAreRead)
+{
+    const std::string text(30000, 'x');
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + Lines({"$doc$", text, "$mdd$", text}) + "$end$\n"), 1);
+    EXPECT_EQ(m_Doc.m_DocumentText, text);
+    EXPECT_EQ(m_Doc.m_MetadataDescription, text);
+}
+
+TEST_F(DocumentTest, FailedReadOfASecondDocumentEmptiesAndRestarts)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Minimal()), 1);
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + KeyFrame("x") + "$loop$\n5\n$end$\n"), 0);
+    EXPECT_EQ(m_Doc.GetMovie()->GetKeyFrameCount(), 1);
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{""});
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), 0);
+}
+
+class DocumentFileTest : public DocumentTest {};
+
+TEST_F(DocumentFileTest, OpenChecksTheExtensionAndKeepsTheOldDocumentOnAnUnreadableFile)
+{
+    const fs::path good = WriteFile("My good-doc.zev", Minimal());
+    ASSERT_EQ(m_Doc.OnOpenDocument(good), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_MovieTitle, "Mygood-doc_zev");
+    EXPECT_EQ(m_Doc.IsModified(), 0);
+
+    const fs::path upper = WriteFile("upper.ZEV", Minimal());
+    EXPECT_EQ(m_Doc.OnOpenDocument(upper), 1);
+
+    const fs::path bak = WriteFile("copy.zev.bak", Minimal());
+    m_Messages.shown.clear();
+    EXPECT_EQ(m_Doc.OnOpenDocument(bak), 0);
+    EXPECT_EQ(m_Messages.LastText(),
+        "Only files with extension .zev can be opened with File > Open. Try one of the Import functions located under File.");
+
+    for (const std::string& bytes : {std::string(), std::string("$v"), Gzip("$v$\n1\n").substr(0, 12)}) {
+        const fs::path broken = WriteFile("broken.zev", bytes);
+        EXPECT_EQ(m_Doc.OnOpenDocument(broken), 0);
+        EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"first"});
+        EXPECT_EQ(m_Doc.GetSolidSampleCount(), 2);
+    }
+    EXPECT_EQ(m_Doc.OnOpenDocument(platform::TempFolder() / "missing.zev"), 0);
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"first"});
+}
+
+TEST_F(DocumentFileTest, ComponentFileFillsTheLibraryOnce)
+{
+    CZevDoc doc;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    SetDocumentHost(&doc);
+    ASSERT_EQ(doc.OnOpenDocument(WriteFile("components.zev", Minimal())), 1) << m_Messages.LastText();
+    EXPECT_EQ(doc.m_ComponentsLoaded, 1);
+    ASSERT_GT(doc.GetLibMovieClipCount(), 0);
+    EXPECT_EQ(doc.GetLibMovieClip(0)->m_IsComponent, 1);
+    EXPECT_EQ(doc.GetLibMovieClip(0)->m_ComponentKind, 16001);
+    const int clips = doc.GetLibMovieClipCount();
+    ASSERT_EQ(doc.OnOpenDocument(WriteFile("components.zev", Minimal())), 1);
+    EXPECT_EQ(doc.GetLibMovieClipCount(), clips);
+    SetDocumentHost(&m_Doc);
+}
+
+TEST(HasExtension, ComparesTheLastThreeCharactersIgnoringCase)
+{
+    EXPECT_EQ(CZevDoc::HasExtension("a.zev", "zev"), 1);
+    EXPECT_EQ(CZevDoc::HasExtension("A.ZEV", "zev"), 1);
+    EXPECT_EQ(CZevDoc::HasExtension("a.zevx", "zev"), 0);
+    EXPECT_EQ(CZevDoc::HasExtension("a.z", "zev"), 0);
+    EXPECT_EQ(CZevDoc::HasExtension("zev", "zev"), 0);
+}
+
+// ---- Start-up and the object library's database ----
+
+class StartUpTest : public DocumentTest {
+protected:
+    StartUpTest()
+    {
+        m_DataHome = platform::TempFolder() / ("data-" + std::to_string(++s_Count));
+        const char* old = std::getenv("XDG_DATA_HOME");
+        m_OldDataHome = old ? old : "";
+        m_HadDataHome = old != nullptr;
+        setenv("XDG_DATA_HOME", m_DataHome.c_str(), 1);
+        m_Doc.m_Defaults.m_ObjectLibrary = 1;
+    }
+    ~StartUpTest() override
+    {
+        if (m_HadDataHome)
+            setenv("XDG_DATA_HOME", m_OldDataHome.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+    fs::path m_DataHome;
+    std::string m_OldDataHome;
+    bool m_HadDataHome = false;
+    static inline int s_Count = 0;
+};
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+TEST_F(StartUpTest, CreatesTheLibraryDatabaseWithItsOneTable)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Minimal()), 1);
+    m_Doc.StartUp();
+    const fs::path db = CZevDoc::LibraryDatabasePath();
+    ASSERT_TRUE(fs::exists(db)) << db;
+    EXPECT_EQ(m_Doc.GetEasingEquationCount(), 31);
+    m_Doc.StartUp();
+    EXPECT_EQ(m_Doc.GetEasingEquationCount(), 31);
+    EXPECT_EQ(GetMainFrameState().m_NavMax, 1);
+    EXPECT_TRUE(m_Messages.shown.empty());
+
+    if (RunCommand("command -v sqlite3").empty())
+        GTEST_SKIP() << "sqlite3 is not installed";
+    EXPECT_EQ(RunCommand("sqlite3 '" + db.string() + "' .schema"),
+        "CREATE TABLE items (rowid INTEGER PRIMARY KEY AUTOINCREMENT, category TEXT, title TEXT, code TEXT, "
+        "description TEXT, comments TEXT, icon TEXT, created TEXT);\n"
+        "CREATE TABLE sqlite_sequence(name,seq);\n");
+}
+
+TEST_F(StartUpTest, LeavesAnExistingDatabaseUnopened)
+{
+    const fs::path db = CZevDoc::LibraryDatabasePath();
+    fs::create_directories(db.parent_path());
+    std::ofstream(db) << "not a database";
+    ASSERT_EQ(m_Doc.OpenDocumentText(Minimal()), 1);
+    m_Doc.StartUp();
+    std::ifstream in(db);
+    std::stringstream content;
+    content << in.rdbuf();
+    EXPECT_EQ(content.str(), "not a database");
+    EXPECT_TRUE(m_Messages.shown.empty());
+}
+
+}  // namespace
