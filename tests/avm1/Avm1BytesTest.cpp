@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <map>
+
 #include "Avm1TestSupport.h"
 
 using namespace avm1_test;
@@ -209,6 +213,94 @@ TEST(Avm1Bytes, IncludedFilesCompileInPlace)
               Seq({PushString("z"), PushInt(3), "1D"}));
     // A file that includes itself is read once.
     EXPECT_EQ(Compile("#include \"loop.as\"\n", 6, nullptr, true, Handlers::None, data), "");
+}
+
+}  // namespace
+
+namespace {
+
+class NoVariables : public ScriptEvaluationContext {
+public:
+    float GetVariable(const std::string&) override { return 0.0f; }
+    void SetVariable(const std::string&, float) override {}
+};
+
+TEST(Avm1Math, EvaluatesInSinglePrecision)
+{
+    struct {
+        const char* script;
+        float value;
+    } cases[] = {
+        {"Math.abs(2);", 2.0f}, {"Math.round(2.5);", 3.0f}, {"Math.min(3, 3);", 3.0f}, {"Math.max(1, 4);", 4.0f},
+        {"Math.pow(2, 10);", 1024.0f}, {"Math.sqrt(16);", 4.0f}, {"Math.floor(2.7);", 2.0f},
+    };
+    SimpleScriptDocument doc(6);
+    NoVariables context;
+    for (const auto& c : cases) {
+        CActionScriptCompiler compiler(&doc);
+        compiler.Parse(c.script);
+        ASSERT_FALSE(compiler.HasError()) << c.script;
+        Cexpr* call = compiler.GetStatement(0)->GetExpression();
+        ASSERT_NE(call, nullptr) << c.script;
+        EXPECT_EQ(call->GetConstantValue(context), c.value) << c.script;
+    }
+    CActionScriptCompiler compiler(&doc);
+    compiler.Parse("Math.random();");
+    Cexpr* random = compiler.GetStatement(0)->GetExpression();
+    float value = random->GetConstantValue(context);
+    EXPECT_GE(value, 0.0f);
+    EXPECT_LE(value, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+class Variables : public ScriptEvaluationContext {
+public:
+    float GetVariable(const std::string& name) override { return values.count(name) ? values[name] : 0.0f; }
+    void SetVariable(const std::string& name, float value) override { values[name] = value; }
+    std::map<std::string, float> values;
+};
+
+// Runs a 3D effect script statement by statement, as the effect runner does.
+Variables Evaluate(const std::string& script, float* last = nullptr)
+{
+    SimpleScriptDocument doc(6);
+    CActionScriptCompiler compiler(&doc);
+    compiler.Parse(script);
+    EXPECT_FALSE(compiler.HasError()) << script;
+    Variables context;
+    for (int i = 0; i < compiler.GetStatementCount(); ++i) {
+        float value = compiler.GetStatement(i)->GetConstantValue(context);
+        if (last)
+            *last = value;
+    }
+    return context;
+}
+
+TEST(Avm1Evaluation, RunsEffectScripts)
+{
+    Variables v = Evaluate("x = 2; y = x++; z = ++x; w = 7 % 2.9; a = -1 && 1; b = 0 || 3; c = 2 * 3 + 1 < 8;"
+                           " d = Math.PI; e = 10; e -= 4; e *= 2;");
+    EXPECT_EQ(v.values["x"], 4.0f);
+    EXPECT_EQ(v.values["y"], 2.0f);  // the value before the step
+    EXPECT_EQ(v.values["z"], 4.0f);
+    EXPECT_EQ(v.values["w"], 1.0f);
+    EXPECT_EQ(v.values["a"], 0.0f);
+    EXPECT_EQ(v.values["b"], 1.0f);
+    EXPECT_EQ(v.values["c"], 1.0f);
+    EXPECT_EQ(v.values["d"], 3.141593f);
+    EXPECT_EQ(v.values["e"], 12.0f);
+    float last = 0;
+    Evaluate("1 / 0;", &last);
+    EXPECT_EQ(last, std::numeric_limits<float>::infinity());
+    Evaluate("5 % 0;", &last);
+    EXPECT_TRUE(std::isnan(last));
+    for (const char* condition : {"0.5", "0", "-1", "0 / 0"}) {
+        Variables branch = Evaluate(std::string("if (") + condition + ") t = 1; else t = 2;");
+        EXPECT_EQ(branch.values["t"], std::string(condition) == "0.5" ? 1.0f : 2.0f) << condition;
+    }
 }
 
 }  // namespace

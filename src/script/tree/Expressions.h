@@ -21,6 +21,7 @@ public:
     void AddToTree(ScriptTreeView& tree, int parent) const override;
     Cexpr* GetLeftOperand() const override { return left.get(); }
     Cexpr* GetRightOperand() const override { return right.get(); }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
 
     int op;  // the lexer's token code of the operator
     std::unique_ptr<Cexpr> left, right;
@@ -149,6 +150,7 @@ public:
     Cexpr* GetLeftOperand() const override { return target.get(); }
     Cexpr* GetRightOperand() const override { return value.get(); }
     void AddToTree(ScriptTreeView& tree, int parent) const override;
+    float GetConstantValue(ScriptEvaluationContext& context) override;
 
     int op;
     std::unique_ptr<Cexpr> target, value;
@@ -173,6 +175,7 @@ public:
     int IsNegativeIntegerLiteral() const override { return op == '-' && operand && operand->IsInteger(); }
     int IsNegativeFloatLiteral() const override { return op == '-' && operand && operand->IsFloat(); }
     int IsLogicalNot() const override { return op == '!'; }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     void GetStaticType(std::string& out) const override;
     Cexpr* GetCallee() const override { return operand.get(); }
     void MarkStatementLevelUpdate() override { statementLevel = 1; }
@@ -186,6 +189,7 @@ public:
 class Cexpr_postfix : public Cexpr {
 public:
     Cexpr_postfix(int line, int op, std::unique_ptr<Cexpr> operand);
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     void GetStaticType(std::string& out) const override;
     void MarkStatementLevelUpdate() override { statementLevel = 1; }
     void MarkLoopUpdate() override { loopUpdate = 1; }
@@ -239,6 +243,7 @@ class Cexpr_true : public Cexpr {
 public:
     explicit Cexpr_true(int line);
     int IsTrue() const override { return 1; }
+    float GetConstantValue(ScriptEvaluationContext&) override { return 1.0f; }
     int IsBooleanValued() const override { return 1; }
     void GetStaticType(std::string& out) const override { out = "Boolean"; }
 };
@@ -273,6 +278,7 @@ class Cexpr_float : public Cexpr_literal {
 public:
     Cexpr_float(int line, const CTokenValue& value);
     int IsFloat() const override { return 1; }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     int IsZeroFloat() const override { return value.m_Text == "0." || value.m_Text == "0.0"; }
     void GetStaticType(std::string& out) const override { out = "Number"; }
     void NegateLiteral() override { value.m_Text.insert(0, "-"); }
@@ -282,6 +288,7 @@ class Cexpr_integer : public Cexpr_literal {
 public:
     Cexpr_integer(int line, const CTokenValue& value);
     int IsInteger() const override { return 1; }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     int IsZeroLiteral() const override { return value.m_Text == "0"; }
     void GetStaticType(std::string& out) const override { out = "int"; }
     void NegateLiteral() override { value.m_Text.insert(0, "-"); }
@@ -320,6 +327,8 @@ public:
     Cexpr_identifier(int line, const CTokenValue& value);
     Cexpr_identifier(int line, std::string name);
     int IsIdentifier() const override { return 1; }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
+    void StoreEvaluatedValue(ScriptEvaluationContext& context, float value) override;
     int IsPropertyName() const override;
     void GetSourceText(std::string& out) const override { out = value.m_Text; }
     void GetRootName(std::string& out) const override { out = value.m_Text; }
@@ -412,6 +421,7 @@ public:
     Cexpr_object_property(int line, std::unique_ptr<Cexpr> object, std::unique_ptr<Cexpr> member);
     int IsObjectProperty() const override { return 1; }
     int IsNaN() const override;
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     int HasNestedObject() const override { return object && object->IsObjectProperty(); }
     void GetSourceText(std::string& out) const override;
     void AddToTree(ScriptTreeView& tree, int parent) const override;

@@ -11,6 +11,7 @@ class Cstmt_block : public Cstmt {
 public:
     Cstmt_block(int line, std::unique_ptr<Cstmt_list> body);
     int IsBlock() const override { return 1; }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     int EndsWithReturn() const override { return body ? body->EndsWithReturn() : 0; }
     int EndsWithThrow() const override { return body ? body->EndsWithThrow() : 0; }
     int GetBodyStatementCount() const override { return body ? body->GetCount() : 0; }
@@ -59,6 +60,7 @@ class Cstmt_expr : public Cstmt {
 public:
     explicit Cstmt_expr(std::unique_ptr<Cexpr> expression);
     int IsExpressionStatement() const override { return 1; }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     int IsSuperCallStatement() const override;
     Cexpr* GetExpression() const override { return expression.get(); }
     void AddToTree(ScriptTreeView& tree, int parent) const override;
@@ -71,6 +73,7 @@ public:
     Cstmt_if(int line, std::unique_ptr<Cexpr> condition, std::unique_ptr<Cstmt> thenStatement,
              std::unique_ptr<Cstmt> elseStatement);
     int IsIf() const override { return 1; }
+    float GetConstantValue(ScriptEvaluationContext& context) override;
     int EndsWithReturn() const override;
     int EndsWithThrow() const override { return thenStatement ? thenStatement->EndsWithThrow() : 0; }
     void SetConditionMark() override { conditionMark = 1; }
