@@ -28,7 +28,8 @@ std::string Emitted(const Code& code) {
 // Compiles every script body with a given piece of code.
 class CodeCompiler : public abc_test::TraceCompiler {
 public:
-    explicit CodeCompiler(Code code) : code_(std::move(code)) {}
+    // maxStack >= 0 declares that limit instead of the one measured.
+    explicit CodeCompiler(Code code, int maxStack = -1) : code_(std::move(code)), maxStack_(maxStack) {}
     void CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& method) override {
         writer.ResetAbcMethodState();
         writer.InitAbcLocals(1);
@@ -36,18 +37,19 @@ public:
         if (writer.IsFirstPass()) {
             method.m_nLocalCount = writer.m_MaxRegister + 1;
             method.m_nScopeDepth = writer.m_nScopePushes;
-            method.m_nMaxStack = writer.GetMaxStack();
+            method.m_nMaxStack = maxStack_ >= 0 ? maxStack_ : writer.GetMaxStack();
         }
     }
 
 private:
     Code code_;
+    int maxStack_;
 };
 
 // A whole ABC block whose one script runs `code`, read back by the test reader.
-abc_check::Abc ScriptOf(const Code& code) {
+abc_check::Abc ScriptOf(const Code& code, int maxStack = -1) {
     CAbcPool pool;
-    CodeCompiler compiler(code);
+    CodeCompiler compiler(code, maxStack);
     auto* method = pool.Make<CFrameScriptMethod>(nullptr);
     method->m_strMethodName = "*";
     method->m_pOwner = method;
@@ -283,30 +285,14 @@ TEST(AbcReaderSelfCheck, BrokenBodiesAreReported) {
     }
 
     // A declared max_stack below what the code needs.
-    CAbcPool pool;
-    CodeCompiler compiler([](CAbcWriter& w) {
-        w.EmitAbcOp(OP_pushnull);
-        w.EmitAbcOp(OP_pushnull);
-        w.EmitAbcOp(OP_pop);
-        w.EmitAbcOp(OP_pop);
-        w.EmitAbcOp(OP_returnvoid);
-    });
-    abc_test::TestHolder holder;
-    auto* method = pool.Make<CFrameScriptMethod>(&holder);
-    method->m_pOwner = method;
-    auto* script = pool.Make<CScriptTraits>(&holder, 0);
-    script->m_pInitMethod = method;
-    pool.m_MethodsAS3 = {method};
-    pool.m_ScriptsAS3 = {script};
-    CAbcWriter writer(pool, nullptr, &compiler);
-    writer.BeginMeasuringPass();
-    writer.WriteAbcSections();
-    method->m_nMaxStack = 1;
-    writer.BeginWritingPass();
-    writer.WriteUI16(16);
-    writer.WriteUI16(46);
-    writer.WriteAbcConstantPool();
-    writer.WriteAbcSections();
-    abc_check::Abc abc = abc_check::ReadAbc(writer.GetBytes());
+    abc_check::Abc abc = ScriptOf(
+        [](CAbcWriter& w) {
+            w.EmitAbcOp(OP_pushnull);
+            w.EmitAbcOp(OP_pushnull);
+            w.EmitAbcOp(OP_pop);
+            w.EmitAbcOp(OP_pop);
+            w.EmitAbcOp(OP_returnvoid);
+        },
+        1);
     EXPECT_NE(abc_check::ErrorText(abc).find("above max_stack"), std::string::npos) << abc_check::ErrorText(abc);
 }
