@@ -400,7 +400,13 @@ int CZevDoc::AddBufferShape(ShapeByFrame* record) { return CURRENT_MOVIE.m_Buffe
 int CZevDoc::AddBufferKeyFrame(CVKeyFrame* frame) { return CURRENT_MOVIE.m_BufferKeyFrames.Add(frame); }
 void CZevDoc::ClearBufferShapes() { CURRENT_MOVIE.m_BufferShapes.RemoveAll(); }
 void CZevDoc::ClearBufferKeyFrames() { CURRENT_MOVIE.m_BufferKeyFrames.RemoveAll(); }
-void CZevDoc::SetKeyFrameCount(int count) { CURRENT_MOVIE.SetKeyFrameCount(count); }
+void CZevDoc::SetKeyFrameCount(int count)
+{
+    // Growing only: a smaller count would drop key frames read already.
+    CZevMovie& movie = CURRENT_MOVIE;
+    if (count > movie.GetKeyFrameCount())
+        movie.SetKeyFrameCount(count);
+}
 
 void CZevDoc::ResetTemplateSlots()
 {

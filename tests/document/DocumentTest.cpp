@@ -16,6 +16,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 
@@ -216,9 +217,9 @@ TEST_F(DocumentTest, UnknownTagSkipsOneLineOnYesAndStopsOnNo)
 
 TEST_F(DocumentTest, RecordsOfKindsNotBuiltAreRefusedByName)
 {
-    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrame("") + "$spp$\n$n$\nclip\n$end$\n"), 0);
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrame("") + "$ssh$\n$n$\nshape\n$end$\n"), 0);
     ASSERT_FALSE(m_Messages.shown.empty());
-    EXPECT_NE(m_Messages.shown[0].text.find("$spp$"), std::string::npos);
+    EXPECT_NE(m_Messages.shown[0].text.find("$ssh$"), std::string::npos);
     EXPECT_NE(m_Messages.LastText().find("while loading class CZevFile"), std::string::npos);
 }
 
@@ -264,6 +265,48 @@ TEST_F(DocumentTest, LibraryClipTimelineGetsItsFramesAndTheOuterBasesReturn)
     EXPECT_EQ(m_Doc.FindNumberedMovie(1), clip);
 }
 
+// A movie-clip definition whose nested movie follows ("$mci$" 0) or refers
+// to a movie read before.
+std::string Clip(const std::string& name, int movieIndex)
+{
+    return Lines({"$spp$", "$n$", name, "$c$", "0", "$l$", "0", "$bt$", "0", "$nm$", "0", "$md$", "0", "$sw$", "0",
+        "$wx$", "5", "$wy$", "5", "$wc$", "0", "$wt$", "75", "$bm$", "0", "$rx$", "-1", "$ry$", "-1", "$id$", name,
+        "$dcm$", "line one", "line two", "$dce$", "$kp$", "0", "$bc$", "0", "$mci$", std::to_string(movieIndex)});
+}
+
+TEST_F(DocumentTest, ClipTimelineTakesItsFramesAndTheOuterBasesReturn)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    m_Doc.GetMovie()->m_ShapeParents.SetSize(2);
+    const std::string file = Header() + Clip("spinner", 0) + "$mc$\n" + MovieRecord(2, 2) + KeyFrame("c1") +
+        KeyFrame("c2") + "$mce$\n" + Clip("again", 2) + KeyFrame("outer") + "$end$\n";
+    CPreviewMovie reader(m_Doc, "clip.zev");
+    m_Doc.SetIndexBases(true);
+    ASSERT_EQ(reader.ParseText(file), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.Reading().m_ShapeParentBase, 2);
+    EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+    const CShapeParent* clip = m_Doc.GetMovie()->GetShapeParent(0);
+    ASSERT_TRUE(clip && clip->GetMovie());
+    ASSERT_EQ(clip->GetMovie()->GetKeyFrameCount(), 2);
+    EXPECT_EQ(clip->GetMovie()->m_KeyFrames.GetAt(1)->m_Name, "c2");
+    EXPECT_EQ(static_cast<const CShapeSprite*>(clip)->m_Documentation, "line one\r\nline two");
+    // The second definition shares the movie written with the first.
+    const CShapeParent* again = m_Doc.GetMovie()->GetShapeParent(1);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetMovie(), clip->GetMovie());
+    EXPECT_EQ(clip->GetMovie()->GetUseCount(), 2);
+    ASSERT_EQ(m_Doc.GetMovie()->GetOutputFrameCount(), 1);
+    EXPECT_EQ(m_Doc.GetMovie()->GetOutputFrame(0)->m_Name, "outer");
+}
+
+TEST_F(DocumentTest, ClipReferringToAMovieNotReadIsRefused)
+{
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + Clip("lost", 7) + "$end$\n"), 0);
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Messages.shown[0].text, "Can't find previously defined movie.");
+    EXPECT_EQ(m_Doc.GetMovie()->GetShapeParentCount(), 0);
+}
+
 TEST_F(DocumentTest, NestingOutsideTheFormatIsRefusedAndTheTimelineRestored)
 {
     const std::string cases[] = {
@@ -272,6 +315,7 @@ TEST_F(DocumentTest, NestingOutsideTheFormatIsRefusedAndTheTimelineRestored)
         Header() + "$mcel$\n$end$\n",
         Header() + "$mcl$\n$mcl$\n$mcel$\n$end$\n",
         Header() + "$mcl$\n" + KeyFrame("inside"),
+        Header() + MovieRecord(1, 0) + Clip("open", 0) + "$mc$\n" + KeyFrame("inside"),
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(Header().size()));
@@ -371,6 +415,10 @@ TEST_F(DocumentTest, CountsFromTheFileAreBounded)
         ASSERT_FALSE(m_Messages.shown.empty());
         EXPECT_EQ(m_Messages.shown[0].text, std::string("bad value for ") + tag + " in CZevFile");
     }
+    // A second, smaller count keeps what was read.
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + KeyFrame("a") + KeyFrame("b") +
+        "$nfr$\n1\n$nsp$\n0\n$end$\n"), 1);
+    EXPECT_EQ(KeyFrameNames(), (std::vector<std::string>{"a", "b"}));
     // A group link outside the list is refused by the key frame.
     EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + KeyFrame("a", 7) + "$end$\n"), 0);
 }

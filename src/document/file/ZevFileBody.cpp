@@ -20,6 +20,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -60,7 +61,7 @@ constexpr const char* kUnsupportedTags[] = {
     "$sdc$", "$sdr$", "$se$", "$sfv$", "$sg$", "$sgp$", "$sgs$", "$sh3d$", "$shapefont$", "$shapetext$",
     "$shapewithhole$", "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$si3$", "$sims$", "$sj$", "$sk$", "$skb$",
     "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
-    "$splinevertex$", "$splinevertexbyframe$", "$spms$", "$spn$", "$spp$", "$sps$", "$srt$", "$ssh$", "$sss$",
+    "$splinevertex$", "$splinevertexbyframe$", "$spms$", "$spn$", "$sps$", "$srt$", "$ssh$", "$sss$",
     "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$sv$", "$svr$", "$sw3d$", "$swa$", "$swms$",
     "$swp$", "$sws$", "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", "$textbyframe$", "$tfp$", "$tfs$",
     "$tg$", "$tgp$", "$th5$", "$tic$", "$tii$", "$till$", "$tims$", "$tio$", "$tip$", "$to3d$", "$toi$", "$tp$",
@@ -128,8 +129,25 @@ int PkFlagIndex(std::string_view line)
 // The movie list counts that follow a movie record, in their order.
 constexpr std::array<const char*, 8> kCountTags = {"$nso$", "$nbi$", "$ncp$", "$nfo$", "$ngp$", "$nho$", "$nbp$", "$nsp$"};
 
+// Presizes a list; a count smaller than what the list holds already leaves
+// it alone, since shrinking would drop (and lose) entries read before.
 void Reserve(CZevMovie& movie, int which, int count, const CReadingState& state)
 {
+    const struct {
+        int size;
+        int base;
+    } lists[] = {
+        {movie.m_Sounds.GetSize(), state.m_SoundBase},
+        {movie.m_ShapeBitmaps.GetSize(), state.m_ShapeBitmapBase},
+        {movie.m_CharGlyphParents.GetSize(), state.m_CharGlyphParentBase},
+        {movie.m_ShapeFonts.GetSize(), state.m_ShapeFontBase},
+        {movie.m_SymbolGlyphParents.GetSize(), state.m_SymbolGlyphParentBase},
+        {movie.m_GlyphHolders.GetSize(), state.m_GlyphHolderBase},
+        {movie.m_BonesParents.GetSize(), state.m_BonesParentBase},
+        {movie.m_ShapeParents.GetSize(), state.m_ShapeParentBase},
+    };
+    if (static_cast<long long>(lists[which].base) + count <= lists[which].size)
+        return;
     switch (which) {
     case 0: movie.ReserveSounds(count, state); break;
     case 1: movie.ReserveShapeBitmaps(count, state); break;
@@ -399,6 +417,18 @@ int CZevFile::ParseBody(CRecordReader& in)
             current.keyFrame = nullptr;
             if (!path->Load(in))
                 return 0;
+            continue;
+        }
+
+        // ---- Definitions ----
+        if (line == "$spp$") {
+            auto clip = std::make_unique<CShapeSprite>();
+            current.definition = clip.get();
+            if (!clip->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddShapeParent(clip.release());
             continue;
         }
 

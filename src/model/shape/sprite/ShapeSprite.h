@@ -4,6 +4,10 @@
 
 #include "model/shape/symbol/ShapeSymbol.h"
 
+#include <string>
+
+class CZevDoc;
+
 class CShapeSprite : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSprite)
@@ -12,6 +16,21 @@ public:
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }
+
+    // The clip's own timeline and its record (bodies in ShapeSpriteRecord.cpp).
+    ~CShapeSprite() override;
+    CZevMovie* GetMovie() const override;
+    CZevMovieHolder* GetMovieHolder() const override { return m_MovieHolder; }
+    // A new empty timeline, or one the document read already.
+    void InitMovie(CZevDoc& document);
+    void InitMovie(CZevDoc& document, CZevMovie* movie);
+    // The pairs after "$spp$": the definition's, then the clip's.
+    int Load(CRecordReader& reader) override;
+    CZevMovieHolder* m_MovieHolder = nullptr;
+    std::string m_InstanceId;
+    std::string m_Documentation;
+    int m_LockParameters = 0;
+    int m_BcFlag = 0;
 };
 
 class CShapeButton : public CShapeSprite {
