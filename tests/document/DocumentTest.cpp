@@ -566,3 +566,62 @@ TEST_F(StartUpTest, LeavesAnExistingDatabaseUnopened)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DocumentTest, NewDocumentTakesTheApplicationDefaults)
+{
+    CZevDoc doc;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    SetDocumentHost(&doc);
+    ASSERT_EQ(doc.OnNewDocument(), 1) << m_Messages.LastText();
+    ASSERT_EQ(doc.OnNewDocument(), 1);
+    EXPECT_EQ(doc.GetSceneCount(), 1);
+    EXPECT_EQ(doc.GetMovie()->GetKeyFrameCount(), 1);
+    EXPECT_EQ(doc.m_MovieWidth, 550u);
+    EXPECT_EQ(doc.m_MovieHeight, 300u);
+    EXPECT_EQ(doc.m_FrameRate, 16u);
+    EXPECT_EQ(doc.m_DefaultTweens, 6);
+    EXPECT_EQ(doc.m_LoadedVersion, 113);
+    EXPECT_EQ(doc.GetEasingEquationCount(), 31);
+    SetDocumentHost(&m_Doc);
+}
+
+TEST_F(DocumentTest, LibraryListsRefuseDuplicatesAndSetAsideRestoresThem)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    CObject sound, other, bitmap, font;
+    auto* first = new CLibSound(&sound);
+    EXPECT_EQ(m_Doc.AddLibSound(first), 1);
+    CLibSound duplicate(&sound);
+    EXPECT_EQ(m_Doc.AddLibSound(&duplicate), 0);
+    EXPECT_EQ(m_Doc.GetLibSoundCount(), 1);
+    EXPECT_EQ(m_Doc.AddLibFont(new CLibFont(&font)), 1);
+
+    m_Doc.SetAsideLibrary();
+    EXPECT_EQ(m_Doc.GetLibSoundCount(), 0);
+    m_Doc.AddLibBitmap(new CLibBitmap(&bitmap));
+    m_Doc.AddLibFont(new CLibFont(&other));
+    m_Doc.RestoreLibrary();
+    EXPECT_EQ(m_Doc.GetLibSound(0), first);
+    EXPECT_EQ(m_Doc.GetLibBitmapCount(), 0);
+    ASSERT_EQ(m_Doc.GetLibFontCount(), 2);
+    EXPECT_EQ(m_Doc.GetLibFont(0)->GetItem(), &other);
+
+    EXPECT_EQ(m_Doc.RemoveLibSound(&duplicate), 0);
+    EXPECT_EQ(m_Doc.RemoveLibSound(first), 1);
+    delete first;
+}
+
+TEST_F(DocumentTest, ASwatchAddedInFrontPushesOutTheLast)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + SolidSamples(36) + "$end$\n"), 1);
+    auto* front = new CSolidSample;
+    front->m_Color = 999;
+    m_Doc.AddSolidSample(front, 0);
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), 36);
+    EXPECT_EQ(m_Doc.GetSolidSample(0), front);
+    EXPECT_EQ(m_Doc.GetSolidSample(35)->m_Color, 34u);
+}
+
+}  // namespace
