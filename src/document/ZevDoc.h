@@ -144,6 +144,10 @@ public:
     int SceneContainsObject(const CShapeParent* definition, const CScene* scene) const;
     int GetSceneFrameCount(int scene) const override;
     void AddFramesToScene(int scene, int count) override;
+    // Removes the current scene with its key frames.
+    void DeleteCurrentScene();
+    // Appends a scene of one new key frame and makes it current.
+    CScene* AddNewScene(const std::string& name);
     // The name of a document's first scene: "Scene 1".
     static std::string FirstSceneName();
 

@@ -1,5 +1,7 @@
 // Scenes cut the main movie's one key-frame list into consecutive ranges;
 // frame numbers here are positions in that list.
+#include <algorithm>
+
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -157,4 +159,56 @@ void CZevDoc::AddFramesToScene(int scene, int count)
 {
     if (scene >= 0 && scene < m_Scenes.GetSize())
         m_Scenes.GetAt(scene)->SetFrameCount(m_Scenes.GetAt(scene)->GetFrameCount() + count);
+}
+
+void CZevDoc::DeleteCurrentScene()
+{
+    ClearCachedFrameIndexes();
+    if (m_CurrentMovie) {
+        m_CurrentMovie->m_BufferShapes.DeleteAll();
+        m_CurrentMovie->m_BufferKeyFrames.DeleteAll();
+    }
+    m_CopiedScenes.DeleteAll();
+    if (m_CurrentScene >= 0 && m_CurrentScene < m_Scenes.GetSize() && m_MainMovie) {
+        const int start = GetCurSceneStartFrame();
+        const int end = GetCurSceneEndFrame();
+        for (int f = end - 1; f >= start; --f) {
+            if (f >= m_MainMovie->GetKeyFrameCount())
+                continue;
+            CVKeyFrame* frame = m_MainMovie->m_KeyFrames.GetAt(f);
+            m_MainMovie->m_KeyFrames.RemoveAt(f);
+            delete frame;
+        }
+        delete m_Scenes.GetAt(m_CurrentScene);
+        m_Scenes.RemoveAt(m_CurrentScene);
+        m_CurrentScene = std::max(0, m_CurrentScene - 1);
+    }
+    CMainFrameState& frame = GetMainFrameState();
+    frame.m_NavMax = m_CurrentScene < m_Scenes.GetSize() ? m_Scenes.GetAt(m_CurrentScene)->GetFrameCount() : 0;
+    frame.m_CurrentFrame = GetCurSceneStartFrame();
+    SetModifiedFlag(1);
+}
+
+CScene* CZevDoc::AddNewScene(const std::string& name)
+{
+    ClearCachedFrameIndexes();
+    if (m_Scenes.GetSize() == 1 && m_CurrentMovie)
+        m_Scenes.GetAt(0)->SetFrameCount(m_CurrentMovie->GetKeyFrameCount());
+    auto* scene = new CScene(name);
+    AddScene(scene);
+    SetModifiedFlag(1);
+    auto* frame = new CVKeyFrame;
+    frame->Init();
+    m_CurrentScene = m_Scenes.GetSize() - 1;
+    const int start = GetSceneStartFrame(m_CurrentScene);
+    InsertKeyFrame(start, frame);
+    scene->SetFrameCount(1);
+    CMainFrameState& state = GetMainFrameState();
+    state.m_NavMax = 1;
+    state.m_NavPos = 1;
+    state.m_CurrentFrame = start;
+    std::string label;
+    frame->GetNumberLabel(label, start, true);
+    frame->SetLabel(label);
+    return scene;
 }

@@ -624,4 +624,25 @@ TEST_F(DocumentTest, ASwatchAddedInFrontPushesOutTheLast)
     EXPECT_EQ(m_Doc.GetSolidSample(35)->m_Color, 34u);
 }
 
+TEST_F(DocumentTest, NewScenesFollowTheMovieAndDeletingOneTakesItsFrames)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + Scene("S", 3) + MovieRecord(1, 0) + KeyFrame("1") + KeyFrame("2") +
+        KeyFrame("3") + KeyFrame("4") + KeyFrame("5") + "$end$\n"), 1);
+    m_Doc.AddNewScene("T");
+    ASSERT_EQ(m_Doc.GetSceneCount(), 2);
+    EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 5);
+    EXPECT_EQ(m_Doc.GetScene(1)->GetFrameCount(), 1);
+    EXPECT_EQ(m_Doc.m_CurrentScene, 1);
+    EXPECT_EQ(m_Doc.GetSceneStartFrame(1), 5);
+    EXPECT_EQ(m_Doc.GetMovie()->GetKeyFrameCount(), 6);
+    EXPECT_EQ(m_Doc.GetMovie()->m_KeyFrames.GetAt(5)->m_Name, "");
+
+    m_Doc.m_CurrentScene = 0;
+    m_Doc.DeleteCurrentScene();
+    EXPECT_EQ(m_Doc.m_CurrentScene, 0);
+    ASSERT_EQ(m_Doc.GetSceneCount(), 1);
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{""});
+    EXPECT_EQ(m_Doc.IsModified(), 1);
+}
+
 }  // namespace
