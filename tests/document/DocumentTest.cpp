@@ -645,4 +645,34 @@ TEST_F(DocumentTest, NewScenesFollowTheMovieAndDeletingOneTakesItsFrames)
     EXPECT_EQ(m_Doc.IsModified(), 1);
 }
 
+TEST_F(DocumentTest, OlderHeadersReadTheirOwnPairsAndTheOldPreloaderBlock)
+{
+    const std::string v11 = Lines({"$version$", "11", "$moviewidth$", "320", "$movieheight$", "200", "$framerate$",
+        "10", "$bgcolor$", "0", "$jpeg$", "bg.jpg", "$ximage$", "1", "$yimage$", "2", "$quality$", "50", "$sq$", "60",
+        "$defaulttweens$", "4", "$ldp$", "0", "$lds$", "Loading", "$ldc$", "0", "$ldz$", "10", "$end$"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(v11), 0) << "a plain file must begin with the short version tag";
+    ASSERT_EQ(m_Doc.OpenDocumentText(Gzip(v11)), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_MovieWidth, 320u);
+    EXPECT_EQ(m_Doc.m_WavBits, 4);
+    EXPECT_EQ(m_Doc.m_BackgroundImagePath, "bg.jpg");
+    EXPECT_EQ(m_Doc.m_PreviousLoadedVersion, 11);
+
+    // "$lcs$" whose value line is missing reads as 0.
+    const std::string v40 = Lines({"$v$", "40", "$mw$", "1", "$mh$", "1", "$fr$", "1", "$bgc$", "0", "$jpeg$", "",
+        "$xi$", "0", "$yi$", "0", "$q$", "0", "$sq$", "0", "$sb$", "0", "$dt$", "0", "$ldp$", "1", "$sty$", "0",
+        "$pf$", "", "$lds$", "", "$ldc$", "0", "$ldz$", "0", "$lcs$", "$ltf$", "Arial", "$ltw$", "400", "$lti$", "0",
+        "$pb$", "1", "$pbc$", "0", "$pbt$", "0", "$pbw$", "80", "$pbh$", "6", "$pbx$", "0", "$pby$", "0",
+        "$kf$", "$n$", "old", "$g$", "-1", "$t$", "3", "$sl$", "0", "$ss$", "0", "$nsh$", "0", "$end$"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(v40), 1) << m_Messages.LastText();
+    EXPECT_EQ(KeyFrameNames(), std::vector<std::string>{"old"});
+
+    m_Messages.shown.clear();
+    std::string newer = Minimal();
+    newer.replace(newer.find("113"), 3, "200");
+    ASSERT_EQ(m_Doc.OpenDocumentText(newer), 1);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_NE(m_Messages.LastText().find("WARNING"), std::string::npos);
+    EXPECT_EQ(m_Doc.m_LoadedVersion, 113);
+}
+
 }  // namespace
