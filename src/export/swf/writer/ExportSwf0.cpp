@@ -24,7 +24,7 @@ bool CExportSwf0::HasRoom(int needed)
     if (m_Buffer && m_Length + needed < kBufferLimit)
         return true;
     if (!m_ErrorShown)
-        swf_messages::Show(swf_messages::kBufferExceeded);
+        swf_messages::Show(IDS_SWF_BUFFER_EXCEEDED);
     m_ErrorShown = 1;
     Abort(1);
     return false;

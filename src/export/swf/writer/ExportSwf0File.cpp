@@ -193,18 +193,18 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
     if (!in) {
         int error = errno;
         ShowErrno("Open temp file", error);
-        swf_messages::Show(swf_messages::Text(swf_messages::kCantOpenFile) + " " + temp.string() +
+        swf_messages::Show(swf_messages::Text(IDS_CANT_OPEN_FILE) + " " + temp.string() +
                            "\r\nError number = " + std::to_string(error));
         return kCompressFailed;
     }
     uint8_t header[8] = {};
     unsigned headerId = 0;
     if (std::fread(header, 1, 8, in) != 8)
-        headerId = swf_messages::kCantReadHeader;
+        headerId = IDS_CANT_READ_HEADER;
     else if (std::memcmp(header, "FWS", 3) != 0)
-        headerId = swf_messages::kIllegalHeader;
+        headerId = IDS_ILLEGAL_SWF_HEADER;
     else if ((header[4] | header[5] << 8 | header[6] << 16 | uint32_t(header[7]) << 24) <= 20)
-        headerId = swf_messages::kFileTooShort;
+        headerId = IDS_FILE_TOO_SHORT;
     if (headerId) {
         std::fclose(in);
         swf_messages::Show(headerId);
@@ -247,7 +247,7 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
     deflateEnd(&zs);
     std::fclose(in);
     if (readFailed) {
-        swf_messages::Show(swf_messages::kCantReadHeader);
+        swf_messages::Show(IDS_CANT_READ_HEADER);
         return kCompressFailed;
     }
     if (status != Z_STREAM_END) {
@@ -311,6 +311,6 @@ int CExportSwf0::Finish(const std::string& destination)
         Abort(1);
     }
     if (length > kLargeFileWarning)
-        swf_messages::Show(swf_messages::kFileTooBig, platform::MB_ICONINFORMATION);
+        swf_messages::Show(IDS_SWF_TOO_BIG, platform::MB_ICONINFORMATION);
     return 1;
 }
