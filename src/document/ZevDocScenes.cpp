@@ -8,6 +8,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/scene/SceneFrames.h"
 
 bool CZevDoc::UsesSceneFrames() const
 {
@@ -31,19 +32,14 @@ void CZevDoc::InsertScene(int index, CScene* scene)
 
 int CZevDoc::GetSceneStartFrame(int scene) const
 {
-    if (!UsesSceneFrames())
-        return 0;
-    int start = 0;
-    for (int i = 0; i < scene; ++i)
-        start += m_Scenes.GetAt(i)->GetFrameCount();
-    return start;
+    return UsesSceneFrames() ? SceneStartFrame(m_Scenes, scene) : 0;
 }
 
 int CZevDoc::GetSceneEndFrame(int scene) const
 {
     if (!UsesSceneFrames())
         return m_CurrentMovie ? m_CurrentMovie->GetKeyFrameCount() : 0;
-    return GetSceneStartFrame(scene) + m_Scenes.GetAt(scene)->GetFrameCount();
+    return SceneEndFrame(m_Scenes, scene);
 }
 
 int CZevDoc::GetCurSceneStartFrame() const
@@ -56,15 +52,7 @@ int CZevDoc::GetCurSceneEndFrame()
     const int frames = m_CurrentMovie ? m_CurrentMovie->GetKeyFrameCount() : 0;
     if (!UsesSceneFrames())
         return frames;
-    int sum = 0;
-    for (int i = 0; i <= m_CurrentScene; ++i)
-        sum += m_Scenes.GetAt(i)->GetFrameCount();
-    // A single scene always spans the whole movie.
-    if (m_Scenes.GetSize() == 1 && frames != sum) {
-        m_Scenes.GetAt(0)->SetFrameCount(frames);
-        return frames;
-    }
-    return sum;
+    return CurrentSceneEndFrame(m_Scenes, m_CurrentScene, frames);
 }
 
 int CZevDoc::GetFrameInCurScene() const
@@ -74,16 +62,7 @@ int CZevDoc::GetFrameInCurScene() const
 
 int CZevDoc::FindSceneOfFrame(int frame) const
 {
-    if (!UsesSceneFrames())
-        return 0;
-    int start = 0;
-    for (int i = 0; i < m_Scenes.GetSize(); ++i) {
-        const int end = start + m_Scenes.GetAt(i)->GetFrameCount();
-        if (frame >= start && frame < end)
-            return i;
-        start = end;
-    }
-    return 0;
+    return UsesSceneFrames() ? ::FindSceneOfFrame(m_Scenes, frame) : 0;
 }
 
 int CZevDoc::IsSceneStartFrame(int frame) const

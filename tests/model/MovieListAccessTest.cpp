@@ -21,22 +21,22 @@ public:
         for (int count : counts) {
             m_Owned.push_back(std::make_unique<CScene>("scene"));
             m_Owned.back()->SetFrameCount(count);
-            m_Scenes.push_back(m_Owned.back().get());
+            m_Scenes.Add(m_Owned.back().get());
         }
     }
     bool UsesSceneFrames() const override { return true; }
-    int GetSceneCount() const override { return static_cast<int>(m_Scenes.size()); }
+    int GetSceneCount() const override { return m_Scenes.GetSize(); }
     int FindSceneOfFrame(int frame) const override { return ::FindSceneOfFrame(m_Scenes, frame); }
     int GetSceneStartFrame(int scene) const override { return SceneStartFrame(m_Scenes, scene); }
-    int GetSceneFrameCount(int scene) const override { return m_Scenes[static_cast<size_t>(scene)]->GetFrameCount(); }
+    int GetSceneFrameCount(int scene) const override { return m_Scenes.GetAt(scene)->GetFrameCount(); }
     void AddFramesToScene(int scene, int count) override
     {
-        CScene* s = m_Scenes[static_cast<size_t>(scene)];
+        CScene* s = m_Scenes.GetAt(scene);
         s->SetFrameCount(s->GetFrameCount() + count);
     }
 
     std::vector<std::unique_ptr<CScene>> m_Owned;
-    std::vector<CScene*> m_Scenes;
+    CSceneList m_Scenes;
 };
 
 // A main movie of `n` key frames, each named by its index.

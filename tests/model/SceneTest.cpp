@@ -20,11 +20,11 @@ struct Scenes {
         for (int count : counts) {
             owned.push_back(std::make_unique<CScene>("s"));
             owned.back()->SetFrameCount(count);
-            list.push_back(owned.back().get());
+            list.Add(owned.back().get());
         }
     }
     std::vector<std::unique_ptr<CScene>> owned;
-    std::vector<CScene*> list;
+    CSceneList list;
 };
 
 }  // namespace

@@ -3,16 +3,17 @@
 // up to, not including, that sum plus its own count.
 #pragma once
 
-#include <vector>
+#include "model/TypedPtrArray.h"
 
 class CScene;
+using CSceneList = CTypedPtrArray<CScene>;
 
 // First frame of scene `index`.
-int SceneStartFrame(const std::vector<CScene*>& scenes, int index);
+int SceneStartFrame(const CSceneList& scenes, int index);
 // One past the last frame of scene `index`.
-int SceneEndFrame(const std::vector<CScene*>& scenes, int index);
+int SceneEndFrame(const CSceneList& scenes, int index);
 // The first scene whose range holds `frame`; 0 when none does.
-int FindSceneOfFrame(const std::vector<CScene*>& scenes, int frame);
+int FindSceneOfFrame(const CSceneList& scenes, int frame);
 // One past the last frame of the current scene. A single scene always spans
 // the whole movie: its count is first set to the key-frame count.
-int CurrentSceneEndFrame(const std::vector<CScene*>& scenes, int current, int keyFrameCount);
+int CurrentSceneEndFrame(const CSceneList& scenes, int current, int keyFrameCount);
