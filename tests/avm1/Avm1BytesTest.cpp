@@ -32,6 +32,11 @@ TEST(Avm1Bytes, DeclarationsAndFunctions)
         {"function f() {}", "9B 06 00 66 00 00 00 00 00"},
         {"x = function (a, b) {};", Seq({PushString("x"), "9B 09 00 00 02 00 61 00 62 00 00 00", "1D"})},
         {"function f() { return; }", "9B 06 00 66 00 00 00 05 00 96 01 00 03 3E"},
+        // A nested declaration is defined before the body's code that calls it.
+        {"function f() { g(); function g() {} }",
+         Seq({"9B 06 00 66 00 00 00 1D 00 9B 06 00 67 00 00 00 00 00", kZero, PushString("g"), "3D 17"})},
+        // A named expression defines its name, then reads the function back.
+        {"x = function g() {};", Seq({PushString("x"), "9B 06 00 67 00 00 00 00 00", PushString("g"), "1C 1D"})},
     });
 }
 
@@ -95,7 +100,8 @@ TEST(Avm1Bytes, OperatorsKeepThePartsLayoutForSwf5)
                 5);
     ExpectBytes({{"x = a > b;", Seq({PushString("x"), a, b, "67 1D"})},
                  {"x = a === b;", Seq({PushString("x"), a, b, "66 1D"})},
-                 {"x = 1 + 2;", Seq({PushString("x"), PushInt(1), PushInt(2), "47 1D"})}},
+                 {"x = 1 + 2;", Seq({PushString("x"), PushInt(1), PushInt(2), "47 1D"})},
+                 {"x = a instanceof b;", Seq({PushString("x"), a, b, "54 1D"})}},
                 6);
 }
 

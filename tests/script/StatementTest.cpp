@@ -99,7 +99,7 @@ TEST(StatementParser, ScriptKindsAdmitTheirHandlersOnly) {
     EXPECT_EQ(events.tree, "on\n  function args\n    string\n      press\n    string\n      release\n  statement list\n");
 
     auto nested = ParseScript<CBtnActionScriptCompiler>("function f() { function g() { } }");
-    EXPECT_EQ(MessageOf(nested), "nested functions are not currently allowed");
+    EXPECT_TRUE(nested.messages.empty()) << MessageOf(nested);
     auto expression = ParseScript<CBtnActionScriptCompiler>("function f() { var g = function () { }; }");
     EXPECT_TRUE(expression.messages.empty()) << MessageOf(expression);
 

@@ -249,6 +249,10 @@ void Avm1Generator::Binary(Cexpr* e)
         Action(kLess2);
         Action(kNot);
         break;
+    case tok::InstanceOf:
+        Action(kInstanceOf);
+        usesFlash6Script = true;
+        break;
     case tok::Equal: case tok::StrictEqual: case tok::NotEqual: case tok::StrictNotEqual:
         Action(strict && swfVersion >= 6 ? kStrictEquals : kEquals2);
         if (e->IsNonEquality())

@@ -176,6 +176,8 @@ public:
     int m_ConditionalBranch = 0;
     int m_InWith = 0;
     int m_InTry = 0;
+    // Function bodies (of every form) being parsed around the current token.
+    int m_FunctionBodies = 0;
     int m_Export = 0;
     std::string m_KeyFrameName;
     std::string m_ClassName;

@@ -53,6 +53,10 @@ private:
     int previous_;
 };
 
+// The next character after the token read ahead that is not white space,
+// without reading it; 0 at the end of the text.
+char NextNonBlankChar(const CStreamString& stream);
+
 std::string ToLowerAscii(std::string text);
 // The text without white space at either end.
 std::string TrimBlanks(const std::string& text);

@@ -135,6 +135,9 @@ enum : int {
     Use = 255,
     Namespace = 256,
     Infinity = 257,
+    // The operator of `a instanceof b`. The word lexes as an identifier (it
+    // stays usable as a name); the expression parser gives it this code.
+    InstanceOf = 258,
 };
 
 }  // namespace tok

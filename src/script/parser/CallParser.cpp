@@ -6,10 +6,6 @@
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 
-namespace {
-
-// The next character after the token read ahead that is not white space,
-// without reading it; 0 at the end of the text.
 char NextNonBlankChar(const CStreamString& stream) {
     if (stream.m_PushedBack && !CStreamString::IsWhiteSpace(stream.m_PushedBackChar)) return stream.m_PushedBackChar;
     for (int i = stream.m_Position; i < stream.m_Length; ++i) {
@@ -18,8 +14,6 @@ char NextNonBlankChar(const CStreamString& stream) {
     }
     return 0;
 }
-
-}  // namespace
 
 std::unique_ptr<Cexpr> CJSCompiler::RouteCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,
                                               std::unique_ptr<Citems>& arguments, bool routeInJavaScript) {
@@ -157,13 +151,12 @@ std::unique_ptr<Cexpr> CJSCompiler::ParsePrimaryExpression(CStreamString& stream
         return identifier;
     }
     case tok::Function: {
-        // A function expression has no name: "(" follows the keyword. A
-        // named function here is a definition, whatever else its line holds.
-        if (NextNonBlankChar(stream) != '(') return nullptr;
+        // A named function at the start of a statement never gets here (it
+        // is a definition), so a name after the keyword names an expression.
         // JavaScript allows anonymous definitions at the start of a statement.
         const std::string& text = m_CurrentLineText;
-        if (m_JavaScriptMode && text.find('=') == std::string::npos && text.find('(') == std::string::npos &&
-            text.find("return") == std::string::npos)
+        if (m_JavaScriptMode && NextNonBlankChar(stream) == '(' && text.find('=') == std::string::npos &&
+            text.find('(') == std::string::npos && text.find("return") == std::string::npos)
             return nullptr;
         auto literal = ParseFunctionExpression(stream);
         if (literal) MarkMethod(stream, &Cfunction_general::hasFunctionExpression, &ScriptMethod::MarkHasFunctionExpression);

@@ -47,6 +47,10 @@ std::unique_ptr<Cexpr> BinaryLevel(CJSCompiler& compiler, CStreamString& stream,
     }
 }
 
+std::unique_ptr<Cexpr> MakeInstanceOf(int line, int, std::unique_ptr<Cexpr> l, std::unique_ptr<Cexpr> r) {
+    return std::make_unique<Cexpr_relational>(line, tok::InstanceOf, std::move(l), std::move(r));
+}
+
 bool IsAssignmentOperator(int token) {
     return token == '=' || (token >= tok::StarAssign && token <= tok::ShiftLeftAssign) ||
            token == tok::ShiftRightAssign || token == tok::ShiftRightUnsignedAssign;
@@ -300,12 +304,20 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
 }
 
 std::unique_ptr<Cexpr> CJSCompiler::ParseRelationalExpression(CStreamString& stream) {
+    const bool as3 = stream.IsAS3Target();
     return BinaryLevel(
         *this, stream, &CJSCompiler::ParseShiftExpression,
-        [](int op) -> Builder {
-            return op == '<' || op == '>' || op == tok::LessEqual || op == tok::GreaterEqual
-                       ? &MakeWithOp<Cexpr_relational>
-                       : nullptr;
+        [this, as3](int op) -> Builder {
+            if (op == '<' || op == '>' || op == tok::LessEqual || op == tok::GreaterEqual)
+                return &MakeWithOp<Cexpr_relational>;
+            // "instanceof" is a word like any other to the lexer; after an
+            // operand it can only be the operator (case-blind outside
+            // ActionScript 3, like every keyword there).
+            if (op == tok::Identifier) {
+                const std::string& word = m_LookAheadValue.m_Text;
+                if (as3 ? word == "instanceof" : ToLowerAscii(word) == "instanceof") return &MakeInstanceOf;
+            }
+            return nullptr;
         },
         2190);
 }

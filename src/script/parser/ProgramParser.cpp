@@ -142,8 +142,10 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     ScriptClassHolder* holder = stream.GetClassHolder();
     const bool as3 = stream.IsAS3Target();
 
+    // ActionScript 1/2 functions nest freely (each body is a DefineFunction
+    // of its own); the ActionScript 3 method model takes one level.
     bool nested = holder && holder->m_CurrentFunction && holder->m_CurrentFunction->containsNested;
-    if (form != kExpression && stream.m_InFunctionBody) nested = true;
+    if (form != kExpression && stream.m_InFunctionBody && as3) nested = true;
     if (nested && !m_JavaScriptMode) return ReportError(3858), nullptr;
 
     std::string attributes;
@@ -166,7 +168,16 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     std::string name;
     int nameLine = line;
     int isGetter = 0, isSetter = 0;
-    if (form != kExpression) {
+    if (form == kExpression) {
+        // A named function expression: the name is the function's own.
+        int token = PeekToken(stream);
+        if (IsNameToken(token, as3)) {
+            CTokenValue value;
+            NextToken(stream, value, nameLine);
+            name = value.m_Text;
+            if (token != tok::Identifier) GetTokenName(token, name);
+        }
+    } else {
         int token = PeekToken(stream);
         if (IsNameToken(token, as3)) {
             CTokenValue value;
@@ -317,6 +328,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     std::unique_ptr<Cstmt_list> body;
     {
         FlagScope inBody(stream.m_InFunctionBody, form == kExpression ? stream.m_InFunctionBody : 1);
+        FlagScope bodies(m_FunctionBodies, m_FunctionBodies + 1);
         body = ParseBlock(stream);
     }
     if (m_Error) return nullptr;
@@ -341,6 +353,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     function->usesArguments = usesArguments;
 
     if (form == kExpression) {
+        literal->name = name;
         literal->bodyLine = bodyLine;
         literal->parameters = std::move(parameters);
         literal->body = std::move(body);

@@ -74,6 +74,13 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
         if (!list) return nullptr;
         return std::make_unique<Cstmt_block>(line, std::move(list));
     }
+    if (PeekToken(stream) == tok::Function && NextNonBlankChar(stream) != '(') {
+        // A named function where a statement starts is a definition, never
+        // an expression. Inside a function body it is a nested function;
+        // elsewhere the caller reads it as a definition of the script.
+        if (m_FunctionBodies > 0 && (!as3 || m_JavaScriptMode)) return ParseFunctionStatement(stream);
+        return nullptr;
+    }
     if (auto s = ParseVariableStatement(stream)) return s;
     if (m_Error) return nullptr;
     if (auto s = ParseIfStatement(stream)) return s;

@@ -101,6 +101,7 @@ float Cexpr_binary::GetConstantValue(ScriptEvaluationContext& context)
         case '<': return l < r ? 1.0f : 0.0f;
         case '>': return l > r ? 1.0f : 0.0f;
         case tok::LessEqual: return l <= r ? 1.0f : 0.0f;
+        case tok::InstanceOf: return 0.0f;  // numbers are instances of no class
         default: return l >= r ? 1.0f : 0.0f;
         }
     case EK_EQUALITY: return (l == r) != (IsNonEquality() != 0) ? 1.0f : 0.0f;

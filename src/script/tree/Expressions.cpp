@@ -23,6 +23,7 @@ const char* RelationalCaption(int op) {
     case '>': return ">";
     case tok::LessEqual: return "<=";
     case tok::GreaterEqual: return ">=";
+    case tok::InstanceOf: return "instanceof";
     default: return "relational";
     }
 }

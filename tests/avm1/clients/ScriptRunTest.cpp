@@ -82,6 +82,26 @@ const std::vector<ScriptCase>& Cases()
          "function counter() { var c = 0; return function () { c++; return c; }; }"
          " var f1 = counter(); f1(); f1(); trace(f1()); var f2 = counter(); trace(f2());",
          {"3", "1"}, true},
+        {"closure counter from a nested function",
+         "function makeCounter() { var n = 0; function next() { n++; return n; } return next; }"
+         " var c1 = makeCounter(); c1(); trace(c1()); var c2 = makeCounter(); trace(c2()); trace(c1());",
+         {"2", "1", "3"}, true},
+        {"nested function called before its definition",
+         "function outer(v) { return twice(v) + 1; function twice(x) { return x * 2; } } trace(outer(4));", {"9"}, true},
+        {"recursive named function expression",
+         "var fact = function f(n) { return n <= 1 ? 1 : n * f(n - 1); }; trace(fact(5)); trace(fact(1));",
+         {"120", "1"}, true},
+        {"instanceof on constructed objects and arrays",
+         "function Animal() {} var a = new Animal(); var list = [1, 2]; trace(a instanceof Animal);"
+         " trace(a instanceof Array); trace(list instanceof Array); trace(list instanceof Object);"
+         " trace({} instanceof Array);",
+         {"true", "false", "true", "true", "false"}, true},
+        {"instanceof on a class and its subclass",
+         "_global.Vehicle = function () {}; _global.Car = function () { super(); };"
+         " Car.prototype.__proto__ = Vehicle.prototype; Car.prototype.__constructor__ = Vehicle;"
+         " var car = new Car(); var plain = new Vehicle(); trace(car instanceof Car); trace(car instanceof Vehicle);"
+         " trace(plain instanceof Car); trace(car instanceof Array);",
+         {"true", "true", "false", "false"}, false},
         {"function values", "var sq = function (x) { return x * x; }; trace(sq(7)); trace((function (a, b) { return a - b; })(9, 4));",
          {"49", "5"}, true},
         {"arguments", "function count() { return arguments.length; } trace(count(1, 2, 3)); trace(count());",
