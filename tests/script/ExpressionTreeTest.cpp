@@ -158,6 +158,98 @@ INSTANTIATE_TEST_SUITE_P(
           integer
             integer
               2
+)"},
+        // A declaration in a body stays in that body, also inside a block.
+        TreeCase{"function f() { function g(n) { } if (a) { function h() { } } return g; }", 8, R"(f
+  statement list
+    g
+      function args
+        string
+          n
+      statement list
+    if
+      expression
+        a
+      statement 1
+        block
+          statement list
+            h
+              statement list
+      statement 2
+    return
+      g
+)"},
+        // The body of a function expression takes declarations too.
+        TreeCase{"x = function () { function g() { } };", 8, R"(expression
+  =
+    variable
+      x
+    value
+      
+        g
+          statement list
+)"},
+        // The expression's own name heads it; the body can call it.
+        TreeCase{"var f = function g(n) { return g(n); };", 8, R"(variable list
+  var f =
+    g
+      function args
+        string
+          n
+      return
+        call
+          g
+          argument list
+            n
+)"},
+        // instanceof binds like <: tighter than ==, looser than +.
+        TreeCase{"x = a + 1 instanceof B == c;", 8, R"(expression
+  =
+    variable
+      x
+    value
+      ==
+        expression 1
+          instanceof
+            expression 1
+              add
+                expression 1
+                  a
+                expression 2
+                  integer
+                    integer
+                      1
+            expression 2
+              B
+        expression 2
+          c
+)"},
+        // Outside ActionScript 3 the word is case-blind like every keyword.
+        TreeCase{"a InstanceOf B;", 8, R"(expression
+  instanceof
+    expression 1
+      a
+    expression 2
+      B
+)"},
+        // Where a name is expected the word stays a name.
+        TreeCase{"o.instanceof = {instanceof: 1};", 8, R"(expression
+  =
+    variable
+      object property
+        target
+          o
+        property
+          instanceof
+    value
+      object initializer expression
+        argument list
+          pair
+            instanceof
+            expression
+              integer
+                integer
+                  1
 )"}));
 
 // The one expression of a one-statement script.

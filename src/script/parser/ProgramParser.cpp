@@ -168,39 +168,29 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     std::string name;
     int nameLine = line;
     int isGetter = 0, isSetter = 0;
-    if (form == kExpression) {
-        // A named function expression: the name is the function's own.
-        int token = PeekToken(stream);
-        if (IsNameToken(token, as3)) {
+    int nameToken = PeekToken(stream);
+    if (IsNameToken(nameToken, as3)) {
+        // A function expression may be named too; the name is its own.
+        CTokenValue value;
+        NextToken(stream, value, nameLine);
+        name = value.m_Text;
+        if (nameToken != tok::Identifier) GetTokenName(nameToken, name);
+        if (form != kExpression && nameToken == tok::Identifier && (name == "get" || name == "set")) {
+            int second = PeekToken(stream);
+            if (!IsNameToken(second, as3)) return ReportError(3888), nullptr;
+            (name == "get" ? isGetter : isSetter) = 1;
+            NextToken(stream, value, nameLine);
+            name = value.m_Text;
+            if (second != tok::Identifier) GetTokenName(second, name);
+        }
+    } else if (form == kDefinition && m_JavaScriptMode) {
+        if (nameToken != '(') {
             CTokenValue value;
             NextToken(stream, value, nameLine);
             name = value.m_Text;
-            if (token != tok::Identifier) GetTokenName(token, name);
         }
-    } else {
-        int token = PeekToken(stream);
-        if (IsNameToken(token, as3)) {
-            CTokenValue value;
-            NextToken(stream, value, nameLine);
-            name = value.m_Text;
-            if (token != tok::Identifier) GetTokenName(token, name);
-            if (token == tok::Identifier && (name == "get" || name == "set")) {
-                int second = PeekToken(stream);
-                if (!IsNameToken(second, as3)) return ReportError(3888), nullptr;
-                (name == "get" ? isGetter : isSetter) = 1;
-                NextToken(stream, value, nameLine);
-                name = value.m_Text;
-                if (second != tok::Identifier) GetTokenName(second, name);
-            }
-        } else if (form == kDefinition && m_JavaScriptMode) {
-            if (token != '(') {
-                CTokenValue value;
-                NextToken(stream, value, nameLine);
-                name = value.m_Text;
-            }
-        } else {
-            return ReportError(3888), nullptr;
-        }
+    } else if (form != kExpression) {
+        return ReportError(3888), nullptr;
     }
     if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
     NextToken(stream);
