@@ -5,15 +5,14 @@
 
 namespace document {
 
-std::string DocString(unsigned id, std::string_view fallback)
+std::string DocString(unsigned id)
 {
-    std::string text = platform::LoadString(id);
-    return text.empty() ? std::string(fallback) : text;
+    return platform::LoadString(id);
 }
 
-int ShowDocString(unsigned id, std::string_view fallback, unsigned flags)
+int ShowDocString(unsigned id, unsigned flags)
 {
-    return platform::AfxMessageBox(DocString(id, fallback), flags);
+    return platform::AfxMessageBox(DocString(id), flags);
 }
 
 int ShowDocMessage(std::string_view text, unsigned flags)

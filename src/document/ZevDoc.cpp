@@ -82,7 +82,7 @@ int CZevDoc::HasExtension(const std::string& path, const char* extension)
 
 std::string CZevDoc::FirstSceneName()
 {
-    return document::DocString(document::IDS_SCENE, "Scene") + " 1";
+    return document::DocString(IDS_SCENE) + " 1";
 }
 
 void CZevDoc::MakeMainMovie()

@@ -83,9 +83,7 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
 
     if (!HasExtension(path.string(), "zev")) {
         m_Opening = 0;
-        document::ShowDocString(document::IDS_ONLY_ZEV_OPEN,
-            "Only files with extension .zev can be opened with File > Open. Try one of the Import functions located "
-            "under File.");
+        document::ShowDocString(IDS_ONLY_ZEV_OPEN);
         return 0;
     }
     m_DocumentLocation = path.parent_path().string();
@@ -176,17 +174,12 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     m_Reading.m_LoadedVersion = m_FileVersion;
 
     if (HasDuplicateInstanceNames())
-        document::ShowDocString(document::IDS_DUPLICATE_INSTANCE_NAMES,
-            "A button, imported swf, video, or dynamic text object has a name that is not unique. This may cause "
-            "problems in the exported swf. Use the Timeline to find the name duplication and rename objects. The "
-            "name may be present in the cut/copy clipboard which can be cleared using Edit > Clear Edit Buffer.");
+        document::ShowDocString(IDS_DUPLICATE_INSTANCE_NAMES);
 
     m_NeedsMainMovie = 0;
     m_MainMovie->RenumberKeyFrames();
     m_HasPreloader = 0;
     if (m_BonesWarning)
-        document::ShowDocString(document::IDS_BONES_CHANGED,
-            "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
-            "the orientation of the bones.");
+        document::ShowDocString(IDS_BONES_CHANGED);
     return 1;
 }

@@ -31,6 +31,20 @@ TEST(StringTable, LongTextsComeBackExactly)
         {IDS_FRAME_PREFIX, "frame "},
         {IDS_BLEND_HARDLIGHT, "Hardlight"},
         {IDS_MOTION_PATH_CUBIC, "Cubic"},
+        {IDS_BONES_CHANGED,
+         "Bones behavior has changed since this file was modified.\r\n\r\nIn the bones editing environment, set "
+         "the orientation of the bones."},
+        {IDS_ONLY_ZEV_OPEN,
+         "Only files with extension .zev can be opened with File > Open. Try one of the Import functions located "
+         "under File."},
+        {IDS_SCENE, "Scene"},
+        // A lone line feed at the end, and doubled quotes in the table.
+        {IDS_EXPECT_CLIP_EVENT_NAME,
+         "expecting enterFrame, load, unload, data, mouseDown, mouseUp, mouseMove, keyDown, or keyUp\n"},
+        {IDS_EXPECT_NAMESPACE, "Expecting \"namespace\" after \"use\""},
+        {IDS_EXPECT_SEMICOLON, "expecting a ';'"},
+        {IDS_NO_ERRORS, "No errors."},
+        {IDS_JS_NO_VARIABLE_TYPES, "variable types are not supported by javascript"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LoadString(c.id), c.text) << "string " << c.id;
@@ -53,5 +67,5 @@ TEST(StringTable, EveryIdHasOneText)
         EXPECT_TRUE(added) << name << " and " << it->second << " share id " << id;
         EXPECT_FALSE(LoadString(id).empty()) << name << " (" << id << ") has no text";
     }
-    EXPECT_GT(names.size(), 40u);
+    EXPECT_GT(names.size(), 120u);
 }

@@ -109,7 +109,7 @@ int CZevFile::LoadText()
         return 0;
     }
     if (file.bad()) {
-        ShowDocString(document::IDS_COULD_NOT_OPEN, "Could not open the file");
+        ShowDocString(IDS_COULD_NOT_OPEN_FILE);
         return 0;
     }
     return LoadData(std::move(data));
@@ -119,7 +119,7 @@ int CZevFile::LoadData(std::string data)
 {
     switch (RecogniseContainer(data)) {
     case Container::Unknown:
-        ShowDocString(document::IDS_UNKNOWN_COMPRESSION, "Zev file is compressed but compression format is unknown.");
+        ShowDocString(IDS_UNKNOWN_COMPRESSION);
         return 0;
     case Container::Plain:
         if (data.size() > m_TextLimit) {
@@ -183,16 +183,14 @@ int CZevFile::ParseHeader(CRecordReader& in)
     std::string line;
     in.ReadLine(line);
     if (!CRecordReader::IsTag(line, "$v$", "$version$")) {
-        ShowDocString(document::IDS_NOT_A_DOCUMENT, "This file was not created by Pellwick.");
+        ShowDocString(IDS_NOT_A_DOCUMENT);
         return 0;
     }
     const int version = in.ReadInt();
     m_Doc.m_LoadedVersion = version;
     state.m_LoadedVersion = version;
     if (version > m_Doc.m_FileVersion)
-        ShowDocString(document::IDS_NEWER_VERSION,
-            "WARNING: File you are loading was created by a version of Pellwick later than the current one. "
-            "Will continue to try to load the file.");
+        ShowDocString(IDS_NEWER_VERSION);
 
     in.ReadLine(line);
     if (line == "$lang$") {

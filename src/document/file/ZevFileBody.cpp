@@ -213,7 +213,7 @@ int CZevFile::ParseBody(CRecordReader& in)
     for (;;) {
         state.m_CurrentMovie = doc.m_CurrentMovie;
         if (!in.ReadLine(line)) {
-            document::ShowDocString(document::IDS_END_NOT_REACHED, "File is corrupted. End tag was not reached.");
+            document::ShowDocString(IDS_END_NOT_REACHED);
             return 0;
         }
         CZevMovie* movie = doc.m_CurrentMovie;
