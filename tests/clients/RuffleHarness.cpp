@@ -188,6 +188,8 @@ RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
     } else {
         argv.insert(argv.end(), {"--frames", std::to_string(options.frames)});
     }
+    if (options.traces >= 0)
+        argv.insert(argv.end(), {"--traces", std::to_string(options.traces)});
     if (!options.screenshot.empty())
         argv.insert(argv.end(), {"--screenshot", fs::absolute(options.screenshot).string()});
     ProcessResult run = RunProcess(argv, options.timeoutMs / 1000 + 30);

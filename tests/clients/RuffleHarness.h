@@ -29,6 +29,7 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, int timeoutSecond
 struct RuffleOptions {
     int frames = 1;        // frames to wait, at the movie's own rate
     int milliseconds = -1; // when set, wait this long instead
+    int traces = -1;       // when set, wait on (up to the time-out) until this many trace lines came
     std::filesystem::path screenshot;  // PNG of the stage when not empty
     int timeoutMs = 90000;
 };

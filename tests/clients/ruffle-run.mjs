@@ -4,7 +4,9 @@
 // the path of a PNG screenshot of the stage.
 //
 //   node ruffle-run.mjs --swf movie.swf [--frames N | --ms N]
-//                       [--screenshot stage.png] [--timeout MS]
+//                       [--traces N] [--screenshot stage.png] [--timeout MS]
+// --traces N keeps waiting past the given frames or milliseconds, up to the
+// time-out, until N trace lines have arrived: a loaded machine runs frames late.
 //
 // The movie is served from 127.0.0.1 with the player; nothing else is
 // reachable from the page and the player's own networking is off.
@@ -20,12 +22,12 @@ const chromiumPath = process.env.PELLWICK_CHROMIUM || "/usr/bin/chromium";
 
 function usage(message) {
   if (message) console.error(message);
-  console.error("usage: ruffle-run.mjs --swf <file> [--frames N | --ms N] [--screenshot <png>] [--timeout MS]");
+  console.error("usage: ruffle-run.mjs --swf <file> [--frames N | --ms N] [--traces N] [--screenshot <png>] [--timeout MS]");
   process.exit(2);
 }
 
 function parseArgs(argv) {
-  const options = { frames: null, ms: null, screenshot: null, timeout: 60000 };
+  const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000 };
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i];
     const value = argv[i + 1];
@@ -34,12 +36,13 @@ function parseArgs(argv) {
     if (name === "--swf") options.swf = resolve(value);
     else if (name === "--frames") options.frames = Number(value);
     else if (name === "--ms") options.ms = Number(value);
+    else if (name === "--traces") options.traces = Number(value);
     else if (name === "--screenshot") options.screenshot = resolve(value);
     else if (name === "--timeout") options.timeout = Number(value);
     else usage(`unknown option ${name}`);
   }
   if (!options.swf) usage("no --swf given");
-  for (const key of ["frames", "ms", "timeout"]) {
+  for (const key of ["frames", "ms", "traces", "timeout"]) {
     if (options[key] !== null && !(Number.isFinite(options[key]) && options[key] >= 0)) usage(`bad --${key}`);
   }
   if (options.frames === null && options.ms === null) options.frames = 1;
@@ -137,6 +140,7 @@ async function main() {
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));
   let context = null;
+  const started = Date.now();
   const timer = setTimeout(() => {
     result.errors.push(`timed out after ${options.timeout} ms`);
     console.log(JSON.stringify(result));
@@ -190,6 +194,11 @@ async function main() {
     const wait = options.ms !== null ? options.ms : Math.ceil((options.frames * 1000) / frameRate) + 250;
     await tab.waitForTimeout(wait);
     await Promise.all(pending);
+    const deadline = started + options.timeout - 2000;
+    while (options.traces !== null && result.traces.length < options.traces && Date.now() < deadline) {
+      await tab.waitForTimeout(100);
+      await Promise.all(pending);
+    }
     if (options.screenshot) {
       await tab.locator("#player").screenshot({ path: options.screenshot });
       result.screenshot = options.screenshot;

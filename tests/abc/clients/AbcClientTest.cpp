@@ -36,6 +36,7 @@ TEST(AbcClients, RufflePlaysTheTimelineClassFrameScripts) {
     fs::path swf = WriteTimelineMovie("timeline.swf");
     clients::RuffleOptions options;
     options.frames = 5;
+    options.traces = 2;
     clients::RuffleResult result = clients::RunRuffle(swf, options);
     ASSERT_TRUE(result.ran) << result.report;
     EXPECT_TRUE(result.ok) << result.report;

@@ -229,7 +229,10 @@ TEST(Avm1Scripts, PrintTheirLinesInRuffle)
     ASSERT_TRUE(written.ok) << "script " << written.failedScript << ": " << messages.LastText();
 
     clients::RuffleOptions run;
-    run.milliseconds = 8000;  // the whole frame takes longer than a frame period to run
+    run.milliseconds = 2000;  // the whole frame takes longer than a frame period to run
+    run.traces = 0;
+    for (const ScriptCase& c : Cases())
+        run.traces += 1 + static_cast<int>(c.expected.size());  // its marker and its lines
     clients::RuffleResult result = clients::RunRuffle(movie, run);
     ASSERT_TRUE(result.ran) << result.report;
     EXPECT_TRUE(result.errors.empty()) << result.report;

@@ -98,6 +98,7 @@ TEST_F(SwfClients, RufflePlaysTheTwoFrameTraceMovie)
 
     clients::RuffleOptions options;
     options.frames = 4;
+    options.traces = 2;
     options.screenshot = Output("trace2.png");
     clients::RuffleResult run = clients::RunRuffle(path, options);
     ASSERT_TRUE(run.ran) << run.report;
@@ -153,7 +154,9 @@ TEST_F(SwfClients, PooledAndConvertedStringsTraceAsWritten)
     EXPECT_EQ(first[0]["pool"], nlohmann::json({"caf\xC3\xA9 \xE2\x82\xAC", "once"}));
     EXPECT_EQ(parsed.movie["tags"][2]["decoded"][0]["action"], "Push");
 
-    clients::RuffleResult run = clients::RunRuffle(path);
+    clients::RuffleOptions options;
+    options.traces = 4;
+    clients::RuffleResult run = clients::RunRuffle(path, options);
     ASSERT_TRUE(run.ran) << run.report;
     EXPECT_EQ(run.traces, (Strings{"caf\xC3\xA9 \xE2\x82\xAC", "once", "caf\xC3\xA9 \xE2\x82\xAC", "plain"}))
         << run.report;
