@@ -63,8 +63,9 @@ inline std::string Compile(const std::string& script, int version = 6, SimpleSwf
         Avm1Generator generator(writer, version);
         for (int i = 0; i < compiler->GetStatementCount(); ++i)
             GenerateHandler(compiler->GetStatement(i), generator);
-    } else {
-        GenerateFrameScript(*compiler, measuring, writer, version, includeFolder);
+    } else if (!GenerateFrameScript(*compiler, measuring, writer, version, includeFolder).ok) {
+        writer.Abort(1);
+        return "error: " + messages.LastText();
     }
     std::string hex = Hex(writer.Buffer(), writer.m_Length);
     writer.Abort(1);

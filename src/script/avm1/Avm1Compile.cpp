@@ -1,6 +1,7 @@
 // The compile drivers: a frame script's action block, and the event handler
 // records of button and movie-clip scripts.
 #include "export/swf/writer/ExportSwf.h"
+#include "platform/Messages.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/avm1/Avm1Handlers.h"
 #include "script/compiler/JSCompiler.h"
@@ -39,6 +40,13 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     second.scriptDocument = compiler.m_Document;
     GenerateLists(compiler, second);
     writer.ResetConstantPool();
+    if (second.tooLarge) {
+        // The byte code has 16-bit jump offsets and function sizes: a longer
+        // body would be written corrupt.
+        platform::AfxMessageBox("The script is too long to compile: a function body or a jump spans more "
+                                "than 64 KB of actions. Split it into smaller functions.");
+        result.ok = false;
+    }
     result.usesFlash6Script = second.usesFlash6Script;
     result.usesFlash7Script = second.usesFlash7Script;
     return result;

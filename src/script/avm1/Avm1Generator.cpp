@@ -67,6 +67,8 @@ int Avm1Generator::ForwardBranch(int code)
 
 void Avm1Generator::PatchBranch(int after, int target)
 {
+    if (target - after < -32768 || target - after > 32767)
+        tooLarge = true;
     if (writer.m_IsMeasuringPass)
         return;
     writer.PushPosition(after - 2);
@@ -78,7 +80,10 @@ void Avm1Generator::BackwardBranch(int code, int target)
 {
     writer.WriteUI8(code);
     writer.WriteUI16(2);
-    writer.WriteSI16(target - (Position() + 2));
+    int offset = target - (Position() + 2);
+    if (offset < -32768)
+        tooLarge = true;
+    writer.WriteSI16(offset);
 }
 
 void Avm1Generator::PatchAll(const std::vector<int>& branches, int target)

@@ -82,6 +82,13 @@ public:
     // Features of later players the script used.
     bool usesFlash6Script = false;
     bool usesFlash7Script = false;
+    // A jump or a block beyond what its 16-bit field can hold.
+    bool tooLarge = false;
+    void NoteBlockSize(int size)
+    {
+        if (size > 0xFFFF)
+            tooLarge = true;
+    }
 
     // The register a kept value goes through: the level, within the four
     // registers every player has.
@@ -142,6 +149,7 @@ std::string Avm1SourceText(const Cexpr* expression);
 // a measuring pass, then every top-level function and statement.
 class CJSCompiler;
 struct Avm1CompileResult {
+    bool ok = true;  // false when the code could not be written (too large)
     bool usesFlash6Script = false;
     bool usesFlash7Script = false;
 };

@@ -67,6 +67,11 @@ ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, cons
         writer.BeginDoAction();
         Avm1CompileResult compiled = GenerateFrameScript(compiler, measuring, writer, version, options.includeFolder);
         writer.EndActionTag();
+        if (!compiled.ok) {
+            result.failedScript = static_cast<int>(i);
+            writer.Abort(1);
+            return result;
+        }
         result.usesFlash6Script |= compiled.usesFlash6Script;
         result.usesFlash7Script |= compiled.usesFlash7Script;
     }

@@ -74,6 +74,7 @@ void Avm1Generator::Function(const std::string& name, const Cfunction_args* para
     m_Targets.swap(targets);
 
     int size = Position() - start;
+    NoteBlockSize(size);
     if (!writer.m_IsMeasuringPass) {
         writer.PushPosition(start - 2);
         writer.WriteUI16(size);
@@ -397,6 +398,9 @@ void Avm1Generator::Try(Cstmt* statement)
     int finallyStart = Position();
     Statement(node->finallyStatement.get());
     int end = Position();
+    NoteBlockSize(catchStart - tryStart);
+    NoteBlockSize(finallyStart - catchStart);
+    NoteBlockSize(end - finallyStart);
     if (!writer.m_IsMeasuringPass) {
         writer.PushPosition(sizes);
         writer.WriteUI16(catchStart - tryStart);
@@ -423,6 +427,7 @@ void Avm1Generator::With(Cstmt* statement)
     inWith = 1;
     StatementList(node->body.get());
     inWith = with;
+    NoteBlockSize(Position() - start);
     if (!writer.m_IsMeasuringPass) {
         int size = Position() - start;
         writer.PushPosition(start - 2);
