@@ -13,6 +13,7 @@
 #include "script/avm1/Avm1Generator.h"
 #include "script/compiler/ParserSupport.h"
 #include "script/compiler/JSCompiler.h"
+#include "resource.h"
 
 using namespace avm1code;
 
@@ -515,7 +516,7 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
             std::string objectName = ToLowerAscii(Avm1SourceText(object));
             std::string member = Avm1SourceText(callee->GetMemberPart());
             if (member.empty()) {
-                compiler.ReportError(3877);
+                compiler.ReportError(IDS_BLANK_FUNCTION_NAME);
                 return nullptr;
             }
             member = ToLowerAscii(member);
@@ -535,7 +536,7 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
         }
         std::string member = Avm1SourceText(callee->GetMemberPart());
         if (member.empty()) {
-            compiler.ReportError(3877);
+            compiler.ReportError(IDS_BLANK_FUNCTION_NAME);
             return nullptr;
         }
         member = ToLowerAscii(member);
@@ -548,7 +549,7 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
     if (callee->IsIdentifier()) {
         std::string name = Avm1SourceText(callee.get());
         if (name.empty()) {
-            compiler.ReportError(3877);
+            compiler.ReportError(IDS_BLANK_FUNCTION_NAME);
             return nullptr;
         }
         name = ToLowerAscii(name);

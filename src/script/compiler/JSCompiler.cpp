@@ -6,6 +6,7 @@
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 #include "script/tree/Statements.h"
+#include "resource.h"
 
 CJSCompiler::CJSCompiler(const ScriptDocument* document) : m_Document(document) {}
 
@@ -40,7 +41,7 @@ void CJSCompiler::Parse(std::string_view text, bool showSuccess, ScriptMethod* s
     m_ChainDepth = 0;
     CStreamString stream{std::string(text), m_Document, classHolder, scriptMethod};
     ParseProgram(stream);
-    if (showSuccess && !m_Error) platform::AfxMessageBox(CompilerMessage(2068), platform::MB_OK);
+    if (showSuccess && !m_Error) platform::AfxMessageBox(CompilerMessage(IDS_NO_ERRORS), platform::MB_OK);
 }
 
 int CJSCompiler::GetInitClipOrder(std::string_view text, int& order) {
@@ -65,7 +66,7 @@ void CJSCompiler::ParseProgram(CStreamString& stream) {
         if (!ParseTopLevelElement(stream)) {
             // Text that no form accepts is an error, not the end of the
             // script: the rest would be dropped without a word.
-            if (!m_Error && !m_SecondInitClip) ReportError(2189);
+            if (!m_Error && !m_SecondInitClip) ReportError(IDS_EXPECT_STATEMENT);
             break;
         }
     }
@@ -83,8 +84,8 @@ void CJSCompiler::ReportError(unsigned id) {
     std::string text = CompilerMessage(id);
     m_Error = 1;
     std::string message;
-    if (!m_ClassName.empty()) message += CompilerMessage(3889) + ": " + m_ClassName + "\r\n\r\n";
-    if (!m_KeyFrameName.empty()) message += CompilerMessage(2286) + ": " + m_KeyFrameName + "\r\n";
+    if (!m_ClassName.empty()) message += CompilerMessage(IDS_SCRIPT_CLASS) + ": " + m_ClassName + "\r\n\r\n";
+    if (!m_KeyFrameName.empty()) message += CompilerMessage(IDS_SCRIPT_KEY_FRAME) + ": " + m_KeyFrameName + "\r\n";
     size_t start = m_CurrentLineText.find_first_not_of(" \t\r\n\v\f");
     if (start != std::string::npos)
         message += "Line " + std::to_string(m_CurrentLine) + ": " + m_CurrentLineText.substr(start) + "\r\n\r\n";

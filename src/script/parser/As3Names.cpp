@@ -6,6 +6,7 @@
 #include "script/compiler/ScriptDocument.h"
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
+#include "resource.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ bool CJSCompiler::ParseTypeArguments(CStreamString& stream, std::vector<std::str
         CTokenValue name;
         int line;
         if (PeekToken(stream) != tok::Identifier) {
-            ReportError(2213);
+            ReportError(IDS_EXPECT_PROPERTY_TARGET);
             return false;
         }
         NextToken(stream, name, line);
@@ -80,17 +81,17 @@ bool CJSCompiler::ParseTypeArguments(CStreamString& stream, std::vector<std::str
         if (next == '>') {
             for (int i = 1; i < levels; ++i)
                 if (NextToken(stream) != '>') {
-                    ReportError(3992);
+                    ReportError(IDS_EXPECT_TYPENAME_CLOSE);
                     return false;
                 }
             return true;
         }
         if (next != '.') {
-            ReportError(3992);
+            ReportError(IDS_EXPECT_TYPENAME_CLOSE);
             return false;
         }
         if (NextToken(stream) != '<') {
-            ReportError(3991);
+            ReportError(IDS_EXPECT_TYPENAME_OPEN);
             return false;
         }
         ++levels;

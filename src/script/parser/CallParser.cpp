@@ -5,6 +5,7 @@
 #include "script/compiler/ScriptDocument.h"
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
+#include "resource.h"
 
 char NextNonBlankChar(const CStreamString& stream) {
     if (stream.m_PushedBack && !CStreamString::IsWhiteSpace(stream.m_PushedBackChar)) return stream.m_PushedBackChar;
@@ -55,7 +56,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseCallExpression(CStreamString& stream) {
         auto node = as3 ? MakeBuiltinStaticCall(stream, line, expression, arguments)
                         : MakeBuiltinCall(stream, line, expression, arguments);
         if (!node) {
-            ReportError(2211);
+            ReportError(IDS_UNKNOWN_FUNCTION);
             return nullptr;
         }
         expression = std::move(node);
@@ -74,8 +75,8 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseCallExpression(CStreamString& stream) {
         } else if (token == '[') {
             NextToken(stream);
             auto index = ParseCommaExpression(stream);
-            if (!index) return ReportError(2190), nullptr;
-            if (PeekToken(stream) != ']') return ReportError(2212), nullptr;
+            if (!index) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+            if (PeekToken(stream) != ']') return ReportError(IDS_EXPECT_RIGHT_BRACKET), nullptr;
             NextToken(stream);
             expression = std::make_unique<Cexpr_object_array>(suffixLine, std::move(expression), std::move(index));
         } else if (token == '.' || token == tok::Descendants) {
@@ -88,8 +89,8 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseCallExpression(CStreamString& stream) {
             int nameLine;
             int nameToken = NextToken(stream, name, nameLine);
             if (nameToken != tok::Identifier || (!expression->IsIdentifier() && !expression->IsObjectProperty()))
-                return ReportError(2213), nullptr;
-            if (m_Document && m_Document->IsAS3()) return ReportError(3861), nullptr;
+                return ReportError(IDS_EXPECT_PROPERTY_TARGET), nullptr;
+            if (m_Document && m_Document->IsAS3()) return ReportError(IDS_AS3_NO_COLON_PROPERTY), nullptr;
             expression = std::make_unique<Cexpr_object_variable>(
                 suffixLine, std::move(expression), std::make_unique<Cexpr_identifier>(nameLine, name));
         } else {
@@ -207,13 +208,13 @@ std::unique_ptr<Cexpr> CJSCompiler::ParsePrimaryExpression(CStreamString& stream
     case '(': {
         consume();
         auto inner = ParseCommaExpression(stream);
-        if (!inner || PeekToken(stream) != ')') return ReportError(2217), nullptr;
+        if (!inner || PeekToken(stream) != ')') return ReportError(IDS_EXPECT_EXPRESSION_OR_PAREN), nullptr;
         NextToken(stream);
         return inner;
     }
     case '@': {
         consume();
-        if (PeekToken(stream) != tok::Identifier) return ReportError(2185), nullptr;
+        if (PeekToken(stream) != tok::Identifier) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
         NextToken(stream, value, tokenLine);
         auto identifier = std::make_unique<Cexpr_identifier>(line, value);
         identifier->SetAttribute();
@@ -245,13 +246,13 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseArrayLiteral(CStreamString& stream, int
         }
         auto item = ParseAssignmentExpression(stream);
         if (!item) {
-            if (!m_Error) ReportError(2190);
+            if (!m_Error) ReportError(IDS_EXPECT_EXPRESSION);
             return nullptr;
         }
         if (!list) list = std::make_unique<Citems>();
         list->Add(std::move(item));
         int next = PeekToken(stream);
-        if (next != ',' && next != ']') return ReportError(2214), nullptr;
+        if (next != ',' && next != ']') return ReportError(IDS_EXPECT_COMMA_OR_BRACKET), nullptr;
     }
     NextToken(stream);
     return std::make_unique<Cexpr_array_initializer>(line, std::move(list));
@@ -278,7 +279,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseObjectLiteral(CStreamString& stream, in
                             key == tok::BigInteger || key == tok::Data || IsPropertyWord(key) ||
                             (first && key == tok::Debugger);
             // After a comma the next key must follow: a trailing comma is an error.
-            if (!validKey) return ReportError(2215), nullptr;
+            if (!validKey) return ReportError(IDS_EXPECT_VARIABLE_STRING_OR_INTEGER), nullptr;
             first = false;
             CTokenValue keyValue;
             int keyLine;
@@ -286,18 +287,18 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseObjectLiteral(CStreamString& stream, in
             std::string name = keyValue.m_Text;
             if (key == tok::Data || key == tok::Debugger || IsPropertyWord(key)) GetTokenName(key, name);
             int pairLine = m_CurrentLine;
-            if (PeekToken(stream) != ':') return ReportError(2192), nullptr;
+            if (PeekToken(stream) != ':') return ReportError(IDS_EXPECT_COLON), nullptr;
             NextToken(stream);
             auto value = ParseAssignmentExpression(stream);
             if (!value) {
-                if (!m_Error) ReportError(2196);
+                if (!m_Error) ReportError(IDS_EXPECT_ASSIGNMENT);
                 return nullptr;
             }
             if (!list) list = std::make_unique<Citems>();
             list->Add(std::make_unique<Cexpr_pair>(pairLine, name, std::move(value)));
             int next = PeekToken(stream);
             if (next == '}') break;
-            if (next != ',') return ReportError(2216), nullptr;
+            if (next != ',') return ReportError(IDS_EXPECT_RIGHT_BRACE), nullptr;
             NextToken(stream);
         }
     }
@@ -322,8 +323,8 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseCaseLabel(CStreamString& stream) {
         } else if (token == '[') {
             NextToken(stream);
             auto index = ParseCommaExpression(stream);
-            if (!index) return ReportError(2190), nullptr;
-            if (PeekToken(stream) != ']') return ReportError(2212), nullptr;
+            if (!index) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+            if (PeekToken(stream) != ']') return ReportError(IDS_EXPECT_RIGHT_BRACKET), nullptr;
             NextToken(stream);
             label = std::make_unique<Cexpr_object_array>(line, std::move(label), std::move(index));
         } else if (token == '.' || token == tok::Descendants) {

@@ -6,6 +6,7 @@
 #include "script/compiler/ScriptDocument.h"
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
+#include "resource.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseAssignmentExpression(CStreamString& str
     NextToken(stream, token, line);
     auto value = ParseAssignmentExpression(stream);
     if (!value) {
-        ReportError(2196);
+        ReportError(IDS_EXPECT_ASSIGNMENT);
         return nullptr;
     }
     const bool as3 = stream.IsAS3Target();
@@ -132,7 +133,7 @@ void CJSCompiler::RecordAssignment(CStreamString& stream, Cexpr& target, Cexpr& 
                         targetType == "*" || targetType == "Object" || value.IsNewObjectArray() ||
                         (m_Document && m_Document->IsClassDerivedFrom(valueType, targetType));
             if (!fits) {
-                ReportError(3886);
+                ReportError(IDS_CONSTRUCTOR_TYPE_MISMATCH);
                 failed = true;
                 return;
             }
@@ -171,11 +172,11 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseConditionalExpression(CStreamString& st
         // Nested conditionals leave the flag set.
         FlagScope branch(m_ConditionalBranch, 1);
         thenValue = ParseAssignmentExpression(stream);
-        if (!thenValue) return ReportError(2196), nullptr;
-        if (PeekToken(stream) != ':') return ReportError(2192), nullptr;
+        if (!thenValue) return ReportError(IDS_EXPECT_ASSIGNMENT), nullptr;
+        if (PeekToken(stream) != ':') return ReportError(IDS_EXPECT_COLON), nullptr;
         NextToken(stream);
         elseValue = ParseAssignmentExpression(stream);
-        if (!elseValue) return ReportError(2196), nullptr;
+        if (!elseValue) return ReportError(IDS_EXPECT_ASSIGNMENT), nullptr;
     }
     return std::make_unique<Cexpr_quest_colon>(line, std::move(condition), std::move(thenValue), std::move(elseValue));
 }
@@ -212,8 +213,8 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseAsExpression(CStreamString& stream) {
     int line;
     NextToken(stream, token, line);
     auto type = ParseInExpression(stream);
-    if (!type) return ReportError(2190), nullptr;
-    if (!type->IsIdentifier()) return ReportError(2185), nullptr;
+    if (!type) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+    if (!type->IsIdentifier()) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     std::string name, package;
     type->GetSourceText(name);
     ResolveTypePackage(stream, name, package);
@@ -228,8 +229,8 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseInExpression(CStreamString& stream) {
     int line;
     NextToken(stream, token, line);
     auto object = ParseEqualityExpression(stream);
-    if (!object) return ReportError(2190), nullptr;
-    if (!object->IsIdentifier() && !object->IsObjectProperty()) return ReportError(2185), nullptr;
+    if (!object) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+    if (!object->IsIdentifier() && !object->IsObjectProperty()) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     std::string text, package;
     object->GetSourceText(text);
     ResolveTypePackage(stream, text, package);
@@ -260,7 +261,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
     NextToken(stream, token, line);
     auto type = ParsePrimaryExpression(stream);
     if (!type) {
-        if (!m_Error) ReportError(2190);
+        if (!m_Error) ReportError(IDS_EXPECT_EXPRESSION);
         return nullptr;
     }
     ChainGuard chain(*this);
@@ -280,14 +281,14 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
         NextToken(stream);
         if (suffix == '[') {
             auto index = ParseCommaExpression(stream);
-            if (!index) return ReportError(2190), nullptr;
-            if (PeekToken(stream) != ']') return ReportError(2212), nullptr;
+            if (!index) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+            if (PeekToken(stream) != ']') return ReportError(IDS_EXPECT_RIGHT_BRACKET), nullptr;
             NextToken(stream);
             type = std::make_unique<Cexpr_object_array>(suffixLine, std::move(type), std::move(index));
             continue;
         }
         int nameToken = PeekToken(stream);
-        if (!IsNameToken(nameToken, stream.IsAS3Target())) return ReportError(2185), nullptr;
+        if (!IsNameToken(nameToken, stream.IsAS3Target())) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
         CTokenValue name;
         int nameLine;
         NextToken(stream, name, nameLine);
@@ -368,7 +369,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseUnaryExpression(CStreamString& stream) 
     NextToken(stream, token, line);
     auto operand = ParseUnaryExpression(stream);
     if (!operand) {
-        if (!m_Error) ReportError(2190);
+        if (!m_Error) ReportError(IDS_EXPECT_EXPRESSION);
         return nullptr;
     }
     return std::make_unique<Cexpr_unary>(line, op, std::move(operand));

@@ -7,6 +7,7 @@
 #include "script/compiler/Tokens.h"
 #include "script/parser/IntrinsicClasses.h"
 #include "script/tree/Expressions.h"
+#include "resource.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseMemberExpression(CStreamString& stream)
         NextToken(stream, token, line);
         auto classExpr = ParseMemberExpression(stream);
         if (!classExpr) {
-            if (!m_Error) ReportError(2190);
+            if (!m_Error) ReportError(IDS_EXPECT_EXPRESSION);
             return nullptr;
         }
         std::unique_ptr<Citems> arguments;
@@ -80,7 +81,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseMemberExpression(CStreamString& stream)
             arguments = ParseArguments(stream, &failed);
             if (failed) return nullptr;
         } else if (!(next == ';' && stream.IsAS3Target())) {
-            ReportError(3932);
+            ReportError(IDS_EXPECT_PAREN_OR_SEMICOLON);
             return nullptr;
         }
         expression = MakeConstruction(stream, line, std::move(classExpr), std::move(arguments));
@@ -174,8 +175,8 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseMemberChain(CStreamString& stream, std:
         if (token == '[') {
             NextToken(stream);
             auto index = ParseCommaExpression(stream);
-            if (!index) return ReportError(2190), nullptr;
-            if (PeekToken(stream) != ']') return ReportError(2212), nullptr;
+            if (!index) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+            if (PeekToken(stream) != ']') return ReportError(IDS_EXPECT_RIGHT_BRACKET), nullptr;
             NextToken(stream);
             expression = std::make_unique<Cexpr_object_array>(line, std::move(expression), std::move(index));
         } else if (token == '.' || token == tok::Descendants) {
@@ -208,22 +209,22 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseDotSuffix(CStreamString& stream, std::u
             FlagScope filterFlag(stream.m_Filter, 1);
             filter = ParseCommaExpression(stream);
         }
-        if (!filter || PeekToken(stream) != ')') return ReportError(2217), nullptr;
+        if (!filter || PeekToken(stream) != ')') return ReportError(IDS_EXPECT_EXPRESSION_OR_PAREN), nullptr;
         NextToken(stream);
         MarkMethod(stream, &Cfunction_general::usesWith, &ScriptMethod::MarkUsesWith);
         return std::make_unique<Cexpr_object_property_XML>(line, std::move(expression), std::move(filter));
     }
     if (token == '<' && m_Document && m_Document->IsSwfVersion10OrLater()) {
         std::vector<std::string> names, packages;
-        if (!ParseTypeArguments(stream, names, packages)) return ReportError(3990), nullptr;
+        if (!ParseTypeArguments(stream, names, packages)) return ReportError(IDS_EXPECT_TYPENAME_TYPES), nullptr;
         expression->SetPackage("__AS3__.vec");
         expression->SetTypeArguments(names, packages);
         return expression;
     }
     if (attribute && token == '[' && mode == kSuffixChain) {
         auto index = ParseCommaExpression(stream);
-        if (!index) return ReportError(2190), nullptr;
-        if (PeekToken(stream) != ']') return ReportError(2212), nullptr;
+        if (!index) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+        if (PeekToken(stream) != ']') return ReportError(IDS_EXPECT_RIGHT_BRACKET), nullptr;
         NextToken(stream);
         return std::make_unique<Cexpr_object_array_XML2>(line, std::move(expression), std::move(index));
     }
@@ -234,10 +235,10 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseDotSuffix(CStreamString& stream, std::u
         text = name.m_Text;
         if (token != tok::Identifier) GetTokenName(token, text);
     } else {
-        return ReportError(2185), nullptr;
+        return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     }
-    if (mode == kSuffixChain && !IsChainTarget(*expression)) return ReportError(2213), nullptr;
-    if (mode == kSuffixAfterCall && !IsCallTarget(*expression)) return ReportError(2213), nullptr;
+    if (mode == kSuffixChain && !IsChainTarget(*expression)) return ReportError(IDS_EXPECT_PROPERTY_TARGET), nullptr;
+    if (mode == kSuffixAfterCall && !IsCallTarget(*expression)) return ReportError(IDS_EXPECT_PROPERTY_TARGET), nullptr;
     auto member = std::make_unique<Cexpr_identifier>(nameLine, text);
     member->MarkMemberName();
     if (IsXmlTarget(stream, *expression)) {
@@ -261,17 +262,17 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseColonSuffix(CStreamString& stream, std:
     if (PeekToken(stream) == '[') {
         NextToken(stream);
         auto index = ParseCommaExpression(stream);
-        if (!index) return ReportError(2190), nullptr;
-        if (PeekToken(stream) != ']') return ReportError(2212), nullptr;
+        if (!index) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+        if (PeekToken(stream) != ']') return ReportError(IDS_EXPECT_RIGHT_BRACKET), nullptr;
         NextToken(stream);
         if (qualified) expression->SetNamespaceQualifier();
         return std::make_unique<Cexpr_object_array_XML>(line, std::move(expression), std::move(index));
     }
     CTokenValue name;
     int nameLine;
-    if (NextToken(stream, name, nameLine) != tok::Identifier) return ReportError(2185), nullptr;
-    if (!expression->IsIdentifier() && !expression->IsObjectProperty()) return ReportError(2213), nullptr;
-    if (!qualified && m_Document && m_Document->IsAS3()) return ReportError(3861), nullptr;
+    if (NextToken(stream, name, nameLine) != tok::Identifier) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
+    if (!expression->IsIdentifier() && !expression->IsObjectProperty()) return ReportError(IDS_EXPECT_PROPERTY_TARGET), nullptr;
+    if (!qualified && m_Document && m_Document->IsAS3()) return ReportError(IDS_AS3_NO_COLON_PROPERTY), nullptr;
     auto member = std::make_unique<Cexpr_identifier>(nameLine, name);
     if (!qualified) return std::make_unique<Cexpr_object_variable>(line, std::move(expression), std::move(member));
     expression->SetNamespaceQualifier();

@@ -11,6 +11,7 @@
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 #include "script/tree/Statements.h"
+#include "resource.h"
 
 namespace {
 
@@ -54,20 +55,20 @@ bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
         return true;
     }
     if (m_ClassFileMode && kind != SK_PACKAGE) {
-        ReportError(3863);
+        ReportError(IDS_EXPECT_PACKAGE);
         return false;
     }
     if (m_ButtonMode && kind != SK_ON) {
-        ReportError(2184);
+        ReportError(IDS_EXPECT_MOUSE_EVENT);
         return false;
     }
     if (m_ClipMode && kind != SK_ONCLIPEVENT) {
-        ReportError(2513);
+        ReportError(IDS_EXPECT_CLIP_EVENT);
         return false;
     }
     if (kind == SK_INITCLIP) {
         if (m_InitClips.GetCount() > 0) {
-            platform::AfxMessageBox(CompilerMessage(3340), platform::MB_OK);
+            platform::AfxMessageBox(CompilerMessage(IDS_ONE_INITCLIP), platform::MB_OK);
             m_SecondInitClip = 1;
             return false;
         }
@@ -93,18 +94,18 @@ bool CJSCompiler::ParseFunctionDefinition(CStreamString& stream) {
         // A call list right after a definition is read and dropped.
         NextToken(stream);
         while (PeekToken(stream) != ')') {
-            if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(3383), false;
+            if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(IDS_EXPECT_FUNCTION_ARGUMENT), false;
             NextToken(stream);
             if (PeekToken(stream) == '=') {
                 NextToken(stream);
-                if (!ParseAssignmentExpression(stream)) return ReportError(2190), false;
+                if (!ParseAssignmentExpression(stream)) return ReportError(IDS_EXPECT_EXPRESSION), false;
             }
             int next = PeekToken(stream);
             if (next == ',') {
                 NextToken(stream);
-                if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(3383), false;
+                if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(IDS_EXPECT_FUNCTION_ARGUMENT), false;
             } else if (next != ')') {
-                return ReportError(2187), false;
+                return ReportError(IDS_EXPECT_RIGHT_PAREN), false;
             }
         }
         NextToken(stream);
@@ -133,8 +134,8 @@ bool CJSCompiler::ReadTypeAnnotation(CStreamString& stream, std::string& type, b
     int line;
     NextToken(stream, value, line);
     type = token == tok::Void ? "void" : token == '*' ? "*" : value.m_Text;
-    if (javaScriptError && m_JavaScriptMode) return ReportError(21187), false;
-    if (!stream.IsAS3Target()) return ReportError(3856), false;
+    if (javaScriptError && m_JavaScriptMode) return ReportError(IDS_JS_NO_VARIABLE_TYPES), false;
+    if (!stream.IsAS3Target()) return ReportError(IDS_AS1_NO_TYPE_ASSIGNMENT), false;
     return true;
 }
 
@@ -146,7 +147,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     // of its own); the ActionScript 3 method model takes one level.
     bool nested = holder && holder->m_CurrentFunction && holder->m_CurrentFunction->containsNested;
     if (form != kExpression && stream.m_InFunctionBody && as3) nested = true;
-    if (nested && !m_JavaScriptMode) return ReportError(3858), nullptr;
+    if (nested && !m_JavaScriptMode) return ReportError(IDS_NO_NESTED_FUNCTIONS), nullptr;
 
     std::string attributes;
     if (form != kExpression) {
@@ -155,7 +156,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
         stream.m_PendingAttributes.clear();
         stream.m_AccessWord = 0;
         if ((hadAccessWord || !attributes.empty()) && !(m_ClassFileMode && as3)) {
-            ReportError(3864);
+            ReportError(IDS_NO_ACCESS_MODIFIER);
             attributes.clear();
         }
     }
@@ -177,7 +178,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
         if (nameToken != tok::Identifier) GetTokenName(nameToken, name);
         if (form != kExpression && nameToken == tok::Identifier && (name == "get" || name == "set")) {
             int second = PeekToken(stream);
-            if (!IsNameToken(second, as3)) return ReportError(3888), nullptr;
+            if (!IsNameToken(second, as3)) return ReportError(IDS_MISSING_FUNCTION_NAME), nullptr;
             (name == "get" ? isGetter : isSetter) = 1;
             NextToken(stream, value, nameLine);
             name = value.m_Text;
@@ -190,9 +191,9 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
             name = value.m_Text;
         }
     } else if (form != kExpression) {
-        return ReportError(3888), nullptr;
+        return ReportError(IDS_MISSING_FUNCTION_NAME), nullptr;
     }
-    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
     NextToken(stream);
 
     std::unique_ptr<Cfunction_args> parameters;
@@ -208,7 +209,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
                     token = PeekToken(stream);
                 }
                 bool starts = form == kExpression ? token == tok::Identifier : IsNameToken(token, as3);
-                if (!starts) return ReportError(3383), nullptr;
+                if (!starts) return ReportError(IDS_EXPECT_FUNCTION_ARGUMENT), nullptr;
                 CTokenValue value;
                 int parameterLine;
                 NextToken(stream, value, parameterLine);
@@ -225,7 +226,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
                     NextToken(stream);
                     auto value = ParseAssignmentExpression(stream);
                     if (!value) {
-                        if (!m_Error) ReportError(2190);
+                        if (!m_Error) ReportError(IDS_EXPECT_EXPRESSION);
                         return nullptr;
                     }
                     ReadParameterDefault(*parameter, *value, parameter->m_TypeName);
@@ -238,7 +239,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
                     continue;
                 }
                 if (next == ')') break;
-                return ReportError(2187), nullptr;
+                return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
             }
         }
         NextToken(stream);
@@ -323,14 +324,14 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     }
     if (m_Error) return nullptr;
     if (!body) {
-        if (!interfaceMember) return ReportError(2188), nullptr;
+        if (!interfaceMember) return ReportError(IDS_MISSING_STATEMENTS), nullptr;
         int next = PeekToken(stream);
         if (next == ';')
             NextToken(stream);
         else if (next != '}' && next != tok::Function)
-            return ReportError(3928), nullptr;
+            return ReportError(IDS_INTERFACE_SEMICOLON), nullptr;
     } else if (interfaceMember) {
-        return ReportError(3933), nullptr;
+        return ReportError(IDS_INTERFACE_BODY), nullptr;
     }
 
     if (outer) {

@@ -7,6 +7,7 @@
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 #include "script/tree/Statements.h"
+#include "resource.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
             result = ParseCommaExpression(stream);
         }
         if (!result) {
-            ReportError(2190);
+            ReportError(IDS_EXPECT_EXPRESSION);
             return nullptr;
         }
         ExpectSemicolon(stream);
@@ -163,7 +164,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
         int valueLine = m_LookAheadLine;
         auto thrown = ParseCommaExpression(stream);
         if (!thrown) {
-            ReportError(2190);
+            ReportError(IDS_EXPECT_EXPRESSION);
             return nullptr;
         }
         if (valueLine > line) ReportErrorText(line, "line terminator between `throw' and expression");
@@ -196,7 +197,7 @@ std::unique_ptr<Cstmt_list> CJSCompiler::ParseBlock(CStreamString& stream) {
     auto list = ParseStatementList(stream);
     if (m_Error) return nullptr;
     if (PeekToken(stream) != '}') {
-        ReportError(2216);
+        ReportError(IDS_EXPECT_RIGHT_BRACE);
         return nullptr;
     }
     NextToken(stream);
@@ -228,7 +229,7 @@ std::unique_ptr<Cstmt_list> CJSCompiler::ParseInitClipBody(CStreamString& stream
     auto list = ParseInitClipItems(stream);
     if (m_Error) return nullptr;
     if (PeekToken(stream) != tok::EndInitClip) {
-        ReportError(3339);
+        ReportError(IDS_EXPECT_ENDINITCLIP);
         return nullptr;
     }
     NextToken(stream);
@@ -242,11 +243,11 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseIncludeDirective(CStreamString& stream)
     int line;
     NextToken(stream, value, line);
     if (stream.IsAS3Target()) {
-        ReportError(3859);
+        ReportError(IDS_AS3_NO_INCLUDE);
         return nullptr;
     }
     if (PeekToken(stream) != tok::String) {
-        ReportError(2752);
+        ReportError(IDS_EXPECT_STRING);
         return nullptr;
     }
     CTokenValue file;
@@ -261,7 +262,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseInitClipBlock(CStreamString& stream) {
     int line;
     NextToken(stream, value, line);
     if (stream.IsAS3Target()) {
-        ReportError(3860);
+        ReportError(IDS_AS3_NO_INITCLIP);
         return nullptr;
     }
     std::string order;
@@ -276,7 +277,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseInitClipBlock(CStreamString& stream) {
         body = ParseInitClipBody(stream);
     }
     if (!body) {
-        ReportError(2194);
+        ReportError(IDS_EXPECT_STATEMENTS);
         return nullptr;
     }
     return std::make_unique<Cstmt_initclip>(line, order, std::move(body));
@@ -287,19 +288,19 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseIfStatement(CStreamString& stream) {
     CTokenValue value;
     int line;
     NextToken(stream, value, line);
-    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
     NextToken(stream);
     auto condition = ParseCommaExpression(stream);
-    if (!condition) return ReportError(2190), nullptr;
-    if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+    if (!condition) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+    if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
     NextToken(stream);
     auto thenStatement = ParseStatement(stream);
-    if (!thenStatement) return ReportError(2189), nullptr;
+    if (!thenStatement) return ReportError(IDS_EXPECT_STATEMENT), nullptr;
     std::unique_ptr<Cstmt> elseStatement;
     if (PeekToken(stream) == tok::Else) {
         NextToken(stream);
         elseStatement = ParseStatement(stream);
-        if (!elseStatement) return ReportError(2189), nullptr;
+        if (!elseStatement) return ReportError(IDS_EXPECT_STATEMENT), nullptr;
     }
     return std::make_unique<Cstmt_if>(line, std::move(condition), std::move(thenStatement), std::move(elseStatement));
 }
@@ -311,10 +312,10 @@ namespace {
 template <class Accept>
 bool ReadNameList(CJSCompiler& compiler, CStreamString& stream, Accept accept, unsigned badToken,
                   std::unique_ptr<Cfunction_args>& names) {
-    if (compiler.PeekToken(stream) != '(') return compiler.ReportError(2186), false;
+    if (compiler.PeekToken(stream) != '(') return compiler.ReportError(IDS_EXPECT_LEFT_PAREN), false;
     compiler.NextToken(stream);
     if (compiler.PeekToken(stream) == ')') {
-        compiler.ReportError(2210);
+        compiler.ReportError(IDS_EXPECT_ARGUMENTS);
         return false;
     }
     for (;;) {
@@ -331,7 +332,7 @@ bool ReadNameList(CJSCompiler& compiler, CStreamString& stream, Accept accept, u
             compiler.NextToken(stream);
             continue;
         }
-        if (next != ')') return compiler.ReportError(2187), false;
+        if (next != ')') return compiler.ReportError(IDS_EXPECT_RIGHT_PAREN), false;
         compiler.NextToken(stream);
         return true;
     }
@@ -351,7 +352,7 @@ std::unique_ptr<Cstmt> ParseHandler(CJSCompiler& compiler, CStreamString& stream
     std::unique_ptr<Cfunction_args> names;
     if (!ReadNameList(compiler, stream, accept, badToken, names)) return nullptr;
     auto body = compiler.ParseBlock(stream);
-    if (!body) return compiler.ReportError(2194), nullptr;
+    if (!body) return compiler.ReportError(IDS_EXPECT_STATEMENTS), nullptr;
     return std::make_unique<Node>(line, std::move(names), std::move(body));
 }
 
@@ -391,13 +392,13 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseWithStatement(CStreamString& stream) {
     CTokenValue value;
     int line;
     NextToken(stream, value, line);
-    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
     NextToken(stream);
     std::unique_ptr<Cexpr> object;
     if (PeekToken(stream) != ')') {
         object = ParseAssignmentExpression(stream);
         if (m_Error) return nullptr;
-        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
     }
     NextToken(stream);
     auto with = std::make_unique<Cstmt_with>(line, std::move(object));
@@ -411,7 +412,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseWithStatement(CStreamString& stream) {
     }
     // The holder must never keep a pointer to a node that is discarded.
     if (holder) holder->m_CurrentWith = previousWith;
-    if (!body) return ReportError(2194), nullptr;
+    if (!body) return ReportError(IDS_EXPECT_STATEMENTS), nullptr;
     MarkMethod(stream, &Cfunction_general::usesWith, &ScriptMethod::MarkUsesWith);
     with->body = std::move(body);
     return with;
@@ -426,28 +427,28 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseLoopStatement(CStreamString& stream) {
 
     if (keyword == tok::Do) {
         auto body = ParseStatement(stream);
-        if (!body) return ReportError(2189), nullptr;
-        if (PeekToken(stream) != tok::While) return ReportError(2200), nullptr;
+        if (!body) return ReportError(IDS_EXPECT_STATEMENT), nullptr;
+        if (PeekToken(stream) != tok::While) return ReportError(IDS_EXPECT_WHILE), nullptr;
         NextToken(stream);
-        if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+        if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
         NextToken(stream);
         auto condition = ParseCommaExpression(stream);
-        if (!condition) return ReportError(2190), nullptr;
-        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        if (!condition) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+        if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
         NextToken(stream);
         ExpectSemicolon(stream);
         condition->MarkArgumentOrCondition();
         return std::make_unique<Cstmt_do_while>(line, std::move(condition), std::move(body));
     }
     if (keyword == tok::While) {
-        if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+        if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
         NextToken(stream);
         auto condition = ParseCommaExpression(stream);
-        if (!condition) return ReportError(2190), nullptr;
-        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        if (!condition) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+        if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
         NextToken(stream);
         auto body = ParseStatement(stream);
-        if (!body) return ReportError(2189), nullptr;
+        if (!body) return ReportError(IDS_EXPECT_STATEMENT), nullptr;
         condition->MarkArgumentOrCondition();
         return std::make_unique<Cstmt_while>(line, std::move(condition), std::move(body));
     }
@@ -457,7 +458,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseLoopStatement(CStreamString& stream) {
         NextToken(stream);
         each = true;
     }
-    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
     NextToken(stream);
 
     std::unique_ptr<Cvar_list> vars;
@@ -472,43 +473,43 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseLoopStatement(CStreamString& stream) {
             while (ReadDeclarator(stream, *vars, true, first == tok::Const, std::string())) {
                 if (PeekToken(stream) != ',') break;
                 NextToken(stream);
-                if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(2185), nullptr;
+                if (!IsNameToken(PeekToken(stream), stream.IsAS3Target())) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
             }
             if (m_Error) return nullptr;
-            if (vars->GetCount() == 0) return ReportError(2197), nullptr;
+            if (vars->GetCount() == 0) return ReportError(IDS_EXPECT_VARIABLES), nullptr;
         } else if (first != ';') {
             initializer = ParseCommaExpression(stream);
-            if (!initializer) return ReportError(2190), nullptr;
+            if (!initializer) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
         }
         form = NextToken(stream);
         if (form == ';') {
             if (PeekToken(stream) != ';') {
                 test = ParseCommaExpression(stream);
-                if (!test) return ReportError(2190), nullptr;
+                if (!test) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
             }
-            if (NextToken(stream) != ';') return ReportError(2201), nullptr;
+            if (NextToken(stream) != ';') return ReportError(IDS_EXPECT_SEMICOLON), nullptr;
             if (PeekToken(stream) != ')') {
                 update = ParseCommaExpression(stream);
-                if (!update) return ReportError(2190), nullptr;
+                if (!update) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
             }
         } else if (form == tok::In) {
-            if (initializer && !initializer->IsIdentifier()) return ReportError(2202), nullptr;
-            if (vars && vars->GetCount() != 1) return ReportError(2203), nullptr;
+            if (initializer && !initializer->IsIdentifier()) return ReportError(IDS_EXPECT_VARIABLE_EXPRESSION), nullptr;
+            if (vars && vars->GetCount() != 1) return ReportError(IDS_EXPECT_SINGLE_VARIABLE), nullptr;
             test = ParseCommaExpression(stream);
-            if (!test) return ReportError(2190), nullptr;
+            if (!test) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
         } else {
-            return ReportError(2204), nullptr;
+            return ReportError(IDS_UNEXPECTED_WORD), nullptr;
         }
-        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
         NextToken(stream);
     }
     if (each && form == ';') {
         // "for each" takes only the in form: a three-part head would lose
         // its update silently.
-        return ReportError(2204), nullptr;
+        return ReportError(IDS_UNEXPECTED_WORD), nullptr;
     }
     auto body = ParseStatement(stream);
-    if (!body) return ReportError(2189), nullptr;
+    if (!body) return ReportError(IDS_EXPECT_STATEMENT), nullptr;
     for (Cexpr* e : {initializer.get(), test.get(), update.get()})
         if (e) e->MarkArgumentOrCondition();
     if (form == tok::In) {
@@ -523,13 +524,13 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseLoopStatement(CStreamString& stream) {
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseSwitchStatement(CStreamString& stream, int line) {
-    if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+    if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
     NextToken(stream);
     auto selector = ParseCommaExpression(stream);
-    if (!selector) return ReportError(2190), nullptr;
-    if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+    if (!selector) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
+    if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
     NextToken(stream);
-    if (PeekToken(stream) != '{') return ReportError(2191), nullptr;
+    if (PeekToken(stream) != '{') return ReportError(IDS_EXPECT_LEFT_BRACE), nullptr;
     NextToken(stream);
     auto clauses = std::make_unique<Cclauses>();
     int endLine = line;
@@ -544,13 +545,13 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseSwitchStatement(CStreamString& stream, 
         if (token == tok::Case) {
             label = ParseCaseLabel(stream);
             if (!label) {
-                if (!m_Error) ReportError(2190);
+                if (!m_Error) ReportError(IDS_EXPECT_EXPRESSION);
                 return nullptr;
             }
         } else if (token != tok::Default) {
-            return ReportError(2193), nullptr;
+            return ReportError(IDS_SWITCH_PROBLEM), nullptr;
         }
-        if (PeekToken(stream) != ':') return ReportError(2192), nullptr;
+        if (PeekToken(stream) != ':') return ReportError(IDS_EXPECT_COLON), nullptr;
         int colonLine = m_LookAheadLine;
         NextToken(stream);
         auto clause = std::make_unique<Cstmt_list>(colonLine);
@@ -560,7 +561,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseSwitchStatement(CStreamString& stream, 
             if (next == '}' || next == tok::Case || next == tok::Default) break;
             auto statement = ParseStatement(stream);
             if (!statement) {
-                if (!m_Error) ReportError(2189);
+                if (!m_Error) ReportError(IDS_EXPECT_STATEMENT);
                 return nullptr;
             }
             clause->Add(std::move(statement));
@@ -577,12 +578,12 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseTryStatement(CStreamString& stream, int
         protectedStatement = ParseStatement(stream);
     }
     if (!protectedStatement) {
-        if (!m_Error) ReportError(2194);
+        if (!m_Error) ReportError(IDS_EXPECT_STATEMENTS);
         return nullptr;
     }
     int protectedEndLine = m_CurrentLine;
     int next = PeekToken(stream);
-    if (next != tok::Catch && next != tok::Finally) return ReportError(2195), nullptr;
+    if (next != tok::Catch && next != tok::Finally) return ReportError(IDS_EXPECT_CATCH_OR_FINALLY), nullptr;
     MarkMethod(stream, &Cfunction_general::hasExceptionHandlers, &ScriptMethod::MarkHasExceptionHandlers);
 
     std::unique_ptr<Cstmt_list> catches;
@@ -590,9 +591,9 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseTryStatement(CStreamString& stream, int
         CTokenValue value;
         int catchLine;
         NextToken(stream, value, catchLine);
-        if (PeekToken(stream) != '(') return ReportError(2186), nullptr;
+        if (PeekToken(stream) != '(') return ReportError(IDS_EXPECT_LEFT_PAREN), nullptr;
         NextToken(stream);
-        if (PeekToken(stream) != tok::Identifier) return ReportError(2185), nullptr;
+        if (PeekToken(stream) != tok::Identifier) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
         CTokenValue variable;
         int variableLine;
         NextToken(stream, variable, variableLine);
@@ -605,7 +606,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseTryStatement(CStreamString& stream, int
                 int typeLine;
                 NextToken(stream, typeToken, typeLine);
                 type = t == tok::Void ? "void" : t == '*' ? "*" : typeToken.m_Text;
-                if (!stream.IsAS3Target()) return ReportError(3856), nullptr;
+                if (!stream.IsAS3Target()) return ReportError(IDS_AS1_NO_TYPE_ASSIGNMENT), nullptr;
                 ResolveTypePackage(stream, type, typePackage);
             }
         }
@@ -613,13 +614,13 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseTryStatement(CStreamString& stream, int
         if (PeekToken(stream) == tok::If) {
             NextToken(stream);
             guard = ParseCommaExpression(stream);
-            if (!guard) return ReportError(2190), nullptr;
+            if (!guard) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
         }
-        if (PeekToken(stream) != ')') return ReportError(2187), nullptr;
+        if (PeekToken(stream) != ')') return ReportError(IDS_EXPECT_RIGHT_PAREN), nullptr;
         NextToken(stream);
         auto body = ParseStatement(stream);
         if (!body) {
-            if (!m_Error) ReportError(2189);
+            if (!m_Error) ReportError(IDS_EXPECT_STATEMENT);
             return nullptr;
         }
         if (!catches) catches = std::make_unique<Cstmt_list>(catchLine);
@@ -631,7 +632,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseTryStatement(CStreamString& stream, int
         NextToken(stream);
         finallyStatement = ParseStatement(stream);
         if (!finallyStatement) {
-            if (!m_Error) ReportError(2189);
+            if (!m_Error) ReportError(IDS_EXPECT_STATEMENT);
             return nullptr;
         }
     }

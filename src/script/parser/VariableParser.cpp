@@ -8,6 +8,7 @@
 #include "script/compiler/Tokens.h"
 #include "script/tree/Expressions.h"
 #include "script/tree/Statements.h"
+#include "resource.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseVariableStatement(CStreamString& stream
             stream.m_PendingAttributes.clear();
             stream.m_AccessWord = 0;
             if ((hadAccessWord || !attributes.empty()) && !(m_ClassFileMode && as3)) {
-                ReportError(3864);
+                ReportError(IDS_NO_ACCESS_MODIFIER);
                 attributes.clear();
             }
             if (m_ClassFileMode && keyword == tok::Const) attributes += " const";
@@ -54,10 +55,10 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseVariableStatement(CStreamString& stream
             break;
         }
         NextToken(stream);
-        if (!IsNameToken(PeekToken(stream), as3)) return ReportError(2185), nullptr;
+        if (!IsNameToken(PeekToken(stream), as3)) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     }
     if (m_Error) return nullptr;
-    if (list->GetCount() == 0) return ReportError(2197), nullptr;
+    if (list->GetCount() == 0) return ReportError(IDS_EXPECT_VARIABLES), nullptr;
     return std::make_unique<Cstmt_variable>(line, std::move(list));
 }
 
@@ -82,14 +83,14 @@ bool CJSCompiler::ReadDeclarator(CStreamString& stream, Cvar_list& list, bool in
             int typeLine;
             NextToken(stream, value, typeLine);
             type = t == tok::Void ? "void" : t == '*' ? "*" : value.m_Text;
-            if (m_JavaScriptMode) return ReportError(21187), false;
-            if (!as3) return ReportError(3856), false;
+            if (m_JavaScriptMode) return ReportError(IDS_JS_NO_VARIABLE_TYPES), false;
+            if (!as3) return ReportError(IDS_AS1_NO_TYPE_ASSIGNMENT), false;
             std::vector<std::string> parts{type};
             while (!inForHead && PeekToken(stream) == '.') {
                 NextToken(stream);
                 if (PeekToken(stream) == '<' && m_Document && m_Document->IsSwfVersion10OrLater()) {
                     NextToken(stream);
-                    if (!ParseTypeArguments(stream, typeArgs, typeArgPackages)) return ReportError(3990), false;
+                    if (!ParseTypeArguments(stream, typeArgs, typeArgPackages)) return ReportError(IDS_EXPECT_TYPENAME_TYPES), false;
                     typePackage = "__AS3__.vec";
                     break;
                 }
@@ -118,7 +119,7 @@ bool CJSCompiler::ReadDeclarator(CStreamString& stream, Cvar_list& list, bool in
             if (!type.empty() && !IsPrimitiveType(type)) ResolveTypePackage(stream, type, typePackage);
             if (holder) {
                 ScriptVariable* existing = holder->FindMember(name);
-                if (existing && existing->declaredByVar && !m_JavaScriptMode) return ReportError(3857), false;
+                if (existing && existing->declaredByVar && !m_JavaScriptMode) return ReportError(IDS_VARIABLE_DECLARED_BEFORE), false;
                 if (!existing) {
                     ScriptVariable record;
                     record.name = name;
@@ -174,7 +175,7 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
 
     ScriptVariable* existing = holder->FindMember(name);
     if (existing && existing->declaredByVar && !m_JavaScriptMode) {
-        ReportError(3857);
+        ReportError(IDS_VARIABLE_DECLARED_BEFORE);
         failed = true;
         return;
     }
@@ -182,7 +183,7 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
     if (m_InWith && holder->m_CurrentWith) {
         existingWith = holder->FindWithVariable(holder->m_CurrentWith, name);
         if (existingWith && existingWith->declaredByVar && !m_JavaScriptMode) {
-            ReportError(3857);
+            ReportError(IDS_VARIABLE_DECLARED_BEFORE);
             failed = true;
             return;
         }
@@ -225,7 +226,7 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
                         initializer->IsNewObjectArray() ||
                         (m_Document && m_Document->IsClassDerivedFrom(staticType, type));
             if (!fits) {
-                ReportError(3886);
+                ReportError(IDS_CONSTRUCTOR_TYPE_MISMATCH);
                 failed = true;
                 return;
             }
