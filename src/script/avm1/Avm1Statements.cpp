@@ -11,6 +11,7 @@
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
 #include "script/tree/Expressions.h"
+#include "resource.h"
 
 using namespace avm1code;
 
@@ -459,7 +460,7 @@ void Avm1Generator::Include(Cstmt* statement)
     bool tell = !writer.m_IsMeasuringPass;
     if (!platform::ReadWholeFile(file, bytes)) {
         if (tell)
-            platform::AfxMessageBox(platform::LoadString(2038) + " " + file.string());
+            platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + file.string());
         return;
     }
     fs::path key = fs::weakly_canonical(file);
