@@ -428,9 +428,9 @@ void Avm1Generator::With(Cstmt* statement)
     inWith = 1;
     StatementList(node->body.get());
     inWith = with;
-    NoteBlockSize(Position() - start);
+    int size = Position() - start;
+    NoteBlockSize(size);
     if (!writer.m_IsMeasuringPass) {
-        int size = Position() - start;
         writer.PushPosition(start - 2);
         writer.WriteUI16(size);
         writer.PopPosition();
