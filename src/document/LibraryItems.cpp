@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "document/record/RecordReader.h"
+#include "format/zev/RecordReader.h"
 
 int CSolidSample::Load(CRecordReader& reader)
 {

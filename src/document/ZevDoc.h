@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "document/LibraryItems.h"
-#include "document/record/ReadingState.h"
+#include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
 #include "model/scene/Scene.h"
@@ -192,13 +192,11 @@ public:
     const std::string& GetEasingEquation(int index) const { return m_EasingEquations.at(index); }
 
     // ---- Movie numbering while reading ----
-    void AddNumberedMovie(CZevMovie* movie) { m_NumberedMovies.push_back(movie); }
-    CZevMovie* FindNumberedMovie(int saveIndex) const;
-    int NextMovieNumber() { return ++m_MovieCounter; }
+    void AddNumberedMovie(CZevMovie* movie) override { m_NumberedMovies.push_back(movie); }
+    CZevMovie* FindNumberedMovie(int saveIndex) const override;
     void RemoveMovieHolder(CZevMovieHolder* holder);
 
     // ---- The reader's context ----
-    CReadingState& Reading() { return m_Reading; }
     int GetReaderLine() const { return m_Reading.m_ReaderLine; }
     const std::string& GetReaderClass() const { return m_Reading.m_ReaderClass; }
     // Sets the eight index bases to 0 or to the current movie's list sizes.
@@ -208,7 +206,6 @@ public:
     // Timelines.
     CZevMovie* m_MainMovie = nullptr;
     CZevMovieHolder* m_MainMovieHolder = nullptr;
-    int m_MovieCounter = 0;
     int m_LibMovieCounter = 0;
     std::vector<CZevMovie*> m_NumberedMovies;
     std::vector<CZevMovie*> m_ExportMovies;
@@ -318,6 +315,4 @@ private:
     // The open after the file's text is known to be readable: the old
     // content goes and the text is read.
     int ReadOpenedFile(CZevFile& reader, bool existed);
-
-    CReadingState m_Reading;
 };

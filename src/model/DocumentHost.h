@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "format/zev/ReadingState.h"
+
 class CZevMovie;
 class CZevMovieHolder;
 
@@ -39,6 +41,14 @@ public:
     // The player version an export of the document uses.
     virtual int GetExportFlashVersion() const { return m_ExportFlashVersion; }
 
+    // Reading a document: the movies numbered in the file so far, so that a
+    // clip naming an earlier movie shares it, and the next movie number.
+    virtual void AddNumberedMovie(CZevMovie* /*movie*/) {}
+    virtual CZevMovie* FindNumberedMovie(int /*saveIndex*/) const { return nullptr; }
+    virtual int NextMovieNumber() { return ++m_MovieCounter; }
+    // What every record reader of the document being read shares.
+    CReadingState& Reading() { return m_Reading; }
+
     // Scenes: frame numbers are scene-relative only when scenes are in use.
     virtual bool UsesSceneFrames() const { return false; }
     virtual int GetSceneCount() const { return 0; }
@@ -60,6 +70,8 @@ public:
     int m_MotionPathNoticeShown = 0;
     std::deque<std::string> m_AuditTrail;
     std::vector<std::string> m_BugReport;
+    CReadingState m_Reading;
+    int m_MovieCounter = 0;
 };
 
 // The host the model uses; never null.

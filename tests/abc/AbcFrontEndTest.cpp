@@ -2,8 +2,8 @@
 
 #include "AbcReader.h"
 #include "AbcTestModel.h"
-#include "export/swf/ExportSwfAbc.h"
-#include "export/swf/writer/ExportSwf.h"
+#include "script/abc/AbcSwfLink.h"
+#include "format/swf/ExportSwf.h"
 #include "script/tree/Expressions.h"
 
 using namespace abc;
@@ -101,9 +101,9 @@ TEST(AbcFrontEnd, ContainerTakesWhatTheParserGives) {
     EXPECT_EQ(outOfRange.GetFunctionNode(), nullptr);
 }
 
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
-#include "export/swf/writer/SimpleSwfDocument.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/ExportSwf1stPass.h"
+#include "format/swf/SimpleSwfDocument.h"
 
 namespace {
 

@@ -149,8 +149,8 @@ TEST(AbcLocals, MethodSignatureFromTheFunctionsVariables) {
     EXPECT_EQ(plain.m_ReturnType.m_strName, "*");
 }
 
-#include "export/swf/ExportSwfAbc.h"
-#include "export/swf/writer/ExportSwf.h"
+#include "script/abc/AbcSwfLink.h"
+#include "format/swf/ExportSwf.h"
 #include "script/tree/Expressions.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/SimpleSwfDocument.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/SimpleSwfDocument.h"
 #include "platform/Numbers.h"
 
 using namespace abc;

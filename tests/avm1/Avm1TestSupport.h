@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
-#include "export/swf/writer/SimpleSwfDocument.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/ExportSwf1stPass.h"
+#include "format/swf/SimpleSwfDocument.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "script/avm1/Avm1Generator.h"

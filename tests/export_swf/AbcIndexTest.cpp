@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SwfTestSupport.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
-#include "export/swf/writer/SwfAbcPools.h"
+#include "format/swf/ExportSwf1stPass.h"
+#include "format/swf/SwfAbcPools.h"
 
 using namespace swf_test;
 using Strings = std::vector<std::string>;

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "SwfTestSupport.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
+#include "format/swf/ExportSwf1stPass.h"
 
 using namespace swf_test;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/SimpleSwfDocument.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/SimpleSwfDocument.h"
 
 namespace swf_test {
 

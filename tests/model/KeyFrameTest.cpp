@@ -5,8 +5,8 @@
 #include <vector>
 #include <string>
 
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/motionpath/MotionPath.h"

@@ -1,6 +1,6 @@
 #include "model/movie/ZevMovie.h"
 
-#include "document/record/ReadingState.h"
+#include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"

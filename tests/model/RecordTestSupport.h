@@ -4,9 +4,9 @@
 #include <sstream>
 #include <string>
 
-#include "document/record/ReadingState.h"
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/ReadingState.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 
 class CZevMovie;
 

@@ -3,8 +3,8 @@
 
 #include "model/movie/VKeyFrame.h"
 
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 #include "platform/Messages.h"
 
 #include <gtest/gtest.h>

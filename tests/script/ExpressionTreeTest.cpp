@@ -9,6 +9,7 @@ struct TreeCase {
     int playerVersion;
     const char* tree;
 };
+void PrintTo(const TreeCase& c, std::ostream* os) { PrintScriptCase(c.source, os); }
 
 class ExpressionTrees : public ::testing::TestWithParam<TreeCase> {};
 
@@ -250,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
               integer
                 integer
                   1
-)"}));
+)"}),
+    ScriptCaseNamer());
 
 // The one expression of a one-statement script.
 struct ParsedExpression {
@@ -336,6 +338,7 @@ struct ErrorCase {
     int playerVersion;
     const char* message;  // the text after the line part
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { PrintScriptCase(c.source, os); }
 
 class ExpressionErrors : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -361,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"(a == b).c;", 8, "expecting a variable for the property target"},
                       ErrorCase{"a:b;", 9, "property indicated with a colon is not supported by AS3"},
                       ErrorCase{"a.delete;", 8, "expecting a variable name"},
-                      ErrorCase{"new ;", 8, "expecting an expression"}));
+                      ErrorCase{"new ;", 8, "expecting an expression"}),
+    ScriptCaseNamer());
 
 TEST(ExpressionParser, DeepNestingIsRefusedNotCrashedOn) {
     std::string text = "x = " + std::string(100000, '(') + "1" + std::string(100000, ')') + ";";

@@ -9,6 +9,7 @@ struct LexCase {
     int playerVersion;
     std::vector<std::pair<int, std::string>> tokens;  // code and text
 };
+void PrintTo(const LexCase& c, std::ostream* os) { PrintScriptCase(c.source, os); }
 
 class LexerCases : public ::testing::TestWithParam<LexCase> {};
 
@@ -33,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"'\\101\\0101'", 8, {{tok::String, "AA"}}},
         LexCase{"'a\\x41\\t'", 8, {{tok::String, "aA\t"}}},
         LexCase{"#'\\n'", 8, {{tok::Integer, "\n"}}},
-        LexCase{"newline", 8, {{tok::String, "\n"}}}));
+        LexCase{"newline", 8, {{tok::String, "\n"}}}),
+    ScriptCaseNamer());
 
 INSTANTIATE_TEST_SUITE_P(
     WordsAndOperators, LexerCases,
@@ -55,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {{tok::Include, ""}, {tok::InitClip, ""}, {tok::EndInitClip, ""}, {tok::Malformed, ""}}},
         LexCase{"a /* x\ny */ b // c\n#! d\ne", 8,
                 {{tok::Identifier, "a"}, {tok::Identifier, "b"}, {tok::Identifier, "e"}}},
-        LexCase{"a /* never closed", 8, {{tok::Identifier, "a"}}}));
+        LexCase{"a /* never closed", 8, {{tok::Identifier, "a"}}}),
+    ScriptCaseNamer());
 
 TEST(Lexer, LinesOfTokens) {
     auto tokens = LexAll("a\n/* 1\n2 */ b\n'x\ny' c", 8);
@@ -112,6 +115,7 @@ struct LexErrorCase {
     const char* source;
     const char* message;
 };
+void PrintTo(const LexErrorCase& c, std::ostream* os) { PrintScriptCase(c.source, os); }
 
 class LexerErrors : public ::testing::TestWithParam<LexErrorCase> {};
 
@@ -127,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LexErrorCase{"x = #'ab';", "Line 1: malformed character constant"},
                       LexErrorCase{"x = \"\\q\";", "Line 1: unknown escape sequence"},
                       LexErrorCase{"x = \"\\xZZ\";", "Line 1: \\x used with no following hex digits"},
-                      LexErrorCase{"x = 1;\ny = \"open", "Line 2: unterminated constant"}));
+                      LexErrorCase{"x = 1;\ny = \"open", "Line 2: unterminated constant"}),
+    ScriptCaseNamer());
 
 }  // namespace

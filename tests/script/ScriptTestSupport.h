@@ -1,7 +1,11 @@
 // Parses scripts for the tests and renders what came out.
 #pragma once
 
+#include <cctype>
+#include <cstddef>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Messages.h"
@@ -56,3 +60,28 @@ ParseResult ParseScript(const std::string& text, int playerVersion = 8, bool sho
     result.error = compiler.HasError();
     return result;
 }
+
+// A readable, unique name for a case of a script table: its position and
+// the script's words, so that a failing case names itself in ctest.
+inline std::string ScriptCaseName(std::string_view source, std::size_t index) {
+    std::string name = (index < 10 ? "0" : "") + std::to_string(index);
+    for (char c : source) {
+        if (name.size() >= 48) break;
+        bool word = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (word)
+            name += c;
+        else if (name.back() != '_')
+            name += '_';
+    }
+    while (name.back() == '_') name.pop_back();
+    return name;
+}
+
+// The name generator for INSTANTIATE_TEST_SUITE_P over cases with a `source`.
+struct ScriptCaseNamer {
+    template <typename Info>
+    std::string operator()(const Info& info) const { return ScriptCaseName(info.param.source, info.index); }
+};
+
+// How a case with a `source` shows in test listings and failures.
+inline void PrintScriptCase(const char* source, std::ostream* os) { *os << '"' << source << '"'; }

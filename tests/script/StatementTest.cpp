@@ -43,6 +43,7 @@ struct ErrorCase {
     int playerVersion;
     const char* message;
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { PrintScriptCase(c.source, os); }
 
 class StatementErrors : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -84,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"function get() { }", 9, "missing function name"},
         ErrorCase{"function f(a,) { }", 8, "expecting an argument to the function"},
         ErrorCase{"function f(a b) { }", 8, "expecting a right parenthesis"},
-        ErrorCase{"function f()", 8, "missing statements"}));
+        ErrorCase{"function f()", 8, "missing statements"}),
+    ScriptCaseNamer());
 
 TEST(StatementParser, ScriptKindsAdmitTheirHandlersOnly) {
     auto enterFrame = ParseScript<CBtnActionScriptCompiler>("on (enterFrame) { }");

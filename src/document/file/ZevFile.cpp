@@ -11,7 +11,7 @@
 
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
-#include "document/record/RecordReader.h"
+#include "format/zev/RecordReader.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"

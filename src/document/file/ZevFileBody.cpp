@@ -10,7 +10,7 @@
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
-#include "document/record/RecordReader.h"
+#include "format/zev/RecordReader.h"
 #include "model/gradient/Gradient.h"
 #include "model/gradient/GradientBand.h"
 #include "model/holder/CurrentMovieGuard.h"

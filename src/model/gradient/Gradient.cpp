@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "model/gradient/GradientBand.h"
 
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 
 bool CGradientBand::SaveRecord(CRecordWriter& out, const char* classTag, const char* invalidReport) const
 {

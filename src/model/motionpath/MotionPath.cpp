@@ -1,7 +1,7 @@
 #include "model/motionpath/MotionPath.h"
 
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 #include "model/ModelStrings.h"
 
 void CMotionPath::GetDisplayName(std::string& name) const

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "document/record/ReadingState.h"
+#include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"

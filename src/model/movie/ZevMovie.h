@@ -20,7 +20,7 @@ class CSwfSound;
 class CTweenShape;
 class CRecordReader;
 class CVKeyFrame;
-class CZevDoc;
+class CDocumentHost;
 class ShapeByFrame;
 struct CReadingState;
 
@@ -32,8 +32,8 @@ public:
     CZevMovie(const CZevMovie&) = delete;
     CZevMovie& operator=(const CZevMovie&) = delete;
 
-    void SetDocument(CZevDoc* document) { m_Document = document; }
-    CZevDoc* GetDocument() const { return m_Document; }
+    void SetDocument(CDocumentHost* document) { m_Document = document; }
+    CDocumentHost* GetDocument() const { return m_Document; }
 
     // Holders and library entries that use the timeline; never deletes.
     void AddRef() { ++m_UseCount; }
@@ -56,7 +56,7 @@ public:
     void RestoreReadBases(CReadingState& state) const;
     // The movie record's pairs after "$fnm$" (bodies in ZevMovieRecord.cpp);
     // the movie is registered with the document under its save index.
-    int Load(CRecordReader& reader, CZevDoc& document);
+    int Load(CRecordReader& reader, CDocumentHost& document);
     // Queries of the list accessors (bodies in ZevMovieQueries.cpp).
     int GetShapeParentNumber(const CShapeParent* definition) const;
     int HasShapeParent(const CShapeParent* definition) const;
@@ -239,7 +239,7 @@ public:
     int m_ImportFramePos = 0;
     std::string m_ClassName;
     std::string m_BaseClass;
-    CZevDoc* m_Document = nullptr;
+    CDocumentHost* m_Document = nullptr;
     // A font made on first need for symbols and widgets; not in m_ShapeFonts.
     CObject* m_OwnedFont = nullptr;
     int m_ComponentKind = 0;

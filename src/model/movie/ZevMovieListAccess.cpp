@@ -4,7 +4,7 @@
 #include <climits>
 #include <functional>
 
-#include "document/record/ReadingState.h"
+#include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"

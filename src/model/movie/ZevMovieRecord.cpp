@@ -1,8 +1,8 @@
-#include "document/ZevDoc.h"
-#include "document/record/RecordReader.h"
+#include "model/DocumentHost.h"
+#include "format/zev/RecordReader.h"
 #include "model/movie/ZevMovie.h"
 
-int CZevMovie::Load(CRecordReader& reader, CZevDoc& document)
+int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
 {
     reader.SetClass("CZevMovie");
     if (!reader.Int(m_SaveId, "$si$"))

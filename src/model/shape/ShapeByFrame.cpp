@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "document/record/ReadingState.h"
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/ReadingState.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/gradient/Gradient.h"

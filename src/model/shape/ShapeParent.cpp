@@ -1,8 +1,8 @@
 #include "model/shape/ShapeParent.h"
 
-#include "document/record/ReadingState.h"
-#include "document/record/RecordReader.h"
-#include "document/record/RecordWriter.h"
+#include "format/zev/ReadingState.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/motionpath/MotionPath.h"

@@ -7,8 +7,8 @@
 #include <ctime>
 #include <string_view>
 
-#include "export/swf/writer/ExportSwf.h"
-#include "export/swf/writer/SwfDocument.h"
+#include "format/swf/ExportSwf.h"
+#include "format/swf/SwfDocument.h"
 #include "script/avm1/Avm1Codes.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/compiler/ParserSupport.h"

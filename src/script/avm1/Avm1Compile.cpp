@@ -1,6 +1,6 @@
 // The compile drivers: a frame script's action block, and the event handler
 // records of button and movie-clip scripts.
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 #include "platform/Messages.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/avm1/Avm1Handlers.h"

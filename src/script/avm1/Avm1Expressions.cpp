@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 #include "platform/Numbers.h"
 #include "script/avm1/Avm1BuiltinCalls.h"
 #include "script/avm1/Avm1Codes.h"

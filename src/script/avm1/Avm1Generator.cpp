@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 #include "script/avm1/Avm1Codes.h"
 #include "script/tree/Tree.h"
 

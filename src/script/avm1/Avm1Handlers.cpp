@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/tree/Statements.h"
 

@@ -1,8 +1,8 @@
 #include "script/avm1/Avm1ScriptMovie.h"
 
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
-#include "export/swf/writer/SimpleSwfDocument.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/ExportSwf1stPass.h"
+#include "format/swf/SimpleSwfDocument.h"
 #include "script/avm1/Avm1Codes.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/compiler/ActionScriptCompiler.h"

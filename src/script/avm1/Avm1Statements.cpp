@@ -2,7 +2,7 @@
 // with and tellTarget.
 #include <algorithm>
 
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"

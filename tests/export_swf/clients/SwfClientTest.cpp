@@ -4,7 +4,7 @@
 
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
+#include "format/swf/ExportSwf1stPass.h"
 
 #define SKIP_WITHOUT_PLAYER()                                              \
     do {                                                                   \

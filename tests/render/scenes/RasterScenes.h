@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,7 @@ struct Scene {
     std::string name;
     bool comparable;  // cairo can draw the same picture
 };
+inline void PrintTo(const Scene& scene, std::ostream* os) { *os << scene.name; }
 
 inline const std::vector<Scene>& AllScenes() {
     static const std::vector<Scene> all = {

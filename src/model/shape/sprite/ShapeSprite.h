@@ -6,7 +6,7 @@
 
 #include <string>
 
-class CZevDoc;
+class CDocumentHost;
 
 class CShapeSprite : public CShapeSymbol {
 public:
@@ -22,8 +22,8 @@ public:
     CZevMovie* GetMovie() const override;
     CZevMovieHolder* GetMovieHolder() const override { return m_MovieHolder; }
     // A new empty timeline, or one the document read already.
-    void InitMovie(CZevDoc& document);
-    void InitMovie(CZevDoc& document, CZevMovie* movie);
+    void InitMovie(CDocumentHost& document);
+    void InitMovie(CDocumentHost& document, CZevMovie* movie);
     // The pairs after "$spp$": the definition's, then the clip's.
     int Load(CRecordReader& reader) override;
     CZevMovieHolder* m_MovieHolder = nullptr;

@@ -1,5 +1,5 @@
-#include "document/ZevDoc.h"
-#include "document/record/RecordReader.h"
+#include "model/DocumentHost.h"
+#include "format/zev/RecordReader.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -29,7 +29,7 @@ void SetTimelineFlags(const CShapeSprite& clip, CZevMovieHolder& holder)
 
 }  // namespace
 
-void CShapeSprite::InitMovie(CZevDoc& document)
+void CShapeSprite::InitMovie(CDocumentHost& document)
 {
     document.Reading().m_ReaderClass = "CShapeSprite::InitMovie - 1 arg";
     auto* movie = new CZevMovie;
@@ -44,7 +44,7 @@ void CShapeSprite::InitMovie(CZevDoc& document)
     m_MovieHolder->SetParentHolder(document.m_CurrentHolder);
 }
 
-void CShapeSprite::InitMovie(CZevDoc& document, CZevMovie* movie)
+void CShapeSprite::InitMovie(CDocumentHost& document, CZevMovie* movie)
 {
     document.Reading().m_ReaderClass = "CShapeSprite::InitMovie - 2 args";
     m_MovieHolder = new CZevMovieHolder(movie);
@@ -61,7 +61,7 @@ int CShapeSprite::Load(CRecordReader& reader)
     reader.SetClass("CShapeSprite");
     const int version = reader.Version();
     CZevMovie* current = reader.CurrentMovie();
-    CZevDoc* document = current ? current->GetDocument() : nullptr;
+    CDocumentHost* document = current ? current->GetDocument() : nullptr;
     if (!document)
         return reader.Fail("no document for CShapeSprite");
 

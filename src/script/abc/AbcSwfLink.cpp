@@ -1,9 +1,9 @@
-#include "export/swf/ExportSwfAbc.h"
+#include "script/abc/AbcSwfLink.h"
 
 #include <cmath>
 #include <limits>
 
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 #include "script/abc/AbcPool.h"
 #include "script/abc/AbcWriter.h"
 

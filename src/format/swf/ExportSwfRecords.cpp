@@ -3,8 +3,8 @@
 
 #include "common/TextUtils.h"
 #include "common/Xml.h"
-#include "export/swf/writer/ExportSwf.h"
-#include "export/swf/writer/SwfDocument.h"
+#include "format/swf/ExportSwf.h"
+#include "format/swf/SwfDocument.h"
 #include "platform/CodePage.h"
 
 int CExportSwf::TextCodePage() const { return m_Doc ? m_Doc->GetCodePage() : platform::GetCodePage(); }

@@ -2,7 +2,7 @@
 // without a full document.
 #pragma once
 
-#include "export/swf/writer/SwfDocument.h"
+#include "format/swf/SwfDocument.h"
 #include "platform/CodePage.h"
 
 struct SimpleSwfScene {

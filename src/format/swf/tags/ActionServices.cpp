@@ -3,9 +3,9 @@
 #include <bit>
 #include <cstring>
 
-#include "export/swf/writer/Avm1Codes.h"
-#include "export/swf/writer/ExportSwf.h"
-#include "export/swf/writer/SwfDocument.h"
+#include "format/swf/Avm1Codes.h"
+#include "format/swf/ExportSwf.h"
+#include "format/swf/SwfDocument.h"
 
 using namespace avm1;
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/record/ReadingState.h"
+#include "format/zev/ReadingState.h"
 
 // Value conversions of the record format. Integers skip leading blanks, take
 // an optional sign and the digits up to the first other character; no digits

@@ -3,7 +3,7 @@
 // AVM1 pool, so that the writing pass can write a ConstantPool first.
 #pragma once
 
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 
 class SwfAbcPools;
 

@@ -8,9 +8,9 @@
 #include <vector>
 #include <zlib.h>
 
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/SwfDocument.h"
-#include "export/swf/writer/SwfMessages.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/SwfDocument.h"
+#include "format/swf/SwfMessages.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;

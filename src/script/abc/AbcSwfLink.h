@@ -3,7 +3,7 @@
 // the writer carries while the block is generated.
 #pragma once
 
-#include "export/swf/writer/SwfAbcPools.h"
+#include "format/swf/SwfAbcPools.h"
 
 class CAbcPool;
 class CAbcWriter;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "document/record/WritingState.h"
+#include "format/zev/WritingState.h"
 
 // The format's text for a real: six significant digits, fixed or exponent
 // form, whichever is shorter ("12.5", "0.333333", "1e+06").

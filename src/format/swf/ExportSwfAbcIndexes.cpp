@@ -1,10 +1,10 @@
 // ABC pool indexes: the measuring pass pools every value, the writing pass
 // writes the U30 index it got (nothing for a value that was not pooled, so
 // both passes must make the same calls).
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
-#include "export/swf/writer/SwfAbcPools.h"
-#include "export/swf/writer/SwfDocument.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/ExportSwf1stPass.h"
+#include "format/swf/SwfAbcPools.h"
+#include "format/swf/SwfDocument.h"
 
 namespace {
 

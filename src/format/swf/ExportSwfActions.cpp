@@ -1,8 +1,8 @@
 // AVM1 Push values and the constant pool, in both passes.
-#include "export/swf/writer/Avm1Codes.h"
-#include "export/swf/writer/ExportSwf0.h"
-#include "export/swf/writer/ExportSwf1stPass.h"
-#include "export/swf/writer/SwfDocument.h"
+#include "format/swf/Avm1Codes.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/ExportSwf1stPass.h"
+#include "format/swf/SwfDocument.h"
 
 using namespace avm1;
 

@@ -1,4 +1,4 @@
-#include "document/record/RecordWriter.h"
+#include "format/zev/RecordWriter.h"
 
 #include "platform/Numbers.h"
 

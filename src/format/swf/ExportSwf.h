@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/swf/writer/SwfRecords.h"
+#include "format/swf/SwfRecords.h"
 
 class SwfDocument;
 class CAbcWriter;

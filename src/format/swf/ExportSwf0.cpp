@@ -1,11 +1,11 @@
-#include "export/swf/writer/ExportSwf0.h"
+#include "format/swf/ExportSwf0.h"
 
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 
-#include "export/swf/writer/SwfDocument.h"
-#include "export/swf/writer/SwfMessages.h"
+#include "format/swf/SwfDocument.h"
+#include "format/swf/SwfMessages.h"
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/Numbers.h"

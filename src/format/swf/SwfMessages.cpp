@@ -1,4 +1,4 @@
-#include "export/swf/writer/SwfMessages.h"
+#include "format/swf/SwfMessages.h"
 
 #include "platform/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "document/record/RecordReader.h"
+#include "format/zev/RecordReader.h"
 
 #include <cctype>
 #include <climits>

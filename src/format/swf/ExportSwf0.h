@@ -7,7 +7,7 @@
 #include <memory>
 #include <ostream>
 
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 
 class CExportSwf0 : public CExportSwf {
 public:

@@ -1,5 +1,5 @@
 // Framing of the tags that carry AVM1 action lists.
-#include "export/swf/writer/ExportSwf.h"
+#include "format/swf/ExportSwf.h"
 
 void CExportSwf::BeginDoAction() { BeginTag(kSwfTagDoAction); }
 
