@@ -5,7 +5,6 @@
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/movie/ZevMovie.h"
-#include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
 
 int CShapeBitmap::IsFileNewer(CDocumentHost& document)
@@ -52,21 +51,4 @@ CShapeBitmap* CShapeBitmap::CloneIntoMovie(CZevMovie& movie) const
     CShapeBitmap* copy = Clone();
     movie.AddShapeBitmap(copy);
     return copy;
-}
-
-int CShapeBitmap::IsExportedSymbol(const CDocumentHost& document) const
-{
-    if (document.IsAS3())
-        return !m_strClass.empty() && m_bExport != 0;
-    return !m_strLinkage.empty();
-}
-
-std::string CShapeBitmap::GetExportName(const CDocumentHost& document) const
-{
-    return document.IsAS3() ? m_strClass : m_strLinkage;
-}
-
-void CShapeBitmap::SetExportName(const CDocumentHost& document, const std::string& name)
-{
-    (document.IsAS3() ? m_strClass : m_strLinkage) = name;
 }

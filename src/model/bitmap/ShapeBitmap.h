@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "model/UseCounted.h"
+#include "model/SharedMedia.h"
 
 class CDocumentHost;
 class CZevMovie;
 
-class CShapeBitmap : public CUseCounted {
+class CShapeBitmap : public CSharedMedia {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeBitmap)
     CShapeBitmap() = default;
@@ -41,18 +41,13 @@ public:
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
     bool HasImageData() const { return !m_Pixels.empty(); }
-    int IsExportedSymbol(const CDocumentHost& document) const;
-    std::string GetExportName(const CDocumentHost& document) const;
-    void SetExportName(const CDocumentHost& document, const std::string& name);
+    int IsExportedSymbol(const CDocumentHost& document) const { return IsExportedForScript(document); }
 
-    int m_bExport = 1;
     int m_ExportOption = 0;
     int m_Width = 0;
     int m_Height = 0;
     int m_PixelCount = 1;
     std::string sImageFile;
-    std::string m_strClass;
-    std::string m_strBaseClass;
     std::vector<uint32_t> m_Pixels;
     int m_Valid = 1;
     int m_LoadFailed = 0;
@@ -60,11 +55,7 @@ public:
     int m_Placeholder = 0;
     int m_ExportId = -1;
     int m_Value50 = 50;
-    std::string m_strName;
-    std::string m_strLinkage;
     CShapeBitmap* m_SharedImage = nullptr;
-    // Set by the dependency listing while something uses the bitmap.
-    int m_UsedMark = 0;
 
 protected:
     // The fields Clone carries, into a new record of the caller's class,

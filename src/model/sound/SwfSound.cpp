@@ -1,39 +1,12 @@
 #include "model/sound/SwfSound.h"
 
 #include <fstream>
-#include <system_error>
 
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
-
-bool StoredFileExists(const std::string& path)
-{
-    if (path.empty())
-        return false;
-    std::error_code ec;
-    return std::filesystem::exists(platform::MapPath(path), ec);
-}
-
-int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std::string& message)
-{
-    std::string resolved = document.ResolvePath(storedPath);
-    if (StoredFileExists(resolved))
-        return 1;
-    std::string found;
-    if (document.FindInAlternateFolder(storedPath, found)) {
-        storedPath = found;
-        return 1;
-    }
-    std::string chosen;
-    if (document.AskForMissingFile(message + resolved, resolved, chosen) && !chosen.empty() && chosen != resolved) {
-        storedPath = chosen;
-        return 1;
-    }
-    return 0;
-}
 
 int CSwfSound::LocateMedia(CDocumentHost& document)
 {
@@ -77,21 +50,4 @@ std::string CSwfSound::GetFileNameOnly() const
 {
     size_t slash = m_strFile.rfind('\\');
     return slash == std::string::npos ? m_strFile : m_strFile.substr(slash + 1);
-}
-
-int CSwfSound::IsExportedForScript(const CDocumentHost& document) const
-{
-    if (document.IsAS3())
-        return !m_strClass.empty() && m_bExport != 0;
-    return !m_strLinkage.empty();
-}
-
-std::string CSwfSound::GetExportName(const CDocumentHost& document) const
-{
-    return document.IsAS3() ? m_strClass : m_strLinkage;
-}
-
-void CSwfSound::SetExportName(const CDocumentHost& document, const std::string& name)
-{
-    (document.IsAS3() ? m_strClass : m_strLinkage) = name;
 }

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "model/UseCounted.h"
+#include "model/SharedMedia.h"
 
 class CDocumentHost;
 class CZevMovie;
 
-class CSwfSound : public CUseCounted {
+class CSwfSound : public CSharedMedia {
 public:
     PELLWICK_RUNTIME_CLASS(CSwfSound)
     CSwfSound() = default;
@@ -36,17 +36,8 @@ public:
     void SetFileName(const std::string& path) { m_strFile = path; }
     // The part after the last "\", or the whole path.
     std::string GetFileNameOnly() const;
-    // ActionScript 3 documents export under the class name (with the export
-    // flag), earlier ones under the linkage name.
-    int IsExportedForScript(const CDocumentHost& document) const;
-    std::string GetExportName(const CDocumentHost& document) const;
-    void SetExportName(const CDocumentHost& document, const std::string& name);
-
-    int m_bExport = 1;
     int m_nClassOption = 0;
     std::string m_strFile;
-    std::string m_strClass;
-    std::string m_strBaseClass;
     int m_nValid = 1;
     int m_bMissing = 0;
     int m_bActive = 1;
@@ -55,11 +46,7 @@ public:
     int m_nExportId = -1;
     int m_nSampleRate = 0;
     float m_fDuration = 0.0f;
-    std::string m_strName;
-    std::string m_strLinkage;
     CSwfSound* m_pExportAlias = nullptr;
-    // Set by the dependency listing while something uses the sound.
-    int m_UsedMark = 0;
 
 protected:
     // The stored path, then the alternate media folder, then the user's
@@ -97,8 +84,3 @@ public:
     CSwfSound* Clone() const override { return CopyInto(new COggSound(m_strFile)); }
 };
 
-// Whether a stored path names an existing file (through MapPath).
-bool StoredFileExists(const std::string& path);
-// The locate steps every media kind shares: 1 when the file exists or was
-// found (the stored path then updated), 0 when the user gave no new one.
-int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std::string& message);
