@@ -19,8 +19,7 @@ namespace {
 void DeleteUnusedMovie(CZevMovie* movie)
 {
     if (movie && movie->GetUseCount() < 1) {
-        movie->DeleteContents();
-        delete movie;
+        DeleteMovieTree(movie);
     }
 }
 
@@ -111,7 +110,7 @@ void CZevDoc::DeleteContents()
 
 void CZevDoc::DeleteLibrary()
 {
-    m_NumberedMovies.clear();
+    ClearNumberedMovies();
     for (int i = m_LibMovieClips.GetSize(); i-- > 0;) {
         CLibMovieClip* entry = m_LibMovieClips.GetAt(i);
         if (!entry)
@@ -206,12 +205,24 @@ void CZevDoc::SetIndexBases(bool fromCurrentMovie)
     r.m_ShapeBitmapBase = movie ? movie->GetShapeBitmapCount() : 0;
 }
 
+void CZevDoc::AddNumberedMovie(CZevMovie* movie)
+{
+    if (!movie)
+        return;
+    m_NumberedMovies.push_back(movie);
+    m_NumberedMovieIndex.emplace(movie->m_SaveId, movie);
+}
+
 CZevMovie* CZevDoc::FindNumberedMovie(int saveIndex) const
 {
-    for (CZevMovie* movie : m_NumberedMovies)
-        if (movie && movie->m_SaveId == saveIndex)
-            return movie;
-    return nullptr;
+    auto it = m_NumberedMovieIndex.find(saveIndex);
+    return it == m_NumberedMovieIndex.end() ? nullptr : it->second;
+}
+
+void CZevDoc::ClearNumberedMovies()
+{
+    ClearNumberedMovies();
+    m_NumberedMovieIndex.clear();
 }
 
 void CZevDoc::RemoveMovieHolder(CZevMovieHolder* holder)

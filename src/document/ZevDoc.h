@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "document/LibraryItems.h"
@@ -44,10 +45,13 @@ public:
     int OnOpenDocument(const std::filesystem::path& path);
     int OpenDocumentFile(const std::filesystem::path& path);
     // Opens a document from the bytes of its file: plain or gzip text whose
-    // expansion may not pass `limit` bytes.
-    int OpenDocumentText(std::string data, size_t limit = static_cast<size_t>(-1));
+    // expansion may not pass `limit` bytes (0: the limit of any document).
+    int OpenDocumentText(std::string data, size_t limit = 0);
     void DeleteContents();
     void ClearContents();
+    // After an open: every timeline whose frames disagree with its levels
+    // gets its levels rebuilt from the frames.
+    void RebuildInconsistentLevels();
     void StartUp();
     // Reads the built-in component file into the library once.
     int LoadComponentFile();
@@ -192,8 +196,10 @@ public:
     const std::string& GetEasingEquation(int index) const { return m_EasingEquations.at(index); }
 
     // ---- Movie numbering while reading ----
-    void AddNumberedMovie(CZevMovie* movie) { m_NumberedMovies.push_back(movie); }
+    // The numbers are those of one file: every read ends by clearing them.
+    void AddNumberedMovie(CZevMovie* movie);
     CZevMovie* FindNumberedMovie(int saveIndex) const;
+    void ClearNumberedMovies();
     int NextMovieNumber() { return ++m_MovieCounter; }
     void RemoveMovieHolder(CZevMovieHolder* holder);
 
@@ -211,6 +217,8 @@ public:
     int m_MovieCounter = 0;
     int m_LibMovieCounter = 0;
     std::vector<CZevMovie*> m_NumberedMovies;
+    // The first movie listed under each number.
+    std::unordered_map<int, CZevMovie*> m_NumberedMovieIndex;
     std::vector<CZevMovie*> m_ExportMovies;
     std::vector<CZevMovieHolder*> m_HolderList;
     int m_NeedsMainMovie = 1;
