@@ -221,7 +221,7 @@ CZevMovie* CZevDoc::FindNumberedMovie(int saveIndex) const
 
 void CZevDoc::ClearNumberedMovies()
 {
-    ClearNumberedMovies();
+    m_NumberedMovies.clear();
     m_NumberedMovieIndex.clear();
 }
 

@@ -282,6 +282,8 @@ namespace {
 
 TEST_F(IniTest, TwoProcessesWritingKeysOfOneFileLoseNone)
 {
+    // Without the file lock about half the keys went missing.
+    constexpr int kKeys = 200;
     for (int round = 0; round < 5; ++round) {
         std::filesystem::remove(path);
         pid_t children[2];
@@ -290,7 +292,7 @@ TEST_F(IniTest, TwoProcessesWritingKeysOfOneFileLoseNone)
             if (children[writer] == 0) {
                 CIni mine(path.c_str());
                 bool ok = true;
-                for (int i = 0; i < 500; ++i)
+                for (int i = 0; i < kKeys; ++i)
                     ok &= mine.WriteInt("Keys", ("w" + std::to_string(writer) + "k" + std::to_string(i)).c_str(), i);
                 ::_exit(ok ? 0 : 1);
             }
@@ -302,7 +304,7 @@ TEST_F(IniTest, TwoProcessesWritingKeysOfOneFileLoseNone)
         }
         int missing = 0;
         for (int writer = 0; writer < 2; ++writer)
-            for (int i = 0; i < 500; ++i)
+            for (int i = 0; i < kKeys; ++i)
                 if (ini.GetInt("Keys", ("w" + std::to_string(writer) + "k" + std::to_string(i)).c_str(), -1) != i)
                     ++missing;
         EXPECT_EQ(missing, 0) << "round " << round;

@@ -938,11 +938,11 @@ TEST_F(InfoCommandTest, HostileFilesFailQuicklyWithAMessageAndBoundedMemory)
     const ProgramRun baseline = RunInfo({Write("plain.zev", Minimal()).string()});
     ASSERT_EQ(baseline.exitCode, 0) << baseline.err;
 
-    const fs::path folder = platform::TempFolder() / "folder.zev";
+    const fs::path folder = platform::TempFolder() / "info-folder.zev";
     fs::create_directories(folder);
-    const fs::path fifo = platform::TempFolder() / "fifo.zev";
+    const fs::path fifo = platform::TempFolder() / "info-fifo.zev";
     ::mkfifo(fifo.c_str(), 0600);
-    const fs::path zero = platform::TempFolder() / "zero.zev";
+    const fs::path zero = platform::TempFolder() / "info-zero.zev";
     fs::create_symlink("/dev/zero", zero);
     const std::string nested = NestedClips(100000, true);
     const std::string bomb = Header() + Lines({"$doc$"}) + std::string(65u << 20, 'x') + "\n$end$\n";

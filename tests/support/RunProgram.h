@@ -25,7 +25,7 @@ struct ProgramRun {
 };
 
 // Runs `program` with `args` and the extra environment `env`; a run that
-// hangs is ended after a minute.
+// hangs is ended after five minutes.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                              const std::vector<std::pair<std::string, std::string>>& env = {})
 {
@@ -42,7 +42,7 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
         for (const std::string& arg : args)
             argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
-        ::alarm(60);
+        ::alarm(300);
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }

@@ -39,7 +39,7 @@ int Compile(const std::string& input, const std::string& output, ScriptMovieOpti
     options.includeFolder = std::filesystem::absolute(input).parent_path();
     ScriptMovieResult result = WriteScriptMovie({text}, options, output);
     if (result.failedScript >= 0) {
-        std::cerr << "swfscript: " << input << " has errors; nothing written\n";
+        std::cerr << "swfscript: " << input << " could not be compiled; nothing written\n";
         return 1;
     }
     if (!result.ok) {

@@ -525,6 +525,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             CZevMovie* held = clip->GetMovie();
             if (held && (held == doc.m_MainMovie || held == m_InitialMovie || current.Encloses(held, movie))) {
                 current.definition = nullptr;
+                in.SetClass("CShapeSprite");
                 return in.Fail("bad value for $mci$ in CShapeSprite: the clip would contain its own timeline");
             }
             if (held)
