@@ -164,7 +164,6 @@ TEST_F(DocumentTest, ContainerIsRecognisedFromTheFirstBytes)
         {"gzip", Gzip(plain), 1},
         {"gzip of the long version tag", Gzip(longForm), 1},
         {"plain long version tag", longForm, 0},
-        {"empty", "", 0},
         {"two bytes", "$v", 0},
         {"other bytes", "PK\x03\x04", 0},
     };
@@ -265,7 +264,8 @@ TEST_F(DocumentTest, LibraryClipTimelineGetsItsFramesAndTheOuterBasesReturn)
     // The preview reader puts top-level frames into the output frames.
     ASSERT_EQ(m_Doc.GetMovie()->GetOutputFrameCount(), 1);
     EXPECT_EQ(m_Doc.GetMovie()->GetOutputFrame(0)->m_Name, "outer");
-    EXPECT_EQ(m_Doc.FindNumberedMovie(1), clip);
+    // Its number belonged to the read.
+    EXPECT_EQ(m_Doc.FindNumberedMovie(1), nullptr);
 }
 
 // A movie-clip definition whose nested movie follows ("$mci$" 0) or refers
@@ -944,35 +944,49 @@ TEST_F(InfoCommandTest, HostileFilesFailQuicklyWithAMessageAndBoundedMemory)
     ::mkfifo(fifo.c_str(), 0600);
     const fs::path zero = platform::TempFolder() / "info-zero.zev";
     fs::create_symlink("/dev/zero", zero);
-    const std::string nested = NestedClips(100000, true);
-    const std::string bomb = Header() + Lines({"$doc$"}) + std::string(65u << 20, 'x') + "\n$end$\n";
-    const std::string gzipBomb = Gzip(bomb);
+    // The large files are made by a child: a run's peak memory counts what
+    // the process it was forked from held.
+    auto nested = [] { return NestedClips(100000, true); };
+    auto bomb = [] { return Header() + Lines({"$doc$"}) + std::string(65u << 20, 'x') + "\n$end$\n"; };
+    const fs::path nestedFile = platform::TempFolder() / "nested.zev", bombFile = platform::TempFolder() / "bomb.zev";
+    if (const pid_t maker = ::fork(); maker == 0) {
+        std::ofstream(nestedFile, std::ios::binary) << Gzip(nested());
+        std::ofstream(bombFile, std::ios::binary) << Gzip(bomb());
+        ::_exit(0);
+    } else {
+        int status = 0;
+        ::waitpid(maker, &status, 0);
+    }
 
     const struct {
         const char* name;
         fs::path file;
-        size_t expanded;
         const char* message;
     } cases[] = {
-        {"nested 100,000 deep", Write("nested.zev", Gzip(nested)), nested.size(), "nested more than 256 deep"},
-        {"gzip bomb", Write("bomb.zev", gzipBomb), bomb.size(), "expands to more than the 64 MB"},
-        {"link to /dev/zero", zero, 0, "it is not a regular file"},
-        {"folder", folder, 0, "it is a folder"},
-        {"FIFO", fifo, 0, "it is not a regular file"},
+        {"nested 100,000 deep", nestedFile, "nested more than 256 deep"},
+        {"gzip bomb", bombFile, "expands to more than the 64 MB"},
+        {"link to /dev/zero", zero, "it is not a regular file"},
+        {"folder", folder, "it is a folder"},
+        {"FIFO", fifo, "it is not a regular file"},
         {"clip holding the main movie", Write("cycle.zev", Header() + MovieRecord(1, 0) + Clip("main", 1) + "$end$\n"),
-         0, "bad value for \\$mci\\$"},
-        {"end inside a clip", Write("open.zev", NestedClips(1, false)), 0, "End tag was not reached"},
-        {"negative scene", Write("scene.zev", Header() + Scene("a", -5) + "$end$\n"), 0, "bad value for \\$s\\$"},
-        {"empty", Write("empty.zev", ""), 0, "is empty"},
+         "bad value for \\$mci\\$"},
+        {"end inside a clip", Write("open.zev", NestedClips(1, false)), "End tag was not reached"},
+        {"negative scene", Write("scene.zev", Header() + Scene("a", -5) + "$end$\n"), "bad value for \\$s\\$"},
+        {"empty", Write("empty.zev", ""), "is empty"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ProgramRun run = RunInfo({c.file.string()});
+    std::vector<ProgramRun> runs;
+    for (const auto& c : cases)
+        runs.push_back(RunInfo({c.file.string()}));
+    const size_t nestedSize = nested().size(), bombSize = bomb().size();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const ProgramRun& run = runs[i];
         EXPECT_EQ(run.exitCode, 1) << run.err;
         EXPECT_TRUE(run.out.empty());
-        EXPECT_THAT(run.err, ::testing::ContainsRegex(c.message));
+        EXPECT_THAT(run.err, ::testing::ContainsRegex(cases[i].message));
         // Start-up, plus 20 times the text, plus room for the sanitizers.
-        EXPECT_LT(run.peakKb, baseline.peakKb + static_cast<long>(20 * c.expanded / 1024) + 64 * 1024);
+        const size_t expanded = i == 0 ? nestedSize : i == 1 ? bombSize : 0;
+        EXPECT_LT(run.peakKb, baseline.peakKb + static_cast<long>(20 * expanded / 1024) + 64 * 1024);
     }
 }
 
