@@ -606,7 +606,6 @@ void Avm1Generator::Include(Cstmt* statement)
     }
     fs::path key = fs::weakly_canonical(file);
     if (std::find(m_Including.begin(), m_Including.end(), key) != m_Including.end()) {
-        includeFailed = true;
         if (tell)
             platform::AfxMessageBox(platform::LoadString(IDS_INCLUDE_INCLUDES_ITSELF) + " " + file.string());
         return;
