@@ -13,6 +13,7 @@
 #include "model/scene/Scene.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/Folders.h"
+#include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -90,7 +91,7 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
         return 0;
     }
     m_DocumentLocation = path.parent_path().string();
-    m_DocumentFolder = m_DocumentLocation + "/";
+    m_DocumentFolder = platform::StoredFolderOf(path.parent_path());
 
     // The file is read and its container recognised before anything of the
     // old document goes: a file that cannot be read leaves it as it was.
