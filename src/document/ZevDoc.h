@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "document/LibraryItems.h"
-#include "document/SwfBitmapSink.h"
+#include "document/SwfWriterSinks.h"
 #include "document/record/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
@@ -225,6 +225,12 @@ public:
     void PrepareInsertedFrames() { static_cast<M&>(CurrentMovie()).PrepareInsertedFrames(); }
     template <class M = CZevMovie>
     int MergeInsertedFrames(int flag) { return static_cast<M&>(CurrentMovie()).MergeInsertedFrames(flag); }
+    template <class M = CZevMovie>
+    void MergeDuplicateFonts() { static_cast<M&>(CurrentMovie()).MergeDuplicateFonts(); }
+    template <class M = CZevMovie>
+    void MergeDuplicateSounds() { static_cast<M&>(CurrentMovie()).MergeDuplicateSounds(); }
+    template <class M = CZevMovie>
+    void MergeDuplicateBitmaps() { static_cast<M&>(CurrentMovie()).MergeDuplicateBitmaps(); }
     // Moves every record of the loaded frames by the movie's insert offset.
     void CenterInsertedFrames();
     void MoveShapeLevel(CShapeParent* a, CShapeParent* b);
@@ -242,6 +248,9 @@ public:
     // The slide-transition picture from the program's Bin folder as a bitmap
     // with the next id; 0 (after a message when the file is missing) on failure.
     int WriteTransitionsBitmap(int& idCounter, CSwfBitmapSink& exporter);
+    // Builds the video holder clip (one key frame showing a "_video"
+    // placeholder), has it written as a sprite and keeps its character id.
+    int WriteVideoHolder(int a, int b, int c, int d, CSpriteExportSink& exporter);
 
     // Selection across the current movie's frames.
     void DeselectShapesAllFrames();
@@ -325,6 +334,7 @@ public:
     CTypedPtrArray<CSwfSound> m_ExportSounds, m_UniqueSounds;
     CTypedPtrArray<CShapeBitmap> m_ExportBitmaps, m_UniqueBitmaps;
     int m_TransitionsBitmapId = 0;
+    int m_VideoHolderId = 0;
     // Collections filled by the start-up, the readers and the importers.
     CTypedPtrArray<CEasingEqn> m_EasingEqns;
     CTypedPtrArray<CMediaPlayerStyle> m_MediaPlayerStyles;

@@ -10,6 +10,8 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "platform/Folders.h"
 
 CZevMovie& CZevDoc::CurrentMovie() const
@@ -39,30 +41,33 @@ void CZevDoc::MoveShapeLevel(CShapeParent* a, CShapeParent* b)
 
 namespace {
 
-// The movies of a movie's clips and symbol glyphs, each once, never the
-// movie itself.
-std::vector<const CZevMovie*> NestedMovies(const CZevMovie& movie)
+// The movies of a movie's clips (and of its symbol glyphs), never the movie
+// itself.
+std::vector<const CZevMovie*> NestedMovies(const CZevMovie& movie, bool withGlyphs)
 {
     std::vector<const CZevMovie*> nested;
-    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents})
+    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents}) {
+        if (list != &movie.m_ShapeParents && !withGlyphs)
+            continue;
         for (int i = 0; i < list->GetSize(); ++i)
             if (const CShapeParent* definition = list->GetAt(i))
                 if (const CZevMovie* inner = definition->GetMovie(); inner && inner != &movie)
                     nested.push_back(inner);
+    }
     return nested;
 }
 
 // Depth first over the tree under `movie`; a movie reached twice (or
 // through a cycle) is visited once. Stops when `visit` answers false.
-bool WalkMovies(const CZevMovie* movie, std::set<const CZevMovie*>& seen,
+bool WalkMovies(const CZevMovie* movie, bool withGlyphs, std::set<const CZevMovie*>& seen,
     const std::function<bool(const CZevMovie&)>& visit)
 {
     if (!movie || !seen.insert(movie).second)
         return true;
     if (!visit(*movie))
         return false;
-    for (const CZevMovie* inner : NestedMovies(*movie))
-        if (!WalkMovies(inner, seen, visit))
+    for (const CZevMovie* inner : NestedMovies(*movie, withGlyphs))
+        if (!WalkMovies(inner, withGlyphs, seen, visit))
             return false;
     return true;
 }
@@ -72,7 +77,7 @@ bool WalkMovies(const CZevMovie* movie, std::set<const CZevMovie*>& seen,
 void CZevDoc::IsKeyFrameInTree(const CZevMovie* movie, int& result, const CVKeyFrame* keyFrame) const
 {
     std::set<const CZevMovie*> seen;
-    WalkMovies(movie, seen, [&](const CZevMovie& m) {
+    WalkMovies(movie, true, seen, [&](const CZevMovie& m) {
         if (m.FindKeyFrame(keyFrame) >= 0)
             return true;
         result = 0;
@@ -90,7 +95,7 @@ int CZevDoc::IsKeyFrameInAllMovies(const CVKeyFrame* keyFrame) const
 bool CZevDoc::ContainsButtons(const CZevMovie* movie) const
 {
     std::set<const CZevMovie*> seen;
-    return !WalkMovies(movie, seen, [](const CZevMovie& m) { return !m.HasButton(); });
+    return !WalkMovies(movie, false, seen, [](const CZevMovie& m) { return !m.HasButton(); });
 }
 
 int CZevDoc::WriteTransitionsBitmap(int& idCounter, CSwfBitmapSink& exporter)
@@ -104,6 +109,25 @@ int CZevDoc::WriteTransitionsBitmap(int& idCounter, CSwfBitmapSink& exporter)
     ++idCounter;
     m_TransitionsBitmapId = idCounter & 0xFFFF;
     return exporter.WriteBitmapFile(path, m_TransitionsBitmapId) ? 1 : 0;
+}
+
+int CZevDoc::WriteVideoHolder(int a, int b, int c, int d, CSpriteExportSink& exporter)
+{
+    CShapeFlvSprite sprite("_video");
+    sprite.InitMovie(*this);
+    CZevMovie& movie = *sprite.GetMovie();
+    movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
+    movie.m_Description = "VC8 VideoHolder";
+    movie.m_Linkage = "VC8_VideoHolder";
+    auto* video = new CShapeFlv("_video");
+    movie.AddShapeParent(video);
+    movie.m_IsComponentTimeline = 1;
+    auto* record = new CFlvByFrame;
+    record->SetShape(video);
+    movie.GetKeyFrame(0)->AddShape(record);
+    const int result = exporter.ExportAsSprite(movie, a, b, c, d);
+    m_VideoHolderId = movie.GetSwfCharacterId();
+    return result;
 }
 
 // ---- Selection across frames ----
@@ -198,8 +222,8 @@ bool CZevDoc::UndoToHistoryPoint(int steps)
 
 bool CZevDoc::RedoToHistoryPoint(int steps)
 {
-    CVKeyFrame* frame = FrameToStep(CurrentMovie(), GetMainFrameState().m_CurrentFrame);
-    return frame && steps > 0 && frame->Redo(steps);
+    CVKeyFrame* frame = steps > 0 ? FrameToStep(CurrentMovie(), GetMainFrameState().m_CurrentFrame) : nullptr;
+    return frame && frame->Redo(steps);
 }
 
 int CZevDoc::IsButtonTimeline() const { return CurrentMovie().m_ExportsInline; }

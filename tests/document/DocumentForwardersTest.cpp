@@ -30,6 +30,10 @@ struct LoadingMovie : CZevMovie {
         return 7;
     }
     void PrepareInsertedFrames() { ++m_Prepared; }
+    void MergeDuplicateFonts() { m_Merged += "f"; }
+    void MergeDuplicateSounds() { m_Merged += "s"; }
+    void MergeDuplicateBitmaps() { m_Merged += "b"; }
+    std::string m_Merged;
     int MergeInsertedFrames(int flag) { return flag + 100; }
     std::string m_Path;
     std::vector<int> m_Flags;
@@ -93,6 +97,10 @@ TEST_F(DocumentForwarders, LoadAndInsertForwardToTheCurrentMovie)
     m_Doc.PrepareInsertedFrames<LoadingMovie>();
     EXPECT_EQ(loading.m_Prepared, 1);
     EXPECT_EQ(m_Doc.MergeInsertedFrames<LoadingMovie>(1), 101);
+    m_Doc.MergeDuplicateFonts<LoadingMovie>();
+    m_Doc.MergeDuplicateSounds<LoadingMovie>();
+    m_Doc.MergeDuplicateBitmaps<LoadingMovie>();
+    EXPECT_EQ(loading.m_Merged, "fsb");
     m_Doc.m_CurrentMovie = nullptr;
     EXPECT_THROW(m_Doc.CenterInsertedFrames(), std::invalid_argument);
     m_Doc.m_CurrentMovie = main;
@@ -289,6 +297,40 @@ TEST_F(DocumentForwarders, TheTransitionsPictureComesFromTheBinFolder)
     else
         unsetenv("PELLWICK_HOME");
     fs::remove_all(home);
+}
+
+// A writer that looks at the clip it is given and numbers it.
+struct SpriteSink : CSpriteExportSink {
+    int ExportAsSprite(CZevMovie& movie, int a, int b, int c, int d) override
+    {
+        m_Args = {a, b, c, d};
+        m_Linkage = movie.m_Linkage;
+        m_Component = movie.m_IsComponentTimeline;
+        m_Main = movie.m_IsMainMovie;
+        if (movie.GetKeyFrameCount() == 1 && movie.GetKeyFrame(0)->GetShapeCount() == 1) {
+            const ShapeByFrame* record = movie.GetKeyFrame(0)->GetShapeAt(0);
+            m_Shown = std::string(record->GetRuntimeClass()) + " " + record->GetShape()->GetRuntimeClass() + " " +
+                      record->GetShape()->Name();
+        }
+        movie.SetSwfCharacterId(77);
+        return 5;
+    }
+    std::vector<int> m_Args;
+    std::string m_Linkage, m_Shown;
+    int m_Component = 0, m_Main = 1;
+};
+
+TEST_F(DocumentForwarders, TheVideoHolderClipIsBuiltWrittenAndDropped)
+{
+    SpriteSink sink;
+    EXPECT_EQ(m_Doc.WriteVideoHolder(1, 2, 3, 4, sink), 5);
+    EXPECT_EQ(sink.m_Args, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(sink.m_Linkage, "VC8_VideoHolder");
+    EXPECT_EQ(sink.m_Component, 1);
+    EXPECT_EQ(sink.m_Main, 0);
+    EXPECT_EQ(sink.m_Shown, "CFlvByFrame CShapeFlv _video");
+    EXPECT_EQ(m_Doc.m_VideoHolderId, 77);
+    EXPECT_EQ(m_Doc.GetMovie()->GetShapeParentCount(), 0);  // the document's own movie is untouched
 }
 
 TEST_F(DocumentForwarders, SelectionAcrossFramesAndLevelMoves)

@@ -287,6 +287,23 @@ public:
 
 private:
     void MarkChanged() { m_NeedsRedraw = m_NeedsRebuild = 1; }
+    // Drag moves: apply(record, twin) for each record that has its twin in
+    // the state before the current one (the state the drag began from).
+    template <class F>
+    void ForEachTwin(F&& apply)
+    {
+        CModifiedFrame* previous = GetPreviousModifiedFrame();
+        if (!previous)
+            return;
+        auto& list = Shapes();
+        for (int i = 0; i < list.GetSize() && i < previous->m_Shapes.GetSize(); ++i) {
+            ShapeByFrame* record = list.GetAt(i);
+            ShapeByFrame* twin = previous->m_Shapes.GetAt(i);
+            if (record && twin)
+                apply(*record, *twin);
+        }
+        MarkChanged();
+    }
     void MoveCurrentTo(int index);
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -87,33 +88,38 @@ void Widen(CRect& box, const CRect& r)
 
 }  // namespace
 
-bool CVKeyFrame::GetSelectedShapesRect(CRect& rect, CPoint origin, float zoom) const
+namespace {
+
+// Widens `rect` by every selected, editable record that `counts`, measured
+// by `measure`.
+template <class Counts>
+bool SelectedBox(const std::vector<ShapeByFrame*>& records, CRect& rect, CPoint origin, float zoom,
+    void (ShapeByFrame::*measure)(CRect&, CPoint, float) const, Counts&& counts)
 {
     rect = EmptyBox();
     bool found = false;
-    for (ShapeByFrame* record : CurrentShapes())
-        if (record && record->IsSelected() && record->IsEditable()) {
+    for (ShapeByFrame* record : records)
+        if (record && record->IsSelected() && record->IsEditable() && counts(*record)) {
             CRect one;
-            record->GetPointBoundingRect(one, origin, zoom);
+            (record->*measure)(one, origin, zoom);
             Widen(rect, one);
             found = true;
         }
     return found;
 }
 
+}  // namespace
+
+bool CVKeyFrame::GetSelectedShapesRect(CRect& rect, CPoint origin, float zoom) const
+{
+    return SelectedBox(CurrentShapes(), rect, origin, zoom, &ShapeByFrame::GetPointBoundingRect,
+        [](const ShapeByFrame&) { return true; });
+}
+
 bool CVKeyFrame::GetRotateCenterRect(CRect& rect, CPoint origin, float zoom) const
 {
-    rect = EmptyBox();
-    bool found = false;
-    for (ShapeByFrame* record : CurrentShapes())
-        if (record && record->IsSelected() && record->IsEditable() && record->GetShape() &&
-            record->GetShape()->m_RotationCenterFound) {
-            CRect one;
-            record->GetBoundingRect(one, origin, zoom);
-            Widen(rect, one);
-            found = true;
-        }
-    return found;
+    return SelectedBox(CurrentShapes(), rect, origin, zoom, &ShapeByFrame::GetBoundingRect,
+        [](const ShapeByFrame& r) { return r.GetShape() && r.GetShape()->m_RotationCenterFound; });
 }
 
 bool CVKeyFrame::GetSelectedPointsRect(CRect& rect, CPoint origin, float zoom) const
@@ -154,20 +160,13 @@ void CVKeyFrame::MoveSelectionTo(float x, float y, float left, float top)
 
 void CVKeyFrame::MovePointsBy(float dx, float dy)
 {
-    auto& list = Shapes();
     for (ShapeByFrame* record : CurrentShapes())
         if (record)
             record->ClearHolderPointMark();
-    CModifiedFrame* previous = GetPreviousModifiedFrame();
-    if (!previous)
-        return;
-    for (int i = 0; i < list.GetSize() && i < previous->m_Shapes.GetSize(); ++i) {
-        ShapeByFrame* record = list.GetAt(i);
-        ShapeByFrame* reference = previous->m_Shapes.GetAt(i);
-        if (record && reference && !record->IsComponent())
-            record->MoveSelectedPoints(*reference, dx, dy);
-    }
-    MarkChanged();
+    ForEachTwin([&](ShapeByFrame& record, const ShapeByFrame& twin) {
+        if (!record.IsComponent())
+            record.MoveSelectedPoints(twin, dx, dy);
+    });
 }
 
 void CVKeyFrame::MovePointsByScaled(float dx, float dy, float zoom)
@@ -191,17 +190,9 @@ void CVKeyFrame::MovePointsTo(float x, float y, float left, float top)
 
 void CVKeyFrame::MoveBonePointsByScaled(float dx, float dy, float zoom)
 {
-    CModifiedFrame* previous = GetPreviousModifiedFrame();
-    if (!previous)
-        return;
-    auto& list = Shapes();
-    for (int i = 0; i < list.GetSize() && i < previous->m_Shapes.GetSize(); ++i) {
-        ShapeByFrame* record = list.GetAt(i);
-        ShapeByFrame* reference = previous->m_Shapes.GetAt(i);
-        if (record && reference)
-            record->MoveSelectedBonePoints(*reference, dx / zoom, dy / zoom);
-    }
-    MarkChanged();
+    ForEachTwin([&](ShapeByFrame& record, const ShapeByFrame& twin) {
+        record.MoveSelectedBonePoints(twin, dx / zoom, dy / zoom);
+    });
 }
 
 void CVKeyFrame::SetSelectedPosition(float x, float y)
