@@ -15,6 +15,7 @@ CAs3Tables::~CAs3Tables() { Reset(); }
 void CAs3Tables::Reset() {
     // Holders point at hierarchy records and package files; drop them first.
     m_Holders.clear();
+    m_Records.clear();
     m_ClassHierarchy.clear();
     m_Packages.clear();
     m_NamespaceUris.clear();

@@ -55,6 +55,14 @@ public:
     const CClassHierarchy* GetBaseRecord(const CClassHierarchy& record) const;
 
     int NextScriptNumber() { return m_nScriptCount++; }
+    // A record of the ABC model (traits, methods) that lives as long as the
+    // tables.
+    template <class T, class... Args>
+    T* Make(Args&&... args) {
+        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        m_Records.push_back(object);
+        return object.get();
+    }
     void AddEmbeddedAsset(CEmbeddedAsset asset) { m_EmbeddedAssets.push_back(std::move(asset)); }
 
     // ---- CAbcDocument ----
@@ -71,6 +79,7 @@ public:
     std::vector<std::unique_ptr<CPackageAS3>> m_Packages;
     std::vector<std::unique_ptr<CSymbolHolder>> m_Holders;
     std::vector<std::unique_ptr<CClassHierarchy>> m_ClassHierarchy;
+    std::vector<std::shared_ptr<void>> m_Records;
 };
 
 // The ancestors of a player class above Object, root first, inserted at the

@@ -26,6 +26,8 @@ public:
     virtual bool FindPackagePath(const ScriptDocument* document, const std::string& packagePath, std::string& path,
                                  bool& libraryPackage) const = 0;
     virtual std::vector<std::string> GetSharedClassPaths() const = 0;
+    // The document's own folder; empty before the document is saved.
+    virtual std::string GetDocumentFolder() const { return {}; }
 };
 
 class CClassPathSearch : public CClassPaths {
@@ -35,6 +37,7 @@ public:
     bool FindPackagePath(const ScriptDocument* document, const std::string& packagePath, std::string& path,
                          bool& libraryPackage) const override;
     std::vector<std::string> GetSharedClassPaths() const override { return m_SharedClassPaths; }
+    std::string GetDocumentFolder() const override { return m_ProjectFolder; }
 
     // Searches root + relative in the configured order; true on a hit.
     bool SearchFolders(const std::string& relative, std::string& path) const;

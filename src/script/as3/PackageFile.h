@@ -8,8 +8,11 @@
 
 #include "script/abc/ScriptContainer.h"
 
+class CAs3Tables;
 class CPackageAS3;
+class CPackageImport;
 class CSymbolHolder;
+class ScriptDocument;
 
 class CPackageFile : public CScriptContainer {
 public:
@@ -26,7 +29,29 @@ public:
     virtual void GetFileClassName(std::string& name) const { (void)name; }
     virtual void GetFilePackage(std::string& package) const { (void)package; }
 
+    // Loads, parses and writes the file; `loadFlag` is 1 when another class
+    // imports it. A file not found, unreadable or not parsing writes nothing.
+    virtual void Compile(const ScriptDocument* document, int loadFlag);
+    // The source text; false (after a message) when there is none.
+    virtual bool LoadSource(const ScriptDocument* document, std::string& text);
+    // Parses the text into this container; false after a parse error.
+    bool CompileSource(const ScriptDocument* document, const std::string& text);
+    void WritePackage(const ScriptDocument* document, int loadFlag);
+    // Turns one class or interface declaration into the ABC model of the
+    // holder. The embed strings are cleared when the class takes them.
+    void CompileClass(const ScriptDocument* document, int loadFlag, Cstmt* declaration, std::string& embedSource,
+                      std::string& embedFontName, const std::string& packageName);
+    // Makes a class of the user's class path known and compiles it (once).
+    void LoadImportedClass(const ScriptDocument* document, const CPackageImport& import);
+    // A class the parser met through an import of this file's code.
+    void AddImportedClass(const CPackageImport& import) override;
+
     CSymbolHolder* GetSymbolHolder() const;
+    std::string GetPackageName() const;
+
+    const ScriptDocument* m_pDocument = nullptr;  // set while compiling
+    // The text was found and parsed without error.
+    int m_bParsed = 0;
 
     int m_bWritten = 0;
     int m_bGlobalScope = 0;
