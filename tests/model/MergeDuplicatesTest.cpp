@@ -47,6 +47,8 @@ struct TestFont : CMergeableFont {
         m_Codes.erase(m_Codes.begin() + i);
         m_Used.erase(m_Used.begin() + i);
     }
+    void SetExportId(int id) override { m_ExportId = id; }
+    int m_ExportId = 0;
     CFontKey m_Key;
     bool m_Swi = false;
     std::vector<int> m_Codes;
@@ -119,6 +121,10 @@ TEST_F(MergeTest, EqualFontsMergeIntoTheFirstAndKeepOnlyTheCharactersShown)
     EXPECT_EQ(first->m_Codes, (std::vector<int>{'a', 'c'}));  // b and z are shown by no text
     EXPECT_EQ(usesItalic->m_Font, italic->AsShapeFont());
     EXPECT_TRUE(italic->m_Codes.empty());
+
+    // The export preparation resets the fonts' ids too.
+    m_Movie.ResetExportIds();
+    EXPECT_EQ(first->m_ExportId, -1);
 }
 
 TEST_F(MergeTest, AFontThatKeepsItsIdentityIsNeverFoldedButTakesLaterOnes)

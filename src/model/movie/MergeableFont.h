@@ -1,4 +1,4 @@
-// What the movie's duplicate-font merge needs of a font: its key, its
+// What the movie's duplicate-font merge and export passes need of a font: its key, its
 // character outlines with their used marks, and its identity as the font
 // that definitions name. The font class implements it.
 #pragma once
@@ -36,4 +36,6 @@ public:
     virtual bool IsGlyphUsed(int index) const = 0;
     virtual void SetGlyphUsed(int index, bool used) = 0;
     virtual void DeleteGlyph(int index) = 0;
+    // The SWF character id of an export run; -1 outside one.
+    virtual void SetExportId(int id) = 0;
 };

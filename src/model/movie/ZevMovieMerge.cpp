@@ -52,6 +52,23 @@ void ReplaceFrameSound(CVKeyFrame& frame, CSwfSound* old, CSwfSound* replacement
         }
 }
 
+// Moves the users of each later entry with an entry's file (compared
+// exactly) to that entry, then deletes the entries nobody uses.
+template <class T, class Replace>
+void MergeByFile(CTypedPtrArray<T>& list, Replace&& replace)
+{
+    const int count = list.GetSize();
+    for (int i = 0; i < count; ++i) {
+        T* first = list.GetAt(i);
+        for (int j = i + 1; first && j < count; ++j) {
+            T* duplicate = list.GetAt(j);
+            if (duplicate && duplicate != first && duplicate->GetFileName() == first->GetFileName())
+                replace(duplicate, first);
+        }
+    }
+    DeleteUnused(list, [](CObject* item) { return static_cast<T*>(item)->GetUseCount(); });
+}
+
 }  // namespace
 
 void CZevMovie::MergeDuplicateFonts()
@@ -113,37 +130,21 @@ void CZevMovie::MergeDuplicateFonts()
 
 void CZevMovie::MergeDuplicateSounds()
 {
-    const int count = m_Sounds.GetSize();
-    for (int i = 0; i < count; ++i) {
-        CSwfSound* a = m_Sounds.GetAt(i);
-        for (int j = i + 1; a && j < count; ++j) {
-            CSwfSound* b = m_Sounds.GetAt(j);
-            if (!b || b == a || b->GetFileName() != a->GetFileName())
-                continue;
-            for (const auto* frames : {&m_KeyFrames, &m_BufferKeyFrames})
-                for (int k = 0; k < frames->GetSize(); ++k)
-                    if (CVKeyFrame* frame = frames->GetAt(k))
-                        ReplaceFrameSound(*frame, b, a);
-        }
-    }
-    DeleteUnused(m_Sounds, [](CObject* item) { return static_cast<CSwfSound*>(item)->GetUseCount(); });
+    MergeByFile(m_Sounds, [&](CSwfSound* duplicate, CSwfSound* first) {
+        for (const auto* frames : {&m_KeyFrames, &m_BufferKeyFrames})
+            for (int k = 0; k < frames->GetSize(); ++k)
+                if (CVKeyFrame* frame = frames->GetAt(k))
+                    ReplaceFrameSound(*frame, duplicate, first);
+    });
 }
 
 int CZevMovie::MergeDuplicateBitmaps()
 {
-    const int count = m_ShapeBitmaps.GetSize();
-    for (int i = 0; i < count; ++i) {
-        CShapeBitmap* a = m_ShapeBitmaps.GetAt(i);
-        for (int j = i + 1; a && j < count; ++j) {
-            CShapeBitmap* c = m_ShapeBitmaps.GetAt(j);
-            if (!c || c == a || c->GetFileName() != a->GetFileName())
-                continue;
-            ForEachUser(*this, [&](CShapeParent& p) {
-                if (p.GetFillBitmap() == c)
-                    p.ReplaceFillBitmap(c, a);
-            });
-        }
-    }
-    DeleteUnused(m_ShapeBitmaps, [](CObject* item) { return static_cast<CShapeBitmap*>(item)->GetUseCount(); });
+    MergeByFile(m_ShapeBitmaps, [&](CShapeBitmap* duplicate, CShapeBitmap* first) {
+        ForEachUser(*this, [&](CShapeParent& p) {
+            if (p.GetFillBitmap() == duplicate)
+                p.ReplaceFillBitmap(duplicate, first);
+        });
+    });
     return 0;
 }

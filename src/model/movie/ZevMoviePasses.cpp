@@ -8,6 +8,7 @@
 #include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/InitClipScript.h"
+#include "model/movie/MergeableFont.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -117,6 +118,9 @@ void CZevMovie::ResetExportIds()
     for (int i = 0; i < m_Sounds.GetSize(); ++i)
         if (CSwfSound* sound = m_Sounds.GetAt(i))
             sound->m_nExportId = -1;
+    for (int i = 0; i < m_ShapeFonts.GetSize(); ++i)
+        if (auto* font = dynamic_cast<CMergeableFont*>(m_ShapeFonts.RawAt(i)))
+            font->SetExportId(-1);
 }
 
 void CZevMovie::SetSoundExportIdByFile(const std::string& path, int id)
