@@ -55,7 +55,8 @@ const std::vector<Command>& Commands()
     static const std::vector<Command> commands = {
         {"--version", "--version", "print the product name and version", PrintVersion},
         {"--help", "--help", "list what the command can do", PrintHelp},
-        {"info", "info FILE.zev", "open a document and print its summary as JSON", RunInfo},
+        {"info", "info [--strict] FILE.zev",
+         "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
     };
     return commands;
 }

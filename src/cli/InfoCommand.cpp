@@ -4,6 +4,9 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,13 +14,66 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/CodePage.h"
+#include "platform/Messages.h"
 
 namespace cli {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The distinct movies of the clips in the main movie and in the library
+// (components aside), the main movie not counted.
+int CountNestedMovies(const CZevDoc& doc)
+{
+    std::vector<const CZevMovie*> stack{doc.GetMovie()};
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
+            stack.push_back(clip->GetMovie());
+    std::unordered_set<const CZevMovie*> seen(stack.begin(), stack.end());
+    while (!stack.empty()) {
+        const CZevMovie* movie = stack.back();
+        stack.pop_back();
+        for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+            if (const CShapeParent* definition = movie->GetShapeParent(i))
+                if (const CZevMovie* held = definition->GetMovie(); held && seen.insert(held).second)
+                    stack.push_back(held);
+    }
+    return static_cast<int>(seen.size()) - 1;
+}
+
+// Prints every message as the command line does, and answers the reader's
+// question about an unknown tag: Yes (remembering the tag) or, with
+// --strict, No.
+class UnknownTagSink : public platform::StderrMessageSink {
+public:
+    explicit UnknownTagSink(bool strict) : m_Strict(strict) {}
+
+    int Show(const platform::MessageRequest& request) override
+    {
+        static constexpr std::string_view kQuestion = "Unknown tag encountered: ";
+        const std::string& text = request.text;
+        if ((request.flags & platform::MB_TYPEMASK) != platform::MB_YESNO || text.rfind(kQuestion, 0) != 0)
+            return StderrMessageSink::Show(request);
+        const size_t end = text.find("\r\n", kQuestion.size());
+        const std::string tag = text.substr(kQuestion.size(), end == std::string::npos ? end : end - kQuestion.size());
+        if (m_Strict) {
+            std::fprintf(stderr, "pellwick: unknown tag %s refused (--strict)\n",
+                         platform::EscapeControlBytes(tag).c_str());
+            return platform::IDNO;
+        }
+        m_Skipped.push_back(tag);
+        return platform::IDYES;
+    }
+
+    const std::vector<std::string>& Skipped() const { return m_Skipped; }
+
+private:
+    bool m_Strict;
+    std::vector<std::string> m_Skipped;
+};
 
 // Document text (bytes in the process code page) as a JSON string.
 std::string Text(const std::string& text) { return platform::ToUtf8(text); }
@@ -44,10 +100,7 @@ Json Summary(const CZevDoc& doc)
     int clips = 0, components = 0;
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
         (doc.GetLibMovieClip(i)->m_IsComponent ? components : clips)++;
-    int nested = 0;
-    for (const CZevMovie* m : doc.m_NumberedMovies)
-        if (m != &movie)
-            ++nested;
+    const int nested = CountNestedMovies(doc);
 
     Json json;
     json["version"] = doc.m_PreviousLoadedVersion;
@@ -76,17 +129,38 @@ Json Summary(const CZevDoc& doc)
 
 int RunInfo(const std::vector<std::string>& args)
 {
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: pellwick info FILE.zev\n");
+    bool strict = false;
+    std::vector<std::string> files;
+    for (const std::string& arg : args) {
+        if (arg == "--strict")
+            strict = true;
+        else
+            files.push_back(arg);
+    }
+    if (files.size() != 1) {
+        std::fprintf(stderr, "usage: pellwick info [--strict] FILE.zev\n");
         return 2;
     }
-    CZevDoc doc;
-    SetDocumentHost(&doc);
-    const int opened = doc.OnOpenDocument(args[0]);
-    if (opened)
-        // A byte the code page cannot map stands as U+FFFD rather than failing the summary.
-        std::fputs((Summary(doc).dump(2, ' ', false, Json::error_handler_t::replace) + "\n").c_str(), stdout);
-    SetDocumentHost(nullptr);
+    UnknownTagSink sink(strict);
+    platform::MessageSink* previousSink = platform::SetMessageSink(&sink);
+    int opened = 0;
+    {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        opened = doc.OnOpenDocument(files[0]);
+        if (opened)
+            // A byte the code page cannot map stands as U+FFFD rather than failing the summary.
+            std::fputs((Summary(doc).dump(2, ' ', false, Json::error_handler_t::replace) + "\n").c_str(), stdout);
+        SetDocumentHost(nullptr);
+    }
+    platform::SetMessageSink(previousSink);
+    if (!sink.Skipped().empty()) {
+        std::string tags;
+        for (const std::string& tag : sink.Skipped())
+            tags += (tags.empty() ? "" : ", ") + platform::EscapeControlBytes(tag);
+        std::fprintf(stderr, "pellwick: skipped %zu unknown tag%s with one value line each: %s\n",
+                     sink.Skipped().size(), sink.Skipped().size() == 1 ? "" : "s", tags.c_str());
+    }
     return opened ? 0 : 1;
 }
 

@@ -223,12 +223,17 @@ bool CXmlDocument::Parse(const std::string& text)
             m_pCurrent->m_strValue = TrimWhiteSpace(content);
             content.clear();
             insideTag = true;
-        } else if (c == '>') {
+        } else if (c == '>' && insideTag) {
             tag += c;
             TagKind kind = Classify(tag, body);
             tag.clear();
             if (kind == TagKind::Skip)
                 continue;  // the scanner stays inside the tag
+            // "<>" names nothing: no element could be written back for it.
+            if ((kind == TagKind::Open || kind == TagKind::Empty) && TrimWhiteSpace(body).empty()) {
+                insideTag = false;
+                continue;
+            }
             if (kind == TagKind::Open || kind == TagKind::Empty) {
                 if (m_Root.m_strName.empty()) {
                     NameFromBody(body, m_Root);
@@ -247,7 +252,7 @@ bool CXmlDocument::Parse(const std::string& text)
         } else if (insideTag) {
             tag += c;
         } else {
-            content += c;
+            content += c;  // a ">" outside any tag is text too
         }
     }
     return true;

@@ -19,8 +19,7 @@ namespace {
 void DeleteUnusedMovie(CZevMovie* movie)
 {
     if (movie && movie->GetUseCount() < 1) {
-        movie->DeleteContents();
-        delete movie;
+        DeleteMovieTree(movie);
     }
 }
 
@@ -48,6 +47,15 @@ CZevDoc::~CZevDoc()
     m_AsideLibBitmaps.DeleteAll();
     m_AsideLibBinaries.DeleteAll();
     m_AsideLibFonts.DeleteAll();
+    m_EasingEqns.DeleteAll();
+    m_MediaPlayerStyles.DeleteAll();
+    m_LabelFrames.DeleteAll();
+    DeleteComponentSkinHtml5Parameters();
+    DeleteMotionScriptHtml5Parameters();
+    DeleteTransitionHtml5Parameters();
+    m_UniqueFonts.DeleteAll();
+    m_UniqueSounds.DeleteAll();
+    m_UniqueBitmaps.DeleteAll();
     if (m_MainMovieHolder) {
         if (m_CurrentHolder == m_MainMovieHolder || m_CurrentMovie == m_MainMovie) {
             m_CurrentHolder = nullptr;
@@ -111,7 +119,7 @@ void CZevDoc::DeleteContents()
 
 void CZevDoc::DeleteLibrary()
 {
-    m_NumberedMovies.clear();
+    ClearNumberedMovies();
     for (int i = m_LibMovieClips.GetSize(); i-- > 0;) {
         CLibMovieClip* entry = m_LibMovieClips.GetAt(i);
         if (!entry)
@@ -206,12 +214,24 @@ void CZevDoc::SetIndexBases(bool fromCurrentMovie)
     r.m_ShapeBitmapBase = movie ? movie->GetShapeBitmapCount() : 0;
 }
 
+void CZevDoc::AddNumberedMovie(CZevMovie* movie)
+{
+    if (!movie)
+        return;
+    m_NumberedMovies.push_back(movie);
+    m_NumberedMovieIndex.emplace(movie->m_SaveId, movie);
+}
+
 CZevMovie* CZevDoc::FindNumberedMovie(int saveIndex) const
 {
-    for (CZevMovie* movie : m_NumberedMovies)
-        if (movie && movie->m_SaveId == saveIndex)
-            return movie;
-    return nullptr;
+    auto it = m_NumberedMovieIndex.find(saveIndex);
+    return it == m_NumberedMovieIndex.end() ? nullptr : it->second;
+}
+
+void CZevDoc::ClearNumberedMovies()
+{
+    m_NumberedMovies.clear();
+    m_NumberedMovieIndex.clear();
 }
 
 void CZevDoc::RemoveMovieHolder(CZevMovieHolder* holder)

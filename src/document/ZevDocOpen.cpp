@@ -1,5 +1,7 @@
 // File > Open: a ".zev" file becomes the document.
 #include <algorithm>
+#include <unordered_set>
+#include <vector>
 #include <system_error>
 
 #include "document/DocumentMessages.h"
@@ -9,6 +11,7 @@
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/Folders.h"
 #include "platform/StoredFolder.h"
 
@@ -46,7 +49,7 @@ int CZevDoc::LoadComponentFile()
         m_CurrentMovie->m_OutputFrames.DeleteAll();
     // The component file's movie numbers are its own; the document's records
     // refer to the document's movies only.
-    m_NumberedMovies.clear();
+    ClearNumberedMovies();
     m_ComponentsLoaded = 1;
     return 1;
 }
@@ -109,7 +112,8 @@ int CZevDoc::OpenDocumentText(std::string data, size_t limit)
         MakeMainMovie();
     }
     COpenFile reader(*this, "document.zev");
-    reader.SetTextLimit(limit);
+    if (limit)
+        reader.SetTextLimit(limit);
     if (!reader.LoadData(std::move(data)))
         return 0;
     return ReadOpenedFile(reader, existed);
@@ -130,7 +134,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
 
     m_MainMovie->m_SaveId = 0;
     m_LibMovieCounter = 0;
-    m_NumberedMovies.clear();
+    ClearNumberedMovies();
 
     if (!m_ComponentsLoaded && !LoadComponentFile()) {
         document::ShowDocMessage("Can't load AS1 component library");
@@ -174,6 +178,8 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     m_LoadedVersion = m_FileVersion;
     m_Reading.m_LoadedVersion = m_FileVersion;
 
+    RebuildInconsistentLevels();
+
     if (HasDuplicateInstanceNames())
         document::ShowDocString(IDS_DUPLICATE_INSTANCE_NAMES);
 
@@ -183,4 +189,26 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     if (m_BonesWarning)
         document::ShowDocString(IDS_BONES_CHANGED);
     return 1;
+}
+
+void CZevDoc::RebuildInconsistentLevels()
+{
+    // Depth first over the main movie and the movies of its clips, each
+    // movie once; a list stands in for recursion.
+    std::vector<CZevMovie*> stack{m_MainMovie};
+    std::unordered_set<const CZevMovie*> seen{m_MainMovie};
+    while (!stack.empty()) {
+        CZevMovie* movie = stack.back();
+        stack.pop_back();
+        if (!movie)
+            continue;
+        if (!movie->CheckLevels()) {
+            movie->RecomputeLevels();
+            movie->SortShapeParentsByLevel();
+        }
+        for (int i = movie->GetShapeParentCount(); i-- > 0;)
+            if (const CShapeParent* definition = movie->GetShapeParent(i); definition && definition->IsSprite())
+                if (CZevMovie* held = definition->GetMovie(); held && seen.insert(held).second)
+                    stack.push_back(held);
+    }
 }

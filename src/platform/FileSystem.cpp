@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
+#include <new>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -182,6 +184,79 @@ bool ReadWholeFile(const fs::path& file, std::string& bytes, int* error)
     }
     ::close(fd);
     bytes = std::move(out);
+    return true;
+}
+
+std::string SizeText(size_t bytes)
+{
+    if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0)
+        return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std::string& problem)
+{
+    // Non-blocking, so that opening a FIFO cannot wait for a writer.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > limit) {
+        problem = "it is larger than " + SizeText(limit);
+        return false;
+    }
+    std::string out;
+    try {
+        out.resize(static_cast<size_t>(info.st_size));
+    } catch (const std::bad_alloc&) {
+        problem = "not enough memory to read it";
+        return false;
+    }
+    size_t got = 0;
+    // Read one byte past the size taken, to notice a file that grew.
+    while (got <= out.size()) {
+        if (got == out.size()) {
+            char extra;
+            const ssize_t n = ::read(fd, &extra, 1);
+            if (n > 0) {
+                problem = "it changed while it was read";
+                return false;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            break;
+        }
+        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            problem = std::strerror(errno);
+            return false;
+        }
+        if (n == 0) {
+            out.resize(got);  // it shrank meanwhile
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    bytes = std::move(out);
+    problem.clear();
     return true;
 }
 

@@ -31,6 +31,14 @@ std::filesystem::path MapPath(std::string_view windowsPath);
 // the file cannot be opened or read.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, int* error = nullptr);
 
+// Reads a whole regular file of at most `limit` bytes. A folder, a device or
+// a FIFO is refused without waiting on it. On failure `problem` says why in
+// words that can follow the file's name ("No such file or directory", "it is
+// a folder, not a file", "it is larger than 16 MB").
+bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes, size_t limit, std::string& problem);
+// A size for messages: "16 MB", "64 KB", "100 bytes".
+std::string SizeText(size_t bytes);
+
 // What failed in WriteWholeFile.
 enum class WriteFailure { None, Create, Write };
 

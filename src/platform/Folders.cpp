@@ -1,10 +1,17 @@
 #include "platform/Folders.h"
 
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <system_error>
-#include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -15,7 +22,7 @@ namespace {
 fs::path HomeFolder()
 {
     const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) : fs::temp_directory_path();
+    return home && *home ? fs::path(home) : fs::path("/tmp");
 }
 
 fs::path XdgFolder(const char* variable, const char* fallback)
@@ -30,6 +37,7 @@ fs::path XdgFolder(const char* variable, const char* fallback)
 
 struct TempFolderOwner {
     fs::path path;
+    std::string problem;
     ~TempFolderOwner()
     {
         if (!path.empty()) {
@@ -38,6 +46,35 @@ struct TempFolderOwner {
         }
     }
 };
+
+TempFolderOwner& TempOwner()
+{
+    static TempFolderOwner owner;
+    return owner;
+}
+
+// The folder path for the signal handler, set once the folder exists.
+char g_TempPath[4096];
+
+void RemoveTempFolderAndDie(int signal)
+{
+    // Only the files this process put there; then the folder itself.
+    if (g_TempPath[0]) {
+        if (DIR* dir = ::opendir(g_TempPath)) {
+            while (dirent* entry = ::readdir(dir)) {
+                if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                    continue;
+                char file[sizeof g_TempPath + 256];
+                std::snprintf(file, sizeof file, "%s/%s", g_TempPath, entry->d_name);
+                ::unlink(file);
+            }
+            ::closedir(dir);
+        }
+        ::rmdir(g_TempPath);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
 
 }  // namespace
 
@@ -55,14 +92,49 @@ fs::path AppDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 
 fs::path TempFolder()
 {
-    static TempFolderOwner owner;
     static std::once_flag once;
     std::call_once(once, [] {
-        std::string pattern = (fs::temp_directory_path() / "pellwick-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data()))
-            owner.path = made;
+        TempFolderOwner& owner = TempOwner();
+        // $TMPDIR when it names a folder (a folder the user chose that cannot
+        // be written is reported, not passed over); else /tmp, else the
+        // working folder.
+        std::vector<fs::path> candidates;
+        const char* tmpdir = std::getenv("TMPDIR");
+        std::error_code ec;
+        if (tmpdir && *tmpdir && fs::is_directory(tmpdir, ec)) {
+            candidates.emplace_back(tmpdir);
+        } else {
+            candidates.emplace_back("/tmp");
+            candidates.push_back(fs::current_path(ec));
+        }
+        for (const fs::path& base : candidates) {
+            if (base.empty())
+                continue;
+            std::string pattern = (base / "pellwick-XXXXXX").string();
+            if (char* made = ::mkdtemp(pattern.data())) {
+                owner.path = made;
+                owner.problem.clear();
+                std::snprintf(g_TempPath, sizeof g_TempPath, "%s", made);
+                return;
+            }
+            owner.problem += "cannot create a folder in " + base.string() + ": " + std::strerror(errno) + "; ";
+        }
+        if (owner.problem.size() >= 2)
+            owner.problem.resize(owner.problem.size() - 2);
     });
-    return owner.path;
+    return TempOwner().path;
+}
+
+std::string TempFolderProblem()
+{
+    TempFolder();
+    return TempOwner().problem;
+}
+
+void RemoveTempFolderOnSignals()
+{
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, RemoveTempFolderAndDie);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace platform {
 
@@ -15,7 +16,13 @@ std::filesystem::path ConfigFolder();
 // folder. Created on demand; empty when it cannot be created.
 std::filesystem::path AppDataFolder();
 // A folder of this process only (mode 0700), removed at exit. Every "~temp"
-// working file lives here.
+// working file lives here. It is made in $TMPDIR when that names a folder,
+// else in /tmp, else in the working folder; empty when it cannot be made.
 std::filesystem::path TempFolder();
+// Why TempFolder is empty, in words; empty when it is not.
+std::string TempFolderProblem();
+// Removes the temporary folder when the process is ended by SIGTERM, SIGINT
+// or SIGHUP, then ends it as the signal would have.
+void RemoveTempFolderOnSignals();
 
 }  // namespace platform

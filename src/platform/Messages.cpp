@@ -30,9 +30,28 @@ int DefaultAnswer(unsigned flags)
     return buttons[type][which];
 }
 
+std::string EscapeControlBytes(std::string_view text)
+{
+    // Text from a file may hold NUL and other control bytes; they are shown
+    // as escapes so that the message is neither cut short nor garbled.
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if ((c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 int StderrMessageSink::Show(const MessageRequest& request)
 {
-    std::fprintf(stderr, "%s: %s\n", request.caption.c_str(), request.text.c_str());
+    std::fprintf(stderr, "%s: %s\n", EscapeControlBytes(request.caption).c_str(),
+                 EscapeControlBytes(request.text).c_str());
     return DefaultAnswer(request.flags);
 }
 

@@ -52,7 +52,11 @@ public:
     virtual int Show(const MessageRequest& request) = 0;
 };
 
-// Prints "caption: text" to stderr and answers the default button.
+// `text` with its control bytes other than CR, LF and tab written as "\xNN".
+std::string EscapeControlBytes(std::string_view text);
+
+// Prints "caption: text" to stderr, control bytes escaped, and answers the
+// default button.
 class StderrMessageSink : public MessageSink {
 public:
     int Show(const MessageRequest& request) override;

@@ -2,7 +2,13 @@
 
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -28,6 +34,41 @@ std::string_view TrimBlanks(std::string_view s)
         s.remove_suffix(1);
     return s;
 }
+
+// Holds an exclusive lock on the profile file for a read, change and write,
+// so that two processes writing keys of one file lose none of them. A write
+// replaces the file by renaming a new one over it, so once the lock is held
+// the name must still lead to the locked file; else the new one is locked.
+class ProfileLock {
+public:
+    // `create`: the change adds to the file, which may not exist yet.
+    ProfileLock(const char* file, bool create)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            m_Fd = ::open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
+            if (m_Fd < 0)
+                return;  // nothing to lose, or the write itself fails and says so
+            while (::flock(m_Fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            struct stat held {}, named {};
+            if (::fstat(m_Fd, &held) == 0 && ::stat(file, &named) == 0 && held.st_dev == named.st_dev &&
+                held.st_ino == named.st_ino)
+                return;
+            ::close(m_Fd);
+            m_Fd = -1;
+        }
+    }
+    ~ProfileLock()
+    {
+        if (m_Fd >= 0)
+            ::close(m_Fd);  // closing releases the lock
+    }
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+private:
+    int m_Fd = -1;
+};
 
 // One line of a section: a key line, or anything else kept as it stands
 // (comments, blank lines).
@@ -290,6 +331,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
     if (!section || !file || !*file)
         return false;
     std::lock_guard lock(g_mutex);
+    ProfileLock fileLock(file, key && value);
     ProfileFile profile(file);
     if (!key)
         return profile.RemoveAndSave(section);
@@ -342,6 +384,7 @@ bool WritePrivateProfileSection(const char* section, const char* lines, const ch
     if (TrimBlanks(section).find_first_of("\r\n]") != std::string_view::npos)
         return false;
     std::lock_guard lock(g_mutex);
+    ProfileLock fileLock(file, lines != nullptr);
     ProfileFile profile(file);
     if (!lines)
         return profile.RemoveAndSave(section);

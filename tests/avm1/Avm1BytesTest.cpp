@@ -225,9 +225,10 @@ TEST(Avm1Bytes, IncludedFilesCompileInPlace)
     // Inside a function the included code counts in the function's size.
     EXPECT_EQ(Compile("function f() {\n#include \"body.as\"\n}\n", 6, nullptr, false, Handlers::None, data),
               Seq({"9B 06 00 66 00 00 00 1E 00", body}));
-    // A file that cannot be read is skipped; the script goes on.
+    // A file that cannot be read fails the compile: the script without it is
+    // not the script written.
     EXPECT_EQ(Compile("#include \"absent.as\"\nz = 3;\n", 6, nullptr, false, Handlers::None, data),
-              Seq({PushString("z"), PushInt(3), "1D"}));
+              "error: Could not open the file " + (data / "absent.as").string() + ": No such file or directory");
     // A file that includes itself is read once.
     EXPECT_EQ(Compile("#include \"loop.as\"\n", 6, nullptr, true, Handlers::None, data), "");
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <fstream>
 
 namespace {
@@ -274,3 +277,45 @@ TEST_F(IniTest, MissingNamesAndPath)
     EXPECT_FALSE(ini.WriteString("S", "k", "v"));
     EXPECT_EQ(ini.GetString("S", "k", "def"), "def");
 }
+
+namespace {
+
+TEST_F(IniTest, TwoProcessesWritingKeysOfOneFileLoseNone)
+{
+    // Without the file lock about half the keys went missing.
+    constexpr int kKeys = 200;
+    for (int round = 0; round < 5; ++round) {
+        std::filesystem::remove(path);
+        pid_t children[2];
+        for (int writer = 0; writer < 2; ++writer) {
+            children[writer] = ::fork();
+            if (children[writer] == 0) {
+                CIni mine(path.c_str());
+                bool ok = true;
+                for (int i = 0; i < kKeys; ++i)
+                    ok &= mine.WriteInt("Keys", ("w" + std::to_string(writer) + "k" + std::to_string(i)).c_str(), i);
+                ::_exit(ok ? 0 : 1);
+            }
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        }
+        int missing = 0;
+        for (int writer = 0; writer < 2; ++writer)
+            for (int i = 0; i < kKeys; ++i)
+                if (ini.GetInt("Keys", ("w" + std::to_string(writer) + "k" + std::to_string(i)).c_str(), -1) != i)
+                    ++missing;
+        EXPECT_EQ(missing, 0) << "round " << round;
+    }
+}
+
+TEST_F(IniTest, AWriteThatCannotBeStoredAnswersFalse)
+{
+    CIni nowhere((platform::TempFolder() / "no-such-folder" / "x.ini").string().c_str());
+    EXPECT_FALSE(nowhere.WriteString("S", "k", "v"));
+    EXPECT_FALSE(nowhere.WriteInt("S", "k", 1));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -21,6 +23,7 @@
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/StoredFolder.h"
+#include "../support/RunProgram.h"
 
 namespace fs = std::filesystem;
 
@@ -163,7 +166,6 @@ TEST_F(DocumentTest, ContainerIsRecognisedFromTheFirstBytes)
         {"gzip", Gzip(plain), 1},
         {"gzip of the long version tag", Gzip(longForm), 1},
         {"plain long version tag", longForm, 0},
-        {"empty", "", 0},
         {"two bytes", "$v", 0},
         {"other bytes", "PK\x03\x04", 0},
     };
@@ -264,7 +266,8 @@ TEST_F(DocumentTest, LibraryClipTimelineGetsItsFramesAndTheOuterBasesReturn)
     // The preview reader puts top-level frames into the output frames.
     ASSERT_EQ(m_Doc.GetMovie()->GetOutputFrameCount(), 1);
     EXPECT_EQ(m_Doc.GetMovie()->GetOutputFrame(0)->m_Name, "outer");
-    EXPECT_EQ(m_Doc.FindNumberedMovie(1), clip);
+    // Its number belonged to the read.
+    EXPECT_EQ(m_Doc.FindNumberedMovie(1), nullptr);
 }
 
 // A movie-clip definition whose nested movie follows ("$mci$" 0) or refers
@@ -681,3 +684,326 @@ TEST_F(DocumentTest, OlderHeadersReadTheirOwnPairsAndTheOldPreloaderBlock)
 }
 
 }  // namespace
+
+// ---- Hostile documents ----
+
+TEST_F(DocumentTest, TearDownOfDeeplyNestedClipsDoesNotRecurse)
+{
+    // 100,000 timelines, each holding the next through a clip: emptying the
+    // document must not take a stack frame per level.
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    CZevMovie* outer = m_Doc.GetMovie();
+    for (int i = 0; i < 100000; ++i) {
+        auto* inner = new CZevMovie;
+        inner->SetDocument(&m_Doc);
+        auto* clip = new CShapeSprite;
+        clip->InitMovie(m_Doc, inner);
+        outer->AddShapeParent(clip);
+        outer = inner;
+    }
+    m_Doc.ClearContents();
+    EXPECT_EQ(m_Doc.GetMovie()->GetShapeParentCount(), 0);
+}
+
+// Clips nested `depth` deep through "$mc$", each timeline closed or not.
+std::string NestedClips(int depth, bool closed)
+{
+    std::string text = Header() + MovieRecord(1, 0);
+    for (int i = 0; i < depth; ++i)
+        text += Clip("c", 0) + "$mc$\n" + MovieRecord(i + 2, 0);
+    if (closed)
+        for (int i = 0; i < depth; ++i)
+            text += "$mce$\n";
+    return text + "$end$\n";
+}
+
+// Clips that each share the timeline before them by number: nesting without
+// any "$mc$" inside another.
+std::string SharedChain(int depth)
+{
+    std::string text = Header() + MovieRecord(1, 0);
+    for (int i = 0; i < depth; ++i) {
+        text += Clip("c", 0) + "$mc$\n" + MovieRecord(i + 2, 0);
+        if (i > 0)
+            text += Clip("s", i + 1);
+        text += "$mce$\n";
+    }
+    return text + "$end$\n";
+}
+
+TEST_F(DocumentTest, NestingHasALimitWithAMessage)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(NestedClips(200, true)), 1) << m_Messages.LastText();
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"100,000 timelines inside one another", NestedClips(100000, true)},
+        {"300 clips sharing the timeline before them", SharedChain(300)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(c.text), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown[0].text, "Movie clips are nested more than 256 deep; the document was not opened.");
+        EXPECT_EQ(m_Doc.GetMovie()->GetShapeParentCount(), 0);
+    }
+}
+
+TEST_F(DocumentTest, AClipMayNotHoldATimelineItBelongsTo)
+{
+    const struct {
+        const char* name;
+        std::string body;
+    } cases[] = {
+        {"the main movie", MovieRecord(1, 0) + Clip("main", 1)},
+        {"its own timeline", MovieRecord(1, 0) + Clip("a", 0) + "$mc$\n" + MovieRecord(2, 0) + Clip("self", 2) + "$mce$\n"},
+        {"the timeline around it",
+         MovieRecord(1, 0) + Clip("a", 0) + "$mc$\n" + MovieRecord(2, 0) + Clip("b", 0) + "$mc$\n" +
+             MovieRecord(3, 0) + Clip("up", 2) + "$mce$\n$mce$\n"},
+        {"a timeline that holds it through a shared clip",
+         MovieRecord(1, 0) + Clip("a", 0) + "$mc$\n" + MovieRecord(2, 0) + "$mce$\n" + Clip("b", 0) + "$mc$\n" +
+             MovieRecord(3, 0) + Clip("shareA", 2) + "$mce$\n" + Clip("againA", 2) + "$mc$\n" + Clip("holdsB", 3) +
+             "$mce$\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(Header() + c.body + "$end$\n"), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown[0].text,
+            "bad value for $mci$ in CShapeSprite: the clip would contain its own timeline");
+        EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+    }
+    // Sharing a sibling's timeline is fine.
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + Clip("a", 0) + "$mc$\n" + MovieRecord(2, 0) +
+        "$mce$\n" + Clip("b", 0) + "$mc$\n" + MovieRecord(3, 0) + Clip("shareA", 2) + "$mce$\n$end$\n"), 1)
+        << m_Messages.LastText();
+}
+
+TEST_F(DocumentTest, EndInsideAClipTimelineIsRefused)
+{
+    for (const std::string& body : {Clip("a", 0) + "$mc$\n" + MovieRecord(2, 0) + KeyFrame("inner"),
+                                    Lines({"$mcl$"}) + MovieRecord(2, 0) + KeyFrame("inner")}) {
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + body + "$end$\n"), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown[0].text, "File is corrupted. End tag was not reached.");
+        EXPECT_EQ(m_Doc.m_CurrentMovie, m_Doc.GetMovie());
+        EXPECT_TRUE(KeyFrameNames().size() <= 1);
+    }
+}
+
+TEST_F(DocumentTest, NumberedMoviesDoNotOutliveTheirRead)
+{
+    // Open A with three numbered clips, then B without them: no number finds
+    // a movie any more, B's purge having deleted A's.
+    std::string a = Header() + MovieRecord(1, 0);
+    for (int i = 0; i < 3; ++i)
+        a += Clip("c", 0) + "$mc$\n" + MovieRecord(i + 2, 0) + "$mce$\n";
+    ASSERT_EQ(m_Doc.OpenDocumentText(a + "$end$\n"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OpenDocumentText(Minimal()), 1);
+    for (int number = 0; number <= 5; ++number)
+        EXPECT_EQ(m_Doc.FindNumberedMovie(number), nullptr);
+    // A later read that names one of A's numbers does not find it either.
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + Clip("old", 3) + "$end$\n"), 0);
+    EXPECT_EQ(m_Messages.shown.back().text.find("A problem was encountered"), 0u);
+}
+
+TEST_F(DocumentTest, CountsArePresizedOnlyWithinTheSizeOfTheText)
+{
+    // Large counts within the per-count bound are hints: the lists grow as
+    // records arrive and the document still opens.
+    std::string text = Header() + Lines({"$fnm$", "$si$", "1", "$nr$", "1", "$des$", "", "$lnk$", "", "$cl$", "",
+        "$bc$", "", "$ex$", "1"});
+    for (const char* tag : {"$nso$", "$nbi$", "$ncp$", "$nfo$", "$ngp$", "$nho$", "$nbp$", "$nsp$", "$nfr$"})
+        text += Lines({tag, "1048576"});
+    for (int i = 0; i < 100; ++i)
+        text += Lines({"$kf$", "$n$", "k", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
+            "1048576"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(text + "$end$\n"), 1) << m_Messages.LastText();
+    const CZevMovie& movie = *m_Doc.GetMovie();
+    long long slots = movie.GetKeyFrameCount() + movie.GetShapeParentCount() + movie.GetSoundCount();
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i))
+            slots += frame->GetShapeCount();
+    EXPECT_LE(slots, static_cast<long long>(text.size()));
+    EXPECT_EQ(KeyFrameNames().size(), 100u);
+}
+
+TEST_F(DocumentTest, SceneFrameCountsAreNeverNegativeNorPastTheFrameRange)
+{
+    const struct {
+        const char* name;
+        std::string scenes;
+    } cases[] = {
+        {"negative", Scene("a", -1)},
+        {"sum past the range", Scene("a", 2000000000) + Scene("b", 2000000000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(Header() + c.scenes + "$end$\n"), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown[0].text, "bad value for $s$ in CScene");
+    }
+    // Unsigned header values saturate instead of wrapping.
+    std::string header = Header(0);
+    header.replace(header.find("$mw$\n0"), 6, "$mw$\n4294967296");
+    ASSERT_EQ(m_Doc.OpenDocumentText(header + "$end$\n"), 1);
+    EXPECT_EQ(m_Doc.m_MovieWidth, 4294967295u);
+}
+
+TEST_F(DocumentTest, TextPastTheLimitIsRefusedWithAMessage)
+{
+    const std::string big = Header() + Lines({"$doc$", std::string(4096, 'x')}) + "$end$\n";
+    for (const std::string& bytes : {big, Gzip(big)}) {
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(bytes, 1024), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_NE(m_Messages.shown[0].text.find("than the 1 KB a document can have"), std::string::npos)
+            << m_Messages.shown[0].text;
+    }
+    const struct {
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {std::string(), "The file document.zev is empty."},
+        {std::string(300, '\0'), "This file was not created by Pellwick."},
+        {Gzip(Minimal()).substr(0, 40), "Unable to expand document.zev: the compressed data is damaged or cut short."},
+    };
+    for (const auto& c : cases) {
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(c.bytes), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown[0].text, c.message);
+    }
+}
+
+TEST_F(DocumentFileTest, OnlyRegularFilesAreOpened)
+{
+    const fs::path folder = platform::TempFolder() / "folder.zev";
+    fs::create_directories(folder);
+    const fs::path fifo = platform::TempFolder() / "fifo.zev";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path link = platform::TempFolder() / "zero.zev";
+    fs::create_symlink("/dev/zero", link);
+    const struct {
+        fs::path path;
+        const char* problem;
+    } cases[] = {
+        {folder, "it is a folder, not a file"},
+        {fifo, "it is not a regular file"},
+        {link, "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OnOpenDocument(c.path), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown[0].text, "Unable to open " + c.path.string() + " in CZevFile::Parse: " + c.problem);
+    }
+}
+
+TEST_F(DocumentTest, LevelsThatDisagreeWithTheFramesAreRebuiltAfterOpen)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
+    CZevMovie& movie = *m_Doc.GetMovie();
+    auto* a = new CShapeSprite;
+    a->InitMovie(m_Doc);
+    auto* b = new CShapeSprite;
+    b->InitMovie(m_Doc);
+    movie.AddShapeParent(a);
+    movie.AddShapeParent(b);
+    a->SetLevel(3);
+    b->SetLevel(3);
+    EXPECT_EQ(movie.CheckLevels(), 0);
+    m_Doc.RebuildInconsistentLevels();
+    EXPECT_EQ(movie.CheckLevels(), 1);
+    EXPECT_NE(a->GetLevel(), b->GetLevel());
+}
+
+// ---- pellwick info on hostile files ----
+
+#ifdef PELLWICK_PROGRAM
+ProgramRun RunInfo(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "info");
+    return RunProgram(PELLWICK_PROGRAM, args);
+}
+
+class InfoCommandTest : public ::testing::Test {
+protected:
+    fs::path Write(const std::string& name, const std::string& bytes) { return WriteFile(name, bytes); }
+};
+
+TEST_F(InfoCommandTest, HostileFilesFailQuicklyWithAMessageAndBoundedMemory)
+{
+    const ProgramRun baseline = RunInfo({Write("plain.zev", Minimal()).string()});
+    ASSERT_EQ(baseline.exitCode, 0) << baseline.err;
+
+    const fs::path folder = platform::TempFolder() / "info-folder.zev";
+    fs::create_directories(folder);
+    const fs::path fifo = platform::TempFolder() / "info-fifo.zev";
+    ::mkfifo(fifo.c_str(), 0600);
+    const fs::path zero = platform::TempFolder() / "info-zero.zev";
+    fs::create_symlink("/dev/zero", zero);
+    // The large files are made by a child: a run's peak memory counts what
+    // the process it was forked from held.
+    auto nested = [] { return NestedClips(100000, true); };
+    auto bomb = [] { return Header() + Lines({"$doc$"}) + std::string(65u << 20, 'x') + "\n$end$\n"; };
+    const fs::path nestedFile = platform::TempFolder() / "nested.zev", bombFile = platform::TempFolder() / "bomb.zev";
+    if (const pid_t maker = ::fork(); maker == 0) {
+        std::ofstream(nestedFile, std::ios::binary) << Gzip(nested());
+        std::ofstream(bombFile, std::ios::binary) << Gzip(bomb());
+        ::_exit(0);
+    } else {
+        int status = 0;
+        ::waitpid(maker, &status, 0);
+    }
+
+    const struct {
+        const char* name;
+        fs::path file;
+        const char* message;
+    } cases[] = {
+        {"nested 100,000 deep", nestedFile, "nested more than 256 deep"},
+        {"gzip bomb", bombFile, "expands to more than the 64 MB"},
+        {"link to /dev/zero", zero, "it is not a regular file"},
+        {"folder", folder, "it is a folder"},
+        {"FIFO", fifo, "it is not a regular file"},
+        {"clip holding the main movie", Write("cycle.zev", Header() + MovieRecord(1, 0) + Clip("main", 1) + "$end$\n"),
+         "bad value for \\$mci\\$"},
+        {"end inside a clip", Write("open.zev", NestedClips(1, false)), "End tag was not reached"},
+        {"negative scene", Write("scene.zev", Header() + Scene("a", -5) + "$end$\n"), "bad value for \\$s\\$"},
+        {"empty", Write("empty.zev", ""), "is empty"},
+    };
+    std::vector<ProgramRun> runs;
+    for (const auto& c : cases)
+        runs.push_back(RunInfo({c.file.string()}));
+    const size_t nestedSize = nested().size(), bombSize = bomb().size();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const ProgramRun& run = runs[i];
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_THAT(run.err, ::testing::ContainsRegex(cases[i].message));
+        // Start-up, plus 20 times the text, plus room for the sanitizers.
+        const size_t expanded = i == 0 ? nestedSize : i == 1 ? bombSize : 0;
+        EXPECT_LT(run.peakKb, baseline.peakKb + static_cast<long>(20 * expanded / 1024) + 64 * 1024);
+    }
+}
+
+TEST_F(InfoCommandTest, UnknownTagsAreReportedAndRefusedWhenStrict)
+{
+    const fs::path file = Write("unknown.zev", Header() + Lines({std::string("$x\0y$", 5), "1"}) + "$end$\n");
+    const ProgramRun lenient = RunInfo({file.string()});
+    EXPECT_EQ(lenient.exitCode, 0);
+    EXPECT_THAT(lenient.err, ::testing::HasSubstr("skipped 1 unknown tag with one value line each: $x\\x00y$"));
+    const ProgramRun strict = RunInfo({"--strict", file.string()});
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_THAT(strict.err, ::testing::HasSubstr("unknown tag $x\\x00y$ refused (--strict)"));
+    EXPECT_TRUE(strict.out.empty());
+}
+#endif

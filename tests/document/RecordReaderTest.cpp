@@ -34,9 +34,11 @@ TEST(RecordValues, IntegerRealAndUnsignedForms)
         EXPECT_EQ(ParseRecordInt(c.text), c.integer);
         EXPECT_DOUBLE_EQ(ParseRecordReal(c.text), c.real);
     }
-    // Colours are 32-bit words either way they were written.
+    // Unsigned values saturate at both ends of the 32-bit range.
     EXPECT_EQ(ParseRecordUnsigned("4294967295"), 4294967295u);
-    EXPECT_EQ(ParseRecordUnsigned("-1"), 4294967295u);
+    EXPECT_EQ(ParseRecordUnsigned("-1"), 0u);
+    EXPECT_EQ(ParseRecordUnsigned("4294967296"), 4294967295u);
+    EXPECT_EQ(ParseRecordUnsigned("99999999999999999999999"), 4294967295u);
     EXPECT_EQ(ParseRecordUnsigned("16711680"), 16711680u);
 }
 

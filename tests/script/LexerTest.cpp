@@ -5,11 +5,13 @@
 namespace {
 
 struct LexCase {
-    const char* source;
+    std::string source;
     int playerVersion;
     std::vector<std::pair<int, std::string>> tokens;  // code and text
 };
 void PrintTo(const LexCase& c, std::ostream* os) { PrintScriptCase(c.source, os); }
+
+void PrintTo(const LexCase& c, std::ostream* os) { *os << c.source; }
 
 class LexerCases : public ::testing::TestWithParam<LexCase> {};
 
@@ -29,6 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
         LexCase{"0x1F", 8, {{tok::Integer, "31"}}}, LexCase{"0x101", 8, {{tok::BigInteger, "257"}}},
         LexCase{"0x100", 8, {{tok::Integer, "256"}}}, LexCase{"010", 8, {{tok::Integer, "8"}}},
         LexCase{"0x", 8, {{tok::Integer, "0"}}}, LexCase{"08", 8, {{tok::Integer, "0"}, {tok::Integer, "8"}}},
+        // Past the signed 64-bit range a constant is the double it denotes.
+        LexCase{"0x7FFFFFFFFFFFFFFF", 8, {{tok::BigInteger, "9223372036854775807"}}},
+        LexCase{"0xFFFFFFFFFFFFFFFF", 8, {{tok::Float, "1.8446744073709552e+19"}}},
+        LexCase{"0x" + std::string(100, 'F'), 8, {{tok::Float, "2.5822498780869086e+120"}}},
+        LexCase{"01" + std::string(30, '7'), 8, {{tok::Float, "2.4758800785707605e+27"}}},
         LexCase{"1.5e3 .5", 8, {{tok::Float, "1.5e3"}, {tok::Float, ".5"}}},
         LexCase{"\"\\u4e2d\"", 8, {{tok::String, "\x2d"}}},
         LexCase{"'\\101\\0101'", 8, {{tok::String, "AA"}}},
@@ -131,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LexErrorCase{"x = #'ab';", "Line 1: malformed character constant"},
                       LexErrorCase{"x = \"\\q\";", "Line 1: unknown escape sequence"},
                       LexErrorCase{"x = \"\\xZZ\";", "Line 1: \\x used with no following hex digits"},
-                      LexErrorCase{"x = 1;\ny = \"open", "Line 2: unterminated constant"}),
+                      LexErrorCase{"x = 1;\ny = \"open", "Line 2: unterminated constant"},
+                      LexErrorCase{"x = 1;\n/* open\ny = 2;", "Line 2: unterminated comment"}),
     ScriptCaseNamer());
 
 }  // namespace

@@ -2,14 +2,15 @@
 // SWF movie, to try the compiler by hand.
 //
 //   swfscript [--trace-prelude] [--swf-version N] IN.as -o OUT.swf
-#include <cstdio>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "platform/Numbers.h"
+#include "script/avm1/Avm1Generator.h"
 #include "script/avm1/Avm1ScriptMovie.h"
 
 namespace {
@@ -20,6 +21,36 @@ int Usage(const char* message)
         std::cerr << "swfscript: " << message << '\n';
     std::cerr << "usage: swfscript [--trace-prelude] [--swf-version N] IN.as -o OUT.swf\n";
     return 2;
+}
+
+int Compile(const std::string& input, const std::string& output, ScriptMovieOptions& options)
+{
+    std::string text;
+    std::string problem;
+    if (!platform::ReadRegularFile(input, text, kMaxScriptFile, problem)) {
+        std::cerr << "swfscript: cannot read " << input << ": " << problem << '\n';
+        return 1;
+    }
+    if (platform::TempFolder().empty()) {
+        std::cerr << "swfscript: no temporary folder: " << platform::TempFolderProblem() << '\n';
+        return 1;
+    }
+    platform::RemoveTempFolderOnSignals();
+    options.includeFolder = std::filesystem::absolute(input).parent_path();
+    ScriptMovieResult result = WriteScriptMovie({text}, options, output);
+    if (result.failedScript >= 0) {
+        std::cerr << "swfscript: " << input << " could not be compiled; nothing written\n";
+        return 1;
+    }
+    if (!result.ok) {
+        std::cerr << "swfscript: could not write " << output << '\n';
+        return 1;
+    }
+    if (result.usesFlash7Script && options.swfVersion < 7)
+        std::cerr << "swfscript: note: the script uses features of player 7\n";
+    else if (result.usesFlash6Script && options.swfVersion < 6)
+        std::cerr << "swfscript: note: the script uses features of player 6\n";
+    return 0;
 }
 
 }  // namespace
@@ -56,26 +87,11 @@ int main(int argc, char** argv)
     }
     if (input.empty() || output.empty())
         return Usage(input.empty() ? "no script given" : "no output given (-o)");
-    std::ifstream file(input, std::ios::binary);
-    if (!file) {
-        std::cerr << "swfscript: cannot read " << input << '\n';
+    try {
+        return Compile(input, output, options);
+    } catch (const std::exception& error) {
+        // Returning from main still removes the temporary folder.
+        std::cerr << "swfscript: " << error.what() << "; nothing written\n";
         return 1;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    options.includeFolder = std::filesystem::absolute(input).parent_path();
-    ScriptMovieResult result = WriteScriptMovie({text.str()}, options, output);
-    if (result.failedScript >= 0) {
-        std::cerr << "swfscript: " << input << " has errors; nothing written\n";
-        return 1;
-    }
-    if (!result.ok) {
-        std::cerr << "swfscript: could not write " << output << '\n';
-        return 1;
-    }
-    if (result.usesFlash7Script && options.swfVersion < 7)
-        std::cerr << "swfscript: note: the script uses features of player 7\n";
-    else if (result.usesFlash6Script && options.swfVersion < 6)
-        std::cerr << "swfscript: note: the script uses features of player 6\n";
-    return 0;
 }

@@ -2,12 +2,8 @@
 
 #include <zlib.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <new>
-#include <sstream>
+#include <streambuf>
 
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
@@ -15,6 +11,7 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/FileSystem.h"
 
 using document::ShowDocMessage;
 using document::ShowDocString;
@@ -78,6 +75,16 @@ bool Gunzip(const std::string& data, std::string& out, size_t limit, bool& tooLa
     return ok;
 }
 
+// Lets a stream read a text in place.
+class TextBuffer : public std::streambuf {
+public:
+    explicit TextBuffer(std::string& text)
+    {
+        char* begin = text.data();
+        setg(begin, begin, begin + text.size());
+    }
+};
+
 }  // namespace
 
 CZevFile::CZevFile(CZevDoc& document, std::filesystem::path path)
@@ -93,23 +100,17 @@ int CZevFile::Parse()
     return ParseText();
 }
 
+std::string CZevFile::LimitText() const
+{
+    return platform::SizeText(m_TextLimit);
+}
+
 int CZevFile::LoadText()
 {
-    std::ifstream file(m_Path, std::ios::binary);
-    if (!file) {
-        const int error = errno;
-        ShowDocMessage("Unable to open " + m_Path.string() + " in CZevFile::Parse: " + std::strerror(error));
-        return 0;
-    }
     std::string data;
-    try {
-        data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    } catch (const std::bad_alloc&) {
-        ShowDocMessage("Out of memory");
-        return 0;
-    }
-    if (file.bad()) {
-        ShowDocString(IDS_COULD_NOT_OPEN_FILE);
+    std::string problem;
+    if (!platform::ReadRegularFile(m_Path, data, m_TextLimit, problem)) {
+        ShowDocMessage("Unable to open " + m_Path.string() + " in CZevFile::Parse: " + problem);
         return 0;
     }
     return LoadData(std::move(data));
@@ -117,13 +118,21 @@ int CZevFile::LoadText()
 
 int CZevFile::LoadData(std::string data)
 {
+    const std::string name = m_Path.string();
+    if (data.empty()) {
+        ShowDocMessage("The file " + name + " is empty.");
+        return 0;
+    }
     switch (RecogniseContainer(data)) {
     case Container::Unknown:
-        ShowDocString(IDS_UNKNOWN_COMPRESSION);
+        if (data.find_first_not_of('\0') == std::string::npos)
+            ShowDocString(IDS_NOT_A_DOCUMENT);
+        else
+            ShowDocString(IDS_UNKNOWN_COMPRESSION);
         return 0;
     case Container::Plain:
         if (data.size() > m_TextLimit) {
-            ShowDocMessage("Out of memory");
+            ShowDocMessage("The file " + name + " is larger than the " + LimitText() + " a document can have.");
             return 0;
         }
         m_Text = std::move(data);
@@ -138,7 +147,11 @@ int CZevFile::LoadData(std::string data)
             tooLarge = true;
         }
         if (!ok) {
-            ShowDocMessage(tooLarge ? "Out of memory" : "Unable to expand data using gzread");
+            if (tooLarge)
+                ShowDocMessage("The file " + name + " expands to more than the " + LimitText() +
+                    " a document can have; it was not opened.");
+            else
+                ShowDocMessage("Unable to expand " + name + ": the compressed data is damaged or cut short.");
             return 0;
         }
         m_Text = std::move(text);
@@ -158,19 +171,24 @@ int CZevFile::ParseText(std::string text)
 
 int CZevFile::ParseText()
 {
-    std::istringstream stream(m_Text);
+    // The records are read straight from the loaded text, without a copy.
+    TextBuffer buffer(m_Text);
+    std::istream stream(&buffer);
     CReadingState& state = m_Doc.Reading();
     state.m_CurrentMovie = m_Doc.m_CurrentMovie;
+    // Counts in the file may presize lists with as many empty entries as the
+    // text has bytes; past that a count is only a hint.
+    state.m_SlotBudget = static_cast<long long>(m_Text.size());
     CRecordReader in(stream, state);
-    if (!ParseHeader(in) || (m_Doc.m_LoadedVersion < 72 && !ParseOldPreloader(in))) {
+    int result = 1;
+    if (!ParseHeader(in) || (m_Doc.m_LoadedVersion < 72 && !ParseOldPreloader(in)) || !ParseBody(in)) {
         OnParseFailed();
-        return 0;
+        result = 0;
     }
-    if (!ParseBody(in)) {
-        OnParseFailed();
-        return 0;
-    }
-    return 1;
+    // Movie numbers belong to one file: later reads number their own, and a
+    // movie deleted after this read must not be found by its number.
+    m_Doc.ClearNumberedMovies();
+    return result;
 }
 
 int CZevFile::ParseHeader(CRecordReader& in)

@@ -14,6 +14,12 @@ class CZevMovie;
 class CZevMovieHolder;
 class ShapeByFrame;
 
+// The largest text a document may be, plain or expanded from gzip: far above
+// any real document, far below what the machine can hold.
+inline constexpr size_t kMaxDocumentText = size_t{64} << 20;
+// Movie clips may nest this deep, counting clips shared by number too.
+inline constexpr int kMaxClipNesting = 256;
+
 class CZevFile {
 public:
     CZevFile(CZevDoc& document, std::filesystem::path path);
@@ -46,7 +52,7 @@ public:
     // stays 1 when declining fails the read.
     virtual CVKeyFrame* ReadKeyFrame(CRecordReader& in, int& flag);
 
-    // Expanded text larger than this is refused as "Out of memory".
+    // Text larger than this, plain or expanded, is refused with a message.
     void SetTextLimit(size_t bytes) { m_TextLimit = bytes; }
     const std::string& Text() const { return m_Text; }
     CZevDoc& Document() const { return m_Doc; }
@@ -62,6 +68,12 @@ private:
     int ParseHeader(CRecordReader& in);
     int ParseOldPreloader(CRecordReader& in);
     int ParseBody(CRecordReader& in);
+    // Counts one more open timeline; false with a message past the limit.
+    bool EnterTimeline(CRecordReader& in, int& depth);
+    // Refuses a document whose clips nest too deep; 1 when they don't.
+    int CheckNesting(CRecordReader& in);
+    // The text limit for messages ("128 MB").
+    std::string LimitText() const;
 
     CZevDoc& m_Doc;
     std::filesystem::path m_Path;
@@ -69,7 +81,7 @@ private:
     CZevMovieHolder* m_InitialHolder;
     std::string m_Text;
     bool m_TextLoaded = false;
-    size_t m_TextLimit = static_cast<size_t>(-1);
+    size_t m_TextLimit = kMaxDocumentText;
 };
 
 // File > Open: the file becomes the document.

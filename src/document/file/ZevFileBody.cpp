@@ -3,9 +3,14 @@
 // leave behind and hands each record to the owner they name.
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
@@ -146,7 +151,10 @@ void Reserve(CZevMovie& movie, int which, int count, const CReadingState& state)
         {movie.m_BonesParents.GetSize(), state.m_BonesParentBase},
         {movie.m_ShapeParents.GetSize(), state.m_ShapeParentBase},
     };
-    if (static_cast<long long>(lists[which].base) + count <= lists[which].size)
+    // A count is a hint: the empty entries it asks for come out of the read's
+    // budget, and past it the list grows only as records arrive.
+    const long long wanted = static_cast<long long>(lists[which].base) + count - lists[which].size;
+    if (wanted <= 0 || !const_cast<CReadingState&>(state).TakeSlots(wanted))
         return;
     switch (which) {
     case 0: movie.ReserveSounds(count, state); break;
@@ -168,6 +176,50 @@ void SkipLines(CRecordReader& in, int lines)
         in.ReadLine(line);
 }
 
+// The movies held by the clips defined in `movie`.
+template <class Visit>
+void ForEachClipMovie(const CZevMovie* movie, Visit visit)
+{
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        if (const CShapeParent* definition = movie->GetShapeParent(i))
+            if (CZevMovie* held = definition->GetMovie())
+                visit(held);
+}
+
+// The longest chain of movies nested in one another from `root` (1 for a
+// movie that holds no clip), worked out without recursion; `heights`
+// remembers the movies measured before.
+int NestingDepth(CZevMovie* root, std::unordered_map<const CZevMovie*, int>& heights)
+{
+    std::vector<std::pair<CZevMovie*, bool>> stack{{root, false}};
+    // Movies whose clips are being measured: met again below themselves, they
+    // would loop, so they count as nothing there.
+    std::unordered_set<const CZevMovie*> open;
+    while (!stack.empty()) {
+        auto [movie, expanded] = stack.back();
+        stack.pop_back();
+        if (heights.count(movie) || (!expanded && open.count(movie)))
+            continue;
+        if (expanded) {
+            int height = 0;
+            ForEachClipMovie(movie, [&](CZevMovie* held) {
+                auto it = heights.find(held);
+                height = std::max(height, it == heights.end() ? 0 : it->second);
+            });
+            heights[movie] = height + 1;
+            open.erase(movie);
+            continue;
+        }
+        open.insert(movie);
+        stack.push_back({movie, true});
+        ForEachClipMovie(movie, [&](CZevMovie* held) {
+            if (!heights.count(held))
+                stack.push_back({held, false});
+        });
+    }
+    return heights[root];
+}
+
 // The reading state of one body.
 struct BodyState {
     CShapeParent* definition = nullptr;
@@ -179,6 +231,30 @@ struct BodyState {
     CZevMovieHolder* libraryHolder = nullptr;
     // A gradient whose swatch was not kept: read, then dropped.
     std::unique_ptr<CGradient> droppedGradient;
+    // Timelines entered ("$mc$", "$mcl$") and not yet left.
+    int depth = 0;
+    // Frames of the scenes read so far.
+    long long sceneFrames = 0;
+    // For each movie the movies whose clips hold it, as read so far.
+    std::unordered_map<const CZevMovie*, std::vector<const CZevMovie*>> holders;
+
+    // True when `movie` is `inner` or holds it through clips read so far.
+    bool Encloses(const CZevMovie* movie, const CZevMovie* inner) const
+    {
+        std::vector<const CZevMovie*> stack{inner};
+        std::unordered_set<const CZevMovie*> seen{inner};
+        while (!stack.empty()) {
+            const CZevMovie* next = stack.back();
+            stack.pop_back();
+            if (next == movie)
+                return true;
+            if (auto it = holders.find(next); it != holders.end())
+                for (const CZevMovie* outer : it->second)
+                    if (seen.insert(outer).second)
+                        stack.push_back(outer);
+        }
+        return false;
+    }
 };
 
 }  // namespace
@@ -220,8 +296,16 @@ int CZevFile::ParseBody(CRecordReader& in)
         if (!movie)
             return in.Fail("no timeline to read into in CZevFile");
 
-        if (line == "$end$" || line == "$endmovie$")
-            return 1;
+        if (line == "$end$" || line == "$endmovie$") {
+            // The end inside a clip's timeline would leave the clip open and
+            // its frames in the wrong timeline.
+            if (current.depth > 0 || current.libraryHolder) {
+                in.SetClass("CZevFile");
+                document::ShowDocString(IDS_END_NOT_REACHED);
+                return 0;
+            }
+            return CheckNesting(in);
+        }
 
         if (const Option* option = FindOption(line)) {
             if (option->kind == OptionKind::Text) {
@@ -305,6 +389,11 @@ int CZevFile::ParseBody(CRecordReader& in)
             auto scene = std::make_unique<CScene>();
             if (!scene->Load(in))
                 return 0;
+            // Frame counts are added up in many places: none may be negative
+            // and their sum must stay a frame number.
+            current.sceneFrames += scene->GetFrameCount();
+            if (scene->GetFrameCount() < 0 || current.sceneFrames > INT_MAX)
+                return in.BadValue("$s$");
             if (AppliesHeader())
                 doc.AddScene(scene.release());
             continue;
@@ -314,6 +403,8 @@ int CZevFile::ParseBody(CRecordReader& in)
         if (line == "$mcl$" || line == "$btl$") {
             if (current.libraryHolder)
                 return in.Fail("library clip inside a library clip in CZevFile");
+            if (!EnterTimeline(in, current.depth))
+                return 0;
             movie->SaveReadBases(state);
             auto* clipMovie = new CZevMovie;
             clipMovie->SetDocument(&doc);
@@ -338,6 +429,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             if (doc.m_CurrentMovie)
                 doc.m_CurrentMovie->RestoreReadBases(state);
             current.libraryHolder = nullptr;
+            --current.depth;
             holder->Release();
             delete holder;
             continue;
@@ -363,7 +455,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             const int count = in.ReadInt();
             if (count > kMaxListCount)
                 return in.Fail("bad value for $nfr$ in CZevFile");
-            if (count > 0)
+            if (count > movie->GetKeyFrameCount() && state.TakeSlots(count - movie->GetKeyFrameCount()))
                 ReserveKeyFrames(count);
             continue;
         }
@@ -428,6 +520,16 @@ int CZevFile::ParseBody(CRecordReader& in)
                 current.definition = nullptr;
                 return 0;
             }
+            // A clip sharing a movie by number may not hold the main timeline
+            // or any timeline it is itself part of.
+            CZevMovie* held = clip->GetMovie();
+            if (held && (held == doc.m_MainMovie || held == m_InitialMovie || current.Encloses(held, movie))) {
+                current.definition = nullptr;
+                in.SetClass("CShapeSprite");
+                return in.Fail("bad value for $mci$ in CShapeSprite: the clip would contain its own timeline");
+            }
+            if (held)
+                current.holders[held].push_back(movie);
             doc.AddShapeParent(clip.release());
             continue;
         }
@@ -438,6 +540,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             CZevMovieHolder* holder = current.definition ? current.definition->GetMovieHolder() : nullptr;
             if (!holder)
                 return in.Fail("$mc$ without a movie clip in CZevFile");
+            if (!EnterTimeline(in, current.depth))
+                return 0;
             movie->SaveReadBases(state);
             switchTo(holder);
             doc.SetIndexBases(true);
@@ -451,6 +555,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             switchTo(holder->GetParentHolder());
             if (doc.m_CurrentMovie)
                 doc.m_CurrentMovie->RestoreReadBases(state);
+            --current.depth;
             continue;
         }
 
@@ -466,4 +571,32 @@ int CZevFile::ParseBody(CRecordReader& in)
             return 0;
         in.ReadLine(line);
     }
+}
+
+bool CZevFile::EnterTimeline(CRecordReader& in, int& depth)
+{
+    // The main timeline and every clip below it count.
+    if (depth + 2 > kMaxClipNesting)
+        return in.Fail("Movie clips are nested more than " + std::to_string(kMaxClipNesting) +
+            " deep; the document was not opened.");
+    ++depth;
+    return true;
+}
+
+int CZevFile::CheckNesting(CRecordReader& in)
+{
+    // Clips that share movies by number can stack timelines without any
+    // "$mc$"; the whole tree is measured once at the end.
+    std::unordered_map<const CZevMovie*, int> heights;
+    int deepest = m_InitialMovie ? NestingDepth(m_InitialMovie, heights) : 0;
+    if (m_Doc.m_MainMovie)
+        deepest = std::max(deepest, NestingDepth(m_Doc.m_MainMovie, heights));
+    for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i)
+        if (CLibMovieClip* clip = m_Doc.GetLibMovieClip(i); clip && clip->GetMovie())
+            deepest = std::max(deepest, NestingDepth(clip->GetMovie(), heights));
+    if (deepest <= kMaxClipNesting)
+        return 1;
+    in.SetClass("CZevFile");
+    return in.Fail("Movie clips are nested more than " + std::to_string(kMaxClipNesting) +
+        " deep; the document was not opened.");
 }

@@ -189,6 +189,9 @@ public:
     SwfDocument* GetDocument() const { return m_Doc; }
 
     int m_ErrorShown = 0;
+    // Shown instead of the output buffer message when the buffer overflows,
+    // by callers that know better what made it overflow.
+    std::string m_OverflowText;
     int m_StreamOpen = 0;
     int m_IsMeasuringPass = 0;
     int m_Version = 0;

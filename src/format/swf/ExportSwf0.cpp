@@ -23,7 +23,12 @@ bool CExportSwf0::HasRoom(int needed)
 {
     if (m_Buffer && m_Length + needed < kBufferLimit)
         return true;
-    if (!m_ErrorShown)
+    // Once abandoned, every later write is refused at once.
+    if (m_ErrorShown)
+        return false;
+    if (!m_OverflowText.empty())
+        swf_messages::Show(m_OverflowText);
+    else
         swf_messages::Show(IDS_SWF_BUFFER_EXCEEDED);
     m_ErrorShown = 1;
     Abort(1);

@@ -33,6 +33,17 @@ struct CReadingState {
     // name tag line; the definition then reads the name value directly.
     int m_NameTagRead = 0;
 
+    // Empty list entries that counts read from the file may still add; a
+    // count past it is taken as a hint and presizes nothing.
+    long long m_SlotBudget = 1 << 20;
+    bool TakeSlots(long long n)
+    {
+        if (n > m_SlotBudget)
+            return false;
+        m_SlotBudget -= n;
+        return true;
+    }
+
     // The movie that receives what is read.
     CZevMovie* m_CurrentMovie = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -43,9 +44,14 @@ int ParseRecordInt(std::string_view text)
 
 uint32_t ParseRecordUnsigned(std::string_view text)
 {
-    // Colours and sizes are written unsigned; wrap like a 32-bit word so that
-    // -1 and 4294967295 read alike.
-    return static_cast<uint32_t>(static_cast<unsigned long long>(LeadingInteger(text)));
+    // Colours and sizes are written unsigned; a value outside the range
+    // saturates instead of wrapping into a small or huge one.
+    const long long v = LeadingInteger(text);
+    if (v < 0)
+        return 0;
+    if (v > UINT32_MAX)
+        return UINT32_MAX;
+    return static_cast<uint32_t>(v);
 }
 
 double ParseRecordReal(std::string_view text)

@@ -1,18 +1,13 @@
 #include "model/holder/ZevMovieHolder.h"
 
+#include <vector>
+
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 
 namespace {
-
-// Empties and deletes a movie that no holder counts any more.
-void DeleteMovie(CZevMovie* movie)
-{
-    movie->DeleteContents();
-    delete movie;
-}
 
 // The definition in `movie` whose movie holder is `holder`, or null.
 CShapeParent* FindDefinitionHeldBy(const CZevMovie* movie, const CZevMovieHolder* holder)
@@ -43,12 +38,35 @@ void ForEachChildHolder(const CZevMovie* movie, Visit visit)
 
 }  // namespace
 
+void DeleteMovieTree(CZevMovie* movie)
+{
+    // Emptying a movie deletes its clips, whose holders may give up further
+    // movies. Those wait in a list that the outermost call works off, so the
+    // stack stays flat however deep the clips nest.
+    static thread_local std::vector<CZevMovie*>* pending = nullptr;
+    if (!movie)
+        return;
+    if (pending) {
+        pending->push_back(movie);
+        return;
+    }
+    std::vector<CZevMovie*> queue{movie};
+    pending = &queue;
+    while (!queue.empty()) {
+        CZevMovie* next = queue.back();
+        queue.pop_back();
+        next->DeleteContents();
+        delete next;
+    }
+    pending = nullptr;
+}
+
 CZevMovieHolder::~CZevMovieHolder()
 {
     if (!m_Movie)
         return;
     if (m_Movie->GetUseCount() == 0)
-        DeleteMovie(m_Movie);
+        DeleteMovieTree(m_Movie);
     else
         UnlinkChildHolders();
 }
@@ -90,7 +108,7 @@ void CZevMovieHolder::ReplaceMovie(CZevMovie* movie)
     if (m_Movie) {
         m_Movie->Release();
         if (m_Movie->GetUseCount() == 0)
-            DeleteMovie(m_Movie);
+            DeleteMovieTree(m_Movie);
     }
     m_Movie = movie;
     if (m_Movie)

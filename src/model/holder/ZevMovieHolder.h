@@ -11,6 +11,10 @@
 
 class CZevMovie;
 
+// Empties and deletes a movie that nobody counts any more, and with it every
+// movie that only its clips held, without recursion.
+void DeleteMovieTree(CZevMovie* movie);
+
 class CZevMovieHolder : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CZevMovieHolder)

@@ -75,8 +75,9 @@ int CVKeyFrame::Load(CRecordReader& reader)
             return 0;
         if (count < 0 || count > kMaxRecordsPerKeyFrame)
             return reader.BadValue("$nsh$");
+        // The count is a hint: it presizes only within the read's budget.
         auto& list = Shapes();
-        if (count > list.GetSize())
+        if (count > list.GetSize() && reader.State().TakeSlots(count - list.GetSize()))
             list.SetSize(count);
     }
     return 1;

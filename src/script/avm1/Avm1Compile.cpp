@@ -11,11 +11,18 @@
 
 namespace {
 
+// Generation stops at the first statement after the output overflowed or an
+// include failed: what follows could not be written anyway.
+bool Stopped(const Avm1Generator& generator)
+{
+    return generator.writer.m_ErrorShown || generator.includeFailed;
+}
+
 void GenerateLists(CJSCompiler& compiler, Avm1Generator& generator)
 {
-    for (int i = 0; i < compiler.GetFunctionCount(); ++i)
+    for (int i = 0; i < compiler.GetFunctionCount() && !Stopped(generator); ++i)
         generator.Statement(compiler.GetFunction(i));
-    for (int i = 0; i < compiler.GetStatementCount(); ++i) {
+    for (int i = 0; i < compiler.GetStatementCount() && !Stopped(generator); ++i) {
         Cstmt* statement = compiler.GetStatement(i);
         statement->topLevel = 1;
         generator.Statement(statement);
@@ -30,6 +37,10 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     Avm1CompileResult result;
     measuring.SetDocument(writer.GetDocument());
     writer.ResetConstantPool();
+    // An overflow here comes from the script's own code.
+    const std::string overflowText = writer.m_OverflowText;
+    writer.m_OverflowText = "The compiled script does not fit in the SWF output buffer of 3,060,000 bytes. "
+                            "Shorten the script or split it over several frames.";
     if (!writer.m_NoConstantPool) {
         Avm1Generator first(measuring, swfVersion);
         first.includeFolder = includeFolder;
@@ -42,7 +53,10 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     second.scriptDocument = compiler.m_Document;
     GenerateLists(compiler, second);
     writer.ResetConstantPool();
-    if (second.tooLarge) {
+    writer.m_OverflowText = overflowText;
+    if (second.includeFailed || writer.m_ErrorShown) {
+        result.ok = false;
+    } else if (second.tooLarge) {
         // The byte code has 16-bit jump offsets and function sizes: a longer
         // body would be written corrupt.
         platform::AfxMessageBox(platform::LoadString(IDS_SCRIPT_TOO_LONG));

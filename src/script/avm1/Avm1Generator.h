@@ -85,6 +85,8 @@ public:
     bool usesFlash7Script = false;
     // A jump or a block beyond what its 16-bit field can hold.
     bool tooLarge = false;
+    // An "#include" that could not be read or compiled (its message shown).
+    bool includeFailed = false;
     void NoteBlockSize(int size)
     {
         if (size > 0xFFFF)
@@ -171,8 +173,13 @@ std::string Avm1SourceText(const Cexpr* expression);
 // Compiles parsed frame-script lists into the writer: the constant pool from
 // a measuring pass, then every top-level function and statement.
 class CJSCompiler;
+
+// The largest script file read, whether compiled directly or included: far
+// more text than fits in a movie's action buffer.
+inline constexpr size_t kMaxScriptFile = size_t{4} << 20;
+
 struct Avm1CompileResult {
-    bool ok = true;  // false when the code could not be written (too large)
+    bool ok = true;  // false when the code could not be written (too large, an include missing)
     bool usesFlash6Script = false;
     bool usesFlash7Script = false;
 };

@@ -592,11 +592,16 @@ void Avm1Generator::Include(Cstmt* statement)
     if (file.is_relative() && !includeFolder.empty())
         file = includeFolder / file;
     std::string bytes;
+    std::string problem;
     // Both passes read the file; only the writing pass tells what failed.
+    // Either way the compile fails: a script without its include is not the
+    // script that was written.
     bool tell = !writer.m_IsMeasuringPass;
-    if (!platform::ReadWholeFile(file, bytes)) {
+    if (!platform::ReadRegularFile(file, bytes, kMaxScriptFile, problem)) {
+        includeFailed = true;
         if (tell)
-            platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + file.string());
+            platform::AfxMessageBox(platform::LoadString(IDS_COULD_NOT_OPEN_FILE) + " " + file.string() + ": " +
+                                    problem);
         return;
     }
     fs::path key = fs::weakly_canonical(file);
@@ -623,8 +628,12 @@ void Avm1Generator::Include(Cstmt* statement)
     SimpleScriptDocument fallback(swfVersion);
     CActionScriptCompiler compiler(scriptDocument ? scriptDocument : &fallback);
     compiler.Parse(text);
-    if (compiler.HasError())
+    if (compiler.HasError()) {
+        includeFailed = true;
+        if (tell)
+            platform::AfxMessageBox("The included file " + file.string() + " has errors.");
         return;
+    }
     m_Including.push_back(key);
     for (int i = 0; i < compiler.GetFunctionCount(); ++i)
         Statement(compiler.GetFunction(i));

@@ -1,10 +1,13 @@
 // The lexer: characters of the stream into tokens, with the one-token
 // look-ahead, the semicolon rule and the readers of constants and literals.
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/Numbers.h"
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ParserSupport.h"
@@ -369,12 +372,20 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
         int next = PeekChar(stream);
         if (c == '/' && next == '*') {
             stream.SkipChar();
+            const int first = m_CurrentLine;
             char p = 0, d;
+            bool closed = false;
             while (stream.GetChar(d)) {
                 if (d == '\n') ++m_CurrentLine;
-                if (p == '*' && d == '/') break;
+                if (p == '*' && d == '/') {
+                    closed = true;
+                    break;
+                }
                 p = d;
             }
+            // A comment left open would silently swallow the rest.
+            if (!closed)
+                ReportErrorText(first, "unterminated comment");
             continue;
         }
         if ((c == '/' && next == '/') || (c == '#' && next == '!')) {
@@ -506,9 +517,9 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 if (word == accessWord) access = true;
             if (access && stream.m_Names && (word == "final" || word == "flash_proxy")) access = false;
             if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {
-                ScriptClassHolder* holder = stream.GetClassHolder();
-                if (holder && !holder->m_CurrentFunction && !holder->m_OpenNamespace.empty() &&
-                    word == holder->m_OpenNamespace)
+                CSymbolHolder* holder = stream.GetClassHolder();
+                if (holder && !holder->m_pCurrentFunction && !holder->m_OpenNamespaceName.empty() &&
+                    word == holder->m_OpenNamespaceName)
                     access = true;
             }
             if (access) {
@@ -560,25 +571,36 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             return tok::Malformed;
         }
         if (c == '0' && next != '.' && next != 'e' && next != 'E') {
+            // The value is kept exactly while it fits a signed 64-bit
+            // integer; beyond that it becomes the double it denotes instead
+            // of wrapping.
             uint64_t number = 0;
-            char d;
-            if (next == 'x' || next == 'X') {
+            long double approximate = 0.0L;
+            std::string digits;
+            bool tooLarge = false;
+            const unsigned base = next == 'x' || next == 'X' ? 16 : 8;
+            if (base == 16)
                 stream.SkipChar();
-                while (stream.GetChar(d)) {
-                    if (!IsHexDigit(d)) {
-                        stream.PushBack(d);
-                        break;
-                    }
-                    number = number * 16 + static_cast<uint64_t>(HexDigitValue(d));
+            char d;
+            while (stream.GetChar(d)) {
+                if (base == 16 ? !IsHexDigit(d) : !IsOctalDigit(d)) {
+                    stream.PushBack(d);
+                    break;
                 }
-            } else {
-                while (stream.GetChar(d)) {
-                    if (!IsOctalDigit(d)) {
-                        stream.PushBack(d);
-                        break;
-                    }
-                    number = number * 8 + static_cast<uint64_t>(d - '0');
-                }
+                const unsigned digit = base == 16 ? static_cast<unsigned>(HexDigitValue(d)) : static_cast<unsigned>(d - '0');
+                digits += d;
+                approximate = approximate * base + digit;
+                if (number > (static_cast<uint64_t>(INT64_MAX) - digit) / base)
+                    tooLarge = true;
+                number = number * base + digit;
+            }
+            if (tooLarge) {
+                // Hexadecimal digits convert exactly rounded.
+                const double denoted = base == 16 ? std::strtod(("0x" + digits).c_str(), nullptr)
+                                                  : static_cast<double>(approximate);
+                value.m_Text = platform::FormatC("%.17g", denoted);
+                value.m_ValueType = VT_FLOAT;
+                return tok::Float;
             }
             int64_t signedValue = static_cast<int64_t>(number);
             value.m_Text = std::to_string(signedValue);

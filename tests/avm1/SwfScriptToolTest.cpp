@@ -1,0 +1,121 @@
+// swfscript run on hostile scripts and settings: the right exit code and
+// message, no output written, an existing output untouched and nothing left
+// in the temporary folder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../support/RunProgram.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class SwfScriptTool : public ::testing::Test {
+protected:
+    SwfScriptTool()
+    {
+        m_Dir = platform::TempFolder() / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir / "tmp");
+    }
+
+    fs::path Write(const std::string& name, const std::string& text)
+    {
+        const fs::path path = m_Dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    // Compiles `input` into "out.swf", which holds "old" before; TMPDIR is a
+    // folder of the test's own unless `tmpdir` is given.
+    ProgramRun Compile(const fs::path& input, std::string tmpdir = {})
+    {
+        Write("out.swf", "old");
+        if (tmpdir.empty())
+            tmpdir = (m_Dir / "tmp").string();
+        return RunProgram(PELLWICK_SWFSCRIPT, {input.string(), "-o", (m_Dir / "out.swf").string()},
+                          {{"TMPDIR", tmpdir}});
+    }
+
+    std::string Output() const
+    {
+        std::ifstream in(m_Dir / "out.swf", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    bool TempIsEmpty() const { return fs::is_empty(m_Dir / "tmp"); }
+
+    fs::path m_Dir;
+};
+
+TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
+{
+    fs::create_directories(m_Dir / "folder.as");
+    const fs::path fifo = m_Dir / "fifo.as";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    Write("broken.as", "x = (;\n");
+    const struct {
+        const char* name;
+        fs::path input;
+        const char* message;
+    } cases[] = {
+        {"include of /dev/zero", Write("zero.as", "#include \"/dev/zero\"\ntrace(1);\n"), "not a regular file"},
+        {"missing include", Write("missing.as", "#include \"nowhere.as\"\n"), "nowhere.as: No such file"},
+        {"include of a folder", Write("incfolder.as", "#include \"folder.as\"\n"), "it is a folder"},
+        {"include with errors", Write("incbroken.as", "#include \"broken.as\"\n"), "broken.as has errors"},
+        {"comment left open", Write("comment.as", "trace(1);\n/* never closed\ntrace(2);\n"), "unterminated comment"},
+        {"folder as input", m_Dir / "folder.as", "it is a folder"},
+        {"FIFO as input", fifo, "it is not a regular file"},
+        {"script past the size limit", Write("huge.as", std::string(5u << 20, ' ')), "larger than 4 MB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ProgramRun run = Compile(c.input);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_THAT(run.err, ::testing::HasSubstr(c.message));
+        EXPECT_EQ(Output(), "old");
+        EXPECT_TRUE(TempIsEmpty());
+    }
+}
+
+TEST_F(SwfScriptTool, OutputOverflowStopsAtOnceWithAScriptMessage)
+{
+    std::string text;
+    // Each statement pushes a double and sets a variable: about 16 bytes of
+    // actions, so the 3,060,000-byte buffer overflows near the end.
+    for (int i = 0; i < 220000; ++i)
+        text += "a=1.5;\n";
+    const ProgramRun run = Compile(Write("long.as", text));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, ::testing::HasSubstr("The compiled script does not fit in the SWF output buffer"));
+    EXPECT_THAT(run.err, ::testing::Not(::testing::HasSubstr("WAV")));
+    EXPECT_EQ(Output(), "old");
+    EXPECT_TRUE(TempIsEmpty());
+}
+
+TEST_F(SwfScriptTool, TemporaryFolderFallsBackOrSaysWhyNot)
+{
+    const fs::path script = Write("ok.as", "trace(1);\n");
+    const fs::path plain = Write("plain-file", "");
+    for (const std::string& tmpdir : {(m_Dir / "missing").string(), plain.string()}) {
+        SCOPED_TRACE(tmpdir);
+        const ProgramRun run = Compile(script, tmpdir);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Output().substr(0, 3), "FWS");
+    }
+    // A folder that takes no new entries, even from root.
+    const ProgramRun run = Compile(script, "/proc");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err, ::testing::HasSubstr("no temporary folder: cannot create a folder in /proc"));
+    EXPECT_EQ(Output(), "old");
+}
+
+}  // namespace
