@@ -257,20 +257,14 @@ public:
     virtual Cexpr* GetLeftOperand() const { return nullptr; }
     virtual Cexpr* GetRightOperand() const { return nullptr; }
 
-    // ActionScript 3 pass state, kept for the back end.
-    int abcTemp = -1;
+    // ActionScript 3 pass state, kept for the back end. Every expression
+    // node carries it, so it holds only what a pass reads.
     int forceConversion = 0;
     int expressionMark = 0;
     int argumentMark = 0;
-    int abcState = 0;
-    int typeCached = 0;
-    int abcWords[6] = {};
     int kind = 0;
     int literalType = 0;
-    int filterRegister = 0;
     std::string expectedType, expectedTypeNamespace;
-    std::string cachedType, cachedTypeNamespace;
-    std::string abcText;
     std::vector<std::string> expectedTypeArgs, expectedTypeArgPackages;
 };
 
