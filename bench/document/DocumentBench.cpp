@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "GzipText.h"
 #include "../common/Processes.h"
 #include "../common/Rounds.h"
 #include "document/ZevDoc.h"
@@ -91,20 +92,6 @@ std::string LongTimeline(size_t bytes) {
     return text;
 }
 
-std::string Gzip(const std::string& text) {
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
-}
-
 // Seconds to open `file` as a user does; negative when the open failed.
 double Open(const fs::path& file) {
     CZevDoc doc;
@@ -129,12 +116,29 @@ double ReadBytes(const fs::path& file) {
     return lines ? seconds : -1;
 }
 
+// The largest resident size of this process so far, in bytes.
+double PeakResident() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) * 1024;
+    return 0;
+}
+
 // Peak memory an open adds, in bytes: this program run again to open the
-// file once, against a run that opens nothing.
-double PeakOfOpen(const char* self, const fs::path& file) {
-    const auto open = bench::RunCommand({self, "--open-once", file.string()});
-    const auto idle = bench::RunCommand({self, "--open-once", ""});
-    return open.ok && idle.ok ? open.peakBytes - idle.peakBytes : -1;
+// file once and report its peak, against a run that opens nothing.
+double PeakOfOpen(const std::string& self, const fs::path& file, const fs::path& report) {
+    auto peak = [&](const std::string& argument) {
+        if (!bench::RunCommand({self, "--open-once", argument}, report.string()).ok)
+            return -1.0;
+        std::ifstream in(report);
+        double bytes = -1;
+        in >> bytes;
+        return bytes;
+    };
+    const double open = peak(file.string()), idle = peak("");
+    return open >= 0 && idle >= 0 ? open - idle : -1;
 }
 
 }  // namespace
@@ -144,7 +148,12 @@ int main(int argc, char** argv) {
         platform::RecordingMessageSink sink;
         platform::SetMessageSink(&sink);
         CScopedMainFrameState frame;
-        return *argv[2] == 0 || Open(argv[2]) >= 0 ? 0 : 1;
+        if (*argv[2] == 0 || Open(argv[2]) >= 0) {
+            std::printf("%.0f\n", PeakResident());
+            return 0;
+        }
+        std::fprintf(stderr, "document_bench: %s did not open: %s\n", argv[2], sink.LastText().c_str());
+        return 1;
     }
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::vector<int> sizes;
@@ -156,6 +165,8 @@ int main(int argc, char** argv) {
     platform::SetMessageSink(&sink);
     CScopedMainFrameState frame;
     const fs::path temp = platform::TempFolder();
+    // Opening moves the working folder, so the program is named absolutely.
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
 
     bench::Table table({"document", "MB", "open (ms)", "MB/s", "open/read min / median",
                         "open gz/gzip -dc min / median", "peak / text"});
@@ -180,7 +191,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             const double mb = static_cast<double>(text.size()) / 1e6;
-            const double peak = PeakOfOpen(argv[0], packed);
+            const double peak = PeakOfOpen(self, packed, temp / "document-bench-peak.txt");
             table.Add({shape.name, bench::Fixed(mb, 1), bench::Fixed(series[0].Median() * 1e3, 1),
                        bench::Fixed(mb / series[0].Median(), 0), bench::RatioCell({series[0], series[1]}),
                        bench::RatioCell({series[2], series[3]}), bench::Fixed(peak / static_cast<double>(text.size()))});

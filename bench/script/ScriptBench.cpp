@@ -5,8 +5,6 @@
 // the cold first parse of each side is reported apart.
 //
 //   script_bench [rounds]
-#include <time.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -61,19 +59,6 @@ std::string GenerateProgram(int functions) {
     return out;
 }
 
-double CpuNow() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
-}
-
-template <class F>
-double CpuOnce(F&& f) {
-    const double start = CpuNow();
-    f();
-    return CpuNow() - start;
-}
-
 void WriteText(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
@@ -110,7 +95,7 @@ int main(int argc, char** argv) {
 
     bool failed = false;
     auto parse = [&] {
-        return CpuOnce([&] {
+        return bench::CpuOnce([&] {
             CActionScriptCompiler compiler(&document);
             compiler.Parse(program);
             failed |= compiler.HasError() != 0;
@@ -118,7 +103,7 @@ int main(int argc, char** argv) {
     };
     const fs::path movie = temp / "script-bench.swf";
     auto compile = [&] {
-        return CpuOnce([&] { failed |= WriteScriptMovie({program}, ScriptMovieOptions{}, movie).failedScript >= 0; });
+        return bench::CpuOnce([&] { failed |= WriteScriptMovie({program}, ScriptMovieOptions{}, movie).failedScript >= 0; });
     };
 
     const double oursCold = parse();

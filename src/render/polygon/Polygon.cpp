@@ -148,7 +148,7 @@ bool CPolygon::StepEdgesAtOnce(int y, int rows) {
     // sub-row between: no sort of those sub-rows could have swapped them.
     // A lone edge leaves its position on every sub-row for the next drawn
     // one; it keeps its own steps.
-    if (m_Active && !m_Active->next)
+    if (rows < 1 || (m_Active && !m_Active->next))
         return false;
     long long previousX = 0, previousEnd = 0;
     for (const Edge* e = m_Active; e; e = e->next) {
@@ -160,6 +160,19 @@ bool CPolygon::StepEdgesAtOnce(int y, int rows) {
             return false;
         previousX = e->x;
         previousEnd = x;
+    }
+    // What the last sub-row of the run keeps for a flush below the fill:
+    // its first pair of edges, as ScanRow records them.
+    m_nRecordEdges = 0;
+    if (m_Active) {
+        int x1 = 0, x2 = 0, error = 0;
+        EdgeAfter(*m_Active, rows - 1, x1, error);
+        EdgeAfter(*m_Active->next, rows - 1, x2, error);
+        m_nRecordEdges = 2;
+        m_LastX[0] = x1;
+        m_LastDirection[0] = m_Active->direction;
+        m_LastX[1] = x2 - 1;
+        m_LastDirection[1] = m_Active->next->direction;
     }
     for (Edge* e = m_Active; e; e = e->next) {
         EdgeAfter(*e, rows, e->x, e->error);
@@ -221,9 +234,9 @@ int CPolygon::Fill(const PolygonPointList& list) {
         // Sub-rows between the drawn ones only step the edges and keep the
         // last one's positions, so a run of them is stepped at once.
         if (y > 0 && (y & (m_nFactor - 1)) != 0 && SkipsQuietSubRows()) {
-            const int last = y | (m_nFactor - 1);
-            if (last - y >= 1 && StepEdgesAtOnce(y, last - y)) {
-                y = last;
+            const int next = (y | (m_nFactor - 1)) + 1;
+            if (StepEdgesAtOnce(y, next - y)) {
+                y = next;
                 continue;
             }
         }

@@ -99,9 +99,9 @@ protected:
 
 private:
     void ResetRows();
-    // Steps the active edges over `rows` sub-rows from `y` that draw
-    // nothing, when that cannot change their order; false (nothing done)
-    // otherwise.
+    // Steps the active edges over the `rows` sub-rows from `y` that draw
+    // nothing, keeping what the last of them records, when that cannot
+    // change their order; false (nothing done) otherwise.
     bool StepEdgesAtOnce(int y, int rows);
     static void EdgeAfter(const Edge& e, int rows, int& x, int& error);
     void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/compiler/TokenValue.h"
+#include "script/tree/NodePool.h"
 #include "script/tree/TreeView.h"
 
 class CExportSwf;  // the SWF writer every generator writes through
@@ -59,7 +60,7 @@ private:
     std::vector<T*> items_;
 };
 
-class Cjs_element {
+class Cjs_element : public script::PooledNode {
 public:
     Cjs_element() = default;
     Cjs_element(const Cjs_element&) = delete;
@@ -284,7 +285,7 @@ public:
 };
 
 // Call arguments, array-literal items, object-literal pairs.
-class Citems {
+class Citems : public script::PooledNode {
 public:
     int Add(std::unique_ptr<Cexpr> item) { return items.Add(std::move(item)); }
     int GetCount() const { return items.GetCount(); }
@@ -295,7 +296,7 @@ public:
 };
 
 // A function's parameters; also event and target lists.
-class Cfunction_args {
+class Cfunction_args : public script::PooledNode {
 public:
     int Add(std::unique_ptr<CTokenValue> item) { return items.Add(std::move(item)); }
     int GetCount() const { return items.GetCount(); }
@@ -305,7 +306,7 @@ public:
     OwnedList<CTokenValue> items;
 };
 
-class Cclauses {
+class Cclauses : public script::PooledNode {
 public:
     int Add(std::unique_ptr<Cstmt_list> clause) { return items.Add(std::move(clause)); }
     int GetCount() const { return items.GetCount(); }
@@ -315,7 +316,7 @@ public:
     OwnedList<Cstmt_list> items;
 };
 
-class Cvar_list {
+class Cvar_list : public script::PooledNode {
 public:
     int Add(std::unique_ptr<Cvar_declaration> item);
     int GetCount() const;

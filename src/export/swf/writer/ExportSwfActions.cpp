@@ -19,7 +19,13 @@ void SwfActionPool::Index() const
 int SwfActionPool::FindConstant(std::string_view text) const
 {
     Index();
-    const auto at = m_Positions.find(text);
+    auto at = m_Positions.find(text);
+    if (at != m_Positions.end() &&
+        (static_cast<size_t>(at->second) >= m_ConstantPool.size() || m_ConstantPool[at->second] != text)) {
+        m_Indexed = static_cast<size_t>(-1);  // the pool was replaced behind the index
+        Index();
+        at = m_Positions.find(text);
+    }
     return at == m_Positions.end() ? -1 : at->second;
 }
 
