@@ -14,6 +14,7 @@ class CRecordReader;
 class CRecordWriter;
 class CShapeParent;
 class CSkeleton;
+class CVertexByFrame;
 class CVertexParent;
 class CVKeyFrame;
 class CZevMovie;
@@ -248,7 +249,7 @@ public:
     virtual uint32_t GetOutlineColor() const { return 0; }
     virtual CGradient* GetGradient() const { return nullptr; }
     virtual CSkeleton* GetSkeleton() const { return nullptr; }
-    virtual void* GetVertexAt(int) const { return nullptr; }
+    virtual CVertexByFrame* GetVertexAt(int) const { return nullptr; }
     virtual ShapeByFrame* CloneOfSameKind() const { return Clone(); }
     virtual ShapeByFrame* GetChildAt(int) const { return nullptr; }
     virtual ShapeByFrame* FindByShape(const CShapeParent* definition);
