@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+
+#include "model/MainFrameState.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "scenes/CairoScenes.h"
 #include "scenes/RasterScenes.h"
 
@@ -108,6 +113,69 @@ void RadialCairo(benchmark::State& state) {
     cairo_pattern_destroy(pattern);
 }
 
+// A closed outline of 1,000 quadratic curve points around the centre.
+constexpr int kCurvePoints = 1000;
+
+struct CurvePoint {
+    double x, y, cx, cy;
+};
+
+std::vector<CurvePoint> CurveOutline() {
+    std::vector<CurvePoint> points;
+    const double pi = std::acos(-1.0);
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const double a = 2 * pi * (i + 1) / kCurvePoints, m = 2 * pi * (i + 0.5) / kCurvePoints;
+        const double r = i % 2 ? 90.0 : 110.0;
+        points.push_back({128 + r * std::cos(a), 128 + r * std::sin(a), 128 + 125 * std::cos(m), 128 + 125 * std::sin(m)});
+    }
+    return points;
+}
+
+void CurveOurs(benchmark::State& state) {
+    CScopedMainFrameState main;
+    NSidedShape definition("curve", 1);
+    NSidedByFrame record(&definition, kStarColor, 0, 0, 1);
+    for (const CurvePoint& p : CurveOutline())
+        record.AddCurveVertex(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.cx),
+                              static_cast<float>(p.cy), 0);
+    CDibSurface surface;
+    surface.Create(kSize, kSize);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    for (auto _ : state) {
+        record.Draw(request);
+        benchmark::DoNotOptimize(surface.GetBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void CurveCairo(benchmark::State& state) {
+    CairoCanvas canvas;
+    const std::vector<CurvePoint> points = CurveOutline();
+    cairo_new_path(canvas.cr);
+    double x0 = points.back().x, y0 = points.back().y;
+    cairo_move_to(canvas.cr, x0, y0);
+    for (const CurvePoint& p : points) {
+        // The quadratic segment as the cubic cairo draws.
+        cairo_curve_to(canvas.cr, x0 + 2.0 / 3 * (p.cx - x0), y0 + 2.0 / 3 * (p.cy - y0), p.x + 2.0 / 3 * (p.cx - p.x),
+                       p.y + 2.0 / 3 * (p.cy - p.y), p.x, p.y);
+        x0 = p.x, y0 = p.y;
+    }
+    cairo_close_path(canvas.cr);
+    cairo_path_t* path = cairo_copy_path(canvas.cr);
+    cairo_new_path(canvas.cr);
+    for (auto _ : state) {
+        SetColor(canvas.cr, kStarColor);
+        cairo_append_path(canvas.cr, path);
+        cairo_fill(canvas.cr);
+        cairo_surface_flush(canvas.surface);
+        benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas.surface));
+    }
+    cairo_path_destroy(path);
+}
+
+BENCHMARK(CurveOurs)->Name("curve/ours")->Unit(benchmark::kMicrosecond);
+BENCHMARK(CurveCairo)->Name("curve/cairo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(StarOurs)->Name("star/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(StarCairo)->Name("star/cairo")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RingsOurs)->Name("rings/ours")->Unit(benchmark::kMicrosecond);

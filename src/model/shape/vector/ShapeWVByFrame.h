@@ -68,6 +68,14 @@ public:
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    // The kinds clone themselves; a plain record (tests, undo copies) clones
+    // as a plain record.
+    ShapeByFrame* Clone() const override
+    {
+        auto* copy = new ShapeWVByFrame;
+        CopyTo(*copy);
+        return copy;
+    }
 
     // ---- Values ----
     int GetOutlineThickness() const override { return m_BorderThickness; }
@@ -182,6 +190,11 @@ public:
                          float g, float h, float l, float m);
 
     // ---- Drawing and output ----
+    // The border width drawn at `zoom`: scaled up above 1, down (to at least
+    // 1) below it.
+    static int ZoomedBorderWidth(int width, float zoom);
+    // A transparency moved toward 255 by fade / 256.
+    static int FadeTransparency(int transparency, int fade);
     virtual void Draw(const ShapeDrawRequest& request);
     void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
                      IntPoint origin, float zoom) const;
