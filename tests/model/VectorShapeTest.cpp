@@ -100,7 +100,7 @@ TEST(VectorShapeRecords, VersionGatesOfTheDrawnShape)
         RecordReading r(common + "$l$\n0\n", movie, 6);
         EXPECT_EQ(old.Load(r.reader), 1);
         NSidedShape mid;
-        RecordReading r2("$bm$\n-1\n" + common + "$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n0\n$sw$\n0\n$wx$\n5\n$wy$\n5\n$wc$\n0\n$wt$\n75\n",
+        RecordReading r2("$bm$\n-1\n" + common + "$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n0\n$sw$\n0\n$wx$\n5\n$wy$\n5\n$wc$\n0\n$wt$\n75\n$nvp$\n0\n",
                          movie, 54);
         EXPECT_EQ(mid.Load(r2.reader), 1);
         EXPECT_EQ(mid.GetMorphHint(), 0);
