@@ -22,6 +22,16 @@ public:
     int m_StageOriginY = 0;
     // Half-size of the selection handles in pixels.
     int m_HandleSize = 4;
+    // Half-size of a point's hit square: 2 small, 3 medium, 4 big.
+    int m_PointSelectionArea = 3;
+    // The stage grid points snap to, and the origin glyph points of a symbol
+    // are edited from.
+    int m_SnapToGrid = 0;
+    float m_GridSize = 0.0f;
+    int m_GridOriginX = 0;
+    int m_GridOriginY = 0;
+    int m_GlyphOriginX = 0;
+    int m_GlyphOriginY = 0;
 
     // The key frame shown, as an index into the current movie.
     int m_CurrentFrame = 0;

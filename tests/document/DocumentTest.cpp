@@ -20,6 +20,8 @@
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -993,3 +995,77 @@ TEST_F(InfoCommandTest, UnknownTagsAreReportedAndRefusedWhenStrict)
     EXPECT_TRUE(strict.out.empty());
 }
 #endif
+namespace {
+
+// A drawn shape definition with its vertex definitions ("$lv$" / "$sv$").
+std::string DrawnShapeDefinition(const std::string& tag, const std::vector<std::string>& vertexTags,
+                                 bool drawn = true)
+{
+    std::string text = Lines({tag});
+    if (drawn)
+        text += Lines({"$bm$", "-1", "$pu$", "0", "$nu$", "0"});
+    text += Lines({"$n$", "Shape 1", "$c$", "1", "$l$", "0",
+        "$bt$", "0", "$nm$", "0", "$md$", "0", "$sw$", "0", "$wx$", "5", "$wy$", "5", "$wc$", "0", "$wt$", "75",
+        "$bm$", "0", "$rx$", "-1", "$ry$", "-1", "$nvp$", std::to_string(vertexTags.size())});
+    for (const std::string& v : vertexTags)
+        text += v == "$lv$" ? Lines({"$lv$", "$rn$", "0", "$r$", "0"}) : Lines({v, "$r$", "0"});
+    return text;
+}
+
+std::string DrawnShapeRecord(int vertexCount, const std::string& vertices)
+{
+    return Lines({"$ns$", "$bsx$", "1", "$bsy$", "1", "$bco$", "0", "$bsi$", "0", "$btx$", "0", "$bty$", "0", "$p$",
+        "0", "$gp$", "-1", "$x$", "0", "$y$", "0", "$bc$", "255", "$fc$", "1", "$ot$", "1", "$oc$", "0", "$ba$", "0",
+        "$oa$", "0", "$rx$", "-1", "$ry$", "-1", "$ea$", "0", "$su$", "1", "$bos$", "0", "$t2$", "2", "$nv$",
+        std::to_string(vertexCount)}) + vertices;
+}
+
+std::string KeyFrameWith(int shapes)
+{
+    return Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
+        std::to_string(shapes)});
+}
+
+}  // namespace
+
+TEST_F(DocumentTest, DrawnShapesOpenWithTheirVertices)
+{
+    const std::string vertices = Lines({"$pl$", "$p$", "0", "$x$", "1", "$y$", "2", "$ps$", "$p$", "1", "$x$", "3",
+        "$y$", "4", "$xc$", "5", "$yc$", "6"});
+    const std::string text = Header() + MovieRecord(1, 1) + DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) +
+        KeyFrameWith(1) + DrawnShapeRecord(3, vertices) + "$end$\n";
+    ASSERT_EQ(m_Doc.OpenDocumentText(text), 1) << m_Messages.LastText();
+    CZevMovie* movie = m_Doc.GetMovie();
+    ASSERT_EQ(movie->GetShapeParentCount(), 1);
+    auto* definition = dynamic_cast<NSidedShape*>(movie->GetShapeParent(0));
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetVertexParentCount(), 3);
+    auto* record = dynamic_cast<NSidedByFrame*>(movie->m_KeyFrames.GetAt(0)->GetShapeAt(0));
+    ASSERT_NE(record, nullptr);
+    // "$nv$" 3 with two vertex records leaves the third entry empty.
+    ASSERT_EQ(record->GetVertexCount(), 3);
+    EXPECT_EQ(record->GetVertexAt(2), nullptr);
+    ASSERT_TRUE(record->GetVertexAt(1)->IsCurve());
+    EXPECT_FLOAT_EQ(record->GetVertexAt(1)->GetControlY(), 6.0f);
+    EXPECT_EQ(definition->GetVertexParentAt(1)->GetUseCount(), 1);
+}
+
+TEST_F(DocumentTest, HoleShapesReadUnderTheirLongTag)
+{
+    const std::string text =
+        Header() + MovieRecord(1, 0) + DrawnShapeDefinition("$shapewithhole$", {"$lv$", "$lv$"}, false) + "$end$\n";
+    ASSERT_EQ(m_Doc.OpenDocumentText(text), 1) << m_Messages.LastText();
+    auto* hole = dynamic_cast<CShapeWHole*>(m_Doc.GetMovie()->GetShapeParent(0));
+    ASSERT_NE(hole, nullptr);
+    EXPECT_EQ(hole->GetVertexParentCount(), 2);
+}
+
+TEST_F(DocumentTest, VertexReferencesMustNameAVertexDefinition)
+{
+    const std::string vertices = Lines({"$pl$", "$p$", "9", "$x$", "1", "$y$", "2"});
+    const std::string text = Header() + MovieRecord(1, 1) + DrawnShapeDefinition("$np$", {"$lv$", "$lv$", "$lv$"}) +
+        KeyFrameWith(1) + DrawnShapeRecord(1, vertices) + "$end$\n";
+    EXPECT_EQ(m_Doc.OpenDocumentText(text), 0);
+    ASSERT_GE(m_Messages.shown.size(), 2u);
+    EXPECT_EQ(m_Messages.shown[0].text, "bad value for $p$ in CVertexByFrame");
+}

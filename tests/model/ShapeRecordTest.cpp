@@ -9,8 +9,8 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/movie/ZevMovie.h"
-#include "model/shape/vector/ShapeWV.h"
-#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "RecordTestSupport.h"
 
@@ -21,7 +21,7 @@ struct Movie {
     explicit Movie(int n)
     {
         for (int i = 0; i < n; ++i) {
-            auto* p = new ShapeWV("S" + std::to_string(i + 1));
+            auto* p = new CShapeParent("S" + std::to_string(i + 1));
             p->m_Level = i;
             movie.AddShapeParent(p);
         }
@@ -43,7 +43,7 @@ using Reading = RecordReading;
 TEST(ShapeParentRecord, SavedAndReadBackGivesEveryField)
 {
     Movie m(0);
-    ShapeWV saved("Star\r\n one\r\r\n");
+    CShapeParent saved("Star\r\n one\r\r\n");
     saved.m_Closed = 0;
     saved.m_Level = 4;
     saved.m_LegacyButton = 1;
@@ -62,7 +62,7 @@ TEST(ShapeParentRecord, SavedAndReadBackGivesEveryField)
 
     Reading r(text, m.movie);
     r.state.m_ShapeParentBase = 2;
-    ShapeWV loaded;
+    CShapeParent loaded;
     ASSERT_EQ(loaded.Load(r.reader), 1);
     EXPECT_EQ(loaded.m_Name, "Star one");
     EXPECT_EQ(loaded.m_Closed, 0);
@@ -86,7 +86,7 @@ TEST(ShapeParentRecord, SavedAndReadBackGivesEveryField)
 TEST(ShapeByFrameRecord, SavedAndReadBackIntoAMovieWithFiveDefinitions)
 {
     Movie source(2);
-    ShapeWVByFrame saved;
+    ShapeByFrame saved;
     saved.SetShape(source.At(1));
     saved.SetGroupParent(source.At(0));
     saved.m_X = 120.5f;
@@ -108,7 +108,7 @@ TEST(ShapeByFrameRecord, SavedAndReadBackIntoAMovieWithFiveDefinitions)
     Movie target(7);
     Reading r(text, target.movie);
     r.state.m_ShapeParentBase = 5;
-    ShapeWVByFrame loaded;
+    ShapeByFrame loaded;
     ASSERT_EQ(loaded.Load(r.reader), 1);
     EXPECT_EQ(loaded.GetShape(), target.At(6));
     EXPECT_EQ(target.At(6)->GetUseCount(), 1);
@@ -131,7 +131,7 @@ TEST(ShapeByFrameRecord, SavedAndReadBackIntoAMovieWithFiveDefinitions)
 TEST(ShapeByFrameRecord, ADetachedRecordLeavesItsGroup)
 {
     Movie m(2);
-    ShapeWVByFrame record;
+    ShapeByFrame record;
     record.SetShape(m.At(1));
     record.SetGroupParent(m.At(0));
     RecordWriting w(m.movie);
@@ -143,8 +143,8 @@ TEST(ShapeByFrameRecord, ADetachedRecordLeavesItsGroup)
 TEST(ShapeByFrameRecord, AMissingDefinitionFailsTheSaveInsteadOfWritingABadIndex)
 {
     Movie m(1);
-    ShapeWV orphan("Lost");
-    ShapeWVByFrame record;
+    CShapeParent orphan("Lost");
+    ShapeByFrame record;
     record.SetShape(&orphan);
     RecordWriting w(m.movie);
     EXPECT_EQ(record.Save(w.writer, 1), 0);
@@ -161,14 +161,14 @@ TEST(ShapeRecordVersions, FieldsOfLaterVersionsKeepTheirDefaults)
     {
         // Version 1: no level.
         Reading r("$n$\nA\n$c$\n1\n", m.movie, 1);
-        ShapeWV p;
+        CShapeParent p;
         ASSERT_EQ(p.Load(r.reader), 1);
         EXPECT_EQ(p.m_Level, -1);
     }
     for (int depth : {0, -4, 3}) {
         std::string text = "$n$\nA\n$c$\n1\n$l$\n0\n$bt$\n0\n$nm$\n0\n$md$\n" + std::to_string(depth) + "\n";
         Reading r(text, m.movie, 19);
-        ShapeWV p;
+        CShapeParent p;
         ASSERT_EQ(p.Load(r.reader), 1) << depth;
         EXPECT_EQ(p.GetMaskDepth(), depth > 0 ? depth : -1);
         EXPECT_EQ(p.IsMask(), depth > 0);
@@ -177,7 +177,7 @@ TEST(ShapeRecordVersions, FieldsOfLaterVersionsKeepTheirDefaults)
     {
         // Version 2 per-frame record: no transparencies, no "$rx$", no "$ea$".
         Reading r("$p$\n0\n$gp$\n-1\n$x$\n1\n$y$\n2\n$bc$\n3\n$fc$\n1\n$ot$\n4\n$oc$\n5\n", m.movie, 2);
-        ShapeWVByFrame s;
+        ShapeByFrame s;
         ASSERT_EQ(s.Load(r.reader), 1);
         EXPECT_EQ(s.m_BodyTransparency, 0);
         EXPECT_EQ(s.m_BorderTransparency, 0);
@@ -221,10 +221,10 @@ TEST(ShapeRecordErrors, ExactMessagesAndTheReadStops)
         Reading r(c.text, m.movie);
         int result = 1;
         if (c.perFrame) {
-            ShapeWVByFrame s;
+            ShapeByFrame s;
             result = s.Load(r.reader);
         } else {
-            ShapeWV p;
+            CShapeParent p;
             result = p.Load(r.reader);
         }
         EXPECT_EQ(result, 0);
@@ -239,7 +239,7 @@ TEST(ShapeRecordErrors, StrayLinesBeforeTheClosedFlagArePassedOver)
     Movie m(0);
     for (const char* tag : {"$c$", "$closed$"}) {
         Reading r(std::string("$name$\nA\nx\ny\nz\n") + tag + "\n0\n", m.movie, 1);
-        ShapeWV p;
+        CShapeParent p;
         ASSERT_EQ(p.Load(r.reader), 1) << tag;
         EXPECT_EQ(p.m_Closed, 0);
     }
@@ -251,7 +251,7 @@ TEST(ShapeByFrameRecord, ADefinitionOfMinusOneLeavesTheRecordWithoutOne)
     Reading r("$parent$\n-1\n$groupparent$\n-1\n$xtranslate$\n1\n$ytranslate$\n2\n$bodycolor$\n3\n$fillcolor$\n0\n"
               "$borderthickness$\n4\n$bordercolor$\n5\n$bodytrans$\n6\n$bordertrans$\n7\n$rx$\n1\n$ry$\n1\n$ea$\n0\n",
               m.movie);
-    ShapeWVByFrame s;
+    ShapeByFrame s;
     ASSERT_EQ(s.Load(r.reader), 1);
     EXPECT_EQ(s.GetShape(), nullptr);
     EXPECT_EQ(s.GetGroupParent(), nullptr);
@@ -267,8 +267,8 @@ namespace {
 TEST(ShapeRecordErrors, DamagedRecordsAreReadSafely)
 {
     Movie m(3);
-    ShapeWV definition("Shape");
-    ShapeWVByFrame record;
+    CShapeParent definition("Shape");
+    ShapeByFrame record;
     record.SetShape(m.At(2));
     record.SetGroupParent(m.At(1));
     const std::string definitionText = Write(m.movie, [&](CRecordWriter& w) { return definition.Save(w, 1); });
@@ -300,13 +300,13 @@ TEST(ShapeRecordErrors, DamagedRecordsAreReadSafely)
         Reading r(damaged, m.movie);
         int result = 0;
         if (perFrame) {
-            ShapeWVByFrame s;
+            ShapeByFrame s;
             result = s.Load(r.reader);
             if (s.GetShape()) {
                 EXPECT_NE(m.movie.FindShapeParent(s.GetShape()), -1);
             }
         } else {
-            ShapeWV p;
+            CShapeParent p;
             result = p.Load(r.reader);
         }
         EXPECT_EQ(messages.shown.size(), result ? 0u : 1u) << damaged;

@@ -26,6 +26,10 @@
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
+#include "model/vertex/VertexParent.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -52,22 +56,22 @@ constexpr const char* kUnsupportedTags[] = {
     "$dm$", "$dr3d$", "$dsf$", "$dvf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$f$", "$faf$",
     "$fai$", "$fao$", "$fbd$", "$fbi$", "$fbo$", "$fcs$", "$fdi$", "$fgs$", "$fi3$", "$fla$", "$fli$", "$flms$",
     "$fls$", "$flv$", "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$gh$", "$glf$",
-    "$glp$", "$glyphparent$", "$go$", "$gor$", "$grm$", "$gs$", "$gur$", "$he3d$", "$hi3d$", "$hil$", "$hp$",
+    "$go$", "$gor$", "$grm$", "$gs$", "$gur$", "$he3d$", "$hi3d$", "$hil$", 
     "$htf$", "$in3d$", "$jgp$", "$jol3d$", "$jq5$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
     "$jqt$", "$jqx$", "$js$", "$js5$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
-    "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", "$linevertex$",
-    "$linevertexbyframe$", "$lom$", "$lt5$", "$lv$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$", "$mg$",
+    "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", 
+    "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$", "$mg$",
     "$mgp$", "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
-    "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$np$", "$npm$",
-    "$ns$", "$nsidedbyframe$", "$nsidedshape$", "$ntg$", "$ntgp$", "$ntp$", "$nts$", "$obs$", "$obx$", "$opm$",
-    "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$ps$", "$pu3d$", "$pw3d$",
+    "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
+    "$ntg$", "$ntp$", "$nts$", "$obs$", "$obx$", "$opm$",
+    "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
     "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
     "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$sbu$", "$scp$", "$scs$",
     "$sdc$", "$sdr$", "$se$", "$sfv$", "$sg$", "$sgp$", "$sgs$", "$sh3d$", "$shapefont$", "$shapetext$",
-    "$shapewithhole$", "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$si3$", "$sims$", "$sj$", "$sk$", "$skb$",
+    "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$si3$", "$sims$", "$sj$", "$sk$", "$skb$",
     "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
-    "$splinevertex$", "$splinevertexbyframe$", "$spms$", "$spn$", "$sps$", "$srt$", "$ssh$", "$sss$",
-    "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$sv$", "$svr$", "$sw3d$", "$swa$", "$swms$",
+    "$spms$", "$spn$", "$sps$", "$srt$", "$ssh$", "$sss$",
+    "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$svr$", "$sw3d$", "$swa$", "$swms$",
     "$swp$", "$sws$", "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", "$textbyframe$", "$tfp$", "$tfs$",
     "$tg$", "$tgp$", "$th5$", "$tic$", "$tii$", "$till$", "$tims$", "$tio$", "$tip$", "$to3d$", "$toi$", "$tp$",
     "$tpm$", "$tpn$", "$tpr$", "$tr3d$", "$trb$", "$tre$", "$trf$", "$trs$", "$ts$", "$ts3d$", "$tu3d$", "$tw1$",
@@ -488,7 +492,15 @@ int CZevFile::ParseBody(CRecordReader& in)
                 SkipLines(in, 14);
                 continue;
             }
-            return in.Fail("gradient of a per-frame record in CZevFile");
+            auto gradient = std::make_unique<CGradient>();
+            current.gradient = gradient.get();
+            if (auto* drawn = dynamic_cast<NSidedByFrame*>(current.byFrame))
+                drawn->SetGradient(gradient.release());
+            else
+                current.droppedGradient = std::move(gradient);
+            if (!current.gradient->Load(in))
+                return 0;
+            continue;
         }
         if (line == "$gbd$") {
             if (!current.gradient) {
@@ -531,6 +543,81 @@ int CZevFile::ParseBody(CRecordReader& in)
             if (held)
                 current.holders[held].push_back(movie);
             doc.AddShapeParent(clip.release());
+            continue;
+        }
+
+        if (line == "$np$" || line == "$nsidedshape$" || line == "$hp$" || line == "$shapewithhole$" ||
+            line == "$ntgp$" || line == "$glp$" || line == "$glyphparent$") {
+            std::unique_ptr<ShapeWV> shape;
+            if (line == "$np$" || line == "$nsidedshape$")
+                shape = std::make_unique<NSidedShape>();
+            else if (line == "$hp$" || line == "$shapewithhole$")
+                shape = std::make_unique<CShapeWHole>();
+            else if (line == "$ntgp$")
+                shape = std::make_unique<CNonTextGlyphParent>();
+            else
+                shape = std::make_unique<CGlyphParent>();
+            current.definition = shape.get();
+            current.byFrame = nullptr;
+            if (!shape->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            if (line == "$ntgp$")
+                doc.AddSymbolGlyphParent(shape.release());
+            else if (line == "$glp$" || line == "$glyphparent$")
+                doc.AddCharGlyphParent(shape.release());
+            else
+                doc.AddShapeParent(shape.release());
+            continue;
+        }
+        if (line == "$lv$" || line == "$linevertex$" || line == "$sv$" || line == "$splinevertex$") {
+            auto* shape = dynamic_cast<ShapeWV*>(current.definition);
+            if (!shape)
+                return in.Fail("vertex definition without its shape in CZevFile");
+            CVertexParent* parent = nullptr;
+            if (line == "$lv$" || line == "$linevertex$")
+                parent = new CLineVertexParent(0);
+            else
+                parent = new CSplineVertexParent(0);
+            shape->AddVertexParent(parent);
+            if (!parent->Load(in))
+                return 0;
+            continue;
+        }
+
+        // ---- Per-frame records ----
+        if (line == "$ns$" || line == "$nsidedbyframe$") {
+            auto record = std::make_unique<NSidedByFrame>();
+            if (!record->Load(in))
+                return 0;
+            current.definition = nullptr;
+            // A record that names no definition is dropped.
+            if (!record->GetShape()) {
+                current.byFrame = nullptr;
+                continue;
+            }
+            if (!current.keyFrame)
+                return in.Fail("per-frame record without its key frame in CZevFile");
+            // A definition shows once per key frame.
+            if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
+                return in.BadValue("$p$");
+            current.byFrame = record.get();
+            AddByFrameToKeyFrame(record.release(), current.keyFrame);
+            continue;
+        }
+        if (line == "$pl$" || line == "$linevertexbyframe$" || line == "$ps$" || line == "$splinevertexbyframe$") {
+            const bool curve = line == "$ps$" || line == "$splinevertexbyframe$";
+            auto* shape = dynamic_cast<ShapeWVByFrame*>(current.byFrame);
+            if (!shape || !shape->GetShape()) {
+                SkipLines(in, curve ? 10 : 6);
+                continue;
+            }
+            CVertexByFrame* vertex = curve ? static_cast<CVertexByFrame*>(new CSplineVertexByFrame)
+                                           : static_cast<CVertexByFrame*>(new CLineVertexByFrame);
+            shape->AddVertex(vertex);
+            if (!vertex->Load(in, *shape->GetShape()))
+                return 0;
             continue;
         }
 

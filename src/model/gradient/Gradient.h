@@ -5,15 +5,20 @@
 
 #include "model/Object.h"
 #include "model/gradient/GradientBand.h"
+#include "render/polygon/GradientTables.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class CGradient : public CObject {
+// The tables the gradient fills read are the gradient's own.
+class CGradient : public CObject, public GradientTables {
 public:
     PELLWICK_RUNTIME_CLASS(CGradient)
-    enum { kRed = 0, kGreen = 1, kBlue = 2, kTransparency = 3 };
+    using GradientTables::kBlue;
+    using GradientTables::kGreen;
+    using GradientTables::kRed;
+    using GradientTables::kTransparency;
     using ColorTables = int32_t[4][256];
 
     CGradient() = default;
@@ -53,14 +58,10 @@ public:
     std::vector<std::unique_ptr<CGradientBand>> m_GradientBands;
     int32_t m_Valid = 1;
     int32_t m_Linear = 1;  // 1 linear, 0 radial
-    // Zeroed so that a gradient drawn before its first build shows no stale memory.
-    ColorTables m_ColorTable = {};
     float m_ScaleX = 1.0f;
     float m_ScaleY = 1.0f;
     float m_RotateSkew0 = 0.0f;
     float m_RotateSkew1 = 0.0f;
-    float m_CenterX = 0.5f;  // fraction of the box width from its left edge
-    float m_CenterY = 0.5f;  // fraction of the box height from its top edge
 
 private:
     bool SaveRecord(CRecordWriter& out, const char* classTag) const;

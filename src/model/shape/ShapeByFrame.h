@@ -253,7 +253,7 @@ public:
     virtual uint32_t GetOutlineColor() const { return 0; }
     virtual CGradient* GetGradient() const { return nullptr; }
     virtual CSkeleton* GetSkeleton() const { return nullptr; }
-    virtual void* GetVertexAt(int) const { return nullptr; }
+    virtual CVertexByFrame* GetVertexAt(int) const { return nullptr; }
     virtual ShapeByFrame* CloneOfSameKind() const { return Clone(); }
     virtual ShapeByFrame* GetChildAt(int) const { return nullptr; }
     virtual ShapeByFrame* FindByShape(const CShapeParent* definition);

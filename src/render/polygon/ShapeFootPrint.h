@@ -1,6 +1,6 @@
-// The footprint grid: one byte per cell, 0 = not covered. Only what the
-// footprint fill writes through is here; the grid's queries (the straight-path
-// test the bone binder uses) belong with the shape model and join it there.
+// The footprint grid: one byte per cell, 0 = not covered. The shapes of a key
+// frame mark the cells they cover; the bone binder then asks whether a
+// straight path between two cells stays on one side of the drawn area.
 #pragma once
 
 #include "common/Mask.h"
@@ -26,6 +26,10 @@ public:
     // Cells x1..x2 of the row, both ends clamped into the grid; a row whose
     // clamped ends coincide is not written.
     void FillRow(int x1, int x2, int row, int value) { m_Cells.FillRow(x1, x2, row, value); }
+    // 1 when the cells along the digital line from (x0, y0) towards (x1, y1)
+    // are all covered or all uncovered, 0 at the first change. The walk runs
+    // from the smaller y and never examines the second point as passed.
+    int IsStraightPathUniform(int x0, int y0, int x1, int y1) const;
 
 private:
     CMask m_Cells;

@@ -1,39 +1,113 @@
 // Vector shapes: definitions whose outline is a list of shared vertices
-// (vertex parents), and the kinds built on them.
+// (vertex definitions), and the kinds built on them.
 #pragma once
 
-#include "model/shape/ShapeParent.h"
 #include "model/TypedPtrArray.h"
+#include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexParent.h"
+
+class CTweenShape;
 
 class ShapeWV : public CShapeParent {
 public:
     PELLWICK_RUNTIME_CLASS(ShapeWV)
     using CShapeParent::CShapeParent;
+    ~ShapeWV() override { DeleteAllVertexParents(); }
+
     bool IsVectorShape() const override { return true; }
     bool IsClosed() const override { return m_Closed != 0; }
+    // The definition block shared by the kinds; each writes its class tag
+    // and own fields first.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
     int GetVertexParentCount() const override { return m_VertexParents.GetSize(); }
-    ~ShapeWV() override { m_VertexParents.DeleteAll(); }
+    int FindVertexParent(const CVertexParent* parent) const override { return IndexOfVertexParent(parent); }
+    int IndexOfVertexParent(const CVertexParent* parent) const { return parent ? m_VertexParents.Find(parent) : -1; }
+    void InsertVertexParentAt(CVertexParent* parent, int index) override;
+    // Fills the first empty entry, else appends.
+    void AddVertexParent(CVertexParent* parent) override { m_VertexParents.AddToFirstGap(parent); }
+    void InsertVertexParentBefore(CVertexParent* parent, CVertexParent* existing) override;
+    void RemoveVertexParentAt(int index) override { DeleteVertexParentAt(index); }
+    void DeleteVertexParentAt(int index);
+    // Puts `replacement` where `old` was and destroys `old`.
+    void ReplaceVertexParent(CVertexParent* old, CVertexParent* replacement) override;
+    void DeleteAllVertexParents();
+    void DeleteVertexParents() override { DeleteAllVertexParents(); }
+    CVertexParent* GetVertexParentAt(int index) const override
+    {
+        return m_VertexParents.IsValidIndex(index) ? m_VertexParents.GetAt(index) : nullptr;
+    }
+    // The morph tween kinds wait for the tween classes.
+    virtual CTweenShape* CreateTween() { return nullptr; }
+    virtual CTweenShape* CreateTweenTL() { return nullptr; }
+    virtual CTweenShape* CreateCubicTween() { return nullptr; }
+    virtual CTweenShape* CreateMaskTween() { return nullptr; }
 
     // The shared vertices, owned.
     CTypedPtrArray<CVertexParent> m_VertexParents;
+
+protected:
+    // The class tag, the validity test and the block, for kinds with no
+    // fields of their own.
+    int SaveTagged(CRecordWriter& writer, int wholeDocument, const char* tag, const char* badPointer);
 };
 
+// The shapes the drawing tools make: a vector shape with a bitmap fill and
+// two morphing hints.
 class NSidedShape : public ShapeWV {
 public:
     PELLWICK_RUNTIME_CLASS(NSidedShape)
-    using ShapeWV::ShapeWV;
+    NSidedShape() = default;
+    NSidedShape(const std::string& name, int closed);
+    ~NSidedShape() override;
+
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void* GetPu() const override { return m_bMorphHint ? const_cast<NSidedShape*>(this) : nullptr; }
+    void* GetNu() const override { return m_bNotRotation ? const_cast<NSidedShape*>(this) : nullptr; }
+    int GetMorphHint() const { return m_bMorphHint; }
+    int GetNotRotationHint() const { return m_bNotRotation; }
+    void SetMorphHint(int value) { m_bMorphHint = value; }
+    void SetNotRotationHint(int value) { m_bNotRotation = value; }
+    bool HasFillBitmap() const override { return m_pShapeBitmap != nullptr; }
+    CShapeBitmap* GetFillBitmap() const override { return m_pShapeBitmap; }
+    void SetFillBitmap(CShapeBitmap* bitmap) override { m_pShapeBitmap = bitmap; }
+    int ReplaceFillBitmap(CShapeBitmap* old, CShapeBitmap* replacement) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+    void CopyAttributesTo(CShapeParent& target) const override;
+
+    int m_bMorphHint = 0;
+    int m_bNotRotation = 0;
+    // Library bitmaps have no use count yet: the movie's list owns them.
+    CShapeBitmap* m_pShapeBitmap = nullptr;
+
+protected:
+    int SaveRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* kind);
 };
 
+// Kept for documents that hold shapes with holes: the holes are sub-paths
+// started by restart points.
 class CShapeWHole : public ShapeWV {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeWHole)
-    using ShapeWV::ShapeWV;
+    CShapeWHole() = default;
+    explicit CShapeWHole(const std::string& name);
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
 };
 
+// A character outline of a document font.
 class CGlyphParent : public ShapeWV {
 public:
     PELLWICK_RUNTIME_CLASS(CGlyphParent)
-    using ShapeWV::ShapeWV;
+    CGlyphParent() = default;
+    explicit CGlyphParent(const std::string& name);
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
 };
 
 class CBonesShape : public ShapeWV {
@@ -42,15 +116,25 @@ public:
     using ShapeWV::ShapeWV;
 };
 
+// The outline a non-text symbol shows, kept among the symbol glyph
+// definitions.
 class CNonTextGlyphParent : public NSidedShape {
 public:
     PELLWICK_RUNTIME_CLASS(CNonTextGlyphParent)
     using NSidedShape::NSidedShape;
     bool IsGlyphParent() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
 };
 
+// A character outline of a library font, kept in the font's own list.
 class CLibFontGlyphParent : public CGlyphParent {
 public:
     PELLWICK_RUNTIME_CLASS(CLibFontGlyphParent)
     using CGlyphParent::CGlyphParent;
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
 };

@@ -1,47 +1,376 @@
-// Per-frame records of the vector shapes.
+// Per-frame records of the vector shapes: the outline in one key frame (one
+// vertex per vertex definition of the shape), its border style and scale.
 #pragma once
 
+#include <ostream>
+#include <string>
+
+#include "model/TypedPtrArray.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/OutlinePoint.h"
+#include "model/vertex/VertexByFrame.h"
+
+class CDibSurface;
+class CMask;
+class CShapeGroup;
+
+// The draw request of a per-frame record.
+struct ShapeDrawRequest {
+    static constexpr float kUnsetFloat = -2147483648.0f;
+    static constexpr int kUnsetInt = static_cast<int>(0x80000001u);
+
+    CDibSurface* surface = nullptr;
+    CMask* mask = nullptr;
+    int noMarkers = 0;
+    int maskPass = 0;
+    int antiAlias = 1;
+    int outlineOnly = 0;
+    int passThrough1 = 0, passThrough2 = 0;
+    uint32_t boneBorderColor = 0;
+    IntPoint origin;
+    float zoom = 1.0f;
+    CRectFloat* extent = nullptr;
+    int fade = 0;
+    // Effect overrides: overall scale, x scale, y scale, two rotation terms.
+    float effectScale = kUnsetFloat, effectScaleX = kUnsetFloat, effectScaleY = kUnsetFloat;
+    float effectRotation1 = kUnsetFloat, effectRotation2 = kUnsetFloat;
+    int effectCenterX = kUnsetInt, effectCenterY = kUnsetInt;
+    int bodyTransparency = kUnsetInt;
+    int borderTransparency = kUnsetInt;
+    float pointScale = 1.0f;
+    float a = 1.0f, d = 1.0f, b = 0.0f, c = 0.0f;
+    float fillOffsetX = 0.0f, fillOffsetY = 0.0f;
+    float vertexOffsetX = 0.0f, vertexOffsetY = 0.0f;
+    int fold = 0;
+};
+
+// What the effect transform yields for one draw.
+struct EffectTransform {
+    float scale = 1.0f;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float rotation1 = 0.0f, rotation2 = 0.0f;
+    float tx = 0.0f, ty = 0.0f;
+    float offsetX = 0.0f, offsetY = 0.0f;
+};
 
 class ShapeWVByFrame : public ShapeByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(ShapeWVByFrame)
+    PELLWICK_RUNTIME_CLASS(ShapeWVByFrame)
+    ShapeWVByFrame() = default;
+    // Stores the five values and adds one use to the definition.
+    ShapeWVByFrame(CShapeParent* definition, uint32_t bodyColor, int borderWidth, uint32_t borderColor, int filled);
+    ~ShapeWVByFrame() override;
+
     bool IsVectorShape() const override { return true; }
     bool HasVertices() const override { return true; }
     bool IsClosed() const override { return !m_Shape || m_Shape->m_Closed != 0; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    // The kinds clone themselves; a plain record (tests, undo copies) clones
+    // as a plain record.
+    ShapeByFrame* Clone() const override
+    {
+        auto* copy = new ShapeWVByFrame;
+        CopyTo(*copy);
+        return copy;
+    }
+
+    // ---- Values ----
+    int GetOutlineThickness() const override { return m_BorderThickness; }
+    int GetT2() const override { return m_nTaperWidth; }
+    int GetBos() const override { return m_nLineStyle; }
+    int GetTaperStyle() const { return m_nLineStyle; }
+    int GetVertexCount() const override { return m_Vertices.GetSize(); }
+    int GetSecondVertexCount() const override { return m_SimplifiedVertices.GetSize(); }
+    int GetOutlineTransparency() const override { return m_BorderTransparency; }
+    int GetAddedPointCount() const { return m_nAddedPoints; }
+    float GetSu() const override { return m_fBorderScale; }
+    float GetScaledOutlineThickness() const override { return static_cast<float>(m_BorderThickness) * m_fBorderScale; }
+    uint32_t GetOutlineColor() const override { return m_BorderColor; }
+    void SetSu(float scale) override { m_fBorderScale = scale; }
+    void SetOutlineThickness(int width) override { m_BorderThickness = width; }
+    void SetBos(float style) override { m_nLineStyle = static_cast<int>(style); }
+    void SetT2(float width) override { m_nTaperWidth = static_cast<int>(width); }
+    void SetOutlineColor(uint32_t color) override { m_BorderColor = color; }
+    void CloseShape() override;
+    void OpenShape() override;
+
+    // ---- The vertex lists ----
+    CVertexByFrame* GetVertexAt(int index) const override
+    {
+        return m_Vertices.IsValidIndex(index) ? m_Vertices.GetAt(index) : nullptr;
+    }
+    CVertexByFrame* GetSimplifiedVertexAt(int index) const
+    {
+        return m_SimplifiedVertices.IsValidIndex(index) ? m_SimplifiedVertices.GetAt(index) : nullptr;
+    }
+    int FindVertex(const CVertexParent* parent) const override;
+    CVertexByFrame* FindVertexByParent(const CVertexParent* parent) const;
+    int IndexOfVertex(const CVertexByFrame* vertex) const { return vertex ? m_Vertices.Find(vertex) : -1; }
+    // Fills the first empty entry, else appends.
+    void AddVertex(CVertexByFrame* vertex) { m_Vertices.AddToFirstGap(vertex); }
+    // Entries cut off or emptied are not destroyed.
+    void SetVertexCount(int count) { m_Vertices.SetSize(count); }
+    void ResetVertices(int count);
+    void SetVertexAt(int index, CVertexByFrame* vertex) { m_Vertices.SetAt(index, vertex); }
+    void DeleteVertices() override { DeleteAllVertices(); }
+    void DeleteSecondVertices() override { DeleteSimplifiedVertices(); }
+    void DeleteAllVertices();
+    void DeleteSimplifiedVertices();
+    // Clones of the vertices with short runs of curves merged by a cubic fit.
+    void BuildSimplifiedOutline(float tolerance);
+    // A clone pointing at `definition`, which receives one new vertex
+    // definition per vertex.
+    ShapeWVByFrame* CloneForShape(CShapeParent* definition) const;
+
+    // ---- Geometry and hit tests ----
+    // Float extent of the flattened outline.
+    void GetBounds(float& left, float& top, float& right, float& bottom, IntPoint origin, float zoom, float scale,
+                   float m11, float m22, float m21, float m12, float ox, float oy, int fold) const;
+    PixelRect GetBoundingRect(IntPoint origin, float zoom, float scale = 1.0f, float m11 = 1.0f, float m22 = 1.0f,
+                              float m21 = 0.0f, float m12 = 0.0f, float ox = 0.0f, float oy = 0.0f,
+                              int fold = 0) const;
+    // Over the control polygon.
+    PixelRect GetBoundingRectF(IntPoint origin, float zoom, float scale = 1.0f, float m11 = 1.0f, float m22 = 1.0f,
+                               float m21 = 0.0f, float m12 = 0.0f, float ox = 0.0f, float oy = 0.0f,
+                               int fold = 0) const;
+    // Under the effect transform; answers whether its overall scale is not 1.
+    bool GetEffectBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const ShapeDrawRequest& request) const;
+    bool GetEffectControlBoundingRect(PixelRect& rect, IntPoint origin, float zoom,
+                                      const ShapeDrawRequest& request) const;
+    bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const;
+    int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const;
+    int FindControlPointAt(IntPoint point, IntPoint origin, float zoom) const;
+    int FindSegmentAt(IntPoint point, IntPoint origin, float zoom) const;
+    void GetXExtent(float& smallest, float& largest) const;
+    void GetYExtent(float& smallest, float& largest) const;
+    // The effects of the definition applied to this draw; without effects
+    // the overrides (or identity) hold.
+    EffectTransform ApplyEffectTransform(const ShapeDrawRequest& request) const;
+
+    // ---- Building and editing points ----
+    void AddCurveVertex(float x, float y, float cx, float cy, int restart);
+    void AddLineVertex(float x, float y, int restart);
+    void AddCurveVertexAtScreenF(float x, float y, float cx, float cy, IntPoint origin, float zoom, int restart);
+    void AddCurveVertexAtScreenFC(IntPoint point, float cx, float cy, IntPoint origin, float zoom, int restart);
+    void AddCurveVertexAtScreen(IntPoint point, IntPoint control, IntPoint origin, float zoom, int restart);
+    void AddLineVertexAtScreenF(float x, float y, IntPoint origin, float zoom, int restart);
+    void AddLineVertexAtScreen(IntPoint point, IntPoint origin, float zoom, int restart);
+    // A vertex for a vertex definition just inserted into the definition.
+    void AddVertexForParent(CVertexParent* parent);
+    // A new point where the user clicked on the segment ending at `index`.
+    void InsertPointOnSegment(int index, IntPoint click, IntPoint origin, float zoom, float gx = 0.0f, float gy = 0.0f);
+    // A curve point added at the end (atEnd) or the start.
+    void ExtendPathFrom(int atEnd, IntPoint click, IntPoint origin, float zoom);
+    void DeleteVertexAt(int index);
+    void SetIndexMark(int mark) { m_WorkValue = mark; }
+    void CopyVertexPositionFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
+    void CopyControlPointFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
+    void RemoveLastVertex();
+    // Line to curve or back, in every key frame of the current movie.
+    virtual void ConvertVertexKind(CVertexParent* parent);
+    // Converts the vertex of `old` in this record (the key frames' walk).
+    void ReplaceVertexParentInFrame(CVertexParent* old, CVertexParent* replacement);
+    void RemoveIfEmpty(CVKeyFrame& keyFrame);
+    void FlipSelectedHorizontally(float axis);
+    void FlipSelectedVertically(float axis);
+    void ScaleAbout(float factor, float x, float y);
+    void ScaleYAbout(float factor, float y);
+    void StretchSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f,
+                         float g, float h);
+    void ScaleSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f,
+                       float g, float h);
+    void SkewSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f, float g,
+                      float h);
+    void RotateSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float s, float k,
+                        float g, float h);
+    void DistortSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f,
+                         float g, float h, float l, float m);
+
+    // ---- Drawing and output ----
+    // The border width drawn at `zoom`: scaled up above 1, down (to at least
+    // 1) below it.
+    static int ZoomedBorderWidth(int width, float zoom);
+    // A transparency moved toward 255 by fade / 256.
+    static int FadeTransparency(int transparency, int fade);
+    virtual void Draw(const ShapeDrawRequest& request);
+    void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
+                     IntPoint origin, float zoom) const;
+    // One SVG path element; answers 1.
+    virtual int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const;
+
+    int m_nLineStyle = 0;
+    int m_nTaperWidth = 2;
+    int m_nAddedPoints = 0;
+    float m_fBorderScale = 1.0f;
+    CTypedPtrArray<CVertexByFrame> m_Vertices;
+    CTypedPtrArray<CVertexByFrame> m_SimplifiedVertices;
+
+protected:
+    // The vector block after the class tag and the base block.
+    int SaveVectorFields(CRecordWriter& writer);
+    int SaveVertices(CRecordWriter& writer);
+    bool LoadVectorFields(CRecordReader& reader, const char* className);
+    // The selected-point test of the transforms.
+    bool PointCounts(int index) const;
+    bool ControlCounts(int index) const;
+    template <class Map>
+    void TransformSelected(const ShapeWVByFrame& reference, Map map);
+    // Emits the closed outline as the hit tests see it.
+    int EmitForHitTest(IntPoint origin, float zoom, OutlinePoint* points) const;
 };
+
+// Defines Clone of a per-frame kind through its CopyTo.
+#define PELLWICK_VECTOR_KIND(name)                                     \
+    PELLWICK_RUNTIME_CLASS(name)                                       \
+    ShapeByFrame* Clone() const override                               \
+    {                                                                  \
+        auto* copy = new name;                                         \
+        CopyTo(*copy);                                                 \
+        return copy;                                                   \
+    }
 
 class NSidedByFrame : public ShapeWVByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(NSidedByFrame)
+    PELLWICK_VECTOR_KIND(NSidedByFrame)
+    NSidedByFrame() = default;
+    NSidedByFrame(CShapeParent* definition, uint32_t bodyColor, int borderWidth, uint32_t borderColor, int filled)
+        : ShapeWVByFrame(definition, bodyColor, borderWidth, borderColor, filled)
+    {
+    }
+    ~NSidedByFrame() override;
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    bool CanHaveBones() const override { return true; }
+    CGradient* GetGradient() const override { return m_pGradient; }
+    void SetGradient(CGradient* gradient) override;
+    float GetBsx() const override { return m_fBitmapScaleX; }
+    float GetBsy() const override { return m_fBitmapScaleY; }
+    float GetBco() const override { return m_fBitmapSkew0; }
+    float GetBsi() const override { return m_fBitmapSkew1; }
+    float GetFillBitmapX() const override { return m_fBitmapX; }
+    float GetFillBitmapY() const override { return m_fBitmapY; }
+    void SetBsx(float v) override { m_fBitmapScaleX = v; }
+    void SetBsy(float v) override { m_fBitmapScaleY = v; }
+    void SetBco(float v) override { m_fBitmapSkew0 = v; }
+    void SetBsi(float v) override { m_fBitmapSkew1 = v; }
+    void SetFillBitmapX(float v) override { m_fBitmapX = v; }
+    void SetFillBitmapY(float v) override { m_fBitmapY = v; }
+
+    float m_fBitmapScaleX = 1.0f;
+    float m_fBitmapScaleY = 1.0f;
+    float m_fBitmapSkew0 = 0.0f;
+    float m_fBitmapSkew1 = 0.0f;
+    float m_fBitmapX = 0.0f;
+    float m_fBitmapY = 0.0f;
+    float m_fSavedBitmap[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    CGradient* m_pGradient = nullptr;
+
+protected:
+    bool LoadBitmapMatrix(CRecordReader& reader);
+    void SaveBitmapMatrix(CRecordWriter& writer) const;
 };
 
 class CShapeWHoleByFrame : public ShapeWVByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CShapeWHoleByFrame)
+    PELLWICK_VECTOR_KIND(CShapeWHoleByFrame)
+    using ShapeWVByFrame::ShapeWVByFrame;
+    // No record of its own.
+    int Save(CRecordWriter&, int) override { return 1; }
+    int Load(CRecordReader&) override { return 1; }
+    // The definition's closed flag stays.
+    void CloseShape() override {}
+    void OpenShape() override {}
 };
 
 class CBonesByFrame : public ShapeWVByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CBonesByFrame)
+    PELLWICK_VECTOR_KIND(CBonesByFrame)
     bool IsBones() const override { return true; }
 };
 
+// A character outline and its metrics.
 class CCharGlyph : public ShapeWVByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CCharGlyph)
+    PELLWICK_RUNTIME_CLASS(CCharGlyph)
+    CCharGlyph() = default;
+    CCharGlyph(CShapeParent* definition, int letter, uint32_t bodyColor, int borderWidth, uint32_t borderColor,
+               int filled)
+        : ShapeWVByFrame(definition, bodyColor, borderWidth, borderColor, filled), m_nLetter(letter)
+    {
+    }
+    ShapeByFrame* Clone() const override;
     bool IsCharGlyph() const override { return true; }
+    bool IsMasked() const override { return m_bDrawMasked != 0; }
+    bool IsMask() const override { return false; }
+    CCharGlyph* SetDrawMasked(int value)
+    {
+        m_bDrawMasked = value;
+        return this;
+    }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void ComputeHalfExtents();
+    void GetHalfExtents(float& x, float& y) const
+    {
+        x = m_fHalfWidth;
+        y = m_fHalfHeight;
+    }
+    int GetCodePoint() const { return m_nCodePoint != -1 ? m_nCodePoint : m_nLetter; }
+    // The letter and name follow from the code unit through the code page.
+    void SetCodePoint(int codeUnit);
+
+    int m_bExtentsCached = 0;
+    float m_fHalfWidth = 0.0f;
+    float m_fHalfHeight = 0.0f;
+    int m_bMark = 0;
+    int m_bDrawMasked = 0;
+    int m_nLetter = 0;
+    int m_nCodePoint = -1;
+    float m_fWidth = 0.0f;
+    float m_fMinY = 0.0f;
+    float m_fMaxY = 0.0f;
+    std::string m_strName;
+
+protected:
+    void CopyCharacterTo(CCharGlyph& target) const;
+    // The record after the class tag; `definitions` resolves "$p$".
+    bool LoadBody(CRecordReader& reader, const char* className);
+    int SaveBody(CRecordWriter& writer, int index);
 };
 
 class CLibFontCharGlyph : public CCharGlyph {
 public:
-    PELLWICK_BYFRAME_KIND(CLibFontCharGlyph)
+    PELLWICK_RUNTIME_CLASS(CLibFontCharGlyph)
+    using CCharGlyph::CCharGlyph;
+    ShapeByFrame* Clone() const override;
 };
 
+// The outline a non-text symbol shows.
 class CNonTextGlyph : public NSidedByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CNonTextGlyph)
+    PELLWICK_VECTOR_KIND(CNonTextGlyph)
+    using NSidedByFrame::NSidedByFrame;
     bool IsNonTextGlyph() const override { return true; }
     bool IsGlyphParent() const override { return true; }
+    bool IsMasked() const override { return m_bDrawMasked != 0; }
+    bool IsMask() const override { return false; }
+    bool CanHaveBones() const override { return false; }
+    CNonTextGlyph* SetDrawMasked(int value)
+    {
+        m_bDrawMasked = value;
+        return this;
+    }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    // Converts the first vertex of `parent` in this outline only.
+    void ConvertVertexKind(CVertexParent* parent) override;
+    // Moves the outline's box to its own origin; the symbol instance takes
+    // the offset.
+    void NormalizeGlyphOrigin(ShapeByFrame& symbol);
+
+    int m_bDrawMasked = 0;
 };

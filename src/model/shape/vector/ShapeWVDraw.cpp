@@ -1,0 +1,348 @@
+// Drawing a vector shape into the stage surface or the mask: the outline is
+// flattened into the shared point buffer at a sub-pixel precision chosen by
+// zoom, border and size, and handed to the polygon fills and the lines of
+// the surface.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "common/Mask.h"
+#include "model/ModelStrings.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+#include "render/polygon/GradientPolygon.h"
+#include "render/polygon/MaskPolygon.h"
+#include "render/polygon/Polygon.h"
+#include "render/polygon/SolidColorPolygon.h"
+#include "render/polygon/TransparentPolygon.h"
+#include "render/surface/DibSurface.h"
+#include "render/surface/PixelFormat.h"
+
+namespace {
+
+// The shared outline buffers, allocated once.
+OutlinePointF* FloatBuffer()
+{
+    static std::unique_ptr<OutlinePointF[]> buffer(new OutlinePointF[kOutlineBufferSize]);
+    return buffer.get();
+}
+
+PolygonPoint* IntBuffer()
+{
+    static std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
+    return buffer.get();
+}
+
+int Faded(int transparency, int fade)
+{
+    return ShapeWVByFrame::FadeTransparency(transparency, fade);
+}
+
+struct Precision {
+    int factor = 8;
+    int shift = 3;
+    int level = 4;
+};
+
+Precision ChoosePrecision(bool glyph, bool outlineOnly, int vertices, int border, float zoom)
+{
+    if (glyph)
+        return outlineOnly ? Precision{1, 0, 4} : Precision{4, 2, 4};
+    if (vertices > 200)
+        return {1, 0, 2};
+    if (border > 0 || outlineOnly || zoom >= 4.0f)
+        return {1, 0, zoom > 10.0f ? 1 : (zoom >= 4.0f ? 2 : 4)};
+    if (zoom >= 3.0f)
+        return {2, 1, 3};
+    if (zoom >= 2.0f)
+        return {4, 2, 4};
+    return {8, 3, 4};
+}
+
+// Plain lines of the border along each sub-path, the closing segment only
+// when closed; in pixels.
+void StrokeIntegerOutline(CDibSurface& surface, const PolygonPoint* p, int count, int factor, bool closed,
+                          uint32_t color, int width, int transparency, const std::vector<int>& restarts)
+{
+    auto stroke = [&](int a, int b) {
+        const int x1 = p[a].x / factor, y1 = p[a].y / factor, x2 = p[b].x / factor, y2 = p[b].y / factor;
+        if (width <= 1 && transparency == 0)
+            surface.DrawLine(x1, y1, x2, y2, render::RedOf(color), render::GreenOf(color), render::BlueOf(color));
+        else
+            surface.DrawThickLineAA(x1, y1, x2, y2, color, std::max(width, 1), transparency);
+    };
+    for (size_t k = 0; k < restarts.size(); ++k) {
+        const int first = restarts[k];
+        const int last = k + 1 < restarts.size() ? restarts[k + 1] - 1 : count - 1;
+        for (int i = first; i < last; ++i)
+            stroke(i, i + 1);
+        if (closed && last > first)
+            stroke(last, first);
+    }
+}
+
+}  // namespace
+
+int ShapeWVByFrame::FadeTransparency(int transparency, int fade)
+{
+    return std::clamp(transparency + ((255 - transparency) * fade >> 8), 0, 255);
+}
+
+int ShapeWVByFrame::ZoomedBorderWidth(int width, float zoom)
+{
+    if (zoom > 1.0f)
+        return static_cast<int>(static_cast<float>(width) * zoom);
+    if (zoom < 1.0f && width > 1)
+        return std::max(1, static_cast<int>(static_cast<float>(width) * zoom));
+    return width;
+}
+
+void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
+{
+    if (!m_Shape || !request.surface)
+        return;
+    CShapeParent& definition = *m_Shape;
+    if (!(m_HasFill || m_BorderThickness) || !definition.m_Visible)
+        return;
+    if (definition.IsMask() && request.mask) {
+        request.mask->Clear();
+        if (definition.m_MaskShown && !request.maskPass)
+            return;
+    }
+    const int n = m_Vertices.GetSize();
+    if (n == 0 || !m_Vertices.GetAt(0))
+        return;
+
+    EffectTransform e = ApplyEffectTransform(request);
+    float fillOffsetX = request.fillOffsetX, fillOffsetY = request.fillOffsetY;
+    if (request.fold) {
+        e.offsetX += e.tx, e.offsetY += e.ty;
+        fillOffsetX -= e.tx, fillOffsetY -= e.ty;
+        e.tx = e.ty = 0.0f;
+    }
+    (void)fillOffsetX;
+    (void)fillOffsetY;
+
+    const float zoom = request.zoom;
+    int w = ZoomedBorderWidth(m_BorderThickness, zoom);
+    const float s = zoom * e.scale;
+    bool filled = m_HasFill != 0;
+    if (request.outlineOnly) {
+        w = 1;
+        filled = false;
+    }
+    int body = m_BodyTransparency, border = m_BorderTransparency;
+    if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
+        body = request.bodyTransparency;
+    if (request.borderTransparency != ShapeDrawRequest::kUnsetInt)
+        border = request.borderTransparency;
+
+    const Precision pr = ChoosePrecision(IsCharGlyph(), request.outlineOnly != 0, n, w, s);
+    const float L = request.a * e.scaleX + request.b * e.rotation2;
+    const float M = request.c * e.scaleX + request.d * e.rotation1;
+    const float N = request.d * e.scaleY + request.c * e.rotation1;
+    const float O = request.b * e.scaleY + request.a * e.rotation2;
+    EmitTransform t;
+    t.depth = pr.level;
+    t.scale = s * request.pointScale;
+    t.a11 = L, t.a12 = M, t.a21 = O, t.a22 = N;
+    t.ox = e.offsetX, t.oy = e.offsetY;
+    t.px = static_cast<double>(s) * e.tx, t.py = static_cast<double>(s) * e.ty;
+    t.qx = request.origin.x, t.qy = request.origin.y;
+    t.factor = static_cast<unsigned>(pr.factor);
+
+    // Emit: the start point, then every segment, the closing one included.
+    OutlinePointF* points = FloatBuffer();
+    int count = 0;
+    double sx = 0, sy = 0;
+    t.Map(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY(), sx, sy);
+    points[0].x = static_cast<float>(sx);
+    points[0].y = static_cast<float>(sy);
+    points[0].restart = 0;
+    points[0].edge = 1;
+    count = 1;
+    float penX = points[0].x, penY = points[0].y;
+    int openCount = 0;
+    bool subPaths = false, warned = false;
+    for (int j = 1; j <= n; ++j) {
+        if (count >= kOutlinePointLimit) {
+            if (!warned)
+                platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
+            warned = true;
+            break;
+        }
+        const CVertexByFrame* v = m_Vertices.GetAt(j == n ? 0 : j);
+        if (v && v->EmitPointsF(penX, penY, t, points, count))
+            subPaths = true;
+        if (j == n - 1)
+            openCount = count;
+    }
+    if (n == 1)
+        openCount = count;
+
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
+    }
+    const float F = static_cast<float>(pr.factor);
+    if (request.extent) {
+        request.extent->left = std::min(request.extent->left, minX / F);
+        request.extent->right = std::max(request.extent->right, maxX / F);
+        request.extent->top = std::min(request.extent->top, minY / F);
+        request.extent->bottom = std::max(request.extent->bottom, maxY / F);
+    }
+    CDibSurface& surface = *request.surface;
+    if (minX >= static_cast<float>(surface.GetWidth()) * F || maxX < 0 ||
+        minY >= static_cast<float>(surface.GetHeight()) * F || maxY < 0) {
+        if (request.maskPass && request.mask)
+            request.mask->m_bUsed = 1;
+        return;
+    }
+    PolygonPoint* ints = IntBuffer();
+    std::vector<int> restarts{0};
+    for (int i = 0; i < count; ++i) {
+        ints[i].x = static_cast<int>(points[i].x + 0.5f);
+        ints[i].y = static_cast<int>(points[i].y + 0.5f);
+        ints[i].move = points[i].restart;
+        if (i > 0 && points[i].restart)
+            restarts.push_back(i);
+    }
+    const PolygonPointList list{count, ints};
+    const bool masked = IsMasked() && request.mask && request.mask->IsActive();
+
+    if (filled && count > 2) {
+        const int bodyT = Faded(body, request.fade);
+        if (definition.m_HasShadow && !request.maskPass) {
+            const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s * F);
+            const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s * F);
+            for (int i = 0; i < count; ++i)
+                ints[i].x += dx, ints[i].y += dy;
+            CTransparentPolygon shadow(&surface, request.mask, masked, 1, pr.factor, pr.shift,
+                                       definition.m_ShadowColor, std::clamp(definition.m_ShadowTransparency, 0, 255), 0, 0);
+            shadow.Fill(list);
+            for (int i = 0; i < count; ++i)
+                ints[i].x -= dx, ints[i].y -= dy;
+        }
+        const int antiAlias = w > 0 ? 0 : request.antiAlias;
+        if (request.maskPass && request.mask) {
+            request.mask->m_bUsed = 1;
+            CMaskPolygon fill(request.mask, pr.factor, pr.shift);
+            fill.Fill(list);
+        } else if (CGradient* gradient = GetGradient()) {
+            gradient->BuildColorTable(bodyT);
+            PixelRect box;
+            GetEffectBoundingRect(box, request.origin, zoom, request);
+            const float* g = nullptr;
+            (void)g;
+            if (gradient->m_Linear) {
+                CLinGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, gradient,
+                                         box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,
+                                         gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
+                                         gradient->m_RotateSkew1, 0, 0, 0, 0, static_cast<float>(request.origin.x),
+                                         static_cast<float>(request.origin.y));
+                fill.Fill(list);
+            } else {
+                CRadGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, gradient,
+                                         box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,
+                                         gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
+                                         gradient->m_RotateSkew1, 0, 0, 0, 0, static_cast<float>(request.origin.x),
+                                         static_cast<float>(request.origin.y));
+                fill.Fill(list);
+            }
+        } else if (bodyT == 0) {
+            CSolidColorPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, m_BodyColor);
+            fill.Fill(list);
+        } else {
+            CTransparentPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, m_BodyColor, bodyT,
+                                     0, 0);
+            fill.Fill(list);
+        }
+    }
+
+    if (!request.noMarkers && definition.GetBlendMode() > 1) {
+        PixelRect box = GetBoundingRect(request.origin, zoom);
+        const int grow = static_cast<int>(4.0f * zoom);
+        surface.SetPenColor(render::MakeColorRef(150, 130, 255)).SetPenWidth(1);
+        surface.DrawFrameRect(box.left - grow, box.top - grow, box.right + grow, box.bottom + grow);
+    }
+
+    if (w <= 0 || request.maskPass)
+        return;
+    const bool closed = definition.m_Closed != 0;
+    if (!closed && !filled && m_nLineStyle >= 1 && m_nLineStyle <= 3)
+        return;
+    int borderT = Faded(border, request.fade);
+    const uint32_t color = IsBones() ? request.boneBorderColor : m_BorderColor;
+    // The anti-aliased stroker lightens thin borders seen from afar.
+    if (borderT == 0 && s < 1.0f && request.antiAlias && !subPaths)
+        borderT = 127;
+    const int strokeCount = closed ? count : std::max(openCount, 1);
+    StrokeIntegerOutline(surface, ints, strokeCount, pr.factor, closed, color, w, borderT, restarts);
+    if (definition.m_HasShadow && !filled) {
+        const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s * F);
+        const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s * F);
+        for (int i = 0; i < count; ++i)
+            ints[i].x += dx, ints[i].y += dy;
+        StrokeIntegerOutline(surface, ints, strokeCount, pr.factor, closed, definition.m_ShadowColor, w,
+                             std::clamp(definition.m_ShadowTransparency, 0, 255), restarts);
+        for (int i = 0; i < count; ++i)
+            ints[i].x -= dx, ints[i].y -= dy;
+    }
+}
+
+void ShapeWVByFrame::DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+                                 uint32_t unselectedColor, IntPoint origin, float zoom) const
+{
+    if (!m_Shape || !m_Shape->m_Visible || skip || m_Vertices.GetSize() == 0)
+        return;
+    if (m_Shape->IsMask() && m_Shape->m_MaskShown)
+        return;
+    const int offX = static_cast<int>(m_X * zoom), offY = static_cast<int>(m_Y * zoom);
+    if (m_Shape->m_Locked)
+        color = render::MakeColorRef(102, 102, 102);
+    const uint32_t restartColor = render::MakeColorRef(102, 102, 204);
+    const int h = GetHandleSize();
+    surface.SetPenWidth(1);
+    const bool shapeSelected = IsSelected();
+    const bool showPoints = showUnselected && m_PointEditing;
+    for (int i = 0; i < m_Vertices.GetSize(); ++i) {
+        const CVertexByFrame* v = m_Vertices.GetAt(i);
+        if (!v)
+            continue;
+        const int x = static_cast<int>(v->GetX() * zoom) + origin.x + offX;
+        const int y = static_cast<int>(v->GetY() * zoom) + origin.y + offY;
+        if (shapeSelected || v->IsSelected()) {
+            surface.SetPenColor(v->IsRestart() ? restartColor : color);
+            surface.DrawFrameRect(x - h, y - h, x + h, y + h);
+        } else if (showPoints) {
+            const int dots[8][2] = {{-h, -h}, {0, -h}, {h, -h}, {h, 0}, {h, h}, {0, h}, {-h, h}, {-h, 0}};
+            for (const auto& d : dots) {
+                if (zoom <= 6.0f)
+                    surface.SetPixelRGB(x + d[0], y + d[1], unselectedColor);
+                else
+                    surface.SetPixel3x3(x + d[0], y + d[1], unselectedColor);
+            }
+        }
+        if (!v->IsCurve() || (i == 0 && !IsClosed() && !m_HasFill))
+            continue;
+        const int cx = static_cast<int>(v->GetControlX() * zoom) + origin.x + offX;
+        const int cy = static_cast<int>(v->GetControlY() * zoom) + origin.y + offY;
+        if (shapeSelected || v->IsControlSelected()) {
+            surface.SetPenColor(color);
+            surface.DrawChamferFrame(cx - h, cy - h, cx + h, cy + h);
+        } else if (showPoints) {
+            if (zoom <= 6.0f) {
+                const int dots[8][2] = {{-1, -2}, {1, -2}, {2, -1}, {2, 1}, {1, 2}, {-1, 2}, {-2, 1}, {-2, -1}};
+                for (const auto& d : dots)
+                    surface.SetPixelRGB(cx + d[0], cy + d[1], unselectedColor);
+            } else {
+                const int dots[8][2] = {{-3, -6}, {3, -6}, {6, -3}, {6, 3}, {3, 6}, {-3, 6}, {-6, 3}, {-6, -3}};
+                for (const auto& d : dots)
+                    surface.SetPixel3x3(cx + d[0], cy + d[1], unselectedColor);
+            }
+        }
+    }
+}
