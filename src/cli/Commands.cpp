@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/DialogCommand.h"
 #include "cli/InfoCommand.h"
 
 #include "common/VersionInfo.h"
@@ -56,6 +57,8 @@ const std::vector<Command>& Commands()
         {"--version", "--version", "print the product name and version", PrintVersion},
         {"--help", "--help", "list what the command can do", PrintHelp},
         {"info", "info FILE.zev", "open a document and print its summary as JSON", RunInfo},
+        {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",
+         RunDialog},
     };
     return commands;
 }

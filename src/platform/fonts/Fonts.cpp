@@ -149,17 +149,28 @@ std::string SubstituteFace(std::string_view face) {
 std::string FindFontFile(std::string_view faceName, int weight, bool italic) {
     const std::string family = SubstituteFace(faceName);
     std::string file;
+    // One configuration for the process, released at exit so that leak
+    // checkers see nothing left.
+    struct Config {
+        FcConfig* config = FcInitLoadConfigAndFonts();
+        ~Config() {
+            if (config)
+                FcConfigDestroy(config);
+            FcFini();
+        }
+    };
     static std::mutex fcMutex;
     std::lock_guard lock(fcMutex);
-    if (FcInit()) {
+    static Config fc;
+    if (fc.config) {
         FcPattern* pattern = FcPatternCreate();
         FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
         FcPatternAddInteger(pattern, FC_WEIGHT, weight >= 600 ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
         FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcConfigSubstitute(fc.config, pattern, FcMatchPattern);
         FcDefaultSubstitute(pattern);
         FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+        if (FcPattern* match = FcFontMatch(fc.config, pattern, &result)) {
             FcChar8* path = nullptr;
             FcChar8* matchedFamily = nullptr;
             // The dialog face must be exactly the one asked for, or layouts drift.

@@ -1,5 +1,7 @@
 #include "platform/ui/DialogTemplate.h"
 
+#include <map>
+
 #include "platform/CodePage.h"
 #include "platform/Resources.h"
 #include "platform/fonts/Fonts.h"
@@ -216,7 +218,22 @@ const std::vector<std::uint8_t>* FindDialogResource(int id) {
     return entry ? &entry->data : nullptr;
 }
 
+namespace {
+std::map<int, DialogTemplate>& Overrides() {
+    static std::map<int, DialogTemplate> map;
+    return map;
+}
+}  // namespace
+
+ScopedDialogTemplate::ScopedDialogTemplate(int id, DialogTemplate dialogTemplate) : id_(id) {
+    Overrides()[id] = std::move(dialogTemplate);
+}
+
+ScopedDialogTemplate::~ScopedDialogTemplate() { Overrides().erase(id_); }
+
 std::optional<DialogTemplate> LoadDialogTemplate(int id) {
+    if (auto it = Overrides().find(id); it != Overrides().end())
+        return it->second;
     const auto* data = FindDialogResource(id);
     if (!data)
         return std::nullopt;

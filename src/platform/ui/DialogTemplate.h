@@ -57,6 +57,19 @@ struct DialogTemplate {
 std::optional<DialogTemplate> ParseDialogTemplate(std::span<const std::uint8_t> bytes);
 // The program's template of that id, or nullopt.
 std::optional<DialogTemplate> LoadDialogTemplate(int id);
+
+// Makes a template of that id available for the life of the object, in
+// front of the program's resources (tests).
+class ScopedDialogTemplate {
+public:
+    ScopedDialogTemplate(int id, DialogTemplate dialogTemplate);
+    ~ScopedDialogTemplate();
+    ScopedDialogTemplate(const ScopedDialogTemplate&) = delete;
+    ScopedDialogTemplate& operator=(const ScopedDialogTemplate&) = delete;
+
+private:
+    int id_;
+};
 const std::vector<std::uint8_t>* FindDialogResource(int id);
 
 // The font a dialog of that template uses at the screen's resolution (the
