@@ -12,10 +12,16 @@ DialogDriver::~DialogDriver() {
 }
 
 void DialogDriver::ExpectDialog(int templateId, Script script) {
+    std::vector<Script> steps;
+    steps.push_back(std::move(script));
+    ExpectDialog(templateId, std::move(steps));
+}
+
+void DialogDriver::ExpectDialog(int templateId, std::vector<Script> steps) {
     Expectation e;
     e.dialog = true;
     e.templateId = templateId;
-    e.script = std::move(script);
+    e.steps.assign(std::make_move_iterator(steps.begin()), std::make_move_iterator(steps.end()));
     expected_.push_back(std::move(e));
 }
 
@@ -41,13 +47,26 @@ void DialogDriver::ModalStarted(HWND dialog) {
         EndDialog(dialog, 2);
         return;
     }
-    Script script = std::move(expected_.front().script);
+    std::deque<Script> steps = std::move(expected_.front().steps);
     expected_.pop_front();
-    if (script)
-        script(dialog);
+    Script first = steps.empty() ? Script{} : std::move(steps.front());
+    if (!steps.empty())
+        steps.pop_front();
+    running_.emplace_back(dialog, std::move(steps));
+    if (first)
+        first(dialog);
 }
 
 bool DialogDriver::ModalIdle(HWND dialog) {
+    for (auto it = running_.begin(); it != running_.end(); ++it) {
+        if (it->first != dialog || it->second.empty())
+            continue;
+        Script next = std::move(it->second.front());
+        it->second.pop_front();
+        if (next)
+            next(dialog);
+        return true;
+    }
     failures_.push_back("dialog " + std::to_string(GetDialogTemplateId(dialog)) + " still open after its script");
     EndDialog(dialog, 2);
     return true;

@@ -24,6 +24,9 @@ public:
     // The next modal dialog is the one of that template; the script acts on it
     // (it must end it, directly or through the messages it causes).
     void ExpectDialog(int templateId, Script script);
+    // Steps: the first when the dialog opens, each next one when the dialog
+    // has handled everything the one before caused.
+    void ExpectDialog(int templateId, std::vector<Script> steps);
     // The next message box's text contains `text`; it is answered with `answer`.
     void ExpectMessage(std::string text, int answer);
 
@@ -39,11 +42,12 @@ private:
     struct Expectation {
         bool dialog = false;
         int templateId = 0;
-        Script script;
+        std::deque<Script> steps;
         std::string text;
         int answer = 0;
     };
     std::deque<Expectation> expected_;
+    std::vector<std::pair<HWND, std::deque<Script>>> running_;
     std::vector<std::string> failures_;
     ModalHook* previousHook_;
     MessageSink* previousSink_;
