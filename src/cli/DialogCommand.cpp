@@ -3,6 +3,8 @@
 // rectangles.
 #include "cli/DialogCommand.h"
 
+#include "cli/Json.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -21,23 +23,6 @@ bool ParseNumber(const std::string& text, int low, int high, int* out) {
         return false;
     *out = value;
     return true;
-}
-
-std::string Json(const std::string& text) {
-    std::string out = "\"";
-    for (unsigned char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
 }
 
 std::string Rect(const platform::RECT& r) {
@@ -100,7 +85,7 @@ int RunDialog(const std::vector<std::string>& args) {
         const char* sep = "\n";
         for (platform::HWND c : platform::GetChildren(dialog.m_hWnd)) {
             std::printf("%s    {\"id\": %d, \"class\": %s, \"text\": %s, \"rect\": %s}", sep, platform::GetDlgCtrlID(c),
-                        Json(platform::GetClassName(c)).c_str(), Json(platform::GetWindowText(c)).c_str(),
+                        JsonString(platform::GetClassName(c)).c_str(), JsonString(platform::GetWindowText(c)).c_str(),
                         Rect(platform::GetWindowRectInParent(c)).c_str());
             sep = ",\n";
         }

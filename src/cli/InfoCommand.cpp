@@ -9,35 +9,11 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
-#include "platform/CodePage.h"
+#include "cli/Json.h"
 
 namespace cli {
 
 namespace {
-
-// A JSON string of document text (bytes in the process code page).
-std::string JsonString(const std::string& text)
-{
-    std::string out = "\"";
-    for (unsigned char c : platform::ToUtf8(text)) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out += static_cast<char>(c);
-            }
-        }
-    }
-    return out + "\"";
-}
 
 std::string Summary(const CZevDoc& doc)
 {

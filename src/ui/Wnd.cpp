@@ -174,6 +174,8 @@ std::map<HWND, std::unique_ptr<CWnd>>& Temporary() {
 }  // namespace
 
 CWnd::~CWnd() {
+    if (m_bTemporary)
+        return;
     if (m_hWnd && IsWindow(m_hWnd)) {
         HWND h = m_hWnd;
         platform::DestroyWindow(h);
@@ -204,6 +206,7 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
     if (!slot) {
         slot = std::make_unique<CWnd>();
         slot->m_hWnd = hwnd;
+        slot->m_bTemporary = true;
     }
     return slot.get();
 }

@@ -223,6 +223,7 @@ protected:
     LRESULT Dispatch(UINT message, WPARAM wParam, LPARAM lParam);
     platform::WNDPROC m_pfnSuper;  // empty: the window class's procedure
     bool m_bSubclassed = false;
+    bool m_bTemporary = false;  // a stand-in from FromHandle: never destroys its window
 
 private:
     struct Current {
