@@ -282,6 +282,8 @@ bool CWnd::PreTranslateMessage(MSG*) { return false; }
 LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
     const Current saved = current_;
     current_ = {message, wParam, lParam};
+    if (message == WM_NCDESTROY)
+        return WindowProc(message, wParam, lParam);  // the object may delete itself
     const LRESULT result = WindowProc(message, wParam, lParam);
     current_ = saved;
     return result;

@@ -97,8 +97,9 @@ TEST_F(FontScaler, ApplyingTwiceKeepsOneScaledFontAndRestoreGivesTheOldOneBack) 
     scaler.Restore();
     EXPECT_EQ(LiveFontCount(), fonts);
     EXPECT_EQ(scaler.m_hWnd, nullptr);
-    EXPECT_NE(reinterpret_cast<HFONT>(SendMessage(GetChildren(page->m_hWnd)[0], WM_GETFONT)), original)
-        << "the page's own scaled font came back, not the dialog's first one";
+    EXPECT_EQ(reinterpret_cast<HFONT>(SendMessage(GetChildren(page->m_hWnd)[0], WM_GETFONT)), original)
+        << "the font the controls had before";
+    EXPECT_EQ(original, page->m_FontScaler.m_hFont);
 }
 
 TEST_F(FontScaler, TemplateWithoutFontIsLaidOutInTahomaEight) {

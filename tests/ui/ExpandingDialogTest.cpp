@@ -34,6 +34,7 @@ struct Dialog : CExpandingDialog {
 TEST_F(Expanding, OpensCompactAndExpandsWithTheToggleRelabelled) {
     Dialog d;
     ASSERT_TRUE(d.Create(kId));
+    d.ShowWindow(SW_SHOW);
     HWND toggle = GetDlgItem(d.m_hWnd, kToggle), lower = GetDlgItem(d.m_hWnd, kLower);
     EXPECT_EQ(GetWindowText(toggle), "Advanced >>");
     EXPECT_FALSE(IsWindowEnabled(lower));
@@ -60,6 +61,7 @@ TEST_F(Expanding, OpensCompactAndExpandsWithTheToggleRelabelled) {
 TEST_F(Expanding, ARefusalKeepsTheStateAndAnswersFalse) {
     Dialog d(true, true);
     ASSERT_TRUE(d.Create(kId));
+    d.ShowWindow(SW_SHOW);
     EXPECT_FALSE(d.Expand(true));
     EXPECT_EQ(d.m_bExpanded, 0);
     EXPECT_TRUE(d.Expand(false)) << "already there";
@@ -68,6 +70,7 @@ TEST_F(Expanding, ARefusalKeepsTheStateAndAnswersFalse) {
 TEST_F(Expanding, WithoutKeepTheToggleIsDisabledOnceExpanded) {
     Dialog d(false);
     ASSERT_TRUE(d.Create(kId));
+    d.ShowWindow(SW_SHOW);
     d.Expand(true);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d.m_hWnd, kToggle)));
 }
@@ -75,6 +78,7 @@ TEST_F(Expanding, WithoutKeepTheToggleIsDisabledOnceExpanded) {
 TEST_F(Expanding, ExpandingNearTheScreenBottomStaysOnScreen) {
     Dialog d;
     ASSERT_TRUE(d.Create(kId));
+    d.ShowWindow(SW_SHOW);
     RECT window;
     d.GetWindowRect(&window);
     const RECT work = GetWorkArea();

@@ -57,6 +57,7 @@ TEST_F(InfoAskAgain, TheBoxKeepsItsStateWhicheverWayTheDialogCloses) {
 }
 
 TEST_F(InfoAskAgain, ABackEndSeesItsSizeAndCursor) {
+    SetCursor(LoadCursor(IDC_WAIT));
     RecordingBackend backend;
     CInfoAskAgain box("Hint", "Text");
     driver.ExpectDialog(IDD_INFO_ASK_AGAIN, [&](HWND d) {

@@ -52,9 +52,9 @@ protected:
                                 Item("Edit", kHostEdit, 165, 60, 50, 14, WS_TABSTOP),
                                 Item("Button", 1, 165, 10, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON, "OK"),
                                 Item("Button", 2, 165, 30, 50, 14, WS_TABSTOP, "Cancel")})),
-          pageA(kPageA, Template(kPage, 60, 30, {Item("Edit", 1, 5, 5, 40, 12, WS_TABSTOP)})),
-          pageB(kPageB, Template(kPage, 60, 30, {Item("Edit", 1, 5, 5, 40, 12, WS_TABSTOP)})),
-          pageC(kPageC, Template(kPage, 60, 30, {Item("Edit", 1, 5, 5, 40, 12, WS_TABSTOP)})) {
+          pageA(kPageA, Template(kPage, 60, 30, {Item("Edit", 10, 5, 5, 40, 12, WS_TABSTOP)})),
+          pageB(kPageB, Template(kPage, 60, 30, {Item("Edit", 10, 5, 5, 40, 12, WS_TABSTOP)})),
+          pageC(kPageC, Template(kPage, 60, 30, {Item("Edit", 10, 5, 5, 40, 12, WS_TABSTOP)})) {
         g_log.clear();
         SetScreenDpi(96);
     }
@@ -72,6 +72,7 @@ protected:
 TEST_F(Stacked, PagesSitOnThePlaceholderAndSwitchWithTheirHooks) {
     Host<StackedDialog> dialog;
     ASSERT_TRUE(dialog.Create(kHost));
+    dialog.ShowWindow(SW_SHOW);
     EXPECT_EQ(g_log, (std::vector<std::string>{"create 9101", "create 9102", "create 9103", "set 9101",
                                                "changed 9101 1"}));
     TStackedPageHelper* a = dialog.FindPage(kPageA);
@@ -129,7 +130,7 @@ TEST_F(Stacked, EnterAndEscapeInAPageCloseNothingButTheHostsButtonsWork) {
     Host<CStackedResizingDialog> dialog;
     driver.ExpectDialog(kHost, std::vector<DialogDriver::Script>{
                                    [&](HWND) {
-                                       HWND pageEdit = GetDlgItem(dialog.FindPage(kPageA)->m_pPage->m_hWnd, 1);
+                                       HWND pageEdit = GetDlgItem(dialog.FindPage(kPageA)->m_pPage->m_hWnd, 10);
                                        ASSERT_TRUE(pageEdit);
                                        SetFocus(pageEdit);
                                        InjectKey(VK_RETURN);

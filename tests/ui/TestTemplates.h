@@ -24,7 +24,7 @@ inline platform::DialogTemplate Template(std::uint32_t style, int cx, int cy,
                                          std::vector<platform::DialogItemTemplate> items, bool font = true) {
     platform::DialogTemplate t;
     t.extended = true;
-    t.style = style | (font ? platform::DS_SETFONT : 0);
+    t.style = style | (font ? static_cast<std::uint32_t>(platform::DS_SETFONT) : 0u);
     t.cx = cx;
     t.cy = cy;
     t.hasFont = font;
