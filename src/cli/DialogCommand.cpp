@@ -3,11 +3,13 @@
 // rectangles.
 #include "cli/DialogCommand.h"
 
-#include "cli/Json.h"
 
 #include <charconv>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/CodePage.h"
 #include "platform/ui/DialogTemplate.h"
 #include "ui/Paint.h"
 #include "ui/Wnd.h"
@@ -25,10 +27,7 @@ bool ParseNumber(const std::string& text, int low, int high, int* out) {
     return true;
 }
 
-std::string Rect(const platform::RECT& r) {
-    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
-           std::to_string(r.bottom) + "]";
-}
+nlohmann::ordered_json Rect(const platform::RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 
@@ -75,21 +74,25 @@ int RunDialog(const std::vector<std::string>& args) {
         return 1;
     }
     if (layout) {
+        using Json = nlohmann::ordered_json;
         platform::RECT window, client;
         platform::GetWindowRect(dialog.m_hWnd, &window);
         dialog.GetClientRect(&client);
         const platform::SIZE base = platform::GetDialogWindowBaseUnits(dialog.m_hWnd);
-        std::printf("{\n  \"id\": %d,\n  \"dpi\": %d,\n  \"baseUnits\": [%d, %d],\n  \"window\": [%d, %d],\n"
-                    "  \"client\": [%d, %d],\n  \"controls\": [",
-                    id, dpi, base.cx, base.cy, window.Width(), window.Height(), client.right, client.bottom);
-        const char* sep = "\n";
-        for (platform::HWND c : platform::GetChildren(dialog.m_hWnd)) {
-            std::printf("%s    {\"id\": %d, \"class\": %s, \"text\": %s, \"rect\": %s}", sep, platform::GetDlgCtrlID(c),
-                        JsonString(platform::GetClassName(c)).c_str(), JsonString(platform::GetWindowText(c)).c_str(),
-                        Rect(platform::GetWindowRectInParent(c)).c_str());
-            sep = ",\n";
-        }
-        std::printf("\n  ]\n}\n");
+        Json controls = Json::array();
+        for (platform::HWND c : platform::GetChildren(dialog.m_hWnd))
+            controls.push_back({{"id", platform::GetDlgCtrlID(c)},
+                                {"class", platform::GetClassName(c)},
+                                {"text", platform::ToUtf8(platform::GetWindowText(c))},
+                                {"rect", Rect(platform::GetWindowRectInParent(c))}});
+        Json json;
+        json["id"] = id;
+        json["dpi"] = dpi;
+        json["baseUnits"] = {base.cx, base.cy};
+        json["window"] = {window.Width(), window.Height()};
+        json["client"] = {client.right, client.bottom};
+        json["controls"] = controls;
+        std::printf("%s\n", json.dump(2).c_str());
     }
     return 0;
 }

@@ -5,35 +5,41 @@
 #include <cstdio>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
-#include "cli/Json.h"
+#include "platform/CodePage.h"
 
 namespace cli {
 
 namespace {
 
-std::string Summary(const CZevDoc& doc)
+using Json = nlohmann::ordered_json;
+
+// Document text (bytes in the process code page) as a JSON string.
+std::string Text(const std::string& text) { return platform::ToUtf8(text); }
+
+Json Summary(const CZevDoc& doc)
 {
     const CZevMovie& movie = *doc.GetMovie();
     int keyFrames = 0, groups = 0;
-    std::string names;
+    Json names = Json::array();
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
         if (!frame)
             continue;
         (frame->IsGroup() ? groups : keyFrames)++;
-        names += (names.empty() ? "" : ", ") + JsonString(frame->m_Name);
+        names.push_back(Text(frame->m_Name));
     }
-    std::string scenes;
+    Json scenes = Json::array();
     for (int i = 0; i < doc.GetSceneCount(); ++i) {
         const CScene* scene = doc.GetScene(i);
         std::string name;
         scene->GetName(name);
-        scenes += std::string(i ? ", " : "") + "{\"name\": " + JsonString(name) +
-            ", \"frames\": " + std::to_string(scene->GetFrameCount()) + "}";
+        scenes.push_back({{"name", Text(name)}, {"frames", scene->GetFrameCount()}});
     }
     int clips = 0, components = 0;
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
@@ -43,29 +49,27 @@ std::string Summary(const CZevDoc& doc)
         if (m != &movie)
             ++nested;
 
-    std::string json = "{\n";
-    auto field = [&](const char* key, const std::string& value, bool last = false) {
-        json += std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
-    };
-    field("version", std::to_string(doc.m_PreviousLoadedVersion));
-    field("width", std::to_string(doc.m_MovieWidth));
-    field("height", std::to_string(doc.m_MovieHeight));
-    field("frameRate", std::to_string(doc.m_FrameRate));
-    field("background", std::to_string(doc.m_BackgroundColor));
-    field("defaultTweens", std::to_string(doc.m_DefaultTweens));
-    field("title", JsonString(doc.m_MovieTitle));
-    field("scenes", "[" + scenes + "]");
-    field("keyFrames", std::to_string(keyFrames));
-    field("frameGroups", std::to_string(groups));
-    field("keyFrameNames", "[" + names + "]");
-    field("movies", std::to_string(nested));
-    field("library", "{\"clips\": " + std::to_string(clips) + ", \"sounds\": " + std::to_string(doc.GetLibSoundCount()) +
-        ", \"bitmaps\": " + std::to_string(doc.GetLibBitmapCount()) + ", \"fonts\": " +
-        std::to_string(doc.GetLibFontCount()) + ", \"binaries\": " + std::to_string(doc.GetLibBinaryCount()) +
-        ", \"components\": " + std::to_string(components) + "}");
-    field("samples", "{\"solid\": " + std::to_string(doc.GetSolidSampleCount()) +
-        ", \"gradient\": " + std::to_string(doc.GetGradientSampleCount()) + "}", true);
-    return json + "}\n";
+    Json json;
+    json["version"] = doc.m_PreviousLoadedVersion;
+    json["width"] = doc.m_MovieWidth;
+    json["height"] = doc.m_MovieHeight;
+    json["frameRate"] = doc.m_FrameRate;
+    json["background"] = doc.m_BackgroundColor;
+    json["defaultTweens"] = doc.m_DefaultTweens;
+    json["title"] = Text(doc.m_MovieTitle);
+    json["scenes"] = scenes;
+    json["keyFrames"] = keyFrames;
+    json["frameGroups"] = groups;
+    json["keyFrameNames"] = names;
+    json["movies"] = nested;
+    json["library"] = {{"clips", clips},
+                       {"sounds", doc.GetLibSoundCount()},
+                       {"bitmaps", doc.GetLibBitmapCount()},
+                       {"fonts", doc.GetLibFontCount()},
+                       {"binaries", doc.GetLibBinaryCount()},
+                       {"components", components}};
+    json["samples"] = {{"solid", doc.GetSolidSampleCount()}, {"gradient", doc.GetGradientSampleCount()}};
+    return json;
 }
 
 }  // namespace
@@ -80,7 +84,8 @@ int RunInfo(const std::vector<std::string>& args)
     SetDocumentHost(&doc);
     const int opened = doc.OnOpenDocument(args[0]);
     if (opened)
-        std::fputs(Summary(doc).c_str(), stdout);
+        // A byte the code page cannot map stands as U+FFFD rather than failing the summary.
+        std::fputs((Summary(doc).dump(2, ' ', false, Json::error_handler_t::replace) + "\n").c_str(), stdout);
     SetDocumentHost(nullptr);
     return opened ? 0 : 1;
 }

@@ -22,6 +22,10 @@ void TraceCompiler::CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& meth
         writer.EmitAbcPushString(line);
         writer.EmitAbcOpNameCount(OP_callpropvoid, "trace", 1);
     }
+    if (stopping.count(&method)) {
+        writer.EmitAbcOp(OP_getlocal_0);
+        writer.EmitAbcOpNameCount(OP_callpropvoid, "stop", 0);
+    }
     writer.EmitAbcOp(OP_returnvoid);
     if (writer.IsFirstPass()) {
         method.m_nLocalCount = writer.m_MaxRegister + 1;

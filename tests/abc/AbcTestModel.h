@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@
 
 namespace abc_test {
 
-// Compiles a script body as "trace(<text>)" for each line given to the method.
+// Compiles a script body as "trace(<text>)" for each line given to the
+// method, then "stop()" for the methods in `stopping`.
 class TraceCompiler : public CAbcBodyCompiler {
 public:
     void CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& method) override;
@@ -23,6 +25,7 @@ public:
     void CompileClassMethod(CAbcWriter& writer, CMethodInfoAS3& method) override;
 
     std::map<const CMethodInfoAS3*, std::vector<std::string>> lines;
+    std::set<const CMethodInfoAS3*> stopping;
     int calls = 0;
 };
 

@@ -88,6 +88,14 @@ TEST(Avm1Bytes, ValuesAndStores)
         {"x = a && b;", Seq({PushString("x"), PushString("a"), "1C 4C 12 9D 02 00 08 00 17", PushString("b"), "1C 1D"})},
         {"x = a || b;", Seq({PushString("x"), PushString("a"), "1C 4C 9D 02 00 08 00 17", PushString("b"), "1C 1D"})},
         {"x = (1, 2);", Seq({PushString("x"), PushInt(1), "17", PushInt(2), "1D"})},
+        // A store that reads the member first evaluates the object and the
+        // index once: a name is pushed again, an index kept in a register.
+        {"o.n += 1;", Seq({PushString("o"), "1C 4C", PushString("n"), "4E", PushString("n"), "4D", PushInt(1),
+                           "47 4F"})},
+        {"o[k] -= 1;", Seq({PushString("o"), "1C 4C", PushString("k"), "1C", kStoreRegister0, "4E", kPushRegister0,
+                            "4D", PushInt(1), "0B 4F"})},
+        {"o[k]++;", Seq({PushString("o"), "1C 4C", PushString("k"), "1C", kStoreRegister0, "4E", kPushRegister0,
+                         "4D 50 4F"})},
     });
 }
 
@@ -152,6 +160,9 @@ TEST(Avm1Bytes, PlayerCommands)
         {"x = getProperty(mc, _x);", Seq({PushString("x"), PushString("mc"), "1C", kZero, "22 1D"})},
         {"play(); stop(); nextFrame();", "06 07 04"},
         {"tellTarget(\"mc\") { play(); }", "8B 03 00 6D 63 00 06 8B 01 00 00"},
+        // The clone action, with the depth counted from the scripts' first depth.
+        {"duplicateMovieClip(\"box\", \"box3\", 3);",
+         Seq({PushString("box"), PushString("box3"), PushInt(3), PushInt(16384), "0A 24"})},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Compile(c.script, 6, &doc), c.bytes) << c.script;

@@ -73,6 +73,8 @@ TEST(FileLifecycle, CompressedLargeMovieWarnsOnceAboveFiveMegabytes)
 
 TEST(FileLifecycle, OutputLimitShowsOneMessageAndAbandonsTheExport)
 {
+    const int limit = 3'060'000;  // the buffered output stays below this
+
     platform::ScopedMessageRecorder messages;
     SimpleSwfDocument doc;
     CExportSwf0 writer;
@@ -80,13 +82,13 @@ TEST(FileLifecycle, OutputLimitShowsOneMessageAndAbandonsTheExport)
     ASSERT_EQ(writer.Begin(6), 1);
     ASSERT_TRUE(fs::exists(CExportSwf0::TempFilePath()));
     writer.BeginDoAction();
-    while (writer.GetLength() < CExportSwf::kBufferLimit - 1)
+    while (writer.GetLength() < limit - 1)
         writer.WriteUI8(0x07);
     EXPECT_EQ(writer.m_ErrorShown, 0);
     writer.WriteUI8(0x07);  // would reach the limit
     writer.WriteUI32(0);
     writer.EndActionTag();
-    EXPECT_EQ(writer.GetLength(), CExportSwf::kBufferLimit - 1);
+    EXPECT_EQ(writer.GetLength(), limit - 1);
     EXPECT_EQ(writer.m_ErrorShown, 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_NE(messages.shown[0].text.find("Exceeded size of SWF 2 MB output buffer."), std::string::npos);
@@ -165,7 +167,7 @@ TEST(FileLifecycle, ClosingATagFlushedToTheFileChangesNothing)
     EXPECT_EQ(writer.EndTag(1), 0);
     EXPECT_EQ(writer.GetLength(), 20);
     EXPECT_EQ(writer.Buffer()[8], 0);
-    writer.MoveBytes(CExportSwf::kBufferSize - 1, 0, 2);  // out of range: ignored
+    writer.MoveBytes(3'072'000 - 1, 0, 2);  // beyond the buffer: ignored
     EXPECT_EQ(writer.GetLength(), 20);
     writer.Abort(1);
 }

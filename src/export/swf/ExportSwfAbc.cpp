@@ -5,17 +5,69 @@
 
 #include "export/swf/writer/ExportSwf.h"
 #include "script/abc/AbcPool.h"
+#include "script/abc/AbcTraits.h"
 #include "script/abc/AbcWriter.h"
 
 CAbcWriterLink::CAbcWriterLink(CExportSwf& swf, CAbcWriter& abc)
-    : swf_(swf), abc_(abc), previous_(swf.m_pAbcWriter) {
+    : swf_(swf), abc_(abc), previous_(swf.m_pAbcWriter), previousBodies_(swf.m_MethodBodies) {
     swf_.m_pAbcWriter = &abc_;
+    swf_.m_MethodBodies = &bodies_;
     abc_.SetExportSwf(&swf_);
 }
 
 CAbcWriterLink::~CAbcWriterLink() {
     swf_.m_pAbcWriter = previous_;
+    swf_.m_MethodBodies = previousBodies_;
     abc_.SetExportSwf(nullptr);
+}
+
+namespace {
+
+// The block's assembler with its body compiler, in the pass of the writer.
+CAbcWriter& AssemblerFor(CExportSwf& writer, bool measuring) {
+    CAbcWriter& abc = AbcWriterOf(writer);
+    if (abc.IsFirstPass() != measuring)
+        throw CAbcError(measuring ? "a method body measured while the block is being written"
+                                  : "a method body written while the block is being measured");
+    if (!abc.GetBodyCompiler()) throw CAbcError("the ActionScript 3 block has no body compiler");
+    return abc;
+}
+
+}  // namespace
+
+void CAbcMethodBodies::ClassInitBody(CExportSwf& writer, CMethodInfoAS3* method, bool measuring) {
+    CAbcWriter& abc = AssemblerFor(writer, measuring);
+    if (method) abc.GetBodyCompiler()->CompileScriptMethod(abc, *method);
+}
+
+void CAbcMethodBodies::FunctionBody(CExportSwf& writer, CScriptContainer* context, int number, bool measuring) {
+    CAbcWriter& abc = AssemblerFor(writer, measuring);
+    if (context) abc.GetBodyCompiler()->CompileFunctionMethod(abc, *context, number);
+}
+
+void CAbcMethodBodies::ConstructorBody(CExportSwf& writer, CMethodInfoAS3* method, bool measuring) {
+    CAbcWriter& abc = AssemblerFor(writer, measuring);
+    if (method) abc.GetBodyCompiler()->CompileClassConstructor(abc, *method);
+}
+
+void CAbcMethodBodies::MethodBody(CExportSwf& writer, CMethodInfoAS3* method, bool measuring) {
+    CAbcWriter& abc = AssemblerFor(writer, measuring);
+    if (method) abc.GetBodyCompiler()->CompileClassMethod(abc, *method);
+}
+
+bool CAbcClassSlots::HasMember(const std::string& name) const {
+    for (const CMemberInfoAS3* trait : traits_.m_Traits) {
+        if (trait && trait->m_Name.m_strName == name) return true;
+    }
+    return traits_.m_pHolder && traits_.m_pHolder->FindMember(name, nullptr);
+}
+
+void CAbcClassSlots::AddSlot(const SwfClassSlot& slot) {
+    CSlotInfoAS3* added = traits_.AddSlot();
+    added->m_Name = CQNameAS3("", slot.namespaceKind, slot.name, slot.nameKind);
+    added->m_Type = CQNameAS3(slot.typePackage, slot.typeNamespaceKind, slot.typeName, slot.typeKind);
+    added->m_Type.m_TypeParamNames = slot.parameterNames;
+    added->m_Type.m_TypeParamPackages = slot.parameterPackages;
 }
 
 CAbcWriter& AbcWriterOf(CExportSwf& writer) {

@@ -4,12 +4,39 @@
 #pragma once
 
 #include "export/swf/writer/SwfAbcPools.h"
+#include "export/swf/writer/SwfScriptLinks.h"
 
 class CAbcPool;
 class CAbcWriter;
 class CExportSwf;
+class CTraitsAS3;
 
-// Links a SWF writer and an ABC assembler both ways for the life of the object.
+// The writer's method-body operations, run by the body compiler of the block
+// being generated. A call whose writer pass is not the block's pass is an
+// error (CAbcError): the two passes would make different calls.
+class CAbcMethodBodies : public SwfMethodBodies {
+public:
+    void ClassInitBody(CExportSwf& writer, CMethodInfoAS3* method, bool measuring) override;
+    void FunctionBody(CExportSwf& writer, CScriptContainer* context, int number, bool measuring) override;
+    void ConstructorBody(CExportSwf& writer, CMethodInfoAS3* method, bool measuring) override;
+    void MethodBody(CExportSwf& writer, CMethodInfoAS3* method, bool measuring) override;
+};
+
+// The class variables DeclareClassSlot adds, as slots of a class's traits.
+class CAbcClassSlots : public SwfClassSlots {
+public:
+    explicit CAbcClassSlots(CTraitsAS3& traits) : traits_(traits) {}
+    // A trait of that name, or a member the class holder knows.
+    bool HasMember(const std::string& name) const override;
+    void AddSlot(const SwfClassSlot& slot) override;
+
+private:
+    CTraitsAS3& traits_;
+};
+
+// Links a SWF writer and an ABC assembler both ways for the life of the
+// object; the writer's method-body operations then reach the assembler's
+// body compiler.
 class CAbcWriterLink {
 public:
     CAbcWriterLink(CExportSwf& swf, CAbcWriter& abc);
@@ -21,6 +48,8 @@ private:
     CExportSwf& swf_;
     CAbcWriter& abc_;
     CAbcWriter* previous_;
+    SwfMethodBodies* previousBodies_;
+    CAbcMethodBodies bodies_;
 };
 
 // The assembler of the block being generated; throws CAbcError when none is.

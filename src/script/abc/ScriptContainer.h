@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "export/swf/writer/SwfScriptLinks.h"
 #include "script/abc/AbcModelLinks.h"
 #include "script/abc/AbcNames.h"
 #include "script/compiler/ClassHolder.h"
 #include "script/tree/Statements.h"
 
 // One exception handler, in code offsets relative to the body's start.
-class CCatchAS3 {
+class CCatchAS3 : public SwfScriptRecord {
 public:
     CCatchAS3(const Cfunction_general* method, int to, int from, int target, std::string typeName,
               std::string typePackage, std::string varName)
@@ -28,7 +29,7 @@ public:
     const Cfunction_general* m_pMethod;  // not owned
 };
 
-class CFinallyAS3 {
+class CFinallyAS3 : public SwfScriptRecord {
 public:
     CFinallyAS3(const Cfunction_general* method, int to, int from, int target)
         : m_nTo(to), m_nFrom(from), m_nTarget(target), m_pMethod(method) {}

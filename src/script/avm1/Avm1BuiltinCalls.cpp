@@ -42,6 +42,9 @@ int LeadingNumber(const std::string& text)
     return static_cast<int>(value);
 }
 
+// Depth 0 of the clips scripts create.
+constexpr int kScriptDepthBase = 16384;
+
 void NoValue(Avm1Generator& g, bool want)
 {
     if (want)
@@ -282,14 +285,15 @@ void CScriptGoTo::Emit(Avm1Generator& g, bool want)
 
 void CScriptDuplicateMovieClip::Emit(Avm1Generator& g, bool want)
 {
-    g.ArgumentValue(Argument(2));
+    // The clone action takes a clip or a path and works in every player;
+    // its depth counts from the first depth scripts may use.
+    g.ArgumentValue(Argument(0));
     g.ArgumentValue(Argument(1));
-    g.PushInteger(2);
-    g.Value(Argument(0));
-    g.PushString("duplicatemovieclip");
-    g.Action(kCallMethod);
-    if (!want)
-        g.Action(kPop);
+    g.ArgumentValue(Argument(2));
+    g.PushInteger(kScriptDepthBase);
+    g.Action(kAdd);
+    g.Action(kCloneSprite);
+    NoValue(g, want);
 }
 
 void CScriptGetUrl::Emit(Avm1Generator& g, bool want)

@@ -2,10 +2,12 @@
 // records of button and movie-clip scripts.
 #include "export/swf/writer/ExportSwf.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/avm1/Avm1Handlers.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/tree/Statements.h"
+#include "resource.h"
 
 namespace {
 
@@ -43,8 +45,7 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     if (second.tooLarge) {
         // The byte code has 16-bit jump offsets and function sizes: a longer
         // body would be written corrupt.
-        platform::AfxMessageBox("The script is too long to compile: a function body or a jump spans more "
-                                "than 64 KB of actions. Split it into smaller functions.");
+        platform::AfxMessageBox(platform::LoadString(IDS_SCRIPT_TOO_LONG));
         result.ok = false;
     }
     result.usesFlash6Script = second.usesFlash6Script;

@@ -305,23 +305,54 @@ void Avm1Generator::MemberName(Cexpr* member)
     Flash6Name(name);
 }
 
-void Avm1Generator::MemberRead(Cexpr* e)
+void Avm1Generator::NoteMemberFeatures(Cexpr* e)
 {
     Cexpr* object = e->GetObjectPart();
-    Cexpr* member = e->GetMemberPart();
-    if (object && object->IsIdentifier()) {
-        std::string objectName = ToLowerAscii(Avm1SourceText(object));
-        std::string memberName = ToLowerAscii(Avm1SourceText(member));
-        if (objectName == "stage" && (memberName == "align" || memberName == "height" || memberName == "width" ||
-                                      memberName == "scalemode" || memberName == "showmenu" ||
-                                      memberName == "onresize"))
-            usesFlash6Script = true;
-        if (objectName == "system" || objectName == "sharedobject" || objectName == "_global")
-            usesFlash6Script = true;
-    }
-    Value(object);
-    MemberName(member);
+    if (!object || !object->IsIdentifier())
+        return;
+    std::string objectName = ToLowerAscii(Avm1SourceText(object));
+    std::string memberName = ToLowerAscii(Avm1SourceText(e->GetMemberPart()));
+    if (objectName == "stage" && (memberName == "align" || memberName == "height" || memberName == "width" ||
+                                  memberName == "scalemode" || memberName == "showmenu" || memberName == "onresize"))
+        usesFlash6Script = true;
+    if (objectName == "system" || objectName == "sharedobject" || objectName == "_global")
+        usesFlash6Script = true;
+}
+
+void Avm1Generator::MemberRead(Cexpr* e)
+{
+    NoteMemberFeatures(e);
+    Value(e->GetObjectPart());
+    MemberName(e->GetMemberPart());
     Action(kGetMember);
+}
+
+void Avm1Generator::TargetAndValue(Cexpr* target)
+{
+    // Object, name and the current value, the object and the name evaluated
+    // once: a constant name is pushed again, a computed one kept in a register.
+    Value(target->GetObjectPart());
+    Action(kPushDuplicate);
+    Cexpr* member = target->GetMemberPart();
+    if (IsMember(target) && member && (member->IsIdentifier() || member->IsString())) {
+        NoteMemberFeatures(target);
+        MemberName(member);
+        Action(kGetMember);
+        MemberName(member);
+    } else {
+        int lowercase = lowercaseStrings;
+        lowercaseStrings = IsIndex(target) ? 1 : lowercaseStrings;
+        if (IsIndex(target))
+            Value(member);
+        else
+            MemberName(member);
+        lowercaseStrings = lowercase;
+        int kept = KeptRegister();
+        StoreRegister(kept);
+        Action(kGetMember);
+        PushRegister(kept);
+    }
+    Action(kStackSwap);
 }
 
 void Avm1Generator::IndexRead(Cexpr* e)
@@ -377,10 +408,12 @@ void Avm1Generator::Assignment(Cexpr* e, bool want)
             if (name == "stage" || name == "sharedobject" || name == "_global")
                 usesFlash6Script = true;
         }
-        Value(object);
-        MemberName(target->GetMemberPart());
-        if (operation)
-            MemberRead(target);
+        if (operation) {
+            TargetAndValue(target);
+        } else {
+            Value(object);
+            MemberName(target->GetMemberPart());
+        }
         writeValue();
         KeepValue(want);
         Action(kSetMember);
@@ -388,13 +421,15 @@ void Avm1Generator::Assignment(Cexpr* e, bool want)
         return;
     }
     if (IsIndex(target)) {
-        Value(target->GetObjectPart());
-        int lowercase = lowercaseStrings;
-        lowercaseStrings = 1;
-        Value(target->GetMemberPart());
-        lowercaseStrings = lowercase;
-        if (operation)
-            IndexRead(target);
+        if (operation) {
+            TargetAndValue(target);
+        } else {
+            Value(target->GetObjectPart());
+            int lowercase = lowercaseStrings;
+            lowercaseStrings = 1;
+            Value(target->GetMemberPart());
+            lowercaseStrings = lowercase;
+        }
         writeValue();
         KeepValue(want);
         Action(kSetMember);
@@ -444,19 +479,8 @@ void Avm1Generator::Update(Cexpr* operand, bool increment, bool postfix, bool wa
         if (!postfix)
             KeepValue(want);
     };
-    if (IsMember(operand)) {
-        Value(operand->GetObjectPart());
-        MemberName(operand->GetMemberPart());
-        MemberRead(operand);
-        change();
-        Action(kSetMember);
-    } else if (IsIndex(operand)) {
-        Value(operand->GetObjectPart());
-        int lowercase = lowercaseStrings;
-        lowercaseStrings = 1;
-        Value(operand->GetMemberPart());
-        lowercaseStrings = lowercase;
-        IndexRead(operand);
+    if (IsMember(operand) || IsIndex(operand)) {
+        TargetAndValue(operand);
         change();
         Action(kSetMember);
     } else {

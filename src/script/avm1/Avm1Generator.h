@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CExportSwf;
@@ -97,9 +98,26 @@ public:
 private:
     struct JumpTargets {
         bool loop = false;
+        size_t blocks = 0;  // protected blocks open around the loop or switch
         std::vector<int> breaks, continues;
     };
+    // A with or try block. The player ends such a block at its last byte and
+    // goes on behind it, so a jump out of it has to go through that end: it
+    // leaves a marker on the stack (0 for the normal way out, i + 1 for exit
+    // i) and the code behind the block jumps on from there.
+    struct ProtectedBlock {
+        bool hasExits = false;
+        bool inFinally = false;  // the marker of the protected part is on the stack
+        std::vector<int> toRegionEnd;
+        std::vector<std::pair<JumpTargets*, bool>> exits;  // target, is break
+    };
     void PatchAll(const std::vector<int>& branches, int target);
+    void EnterTargets(JumpTargets& targets);
+    void Leave(JumpTargets* target, bool isBreak);
+    // Whether a break or continue in `statement` leaves it for a target open now.
+    bool JumpsOutOf(const Cstmt* statement) const;
+    void EndRegion(ProtectedBlock& block, bool pushNormalMarker);
+    void LeaveBlock(ProtectedBlock& block);
 
     // Statements (Avm1Statements.cpp).
     void If(Cstmt* statement);
@@ -126,6 +144,10 @@ private:
     void Unary(Cexpr* expression, bool want);
     void Update(Cexpr* operand, bool increment, bool postfix, bool want);
     void MemberRead(Cexpr* expression);
+    void NoteMemberFeatures(Cexpr* expression);
+    // Object, member name or index, and the member's value, for a store
+    // that reads the member first.
+    void TargetAndValue(Cexpr* target);
     void IndexRead(Cexpr* expression);
     void PathString(Cexpr* expression);
     void MemberName(Cexpr* member);
@@ -138,6 +160,7 @@ private:
     void Flash6Name(std::string_view name);
 
     std::vector<JumpTargets*> m_Targets;
+    std::vector<ProtectedBlock*> m_Blocks;
     std::vector<std::filesystem::path> m_Including;  // files being included, outermost first
 };
 

@@ -54,6 +54,8 @@ void Avm1Generator::Function(const std::string& name, const Cfunction_args* para
     // the enclosing code reaches into it.
     std::vector<JumpTargets*> targets;
     targets.swap(m_Targets);
+    std::vector<ProtectedBlock*> blocks;
+    blocks.swap(m_Blocks);
     int level = registerLevel, with = inWith, lowercase = lowercaseStrings;
     registerLevel = -1;
     inWith = 0;
@@ -73,6 +75,7 @@ void Avm1Generator::Function(const std::string& name, const Cfunction_args* para
     inWith = with;
     lowercaseStrings = lowercase;
     m_Targets.swap(targets);
+    m_Blocks.swap(blocks);
 
     int size = Position() - start;
     NoteBlockSize(size);
@@ -169,12 +172,130 @@ void Avm1Generator::BreakOrContinue(bool isBreak)
     // continue. Outside them the jump goes to the next action.
     for (auto it = m_Targets.rbegin(); it != m_Targets.rend(); ++it) {
         if (isBreak || (*it)->loop) {
-            int after = ForwardBranch(kJump);
-            (isBreak ? (*it)->breaks : (*it)->continues).push_back(after);
+            Leave(*it, isBreak);
             return;
         }
     }
     ForwardBranch(kJump);
+}
+
+void Avm1Generator::EnterTargets(JumpTargets& targets)
+{
+    targets.blocks = m_Blocks.size();
+    m_Targets.push_back(&targets);
+}
+
+void Avm1Generator::Leave(JumpTargets* target, bool isBreak)
+{
+    if (target->blocks == m_Blocks.size() || !m_Blocks.back()->hasExits) {
+        int after = ForwardBranch(kJump);
+        (isBreak ? target->breaks : target->continues).push_back(after);
+        return;
+    }
+    ProtectedBlock& block = *m_Blocks.back();
+    auto exit = std::make_pair(target, isBreak);
+    auto found = std::find(block.exits.begin(), block.exits.end(), exit);
+    if (found == block.exits.end())
+        found = block.exits.insert(block.exits.end(), exit);
+    if (block.inFinally)
+        Action(kPop);  // the way the protected part went gives way to this one
+    PushInteger(static_cast<int>(found - block.exits.begin()) + 1);
+    block.toRegionEnd.push_back(ForwardBranch(kJump));
+}
+
+namespace {
+
+// Bit 1: a break in the statement leaves it; bit 2: a continue does.
+int Exits(const Cstmt* statement);
+
+int ListExits(const Cstmt_list* list)
+{
+    int exits = 0;
+    for (int i = 0; list && i < list->GetCount(); ++i)
+        exits |= Exits(list->GetAt(i));
+    return exits;
+}
+
+int Exits(const Cstmt* statement)
+{
+    if (!statement)
+        return 0;
+    switch (statement->kind) {
+    case SK_BREAK: return 1;
+    case SK_CONTINUE: return 2;
+    case SK_INCLUDE: return 3;  // the included text is not parsed yet
+    case SK_BLOCK: return ListExits(static_cast<const Cstmt_block*>(statement)->body.get());
+    case SK_IF: {
+        auto* node = static_cast<const Cstmt_if*>(statement);
+        return Exits(node->thenStatement.get()) | Exits(node->elseStatement.get());
+    }
+    case SK_SWITCH: {
+        // A switch takes the breaks of its clauses.
+        auto* node = static_cast<const Cstmt_switch*>(statement);
+        int exits = 0;
+        for (int i = 0; node->clauses && i < node->clauses->GetCount(); ++i)
+            exits |= ListExits(node->clauses->GetAt(i));
+        return exits & 2;
+    }
+    case SK_TRY: {
+        auto* node = static_cast<const Cstmt_try*>(statement);
+        int exits = Exits(node->protectedStatement.get()) | Exits(node->finallyStatement.get());
+        for (int i = 0; node->catches && i < node->catches->GetCount(); ++i) {
+            if (auto* clause = dynamic_cast<const Cstmt_catch*>(node->catches->GetAt(i)))
+                exits |= Exits(clause->body.get());
+        }
+        return exits;
+    }
+    case SK_WITH: return ListExits(static_cast<const Cstmt_with*>(statement)->body.get());
+    case SK_TELLTARGET: return ListExits(static_cast<const Cstmt_telltarget*>(statement)->body.get());
+    case SK_INITCLIP: return ListExits(static_cast<const Cstmt_initclip*>(statement)->body.get());
+    default: return 0;  // loops take both; functions are scopes of their own
+    }
+}
+
+}  // namespace
+
+bool Avm1Generator::JumpsOutOf(const Cstmt* statement) const
+{
+    int exits = Exits(statement);
+    bool loop = std::any_of(m_Targets.begin(), m_Targets.end(), [](const JumpTargets* t) { return t->loop; });
+    return ((exits & 1) && !m_Targets.empty()) || ((exits & 2) && loop);
+}
+
+void Avm1Generator::EndRegion(ProtectedBlock& block, bool pushNormalMarker)
+{
+    if (!block.hasExits)
+        return;
+    if (pushNormalMarker)
+        PushInteger(0);
+    PatchAll(block.toRegionEnd, Position());
+    block.toRegionEnd.clear();
+}
+
+void Avm1Generator::LeaveBlock(ProtectedBlock& block)
+{
+    if (!block.hasExits)
+        return;
+    Action(kPushDuplicate);
+    PushInteger(0);
+    Action(kEquals2);
+    int normal = ForwardBranch(kIf);
+    for (size_t i = 0; i < block.exits.size(); ++i) {
+        int next = -1;
+        if (i + 1 < block.exits.size()) {
+            Action(kPushDuplicate);
+            PushInteger(static_cast<int>(i) + 1);
+            Action(kEquals2);
+            Action(kNot);
+            next = ForwardBranch(kIf);
+        }
+        Action(kPop);
+        Leave(block.exits[i].first, block.exits[i].second);
+        if (next >= 0)
+            PatchBranch(next, Position());
+    }
+    PatchBranch(normal, Position());
+    Action(kPop);
 }
 
 void Avm1Generator::While(Cstmt* statement)
@@ -186,7 +307,7 @@ void Avm1Generator::While(Cstmt* statement)
     Value(node->condition.get());
     Action(kNot);
     int exit = ForwardBranch(kIf);
-    m_Targets.push_back(&targets);
+    EnterTargets(targets);
     Statement(node->body.get());
     m_Targets.pop_back();
     PatchBranch(exit, Position() + 5);
@@ -201,7 +322,7 @@ void Avm1Generator::DoWhile(Cstmt* statement)
     JumpTargets targets;
     targets.loop = true;
     int top = Position();
-    m_Targets.push_back(&targets);
+    EnterTargets(targets);
     Statement(node->body.get());
     m_Targets.pop_back();
     int test = Position();
@@ -229,7 +350,7 @@ void Avm1Generator::For(Cstmt* statement)
         Action(kNot);
         exit = ForwardBranch(kIf);
     }
-    m_Targets.push_back(&targets);
+    EnterTargets(targets);
     Statement(node->body.get());
     m_Targets.pop_back();
     int update = Position();
@@ -271,7 +392,7 @@ void Avm1Generator::ForIn(Cstmt* statement)
     PushRegister(0);
     // A declared loop variable belongs to the enclosing function.
     Action(declared ? kDefineLocal : kSetVariable);
-    m_Targets.push_back(&targets);
+    EnterTargets(targets);
     Statement(node->body.get());
     m_Targets.pop_back();
     PatchBranch(exit, Position() + 5);
@@ -322,7 +443,7 @@ void Avm1Generator::Switch(Cstmt* statement)
         Action(kPop);
         toClause[static_cast<size_t>(i)] = ForwardBranch(kJump);
     }
-    m_Targets.push_back(&targets);
+    EnterTargets(targets);
     for (int i = 0; i < count; ++i) {
         if (toClause[static_cast<size_t>(i)] >= 0)
             PatchBranch(toClause[static_cast<size_t>(i)], Position());
@@ -353,8 +474,12 @@ void Avm1Generator::Try(Cstmt* statement)
     writer.WriteUI16(0);
     writer.WriteString(name, 1);
 
+    ProtectedBlock block;
+    block.hasExits = JumpsOutOf(statement);
+    m_Blocks.push_back(&block);
     int tryStart = Position();
     Statement(node->protectedStatement.get());
+    EndRegion(block, true);
     int catchStart = Position();
     if (first) {
         // Typed clauses test the caught value in turn; one that matches
@@ -395,9 +520,13 @@ void Avm1Generator::Try(Cstmt* statement)
             Action(kThrow);
         }
         PatchAll(toEnd, Position());
+        EndRegion(block, true);
     }
     int finallyStart = Position();
+    block.inFinally = true;
     Statement(node->finallyStatement.get());
+    EndRegion(block, false);
+    m_Blocks.pop_back();
     int end = Position();
     NoteBlockSize(catchStart - tryStart);
     NoteBlockSize(finallyStart - catchStart);
@@ -409,6 +538,7 @@ void Avm1Generator::Try(Cstmt* statement)
         writer.WriteUI16(end - finallyStart);
         writer.PopPosition();
     }
+    LeaveBlock(block);
 }
 
 void Avm1Generator::With(Cstmt* statement)
@@ -426,7 +556,12 @@ void Avm1Generator::With(Cstmt* statement)
     int start = Position();
     int with = inWith;
     inWith = 1;
+    ProtectedBlock block;
+    block.hasExits = JumpsOutOf(statement);
+    m_Blocks.push_back(&block);
     StatementList(node->body.get());
+    EndRegion(block, true);
+    m_Blocks.pop_back();
     inWith = with;
     int size = Position() - start;
     NoteBlockSize(size);
@@ -435,6 +570,7 @@ void Avm1Generator::With(Cstmt* statement)
         writer.WriteUI16(size);
         writer.PopPosition();
     }
+    LeaveBlock(block);
 }
 
 void Avm1Generator::TellTarget(Cstmt* statement)
@@ -466,7 +602,7 @@ void Avm1Generator::Include(Cstmt* statement)
     fs::path key = fs::weakly_canonical(file);
     if (std::find(m_Including.begin(), m_Including.end(), key) != m_Including.end()) {
         if (tell)
-            platform::AfxMessageBox("The file includes itself: " + file.string());
+            platform::AfxMessageBox(platform::LoadString(IDS_INCLUDE_INCLUDES_ITSELF) + " " + file.string());
         return;
     }
     // Lines end in "\r\n" between them; empty lines before the first text

@@ -190,6 +190,78 @@ const std::vector<ScriptCase>& Cases()
     return cases;
 }
 
+// Jumps out of with and try blocks, single evaluation of stores that read
+// first, and the clone of a clip: played at every version the compiler
+// targets for these players.
+const std::vector<ScriptCase>& VersionCases()
+{
+    static const std::vector<ScriptCase> cases = {
+        {"break out of try with finally",
+         "var b = \"\"; for (var j = 0; j < 3; j++) { try { if (j == 1) break; b += j; } finally { b += \"f\"; } }"
+         " trace(b);",
+         {"0ff"}, true},
+        {"break out of try with catch",
+         "var b = \"\"; for (var j = 0; j < 3; j++) { try { if (j == 1) break; b += j; } catch (e) { b += \"c\"; } }"
+         " trace(b);",
+         {"0"}, true},
+        {"break out of with",
+         "var o = {n: 0}; var i = 0; while (i < 5) { with (o) { n++; if (n == 2) break; } i++; } trace(o.n + \",\" + i);",
+         {"2,1"}, true},
+        {"continue out of with",
+         "var o = {n: 0}; var s = \"\"; for (var i = 0; i < 4; i++) { with (o) { n++; if (i % 2) continue; } s += i; }"
+         " trace(s + \",\" + o.n);",
+         {"02,4"}, true},
+        {"continue out of try with finally",
+         "var s = \"\"; for (var i = 0; i < 3; i++) { try { if (i == 1) continue; s += i; } finally { s += \"f\"; }"
+         " s += \"|\"; } trace(s);",
+         {"0f|f2f|"}, true},
+        {"break out of nested finally blocks",
+         "var s = \"\"; while (true) { try { try { s += \"a\"; break; } finally { s += \"1\"; } }"
+         " finally { s += \"2\"; } s += \"x\"; } trace(s);",
+         {"a12"}, true},
+        {"continue out of try inside with inside a loop",
+         "var o = {k: 0}; var s = \"\"; for (var i = 0; i < 3; i++) { with (o) { try { k++; if (i == 1) continue; }"
+         " finally { s += \"f\"; } s += i; } } trace(s + \",\" + o.k);",
+         {"f0ff2,3"}, true},
+        {"break out of catch",
+         "var s = \"\"; for (var i = 0; i < 3; i++) { try { throw i; } catch (e) { s += e; if (e == 1) break; }"
+         " finally { s += \"f\"; } } trace(s);",
+         {"0f1f"}, true},
+        {"break out of finally",
+         "var s = \"\"; for (var i = 0; i < 3; i++) { try { s += i; } finally { if (i == 1) break; s += \"f\"; } }"
+         " trace(s);",
+         {"0f1"}, true},
+        {"break out of with inside a switch",
+         "var o = {v: 1}; var s = \"\"; for (var i = 0; i < 3; i++) { switch (i) { case 1: with (o) { s += v; break; }"
+         " default: s += \"d\"; } s += \".\"; } trace(s);",
+         {"d.1.d."}, true},
+        {"jumps out of blocks inside for in",
+         "var o = {a: 1, b: 2, c: 3}; var n = 0, f = 0; for (var k in o) { try { if (o[k] == 2) continue; n += o[k]; }"
+         " finally { f++; } } trace(n + \",\" + f); var seen = 0; for (var m in o) { with (o) { seen++; break; } }"
+         " trace(seen);",
+         {"4,3", "1"}, true},
+        {"return out of try inside a loop",
+         "function first(list) { for (var i = 0; i < list.length; i++) { try { if (list[i] > 1) return list[i]; }"
+         " finally { trace(\"at \" + i); } } return -1; } trace(first([1, 5, 7]));",
+         {"at 0", "at 1", "5"}, true},
+        {"postfix of an index that steps",
+         "var arr = [10, 20, 30]; var i = 0; arr[i++]++; trace(arr); trace(i);", {"11,20,30", "1"}, true},
+        {"compound store to a computed index",
+         "var calls = 0; function key() { calls++; return \"v\"; } var o = {v: 1}; o[key()] += 5; trace(o.v);"
+         " trace(calls); var r = o[key()]++; trace(r + \",\" + o.v + \",\" + calls);",
+         {"6", "1", "6,7,2"}, true},
+        {"compound store to a member of a call",
+         "var made = 0; var held = {v: 1}; function pick() { made++; return held; } pick().v *= 3; pick().v++; ++pick().v;"
+         " trace(held.v + \",\" + made);",
+         {"5,3"}, true},
+        {"duplicateMovieClip", "_root.createEmptyMovieClip(\"box\", 1); duplicateMovieClip(\"box\", \"box3\", 3);"
+         " trace(typeof box3); trace(box3 instanceof MovieClip); trace(box3.getDepth()); duplicateMovieClip(box, \"box4\", 4);"
+         " trace(typeof box4);",
+         {"movieclip", "true", "3", "movieclip"}, false},
+    };
+    return cases;
+}
+
 std::string FindNode()
 {
     for (const char* candidate : {"/usr/bin/node", "/usr/local/bin/node", "/usr/bin/nodejs"}) {
@@ -206,32 +278,33 @@ fs::path Output(const std::string& name)
     return folder / name;
 }
 
-std::vector<std::string> Scripts()
+std::vector<std::string> Scripts(const std::vector<ScriptCase>& cases)
 {
     std::vector<std::string> scripts;
-    for (const ScriptCase& c : Cases())
+    for (const ScriptCase& c : cases)
         scripts.push_back(c.script);
     return scripts;
 }
 
-TEST(Avm1Scripts, PrintTheirLinesInRuffle)
+// Plays the cases in one movie and checks each one's lines.
+void ExpectLinesInRuffle(const std::vector<ScriptCase>& cases, int version, const std::string& file)
 {
     std::string missing = clients::MissingPlayer();
     if (!missing.empty())
         GTEST_SKIP() << "SWF player unavailable: " << missing;
     ScriptMovieOptions options;
-    options.swfVersion = 7;
+    options.swfVersion = version;
     options.tracePrelude = true;
     options.markScripts = true;
-    fs::path movie = Output("scripts.swf");
+    fs::path movie = Output(file);
     platform::ScopedMessageRecorder messages;
-    ScriptMovieResult written = WriteScriptMovie(Scripts(), options, movie);
+    ScriptMovieResult written = WriteScriptMovie(Scripts(cases), options, movie);
     ASSERT_TRUE(written.ok) << "script " << written.failedScript << ": " << messages.LastText();
 
     clients::RuffleOptions run;
     run.milliseconds = 2000;  // the whole frame takes longer than a frame period to run
     run.traces = 0;
-    for (const ScriptCase& c : Cases())
+    for (const ScriptCase& c : cases)
         run.traces += 1 + static_cast<int>(c.expected.size());  // its marker and its lines
     clients::RuffleResult result = clients::RunRuffle(movie, run);
     ASSERT_TRUE(result.ran) << result.report;
@@ -245,18 +318,32 @@ TEST(Avm1Scripts, PrintTheirLinesInRuffle)
             printed[current].push_back(line);
     }
     EXPECT_TRUE(printed[-1].empty());
-    for (size_t i = 0; i < Cases().size(); ++i)
-        EXPECT_EQ(printed[static_cast<int>(i)], Cases()[i].expected) << Cases()[i].name << ": " << Cases()[i].script;
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(printed[static_cast<int>(i)], cases[i].expected) << cases[i].name << ": " << cases[i].script;
 }
+
+TEST(Avm1Scripts, PrintTheirLinesInRuffle) { ExpectLinesInRuffle(Cases(), 7, "scripts.swf"); }
+
+class Avm1ScriptsAtVersion : public testing::TestWithParam<int> {};
+
+TEST_P(Avm1ScriptsAtVersion, PrintTheirLinesInRuffle)
+{
+    ExpectLinesInRuffle(VersionCases(), GetParam(), "versions-v" + std::to_string(GetParam()) + ".swf");
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, Avm1ScriptsAtVersion, testing::Values(6, 7, 8),
+                         [](const testing::TestParamInfo<int>& info) { return "Swf" + std::to_string(info.param); });
 
 TEST(Avm1Scripts, JavaScriptAgreesWithTheExpectedLines)
 {
     std::vector<const ScriptCase*> shared;
     nlohmann::json sources = nlohmann::json::array();
-    for (const ScriptCase& c : Cases()) {
-        if (c.javaScript) {
-            shared.push_back(&c);
-            sources.push_back(c.script);
+    for (const auto* list : {&Cases(), &VersionCases()}) {
+        for (const ScriptCase& c : *list) {
+            if (c.javaScript) {
+                shared.push_back(&c);
+                sources.push_back(c.script);
+            }
         }
     }
     fs::path input = Output("scripts.json");
@@ -294,7 +381,9 @@ TEST(Avm1Scripts, EveryJumpLandsOnAnActionInVersion6)
         GTEST_SKIP() << "SWF parser unavailable: " << missing;
     ScriptMovieOptions options;
     options.swfVersion = 6;
-    std::vector<std::string> scripts = Scripts();
+    std::vector<std::string> scripts = Scripts(Cases());
+    for (const std::string& script : Scripts(VersionCases()))
+        scripts.push_back(script);
     // Forms the run above does not reach.
     for (const char* extra : {"tellTarget(\"mc\") { gotoAndStop(2); }", "while (c) { with (o) { if (a) break; } }",
                               "for (k in o.p) { if (k) continue; }", "x = a ? b : c ? d : e;",

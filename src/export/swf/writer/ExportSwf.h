@@ -6,17 +6,20 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "export/swf/writer/SwfRecords.h"
+#include "export/swf/writer/SwfScriptLinks.h"
 
 class SwfDocument;
 class CAbcWriter;
 class CClassTraits;
 class CInstanceTraits;
 class CMethodInfoAS3;
+class CScriptContainer;
 
 class CMovieFile {
 public:
@@ -99,6 +102,14 @@ public:
     virtual void WriteClassIndex(CClassTraits* record) { (void)record; }
     virtual void WriteInstanceIndex(CInstanceTraits* record) { (void)record; }
     virtual void WriteMethodIndex(CMethodInfoAS3* record) { (void)record; }
+    // A variable the ActionScript 3 compiler needs as a member of the class
+    // being generated; only the measuring pass declares it.
+    virtual void DeclareClassSlot(const std::string& name, const std::string& typeName,
+                                  const std::string& typePackage, const std::vector<std::string>& parameterPackages,
+                                  const std::vector<std::string>& parameterNames)
+    {
+        (void)name, (void)typeName, (void)typePackage, (void)parameterPackages, (void)parameterNames;
+    }
 
     // --- Primitive writers ------------------------------------------------
     virtual void WriteBits(int32_t value, int bitCount) { (void)value, (void)bitCount; }
@@ -114,6 +125,13 @@ public:
     virtual void WriteConstantPool() {}
     // Called before the write position moves and at the start of Finish.
     virtual void FlushPending() {}
+    // Method bodies compiled in this writer's pass through m_MethodBodies:
+    // class initialisers and frame scripts, function `number` of a context,
+    // constructors, methods.
+    virtual void GenerateClassInitBody(CMethodInfoAS3* method) { (void)method; }
+    virtual void GenerateFunctionBody(CScriptContainer* context, int number) { (void)context, (void)number; }
+    virtual void GenerateConstructorBody(CMethodInfoAS3* method) { (void)method; }
+    virtual void GenerateMethodBody(CMethodInfoAS3* method) { (void)method; }
 
     // --- Records (write through the primitives) ---------------------------
     void WriteRect(int left, int top, int right, int bottom);
@@ -204,6 +222,14 @@ public:
     // --- ActionScript 3 byte code (ExportSwfAbc.h) -----------------------------
     // The assembler of the ABC block being generated, while one is.
     CAbcWriter* m_pAbcWriter = nullptr;
+    // The try/finally and the catch clauses of the method body being
+    // generated; the writer deletes them with itself.
+    std::unique_ptr<SwfScriptRecord> m_PendingFinally;
+    std::vector<std::unique_ptr<SwfScriptRecord>> m_CatchRecords;
+    // The symbol holder of the class being generated (not owned).
+    SwfClassSlots* m_ClassHolder = nullptr;
+    // The compiler of method bodies (not owned).
+    SwfMethodBodies* m_MethodBodies = nullptr;
 
 protected:
     // Code page of the text handed to WriteString.

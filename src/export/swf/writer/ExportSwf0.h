@@ -67,6 +67,10 @@ public:
     void WriteClassIndex(CClassTraits* record) override;
     void WriteInstanceIndex(CInstanceTraits* record) override;
     void WriteMethodIndex(CMethodInfoAS3* record) override;
+    void GenerateClassInitBody(CMethodInfoAS3* method) override;
+    void GenerateFunctionBody(CScriptContainer* context, int number) override;
+    void GenerateConstructorBody(CMethodInfoAS3* method) override;
+    void GenerateMethodBody(CMethodInfoAS3* method) override;
 
     // The buffered bytes (tests and the writers that place data directly).
     const uint8_t* Buffer() const { return m_Buffer.get(); }

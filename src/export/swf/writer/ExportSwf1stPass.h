@@ -28,6 +28,13 @@ public:
     void WriteClassIndex(CClassTraits* record) override;
     void WriteInstanceIndex(CInstanceTraits* record) override;
     void WriteMethodIndex(CMethodInfoAS3* record) override;
+    void DeclareClassSlot(const std::string& name, const std::string& typeName, const std::string& typePackage,
+                          const std::vector<std::string>& parameterPackages,
+                          const std::vector<std::string>& parameterNames) override;
+    void GenerateClassInitBody(CMethodInfoAS3* method) override;
+    void GenerateFunctionBody(CScriptContainer* context, int number) override;
+    void GenerateConstructorBody(CMethodInfoAS3* method) override;
+    void GenerateMethodBody(CMethodInfoAS3* method) override;
 
 private:
     // The document's ABC pools, or nullptr when it has none.

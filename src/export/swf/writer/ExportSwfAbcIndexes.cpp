@@ -173,3 +173,76 @@ void CExportSwf0::WriteMethodIndex(CMethodInfoAS3* record)
 {
     WriteIndex(*this, m_Doc, [&](SwfAbcPools& p) { return p.MethodIndex(record); });
 }
+
+// --- Class variables and method bodies ----------------------------------------
+
+void CExportSwf1stPass::DeclareClassSlot(const std::string& name, const std::string& typeName,
+                                         const std::string& typePackage,
+                                         const std::vector<std::string>& parameterPackages,
+                                         const std::vector<std::string>& parameterNames)
+{
+    // Class initialisers have no class name in the context: nothing to declare in.
+    if (m_ClassContext[2].empty() || !m_ClassHolder || m_ClassHolder->HasMember(name))
+        return;
+    SwfClassSlot slot;
+    slot.name = name;
+    if (!typeName.empty() && typeName != "*") {
+        slot.typeName = typeName;
+        slot.typeKind = 7;
+        slot.typePackage = typePackage;
+        slot.typeNamespaceKind = 22;
+        for (size_t i = 0; i < parameterNames.size(); ++i) {
+            slot.parameterNames.push_back(parameterNames[i]);
+            slot.parameterPackages.push_back(i < parameterPackages.size() ? parameterPackages[i] : std::string());
+        }
+    }
+    m_ClassHolder->AddSlot(slot);
+}
+
+void CExportSwf1stPass::GenerateClassInitBody(CMethodInfoAS3* method)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->ClassInitBody(*this, method, true);
+}
+
+void CExportSwf1stPass::GenerateFunctionBody(CScriptContainer* context, int number)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->FunctionBody(*this, context, number, true);
+}
+
+void CExportSwf1stPass::GenerateConstructorBody(CMethodInfoAS3* method)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->ConstructorBody(*this, method, true);
+}
+
+void CExportSwf1stPass::GenerateMethodBody(CMethodInfoAS3* method)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->MethodBody(*this, method, true);
+}
+
+void CExportSwf0::GenerateClassInitBody(CMethodInfoAS3* method)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->ClassInitBody(*this, method, false);
+}
+
+void CExportSwf0::GenerateFunctionBody(CScriptContainer* context, int number)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->FunctionBody(*this, context, number, false);
+}
+
+void CExportSwf0::GenerateConstructorBody(CMethodInfoAS3* method)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->ConstructorBody(*this, method, false);
+}
+
+void CExportSwf0::GenerateMethodBody(CMethodInfoAS3* method)
+{
+    if (m_MethodBodies)
+        m_MethodBodies->MethodBody(*this, method, false);
+}
