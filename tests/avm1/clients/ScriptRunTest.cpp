@@ -231,6 +231,10 @@ const std::vector<ScriptCase>& VersionCases()
          "var s = \"\"; for (var i = 0; i < 3; i++) { try { s += i; } finally { if (i == 1) break; s += \"f\"; } }"
          " trace(s);",
          {"0f1"}, true},
+        {"break out of a try inside finally",
+         "var s = \"\"; for (var i = 0; i < 3; i++) { try { s += i; } finally { try { if (i == 1) break; }"
+         " finally { s += \"f\"; } } s += \".\"; } trace(s);",
+         {"0f.1f"}, true},
         {"break out of with inside a switch",
          "var o = {v: 1}; var s = \"\"; for (var i = 0; i < 3; i++) { switch (i) { case 1: with (o) { s += v; break; }"
          " default: s += \"d\"; } s += \".\"; } trace(s);",
