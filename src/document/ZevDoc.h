@@ -14,6 +14,7 @@
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
 #include "model/scene/Scene.h"
+#include "model/sound/SwfSound.h"
 
 class ShapeByFrame;
 class CShapeParent;
@@ -62,6 +63,21 @@ public:
 
     // ---- Current movie access ----
     CZevMovie* GetMovie() const { return m_MainMovie; }
+    CZevMovie* GetMainMovie() const override { return m_MainMovie; }
+    std::string GetDocFolder() const override { return m_DocumentFolder; }
+    void SetDocFolder(const std::string& folder) override { m_DocumentFolder = folder; }
+    int GetLoadingFileVersion() const override { return m_Reading.m_LoadedVersion; }
+    // The movie services' reading of other documents (ZevDocMovieLoad.cpp).
+    void SetReadBases(const int (&bases)[8]) override;
+    int ReadPreviewFile(const std::string& path) override;
+    uint32_t GetBackgroundColor() const override { return m_BackgroundColor; }
+    uint32_t GetLoadedBackgroundColor() const override { return m_FileBackgroundColor; }
+    int GetLibrarySoundCount() const override { return m_LibSounds.GetSize(); }
+    CSwfSound* GetLibrarySound(int index) const override
+    {
+        CLibSound* entry = m_LibSounds.GetAt(index);
+        return entry ? dynamic_cast<CSwfSound*>(entry->GetItem()) : nullptr;
+    }
     CZevMovieHolder* GetCurrentMovieHolder() const { return m_CurrentHolder; }
     void ClearCachedFrameIndexes() override { m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1; }
     int GetDefaultTweens() const override { return m_DefaultTweens; }
@@ -240,7 +256,6 @@ public:
 
     // The 31 easing equations, by class name.
     std::vector<std::string> m_EasingEquations;
-    int m_TemplateSlots[12][5] = {};
 
     // Paths and names.
     std::string m_DocumentFolder;

@@ -10,6 +10,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "platform/Folders.h"
+#include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +88,7 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
         return 0;
     }
     m_DocumentLocation = path.parent_path().string();
-    m_DocumentFolder = m_DocumentLocation + "/";
+    m_DocumentFolder = platform::StoredFolderOf(path.parent_path());
 
     // The file is read and its container recognised before anything of the
     // old document goes: a file that cannot be read leaves it as it was.

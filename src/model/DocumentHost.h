@@ -4,11 +4,14 @@
 // a default one with the preference defaults serves.
 #pragma once
 
+#include <cstdint>
+#include <ctime>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class CSwfSound;
 class CZevMovie;
 class CZevMovieHolder;
 
@@ -27,6 +30,8 @@ public:
 
     // The movie being edited; null when none.
     virtual CZevMovie* GetCurrentMovie() const { return m_CurrentMovie; }
+    // The document's main movie, the root of the movie tree; null when none.
+    virtual CZevMovie* GetMainMovie() const { return m_RootMovie; }
 
     // Records an editing step; the trail keeps the last 60.
     virtual void AddAuditAction(std::string_view label);
@@ -38,6 +43,8 @@ public:
 
     // The player version an export of the document uses.
     virtual int GetExportFlashVersion() const { return m_ExportFlashVersion; }
+    // Players above 8 run ActionScript 3, whose symbols are named by class.
+    bool IsAS3() const { return GetExportFlashVersion() > 8; }
 
     // Scenes: frame numbers are scene-relative only when scenes are in use.
     virtual bool UsesSceneFrames() const { return false; }
@@ -48,18 +55,105 @@ public:
     // A key frame was inserted into the scene.
     virtual void AddFramesToScene(int /*scene*/, int /*count*/) {}
 
+    // ---- Files of the document (bodies in DocumentPaths.cpp) ----
+    // The folder stored references are relative to ("C:\Work\"); empty
+    // while the document has none.
+    virtual std::string GetDocFolder() const { return m_DocFolder; }
+    virtual void SetDocFolder(const std::string& folder) { m_DocFolder = folder; }
+    // The program's own folder in stored form; references are never made
+    // relative to it.
+    virtual std::string GetProgramFolder() const { return {}; }
+    // `path` relative to the document folder ("img\a.png", "..\A\s.wav"),
+    // or unchanged when the folder is empty or the program's, the path is
+    // relative already or no relative form exists (another drive or share).
+    std::string MakeRelativePath(const std::string& path) const;
+    // `path` absolute under the document folder; a path with a drive, a
+    // rooted path ("\dir") and a network path ("\\srv\x") are absolute
+    // already, and an empty path stays empty.
+    std::string ResolvePath(const std::string& path) const;
+    // Stored path of a file of that name in the alternate media folder.
+    virtual bool FindInAlternateFolder(const std::string& /*path*/, std::string& /*found*/) { return false; }
+    // The missing-file dialog: true with a path the user chose.
+    virtual bool AskForMissingFile(const std::string& /*message*/, const std::string& /*path*/,
+        std::string& /*chosen*/)
+    {
+        return false;
+    }
+    // The document's library sounds.
+    virtual int GetLibrarySoundCount() const { return 0; }
+    virtual CSwfSound* GetLibrarySound(int /*index*/) const { return nullptr; }
+    // ---- Reading documents into a movie ----
+    // Removes the library items the user did not mark as kept.
+    virtual void RemoveUnkeptLibraryItems() {}
+    // Empties the text the readers collect their notes in.
+    virtual void ClearLoadMessages() {}
+    // The counts the reader adds to the indexes it reads, in the order of
+    // CZevMovie::m_ReadBases.
+    virtual void SetReadBases(const int (& /*bases*/)[8]) {}
+    virtual void SetImportFolder(const std::string& folder) { m_ImportFolder = folder; }
+    virtual void NumberLibraryMovies(int /*flag*/) {}
+    // Reads a document file into the current movie: its key frames go to
+    // the movie's output frames, its definitions after the read bases, and
+    // the document's own header stays. 0 (after the reader's message) on
+    // failure.
+    virtual int ReadPreviewFile(const std::string& /*path*/) { return 0; }
+    // Brings the current holder's timeline tree up to date.
+    virtual void UpdateHolderTree() {}
+    virtual uint32_t GetBackgroundColor() const { return m_StageColor; }
+    // The background colour of the file read last.
+    virtual uint32_t GetLoadedBackgroundColor() const { return m_LoadedStageColor; }
+    // Writes the selection of the current movie as a document file (of the
+    // current frame, or with allFrames of every frame); 0 on failure.
+    virtual int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) { return 0; }
+    // The program's working folder in stored form, where the buffer file lives.
+    virtual std::string GetWorkingFolder() const { return {}; }
+    // SWF import: the folder for the files taken out of the SWF (false on
+    // Cancel), and the importer.
+    virtual bool AskImportedSwfFolder(const std::string& /*start*/, std::string& /*folder*/) { return false; }
+    virtual int ImportSwf(const std::string& path, const std::string& folder);
+    virtual int GetCurrentScene() const { return 0; }
+    // The main window shows the current frame again after an import.
+    virtual void RefreshAfterImport(int /*frameTotal*/) {}
+
+    // Publishing: the form of a stored path that a page next to the output
+    // refers to it by, and whether the page is written as HTML5.
+    virtual std::string MakeWebRelativePath(const std::string& path) const { return path; }
+    virtual bool IsHtml5Style() const { return false; }
+
+    // Movies whose first frame runs an init-clip script.
+    virtual void AddInitClipMovie(CZevMovie* movie) { m_InitClipMovies.push_back(movie); }
+
+    // Movie export hooks: the temporary SWF of a failed export is removed.
+    virtual void AbortSwfExport() {}
+    // The file version being read (the open's repairs depend on it).
+    virtual int GetLoadingFileVersion() const { return m_LoadingFileVersion; }
+    // When the document object was made; media files changed later are
+    // read again.
+    virtual std::time_t GetReferenceTime() const { return m_ReferenceTime; }
+
     int m_DefaultTweens = 6;
     int m_SingleFrameUndoDepth = 3;
     int m_AllFramesUndoDepth = 2;
     int m_DefaultTweenUnit = 0;
     int m_ExportFlashVersion = 6;
     CZevMovie* m_CurrentMovie = nullptr;
+    CZevMovie* m_RootMovie = nullptr;
     CZevMovieHolder* m_CurrentHolder = nullptr;
     int m_Modified = 0;
     // The motion-path notice is shown once per document.
     int m_MotionPathNoticeShown = 0;
     std::deque<std::string> m_AuditTrail;
     std::vector<std::string> m_BugReport;
+    std::string m_DocFolder;
+    int m_LoadingFileVersion = 0;
+    std::string m_ImportFolder;
+    std::vector<CZevMovie*> m_InitClipMovies;
+    uint32_t m_StageColor = 0xFFFFFF;
+    uint32_t m_LoadedStageColor = 0xFFFFFF;
+    // The template colour table: per entry used, transparency, loaded
+    // transparency, colour, loaded colour.
+    int m_TemplateSlots[12][5] = {};
+    std::time_t m_ReferenceTime = std::time(nullptr);
 };
 
 // The host the model uses; never null.

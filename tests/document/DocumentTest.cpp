@@ -17,8 +17,10 @@
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "platform/StoredFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -448,6 +450,9 @@ TEST_F(DocumentFileTest, OpenChecksTheExtensionAndKeepsTheOldDocumentOnAnUnreada
     ASSERT_EQ(m_Doc.OnOpenDocument(good), 1) << m_Messages.LastText();
     EXPECT_EQ(m_Doc.m_MovieTitle, "Mygood-doc_zev");
     EXPECT_EQ(m_Doc.IsModified(), 0);
+    // References are stored relative to the folder, which is kept in stored form.
+    EXPECT_EQ(m_Doc.GetDocFolder(), platform::StoredFolderOf(good.parent_path()));
+    EXPECT_EQ(platform::MapPath(m_Doc.ResolvePath("a.png")), good.parent_path() / "a.png");
 
     const fs::path upper = WriteFile("upper.ZEV", Minimal());
     EXPECT_EQ(m_Doc.OnOpenDocument(upper), 1);

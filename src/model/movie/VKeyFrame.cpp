@@ -9,6 +9,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 
 CVKeyFrame::CVKeyFrame() : m_TweenUnit(GetDocumentHost().GetDefaultTweenUnit()) {}
@@ -20,12 +21,15 @@ CVKeyFrame::~CVKeyFrame()
             if (CModifiedFrame* state = m_ModifiedFrames.GetAt(i))
                 state->m_OwnsShapes = 0;
     m_ModifiedFrames.DeleteAll();
-    if (m_OwnsContents)
+    if (m_OwnsContents) {
         m_Actions.DeleteAll();
-    else
+        // The sounds belong to the movie's list; the frame gives back its uses.
+        for (int i = 0; i < m_Sounds.GetSize(); ++i)
+            if (CSwfSound* sound = m_Sounds.GetAt(i))
+                sound->Release();
+    } else {
         m_Actions.RemoveAll();
-    // The sounds belong to the movie; their uses are given back by the
-    // sound list's owner.
+    }
     m_Sounds.RemoveAll();
 }
 
@@ -399,6 +403,9 @@ CVKeyFrame* CVKeyFrame::Clone(bool /*withActions*/) const
     copy->m_SoundLoops = m_SoundLoops;
     copy->m_SoundStream = m_SoundStream;
     copy->MarkChanged();
+    for (int i = 0; i < m_Sounds.GetSize(); ++i)
+        if (CSwfSound* sound = m_Sounds.GetAt(i))
+            copy->AddSound(sound);
     for (ShapeByFrame* record : CurrentShapes())
         if (record)
             if (ShapeByFrame* clone = record->Clone())

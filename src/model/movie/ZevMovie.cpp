@@ -7,6 +7,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
+#include "model/UseCounted.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -431,19 +432,31 @@ void CZevMovie::RecomputeLevels()
 
 namespace {
 
+// Entries whose class does not count its users are kept.
+int UseCountOf(const CObject* p)
+{
+    if (const auto* definition = dynamic_cast<const CShapeParent*>(p))
+        return definition->GetUseCount();
+    if (const auto* counted = dynamic_cast<const CUseCounted*>(p))
+        return counted->GetUseCount();
+    return 1;
+}
+
 // Deletes the entries whose use count is 0, from the last; false (after the
 // message) at a negative count.
-bool PurgeDefinitions(CTypedPtrArray<CShapeParent>& list, unsigned negativeMessage)
+template <class T>
+bool PurgeDefinitions(CTypedPtrArray<T>& list, unsigned negativeMessage)
 {
     for (int i = list.GetSize(); i-- > 0;) {
-        CShapeParent* p = list.GetAt(i);
+        CObject* p = list.RawAt(i);
         if (!p)
             continue;
-        if (p->GetUseCount() < 0) {
+        int uses = UseCountOf(p);
+        if (uses < 0) {
             platform::AfxMessageBox(ModelString(negativeMessage), platform::MB_OK);
             return false;
         }
-        if (p->GetUseCount() == 0) {
+        if (uses == 0) {
             list.RemoveAt(i);
             delete p;
         }
@@ -455,12 +468,14 @@ bool PurgeDefinitions(CTypedPtrArray<CShapeParent>& list, unsigned negativeMessa
 
 int CZevMovie::PurgeUnusedDefinitions()
 {
-    // Glyph holders, fonts, bitmaps and sounds keep their own use counts;
-    // their lists are purged by their classes' owners.
     if (!PurgeDefinitions(m_ShapeParents, IDS_NEGATIVE_SHAPE_PARENT_COUNT) ||
         !PurgeDefinitions(m_BonesParents, IDS_NEGATIVE_BONES_PARENT_COUNT) ||
+        !PurgeDefinitions(m_GlyphHolders, IDS_NEGATIVE_GLYPH_HOLDER_COUNT) ||
         !PurgeDefinitions(m_SymbolGlyphParents, IDS_NEGATIVE_GLYPH_PARENT_COUNT) ||
-        !PurgeDefinitions(m_CharGlyphParents, IDS_NEGATIVE_GLYPH_PARENT_COUNT))
+        !PurgeDefinitions(m_ShapeFonts, IDS_NEGATIVE_SHAPE_FONT_COUNT) ||
+        !PurgeDefinitions(m_CharGlyphParents, IDS_NEGATIVE_GLYPH_PARENT_COUNT) ||
+        !PurgeDefinitions(m_ShapeBitmaps, IDS_NEGATIVE_SHAPE_BITMAP_COUNT) ||
+        !PurgeDefinitions(m_Sounds, IDS_NEGATIVE_SOUND_COUNT))
         return 0;
     if (SortShapeParentsByLevel())
         return 1;

@@ -4,10 +4,13 @@
 // recomputation, and a few flags and counters.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
+#include "model/movie/InstanceKind.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
 
@@ -21,6 +24,7 @@ class CTweenShape;
 class CRecordReader;
 class CVKeyFrame;
 class CZevDoc;
+class CZevMovieHolder;
 class ShapeByFrame;
 struct CReadingState;
 
@@ -333,6 +337,155 @@ public:
     int m_FramesChanged = 1;
     int m_FrameListChanged = 1;
     // ---- end of list access ----
+
+    // ---- Media, names, merges, references and movie-wide passes ----
+    // (bodies in ZevMovieMedia.cpp and the other ZevMovie*.cpp of this folder)
+    // The first sound or bitmap whose stored file equals the path exactly.
+    CSwfSound* FindSoundByFile(const std::string& path) const;
+    CShapeBitmap* FindBitmapByFile(const std::string& path) const;
+
+    // Default instance names (ZevMovieNames.cpp): a kind's word and the
+    // first number, from one above the document's count of used instances,
+    // that no used definition of this movie is named; "<word>1a" when none
+    // below 1000 is free.
+    // Adds the definitions of the kind that a key frame of this movie shows.
+    void CountKindInstances(EInstanceKind kind, int& counter) const;
+    // The same over this movie and every movie nested in its clips.
+    void CountKindInstancesDeep(EInstanceKind kind, int& counter) const;
+    void MakeUniqueSwfName(std::string& out) const;
+    void MakeUniqueFlvName(std::string& out) const;
+    void MakeUniqueGifSpriteName(std::string& out) const;
+    void MakeUnique3DImportName(std::string& out) const;
+    void MakeUniqueTextName(std::string& out) const;
+    void MakeUniqueClipName(std::string& out) const;
+    void MakeUniqueButtonName(std::string& out) const;
+    void MakeUniqueScrollBarName(std::string& out) const;
+    void MakeUniquePushButtonName(std::string& out) const;
+    void MakeUniqueCheckBoxName(std::string& out) const;
+    void MakeUniqueSliderName(std::string& out) const;
+    void MakeUniqueListBoxName(std::string& out) const;
+    void MakeUniqueComboBoxName(std::string& out) const;
+    void MakeUniqueContentPaneName(std::string& out) const;
+    void MakeUniqueSlideShowName(std::string& out) const;
+    void MakeUniqueMediaPlayerName(std::string& out) const;
+    void MakeUniqueSpectrumAnalyzerName(std::string& out) const;
+    void MakeUniqueTextEditorName(std::string& out) const;
+    void MakeUniqueDateChooserName(std::string& out) const;
+    void MakeUniqueColorPickerName(std::string& out) const;
+    void MakeUniqueKnobName(std::string& out) const;
+    void MakeUniqueMenuName(std::string& out) const;
+    void MakeUniqueTreeName(std::string& out) const;
+    void MakeUniqueDivName(std::string& out) const;
+    void MakeUniqueWindowName(std::string& out) const;
+    void MakeUniqueJQueryTextName(std::string& out) const;
+    void MakeUniqueJQueryButtonName(std::string& out) const;
+    void MakeUniqueJQueryToolbarName(std::string& out) const;
+    void MakeUniqueJQueryListViewName(std::string& out) const;
+    void MakeUniqueJQueryNavbarName(std::string& out) const;
+    void MakeUniqueJQueryTextInputName(std::string& out) const;
+    void MakeUniqueJQueryCheckBoxName(std::string& out) const;
+    void MakeUniqueJQueryRadioName(std::string& out) const;
+    void MakeUniqueContainerName(std::string& out) const;
+    // "T" and one more than the texts of this movie with a use.
+    void MakeTextShapeName(std::string& out) const;
+
+    // Re-expresses this movie's file references (placed media, slides, play
+    // lists, sounds, bitmaps; the library sounds with the main movie) for a
+    // document saved into `newFolder` (ZevMovieRebase.cpp). Nested movies are
+    // the caller's; the document folder is left as it was.
+    void RebaseFileReferences(const std::string& newFolder);
+
+    // Duplicates (ZevMovieMerge.cpp): later fonts of the same face and style,
+    // sounds and bitmaps of the same file are folded into the first, their
+    // users moved over; then whatever nobody uses is deleted. Fonts also drop
+    // the outlines of characters no text of the movie shows.
+    void MergeDuplicateFonts();
+    void MergeDuplicateSounds();
+    int MergeDuplicateBitmaps();
+
+    // The template colour table of the document over the records of
+    // m_OutputFrames, and small services (ZevMovieTemplate.cpp).
+    void ClearTemplateColors();
+    // Registers each record's body colour and transparency: up to 12
+    // distinct pairs, in frame and drawing order.
+    void CollectTemplateColors();
+    // Records with entry `index`'s current colour take the new one, which
+    // becomes the entry's current colour.
+    void SetTemplateColor(int index, uint32_t color, int transparency);
+    // Records with the entry's loaded colour take its current one.
+    void ReapplyTemplateColor(int index);
+    // Sets `found` when `movie` is this movie or nested anywhere below it.
+    void ContainsMovie(const CZevMovie* movie, int& found) const;
+    CZevMovie* SetLibrarySaveId(int id);
+    CZevMovie* SetComponentSaveId(int id);
+    // Drops the tween shapes, tells the user and aborts the SWF writer.
+    void OnSwfExportFailed();
+    void ClearKeyFrameExportMarks();
+    // The repairs of records read from files older than version 18.
+    void UpgradeOldRecords();
+
+    // Export analysis over m_KeyFrames (flag 0) or m_OutputFrames (flag 1)
+    // (ZevMovieExportPrep.cpp). Symbols that turn about one fixed point
+    // over at least two frame pairs get it as their rotation centre.
+    void FindRotationCentres(int flag);
+    // Shapes with transitions or spin effects count the frames they appear
+    // in; the records of frame `frame` get their appearance index.
+    void NumberAppearances(int frame, int flag);
+
+    // Reading other documents into this movie (ZevMovieLoad.cpp). The flags
+    // are used as booleans. The file's key frames land in m_OutputFrames and
+    // its definitions after this movie's; 0 (after the reader's message)
+    // when the file could not be read.
+    int LoadFromFile(const std::string& path, int clearOutputFrames, int fixContrast, int takeFolder,
+        int numberLibraryMovies, int updateHolders, int dropUnusedLibraryItems);
+    // Imports a SWF file into the current timeline; 0 on Cancel or failure.
+    int ImportSwfFile(const std::string& path, int clearOutputFrames);
+    // Moves a copy of one record, or of the selection of every frame, into
+    // another timeline through the buffer file; the source never changes.
+    // 0 (after a message) when the buffer could not be written or read.
+    static int TransferShapeToTimeline(CZevMovieHolder* source, ShapeByFrame* record, float x, float y,
+        CZevMovieHolder* target);
+    static int TransferSelectionToTimeline(CZevMovieHolder* source, float x, float y, int keyFrame, CZevMovieHolder* target);
+    // Clones of output frame 0's records, moved by (-x, -y), go into key
+    // frame `keyFrame`; then the output frames are deleted.
+    void CopyOutputFrameIntoKeyFrame(int keyFrame, float x, float y);
+    void DeleteOutputFrames();
+    // The five clean-ups of the object lists: old undo states, unused
+    // entries, duplicate sounds, fonts and bitmaps.
+    void TidyObjectLists();
+    void TidyBeforeExport() { TidyObjectLists(); }
+    // Appends the path, every "/" made "\", unless the list holds it as given.
+    static void AddUniquePath(std::vector<std::string>& list, const std::string& path);
+
+    // Movie-wide passes for loading, editing and export (ZevMoviePasses.cpp).
+    // Finds and loads the bitmaps, then (unless skipSounds) finds and
+    // measures the sounds; what cannot be found is dropped from its users.
+    void ReloadMedia(int skipSounds, int loadMode);
+    // ReloadMedia over this movie and every movie nested below it.
+    void ReloadMediaTree(int skipSounds, int loadMode);
+    // Reference points stored in window pixels by version 79 files become
+    // stage units.
+    void ConvertReferencePoints();
+    void ResetExportIds();
+    void SetSoundExportIdByFile(const std::string& path, int id);
+    void SetBitmapExportIdByFile(const std::string& path, int id);
+    // The played frames over which each used definition's filters run.
+    void ComputeFilterFrameSpans();
+    // Adds the slide image and sound files of every slide show, nested
+    // clips included.
+    void CountSlideFiles(int& counter) const;
+    // The files a published page copies next to the movie, each once.
+    void CollectReferencedFiles(std::vector<std::string>& list) const;
+    // Marks the definitions whose layers a mask covers.
+    void MarkMaskedLayers();
+    // The used marks of definitions, bitmaps and sounds for the dependency
+    // listing.
+    void MarkUsedResources();
+    // Reads, once, the init-clip order of key frame 0's first script;
+    // movies with an order of -1 or more are listed with the document.
+    void ReadInitClipOrder();
+    int m_InitClipOrder = -1;
+    int m_InitClipChecked = 0;
 
 private:
     int InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame);

@@ -239,6 +239,8 @@ public:
     virtual bool CheckSelectedAndEditable() const;
     virtual CShapeParent* SetDefinitionMark();
     virtual void SetEasing(int easing) { m_Easing = easing; }
+    // Brings a record read from a file older than version 18 up to date.
+    virtual void UpgradeOldFormat() {}
 
     // ---- Copies and look-ups ----
     virtual ShapeByFrame* Clone() const { return nullptr; }

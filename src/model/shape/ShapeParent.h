@@ -375,6 +375,21 @@ public:
     virtual void SetPreviousCharacterId(int id) { m_PreviousCharacterId = id; }
     virtual void DeleteVertexParents() {}
 
+    // Further files of placed media and components: the imported 3D
+    // sprite's second file, each slide's image and audio, each play-list
+    // item's file (slide and item as counted by GetSlideCount and
+    // GetMediaItemCount).
+    virtual void GetSecondFilePath(std::string& out) const { out.clear(); }
+    virtual void SetSecondFilePath(const std::string& /*path*/) {}
+    virtual void GetSlideFiles(int /*slide*/, std::string& image, std::string& audio) const
+    {
+        image.clear();
+        audio.clear();
+    }
+    virtual void SetSlideFiles(int /*slide*/, const std::string& /*image*/, const std::string& /*audio*/) {}
+    virtual void GetMediaItemFile(int /*item*/, std::string& out) const { out.clear(); }
+    virtual void SetMediaItemFile(int /*item*/, const std::string& /*path*/) {}
+
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }
     virtual CGlyphHolder* GetOverStateHolder() const { return nullptr; }

@@ -1,0 +1,23 @@
+// Reading another document into the current movie, for the movie's services.
+#include "document/ZevDoc.h"
+#include "document/file/ZevFile.h"
+#include "platform/FileSystem.h"
+
+void CZevDoc::SetReadBases(const int (&bases)[8])
+{
+    CReadingState& r = m_Reading;
+    r.m_ShapeParentBase = bases[0];
+    r.m_BonesParentBase = bases[1];
+    r.m_ShapeFontBase = bases[2];
+    r.m_GlyphHolderBase = bases[3];
+    r.m_CharGlyphParentBase = bases[4];
+    r.m_SymbolGlyphParentBase = bases[5];
+    r.m_SoundBase = bases[6];
+    r.m_ShapeBitmapBase = bases[7];
+}
+
+int CZevDoc::ReadPreviewFile(const std::string& path)
+{
+    CPreviewMovie reader(*this, platform::MapPath(path));
+    return reader.Parse();
+}

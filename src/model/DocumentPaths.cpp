@@ -1,0 +1,42 @@
+#include "common/Path.h"
+#include "model/DocumentHost.h"
+#include "model/ModelStrings.h"
+#include "platform/Messages.h"
+
+namespace {
+
+// Rooted ("\dir") and network ("\\srv\x") paths count as absolute as well as
+// those with a drive.
+bool IsAbsolute(const std::string& path)
+{
+    return path.find(':') != std::string::npos || (!path.empty() && (path[0] == '\\' || path[0] == '/'));
+}
+
+}  // namespace
+
+std::string CDocumentHost::MakeRelativePath(const std::string& path) const
+{
+    std::string folder = GetDocFolder();
+    if (folder.empty() || path.empty() || !IsAbsolute(path))
+        return path;
+    std::string program = GetProgramFolder();
+    if (!program.empty() && RemoveTrailingSeparator(program) == RemoveTrailingSeparator(folder))
+        return path;
+    std::string relative = CPath(path).GetRelativePath(folder);
+    return relative.empty() ? path : relative;
+}
+
+std::string CDocumentHost::ResolvePath(const std::string& path) const
+{
+    std::string folder = GetDocFolder();
+    if (path.empty() || folder.empty() || IsAbsolute(path))
+        return path;
+    std::string absolute = CPath(path).GetAbsolutePath(folder);
+    return absolute.empty() ? path : absolute;
+}
+
+int CDocumentHost::ImportSwf(const std::string& /*path*/, const std::string& /*folder*/)
+{
+    platform::AfxMessageBox(ModelString(IDS_SWF_IMPORT_UNAVAILABLE), platform::MB_OK);
+    return 0;
+}

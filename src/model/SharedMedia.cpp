@@ -1,0 +1,49 @@
+#include "model/SharedMedia.h"
+
+#include <system_error>
+
+#include "model/DocumentHost.h"
+#include "platform/FileSystem.h"
+
+int CSharedMedia::IsExportedForScript(const CDocumentHost& document) const
+{
+    if (document.IsAS3())
+        return !m_strClass.empty() && m_bExport != 0;
+    return !m_strLinkage.empty();
+}
+
+std::string CSharedMedia::GetExportName(const CDocumentHost& document) const
+{
+    return document.IsAS3() ? m_strClass : m_strLinkage;
+}
+
+void CSharedMedia::SetExportName(const CDocumentHost& document, const std::string& name)
+{
+    (document.IsAS3() ? m_strClass : m_strLinkage) = name;
+}
+
+bool StoredFileExists(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    std::error_code ec;
+    return std::filesystem::exists(platform::MapPath(path), ec);
+}
+
+int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std::string& message)
+{
+    std::string resolved = document.ResolvePath(storedPath);
+    if (StoredFileExists(resolved))
+        return 1;
+    std::string found;
+    if (document.FindInAlternateFolder(storedPath, found)) {
+        storedPath = found;
+        return 1;
+    }
+    std::string chosen;
+    if (document.AskForMissingFile(message + resolved, resolved, chosen) && !chosen.empty() && chosen != resolved) {
+        storedPath = chosen;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,11 @@
+// What the movie asks of a frame script about its "#initclip" block. The
+// script actions answer it through the ActionScript compiler.
+#pragma once
+
+class CInitClipScript {
+public:
+    virtual ~CInitClipScript() = default;
+    // The number after "#initclip"; -1 when the directive has none; -2 when
+    // the script has no init-clip block or does not compile.
+    virtual int CompileForInitClipOrder() = 0;
+};

@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "model/DocumentHost.h"
+#include "model/ModelStrings.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+
+namespace {
+
+int ColorSum(uint32_t color) { return static_cast<int>((color & 0xFF) + ((color >> 8) & 0xFF) + ((color >> 16) & 0xFF)); }
+
+// The buffer document that carries shapes from one timeline to another.
+std::string BufferFilePath(const CDocumentHost& document)
+{
+    std::string folder = document.GetWorkingFolder();
+    if (!folder.empty() && folder.back() != '\\')
+        folder += '\\';
+    return folder + "~tempbuf.zev";
+}
+
+// Reads the buffer into the current movie of `target` and copies its first
+// frame into key frame `keyFrame`, moved by (-x, -y); 0 when nothing could
+// be read.
+int ReadBufferInto(CDocumentHost& document, CCurrentMovieGuard& guard, CZevMovieHolder* target, int keyFrame, float x,
+    float y)
+{
+    guard.SwitchTo(target);
+    CZevMovie* movie = document.GetCurrentMovie();
+    if (!movie)
+        return 0;
+    if (!movie->LoadFromFile(BufferFilePath(document), 1, 0, 0, 0, 0, 0) || movie->GetOutputFrameCount() == 0) {
+        movie->DeleteOutputFrames();
+        return 0;
+    }
+    movie->CopyOutputFrameIntoKeyFrame(keyFrame, x, y);
+    return 1;
+}
+
+int TransferFailed(CCurrentMovieGuard& guard)
+{
+    guard.Restore();
+    platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+    return 0;
+}
+
+}  // namespace
+
+void CZevMovie::DeleteOutputFrames() { m_OutputFrames.DeleteAll(); }
+
+void CZevMovie::TidyObjectLists()
+{
+    // Old undo states may be the only users of what the purge would keep.
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            frame->DeleteOtherModifiedFrames();
+    PurgeUnusedDefinitions();
+    MergeDuplicateSounds();
+    MergeDuplicateFonts();
+    MergeDuplicateBitmaps();
+}
+
+int CZevMovie::LoadFromFile(const std::string& path, int clearOutputFrames, int fixContrast, int takeFolder,
+    int numberLibraryMovies, int updateHolders, int dropUnusedLibraryItems)
+{
+    CDocumentHost& document = GetDocumentHost();
+    if (clearOutputFrames)
+        DeleteOutputFrames();
+    if (dropUnusedLibraryItems)
+        document.RemoveUnkeptLibraryItems();
+    TidyObjectLists();
+    document.ClearLoadMessages();
+    const int bases[8] = {m_ShapeParents.GetSize(), m_BonesParents.GetSize(), m_ShapeFonts.GetSize(),
+        m_GlyphHolders.GetSize(), m_CharGlyphParents.GetSize(), m_SymbolGlyphParents.GetSize(), m_Sounds.GetSize(),
+        m_ShapeBitmaps.GetSize()};
+    document.SetReadBases(bases);
+    if (takeFolder) {
+        size_t slash = path.rfind('\\');
+        document.SetImportFolder(slash == std::string::npos ? std::string() : path.substr(0, slash + 1));
+    }
+    if (numberLibraryMovies)
+        document.NumberLibraryMovies(1);
+    if (!document.ReadPreviewFile(path)) {
+        document.SetImportFolder({});
+        return 0;
+    }
+    ReloadMediaTree(0, 1);
+    if (updateHolders)
+        document.UpdateHolderTree();
+    TidyObjectLists();
+    UpgradeOldRecords();
+
+    // A white template over a black stage (or the reverse) would vanish.
+    if (fixContrast &&
+        std::abs(ColorSum(document.GetLoadedBackgroundColor()) - ColorSum(document.GetBackgroundColor())) > 600)
+        for (int i = 0; i < m_OutputFrames.GetSize(); ++i)
+            if (CVKeyFrame* frame = m_OutputFrames.GetAt(i))
+                for (ShapeByFrame* record : frame->CurrentShapes())
+                    if (record)
+                        record->SetBodyColor(~record->GetBodyColor() & 0xFFFFFFu);
+    return 1;
+}
+
+int CZevMovie::ImportSwfFile(const std::string& path, int clearOutputFrames)
+{
+    CDocumentHost& document = GetDocumentHost();
+    if (clearOutputFrames)
+        DeleteOutputFrames();
+    size_t slash = path.rfind('\\');
+    std::string folder;
+    if (!document.AskImportedSwfFolder(slash == std::string::npos ? std::string() : path.substr(0, slash), folder))
+        return 0;
+    TidyObjectLists();
+    const int bases[8] = {m_ShapeParents.GetSize(), m_BonesParents.GetSize(), m_ShapeFonts.GetSize(),
+        m_GlyphHolders.GetSize(), m_CharGlyphParents.GetSize(), m_SymbolGlyphParents.GetSize(), m_Sounds.GetSize(),
+        m_ShapeBitmaps.GetSize()};
+    document.SetReadBases(bases);
+    if (!document.ImportSwf(path, folder))
+        return 0;
+    UpgradeOldRecords();
+    document.UpdateHolderTree();
+
+    // The imported key frames lie beyond the scenes' frames: they join the
+    // current scene.
+    CZevMovie* main = document.GetMainMovie();
+    const int keyFrames = (main ? main : this)->GetKeyFrameCount();
+    int total = keyFrames;
+    if (document.UsesSceneFrames()) {
+        int sum = 0;
+        for (int s = 0; s < document.GetSceneCount(); ++s)
+            sum += document.GetSceneFrameCount(s);
+        const int scene = document.GetCurrentScene();
+        if (keyFrames > sum)
+            document.AddFramesToScene(scene, keyFrames - sum);
+        total = document.GetSceneFrameCount(scene);
+    }
+    document.RefreshAfterImport(total);
+    return 1;
+}
+
+void CZevMovie::CopyOutputFrameIntoKeyFrame(int keyFrame, float x, float y)
+{
+    CVKeyFrame* source = m_OutputFrames.IsEmpty() ? nullptr : m_OutputFrames.GetAt(0);
+    CVKeyFrame* target = keyFrame >= 0 && keyFrame < m_KeyFrames.GetSize() ? m_KeyFrames.GetAt(keyFrame) : nullptr;
+    if (source && target)
+        for (ShapeByFrame* record : source->CurrentShapes()) {
+            ShapeByFrame* clone = record ? record->Clone() : nullptr;
+            if (!clone)
+                continue;
+            clone->MoveBy(-x, -y);
+            if (!target->AddShape(clone))
+                delete clone;
+        }
+    DeleteOutputFrames();
+}
+
+int CZevMovie::TransferShapeToTimeline(CZevMovieHolder* source, ShapeByFrame* record, float x, float y,
+    CZevMovieHolder* target)
+{
+    CDocumentHost& document = GetDocumentHost();
+    CCurrentMovieGuard guard(document);
+    guard.SwitchTo(source);
+    record->Select();
+    const int written = document.WriteSelectionToBuffer(BufferFilePath(document), 0);
+    record->Deselect();
+    if (!written || !ReadBufferInto(document, guard, target, 0, x, y))
+        return TransferFailed(guard);
+    guard.Restore();
+    return 1;
+}
+
+int CZevMovie::TransferSelectionToTimeline(CZevMovieHolder* source, float x, float y, int keyFrame,
+    CZevMovieHolder* target)
+{
+    CDocumentHost& document = GetDocumentHost();
+    CCurrentMovieGuard guard(document);
+    guard.SwitchTo(source);
+    if (!document.WriteSelectionToBuffer(BufferFilePath(document), 1) ||
+        !ReadBufferInto(document, guard, target, keyFrame, x, y))
+        return TransferFailed(guard);
+    guard.Restore();
+    return 1;
+}
+
+void CZevMovie::AddUniquePath(std::vector<std::string>& list, const std::string& path)
+{
+    if (std::find(list.begin(), list.end(), path) != list.end())
+        return;
+    std::string stored = path;
+    std::replace(stored.begin(), stored.end(), '/', '\\');
+    list.push_back(stored);
+}

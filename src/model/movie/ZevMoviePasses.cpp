@@ -1,0 +1,299 @@
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/movie/InitClipScript.h"
+#include "model/movie/MergeableFont.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
+
+namespace {
+
+template <class F>
+void ForEachDefinition(const CTypedPtrArray<CShapeParent>& list, F&& visit)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (CShapeParent* p = list.GetAt(i))
+            visit(*p);
+}
+
+bool IsWebAddress(const std::string& path)
+{
+    auto starts = [&](const char* prefix) {
+        const std::string p(prefix);
+        if (path.size() < p.size())
+            return false;
+        for (size_t i = 0; i < p.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(path[i])) != p[i])
+                return false;
+        return true;
+    };
+    return starts("http:") || starts("https:") || starts("www.");
+}
+
+}  // namespace
+
+void CZevMovie::ReloadMedia(int skipSounds, int loadMode)
+{
+    CDocumentHost& document = GetDocumentHost();
+    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i) {
+        CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i);
+        if (!bitmap || bitmap->HasImageData() || bitmap->m_LoadFailed)
+            continue;
+        if (!bitmap->LocateFile(document))
+            bitmap->m_LoadFailed = 1;
+        else
+            bitmap->LoadImage(document, loadMode, 1, 0);
+    }
+    for (const auto* list : {&m_ShapeParents, &m_SymbolGlyphParents})
+        ForEachDefinition(*list, [](CShapeParent& p) {
+            if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
+                p.SetFillBitmap(nullptr);
+        });
+    if (skipSounds)
+        return;
+    for (int i = 0; i < m_Sounds.GetSize(); ++i) {
+        CSwfSound* sound = m_Sounds.GetAt(i);
+        if (!sound || sound->m_bMissing)
+            continue;
+        if (!sound->LocateFile(document) || !sound->Play(document, 1))
+            sound->m_bMissing = 1;
+    }
+    for (int k = 0; k < m_KeyFrames.GetSize(); ++k) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(k);
+        for (int i = frame ? frame->m_Sounds.GetSize() : 0; i-- > 0;) {
+            CSwfSound* sound = frame->m_Sounds.GetAt(i);
+            if (!sound || !sound->m_bMissing)
+                continue;
+            frame->m_Sounds.RemoveAt(i);
+            sound->Release();
+            if (sound->GetUseCount() <= 0)
+                if (int listed = m_Sounds.Find(sound); listed >= 0) {
+                    m_Sounds.RemoveAt(listed);
+                    delete sound;
+                }
+        }
+    }
+    ForEachDefinition(m_ShapeParents, [](CShapeParent& p) {
+        if (p.GetUpSound() && p.GetUpSound()->m_bMissing)
+            p.SetUpSound(nullptr);
+        if (p.GetOverSound() && p.GetOverSound()->m_bMissing)
+            p.SetOverSound(nullptr);
+        if (p.GetDownSound() && p.GetDownSound()->m_bMissing)
+            p.SetDownSound(nullptr);
+    });
+}
+
+void CZevMovie::ReloadMediaTree(int skipSounds, int loadMode)
+{
+    movie_tree::ForEachMovie(*this, [&](CZevMovie& movie) { movie.ReloadMedia(skipSounds, loadMode); });
+}
+
+void CZevMovie::ConvertReferencePoints()
+{
+    const CMainFrameState& window = GetMainFrameState();
+    if (window.m_Zoom == 0.0f)
+        return;
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (p.m_Rx == -1.0f && p.m_Ry == -1.0f)
+            return;
+        p.m_Rx = (p.m_Rx - static_cast<float>(window.m_StageOriginX)) / window.m_Zoom;
+        p.m_Ry = (p.m_Ry - static_cast<float>(window.m_StageOriginY)) / window.m_Zoom;
+    });
+}
+
+void CZevMovie::ResetExportIds()
+{
+    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
+        if (CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i))
+            bitmap->m_ExportId = -1;
+    for (int i = 0; i < m_Sounds.GetSize(); ++i)
+        if (CSwfSound* sound = m_Sounds.GetAt(i))
+            sound->m_nExportId = -1;
+    for (int i = 0; i < m_ShapeFonts.GetSize(); ++i)
+        if (auto* font = dynamic_cast<CMergeableFont*>(m_ShapeFonts.RawAt(i)))
+            font->SetExportId(-1);
+}
+
+void CZevMovie::SetSoundExportIdByFile(const std::string& path, int id)
+{
+    for (int i = 0; i < m_Sounds.GetSize(); ++i)
+        if (CSwfSound* sound = m_Sounds.GetAt(i); sound && sound->GetFileName() == path && sound->m_nExportId < 0)
+            sound->m_nExportId = id;
+}
+
+void CZevMovie::SetBitmapExportIdByFile(const std::string& path, int id)
+{
+    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
+        if (CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i); bitmap && bitmap->GetFileName() == path && bitmap->m_ExportId < 0)
+            bitmap->m_ExportId = id;
+}
+
+void CZevMovie::ComputeFilterFrameSpans()
+{
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (p.GetFilterEffectV8Count() == 0 || p.GetUseCount() <= 0)
+            return;
+        int count = 0, first = -1, last = -1;
+        if (!FindShapeFrameRange(&p, count, first, last, false))
+            return;
+        int total = 0;
+        for (int k = first; k <= last; ++k)
+            if (CVKeyFrame* frame = m_KeyFrames.GetAt(k))
+                total += frame->GetTweens() + 1;
+        if (last == m_KeyFrames.GetSize() - 1)
+            if (CVKeyFrame* frame = m_KeyFrames.GetAt(last))
+                total -= frame->GetTweens();
+        p.m_FilterFrameSpan = total == 0 ? 1 : total;
+    });
+}
+
+void CZevMovie::CountSlideFiles(int& counter) const
+{
+    movie_tree::ForEachMovie(*this, [&](CZevMovie& movie) {
+        ForEachDefinition(movie.m_ShapeParents, [&](CShapeParent& p) {
+            if (p.IsSlideShow())
+                counter += p.GetSlideImageFileCount() + p.GetSlideSoundFileCount();
+        });
+    }, false);
+}
+
+void CZevMovie::CollectReferencedFiles(std::vector<std::string>& list) const
+{
+    const CDocumentHost& document = GetDocumentHost();
+    auto add = [&](const std::string& path) {
+        if (!path.empty())
+            AddUniquePath(list, document.MakeWebRelativePath(path));
+    };
+    std::string file, second;
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (p.IsMediaPlayer()) {
+            for (int i = 0; i < p.GetMediaItemCount(); ++i) {
+                p.GetMediaItemFile(i, file);
+                add(file);
+            }
+        } else if (p.IsSlideShow()) {
+            for (int i = 0; i < p.GetSlideCount(); ++i) {
+                p.GetSlideFiles(i, file, second);
+                add(file);
+                add(second);
+            }
+        } else if ((p.IsSwf() && !p.GetSwfEm()) || p.IsGifSprite() || p.IsImported3DSprite() || p.IsFlvSprite()) {
+            p.GetFilePath(file);
+            add(file);
+        }
+    });
+    for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(k); frame && document.IsHtml5Style())
+            for (int i = 0; i < frame->m_Sounds.GetSize(); ++i)
+                if (CSwfSound* sound = frame->m_Sounds.GetAt(i))
+                    add(sound->GetFileName());
+    // Web addresses are not files; each file is copied once.
+    std::vector<std::string> clean;
+    for (const std::string& entry : list)
+        if (!IsWebAddress(entry) && std::find(clean.begin(), clean.end(), entry) == clean.end())
+            clean.push_back(entry);
+    list = std::move(clean);
+}
+
+void CZevMovie::MarkMaskedLayers()
+{
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& mask) {
+        if (!mask.IsMask())
+            return;
+        const int level = mask.GetLevel(), depth = mask.GetMaskDepth();
+        int lowest = -1;
+        for (int k = 0; k < m_KeyFrames.GetSize(); ++k) {
+            CVKeyFrame* frame = m_KeyFrames.GetAt(k);
+            if (!frame || !frame->FindShapeByDefinition(&mask))
+                continue;
+            std::vector<ShapeByFrame*> records = frame->CurrentShapes();
+            bool passed = false;
+            int counted = 0, remembered = -1;
+            for (size_t i = records.size(); i-- > 0;) {
+                ShapeByFrame* record = records[i];
+                if (!record || !record->GetShape())
+                    continue;
+                if (passed && counted < depth) {
+                    ++counted;
+                    remembered = record->GetShape()->GetLevel();
+                }
+                if (record->GetShape() == &mask)
+                    passed = true;
+            }
+            lowest = std::max(lowest, remembered);
+        }
+        if (lowest == -1)
+            return;
+        for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
+            if (CVKeyFrame* frame = m_KeyFrames.GetAt(k))
+                for (ShapeByFrame* record : frame->CurrentShapes())
+                    if (CShapeParent* p = record ? record->GetShape() : nullptr;
+                        p && p->GetLevel() < level && p->GetLevel() >= lowest)
+                        p->m_MaskedMark = 1;
+    });
+}
+
+void CZevMovie::MarkUsedResources()
+{
+    auto usesIn = [&](const CShapeParent* p) {
+        int uses = 0;
+        for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
+            if (CVKeyFrame* frame = m_KeyFrames.GetAt(k); frame && frame->UsesDefinition(p))
+                ++uses;
+        return uses;
+    };
+    for (int i = m_ShapeParents.GetSize(); i-- > 0;)
+        if (CShapeParent* p = m_ShapeParents.GetAt(i))
+            p->m_UsedMark = usesIn(p) > 0 ? 1 : 0;
+    for (int i = m_ShapeBitmaps.GetSize(); i-- > 0;) {
+        CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i);
+        if (!bitmap)
+            continue;
+        int uses = 0;
+        ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+            if (p.m_UsedMark && p.GetFillBitmap() == bitmap)
+                ++uses;
+        });
+        bitmap->m_UsedMark = uses > 0 ? 1 : 0;
+    }
+    for (int i = m_Sounds.GetSize(); i-- > 0;) {
+        CSwfSound* sound = m_Sounds.GetAt(i);
+        if (!sound)
+            continue;
+        int uses = 0;
+        for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
+            if (CVKeyFrame* frame = m_KeyFrames.GetAt(k))
+                frame->CountSoundUses(sound, uses);
+        for (const auto* list : {&m_ShapeParents, &m_SymbolGlyphParents})
+            ForEachDefinition(*list, [&](CShapeParent& p) {
+                if (p.m_UsedMark)
+                    uses += (p.GetUpSound() == sound) + (p.GetOverSound() == sound) + (p.GetDownSound() == sound);
+            });
+        sound->m_UsedMark = uses > 0 ? 1 : 0;
+    }
+}
+
+void CZevMovie::ReadInitClipOrder()
+{
+    CDocumentHost& document = GetDocumentHost();
+    if (document.IsAS3() || m_InitClipChecked)
+        return;
+    m_InitClipChecked = 1;
+    CVKeyFrame* first = m_KeyFrames.IsEmpty() ? nullptr : m_KeyFrames.GetAt(0);
+    for (int i = 0; first && i < first->GetActionCount(); ++i)
+        if (auto* script = dynamic_cast<CInitClipScript*>(first->GetActionAt<CObject>(i))) {
+            m_InitClipOrder = script->CompileForInitClipOrder();
+            if (m_InitClipOrder >= -1)
+                document.AddInitClipMovie(this);
+            return;
+        }
+}
