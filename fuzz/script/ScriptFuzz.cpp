@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SimpleScriptDocument document(kVersions[selector % 6]);
     std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    SimpleClassHolder holder;
+    CSymbolHolder holder;
     SimpleScriptMethod method;
     const int mode = (selector / 6) % 6;
     std::unique_ptr<CJSCompiler> compiler;

@@ -48,6 +48,15 @@ CZevDoc::~CZevDoc()
     m_AsideLibBitmaps.DeleteAll();
     m_AsideLibBinaries.DeleteAll();
     m_AsideLibFonts.DeleteAll();
+    m_EasingEqns.DeleteAll();
+    m_MediaPlayerStyles.DeleteAll();
+    m_LabelFrames.DeleteAll();
+    DeleteComponentSkinHtml5Parameters();
+    DeleteMotionScriptHtml5Parameters();
+    DeleteTransitionHtml5Parameters();
+    m_UniqueFonts.DeleteAll();
+    m_UniqueSounds.DeleteAll();
+    m_UniqueBitmaps.DeleteAll();
     if (m_MainMovieHolder) {
         if (m_CurrentHolder == m_MainMovieHolder || m_CurrentMovie == m_MainMovie) {
             m_CurrentHolder = nullptr;

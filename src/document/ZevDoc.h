@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/LibraryItems.h"
+#include "document/SwfWriterSinks.h"
 #include "document/record/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
@@ -17,7 +18,16 @@
 #include "model/sound/SwfSound.h"
 
 class ShapeByFrame;
+class CComponentSkinHtml5Parameters;
+class CEasingEqn;
+class CLabelFrame;
+class CMediaPlayerStyle;
+class CMotionScriptHtml5Parameters;
+class CShapeBitmap;
+class CShapeFont;
 class CShapeParent;
+class CSwfSound;
+class CTransitionHtml5Parameters;
 class CVKeyFrame;
 class CZevFile;
 class CZevMovie;
@@ -135,9 +145,6 @@ public:
     void ApplyTemplateSlot(int slot, int value1, int value2);
     void SetAsideLibrary();
     void RestoreLibrary();
-    int GetExportFontCount() const { return 0; }
-    int GetExportSoundCount() const { return 0; }
-    int GetExportBitmapCount() const { return 0; }
 
     // ---- Scenes and frame ranges ----
     bool UsesSceneFrames() const override;
@@ -202,7 +209,6 @@ public:
     CGradientSample* RemoveGradientSample(int index);
     void ReserveSolidSamples(int count);
     void ReserveGradientSamples(int count);
-    int GetLabelFrameCount() const { return 0; }
     int GetExportMovieCount() const { return static_cast<int>(m_ExportMovies.size()); }
     int GetEasingEquationCount() const { return static_cast<int>(m_EasingEquations.size()); }
     const std::string& GetEasingEquation(int index) const { return m_EasingEquations.at(index); }
@@ -219,6 +225,139 @@ public:
     const std::string& GetReaderClass() const { return m_Reading.m_ReaderClass; }
     // Sets the eight index bases to 0 or to the current movie's list sizes.
     void SetIndexBases(bool fromCurrentMovie);
+
+    // ---- Forwarders, frame commands and collections (ZevDocForwarders.cpp) ----
+    // The current movie; an invalid argument when there is none.
+    CZevMovie& CurrentMovie() const;
+    // Reads a document file into the current movie's loaded frames.
+    template <class M = CZevMovie>
+    int LoadIntoCurrentMovie(const std::string& path, int clearOutput, int fixContrast, int takeFolder,
+        int dropUnkeptItems)
+    {
+        return static_cast<M&>(CurrentMovie()).LoadFromFile(path, clearOutput, fixContrast, takeFolder, 1, 1,
+            dropUnkeptItems);
+    }
+    template <class M = CZevMovie>
+    void PrepareInsertedFrames() { static_cast<M&>(CurrentMovie()).PrepareInsertedFrames(); }
+    template <class M = CZevMovie>
+    int MergeInsertedFrames(int flag) { return static_cast<M&>(CurrentMovie()).MergeInsertedFrames(flag); }
+    template <class M = CZevMovie>
+    void MergeDuplicateFonts() { static_cast<M&>(CurrentMovie()).MergeDuplicateFonts(); }
+    template <class M = CZevMovie>
+    void MergeDuplicateSounds() { static_cast<M&>(CurrentMovie()).MergeDuplicateSounds(); }
+    template <class M = CZevMovie>
+    void MergeDuplicateBitmaps() { static_cast<M&>(CurrentMovie()).MergeDuplicateBitmaps(); }
+    // Moves every record of the loaded frames by the movie's insert offset.
+    void CenterInsertedFrames();
+    void MoveShapeLevel(CShapeParent* a, CShapeParent* b);
+    // Counts of the export lists.
+    int GetExportFontCount() const { return m_ExportFonts.GetSize(); }
+    int GetUniqueFontCount() const { return m_UniqueFonts.GetSize(); }
+    int GetExportSoundCount() const { return m_ExportSounds.GetSize(); }
+    int GetUniqueSoundCount() const { return m_UniqueSounds.GetSize(); }
+    int GetExportBitmapCount() const { return m_ExportBitmaps.GetSize(); }
+    int GetUniqueBitmapCount() const { return m_UniqueBitmaps.GetSize(); }
+    // Walks `movie` and the movies nested in it, depth first: `result`
+    // becomes 0 at the first movie that does not list the key frame.
+    void IsKeyFrameInTree(const CZevMovie* movie, int& result, const CVKeyFrame* keyFrame) const;
+    int IsKeyFrameInAllMovies(const CVKeyFrame* keyFrame) const;
+    // The slide-transition picture from the program's Bin folder as a bitmap
+    // with the next id; 0 (after a message when the file is missing) on failure.
+    int WriteTransitionsBitmap(int& idCounter, CSwfBitmapSink& exporter);
+    // Builds the video holder clip (one key frame showing a "_video"
+    // placeholder), has it written as a sprite and keeps its character id.
+    int WriteVideoHolder(int a, int b, int c, int d, CSpriteExportSink& exporter);
+
+    // Selection across the current movie's frames.
+    void DeselectShapesAllFrames();
+    void DeselectShapesInFrame(int index);
+    void DeselectShapesOtherFrames(const CVKeyFrame* keep);
+    void DeselectPointsAllFrames();
+    void DeselectPointsOtherFrames(const CVKeyFrame* keep);
+    void DeselectVerticesAllFrames();
+    void DeselectControlPointsAllFrames();
+    void DeselectBonesPointsAllFrames();
+    void DeselectBonesPointsOtherFrames(const CVKeyFrame* keep);
+    void DeselectAllFrames();
+    void ReselectCurrentFrameShapes();
+    void ReselectCurrentFramePoints();
+    void ReselectCurrentFrameBonesPoints();
+
+    // Frame commands on the current movie.
+    int AddCopyOfFrame(int index, bool sceneAware);
+    int AddCopyOfCurrentFrame();
+    int AddBlankFrame(int index, bool sceneAware);
+    bool UndoFrame(int index);
+    bool RedoFrame(int index);
+    int CanUndoFrame(int index) const;
+    int CanRedoFrame(int index) const;
+    // Moves the current key frame's history `steps` states back or forward.
+    bool UndoToHistoryPoint(int steps);
+    bool RedoToHistoryPoint(int steps);
+    int IsButtonTimeline() const;
+    int CanUndoFrameEdit() const;
+
+    // The copy buffer's lists and look-ups.
+    int AddBufferShapeParent(CShapeParent* definition);
+    int AddBufferBonesParent(CShapeParent* definition);
+    int GetBufferShapeParentCount() const;
+    int GetBufferBonesParentCount() const;
+    int GetShapeOrderCount() const;
+    int IndexOfBufferShapeParent(const CShapeParent* definition) const;
+    int IndexOfBufferBonesParent(const CShapeParent* definition) const;
+    int IndexOfBufferCharGlyphParent(const CShapeParent* definition) const;
+    int IndexOfBufferSymbolGlyphParent(const CShapeParent* definition) const;
+    int IndexOfGlyphHolder(const CObject* holder) const;
+    int IndexOfShapeFont(const CObject* font) const;
+    int IndexOfShapeBitmap(const CObject* bitmap) const;
+    int IndexOfSound(const CObject* sound) const;
+    int IndexOfBufferGlyphHolder(const CObject* holder) const;
+    int IndexOfBufferShapeFont(const CObject* font) const;
+    int IndexOfBufferShapeBitmap(const CObject* bitmap) const;
+    int IndexOfBufferSound(const CObject* sound) const;
+    // A placed symbol, or a definition with a motion script or 3D effect,
+    // of that name.
+    bool IsInstanceNameUsed(const std::string& name) const;
+    // A button definition in the movie or in any movie nested in it.
+    bool ContainsButtons(const CZevMovie* movie) const;
+
+    // Document collections.
+    template <class E = CEasingEqn>
+    E* FindEasingEqn(int id) const
+    {
+        for (int i = 0; i < m_EasingEqns.GetSize(); ++i)
+            if (E* eqn = static_cast<E*>(m_EasingEqns.RawAt(i)); eqn && eqn->m_Id == id)
+                return eqn;
+        return nullptr;
+    }
+    int GetMediaPlayerStyleCount() const { return m_MediaPlayerStyles.GetSize(); }
+    template <class S = CMediaPlayerStyle>
+    S* GetMediaPlayerStyle(int index) const { return static_cast<S*>(m_MediaPlayerStyles.RawAt(index)); }
+    int GetLabelFrameCount() const { return m_LabelFrames.GetSize(); }
+    int GetComponentSkinHtml5ParametersCount() const { return m_ComponentSkinHtml5Parameters.GetSize(); }
+    template <class P = CComponentSkinHtml5Parameters>
+    P* GetComponentSkinHtml5Parameters(int index) const
+    {
+        return static_cast<P*>(m_ComponentSkinHtml5Parameters.RawAt(index));
+    }
+    void DeleteComponentSkinHtml5Parameters() { m_ComponentSkinHtml5Parameters.DeleteAll(); }
+    void DeleteMotionScriptHtml5Parameters() { m_MotionScriptHtml5Parameters.DeleteAll(); }
+    void DeleteTransitionHtml5Parameters() { m_TransitionHtml5Parameters.DeleteAll(); }
+
+    // Export lists: references gathered for one export and the owned merged
+    // copies.
+    CTypedPtrArray<CShapeFont> m_ExportFonts, m_UniqueFonts;
+    CTypedPtrArray<CSwfSound> m_ExportSounds, m_UniqueSounds;
+    CTypedPtrArray<CShapeBitmap> m_ExportBitmaps, m_UniqueBitmaps;
+    int m_TransitionsBitmapId = 0;
+    int m_VideoHolderId = 0;
+    // Collections filled by the start-up, the readers and the importers.
+    CTypedPtrArray<CEasingEqn> m_EasingEqns;
+    CTypedPtrArray<CMediaPlayerStyle> m_MediaPlayerStyles;
+    CTypedPtrArray<CLabelFrame> m_LabelFrames;
+    CTypedPtrArray<CComponentSkinHtml5Parameters> m_ComponentSkinHtml5Parameters;
+    CTypedPtrArray<CMotionScriptHtml5Parameters> m_MotionScriptHtml5Parameters;
+    CTypedPtrArray<CTransitionHtml5Parameters> m_TransitionHtml5Parameters;
 
     // ---- Members ----
     // Timelines.

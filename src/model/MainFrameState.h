@@ -50,6 +50,11 @@ public:
     int m_SelectionChanged = 0;
     // Tree rebuilds are skipped while set.
     int m_SuppressTreeUpdates = 0;
+    // Undo is switched on in the settings; a long command runs; the bones
+    // tool is creating bones.
+    int m_UndoEnabled = 1;
+    int m_Busy = 0;
+    int m_CreatingBones = 0;
 
     // Current drawing settings.
     unsigned m_FillColor = 0;

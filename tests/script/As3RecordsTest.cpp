@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "ScriptTestSupport.h"
+#include "script/abc/AbcTraits.h"
 
 namespace {
 
 struct As3Parse {
     SimpleScriptDocument document;
-    SimpleClassHolder holder;
+    CSymbolHolder holder;
     CActionScriptCompiler compiler;
     platform::ScopedMessageRecorder recorder;
 
@@ -14,9 +15,8 @@ struct As3Parse {
         document.baseClasses = {{"MovieClip", "Sprite"}};
         compiler.Parse(text, false, nullptr, &holder);
     }
-    const ScriptVariable* Variable(const std::string& name) {
-        holder.m_CurrentFunction = nullptr;
-        return holder.FindVariable(name);
+    const CFunctionVariable* Variable(const std::string& name) {
+        return holder.FindVariable(name, nullptr);
     }
 };
 
@@ -24,15 +24,15 @@ TEST(As3Records, DeclarationsRecordTypesSlotsAndConstants) {
     As3Parse parse("var score:int; var x:flash.display.Sprite; var v:Vector.<int>;\n"
                    "const N = 3; const S = \"a\"; function f() { var local:int; }");
     ASSERT_TRUE(parse.recorder.shown.empty()) << parse.recorder.LastText();
-    const ScriptVariable* x = parse.Variable("x");
+    const CFunctionVariable* x = parse.Variable("x");
     ASSERT_NE(x, nullptr);
-    EXPECT_EQ(x->type, "Sprite");
-    const ScriptVariable* n = parse.Variable("N");
+    EXPECT_EQ(x->m_TypeName, "Sprite");
+    const CFunctionVariable* n = parse.Variable("N");
     ASSERT_NE(n, nullptr);
-    EXPECT_TRUE(n->isConst);
-    EXPECT_EQ(n->constKind, 3);
-    EXPECT_EQ(n->constInteger, 3);
-    EXPECT_EQ(parse.Variable("S")->constKind, 1);
+    EXPECT_TRUE(n->m_bConst);
+    EXPECT_EQ(n->m_nConstKind, 3);
+    EXPECT_EQ(n->m_nConstInt, 3);
+    EXPECT_EQ(parse.Variable("S")->m_nConstKind, 1);
 
     auto* statement = parse.compiler.GetStatement(2);
     Cvar_declaration* vector = statement->GetDeclarationAt(0);
@@ -43,7 +43,7 @@ TEST(As3Records, DeclarationsRecordTypesSlotsAndConstants) {
 
     // Top-level variables become slots of the timeline; locals do not.
     std::vector<std::string> slots;
-    for (const auto& slot : parse.holder.slots) slots.push_back(slot.name + ":" + slot.type);
+    for (const auto& slot : parse.holder.m_Slots) slots.push_back(slot->m_Name.m_strName + ":" + slot->m_Type.m_strName);
     EXPECT_EQ(slots, (std::vector<std::string>{"score:int", "x:Sprite", "v:Vector", "N:*", "S:*"}));
 }
 
@@ -71,14 +71,14 @@ TEST(As3Records, ConstructionMustFitTheDeclaredType) {
 
 TEST(As3Records, AssignmentIntroducesUntypedVariable) {
     As3Parse parse("n = 5;\nm = <a/>;");
-    const ScriptVariable* n = parse.Variable("n");
+    const CFunctionVariable* n = parse.Variable("n");
     ASSERT_NE(n, nullptr);
-    EXPECT_FALSE(n->typed);
-    EXPECT_FALSE(n->declaredByVar);
-    EXPECT_TRUE(n->coercion);
-    EXPECT_EQ(n->line, 1);
+    EXPECT_FALSE(n->m_bTyped);
+    EXPECT_FALSE(n->m_bHasStorage);
+    EXPECT_TRUE(n->m_bCoercion);
+    EXPECT_EQ(n->m_nLine, 1);
     ASSERT_NE(parse.Variable("m"), nullptr);
-    EXPECT_TRUE(parse.Variable("m")->xmlValue);
+    EXPECT_TRUE(parse.Variable("m")->m_bXmlInitialiser);
 }
 
 }  // namespace

@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The one expression of a one-statement script.
 struct ParsedExpression {
     SimpleScriptDocument document;
-    SimpleClassHolder holder;
+    CSymbolHolder holder;
     CActionScriptCompiler compiler;
     platform::ScopedMessageRecorder recorder;
 

@@ -31,7 +31,7 @@ TEST(FunctionForms, EveryScriptKindTakesNestedDeclarations) {
 }
 
 TEST(FunctionForms, ActionScript3MethodsKeepOneLevelOfNesting) {
-    SimpleClassHolder holder;
+    CSymbolHolder holder;
     auto twice = ParseScript("function f() { var a = function () { }; var b = function () { }; }", 10, false, &holder);
     ASSERT_EQ(twice.messages.size(), 1u);
     EXPECT_NE(twice.messages[0].find("nested functions are not currently allowed"), std::string::npos);

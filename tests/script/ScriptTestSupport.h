@@ -43,7 +43,7 @@ struct ParseResult {
 
 template <class Compiler = CActionScriptCompiler>
 ParseResult ParseScript(const std::string& text, int playerVersion = 8, bool showSuccess = false,
-                        ScriptClassHolder* holder = nullptr, ScriptDocument* document = nullptr) {
+                        CSymbolHolder* holder = nullptr, ScriptDocument* document = nullptr) {
     SimpleScriptDocument defaultDocument(playerVersion);
     platform::ScopedMessageRecorder recorder;
     Compiler compiler(document ? document : &defaultDocument);

@@ -1,5 +1,6 @@
 #include "model/movie/ModifiedFrame.h"
 
+#include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 
@@ -56,5 +57,58 @@ void CModifiedFrame::MergeSelectedInto(CModifiedFrame& target) const
             target.m_Shapes.Add(clone);
         else
             target.m_Shapes.InsertAt(at, clone);
+    }
+}
+
+CModifiedBonesFrame::~CModifiedBonesFrame()
+{
+    m_Joints.DeleteAll();
+}
+
+void CModifiedBonesFrame::AddJoint(CSharedJoint* joint)
+{
+    m_Joints.Add(joint);
+}
+
+CSharedJoint* CModifiedBonesFrame::GetJointAt(int index) const
+{
+    return m_Joints.GetAt(index);
+}
+
+void CModifiedBonesFrame::RemoveJointAt(int index)
+{
+    CSharedJoint* joint = m_Joints.GetAt(index);
+    m_Joints.RemoveAt(index);
+    delete joint;
+}
+
+void CModifiedBonesFrame::RebindJoints(ShapeByFrame* oldRecord, ShapeByFrame* newRecord)
+{
+    for (int j = 0; j < m_Joints.GetSize(); ++j) {
+        CSharedJoint* joint = m_Joints.GetAt(j);
+        if (!joint)
+            continue;
+        for (int p = 0; p < joint->GetPointCount(); ++p) {
+            CBonesPoint* point = joint->GetPointAt(p);
+            if (!point || point->m_Bone != oldRecord)
+                continue;
+            point->m_Vertex = newRecord ? newRecord->GetPointOfSameParent(point->m_Vertex) : nullptr;
+            point->m_Bone = newRecord;
+        }
+    }
+}
+
+void CModifiedBonesFrame::CopyShapesInto(CModifiedFrame& target) const
+{
+    for (int j = 0; j < m_Joints.GetSize(); ++j)
+        if (CSharedJoint* joint = m_Joints.GetAt(j))
+            target.AddJoint(joint->Clone());
+    target.m_Shapes.SetSize(m_Shapes.GetSize());
+    for (int i = 0; i < m_Shapes.GetSize(); ++i) {
+        ShapeByFrame* record = m_Shapes.GetAt(i);
+        ShapeByFrame* clone = record ? record->Clone() : nullptr;
+        target.m_Shapes.SetAt(i, clone);
+        if (record)
+            target.RebindJoints(record, clone);
     }
 }

@@ -8,6 +8,7 @@
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CSharedJoint;
 class ShapeByFrame;
 
 class CModifiedFrame : public CObject {
@@ -22,6 +23,8 @@ public:
     CModifiedFrame& operator=(const CModifiedFrame&) = delete;
 
     virtual int GetJointCount() const { return 0; }
+    virtual void AddJoint(CSharedJoint* /*joint*/) {}
+    virtual CSharedJoint* GetJointAt(int /*index*/) const { return nullptr; }
     virtual void RemoveJointAt(int /*index*/) {}
     virtual void RebindJoints(ShapeByFrame* /*oldRecord*/, ShapeByFrame* /*newRecord*/) {}
     // Puts a clone of every record into `target`, at the same indexes.
@@ -30,9 +33,46 @@ public:
     // not show yet, inserted before the first record of a higher level.
     virtual void MergeSelectedInto(CModifiedFrame& target) const;
 
+    // An empty state of the same kind, for the next editing step.
+    virtual CModifiedFrame* NewStep(int allFrames, std::string label, int stepId) const
+    {
+        return new CModifiedFrame(allFrames, std::move(label), stepId);
+    }
+
     int m_OwnsShapes = 1;
     CTypedPtrArray<ShapeByFrame> m_Shapes;
     int m_AllFrames;
     int m_StepId;
     std::string m_Label;
+};
+
+// The state of a bones frame: the records and the shared joints of the
+// frame's bones, which it owns.
+class CModifiedBonesFrame : public CModifiedFrame {
+public:
+    PELLWICK_RUNTIME_CLASS(CModifiedBonesFrame)
+    CModifiedBonesFrame(int allFrames, std::string label, int stepId)
+        : CModifiedFrame(allFrames, std::move(label), stepId)
+    {
+    }
+    ~CModifiedBonesFrame() override;
+
+    int GetJointCount() const override { return m_Joints.GetSize(); }
+    void AddJoint(CSharedJoint* joint) override;
+    CSharedJoint* GetJointAt(int index) const override;
+    void RemoveJointAt(int index) override;
+    // Every bone point on oldRecord moves to newRecord's point of the same
+    // vertex definition (none when it has no such point).
+    void RebindJoints(ShapeByFrame* oldRecord, ShapeByFrame* newRecord) override;
+    // Copies the joints, then clones the records, moving the copies' joints
+    // onto the clones.
+    void CopyShapesInto(CModifiedFrame& target) const override;
+    // A bones frame takes no merged records.
+    void MergeSelectedInto(CModifiedFrame& /*target*/) const override {}
+    CModifiedFrame* NewStep(int allFrames, std::string label, int stepId) const override
+    {
+        return new CModifiedBonesFrame(allFrames, std::move(label), stepId);
+    }
+
+    CTypedPtrArray<CSharedJoint> m_Joints;
 };

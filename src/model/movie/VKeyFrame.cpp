@@ -351,17 +351,7 @@ void CVKeyFrame::SetShapeAt(ShapeByFrame* record, int index)
 
 void CVKeyFrame::MoveSelectionBy(float dx, float dy)
 {
-    CModifiedFrame* previous = GetPreviousModifiedFrame();
-    if (!previous)
-        return;
-    auto& list = Shapes();
-    for (int i = 0; i < list.GetSize() && i < previous->m_Shapes.GetSize(); ++i) {
-        ShapeByFrame* record = list.GetAt(i);
-        ShapeByFrame* reference = previous->m_Shapes.GetAt(i);
-        if (record && reference)
-            record->MoveRelativeTo(this, *reference, dx, dy);
-    }
-    MarkChanged();
+    ForEachTwin([&](ShapeByFrame& record, const ShapeByFrame& twin) { record.MoveRelativeTo(this, twin, dx, dy); });
 }
 
 void CVKeyFrame::MoveSelectionByScaled(float dx, float dy, float zoom)

@@ -15,6 +15,7 @@
 #include "model/tree/TreeItem.h"
 
 class CAction;
+class CMainFrameState;
 class CRecordReader;
 class CRecordWriter;
 class CShapeParent;
@@ -180,6 +181,86 @@ public:
                 ++count;
     }
 
+    // ---- Points, bounds, moves and sounds (bodies in VKeyFrameSelection.cpp) ----
+    virtual void DeselectPoints();
+    virtual void DeselectBonePoints();
+    virtual void DeselectOutlinePoints();
+    virtual void DeselectPointsAgain();
+    virtual void NotifyPoints();
+    // Bounds of the selected, editable records in window pixels for the
+    // origin and zoom; each answers whether any record took part (the box is
+    // left inverted, from the int extremes, when none did).
+    bool GetSelectionBounds(CRect& rect, CPoint origin, float zoom) const;
+    bool GetSelectionBoundsF(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const;
+    // By the records' second measure; by the records whose definition has
+    // its rotation centre marked.
+    bool GetSelectedShapesRect(CRect& rect, CPoint origin, float zoom) const;
+    bool GetRotateCenterRect(CRect& rect, CPoint origin, float zoom) const;
+    bool GetSelectedPointsRect(CRect& rect, CPoint origin, float zoom) const;
+    bool GetSelectedPointsBoundsF(float& left, float& top, float& right, float& bottom, CPoint origin,
+        float zoom) const;
+    // Drag moves to a position: the offset brings the selection's (or the
+    // selected points') left and top from where they are to (left, top).
+    void MoveSelectionTo(float x, float y, float left, float top);
+    void MovePointsTo(float x, float y, float left, float top);
+    void MovePointsBy(float dx, float dy);
+    void MovePointsByScaled(float dx, float dy, float zoom);
+    void MoveBonePointsByScaled(float dx, float dy, float zoom);
+    // Each selected, editable record and its definition take (x, y) as their
+    // rotation centre; (-1, -1) resets it.
+    void SetSelectedPosition(float x, float y);
+    void UpdateSelectionInfo(CMainFrameState& mainFrame);
+    void PropagatePointSelection();
+    void PrepareForDraw();
+    // In every state, the record of `definition` replaces its point of
+    // `vertexParent` by one of `newParent`'s kind.
+    void ConvertVertexInAllStates(const CShapeParent* definition, CVertexParent* vertexParent,
+        CVertexParent* newParent);
+    // After a selection-wide step began: the holders whose outlines the
+    // records show clear their pending marks, then record a state `label`.
+    void RecordGlyphHolderStates(const std::string& label);
+    // Removes the sound and gives back its use; a sound nobody uses any more
+    // leaves the movie's list and is deleted. False when absent.
+    template <class S = CSwfSound, class M>
+    bool RemoveSoundAt(int index, M& movie)
+    {
+        if (!m_Sounds.IsValidIndex(index))
+            return false;
+        S* sound = static_cast<S*>(m_Sounds.RawAt(index));
+        m_Sounds.RemoveAt(index);
+        MarkChanged();
+        if (!sound)
+            return true;
+        sound->Release();
+        if (sound->GetUseCount() <= 0) {
+            const int listed = movie.m_Sounds.FindRaw(static_cast<CObject*>(sound));
+            if (listed >= 0) {
+                movie.m_Sounds.RemoveAt(listed);
+                delete sound;
+            }
+        }
+        return true;
+    }
+    template <class S = CSwfSound, class M>
+    bool RemoveSound(S* sound, M& movie)
+    {
+        return RemoveSoundAt<S>(m_Sounds.FindRaw(static_cast<CObject*>(sound)), movie);
+    }
+    // Every slot holding `old` gets `replacement`, moving one use per slot.
+    template <class S = CSwfSound>
+    bool ReplaceSound(S* old, S* replacement)
+    {
+        bool replaced = false;
+        for (int i = 0; i < m_Sounds.GetSize(); ++i)
+            if (m_Sounds.RawAt(i) == static_cast<CObject*>(old)) {
+                m_Sounds.SetRaw(i, static_cast<CObject*>(replacement));
+                old->Release();
+                replacement->AddRef();
+                replaced = true;
+            }
+        return replaced;
+    }
+
     // ---- Fields ----
     int m_Attr1 = 1;
     int m_Attr2 = 0;
@@ -206,6 +287,23 @@ public:
 
 private:
     void MarkChanged() { m_NeedsRedraw = m_NeedsRebuild = 1; }
+    // Drag moves: apply(record, twin) for each record that has its twin in
+    // the state before the current one (the state the drag began from).
+    template <class F>
+    void ForEachTwin(F&& apply)
+    {
+        CModifiedFrame* previous = GetPreviousModifiedFrame();
+        if (!previous)
+            return;
+        auto& list = Shapes();
+        for (int i = 0; i < list.GetSize() && i < previous->m_Shapes.GetSize(); ++i) {
+            ShapeByFrame* record = list.GetAt(i);
+            ShapeByFrame* twin = previous->m_Shapes.GetAt(i);
+            if (record && twin)
+                apply(*record, *twin);
+        }
+        MarkChanged();
+    }
     void MoveCurrentTo(int index);
 };
 

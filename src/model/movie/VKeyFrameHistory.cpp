@@ -179,7 +179,7 @@ CModifiedFrame* CVKeyFrame::BeginModification(int allFrames, const std::string& 
         ClearAllFramesMarks();
     }
 
-    auto* state = new CModifiedFrame(allFrames, label, stepId);
+    CModifiedFrame* state = m_CurrentModifiedFrame->NewStep(allFrames, label, stepId);
     int current = IndexOfCurrentModifiedFrame();
     int allFramesStates = 0;
     int singleFrameStates = 0;

@@ -382,6 +382,25 @@ int CZevMovie::SortShapeParentsByLevel()
     return 1;
 }
 
+namespace {
+
+// A group's children take their turn before the group itself.
+bool LevelsRise(const ShapeByFrame& record, int& running, int depth)
+{
+    if (depth < 1000)
+        for (int i = 0; i < record.GetChildCount(); ++i)
+            if (const ShapeByFrame* child = record.GetChildAt(i))
+                if (!LevelsRise(*child, running, depth + 1))
+                    return false;
+    const int level = record.GetLevel();
+    if (level <= running)
+        return false;
+    running = level;
+    return true;
+}
+
+}  // namespace
+
 int CZevMovie::CheckLevels() const
 {
     for (int i = 0; i < m_KeyFrames.GetSize(); ++i) {
@@ -389,14 +408,9 @@ int CZevMovie::CheckLevels() const
         if (!frame)
             continue;
         int running = -1;
-        for (ShapeByFrame* record : frame->CurrentShapes()) {
-            if (!record)
-                continue;
-            int level = record->GetLevel();
-            if (level <= running)
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record && !LevelsRise(*record, running, 0))
                 return 0;
-            running = level;
-        }
     }
     return AreLevelsUnique();
 }

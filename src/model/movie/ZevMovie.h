@@ -338,6 +338,58 @@ public:
     int m_FrameListChanged = 1;
     // ---- end of list access ----
 
+    // ---- Point selection across frames (bodies in ZevMoviePoints.cpp) ----
+    void DeselectOtherBonePoints(const CVKeyFrame* keep);
+    void DeselectAllPoints();
+    void DeselectAllBonePoints();
+    void DeselectAllPointsAgain();
+    void NotifyAllPoints();
+    // Clears every glyph holder's edit mark, lets the frame's records mark
+    // the holders with selected outline points and deselects the outline
+    // points of every other frame.
+    void MarkGlyphHoldersOfFrame(CVKeyFrame* frame);
+    // Clear the marks of the vertex definitions (of the bones definitions
+    // for the last), then mark those of what is selected in the current frame.
+    void MarkSelectedPoints();
+    void MarkNotifiedPoints();
+    void MarkSelectedBonePoints();
+    void KeepPointSelectionInCurrentFrame();
+    void KeepBonePointSelectionInCurrentFrame();
+    void TrimGlyphHolderHistories();
+    // Removes the vertex definitions no point uses any more; 0 after the
+    // message at a negative use count.
+    int PurgeUnusedVertexParents();
+    // Every action of every key frame and shape definition re-resolves its
+    // references in this movie.
+    void RelinkActions();
+    // Stores the tween shape at the fill position of the sized table; past
+    // the table is an invalid argument.
+    template <class T = CTweenShape>
+    void AddTweenShape(T* shape)
+    {
+        m_TweenShapes.SetRaw(m_TweenShapeCount, static_cast<CObject*>(shape));
+        ++m_TweenShapeCount;
+    }
+    // Moves every definition from A's level up to one below B's up by one
+    // (highest first), then gives B A's former level.
+    void MoveShapeLevel(CShapeParent* a, CShapeParent* b);
+
+    // ---- Counts of the working lists ----
+    int GetTweenShapeCount() const { return m_TweenShapes.GetSize(); }
+    int GetSelShapeParentCount() const { return m_SelectedShapeParents.GetSize(); }
+    int GetSelBonesParentCount() const { return m_SelectedBonesParents.GetSize(); }
+    // The key frames set aside while bones are created.
+    int GetBonesModeKeyFrameCount() const { return m_ParkedKeyFrames.GetSize(); }
+    int GetRippleFrameCount() const { return m_RippleFrames.GetSize(); }
+    int GetRippleCopyFrameCount() const { return m_HeldOutputFrames.GetSize(); }
+    // The key frames put aside while a preloader movie is written.
+    int GetParkedKeyFrameCount() const { return m_StashedKeyFrames.GetSize(); }
+    int GetCharGlyphParentCount() const { return m_CharGlyphParents.GetSize(); }
+    int GetLevelOrderCount() const { return m_LevelOrder.GetSize(); }
+    int GetBufferShapeCount() const { return m_BufferShapes.GetSize(); }
+    int GetBufferKeyFrameCount() const { return m_BufferKeyFrames.GetSize(); }
+    int GetSavedFrameIndex() const { return m_EditContextFrame; }
+    int GetImportFrameIndex() const { return m_ImportFramePos; }
     // ---- Media, names, merges, references and movie-wide passes ----
     // (bodies in ZevMovieMedia.cpp and the other ZevMovie*.cpp of this folder)
     // The first sound or bitmap whose stored file equals the path exactly.

@@ -25,6 +25,7 @@ int CZevMovie::InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame)
     host.ClearCachedFrameIndexes();
     host.SetModifiedFlag();
     m_KeyFrames.GetAt(index)->DeselectShapes();
+    m_KeyFrames.GetAt(index)->DeselectPoints();
 
     const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() > 1;
     const int scene = scenes ? host.FindSceneOfFrame(index) : -1;
@@ -37,11 +38,13 @@ int CZevMovie::InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame)
     }
     if (at < 0 || at > GetKeyFrameCount()) {
         m_KeyFrames.Add(frame);
-        return GetKeyFrameCount() - 1;
+        at = GetKeyFrameCount() - 1;
+    } else {
+        InsertKeyFrameBefore(at, frame);
+        if (scenes && scene >= 0)
+            host.AddFramesToScene(scene, 1);
     }
-    InsertKeyFrameBefore(at, frame);
-    if (scenes && scene >= 0)
-        host.AddFramesToScene(scene, 1);
+    RelinkActions();
     return at;
 }
 
@@ -57,6 +60,7 @@ int CZevMovie::CopySelectionToNextKeyFrame()
     CVKeyFrame* target = source->CopySelectionToNextFrame();
     host.SetModifiedFlag();
     source->DeselectShapes();
+    source->DeselectPoints();
     if (FindKeyFrame(target) < 0) {
         const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() > 1;
         const int scene = scenes ? host.FindSceneOfFrame(current) : -1;
@@ -68,5 +72,6 @@ int CZevMovie::CopySelectionToNextKeyFrame()
             m_KeyFrames.Add(target);
         }
     }
+    RelinkActions();
     return current + 1;
 }

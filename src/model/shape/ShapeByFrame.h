@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <string>
 
+#include "model/Geometry.h"
 #include "model/tree/TreeItem.h"
 
 class CGradient;
+class CMainFrameState;
 class CRecordReader;
 class CRecordWriter;
 class CShapeParent;
 class CSkeleton;
+class CVertexByFrame;
 class CVertexParent;
 class CVKeyFrame;
 class CZevMovie;
@@ -261,6 +264,69 @@ public:
     virtual ShapeByFrame* FindGroupByShape(const CShapeParent*) { return nullptr; }
     virtual ShapeByFrame* FindChildFor(const CShapeParent*) { return nullptr; }
     virtual CVertexParent* GetSingleSelectedPointParent() const { return nullptr; }
+
+    // ---- Points, bounds and holders ----
+    // Neutral here: the kinds with points (vector shapes, symbols showing a
+    // glyph holder's outline, records with a skeleton) answer them.
+    virtual void DeselectAllPoints() {}
+    // The vertices only; the control points only.
+    virtual void DeselectPoints() {}
+    virtual void DeselectControlPoints() {}
+    // A glyph symbol's record deselects the outline its holder shows.
+    virtual void DeselectDrawingPoints() {}
+    // The points of the skeleton's bones.
+    virtual void DeselectSkeletonPoints() {}
+    // Calls the per-point hook of every point.
+    virtual void NotifyPoints() {}
+    // Marks the vertex definitions of the selected points (of the bones'
+    // selected points); the Marked ones select (or notify) those points.
+    virtual void MarkSelectedPointParents() {}
+    virtual void MarkSelectedBonePointParents() {}
+    virtual void MarkNotifiedPointParents() {}
+    virtual void SelectMarkedPoints() {}
+    virtual void NotifyMarkedPoints() {}
+    virtual void UpdateMarkedBonePoints() {}
+    // Selects the selected points in the other frames of the selection scope.
+    virtual void PropagatePointSelection() {}
+    // Drag moves of the selected points and bone points from the twin.
+    virtual int MoveSelectedPoints(const ShapeByFrame& /*reference*/, float /*dx*/, float /*dy*/) { return 0; }
+    virtual int MoveSelectedBonePoints(const ShapeByFrame& /*reference*/, float /*dx*/, float /*dy*/) { return 0; }
+    // Replaces the point of `vertexParent` by one of `newParent`'s kind in
+    // the record of `definition`.
+    virtual void ReplaceVertexOfParent(const CShapeParent* /*definition*/, CVertexParent* /*vertexParent*/,
+        CVertexParent* /*newParent*/)
+    {
+    }
+    // This record's point of the same vertex definition as `vertex` (a
+    // point of another record), or null.
+    virtual CVertexByFrame* GetPointOfSameParent(const CVertexByFrame* /*vertex*/) const { return nullptr; }
+    // Glyph-symbol records: the holder's marks and editing states; 1 when
+    // the record shows a holder's outline, else 0.
+    virtual int ClearHolderPointMark() { return 0; }
+    virtual int MarkHolderWithSelectedPoints() { return 0; }
+    virtual int RecordHolderState(const std::string& /*label*/) { return 0; }
+    // Adds the record to the main window's selection summary.
+    virtual void AddToSelectionInfo(CMainFrameState& /*mainFrame*/) {}
+    // The definition prepares its drawing state for the key frame.
+    virtual void PrepareForDraw(CVKeyFrame& keyFrame);
+    // A selected, editable record and its definition take (x, y) as their
+    // rotation centre.
+    virtual ShapeByFrame* SetReferencePoint(float x, float y);
+    // Measuring in window pixels for the view origin and zoom; the base
+    // answers the rectangle 1, 1, 2, 2.
+    virtual void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const;
+    virtual void GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const;
+    virtual void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const;
+    // Grow the four extremes by the record (selected and editable only for
+    // the Selected forms) and set `found`.
+    virtual void ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom,
+        int& top, int& found) const;
+    virtual void ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
+        int& found) const;
+    virtual void ExtendSelectedPointBounds(CPoint /*origin*/, float /*zoom*/, int& /*maxX*/, int& /*minX*/,
+        int& /*maxY*/, int& /*minY*/, int& /*found*/) const
+    {
+    }
 
     // ---- Tree images ----
     // The image pair that the objects pane shows for the record, and the

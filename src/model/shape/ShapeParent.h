@@ -404,6 +404,20 @@ public:
     virtual CZevMovieHolder* GetMovieHolder() const { return nullptr; }
     virtual void* ReservedQuery() const { return nullptr; }
 
+    // Point upkeep and drawing: the kinds with vertex definitions, actions
+    // or a nested timeline answer these.
+    // The use count of the vertex definition at the index; the base has none.
+    virtual int GetVertexParentUseCount(int /*index*/) const { return 1; }
+    // Clears the marks of every vertex definition.
+    virtual void ClearVertexParentMarks() {}
+    // The definition's actions re-resolve their references in the movie.
+    virtual void RelinkActions(CZevMovie& /*movie*/) {}
+    // Prepares the drawing state for the key frame (a nested clip's frame).
+    virtual void PrepareForDraw(CVKeyFrame& /*keyFrame*/) {}
+    // Places the object's records between its first and last key frame on
+    // the motion path; with a key frame, only when it lies strictly between.
+    void ApplyMotionPathInMovie(CZevMovie& movie, const CVKeyFrame* keyFrame);
+
     // Component style and colour queries.
     virtual int GetStyleArk() const { return 0; }
     virtual int GetStyleBgk() const { return 0; }

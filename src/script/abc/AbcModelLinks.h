@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "script/as3/ScopeRecords.h"
+
 class CAbcWriter;
 class Cexpr;
 class Cfunction_general;
@@ -15,31 +17,6 @@ class CClassHierarchy;
 class CInstanceTraits;
 class CMethodInfoAS3;
 class CScriptContainer;
-
-// A parameter or local variable of a function as the back end stores it: in
-// register m_nIndex, or in slot m_nIndex of the function's activation object.
-struct CFunctionVariable {
-    std::string m_Name;
-    int m_nIndex = -1;
-    int m_bHasStorage = 0;
-    int m_bParameter = 0;
-    int m_bArgumentsObject = 0;
-    int m_bHasInitialiser = 0;
-    // Declared by a variable statement directly in its function's body.
-    int m_bDeclaredInBody = 0;
-    std::string m_TypeName;
-    std::string m_TypePackage;
-    std::string m_DeclaredTypeText;
-    // Parameters: the rest parameter, and the default value with its
-    // published constant kind (-1 for none).
-    int m_bRest = 0;
-    int m_nDefaultKind = -1;
-    int m_nDefaultInt = 0;
-    double m_dDefault = 0;
-    std::string m_strDefault;
-    int m_bDefaultNaN = 0;
-    int m_bDefaultInfinity = 0;
-};
 
 // The class holder a container's code belongs to.
 class CAbcHolder {

@@ -40,7 +40,12 @@ public:
     using CFlashObjectCall::CFlashObjectCall;
     int ProducesValue() const override { return 1; }
     void SetValueUnused() override { valueWanted = 0; }
+    void GetStaticType(std::string& out) const override {
+        if (!resultType.empty()) out = resultType;
+    }
     int valueWanted = 1;
+    // Static type of the value; empty when unknown.
+    std::string resultType;
 
 protected:
     bool LowercaseFirstArgument(const std::string& method) const override;

@@ -7,9 +7,3 @@ std::unique_ptr<Cexpr> CActionScriptCompiler::MakeBuiltinCall(CStreamString&, in
                                                               std::unique_ptr<Citems>& arguments) {
     return MakeAvm1BuiltinCall(*this, line, callee, arguments);
 }
-
-std::unique_ptr<Cexpr> CActionScriptCompiler::MakeBuiltinStaticCall(CStreamString&, int line,
-                                                                    std::unique_ptr<Cexpr>& callee,
-                                                                    std::unique_ptr<Citems>& arguments) {
-    return std::make_unique<CUserDefinedCall>(this, line, std::move(callee), std::move(arguments));
-}

@@ -38,16 +38,16 @@ public:
 };
 
 class ScriptMethod;
-class ScriptClassHolder;
+class CSymbolHolder;
 
 class CAS3Compiler : public CActionScriptCompiler {
 public:
-    CAS3Compiler(const ScriptDocument* document, int mode, ScriptMethod* scriptMethod, ScriptClassHolder* classHolder)
+    CAS3Compiler(const ScriptDocument* document, int mode, ScriptMethod* scriptMethod, CSymbolHolder* classHolder)
         : CActionScriptCompiler(document), m_Mode(mode), m_ScriptMethod(scriptMethod), m_ClassHolder(classHolder) {}
 
     int m_Mode;
     ScriptMethod* m_ScriptMethod;
-    ScriptClassHolder* m_ClassHolder;
+    CSymbolHolder* m_ClassHolder;
 };
 
 class CJavascriptHtml5Compiler : public CAS3Compiler {

@@ -22,8 +22,6 @@ std::unique_ptr<Cexpr> CJSCompiler::MakeBuiltinStaticCall(CStreamString&, int, s
     return nullptr;
 }
 
-std::unique_ptr<Cstmt> CJSCompiler::ParseAs3Declaration(CStreamString&, bool) { return nullptr; }
-
 void CJSCompiler::FreeResults() {
     m_Functions.RemoveAll();
     m_InitClipFunctions.RemoveAll();
@@ -33,7 +31,7 @@ void CJSCompiler::FreeResults() {
 }
 
 void CJSCompiler::Parse(std::string_view text, bool showSuccess, ScriptMethod* scriptMethod,
-                        ScriptClassHolder* classHolder) {
+                        CSymbolHolder* classHolder) {
     FreeResults();
     m_InsideInitClip = 0;
     m_Error = 0;

@@ -13,9 +13,8 @@
 #include "script/tree/Tree.h"
 
 class ScriptDocument;
-class ScriptClassHolder;
+class CSymbolHolder;
 class ScriptMethod;
-struct ScriptVariable;
 class Cstmt_initclip;
 class Cstmt_import;
 class Cfunction_general;
@@ -46,7 +45,7 @@ public:
     // Parses the whole text into the lists; the caller reads the error flag.
     // With `showSuccess` a clean parse shows "No errors.".
     void Parse(std::string_view text, bool showSuccess = false, ScriptMethod* scriptMethod = nullptr,
-               ScriptClassHolder* classHolder = nullptr);
+               CSymbolHolder* classHolder = nullptr);
     // Parses and stores the "#initclip" order number (-1 without one) in
     // `order`; 1 on success, 0 after an error.
     int GetInitClipOrder(std::string_view text, int& order);
@@ -118,9 +117,18 @@ public:
     std::unique_ptr<Cstmt> ParseSwitchStatement(CStreamString& stream, int line);
     std::unique_ptr<Cstmt> ParseTryStatement(CStreamString& stream, int line);
     std::unique_ptr<Cstmt> ParseVariableStatement(CStreamString& stream);
-    // The ActionScript 3 declarations (package, class, import ...); none
-    // until the declaration parser is in place.
+    // The ActionScript 3 declarations: package, class, interface, namespace,
+    // function and metadata in class files, import and use namespace in
+    // every ActionScript 3 script.
     virtual std::unique_ptr<Cstmt> ParseAs3Declaration(CStreamString& stream, bool classFileForms);
+    std::unique_ptr<Cstmt> ParsePackage(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseClass(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseInterface(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseNamespaceDeclaration(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseMetadata(CStreamString& stream);
+    std::unique_ptr<Cstmt_list> ParseMetadataList(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseImport(CStreamString& stream);
+    std::unique_ptr<Cstmt> ParseUseNamespace(CStreamString& stream);
 
     // ---- Expressions ----
     std::unique_ptr<Cexpr> ParseCommaExpression(CStreamString& stream);
@@ -150,12 +158,19 @@ public:
     std::unique_ptr<Citems> ParseArguments(CStreamString& stream, bool* failed = nullptr);
 
     // ---- ActionScript 3 names ----
-    bool ResolveClassPackage(CStreamString& stream, const std::string& name, std::string& package, int* libraryFlag = nullptr);
-    bool ResolveTypePackage(CStreamString& stream, const std::string& type, std::string& package);
-    bool RegisterQualifiedType(CStreamString& stream, const std::string& type, const std::string& package);
+    // The package of a class name: through the holder's imports (which
+    // queues the import for compilation), the document's class map or its
+    // symbol classes. `noCompile` receives the import's no-compile mark.
+    bool LookUpImportedClass(CStreamString& stream, const std::string& name, std::string& package, int* noCompile = nullptr);
+    bool LookUpClassPackage(CStreamString& stream, const std::string& type, std::string& package);
+    bool ImportClass(CStreamString& stream, const std::string& type, const std::string& package);
     bool ParseTypeArguments(CStreamString& stream, std::vector<std::string>& names, std::vector<std::string>& packages);
     // The identifier names a class: it receives its package and the mark.
     bool ResolveClassName(CStreamString& stream, Cexpr& expression);
+    // A name in a class, interface or use-namespace declaration: imported,
+    // in the document's class map, or the linkage class of a timeline.
+    // `value` is stored on the import (the interface mark).
+    bool ResolveClassName(CStreamString& stream, const std::string& name, std::string& package, int value);
     void NoteArgumentsUse(CStreamString& stream, const Cexpr& expression);
 
     // ---- State (the names of the fields say what they hold) ----
@@ -217,6 +232,10 @@ private:
                           const std::vector<std::string>& typeArgPackages, std::string& typePackage, bool& failed);
     std::unique_ptr<Cstmt> ParseFunction(CStreamString& stream, int form, std::unique_ptr<Cexpr>* expression);
     bool ReadTypeAnnotation(CStreamString& stream, std::string& type, bool javaScriptError);
+    std::unique_ptr<Cexpr> ReadDottedName(CStreamString& stream, int endToken, bool importForm, bool& failed);
+    bool RegisterPackageClasses(CStreamString& stream, const std::string& package);
+    void EnterHelperClass(CStreamString& stream, const std::string& className);
+    bool ReadBaseName(CStreamString& stream, std::string& name, std::string& package);
     void FileStatement(CStreamString& stream, std::unique_ptr<Cstmt> statement);
 
     OwnedList<Cstmt> m_Functions;

@@ -506,9 +506,9 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 if (word == accessWord) access = true;
             if (access && stream.m_Names && (word == "final" || word == "flash_proxy")) access = false;
             if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {
-                ScriptClassHolder* holder = stream.GetClassHolder();
-                if (holder && !holder->m_CurrentFunction && !holder->m_OpenNamespace.empty() &&
-                    word == holder->m_OpenNamespace)
+                CSymbolHolder* holder = stream.GetClassHolder();
+                if (holder && !holder->m_pCurrentFunction && !holder->m_OpenNamespaceName.empty() &&
+                    word == holder->m_OpenNamespaceName)
                     access = true;
             }
             if (access) {

@@ -31,3 +31,9 @@ void SimpleScriptDocument::AddClassHierarchy(std::string_view name, std::string_
     classHierarchy.push_back({std::string(name), std::string(package), std::string(baseName),
                               std::string(basePackage)});
 }
+
+std::string SimpleScriptDocument::GetPlayerClassPackage(std::string_view name) const {
+    for (const auto& [className, package] : classPackages)
+        if (className == name) return package;
+    return {};
+}

@@ -3,9 +3,13 @@
 // answers as plain fields (tests, fuzzing, benchmarks, one-off compiles).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "script/as3/As3Tables.h"
+#include "script/as3/ClassPaths.h"
 
 // A library item's linkage class (full dotted names; empty when none).
 struct ScriptLibraryClass {
@@ -45,6 +49,10 @@ public:
                                    std::string_view /*baseName*/, std::string_view /*basePackage*/) {}
     // Class records of embedded SWF movies: pairs of class name and package.
     virtual std::vector<std::pair<std::string, std::string>> GetSwfMovieClasses() const { return {}; }
+    // The document's ActionScript 3 tables; none when it keeps none.
+    virtual CAs3Tables* GetAs3Tables() const { return nullptr; }
+    // Where class files and package folders are looked for.
+    virtual const CClassPaths* GetClassPaths() const { return nullptr; }
 };
 
 class SimpleScriptDocument : public ScriptDocument {
@@ -55,6 +63,7 @@ public:
     int GetExportPlayerVersion() const override { return exportPlayerVersion; }
     bool IsSwfVersion10OrLater() const override { return playerVersion >= 10 || exportPlayerVersion >= 10; }
     std::vector<ScriptLibraryClass> GetLibraryClasses() const override { return libraryClasses; }
+    std::string GetPlayerClassPackage(std::string_view name) const override;
     bool IsClassDerivedFrom(std::string_view name, std::string_view base) const override;
     bool IsClassFileName(std::string_view name) const override;
     bool HasClassHierarchy(std::string_view name, std::string_view package) const override;
@@ -65,9 +74,16 @@ public:
         std::string name, package, baseName, basePackage;
     };
 
+    CAs3Tables* GetAs3Tables() const override { return as3Tables.get(); }
+    const CClassPaths* GetClassPaths() const override { return &classPaths; }
+
     int playerVersion;
     int exportPlayerVersion = 0;
+    std::unique_ptr<CAs3Tables> as3Tables = std::make_unique<CAs3Tables>();
+    CClassPathSearch classPaths;
     std::vector<ScriptLibraryClass> libraryClasses;
+    // Class name to package: the document's class map.
+    std::vector<std::pair<std::string, std::string>> classPackages;
     std::vector<std::string> classFileNames;
     // Class name and its base class name, followed for IsClassDerivedFrom.
     std::vector<std::pair<std::string, std::string>> baseClasses;

@@ -2,7 +2,7 @@
 
 #include "script/compiler/ScriptDocument.h"
 
-CStreamString::CStreamString(std::string text, const ScriptDocument* document, ScriptClassHolder* classHolder,
+CStreamString::CStreamString(std::string text, const ScriptDocument* document, CSymbolHolder* classHolder,
                              ScriptMethod* scriptMethod)
     : m_Text(std::move(text)), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod) {
     m_Length = static_cast<int>(m_Text.size());

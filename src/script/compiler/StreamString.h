@@ -5,12 +5,12 @@
 #include <string>
 
 class ScriptDocument;
-class ScriptClassHolder;
+class CSymbolHolder;
 class ScriptMethod;
 
 class CStreamString {
 public:
-    CStreamString(std::string text, const ScriptDocument* document, ScriptClassHolder* classHolder = nullptr,
+    CStreamString(std::string text, const ScriptDocument* document, CSymbolHolder* classHolder = nullptr,
                   ScriptMethod* scriptMethod = nullptr);
     virtual ~CStreamString() = default;
 
@@ -29,7 +29,7 @@ public:
     bool IsAS3Target() const;
     int GetPosition() const { return m_Position; }
     const ScriptDocument* GetDocument() const { return m_Document; }
-    ScriptClassHolder* GetClassHolder() const { return m_ClassHolder; }
+    CSymbolHolder* GetClassHolder() const { return m_ClassHolder; }
     ScriptMethod* GetScriptMethod() const { return m_ScriptMethod; }
 
     bool m_PushedBack = false;
@@ -37,7 +37,7 @@ public:
     char m_PushedBackChar = 0;
     std::string m_Text;
     const ScriptDocument* m_Document;
-    ScriptClassHolder* m_ClassHolder;
+    CSymbolHolder* m_ClassHolder;
     ScriptMethod* m_ScriptMethod;
     int m_ForHead = 0;
     int m_InterfaceBody = 0;

@@ -10,36 +10,47 @@
 
 namespace {
 
-// The first use of an import makes the imported class part of the compile.
-void EnrolImport(CStreamString& stream, ScriptImport& entry) {
-    if (entry.used) return;
-    entry.used = true;
-    if (ScriptMethod* method = stream.GetScriptMethod()) method->AddImportedClass(entry);
+// The first use of an import makes the imported class part of the compile;
+// later uses hand nothing over again.
+void EnrolImport(CStreamString& stream, CPackageImport& entry) {
+    if (entry.m_bQueued) return;
+    ScriptMethod* method = stream.GetScriptMethod();
+    if (!method) return;
+    entry.m_bQueued = 1;
+    method->AddImportedClass(entry);
+}
+
+bool IsSymbolClass(const ScriptDocument* document, const std::string& name) {
+    if (!document) return false;
+    for (const ScriptLibraryClass& item : document->GetLibraryClasses())
+        if (item.className == name) return true;
+    return false;
 }
 
 }  // namespace
 
-bool CJSCompiler::ResolveClassPackage(CStreamString& stream, const std::string& name, std::string& package,
-                                      int* libraryFlag) {
+bool CJSCompiler::LookUpImportedClass(CStreamString& stream, const std::string& name, std::string& package,
+                                      int* noCompile) {
     package.clear();
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (!holder || name.empty()) return false;
-    if (ScriptImport* entry = holder->FindImport(name)) {
-        package = entry->package;
-        if (libraryFlag) *libraryFlag = entry->libraryFlag;
+    if (CPackageImport* entry = holder->FindImport(name)) {
+        package = entry->m_Package;
         EnrolImport(stream, *entry);
+        if (noCompile) *noCompile = entry->m_bNoCompile;
         return true;
     }
     if (m_Document) package = m_Document->GetPlayerClassPackage(name);
-    return !package.empty();
+    if (!package.empty()) return true;
+    return IsSymbolClass(m_Document, name);
 }
 
-bool CJSCompiler::ResolveTypePackage(CStreamString& stream, const std::string& type, std::string& package) {
-    ScriptClassHolder* holder = stream.GetClassHolder();
+bool CJSCompiler::LookUpClassPackage(CStreamString& stream, const std::string& type, std::string& package) {
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (!holder || type.empty()) return false;
     std::string found;
-    if (ScriptImport* entry = holder->FindImport(type)) {
-        found = entry->package;
+    if (CPackageImport* entry = holder->FindImport(type)) {
+        found = entry->m_Package;
         EnrolImport(stream, *entry);
     } else if (m_Document) {
         found = m_Document->GetPlayerClassPackage(type);
@@ -49,12 +60,45 @@ bool CJSCompiler::ResolveTypePackage(CStreamString& stream, const std::string& t
     return true;
 }
 
-bool CJSCompiler::RegisterQualifiedType(CStreamString& stream, const std::string& type, const std::string& package) {
-    ScriptClassHolder* holder = stream.GetClassHolder();
+bool CJSCompiler::ImportClass(CStreamString& stream, const std::string& type, const std::string& package) {
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (!holder) return false;
-    if (!holder->HasImport(package, type)) holder->AddImportEntry(ScriptImport{package, type, 0, false, false});
-    if (ScriptImport* entry = holder->FindImport(type)) EnrolImport(stream, *entry);
+    CAs3Tables* tables = m_Document ? m_Document->GetAs3Tables() : nullptr;
+    if (tables && tables->FindSymbolHolder(package, type)) return true;
+    if (!holder->HasImport(package, type)) holder->AddImport(package, type, 0);
+    if (CPackageImport* entry = holder->FindImport(type)) {
+        entry->m_bQueued = 0;
+        EnrolImport(stream, *entry);
+    }
     return true;
+}
+
+bool CJSCompiler::ResolveClassName(CStreamString& stream, const std::string& name, std::string& package, int value) {
+    package.clear();
+    CSymbolHolder* holder = stream.GetClassHolder();
+    if (!holder || name.empty()) return false;
+    if (CPackageImport* entry = holder->FindImport(name)) {
+        package = entry->m_Package;
+        entry->m_bInterface = value;
+        EnrolImport(stream, *entry);
+        return true;
+    }
+    if (m_Document) {
+        package = m_Document->GetPlayerClassPackage(name);
+        if (!package.empty()) return true;
+        for (const ScriptLibraryClass& item : m_Document->GetLibraryClasses()) {
+            if (item.kind != ScriptLibraryClass::MovieClip || item.fromComponentLibrary || item.className.empty())
+                continue;
+            size_t dot = item.className.rfind('.');
+            std::string itemPackage = dot == std::string::npos ? std::string() : item.className.substr(0, dot);
+            std::string itemClass = dot == std::string::npos ? item.className : item.className.substr(dot + 1);
+            if (itemClass != name) continue;
+            holder->AddImport(itemPackage, itemClass, 1);
+            package = itemPackage;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CJSCompiler::ParseTypeArguments(CStreamString& stream, std::vector<std::string>& names,
@@ -74,7 +118,7 @@ bool CJSCompiler::ParseTypeArguments(CStreamString& stream, std::vector<std::str
         if (name.m_Text == "Vector")
             package = "__AS3__.vec";
         else
-            ResolveTypePackage(stream, name.m_Text, package);
+            LookUpClassPackage(stream, name.m_Text, package);
         names.push_back(name.m_Text);
         packages.push_back(package);
         int next = NextToken(stream);
@@ -103,15 +147,15 @@ bool CJSCompiler::ResolveClassName(CStreamString& stream, Cexpr& expression) {
     if (!expression.IsIdentifier()) return false;
     std::string name, package;
     expression.GetSourceText(name);
-    if (ResolveClassPackage(stream, name, package)) {
+    if (LookUpImportedClass(stream, name, package)) {
         expression.SetPackage(package);
         expression.SetClassReference(1);
         return true;
     }
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (holder && m_Document && m_Document->IsClassFileName(name)) {
-        if (!holder->FindImport(name)) holder->AddImportEntry(ScriptImport{std::string(), name, 0, false, false});
-        if (ScriptImport* entry = holder->FindImport(name)) EnrolImport(stream, *entry);
+        if (!holder->FindImport(name)) holder->AddImport(std::string(), name, 0);
+        if (CPackageImport* entry = holder->FindImport(name)) EnrolImport(stream, *entry);
         expression.SetClassReference(1);
         return true;
     }
@@ -122,6 +166,6 @@ void CJSCompiler::NoteArgumentsUse(CStreamString& stream, const Cexpr& expressio
     if (!expression.IsIdentifier()) return;
     std::string name;
     expression.GetSourceText(name);
-    ScriptClassHolder* holder = stream.GetClassHolder();
-    if (name == "arguments" && holder && holder->m_CurrentFunction) holder->m_CurrentFunction->usesArguments = 1;
+    CSymbolHolder* holder = stream.GetClassHolder();
+    if (name == "arguments" && holder && holder->m_pCurrentFunction) holder->m_pCurrentFunction->usesArguments = 1;
 }

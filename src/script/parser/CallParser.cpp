@@ -35,7 +35,7 @@ void CJSCompiler::PrepareArguments(CStreamString& stream, Citems* arguments, boo
         if (resolvePackages && argument->IsIdentifier()) {
             std::string name, package;
             argument->GetSourceText(name);
-            if (ResolveTypePackage(stream, name, package)) argument->SetPackage(package);
+            if (LookUpClassPackage(stream, name, package)) argument->SetPackage(package);
         }
     }
 }
@@ -115,7 +115,7 @@ std::unique_ptr<Citems> CJSCompiler::ParseArguments(CStreamString& stream, bool*
         if (stream.IsAS3Target() && item->IsIdentifier()) {
             std::string name, package;
             item->GetSourceText(name);
-            if (ResolveTypePackage(stream, name, package)) item->SetPackage(package);
+            if (LookUpClassPackage(stream, name, package)) item->SetPackage(package);
         }
         if (!list) list = std::make_unique<Citems>();
         list->Add(std::move(item));
@@ -147,7 +147,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParsePrimaryExpression(CStreamString& stream
         if (stream.m_Filter) identifier->MarkFilterMember();
         if (as3) {
             std::string package;
-            if (ResolveTypePackage(stream, value.m_Text, package)) identifier->SetPackage(package);
+            if (LookUpClassPackage(stream, value.m_Text, package)) identifier->SetPackage(package);
         }
         return identifier;
     }

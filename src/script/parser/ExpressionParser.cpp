@@ -80,7 +80,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseAssignmentExpression(CStreamString& str
         return nullptr;
     }
     const bool as3 = stream.IsAS3Target();
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (as3 && holder && target->IsIdentifier()) {
         bool failed = false;
         RecordAssignment(stream, *target, *value, line, failed);
@@ -95,23 +95,23 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseAssignmentExpression(CStreamString& str
         // Resolving the root name enrols an imported class on its first use.
         std::string root, package;
         target->GetRootName(root);
-        if (!holder->FindVariable(root) && !holder->FindMember(root)) ResolveClassPackage(stream, root, package);
+        if (!holder->FindVariableInScopes(root, holder->m_pCurrentFunction) && !holder->FindVariable(root, holder->m_pCurrentFunction)) LookUpImportedClass(stream, root, package);
     }
     return std::make_unique<Cexpr_assignment>(line, op, std::move(target), std::move(value));
 }
 
 void CJSCompiler::RecordAssignment(CStreamString& stream, Cexpr& target, Cexpr& value, int line, bool& failed) {
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     std::string name;
     target.GetSourceText(name);
-    ScriptVariable* variable = holder->FindVariable(name);
+    CFunctionVariable* variable = holder->FindVariableInScopes(name, holder->m_pCurrentFunction);
     std::string declaredType, valueType;
     bool typed = false, coercion = true, xml = false;
     std::string package;
     if (value.IsIdentifier()) {
         std::string valueName;
         value.GetSourceText(valueName);
-        if (ResolveClassPackage(stream, valueName, package)) {
+        if (LookUpImportedClass(stream, valueName, package)) {
             value.SetPackage(package);
             valueType = valueName;
             typed = true;
@@ -122,14 +122,14 @@ void CJSCompiler::RecordAssignment(CStreamString& stream, Cexpr& target, Cexpr& 
         typed = true;
         std::string targetType;
         target.GetStaticType(targetType);
-        if (targetType.empty() && variable) targetType = variable->type;
+        if (targetType.empty() && variable) targetType = variable->m_TypeName;
         declaredType = targetType;
         if (valueType == targetType && valueType != "*") coercion = false;
         auto* construction = static_cast<Cexpr_new*>(&value);
         if (valueType == "XML" && construction->package.empty()) coercion = true;
         if (!targetType.empty() && valueType != targetType) {
-            ScriptVariable* named = holder->FindVariable(valueType);
-            bool fits = (named && (named->type == targetType || named->type == "Class")) || m_InTry ||
+            CFunctionVariable* named = holder->FindVariableInScopes(valueType, holder->m_pCurrentFunction);
+            bool fits = (named && (named->m_TypeName == targetType || named->m_TypeName == "Class")) || m_InTry ||
                         targetType == "*" || targetType == "Object" || value.IsNewObjectArray() ||
                         (m_Document && m_Document->IsClassDerivedFrom(valueType, targetType));
             if (!fits) {
@@ -138,26 +138,26 @@ void CJSCompiler::RecordAssignment(CStreamString& stream, Cexpr& target, Cexpr& 
                 return;
             }
         }
-        if (!targetType.empty() && variable) variable->coercion = coercion;
+        if (!targetType.empty() && variable) variable->m_bCoercion = coercion;
     } else if (value.IsXml()) {
         xml = true;
     }
     if (!variable) {
-        ScriptVariable record;
-        record.name = name;
-        record.function = holder->m_CurrentFunction;
-        record.type = declaredType;
-        record.typed = typed;
-        record.declaredByVar = false;
-        record.coercion = coercion;
-        record.xmlValue = xml;
-        record.line = line;
+        CFunctionVariable record;
+        record.m_Name = name;
+        record.m_pOwnerFunction = holder->m_pCurrentFunction;
+        record.m_TypeName = declaredType;
+        record.m_bTyped = typed;
+        record.m_bHasStorage = false;
+        record.m_bCoercion = coercion;
+        record.m_bXmlInitialiser = xml;
+        record.m_nLine = line;
         std::string typePackage;
-        if (ResolveTypePackage(stream, declaredType, typePackage)) record.typePackage = typePackage;
-        holder->AddVariable(std::move(record));
-    } else if (!variable->typed && typed) {
-        variable->typed = true;
-        variable->xmlValue = xml;
+        if (LookUpClassPackage(stream, declaredType, typePackage)) record.m_TypePackage = typePackage;
+        holder->AddFunctionVariable(std::move(record));
+    } else if (!variable->m_bTyped && typed) {
+        variable->m_bTyped = true;
+        variable->m_bXmlInitialiser = xml;
     }
 }
 
@@ -217,7 +217,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseAsExpression(CStreamString& stream) {
     if (!type->IsIdentifier()) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     std::string name, package;
     type->GetSourceText(name);
-    ResolveTypePackage(stream, name, package);
+    LookUpClassPackage(stream, name, package);
     type->SetPackage(package);
     return std::make_unique<Cexpr_as>(line, std::move(value), std::move(type));
 }
@@ -233,7 +233,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseInExpression(CStreamString& stream) {
     if (!object->IsIdentifier() && !object->IsObjectProperty()) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     std::string text, package;
     object->GetSourceText(text);
-    ResolveTypePackage(stream, text, package);
+    LookUpClassPackage(stream, text, package);
     object->SetPackage(package);
     return std::make_unique<Cexpr_in>(line, std::move(value), std::move(object));
 }
@@ -299,7 +299,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
     }
     std::string text, package;
     type->GetSourceText(text);
-    ResolveTypePackage(stream, text, package);
+    LookUpClassPackage(stream, text, package);
     type->SetPackage(package);
     return std::make_unique<Cexpr_is>(line, std::move(value), std::move(type));
 }

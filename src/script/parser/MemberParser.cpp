@@ -116,18 +116,17 @@ std::unique_ptr<Cexpr> CJSCompiler::MakeConstruction(CStreamString& stream, int 
 std::string CJSCompiler::ResolveUserClass(CStreamString& stream, const std::string& name) {
     std::string package;
     int libraryFlag = 0;
-    ResolveClassPackage(stream, name, package, &libraryFlag);
+    LookUpImportedClass(stream, name, package, &libraryFlag);
     if (!package.empty() && libraryFlag != 1) return package;
     const std::string full = package.empty() ? name : package + "." + name;
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (m_Document) {
         for (const ScriptLibraryClass& item : m_Document->GetLibraryClasses()) {
             if (item.className != full) continue;
             if (item.kind == ScriptLibraryClass::MovieClip) {
                 if (item.fromComponentLibrary && holder) {
                     for (const char* componentPackage : {"zq.core", "zq.components"})
-                        if (!holder->HasImport(componentPackage, "*"))
-                            holder->AddImportEntry(ScriptImport{componentPackage, "*", 0, false, false});
+                        holder->AddImportStatement(componentPackage, "*", m_Document);
                 }
                 return package;
             }
@@ -144,10 +143,10 @@ std::string CJSCompiler::ResolveUserClass(CStreamString& stream, const std::stri
             if (className == name) return classPackage;
     }
     if (holder && m_Document && m_Document->IsClassFileName(name)) {
-        holder->AddImportEntry(ScriptImport{std::string(), name, 0, false, false});
-        ScriptImport* entry = holder->FindImport(name);
-        if (entry && !entry->used && stream.GetScriptMethod()) {
-            entry->used = true;
+        holder->AddImport(std::string(), name, 0);
+        CPackageImport* entry = holder->FindImport(name);
+        if (entry && !entry->m_bQueued && stream.GetScriptMethod()) {
+            entry->m_bQueued = 1;
             stream.GetScriptMethod()->AddImportedClass(*entry);
         }
         return std::string();
@@ -159,8 +158,8 @@ bool CJSCompiler::IsXmlTarget(CStreamString& stream, const Cexpr& expression) {
     if (expression.IsIdentifier() && stream.IsAS3Target() && stream.GetClassHolder()) {
         std::string name;
         expression.GetSourceText(name);
-        if (ScriptVariable* variable = stream.GetClassHolder()->FindMember(name))
-            if (variable->type == "XML" || variable->type == "XMLList" || variable->xmlValue) return true;
+        if (CFunctionVariable* variable = stream.GetClassHolder()->FindVariable(name, stream.GetClassHolder()->m_pCurrentFunction))
+            if (variable->m_TypeName == "XML" || variable->m_TypeName == "XMLList" || variable->m_bXmlInitialiser) return true;
         return false;
     }
     return expression.IsXmlAccess() != 0;

@@ -140,12 +140,12 @@ bool CJSCompiler::ReadTypeAnnotation(CStreamString& stream, std::string& type, b
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int form, std::unique_ptr<Cexpr>* literalOut) {
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     const bool as3 = stream.IsAS3Target();
 
     // ActionScript 1/2 functions nest freely (each body is a DefineFunction
     // of its own); the ActionScript 3 method model takes one level.
-    bool nested = holder && holder->m_CurrentFunction && holder->m_CurrentFunction->containsNested;
+    bool nested = holder && holder->m_pCurrentFunction && holder->m_pCurrentFunction->containsNested;
     if (form != kExpression && stream.m_InFunctionBody && as3) nested = true;
     if (nested && !m_JavaScriptMode) return ReportError(IDS_NO_NESTED_FUNCTIONS), nullptr;
 
@@ -263,47 +263,48 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     if (as3 && holder) {
         for (int i = 0; parameters && i < parameters->GetCount(); ++i) {
             const CTokenValue& parameter = *parameters->GetAt(i);
-            ScriptVariable record;
-            record.name = parameter.m_Text;
-            record.function = function;
-            record.type = parameter.m_TypeName;
-            record.declaredType = parameter.m_TypeName;
-            record.typed = true;
-            record.isParameter = true;
-            record.parameterIndex = i;
-            record.isRest = parameter.m_Rest != 0;
-            record.line = m_CurrentLine;
-            record.defaultKind = parameter.m_DefaultKind;
-            record.defaultInteger = parameter.m_IntegerDefault;
-            record.defaultDouble = parameter.m_DoubleDefault;
-            record.defaultString = parameter.m_StringDefault;
-            record.defaultText = parameter.m_DefaultText;
-            record.defaultNaN = parameter.m_NaNDefault != 0;
-            record.defaultInfinity = parameter.m_InfinityDefault != 0;
-            record.untyped = parameter.m_TypeName.empty() || parameter.m_TypeName == "*" ||
+            CFunctionVariable record;
+            record.m_Name = parameter.m_Text;
+            record.m_pOwnerFunction = function;
+            record.m_TypeName = parameter.m_TypeName;
+            record.m_DeclaredTypeText = parameter.m_TypeName;
+            record.m_bTyped = true;
+            record.m_bParameter = true;
+            record.m_bHasStorage = true;
+            record.m_nIndex = i;
+            record.m_bRest = parameter.m_Rest != 0;
+            record.m_nLine = m_CurrentLine;
+            record.m_nDefaultKind = parameter.m_DefaultKind;
+            record.m_nDefaultInt = parameter.m_IntegerDefault;
+            record.m_dDefault = parameter.m_DoubleDefault;
+            record.m_strDefault = parameter.m_StringDefault;
+            record.m_strDefaultText = parameter.m_DefaultText;
+            record.m_bDefaultNaN = parameter.m_NaNDefault != 0;
+            record.m_bDefaultInfinity = parameter.m_InfinityDefault != 0;
+            record.m_bDynamic = parameter.m_TypeName.empty() || parameter.m_TypeName == "*" ||
                              parameter.m_TypeName == "Object";
             std::string package;
-            if (ResolveTypePackage(stream, parameter.m_TypeName, package)) record.typePackage = package;
-            holder->AddVariable(std::move(record));
+            if (LookUpClassPackage(stream, parameter.m_TypeName, package)) record.m_TypePackage = package;
+            holder->AddFunctionVariable(std::move(record));
         }
-        outer = holder->m_CurrentFunction;
-        holder->m_CurrentFunction = function;
+        outer = holder->m_pCurrentFunction;
+        holder->m_pCurrentFunction = function;
     }
     if (as3 && declaration && parameters) {
         for (int i = 0; i < parameters->GetCount(); ++i) {
             std::string package;
-            ResolveTypePackage(stream, parameters->GetAt(i)->m_TypeName, package);
+            LookUpClassPackage(stream, parameters->GetAt(i)->m_TypeName, package);
             declaration->parameterTypes.push_back(parameters->GetAt(i)->m_TypeName);
             declaration->parameterTypePackages.push_back(package);
         }
     }
     // Every way out from here gives the holder its function back.
     struct RestoreFunction {
-        ScriptClassHolder* holder;
+        CSymbolHolder* holder;
         Cfunction_general* outer;
         bool active;
         ~RestoreFunction() {
-            if (active) holder->m_CurrentFunction = outer;
+            if (active) holder->m_pCurrentFunction = outer;
         }
     } restore{holder, outer, as3 && holder};
 
@@ -312,10 +313,10 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     std::string returnType;
     if (!ReadTypeAnnotation(stream, returnType, form == kDefinition)) return nullptr;
     function->returnType = returnType;
-    if (as3) ResolveTypePackage(stream, returnType, function->returnTypePackage);
+    if (as3) LookUpClassPackage(stream, returnType, function->returnTypePackage);
 
     const bool interfaceMember =
-        form != kExpression && (stream.m_InterfaceBody || (holder && holder->m_IsInterface));
+        form != kExpression && (stream.m_InterfaceBody || (holder && holder->m_bInterface));
     std::unique_ptr<Cstmt_list> body;
     {
         FlagScope inBody(stream.m_InFunctionBody, form == kExpression ? stream.m_InFunctionBody : 1);
@@ -370,16 +371,16 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     declaration->isGetter = isGetter;
     declaration->isSetter = isSetter;
     if (as3 && holder) {
-        ScriptVariable record;
-        record.name = name;
-        record.function = outer;
-        record.type = "Function";
-        record.typed = true;
-        record.isFunction = true;
-        record.functionNode = function;
-        record.line = m_CurrentLine;
-        record.typePackage = function->returnTypePackage;
-        holder->AddVariable(std::move(record));
+        CFunctionVariable record;
+        record.m_Name = name;
+        record.m_pOwnerFunction = outer;
+        record.m_TypeName = "Function";
+        record.m_bTyped = true;
+        record.m_bFunction = true;
+        record.m_pFunctionNode = function;
+        record.m_nLine = m_CurrentLine;
+        record.m_TypePackage = function->returnTypePackage;
+        holder->AddFunctionVariable(std::move(record));
     }
     return declaration;
 }

@@ -45,10 +45,10 @@ const char* ClipEventName(int token) {
 }  // namespace
 
 void CJSCompiler::MarkMethod(CStreamString& stream, int Cfunction_general::*mark, void (ScriptMethod::*methodMark)()) {
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (!holder) return;
-    if (holder->m_CurrentFunction)
-        holder->m_CurrentFunction->*mark = 1;
+    if (holder->m_pCurrentFunction)
+        holder->m_pCurrentFunction->*mark = 1;
     else if (stream.GetScriptMethod())
         (stream.GetScriptMethod()->*methodMark)();
 }
@@ -402,16 +402,16 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseWithStatement(CStreamString& stream) {
     }
     NextToken(stream);
     auto with = std::make_unique<Cstmt_with>(line, std::move(object));
-    ScriptClassHolder* holder = stream.IsAS3Target() ? stream.GetClassHolder() : nullptr;
-    Cstmt_with* previousWith = holder ? holder->m_CurrentWith : nullptr;
-    if (holder) holder->m_CurrentWith = with.get();
+    CSymbolHolder* holder = stream.IsAS3Target() ? stream.GetClassHolder() : nullptr;
+    Cstmt_with* previousWith = holder ? holder->m_pCurrentWith : nullptr;
+    if (holder) holder->m_pCurrentWith = with.get();
     std::unique_ptr<Cstmt_list> body;
     {
         FlagScope inWith(m_InWith, 1);
         body = ParseBlock(stream);
     }
     // The holder must never keep a pointer to a node that is discarded.
-    if (holder) holder->m_CurrentWith = previousWith;
+    if (holder) holder->m_pCurrentWith = previousWith;
     if (!body) return ReportError(IDS_EXPECT_STATEMENTS), nullptr;
     MarkMethod(stream, &Cfunction_general::usesWith, &ScriptMethod::MarkUsesWith);
     with->body = std::move(body);
@@ -607,7 +607,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseTryStatement(CStreamString& stream, int
                 NextToken(stream, typeToken, typeLine);
                 type = t == tok::Void ? "void" : t == '*' ? "*" : typeToken.m_Text;
                 if (!stream.IsAS3Target()) return ReportError(IDS_AS1_NO_TYPE_ASSIGNMENT), nullptr;
-                ResolveTypePackage(stream, type, typePackage);
+                LookUpClassPackage(stream, type, typePackage);
             }
         }
         std::unique_ptr<Cexpr> guard;

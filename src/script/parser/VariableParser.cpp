@@ -115,24 +115,24 @@ bool CJSCompiler::ReadDeclarator(CStreamString& stream, Cvar_list& list, bool in
         }
         bool failed = false;
         if (inForHead) {
-            ScriptClassHolder* holder = stream.GetClassHolder();
-            if (!type.empty() && !IsPrimitiveType(type)) ResolveTypePackage(stream, type, typePackage);
+            CSymbolHolder* holder = stream.GetClassHolder();
+            if (!type.empty() && !IsPrimitiveType(type)) LookUpClassPackage(stream, type, typePackage);
             if (holder) {
-                ScriptVariable* existing = holder->FindMember(name);
-                if (existing && existing->declaredByVar && !m_JavaScriptMode) return ReportError(IDS_VARIABLE_DECLARED_BEFORE), false;
+                CFunctionVariable* existing = holder->FindVariable(name, holder->m_pCurrentFunction);
+                if (existing && existing->m_bHasStorage && !existing->m_bParameter && !m_JavaScriptMode) return ReportError(IDS_VARIABLE_DECLARED_BEFORE), false;
                 if (!existing) {
-                    ScriptVariable record;
-                    record.name = name;
-                    record.function = holder->m_CurrentFunction;
-                    record.type = type;
-                    record.declaredType = type;
-                    record.typed = true;
-                    record.declaredByVar = true;
-                    record.coercion = !type.empty() && !IsPrimitiveType(type) && type != "Sprite";
-                    record.line = m_CurrentLine;
+                    CFunctionVariable record;
+                    record.m_Name = name;
+                    record.m_pOwnerFunction = holder->m_pCurrentFunction;
+                    record.m_TypeName = type;
+                    record.m_DeclaredTypeText = type;
+                    record.m_bTyped = true;
+                    record.m_bHasStorage = true;
+                    record.m_bCoercion = !type.empty() && !IsPrimitiveType(type) && type != "Sprite";
+                    record.m_nLine = m_CurrentLine;
                     std::string package;
-                    if (ResolveTypePackage(stream, type, package)) record.typePackage = package;
-                    holder->AddVariable(std::move(record));
+                    if (LookUpClassPackage(stream, type, package)) record.m_TypePackage = package;
+                    holder->AddFunctionVariable(std::move(record));
                 }
             }
         } else {
@@ -164,25 +164,25 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
                                    const std::string& attributes, const std::vector<std::string>& typeArgs,
                                    const std::vector<std::string>& typeArgPackages, std::string& typePackage,
                                    bool& failed) {
-    ScriptClassHolder* holder = stream.GetClassHolder();
+    CSymbolHolder* holder = stream.GetClassHolder();
     if (!type.empty() && !IsPrimitiveType(type) && typeArgs.empty()) {
         if (!explicitPackage.empty())
-            RegisterQualifiedType(stream, type, explicitPackage);
+            ImportClass(stream, type, explicitPackage);
         else
-            ResolveTypePackage(stream, type, typePackage);
+            LookUpClassPackage(stream, type, typePackage);
     }
     if (!holder) return;  // nothing to record into
 
-    ScriptVariable* existing = holder->FindMember(name);
-    if (existing && existing->declaredByVar && !m_JavaScriptMode) {
+    CFunctionVariable* existing = holder->FindVariable(name, holder->m_pCurrentFunction);
+    if (existing && existing->m_bHasStorage && !existing->m_bParameter && !m_JavaScriptMode) {
         ReportError(IDS_VARIABLE_DECLARED_BEFORE);
         failed = true;
         return;
     }
-    ScriptVariable* existingWith = nullptr;
-    if (m_InWith && holder->m_CurrentWith) {
-        existingWith = holder->FindWithVariable(holder->m_CurrentWith, name);
-        if (existingWith && existingWith->declaredByVar && !m_JavaScriptMode) {
+    CWithVariable* existingWith = nullptr;
+    if (m_InWith && holder->m_pCurrentWith) {
+        existingWith = holder->FindWithVariable(name, holder->m_pCurrentWith);
+        if (existingWith && existingWith->m_bHasStorage && !m_JavaScriptMode) {
             ReportError(IDS_VARIABLE_DECLARED_BEFORE);
             failed = true;
             return;
@@ -196,14 +196,14 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
     if (!initializer) {
         typed = true;
         if (typedText) coercion = false;
-        ResolveClassPackage(stream, type, package);
+        LookUpImportedClass(stream, type, package);
     } else if (initializer->IsNull()) {
         if (typedText) coercion = false;
-        ResolveClassPackage(stream, type, package);
+        LookUpImportedClass(stream, type, package);
     } else if (initializer->IsIdentifier() && [&] {
                    std::string valueName;
                    initializer->GetSourceText(valueName);
-                   return ResolveClassPackage(stream, valueName, package);
+                   return LookUpImportedClass(stream, valueName, package);
                }()) {
         typed = true;
         if (type == "Class") {
@@ -221,8 +221,8 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
         if (staticType == type && staticType != "*") coercion = false;
         if (staticType == "XML" && static_cast<Cexpr_new*>(initializer)->package.empty()) coercion = true;
         if (staticType != type && typedText) {
-            ScriptVariable* named = holder->FindVariable(staticType);
-            bool fits = (named && (named->type == type || named->type == "Class")) || m_InTry ||
+            CFunctionVariable* named = holder->FindVariableInScopes(staticType, holder->m_pCurrentFunction);
+            bool fits = (named && (named->m_TypeName == type || named->m_TypeName == "Class")) || m_InTry ||
                         initializer->IsNewObjectArray() ||
                         (m_Document && m_Document->IsClassDerivedFrom(staticType, type));
             if (!fits) {
@@ -240,87 +240,84 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
         if (object && object->IsIdentifier()) {
             std::string objectName;
             object->GetSourceText(objectName);
-            ScriptVariable* variable = holder->FindVariable(objectName);
-            if (variable && variable->type == "Array" && type == "Object") typed = true;
+            CFunctionVariable* variable = holder->FindVariableInScopes(objectName, holder->m_pCurrentFunction);
+            if (variable && variable->m_TypeName == "Array" && type == "Object") typed = true;
         } else if (object && object->IsObjectProperty() && type.empty()) {
             typed = true;
         }
     }
 
-    if (m_InWith && holder->m_CurrentWith) {
+    if (m_InWith && holder->m_pCurrentWith) {
         if (!existingWith) {
-            ScriptVariable record;
-            record.name = name;
-            record.withBlock = holder->m_CurrentWith;
-            record.type = recordType;
-            record.typed = typed;
-            record.declaredByVar = true;
-            record.coercion = coercion;
-            record.attributes = attributes;
+            CWithVariable record;
+            record.m_Name = name;
+            record.m_pWithScope = holder->m_pCurrentWith;
+            record.m_TypeName = recordType;
+            record.m_bTyped = typed;
+            record.m_bHasStorage = true;
+            record.m_bCoercion = coercion;
+            record.m_Attributes = attributes;
             holder->AddWithVariable(std::move(record));
-        } else if (!existingWith->typed && typed) {
-            existingWith->typed = true;
-            existingWith->type = recordType;
-            existingWith->attributes = attributes;
+        } else if (!existingWith->m_bTyped && typed) {
+            existingWith->m_bTyped = true;
+            existingWith->m_TypeName = recordType;
+            existingWith->m_Attributes = attributes;
         }
-    } else if (existing && !existing->typed && typed) {
-        existing->typed = true;
-        existing->type = recordType;
-        existing->attributes = attributes;
+    } else if (existing && !existing->m_bTyped && typed) {
+        existing->m_bTyped = true;
+        existing->m_TypeName = recordType;
+        existing->m_Attributes = attributes;
         std::string resolved;
-        if (ResolveTypePackage(stream, recordType, resolved)) existing->typePackage = resolved;
+        if (LookUpClassPackage(stream, recordType, resolved)) existing->m_TypePackage = resolved;
     } else if (!existing) {
-        ScriptVariable record;
-        record.name = name;
-        record.function = holder->m_CurrentFunction;
-        record.type = recordType;
-        record.typed = typed;
-        record.declaredByVar = true;
-        record.coercion = coercion;
-        record.xmlValue = xml || type == "XML" || type == "XMLList";
-        record.declaredType = type;
-        record.hasInitializer = initializer != nullptr;
-        record.typeArgs = typeArgs;
-        record.typeArgPackages = typeArgPackages;
+        CFunctionVariable record;
+        record.m_Name = name;
+        record.m_pOwnerFunction = holder->m_pCurrentFunction;
+        record.m_TypeName = recordType;
+        record.m_bTyped = typed;
+        record.m_bDynamic = !typed;
+        record.m_bHasStorage = true;
+        record.m_bLocal = holder->m_pCurrentFunction != nullptr;
+        record.m_bCoercion = coercion;
+        record.m_bXmlInitialiser = xml || type == "XML" || type == "XMLList";
+        record.m_DeclaredTypeText = type;
+        record.m_bHasInitialiser = initializer != nullptr;
+        record.m_TypeArgumentNames = typeArgs;
+        record.m_TypeArgumentPackages = typeArgPackages;
+        record.m_bHasTypeArguments = !typeArgs.empty();
         std::string resolved;
-        if (ResolveTypePackage(stream, recordType, resolved)) record.typePackage = resolved;
-        else if (!typePackage.empty()) record.typePackage = typePackage;
-        record.attributes = attributes;
-        record.line = m_CurrentLine;
-        record.functionLiteral = initializer && initializer->IsLiteralFunction();
+        if (LookUpClassPackage(stream, recordType, resolved)) record.m_TypePackage = resolved;
+        else if (!typePackage.empty()) record.m_TypePackage = typePackage;
+        record.m_Attributes = attributes;
+        record.m_nLine = m_CurrentLine;
+        record.m_bFunctionInitialiser = initializer && initializer->IsLiteralFunction();
         if (isConst) {
-            record.isConst = true;
+            record.m_bConst = true;
             if (initializer) {
                 std::string text;
                 initializer->GetSourceText(text);
                 if (initializer->IsInteger()) {
-                    record.constKind = 3;
-                    record.constInteger = platform::ParseIntC(text);
+                    record.m_nConstKind = 3;
+                    record.m_nConstInt = platform::ParseIntC(text);
                 } else if (initializer->IsNaN()) {
-                    record.constKind = 6;
-                    record.constNaN = true;
+                    record.m_nConstKind = 6;
+                    record.m_bConstNaN = true;
                 } else if (initializer->IsInfinity()) {
-                    record.constKind = 6;
-                    record.constInfinity = true;
+                    record.m_nConstKind = 6;
+                    record.m_bConstInfinity = true;
                 } else if (initializer->IsFloat()) {
-                    record.constKind = 6;
-                    record.constDouble = platform::ParseDoubleC(text);
+                    record.m_nConstKind = 6;
+                    record.m_dConst = platform::ParseDoubleC(text);
                 } else if (initializer->IsString()) {
-                    record.constKind = 1;
-                    record.constText = text;
+                    record.m_nConstKind = 1;
+                    record.m_strConst = text;
                 }
             }
         }
-        holder->AddVariable(std::move(record));
+        holder->AddFunctionVariable(std::move(record));
     }
 
-    if (!holder->m_IsClass && !holder->m_CurrentFunction && !holder->m_CurrentWith && !holder->FindSlot(name)) {
-        ScriptSlot slot;
-        slot.name = name;
-        slot.type = type.empty() || type == "*" ? "*" : type;
-        slot.typePackage = typePackage;
-        slot.typeArgs = typeArgs;
-        slot.typeArgPackages = typeArgPackages;
-        holder->AddSlot(std::move(slot));
+    if (!holder->m_bPackageClass && !holder->m_pCurrentFunction && !holder->m_pCurrentWith && !holder->FindSlot(name)) {
+        holder->AddSlot(name, type, typePackage, typeArgs, typeArgPackages);
     }
 }

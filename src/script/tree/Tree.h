@@ -46,6 +46,9 @@ public:
         return index >= 0 && index < GetCount() ? items_[static_cast<size_t>(index)] : nullptr;
     }
     T* Last() const { return items_.empty() ? nullptr : items_.back(); }
+    void InsertAt(int index, std::unique_ptr<T> element) {
+        items_.insert(items_.begin() + index, element.release());
+    }
     void RemoveAll() {
         while (!items_.empty()) {
             delete items_.back();

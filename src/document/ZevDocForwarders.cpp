@@ -1,0 +1,281 @@
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+#include "document/DocumentMessages.h"
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "platform/Folders.h"
+
+CZevMovie& CZevDoc::CurrentMovie() const
+{
+    if (!m_CurrentMovie)
+        throw std::invalid_argument("no current movie");
+    return *m_CurrentMovie;
+}
+
+void CZevDoc::CenterInsertedFrames()
+{
+    CZevMovie& movie = CurrentMovie();
+    // Loaded content is laid out for the stage; a clip's origin is its centre.
+    const float dx = movie.m_IsMainMovie ? 0.0f : -304.5f;
+    const float dy = movie.m_IsMainMovie ? 0.0f : -203.0f;
+    for (int i = 0; i < movie.GetOutputFrameCount(); ++i)
+        if (CVKeyFrame* frame = movie.GetOutputFrame(i))
+            for (ShapeByFrame* record : frame->CurrentShapes())
+                if (record)
+                    record->MoveBy(dx, dy);
+}
+
+void CZevDoc::MoveShapeLevel(CShapeParent* a, CShapeParent* b)
+{
+    CurrentMovie().MoveShapeLevel(a, b);
+}
+
+namespace {
+
+// The movies of a movie's clips (and of its symbol glyphs), never the movie
+// itself.
+std::vector<const CZevMovie*> NestedMovies(const CZevMovie& movie, bool withGlyphs)
+{
+    std::vector<const CZevMovie*> nested;
+    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents}) {
+        if (list != &movie.m_ShapeParents && !withGlyphs)
+            continue;
+        for (int i = 0; i < list->GetSize(); ++i)
+            if (const CShapeParent* definition = list->GetAt(i))
+                if (const CZevMovie* inner = definition->GetMovie(); inner && inner != &movie)
+                    nested.push_back(inner);
+    }
+    return nested;
+}
+
+// Depth first over the tree under `movie`; a movie reached twice (or
+// through a cycle) is visited once. Stops when `visit` answers false.
+bool WalkMovies(const CZevMovie* movie, bool withGlyphs, std::set<const CZevMovie*>& seen,
+    const std::function<bool(const CZevMovie&)>& visit)
+{
+    if (!movie || !seen.insert(movie).second)
+        return true;
+    if (!visit(*movie))
+        return false;
+    for (const CZevMovie* inner : NestedMovies(*movie, withGlyphs))
+        if (!WalkMovies(inner, withGlyphs, seen, visit))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void CZevDoc::IsKeyFrameInTree(const CZevMovie* movie, int& result, const CVKeyFrame* keyFrame) const
+{
+    std::set<const CZevMovie*> seen;
+    WalkMovies(movie, true, seen, [&](const CZevMovie& m) {
+        if (m.FindKeyFrame(keyFrame) >= 0)
+            return true;
+        result = 0;
+        return false;
+    });
+}
+
+int CZevDoc::IsKeyFrameInAllMovies(const CVKeyFrame* keyFrame) const
+{
+    int result = 1;
+    IsKeyFrameInTree(m_MainMovie, result, keyFrame);
+    return result;
+}
+
+bool CZevDoc::ContainsButtons(const CZevMovie* movie) const
+{
+    std::set<const CZevMovie*> seen;
+    return !WalkMovies(movie, false, seen, [](const CZevMovie& m) { return !m.HasButton(); });
+}
+
+int CZevDoc::WriteTransitionsBitmap(int& idCounter, CSwfBitmapSink& exporter)
+{
+    const std::filesystem::path path = platform::ProgramFolder() / "Bin" / "transitions.gif";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        document::ShowDocMessage("can't find transitions.gif in Bin folder");
+        return 0;
+    }
+    ++idCounter;
+    m_TransitionsBitmapId = idCounter & 0xFFFF;
+    return exporter.WriteBitmapFile(path, m_TransitionsBitmapId) ? 1 : 0;
+}
+
+int CZevDoc::WriteVideoHolder(int a, int b, int c, int d, CSpriteExportSink& exporter)
+{
+    CShapeFlvSprite sprite("_video");
+    sprite.InitMovie(*this);
+    CZevMovie& movie = *sprite.GetMovie();
+    movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
+    movie.m_Description = "VC8 VideoHolder";
+    movie.m_Linkage = "VC8_VideoHolder";
+    auto* video = new CShapeFlv("_video");
+    movie.AddShapeParent(video);
+    movie.m_IsComponentTimeline = 1;
+    auto* record = new CFlvByFrame;
+    record->SetShape(video);
+    movie.GetKeyFrame(0)->AddShape(record);
+    const int result = exporter.ExportAsSprite(movie, a, b, c, d);
+    m_VideoHolderId = movie.GetSwfCharacterId();
+    return result;
+}
+
+// ---- Selection across frames ----
+
+void CZevDoc::DeselectShapesAllFrames() { CurrentMovie().DeselectAllFrames(); }
+void CZevDoc::DeselectShapesInFrame(int index) { CurrentMovie().DeselectFrameAt(index); }
+void CZevDoc::DeselectShapesOtherFrames(const CVKeyFrame* keep) { CurrentMovie().DeselectOtherFrames(keep); }
+void CZevDoc::DeselectPointsAllFrames() { CurrentMovie().DeselectAllPoints(); }
+void CZevDoc::DeselectBonesPointsAllFrames() { CurrentMovie().DeselectAllBonePoints(); }
+void CZevDoc::DeselectBonesPointsOtherFrames(const CVKeyFrame* keep) { CurrentMovie().DeselectOtherBonePoints(keep); }
+void CZevDoc::DeselectAllFrames() { CurrentMovie().DeselectAllFrameItems(); }
+void CZevDoc::ReselectCurrentFrameShapes() { CurrentMovie().KeepShapeSelectionInCurrentFrame(); }
+void CZevDoc::ReselectCurrentFramePoints() { CurrentMovie().KeepPointSelectionInCurrentFrame(); }
+void CZevDoc::ReselectCurrentFrameBonesPoints() { CurrentMovie().KeepBonePointSelectionInCurrentFrame(); }
+
+namespace {
+
+void ForEachRecord(const CZevMovie& movie, const CVKeyFrame* skip, void (ShapeByFrame::*apply)())
+{
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        if (!frame || frame == skip)
+            continue;
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record)
+                (record->*apply)();
+    }
+}
+
+}  // namespace
+
+void CZevDoc::DeselectPointsOtherFrames(const CVKeyFrame* keep)
+{
+    ForEachRecord(CurrentMovie(), keep, &ShapeByFrame::DeselectAllPoints);
+}
+
+void CZevDoc::DeselectVerticesAllFrames()
+{
+    ForEachRecord(CurrentMovie(), nullptr, &ShapeByFrame::DeselectPoints);
+}
+
+void CZevDoc::DeselectControlPointsAllFrames()
+{
+    ForEachRecord(CurrentMovie(), nullptr, &ShapeByFrame::DeselectControlPoints);
+}
+
+// ---- Frame commands ----
+
+int CZevDoc::AddCopyOfFrame(int index, bool sceneAware) { return CurrentMovie().InsertDuplicateKeyFrame(index, sceneAware); }
+int CZevDoc::AddBlankFrame(int index, bool sceneAware) { return CurrentMovie().InsertEmptyKeyFrame(index, sceneAware); }
+
+int CZevDoc::AddCopyOfCurrentFrame()
+{
+    return CurrentMovie().InsertDuplicateKeyFrame(GetMainFrameState().m_CurrentFrame, false);
+}
+
+namespace {
+
+CVKeyFrame* FrameToStep(const CZevMovie& movie, int index)
+{
+    return movie.GetKeyFrameCount() == 0 ? nullptr : movie.GetKeyFrame(index < 0 ? 0 : index);
+}
+
+}  // namespace
+
+bool CZevDoc::UndoFrame(int index)
+{
+    CVKeyFrame* frame = FrameToStep(CurrentMovie(), index);
+    if (!frame)
+        return false;
+    AddAuditAction("Undo");
+    return frame->Undo(1);
+}
+
+bool CZevDoc::RedoFrame(int index)
+{
+    CVKeyFrame* frame = FrameToStep(CurrentMovie(), index);
+    if (!frame)
+        return false;
+    AddAuditAction("Redo");
+    return frame->Redo(1);
+}
+
+int CZevDoc::CanUndoFrame(int index) const { return CurrentMovie().CanUndoInKeyFrame(index); }
+int CZevDoc::CanRedoFrame(int index) const { return CurrentMovie().CanRedoInKeyFrame(index); }
+
+bool CZevDoc::UndoToHistoryPoint(int steps)
+{
+    CVKeyFrame* frame = FrameToStep(CurrentMovie(), GetMainFrameState().m_CurrentFrame);
+    return frame && steps > 0 && frame->Undo(steps);
+}
+
+bool CZevDoc::RedoToHistoryPoint(int steps)
+{
+    CVKeyFrame* frame = steps > 0 ? FrameToStep(CurrentMovie(), GetMainFrameState().m_CurrentFrame) : nullptr;
+    return frame && frame->Redo(steps);
+}
+
+int CZevDoc::IsButtonTimeline() const { return CurrentMovie().m_ExportsInline; }
+
+int CZevDoc::CanUndoFrameEdit() const
+{
+    const CMainFrameState& main = GetMainFrameState();
+    return main.m_UndoEnabled && CurrentMovie().GetBufferKeyFrameCount() > 0 && !main.m_Busy &&
+                   !main.m_CreatingBones && !IsButtonTimeline()
+               ? 1
+               : 0;
+}
+
+// ---- Copy buffer ----
+
+int CZevDoc::AddBufferShapeParent(CShapeParent* d) { return CurrentMovie().AddSelectedShapeParent(d); }
+int CZevDoc::AddBufferBonesParent(CShapeParent* d) { return CurrentMovie().AddSelectedBonesParent(d); }
+int CZevDoc::GetBufferShapeParentCount() const { return CurrentMovie().GetSelShapeParentCount(); }
+int CZevDoc::GetBufferBonesParentCount() const { return CurrentMovie().GetSelBonesParentCount(); }
+int CZevDoc::GetShapeOrderCount() const { return CurrentMovie().GetLevelOrderCount(); }
+int CZevDoc::IndexOfBufferShapeParent(const CShapeParent* d) const { return CurrentMovie().FindSelectedShapeParent(d); }
+int CZevDoc::IndexOfBufferBonesParent(const CShapeParent* d) const { return CurrentMovie().FindSelectedBonesParent(d); }
+int CZevDoc::IndexOfBufferCharGlyphParent(const CShapeParent* d) const
+{
+    return CurrentMovie().FindSelectedCharGlyphParent(d);
+}
+int CZevDoc::IndexOfBufferSymbolGlyphParent(const CShapeParent* d) const
+{
+    return CurrentMovie().FindSelectedSymbolGlyphParent(d);
+}
+int CZevDoc::IndexOfGlyphHolder(const CObject* h) const { return CurrentMovie().m_GlyphHolders.FindRaw(h); }
+int CZevDoc::IndexOfShapeFont(const CObject* f) const { return CurrentMovie().m_ShapeFonts.FindRaw(f); }
+int CZevDoc::IndexOfShapeBitmap(const CObject* b) const { return CurrentMovie().m_ShapeBitmaps.FindRaw(b); }
+int CZevDoc::IndexOfSound(const CObject* s) const { return CurrentMovie().m_Sounds.FindRaw(s); }
+int CZevDoc::IndexOfBufferGlyphHolder(const CObject* h) const { return CurrentMovie().m_SelectedGlyphHolders.FindRaw(h); }
+int CZevDoc::IndexOfBufferShapeFont(const CObject* f) const { return CurrentMovie().m_SelectedShapeFonts.FindRaw(f); }
+int CZevDoc::IndexOfBufferShapeBitmap(const CObject* b) const
+{
+    return CurrentMovie().m_SelectedShapeBitmaps.FindRaw(b);
+}
+int CZevDoc::IndexOfBufferSound(const CObject* s) const { return CurrentMovie().m_SelectedSounds.FindRaw(s); }
+
+bool CZevDoc::IsInstanceNameUsed(const std::string& name) const
+{
+    const CZevMovie& movie = CurrentMovie();
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = movie.GetShapeParent(i);
+        if (!d || d->Name() != name)
+            continue;
+        if ((d->IsSymbolKind() || d->GetMotionScriptEffectCount() > 0 || d->Get3dEffectCount() > 0) &&
+            movie.IsShapeReferenced(d))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,42 @@
+// A joint shared by several bones: bone points glued together, each naming
+// the bone record that carries it and its vertex on that bone. The joint
+// owns its points; a point owns nothing.
+#pragma once
+
+#include "model/Object.h"
+#include "model/TypedPtrArray.h"
+
+class CVertexByFrame;
+class ShapeByFrame;
+
+class CBonesPoint : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CBonesPoint)
+    CBonesPoint() = default;
+    CBonesPoint(ShapeByFrame* bone, CVertexByFrame* vertex) : m_Bone(bone), m_Vertex(vertex) {}
+    CBonesPoint* Clone() const { return new CBonesPoint(m_Bone, m_Vertex); }
+
+    int m_Valid = 1;
+    ShapeByFrame* m_Bone = nullptr;
+    CVertexByFrame* m_Vertex = nullptr;
+};
+
+class CSharedJoint : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CSharedJoint)
+    CSharedJoint() = default;
+    ~CSharedJoint() override { m_Points.DeleteAll(); }
+    CSharedJoint(const CSharedJoint&) = delete;
+    CSharedJoint& operator=(const CSharedJoint&) = delete;
+
+    int GetPointCount() const { return m_Points.GetSize(); }
+    CBonesPoint* GetPointAt(int index) const { return m_Points.GetAt(index); }
+    // Fills the first empty entry, else appends; the joint owns the point.
+    int AddPoint(CBonesPoint* point) { return m_Points.AddToFirstGap(point); }
+    void RemovePointAt(int index);
+    // A new joint with a copy of each point, in order.
+    CSharedJoint* Clone() const;
+
+    CTypedPtrArray<CBonesPoint> m_Points;
+    int m_Valid = 1;
+};

@@ -1,0 +1,22 @@
+// What the movie's upkeep asks of objects whose classes live elsewhere. The
+// glyph holder and the frame action implement these; the movie and its key
+// frames reach them through their lists of root objects.
+#pragma once
+
+class CZevMovie;
+
+class CGlyphHolderUpkeep {
+public:
+    virtual ~CGlyphHolderUpkeep() = default;
+    // The mark a record sets when a point of the holder's outline is selected.
+    virtual void ClearEditMark() = 0;
+    // Drops every editing state but the current one.
+    virtual void DeleteOtherStates() = 0;
+};
+
+class CActionRelink {
+public:
+    virtual ~CActionRelink() = default;
+    // Re-resolves the action's references (target frames, clips) in `movie`.
+    virtual void Relink(CZevMovie& movie) = 0;
+};

@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <vector>
+
+#include "model/DocumentHost.h"
+#include "model/motionpath/MotionPath.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+
+void ShapeByFrame::PrepareForDraw(CVKeyFrame& keyFrame)
+{
+    if (m_Shape)
+        m_Shape->PrepareForDraw(keyFrame);
+}
+
+ShapeByFrame* ShapeByFrame::SetReferencePoint(float x, float y)
+{
+    if (!IsSelected() || !IsEditable())
+        return nullptr;
+    m_Rx = x;
+    m_Ry = y;
+    m_Shape->m_Rx = x;
+    m_Shape->m_Ry = y;
+    return this;
+}
+
+void ShapeByFrame::GetBoundingRect(CRect& rect, CPoint /*origin*/, float /*zoom*/) const
+{
+    rect = CRect{1, 1, 2, 2};
+}
+
+void ShapeByFrame::GetPointBoundingRect(CRect& rect, CPoint /*origin*/, float /*zoom*/) const
+{
+    rect = CRect{1, 1, 2, 2};
+}
+
+void ShapeByFrame::GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const
+{
+    CRect rect;
+    GetBoundingRect(rect, origin, zoom);
+    left = static_cast<float>(rect.left);
+    top = static_cast<float>(rect.top);
+    right = static_cast<float>(rect.right);
+    bottom = static_cast<float>(rect.bottom);
+}
+
+void ShapeByFrame::ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom,
+    int& top, int& found) const
+{
+    if (!IsSelected() || !IsEditable())
+        return;
+    GetBoundingRect(rect, origin, zoom);
+    found = 1;
+    left = std::min(left, rect.left);
+    right = std::max(right, rect.right);
+    top = std::min(top, rect.top);
+    bottom = std::max(bottom, rect.bottom);
+}
+
+void ShapeByFrame::ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
+    int& found) const
+{
+    if (!IsSelected() || !IsEditable())
+        return;
+    float l = 0, t = 0, r = 0, b = 0;
+    GetBounds(l, t, r, b, origin, zoom);
+    found = 1;
+    left = std::min(left, l);
+    right = std::max(right, r);
+    top = std::min(top, t);
+    bottom = std::max(bottom, b);
+}
+
+namespace {
+
+// The middle of the record's bounds in stage units.
+MotionPathPoint CentreOf(const ShapeByFrame& record)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    record.GetBounds(l, t, r, b, CPoint{}, 1.0f);
+    return MotionPathPoint{(l + r) / 2.0f, (t + b) / 2.0f, 0.0f};
+}
+
+}  // namespace
+
+void CShapeParent::ApplyMotionPathInMovie(CZevMovie& movie, const CVKeyFrame* keyFrame)
+{
+    if (!m_MotionPath)
+        return;
+    int count = 0, first = -1, last = -1;
+    movie.FindShapeFrameRange(this, count, first, last, false);
+    if (first < 0 || last <= first)
+        return;
+    if (keyFrame) {
+        const int k = movie.FindKeyFrame(keyFrame);
+        if (k <= first || k >= last)
+            return;
+    }
+    std::vector<int> spans;
+    for (int i = first; i < last; ++i) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        spans.push_back(frame && !frame->IsGroup() ? frame->GetTweens() + 1 : 0);
+    }
+    const std::vector<float> fractions = MotionPathFractions(spans);
+    std::vector<MotionPathPoint> points(fractions.size());
+    for (size_t j = 0; j < points.size(); ++j)
+        points[j].z = fractions[j];
+    const ShapeByFrame* start = movie.m_KeyFrames.GetAt(first)->FindShapeByDefinition(this);
+    const ShapeByFrame* end = movie.m_KeyFrames.GetAt(last)->FindShapeByDefinition(this);
+    MotionPathPoint a = CentreOf(*start), b = CentreOf(*end);
+    points.front().x = a.x;
+    points.front().y = a.y;
+    points.back().x = b.x;
+    points.back().y = b.y;
+    m_MotionPath->ApplyToPoints(points.data(), static_cast<int>(points.size()));
+    for (int i = first + 1; i < last; ++i) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        ShapeByFrame* record = frame ? frame->FindShapeByDefinition(this) : nullptr;
+        if (!record)
+            continue;
+        const MotionPathPoint centre = CentreOf(*record);
+        const MotionPathPoint& target = points[static_cast<size_t>(i - first)];
+        record->MoveBy(target.x - centre.x, target.y - centre.y);
+    }
+}

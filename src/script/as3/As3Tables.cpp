@@ -1,0 +1,160 @@
+#include "script/as3/As3Tables.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "script/abc/AbcTraits.h"
+#include "script/as3/PackageFile.h"
+#include "script/as3/ScopeRecords.h"
+#include "script/as3/SymbolHolder.h"
+
+CAs3Tables::CAs3Tables() = default;
+
+CAs3Tables::~CAs3Tables() { Reset(); }
+
+void CAs3Tables::Reset() {
+    // Holders point at hierarchy records and package files; drop them first.
+    m_Holders.clear();
+    m_Records.clear();
+    m_ClassHierarchy.clear();
+    m_Packages.clear();
+    m_NamespaceUris.clear();
+    m_EmbeddedAssets.clear();
+    m_nScriptCount = 0;
+}
+
+CPackageAS3* CAs3Tables::FindPackageAS3(const std::vector<std::string>& parts) const {
+    for (const auto& package : m_Packages)
+        if (package->m_NameParts == parts) return package.get();
+    return nullptr;
+}
+
+CPackageAS3* CAs3Tables::FindPackageAS3(const std::string& dottedName) const {
+    CPackageImport name(dottedName, std::string(), 0);
+    std::vector<std::string> parts;
+    if (!dottedName.empty()) name.SplitName(parts);
+    return FindPackageAS3(parts);
+}
+
+CPackageAS3* CAs3Tables::AddPackageAS3(std::unique_ptr<CPackageAS3> package) {
+    m_Packages.push_back(std::move(package));
+    return m_Packages.back().get();
+}
+
+CSymbolHolder* CAs3Tables::AddSymbolHolder(std::unique_ptr<CSymbolHolder> holder) {
+    holder->m_pTables = this;
+    m_Holders.push_back(std::move(holder));
+    return m_Holders.back().get();
+}
+
+CSymbolHolder* CAs3Tables::FindSymbolHolder(const std::string& package, const std::string& className) const {
+    for (const auto& holder : m_Holders) {
+        const CClassHierarchy* record = holder->m_pClassHierarchy;
+        if (record && record->m_strClassName == className && record->m_strPackage == package) return holder.get();
+    }
+    return nullptr;
+}
+
+CClassHierarchy* CAs3Tables::AddClassHierarchy(std::unique_ptr<CClassHierarchy> record) {
+    m_ClassHierarchy.push_back(std::move(record));
+    return m_ClassHierarchy.back().get();
+}
+
+CClassHierarchy* CAs3Tables::FindClassHierarchy(const CAbcHolder* holder) const {
+    for (auto it = m_ClassHierarchy.rbegin(); it != m_ClassHierarchy.rend(); ++it)
+        if ((*it)->m_pHolder == holder) return it->get();
+    return nullptr;
+}
+
+CClassHierarchy* CAs3Tables::FindClassHierarchy(const std::string& package, const std::string& className) const {
+    for (const auto& record : m_ClassHierarchy)
+        if (record->m_strClassName == className && record->m_strPackage == package) return record.get();
+    return nullptr;
+}
+
+const CClassHierarchy* CAs3Tables::GetBaseRecord(const CClassHierarchy& record) const {
+    if (record.m_pBase) return record.m_pBase;
+    if (record.m_strBaseClassName.empty()) return nullptr;
+    return FindClassHierarchy(record.m_strBasePackage, record.m_strBaseClassName);
+}
+
+bool CAs3Tables::GetBaseClass(const std::string& package, const std::string& className, std::string& basePackage,
+                              std::string& baseClass) const {
+    const CClassHierarchy* record = FindClassHierarchy(package, className);
+    if (!record) return false;
+    basePackage = record->m_strBasePackage;
+    baseClass = record->m_strBaseClassName;
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> CAs3Tables::GetBuiltinAncestors(const std::string& package,
+                                                                               const std::string& className) const {
+    std::vector<std::string> packages, names;
+    ::GetBuiltinAncestors(packages, names, package, className);
+    std::vector<std::pair<std::string, std::string>> chain;
+    for (size_t i = 0; i < names.size(); ++i) chain.emplace_back(packages[i], names[i]);
+    return chain;
+}
+
+bool CAs3Tables::HasHolder(const std::string& package, const std::string& className) const {
+    return FindSymbolHolder(package, className) != nullptr;
+}
+
+namespace {
+
+struct AncestorRow {
+    const char* package;
+    std::initializer_list<const char*> classes;
+    std::initializer_list<const char*> ancestors;  // "package.Class", root first
+};
+
+const AncestorRow kAncestorRows[] = {
+    {"flash.display", {"Sprite"},
+     {"flash.events.EventDispatcher", "flash.display.DisplayObject", "flash.display.InteractiveObject",
+      "flash.display.DisplayObjectContainer"}},
+    {"flash.display", {"MovieClip"},
+     {"flash.events.EventDispatcher", "flash.display.DisplayObject", "flash.display.InteractiveObject",
+      "flash.display.DisplayObjectContainer", "flash.display.Sprite"}},
+    {"flash.display", {"SimpleButton"},
+     {"flash.events.EventDispatcher", "flash.display.DisplayObject", "flash.display.InteractiveObject"}},
+    {"flash.display", {"Loader"},
+     {"flash.events.EventDispatcher", "flash.display.DisplayObject", "flash.display.InteractiveObject",
+      "flash.display.DisplayObjectContainer"}},
+    {"flash.display", {"Shape"}, {"flash.events.EventDispatcher", "flash.display.DisplayObject"}},
+    {"flash.text", {"TextField"},
+     {"flash.events.EventDispatcher", "flash.display.DisplayObject", "flash.display.InteractiveObject"}},
+    {"flash.net", {"URLLoader"}, {"flash.events.EventDispatcher"}},
+    {"flash.display", {"Bitmap"}, {"flash.events.EventDispatcher", "flash.display.DisplayObject"}},
+    {"flash.filters", {"ColorMatrixFilter", "ConvolutionFilter"}, {"flash.filters.BitmapFilter"}},
+    {"flash.utils", {"Timer"}, {"flash.events.EventDispatcher"}},
+    {"flash.net", {"URLStream"}, {"flash.events.EventDispatcher"}},
+    {"flash.events",
+     {"ActivityEvent", "ContextMenuEvent", "FocusEvent", "HTTPStatusEvent", "KeyboardEvent", "MouseEvent",
+      "NetStatusEvent", "ProgressEvent", "StatusEvent", "SyncEvent", "TextEvent", "TimerEvent"},
+     {"flash.events.Event"}},
+    {"flash.events", {"AsyncErrorEvent", "IOErrorEvent", "SecurityErrorEvent"},
+     {"flash.events.Event", "flash.events.TextEvent", "flash.events.ErrorEvent"}},
+    {"flash.events", {"DataEvent", "ErrorEvent", "IMEEvent"}, {"flash.events.Event", "flash.events.TextEvent"}},
+};
+
+}  // namespace
+
+void GetBuiltinAncestors(std::vector<std::string>& packages, std::vector<std::string>& names,
+                         const std::string& package, const std::string& className) {
+    for (const AncestorRow& row : kAncestorRows) {
+        if (package != row.package) continue;
+        if (std::find_if(row.classes.begin(), row.classes.end(),
+                         [&](const char* name) { return className == name; }) == row.classes.end())
+            continue;
+        std::vector<std::string> rowPackages, rowNames;
+        for (const char* ancestor : row.ancestors) {
+            std::string full = ancestor;
+            size_t dot = full.rfind('.');
+            rowPackages.push_back(full.substr(0, dot));
+            rowNames.push_back(full.substr(dot + 1));
+        }
+        packages.insert(packages.begin(), rowPackages.begin(), rowPackages.end());
+        names.insert(names.begin(), rowNames.begin(), rowNames.end());
+        return;
+    }
+}

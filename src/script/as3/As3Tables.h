@@ -1,0 +1,88 @@
+// The document's ActionScript 3 tables: packages of its classes, class
+// holders, class-hierarchy records, the namespace-URI map, the running script
+// number and the embedded assets classes ask for. They live from one export
+// (or check) to the next; the document resets them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "script/abc/AbcModelLinks.h"
+
+class CClassHierarchy;
+class CPackageAS3;
+class CSymbolHolder;
+
+// A file a class embeds: an Embed tag before a class or a Class member.
+struct CEmbeddedAsset {
+    std::string className;
+    std::string package;
+    std::string source;
+    std::string fontName;
+    // Base class of a member asset (Sound, BitmapData, Font, ByteArray) and its
+    // package; empty for a class-level tag.
+    std::string baseClass;
+    std::string basePackage;
+};
+
+class CAs3Tables : public CAbcDocument {
+public:
+    CAs3Tables();
+    ~CAs3Tables() override;
+    CAs3Tables(const CAs3Tables&) = delete;
+    CAs3Tables& operator=(const CAs3Tables&) = delete;
+
+    void Reset();
+
+    CPackageAS3* FindPackageAS3(const std::vector<std::string>& parts) const;
+    CPackageAS3* FindPackageAS3(const std::string& dottedName) const;
+    CPackageAS3* AddPackageAS3(std::unique_ptr<CPackageAS3> package);
+
+    CSymbolHolder* AddSymbolHolder(std::unique_ptr<CSymbolHolder> holder);
+    // By the class and package of each holder's class-hierarchy record.
+    CSymbolHolder* FindSymbolHolder(const std::string& package, const std::string& className) const;
+    int GetSymbolHolderCount() const { return static_cast<int>(m_Holders.size()); }
+    CSymbolHolder* GetSymbolHolder(int index) const { return m_Holders[index].get(); }
+
+    CClassHierarchy* AddClassHierarchy(std::unique_ptr<CClassHierarchy> record);
+    // The most recently added record of the holder.
+    CClassHierarchy* FindClassHierarchy(const CAbcHolder* holder) const;
+    CClassHierarchy* FindClassHierarchy(const std::string& package, const std::string& className) const;
+    // The record of a record's base class, none when the document has none.
+    const CClassHierarchy* GetBaseRecord(const CClassHierarchy& record) const;
+
+    int NextScriptNumber() { return m_nScriptCount++; }
+    // A record of the ABC model (traits, methods) that lives as long as the
+    // tables.
+    template <class T, class... Args>
+    T* Make(Args&&... args) {
+        auto object = std::make_shared<T>(std::forward<Args>(args)...);
+        m_Records.push_back(object);
+        return object.get();
+    }
+    void AddEmbeddedAsset(CEmbeddedAsset asset) { m_EmbeddedAssets.push_back(std::move(asset)); }
+
+    // ---- CAbcDocument ----
+    bool GetBaseClass(const std::string& package, const std::string& className, std::string& basePackage,
+                      std::string& baseClass) const override;
+    std::vector<std::pair<std::string, std::string>> GetBuiltinAncestors(const std::string& package,
+                                                                         const std::string& className) const override;
+    bool HasHolder(const std::string& package, const std::string& className) const override;
+
+    // Qualified namespace name ("package:name") to its URI.
+    std::map<std::string, std::string> m_NamespaceUris;
+    int m_nScriptCount = 0;
+    std::vector<CEmbeddedAsset> m_EmbeddedAssets;
+    std::vector<std::unique_ptr<CPackageAS3>> m_Packages;
+    std::vector<std::unique_ptr<CSymbolHolder>> m_Holders;
+    std::vector<std::unique_ptr<CClassHierarchy>> m_ClassHierarchy;
+    std::vector<std::shared_ptr<void>> m_Records;
+};
+
+// The ancestors of a player class above Object, root first, inserted at the
+// front of the two lists; nothing for a class the table does not know.
+void GetBuiltinAncestors(std::vector<std::string>& packages, std::vector<std::string>& names,
+                         const std::string& package, const std::string& className);
