@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/DialogCommand.h"
 #include "cli/InfoCommand.h"
 
 #include "common/VersionInfo.h"
@@ -57,6 +58,8 @@ const std::vector<Command>& Commands()
         {"--help", "--help", "list what the command can do", PrintHelp},
         {"info", "info [--strict] FILE.zev",
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
+        {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",
+         RunDialog},
     };
     return commands;
 }

@@ -3,6 +3,7 @@
 #include "common/TextUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/ui/Backend.h"
 
 #include <algorithm>
 #include <cctype>
@@ -188,6 +189,7 @@ void CXmlDocument::NameFromBody(const std::string& body, CXmlElement& element)
 
 bool CXmlDocument::Load(const std::string& path)
 {
+    platform::WaitCursor wait;
     std::string bytes;
     if (!platform::ReadWholeFile(platform::MapPath(path), bytes)) {
         platform::AfxMessageBox("can't find " + path);
@@ -293,6 +295,7 @@ void CXmlDocument::WriteElement(const CXmlElement& element, std::string& out)
 
 bool CXmlDocument::Save(const std::string& path)
 {
+    platform::WaitCursor wait;
     return platform::WriteWholeFile(platform::MapPath(path), GetXml()) == platform::WriteFailure::None;
 }
 

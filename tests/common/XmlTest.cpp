@@ -1,5 +1,8 @@
 #include "common/Xml.h"
 #include "platform/Messages.h"
+#include "platform/ui/Backend.h"
+
+#include <filesystem>
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -108,3 +111,21 @@ TEST(CXmlDocument, SaveFailsWithoutAMessage)
 }
 
 }  // namespace
+
+TEST(XmlWaitCursor, LoadAndSaveShowTheWaitCursorAndPutTheOldOneBack)
+{
+    platform::RecordingBackend backend;
+    platform::SetCursor(platform::LoadCursor(platform::IDC_ARROW));
+    backend.events.clear();
+    CXmlDocument doc;
+    const std::string path = (std::filesystem::temp_directory_path() / "pellwick-wait-cursor.xml").string();
+    doc.Save(path);
+    doc.Load(path);
+    std::filesystem::remove(path);
+    std::vector<int> cursors;
+    for (const auto& e : backend.events)
+        if (e.kind == "cursor")
+            cursors.push_back(e.cursorId);
+    EXPECT_EQ(cursors, (std::vector<int>{platform::IDC_WAIT, platform::IDC_ARROW, platform::IDC_WAIT,
+                                         platform::IDC_ARROW}));
+}

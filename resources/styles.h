@@ -1,0 +1,63 @@
+/* Style and id constants for the dialog templates of pellwick.rc, with the
+   values the window layer reads from the compiled templates. Only the
+   resource script includes this file. */
+#ifndef PELLWICK_STYLES_H
+#define PELLWICK_STYLES_H
+
+#define IDOK 1
+#define IDCANCEL 2
+#define IDC_STATIC (-1)
+
+#define WS_OVERLAPPED 0x00000000L
+#define WS_TABSTOP 0x00010000L
+#define WS_GROUP 0x00020000L
+#define WS_THICKFRAME 0x00040000L
+#define WS_SYSMENU 0x00080000L
+#define WS_HSCROLL 0x00100000L
+#define WS_VSCROLL 0x00200000L
+#define WS_DLGFRAME 0x00400000L
+#define WS_BORDER 0x00800000L
+#define WS_CAPTION 0x00C00000L
+#define WS_CLIPCHILDREN 0x02000000L
+#define WS_CLIPSIBLINGS 0x04000000L
+#define WS_DISABLED 0x08000000L
+#define WS_VISIBLE 0x10000000L
+#define WS_CHILD 0x40000000L
+#define WS_POPUP 0x80000000L
+
+#define WS_EX_CLIENTEDGE 0x00000200L
+#define WS_EX_STATICEDGE 0x00020000L
+#define WS_EX_CONTROLPARENT 0x00010000L
+#define WS_EX_TOOLWINDOW 0x00000080L
+
+#define DS_SETFONT 0x40L
+#define DS_MODALFRAME 0x80L
+#define DS_CONTROL 0x400L
+#define DS_CENTER 0x800L
+
+#define BS_PUSHBUTTON 0x0L
+#define BS_DEFPUSHBUTTON 0x1L
+#define BS_CHECKBOX 0x2L
+#define BS_AUTOCHECKBOX 0x3L
+#define BS_GROUPBOX 0x7L
+#define BS_AUTORADIOBUTTON 0x9L
+#define BS_OWNERDRAW 0xBL
+#define BS_BITMAP 0x80L
+
+#define SS_LEFT 0x0L
+#define SS_CENTER 0x1L
+#define SS_RIGHT 0x2L
+#define SS_BLACKFRAME 0x7L
+#define SS_NOTIFY 0x100L
+#define SS_SUNKEN 0x1000L
+
+#define ES_LEFT 0x0L
+#define ES_MULTILINE 0x4L
+#define ES_AUTOVSCROLL 0x40L
+#define ES_AUTOHSCROLL 0x80L
+#define ES_READONLY 0x800L
+#define ES_WANTRETURN 0x1000L
+
+#define CBS_DROPDOWNLIST 0x3L
+
+#endif

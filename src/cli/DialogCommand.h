@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// pellwick dialog ID [--dpi N] -o OUT.png [--layout]
+int RunDialog(const std::vector<std::string>& args);
+
+}  // namespace cli

@@ -1,0 +1,158 @@
+#include "platform/process/Process.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+#include "platform/FileSystem.h"
+#include "platform/ui/Window.h"
+
+extern char** environ;
+
+namespace platform {
+
+pid_t SpawnProcess(const std::vector<std::string>& argv, std::string* error) {
+    if (argv.empty() || argv[0].empty()) {
+        if (error)
+            *error = "no program to start";
+        return -1;
+    }
+    std::vector<char*> args;
+    for (const auto& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, argv[0].c_str(), nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        if (error)
+            *error = argv[0] + ": " + std::strerror(rc);
+        return -1;
+    }
+    return pid;
+}
+
+namespace {
+
+struct Watchers {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::set<pid_t> watched;
+    int running = 0;
+};
+Watchers& W() {
+    static Watchers w;
+    return w;
+}
+
+}  // namespace
+
+bool WatchProcess(pid_t pid, std::function<void(pid_t, int)> ended) {
+    if (pid <= 0)
+        return false;
+    auto& w = W();
+    {
+        std::lock_guard lock(w.mutex);
+        if (!w.watched.insert(pid).second)
+            return false;
+        ++w.running;
+    }
+    std::thread([pid, ended = std::move(ended)] {
+        int raw = 0;
+        pid_t got;
+        do
+            got = waitpid(pid, &raw, 0);
+        while (got < 0 && errno == EINTR);
+        int status = -1;
+        if (got == pid)
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
+        if (ended)
+            ended(pid, status);
+        auto& w = W();
+        std::lock_guard lock(w.mutex);
+        w.watched.erase(pid);
+        --w.running;
+        w.done.notify_all();
+    }).detach();
+    return true;
+}
+
+bool PostWhenProcessEnds(pid_t pid, HWND hwnd, UINT message) {
+    return WatchProcess(pid, [hwnd, message](pid_t child, int status) {
+        PostMessage(hwnd, message, static_cast<WPARAM>(status), static_cast<LPARAM>(child));
+    });
+}
+
+void WaitForWatchers() {
+    auto& w = W();
+    std::unique_lock lock(w.mutex);
+    w.done.wait(lock, [&] { return w.running == 0; });
+}
+
+namespace {
+ShellOpenRecorder* g_shellRecorder = nullptr;
+std::mutex g_shellMutex;
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i])
+            return false;
+    return true;
+}
+}  // namespace
+
+bool IsOpenableTarget(std::string_view target) {
+    if (target.empty() || target.find('\0') != std::string_view::npos)
+        return false;
+    for (std::string_view scheme : {"http://", "https://", "mailto:"})
+        if (StartsWithNoCase(target, scheme))
+            return target.size() > scheme.size();
+    // Something else with a scheme ("file:", "javascript:", ...) is not opened.
+    const auto colon = target.find(':');
+    if (colon != std::string_view::npos && colon > 1 && target.find_first_of("\\/") > colon)
+        return false;
+    std::error_code ec;
+    return std::filesystem::is_regular_file(MapPath(target), ec);
+}
+
+bool ShellOpen(std::string_view target) {
+    if (!IsOpenableTarget(target))
+        return false;
+    std::string argument(target);
+    if (!StartsWithNoCase(target, "http://") && !StartsWithNoCase(target, "https://") &&
+        !StartsWithNoCase(target, "mailto:"))
+        argument = MapPath(target).string();
+    std::vector<std::string> argv{"xdg-open", argument};
+    {
+        std::lock_guard lock(g_shellMutex);
+        if (g_shellRecorder) {
+            g_shellRecorder->opened.push_back(argv);
+            return true;
+        }
+    }
+    const pid_t pid = SpawnProcess(argv);
+    if (pid < 0)
+        return false;
+    WatchProcess(pid, {});
+    return true;
+}
+
+ShellOpenRecorder::ShellOpenRecorder() {
+    std::lock_guard lock(g_shellMutex);
+    previous_ = g_shellRecorder;
+    g_shellRecorder = this;
+}
+
+ShellOpenRecorder::~ShellOpenRecorder() {
+    std::lock_guard lock(g_shellMutex);
+    g_shellRecorder = previous_;
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// Starting other programs and learning when they end. Programs start from an
+// argument vector (never a command line through a shell); a watcher thread
+// per child reaps it and reports its end exactly once.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <sys/types.h>
+#include <vector>
+
+#include "platform/ui/WinTypes.h"
+
+namespace platform {
+
+// Starts argv[0] (looked up on PATH when it has no "/") with the arguments as
+// they stand. Returns the child's id, or -1 with `error` set.
+pid_t SpawnProcess(const std::vector<std::string>& argv, std::string* error = nullptr);
+
+// Calls `ended(pid, status)` on a worker thread once the child has ended and
+// been reaped; `status` is the exit code, or 128 + the signal that ended it.
+// False when the id is no child being watched already.
+bool WatchProcess(pid_t pid, std::function<void(pid_t, int)> ended);
+// Posts `message` (wParam = status, lParam = pid) to the window when the child
+// ends; a window gone by then gets nothing.
+bool PostWhenProcessEnds(pid_t pid, HWND hwnd, UINT message);
+// Waits until every watcher started so far has reported (tests, shutdown).
+void WaitForWatchers();
+
+// --- opening pages and files elsewhere
+// Opens an http, https or mailto address, or an existing local file, in the
+// user's program for it ("xdg-open" with the target as its one argument).
+// Anything else is refused (false).
+bool ShellOpen(std::string_view target);
+bool IsOpenableTarget(std::string_view target);
+
+// Keeps the opens instead of running them, for the life of the object (tests).
+class ShellOpenRecorder {
+public:
+    ShellOpenRecorder();
+    ~ShellOpenRecorder();
+    ShellOpenRecorder(const ShellOpenRecorder&) = delete;
+    ShellOpenRecorder& operator=(const ShellOpenRecorder&) = delete;
+    // Every argument vector that would have been started.
+    std::vector<std::vector<std::string>> opened;
+
+private:
+    ShellOpenRecorder* previous_;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// The seam between the window layer and whatever shows it. A back end is
+// told which top-level windows are shown, where they are, what they look like
+// and which cursor is up, and feeds input through the Inject functions. The
+// default back end is headless: it shows nothing and no input ever comes.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/WinTypes.h"
+
+namespace platform {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual void WindowShown(HWND /*hwnd*/, bool /*shown*/) {}
+    virtual void WindowMoved(HWND /*hwnd*/, const RECT& /*screenRect*/) {}
+    // Pixels of a painted top-level window: words of blue, green, red, rows top-down.
+    virtual void WindowPainted(HWND /*hwnd*/, int /*width*/, int /*height*/, const std::uint32_t* /*pixels*/) {}
+    virtual void CursorChanged(HCURSOR /*cursor*/) {}
+    // A modal loop has nothing to do: wait up to `ms` (-1: no limit) for
+    // input. False when no input will come (the loop then ends).
+    virtual bool WaitForInput(HWND /*modal*/, int /*ms*/) { return false; }
+};
+// Installs a back end and returns the previous one; null restores the headless one.
+Backend* SetBackend(Backend* backend);
+Backend& CurrentBackend();
+
+// Keeps what the back end is told (tests).
+class RecordingBackend : public Backend {
+public:
+    RecordingBackend();
+    ~RecordingBackend() override;
+    RecordingBackend(const RecordingBackend&) = delete;
+    RecordingBackend& operator=(const RecordingBackend&) = delete;
+    void WindowShown(HWND hwnd, bool shown) override;
+    void WindowMoved(HWND hwnd, const RECT& screenRect) override;
+    void WindowPainted(HWND hwnd, int width, int height, const std::uint32_t* pixels) override;
+    void CursorChanged(HCURSOR cursor) override;
+
+    struct Event {
+        std::string kind;  // "shown", "hidden", "moved", "painted", "cursor"
+        HWND hwnd = nullptr;
+        RECT rect;
+        int cursorId = 0;
+    };
+    std::vector<Event> events;
+    int lastCursorId = 0;
+    std::vector<std::uint32_t> lastPixels;
+
+private:
+    Backend* previous_;
+};
+
+// --- cursors
+enum : int { IDC_ARROW = 32512, IDC_IBEAM = 32513, IDC_WAIT = 32514, IDC_HAND = 32649 };
+// The cursor of a resource id (the program's cursor resources or a standard
+// id); the same handle for the same id.
+HCURSOR LoadCursor(int resourceId);
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+int GetCursorResourceId(HCURSOR cursor);
+// The wait cursor for the life of the object; the previous cursor afterwards.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    HCURSOR previous_;
+};
+
+// --- input, in screen coordinates; each is delivered through the queue.
+void InjectMouseMove(POINT screen);
+void InjectMouseDown(POINT screen);
+void InjectMouseUp(POINT screen);
+// Asks for WM_MOUSELEAVE when the mouse leaves the window.
+bool TrackMouseLeave(HWND hwnd);
+// A key press (WM_KEYDOWN, then WM_CHAR for printable keys) to the focus window.
+void InjectKey(unsigned virtualKey);
+void InjectText(const std::string& text);
+POINT GetCursorPos();
+
+// --- modal hook: lets a test driver answer modal dialogs.
+class ModalHook {
+public:
+    virtual ~ModalHook() = default;
+    // A modal loop starts on the window.
+    virtual void ModalStarted(HWND dialog) = 0;
+    // The loop has nothing to do; true when the hook gave it something.
+    virtual bool ModalIdle(HWND dialog) = 0;
+};
+ModalHook* SetModalHook(ModalHook* hook);
+ModalHook* CurrentModalHook();
+
+}  // namespace platform

@@ -1,0 +1,1226 @@
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "platform/fonts/Fonts.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/WindowInternal.h"
+
+namespace platform {
+
+bool IntersectRect(RECT* out, const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    const bool hit = !r.IsEmpty();
+    if (out)
+        *out = hit ? r : RECT{};
+    return hit;
+}
+
+int MulDiv(int number, int numerator, int denominator) {
+    if (denominator == 0)
+        return -1;
+    long long product = static_cast<long long>(number) * numerator;
+    long long d = denominator;
+    if (d < 0) {
+        d = -d;
+        product = -product;
+    }
+    long long q = product >= 0 ? (product + d / 2) / d : -((-product + d / 2) / d);
+    if (q > INT32_MAX || q < INT32_MIN)
+        return -1;
+    return static_cast<int>(q);
+}
+
+namespace {
+
+std::string Lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+struct SentItem {
+    MSG msg;
+    std::promise<LRESULT> result;
+};
+
+// The thread-safe part: posted and cross-thread sent messages, live handles.
+struct Queue {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<MSG> posted;
+    std::deque<SentItem*> sent;
+    std::set<std::uintptr_t> live;
+};
+Queue& Q() {
+    static Queue q;
+    return q;
+}
+
+std::mutex g_registeredMutex;
+std::map<std::string, UINT> g_registered;
+
+std::atomic<bool> g_timerFailure{false};
+
+}  // namespace
+
+namespace detail {
+
+State& S() {
+    static State s;
+    return s;
+}
+
+Window* Find(HWND hwnd) {
+    auto& s = S();
+    auto it = s.windows.find(reinterpret_cast<std::uintptr_t>(hwnd));
+    return it == s.windows.end() ? nullptr : it->second.get();
+}
+
+}  // namespace detail
+
+using detail::Find;
+using detail::S;
+using detail::Window;
+using detail::Timer;
+
+namespace {
+
+bool OnUiThread() { return std::this_thread::get_id() == S().uiThread; }
+
+RECT FrameInsets(std::uint32_t style, std::uint32_t exStyle) {
+    RECT in;
+    int frame = 0;
+    if (style & WS_THICKFRAME)
+        frame = GetSystemMetrics(SM_CXFRAME);
+    else if ((style & WS_CAPTION) == WS_CAPTION || (style & WS_DLGFRAME) || (exStyle & WS_EX_DLGMODALFRAME))
+        frame = GetSystemMetrics(SM_CXDLGFRAME);
+    else if (style & WS_BORDER)
+        frame = GetSystemMetrics(SM_CXBORDER);
+    if (exStyle & WS_EX_CLIENTEDGE)
+        frame += GetSystemMetrics(SM_CXEDGE);
+    else if (exStyle & WS_EX_STATICEDGE)
+        frame += GetSystemMetrics(SM_CXBORDER);
+    in.left = in.right = in.top = in.bottom = frame;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        in.top += GetSystemMetrics(SM_CYCAPTION);
+    return in;
+}
+
+void RemoveTimersOf(HWND hwnd) {
+    auto& t = S().timers;
+    t.erase(std::remove_if(t.begin(), t.end(), [&](const Timer& x) { return x.hwnd == hwnd; }), t.end());
+}
+
+}  // namespace
+
+std::vector<detail::TimerView> detail::Timers() {
+    std::vector<TimerView> out;
+    for (const auto& t : S().timers)
+        out.push_back({t.hwnd, t.id, t.due});
+    return out;
+}
+
+// --- classes and windows
+
+void RegisterWindowClass(std::string_view className, WNDPROC proc) { S().classes[Lower(className)] = std::move(proc); }
+
+bool IsWindowClassRegistered(std::string_view className) { return S().classes.count(Lower(className)) != 0; }
+
+HWND CreateWindowEx(CreateParams params) {
+    auto& s = S();
+    auto cls = s.classes.find(Lower(params.className));
+    if (cls == s.classes.end())
+        return nullptr;
+    Window* parent = nullptr;
+    if (params.parent) {
+        parent = Find(params.parent);
+        if (!parent)
+            return nullptr;
+    }
+    auto w = std::make_unique<Window>();
+    const std::uintptr_t value = s.nextHandle++;
+    HWND hwnd = reinterpret_cast<HWND>(value);
+    w->handle = hwnd;
+    w->className = params.className;
+    w->text = params.text;
+    w->style = params.style;
+    w->exStyle = params.exStyle;
+    w->id = params.id;
+    w->rect = params.rect;
+    w->classProc = cls->second;
+    w->proc = params.proc ? params.proc : cls->second;
+    if (parent && (params.style & WS_CHILD)) {
+        w->parent = params.parent;
+        parent->children.push_back(hwnd);
+    } else {
+        w->owner = params.parent;
+    }
+    s.windows[value] = std::move(w);
+    {
+        std::lock_guard lock(Q().mutex);
+        Q().live.insert(value);
+    }
+    CREATESTRUCT cs;
+    cs.lpCreateParams = params.createParam;
+    cs.hwndParent = params.parent;
+    cs.id = params.id;
+    cs.x = params.rect.left;
+    cs.y = params.rect.top;
+    cs.cx = params.rect.Width();
+    cs.cy = params.rect.Height();
+    cs.style = params.style;
+    cs.exStyle = params.exStyle;
+    cs.name = params.text;
+    cs.className = params.className;
+    if (!SendMessage(hwnd, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&cs)) && IsWindow(hwnd)) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (!IsWindow(hwnd) || SendMessage(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+        DestroyWindow(hwnd);
+        return nullptr;
+    }
+    if (!IsWindow(hwnd))
+        return nullptr;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    if (!IsWindow(hwnd))
+        return nullptr;
+    SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(params.rect.left, params.rect.top));
+    if (!IsWindow(hwnd))
+        return nullptr;
+    if ((params.style & WS_VISIBLE) && !(params.style & WS_CHILD))
+        CurrentBackend().WindowShown(hwnd, true);
+    return hwnd;
+}
+
+bool DestroyWindow(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w || w->destroying)
+        return false;
+    w->destroying = true;
+    const bool topLevel = !w->parent;
+    if (topLevel && (w->style & WS_VISIBLE))
+        CurrentBackend().WindowShown(hwnd, false);
+    auto& s = S();
+    // Owned top-level windows go first.
+    std::vector<HWND> owned;
+    for (auto& [value, other] : s.windows)
+        if (other->owner == hwnd && !other->destroying)
+            owned.push_back(other->handle);
+    for (HWND o : owned)
+        DestroyWindow(o);
+    SendMessage(hwnd, WM_DESTROY, 0, 0);
+    w = Find(hwnd);
+    if (!w)
+        return true;
+    std::vector<HWND> children = w->children;
+    for (HWND c : children)
+        DestroyWindow(c);
+    if (s.focus && (s.focus == hwnd || IsChild(hwnd, s.focus)))
+        s.focus = nullptr;
+    if (s.capture == hwnd)
+        s.capture = nullptr;
+    if (s.active == hwnd)
+        s.active = nullptr;
+    if (s.mouseTracked == hwnd)
+        s.mouseTracked = nullptr;
+    if (s.hover == hwnd)
+        s.hover = nullptr;
+    RemoveTimersOf(hwnd);
+    SendMessage(hwnd, WM_NCDESTROY, 0, 0);
+    w = Find(hwnd);
+    if (!w)
+        return true;
+    if (Window* parent = w->parent ? Find(w->parent) : nullptr) {
+        auto& list = parent->children;
+        list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
+    }
+    if (w->ownedFont)
+        DeleteFont(w->ownedFont);
+    w->ownedFont = nullptr;
+    const auto value = reinterpret_cast<std::uintptr_t>(hwnd);
+    {
+        std::lock_guard lock(Q().mutex);
+        Q().live.erase(value);
+    }
+    // Another message may still be running on the window's procedure: the
+    // record is released when no call is on the stack.
+    auto node = s.windows.extract(value);
+    if (node.mapped()->busy > 0)
+        s.graveyard.push_back(std::move(node.mapped()));
+    return true;
+}
+
+bool IsWindow(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    return w && !w->gone;
+}
+
+LRESULT CallClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return 0;
+    WNDPROC proc = w->classProc;
+    return proc ? proc(hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+WNDPROC SetWindowProc(HWND hwnd, WNDPROC proc) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return {};
+    WNDPROC old = std::move(w->proc);
+    w->proc = std::move(proc);
+    return old;
+}
+
+LRESULT CallWindowProc(const WNDPROC& proc, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return proc ? proc(hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return 0;
+    switch (message) {
+    case WM_NCCREATE:
+        return 1;
+    case WM_SETTEXT:
+        w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        InvalidateRect(hwnd, nullptr, true);
+        return 1;
+    case WM_GETTEXT:
+        if (lParam)
+            *reinterpret_cast<std::string*>(lParam) = w->text;
+        return static_cast<LRESULT>(w->text.size());
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(w->text.size());
+    case WM_SETFONT:
+        w->font = reinterpret_cast<HFONT>(wParam);
+        if (LOWORD(static_cast<std::uintptr_t>(lParam)))
+            InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(w->font);
+    case WM_NCHITTEST: {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return r.Contains({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? HTCLIENT : HTNOWHERE;
+    }
+    case WM_SETCURSOR: {
+        if (w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam))
+            return 1;
+        if (static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam))) == HTCLIENT) {
+            SetCursor(LoadCursor(IDC_ARROW));
+            return 1;
+        }
+        return 0;
+    }
+    case WM_PAINT:
+        ValidateWindow(hwnd);
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(hwnd);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// --- tree and attributes
+
+HWND GetParent(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return nullptr;
+    return w->parent ? w->parent : w->owner;
+}
+
+HWND GetWindow(HWND hwnd, UINT relation) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return nullptr;
+    if (relation == GW_CHILD)
+        return w->children.empty() ? nullptr : w->children.front();
+    if (relation == GW_OWNER)
+        return w->owner;
+    if (relation == GW_HWNDNEXT || relation == GW_HWNDPREV) {
+        Window* parent = w->parent ? Find(w->parent) : nullptr;
+        if (!parent)
+            return nullptr;
+        auto& list = parent->children;
+        auto it = std::find(list.begin(), list.end(), hwnd);
+        if (it == list.end())
+            return nullptr;
+        if (relation == GW_HWNDNEXT)
+            return ++it == list.end() ? nullptr : *it;
+        return it == list.begin() ? nullptr : *--it;
+    }
+    return nullptr;
+}
+
+HWND GetDlgItem(HWND dialog, int id) {
+    Window* w = Find(dialog);
+    if (!w)
+        return nullptr;
+    for (HWND c : w->children)
+        if (Window* cw = Find(c); cw && cw->id == id)
+            return c;
+    return nullptr;
+}
+
+int GetDlgCtrlID(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->id : 0;
+}
+
+std::vector<HWND> GetChildren(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->children : std::vector<HWND>{};
+}
+
+bool IsChild(HWND parent, HWND hwnd) {
+    Window* w = Find(hwnd);
+    while (w && w->parent) {
+        if (w->parent == parent)
+            return true;
+        w = Find(w->parent);
+    }
+    return false;
+}
+
+HWND GetTopLevel(HWND hwnd) {
+    Window* w = Find(hwnd);
+    while (w && w->parent)
+        w = Find(w->parent);
+    return w ? w->handle : nullptr;
+}
+
+std::string GetClassName(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->className : std::string();
+}
+
+std::uint32_t GetStyle(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->style : 0;
+}
+
+std::uint32_t GetExStyle(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->exStyle : 0;
+}
+
+void SetStyle(HWND hwnd, std::uint32_t style) {
+    if (Window* w = Find(hwnd))
+        w->style = style;
+}
+
+void SetExStyle(HWND hwnd, std::uint32_t exStyle) {
+    if (Window* w = Find(hwnd))
+        w->exStyle = exStyle;
+}
+
+bool ModifyStyle(HWND hwnd, std::uint32_t remove, std::uint32_t add) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return false;
+    const std::uint32_t style = (w->style & ~remove) | add;
+    const bool changed = style != w->style;
+    w->style = style;
+    return changed;
+}
+
+bool ModifyStyleEx(HWND hwnd, std::uint32_t remove, std::uint32_t add) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return false;
+    const std::uint32_t style = (w->exStyle & ~remove) | add;
+    const bool changed = style != w->exStyle;
+    w->exStyle = style;
+    return changed;
+}
+
+std::string GetWindowText(HWND hwnd) {
+    if (!IsWindow(hwnd))
+        return {};
+    std::string text;
+    SendMessage(hwnd, WM_GETTEXT, 0, reinterpret_cast<LPARAM>(&text));
+    return text;
+}
+
+bool SetWindowText(HWND hwnd, std::string_view text) {
+    if (!IsWindow(hwnd))
+        return false;
+    std::string copy(text);
+    return SendMessage(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(copy.c_str())) != 0;
+}
+
+std::intptr_t GetWindowLong(HWND hwnd, int index) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return 0;
+    auto it = w->longs.find(index);
+    return it == w->longs.end() ? 0 : it->second;
+}
+
+std::intptr_t SetWindowLong(HWND hwnd, int index, std::intptr_t value) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return 0;
+    std::intptr_t old = w->longs[index];
+    w->longs[index] = value;
+    return old;
+}
+
+// --- geometry
+
+RECT GetWindowRectInParent(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? w->rect : RECT{};
+}
+
+RECT GetNonClientInsets(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w ? FrameInsets(w->style, w->exStyle) : RECT{};
+}
+
+POINT ClientToScreen(HWND hwnd, POINT p) {
+    Window* w = Find(hwnd);
+    while (w) {
+        RECT in = FrameInsets(w->style, w->exStyle);
+        p.x += w->rect.left + in.left;
+        p.y += w->rect.top + in.top;
+        w = w->parent ? Find(w->parent) : nullptr;
+    }
+    return p;
+}
+
+POINT ScreenToClient(HWND hwnd, POINT p) {
+    POINT origin = ClientToScreen(hwnd, {0, 0});
+    return {p.x - origin.x, p.y - origin.y};
+}
+
+RECT ScreenToClient(HWND hwnd, RECT r) {
+    POINT origin = ClientToScreen(hwnd, {0, 0});
+    r.Offset(-origin.x, -origin.y);
+    return r;
+}
+
+bool GetWindowRect(HWND hwnd, RECT* rect) {
+    Window* w = Find(hwnd);
+    if (!w || !rect)
+        return false;
+    RECT r = w->rect;
+    if (w->parent) {
+        POINT origin = ClientToScreen(w->parent, {0, 0});
+        r.Offset(origin.x, origin.y);
+    }
+    *rect = r;
+    return true;
+}
+
+bool GetClientRect(HWND hwnd, RECT* rect) {
+    Window* w = Find(hwnd);
+    if (!w || !rect)
+        return false;
+    RECT in = FrameInsets(w->style, w->exStyle);
+    *rect = RECT{0, 0, std::max(0, w->rect.Width() - in.left - in.right),
+                 std::max(0, w->rect.Height() - in.top - in.bottom)};
+    return true;
+}
+
+bool AdjustWindowRectEx(RECT* rect, std::uint32_t style, bool menu, std::uint32_t exStyle) {
+    if (!rect)
+        return false;
+    RECT in = FrameInsets(style, exStyle);
+    rect->left -= in.left;
+    rect->top -= in.top;
+    rect->right += in.right;
+    rect->bottom += in.bottom;
+    if (menu)
+        rect->top -= GetSystemMetrics(SM_CYCAPTION) - 3;
+    return true;
+}
+
+bool SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return false;
+    RECT old = w->rect;
+    RECT r = old;
+    if (!(flags & SWP_NOMOVE)) {
+        r.right = x + old.Width();
+        r.bottom = y + old.Height();
+        r.left = x;
+        r.top = y;
+    }
+    if (!(flags & SWP_NOSIZE)) {
+        r.right = r.left + std::max(0, cx);
+        r.bottom = r.top + std::max(0, cy);
+    }
+    if (!(flags & SWP_NOZORDER) && w->parent) {
+        if (Window* parent = Find(w->parent)) {
+            auto& list = parent->children;
+            list.erase(std::remove(list.begin(), list.end(), hwnd), list.end());
+            if (insertAfter == HWND_TOP)
+                list.insert(list.begin(), hwnd);
+            else {
+                auto it = std::find(list.begin(), list.end(), insertAfter);
+                list.insert(it == list.end() ? list.end() : it + 1, hwnd);
+            }
+        }
+    }
+    w->rect = r;
+    const bool sized = r.Width() != old.Width() || r.Height() != old.Height();
+    const bool moved = r.left != old.left || r.top != old.top;
+    if (flags & SWP_SHOWWINDOW)
+        ShowWindow(hwnd, SW_SHOW);
+    if (flags & SWP_HIDEWINDOW)
+        ShowWindow(hwnd, SW_HIDE);
+    if (moved)
+        SendMessage(hwnd, WM_MOVE, 0, MAKELPARAM(r.left, r.top));
+    if (sized && IsWindow(hwnd)) {
+        RECT client;
+        GetClientRect(hwnd, &client);
+        SendMessage(hwnd, WM_SIZE, (GetStyle(hwnd) & WS_MINIMIZE) ? SIZE_MINIMIZED : SIZE_RESTORED,
+                    MAKELPARAM(client.right, client.bottom));
+    }
+    if ((moved || sized) && IsWindow(hwnd)) {
+        if (!(flags & SWP_NOREDRAW))
+            InvalidateRect(GetTopLevel(hwnd), nullptr, true);
+        if (!GetParent(hwnd) || !(GetStyle(hwnd) & WS_CHILD))
+            CurrentBackend().WindowMoved(hwnd, r);
+    }
+    return true;
+}
+
+bool MoveWindow(HWND hwnd, int x, int y, int cx, int cy, bool repaint) {
+    return SetWindowPos(hwnd, nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0u : static_cast<UINT>(SWP_NOREDRAW)));
+}
+
+HWND WindowFromPoint(POINT screen) {
+    auto& s = S();
+    // Top-level windows: the last shown one wins.
+    HWND top = nullptr;
+    for (auto& [value, w] : s.windows) {
+        if (w->parent || !(w->style & WS_VISIBLE) || w->gone)
+            continue;
+        if (w->rect.Contains(screen))
+            top = w->handle;
+    }
+    if (!top)
+        return nullptr;
+    HWND found = top;
+    for (;;) {
+        HWND next = nullptr;
+        for (HWND c : GetChildren(found)) {
+            RECT r;
+            if (!(GetStyle(c) & WS_VISIBLE) || !GetWindowRect(c, &r) || !r.Contains(screen))
+                continue;
+            if (SendMessage(c, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTTRANSPARENT)
+                continue;
+            next = c;
+            break;
+        }
+        if (!next)
+            return found;
+        found = next;
+    }
+}
+
+// --- state
+
+bool ShowWindow(HWND hwnd, int command) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return false;
+    const bool was = (w->style & WS_VISIBLE) != 0;
+    const bool show = command != SW_HIDE;
+    if (command == SW_MINIMIZE)
+        w->style |= WS_MINIMIZE;
+    else if (command == SW_RESTORE || command == SW_SHOWNORMAL)
+        w->style &= ~WS_MINIMIZE;
+    if (show == was)
+        return was;
+    if (show)
+        w->style |= WS_VISIBLE;
+    else
+        w->style &= ~WS_VISIBLE;
+    SendMessage(hwnd, WM_SHOWWINDOW, show, 0);
+    if (IsWindow(hwnd)) {
+        if (!(GetStyle(hwnd) & WS_CHILD))
+            CurrentBackend().WindowShown(hwnd, show);
+        InvalidateRect(GetTopLevel(hwnd), nullptr, true);
+        if (!show && S().focus && (S().focus == hwnd || IsChild(hwnd, S().focus)))
+            S().focus = nullptr;
+    }
+    return was;
+}
+
+bool IsWindowVisible(HWND hwnd) {
+    Window* w = Find(hwnd);
+    while (w) {
+        if (!(w->style & WS_VISIBLE))
+            return false;
+        w = w->parent ? Find(w->parent) : nullptr;
+    }
+    return Find(hwnd) != nullptr;
+}
+
+bool EnableWindow(HWND hwnd, bool enable) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return false;
+    const bool wasDisabled = (w->style & WS_DISABLED) != 0;
+    if (wasDisabled == !enable)
+        return wasDisabled;
+    if (enable)
+        w->style &= ~WS_DISABLED;
+    else
+        w->style |= WS_DISABLED;
+    if (!enable && S().focus == hwnd)
+        SetFocus(nullptr);
+    SendMessage(hwnd, WM_ENABLE, enable, 0);
+    InvalidateRect(hwnd, nullptr, true);
+    return wasDisabled;
+}
+
+bool IsWindowEnabled(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w && !(w->style & WS_DISABLED);
+}
+
+HWND SetFocus(HWND hwnd) {
+    auto& s = S();
+    if (hwnd && !IsWindow(hwnd))
+        return nullptr;
+    HWND old = s.focus;
+    if (old == hwnd)
+        return old;
+    s.focus = hwnd;
+    if (old && IsWindow(old))
+        SendMessage(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    if (hwnd && IsWindow(hwnd) && s.focus == hwnd)
+        SendMessage(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return old;
+}
+
+HWND GetFocus() { return S().focus; }
+HWND GetActiveWindow() { return IsWindow(S().active) ? S().active : nullptr; }
+void SetActiveWindow(HWND hwnd) { S().active = hwnd; }
+
+void InvalidateRect(HWND hwnd, const RECT*, bool) {
+    if (Window* w = Find(hwnd))
+        w->invalid = true;
+}
+
+bool UpdateWindow(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return false;
+    if (w->invalid)
+        SendMessage(hwnd, WM_PAINT, 0, 0);
+    return true;
+}
+
+bool IsInvalidated(HWND hwnd) {
+    Window* w = Find(hwnd);
+    return w && w->invalid;
+}
+
+void ValidateWindow(HWND hwnd) {
+    if (Window* w = Find(hwnd))
+        w->invalid = false;
+}
+
+HWND GetCapture() { return S().capture; }
+HWND SetCapture(HWND hwnd) {
+    HWND old = S().capture;
+    S().capture = hwnd;
+    return old;
+}
+void ReleaseCapture() { S().capture = nullptr; }
+
+// --- dialogs
+
+namespace {
+
+bool Navigable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
+
+void CollectTabItems(HWND parent, std::vector<HWND>& out) {
+    for (HWND c : GetChildren(parent)) {
+        if (!Navigable(c))
+            continue;
+        if (GetExStyle(c) & WS_EX_CONTROLPARENT)
+            CollectTabItems(c, out);
+        else if (GetStyle(c) & WS_TABSTOP)
+            out.push_back(c);
+    }
+}
+
+}  // namespace
+
+HWND GetNextDlgTabItem(HWND dialog, HWND control, bool previous) {
+    std::vector<HWND> items;
+    CollectTabItems(dialog, items);
+    if (items.empty())
+        return nullptr;
+    auto it = std::find(items.begin(), items.end(), control);
+    if (it == items.end()) {
+        // A control that is no tab stop: the next one after it in the tree.
+        std::vector<HWND> all;
+        std::function<void(HWND)> walk = [&](HWND p) {
+            for (HWND c : GetChildren(p)) {
+                all.push_back(c);
+                if (GetExStyle(c) & WS_EX_CONTROLPARENT)
+                    walk(c);
+            }
+        };
+        walk(dialog);
+        auto pos = std::find(all.begin(), all.end(), control);
+        if (pos != all.end()) {
+            if (!previous) {
+                for (auto p = pos + 1; p != all.end(); ++p)
+                    if (auto f = std::find(items.begin(), items.end(), *p); f != items.end())
+                        return *f;
+                return items.front();
+            }
+            for (auto p = pos; p != all.begin();) {
+                --p;
+                if (auto f = std::find(items.begin(), items.end(), *p); f != items.end())
+                    return *f;
+            }
+            return items.back();
+        }
+        return previous ? items.back() : items.front();
+    }
+    const std::size_t i = static_cast<std::size_t>(it - items.begin());
+    const std::size_t n = items.size();
+    return items[previous ? (i + n - 1) % n : (i + 1) % n];
+}
+
+bool IsDialogMessage(HWND dialog, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || !IsWindow(dialog))
+        return false;
+    HWND focus = GetFocus();
+    if (focus && focus != dialog && !IsChild(dialog, focus))
+        return false;
+    // The dialog that answers is the nearest dialog around the focus: a page
+    // inside a host takes its own Enter and Escape.
+    HWND owner = dialog;
+    for (HWND p = focus ? GetParent(focus) : nullptr; p && p != dialog; p = GetParent(p))
+        if (GetClassName(p) == "#32770") {
+            owner = p;
+            break;
+        }
+    switch (msg.wParam) {
+    case VK_TAB: {
+        const bool back = (S().shiftDown);
+        if (HWND next = GetNextDlgTabItem(dialog, focus, back))
+            SetFocus(next);
+        return true;
+    }
+    case VK_RETURN: {
+        if (focus && (GetStyle(focus) & ES_MULTILINE) && (GetStyle(focus) & ES_WANTRETURN) &&
+            GetClassName(focus) == "Edit")
+            return false;
+        int id = 1;
+        const LRESULT def = SendMessage(owner, DM_GETDEFID, 0, 0);
+        if (HIWORD(static_cast<std::uintptr_t>(def)) == 0x534B)
+            id = static_cast<int>(LOWORD(static_cast<std::uintptr_t>(def)));
+        HWND button = GetDlgItem(owner, id);
+        if (button && !IsWindowEnabled(button))
+            return true;
+        SendMessage(owner, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        return true;
+    }
+    case VK_ESCAPE:
+        SendMessage(owner, WM_COMMAND, MAKEWPARAM(2, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(owner, 2)));
+        return true;
+    case VK_SPACE:
+        if (focus && GetClassName(focus) == "Button") {
+            SendMessage(focus, BM_CLICK, 0, 0);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool EndDialog(HWND dialog, int result) {
+    Window* w = Find(dialog);
+    if (!w)
+        return false;
+    w->ended = true;
+    w->endResult = result;
+    return true;
+}
+
+bool IsDialogEnded(HWND dialog, int* result) {
+    Window* w = Find(dialog);
+    if (!w || !w->ended)
+        return false;
+    if (result)
+        *result = w->endResult;
+    return true;
+}
+
+int GetDialogTemplateId(HWND dialog) { return static_cast<int>(GetWindowLong(dialog, GWLP_TEMPLATEID)); }
+
+// --- messages
+
+bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto& q = Q();
+    {
+        std::lock_guard lock(q.mutex);
+        if (hwnd && !q.live.count(reinterpret_cast<std::uintptr_t>(hwnd)))
+            return false;
+        q.posted.push_back(MSG{hwnd, message, wParam, lParam});
+    }
+    q.wake.notify_all();
+    return true;
+}
+
+void PostQuitMessage(int exitCode) { PostMessage(nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0); }
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!OnUiThread()) {
+        SentItem item{MSG{hwnd, message, wParam, lParam}, {}};
+        auto future = item.result.get_future();
+        {
+            std::lock_guard lock(Q().mutex);
+            if (!Q().live.count(reinterpret_cast<std::uintptr_t>(hwnd)))
+                return 0;
+            Q().sent.push_back(&item);
+        }
+        Q().wake.notify_all();
+        return future.get();
+    }
+    Window* w = Find(hwnd);
+    if (!w || w->gone)
+        return 0;
+    WNDPROC proc = w->proc;  // the procedure may replace itself while it runs
+    ++w->busy;
+    LRESULT result = proc ? proc(hwnd, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);
+    --w->busy;
+    auto& s = S();
+    if (w->busy == 0 && !s.graveyard.empty()) {
+        auto& g = s.graveyard;
+        g.erase(std::remove_if(g.begin(), g.end(), [](const std::unique_ptr<Window>& x) { return x->busy == 0; }),
+                g.end());
+    }
+    return result;
+}
+
+void NotifyParent(HWND control, unsigned code) {
+    HWND parent = GetParent(control);
+    if (parent && (GetStyle(control) & WS_CHILD))
+        SendMessage(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+}
+
+UINT RegisterWindowMessage(std::string_view name) {
+    if (name.empty())
+        return 0;
+    std::lock_guard lock(g_registeredMutex);
+    auto [it, added] = g_registered.emplace(Lower(name), 0);
+    if (added)
+        it->second = static_cast<UINT>(0xC000 + g_registered.size() - 1);
+    return it->second;
+}
+
+namespace {
+
+// A due timer's message; only when nothing is posted.
+bool TakeDueTimer(MSG* msg, bool remove) {
+    auto& s = S();
+    if (s.timers.empty())
+        return false;
+    const std::int64_t now = CurrentClock().NowMs();
+    Timer* best = nullptr;
+    for (auto& t : s.timers)
+        if (t.due <= now && (!best || t.due < best->due || (t.due == best->due && t.seq < best->seq)))
+            best = &t;
+    if (!best)
+        return false;
+    *msg = MSG{best->hwnd, WM_TIMER, best->id, 0};
+    if (remove)
+        best->due = now + best->interval;
+    return true;
+}
+
+void RunSent() {
+    for (;;) {
+        SentItem* item = nullptr;
+        {
+            std::lock_guard lock(Q().mutex);
+            if (Q().sent.empty())
+                return;
+            item = Q().sent.front();
+            Q().sent.pop_front();
+        }
+        item->result.set_value(SendMessage(item->msg.hwnd, item->msg.message, item->msg.wParam, item->msg.lParam));
+    }
+}
+
+}  // namespace
+
+bool PeekMessage(MSG* msg, bool remove) {
+    RunSent();
+    {
+        std::lock_guard lock(Q().mutex);
+        if (!Q().posted.empty()) {
+            *msg = Q().posted.front();
+            if (remove)
+                Q().posted.pop_front();
+            return true;
+        }
+    }
+    return TakeDueTimer(msg, remove);
+}
+
+bool GetMessage(MSG* msg) {
+    for (;;) {
+        if (PeekMessage(msg, true))
+            return msg->message != WM_QUIT;
+        std::unique_lock lock(Q().mutex);
+        if (!Q().posted.empty() || !Q().sent.empty())
+            continue;
+        std::int64_t next = -1;
+        for (const auto& t : S().timers)
+            if (next < 0 || t.due < next)
+                next = t.due;
+        if (next >= 0 && CurrentClock().CanWait()) {
+            const std::int64_t wait = std::max<std::int64_t>(0, next - CurrentClock().NowMs());
+            Q().wake.wait_for(lock, std::chrono::milliseconds(wait));
+        } else {
+            Q().wake.wait(lock);
+        }
+    }
+}
+
+LRESULT DispatchMessage(const MSG& msg) {
+    if (!msg.hwnd || !IsWindow(msg.hwnd))
+        return 0;
+    return SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+}
+
+std::size_t PendingMessageCount() {
+    std::lock_guard lock(Q().mutex);
+    return Q().posted.size();
+}
+
+void PumpPostedMessages() {
+    for (;;) {
+        RunSent();
+        MSG msg;
+        {
+            std::lock_guard lock(Q().mutex);
+            if (Q().posted.empty() || Q().posted.front().message == WM_QUIT)
+                return;
+            msg = Q().posted.front();
+            Q().posted.pop_front();
+        }
+        DispatchMessage(msg);
+    }
+}
+
+IdleHandler SetIdleHandler(IdleHandler handler) {
+    IdleHandler old = std::move(S().idle);
+    S().idle = std::move(handler);
+    return old;
+}
+
+int RunModalLoop(HWND window, const PreTranslateHook& preTranslate) {
+    auto& s = S();
+    ++s.modalDepth;
+    if (ModalHook* hook = CurrentModalHook())
+        hook->ModalStarted(window);
+    long idleCount = 0;
+    int result = -1;
+    while (IsWindow(window) && !IsDialogEnded(window, &result)) {
+        MSG msg;
+        if (PeekMessage(&msg, true)) {
+            if (msg.message == WM_QUIT) {
+                // The outer loop must see it too.
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                break;
+            }
+            idleCount = 0;
+            if (preTranslate && preTranslate(msg))
+                continue;
+            if (IsDialogMessage(window, msg))
+                continue;
+            DispatchMessage(msg);
+            continue;
+        }
+        if (s.idle && s.idle(idleCount++))
+            continue;
+        SendMessage(window, WM_KICKIDLE, 0, idleCount);
+        if (!IsWindow(window) || IsDialogEnded(window))
+            continue;
+        if (ModalHook* hook = CurrentModalHook(); hook && hook->ModalIdle(window))
+            continue;
+        int wait = -1;
+        for (const auto& t : s.timers)
+            if (wait < 0 || t.due - CurrentClock().NowMs() < wait)
+                wait = static_cast<int>(std::max<std::int64_t>(0, t.due - CurrentClock().NowMs()));
+        if (CurrentClock().CanWait() && CurrentBackend().WaitForInput(window, wait))
+            continue;
+        break;  // nobody can answer
+    }
+    --s.modalDepth;
+    int ended = -1;
+    return IsDialogEnded(window, &ended) ? ended : -1;
+}
+
+int ModalDepth() { return S().modalDepth; }
+
+// --- timers
+
+std::int64_t SteadyClock::NowMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+SteadyClock g_steady;
+Clock* g_clock = &g_steady;
+}  // namespace
+
+Clock& CurrentClock() { return *g_clock; }
+
+VirtualClock::VirtualClock() : previous_(g_clock) { g_clock = this; }
+VirtualClock::~VirtualClock() { g_clock = previous_; }
+
+void VirtualClock::Advance(std::int64_t ms) {
+    const std::int64_t target = now_ + std::max<std::int64_t>(0, ms);
+    auto& s = S();
+    for (;;) {
+        PumpPostedMessages();
+        Timer* best = nullptr;
+        for (auto& t : s.timers)
+            if (t.due <= target && (!best || t.due < best->due || (t.due == best->due && t.seq < best->seq)))
+                best = &t;
+        if (!best)
+            break;
+        now_ = std::max(now_, best->due);
+        best->due += best->interval;
+        const HWND hwnd = best->hwnd;
+        const std::uintptr_t id = best->id;
+        DispatchMessage(MSG{hwnd, WM_TIMER, id, 0});
+    }
+    now_ = target;
+    PumpPostedMessages();
+}
+
+std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, unsigned ms) {
+    if (!IsWindow(hwnd) || g_timerFailure.load())
+        return 0;
+    auto& s = S();
+    const unsigned interval = std::max(1u, ms);
+    const std::int64_t due = CurrentClock().NowMs() + interval;
+    for (auto& t : s.timers)
+        if (t.hwnd == hwnd && t.id == id) {
+            t.interval = interval;
+            t.due = due;
+            return id ? id : 1;
+        }
+    s.timers.push_back(Timer{hwnd, id, interval, due, s.timerSeq++});
+    return id ? id : 1;
+}
+
+bool KillTimer(HWND hwnd, std::uintptr_t id) {
+    auto& t = S().timers;
+    const auto before = t.size();
+    t.erase(std::remove_if(t.begin(), t.end(), [&](const Timer& x) { return x.hwnd == hwnd && x.id == id; }),
+            t.end());
+    return t.size() != before;
+}
+
+void SetTimerFailure(bool fail) { g_timerFailure = fail; }
+
+// --- system values
+
+namespace {
+int DefaultMetric(int index) {
+    switch (index) {
+    case SM_CXSCREEN:
+        return 1920;
+    case SM_CYSCREEN:
+        return 1080;
+    case SM_CXVSCROLL:
+    case SM_CYHSCROLL:
+    case SM_CYVSCROLL:
+    case SM_CXHSCROLL:
+        return 17;
+    case SM_CYCAPTION:
+        return 23;
+    case SM_CXBORDER:
+    case SM_CYBORDER:
+        return 1;
+    case SM_CXDLGFRAME:
+    case SM_CYDLGFRAME:
+        return 3;
+    case SM_CXFRAME:
+    case SM_CYFRAME:
+        return 4;
+    case SM_CXEDGE:
+    case SM_CYEDGE:
+        return 2;
+    case SM_CXDRAG:
+    case SM_CYDRAG:
+        return 4;
+    default:
+        return 0;
+    }
+}
+}  // namespace
+
+int GetSystemMetrics(int index) {
+    auto& o = S().metrics;
+    auto it = o.find(index);
+    return it == o.end() ? DefaultMetric(index) : it->second;
+}
+
+void SetSystemMetric(int index, int value) { S().metrics[index] = value; }
+void ResetSystemMetrics() { S().metrics.clear(); }
+int GetScreenDpi() { return S().dpi; }
+void SetScreenDpi(int dpi) { S().dpi = dpi > 0 ? dpi : 96; }
+RECT GetWorkArea() { return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+void ResetWindowLayer() {
+    auto& s = S();
+    std::vector<HWND> tops;
+    for (auto& [value, w] : s.windows)
+        if (!w->parent)
+            tops.push_back(w->handle);
+    for (HWND h : tops)
+        DestroyWindow(h);
+    {
+        std::lock_guard lock(Q().mutex);
+        Q().posted.clear();
+    }
+    s.timers.clear();
+    s.focus = s.capture = s.active = s.mouseTracked = s.hover = nullptr;
+    s.sizing = {};
+    g_timerFailure = false;
+}
+
+std::size_t WindowCount() { return S().windows.size(); }
+
+}  // namespace platform

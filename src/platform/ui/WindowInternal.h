@@ -1,0 +1,93 @@
+// The window layer's own records, shared by its source files only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/ui/Window.h"
+
+namespace platform::detail {
+
+struct Window {
+    HWND handle = nullptr;
+    HWND parent = nullptr;  // child windows
+    HWND owner = nullptr;   // top-level windows
+    std::vector<HWND> children;  // first = top of the z-order
+    std::string className;
+    std::string text;
+    std::uint32_t style = 0;
+    std::uint32_t exStyle = 0;
+    int id = 0;
+    RECT rect;
+    WNDPROC proc;
+    WNDPROC classProc;
+    HFONT font = nullptr;
+    HFONT ownedFont = nullptr;  // made for the window, deleted with it
+    std::map<int, std::intptr_t> longs;
+    bool invalid = true;
+    bool destroying = false;
+    bool gone = false;
+    bool ended = false;
+    int endResult = 0;
+    int busy = 0;
+    // List controls: items and selection; edits: limit and margins.
+    std::vector<std::string> items;
+    int selection = -1;
+    std::shared_ptr<void> extra;
+};
+
+struct Timer {
+    HWND hwnd;
+    std::uintptr_t id;
+    unsigned interval;
+    std::int64_t due;
+    std::uint64_t seq;
+};
+
+struct Sizing {
+    HWND hwnd = nullptr;
+    POINT start;
+    RECT startRect;
+};
+
+struct State {
+    State();
+    std::thread::id uiThread = std::this_thread::get_id();
+    std::map<std::uintptr_t, std::unique_ptr<Window>> windows;
+    std::vector<std::unique_ptr<Window>> graveyard;
+    std::uintptr_t nextHandle = 0x100;
+    std::map<std::string, WNDPROC> classes;
+    HWND focus = nullptr;
+    HWND active = nullptr;
+    HWND capture = nullptr;
+    HWND mouseTracked = nullptr;
+    HWND hover = nullptr;
+    POINT cursorPos;
+    bool shiftDown = false;
+    Sizing sizing;
+    std::vector<Timer> timers;
+    std::uint64_t timerSeq = 0;
+    std::map<int, int> metrics;
+    int dpi = 96;
+    IdleHandler idle;
+    int modalDepth = 0;
+};
+
+State& S();
+Window* Find(HWND hwnd);
+
+struct TimerView {
+    HWND hwnd;
+    std::uintptr_t id;
+    std::int64_t due;
+};
+std::vector<TimerView> Timers();
+
+// Registers the built-in control classes (called once by State).
+void RegisterBuiltInClasses(State& state);
+
+}  // namespace platform::detail

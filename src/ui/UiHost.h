@@ -1,0 +1,48 @@
+// What the dialogs of the foundation need from the application: settings,
+// fonts, flags and a few services. The application installs its own host;
+// until then the defaults below answer.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "platform/ui/WinTypes.h"
+
+namespace ui {
+
+class CUiHost {
+public:
+    virtual ~CUiHost() = default;
+
+    // The application's registry key below HKEY_CURRENT_USER.
+    virtual std::string ProfileKey() const { return "Software\\Pellwick\\Pellwick"; }
+    // Profile integers: REG_DWORD values of the section's key below ProfileKey().
+    virtual int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue);
+    virtual bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
+
+    // Resolution the tool palette's option pages are laid out at.
+    virtual double PaletteDpi() const { return 130.0; }
+    // Script editors' font size (points) and weight.
+    virtual int ScriptFontSize() const { return 10; }
+    virtual int ScriptFontWeight() const { return 400; }
+    // Face of the system's message font.
+    virtual std::string MessageFace() const { return "Segoe UI"; }
+    // Whether an external editor's end is to be reported; written by the
+    // interface thread, read by the waiters.
+    std::atomic<int> m_bNotifyEditorEnd{0};
+    // Opens the context-help window on a page and returns when it closes.
+    virtual void ShowContextHelp(int helpId) { lastHelpId = helpId; }
+    int lastHelpId = 0;
+    // Recolours a bitmap's background (the colour of the given corner) to the button face.
+    virtual void BitmapBackgroundToFace(platform::HBITMAP bitmap, int corner);
+    // The document's consent to change the export version between two list indexes.
+    virtual bool ConfirmExportVersionChange(int previousIndex, int newIndex);
+    // A system whose code page has double-byte characters.
+    virtual bool IsDoubleByteSystem() const;
+};
+
+CUiHost& UiHost();
+// Installs a host and returns the previous one; null restores the default.
+CUiHost* SetUiHost(CUiHost* host);
+
+}  // namespace ui
