@@ -3,7 +3,6 @@
 #include <zlib.h>
 
 #include <new>
-#include <streambuf>
 
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
@@ -75,15 +74,6 @@ bool Gunzip(const std::string& data, std::string& out, size_t limit, bool& tooLa
     return ok;
 }
 
-// Lets a stream read a text in place.
-class TextBuffer : public std::streambuf {
-public:
-    explicit TextBuffer(std::string& text)
-    {
-        char* begin = text.data();
-        setg(begin, begin, begin + text.size());
-    }
-};
 
 }  // namespace
 
@@ -171,15 +161,12 @@ int CZevFile::ParseText(std::string text)
 
 int CZevFile::ParseText()
 {
-    // The records are read straight from the loaded text, without a copy.
-    TextBuffer buffer(m_Text);
-    std::istream stream(&buffer);
     CReadingState& state = m_Doc.Reading();
     state.m_CurrentMovie = m_Doc.m_CurrentMovie;
     // Counts in the file may presize lists with as many empty entries as the
     // text has bytes; past that a count is only a hint.
     state.m_SlotBudget = static_cast<long long>(m_Text.size());
-    CRecordReader in(stream, state);
+    CRecordReader in(m_Text, state);
     int result = 1;
     if (!ParseHeader(in) || (m_Doc.m_LoadedVersion < 72 && !ParseOldPreloader(in)) || !ParseBody(in)) {
         OnParseFailed();
