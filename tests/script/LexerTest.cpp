@@ -9,9 +9,7 @@ struct LexCase {
     int playerVersion;
     std::vector<std::pair<int, std::string>> tokens;  // code and text
 };
-void PrintTo(const LexCase& c, std::ostream* os) { PrintScriptCase(c.source, os); }
-
-void PrintTo(const LexCase& c, std::ostream* os) { *os << c.source; }
+void PrintTo(const LexCase& c, std::ostream* os) { PrintScriptCase(c.source.c_str(), os); }
 
 class LexerCases : public ::testing::TestWithParam<LexCase> {};
 
