@@ -59,7 +59,15 @@ bench)
     install_packages bench
     configure build-bench -DCMAKE_BUILD_TYPE=Release -DPELLWICK_TESTS=OFF -DPELLWICK_BENCH=ON
     cmake --build build-bench -j "$jobs"
-    for b in build-bench/bench/*_bench; do [[ -x "$b" ]] && "$b"; done
+    # Each benchmark prints its table; one that fails is named at the end.
+    failed=()
+    for dir in bench/*/; do
+        name=$(basename "$dir")
+        program=build-bench/bench/$name/${name}_bench
+        [[ -x "$program" ]] || continue
+        "$program" || failed+=("$name")
+    done
+    ((${#failed[@]} == 0)) || echo "benchmarks that failed: ${failed[*]}" >&2
     ;;
 *)
     sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'

@@ -1,18 +1,19 @@
-// Fills the same anti-aliased shapes on surfaces of the same size with our
-// scan converter and with cairo at its default anti-aliasing. Each case runs
-// as "<case>/ours" and "<case>/cairo"; after the run one line per case gives
-// our time over cairo's (on stderr, so that --benchmark_format=json output
-// stays clean).
-#include <benchmark/benchmark.h>
+// Fills the same anti-aliased shapes with our scan converter and with cairo
+// at its default anti-aliasing, each fill on a freshly cleared surface of the
+// same size (the clearing is not timed). Rounds alternate the two sides; the
+// table gives the CPU time of one fill and our time over cairo's.
+//
+//   raster_bench [rounds] [case...]
+#include <cairo.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <map>
-#include <memory>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../common/Rounds.h"
 #include "scenes/CairoScenes.h"
 #include "scenes/RasterScenes.h"
 
@@ -26,169 +27,131 @@ constexpr int kStarPoints = 100;
 struct OurScene {
     Prepared prepared;
     std::vector<PolygonPoint> manyPointStar = ToPoints(Star(kStarPoints), kFactor);
-    CDibSurface surface;
-
-    OurScene() {
-        surface.Create(kSize, kSize);
-        surface.Clear(kBackground);
-    }
 };
 
-template <class Fill>
-void RunOurs(benchmark::State& state, Fill fill) {
-    OurScene scene;
-    for (auto _ : state) {
-        fill(scene);
-        benchmark::DoNotOptimize(scene.surface.GetBits());
-        benchmark::ClobberMemory();
-    }
+// One case: what it fills, our fill, and cairo's path and source.
+struct Case {
+    std::string name;
+    std::string shape;
+    std::function<void(CDibSurface&, const OurScene&)> ours;
+    Contours contours;
+    std::function<void(cairo_t*)> source;
+};
+
+cairo_pattern_t* Linear() {
+    static cairo_pattern_t* pattern = [] {
+        cairo_pattern_t* p = cairo_pattern_create_linear(24, 0, 232, 0);
+        AddStops(p);
+        return p;
+    }();
+    return pattern;
 }
 
-template <class Draw>
-void RunCairo(benchmark::State& state, const Contours& contours, Draw draw) {
-    CairoCanvas canvas;
-    SetColor(canvas.cr, kBackground);
-    cairo_paint(canvas.cr);
-    cairo_new_path(canvas.cr);
-    AddPath(canvas.cr, contours);
-    cairo_path_t* path = cairo_copy_path(canvas.cr);
-    cairo_new_path(canvas.cr);
-    cairo_set_fill_rule(canvas.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    for (auto _ : state) {
-        draw(canvas.cr);
-        cairo_append_path(canvas.cr, path);
-        cairo_fill(canvas.cr);
-        cairo_surface_flush(canvas.surface);
-        benchmark::DoNotOptimize(cairo_image_surface_get_data(canvas.surface));
-    }
-    cairo_path_destroy(path);
+cairo_pattern_t* Radial() {
+    static cairo_pattern_t* pattern = [] {
+        cairo_pattern_t* p = cairo_pattern_create_radial(128, 128, 0, 128, 128, 108);
+        AddStops(p);
+        return p;
+    }();
+    return pattern;
 }
 
-void StarOurs(benchmark::State& state) {
-    RunOurs(state, [](OurScene& s) {
-        CSolidColorPolygon fill(&s.surface, nullptr, 0, 1, kFactor, kShift, kStarColor);
-        fill.Fill(List(s.manyPointStar));
-    });
-}
-void StarCairo(benchmark::State& state) {
-    RunCairo(state, Star(kStarPoints), [](cairo_t* cr) { SetColor(cr, kStarColor); });
-}
-
-void RingsOurs(benchmark::State& state) {
-    RunOurs(state, [](OurScene& s) { FillRings(s.surface, s.prepared); });
-}
-void RingsCairo(benchmark::State& state) {
-    RunCairo(state, Rings(), [](cairo_t* cr) { SetColor(cr, kRingColor, (255 - kRingTransparency) / 255.0); });
-}
-
-void GlyphOurs(benchmark::State& state) {
-    RunOurs(state, [](OurScene& s) { FillGlyph(s.surface, s.prepared); });
-}
-void GlyphCairo(benchmark::State& state) {
-    RunCairo(state, Glyph(), [](cairo_t* cr) { SetColor(cr, kGlyphColor); });
-}
-
-void LinearOurs(benchmark::State& state) {
-    RunOurs(state, [](OurScene& s) { FillLinear(s.surface, s.prepared); });
-}
-void LinearCairo(benchmark::State& state) {
-    cairo_pattern_t* pattern = cairo_pattern_create_linear(24, 0, 232, 0);
-    AddStops(pattern);
-    RunCairo(state, Box(), [pattern](cairo_t* cr) { cairo_set_source(cr, pattern); });
-    cairo_pattern_destroy(pattern);
-}
-
-void RadialOurs(benchmark::State& state) {
-    RunOurs(state, [](OurScene& s) { FillRadial(s.surface, s.prepared); });
-}
-void RadialCairo(benchmark::State& state) {
-    cairo_pattern_t* pattern = cairo_pattern_create_radial(128, 128, 0, 128, 128, 108);
-    AddStops(pattern);
-    RunCairo(state, Disc(), [pattern](cairo_t* cr) { cairo_set_source(cr, pattern); });
-    cairo_pattern_destroy(pattern);
-}
-
-BENCHMARK(StarOurs)->Name("star/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(StarCairo)->Name("star/cairo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(RingsOurs)->Name("rings/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(RingsCairo)->Name("rings/cairo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(GlyphOurs)->Name("glyph/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(GlyphCairo)->Name("glyph/cairo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(LinearOurs)->Name("linear/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(LinearCairo)->Name("linear/cairo")->Unit(benchmark::kMicrosecond);
-BENCHMARK(RadialOurs)->Name("radial/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(RadialCairo)->Name("radial/cairo")->Unit(benchmark::kMicrosecond);
-
-// Passes everything to the reporter the command line asked for and keeps the
-// times of single runs to pair them by case at the end.
-class RatioReporter : public benchmark::BenchmarkReporter {
-public:
-    explicit RatioReporter(std::unique_ptr<benchmark::BenchmarkReporter> inner) : inner_(std::move(inner)) {}
-
-    bool ReportContext(const Context& context) override { return inner_->ReportContext(context); }
-
-    // With --benchmark_repetitions the median of the repetitions is paired;
-    // otherwise the single run.
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || (run.run_type != Run::RT_Iteration && !median))
-                continue;
-            const std::string name = run.run_name.str();
-            const auto slash = name.find('/');
-            if (slash == std::string::npos)
-                continue;
-            const std::string kase = name.substr(0, slash), side = name.substr(slash + 1);
-            auto& entry = times_[kase][side];
-            if (median || !entry.fromMedian) {
-                entry.time = run.GetAdjustedRealTime();
-                entry.fromMedian = median;
-            }
-            if (std::find(order_.begin(), order_.end(), kase) == order_.end())
-                order_.push_back(kase);
-        }
-        inner_->ReportRuns(runs);
-    }
-
-    void Finalize() override {
-        inner_->Finalize();
-        for (const std::string& kase : order_) {
-            const auto& pair = times_[kase];
-            const auto ours = pair.find("ours"), cairo = pair.find("cairo");
-            if (ours == pair.end() || cairo == pair.end() || cairo->second.time <= 0)
-                continue;
-            std::fprintf(stderr, "%-8s ours/cairo = %.2f\n", kase.c_str(), ours->second.time / cairo->second.time);
-        }
-    }
-
-private:
-    std::unique_ptr<benchmark::BenchmarkReporter> inner_;
-    struct Time {
-        double time = 0;
-        bool fromMedian = false;
+std::vector<Case> Cases() {
+    return {
+        {"star", "a 100-point star, solid colour",
+         [](CDibSurface& s, const OurScene& scene) {
+             CSolidColorPolygon fill(&s, nullptr, 0, 1, kFactor, kShift, kStarColor);
+             fill.Fill(List(scene.manyPointStar));
+         },
+         Star(kStarPoints), [](cairo_t* cr) { SetColor(cr, kStarColor); }},
+        {"rings", "eight nested circles, even-odd, transparency 96",
+         [](CDibSurface& s, const OurScene& scene) { FillRings(s, scene.prepared); }, Rings(),
+         [](cairo_t* cr) { SetColor(cr, kRingColor, (255 - kRingTransparency) / 255.0); }},
+        {"glyph", "a 180 x 216 pixel \"B\", supersampled glyph fill",
+         [](CDibSurface& s, const OurScene& scene) { FillGlyph(s, scene.prepared); }, Glyph(),
+         [](cairo_t* cr) { SetColor(cr, kGlyphColor); }},
+        {"linear", "a 208 x 208 square, two-stop linear gradient",
+         [](CDibSurface& s, const OurScene& scene) { FillLinear(s, scene.prepared); }, Box(),
+         [](cairo_t* cr) { cairo_set_source(cr, Linear()); }},
+        {"radial", "a disc of radius 108, two-stop radial gradient",
+         [](CDibSurface& s, const OurScene& scene) { FillRadial(s, scene.prepared); }, Disc(),
+         [](cairo_t* cr) { cairo_set_source(cr, Radial()); }},
     };
-    std::map<std::string, std::map<std::string, Time>> times_;
-    std::vector<std::string> order_;
+}
+
+// Fresh surfaces for one batch of fills on each side.
+constexpr int kBatch = 24;
+
+struct Surfaces {
+    CDibSurface ours[kBatch];
+    CairoCanvas cairo[kBatch];
+    Surfaces() {
+        for (CDibSurface& s : ours)
+            s.Create(kSize, kSize);
+        for (CairoCanvas& c : cairo)
+            cairo_set_fill_rule(c.cr, CAIRO_FILL_RULE_EVEN_ODD);
+    }
 };
 
-std::unique_ptr<benchmark::BenchmarkReporter> ReporterFor(int argc, char** argv) {
-    std::string format = "console";
-    for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0)
-            format = argv[i] + 19;
-    if (format == "json")
-        return std::make_unique<benchmark::JSONReporter>();
-    return std::make_unique<benchmark::ConsoleReporter>();
+// CPU seconds of one fill, from a batch on surfaces cleared beforehand.
+double OurFills(const Case& c, const OurScene& scene, Surfaces& surfaces) {
+    for (CDibSurface& s : surfaces.ours)
+        s.Clear(kBackground);
+    return bench::CpuOnce([&] {
+               for (CDibSurface& s : surfaces.ours)
+                   c.ours(s, scene);
+           }) /
+           kBatch;
+}
+
+double CairoFills(const Case& c, Surfaces& surfaces, cairo_path_t* path) {
+    for (CairoCanvas& canvas : surfaces.cairo) {
+        SetColor(canvas.cr, kBackground);
+        cairo_paint(canvas.cr);
+        cairo_surface_flush(canvas.surface);
+    }
+    return bench::CpuOnce([&] {
+               for (CairoCanvas& canvas : surfaces.cairo) {
+                   c.source(canvas.cr);
+                   cairo_append_path(canvas.cr, path);
+                   cairo_fill(canvas.cr);
+                   cairo_surface_flush(canvas.surface);
+               }
+           }) /
+           kBatch;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    RatioReporter reporter(ReporterFor(argc, argv));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const OurScene scene;
+    Surfaces surfaces;
+    CairoCanvas scratch;
+
+    bench::Table table({"case", "ours (us)", "cairo (us)", "ours/cairo min / median"});
+    double logSum = 0;
+    int count = 0;
+    const std::vector<std::string> only(argv + std::min(argc, 2), argv + argc);
+    for (const Case& c : Cases()) {
+        if (!only.empty() && std::find(only.begin(), only.end(), c.name) == only.end())
+            continue;
+        cairo_new_path(scratch.cr);
+        AddPath(scratch.cr, c.contours);
+        cairo_path_t* path = cairo_copy_path(scratch.cr);
+        OurFills(c, scene, surfaces);  // warm-up
+        CairoFills(c, surfaces, path);
+        const auto series = bench::Interleave(rounds, {[&] { return OurFills(c, scene, surfaces); },
+                                                       [&] { return CairoFills(c, surfaces, path); }});
+        cairo_path_destroy(path);
+        const bench::Ratios ratios(series[0], series[1]);
+        logSum += std::log(ratios.Median());
+        ++count;
+        table.Add({c.name, bench::Fixed(series[0].Median() * 1e6, 1), bench::Fixed(series[1].Median() * 1e6, 1),
+                   bench::RatioCell(ratios)});
+    }
+    table.Add({"geomean", "", "", "     " + bench::Fixed(std::exp(logSum / std::max(count, 1)))});
+    table.Print("raster: polygon fills, CPU time, each on a fresh " + std::to_string(kSize) + " x " + std::to_string(kSize) +
+                " surface, " + std::to_string(rounds) + " rounds (ratio below 1: ours faster)");
     return 0;
 }

@@ -1,23 +1,27 @@
 // Parses one large generated program with our front end and with acorn in
-// Node, in one run, and reports our time over acorn's.
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
+// Node (one process each, rounds alternating), then parses and compiles it to
+// AVM1 code, and last runs swfscript against gzip -9 of what it wrote. Times
+// are CPU times, which a busy machine disturbs less than wall-clock time;
+// the cold first parse of each side is reported apart.
+//
+//   script_bench [rounds]
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "../common/Processes.h"
+#include "../common/Rounds.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "script/avm1/Avm1ScriptMovie.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
 
-extern char** environ;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -55,107 +59,101 @@ std::string GenerateProgram(int functions) {
     return out;
 }
 
-const std::string& Program() {
-    static const std::string program = GenerateProgram(2500);
-    return program;
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
 }
 
-// Runs a program with an argument vector and returns its standard output.
-bool RunAndRead(const std::vector<std::string>& argv, std::string& output) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::vector<char*> args;
-    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-    args.push_back(nullptr);
-    pid_t pid;
-    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeFds[1]);
-    if (rc != 0) {
-        close(pipeFds[0]);
-        return false;
-    }
-    char buffer[4096];
-    ssize_t n;
-    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) output.append(buffer, static_cast<size_t>(n));
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+bool AcornPresent(const fs::path& dir) {
+    if (fs::exists(dir / "node_modules" / "acorn"))
+        return true;
+    bench::RunCommand({"npm", "ci", "--prefix", dir.string(), "--no-audit", "--no-fund", "--loglevel=error"});
+    return fs::exists(dir / "node_modules" / "acorn");
 }
 
-struct AcornTimes {
-    double wallNs = 0, cpuNs = 0;  // 0 when Node or acorn is missing
-};
-
-double ReadNumber(const std::string& json, const std::string& key) {
-    size_t at = json.find("\"" + key + "\":");
-    return at == std::string::npos ? 0 : std::stod(json.substr(at + key.size() + 3));
+// CPU seconds of one acorn parse, 0 when Node did not answer.
+double AskAcorn(bench::Helper& node) {
+    std::istringstream answer(node.Ask("parse"));
+    double wallNs = 0, cpuNs = 0;
+    answer >> wallNs >> cpuNs;
+    return cpuNs / 1e9;
 }
 
-// Mean times of one acorn parse in nanoseconds.
-AcornTimes AcornMeanNs() {
-    namespace fs = std::filesystem;
-    const fs::path dir = PELLWICK_BENCH_DIR;
-    if (!fs::exists(dir / "node_modules" / "acorn")) {
-        std::string ignored;
-        RunAndRead({"npm", "ci", "--prefix", dir.string(), "--no-audit", "--no-fund", "--loglevel=error"}, ignored);
-    }
-    const fs::path file = platform::TempFolder() / "script-bench.js";
-    {
-        std::ofstream out(file, std::ios::binary);
-        out << Program();
-    }
-    std::string output;
-    if (!RunAndRead({"node", (dir / "acorn_parse.js").string(), file.string(), "20"}, output)) return {};
-    return {ReadNumber(output, "meanNs"), ReadNumber(output, "cpuMeanNs")};
-}
-
-void BM_ScriptParser(benchmark::State& state) {
-    platform::RecordingMessageSink sink;
-    platform::MessageSink* previous = platform::SetMessageSink(&sink);
-    SimpleScriptDocument document(8);
-    const std::string& program = Program();
-    for (auto _ : state) {
-        CActionScriptCompiler compiler(&document);
-        compiler.Parse(program);
-        if (compiler.HasError()) state.SkipWithError(sink.LastText().c_str());
-        benchmark::DoNotOptimize(compiler.GetStatementCount());
-    }
-    platform::SetMessageSink(previous);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(program.size()));
-    state.counters["lines"] = static_cast<double>(std::count(program.begin(), program.end(), '\n'));
-}
-BENCHMARK(BM_ScriptParser)->Unit(benchmark::kMillisecond);
-
-// Sets acorn's times beside ours. The ratio is taken on CPU time, which a
-// busy machine disturbs less than wall-clock time.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        std::vector<Run> copy = runs;
-        for (Run& run : copy) {
-            if (run.benchmark_name().rfind("BM_ScriptParser", 0) != 0 || run.iterations == 0) continue;
-            const double oursCpuNs = run.GetAdjustedCPUTime() * 1e6;  // reported in milliseconds
-            const AcornTimes acorn = AcornMeanNs();
-            run.counters["acorn_ms"] = acorn.wallNs / 1e6;
-            run.counters["acorn_cpu_ms"] = acorn.cpuNs / 1e6;
-            if (acorn.cpuNs > 0) run.counters["ours_over_acorn"] = oursCpuNs / acorn.cpuNs;
-        }
-        ConsoleReporter::ReportRuns(copy);
-    }
-};
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    platform::RecordingMessageSink sink;
+    platform::SetMessageSink(&sink);
+    SimpleScriptDocument document(8);
+    const std::string program = GenerateProgram(2500);
+    const double megabytes = static_cast<double>(program.size()) / 1e6;
+    const fs::path temp = platform::TempFolder();
+    const fs::path source = temp / "script-bench.js";
+    WriteText(source, program);
+
+    bool failed = false;
+    auto parse = [&] {
+        return bench::CpuOnce([&] {
+            CActionScriptCompiler compiler(&document);
+            compiler.Parse(program);
+            failed |= compiler.HasError() != 0;
+        });
+    };
+    const fs::path movie = temp / "script-bench.swf";
+    auto compile = [&] {
+        return bench::CpuOnce([&] { failed |= WriteScriptMovie({program}, ScriptMovieOptions{}, movie).failedScript >= 0; });
+    };
+
+    const double oursCold = parse();
+    const fs::path dir = PELLWICK_BENCH_DIR;
+    double acornCold = 0;
+    std::unique_ptr<bench::Helper> node;
+    if (AcornPresent(dir)) {
+        node = std::make_unique<bench::Helper>(std::vector<std::string>{"node", (dir / "acorn_parse.js").string(),
+                                                                         source.string()});
+        acornCold = AskAcorn(*node);
+        for (int i = 0; i < 3; ++i)
+            AskAcorn(*node);  // warm its compiler up
+    }
+    compile();
+    const auto series = bench::Interleave(rounds, {parse, compile, [&] { return node ? AskAcorn(*node) : 0.0; }});
+    node.reset();
+    if (failed) {
+        std::fprintf(stderr, "script_bench: the generated program did not compile: %s\n", sink.LastText().c_str());
+        return 1;
+    }
+
+    bench::Table table({"step", "ours (ms)", "acorn parse (ms)", "MB/s", "ours/acorn min / median"});
+    auto ms = [](double s) { return bench::Fixed(s * 1e3, 1); };
+    auto rate = [&](double s) { return bench::Fixed(s > 0 ? megabytes / s : 0, 1); };
+    table.Add({"cold parse (first)", ms(oursCold), ms(acornCold), rate(oursCold),
+               acornCold > 0 ? "     " + bench::Fixed(oursCold / acornCold) : "no node"});
+    const bool haveAcorn = series[2].Median() > 0;
+    table.Add({"warm parse", ms(series[0].Median()), ms(series[2].Median()), rate(series[0].Median()),
+               haveAcorn ? bench::RatioCell(bench::Ratios(series[0], series[2])) : "no node"});
+    table.Add({"parse + AVM1 code", ms(series[1].Median()), ms(series[2].Median()), rate(series[1].Median()),
+               haveAcorn ? bench::RatioCell(bench::Ratios(series[1], series[2])) : "no node"});
+
+    // swfscript as a user runs it, against gzip -9 of the movie it wrote.
+    const std::string smaller = GenerateProgram(1180);
+    const fs::path script = temp / "script-bench.as", output = temp / "script-bench-tool.swf";
+    WriteText(script, smaller);
+    const auto tools = bench::Interleave(
+        rounds, {[&] {
+                     const auto t = bench::RunCommand({PELLWICK_SWFSCRIPT, script.string(), "-o", output.string()});
+                     failed |= !t.ok;
+                     return t.cpu;
+                 },
+                 [&] { return bench::RunCommand({"gzip", "-9", "-c", output.string()}).cpu; }});
+    if (failed) {
+        std::fprintf(stderr, "script_bench: swfscript failed on the generated script\n");
+        return 1;
+    }
+    table.Add({"swfscript " + std::to_string(Lines(smaller)) + " lines", ms(tools[0].Median()),
+               "gzip -9: " + ms(tools[1].Median()), "", bench::RatioCell(bench::Ratios(tools[0], tools[1]))});
+    table.Print("script: " + std::to_string(Lines(program)) + " lines (" + bench::Fixed(megabytes) + " MB), " +
+                std::to_string(rounds) + " rounds, CPU time (ratio below 1: ours faster)");
     return 0;
 }

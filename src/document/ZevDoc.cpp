@@ -501,9 +501,9 @@ void AddSample(CTypedPtrArray<Sample>& list, Sample* sample, int index, int limi
 
 }  // namespace
 
-int CZevDoc::AddLibMovieClip(CLibMovieClip* entry)
+int CZevDoc::AddLibMovieClip(CLibMovieClip* entry, bool movieIsNew)
 {
-    for (int i = 0; i < m_LibMovieClips.GetSize(); ++i)
+    for (int i = 0; !movieIsNew && i < m_LibMovieClips.GetSize(); ++i)
         if (m_LibMovieClips.GetAt(i) && m_LibMovieClips.GetAt(i)->GetMovie() == entry->GetMovie())
             return 0;
     m_LibMovieClips.Add(entry);

@@ -188,7 +188,9 @@ public:
     // Each add ignores an entry whose object is listed already (the caller
     // keeps it: the answer is 0); each remove answers 1 when the entry was
     // listed.
-    int AddLibMovieClip(CLibMovieClip* entry);
+    // `movieIsNew` skips the search for a movie just made, which no entry
+    // can hold.
+    int AddLibMovieClip(CLibMovieClip* entry, bool movieIsNew = false);
     int AddLibSound(CLibSound* entry);
     int AddLibBitmap(CLibBitmap* entry);
     int AddLibBinary(CLibBinary* entry);

@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cerrno>
 #include <iconv.h>
+#include <map>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -12,6 +14,29 @@ namespace {
 std::atomic<int> g_codePage{1252};
 
 std::string IconvName(int codePage) { return "CP" + std::to_string(codePage); }
+
+// One open conversion per pair of encodings and thread, kept for the life of
+// the thread: opening one costs far more than converting a short text.
+// Each use starts from the initial shift state.
+iconv_t OpenConversion(const char* from, const char* to)
+{
+    struct Conversions {
+        std::map<std::pair<std::string, std::string>, iconv_t> open;
+        ~Conversions()
+        {
+            for (auto& entry : open)
+                if (entry.second != (iconv_t)-1)
+                    iconv_close(entry.second);
+        }
+    };
+    thread_local Conversions conversions;
+    auto [at, added] = conversions.open.try_emplace({from, to}, (iconv_t)-1);
+    if (added)
+        at->second = iconv_open(to, from);
+    if (at->second != (iconv_t)-1)
+        iconv(at->second, nullptr, nullptr, nullptr, nullptr);
+    return at->second;
+}
 
 // Runs one iconv conversion over the whole input. Unconvertible or truncated
 // input emits `replacement` and skips one input unit, so nothing is lost
@@ -34,10 +59,11 @@ std::string Convert(const char* from, const char* to, const char* in, size_t inL
                     std::string_view replacement, Unit unit)
 {
     std::string out;
-    iconv_t cd = iconv_open(to, from);
+    iconv_t cd = OpenConversion(from, to);
     if (cd == (iconv_t)-1)
         return out;
-    out.resize(inLen * 4 + 16);
+    // Most text keeps its length; E2BIG grows the buffer when it does not.
+    out.resize(inLen + inLen / 2 + 16);
     char* inPtr = const_cast<char*>(in);
     size_t inLeft = inLen;
     char* outPtr = out.data();
@@ -68,7 +94,8 @@ std::string Convert(const char* from, const char* to, const char* in, size_t inL
         inLeft -= skip;
     }
     out.resize(out.size() - outLeft);
-    iconv_close(cd);
+    if (out.capacity() > 2 * out.size() + 64)
+        out.shrink_to_fit();
     return out;
 }
 

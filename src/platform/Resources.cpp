@@ -82,7 +82,7 @@ bool ResourceId::operator==(const ResourceId& other) const
 
 bool ResourceFile::Load(const fs::path& file)
 {
-    entries_.clear();
+    Clear();
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return false;
@@ -126,6 +126,7 @@ bool ResourceFile::Parse(std::span<const uint8_t> bytes)
         at = Align4(headerEnd + dataSize);
     }
     entries_ = std::move(entries);
+    strings_.Clear();
     return true;
 }
 
@@ -139,6 +140,12 @@ const ResourceEntry* ResourceFile::Find(const ResourceId& type, const ResourceId
 }
 
 std::optional<std::string> ResourceFile::FindString(unsigned id) const
+{
+    const uint64_t key = static_cast<uint64_t>(static_cast<uint32_t>(GetCodePage())) << 32 | id;
+    return strings_.Get(key, [&] { return ConvertString(id); });
+}
+
+std::optional<std::string> ResourceFile::ConvertString(unsigned id) const
 {
     // Strings come in blocks of 16: block id / 16 + 1 holds them, each a
     // 16-bit length and that many UTF-16 units; an empty slot has length 0.

@@ -8,10 +8,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -56,7 +58,11 @@ public:
     // False (and nothing loaded) when the file is missing or malformed.
     bool Load(const std::filesystem::path& file);
     bool Parse(std::span<const uint8_t> bytes);
-    void Clear() { entries_.clear(); }
+    void Clear()
+    {
+        entries_.clear();
+        strings_.Clear();
+    }
 
     // The first entry of that type and name, whatever its language.
     const ResourceEntry* Find(const ResourceId& type, const ResourceId& name) const;
@@ -67,7 +73,46 @@ public:
     const std::vector<ResourceEntry>& Entries() const { return entries_; }
 
 private:
+    std::optional<std::string> ConvertString(unsigned id) const;
+
+    // Strings already converted, by code page and id: a string is looked up
+    // for every object that names itself from the table. A copy of the file
+    // starts with no cached strings.
+    class StringCache {
+    public:
+        StringCache() = default;
+        StringCache(const StringCache&) {}
+        StringCache& operator=(const StringCache&)
+        {
+            Clear();
+            return *this;
+        }
+        void Clear()
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            strings_.clear();
+        }
+        template <class Convert>
+        std::optional<std::string> Get(uint64_t key, Convert convert)
+        {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                if (auto at = strings_.find(key); at != strings_.end())
+                    return at->second;
+            }
+            std::optional<std::string> text = convert();
+            std::lock_guard<std::mutex> lock(mutex_);
+            strings_.emplace(key, text);
+            return text;
+        }
+
+    private:
+        std::mutex mutex_;
+        std::unordered_map<uint64_t, std::optional<std::string>> strings_;
+    };
+
     std::vector<ResourceEntry> entries_;
+    mutable StringCache strings_;
 };
 
 // "pellwick.res" in the program folder.

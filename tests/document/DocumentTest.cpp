@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GzipText.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "model/MainFrameState.h"
@@ -74,21 +75,6 @@ std::string Minimal()
 {
     return Header() + Lines({"$loop$", "1", "$fva$", "a=1", "$pk3$", "0", "$h5e$", "1"}) + SolidSamples(2) +
         Scene("Scene 1", 1) + MovieRecord(1, 1) + KeyFrame("first") + "$end$\n";
-}
-
-std::string Gzip(const std::string& text)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&stream, text.size()) + 32, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
-    return out;
 }
 
 fs::path WriteFile(const std::string& name, const std::string& bytes)

@@ -83,6 +83,25 @@ TEST(RecordReader, LfAndCrLfFilesReadAlike)
     }
 }
 
+// The reader of a text in memory splits lines as the stream reader does:
+// both line ends, empty lines, a last line without its end, a NUL inside.
+TEST(RecordReader, TextInMemoryReadsTheLinesOfTheStream)
+{
+    for (const std::string text : {std::string("a\r\n\r\nb\n\nlast"), std::string("\n\r\n"), std::string(),
+             std::string("x\ny\n"), std::string("one\0two\r\n\r", 10)}) {
+        Reading stream(text);
+        CReadingState state;
+        CRecordReader memory(std::string_view(text), state);
+        for (int i = 0; i < 6; ++i) {
+            std::string fromStream, fromMemory = "stale";
+            const bool streamRead = stream.reader.ReadLine(fromStream);
+            EXPECT_EQ(memory.ReadLine(fromMemory), streamRead) << i;
+            EXPECT_EQ(fromMemory, fromStream) << i;
+        }
+        EXPECT_EQ(state.m_ReaderLine, stream.state.m_ReaderLine);
+    }
+}
+
 TEST(RecordReader, BooleanOutsideZeroAndOneIsRefusedWithTheClassName)
 {
     platform::ScopedMessageRecorder messages;

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "render/polygon/SolidColorPolygon.h"
+#include "render/polygon/TransparentPolygon.h"
 
 using namespace rendertest;
 
@@ -131,6 +136,48 @@ TEST(PolygonTest, NegativeLeftEdgeStartsAtColumnZero) {
     EXPECT_EQ(s.GetPixel(0, 0), kWhite);  // left edge pixel with x = 0: full
     EXPECT_EQ(s.GetPixel(1, 1), kWhite);
     EXPECT_EQ(s.GetPixel(2, 0), Grey((0x80 * 5 + 255 * 3) >> 3));
+}
+
+}  // namespace
+
+namespace {
+
+// The same fill with every sub-row stepped on its own.
+class EverySubRowPolygon : public CTransparentPolygon {
+public:
+    using CTransparentPolygon::CTransparentPolygon;
+
+protected:
+    bool SkipsQuietSubRows() const override { return false; }
+};
+
+// Random outlines of several contours (crossing edges, shared points, steep
+// and shallow edges, parts off the surface) at every sub-pixel factor: the
+// quiet sub-rows stepped at once give the picture of stepping each one.
+TEST(PolygonTest, QuietSubRowsSteppedAtOnceDrawTheSamePicture) {
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const int shift = static_cast<int>(random() % 4), n = 1 << shift;
+        std::vector<PolygonPoint> points;
+        for (int i = 0, count = 3 + static_cast<int>(random() % 24); i < count; ++i) {
+            const int spread = round % 3 == 0 ? 8 : 48;  // small outlines tie often
+            points.push_back({static_cast<int>(random() % (spread * n)) - 4 * n,
+                              static_cast<int>(random() % (spread * n)) - 4 * n, i > 0 && random() % 6 == 0});
+        }
+        const PolygonPointList list{static_cast<int>(points.size()), points.data()};
+        const COLORREF color = random() & 0xFFFFFF;
+        const int transparency = round % 2 ? 0 : static_cast<int>(random() % 200);
+        CDibSurface skipped, stepped;
+        skipped.Create(40, 40);
+        stepped.Create(40, 40);
+        for (int i = 0; i < 40 * 40; ++i)
+            skipped.GetBits()[i] = stepped.GetBits()[i] = random() & 0xFFFFFF;
+        CTransparentPolygon fill(&skipped, nullptr, 0, 1, n, shift, color, transparency, 0, 0);
+        EverySubRowPolygon reference(&stepped, nullptr, 0, 1, n, shift, color, transparency, 0, 0);
+        fill.Fill(list);
+        reference.Fill(list);
+        ASSERT_EQ(std::memcmp(skipped.GetBits(), stepped.GetBits(), 40 * 40 * 4), 0) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <new>
-#include <sstream>
 
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
@@ -158,10 +157,9 @@ int CZevFile::ParseText(std::string text)
 
 int CZevFile::ParseText()
 {
-    std::istringstream stream(m_Text);
     CReadingState& state = m_Doc.Reading();
     state.m_CurrentMovie = m_Doc.m_CurrentMovie;
-    CRecordReader in(stream, state);
+    CRecordReader in(m_Text, state);
     if (!ParseHeader(in) || (m_Doc.m_LoadedVersion < 72 && !ParseOldPreloader(in))) {
         OnParseFailed();
         return 0;

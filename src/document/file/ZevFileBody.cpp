@@ -324,7 +324,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             holder->SetParentHolder(doc.m_CurrentHolder);
             current.libraryHolder = holder;
             auto entry = std::make_unique<CLibMovieClip>(clipMovie);
-            if (doc.AddLibMovieClip(entry.get()))
+            if (doc.AddLibMovieClip(entry.get(), true))
                 entry.release();
             switchTo(holder);
             doc.SetIndexBases(true);

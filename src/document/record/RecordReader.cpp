@@ -81,15 +81,34 @@ double ParseRecordReal(std::string_view text)
     return platform::ParseDoubleC(text.substr(start, i - start));
 }
 
-bool CRecordReader::ReadLine(std::string& line)
+bool CRecordReader::NextLine(std::string_view& line)
 {
     ++m_State.m_ReaderLine;
-    line.clear();
-    if (!std::getline(m_In, line))
-        return false;
+    line = {};
+    if (m_In) {
+        m_Line.clear();
+        if (!std::getline(*m_In, m_Line))
+            return false;
+        line = m_Line;
+    } else {
+        if (m_At >= m_Text.size())
+            return false;
+        const size_t end = m_Text.find('\n', m_At);
+        const size_t stop = end == std::string_view::npos ? m_Text.size() : end;
+        line = m_Text.substr(m_At, stop - m_At);
+        m_At = end == std::string_view::npos ? m_Text.size() : end + 1;
+    }
     if (!line.empty() && line.back() == '\r')
-        line.pop_back();
+        line.remove_suffix(1);
     return true;
+}
+
+bool CRecordReader::ReadLine(std::string& line)
+{
+    std::string_view view;
+    const bool read = NextLine(view);
+    line.assign(view.data(), view.size());
+    return read;
 }
 
 bool CRecordReader::IsTag(std::string_view line, const char* tag, const char* alias)
@@ -99,8 +118,8 @@ bool CRecordReader::IsTag(std::string_view line, const char* tag, const char* al
 
 bool CRecordReader::ExpectTag(const char* tag, const char* alias, const char* shown)
 {
-    std::string line;
-    ReadLine(line);
+    std::string_view line;
+    NextLine(line);
     if (IsTag(line, tag, alias))
         return true;
     return Expected(shown ? shown : tag);
@@ -108,22 +127,22 @@ bool CRecordReader::ExpectTag(const char* tag, const char* alias, const char* sh
 
 int CRecordReader::ReadInt()
 {
-    std::string line;
-    ReadLine(line);
+    std::string_view line;
+    NextLine(line);
     return ParseRecordInt(line);
 }
 
 uint32_t CRecordReader::ReadUnsigned()
 {
-    std::string line;
-    ReadLine(line);
+    std::string_view line;
+    NextLine(line);
     return ParseRecordUnsigned(line);
 }
 
 double CRecordReader::ReadReal()
 {
-    std::string line;
-    ReadLine(line);
+    std::string_view line;
+    NextLine(line);
     return ParseRecordReal(line);
 }
 

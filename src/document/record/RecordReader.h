@@ -20,7 +20,9 @@ double ParseRecordReal(std::string_view text);
 
 class CRecordReader {
 public:
-    CRecordReader(std::istream& in, CReadingState& state) : m_In(in), m_State(state) {}
+    CRecordReader(std::istream& in, CReadingState& state) : m_In(&in), m_State(state) {}
+    // Reads the lines of a text in memory, which must outlive the reader.
+    CRecordReader(std::string_view text, CReadingState& state) : m_Text(text), m_State(state) {}
 
     CReadingState& State() { return m_State; }
     int Version() const { return m_State.m_LoadedVersion; }
@@ -71,6 +73,12 @@ public:
     bool Fail(std::string_view message);
 
 private:
-    std::istream& m_In;
+    // ReadLine without the copy, for the lines only parsed.
+    bool NextLine(std::string_view& line);
+
+    std::istream* m_In = nullptr;
+    std::string_view m_Text;
+    size_t m_At = 0;
+    std::string m_Line;  // a line read from a stream
     CReadingState& m_State;
 };

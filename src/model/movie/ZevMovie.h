@@ -545,11 +545,6 @@ private:
     template <class T>
     static int AddToFirstGap(CTypedPtrArray<T>& list, CObject* item)
     {
-        for (int i = 0; i < list.GetSize(); ++i)
-            if (!list.RawAt(i)) {
-                list.SetRaw(i, item);
-                return i;
-            }
-        return list.AddRaw(item);
+        return list.AddRawToFirstGap(item);
     }
 };

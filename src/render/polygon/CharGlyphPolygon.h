@@ -11,4 +11,5 @@ public:
 
 protected:
     void WriteResolved(int column, int row, COLORREF average, COLORREF current) override;
+    bool StoresAverage() const override { return !MaskApplies(); }
 };

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "render/polygon/Polygon.h"
 #include "render/surface/DibSurface.h"
@@ -63,6 +64,9 @@ public:
 protected:
     // Writes the averaged colour of a pixel that differs from the surface.
     virtual void WriteResolved(int column, int row, COLORREF average, COLORREF current) = 0;
+    // True when WriteResolved would store the average as it is: the row's
+    // pixels are then written in place.
+    virtual bool StoresAverage() const { return false; }
 
     // The samples of a row are either the fill colour or the background the
     // row started with, so the buffer keeps, per sub-pixel column, how many of
@@ -81,6 +85,7 @@ protected:
             m_nBufferWidth = m_nBlocks = 0;
         m_nLow = m_nBlocks;
         m_nHigh = -1;
+        m_Events.clear();
     }
 
     void ScanRow(int y) override {
@@ -112,9 +117,12 @@ protected:
             return;
         }
         const int ba = a >> s, bb = b >> s;
+        m_Events.push_back(ba);
         if (ba == bb) {
             m_Partial[ba] += b - a + 1;
         } else {
+            m_Events.push_back(ba + 1);
+            m_Events.push_back(bb);
             m_Partial[ba] += n - (a & (n - 1));
             m_Partial[bb] += (b & (n - 1)) + 1;
             m_Full[ba + 1] += n;
@@ -181,28 +189,18 @@ private:
                   f2 = static_cast<int>(fillPixel >> 16 & 0xFF);
         const int shift = 2 * s;
         const bool rowInside = surface.IsValidY(r);
-        const std::uint32_t* pixels =
+        std::uint32_t* pixels =
             rowInside ? surface.GetBits() + static_cast<std::size_t>(r) * surface.GetWidth() : nullptr;
+        const bool inPlace = StoresAverage();
         const int width = surface.GetWidth();
         const int* full = m_Full.get();
         const int* partial = m_Partial.get();
         // Blocks from zeroBlocks on have their own columns: left / n + i.
         const int firstColumn = m_nLeft >> s;
-        int run = 0;
-        for (int i = begin; i <= end; ++i) {
-            run += full[i];
-            const int k = partial[i] + run;
-            if (i < zeroBlocks) {
-                const Rgb bg = Rgb::Of(column0);
-                Resolve(0, r,
-                        Average({k * fill.r + (samples - k) * bg.r, k * fill.g + (samples - k) * bg.g,
-                                 k * fill.b + (samples - k) * bg.b},
-                                s));
-                continue;
-            }
+        auto resolveBlock = [&](int i, int k) {
             const long long column = static_cast<long long>(firstColumn) + i;
             if (k == 0 || !rowInside || column >= width)
-                continue;  // untouched blocks average back to their pixel; off-surface writes drop
+                return;  // untouched blocks average back to their pixel; off-surface writes drop
             const int c = static_cast<int>(column);
             const std::uint32_t current = pixels[c];
             std::uint32_t average = fillPixel;
@@ -214,12 +212,53 @@ private:
                                                      ((k * f1 + (samples - k) * b1) >> shift) << 8 |
                                                      ((k * f2 + (samples - k) * b2) >> shift) << 16);
             }
-            if (average != (current & 0x00FFFFFF))
+            if (average == (current & 0x00FFFFFF))
+                return;
+            if (inPlace)
+                pixels[c] = average;
+            else
                 WriteResolved(c, r, ColorRefFromPixel(average), ColorRefFromPixel(current));
+        };
+        int run = 0;
+        int i = begin;
+        for (; i < zeroBlocks && i <= end; ++i) {
+            run += full[i];
+            const int k = partial[i] + run;
+            const Rgb bg = Rgb::Of(column0);
+            Resolve(0, r,
+                    Average({k * fill.r + (samples - k) * bg.r, k * fill.g + (samples - k) * bg.g,
+                             k * fill.b + (samples - k) * bg.b},
+                            s));
         }
-        const int clearEnd = std::min(std::max(end + 1, m_nHigh + 1), m_nBlocks);
-        for (int i = std::min(begin, m_nLow); i <= clearEnd; ++i)
-            m_Partial[i] = m_Full[i] = 0;
+        // Past the blocks of column 0 the counts change only where a span
+        // began or ended; between those blocks every block has the same count,
+        // and runs of empty blocks are passed over whole.
+        std::sort(m_Events.begin(), m_Events.end());
+        m_Events.erase(std::unique(m_Events.begin(), m_Events.end()), m_Events.end());
+        auto event = std::lower_bound(m_Events.begin(), m_Events.end(), i);
+        while (i <= end) {
+            const int next = event != m_Events.end() && *event <= end ? *event : end + 1;
+            if (run == samples && inPlace && rowInside) {
+                // Covered blocks: the fill's pixel wherever it is not there yet.
+                const long long last = std::min<long long>(static_cast<long long>(firstColumn) + next, width);
+                for (long long c = static_cast<long long>(firstColumn) + i; c < last; ++c)
+                    if ((pixels[c] & 0x00FFFFFF) != fillPixel)
+                        pixels[c] = fillPixel;
+            } else if (run != 0) {
+                for (; i < next; ++i)
+                    resolveBlock(i, run);
+            }
+            i = next;
+            if (i > end)
+                break;
+            run += full[i];
+            resolveBlock(i, partial[i] + run);
+            ++i;
+            ++event;
+        }
+        for (int e : m_Events)
+            m_Partial[e] = m_Full[e] = 0;
+        m_Events.clear();
     }
 
     void ResolveUnaligned(int r, int n, int s, const Rgb& fill) {
@@ -246,6 +285,7 @@ private:
     int m_nHigh = -1;
     std::unique_ptr<int[]> m_Partial;  // aligned: covered samples in partly spanned cells
     std::unique_ptr<int[]> m_Full;     // difference array of whole spans
+    std::vector<int> m_Events;         // aligned: the blocks whose entries the row changed
     std::unique_ptr<COLORREF[]> m_Background;
 };
 

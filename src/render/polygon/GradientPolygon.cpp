@@ -67,6 +67,7 @@ void CGradientPolygon::PrepareFill() {
     m_ColumnColours.clear();
     m_ColumnPixels.clear();
     m_ColumnOpaque.clear();
+    m_EntriesReady = false;
     if (IndexIgnoresRow() && m_pSurface) {
         m_ColumnColours.resize(static_cast<std::size_t>(std::max(m_pSurface->GetWidth(), 0)));
         m_ColumnPixels.resize(m_ColumnColours.size());
@@ -82,7 +83,7 @@ bool CLinGradientPolygon::IndexIgnoresRow() const {
 
 // Products in 64 bits: far from the shape they would wrap in 32 and pick a
 // colour from the middle of the gradient instead of its end.
-int CLinGradientPolygon::GradientIndex(int u, int v) const {
+int CLinGradientPolygon::IndexOf(int u, int v) const {
     const float* q = m_FillInverse;
     const long long t = static_cast<long long>(Truncate(static_cast<float>(u) * q[0] + static_cast<float>(v) * q[2])) +
                         ((m_nRight - m_nLeft) >> 1);
@@ -91,7 +92,7 @@ int CLinGradientPolygon::GradientIndex(int u, int v) const {
     return static_cast<int>(std::clamp<long long>(index, -1, 256));
 }
 
-int CRadGradientPolygon::GradientIndex(int u, int v) const {
+int CRadGradientPolygon::IndexOf(int u, int v) const {
     const float* q = m_FillInverse;
     const float fu = static_cast<float>(u), fv = static_cast<float>(v);
     const long long a = (static_cast<long long>(Truncate(fu * q[0] + fv * q[2])) * m_nScaleX) >> 9;
@@ -100,6 +101,30 @@ int CRadGradientPolygon::GradientIndex(int u, int v) const {
     const long long ca = std::min<long long>(a < 0 ? -a : a, 65536);
     const long long cb = std::min<long long>(b < 0 ? -b : b, 65536);
     return GradientTables::SqrtIndex(ca * ca + cb * cb);
+}
+
+void CGradientPolygon::IndexRow(int x1, int x2, int row, int* out) const {
+    for (int c = x1; c <= x2; ++c) {
+        int u = 0, v = 0;
+        MapToGradient(c, row, u, v);
+        *out++ = GradientIndex(u, v);
+    }
+}
+
+void CLinGradientPolygon::IndexRow(int x1, int x2, int row, int* out) const {
+    for (int c = x1; c <= x2; ++c) {
+        int u = 0, v = 0;
+        MapToGradient(c, row, u, v);
+        *out++ = IndexOf(u, v);
+    }
+}
+
+void CRadGradientPolygon::IndexRow(int x1, int x2, int row, int* out) const {
+    for (int c = x1; c <= x2; ++c) {
+        int u = 0, v = 0;
+        MapToGradient(c, row, u, v);
+        *out++ = IndexOf(u, v);
+    }
 }
 
 const CGradientPolygon::CachedColour& CGradientPolygon::CachedAt(int column, int row) {
@@ -165,15 +190,26 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
         }
         return;
     }
-    // Looked up in place: a Colour returned through memory costs more than
-    // the look-up itself.
+    if (!m_EntriesReady) {
+        for (int i = 0; i < 256; ++i) {
+            Colour& c = m_Entries[i];
+            m_pGradient->GetColour(i, c.rgb.r, c.rgb.g, c.rgb.b, c.transparency, m_bGreenTint, m_bBlueTint);
+            m_EntryPixels[i] = render::PixelFromColorRef(render::MakeColorRef(c.rgb.r, c.rgb.g, c.rgb.b));
+        }
+        m_EntriesReady = true;
+    }
+    // The row's indices first, then the entries they pick.
+    m_RowIndices.resize(static_cast<std::size_t>(x2 - x1 + 1));
+    int* indices = m_RowIndices.data();
+    IndexRow(x1, x2, row, indices);
     for (int c = x1; c <= x2; ++c) {
-        int u = 0, v = 0, r = 0, g = 0, b = 0, t = 0;
-        MapToGradient(c, row, u, v);
-        m_pGradient->GetColour(GradientIndex(u, v), r, g, b, t, m_bGreenTint, m_bBlueTint);
-        const COLORREF colour = t > 0 ? Blend(render::ColorRefFromPixel(pixels[c]), r, g, b, t)
-                                      : render::MakeColorRef(r, g, b);
-        pixels[c] = render::PixelFromColorRef(colour);
+        const int index = std::clamp(indices[c - x1], 0, 255);
+        const Colour& entry = m_Entries[index];
+        if (entry.transparency > 0)
+            pixels[c] = render::PixelFromColorRef(Blend(render::ColorRefFromPixel(pixels[c]), entry.rgb.r,
+                                                        entry.rgb.g, entry.rgb.b, entry.transparency));
+        else
+            pixels[c] = m_EntryPixels[index];
     }
 }
 

@@ -47,6 +47,8 @@ public:
     }
     // The table index of a point (unclamped).
     virtual int GradientIndex(int /*u*/, int /*v*/) const { return 0; }
+    // The indices of pixels x1..x2 of a row, into `out`.
+    virtual void IndexRow(int x1, int x2, int row, int* out) const;
 
     // (a1 / det, −a2 / det, −a3 / det, a0 / det) with det = a0 a1 − a2 a3, or 1
     // when that is exactly 0; in double precision, stored as floats.
@@ -102,16 +104,26 @@ private:
     std::vector<CachedColour> m_ColumnColours;  // empty unless IndexIgnoresRow
     std::vector<std::uint32_t> m_ColumnPixels;  // the same colours as opaque pixel values
     std::vector<std::uint8_t> m_ColumnOpaque;   // known and without transparency
+    // The gradient's 256 entries with the tint applied: as opaque pixel
+    // values, as channels and transparency for blending.
+    bool m_EntriesReady = false;
+    std::uint32_t m_EntryPixels[256] = {};
+    Colour m_Entries[256];
+    std::vector<int> m_RowIndices;
 };
 
 class CLinGradientPolygon : public CGradientPolygon {
 public:
     using CGradientPolygon::CGradientPolygon;
     // The fill's x axis from −w/2 to +w/2 around the centre runs through 0..255.
-    int GradientIndex(int u, int v) const override;
+    int GradientIndex(int u, int v) const override { return IndexOf(u, v); }
+    void IndexRow(int x1, int x2, int row, int* out) const override;
 
 protected:
     bool IndexIgnoresRow() const override;
+
+private:
+    int IndexOf(int u, int v) const;
 };
 
 class CRadGradientPolygon : public CGradientPolygon {
@@ -122,5 +134,9 @@ public:
                         float f2, float f3, float unused0, float unused1, float unused2, float unused3, float originX,
                         float originY);
     // The ellipse with half-axes w/2 and h/2 around the centre maps to 255.
-    int GradientIndex(int u, int v) const override;
+    int GradientIndex(int u, int v) const override { return IndexOf(u, v); }
+    void IndexRow(int x1, int x2, int row, int* out) const override;
+
+private:
+    int IndexOf(int u, int v) const;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 #include <new>
+#include <vector>
 
 #include "common/Mask.h"
 
@@ -63,13 +64,26 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             e->numerator = adx % dy;
         }
         e->error = dx >= 0 ? 0 : 1 - dy;
-        // After every edge that starts higher, or as high and further left.
-        Edge** link = &m_EdgeTable;
-        while (*link && ((*link)->top < e->top || ((*link)->top == e->top && (*link)->x < e->x)))
-            link = &(*link)->next;
-        e->next = *link;
-        *link = e;
     }
+    // The table runs by top, then x; of edges that start at the same point
+    // the one made last comes first.
+    std::vector<Edge*> order;
+    try {
+        order.reserve(static_cast<std::size_t>(next - m_Edges.get()));
+    } catch (const std::bad_alloc&) {
+        m_Edges.reset();
+        return false;
+    }
+    for (Edge* e = next; e != m_Edges.get();)
+        order.push_back(--e);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Edge* a, const Edge* b) { return a->top != b->top ? a->top < b->top : a->x < b->x; });
+    Edge** link = &m_EdgeTable;
+    for (Edge* e : order) {
+        *link = e;
+        link = &e->next;
+    }
+    *link = nullptr;
     return true;
 }
 
@@ -92,6 +106,10 @@ void CPolygon::ActivateEdges(int y) {
 }
 
 void CPolygon::StepEdges() {
+    // Sorting is needed only where two edges crossed: most sub-rows keep
+    // their order and skip it.
+    bool ordered = true;
+    int previous = std::numeric_limits<int>::min();
     for (Edge** link = &m_Active; *link;) {
         Edge* e = *link;
         if (--e->rowsLeft == 0) {
@@ -104,11 +122,70 @@ void CPolygon::StepEdges() {
             e->x += e->direction;
             e->error -= e->denominator;
         }
+        ordered &= e->x >= previous;
+        previous = e->x;
         link = &e->next;
     }
+    m_bOrdered = ordered;
+}
+
+// x and error of an edge `rows` sub-rows on, as that many single steps
+// leave them: the error stays in (-denominator, 0] and carries at most once
+// a step, so the carries are the rounded-up quotient.
+void CPolygon::EdgeAfter(const Edge& e, int rows, int& x, int& error) {
+    const long long total = static_cast<long long>(e.error) + static_cast<long long>(e.numerator) * rows;
+    const long long carries = total <= 0 ? 0 : (total + e.denominator - 1) / e.denominator;
+    x = static_cast<int>(e.x + static_cast<long long>(e.step) * rows + e.direction * carries);
+    error = static_cast<int>(total - carries * e.denominator);
+}
+
+bool CPolygon::StepEdgesAtOnce(int y, int rows) {
+    // Edges starting or ending inside the run need their own sub-rows.
+    if (m_EdgeTable && m_EdgeTable->top < y + rows)
+        return false;
+    // Stepping keeps every edge within a pixel right of its true line, so
+    // neighbours two or more apart at both ends of the run are apart on every
+    // sub-row between: no sort of those sub-rows could have swapped them.
+    // A lone edge leaves its position on every sub-row for the next drawn
+    // one; it keeps its own steps.
+    if (rows < 1 || (m_Active && !m_Active->next))
+        return false;
+    long long previousX = 0, previousEnd = 0;
+    for (const Edge* e = m_Active; e; e = e->next) {
+        if (e->rowsLeft <= rows)
+            return false;
+        int x = 0, error = 0;
+        EdgeAfter(*e, rows, x, error);
+        if (e != m_Active && (e->x - previousX < 2 || x - previousEnd < 2))
+            return false;
+        previousX = e->x;
+        previousEnd = x;
+    }
+    // What the last sub-row of the run keeps for a flush below the fill:
+    // its first pair of edges, as ScanRow records them.
+    m_nRecordEdges = 0;
+    if (m_Active) {
+        int x1 = 0, x2 = 0, error = 0;
+        EdgeAfter(*m_Active, rows - 1, x1, error);
+        EdgeAfter(*m_Active->next, rows - 1, x2, error);
+        m_nRecordEdges = 2;
+        m_LastX[0] = x1;
+        m_LastDirection[0] = m_Active->direction;
+        m_LastX[1] = x2 - 1;
+        m_LastDirection[1] = m_Active->next->direction;
+    }
+    for (Edge* e = m_Active; e; e = e->next) {
+        EdgeAfter(*e, rows, e->x, e->error);
+        e->rowsLeft -= rows;
+    }
+    return true;
 }
 
 void CPolygon::SortActiveEdges() {
+    const bool ordered = m_bOrdered;
+    m_bOrdered = false;
+    if (ordered)
+        return;
     bool swapped = true;
     while (swapped) {
         swapped = false;
@@ -154,6 +231,15 @@ int CPolygon::Fill(const PolygonPointList& list) {
             return 1;
         }
         ActivateEdges(y);
+        // Sub-rows between the drawn ones only step the edges and keep the
+        // last one's positions, so a run of them is stepped at once.
+        if (y > 0 && (y & (m_nFactor - 1)) != 0 && SkipsQuietSubRows()) {
+            const int next = (y | (m_nFactor - 1)) + 1;
+            if (StepEdgesAtOnce(y, next - y)) {
+                y = next;
+                continue;
+            }
+        }
         ScanRow(y);
         StepEdges();
         SortActiveEdges();

@@ -63,6 +63,9 @@ protected:
     // scanned or the one next to it, so scanning stops past this many rows.
     virtual int TargetRows() const { return std::numeric_limits<int>::max(); }
     virtual void PrepareFill() {}
+    // Whether runs of sub-rows that draw nothing are stepped at once (the
+    // picture is the same either way).
+    virtual bool SkipsQuietSubRows() const { return true; }
     virtual void ScanRow(int y);
     virtual void FlushRow(int y);
     // Pixels x1..x2 inclusive of one row.
@@ -96,6 +99,11 @@ protected:
 
 private:
     void ResetRows();
+    // Steps the active edges over the `rows` sub-rows from `y` that draw
+    // nothing, keeping what the last of them records, when that cannot
+    // change their order; false (nothing done) otherwise.
+    bool StepEdgesAtOnce(int y, int rows);
+    static void EdgeAfter(const Edge& e, int rows, int& x, int& error);
     void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);
 
     int m_PreviousX[kRememberedEdges] = {};
@@ -103,6 +111,7 @@ private:
     int m_LastDirection[kRememberedEdges] = {};
     int m_nRowEdges = 0;
     int m_nRecordEdges = 0;
+    bool m_bOrdered = false;  // the last step left the active edges in order
 
     std::unique_ptr<Edge[]> m_Edges;
     Edge* m_EdgeTable = nullptr;

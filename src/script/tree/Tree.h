@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "script/compiler/TokenValue.h"
+#include "script/tree/NodePool.h"
 #include "script/tree/TreeView.h"
 
 class CExportSwf;  // the SWF writer every generator writes through
@@ -62,7 +63,7 @@ private:
     std::vector<T*> items_;
 };
 
-class Cjs_element {
+class Cjs_element : public script::PooledNode {
 public:
     Cjs_element() = default;
     Cjs_element(const Cjs_element&) = delete;
@@ -260,20 +261,14 @@ public:
     virtual Cexpr* GetLeftOperand() const { return nullptr; }
     virtual Cexpr* GetRightOperand() const { return nullptr; }
 
-    // ActionScript 3 pass state, kept for the back end.
-    int abcTemp = -1;
+    // ActionScript 3 pass state, kept for the back end. Every expression
+    // node carries it, so it holds only what a pass reads.
     int forceConversion = 0;
     int expressionMark = 0;
     int argumentMark = 0;
-    int abcState = 0;
-    int typeCached = 0;
-    int abcWords[6] = {};
     int kind = 0;
     int literalType = 0;
-    int filterRegister = 0;
     std::string expectedType, expectedTypeNamespace;
-    std::string cachedType, cachedTypeNamespace;
-    std::string abcText;
     std::vector<std::string> expectedTypeArgs, expectedTypeArgPackages;
 };
 
@@ -293,7 +288,7 @@ public:
 };
 
 // Call arguments, array-literal items, object-literal pairs.
-class Citems {
+class Citems : public script::PooledNode {
 public:
     int Add(std::unique_ptr<Cexpr> item) { return items.Add(std::move(item)); }
     int GetCount() const { return items.GetCount(); }
@@ -304,7 +299,7 @@ public:
 };
 
 // A function's parameters; also event and target lists.
-class Cfunction_args {
+class Cfunction_args : public script::PooledNode {
 public:
     int Add(std::unique_ptr<CTokenValue> item) { return items.Add(std::move(item)); }
     int GetCount() const { return items.GetCount(); }
@@ -314,7 +309,7 @@ public:
     OwnedList<CTokenValue> items;
 };
 
-class Cclauses {
+class Cclauses : public script::PooledNode {
 public:
     int Add(std::unique_ptr<Cstmt_list> clause) { return items.Add(std::move(clause)); }
     int GetCount() const { return items.GetCount(); }
@@ -324,7 +319,7 @@ public:
     OwnedList<Cstmt_list> items;
 };
 
-class Cvar_list {
+class Cvar_list : public script::PooledNode {
 public:
     int Add(std::unique_ptr<Cvar_declaration> item);
     int GetCount() const;

@@ -6,13 +6,37 @@
 
 using namespace avm1;
 
-int SwfActionPool::FindConstant(const std::string& text) const
+void SwfActionPool::Index() const
 {
-    for (size_t i = 0; i < m_ConstantPool.size(); ++i) {
-        if (m_ConstantPool[i] == text)
-            return static_cast<int>(i);
+    if (m_Indexed == m_ConstantPool.size() && m_Positions.size() <= m_ConstantPool.size())
+        return;
+    m_Positions.clear();
+    for (size_t i = 0; i < m_ConstantPool.size(); ++i)
+        m_Positions.emplace(m_ConstantPool[i], static_cast<int>(i));
+    m_Indexed = m_ConstantPool.size();
+}
+
+int SwfActionPool::FindConstant(std::string_view text) const
+{
+    Index();
+    auto at = m_Positions.find(text);
+    if (at != m_Positions.end() &&
+        (static_cast<size_t>(at->second) >= m_ConstantPool.size() || m_ConstantPool[at->second] != text)) {
+        m_Indexed = static_cast<size_t>(-1);  // the pool was replaced behind the index
+        Index();
+        at = m_Positions.find(text);
     }
-    return -1;
+    return at == m_Positions.end() ? -1 : at->second;
+}
+
+bool SwfActionPool::AddConstant(std::string_view text)
+{
+    if (FindConstant(text) >= 0)
+        return true;
+    m_ConstantPool.emplace_back(text);
+    m_Positions.emplace(m_ConstantPool.back(), static_cast<int>(m_ConstantPool.size() - 1));
+    m_Indexed = m_ConstantPool.size();
+    return false;
 }
 
 // --- Writing pass ------------------------------------------------------------
@@ -53,7 +77,7 @@ void CExportSwf0::PushFloat(int upperHalf)
 void CExportSwf0::PushConstant(std::string_view text)
 {
     if (m_Doc && m_Doc->ActionPool().m_UsesConstantPool) {
-        int index = m_Doc->ActionPool().FindConstant(std::string(text));
+        int index = m_Doc->ActionPool().FindConstant(text);
         if (index >= 0 && index <= 255) {
             WriteUI8(kActionPush);
             WriteUI16(2);
@@ -95,9 +119,6 @@ void CExportSwf1stPass::PushConstant(std::string_view text)
     if (!m_Doc)
         return;
     SwfActionPool& pool = m_Doc->ActionPool();
-    std::string key(text);
-    if (pool.FindConstant(key) < 0)
-        pool.m_ConstantPool.push_back(std::move(key));
-    else
+    if (pool.AddConstant(text))
         pool.m_UsesConstantPool = true;
 }

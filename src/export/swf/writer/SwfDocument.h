@@ -2,7 +2,10 @@
 // implements this; tests use SimpleSwfDocument.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class SwfAbcPools;
@@ -16,11 +19,26 @@ struct SwfActionPool {
     bool m_UsesConstantPool = false;
 
     // Position of the first entry equal to `text`, -1 when absent.
-    int FindConstant(const std::string& text) const;
+    int FindConstant(std::string_view text) const;
+    // Appends `text` when absent; answers whether it was there already.
+    bool AddConstant(std::string_view text);
     void Reset() {
         m_ConstantPool.clear();
         m_UsesConstantPool = false;
+        m_Positions.clear();
+        m_Indexed = 0;
     }
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    // Positions by text, so that a block with many strings does not search
+    // the pool for every push; rebuilt when the pool was changed directly.
+    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_Positions;
+    mutable size_t m_Indexed = 0;
+    void Index() const;
 };
 
 class SwfDocument {

@@ -1,0 +1,204 @@
+// Opens generated ".zev" documents of a given size in two shapes (many
+// library clips of 50 key frames; one long main timeline), stored plain and
+// gzip-compressed, and sets the times beside references on the same bytes:
+// the plain open against reading the file and counting its lines, the
+// compressed open against `gzip -dc` of it, all in CPU time. Peak memory of
+// one open (in a run of its own) is given over the text size.
+//
+//   document_bench [rounds] [megabytes...]     (default: 5 rounds, 1 10 50)
+#include <zlib.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "GzipText.h"
+#include "../common/Processes.h"
+#include "../common/Rounds.h"
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Line(std::string& text, const std::string& line) {
+    text += line;
+    text += '\n';
+}
+
+std::string Header() {
+    std::string text;
+    for (const char* line : {"$v$", "113", "$mw$", "640", "$mh$", "480", "$fr$", "12", "$bgc$", "255", "$jpeg$", "",
+                             "$xi$", "3", "$yi$", "4", "$q$", "80", "$sq$", "70", "$sb$", "5", "$dt$", "8"})
+        Line(text, line);
+    return text;
+}
+
+void MovieRecord(std::string& text, int saveIndex, int frames) {
+    for (const std::string& line :
+         {std::string("$fnm$"), std::string("$si$"), std::to_string(saveIndex), std::string("$nr$"), std::string("1"),
+          std::string("$des$"), std::string("about"), std::string("$lnk$"), std::string(), std::string("$cl$"),
+          std::string(), std::string("$bc$"), std::string(), std::string("$ex$"), std::string("1"),
+          std::string("$nso$"), std::string("0"), std::string("$nbi$"), std::string("0"), std::string("$ncp$"),
+          std::string("0"), std::string("$nfo$"), std::string("0"), std::string("$ngp$"), std::string("0"),
+          std::string("$nho$"), std::string("0"), std::string("$nbp$"), std::string("0"), std::string("$nsp$"),
+          std::string("0"), std::string("$nfr$"), std::to_string(frames)})
+        Line(text, line);
+}
+
+void KeyFrame(std::string& text, const std::string& name) {
+    Line(text, "$kf$");
+    Line(text, "$n$");
+    Line(text, name);
+    for (const char* line : {"$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$", "0"})
+        Line(text, line);
+}
+
+// Library clips of 50 key frames each, until the text reaches `bytes`.
+std::string ManyClips(size_t bytes) {
+    std::string text = Header();
+    for (int clip = 0; text.size() < bytes; ++clip) {
+        Line(text, "$mcl$");
+        MovieRecord(text, clip + 2, 50);
+        for (int frame = 0; frame < 50; ++frame)
+            KeyFrame(text, "clip" + std::to_string(clip) + " frame" + std::to_string(frame));
+        Line(text, "$mcel$");
+    }
+    MovieRecord(text, 1, 1);
+    KeyFrame(text, "main");
+    Line(text, "$end$");
+    return text;
+}
+
+// One main timeline of key frames, until the text reaches `bytes`.
+std::string LongTimeline(size_t bytes) {
+    std::string frames;
+    int count = 0;
+    const size_t header = Header().size() + 300;
+    while (frames.size() + header < bytes)
+        KeyFrame(frames, "frame" + std::to_string(count++));
+    std::string text = Header();
+    MovieRecord(text, 1, count);
+    text += frames;
+    Line(text, "$end$");
+    return text;
+}
+
+// Seconds to open `file` as a user does; negative when the open failed.
+double Open(const fs::path& file) {
+    CZevDoc doc;
+    CDocumentHost* previous = SetDocumentHost(&doc);
+    doc.m_ComponentsLoaded = 1;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    const double start = bench::ThreadCpuSeconds();
+    const int opened = doc.OnOpenDocument(file);
+    const double seconds = bench::ThreadCpuSeconds() - start;
+    SetDocumentHost(previous);
+    return opened ? seconds : -1;
+}
+
+// Reading the bytes: the file into memory and its lines counted.
+double ReadBytes(const fs::path& file) {
+    const double start = bench::ThreadCpuSeconds();
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<size_t>(fs::file_size(file)), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    size_t lines = static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    const double seconds = bench::ThreadCpuSeconds() - start;
+    return lines ? seconds : -1;
+}
+
+// The largest resident size of this process so far, in bytes.
+double PeakResident() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atof(line.c_str() + 6) * 1024;
+    return 0;
+}
+
+// Peak memory an open adds, in bytes: this program run again to open the
+// file once and report its peak, against a run that opens nothing.
+double PeakOfOpen(const std::string& self, const fs::path& file, const fs::path& report) {
+    auto peak = [&](const std::string& argument) {
+        if (!bench::RunCommand({self, "--open-once", argument}, report.string()).ok)
+            return -1.0;
+        std::ifstream in(report);
+        double bytes = -1;
+        in >> bytes;
+        return bytes;
+    };
+    const double open = peak(file.string()), idle = peak("");
+    return open >= 0 && idle >= 0 ? open - idle : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--open-once") == 0) {
+        platform::RecordingMessageSink sink;
+        platform::SetMessageSink(&sink);
+        CScopedMainFrameState frame;
+        if (*argv[2] == 0 || Open(argv[2]) >= 0) {
+            std::printf("%.0f\n", PeakResident());
+            return 0;
+        }
+        std::fprintf(stderr, "document_bench: %s did not open: %s\n", argv[2], sink.LastText().c_str());
+        return 1;
+    }
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    std::vector<int> sizes;
+    for (int i = 2; i < argc; ++i)
+        sizes.push_back(std::max(1, std::atoi(argv[i])));
+    if (sizes.empty())
+        sizes = {1, 10, 50};
+    platform::RecordingMessageSink sink;
+    platform::SetMessageSink(&sink);
+    CScopedMainFrameState frame;
+    const fs::path temp = platform::TempFolder();
+    // Opening moves the working folder, so the program is named absolutely.
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+
+    bench::Table table({"document", "MB", "open (ms)", "MB/s", "open/read min / median",
+                        "open gz/gzip -dc min / median", "peak / text"});
+    bool failed = false;
+    struct Shape {
+        const char* name;
+        std::string (*generate)(size_t);
+    };
+    for (const Shape& shape : {Shape{"many clips", ManyClips}, Shape{"one timeline", LongTimeline}})
+        for (int megabytes : sizes) {
+            const std::string text = shape.generate(static_cast<size_t>(megabytes) * 1000 * 1000);
+            const fs::path plain = temp / "document-bench.zev", packed = temp / "document-bench-gz.zev";
+            std::ofstream(plain, std::ios::binary) << text;
+            std::ofstream(packed, std::ios::binary) << Gzip(text);
+            const auto series = bench::Interleave(
+                rounds, {[&] { return Open(plain); }, [&] { return ReadBytes(plain); }, [&] { return Open(packed); },
+                         [&] { return bench::RunCommand({"gzip", "-dc", packed.string()}).cpu; }});
+            if (series[0].Min() < 0 || series[2].Min() < 0) {
+                std::fprintf(stderr, "document_bench: the %s document of %d MB did not open: %s\n", shape.name,
+                             megabytes, sink.LastText().c_str());
+                failed = true;
+                continue;
+            }
+            const double mb = static_cast<double>(text.size()) / 1e6;
+            const double peak = PeakOfOpen(self, packed, temp / "document-bench-peak.txt");
+            table.Add({shape.name, bench::Fixed(mb, 1), bench::Fixed(series[0].Median() * 1e3, 1),
+                       bench::Fixed(mb / series[0].Median(), 0), bench::RatioCell({series[0], series[1]}),
+                       bench::RatioCell({series[2], series[3]}), bench::Fixed(peak / static_cast<double>(text.size()))});
+            fs::remove(plain);
+            fs::remove(packed);
+        }
+    table.Print("document: open of generated documents, " + std::to_string(rounds) +
+                " rounds, CPU time (ratio below 1: ours faster)");
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,98 @@
+#include "script/tree/NodePool.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace script {
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kLargest = 1024;  // larger nodes come from the heap
+constexpr std::size_t kBlockBytes = 64 * 1024;
+
+struct FreeSlot {
+    FreeSlot* next;
+};
+
+// Blocks stay reachable from here for the program's life.
+std::mutex g_blocksMutex;
+std::vector<void*>* g_blocks = nullptr;
+
+void* NewBlock()
+{
+    void* block = std::malloc(kBlockBytes);
+    if (!block)
+        throw std::bad_alloc();
+    std::lock_guard<std::mutex> lock(g_blocksMutex);
+    if (!g_blocks)
+        g_blocks = new std::vector<void*>;
+    g_blocks->push_back(block);
+    return block;
+}
+
+// Free lists of one thread, by size in grains. A slot freed on another
+// thread joins that thread's list, which is harmless: slots are plain memory.
+struct Pool {
+    FreeSlot* free[kLargest / kGrain + 1] = {};
+    char* carve = nullptr;  // unused rest of the newest block
+    std::size_t left = 0;
+
+    void* Take(std::size_t grains)
+    {
+        if (FreeSlot* slot = free[grains]) {
+            free[grains] = slot->next;
+            return slot;
+        }
+        const std::size_t bytes = grains * kGrain;
+        if (left < bytes) {
+            carve = static_cast<char*>(NewBlock());
+            left = kBlockBytes;
+        }
+        void* slot = carve;
+        carve += bytes;
+        left -= bytes;
+        return slot;
+    }
+};
+
+thread_local Pool t_pool;
+
+std::size_t Grains(std::size_t size) { return (size + kGrain - 1) / kGrain; }
+
+}  // namespace
+
+void* AllocateNode(std::size_t size)
+{
+    if (!kPooled || size == 0 || size > kLargest)
+        return ::operator new(size);
+    return t_pool.Take(Grains(size));
+}
+
+void ReleaseNode(void* node, std::size_t size) noexcept
+{
+    if (!node)
+        return;
+    if (!kPooled || size == 0 || size > kLargest) {
+        ::operator delete(node);
+        return;
+    }
+    auto* slot = static_cast<FreeSlot*>(node);
+    slot->next = t_pool.free[Grains(size)];
+    t_pool.free[Grains(size)] = slot;
+}
+
+}  // namespace script
