@@ -222,7 +222,7 @@ public:
     int m_SoundBytes = 0;
     int m_ScriptBytes = 0;
 
-    // --- ActionScript 3 byte code (ExportSwfAbc.h) -----------------------------
+    // --- ActionScript 3 byte code (script/abc/AbcSwfLink.h) -----------------------------
     // The assembler of the ABC block being generated, while one is.
     CAbcWriter* m_pAbcWriter = nullptr;
     // The try/finally and the catch clauses of the method body being
