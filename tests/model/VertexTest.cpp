@@ -261,6 +261,7 @@ struct BadVertexText {
     bool line;  // a definition record ("$lv$") else a curve vertex
     const char* message;
 };
+void PrintTo(const BadVertexText& c, std::ostream* os) { *os << c.name; }
 
 class VertexRecordErrors : public VertexRecords, public ::testing::WithParamInterface<BadVertexText> {};
 

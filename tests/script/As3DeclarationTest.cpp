@@ -65,6 +65,7 @@ struct DeclarationCase {
     const char* text;
     const char* message;  // empty: parses without a message
 };
+void PrintTo(const DeclarationCase& c, std::ostream* os) { *os << c.name; }
 
 class DeclarationErrors : public ::testing::TestWithParam<DeclarationCase> {};
 
