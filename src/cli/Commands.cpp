@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/AppCommands.h"
 #include "cli/DialogCommand.h"
 #include "cli/InfoCommand.h"
 
@@ -60,6 +61,11 @@ const std::vector<Command>& Commands()
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
         {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",
          RunDialog},
+        {"settings", "settings", "print the user's settings as start-up reads them, as JSON", RunSettings},
+        {"script-library", "script-library", "print the script library's tree and keyword index as JSON",
+         RunScriptLibrary},
+        {"classpath", "classpath [--project DIR] PACKAGE [CLASS]",
+         "find a package's folder or a class's file as the compiler would", RunClassPath},
     };
     return commands;
 }

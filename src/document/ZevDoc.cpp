@@ -170,6 +170,7 @@ int CZevDoc::OnNewDocument()
     }
     DeleteContents();
     SetModifiedFlag(0);
+    m_Settings.m_bInitialState = 0;
     if (!m_ComponentsLoaded && !LoadComponentFile())
         return 0;
     CCurrentMovieGuard(*this).SwitchTo(m_MainMovieHolder);

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "document/DocumentSettings.h"
 #include "document/LibraryItems.h"
 #include "document/SwfWriterSinks.h"
 #include "format/zev/ReadingState.h"
@@ -472,6 +473,7 @@ public:
     // The application has finished starting: opens run the start-up.
     int m_AppStarted = 1;
     CDocumentDefaults m_Defaults;
+    CDocumentSettings m_Settings;
 
 private:
     void MakeMainMovie();

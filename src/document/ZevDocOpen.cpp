@@ -123,6 +123,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
 {
     if (existed)
         AddAuditAction("Open Document");
+    m_Settings.m_bInitialState = 0;
 
     DeleteContents();
     SetModifiedFlag(0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "format/zev/ReadingState.h"
+#include "model/AuditTrail.h"
 
 class CSwfSound;
 class CZevMovie;
@@ -152,7 +153,8 @@ public:
     int m_Modified = 0;
     // The motion-path notice is shown once per document.
     int m_MotionPathNoticeShown = 0;
-    std::deque<std::string> m_AuditTrail;
+    // Lives as long as the document object: New and Open keep it.
+    CAuditTrail m_AuditTrail;
     std::vector<std::string> m_BugReport;
     CReadingState m_Reading;
     int m_MovieCounter = 0;

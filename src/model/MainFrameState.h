@@ -73,6 +73,23 @@ public:
     int m_BorderTransparency = 0;
     int m_BorderThickness = 1;
 
+    // The user's settings for the window, read at start-up: grid shown, the
+    // defaults new shapes take, the unselected-point colour, the canvas
+    // offset (-300..300) and auto-save.
+    int m_bGrid = 0;
+    int m_nBorderThickDef = 1;
+    int m_nFillTransDef = 0;
+    int m_nBorderTransDef = 0;
+    unsigned m_nFillColorDef = 0xCFFFFF;
+    unsigned m_nBorderColorDef = 0;
+    unsigned m_crUnselectedPoint = 0x333333;
+    int m_ptViewOffsetX = 0;
+    int m_ptViewOffsetY = 0;
+    int m_nAutoSaveMinutes = 2;
+    int m_bAutoSave = 0;
+    // Cleared by the close sequence: no auto-save once closing began.
+    int m_bAutoSaveAllowed = 1;
+
     // Definitions collected from the selection by the current command.
     std::vector<CShapeParent*> m_SelectedDefinitions;
 

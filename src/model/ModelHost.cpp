@@ -45,7 +45,5 @@ CDocumentHost* SetDocumentHost(CDocumentHost* host)
 
 void CDocumentHost::AddAuditAction(std::string_view label)
 {
-    m_AuditTrail.emplace_back(label);
-    while (m_AuditTrail.size() > 60)
-        m_AuditTrail.pop_front();
+    m_AuditTrail.AddAction(label);
 }

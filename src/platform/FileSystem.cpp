@@ -1,4 +1,5 @@
 #include "platform/FileSystem.h"
+#include "platform/Ascii.h"
 
 #include "platform/CodePage.h"
 
@@ -40,8 +41,6 @@ bool IsValidUtf8(std::string_view text)
     }
     return true;
 }
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // The UTF-8 text with each character made lower case (in the C.UTF-8
 // locale's tables; ASCII only when that locale is missing).

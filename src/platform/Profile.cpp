@@ -1,4 +1,5 @@
 #include "platform/Profile.h"
+#include "platform/Ascii.h"
 
 #include "platform/FileSystem.h"
 
@@ -19,12 +20,6 @@ namespace platform {
 
 namespace {
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 std::string_view TrimBlanks(std::string_view s)
 {
@@ -113,7 +108,7 @@ public:
     Section* Find(std::string_view name)
     {
         for (Section& s : sections_) {
-            if ((s.hasHeader || name.empty()) && EqualNoCase(s.name, name))
+            if ((s.hasHeader || name.empty()) && AsciiEqualNoCase(s.name, name))
                 return &s;
         }
         return nullptr;
@@ -122,7 +117,7 @@ public:
     static Line* FindKey(Section& section, std::string_view key)
     {
         for (Line& line : section.lines) {
-            if (line.isKey && EqualNoCase(line.key, key))
+            if (line.isKey && AsciiEqualNoCase(line.key, key))
                 return &line;
         }
         return nullptr;
@@ -148,7 +143,7 @@ public:
     // Deletes the section; true when there was none or the file was written.
     bool RemoveAndSave(std::string_view name)
     {
-        if (!std::erase_if(sections_, [&](const Section& s) { return s.hasHeader && EqualNoCase(s.name, name); }))
+        if (!std::erase_if(sections_, [&](const Section& s) { return s.hasHeader && AsciiEqualNoCase(s.name, name); }))
             return true;
         return Save();
     }
@@ -346,7 +341,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
         if (!s)
             return true;
         size_t before = s->lines.size();
-        std::erase_if(s->lines, [&](const Line& line) { return line.isKey && EqualNoCase(line.key, k); });
+        std::erase_if(s->lines, [&](const Line& line) { return line.isKey && AsciiEqualNoCase(line.key, k); });
         return before == s->lines.size() || profile.Save();
     }
     std::string_view v = value;

@@ -1,4 +1,5 @@
 #include "platform/RegistryStore.h"
+#include "platform/Ascii.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
 
 // Names are kept on lines of the file, so they may hold anything but a line end.
 bool IsStorableName(std::string_view name) { return name.find_first_of("\r\n") == std::string_view::npos; }
@@ -51,7 +46,7 @@ const char* RootNameOf(HKEY key)
 const char* CanonicalRoot(std::string_view name)
 {
     for (const RootName& root : kRoots) {
-        if (EqualNoCase(name, root.name))
+        if (AsciiEqualNoCase(name, root.name))
             return root.name;
     }
     return nullptr;
@@ -118,7 +113,7 @@ int HexDigit(char c)
 {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = Lower(c);
+    c = AsciiLower(c);
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
@@ -240,7 +235,7 @@ RegistryStore::Stamp FileStamp(const fs::path& file);
 bool RegistryStore::NoCaseLess::operator()(const std::string& a, const std::string& b) const
 {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Lower(x) < Lower(y); });
+                                        [](char x, char y) { return AsciiLower(x) < AsciiLower(y); });
 }
 
 RegistryStore::RegistryStore(fs::path file) : file_(std::move(file))
@@ -419,7 +414,7 @@ void RegistryStore::Parse(std::string_view text)
         if (!ParseData(s.substr(1), value.type, value.data))
             continue;
         auto same = std::find_if(current->values.begin(), current->values.end(),
-                                 [&](const Value& v) { return EqualNoCase(v.name, name); });
+                                 [&](const Value& v) { return AsciiEqualNoCase(v.name, name); });
         if (same != current->values.end())
             *same = std::move(value);
         else
@@ -485,7 +480,7 @@ long RegistryStore::QueryValue(const KeyPath& key, std::string_view name, uint32
     if (!k)
         return ERROR_KEY_DELETED;
     for (const Value& v : k->values) {
-        if (EqualNoCase(v.name, name)) {
+        if (AsciiEqualNoCase(v.name, name)) {
             if (type)
                 *type = v.type;
             if (data)
@@ -506,7 +501,7 @@ long RegistryStore::SetValue(const KeyPath& key, std::string_view name, uint32_t
     Key* k = Find(key);
     if (!k)
         return ERROR_KEY_DELETED;
-    auto it = std::find_if(k->values.begin(), k->values.end(), [&](const Value& v) { return EqualNoCase(v.name, name); });
+    auto it = std::find_if(k->values.begin(), k->values.end(), [&](const Value& v) { return AsciiEqualNoCase(v.name, name); });
     if (it == k->values.end()) {
         k->values.push_back(Value{std::string(name), type, {}});
         it = k->values.end() - 1;
@@ -526,7 +521,7 @@ long RegistryStore::DeleteValue(const KeyPath& key, std::string_view name)
     Key* k = Find(key);
     if (!k)
         return ERROR_KEY_DELETED;
-    auto it = std::find_if(k->values.begin(), k->values.end(), [&](const Value& v) { return EqualNoCase(v.name, name); });
+    auto it = std::find_if(k->values.begin(), k->values.end(), [&](const Value& v) { return AsciiEqualNoCase(v.name, name); });
     if (it == k->values.end())
         return ERROR_FILE_NOT_FOUND;
     k->values.erase(it);

@@ -160,7 +160,9 @@ TEST_F(DocumentForwarders, FrameCommandsUndoRedoAndTheFrameEditTest)
     first->BeginModification(0, "Draw", 0);
     EXPECT_EQ(m_Doc.CanUndoFrame(0), 1);
     EXPECT_TRUE(m_Doc.UndoFrame(0));
-    EXPECT_EQ(m_Doc.m_AuditTrail.back(), "Undo");
+    std::string newest;
+    EXPECT_TRUE(m_Doc.m_AuditTrail.GetAction(m_Doc.m_AuditTrail.GetCount() - 1, newest));
+    EXPECT_EQ(newest, "Undo");
     EXPECT_EQ(m_Doc.CanRedoFrame(0), 1);
     EXPECT_TRUE(m_Doc.RedoFrame(0));
     first->BeginModification(0, "Fill", 0);

@@ -69,7 +69,9 @@ TEST(KeyFrameHistory, StepsUndoAndRedo)
     EXPECT_FALSE(frame->CanRedo());
     EXPECT_EQ(frame->GetModifiedFrameCount(), 4);
     EXPECT_EQ(frame->IndexOfCurrentModifiedFrame(), 2);
-    EXPECT_EQ(f.host.m_AuditTrail.back(), "three");
+    std::string newest;
+    EXPECT_TRUE(f.host.m_AuditTrail.GetAction(f.host.m_AuditTrail.GetCount() - 1, newest));
+    EXPECT_EQ(newest, "three");
     EXPECT_EQ(f.host.m_Modified, 1);
 
     // Many steps at once stop at the first and at the newest state.

@@ -2,8 +2,10 @@
 
 #include <zlib.h>
 
+#include <cerrno>
 #include <new>
 
+#include "common/StandardMessages.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "format/zev/RecordReader.h"
@@ -11,6 +13,8 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "resource.h"
 
 using document::ShowDocMessage;
 using document::ShowDocString;
@@ -105,6 +109,16 @@ int CZevFile::LoadText()
     return LoadData(std::move(data));
 }
 
+void CZevFile::KeepPlainCopy() const
+{
+    int error = 0;
+    if (platform::WriteWholeFile(platform::TempFolder() / "~ascii.zev", m_Text, &error) == platform::WriteFailure::None)
+        return;
+    errno = error;
+    ShowErrnoMessage("CopyFile");
+    ShowDocString(IDS_COULD_NOT_CREATE_FILE);
+}
+
 int CZevFile::LoadData(std::string data)
 {
     const std::string name = m_Path.string();
@@ -144,6 +158,8 @@ int CZevFile::LoadData(std::string data)
             return 0;
         }
         m_Text = std::move(text);
+        if (m_Doc.m_Settings.m_bMakeAsciiZev)
+            KeepPlainCopy();
         break;
     }
     }

@@ -38,6 +38,9 @@ public:
     int LoadText();
     // The same for the bytes of a file already in memory.
     int LoadData(std::string data);
+    // The expanded text copied to "~ascii.zev" in the temporary folder; a
+    // failure is reported and the read goes on.
+    void KeepPlainCopy() const;
     // Reads the header and the body of the text LoadText took (or of `text`).
     int ParseText();
     int ParseText(std::string text);

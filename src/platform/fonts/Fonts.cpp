@@ -1,4 +1,5 @@
 #include "platform/fonts/Fonts.h"
+#include "platform/Ascii.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -18,14 +19,6 @@
 namespace platform {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 struct Face {
     FT_Face face = nullptr;
@@ -139,7 +132,7 @@ int Advance(const Font& f, char32_t cp) {
 std::string SubstituteFace(std::string_view face) {
     static const char* const dialogFaces[] = {"",        "ms shell dlg", "ms shell dlg 2", "ms sans serif", "segoe ui",
                                               "tahoma", "system",       "arial",          "microsoft sans serif"};
-    const std::string lower = Lower(face);
+    const std::string lower = AsciiLower(face);
     for (const char* d : dialogFaces)
         if (lower == d)
             return "DejaVu Sans";
@@ -176,7 +169,7 @@ std::string FindFontFile(std::string_view faceName, int weight, bool italic) {
             // The dialog face must be exactly the one asked for, or layouts drift.
             if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch &&
                 FcPatternGetString(match, FC_FAMILY, 0, &matchedFamily) == FcResultMatch &&
-                (family != "DejaVu Sans" || Lower(reinterpret_cast<const char*>(matchedFamily)) == "dejavu sans"))
+                (family != "DejaVu Sans" || AsciiLower(reinterpret_cast<const char*>(matchedFamily)) == "dejavu sans"))
                 file = reinterpret_cast<const char*>(path);
             FcPatternDestroy(match);
         }

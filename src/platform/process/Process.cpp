@@ -122,26 +122,68 @@ bool IsOpenableTarget(std::string_view target) {
     return std::filesystem::is_regular_file(MapPath(target), ec);
 }
 
-bool ShellOpen(std::string_view target) {
+namespace {
+
+// The opener's argument vector; false when the target is refused. True with
+// `recorded` when a recorder took it instead.
+bool ShellOpenArguments(std::string_view target, std::vector<std::string>& argv, bool& recorded) {
     if (!IsOpenableTarget(target))
         return false;
     std::string argument(target);
     if (!StartsWithNoCase(target, "http://") && !StartsWithNoCase(target, "https://") &&
         !StartsWithNoCase(target, "mailto:"))
         argument = MapPath(target).string();
-    std::vector<std::string> argv{"xdg-open", argument};
-    {
-        std::lock_guard lock(g_shellMutex);
-        if (g_shellRecorder) {
-            g_shellRecorder->opened.push_back(argv);
-            return true;
-        }
-    }
+    argv = {"xdg-open", argument};
+    std::lock_guard lock(g_shellMutex);
+    recorded = g_shellRecorder != nullptr;
+    if (recorded)
+        g_shellRecorder->opened.push_back(argv);
+    return true;
+}
+
+}  // namespace
+
+bool ShellOpen(std::string_view target) {
+    std::vector<std::string> argv;
+    bool recorded = false;
+    if (!ShellOpenArguments(target, argv, recorded))
+        return false;
+    if (recorded)
+        return true;
     const pid_t pid = SpawnProcess(argv);
     if (pid < 0)
         return false;
     WatchProcess(pid, {});
     return true;
+}
+
+int ShellOpenAndWait(std::string_view target, std::string* error) {
+    std::vector<std::string> argv;
+    bool recorded = false;
+    if (!ShellOpenArguments(target, argv, recorded)) {
+        if (error)
+            *error = "only http, https and mailto addresses and existing local files can be opened";
+        return -1;
+    }
+    if (recorded)
+        return 0;
+    const pid_t pid = SpawnProcess(argv, error);
+    return pid < 0 ? -1 : WaitForProcess(pid);
+}
+
+int WaitForProcess(pid_t pid) {
+    if (pid <= 0)
+        return -1;
+    int status = 0;
+    pid_t done;
+    do
+        done = waitpid(pid, &status, 0);
+    while (done < 0 && errno == EINTR);
+    if (done != pid)
+        return -1;
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
 }
 
 ShellOpenRecorder::ShellOpenRecorder() {

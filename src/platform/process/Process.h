@@ -26,12 +26,19 @@ bool WatchProcess(pid_t pid, std::function<void(pid_t, int)> ended);
 bool PostWhenProcessEnds(pid_t pid, HWND hwnd, UINT message);
 // Waits until every watcher started so far has reported (tests, shutdown).
 void WaitForWatchers();
+// Waits for a child that no watcher reaps: its exit code, or 128 + the
+// signal that ended it; -1 when it is no child of ours.
+int WaitForProcess(pid_t pid);
 
 // --- opening pages and files elsewhere
 // Opens an http, https or mailto address, or an existing local file, in the
 // user's program for it ("xdg-open" with the target as its one argument).
 // Anything else is refused (false).
 bool ShellOpen(std::string_view target);
+// The same, waiting for the opener: its exit status (0 done, 1 bad request,
+// 2 no such file, 3 no program for it, 4 the program failed), 0 while
+// recorded, -1 when refused or not started (`error` then says why).
+int ShellOpenAndWait(std::string_view target, std::string* error = nullptr);
 bool IsOpenableTarget(std::string_view target);
 
 // Keeps the opens instead of running them, for the life of the object (tests).

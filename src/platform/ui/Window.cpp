@@ -1,4 +1,5 @@
 #include "platform/ui/Window.h"
+#include "platform/Ascii.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,14 +42,6 @@ int MulDiv(int number, int numerator, int denominator) {
 }
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 struct SentItem {
     MSG msg;
@@ -134,13 +127,13 @@ std::vector<detail::TimerView> detail::Timers() {
 
 // --- classes and windows
 
-void RegisterWindowClass(std::string_view className, WNDPROC proc) { S().classes[Lower(className)] = std::move(proc); }
+void RegisterWindowClass(std::string_view className, WNDPROC proc) { S().classes[AsciiLower(className)] = std::move(proc); }
 
-bool IsWindowClassRegistered(std::string_view className) { return S().classes.count(Lower(className)) != 0; }
+bool IsWindowClassRegistered(std::string_view className) { return S().classes.count(AsciiLower(className)) != 0; }
 
 HWND CreateWindowEx(CreateParams params) {
     auto& s = S();
-    auto cls = s.classes.find(Lower(params.className));
+    auto cls = s.classes.find(AsciiLower(params.className));
     if (cls == s.classes.end())
         return nullptr;
     Window* parent = nullptr;
@@ -937,7 +930,7 @@ UINT RegisterWindowMessage(std::string_view name) {
     if (name.empty())
         return 0;
     std::lock_guard lock(g_registeredMutex);
-    auto [it, added] = g_registered.emplace(Lower(name), 0);
+    auto [it, added] = g_registered.emplace(AsciiLower(name), 0);
     if (added)
         it->second = static_cast<UINT>(0xC000 + g_registered.size() - 1);
     return it->second;
@@ -1185,6 +1178,10 @@ int DefaultMetric(int index) {
     case SM_CXDRAG:
     case SM_CYDRAG:
         return 4;
+    case SM_CXFULLSCREEN:
+        return GetSystemMetrics(SM_CXSCREEN);
+    case SM_CYFULLSCREEN:
+        return GetSystemMetrics(SM_CYSCREEN) - 40 - GetSystemMetrics(SM_CYCAPTION);
     default:
         return 0;
     }
@@ -1198,10 +1195,26 @@ int GetSystemMetrics(int index) {
 }
 
 void SetSystemMetric(int index, int value) { S().metrics[index] = value; }
-void ResetSystemMetrics() { S().metrics.clear(); }
+void ResetSystemMetrics()
+{
+    S().metrics.clear();
+    S().workArea.reset();
+}
 int GetScreenDpi() { return S().dpi; }
 void SetScreenDpi(int dpi) { S().dpi = dpi > 0 ? dpi : 96; }
-RECT GetWorkArea() { return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+RECT GetWorkArea()
+{
+    if (S().workArea) return *S().workArea;
+    return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+void SetWorkArea(const RECT* area)
+{
+    if (area)
+        S().workArea = *area;
+    else
+        S().workArea.reset();
+}
 
 void ResetWindowLayer() {
     auto& s = S();

@@ -220,6 +220,9 @@ enum : int {
     SM_CYFRAME = 33,
     SM_CXEDGE = 45,
     SM_CYEDGE = 46,
+    // The client area of a maximised top-level window.
+    SM_CXFULLSCREEN = 16,
+    SM_CYFULLSCREEN = 17,
     SM_CXDRAG = 68,
     SM_CYDRAG = 69,
     SM_DBCSENABLED = 42,
@@ -231,7 +234,9 @@ void ResetSystemMetrics();
 // Screen pixels per inch (vertical and horizontal alike), 96 unless set.
 int GetScreenDpi();
 void SetScreenDpi(int dpi);
+// The screen less its task bar; the whole screen unless set (null restores it).
 RECT GetWorkArea();
+void SetWorkArea(const RECT* area);
 
 // --- teardown (tests)
 // Destroys every window, empties the queue and forgets timers and capture.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,6 +73,7 @@ struct State {
     std::vector<Timer> timers;
     std::uint64_t timerSeq = 0;
     std::map<int, int> metrics;
+    std::optional<RECT> workArea;
     int dpi = 96;
     IdleHandler idle;
     int modalDepth = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "platform/FileSystem.h"
@@ -13,9 +14,48 @@
 
 namespace {
 
-bool Exists(const std::string& storedPath) {
+// A candidate counts only when it exists and, with links resolved, still
+// lies inside its root: a link in a class folder cannot lead elsewhere.
+bool ExistsUnder(const std::string& root, const std::string& storedPath) {
     std::error_code error;
-    return std::filesystem::exists(platform::MapPath(storedPath), error);
+    const std::filesystem::path candidate = platform::MapPath(storedPath);
+    if (!std::filesystem::exists(candidate, error)) return false;
+    const std::filesystem::path base = std::filesystem::canonical(platform::MapPath(root), error);
+    if (error) return false;
+    const std::filesystem::path resolved = std::filesystem::canonical(candidate, error);
+    if (error) return false;
+    auto [b, r] = std::mismatch(base.begin(), base.end(), resolved.begin(), resolved.end());
+    return b == base.end();
+}
+
+// Letters, digits, "_" and "$", not starting with a digit; bytes of the code
+// page's own letters pass. Nothing else can reach a path.
+bool IsNamePart(std::string_view part) {
+    if (part.empty() || (part[0] >= '0' && part[0] <= '9')) return false;
+    for (char c : part) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool ok = u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                        (c >= '0' && c <= '9') || c == '_' || c == '$';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// "a\b" (or "\a\b" with `leading`): every part a name; empty is the top level.
+bool IsPackagePath(std::string_view path, bool leading) {
+    if (path.empty()) return true;
+    if (leading) {
+        if (path[0] != '\\') return false;
+        path.remove_prefix(1);
+    }
+    size_t start = 0;
+    while (true) {
+        const size_t end = path.find('\\', start);
+        if (!IsNamePart(path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start)))
+            return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
 }
 
 std::string LibraryPackage(const std::string& className) {
@@ -35,7 +75,7 @@ bool CClassPaths::FindClassFileOrWarn(const ScriptDocument* document, const std:
 bool CClassPathSearch::SearchFolders(const std::string& relative, std::string& path) const {
     auto tryRoot = [&](const std::string& root) {
         path = root + relative;
-        return Exists(path);
+        return ExistsUnder(root, path);
     };
     if (!m_bProjectFolderLast && !m_ProjectFolder.empty()) {
         if (tryRoot(m_ProjectFolder)) return true;
@@ -51,12 +91,21 @@ bool CClassPathSearch::SearchFolders(const std::string& relative, std::string& p
 
 bool CClassPathSearch::FindClassFile(const ScriptDocument*, const std::string& packagePath,
                                      const std::string& className, std::string& path) const {
+    if (!IsPackagePath(packagePath, true) || !IsNamePart(className)) {
+        path.clear();
+        return false;
+    }
     return SearchFolders(packagePath + "\\" + className + ".as", path);
 }
 
 bool CClassPathSearch::FindPackagePath(const ScriptDocument* document, const std::string& packagePath,
                                        std::string& path, bool& libraryPackage) const {
     std::string relative = packagePath.empty() ? std::string() : "\\" + packagePath;
+    if (!IsPackagePath(packagePath, false)) {
+        path.clear();
+        platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_PACKAGE_PATH) + relative);
+        return false;
+    }
     if (SearchFolders(relative, path)) return true;
     std::string package = packagePath;
     for (char& c : package)

@@ -1,0 +1,194 @@
+#include "app/ScriptLibrary.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include "app/ZevApp.h"
+#include "common/TextFile.h"
+#include "platform/Ascii.h"
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "resource.h"
+
+namespace {
+
+constexpr size_t kMostKeywords = 100;
+
+bool Named(const xmlNode* node, const char* name)
+{
+    return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, BAD_CAST name) == 0;
+}
+
+const xmlNode* FindChild(const xmlNode* parent, const char* name)
+{
+    for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
+        if (Named(child, name))
+            return child;
+    return nullptr;
+}
+
+// Texts of the kit are UTF-8; the program keeps the code page's.
+std::string Attribute(const xmlNode* node, const char* name)
+{
+    xmlChar* value = xmlGetProp(node, BAD_CAST name);
+    if (!value)
+        return {};
+    std::string text = platform::FromUtf8(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+std::string Content(const xmlNode* node)
+{
+    xmlChar* value = xmlNodeGetContent(node);
+    if (!value)
+        return {};
+    std::string text = platform::FromUtf8(reinterpret_cast<const char*>(value));
+    xmlFree(value);
+    return text;
+}
+
+std::string Trimmed(const std::string& text)
+{
+    const char* blanks = " \t\r\n\f\v";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+}  // namespace
+
+CScriptLibraryTreeItem::CScriptLibraryTreeItem(std::string path, std::string name, std::string title)
+    : m_Path(std::move(path)), m_Name(std::move(name)), m_Title(std::move(title))
+{
+}
+
+CScriptLibraryTreeItem* CScriptLibraryFolder::GetChildAt(int index) const
+{
+    return index >= 0 && index < GetChildCount() ? m_Children[static_cast<size_t>(index)].get() : nullptr;
+}
+
+bool ParseScriptLibraryText(const std::string& text, ScriptLibraryEntry& entry, std::string& error)
+{
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context) {
+        error = "out of memory";
+        return false;
+    }
+    // No network, no external entities or DTDs: a library file is read as
+    // it stands.
+    xmlDocPtr doc = xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), "script.xml", nullptr,
+                                      XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) {
+        const xmlError* last = xmlCtxtGetLastError(context);
+        error = last && last->message ? Trimmed(last->message) : "not well-formed";
+        if (last)
+            error = "line " + std::to_string(last->line) + ": " + error;
+        xmlFreeParserCtxt(context);
+        return false;
+    }
+    const xmlNode* root = xmlDocGetRootElement(doc);
+    entry.description = Attribute(root, "description");
+    entry.author = Attribute(root, "author");
+    entry.keywords = Attribute(root, "keywords");
+    // The parameters belong to the dialog, which reads them again when a
+    // file is chosen; only the code is needed here.
+    entry.code = Content(FindChild(root, "code"));
+    xmlFreeDoc(doc);
+    xmlFreeParserCtxt(context);
+    return true;
+}
+
+std::vector<std::string> SplitScriptKeywords(const std::string& keywords)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (pieces.size() < kMostKeywords) {
+        const size_t comma = keywords.find(',', start);
+        pieces.push_back(Trimmed(keywords.substr(start, comma == std::string::npos ? std::string::npos : comma - start)));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return pieces;
+}
+
+void CZevApp::LoadScriptLibrary()
+{
+    if (m_bTableLoaded[kScriptLibraryTable])
+        return;
+    m_bTableLoaded[kScriptLibraryTable] = 1;
+    LoadScriptLibraryFolder(m_ProgramFolder + "\\Bin\\AS3\\Script library", nullptr);
+}
+
+CScriptLibraryTreeItem* CZevApp::GetScriptLibraryRootAt(int index) const
+{
+    return index >= 0 && index < GetScriptLibraryRootCount() ? m_ScriptLibraryRoots[static_cast<size_t>(index)].get()
+                                                               : nullptr;
+}
+
+void CZevApp::LoadScriptLibraryFolder(const std::string& folder, CScriptLibraryTreeItem* parent)
+{
+    // Sorted by name, ignoring case, so that every machine lists the same tree.
+    struct Entry {
+        std::string name;
+        bool folder;
+    };
+    std::vector<Entry> entries;
+    std::error_code error;
+    for (const auto& item : std::filesystem::directory_iterator(platform::MapPath(folder), error)) {
+        const bool isFolder = item.is_directory(error);
+        if (!isFolder && !item.is_regular_file(error))
+            continue;
+        entries.push_back({platform::FromUtf8(item.path().filename().string()), isFolder});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return platform::AsciiLower(a.name) < platform::AsciiLower(b.name);
+    });
+
+    auto attach = [&](std::unique_ptr<CScriptLibraryTreeItem> node) {
+        if (parent)
+            parent->AddChild(std::move(node));
+        else
+            m_ScriptLibraryRoots.push_back(std::move(node));
+    };
+    for (const Entry& entry : entries) {
+        const std::string path = folder + "\\" + entry.name;
+        const size_t dot = entry.name.rfind('.');
+        const std::string title = dot == std::string::npos || dot == 0 ? entry.name : entry.name.substr(0, dot);
+        if (entry.folder) {
+            auto node = std::make_unique<CScriptLibraryFolder>(path, entry.name, title);
+            CScriptLibraryTreeItem* added = node.get();
+            attach(std::move(node));
+            LoadScriptLibraryFolder(path, added);
+            continue;
+        }
+        std::string text;
+        if (!ReadTextFile(path, text))
+            continue;
+        ScriptLibraryEntry parsed;
+        std::string problem;
+        if (!ParseScriptLibraryText(text, parsed, problem)) {
+            platform::AfxMessageBox(entry.name + " " + platform::LoadString(IDS_XML_ERROR) + " " + problem);
+            continue;
+        }
+        if (parsed.code.empty())
+            continue;
+        auto node = std::make_unique<CScriptLibraryFile>(path, entry.name, title);
+        node->m_Description = parsed.description;
+        node->m_Author = parsed.author;
+        node->m_Code = parsed.code;
+        CScriptLibraryFile* file = node.get();
+        attach(std::move(node));
+        if (!parsed.keywords.empty())
+            for (std::string& keyword : SplitScriptKeywords(parsed.keywords))
+                m_ScriptLibraryIndex.emplace_back(std::move(keyword), file);
+    }
+}

@@ -1,0 +1,418 @@
+// The application object: start-up in its fixed order, the close sequence,
+// and the main window's stored placement.
+#include "app/ZevApp.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
+
+#include "common/Registry.h"
+#include "common/WindowsVersion.h"
+#include "document/ZevDoc.h"
+#include "platform/CodePage.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/StoredFolder.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+
+namespace {
+
+CZevApp* g_App = nullptr;
+
+constexpr std::uintptr_t kCloseTimerId = 1227;
+constexpr int kCommandMainTimeline = 959;
+constexpr int kCommandLeaveButtonStates = 531;
+constexpr int kCommandInteractiveTutorial = 33220;
+
+bool IsHtml5Level(int level) { return level == 6196 || level == 6213; }
+
+// A folder's stored form without its trailing separator.
+std::string StoredFolderText(const std::filesystem::path& folder)
+{
+    std::string text = platform::StoredFolderOf(folder);
+    if (!text.empty() && text.back() == '\\')
+        text.pop_back();
+    return text;
+}
+
+// The font character set of a code page's keyboard.
+uint8_t CharSetOfCodePage(int codePage)
+{
+    switch (codePage) {
+    case 1250: return 238;
+    case 1251: return 204;
+    case 1253: return 161;
+    case 1254: return 162;
+    case 1255: return 177;
+    case 1256: return 178;
+    case 1257: return 186;
+    case 932: return 128;
+    case 936: return 134;
+    case 949: return 129;
+    case 950: return 136;
+    default: return 0;
+    }
+}
+
+// Lets waiting window messages run between the steps of a long sequence.
+void PumpWaitingMessages() { platform::PumpPostedMessages(); }
+
+void RemoveFile(const std::string& folder, const char* name)
+{
+    std::error_code error;
+    std::filesystem::remove(platform::MapPath(folder + "\\" + name), error);
+}
+
+}  // namespace
+
+CZevApp* GetZevApp() { return g_App; }
+void SetZevApp(CZevApp* app) { g_App = app; }
+
+CZevApp::CZevApp() : m_DefaultFrame(std::make_unique<CMainFrameHost>()) {}
+
+CZevApp::~CZevApp()
+{
+    if (g_App == this)
+        g_App = nullptr;
+}
+
+CMainFrameHost& CZevApp::MainFrame() const { return m_pMainFrame ? *m_pMainFrame : *m_DefaultFrame; }
+
+CAudioEditor* CZevApp::GetAudioEditorAt(int index) const
+{
+    return index >= 0 && index < GetAudioEditorCount() ? m_AudioEditors[static_cast<size_t>(index)].get() : nullptr;
+}
+
+CImageEditor* CZevApp::GetImageEditorAt(int index) const
+{
+    return index >= 0 && index < GetImageEditorCount() ? m_ImageEditors[static_cast<size_t>(index)].get() : nullptr;
+}
+
+int CZevApp::GetOsMajorVersion() const
+{
+    CWindowsVersion::Init();
+    return static_cast<int>(CWindowsVersion::GetInfo().dwMajorVersion);
+}
+
+void CZevApp::ReplaceProductNames(std::string& text)
+{
+    static const std::string from = "Tarviston";
+    static const std::string to = "Pellwick";
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+void CZevApp::FindFolders()
+{
+    m_ProgramFolder = StoredFolderText(platform::ProgramFolder());
+    m_bAppDataUsable = 0;
+    const std::filesystem::path appData = platform::AppDataFolder();
+    if (!appData.empty()) {
+        m_AppDataFolder = StoredFolderText(appData);
+        std::error_code error;
+        m_bAppDataUsable = std::filesystem::is_directory(appData, error) ? 1 : 0;
+    }
+    m_BuiltInClassPath = m_ProgramFolder + "\\Bin\\AS3\\Classes";
+    m_MessageFontName = ui::CUiHost::MessageFace();
+    m_KeyboardCharSet = CharSetOfCodePage(platform::GetCodePage());
+    m_Settings.PrevFontName = m_MessageFontName;
+    m_Settings.nPrevFontCharSet = m_KeyboardCharSet;
+}
+
+bool CZevApp::InitInstance(const std::string& commandLineDocument)
+{
+    SetZevApp(this);
+    CMainFrameHost& frame = MainFrame();
+    FindFolders();
+    LoadRecentFileList();
+    InitTempFolder();
+    ReadSettings();
+
+    // The document and the window exist from here on.
+    if (!m_pDocument) {
+        m_OwnedDocument = std::make_unique<CZevDoc>();
+        m_pDocument = m_OwnedDocument.get();
+    }
+    CZevDoc& doc = *m_pDocument;
+    doc.m_Defaults.m_MovieWidth = static_cast<uint32_t>(m_DefaultMovieWidth);
+    doc.m_Defaults.m_MovieHeight = static_cast<uint32_t>(m_DefaultMovieHeight);
+    doc.m_Defaults.m_FrameRate = static_cast<uint32_t>(m_DefaultFrameRate);
+    doc.m_Defaults.m_DefaultTweens = m_DefaultTweens;
+    if (commandLineDocument.empty() ? !doc.OnNewDocument()
+                                    : !doc.OnOpenDocument(platform::MapPath(commandLineDocument)))
+        return false;
+    m_HelpPath = m_ProgramFolder + "\\pellwick.chm";
+
+    ReadFrameSettings();
+    ReadDocumentSettings();
+    m_SystemLangId = 0x0409;
+    doc.m_Settings.m_CanvasColor = static_cast<uint32_t>(m_Settings.cCanvasColor);
+    doc.m_Settings.m_GridColor = static_cast<uint32_t>(m_Settings.cGridColor);
+    doc.m_Settings.m_GridTransparency = m_Settings.nGridTrans;
+    doc.StartUp();
+    frame.State().m_FillColor = frame.State().m_nFillColorDef;
+
+    if (RestoreWindowPlacement()) {
+        frame.SetPlacement(m_WindowPlacement);
+        frame.ShowWindow(platform::SW_SHOW);
+    } else {
+        frame.ShowWindow(static_cast<int>(kShowMaximized));
+    }
+    frame.UpdateWindow();
+    frame.ShowToolPalette(m_Settings.nSkillLevel);
+    if (!m_Settings.bScenesIconPref)
+        frame.UpdateScenesBar();
+
+    frame.DeleteMenuCommand(33117);
+    frame.SetMenuText(32922, "Pellwick Website...");
+    frame.SetMenuText(57664, "About Pellwick...");
+    if (IsHtml5Level(m_Settings.nSkillLevel))
+        frame.DeleteMenuCommand(33300);
+    frame.InvalidateStage();
+    frame.FocusStage();
+
+    std::error_code error;
+    const std::filesystem::path cwd = std::filesystem::current_path(error);
+    if (error) {
+        platform::AfxMessageBox("_getcwd error");
+        return false;
+    }
+    m_WorkingFolder = StoredFolderText(cwd);
+    if (m_WorkingFolder == m_ProgramFolder && !doc.m_Settings.m_bInitialState)
+        m_WorkingFolder = m_TempFolder;
+    m_bStartingUp = 0;
+    doc.m_Settings.m_WorkingFolder = m_WorkingFolder;
+    ApplyLibraryPathDefaults();
+
+    if (!IsHtml5Level(m_Settings.nSkillLevel))
+        frame.LoadPlayerCatalogues();
+    ReadIniSwitches();
+    OpenStartupWindows();
+
+    const int major = GetOsMajorVersion();
+    m_bOldWindows = major < 6;
+    bool introShown = false;
+    if (major < 6 && IsHtml5Level(m_Settings.nSkillLevel))
+        m_Settings.nBrowser = 1;
+    if (major >= 6) {
+        const int keep = m_bAnimationMissingMsg;
+        m_bAnimationMissingMsg = 0;
+        frame.ShowIntro(m_ProgramFolder + "\\intro.html", 636, 222, platform::LoadString(IDS_WELCOME));
+        m_bAnimationMissingMsg = keep;
+        introShown = true;
+    }
+    if (!introShown && m_Settings.bDontAskSkillLevel && m_Settings.bDontAskGuideWizard)
+        OfferTipOfTheDay();
+    if (m_Settings.nSkillLevel != 779 && !m_Settings.bDontAskGuideWizard) {
+        if (platform::AfxMessageBox(IDS_GETTING_STARTED, platform::MB_ICONQUESTION | platform::MB_YESNO) ==
+            platform::IDYES)
+            frame.PostCommand(kCommandInteractiveTutorial);
+        // Asked once per installation: the flag is kept at close.
+        m_Settings.bDontAskGuideWizard = 1;
+    }
+    if (!m_bAppDataUsable)
+        platform::AfxMessageBox(
+            "There is a problem with the folder path to application data possibly due to unicode characters; the "
+            "only functionality affected and consequently disabled is the Object Library capability involving a "
+            "SQLite database.");
+    return true;
+}
+
+void CZevApp::ReadSettingsAsStartUp()
+{
+    FindFolders();
+    InitTempFolder();
+    ReadSettings();
+    ReadFrameSettings();
+    ReadDocumentSettings();
+    std::error_code error;
+    m_WorkingFolder = StoredFolderText(std::filesystem::current_path(error));
+    ApplyLibraryPathDefaults();
+    ReadIniSwitches();
+}
+
+int CZevApp::ExitInstance()
+{
+    SaveWindowPlacement();
+    return 0;
+}
+
+void CZevApp::OpenStartupWindows()
+{
+    CMainFrameHost& frame = MainFrame();
+    if (m_Settings.bShowScore)
+        frame.OpenScoreWindow();
+    if (m_Settings.bShowShapes)
+        frame.OpenObjectsList();
+    if (m_Settings.bShowFrames)
+        frame.OpenKeyFramesList();
+    if (m_Settings.bShowExplorer)
+        frame.OpenMovieOverview();
+    frame.FocusStage();
+}
+
+void CZevApp::OfferTipOfTheDay() { MainFrame().ShowTipOfTheDay(); }
+
+void CZevApp::LoadRecentFileList()
+{
+    m_RecentFiles.clear();
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        CRegistry profile(platform::HKEY_CURRENT_USER);
+        std::string file;
+        const std::string key = ProfileKey() + "\\Recent File List";
+        if (profile.ReadString(key.c_str(), ("File" + std::to_string(i)).c_str(), file) && !file.empty())
+            m_RecentFiles.push_back(file);
+    }
+}
+
+// ---- placement ----
+
+void CZevApp::StoreWindowPlacement(const WindowPlacement& placement)
+{
+    m_WindowPlacement = placement;
+    m_WindowPlacement.length = 44;
+}
+
+bool CZevApp::RestoreWindowPlacement()
+{
+    const WindowPlacement current = MainFrame().GetPlacement();
+    static const std::string kSection = "MainWinPos";
+    const int saved = GetProfileInt(kSection, "saved", -1);
+    WindowPlacement& p = m_WindowPlacement;
+    p.length = 44;
+    p.showCmd = static_cast<uint32_t>(GetProfileInt(kSection, "show", -1));
+    p.flags = static_cast<uint32_t>(GetProfileInt(kSection, "flags", -1));
+    p.minPosition.x = GetProfileInt(kSection, "minposx", current.minPosition.x);
+    p.minPosition.y = GetProfileInt(kSection, "minposy", current.minPosition.y);
+    p.maxPosition.x = GetProfileInt(kSection, "maxposx", current.maxPosition.x);
+    p.maxPosition.y = GetProfileInt(kSection, "maxposy", current.maxPosition.y);
+    p.normalPosition.left = GetProfileInt(kSection, "left", current.normalPosition.left);
+    p.normalPosition.top = GetProfileInt(kSection, "top", current.normalPosition.top);
+    p.normalPosition.right = GetProfileInt(kSection, "right", current.normalPosition.right);
+    p.normalPosition.bottom = GetProfileInt(kSection, "bottom", current.normalPosition.bottom);
+    if (saved == -1)
+        return false;
+
+    const platform::RECT work = platform::GetWorkArea();
+    platform::RECT& r = p.normalPosition;
+    if (r.left > r.right)
+        std::swap(r.left, r.right);
+    if (r.top > r.bottom)
+        std::swap(r.top, r.bottom);
+    platform::RECT common;
+    if (!platform::IntersectRect(&common, r, work)) {
+        p = current;
+    } else if (!(common == r)) {
+        if (r.left < work.left)
+            r.Offset(work.left - r.left, 0);
+        if (r.right > work.right)
+            r.Offset(-(r.right - work.right), 0);
+        if (r.left < work.left) {
+            r.right += work.left - r.left;
+            r.left = work.left;
+        }
+        if (r.top < work.top)
+            r.Offset(0, work.top - r.top);
+        if (r.bottom > work.bottom)
+            r.Offset(0, -(r.bottom - work.bottom));
+        if (r.top < work.top) {
+            r.bottom += work.top - r.top;
+            r.top = work.top;
+        }
+    }
+    // Hidden or minimised states start as a normal window.
+    if (p.showCmd == 0 || p.showCmd == 6 || p.showCmd == 2 || p.showCmd == 7)
+        p.showCmd = platform::SW_SHOWNORMAL;
+    else if (MainFrame().IsMaximized() && p.showCmd != kShowMaximized)
+        p.showCmd = kShowMaximized;
+    return true;
+}
+
+void CZevApp::SaveWindowPlacement()
+{
+    static const std::string kSection = "MainWinPos";
+    const WindowPlacement& p = m_WindowPlacement;
+    WriteProfileInt(kSection, "saved", 1);
+    WriteProfileInt(kSection, "show", static_cast<int>(p.showCmd));
+    WriteProfileInt(kSection, "flags", static_cast<int>(p.flags));
+    WriteProfileInt(kSection, "minposx", p.minPosition.x);
+    WriteProfileInt(kSection, "minposy", p.minPosition.y);
+    WriteProfileInt(kSection, "maxposx", p.maxPosition.x);
+    WriteProfileInt(kSection, "maxposy", p.maxPosition.y);
+    WriteProfileInt(kSection, "left", p.normalPosition.left);
+    WriteProfileInt(kSection, "top", p.normalPosition.top);
+    WriteProfileInt(kSection, "right", p.normalPosition.right);
+    WriteProfileInt(kSection, "bottom", p.normalPosition.bottom);
+}
+
+// ---- close ----
+
+bool CZevApp::OnFrameClose()
+{
+    CMainFrameHost& frame = MainFrame();
+    CMainFrameState& state = frame.State();
+    if (frame.IsPlayerRunning()) {
+        frame.StopPlayer();
+        m_bClosePending = 1;
+        return false;
+    }
+    const int autoSaveAllowed = state.m_bAutoSaveAllowed;
+    state.m_bAutoSaveAllowed = 0;
+    StoreWindowPlacement(frame.GetPlacement());
+    frame.EndCurrentOperation(true, true);
+    PumpWaitingMessages();
+
+    if (m_pDocument && m_pDocument->IsModified()) {
+        if (frame.IsEditingSymbol())
+            frame.RunCommand(kCommandMainTimeline);
+        else if (frame.IsEditingButtonStates())
+            frame.RunCommand(kCommandLeaveButtonStates);
+        if (!SaveModified()) {
+            // The program keeps running, and keeps saving on its own.
+            state.m_bAutoSaveAllowed = autoSaveAllowed;
+            return false;
+        }
+        m_pDocument->SetModifiedFlag(0);
+    }
+    PumpWaitingMessages();
+
+    frame.DestroyBars();
+    PumpWaitingMessages();
+    WriteSettings();
+    PumpWaitingMessages();
+    DeleteAudioEditors();
+    DeleteImageEditors();
+    DeleteTransitionIds();
+    DeleteConvolutionMatrices();
+    PumpWaitingMessages();
+
+    // The working files all live in the private temporary folder.
+    for (const char* name : {"~tempbuf.zev", "~tempbuf.txt", "~temp.bmp", "~player.swf", "~test.html"}) {
+        PumpWaitingMessages();
+        RemoveFile(m_TempFolder, name);
+    }
+
+    frame.CloseAllWindows();
+    frame.KillFrameTimers();
+    frame.CloseRemainingPalettes();
+    PumpWaitingMessages();
+
+    m_CloseTimer = platform::SetTimer(frame.GetSafeHwnd(), kCloseTimerId, 500);
+    if (!m_CloseTimer)
+        platform::MessageBox("Unable to obtain timer", "IDT_TIMER_1", platform::MB_OK);
+    return true;
+}
+
+bool CZevApp::SaveModified()
+{
+    if (m_SaveModified)
+        return m_SaveModified();
+    const std::string title = m_pDocument ? m_pDocument->m_MovieTitle : std::string();
+    const int answer = platform::AfxMessageBox("Save changes to " + title + "?",
+                                               platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION);
+    return answer != platform::IDCANCEL;
+}

@@ -1,0 +1,31 @@
+// The user's settings that the document holds, filled from the settings key
+// at start-up (the defaults are the document's own), and the values the
+// application copies into it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct CDocumentSettings {
+    int m_bSaveCompressed = 1;
+    int m_bTraceOutput = 1;
+    int m_nHtml5UseSubdir = 0;
+    int m_nHtml5Onload = 1;
+    int m_nPrecision = 0;
+    std::string m_sHtml5Subdir = "js";
+    int m_bLoadJavascript = 1;
+    int m_bPreloadHtml5Images = 1;
+    int m_bCenterDiv = 1;
+    int m_bCanvasAbsolute = 1;
+    int m_bCanvasResponsive = 0;
+    int m_bCanvasInTable = 0;
+    // Copied from the application at start-up.
+    uint32_t m_CanvasColor = 0x969696;
+    uint32_t m_GridColor = 0xC8C8C8;
+    int m_GridTransparency = 0;
+    std::string m_WorkingFolder;
+    // Set until the first new document or open completed.
+    int m_bInitialState = 1;
+    // Keep a plain copy ("~ascii.zev") of every document expanded from gzip.
+    int m_bMakeAsciiZev = 0;
+};

@@ -1,0 +1,70 @@
+// A fresh settings store, recorded message boxes and an application object
+// whose program folder is a scratch folder, for one test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../common/ScratchFolder.h"
+#include "app/ZevApp.h"
+#include "common/Registry.h"
+#include "platform/Messages.h"
+#include "platform/RegistryStore.h"
+#include "platform/StoredFolder.h"
+#include "platform/ui/Window.h"
+
+class AppTest : public ::testing::Test {
+protected:
+    AppTest() : scope_(store_)
+    {
+        app.m_ProgramFolder = Stored(scratch.Path());
+    }
+    ~AppTest() override
+    {
+        platform::ResetSystemMetrics();
+        platform::SetTimerFailure(false);
+        platform::ResetWindowLayer();
+    }
+
+    static std::string Stored(const std::filesystem::path& folder)
+    {
+        std::string text = platform::StoredFolderOf(folder);
+        if (!text.empty() && text.back() == '\\')
+            text.pop_back();
+        return text;
+    }
+    void SetNumber(const char* name, uint32_t value) { registry.WriteDWord(kSettingsKey, name, value); }
+    void SetText(const char* name, const char* value) { registry.WriteString(kSettingsKey, name, value); }
+    void SetList(const char* name, const std::vector<std::string>& values)
+    {
+        registry.WriteMultiString(kSettingsKey, name, values);
+    }
+    // The names of the settings values in the order the store keeps them.
+    std::vector<std::string> StoredNames()
+    {
+        std::vector<std::string> names;
+        std::istringstream lines(store_.ExportText());
+        std::string line;
+        bool inKey = false;
+        while (std::getline(lines, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (!line.empty() && line[0] == '[')
+                inKey = line == "[HKEY_CURRENT_USER\\Software\\Pellwick]";
+            else if (inKey && line.size() > 1 && line[0] == '"')
+                names.push_back(line.substr(1, line.find('"', 1) - 1));
+        }
+        return names;
+    }
+
+    platform::RegistryStore store_;
+    platform::ScopedRegistryStore scope_;
+    CRegistry registry{platform::HKEY_CURRENT_USER};
+    platform::ScopedMessageRecorder messages;
+    ScratchFolder scratch;
+    CZevApp app;
+};
