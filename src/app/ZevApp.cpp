@@ -78,6 +78,8 @@ CZevApp::~CZevApp()
 {
     if (g_App == this)
         g_App = nullptr;
+    if (m_bUiHostInstalled && &ui::UiHost() == this)
+        ui::SetUiHost(m_PreviousUiHost);
 }
 
 CMainFrameHost& CZevApp::MainFrame() const { return m_pMainFrame ? *m_pMainFrame : *m_DefaultFrame; }
@@ -126,6 +128,11 @@ void CZevApp::FindFolders()
 bool CZevApp::InitInstance(const std::string& commandLineDocument)
 {
     SetZevApp(this);
+    // The dialogs read the palette size, fonts and profile from here on.
+    if (!m_bUiHostInstalled) {
+        m_PreviousUiHost = ui::SetUiHost(this);
+        m_bUiHostInstalled = true;
+    }
     CMainFrameHost& frame = MainFrame();
     FindFolders();
     LoadRecentFileList();

@@ -266,6 +266,8 @@ private:
     CMainFrameHost* m_pMainFrame = nullptr;
     std::unique_ptr<CMainFrameHost> m_DefaultFrame;
     std::unique_ptr<CZevDoc> m_OwnedDocument;
+    bool m_bUiHostInstalled = false;
+    ui::CUiHost* m_PreviousUiHost = nullptr;
 };
 
 // The process's application object; null before one is made.

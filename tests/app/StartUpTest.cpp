@@ -137,7 +137,6 @@ class CloseTest : public StartUpTest {
 protected:
     CloseTest()
     {
-        SetNumber("bDontAskGuideWizard", 1);
         EXPECT_TRUE(app.InitInstance());
         messages.shown.clear();
         app.MainFrame().m_Calls.clear();
@@ -158,9 +157,7 @@ TEST_F(CloseTest, WritesTheSettingsDeletesTheFilesAndClosesLater)
     ASSERT_TRUE(app.OnFrameClose());
     for (const char* name : files)
         EXPECT_FALSE(std::filesystem::exists(TempFile(name))) << name;
-    const std::vector<std::string> names = StoredNames();
-    EXPECT_TRUE(std::search(names.begin(), names.end(), CZevApp::SavedSettingNames().begin(),
-                            CZevApp::SavedSettingNames().end()) != names.end());
+    EXPECT_EQ(StoredNames(), CZevApp::SavedSettingNames());
     EXPECT_EQ(app.MainFrame().State().m_bAutoSaveAllowed, 0);
     const auto& calls = app.MainFrame().m_Calls;
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "CloseFrame"), 0);
@@ -178,7 +175,7 @@ TEST_F(CloseTest, CancelledPromptWritesNothingAndKeepsAutoSave)
     app.LoadTransitionIds();
     const int transitions = app.GetTransitionCount();
     EXPECT_FALSE(app.OnFrameClose());
-    EXPECT_TRUE(StoredNames().size() == 1);  // only what the test stored
+    EXPECT_TRUE(StoredNames().empty());
     EXPECT_EQ(app.MainFrame().State().m_bAutoSaveAllowed, 1);
     EXPECT_EQ(app.GetTransitionCount(), transitions);
     EXPECT_GE(IndexOfCall("RunCommand 959"), 0);
