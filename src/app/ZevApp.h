@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <iosfwd>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -241,6 +242,9 @@ public:
     std::uintptr_t m_CloseTimer = 0;
 
 private:
+    // Opens a table of "Bin" the first time it is asked for; false (with the
+    // message) when it is missing or unreadable, and on every later call.
+    bool OpenTable(int table, const char* name, std::string& path, std::ifstream& in);
     // A code-point file of "Bin", read once per run.
     struct CodePointFile {
         bool readable = false;

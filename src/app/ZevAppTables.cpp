@@ -58,21 +58,31 @@ CTransitionID ParseTransitionLine(const std::string& line)
     return CTransitionID(line.substr(0, blank), blank + 2 < line.size() ? line.substr(blank + 2) : std::string());
 }
 
-void CZevApp::LoadTransitionIds()
+bool CZevApp::OpenTable(int table, const char* name, std::string& path, std::ifstream& in)
 {
-    if (m_bTableLoaded[kTransitionTable])
-        return;
-    m_bTableLoaded[kTransitionTable] = 1;
-    const std::string path = m_ProgramFolder + "\\Bin\\transition_id_table.txt";
+    if (m_bTableLoaded[table])
+        return false;
+    // Marked first: a table that fails is not tried again in this run.
+    m_bTableLoaded[table] = 1;
+    path = m_ProgramFolder + "\\Bin\\" + name;
     if (!IsFile(path)) {
-        platform::AfxMessageBox("can't find transition_id_table.txtin Bin folder");
-        return;
+        platform::AfxMessageBox(std::string("can't find ") + name + "in Bin folder");
+        return false;
     }
-    std::ifstream in(platform::MapPath(path), std::ios::binary);
+    in.open(platform::MapPath(path), std::ios::binary);
     if (!in) {
         CouldNotOpen(path);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CZevApp::LoadTransitionIds()
+{
+    std::string path;
+    std::ifstream in;
+    if (!OpenTable(kTransitionTable, "transition_id_table.txt", path, in))
+        return;
     DeleteTransitionIds();
     std::string line;
     while (ReadLine(in, line, kLongestTableLine)) {
@@ -98,19 +108,10 @@ void CZevApp::DeleteTransitionIds()
 
 void CZevApp::LoadConvolutionMatrices()
 {
-    if (m_bTableLoaded[kConvolutionTable])
+    std::string path;
+    std::ifstream in;
+    if (!OpenTable(kConvolutionTable, "convolution_matrices.txt", path, in))
         return;
-    m_bTableLoaded[kConvolutionTable] = 1;
-    const std::string path = m_ProgramFolder + "\\Bin\\convolution_matrices.txt";
-    if (!IsFile(path)) {
-        platform::AfxMessageBox("can't find convolution_matrices.txtin Bin folder");
-        return;
-    }
-    std::ifstream in(platform::MapPath(path), std::ios::binary);
-    if (!in) {
-        CouldNotOpen(path);
-        return;
-    }
     DeleteConvolutionMatrices();
     std::string line;
     if (!ReadLine(in, line, kLongestTableLine))
