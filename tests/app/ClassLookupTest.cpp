@@ -60,7 +60,7 @@ TEST_F(ClassLookupTest, LibraryClipsDefinePackages)
     library = false;
     EXPECT_FALSE(app.FindPackagePath(nullptr, "a", path, library));
     EXPECT_FALSE(library);
-    doc.m_LibMovieClips.RemoveAll();
+    doc.m_LibMovieClips.RemoveAt(doc.m_LibMovieClips.GetSize() - 1);
 }
 
 struct RefusedCase {
