@@ -1,5 +1,6 @@
 # Runs PROGRAM fonts with the test faces only and requires DejaVu Sans with
 # its Greek and Cyrillic scripts among the faces it prints as JSON.
+cmake_policy(SET CMP0057 NEW)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${FONTS_CONF} ${PROGRAM} fonts
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT result EQUAL 0)

@@ -265,7 +265,7 @@ TEST(GlyphHolder, SavesItsCurrentOutlineOnlyWhenItHasOne)
     holder.SetCurrentShape(h.Outline());
     RecordWriting w(h.movie);
     ASSERT_EQ(holder.Save(w.writer, 1), 1);
-    EXPECT_EQ(w.Text().substr(0, 14), "$gh$\r\n$ntg$\r\n");
+    EXPECT_EQ(w.Text().substr(0, 13), "$gh$\r\n$ntg$\r\n");
 }
 
 TEST(GlyphHolder, DuplicateDrawsOnACopyOfTheDefinition)
