@@ -2,6 +2,7 @@
 
 #include "cli/AppCommands.h"
 #include "cli/DialogCommand.h"
+#include "cli/FontsCommand.h"
 #include "cli/InfoCommand.h"
 
 #include "common/VersionInfo.h"
@@ -66,6 +67,7 @@ const std::vector<Command>& Commands()
          RunScriptLibrary},
         {"classpath", "classpath [--project DIR] PACKAGE [CLASS]",
          "find a package's folder or a class's file as the compiler would", RunClassPath},
+        {"fonts", "fonts", "list the installed TrueType faces and their scripts as JSON", RunFonts},
     };
     return commands;
 }
