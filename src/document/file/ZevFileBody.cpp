@@ -299,6 +299,23 @@ int CZevFile::ParseBody(CRecordReader& in)
         state.m_CurrentMovie = doc.m_CurrentMovie;
     };
 
+    // Puts a per-frame record just read into the key frame read last; one
+    // that names no definition is dropped. 0 after a message.
+    auto placeRecord = [&](std::unique_ptr<ShapeByFrame> record) -> int {
+        current.definition = nullptr;
+        current.byFrame = nullptr;
+        if (!record->GetShape())
+            return 1;
+        if (!current.keyFrame)
+            return in.Fail("per-frame record without its key frame in CZevFile");
+        // A definition shows once per key frame.
+        if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
+            return in.BadValue("$p$");
+        current.byFrame = record.get();
+        AddByFrameToKeyFrame(record.release(), current.keyFrame);
+        return 1;
+    };
+
     std::string line;
     for (;;) {
         state.m_CurrentMovie = doc.m_CurrentMovie;
@@ -599,21 +616,8 @@ int CZevFile::ParseBody(CRecordReader& in)
         // ---- Per-frame records ----
         if (line == "$ns$" || line == "$nsidedbyframe$") {
             auto record = std::make_unique<NSidedByFrame>();
-            if (!record->Load(in))
+            if (!record->Load(in) || !placeRecord(std::move(record)))
                 return 0;
-            current.definition = nullptr;
-            // A record that names no definition is dropped.
-            if (!record->GetShape()) {
-                current.byFrame = nullptr;
-                continue;
-            }
-            if (!current.keyFrame)
-                return in.Fail("per-frame record without its key frame in CZevFile");
-            // A definition shows once per key frame.
-            if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
-                return in.BadValue("$p$");
-            current.byFrame = record.get();
-            AddByFrameToKeyFrame(record.release(), current.keyFrame);
             continue;
         }
         if (line == "$pl$" || line == "$linevertexbyframe$" || line == "$ps$" || line == "$splinevertexbyframe$") {
@@ -696,16 +700,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             auto record = std::make_unique<CNonTextByFrame>();
             current.definition = nullptr;
             current.byFrame = nullptr;
-            if (!record->Load(in))
+            if (!record->Load(in) || !placeRecord(std::move(record)))
                 return 0;
-            if (!record->GetShape())
-                continue;
-            if (!current.keyFrame)
-                return in.Fail("per-frame record without its key frame in CZevFile");
-            if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
-                return in.BadValue("$p$");
-            current.byFrame = record.get();
-            AddByFrameToKeyFrame(record.release(), current.keyFrame);
             continue;
         }
 
