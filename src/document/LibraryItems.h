@@ -9,6 +9,7 @@
 #include "model/gradient/Gradient.h"
 
 class CRecordReader;
+class CRecordWriter;
 class CZevMovie;
 
 // A library movie clip or button: one use of the clip's timeline.
@@ -19,6 +20,8 @@ public:
     CZevMovie* GetMovie() const { return m_Movie; }
     // Set for the clips that come from the built-in component file.
     int m_IsComponent = 0;
+    // A button's timeline ("$btl$" in the file, "$mcl$" for a clip).
+    int m_IsButton = 0;
     int m_ComponentKind = 0;
 
 private:
@@ -63,6 +66,7 @@ class CSolidSample : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CSolidSample)
     int Load(CRecordReader& reader);
+    int Save(CRecordWriter& writer) const;
     uint32_t m_Color = 0;
     int m_Transparency = 0;
 };
@@ -72,6 +76,8 @@ class CGradientSample : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CGradientSample)
     int Load(CRecordReader& reader);
+    // "$gsam$", then the gradient's own "$gsa$" record.
+    int Save(CRecordWriter& writer) const;
     CGradient* SetGradient(std::unique_ptr<CGradient> gradient)
     {
         m_Gradient = std::move(gradient);

@@ -419,6 +419,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             holder->SetParentHolder(doc.m_CurrentHolder);
             current.libraryHolder = holder;
             auto entry = std::make_unique<CLibMovieClip>(clipMovie);
+            entry->m_IsButton = holder->m_IsStateTimeline;
             if (doc.AddLibMovieClip(entry.get(), true))
                 entry.release();
             switchTo(holder);

@@ -1,5 +1,9 @@
-#include "model/DocumentHost.h"
+#include <optional>
+
 #include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
+#include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/ZevMovie.h"
 
 int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
@@ -23,4 +27,108 @@ int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
         return 0;
     m_Exported = exported;
     return 1;
+}
+
+namespace {
+
+// Empty entries would shift every index written after them: the reader
+// fills the first empty slot, not the one the entry was in.
+template <class T>
+void DropEmptyEntries(CTypedPtrArray<T>& list)
+{
+    for (int i = list.GetSize(); i-- > 0;)
+        if (!list.RawAt(i))
+            list.RemoveAt(i);
+}
+
+}  // namespace
+
+int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
+{
+    // A component's timeline comes from the component file, never from the
+    // document.
+    if (m_IsComponentTimeline)
+        return 1;
+    CWritingState& state = writer.State();
+    m_SaveId = ++state.m_MovieSaveCounter;
+
+    CZevMovie* previous = state.m_CurrentMovie;
+    std::optional<CCurrentMovieGuard> guard;
+    if (m_Document) {
+        guard.emplace(*m_Document);
+        guard->SwitchTo(holder);
+        // A movie shown through no holder still writes its indexes against
+        // its own lists.
+        m_Document->m_CurrentMovie = this;
+    }
+    state.m_CurrentMovie = this;
+    auto finish = [&](int result) {
+        state.m_CurrentMovie = previous;
+        if (guard)
+            guard->Restore();
+        return result;
+    };
+
+    DropEmptyEntries(m_CharGlyphParents);
+    DropEmptyEntries(m_SymbolGlyphParents);
+    DropEmptyEntries(m_BonesParents);
+    DropEmptyEntries(m_ShapeParents);
+    RemoveEmptyKeyFrameSlots();
+
+    writer.Tag("$fnm$");
+    writer.Int("$si$", m_SaveId);
+    writer.Int("$nr$", m_UseCount);
+    writer.Text("$des$", m_Description);
+    writer.Text("$lnk$", m_Linkage);
+    writer.Text("$cl$", m_ClassName);
+    writer.Text("$bc$", m_BaseClass);
+    writer.Int("$ex$", m_Exported ? 1 : 0);
+    writer.Int("$nso$", m_Sounds.GetSize());
+    writer.Int("$nbi$", m_ShapeBitmaps.GetSize());
+    writer.Int("$ncp$", m_CharGlyphParents.GetSize());
+    writer.Int("$nfo$", m_ShapeFonts.GetSize());
+    writer.Int("$ngp$", m_SymbolGlyphParents.GetSize());
+    writer.Int("$nho$", m_GlyphHolders.GetSize());
+    writer.Int("$nbp$", m_BonesParents.GetSize());
+    writer.Int("$nsp$", m_ShapeParents.GetSize());
+    writer.Int("$nfr$", m_KeyFrames.GetSize());
+
+    // Lists whose entries have no record writer yet: a document holding one
+    // is not saved rather than saved without it.
+    const struct {
+        int size;
+        const char* failure;
+    } unwritten[] = {
+        {m_Sounds.GetSize(), "saving m_Sounds -- pSound->Save(out)"},
+        {m_ShapeBitmaps.GetSize(), "saving m_ShapeBitmaps -- pBitmap->Save(out)"},
+        {m_ShapeFonts.GetSize(), "saving m_ShapeFonts -- pShapeFont->Save(out)"},
+        {m_GlyphHolders.GetSize(), "saving m_GlyphHolders -- pHolder->Save(out)"},
+    };
+    for (const auto& list : unwritten)
+        if (list.size > 0) {
+            writer.ReportProblem(list.failure);
+            return finish(0);
+        }
+
+    const struct {
+        CTypedPtrArray<CShapeParent>* list;
+        const char* failure;
+    } definitions[] = {
+        {&m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)"},
+        {&m_SymbolGlyphParents, "saving m_SymbolGlyphParents -- pShape->Save(out)"},
+        {&m_BonesParents, "saving m_BonesParents -- pShape->Save(out)"},
+        {&m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)"},
+    };
+    for (const auto& kind : definitions)
+        for (int i = 0; i < kind.list->GetSize(); ++i)
+            if (!kind.list->GetAt(i)->Save(writer, 1)) {
+                writer.ReportProblem(kind.failure);
+                return finish(0);
+            }
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (!m_KeyFrames.GetAt(i)->Save(writer, 1)) {
+            writer.ReportProblem("saving m_KeyFrames -- pFrame->Save(out)");
+            return finish(0);
+        }
+    return finish(writer.Ok() ? 1 : 0);
 }
