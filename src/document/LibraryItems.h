@@ -35,9 +35,12 @@ public:
     PELLWICK_RUNTIME_CLASS(CLibItem)
     explicit CLibItem(CObject* item) : m_Item(item) {}
     CObject* GetItem() const { return m_Item; }
+    // An item read from a library record belongs to its entry alone.
+    void OwnItem() { m_Owned.reset(m_Item); }
 
 private:
     CObject* m_Item;
+    std::unique_ptr<CObject> m_Owned;
 };
 
 class CLibSound : public CLibItem {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -70,6 +71,9 @@ public:
     // selection document leaves out the background image and the document's
     // own records.
     void WriteHeader(CRecordWriter& writer, bool selection) const;
+    // The whole document's text as a save writes it, into `out`; 0 when a
+    // record could not be written (the reasons in `problems`).
+    int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems = nullptr);
     // Appends lines to the problem report "bugreport.txt" in the user's data
     // folder.
     void AppendBugReport(const std::vector<std::string>& lines) const;
@@ -507,4 +511,7 @@ private:
     // The body of a whole-document file after the header; 0 when a record
     // could not be written.
     int WriteBody(CRecordWriter& writer);
+    // WriteDocumentText, telling also whether a record met a problem it
+    // wrote past.
+    int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems, bool* saveProblem);
 };

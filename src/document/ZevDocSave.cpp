@@ -128,13 +128,18 @@ int CZevDoc::WriteBody(CRecordWriter& w)
             return 0;
         w.Tag("$mcel$");
     }
-    // Library sounds, bitmaps, binaries and fonts have no record writer
+    for (int i = 0; i < m_LibSounds.GetSize(); ++i) {
+        const CLibSound* entry = m_LibSounds.GetAt(i);
+        const auto* sound = entry ? dynamic_cast<const CSwfSound*>(entry->GetItem()) : nullptr;
+        if (sound && !sound->SaveLibraryEntry(w))
+            return 0;
+    }
+    // Library bitmaps, binaries and fonts have no record writer
     // yet: a document holding one is not saved rather than saved without it.
     const struct {
         int count;
         const char* failure;
     } media[] = {
-        {m_LibSounds.GetSize(), "saving m_LibSounds -- the library sounds"},
         {m_LibBitmaps.GetSize(), "saving m_LibBitmaps -- the library bitmaps"},
         {m_LibBinaries.GetSize(), "saving m_LibBinaries -- the library binary items"},
         {m_LibFonts.GetSize(), "saving m_LibFonts -- the library fonts"},
@@ -149,6 +154,29 @@ int CZevDoc::WriteBody(CRecordWriter& w)
         return 0;
     w.Tag("$end$");
     return w.Ok() ? 1 : 0;
+}
+
+int CZevDoc::WriteDocumentText(std::ostream& out, std::vector<std::string>* problems)
+{
+    bool saveProblem = false;
+    return WriteDocumentText(out, problems, &saveProblem);
+}
+
+int CZevDoc::WriteDocumentText(std::ostream& out, std::vector<std::string>* problems, bool* saveProblem)
+{
+    if (!m_MainMovie)
+        return 0;
+    // Every movie takes its number from this write.
+    ForEachDocumentMovie(*this, [](CZevMovie& movie) { movie.m_SaveId = 0; });
+    m_LibMovieCounter = 0;
+    CWritingState state;
+    CRecordWriter writer(out, state);
+    WriteHeader(writer, false);
+    const int written = WriteBody(writer) && writer.Ok();
+    if (problems)
+        *problems = std::move(state.m_ProblemReport);
+    *saveProblem = state.m_SaveProblem != 0;
+    return written;
 }
 
 void CZevDoc::FitScenesToMainMovie()
@@ -239,24 +267,20 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
         guard.Restore();
         return 0;
     }
-    // Every movie takes its number from this write.
-    ForEachDocumentMovie(*this, [](CZevMovie& movie) { movie.m_SaveId = 0; });
-    m_LibMovieCounter = 0;
     std::ostream stream(&output);
-    CWritingState state;
-    CRecordWriter writer(stream, state);
-    WriteHeader(writer, false);
-    const int written = WriteBody(writer);
+    std::vector<std::string> problems;
+    bool saveProblem = false;
+    const int written = WriteDocumentText(stream, &problems, &saveProblem);
     stream.flush();
-    if (!written && writer.Ok() && output.Problem().empty()) {
+    if (!written && stream && output.Problem().empty()) {
         // A record that could not be written: the target stays as it was.
         output.Abandon();
-        AppendBugReport(state.m_ProblemReport);
+        AppendBugReport(problems);
         ShowDocString(IDS_CHANGES_NOT_SAVED);
         guard.Restore();
         return 0;
     }
-    if (!written || !writer.Ok() || !output.Finish()) {
+    if (!written || !stream || !output.Finish()) {
         output.Abandon();
         ShowDocMessage(output.Problem().empty() ? "writing " + path.string() + " failed" : output.Problem());
         ShowDocString(IDS_COULD_NOT_CREATE_FILE);
@@ -269,7 +293,7 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     // Only this document's own auto-save copy goes.
     if (!autoSave && path.filename().string().rfind("AutoSave_", 0) != 0)
         fs::remove(path.parent_path() / ("AutoSave_" + path.filename().string()), error);
-    if (state.m_SaveProblem)
+    if (saveProblem)
         ShowDocString(IDS_SAVE_PROBLEM);
     return 1;
 }

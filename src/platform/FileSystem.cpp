@@ -384,6 +384,13 @@ bool ReplacingFile::Commit()
         return false;
     }
     m_Temp.clear();
+    // The new name reaches the disk with the folder.
+    const int folder = ::open(m_Target.parent_path().empty() ? "." : m_Target.parent_path().c_str(),
+        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
     return true;
 }
 

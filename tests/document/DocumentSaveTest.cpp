@@ -94,6 +94,29 @@ std::string ThreeVertices()
         "5", "$yc$", "6", "$pl$", "$p$", "2", "$x$", "7", "$y$", "8"});
 }
 
+std::string Sound(const std::string& tag, const std::string& name, const std::string& file,
+    const std::string& exported = "1")
+{
+    return Lines({tag, "$n$", name, "$fi$", file, "$lk$", name + "Link", "$cl$", "", "$bc$", "", "$ex$", exported,
+        "$auc$", "0"});
+}
+
+// A key frame playing the sounds at `indexes`.
+std::string KeyFrameWithSounds(const std::string& name, const std::vector<int>& indexes)
+{
+    std::string text = KeyFrame(name);
+    for (int index : indexes)
+        text += Lines({"$fs$", std::to_string(index)});
+    return text;
+}
+
+std::string SoundDocument(const std::string& wavFile = "snd\\s.wav")
+{
+    return Header() + Sound("$slb$", "LibWav", "lib\\a.wav") + Sound("$mp3l$", "LibMp3", "lib\\b.mp3") +
+        MovieRecord(1, 1) + Sound("$s$", "Wav", wavFile) + Sound("$mp3$", "Mp3", "c.mp3") +
+        Sound("$ogg$", "Ogg", "d.ogg") + KeyFrameWithSounds("play", {0, 1, 2}) + "$end$\n";
+}
+
 struct Family {
     const char* name;
     std::string text;
@@ -133,6 +156,7 @@ std::vector<Family> Families()
         {"drawn_shape_with_vertices", Header() + MovieRecord(1, 1) +
             DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(1) +
             DrawnShapeRecord(3, ThreeVertices()) + "$end$\n"},
+        {"sounds", SoundDocument()},
         {"hole_shape", Header() + MovieRecord(1, 0) + DrawnShapeDefinition("$hp$", {"$lv$", "$lv$"}, false) +
             "$end$\n"},
     };
@@ -303,16 +327,59 @@ TEST_F(DocumentSaveTest, ARecordThatCannotBeWrittenFailsTheSaveAndKeepsTheTarget
     Open(Minimal());
     const fs::path target = m_Folder / "target.zev";
     WriteBytes(target, "old");
-    // Sounds have no record writer yet: the save must not drop them.
-    auto* sound = new CWavSound;
-    sound->AddRef();  // a frame plays it
-    m_Doc.GetMovie()->m_Sounds.Add(sound);
+    // Binary items have no record writer yet: the save must not drop them.
+    CObject item;
+    auto* entry = new CLibBinary(&item);
+    ASSERT_EQ(m_Doc.AddLibBinary(entry), 1);
     EXPECT_EQ(m_Doc.OnSaveDocument(target), 0);
     EXPECT_THAT(m_Messages.LastText(), ::testing::HasSubstr("could not be saved"));
     EXPECT_EQ(ReadBytes(target), "old");
     EXPECT_EQ(FolderEntries(m_Folder), (std::set<std::string>{"source.zev", "target.zev", "~backup.zev"}));
-    m_Doc.GetMovie()->m_Sounds.RemoveAll();
-    delete sound;
+    m_Doc.RemoveLibBinary(entry);
+    delete entry;
+}
+
+TEST_F(DocumentSaveTest, SoundsKeepTheirKindAndTheirFrames)
+{
+    Open(SoundDocument());
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "sounds.zev"), 1) << m_Messages.LastText();
+    SavedDocument again;
+    ASSERT_EQ(again.m_Doc.OnOpenDocument(m_Folder / "sounds.zev"), 1) << m_Messages.LastText();
+    const CZevMovie* movie = again.m_Doc.GetMovie();
+    ASSERT_EQ(movie->GetSoundCount(), 3);
+    EXPECT_NE(dynamic_cast<const CWavSound*>(movie->GetSound(0)), nullptr);
+    EXPECT_TRUE(movie->GetSound(1)->IsMP3());
+    EXPECT_TRUE(movie->GetSound(2)->IsOgg());
+    EXPECT_EQ(movie->GetSound(0)->m_strLinkage, "WavLink");
+    const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(0);
+    ASSERT_EQ(frame->GetSoundCount(), 3);
+    EXPECT_EQ(frame->GetSoundAt(2), movie->GetSound(2));
+    ASSERT_EQ(again.m_Doc.GetLibSoundCount(), 2);
+    EXPECT_TRUE(again.m_Doc.GetLibrarySound(1)->IsMP3());
+    EXPECT_EQ(again.m_Doc.GetLibrarySound(0)->m_strFile, "lib\\a.wav");
+    // The library keeps no Ogg sound: there is no record to save it by.
+    COggSound ogg("e.ogg");
+    CLibSound entry(&ogg);
+    EXPECT_EQ(again.m_Doc.AddLibSound(&entry), 0);
+
+    // A bad flag and a frame naming a sound that is not there stop the read.
+    m_Messages.shown.clear();
+    EXPECT_EQ(again.m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + Sound("$s$", "w", "w.wav", "2") +
+        "$end$\n"), 0);
+    EXPECT_THAT(m_Messages.shown.at(0).text, ::testing::HasSubstr("bad value for $ex$ in CSwfSound"));
+    EXPECT_EQ(again.m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrameWithSounds("a", {0}) +
+        "$end$\n"), 0);
+}
+
+TEST_F(DocumentSaveTest, SoundPathsFollowTheDocumentToItsNewFolder)
+{
+    const fs::path a = NewFolder("save/A"), b = NewFolder("save/B");
+    m_Folder = a;
+    Open(SoundDocument());
+    ASSERT_EQ(m_Doc.OnSaveDocument(b / "moved.zev"), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.GetMovie()->GetSound(0)->m_strFile, "..\\A\\snd\\s.wav");
+    EXPECT_EQ(m_Doc.GetLibrarySound(0)->m_strFile, "..\\A\\lib\\a.wav");
+    EXPECT_THAT(ReadBytes(b / "moved.zev"), ::testing::HasSubstr("$fi$\r\n..\\A\\snd\\s.wav\r\n"));
 }
 
 TEST_F(DocumentSaveTest, AutoSaveOfAnUnmodifiedDocumentWritesNothing)

@@ -5,6 +5,7 @@
 #include "model/DocumentHost.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
 
 int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
 {
@@ -69,6 +70,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         return result;
     };
 
+    DropEmptyEntries(m_Sounds);
     DropEmptyEntries(m_CharGlyphParents);
     DropEmptyEntries(m_SymbolGlyphParents);
     DropEmptyEntries(m_BonesParents);
@@ -99,7 +101,6 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         int size;
         const char* failure;
     } unwritten[] = {
-        {m_Sounds.GetSize(), "saving m_Sounds -- pSound->Save(out)"},
         {m_ShapeBitmaps.GetSize(), "saving m_ShapeBitmaps -- pBitmap->Save(out)"},
         {m_ShapeFonts.GetSize(), "saving m_ShapeFonts -- pShapeFont->Save(out)"},
         {m_GlyphHolders.GetSize(), "saving m_GlyphHolders -- pHolder->Save(out)"},
@@ -110,6 +111,11 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
             return finish(0);
         }
 
+    for (int i = 0; i < m_Sounds.GetSize(); ++i)
+        if (!m_Sounds.GetAt(i)->Save(writer)) {
+            writer.ReportProblem("saving m_Sounds -- pSound->Save(out)");
+            return finish(0);
+        }
     const struct {
         CTypedPtrArray<CShapeParent>* list;
         const char* failure;
