@@ -2,8 +2,9 @@
 // library clips of 50 key frames; one long main timeline), stored plain and
 // gzip-compressed, and sets the times beside references on the same bytes:
 // the plain open against reading the file and counting its lines, the
-// compressed open against `gzip -dc` of it, all in CPU time. Peak memory of
-// one open (in a run of its own) is given over the text size.
+// compressed open against `gzip -dc` of it, the save of the opened document
+// against `wc -l` of the plain file, all in CPU time. Peak memory of one open
+// (in a run of its own) is given over the text size.
 //
 //   document_bench [rounds] [megabytes...]     (default: 5 rounds, 1 10 50)
 #include <zlib.h>
