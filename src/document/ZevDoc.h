@@ -108,6 +108,12 @@ public:
     int ReadPreviewFile(const std::string& path) override;
     uint32_t GetBackgroundColor() const override { return m_BackgroundColor; }
     uint32_t GetLoadedBackgroundColor() const override { return m_FileBackgroundColor; }
+    // Media file paths (ZevDocMediaPaths.cpp): a missing file's name looked
+    // up in the alternate media folder, given back relative to the document
+    // folder; and the path of a file as a page beside the document refers to
+    // it, escaped to stand inside a single-quoted script string.
+    bool FindInAlternateFolder(const std::string& path, std::string& found) override;
+    void MakeWebPath(const std::string& path, std::string& webPath);
     int GetLibrarySoundCount() const override { return m_LibSounds.GetSize(); }
     CSwfSound* GetLibrarySound(int index) const override
     {
