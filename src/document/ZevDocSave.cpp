@@ -15,6 +15,7 @@
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
 #include "format/zev/RecordWriter.h"
+#include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
@@ -134,7 +135,13 @@ int CZevDoc::WriteBody(CRecordWriter& w)
         if (sound && !sound->SaveLibraryEntry(w))
             return 0;
     }
-    // Library bitmaps, binaries and fonts have no record writer
+    for (int i = 0; i < m_LibFonts.GetSize(); ++i) {
+        const CLibFont* entry = m_LibFonts.GetAt(i);
+        auto* font = entry ? dynamic_cast<CShapeFont*>(entry->GetItem()) : nullptr;
+        if (font && !font->SaveLibrary(w, 1))
+            return 0;
+    }
+    // Library bitmaps and binaries have no record writer
     // yet: a document holding one is not saved rather than saved without it.
     const struct {
         int count;
@@ -142,7 +149,6 @@ int CZevDoc::WriteBody(CRecordWriter& w)
     } media[] = {
         {m_LibBitmaps.GetSize(), "saving m_LibBitmaps -- the library bitmaps"},
         {m_LibBinaries.GetSize(), "saving m_LibBinaries -- the library binary items"},
-        {m_LibFonts.GetSize(), "saving m_LibFonts -- the library fonts"},
     };
     for (const auto& list : media)
         if (list.count > 0) {

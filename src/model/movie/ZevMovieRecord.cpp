@@ -4,6 +4,8 @@
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
 
@@ -71,6 +73,8 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     };
 
     DropEmptyEntries(m_Sounds);
+    DropEmptyEntries(m_ShapeFonts);
+    DropEmptyEntries(m_GlyphHolders);
     DropEmptyEntries(m_CharGlyphParents);
     DropEmptyEntries(m_SymbolGlyphParents);
     DropEmptyEntries(m_BonesParents);
@@ -95,42 +99,42 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     writer.Int("$nsp$", m_ShapeParents.GetSize());
     writer.Int("$nfr$", m_KeyFrames.GetSize());
 
-    // Lists whose entries have no record writer yet: a document holding one
-    // is not saved rather than saved without it.
-    const struct {
-        int size;
-        const char* failure;
-    } unwritten[] = {
-        {m_ShapeBitmaps.GetSize(), "saving m_ShapeBitmaps -- pBitmap->Save(out)"},
-        {m_ShapeFonts.GetSize(), "saving m_ShapeFonts -- pShapeFont->Save(out)"},
-        {m_GlyphHolders.GetSize(), "saving m_GlyphHolders -- pHolder->Save(out)"},
-    };
-    for (const auto& list : unwritten)
-        if (list.size > 0) {
-            writer.ReportProblem(list.failure);
-            return finish(0);
-        }
-
+    // Bitmaps have no record writer yet: a document holding one is not
+    // saved rather than saved without it.
+    if (m_ShapeBitmaps.GetSize() > 0) {
+        writer.ReportProblem("saving m_ShapeBitmaps -- pBitmap->Save(out)");
+        return finish(0);
+    }
     for (int i = 0; i < m_Sounds.GetSize(); ++i)
         if (!m_Sounds.GetAt(i)->Save(writer)) {
             writer.ReportProblem("saving m_Sounds -- pSound->Save(out)");
             return finish(0);
         }
-    const struct {
-        CTypedPtrArray<CShapeParent>* list;
-        const char* failure;
-    } definitions[] = {
-        {&m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)"},
-        {&m_SymbolGlyphParents, "saving m_SymbolGlyphParents -- pShape->Save(out)"},
-        {&m_BonesParents, "saving m_BonesParents -- pShape->Save(out)"},
-        {&m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)"},
-    };
-    for (const auto& kind : definitions)
-        for (int i = 0; i < kind.list->GetSize(); ++i)
-            if (!kind.list->GetAt(i)->Save(writer, 1)) {
-                writer.ReportProblem(kind.failure);
-                return finish(0);
+    auto saveDefinitions = [&](CTypedPtrArray<CShapeParent>& list, const char* failure) {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (!list.GetAt(i)->Save(writer, 1)) {
+                writer.ReportProblem(failure);
+                return false;
             }
+        return true;
+    };
+    if (!saveDefinitions(m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)"))
+        return finish(0);
+    for (int i = 0; i < m_ShapeFonts.GetSize(); ++i)
+        if (!GetShapeFont(i)->Save(writer, 1)) {
+            writer.ReportProblem("saving m_ShapeFonts -- pShapeFont->Save(out)");
+            return finish(0);
+        }
+    if (!saveDefinitions(m_SymbolGlyphParents, "saving m_SymbolGlyphParents -- pShape->Save(out)"))
+        return finish(0);
+    for (int i = 0; i < m_GlyphHolders.GetSize(); ++i)
+        if (!GetGlyphHolder(i)->Save(writer, 1)) {
+            writer.ReportProblem("saving m_GlyphHolders -- pHolder->Save(out)");
+            return finish(0);
+        }
+    if (!saveDefinitions(m_BonesParents, "saving m_BonesParents -- pShape->Save(out)") ||
+        !saveDefinitions(m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)"))
+        return finish(0);
     for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
         if (!m_KeyFrames.GetAt(i)->Save(writer, 1)) {
             writer.ReportProblem("saving m_KeyFrames -- pFrame->Save(out)");
