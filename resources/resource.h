@@ -199,7 +199,6 @@
 #define IDS_EDIT_CTRL_CANCEL 2937
 
 // The application object: external programs, tables, start-up, About.
-#define IDS_COULD_NOT_CREATE_FILE 2007
 #define IDS_PATH_NOT_FOUND 2010
 #define IDS_ACCESS_DENIED 2011
 #define IDS_ASSOCIATION_INCOMPLETE 2012
