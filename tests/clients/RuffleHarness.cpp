@@ -1,5 +1,7 @@
 #include "RuffleHarness.h"
 
+#include <fstream>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -208,6 +210,48 @@ RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
     if (report["frameRate"].is_number())
         result.frameRate = report["frameRate"].get<double>();
     return result;
+}
+
+std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, int timeoutMs)
+{
+    std::vector<RuffleResult> results(movies.size());
+    if (movies.empty())
+        return results;
+    nlohmann::json list = nlohmann::json::array();
+    for (const BatchMovie& movie : movies) {
+        nlohmann::json entry = {{"swf", fs::absolute(movie.swf).string()}};
+        if (movie.options.milliseconds >= 0)
+            entry["ms"] = movie.options.milliseconds;
+        else
+            entry["frames"] = movie.options.frames;
+        if (movie.options.traces >= 0)
+            entry["traces"] = movie.options.traces;
+        list.push_back(entry);
+    }
+    fs::path listFile = fs::absolute(movies.front().swf).parent_path() /
+                        ("ruffle-batch-" + movies.front().swf.stem().string() + ".json");
+    std::ofstream(listFile) << list.dump();
+    ProcessResult run = RunProcess({FindNode(), (ClientsFolder() / "ruffle-run.mjs").string(), "--batch",
+                                    listFile.string(), "--timeout", std::to_string(timeoutMs)},
+                                   timeoutMs / 1000 + 30);
+    nlohmann::json report = LastJson(run.out);
+    for (size_t i = 0; i < movies.size(); ++i) {
+        RuffleResult& result = results[i];
+        result.report = run.out + run.err;
+        if (!report.is_object() || !report["movies"].is_array() || i >= report["movies"].size())
+            continue;
+        const nlohmann::json& movie = report["movies"][i];
+        result.ran = true;
+        result.ok = movie.value("ok", false);
+        result.traces = Strings(movie["traces"]);
+        result.errors = Strings(movie["errors"]);
+        result.warnings = Strings(movie["warnings"]);
+        result.log = Strings(movie["log"]);
+        for (const std::string& error : Strings(report["errors"]))
+            result.errors.push_back(error);
+        result.report = movie.dump();
+    }
+    return results;
 }
 
 ParseResult ParseSwf(const fs::path& swf)
