@@ -157,7 +157,7 @@ TEST(As3Code, ErrorsWriteNoFile) {
     Compiled c = Compile("var x = ;");
     EXPECT_FALSE(c.ok);
     EXPECT_FALSE(fs::exists(c.swf));
-    Compiled missing = Compile("package { public class Lost { public function Lost() { } } }", "Found.as");
+    Compiled missing = Compile("import lost.Gone;\ntrace(Gone);");
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(fs::exists(missing.swf));
 }

@@ -180,6 +180,17 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, int timeoutSecond
     return result;
 }
 
+// One movie's part of the player's report.
+static void ReadMovieReport(const nlohmann::json& report, RuffleResult& result)
+{
+    result.ran = true;
+    result.ok = report.value("ok", false);
+    result.traces = Strings(report["traces"]);
+    result.errors = Strings(report["errors"]);
+    result.warnings = Strings(report["warnings"]);
+    result.log = Strings(report["log"]);
+}
+
 RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
 {
     RuffleResult result;
@@ -199,12 +210,7 @@ RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
     nlohmann::json report = LastJson(run.out);
     if (!report.is_object())
         return result;
-    result.ran = true;
-    result.ok = report.value("ok", false);
-    result.traces = Strings(report["traces"]);
-    result.errors = Strings(report["errors"]);
-    result.warnings = Strings(report["warnings"]);
-    result.log = Strings(report["log"]);
+    ReadMovieReport(report, result);
     if (report["screenshot"].is_string())
         result.screenshot = report["screenshot"].get<std::string>();
     if (report["frameRate"].is_number())
@@ -241,12 +247,7 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
         if (!report.is_object() || !report["movies"].is_array() || i >= report["movies"].size())
             continue;
         const nlohmann::json& movie = report["movies"][i];
-        result.ran = true;
-        result.ok = movie.value("ok", false);
-        result.traces = Strings(movie["traces"]);
-        result.errors = Strings(movie["errors"]);
-        result.warnings = Strings(movie["warnings"]);
-        result.log = Strings(movie["log"]);
+        ReadMovieReport(movie, result);
         for (const std::string& error : Strings(report["errors"]))
             result.errors.push_back(error);
         result.report = movie.dump();

@@ -129,6 +129,41 @@ async function firstArgument(message) {
   return message.text();
 }
 
+// Starts headless Chromium on a fresh profile with every request outside
+// the local server refused; returns the context and its tab.
+async function launch(profile, origin) {
+  const { chromium } = await import("playwright-core");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: [
+      "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    ],
+    viewport: { width: 1024, height: 768 },
+  });
+  const tab = context.pages()[0] || (await context.newPage());
+  await context.route("**/*", (route) =>
+    route.request().url().startsWith(origin + "/") ? route.continue() : route.abort());
+  return { context, tab };
+}
+
+// Files one console message under the report `target()` names (none: dropped).
+function fileConsoleMessages(tab, pending, target) {
+  tab.on("console", (message) => {
+    const report = target();
+    if (!report) return;
+    pending.push(firstArgument(message).then((format) => {
+      const entry = classify(format);
+      const line = entry.level ? `${entry.level} ${entry.source} ${entry.message}` : entry.message;
+      report.log.push(line);
+      if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) report.traces.push(entry.message);
+      else if (message.type() === "error" || entry.level === "ERROR") report.errors.push(line);
+      else if (message.type() === "warning" || entry.level === "WARN") report.warnings.push(line);
+    }));
+  });
+}
+
 async function playBatch(options) {
   const list = JSON.parse(readFileSync(options.batch, "utf8"));
   if (!Array.isArray(list)) usage("the batch file must hold a JSON list");
@@ -139,7 +174,6 @@ async function playBatch(options) {
     console.log(JSON.stringify(result));
     process.exit(3);
   }
-  const { chromium } = await import("playwright-core");
   const server = await serve(null, list);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));
@@ -152,31 +186,11 @@ async function playBatch(options) {
   }, options.timeout);
   let current = null;
   try {
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: chromiumPath,
-      headless: true,
-      args: [
-        "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      ],
-      viewport: { width: 1024, height: 768 },
-    });
-    const tab = context.pages()[0] || (await context.newPage());
-    await context.route("**/*", (route) =>
-      route.request().url().startsWith(origin + "/") ? route.continue() : route.abort());
+    const launched = await launch(profile, origin);
+    context = launched.context;
+    const tab = launched.tab;
     const pending = [];
-    tab.on("console", (message) => {
-      const report = current;
-      if (!report) return;
-      pending.push(firstArgument(message).then((format) => {
-        const entry = classify(format);
-        const line = entry.level ? `${entry.level} ${entry.source} ${entry.message}` : entry.message;
-        report.log.push(line);
-        if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) report.traces.push(entry.message);
-        else if (message.type() === "error" || entry.level === "ERROR") report.errors.push(line);
-        else if (message.type() === "warning" || entry.level === "WARN") report.warnings.push(line);
-      }));
-    });
+    fileConsoleMessages(tab, pending, () => current);
     tab.on("pageerror", (error) => (current ? current.errors : result.errors).push(String(error)));
     await tab.goto(origin + "/");
     for (let i = 0; i < list.length; i++) {
@@ -243,7 +257,6 @@ async function main() {
     console.log(JSON.stringify(result));
     process.exit(3);
   }
-  const { chromium } = await import("playwright-core");
   const server = await serve(options.swf);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));
@@ -255,29 +268,11 @@ async function main() {
     process.exit(4);
   }, options.timeout);
   try {
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: chromiumPath,
-      headless: true,
-      args: [
-        "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      ],
-      viewport: { width: 1024, height: 768 },
-    });
-    const tab = context.pages()[0] || (await context.newPage());
-    await context.route("**/*", (route) =>
-      route.request().url().startsWith(origin + "/") ? route.continue() : route.abort());
+    const launched = await launch(profile, origin);
+    context = launched.context;
+    const tab = launched.tab;
     const pending = [];
-    tab.on("console", (message) => {
-      pending.push(firstArgument(message).then((format) => {
-        const entry = classify(format);
-        const line = entry.level ? `${entry.level} ${entry.source} ${entry.message}` : entry.message;
-        result.log.push(line);
-        if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) result.traces.push(entry.message);
-        else if (message.type() === "error" || entry.level === "ERROR") result.errors.push(line);
-        else if (message.type() === "warning" || entry.level === "WARN") result.warnings.push(line);
-      }));
-    });
+    fileConsoleMessages(tab, pending, () => result);
     tab.on("pageerror", (error) => result.errors.push(String(error)));
     await tab.goto(origin + "/");
     const frameRate = await tab.evaluate(async () => {

@@ -25,24 +25,36 @@ void CInstanceNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument*) const {
     for (const auto& [name, kind] : m_Namespaces) set.Add(name, kind);
 }
 
-std::vector<std::pair<std::string, int>> BlockLookupNamespaces(const CAs3Tables* tables, int swfVersion) {
+std::vector<std::pair<std::string, int>> BlockLookupNamespaces(const CAbcPool& pool, const CAs3Tables* tables,
+                                                               int swfVersion) {
     std::vector<std::pair<std::string, int>> namespaces = {
         {"", NS_PACKAGE}, {"", NS_PACKAGE_INTERNAL}, {"private", NS_PRIVATE}, {kAS3NamespaceUri, NS_NAMESPACE}};
     auto add = [&](const std::string& name, int kind) {
+        if (kind == 0) return;
         for (const auto& entry : namespaces)
             if (entry.first == name && entry.second == kind) return;
         namespaces.emplace_back(name, kind);
     };
+    // Every namespace a trait of the block is named in, and the protected
+    // namespaces of its classes: code of the block sees all of them.
+    auto addTraits = [&](const CTraitsAS3* traits) {
+        if (!traits) return;
+        add(traits->m_ProtectedNamespace.m_strName, traits->m_ProtectedNamespace.m_nKind);
+        if (traits->m_ProtectedNamespace.m_nKind == NS_PROTECTED)
+            add(traits->m_ProtectedNamespace.m_strName, NS_STATIC_PROTECTED);
+        add(traits->m_Name.m_Namespace.m_strName, traits->m_Name.m_Namespace.m_nKind);
+        for (const CMemberInfoAS3* member : traits->m_Traits)
+            add(member->m_Name.m_Namespace.m_strName, member->m_Name.m_Namespace.m_nKind);
+    };
+    for (const CInstanceTraits* traits : pool.m_InstancesAS3) addTraits(traits);
+    for (const CClassTraits* traits : pool.m_ClassesAS3) addTraits(traits);
+    for (const CScriptTraits* traits : pool.m_ScriptsAS3) addTraits(traits);
     if (tables) {
         for (int i = 0; i < tables->GetSymbolHolderCount(); ++i) {
-            const CSymbolHolder* holder = tables->GetSymbolHolder(i);
-            const std::string& package = holder->m_PackageName;
+            const std::string& package = tables->GetSymbolHolder(i)->m_PackageName;
+            if (package == "private") continue;
             add(package, NS_PACKAGE);
             add(package, NS_PACKAGE_INTERNAL);
-            if (holder->m_ClassName.empty()) continue;
-            const std::string scoped = package.empty() ? holder->m_ClassName : package + ":" + holder->m_ClassName;
-            add(scoped, NS_PROTECTED);
-            add(scoped, NS_STATIC_PROTECTED);
         }
     }
     static const char* const kPlayerPackages[] = {
@@ -1440,17 +1452,19 @@ void CAs3BodyCompiler::CompileFunctionMethod(CAbcWriter& writer, CScriptContaine
 }
 
 void CAs3BodyCompiler::CompileClassConstructor(CAbcWriter& writer, CMethodInfoAS3& method) {
-    if (method.m_pHolder && method.m_pHolder->IsInterface()) return;
-    CScriptContainer* owner = method.m_pOwner ? method.m_pOwner : &method;
-    const Cfunction_general* node = method.GetFunctionNode();
-    Generator generator(writer, *this, method, owner, node);
-    generator.Compile(true, StatementsOf(method), PartsOf(node).body, {}, true, false);
+    CompileClassBody(writer, method, true);
 }
 
 void CAs3BodyCompiler::CompileClassMethod(CAbcWriter& writer, CMethodInfoAS3& method) {
+    CompileClassBody(writer, method, false);
+}
+
+void CAs3BodyCompiler::CompileClassBody(CAbcWriter& writer, CMethodInfoAS3& method, bool constructor) {
     if (method.m_pHolder && method.m_pHolder->IsInterface()) return;
     CScriptContainer* owner = method.m_pOwner ? method.m_pOwner : &method;
     const Cfunction_general* node = method.GetFunctionNode();
     Generator generator(writer, *this, method, owner, node);
-    generator.Compile(true, {}, PartsOf(node).body, {}, false, false);
+    // A constructor runs the member initialisers, which are its statements.
+    std::vector<Cstmt*> statements = constructor ? StatementsOf(method) : std::vector<Cstmt*>();
+    generator.Compile(true, statements, PartsOf(node).body, {}, constructor, false);
 }

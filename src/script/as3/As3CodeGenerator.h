@@ -40,9 +40,11 @@ protected:
     void AddNamespaces(CNssetAS3& set, const CAbcDocument* document) const override;
 };
 
-// The namespaces a block's code looks names up in: the public namespace, the
-// packages and classes of `tables`, the player's packages.
-std::vector<std::pair<std::string, int>> BlockLookupNamespaces(const CAs3Tables* tables, int swfVersion);
+// The namespaces a block's code looks names up in: the public namespace,
+// every namespace a trait of the pool's classes and scripts is named in, the
+// packages of `tables`, the player's packages.
+std::vector<std::pair<std::string, int>> BlockLookupNamespaces(const CAbcPool& pool, const CAs3Tables* tables,
+                                                               int swfVersion);
 
 // Compiles the bodies the ABC writer asks for. One object serves one ABC
 // block: it knows the function methods made for nested functions and
@@ -66,6 +68,7 @@ public:
     int GetLookupNsset() const { return m_nLookupNsset; }
 
 private:
+    void CompileClassBody(CAbcWriter& writer, CMethodInfoAS3& method, bool constructor);
     void AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,
                             const std::vector<Cfunction_general*>& functions);
 

@@ -8,6 +8,7 @@
 #include "format/swf/ExportSwf0.h"
 #include "format/swf/SimpleSwfDocument.h"
 #include "platform/FileSystem.h"
+#include "platform/Messages.h"
 #include "script/abc/AbcTraits.h"
 #include "script/abc/AbcWriter.h"
 #include "script/abc/MethodInfo.h"
@@ -39,6 +40,24 @@ public:
 private:
     CPackageFile* m_pImporter;
     const ScriptDocument* m_pDocument;
+};
+
+// Passes messages on and counts them: a compile that showed one (a parse
+// error, a class file not found) writes nothing.
+class CountingMessageSink : public platform::MessageSink {
+public:
+    CountingMessageSink() : m_pPrevious(platform::SetMessageSink(this)) {}
+    ~CountingMessageSink() override { platform::SetMessageSink(m_pPrevious); }
+    CountingMessageSink(const CountingMessageSink&) = delete;
+    CountingMessageSink& operator=(const CountingMessageSink&) = delete;
+    int Show(const platform::MessageRequest& request) override {
+        ++m_nShown;
+        return m_pPrevious ? m_pPrevious->Show(request) : platform::DefaultAnswer(request.flags);
+    }
+    int m_nShown = 0;
+
+private:
+    platform::MessageSink* m_pPrevious;
 };
 
 // The first word of the text after blanks and comments.
@@ -74,6 +93,25 @@ std::string FirstWord(const std::string& text) {
         return "package " + text.substr(start, stop - start);
     }
     return word;
+}
+
+bool ContainsWord(const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+        bool before = at > 0 && isName(text[at - 1]);
+        bool after = at + word.size() < text.size() && isName(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+// Files beside the script that define what it names but the compiler only
+// meets as a call (package functions, namespaces) are compiled too.
+void LoadNamedNeighbours(CPackageFile& importer, const ScriptDocument& document, const std::string& text,
+                         const std::vector<std::string>& titles, const std::string& self) {
+    for (const std::string& title : titles)
+        if (title != self && ContainsWord(text, title))
+            importer.LoadImportedClass(&document, CPackageImport("", title, 0));
 }
 
 bool IsDisplayClass(const CAs3Tables& tables, std::string package, std::string className) {
@@ -190,7 +228,7 @@ std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, i
     bool registered = false;
     for (const CNssetMapping* mapping : pool.m_NssetMappings) registered = registered || mapping->m_nIndex == index;
     if (!registered)
-        pool.m_NssetMappings.push_back(pool.Make<CInstanceNsset>(index, BlockLookupNamespaces(tables, swfVersion)));
+        pool.m_NssetMappings.push_back(pool.Make<CInstanceNsset>(index, BlockLookupNamespaces(pool, tables, swfVersion)));
     CAs3BodyCompiler compiler(index);
     compiler.PrepareFunctionMethods(pool);
     CAbcWriter writer(pool, tables, &compiler);
@@ -235,6 +273,7 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
         error = "cannot read " + input.string() + ": " + problem;
         return false;
     }
+    CountingMessageSink messages;
     SimpleScriptDocument document(options.swfVersion);
     CAs3Tables& tables = *document.GetAs3Tables();
     const fs::path folder = fs::absolute(input).parent_path();
@@ -249,7 +288,8 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     }
     document.classPaths.m_ProjectFolder = root.string();
     document.classPaths.m_SharedClassPaths = options.classPaths;
-    for (const std::string& title : ListClassFileTitles(folder.string())) document.classFileNames.push_back(title);
+    const std::vector<std::string> titles = ListClassFileTitles(folder.string());
+    for (const std::string& title : titles) document.classFileNames.push_back(title);
 
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
     CPackageAS3* importerPackage =
@@ -262,6 +302,7 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     if (packageFile) {
         const std::string className = input.stem().string();
         importer.LoadImportedClass(&document, CPackageImport(package, className, 0));
+        if (package.empty()) LoadNamedNeighbours(importer, document, text, titles, className);
         CSymbolHolder* main = tables.FindSymbolHolder(package, className);
         if (!main || main->GetScriptTraitsCount() == 0) {
             error = "the class " + (package.empty() ? className : package + "." + className) + " in " +
@@ -289,9 +330,14 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
             error = input.string() + " could not be compiled";
             return false;
         }
+        LoadNamedNeighbours(importer, document, text, titles, input.stem().string());
         CollectAbcModel(tables, pool);
         AddMainTimeline(pool, holder, frame);
         documentClass = "MainTimeline";
+    }
+    if (messages.m_nShown > 0) {
+        error = input.string() + " could not be compiled";
+        return false;
     }
     std::vector<uint8_t> abc;
     try {
