@@ -148,7 +148,9 @@ public:
         std::vector<std::pair<std::string, std::string>> vars;
         std::vector<const Cfunction_general*> functions(hoisted.begin(), hoisted.end());
         if (!varsAreProperties) {
-            for (Cstmt* s : statements) CollectVars(s, vars, functions);
+            // A constructor's statements declare members, not locals.
+            if (!constructor)
+                for (Cstmt* s : statements) CollectVars(s, vars, functions);
             if (body)
                 for (int i = 0; i < body->GetCount(); ++i) CollectVars(body->GetAt(i), vars, functions);
         }
@@ -965,8 +967,10 @@ private:
     }
 
     void Binary(Cexpr* e) {
-        Value(e->GetLeftOperand());
-        Value(e->GetRightOperand());
+        // Some binary nodes hide an operand from the generic accessors.
+        auto* binary = static_cast<Cexpr_binary*>(e);
+        Value(binary->left.get());
+        Value(binary->right.get());
         if (e->kind == EK_IS) {
             w.EmitAbcOp(OP_istypelate);
             return;
