@@ -5,10 +5,8 @@
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
-#include "platform/Resources.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ScriptDocument.h"
-#include "resource.h"
 
 namespace generated {
 
@@ -152,7 +150,8 @@ bool CGeneratedPackageFile::LoadSource(const ScriptDocument* document, std::stri
 
 bool CGeneratedPackageFile::CheckName(const std::string& value, bool dotted) const {
     if (dotted ? generated::IsDottedName(value) : generated::IsIdentifier(value)) return true;
-    platform::AfxMessageBox(platform::LoadString(IDS_GENERATED_NAME_INVALID) + " " + value, platform::MB_OK);
+    platform::AfxMessageBox("A class cannot be generated: this text is not a valid ActionScript name: " + value,
+                            platform::MB_OK);
     return false;
 }
 
