@@ -211,8 +211,11 @@ clients::ProcessResult CompileHaxeAgainst(const std::string& memberUse, const st
     const PlayerCase* main = nullptr;
     for (const PlayerCase& test : Cases())
         if (test.name == "document_class_files") main = &test;
+    // A folder of its own: the player test may build the same case meanwhile.
+    PlayerCase own = *main;
+    own.name += "_" + folderName;
     std::string problem;
-    fs::path swf = Build(*main, problem);
+    fs::path swf = Build(own, problem);
     if (!problem.empty()) return {1, problem, ""};
     fs::path folder = Output(folderName);
     std::ofstream(folder / "Use.hx") << "class Use {\n"
