@@ -19,10 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The scan converter weighs the pixel left of a vertical right edge as partly
-// covered where an area renderer fills it whole, which costs axis-aligned
-// outlines a few dB; the outlines must still agree everywhere else.
-constexpr double kMinimumPsnr = 25.0;
+constexpr double kMinimumPsnr = 30.0;
 
 // Runs a shell command and gives its exit status and output (both streams).
 int RunCommand(const std::string& command, std::string& output)
