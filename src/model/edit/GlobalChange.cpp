@@ -7,7 +7,29 @@
 
 namespace {
 
-enum Scope { kThisFrame = 0, kAllFrames = 1, kToFirstFrame = 2, kToLastFrame = 3 };
+// Calls the selecting operation of the main window's scope: this frame, all
+// frames, back to the first, on to the last.
+template <class Target>
+void SelectByScope(const CMainFrameState& mainFrame, Target* target, void (*thisFrame)(Target&),
+                   void (*allFrames)(Target&), void (*toFirst)(Target&), void (*toLast)(Target&))
+{
+    if (!target)
+        return;
+    switch (mainFrame.m_SelectionScope) {
+    case 1:
+        allFrames(*target);
+        break;
+    case 2:
+        toFirst(*target);
+        break;
+    case 3:
+        toLast(*target);
+        break;
+    default:
+        thisFrame(*target);
+        break;
+    }
+}
 
 }  // namespace
 
@@ -19,22 +41,8 @@ CGlobalSelectShape::CGlobalSelectShape(CMainFrameState& mainFrame, ShapeByFrame*
 
 void CGlobalSelectShape::Execute()
 {
-    if (!m_Shape)
-        return;
-    switch (m_MainFrame.m_SelectionScope) {
-    case kAllFrames:
-        m_Shape->SelectInAllFrames();
-        break;
-    case kToFirstFrame:
-        m_Shape->SelectToFirstFrame();
-        break;
-    case kToLastFrame:
-        m_Shape->SelectToLastFrame();
-        break;
-    default:
-        m_Shape->Select();
-        break;
-    }
+    SelectByScope<ShapeByFrame>(m_MainFrame, m_Shape, [](auto& t) { t.Select(); }, [](auto& t) { t.SelectInAllFrames(); },
+                       [](auto& t) { t.SelectToFirstFrame(); }, [](auto& t) { t.SelectToLastFrame(); });
 }
 
 CGlobalSelectVertex::CGlobalSelectVertex(CMainFrameState& mainFrame, CVertexByFrame* vertex)
@@ -45,22 +53,8 @@ CGlobalSelectVertex::CGlobalSelectVertex(CMainFrameState& mainFrame, CVertexByFr
 
 void CGlobalSelectVertex::Execute()
 {
-    if (!m_Vertex)
-        return;
-    switch (m_MainFrame.m_SelectionScope) {
-    case kAllFrames:
-        m_Vertex->SelectInAllFrames();
-        break;
-    case kToFirstFrame:
-        m_Vertex->SelectToFirstFrame();
-        break;
-    case kToLastFrame:
-        m_Vertex->SelectToLastFrame();
-        break;
-    default:
-        m_Vertex->Select();
-        break;
-    }
+    SelectByScope<CVertexByFrame>(m_MainFrame, m_Vertex, [](auto& t) { t.Select(); }, [](auto& t) { t.SelectInAllFrames(); },
+                       [](auto& t) { t.SelectToFirstFrame(); }, [](auto& t) { t.SelectToLastFrame(); });
 }
 
 CGlobalSelectControl::CGlobalSelectControl(CMainFrameState& mainFrame, CVertexByFrame* vertex)
@@ -71,20 +65,6 @@ CGlobalSelectControl::CGlobalSelectControl(CMainFrameState& mainFrame, CVertexBy
 
 void CGlobalSelectControl::Execute()
 {
-    if (!m_Vertex)
-        return;
-    switch (m_MainFrame.m_SelectionScope) {
-    case kAllFrames:
-        m_Vertex->SelectControlInAllFrames();
-        break;
-    case kToFirstFrame:
-        m_Vertex->SelectControlToFirstFrame();
-        break;
-    case kToLastFrame:
-        m_Vertex->SelectControlToLastFrame();
-        break;
-    default:
-        m_Vertex->SelectControl();
-        break;
-    }
+    SelectByScope<CVertexByFrame>(m_MainFrame, m_Vertex, [](auto& t) { t.SelectControl(); }, [](auto& t) { t.SelectControlInAllFrames(); },
+                       [](auto& t) { t.SelectControlToFirstFrame(); }, [](auto& t) { t.SelectControlToLastFrame(); });
 }

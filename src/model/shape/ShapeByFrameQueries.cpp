@@ -70,27 +70,24 @@ bool ShapeByFrame::IsSingleSelectedTextButton(int& found) const
     return Single(IsSelectedAndEditable() && IsText() && HasButtonStates(), found);
 }
 
-bool ShapeByFrame::RememberSelectedButton() const
+namespace {
+
+// The main window keeps the first definition of the kind a walk meets.
+bool Remember(bool match, CShapeParent* definition)
 {
-    if (!IsSelectedAndEditable() || !IsButton())
+    if (!match)
         return true;
     CMainFrameState& main = GetMainFrameState();
     if (main.m_RememberedDefinition)
         return false;
-    main.m_RememberedDefinition = m_Shape;
+    main.m_RememberedDefinition = definition;
     return true;
 }
 
-bool ShapeByFrame::RememberSelectedSprite() const
-{
-    if (!IsSelectedAndEditable() || !IsSprite())
-        return true;
-    CMainFrameState& main = GetMainFrameState();
-    if (main.m_RememberedDefinition)
-        return false;
-    main.m_RememberedDefinition = m_Shape;
-    return true;
-}
+}  // namespace
+
+bool ShapeByFrame::RememberSelectedButton() const { return Remember(IsSelectedAndEditable() && IsButton(), m_Shape); }
+bool ShapeByFrame::RememberSelectedSprite() const { return Remember(IsSelectedAndEditable() && IsSprite(), m_Shape); }
 
 bool ShapeByFrame::IsAnySelected(int& found) const
 {
