@@ -102,7 +102,7 @@ struct Case {
     Contours contours;
     std::function<void(cairo_t*)> source;
     // Replaces the contours where cairo draws curves.
-    std::function<void(cairo_t*)> path;
+    std::function<void(cairo_t*)> path = {};
 };
 
 cairo_pattern_t* Linear() {
