@@ -89,6 +89,10 @@ public:
     int m_bAutoSave = 0;
     // Cleared by the close sequence: no auto-save once closing began.
     int m_bAutoSaveAllowed = 1;
+    // The single button or movie clip a selection walk remembered.
+    CShapeParent* m_RememberedDefinition = nullptr;
+    // Ask before a change reaches every instance of a symbol.
+    int m_AskChangeAllInstances = 1;
 
     // Definitions collected from the selection by the current command.
     std::vector<CShapeParent*> m_SelectedDefinitions;
