@@ -66,6 +66,15 @@ public:
     int m_Busy = 0;
     int m_CreatingBones = 0;
 
+    // The selection holds points (a record has selected points without
+    // being selected) or whole records.
+    int m_PointsSelected = 0;
+    int m_ShapesSelected = 0;
+    // The stage's left and top edge in the reference layout whose centre is
+    // (304, 203).
+    int m_StageLeft = 304 - 275;
+    int m_StageTop = 203 - 150;
+
     // Current drawing settings.
     unsigned m_FillColor = 0;
     int m_Transparency = 0;
@@ -82,6 +91,13 @@ public:
     // After undo or redo: find the shape under the cursor again and rebuild
     // the property panel.
     virtual void RefreshAfterUndo() {}
+    // Sets the shapes-selected and points-selected flags from the current
+    // frame's records.
+    virtual void UpdateSelectionKind() {}
+    // Posts a menu command to the main window (the object tool after a text
+    // conversion); the default keeps a list for tests.
+    virtual void PostCommand(int id) { m_PostedCommands.push_back(id); }
+    std::vector<int> m_PostedCommands;
 };
 
 // The state the model uses; never null.

@@ -57,6 +57,12 @@ CTypedPtrArray<ShapeByFrame>& CVKeyFrame::Shapes()
 {
     if (!m_CurrentModifiedFrame)
         Init();
+    if (!m_CurrentModifiedFrame) {
+        // A frame group has no state; whatever is put here is dropped.
+        static thread_local CTypedPtrArray<ShapeByFrame> none;
+        none.RemoveAll();
+        return none;
+    }
     return m_CurrentModifiedFrame->m_Shapes;
 }
 
