@@ -7,8 +7,16 @@
 
 #include <vector>
 
+class CModifiedFrame;
 class CShapeParent;
 class CZevMovieHolder;
+
+// One row of an undo or redo history window: the snapshot it stands for
+// (none for the pending frame-edit row) and the frame-edit mark.
+struct CHistoryRow {
+    CModifiedFrame* m_Snapshot = nullptr;
+    int m_FrameEdit = 0;
+};
 
 class CMainFrameState {
 public:
@@ -75,6 +83,16 @@ public:
     int m_StageLeft = 304 - 275;
     int m_StageTop = 203 - 150;
 
+    // The history windows' rows (undo: newest first; redo: nearest first)
+    // and their selected rows.
+    std::vector<CHistoryRow> m_UndoRows;
+    std::vector<CHistoryRow> m_RedoRows;
+    int m_UndoRowSelected = 0;
+    int m_RedoRowSelected = 0;
+    // The navigation bar's arrows.
+    int m_NavLeftEnabled = 1;
+    int m_NavRightEnabled = 1;
+
     // Current drawing settings.
     unsigned m_FillColor = 0;
     int m_Transparency = 0;
@@ -98,6 +116,14 @@ public:
     // conversion); the default keeps a list for tests.
     virtual void PostCommand(int id) { m_PostedCommands.push_back(id); }
     std::vector<int> m_PostedCommands;
+    // Undoes the pending frame edit ("Frame edit", "Frame added").
+    virtual void UndoFrameEdit() {}
+    virtual void CloseHistoryWindow(bool /*undo*/) {}
+    // After frames changed: the frame display, the list of objects and the
+    // movie overview; the stage view.
+    virtual void RefreshFrameViews() { ++m_FrameViewRefreshes; }
+    virtual void InvalidateStage() {}
+    int m_FrameViewRefreshes = 0;
 };
 
 // The state the model uses; never null.

@@ -156,6 +156,8 @@ public:
     CModifiedFrame* GetModifiedFrameAfterCurrent(int n) const;
     CModifiedFrame* GetModifiedFrameAfterIndex(int index) const;
     void DeleteOtherModifiedFrames();
+    // Drops the states after the current one (nothing left to redo).
+    void DeleteRedoStates();
 
     // ---- Steps ----
     CModifiedFrame* BeginModification(int allFrames, const std::string& label, int stepId);
@@ -401,6 +403,9 @@ public:
     int m_ExcludedFromPlay = 0;
     int m_SoundLoops = 0;
     int m_Index = -1;
+    // The stamp of the multi-frame step that appended the frame (0: none);
+    // undoing that step removes the frame again.
+    int m_AddedByStep = 0;
 
 private:
     void MarkChanged() { m_NeedsRedraw = m_NeedsRebuild = 1; }

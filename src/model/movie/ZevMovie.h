@@ -539,8 +539,79 @@ public:
     int m_InitClipOrder = -1;
     int m_InitClipChecked = 0;
 
+    // ---- Undo and redo across key frames (ZevMovieUndo.cpp) ----
+    // One step back or forward from key frame `index`: the frame alone, or
+    // every frame when the step was shared by several.
+    void Undo(int index);
+    void Redo(int index);
+    // The rows chosen in the undo and redo history windows.
+    void UndoToHistoryRow();
+    void RedoToHistoryRow();
+    // Every state of every frame becomes unshared; every frame keeps at
+    // most `keep` states before its current one.
+    void UnshareAllSnapshots();
+    void LimitSnapshotHistory(int keep);
+
+    // ---- The key-frame list (ZevMovieKeyFrames.cpp) ----
+    CVKeyFrame* AppendNewKeyFrame();
+    CVKeyFrame* AppendBonesFrame();
+    // Replaces an existing entry (not deleted); outside the list throws
+    // std::invalid_argument.
+    void SetKeyFrameAt(int index, CVKeyFrame* frame);
+    void InsertEmptyKeyFrameAtSceneStart();
+    // Move the selected key frames one place before the first selected
+    // (after the last selected) frame, keeping their order.
+    void MoveSelectedFramesEarlier();
+    void MoveSelectedFramesLater();
+    void NumberKeyFrames() { RenumberKeyFrames(); }
+    // Each "go to frame" action follows its key frame to its new index
+    // (numbered before the change); a target past the end goes to the last.
+    void UpdateGoToFrameTargets();
+    // After key frame `index` was deleted.
+    void ShiftGoToFrameTargets(int index);
+    // The names, "Scene n" or numbers the frame lists show.
+    void LabelKeyFrames();
+    // The bones timeline: the real frames are set aside while a bones frame
+    // is edited, and come back at the end.
+    void BeginBonesEdit();
+    void EndBonesEdit();
+    // The frames set aside while bones are edited.
+    CTypedPtrArray<CVKeyFrame>& SavedKeyFrames() { return m_ParkedKeyFrames; }
+    int m_SavedCurrentFrame = 0;
+    // Several shapes may be edited as bones at once.
+    int m_MultiShapeBones = 0;
+    // Levels a.level+1 .. b.level move one down and a takes b's level (the
+    // mirror for Down).
+    void MoveShapeUpToLevel(CShapeParent* a, CShapeParent* b);
+    void MoveShapeDownToLevel(CShapeParent* b, CShapeParent* a);
+    void RebuildLevelsFromFrames() { RecomputeLevels(); }
+    // Every record showing the definition resets its bitmap-fill placement.
+    void PropagateDefinitionChange(const CShapeParent* definition);
+    // Removes the last entry of the sound from the list (not deleted).
+    template <class S = CSwfSound>
+    void RemoveSound(S* sound)
+    {
+        const CObject* key = static_cast<const CObject*>(sound);
+        for (int i = m_Sounds.GetSize(); i-- > 0;)
+            if (m_Sounds.RawAt(i) == key) {
+                m_Sounds.RemoveAt(i);
+                return;
+            }
+    }
+    // The edit buffer.
+    int AddBufferShape(ShapeByFrame* record) { return m_BufferShapes.Add(record); }
+    int AddBufferKeyFrame(CVKeyFrame* frame) { return m_BufferKeyFrames.Add(frame); }
+    void ClearBufferShapes() { m_BufferShapes.RemoveAll(); }
+    void ClearBufferKeyFrames() { m_BufferKeyFrames.RemoveAll(); }
+    void DeleteBufferObjects();
+
 private:
     int InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame);
+    template <class F>
+    void ForEachGoToFrame(F&& visit);
+    void StepAllBack(int steps);
+    void StepAllForward(int steps);
+    void RemoveFramesAddedBy(int stamp);
 
     template <class T>
     static int AddToFirstGap(CTypedPtrArray<T>& list, CObject* item)

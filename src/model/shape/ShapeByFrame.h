@@ -429,6 +429,10 @@ public:
     // Points the record (and its points) at `replacement` when it shows `old`.
     virtual void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement);
     virtual void CountDefinitionUses(const CShapeParent* definition, int& count) const;
+    // A fill bitmap placed afresh: scale 1, no turn, at the bounds' top-left
+    // (only for records of `definition` in the Of form).
+    virtual int ResetBitmapFill();
+    virtual int ResetBitmapFillOf(const CShapeParent* definition);
     virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
 
     // ---- Tree images ----

@@ -210,3 +210,25 @@ void ShapeByFrame::CountDefinitionUses(const CShapeParent* definition, int& coun
     if (m_Shape == definition)
         ++count;
 }
+
+int ShapeByFrame::ResetBitmapFill()
+{
+    // Placed media, clips and components have no fill of their own.
+    if (IsSwf() || IsFlvSprite() || IsGifSprite() || IsImported3DSprite() || IsSprite() || IsComponent())
+        return 1;
+    if (IsNonText())
+        return 0;
+    const CRect box = StageBox(*this);
+    SetBsx(1.0f);
+    SetBsy(1.0f);
+    SetBco(0.0f);
+    SetBsi(0.0f);
+    SetFillBitmapX(static_cast<float>(box.left));
+    SetFillBitmapY(static_cast<float>(box.top));
+    return 0;
+}
+
+int ShapeByFrame::ResetBitmapFillOf(const CShapeParent* definition)
+{
+    return definition == m_Shape ? ResetBitmapFill() : 0;
+}

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/FrameGroup.h"
+#include "model/movie/MemberHooks.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "platform/Messages.h"
+#include "RecordingShape.h"
+
+namespace {
+
+// A frame action that jumps to a key-frame index.
+struct GoTo : CObject, CGoToFrameTarget {
+    explicit GoTo(int target) : m_Target(target) {}
+    bool TargetsFrameNumber() const override { return true; }
+    int GetTargetFrame() const override { return m_Target; }
+    void SetTargetFrame(int index) override { m_Target = index; }
+    int m_Target;
+};
+
+struct StubAction : CObject {};
+
+// A document whose frames are counted by scene: scene i has m_Scenes[i]
+// frames, one after the other.
+struct ScenesHost : CScopedDocumentHost {
+    bool UsesSceneFrames() const override { return !m_Scenes.empty(); }
+    int GetSceneCount() const override { return static_cast<int>(m_Scenes.size()); }
+    int GetSceneStartFrame(int scene) const override
+    {
+        int start = 0;
+        for (int i = 0; i < scene; ++i)
+            start += m_Scenes[static_cast<size_t>(i)];
+        return start;
+    }
+    int GetSceneFrameCount(int scene) const override { return m_Scenes[static_cast<size_t>(scene)]; }
+    int FindSceneOfFrame(int frame) const override
+    {
+        for (int i = 0; i < GetSceneCount(); ++i)
+            if (frame < GetSceneStartFrame(i) + m_Scenes[static_cast<size_t>(i)])
+                return i;
+        return -1;
+    }
+    void AddFramesToScene(int scene, int count) override { m_Scenes[static_cast<size_t>(scene)] += count; }
+    std::vector<int> m_Scenes;
+};
+
+struct Movie {
+    Movie() { host.m_CurrentMovie = &movie; }
+    ~Movie() { movie.DeleteContents(); }
+    // A frame holding one record of a new definition.
+    CVKeyFrame* Frame(bool withRecord = true)
+    {
+        CVKeyFrame* frame = movie.AppendNewKeyFrame();
+        if (withRecord) {
+            auto* d = new ShapeWV("S" + std::to_string(movie.GetShapeParentCount()));
+            movie.AddShapeParent(d);
+            frame->AddShape(CRecordingShape::Box(d, 0, 0, 1, 1));
+        }
+        return frame;
+    }
+    ScenesHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+};
+
+TEST(MovieUndo, AOneFrameStepUndoesThatFrameOnly)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    b->BeginModification(0, "draw", 0);
+    a->BeginModification(0, "move", 0);
+    m.movie.Undo(0);
+    EXPECT_EQ(a->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 1);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(m.host.m_AuditTrail.back(), "Undo");
+}
+
+TEST(MovieUndo, ASharedStepUndoesEveryFrameAndCanBeRedone)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    CVKeyFrame* untouched = m.Frame();
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "colour", stamp);
+    b->BeginModification(1, "colour", stamp);
+    m.movie.Undo(1);
+    EXPECT_EQ(a->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(untouched->GetModifiedFrameCount(), 1);
+    EXPECT_EQ(m.main.m_FrameViewRefreshes, 0);
+    m.movie.Redo(0);
+    EXPECT_EQ(a->GetCurrentStepId(), stamp);
+    EXPECT_EQ(b->GetCurrentStepId(), stamp);
+    EXPECT_EQ(untouched->IndexOfCurrentModifiedFrame(), 0);
+}
+
+TEST(MovieUndo, UndoingAStepThatAppendedFramesRemovesThemOnly)
+{
+    Movie m;
+    platform::ScopedMessageRecorder messages;
+    CVKeyFrame* a = m.Frame();
+    a->BeginModification(0, "draw", 0);
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "Inserted Movie", stamp);
+    // Two frames came with the step; one of them also got a frame action.
+    for (int i = 0; i < 2; ++i) {
+        CVKeyFrame* added = m.Frame(false);
+        added->m_AddedByStep = stamp;
+        added->BeginModification(1, "Inserted Movie", stamp);
+        if (i == 0)
+            added->AddAction(new StubAction);
+    }
+    m.main.m_CurrentFrame = 2;
+    m.movie.Undo(0);
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(m.movie.GetKeyFrame(1)->GetActionCount(), 1);
+    // The step cannot come back, the earlier one can still be undone.
+    EXPECT_FALSE(a->CanRedo());
+    EXPECT_EQ(a->GetCurrentModifiedFrame()->m_Label, "draw");
+    EXPECT_TRUE(a->CanUndo());
+    EXPECT_EQ(m.main.m_CurrentFrame, 0);
+    EXPECT_EQ(m.main.m_NavMax, 2);
+    EXPECT_EQ(m.main.m_FrameViewRefreshes, 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(MovieUndo, AnEmptyMovieAndEveryEmptySceneKeepOneFrame)
+{
+    {
+        Movie m;
+        const int stamp = m.movie.NewObjectId();
+        CVKeyFrame* only = m.Frame(false);
+        only->m_AddedByStep = stamp;
+        only->BeginModification(1, "add", stamp);
+        m.movie.Undo(0);
+        EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
+    }
+    Movie m;
+    m.host.m_Scenes = {2, 3};
+    const int stamp = m.movie.NewObjectId();
+    for (int i = 0; i < 5; ++i) {
+        CVKeyFrame* f = m.Frame(i == 0);
+        f->m_AddedByStep = i == 0 ? 0 : stamp;
+        f->BeginModification(1, "add", stamp);
+    }
+    m.movie.Undo(0);
+    EXPECT_EQ(m.host.m_Scenes, (std::vector<int>{1, 1}));
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
+}
+
+TEST(MovieUndo, HistoryRowsStepBackToTheChosenRowAndStopAtTheStart)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    for (const char* label : {"one", "two", "three"})
+        a->BeginModification(0, label, 0);
+    m.main.m_CurrentFrame = 0;
+    m.main.m_UndoRows = {{a->GetCurrentModifiedFrame(), 0}, {a->GetPreviousModifiedFrame(), 0}};
+    m.main.m_UndoRowSelected = 1;
+    m.movie.UndoToHistoryRow();
+    EXPECT_EQ(a->GetCurrentModifiedFrame()->m_Label, "one");
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 0);
+
+    // A shared row steps every frame, each only as far as its history goes.
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "all", stamp);
+    b->BeginModification(1, "all", stamp);
+    m.main.m_UndoRows = {{a->GetCurrentModifiedFrame(), 0}, {a->GetPreviousModifiedFrame(), 0}};
+    m.main.m_UndoRowSelected = 1;
+    platform::ScopedMessageRecorder messages;
+    m.movie.UndoToHistoryRow();
+    // Two rows back from "all": the first state, and b before the step.
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(a->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(MovieUndo, ASharedRedoRowStepsEveryFrameForward)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "all", stamp);
+    b->BeginModification(1, "all", stamp);
+    m.movie.Undo(0);
+    m.main.m_RedoRows = {{a->GetModifiedFrameAfterCurrent(0), 0}};
+    m.main.m_RedoRowSelected = 0;
+    m.movie.RedoToHistoryRow();
+    EXPECT_EQ(a->GetCurrentStepId(), stamp);
+    EXPECT_EQ(b->GetCurrentStepId(), stamp);
+}
+
+TEST(MovieKeyFrames, GoToTargetsFollowDeletionsAndMoves)
+{
+    Movie m;
+    for (int i = 0; i < 5; ++i)
+        m.Frame(false);
+    std::vector<GoTo*> jumps;
+    for (int target : {4, 3, 2, 0}) {
+        jumps.push_back(new GoTo(target));
+        m.movie.GetKeyFrame(0)->AddAction(jumps.back());
+    }
+    CVKeyFrame* third = m.movie.GetKeyFrame(3);
+    m.movie.RemoveKeyFrame(third);
+    delete third;
+    m.movie.ShiftGoToFrameTargets(3);
+    std::vector<int> targets;
+    for (GoTo* g : jumps)
+        targets.push_back(g->m_Target);
+    EXPECT_EQ(targets, (std::vector<int>{3, 2, 2, 0}));
+}
+
+TEST(MovieKeyFrames, MovingFramesOfALongMovieKeepsEachJumpOnItsFrame)
+{
+    Movie m;
+    for (int i = 0; i < 6000; ++i)
+        m.Frame(false);
+    std::vector<GoTo*> jumps;
+    std::vector<CVKeyFrame*> aimed;
+    for (int target : {0, 10, 11, 12, 500, 5120, 5999}) {
+        jumps.push_back(new GoTo(target));
+        aimed.push_back(m.movie.GetKeyFrame(target));
+        m.movie.GetKeyFrame(3)->AddAction(jumps.back());
+    }
+    for (int selected : {10, 11, 5120})
+        m.movie.GetKeyFrame(selected)->Select();
+    m.movie.MoveSelectedFramesLater();
+    EXPECT_EQ(m.movie.GetKeyFrame(5121), aimed[5]);
+    EXPECT_EQ(m.movie.GetKeyFrame(5119), aimed[1]);
+    for (size_t i = 0; i < jumps.size(); ++i)
+        EXPECT_EQ(m.movie.GetKeyFrame(jumps[i]->m_Target), aimed[i]) << i;
+
+    m.movie.MoveSelectedFramesEarlier();
+    m.movie.MoveSelectedFramesEarlier();
+    EXPECT_EQ(m.movie.GetKeyFrame(5117), aimed[1]);
+    for (size_t i = 0; i < jumps.size(); ++i)
+        EXPECT_EQ(m.movie.GetKeyFrame(jumps[i]->m_Target), aimed[i]) << i;
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 6000);
+}
+
+TEST(MovieKeyFrames, MovesStopAtTheSceneEdgesAndWithoutASelection)
+{
+    Movie m;
+    for (int i = 0; i < 4; ++i)
+        m.Frame(false);
+    std::vector<CVKeyFrame*> before;
+    for (int i = 0; i < 4; ++i)
+        before.push_back(m.movie.GetKeyFrame(i));
+    auto order = [&] {
+        std::vector<CVKeyFrame*> now;
+        for (int i = 0; i < 4; ++i)
+            now.push_back(m.movie.GetKeyFrame(i));
+        return now;
+    };
+    m.movie.MoveSelectedFramesEarlier();
+    m.movie.MoveSelectedFramesLater();
+    EXPECT_EQ(order(), before);
+    before[0]->Select();
+    before[2]->Select();
+    m.movie.MoveSelectedFramesEarlier();
+    EXPECT_EQ(order(), before);
+    before[0]->Deselect();
+    before[3]->Select();
+    m.movie.MoveSelectedFramesLater();
+    EXPECT_EQ(order(), before);
+    m.movie.MoveSelectedFramesEarlier();
+    EXPECT_EQ(order(), (std::vector<CVKeyFrame*>{before[0], before[2], before[3], before[1]}));
+}
+
+TEST(MovieKeyFrames, LabelsNameGroupsAndNumberFrames)
+{
+    Movie m;
+    CVKeyFrame* named = m.Frame(false);
+    named->m_Name = "A";
+    m.movie.AddKeyFrame(new CFrameGroup);
+    m.movie.AddKeyFrame(new CFrameGroup);
+    m.Frame(false);
+    CVKeyFrame* third = m.Frame(false);
+    m.movie.LabelKeyFrames();
+    EXPECT_EQ(named->GetLabel(), "A");
+    EXPECT_EQ(m.movie.m_KeyFrames.GetAt(2)->GetLabel(), "Scene 2");
+    EXPECT_EQ(third->GetLabel(), "3");
+}
+
+TEST(MovieKeyFrames, BonesEditingSetsTheFramesAsideAndBringsThemBack)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame(false);
+    m.Frame(false);
+    m.main.m_CurrentFrame = 1;
+    m.movie.BeginBonesEdit();
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 0);
+    EXPECT_EQ(m.main.m_CurrentFrame, 0);
+    CVKeyFrame* bones = m.movie.AppendBonesFrame();
+    EXPECT_EQ(bones->GetJointCount(), 0);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
+    m.movie.EndBonesEdit();
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(m.movie.GetKeyFrame(0), a);
+    EXPECT_EQ(m.main.m_CurrentFrame, 1);
+}
+
+TEST(MovieKeyFrames, LevelMovesShiftTheLevelsBetween)
+{
+    Movie m;
+    std::vector<CShapeParent*> d;
+    for (int i = 0; i < 5; ++i) {
+        d.push_back(new ShapeWV("L" + std::to_string(i)));
+        d.back()->SetLevel(i);
+        m.movie.AddShapeParent(d.back());
+    }
+    m.movie.MoveShapeUpToLevel(d[1], d[3]);
+    std::vector<int> levels;
+    for (CShapeParent* p : d)
+        levels.push_back(p->m_Level);
+    EXPECT_EQ(levels, (std::vector<int>{0, 3, 1, 2, 4}));
+    m.movie.MoveShapeDownToLevel(d[2], d[1]);
+    levels.clear();
+    for (CShapeParent* p : d)
+        levels.push_back(p->m_Level);
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+}  // namespace
