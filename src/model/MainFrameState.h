@@ -83,6 +83,12 @@ public:
     int m_StageLeft = 304 - 275;
     int m_StageTop = 203 - 150;
 
+    // The user-interface style ("nSkillLevel": 6196 HTML5 key-frame
+    // animation, 6213 HTML5 pages and widgets) and whether a new object
+    // asks which frames to go to ("bAddToMovieMsg").
+    int m_SkillLevel = 0;
+    int m_AddToMovieMsg = 1;
+
     // The history windows' rows (undo: newest first; redo: nearest first)
     // and their selected rows.
     std::vector<CHistoryRow> m_UndoRows;
@@ -116,6 +122,10 @@ public:
     // conversion); the default keeps a list for tests.
     virtual void PostCommand(int id) { m_PostedCommands.push_back(id); }
     std::vector<int> m_PostedCommands;
+    // The add-options dialog (template, caption string): the choice 0 to 4,
+    // or -1 for Cancel. Tests set the answer.
+    virtual int AskAddOptions(int /*templateId*/, int /*captionId*/) { return m_AddOptionsAnswer; }
+    int m_AddOptionsAnswer = 0;
     // Undoes the pending frame edit ("Frame edit", "Frame added").
     virtual void UndoFrameEdit() {}
     virtual void CloseHistoryWindow(bool /*undo*/) {}

@@ -11,6 +11,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "platform/Messages.h"
+#include "resource.h"
 #include "RecordingShape.h"
 
 namespace {
@@ -330,6 +331,113 @@ TEST(MovieKeyFrames, LevelMovesShiftTheLevelsBetween)
     for (CShapeParent* p : d)
         levels.push_back(p->m_Level);
     EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(MovieInsert, StagedFramesReplaceALoneEmptyFrameAndMoveIntoClips)
+{
+    Movie m;
+    m.Frame(false);
+    auto* staged = CVKeyFrame::CreateEmpty();
+    auto* d = new ShapeWV("T");
+    m.movie.AddShapeParent(d);
+    staged->AddShape(CRecordingShape::Box(d, 10, 20, 30, 40));
+    m.movie.AddOutputFrame(staged);
+    m.movie.m_IsMainMovie = 0;
+    m.movie.AppendOutputFramesAsKeyFrames(1);
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(m.movie.GetKeyFrame(0), staged);
+    EXPECT_EQ(m.movie.GetOutputFrameCount(), 0);
+    EXPECT_FLOAT_EQ(staged->GetShapeAt(0)->GetXTranslate(), -304.5f);
+    EXPECT_FLOAT_EQ(staged->GetShapeAt(0)->GetYTranslate(), -203.0f);
+
+    // The main movie keeps the coordinates, and a frame with content stays.
+    float x = 0, y = 0;
+    m.movie.m_IsMainMovie = 1;
+    m.movie.GetInsertOffset(x, y);
+    EXPECT_EQ(x, 0.0f);
+    m.movie.AddOutputFrame(CVKeyFrame::CreateEmpty());
+    m.movie.AppendOutputFramesAsKeyFrames(1);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
+}
+
+TEST(MovieInsert, ScopesReachTheirFramesAndNeverAGroup)
+{
+    Movie m;
+    std::vector<CVKeyFrame*> frames;
+    for (int i = 0; i < 5; ++i) {
+        frames.push_back(m.Frame(false));
+        if (i == 1)
+            m.movie.AddKeyFrame(new CFrameGroup);
+    }
+    m.main.m_CurrentFrame = 1;
+    using List = std::vector<CVKeyFrame*>;
+    EXPECT_EQ(m.movie.KeyFramesOfScope(588), (List{frames[1]}));
+    EXPECT_EQ(m.movie.KeyFramesOfScope(589), frames);
+    EXPECT_EQ(m.movie.KeyFramesOfScope(1299), (List{frames[1], frames[2], frames[3], frames[4]}));
+    // Without a named frame ahead, "to the next label" runs to the end.
+    EXPECT_EQ(m.movie.KeyFramesOfScope(882), m.movie.KeyFramesOfScope(1299));
+    frames[3]->m_Name = "next";
+    EXPECT_EQ(m.movie.KeyFramesOfScope(882), (List{frames[1], frames[2]}));
+    m.host.m_Scenes = {3, 2};
+    EXPECT_EQ(m.movie.KeyFramesOfScope(1826), (List{frames[1], frames[2]}));
+    EXPECT_TRUE(m.movie.KeyFramesOfScope(7).empty());
+}
+
+TEST(MovieInsert, NewObjectsAreCentredAndAddedToTheChosenFrames)
+{
+    Movie m;
+    std::vector<CVKeyFrame*> frames{m.Frame(false), m.Frame(false), m.Frame(false)};
+    m.main.m_CurrentFrame = 1;
+    auto* d = new ShapeWV("box");
+    m.movie.AddShapeParent(d);
+    auto* box = CRecordingShape::Box(d, 90.25f, 40.75f, 110.25f, 60.75f);
+    box->Select();
+    m.main.m_AddOptionsAnswer = 2;  // from the current frame on
+    ASSERT_TRUE(m.movie.AddInstanceToFrames(frames[1], box));
+    EXPECT_FLOAT_EQ(box->GetXTranslate(), 204.0f);
+    EXPECT_FLOAT_EQ(box->GetYTranslate(), 152.0f);
+    EXPECT_EQ(frames[0]->GetShapeCount(), 0);
+    EXPECT_EQ(frames[1]->GetShapeAt(0), box);
+    ASSERT_EQ(frames[2]->GetShapeCount(), 1);
+    EXPECT_FALSE(frames[2]->GetShapeAt(0)->IsSelected());
+    EXPECT_EQ(frames[1]->GetCurrentStepId(), frames[2]->GetCurrentStepId());
+    EXPECT_EQ(frames[1]->GetCurrentModifiedFrame()->m_Label, "Add to Movie");
+
+    // Cancel: the object and its definition go.
+    auto* other = new ShapeWV("other");
+    m.movie.AddShapeParent(other);
+    m.main.m_AddOptionsAnswer = -1;
+    EXPECT_FALSE(m.movie.AddInstanceToFrames(frames[1], CRecordingShape::Box(other, 0, 0, 1, 1)));
+    EXPECT_EQ(m.movie.FindShapeParent(other), -1);
+    EXPECT_EQ(frames[1]->GetShapeCount(), 1);
+
+    // A text goes from the current frame on, its copies selected.
+    auto* t = new ShapeWV("text");
+    m.movie.AddShapeParent(t);
+    auto* text = CRecordingShape::Box(t, 0, 0, 2, 2);
+    m.movie.AddTextToFrames(frames[1], text);
+    EXPECT_TRUE(frames[2]->GetShapeAt(frames[2]->GetShapeCount() - 1)->IsSelected());
+}
+
+TEST(MovieInsert, TheScopeRulesAskOnlyWhenTheyMust)
+{
+    Movie m;
+    auto* d = new ShapeWV("box");
+    m.movie.AddShapeParent(d);
+    CRecordingShape* box = CRecordingShape::Box(d, 0, 0, 1, 1);
+    m.main.m_AddOptionsAnswer = -1;
+    m.Frame(false);
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 588);  // one frame
+    m.Frame(false);
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), -1);
+    m.main.m_AddOptionsAnswer = 4;
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 1826);
+    m.main.m_AddToMovieMsg = 0;
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 588);
+    m.main.m_SkillLevel = 6213;
+    m.main.m_AddToMovieMsg = 1;
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 588);
+    delete box;
 }
 
 }  // namespace

@@ -605,7 +605,42 @@ public:
     void ClearBufferKeyFrames() { m_BufferKeyFrames.RemoveAll(); }
     void DeleteBufferObjects();
 
+    // ---- Inserting content (ZevMovieInsert.cpp) ----
+    // Staged content keeps its place in the main movie and is laid around
+    // a nested timeline's origin: (-304.5, -203). Leaves the outputs as
+    // they are in the main movie.
+    void GetInsertOffset(float& x, float& y) const;
+    // The staged frames become key frames at the end (a lone empty key frame
+    // is replaced); in a nested timeline moved by the offset when asked.
+    void AppendOutputFramesAsKeyFrames(int applyOffset);
+    // The same without refreshing; in a nested timeline every staged record
+    // moves by (-x, -y). IntoSymbol also drops old button settings.
+    void AppendOutputFramesMoved(float x, float y);
+    void AppendOutputFramesIntoSymbol(float x, float y);
+    void MoveOutputFramesByInsertOffset();
+    // The key frames an insert scope reaches, in order: 588 the current
+    // frame, 589 all, 1299 from the current one, 882 up to the next named
+    // frame, 1826 to the end of the scene. Groups are never reached.
+    std::vector<CVKeyFrame*> KeyFramesOfScope(int scope) const;
+    // The scope a new object goes to, -1 when the user cancels.
+    int ChooseAddScope(const ShapeByFrame& record, int captionId) const;
+    // Moves a new record's centre to the stage centre (the clip's origin in
+    // a nested timeline).
+    void PlaceAtStageCentre(ShapeByFrame& record) const;
+    // A new record made in `keyFrame` goes to the frames of the chosen
+    // scope (itself into keyFrame, copies elsewhere) in one step; false
+    // when cancelled, and the record and its unused definition are deleted.
+    bool AddInstanceToFrames(CVKeyFrame* keyFrame, ShapeByFrame* record);
+    void AddTextToFrames(CVKeyFrame* keyFrame, ShapeByFrame* record);
+    void AddToFramesFrom(CVKeyFrame* keyFrame, ShapeByFrame* record);
+    // Later placed instances named like an earlier one get a fresh name of
+    // their kind.
+    void MakeInstanceNamesUnique();
+
 private:
+    void AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,
+        bool shared, bool selectCopies);
+    void TakeOutputFrames(float dx, float dy, bool sceneFrames, bool clearButtons);
     int InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame);
     template <class F>
     void ForEachGoToFrame(F&& visit);
