@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <string>
 #include <vector>
 
@@ -438,6 +443,51 @@ TEST(MovieInsert, TheScopeRulesAskOnlyWhenTheyMust)
     m.main.m_AddToMovieMsg = 1;
     EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 588);
     delete box;
+}
+
+// A document that reads a file as one frame of one record, and fails on a
+// file named "z.zev".
+struct FolderHost : ScenesHost {
+    int ReadPreviewFile(const std::string& path) override
+    {
+        m_Read.push_back(path);
+        if (path.size() >= 5 && path.substr(path.size() - 5) == "z.zev") {
+            platform::AfxMessageBox("A problem was encountered in parsing the .zev file", platform::MB_OK);
+            return 0;
+        }
+        auto* frame = CVKeyFrame::CreateEmpty();
+        auto* d = new ShapeWV("read");
+        m_CurrentMovie->AddShapeParent(d);
+        frame->AddShape(CRecordingShape::Box(d, 0, 0, 1, 1));
+        m_CurrentMovie->AddOutputFrame(frame);
+        return 1;
+    }
+    std::vector<std::string> m_Read;
+};
+
+TEST(MovieKeyFrames, AFolderPreviewReadsDocumentsInNameOrderUntilOneFails)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("pellwick-preview-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "sub.zev");
+    for (const char* name : {"z.zev", "b.txt", "Intro Two.ZEV", "c.zev"})
+        std::ofstream(folder / name) << "x";
+
+    FolderHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    EXPECT_EQ(movie.LoadFolderAsOutputFrames(folder.string(), 0), 0);
+    ASSERT_EQ(host.m_Read.size(), 3u);
+    EXPECT_EQ(host.m_Read[0], folder.string() + "\\Intro Two.ZEV");
+    ASSERT_EQ(movie.GetOutputFrameCount(), 2);
+    EXPECT_EQ(movie.GetOutputFrame(0)->m_Name, "IntroTwo");
+    EXPECT_EQ(movie.GetOutputFrame(1)->m_Name, "c");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    movie.DeleteContents();
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -598,6 +598,11 @@ public:
                 return;
             }
     }
+    // A gallery preview: every document of the folder (name order) is read
+    // into the output frames, the last frame read from each named after
+    // the file. Stops at the first document that cannot be read (the
+    // reader has told why); what was read stays. 0 then, else 1.
+    int LoadFolderAsOutputFrames(const std::string& folder, int convertButtons);
     // The edit buffer.
     int AddBufferShape(ShapeByFrame* record) { return m_BufferShapes.Add(record); }
     int AddBufferKeyFrame(CVKeyFrame* frame) { return m_BufferKeyFrames.Add(frame); }

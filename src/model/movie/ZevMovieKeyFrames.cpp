@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "model/DocumentHost.h"
@@ -8,6 +12,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "platform/FileSystem.h"
 
 CVKeyFrame* CZevMovie::AppendNewKeyFrame()
 {
@@ -295,4 +300,49 @@ void CZevMovie::DeleteBufferObjects()
     for (int i = m_BufferKeyFrames.GetSize(); i-- > 0;)
         delete m_BufferKeyFrames.GetAt(i);
     m_BufferKeyFrames.RemoveAll();
+}
+
+namespace {
+
+// The document extension, whatever its case.
+bool IsDocumentName(const std::string& name)
+{
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.size() - dot - 1 != 3)
+        return false;
+    std::string ext = name.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == "zev";
+}
+
+}  // namespace
+
+int CZevMovie::LoadFolderAsOutputFrames(const std::string& folder, int /*convertButtons*/)
+{
+    DeleteOutputFrames();
+    TidyObjectLists();
+    std::vector<std::string> names;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(platform::MapPath(folder), error), end; !error && it != end;
+         it.increment(error))
+        if (it->is_regular_file(error))
+            if (std::string name = it->path().filename().string(); IsDocumentName(name))
+                names.push_back(name);
+    std::sort(names.begin(), names.end());
+    const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
+    int ok = 1;
+    for (const std::string& name : names) {
+        if (!LoadFromFile(prefix + name, 0, 0, 0, 1, 0, 0)) {
+            ok = 0;
+            break;
+        }
+        if (m_OutputFrames.GetSize() == 0)
+            break;
+        std::string label = name.substr(0, name.size() - 4);
+        label.erase(std::remove(label.begin(), label.end(), ' '), label.end());
+        if (CVKeyFrame* last = m_OutputFrames.GetAt(m_OutputFrames.GetSize() - 1))
+            last->m_Name = label;
+    }
+    TidyObjectLists();
+    return ok;
 }
