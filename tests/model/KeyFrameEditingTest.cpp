@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/movie/BonesFrame.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
@@ -480,6 +482,52 @@ TEST(BonesFrame, JointsMeetSplitAndFollowUndo)
     EXPECT_EQ(bones->GetJointCount(), 0);
     bones->Undo(1);
     EXPECT_EQ(bones->GetJointCount(), 1);
+}
+
+TEST(Skeleton, NeighboursCountAcrossJointsAndSelectedPointsStay)
+{
+    Stage s;
+    // Two bones of three points each; the last point of the first is glued
+    // to the first point of the second.
+    auto skeleton = std::make_unique<CSkeleton>();
+    auto* a = CRecordingShape::Box(s.Definition(), 0, 0, 10, 10);
+    auto* b = CRecordingShape::Box(s.Definition(), 0, 0, 10, 10);
+    b->SetXTranslate(20);
+    skeleton->AddBone(a);
+    skeleton->AddBone(b);
+    auto* joint = new CSharedJoint;
+    joint->AddPoint(new CBonesPoint(a, a->m_Points[2]));
+    joint->AddPoint(new CBonesPoint(b, b->m_Points[0]));
+    skeleton->AddJoint(joint);
+
+    EXPECT_TRUE(skeleton->IsJoinedWith(a->m_Points[2], b->m_Points[0]));
+    EXPECT_FALSE(skeleton->IsJoinedWith(a->m_Points[1], b->m_Points[0]));
+    EXPECT_FALSE(skeleton->AreApart(a->m_Points[0], a, a->m_Points[1], a));
+    EXPECT_TRUE(skeleton->AreApart(a->m_Points[0], a, a->m_Points[2], a));
+    EXPECT_FALSE(skeleton->AreApart(a->m_Points[2], a, b->m_Points[1], b));
+    EXPECT_TRUE(skeleton->AreApart(a->m_Points[2], a, b->m_Points[2], b));
+    EXPECT_FALSE(skeleton->AreApart(b->m_Points[1], b, a->m_Points[2], a));
+    EXPECT_TRUE(skeleton->AreApart(a->m_Points[0], a, b->m_Points[0], b));
+    EXPECT_FALSE(skeleton->AreApart(nullptr, a, b->m_Points[0], b));
+    EXPECT_EQ(skeleton->FindBoneByShape(b->GetShape()), b);
+
+    // The selected point stays; the other comes to it.
+    b->m_Points[0]->Select();
+    skeleton->AlignJoints(true);
+    EXPECT_FLOAT_EQ(a->m_Points[2]->GetX(), 20.0f);
+    EXPECT_FLOAT_EQ(b->m_Points[0]->GetX(), 0.0f);
+    skeleton->AlignJoints(false);
+    EXPECT_FLOAT_EQ(b->m_Points[0]->GetX(), 0.0f);
+
+    auto* line = new CLineBonesMapping;
+    line->m_Point = a->m_Points[0];
+    skeleton->AddMapping(line);
+    CBonesMapping* copy = line->Clone();
+    EXPECT_FALSE(copy->IsSpline());
+    EXPECT_EQ(copy->m_Point, a->m_Points[0]);
+    EXPECT_EQ(skeleton->ReplaceMapping(line, copy), 1);
+    EXPECT_EQ(skeleton->RemoveMapping(line), 0);
+    delete line;
 }
 
 }  // namespace

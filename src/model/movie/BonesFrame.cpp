@@ -39,26 +39,9 @@ void CBonesFrame::RemoveJointAt(int index)
 
 void CBonesFrame::SyncJoints(int /*onlySelected*/)
 {
-    for (int j = 0; j < GetJointCount(); ++j) {
-        const CSharedJoint* joint = GetJointAt(j);
-        if (!joint)
-            continue;
-        const int n = joint->GetPointCount();
-        for (int a = 0; a < n; ++a) {
-            const CBonesPoint* first = joint->GetPointAt(a);
-            if (!first || !first->m_Bone || !first->m_Vertex)
-                continue;
-            const float x = first->m_Vertex->GetX() + first->m_Bone->GetXTranslate();
-            const float y = first->m_Vertex->GetY() + first->m_Bone->GetYTranslate();
-            for (int b = a + 1; b < n; ++b) {
-                const CBonesPoint* other = joint->GetPointAt(b);
-                if (!other || !other->m_Bone || !other->m_Vertex)
-                    continue;
-                other->m_Vertex->SetX(x - other->m_Bone->GetXTranslate());
-                other->m_Vertex->SetY(y - other->m_Bone->GetYTranslate());
-            }
-        }
-    }
+    for (int j = 0; j < GetJointCount(); ++j)
+        if (CSharedJoint* joint = GetJointAt(j))
+            joint->AlignPoints(false);
 }
 
 namespace {
