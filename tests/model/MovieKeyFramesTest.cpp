@@ -15,6 +15,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 #include "resource.h"
 #include "RecordingShape.h"
@@ -488,6 +489,15 @@ TEST(MovieKeyFrames, AFolderPreviewReadsDocumentsInNameOrderUntilOneFails)
     EXPECT_EQ(messages.shown.size(), 1u);
     movie.DeleteContents();
     fs::remove_all(folder);
+}
+
+TEST(MovieKeyFrames, ASoundWhoseFileIsGoneIsMarkedMissing)
+{
+    Movie m;
+    auto* sound = new CSwfSound("/nonexistent-folder/gone.wav");
+    m.movie.AddSound(sound);
+    m.movie.ReloadChangedSounds();
+    EXPECT_EQ(sound->m_bMissing, 1);
 }
 
 }  // namespace

@@ -603,6 +603,10 @@ public:
     // the file. Stops at the first document that cannot be read (the
     // reader has told why); what was read stays. 0 then, else 1.
     int LoadFolderAsOutputFrames(const std::string& folder, int convertButtons);
+    // Media an outside editor changed since the document's time stamp is
+    // read again; a sound whose file is gone is marked missing.
+    void ReloadChangedBitmaps();
+    void ReloadChangedSounds();
     // The edit buffer.
     int AddBufferShape(ShapeByFrame* record) { return m_BufferShapes.Add(record); }
     int AddBufferKeyFrame(CVKeyFrame* frame) { return m_BufferKeyFrames.Add(frame); }

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -6,12 +8,14 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/BonesFrame.h"
 #include "model/movie/MemberHooks.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
 
 CVKeyFrame* CZevMovie::AppendNewKeyFrame()
@@ -345,4 +349,30 @@ int CZevMovie::LoadFolderAsOutputFrames(const std::string& folder, int /*convert
     }
     TidyObjectLists();
     return ok;
+}
+
+void CZevMovie::ReloadChangedBitmaps()
+{
+    CDocumentHost& document = GetDocumentHost();
+    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
+        if (CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i); bitmap && bitmap->IsFileNewer(document))
+            bitmap->LoadImage(document, 1, 1, 0);
+}
+
+void CZevMovie::ReloadChangedSounds()
+{
+    CDocumentHost& document = GetDocumentHost();
+    for (int i = 0; i < m_Sounds.GetSize(); ++i) {
+        CSwfSound* sound = m_Sounds.GetAt(i);
+        if (!sound)
+            continue;
+        const std::string path = document.ResolvePath(sound->GetFileName());
+        struct stat info {};
+        if (path.empty() || ::stat(platform::MapPath(path).c_str(), &info) != 0) {
+            sound->m_bMissing = 1;
+            continue;
+        }
+        if (info.st_mtime > document.GetReferenceTime())
+            sound->Play(document, 1);
+    }
 }
