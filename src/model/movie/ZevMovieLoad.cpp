@@ -54,10 +54,9 @@ void CZevMovie::DeleteOutputFrames() { m_OutputFrames.DeleteAll(); }
 
 void CZevMovie::TidyObjectLists()
 {
-    // Old undo states may be the only users of what the purge would keep.
-    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
-        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
-            frame->DeleteOtherModifiedFrames();
+    // Old undo and glyph states may be the only users of what the purges
+    // would keep.
+    PurgeUnusedVertexParents();
     PurgeUnusedDefinitions();
     MergeDuplicateSounds();
     MergeDuplicateFonts();
