@@ -172,8 +172,11 @@ ShapeByFrame* CVKeyFrame::ReplaceShapeOfDefinition(const CShapeParent* definitio
                 RemoveShape(record);
             return record;
         }
-        if (ShapeByFrame* inner = record->ReplaceChild(const_cast<CShapeParent*>(definition), replacement))
+        if (ShapeByFrame* inner = record->ReplaceChild(const_cast<CShapeParent*>(definition), replacement)) {
+            // The child leaves the group: no bone follows it any more.
+            UnbindBone(inner);
             return inner;
+        }
     }
     if (replacement) {
         int level = definition ? definition->m_Level : -1;
