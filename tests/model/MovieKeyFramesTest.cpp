@@ -463,7 +463,14 @@ struct FolderHost : ScenesHost {
         m_CurrentMovie->AddOutputFrame(frame);
         return 1;
     }
+    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override
+    {
+        m_BufferSizes.push_back(m_CurrentMovie->GetBufferShapeCount());
+        return m_WriteWorks;
+    }
     std::vector<std::string> m_Read;
+    std::vector<int> m_BufferSizes;
+    int m_WriteWorks = 1;
 };
 
 TEST(MovieKeyFrames, AFolderPreviewReadsDocumentsInNameOrderUntilOneFails)
@@ -498,6 +505,42 @@ TEST(MovieKeyFrames, ASoundWhoseFileIsGoneIsMarkedMissing)
     m.movie.AddSound(sound);
     m.movie.ReloadChangedSounds();
     EXPECT_EQ(sound->m_bMissing, 1);
+}
+
+TEST(MovieKeyFrames, CopiesOfBufferRecordsGoThroughTheBufferDocument)
+{
+    FolderHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    auto* d = new ShapeWV("source");
+    movie.AddShapeParent(d);
+    std::vector<ShapeByFrame*> buffer{CRecordingShape::Box(d, 0, 0, 1, 1), CRecordingShape::Box(d, 5, 5, 6, 6)};
+    for (ShapeByFrame* r : buffer)
+        movie.AddBufferShape(r);
+
+    ShapeByFrame* copy = movie.DuplicateBufferShape(1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetShape(), d);
+    EXPECT_EQ(host.m_BufferSizes, std::vector<int>{1});
+    EXPECT_EQ(movie.GetOutputFrameCount(), 0);
+    std::string name;
+    copy->GetShape()->GetName(name);
+    EXPECT_NE(name, "read");
+    delete copy;
+
+    // Outside the buffer, or when the buffer cannot be written: nothing.
+    EXPECT_EQ(movie.DuplicateBufferShape(2), nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+    host.m_WriteWorks = 0;
+    EXPECT_EQ(movie.DuplicateBufferShape(0), nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    ASSERT_EQ(movie.GetBufferShapeCount(), 2);
+    EXPECT_EQ(movie.GetBufferShape(0), buffer[0]);
+    EXPECT_EQ(movie.GetBufferShape(1), buffer[1]);
+    movie.DeleteBufferObjects();
+    movie.DeleteContents();
 }
 
 }  // namespace

@@ -645,6 +645,14 @@ public:
     // Later placed instances named like an earlier one get a fresh name of
     // their kind.
     void MakeInstanceNamesUnique();
+    // An independent copy of copy-buffer record `index` (of `record`): it
+    // goes through the buffer document, so the copy's definition, fonts,
+    // bitmaps and sounds are new entries of this movie. Null (after a
+    // message when the buffer failed) with the copy buffer unchanged.
+    ShapeByFrame* DuplicateBufferShape(int index);
+    ShapeByFrame* DuplicateShape(ShapeByFrame* record);
+    // The record's definition takes a fresh default name of its kind.
+    void NameCopyByKind(ShapeByFrame& record) const;
 
 private:
     void AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,

@@ -193,3 +193,94 @@ void CZevMovie::AddUniquePath(std::vector<std::string>& list, const std::string&
     std::replace(stored.begin(), stored.end(), '/', '\\');
     list.push_back(stored);
 }
+
+ShapeByFrame* CZevMovie::DuplicateBufferShape(int index)
+{
+    return DuplicateShape(m_BufferShapes.IsValidIndex(index) ? m_BufferShapes.GetAt(index) : nullptr);
+}
+
+ShapeByFrame* CZevMovie::DuplicateShape(ShapeByFrame* record)
+{
+    if (!record)
+        return nullptr;
+    CDocumentHost& document = GetDocumentHost();
+    // The buffer writer writes the copy buffer: for the moment it holds
+    // only the record.
+    m_SavedBufferShapes.RemoveAll();
+    for (int i = 0; i < m_BufferShapes.GetSize(); ++i)
+        m_SavedBufferShapes.Add(m_BufferShapes.GetAt(i));
+    m_BufferShapes.RemoveAll();
+    m_BufferShapes.Add(record);
+    const int written = document.WriteSelectionToBuffer(BufferFilePath(document), 0);
+    m_BufferShapes.RemoveAll();
+    for (int i = 0; i < m_SavedBufferShapes.GetSize(); ++i)
+        m_BufferShapes.Add(m_SavedBufferShapes.GetAt(i));
+    m_SavedBufferShapes.RemoveAll();
+    if (!written || !LoadFromFile(BufferFilePath(document), 1, 0, 0, 0, 0, 0)) {
+        platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+        return nullptr;
+    }
+    const CVKeyFrame* read = GetOutputFrameCount() > 0 ? GetOutputFrame(0) : nullptr;
+    const ShapeByFrame* first = read && read->GetShapeCount() > 0 ? read->GetShapeAt(0) : nullptr;
+    ShapeByFrame* copy = first ? first->Clone() : nullptr;
+    if (copy)
+        NameCopyByKind(*copy);
+    DeleteOutputFrames();
+    if (!copy)
+        platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+    return copy;
+}
+
+void CZevMovie::NameCopyByKind(ShapeByFrame& record) const
+{
+    using Maker = void (CZevMovie::*)(std::string&) const;
+    struct Kind {
+        bool (ShapeByFrame::*test)() const;
+        Maker maker;
+    };
+    static const Kind kinds[] = {
+        {&ShapeByFrame::IsButton, &CZevMovie::MakeUniqueButtonName},
+        {&ShapeByFrame::IsSwf, &CZevMovie::MakeUniqueSwfName},
+        {&ShapeByFrame::IsFlvSprite, &CZevMovie::MakeUniqueFlvName},
+        {&ShapeByFrame::IsGifSprite, &CZevMovie::MakeUniqueGifSpriteName},
+        {&ShapeByFrame::IsImported3DSprite, &CZevMovie::MakeUnique3DImportName},
+        {&ShapeByFrame::IsTextField, &CZevMovie::MakeUniqueTextName},
+        {&ShapeByFrame::IsText, &CZevMovie::MakeTextShapeName},
+        {&ShapeByFrame::IsScrollBar, &CZevMovie::MakeUniqueScrollBarName},
+        {&ShapeByFrame::IsPushButton, &CZevMovie::MakeUniquePushButtonName},
+        {&ShapeByFrame::IsCheckBox, &CZevMovie::MakeUniqueCheckBoxName},
+        {&ShapeByFrame::IsListBox, &CZevMovie::MakeUniqueListBoxName},
+        {&ShapeByFrame::IsComboBox, &CZevMovie::MakeUniqueComboBoxName},
+        {&ShapeByFrame::IsScrollPane, &CZevMovie::MakeUniqueContentPaneName},
+        {&ShapeByFrame::IsSlideShow, &CZevMovie::MakeUniqueSlideShowName},
+        {&ShapeByFrame::IsMediaPlayer, &CZevMovie::MakeUniqueMediaPlayerName},
+        {&ShapeByFrame::IsColorPicker, &CZevMovie::MakeUniqueColorPickerName},
+        {&ShapeByFrame::IsDateChooser, &CZevMovie::MakeUniqueDateChooserName},
+        {&ShapeByFrame::IsKnob, &CZevMovie::MakeUniqueKnobName},
+        {&ShapeByFrame::IsRichTextEditor, &CZevMovie::MakeUniqueTextEditorName},
+        {&ShapeByFrame::IsSpectrumAnalyzer, &CZevMovie::MakeUniqueSpectrumAnalyzerName},
+        {&ShapeByFrame::IsMenu, &CZevMovie::MakeUniqueMenuName},
+        {&ShapeByFrame::IsTree, &CZevMovie::MakeUniqueTreeName},
+        {&ShapeByFrame::IsWindow, &CZevMovie::MakeUniqueWindowName},
+        {&ShapeByFrame::IsDiv, &CZevMovie::MakeUniqueDivName},
+        {&ShapeByFrame::IsJQueryButton, &CZevMovie::MakeUniqueJQueryButtonName},
+        {&ShapeByFrame::IsJQueryToolbar, &CZevMovie::MakeUniqueJQueryToolbarName},
+        {&ShapeByFrame::IsJQueryListView, &CZevMovie::MakeUniqueJQueryListViewName},
+        {&ShapeByFrame::IsJQueryNavbar, &CZevMovie::MakeUniqueJQueryNavbarName},
+        {&ShapeByFrame::IsJQueryTextInput, &CZevMovie::MakeUniqueJQueryTextInputName},
+        {&ShapeByFrame::IsJQueryCheckBox, &CZevMovie::MakeUniqueJQueryCheckBoxName},
+        {&ShapeByFrame::IsJQueryRadioBox, &CZevMovie::MakeUniqueJQueryRadioName},
+        {&ShapeByFrame::IsJQueryContainer, &CZevMovie::MakeUniqueContainerName},
+        {&ShapeByFrame::IsSprite, &CZevMovie::MakeUniqueClipName},
+    };
+    std::string name;
+    Maker maker = &CZevMovie::ProposeShapeName;
+    for (const Kind& k : kinds)
+        if ((record.*k.test)()) {
+            maker = k.maker;
+            break;
+        }
+    (this->*maker)(name);
+    if (CShapeParent* definition = record.GetShape())
+        definition->SetName(name);
+}
