@@ -543,4 +543,56 @@ TEST(MovieKeyFrames, CopiesOfBufferRecordsGoThroughTheBufferDocument)
     movie.DeleteContents();
 }
 
+// A group record that owns its children.
+class CRecordingGroup : public CRecordingShape {
+public:
+    ~CRecordingGroup() override
+    {
+        for (ShapeByFrame* child : m_Children)
+            delete child;
+    }
+    int GetChildCount() const override { return static_cast<int>(m_Children.size()); }
+    ShapeByFrame* GetChildAt(int i) const override { return m_Children[static_cast<size_t>(i)]; }
+    void RemoveChild(ShapeByFrame* child) override { std::erase(m_Children, child); }
+    ShapeByFrame* Clone() const override
+    {
+        auto* copy = new CRecordingGroup;
+        CopyTo(*copy);
+        for (ShapeByFrame* child : m_Children)
+            copy->m_Children.push_back(child->Clone());
+        return copy;
+    }
+    std::vector<ShapeByFrame*> m_Children;
+};
+
+TEST(MovieKeyFrames, UngroupingPutsTheChildrenWhereTheGroupWas)
+{
+    Movie m;
+    std::vector<CVKeyFrame*> frames{m.Frame(), m.Frame()};
+    auto* g = new ShapeWV("G1");
+    m.movie.AddShapeParent(g);
+    for (CVKeyFrame* f : frames) {
+        auto* group = new CRecordingGroup;
+        group->SetShape(g);
+        for (const char* name : {"a", "b"}) {
+            auto* d = new ShapeWV(name);
+            m.movie.AddShapeParent(d);
+            group->m_Children.push_back(CRecordingShape::Box(d, 0, 0, 1, 1));
+        }
+        f->InsertShapeAt(group, 0);
+    }
+    m.movie.Ungroup(g);
+    for (CVKeyFrame* f : frames) {
+        ASSERT_EQ(f->GetShapeCount(), 3);
+        std::string first, second;
+        f->GetShapeAt(0)->GetShape()->GetName(first);
+        f->GetShapeAt(1)->GetShape()->GetName(second);
+        EXPECT_EQ(first + second, "ab");
+        EXPECT_EQ(f->GetCurrentModifiedFrame()->m_Label, "Ungroup Objects");
+        EXPECT_EQ(f->GetCurrentStepId(), frames[0]->GetCurrentStepId());
+        // The step can be undone: the state before still holds the group.
+        EXPECT_EQ(f->GetPreviousModifiedFrame()->m_Shapes.GetAt(0)->GetChildCount(), 2);
+    }
+}
+
 }  // namespace

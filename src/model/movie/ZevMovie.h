@@ -585,6 +585,9 @@ public:
     void MoveShapeUpToLevel(CShapeParent* a, CShapeParent* b);
     void MoveShapeDownToLevel(CShapeParent* b, CShapeParent* a);
     void RebuildLevelsFromFrames() { RecomputeLevels(); }
+    // Objects > Ungroup: in every key frame, one shared step; the records of
+    // the group take its place in drawing order and the group record goes.
+    void Ungroup(const CShapeParent* group);
     // Every record showing the definition resets its bitmap-fill placement.
     void PropagateDefinitionChange(const CShapeParent* definition);
     // Removes the last entry of the sound from the list (not deleted).

@@ -8,6 +8,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/BonesFrame.h"
 #include "model/movie/MemberHooks.h"
@@ -285,6 +286,40 @@ void CZevMovie::MoveShapeDownToLevel(CShapeParent* b, CShapeParent* a)
         if (CShapeParent* d = AtLevel(m_ShapeParents, level, a))
             d->m_Level = level + 1;
     a->m_Level = target;
+}
+
+void CZevMovie::Ungroup(const CShapeParent* group)
+{
+    const int stamp = NewObjectId();
+    const std::string label = ModelString(IDS_UNGROUP_OBJECTS);
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        frame->BeginModification(1, label, stamp);
+        const std::vector<ShapeByFrame*> records = frame->CurrentShapes();
+        frame->DetachAllShapes();
+        auto& list = frame->Shapes();
+        for (ShapeByFrame* record : records) {
+            if (!record)
+                continue;
+            if (record->GetShape() != group) {
+                list.Add(record);
+                continue;
+            }
+            std::vector<ShapeByFrame*> children;
+            for (int c = 0; c < record->GetChildCount(); ++c)
+                if (ShapeByFrame* child = record->GetChildAt(c))
+                    children.push_back(child);
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                record->RemoveChild(*it);
+                (*it)->SetGroupParent(nullptr);
+            }
+            for (ShapeByFrame* child : children)
+                list.Add(child);
+            delete record;
+        }
+    }
 }
 
 void CZevMovie::PropagateDefinitionChange(const CShapeParent* definition)
