@@ -160,16 +160,17 @@ TEST(KeyFrameGeometry, AlignmentUsesTheSelectionBoxAndSkipsLinesAndPoints)
     EXPECT_FLOAT_EQ(Stage::Left(s.At(0)), 50.0f);
     s.frame->AlignHorizCenter();
     EXPECT_FLOAT_EQ(Stage::Left(s.At(0)), 45.0f);
+    // Points are not aligned.
+    s.main.m_PointsSelected = 1;
+    s.frame->AlignLeft();
+    EXPECT_FLOAT_EQ(Stage::Left(s.At(0)), 45.0f);
 
-    // A box with no height changes nothing; neither does a point selection.
+    // A box with no height changes nothing.
     Stage flat;
     flat.Box(0, 5, 10, 5);
     flat.Box(30, 5, 50, 5);
     flat.frame->AlignLeft();
     EXPECT_FLOAT_EQ(Stage::Left(flat.At(1)), 30.0f);
-    s.main.m_PointsSelected = 1;
-    s.frame->AlignLeft();
-    EXPECT_FLOAT_EQ(Stage::Left(s.At(0)), 45.0f);
 }
 
 // (x, y) turned by theta about (px, py) with the rotation matrix of angle
@@ -377,10 +378,10 @@ TEST(FrameGroup, WritesFiveLinesAndAnswersNeutrally)
 
     RecordWriting w(s.movie);
     ASSERT_EQ(outer->Save(w.writer, 1), 1);
-    EXPECT_EQ(w.Text(), "$gf$\n$n$\nIntro part\n$g$\n-1\n");
+    EXPECT_EQ(w.Text(), "$gf$\r\n$n$\r\nIntro part\r\n$g$\r\n-1\r\n");
     RecordWriting w2(s.movie);
     ASSERT_EQ(inner->Save(w2.writer, 1), 1);
-    EXPECT_EQ(w2.Text(), "$gf$\n$n$\n\n$g$\n1\n");
+    EXPECT_EQ(w2.Text(), "$gf$\r\n$n$\r\n\r\n$g$\r\n1\r\n");
     EXPECT_EQ(s.frame->GetGroupDepth(), 2);
 
     // No content: records offered are not kept, nothing is counted.

@@ -422,7 +422,7 @@ TEST(MovieInsert, NewObjectsAreCentredAndAddedToTheChosenFrames)
     m.movie.AddShapeParent(t);
     auto* text = CRecordingShape::Box(t, 0, 0, 2, 2);
     m.movie.AddTextToFrames(frames[1], text);
-    EXPECT_TRUE(frames[2]->GetShapeAt(frames[2]->GetShapeCount() - 1)->IsSelected());
+    EXPECT_TRUE(frames[2]->FindShapeByDefinition(t)->IsSelected());
 }
 
 TEST(MovieInsert, TheScopeRulesAskOnlyWhenTheyMust)

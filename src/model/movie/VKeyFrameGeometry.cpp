@@ -341,8 +341,10 @@ void CVKeyFrame::CenterOnStage()
         dx = dx - width * 0.5f - static_cast<float>(main.m_StageLeft);
         dy = dy - height * 0.5f - static_cast<float>(main.m_StageTop);
     }
-    dx = static_cast<float>(static_cast<int>(dx + 0.5f));
-    dy = static_cast<float>(static_cast<int>(dy + 0.5f));
+    // Rounded to the nearest pixel both ways: truncating would leave a move
+    // to the left or up one pixel short.
+    dx = std::floor(dx + 0.5f);
+    dy = std::floor(dy + 0.5f);
     for (ShapeByFrame* record : CurrentShapes())
         if (record)
             record->MoveByIfEditable(dx, dy);

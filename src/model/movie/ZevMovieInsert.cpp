@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -198,7 +199,8 @@ void CZevMovie::PlaceAtStageCentre(ShapeByFrame& record) const
         dx -= static_cast<float>(host.GetMovieWidth()) * 0.5f + static_cast<float>(main.m_StageLeft);
         dy -= static_cast<float>(host.GetMovieHeight()) * 0.5f + static_cast<float>(main.m_StageTop);
     }
-    record.MoveBy(static_cast<float>(static_cast<int>(dx + 0.5f)), static_cast<float>(static_cast<int>(dy + 0.5f)));
+    // Rounded to the nearest pixel both ways (a clip's moves are negative).
+    record.MoveBy(std::floor(dx + 0.5f), std::floor(dy + 0.5f));
 }
 
 void CZevMovie::AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,

@@ -69,8 +69,15 @@ std::vector<std::pair<double, double>> TurnedByKeyFrame(const Turn& t)
 
 TEST(KeyFrameTurnClient, TurnsMatchTheLibrarysRotationAboutThePivot)
 {
-    std::string out;
-    if (!Have("python3") || RunCommand("python3 -c 'import cairo'", out) != 0)
+    // The system's interpreter has the Debian module even when another
+    // python3 comes first on the PATH.
+    std::string out, python;
+    for (const char* candidate : {"python3", "/usr/bin/python3"})
+        if (RunCommand(std::string(candidate) + " -c 'import cairo'", out) == 0) {
+            python = candidate;
+            break;
+        }
+    if (python.empty())
         GTEST_SKIP() << "python3 with the cairo module is not installed (Debian package python3-cairo)";
     const Turn turns[] = {{"left", 1.0f, 0, 0, 1, 90}, {"right", 1.0f, 0, 0, -1, -90},
         {"left at zoom 2", 2.0f, 37, 11, 1, 90}, {"right at zoom 2", 2.0f, 5, 8, -1, -90},
@@ -85,7 +92,7 @@ TEST(KeyFrameTurnClient, TurnsMatchTheLibrarysRotationAboutThePivot)
                    << "print('%.9f %.9f' % (100.0 + dx, 50.0 + dy))\n";
     const std::filesystem::path file = platform::TempFolder() / "turns.py";
     std::ofstream(file) << script.str();
-    ASSERT_EQ(RunCommand("python3 " + file.string(), out), 0) << out;
+    ASSERT_EQ(RunCommand(python + " " + file.string(), out), 0) << out;
 
     std::istringstream lines(out);
     for (const Turn& t : turns) {
