@@ -51,9 +51,14 @@ test)
     for script in scripts/test-setup.d/*.sh; do [[ -e "$script" ]] && bash "$script"; done
     configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON
     cmake --build build-test -j "$jobs"
-    cd build-test
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --output-on-failure -j "$jobs" --timeout 600
+        ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
+    # The window layer's message queue and the process runner are shared
+    # between threads: their tests run once more under ThreadSanitizer.
+    configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_TSAN=ON
+    cmake --build build-tsan -j "$jobs" --target platform_tests
+    TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 PELLWICK_HOME="$root/build-tsan/resources" \
+        build-tsan/tests/platform/platform_tests --gtest_filter='WindowLayer*:Process*' --gtest_brief=1
     ;;
 bench)
     install_packages bench
