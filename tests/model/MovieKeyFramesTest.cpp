@@ -14,6 +14,9 @@
 #include "model/movie/MemberHooks.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
@@ -593,6 +596,67 @@ TEST(MovieKeyFrames, UngroupingPutsTheChildrenWhereTheGroupWas)
         // The step can be undone: the state before still holds the group.
         EXPECT_EQ(f->GetPreviousModifiedFrame()->m_Shapes.GetAt(0)->GetChildCount(), 2);
     }
+}
+
+// A document whose buffer carries the selected records of `m_Source`.
+struct ButtonHost : ScenesHost {
+    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override { return m_WriteWorks; }
+    int ReadPreviewFile(const std::string& /*path*/) override
+    {
+        auto* frame = CVKeyFrame::CreateEmpty();
+        for (ShapeByFrame* r : m_Source->CurrentShapes())
+            if (r && r->IsSelected())
+                frame->AddShape(r->Clone());
+        m_CurrentMovie->AddOutputFrame(frame);
+        return 1;
+    }
+    CVKeyFrame* m_Source = nullptr;
+    int m_WriteWorks = 1;
+};
+
+TEST(MovieKeyFrames, AGalleryButtonTakesItsLooseShapesIntoItsUpState)
+{
+    ButtonHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    CVKeyFrame* frame = movie.AppendNewKeyFrame();
+    host.m_Source = frame;
+    auto* button = new CShapeButton("btn1");
+    movie.AddShapeParent(button);
+    button->InitMovie(host);
+    CZevMovie* inner = button->GetMovieHolder()->GetMovie();
+    inner->AppendNewKeyFrame();
+    auto* instance = new CButtonByFrame;
+    instance->SetShape(button);
+    instance->Select();
+    frame->AddShape(instance);
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new ShapeWV("loose" + std::to_string(i));
+        movie.AddShapeParent(d);
+        auto* r = CRecordingShape::Box(d, 10.0f + 30 * i, 10.0f + 30 * i, 30.0f + 20 * i, 30.0f + 20 * i);
+        r->SetBodyTransparency(i == 1 ? 255 : 0);
+        frame->AddShape(r);
+    }
+
+    // A buffer that cannot be written changes nothing.
+    host.m_WriteWorks = 0;
+    EXPECT_EQ(movie.MoveSelectionIntoButton(*frame), 0);
+    EXPECT_EQ(frame->GetShapeCount(), 3);
+    EXPECT_EQ(inner->GetKeyFrame(0)->GetShapeCount(), 0);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(host.GetCurrentMovie(), &movie);
+
+    host.m_WriteWorks = 1;
+    EXPECT_EQ(movie.MoveSelectionIntoButton(*frame), 1);
+    ASSERT_EQ(frame->GetShapeCount(), 1);
+    EXPECT_EQ(frame->GetShapeAt(0), instance);
+    ASSERT_EQ(inner->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_FLOAT_EQ(inner->GetKeyFrame(0)->GetShapeAt(0)->GetXTranslate(), -30.0f);
+    EXPECT_EQ(host.GetCurrentMovie(), &movie);
+    inner->DeleteContents();
+    movie.DeleteContents();
 }
 
 }  // namespace

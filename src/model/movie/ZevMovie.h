@@ -656,6 +656,11 @@ public:
     ShapeByFrame* DuplicateShape(ShapeByFrame* record);
     // The record's definition takes a fresh default name of its kind.
     void NameCopyByKind(ShapeByFrame& record) const;
+    // A button gallery item: the key frame's loose shapes go into the up
+    // state of its button instance (the last one), centred on the button's
+    // origin; fully transparent shapes are left out. Nothing changes (after
+    // a message) when the buffer document fails; 0 then, else 1.
+    int MoveSelectionIntoButton(CVKeyFrame& keyFrame);
 
 private:
     void AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,

@@ -6,6 +6,8 @@
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
@@ -283,4 +285,50 @@ void CZevMovie::NameCopyByKind(ShapeByFrame& record) const
     (this->*maker)(name);
     if (CShapeParent* definition = record.GetShape())
         definition->SetName(name);
+}
+
+int CZevMovie::MoveSelectionIntoButton(CVKeyFrame& keyFrame)
+{
+    ShapeByFrame* button = nullptr;
+    for (ShapeByFrame* record : keyFrame.CurrentShapes()) {
+        if (!record)
+            continue;
+        if (record->IsButton()) {
+            record->Deselect();
+            button = record;
+        } else {
+            record->Select();
+        }
+    }
+    CRect box;
+    keyFrame.GetSelectionBounds(box, CPoint{}, 1.0f);
+    const float cx = static_cast<float>((box.left + box.right) / 2);
+    const float cy = static_cast<float>((box.top + box.bottom) / 2);
+    CZevMovieHolder* holder = button && button->GetShape() ? button->GetShape()->GetMovieHolder() : nullptr;
+    if (!holder)
+        return 1;
+    CDocumentHost& document = GetDocumentHost();
+    CCurrentMovieGuard guard(document);
+    if (!document.WriteSelectionToBuffer(BufferFilePath(document), 0) ||
+        !ReadBufferInto(document, guard, holder, 0, cx, cy))
+        return TransferFailed(guard);
+    if (CZevMovie* inner = document.GetCurrentMovie()) {
+        if (CVKeyFrame* up = inner->GetKeyFrameCount() > 0 ? inner->GetKeyFrame(0) : nullptr) {
+            auto& list = up->Shapes();
+            for (int i = list.GetSize(); i-- > 0;)
+                if (ShapeByFrame* record = list.GetAt(i); record && record->GetBodyTransparency() == 255) {
+                    list.RemoveAt(i);
+                    delete record;
+                }
+        }
+        inner->DeleteOutputFrames();
+    }
+    guard.Restore();
+    auto& list = keyFrame.Shapes();
+    for (int i = list.GetSize(); i-- > 0;)
+        if (ShapeByFrame* record = list.GetAt(i); record && record->IsSelected()) {
+            list.RemoveAt(i);
+            delete record;
+        }
+    return 1;
 }
