@@ -600,16 +600,39 @@ TEST(MovieKeyFrames, UngroupingPutsTheChildrenWhereTheGroupWas)
 
 // A document whose buffer carries the selected records of `m_Source`.
 struct ButtonHost : ScenesHost {
-    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override { return m_WriteWorks; }
+    ~ButtonHost() override
+    {
+        for (ShapeByFrame* r : m_Written)
+            delete r;
+    }
+    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override
+    {
+        for (ShapeByFrame* r : m_Written)
+            delete r;
+        m_Written.clear();
+        if (!m_WriteWorks)
+            return 0;
+        for (ShapeByFrame* r : m_Source->CurrentShapes())
+            if (r && r->IsSelected())
+                m_Written.push_back(r->Clone());
+        return 1;
+    }
+    // Like the reader, each record read gets a new definition in the movie
+    // read into.
     int ReadPreviewFile(const std::string& /*path*/) override
     {
         auto* frame = CVKeyFrame::CreateEmpty();
-        for (ShapeByFrame* r : m_Source->CurrentShapes())
-            if (r && r->IsSelected())
-                frame->AddShape(r->Clone());
+        for (ShapeByFrame* r : m_Written) {
+            auto* d = new ShapeWV("read");
+            m_CurrentMovie->AddShapeParent(d);
+            r->SetShape(d);
+            frame->AddShape(r);
+        }
+        m_Written.clear();
         m_CurrentMovie->AddOutputFrame(frame);
         return 1;
     }
+    std::vector<ShapeByFrame*> m_Written;
     CVKeyFrame* m_Source = nullptr;
     int m_WriteWorks = 1;
 };
@@ -657,6 +680,68 @@ TEST(MovieKeyFrames, AGalleryButtonTakesItsLooseShapesIntoItsUpState)
     EXPECT_EQ(host.GetCurrentMovie(), &movie);
     inner->DeleteContents();
     movie.DeleteContents();
+}
+
+TEST(MovieKeyFrames, LegacyButtonsBecomeButtonSymbolsOnce)
+{
+    ButtonHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    auto* movie = new CZevMovie;
+    CZevMovieHolder holder(movie);
+    host.m_CurrentMovie = movie;
+    host.m_CurrentHolder = &holder;
+    CVKeyFrame* a = movie->AppendNewKeyFrame();
+    CVKeyFrame* b = movie->AppendNewKeyFrame();
+    host.m_Source = a;
+    auto* legacy = new ShapeWV("old button");
+    movie->AddShapeParent(legacy);
+    legacy->m_LegacyButton = 1;
+    // Without instances a legacy definition is left alone (and purged).
+    auto* unused = new ShapeWV("never shown");
+    movie->AddShapeParent(unused);
+    unused->m_LegacyButton = 1;
+    for (auto [frame, x] : {std::pair{a, 100.0f}, std::pair{b, 300.0f}}) {
+        auto* r = CRecordingShape::Box(legacy, 0, 0, 40, 40);
+        r->SetXTranslate(x);
+        r->SetYTranslate(50);
+        frame->AddShape(r);
+    }
+
+    movie->ConvertLegacyButtons(&holder);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(a->GetShapeCount(), 1);
+    ShapeByFrame* first = a->GetShapeAt(0);
+    ShapeByFrame* second = b->GetShapeAt(0);
+    ASSERT_TRUE(first->IsButton());
+    EXPECT_EQ(first->GetShape(), second->GetShape());
+    EXPECT_FLOAT_EQ(first->GetXTranslate(), 120.0f);
+    EXPECT_FLOAT_EQ(first->GetYTranslate(), 70.0f);
+    EXPECT_FLOAT_EQ(second->GetXTranslate(), 320.0f);
+    EXPECT_EQ(movie->FindShapeParent(legacy), -1);
+    int buttons = 0;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        buttons += movie->GetShapeParent(i) && movie->GetShapeParent(i)->IsButton() ? 1 : 0;
+    EXPECT_EQ(buttons, 1);
+    std::string name;
+    first->GetShape()->GetName(name);
+    EXPECT_EQ(name, "old button");
+
+    CZevMovie* states = first->GetShape()->GetMovieHolder()->GetMovie();
+    ASSERT_EQ(states->GetKeyFrameCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(states->GetKeyFrame(i)->m_Tweens, 0);
+    ASSERT_EQ(states->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_FLOAT_EQ(states->GetKeyFrame(0)->GetShapeAt(0)->GetXTranslate(), -20.0f);
+    EXPECT_FLOAT_EQ(states->GetKeyFrame(0)->GetShapeAt(0)->GetYTranslate(), -20.0f);
+
+    // A second run finds nothing to convert.
+    const int definitions = movie->GetShapeParentCount();
+    movie->ConvertLegacyButtons(&holder);
+    EXPECT_EQ(movie->GetShapeParentCount(), definitions);
+    EXPECT_EQ(a->GetShapeAt(0), first);
+    states->DeleteContents();
+    movie->DeleteContents();
 }
 
 }  // namespace

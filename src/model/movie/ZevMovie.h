@@ -656,6 +656,14 @@ public:
     ShapeByFrame* DuplicateShape(ShapeByFrame* record);
     // The record's definition takes a fresh default name of its kind.
     void NameCopyByKind(ShapeByFrame& record) const;
+    // Old documents kept a button as a drawn definition flagged "$bt$" with
+    // its sounds on the definition. Each such definition with instances
+    // becomes a button symbol whose up state holds the drawing, centred on
+    // its origin; the instances keep their place and the old definition is
+    // purged. `holder` holds this movie. The InFrame form converts what one
+    // key frame shows, replacing that frame's instances only.
+    void ConvertLegacyButtons(CZevMovieHolder* holder);
+    void ConvertLegacyButtonsInFrame(CZevMovieHolder* holder, CVKeyFrame* keyFrame);
     // A button gallery item: the key frame's loose shapes go into the up
     // state of its button instance (the last one), centred on the button's
     // origin; fully transparent shapes are left out. Nothing changes (after
@@ -663,6 +671,7 @@ public:
     int MoveSelectionIntoButton(CVKeyFrame& keyFrame);
 
 private:
+    bool ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legacy, const std::vector<CVKeyFrame*>& frames);
     void AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,
         bool shared, bool selectCopies);
     void TakeOutputFrames(float dx, float dy, bool sceneFrames, bool clearButtons);
