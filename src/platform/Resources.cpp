@@ -199,6 +199,16 @@ ScopedResourceFile::~ScopedResourceFile() { g_override.store(previous_); }
 
 std::string LoadString(unsigned id) { return ProgramResources().FindString(id).value_or(std::string()); }
 
+std::string FormatString(unsigned id, std::string_view arg)
+{
+    const std::string text = LoadString(id);
+    std::string out;
+    size_t from = 0;
+    for (size_t at; (at = text.find("%1", from)) != std::string::npos; from = at + 2)
+        out.append(text, from, at - from).append(arg);
+    return out.append(text, from);
+}
+
 std::optional<std::vector<uint8_t>> ReadVersionBlock(const fs::path& module)
 {
     fs::path file = module;

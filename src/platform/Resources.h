@@ -136,6 +136,9 @@ private:
 // String-table entry `id`, or an empty text when there is none.
 std::string LoadString(unsigned id);
 
+// String-table entry `id` with each "%1" replaced by `arg`.
+std::string FormatString(unsigned id, std::string_view arg);
+
 // Version blocks. A module's version block is the RT_VERSION resource of its
 // compiled resource file: a file named "x.res" is read itself; any other name
 // ("pellwick.exe", "pellwick") stands for the ".res" file of the same name in

@@ -31,6 +31,8 @@
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "resource.h"
 
 namespace {
 
@@ -664,8 +666,7 @@ bool CZevFile::EnterTimeline(CRecordReader& in, int& depth)
 {
     // The main timeline and every clip below it count.
     if (depth + 2 > kMaxClipNesting)
-        return in.Fail("Movie clips are nested more than " + std::to_string(kMaxClipNesting) +
-            " deep; the document was not opened.");
+        return in.Fail(platform::FormatString(IDS_CLIPS_NESTED_TOO_DEEP, std::to_string(kMaxClipNesting)));
     ++depth;
     return true;
 }
@@ -684,6 +685,5 @@ int CZevFile::CheckNesting(CRecordReader& in)
     if (deepest <= kMaxClipNesting)
         return 1;
     in.SetClass("CZevFile");
-    return in.Fail("Movie clips are nested more than " + std::to_string(kMaxClipNesting) +
-        " deep; the document was not opened.");
+    return in.Fail(platform::FormatString(IDS_CLIPS_NESTED_TOO_DEEP, std::to_string(kMaxClipNesting)));
 }

@@ -39,8 +39,7 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     writer.ResetConstantPool();
     // An overflow here comes from the script's own code.
     const std::string overflowText = writer.m_OverflowText;
-    writer.m_OverflowText = "The compiled script does not fit in the SWF output buffer of 3,060,000 bytes. "
-                            "Shorten the script or split it over several frames.";
+    writer.m_OverflowText = platform::LoadString(IDS_SCRIPT_OUTPUT_FULL);
     if (!writer.m_NoConstantPool) {
         Avm1Generator first(measuring, swfVersion);
         first.includeFolder = includeFolder;

@@ -631,7 +631,7 @@ void Avm1Generator::Include(Cstmt* statement)
     if (compiler.HasError()) {
         includeFailed = true;
         if (tell)
-            platform::AfxMessageBox("The included file " + file.string() + " has errors.");
+            platform::AfxMessageBox(platform::FormatString(IDS_INCLUDE_HAS_ERRORS, file.string()));
         return;
     }
     m_Including.push_back(key);
