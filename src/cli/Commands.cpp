@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/DialogCommand.h"
+#include "cli/FontsCommand.h"
 #include "cli/InfoCommand.h"
 
 #include "common/VersionInfo.h"
@@ -60,6 +61,7 @@ const std::vector<Command>& Commands()
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
         {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",
          RunDialog},
+        {"fonts", "fonts", "list the installed TrueType faces and their scripts as JSON", RunFonts},
     };
     return commands;
 }

@@ -52,10 +52,14 @@ public:
     PELLWICK_RUNTIME_CLASS(CLibBinary)
     using CLibItem::CLibItem;
 };
+// A library font's record stands by itself: the entry owns it.
 class CLibFont : public CLibItem {
 public:
     PELLWICK_RUNTIME_CLASS(CLibFont)
     using CLibItem::CLibItem;
+    ~CLibFont() override { delete GetItem(); }
+    CLibFont(const CLibFont&) = delete;
+    CLibFont& operator=(const CLibFont&) = delete;
 };
 
 // A solid swatch: "$ssam$", "$c$" colour, "$t$" transparency.

@@ -308,6 +308,12 @@ int CZevDoc::GetKeyFrameCount() const { return CURRENT_MOVIE.GetKeyFrameCount();
 int CZevDoc::GetOutputFrameCount() const { return CURRENT_MOVIE.GetOutputFrameCount(); }
 int CZevDoc::GetShapeParentCount() const { return CURRENT_MOVIE.GetShapeParentCount(); }
 int CZevDoc::GetBonesParentCount() const { return CURRENT_MOVIE.GetBonesParentCount(); }
+void CZevDoc::DiscardHeldStates()
+{
+    if (m_CurrentMovie)
+        m_CurrentMovie->TrimGlyphHolderHistories();
+}
+
 int CZevDoc::GetCharGlyphParentCount() const { return CURRENT_MOVIE.m_CharGlyphParents.GetSize(); }
 int CZevDoc::GetSymbolGlyphParentCount() const { return CURRENT_MOVIE.GetSymbolGlyphParentCount(); }
 int CZevDoc::GetGlyphHolderCount() const { return CURRENT_MOVIE.GetGlyphHolderCount(); }

@@ -25,6 +25,7 @@ class CLabelFrame;
 class CMediaPlayerStyle;
 class CMotionScriptHtml5Parameters;
 class CShapeBitmap;
+class CGlyphHolder;
 class CShapeFont;
 class CShapeParent;
 class CSwfSound;
@@ -108,6 +109,8 @@ public:
     int GetShapeParentCount() const;
     int GetBonesParentCount() const;
     int GetCharGlyphParentCount() const;
+    // Every glyph holder of the current movie keeps only its current state.
+    void DiscardHeldStates();
     int GetSymbolGlyphParentCount() const;
     int GetGlyphHolderCount() const;
     int GetShapeFontCount() const;
@@ -124,6 +127,16 @@ public:
     int AddBonesParent(CShapeParent* definition);
     int AddCharGlyphParent(CShapeParent* definition);
     int AddSymbolGlyphParent(CShapeParent* definition);
+    // Fills the first empty entry, else appends; a font listed already is
+    // listed again.
+    int AddShapeFont(CShapeFont* font);
+    int AddGlyphHolder(CGlyphHolder* holder);
+    CShapeFont* GetShapeFont(int index) const;
+    CGlyphHolder* GetGlyphHolder(int index) const;
+    // The first font of the current movie with this face and all six
+    // attributes; null when none.
+    CShapeFont* FindShapeFont(const std::string& name, int weight, int smallText, int defineFont2, int italic,
+                              int charSet, int sizeUnits) const;
     void InsertKeyFrame(int index, CVKeyFrame* frame);
     void AddKeyFrameAt(CVKeyFrame* frame, int index);
     void SetKeyFrameAt(CVKeyFrame* frame, int index);

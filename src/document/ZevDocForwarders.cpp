@@ -6,6 +6,8 @@
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -254,6 +256,25 @@ int CZevDoc::IndexOfBufferSymbolGlyphParent(const CShapeParent* d) const
 {
     return CurrentMovie().FindSelectedSymbolGlyphParent(d);
 }
+int CZevDoc::AddShapeFont(CShapeFont* font) { return CurrentMovie().AddShapeFont(font); }
+int CZevDoc::AddGlyphHolder(CGlyphHolder* holder) { return CurrentMovie().AddGlyphHolder(holder); }
+CShapeFont* CZevDoc::GetShapeFont(int index) const { return CurrentMovie().m_ShapeFonts.GetAt(index); }
+CGlyphHolder* CZevDoc::GetGlyphHolder(int index) const { return CurrentMovie().m_GlyphHolders.GetAt(index); }
+
+CShapeFont* CZevDoc::FindShapeFont(const std::string& name, int weight, int smallText, int defineFont2, int italic,
+                                   int charSet, int sizeUnits) const
+{
+    const CZevMovie& movie = CurrentMovie();
+    for (int i = 0; i < movie.m_ShapeFonts.GetSize(); ++i) {
+        CShapeFont* font = movie.m_ShapeFonts.GetAt(i);
+        if (font && font->GetName() == name && font->GetWeight() == weight && font->GetSmallText() == smallText &&
+            font->GetDefineFont2() == defineFont2 && font->IsItalic() == italic &&
+            font->GetCharSet() == (charSet & 0xff) && font->GetSizeUnits() == sizeUnits)
+            return font;
+    }
+    return nullptr;
+}
+
 int CZevDoc::IndexOfGlyphHolder(const CObject* h) const { return CurrentMovie().m_GlyphHolders.FindRaw(h); }
 int CZevDoc::IndexOfShapeFont(const CObject* f) const { return CurrentMovie().m_ShapeFonts.FindRaw(f); }
 int CZevDoc::IndexOfShapeBitmap(const CObject* b) const { return CurrentMovie().m_ShapeBitmaps.FindRaw(b); }

@@ -614,23 +614,26 @@ TEST_F(DocumentTest, NewDocumentTakesTheApplicationDefaults)
 TEST_F(DocumentTest, LibraryListsRefuseDuplicatesAndSetAsideRestoresThem)
 {
     ASSERT_EQ(m_Doc.OpenDocumentText(Header() + "$end$\n"), 1);
-    CObject sound, other, bitmap, font;
+    CObject sound, bitmap;
+    // A library font entry owns its font.
+    auto* font = new CObject;
+    auto* other = new CObject;
     auto* first = new CLibSound(&sound);
     EXPECT_EQ(m_Doc.AddLibSound(first), 1);
     CLibSound duplicate(&sound);
     EXPECT_EQ(m_Doc.AddLibSound(&duplicate), 0);
     EXPECT_EQ(m_Doc.GetLibSoundCount(), 1);
-    EXPECT_EQ(m_Doc.AddLibFont(new CLibFont(&font)), 1);
+    EXPECT_EQ(m_Doc.AddLibFont(new CLibFont(font)), 1);
 
     m_Doc.SetAsideLibrary();
     EXPECT_EQ(m_Doc.GetLibSoundCount(), 0);
     m_Doc.AddLibBitmap(new CLibBitmap(&bitmap));
-    m_Doc.AddLibFont(new CLibFont(&other));
+    m_Doc.AddLibFont(new CLibFont(other));
     m_Doc.RestoreLibrary();
     EXPECT_EQ(m_Doc.GetLibSound(0), first);
     EXPECT_EQ(m_Doc.GetLibBitmapCount(), 0);
     ASSERT_EQ(m_Doc.GetLibFontCount(), 2);
-    EXPECT_EQ(m_Doc.GetLibFont(0)->GetItem(), &other);
+    EXPECT_EQ(m_Doc.GetLibFont(0)->GetItem(), other);
 
     EXPECT_EQ(m_Doc.RemoveLibSound(&duplicate), 0);
     EXPECT_EQ(m_Doc.RemoveLibSound(first), 1);

@@ -16,7 +16,9 @@
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
+#include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/gradient/GradientBand.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -44,7 +46,7 @@ constexpr int kMaxListCount = 1 << 20;
 constexpr const char* kUnsupportedTags[] = {
     // Sounds, bitmaps, binaries, fonts and their glyphs; frame sounds; the
     // slider of a slide show.
-    "$slb$", "$mp3l$", "$blb$", "$dlb$", "$bflb$", "$flib$", "$fglp$", "$lgs$", "$s$", "$sound$", "$mp3$",
+    "$slb$", "$mp3l$", "$blb$", "$dlb$", "$bflb$", "$s$", "$sound$", "$mp3$",
     "$ogg$", "$b$", "$dvb$", "$reb$", "$fs$", "$framesound$", "$jssl$", "$jssi$",
     // Shapes, vertices, glyphs and per-frame records; components, widgets and
     // menus; effects, filters, parameters and actions.
@@ -53,23 +55,23 @@ constexpr const char* kUnsupportedTags[] = {
     "$bgur$", "$bi3d$", "$bipm$", "$bjs$", "$bjs5$", "$bl2$", "$blf$", "$bli$", "$blo$", "$blom$", "$blr$",
     "$blt5$", "$blu$", "$blvr$", "$bo3d$", "$boms$", "$bop$", "$bpb$", "$bplm$", "$bplmtt$", "$bpm$", "$bpr$",
     "$bs$", "$bsl$", "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$buf$", "$bulm$", "$cas$",
-    "$cbs$", "$cbx$", "$ch5$", "$charglyph$", "$chf$", "$cl3d$", "$clo$", "$cnv$", "$cp$", "$cpm$", "$cps$",
+    "$cbs$", "$cbx$", "$ch5$", "$chf$", "$cl3d$", "$clo$", "$cnv$", "$cp$", "$cpm$", "$cps$",
     "$cro$", "$css$", "$ctg$", "$cwh$", "$cwo$", "$dcs$", "$def$", "$dems$", "$di3d$", "$dims$", "$dis$", "$div$",
-    "$dm$", "$dr3d$", "$dsf$", "$dvf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$f$", "$faf$",
+    "$dm$", "$dr3d$", "$dsf$", "$dvf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$faf$",
     "$fai$", "$fao$", "$fbd$", "$fbi$", "$fbo$", "$fcs$", "$fdi$", "$fgs$", "$fi3$", "$fla$", "$fli$", "$flms$",
-    "$fls$", "$flv$", "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$gh$", "$glf$",
-    "$go$", "$gor$", "$grm$", "$gs$", "$gur$", "$he3d$", "$hi3d$", "$hil$", 
+    "$fls$", "$flv$", "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$glf$",
+    "$go$", "$gor$", "$grm$", "$gur$", "$he3d$", "$hi3d$", "$hil$", 
     "$htf$", "$in3d$", "$jgp$", "$jol3d$", "$jq5$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
     "$jqt$", "$jqx$", "$js$", "$js5$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
     "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", 
     "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$", "$mg$",
     "$mgp$", "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
     "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
-    "$ntg$", "$ntp$", "$nts$", "$obs$", "$obx$", "$opm$",
+    "$ntp$", "$nts$", "$obs$", "$obx$", "$opm$",
     "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
     "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
     "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$sbu$", "$scp$", "$scs$",
-    "$sdc$", "$sdr$", "$se$", "$sfv$", "$sg$", "$sgp$", "$sgs$", "$sh3d$", "$shapefont$", "$shapetext$",
+    "$sdc$", "$sdr$", "$se$", "$sfv$", "$sg$", "$sgp$", "$sgs$", "$sh3d$", "$shapetext$",
     "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$si3$", "$sims$", "$sj$", "$sk$", "$skb$",
     "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
     "$spms$", "$spn$", "$sps$", "$srt$", "$ssh$", "$sss$",
@@ -233,6 +235,10 @@ struct BodyState {
     CVKeyFrame* keyFrame = nullptr;
     CGradient* gradient = nullptr;
     CGradientSample* gradientSample = nullptr;
+    // The font and the glyph holder read last: the glyph and outline
+    // records that follow belong to them.
+    CShapeFont* font = nullptr;
+    CGlyphHolder* glyphHolder = nullptr;
     // The holder a library clip's timeline is read into, until "$mcel$".
     CZevMovieHolder* libraryHolder = nullptr;
     // A gradient whose swatch was not kept: read, then dropped.
@@ -619,6 +625,79 @@ int CZevFile::ParseBody(CRecordReader& in)
                                            : static_cast<CVertexByFrame*>(new CLineVertexByFrame);
             shape->AddVertex(vertex);
             if (!vertex->Load(in, *shape->GetShape()))
+                return 0;
+            continue;
+        }
+
+        // ---- Fonts and their outlines ----
+        if (line == "$f$" || line == "$shapefont$" || line == "$flib$") {
+            auto font = std::make_unique<CShapeFont>();
+            current.definition = nullptr;
+            current.byFrame = nullptr;
+            current.font = nullptr;
+            if (!font->Load(in))
+                return 0;
+            current.font = font.get();
+            if (line != "$flib$") {
+                movie->AddShapeFont(font.release());
+                continue;
+            }
+            // A library font belongs to the document, not to a movie.
+            auto entry = std::make_unique<CLibFont>(font.release());
+            if (doc.AddLibFont(entry.get()))
+                entry.release();
+            else
+                current.font = nullptr;
+            continue;
+        }
+        if (line == "$gs$" || line == "$charglyph$" || line == "$lgs$") {
+            if (!current.font)
+                return in.Fail("glyph record without its font in CZevFile");
+            const bool library = line == "$lgs$";
+            CCharGlyph* glyph = library ? new CLibFontCharGlyph : new CCharGlyph;
+            current.font->AddGlyph(glyph);
+            current.definition = nullptr;
+            current.byFrame = glyph;
+            const int loaded = library ? static_cast<CLibFontCharGlyph*>(glyph)->LoadGlyph(in, *current.font)
+                                       : glyph->Load(in);
+            if (!loaded)
+                return 0;
+            continue;
+        }
+        if (line == "$fglp$") {
+            if (!current.font)
+                return in.Fail("glyph definition without its font in CZevFile");
+            auto shape = std::make_unique<CLibFontGlyphParent>();
+            current.definition = shape.get();
+            current.byFrame = nullptr;
+            if (!shape->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            current.font->AddGlyphParent(shape.release());
+            continue;
+        }
+
+        // ---- Glyph holders and the outlines they hold ----
+        if (line == "$gh$") {
+            auto holder = std::make_unique<CGlyphHolder>();
+            current.definition = nullptr;
+            current.byFrame = nullptr;
+            current.glyphHolder = nullptr;
+            if (!holder->Load(in))
+                return 0;
+            current.glyphHolder = holder.get();
+            movie->AddGlyphHolder(holder.release());
+            continue;
+        }
+        if (line == "$ntg$") {
+            if (!current.glyphHolder)
+                return in.Fail("symbol outline without its glyph holder in CZevFile");
+            auto* record = new CNonTextGlyph;
+            current.glyphHolder->SetCurrentShape(record);
+            current.definition = nullptr;
+            current.byFrame = record;
+            if (!record->Load(in))
                 return 0;
             continue;
         }

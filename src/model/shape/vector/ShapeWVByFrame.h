@@ -14,6 +14,7 @@
 class CDibSurface;
 class CMask;
 class CShapeGroup;
+class CShapeFont;
 
 // The draw request of a per-frame record.
 struct ShapeDrawRequest {
@@ -347,6 +348,9 @@ public:
     PELLWICK_RUNTIME_CLASS(CLibFontCharGlyph)
     using CCharGlyph::CCharGlyph;
     ShapeByFrame* Clone() const override;
+    // "$lgs$": the definition is named by its place in the font's own list.
+    int SaveGlyph(CRecordWriter& writer, const CShapeFont& font);
+    int LoadGlyph(CRecordReader& reader, const CShapeFont& font);
 };
 
 // The outline a non-text symbol shows.

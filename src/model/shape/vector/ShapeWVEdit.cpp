@@ -303,6 +303,9 @@ void ShapeWVByFrame::ConvertVertexKind(CVertexParent* parent)
     auto* definition = dynamic_cast<ShapeWV*>(m_Shape);
     if (!definition || !parent || definition->IndexOfVertexParent(parent) < 0)
         return;
+    // Held editing states share the vertex definitions replaced below.
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        movie->TrimGlyphHolderHistories();
     CVertexParent* converted = parent->CreateConverted();
     // Each re-pointed vertex adds its own use.
     converted->ResetUseCount();

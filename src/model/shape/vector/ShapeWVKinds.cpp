@@ -5,6 +5,8 @@
 #include "common/TextUtils.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
+#include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -268,6 +270,34 @@ int CCharGlyph::Load(CRecordReader& reader)
     return LoadBody(reader, "CCharGlyph") ? 1 : 0;
 }
 
+int CLibFontCharGlyph::SaveGlyph(CRecordWriter& writer, const CShapeFont& font)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CLibFontCharGlyph pointer");
+        return 0;
+    }
+    writer.Tag("$lgs$");
+    const int index = font.IndexOfGlyphParent(m_Shape);
+    if (index < 0) {
+        writer.ReportProblem("CLibFontCharGlyph: bAllParent = FALSE, finding index for m_pShapeParent, Index < 0");
+        return 0;
+    }
+    return SaveBody(writer, index);
+}
+
+int CLibFontCharGlyph::LoadGlyph(CRecordReader& reader, const CShapeFont& font)
+{
+    reader.SetClass("CLibFontCharGlyph");
+    int index = 0;
+    if (!reader.Int(index, "$p$", "$parent$", "$parent$"))
+        return 0;
+    CShapeParent* definition = nullptr;
+    if (!ResolveEntry(reader, font.m_GlyphParents, index, 0, "$p$", definition))
+        return 0;
+    PointAt(*this, definition);
+    return LoadBody(reader, "CLibFontCharGlyph") ? 1 : 0;
+}
+
 bool CCharGlyph::LoadBody(CRecordReader& reader, const char* className)
 {
     reader.SetClass(className);
@@ -324,6 +354,9 @@ void CNonTextGlyph::ConvertVertexKind(CVertexParent* parent)
     const int n = m_Vertices.GetSize();
     if (!definition || !parent || definition->IndexOfVertexParent(parent) < 0 || n == 0)
         return;
+    // Held editing states share the vertex definition replaced below.
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        movie->TrimGlyphHolderHistories();
     CVertexParent* converted = parent->CreateConverted();
     converted->ResetUseCount();
     const CVertexByFrame* last = m_Vertices.GetAt(n - 1);
