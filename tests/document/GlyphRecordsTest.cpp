@@ -9,9 +9,12 @@
 #include "document/ZevDoc.h"
 #include "format/zev/RecordWriter.h"
 #include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -173,6 +176,103 @@ TEST_F(GlyphRecordsTest, AFontRecordWithABadFlagStopsTheRead)
                                     "$ex$", "2"});
     EXPECT_EQ(Open(font), 0);
     EXPECT_EQ(FirstMessage(), "bad value for $ex$ in CShapeFont");
+}
+
+TEST_F(GlyphRecordsTest, NonTextSymbolsOpenOnTheirHoldersAndWriteTheSameRecords)
+{
+    CZevMovie source;
+    CScopedDocumentHost host;
+    host.m_CurrentMovie = &source;
+    auto* outlineDefinition = new CNonTextGlyphParent("S1", 1);
+    source.AddSymbolGlyphParent(outlineDefinition);
+    auto* holder = new CGlyphHolder;
+    auto* outline = new CNonTextGlyph(outlineDefinition, 0xff, 1, 0, 1);
+    outline->AddLineVertex(0, 0, 1);
+    outline->AddLineVertex(30, 0, 0);
+    outline->AddLineVertex(30, 30, 0);
+    holder->SetCurrentShape(outline);
+    source.AddGlyphHolder(holder);
+    auto* symbol = new CShapeNonText("Star", holder);
+    symbol->m_InstanceId = "star1";
+    symbol->m_HitAreaValue = 80;
+    // The reader numbers the levels from 0.
+    symbol->SetLevel(0);
+    source.AddShapeParent(symbol);
+    // An over holder without a drawing is written as none.
+    auto* empty = new CGlyphHolder;
+    source.AddGlyphHolder(empty);
+    symbol->SetOverStateHolder(empty);
+    CNonTextByFrame state;
+    state.SetShape(symbol);
+    state.m_fSx = 2;
+    state.m_fSin = 0.5f;
+
+    std::ostringstream out;
+    CWritingState writing;
+    writing.m_CurrentMovie = &source;
+    CRecordWriter writer(out, writing);
+    ASSERT_EQ(outlineDefinition->Save(writer, 1), 1);
+    ASSERT_EQ(holder->Save(writer, 1), 1);
+    ASSERT_EQ(symbol->Save(writer, 1), 1);
+    const std::string definitions = out.str();
+    EXPECT_NE(definitions.find("$oh$\r\n-1\r\n"), std::string::npos);
+    out.str("");
+    ASSERT_EQ(state.Save(writer, 1), 1);
+    const std::string record = out.str();
+    state.SetShape(nullptr);
+    source.DeleteContents();
+    SetDocumentHost(&m_Doc);
+
+    const std::string frame = Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0",
+                                     "$nsh$", "1"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(Lines({"$v$", "113", "$mw$", "640", "$mh$", "480", "$fr$", "12", "$bgc$", "255",
+                                            "$jpeg$", "", "$xi$", "3", "$yi$", "4", "$q$", "80", "$sq$", "70", "$sb$",
+                                            "5", "$dt$", "8", "$fnm$", "$si$", "1", "$nr$", "1", "$des$", "", "$lnk$",
+                                            "", "$cl$", "", "$bc$", "", "$ex$", "1", "$nso$", "0", "$nbi$", "0",
+                                            "$ncp$", "0", "$nfo$", "0", "$ngp$", "0", "$nho$", "0", "$nbp$", "0",
+                                            "$nsp$", "0", "$nfr$", "1"}) +
+                                     definitions + frame + record + "$end$\n"),
+              1)
+        << m_Messages.LastText();
+    CZevMovie* movie = m_Doc.GetMovie();
+    auto* read = dynamic_cast<CShapeNonText*>(movie->GetShapeParent(0));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetGlyphHolder(), movie->GetGlyphHolder(0));
+    EXPECT_EQ(read->GetOverStateHolder(), nullptr);
+    EXPECT_EQ(read->m_InstanceId, "star1");
+    EXPECT_EQ(movie->GetGlyphHolder(0)->GetUseCount(), 1);
+    auto* readState = dynamic_cast<CNonTextByFrame*>(movie->m_KeyFrames.GetAt(0)->GetShapeAt(0));
+    ASSERT_NE(readState, nullptr);
+    EXPECT_FLOAT_EQ(readState->m_fSin, 0.5f);
+    ASSERT_NE(readState->GetOutline(), nullptr);
+    EXPECT_EQ(readState->GetOutline()->GetVertexCount(), 3);
+
+    std::ostringstream again;
+    CWritingState rewriting;
+    rewriting.m_CurrentMovie = movie;
+    CRecordWriter rewriter(again, rewriting);
+    ASSERT_EQ(movie->m_SymbolGlyphParents.GetAt(0)->Save(rewriter, 1), 1);
+    ASSERT_EQ(movie->GetGlyphHolder(0)->Save(rewriter, 1), 1);
+    ASSERT_EQ(read->Save(rewriter, 1), 1);
+    ASSERT_EQ(readState->Save(rewriter, 1), 1);
+    EXPECT_EQ(again.str(), definitions + record);
+}
+
+TEST_F(GlyphRecordsTest, ANonTextSymbolMustNameAHolderRead)
+{
+    CShapeNonText probe;
+    std::ostringstream out;
+    CWritingState writing;
+    CZevMovie movie;
+    writing.m_CurrentMovie = &movie;
+    CRecordWriter writer(out, writing);
+    // Without a holder in the movie the save stops at "$gh$".
+    EXPECT_EQ(probe.Save(writer, 1), 0);
+    ASSERT_FALSE(writing.m_ProblemReport.empty());
+    EXPECT_EQ(writing.m_ProblemReport.back(), "CShapeNonText: bAllParent = TRUE, finding index for m_pGlyphHolder, Index < 0");
+    const std::string text = out.str() + "$gh$\n5\n";
+    EXPECT_EQ(Open(text), 0);
+    EXPECT_EQ(FirstMessage(), "bad value for $gh$ in CShapeNonText");
 }
 
 }  // namespace

@@ -11,11 +11,6 @@
 
 namespace {
 
-struct PlacedSymbol : CSymbolByFrame, CSymbolPlacement {
-    CPlacementMatrix GetPlacementMatrix() const override { return m_Matrix; }
-    CPlacementMatrix m_Matrix;
-};
-
 struct SizedText : CShapeText {
     using CShapeText::CShapeText;
     int GetFontSize() const override { return m_Size; }
@@ -27,14 +22,13 @@ struct SizedText : CShapeText {
 void PlaceTurned(CZevMovie& movie, CShapeParent* shape, int frame, double degrees, float u, float v, float x, float y,
     float scale = 1.0f)
 {
-    auto* record = Place<PlacedSymbol>(movie, shape, frame);
+    auto* record = Place<CSymbolByFrame>(movie, shape, frame);
     const double a = degrees * M_PI / 180.0;
-    CPlacementMatrix& m = record->m_Matrix;
-    m.m_Sx = m.m_Sy = static_cast<float>(std::cos(a)) * scale;
-    m.m_Cos = static_cast<float>(std::sin(a)) * scale;
-    m.m_Sin = -m.m_Cos;
-    record->SetXTranslate(x - (m.m_Sx * u + m.m_Sin * v));
-    record->SetYTranslate(y - (m.m_Cos * u + m.m_Sy * v));
+    record->m_fSx = record->m_fSy = static_cast<float>(std::cos(a)) * scale;
+    record->m_fCos = static_cast<float>(std::sin(a)) * scale;
+    record->m_fSin = -record->m_fCos;
+    record->SetXTranslate(x - (record->m_fSx * u + record->m_fSin * v));
+    record->SetYTranslate(y - (record->m_fCos * u + record->m_fSy * v));
 }
 
 struct CentresTest : ::testing::Test {

@@ -28,6 +28,8 @@
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
@@ -67,7 +69,7 @@ constexpr const char* kUnsupportedTags[] = {
     "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$", "$mg$",
     "$mgp$", "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
     "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
-    "$ntp$", "$nts$", "$obs$", "$obx$", "$opm$",
+    "$obs$", "$obx$", "$opm$",
     "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
     "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
     "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$sbu$", "$scp$", "$scs$",
@@ -295,6 +297,23 @@ int CZevFile::ParseBody(CRecordReader& in)
     auto switchTo = [&](CZevMovieHolder* holder) {
         guard.SwitchTo(holder);
         state.m_CurrentMovie = doc.m_CurrentMovie;
+    };
+
+    // Puts a per-frame record just read into the key frame read last; one
+    // that names no definition is dropped. 0 after a message.
+    auto placeRecord = [&](std::unique_ptr<ShapeByFrame> record) -> int {
+        current.definition = nullptr;
+        current.byFrame = nullptr;
+        if (!record->GetShape())
+            return 1;
+        if (!current.keyFrame)
+            return in.Fail("per-frame record without its key frame in CZevFile");
+        // A definition shows once per key frame.
+        if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
+            return in.BadValue("$p$");
+        current.byFrame = record.get();
+        AddByFrameToKeyFrame(record.release(), current.keyFrame);
+        return 1;
     };
 
     std::string line;
@@ -597,21 +616,8 @@ int CZevFile::ParseBody(CRecordReader& in)
         // ---- Per-frame records ----
         if (line == "$ns$" || line == "$nsidedbyframe$") {
             auto record = std::make_unique<NSidedByFrame>();
-            if (!record->Load(in))
+            if (!record->Load(in) || !placeRecord(std::move(record)))
                 return 0;
-            current.definition = nullptr;
-            // A record that names no definition is dropped.
-            if (!record->GetShape()) {
-                current.byFrame = nullptr;
-                continue;
-            }
-            if (!current.keyFrame)
-                return in.Fail("per-frame record without its key frame in CZevFile");
-            // A definition shows once per key frame.
-            if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
-                return in.BadValue("$p$");
-            current.byFrame = record.get();
-            AddByFrameToKeyFrame(record.release(), current.keyFrame);
             continue;
         }
         if (line == "$pl$" || line == "$linevertexbyframe$" || line == "$ps$" || line == "$splinevertexbyframe$") {
@@ -675,6 +681,27 @@ int CZevFile::ParseBody(CRecordReader& in)
                 return 0;
             }
             current.font->AddGlyphParent(shape.release());
+            continue;
+        }
+
+        // ---- Non-text symbols ----
+        if (line == "$ntp$") {
+            auto symbol = std::make_unique<CShapeNonText>();
+            current.definition = symbol.get();
+            current.byFrame = nullptr;
+            if (!symbol->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddShapeParent(symbol.release());
+            continue;
+        }
+        if (line == "$nts$") {
+            auto record = std::make_unique<CNonTextByFrame>();
+            current.definition = nullptr;
+            current.byFrame = nullptr;
+            if (!record->Load(in) || !placeRecord(std::move(record)))
+                return 0;
             continue;
         }
 

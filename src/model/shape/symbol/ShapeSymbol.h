@@ -2,12 +2,52 @@
 // button states, actions and a symbol flag.
 #pragma once
 
+#include <string>
+
 #include "model/shape/ButtonStates.h"
 
 class CShapeSymbol : public WithButtonStates<CShapeParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSymbol)
     using WithButtonStates::WithButtonStates;
+    ~CShapeSymbol() override;
+
+    // The holders of the over and down drawings and the three state sounds
+    // are counted: a new one gains its use before the old one loses its.
+    void SetOverStateHolder(CGlyphHolder* holder) override;
+    void SetDownStateHolder(CGlyphHolder* holder) override;
+    CGlyphHolder* GetOverStateHolder() const override { return m_pOverGlyphHolder; }
+    CGlyphHolder* GetDownStateHolder() const override { return m_pDownGlyphHolder; }
+    void SetUpSound(CSwfSound* sound) override;
+    void SetOverSound(CSwfSound* sound) override;
+    void SetDownSound(CSwfSound* sound) override;
+    CSwfSound* GetUpSound() const override { return m_pUpSound; }
+    CSwfSound* GetOverSound() const override { return m_pOverSound; }
+    CSwfSound* GetDownSound() const override { return m_pDownSound; }
+    void CopyAttributesTo(CShapeParent& target) const override;
+    // Gives back the holders and sounds; those nobody uses any more leave
+    // the movie.
+    void ReleaseResources(CZevMovie& movie);
+
+    std::string m_InstanceId;
+    int m_bMorphHint = 0;
+    int m_bNotRotation = 0;
+    int m_bBcFlag = 0;
+    CGlyphHolder* m_pOverGlyphHolder = nullptr;
+    CGlyphHolder* m_pDownGlyphHolder = nullptr;
+    CSwfSound* m_pUpSound = nullptr;
+    CSwfSound* m_pOverSound = nullptr;
+    CSwfSound* m_pDownSound = nullptr;
+
+protected:
+    // The definition block and the symbol block after it, for the kinds
+    // that write it (their class tag comes first).
+    int SaveSymbolBlock(CRecordWriter& writer, int wholeDocument);
+    int LoadSymbolBlock(CRecordReader& reader);
+    template <class T>
+    static void Store(T*& slot, T* value);
+
+public:
     int GetSymbolFlag() const override { return m_SymbolFlag; }
     CShapeParent* SetSymbolFlag(int value) override
     {
@@ -17,12 +57,25 @@ public:
     int m_SymbolFlag = 0;
 };
 
+// A drawn outline made a symbol: the drawing is the current shape of a
+// glyph holder, shared by the copies of the symbol.
 class CShapeNonText : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeNonText)
     using CShapeSymbol::CShapeSymbol;
+    CShapeNonText(const std::string& name, CGlyphHolder* holder);
+    ~CShapeNonText() override;
     bool IsNonText() const override { return true; }
     bool IsSymbolKind() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void SetGlyphHolder(CGlyphHolder* holder) override;
+    CGlyphHolder* GetGlyphHolder() const override { return m_pGlyphHolder; }
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+
+    CGlyphHolder* m_pGlyphHolder = nullptr;
 };
 
 class CShapeSwf : public CShapeSymbol {

@@ -20,6 +20,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CTextField)
     using CShapeText::CShapeText;
     bool IsTextField() const override { return true; }
+    // A field is laid out as a box, not drawn from outlines.
+    bool IsText() const override { return false; }
     bool IsPlacedInstance() const override { return true; }
     // A text field keeps no button states.
     int GetActionCount() const override { return 0; }

@@ -20,6 +20,5 @@ class CTextFieldByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CTextFieldByFrame)
     bool IsTextField() const override { return true; }
-    bool IsText() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
 };

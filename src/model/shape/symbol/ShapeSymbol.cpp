@@ -1,0 +1,331 @@
+#include "model/shape/symbol/ShapeSymbol.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/DocumentHost.h"
+#include "model/sound/SwfSound.h"
+
+namespace {
+
+// The list entry an index read from a file names (index + base); -1 is
+// none. Anything else must name a filled entry.
+template <class T>
+bool ResolveListed(CRecordReader& reader, const CTypedPtrArray<T>& list, int index, int base, const char* tag,
+                   T*& out)
+{
+    out = nullptr;
+    if (index == -1)
+        return true;
+    const long long at = static_cast<long long>(index) + base;
+    if (index < 0 || at >= list.GetSize() || !list.RawAt(static_cast<int>(at)))
+        return reader.BadValue(tag);
+    out = static_cast<T*>(list.RawAt(static_cast<int>(at)));
+    return true;
+}
+
+// An old fade record in the block: not read by this version.
+bool RefuseEffectRecord(CRecordReader& reader, const std::string& line)
+{
+    return reader.Fail("This version cannot read the record " + line +
+                       " of this document yet; the document was not opened.");
+}
+
+}  // namespace
+
+// ---- Definitions ----
+
+CShapeSymbol::~CShapeSymbol()
+{
+    Store(m_pOverGlyphHolder, static_cast<CGlyphHolder*>(nullptr));
+    Store(m_pDownGlyphHolder, static_cast<CGlyphHolder*>(nullptr));
+    Store(m_pUpSound, static_cast<CSwfSound*>(nullptr));
+    Store(m_pOverSound, static_cast<CSwfSound*>(nullptr));
+    Store(m_pDownSound, static_cast<CSwfSound*>(nullptr));
+}
+
+template <class T>
+void CShapeSymbol::Store(T*& slot, T* value)
+{
+    if (value)
+        value->AddRef();
+    if (slot)
+        slot->Release();
+    slot = value;
+}
+
+void CShapeSymbol::SetOverStateHolder(CGlyphHolder* holder) { Store(m_pOverGlyphHolder, holder); }
+void CShapeSymbol::SetDownStateHolder(CGlyphHolder* holder) { Store(m_pDownGlyphHolder, holder); }
+void CShapeSymbol::SetUpSound(CSwfSound* sound) { Store(m_pUpSound, sound); }
+void CShapeSymbol::SetOverSound(CSwfSound* sound) { Store(m_pOverSound, sound); }
+void CShapeSymbol::SetDownSound(CSwfSound* sound) { Store(m_pDownSound, sound); }
+
+int CShapeSymbol::SaveSymbolBlock(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeSymbol pointer");
+        return 0;
+    }
+    if (!CShapeParent::Save(writer, wholeDocument))
+        return 0;
+    const CZevMovie* movie = writer.CurrentMovie();
+    auto holderIndex = [&](const CGlyphHolder* holder) {
+        if (!movie || !holder || !holder->GetCurrentShape())
+            return -1;
+        return wholeDocument ? movie->FindGlyphHolder(holder) : movie->FindSelectedGlyphHolder(holder);
+    };
+    auto soundIndex = [&](const CSwfSound* sound) {
+        if (!movie || !sound)
+            return -1;
+        return wholeDocument ? movie->FindSound(sound) : movie->FindSelectedSound(sound);
+    };
+    writer.Int("$hs$", m_HasButtonStates);
+    writer.Int("$oh$", holderIndex(m_pOverGlyphHolder));
+    writer.Int("$dh$", holderIndex(m_pDownGlyphHolder));
+    writer.Int("$us$", soundIndex(m_pUpSound));
+    writer.Int("$ul$", m_UpSoundLoops);
+    writer.Int("$os$", soundIndex(m_pOverSound));
+    writer.Int("$ol$", m_OverSoundLoops);
+    writer.Int("$ds$", soundIndex(m_pDownSound));
+    writer.Int("$dl$", m_DownSoundLoops);
+    writer.Int("$ha$", m_HitAreaValue);
+    writer.Text("$id$", m_InstanceId);
+    writer.Int("$pu$", m_bMorphHint);
+    writer.Int("$nu$", m_bNotRotation);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CShapeSymbol::LoadSymbolBlock(CRecordReader& reader)
+{
+    if (!CShapeParent::Load(reader))
+        return 0;
+    reader.SetClass("CShapeSymbol");
+    const int version = reader.Version();
+    CZevMovie* movie = reader.CurrentMovie();
+    if (!movie)
+        return reader.Fail("no movie for CShapeSymbol");
+    // A text glyph parent reads the values and keeps none of them.
+    const bool keeps = dynamic_cast<const CTextGlyphParent*>(this) == nullptr;
+    if (version > 13) {
+        std::string line;
+        reader.ReadLine(line);
+        if (line == "$fai$" || line == "$fao$")
+            return RefuseEffectRecord(reader, line);
+        if (line != "$hs$")
+            return reader.Expected("$hs$");
+        int flag = 0;
+        if (!reader.ReadBool(flag, "$hs$"))
+            return 0;
+        m_HasButtonStates = keeps ? flag : 0;
+        int over = -1, down = -1;
+        reader.SetClass("CSymbolText");
+        if (!reader.Int(over, "$oh$") || !reader.Int(down, "$dh$"))
+            return 0;
+        reader.SetClass("CShapeSymbol");
+        CGlyphHolder* overHolder = nullptr;
+        CGlyphHolder* downHolder = nullptr;
+        const int base = reader.State().m_GlyphHolderBase;
+        if (!ResolveListed(reader, movie->m_GlyphHolders, over, base, "$oh$", overHolder) ||
+            !ResolveListed(reader, movie->m_GlyphHolders, down, base, "$dh$", downHolder))
+            return 0;
+        if (keeps) {
+            SetOverStateHolder(overHolder);
+            SetDownStateHolder(downHolder);
+        }
+    }
+    if (version > 15) {
+        int sounds[3] = {-1, -1, -1};
+        if (!reader.Int(sounds[0], "$us$") || !reader.Int(m_UpSoundLoops, "$ul$") || !reader.Int(sounds[1], "$os$") ||
+            !reader.Int(m_OverSoundLoops, "$ol$") || !reader.Int(sounds[2], "$ds$") ||
+            !reader.Int(m_DownSoundLoops, "$dl$"))
+            return 0;
+        const char* tags[3] = {"$us$", "$os$", "$ds$"};
+        CSwfSound* found[3] = {};
+        for (int i = 0; i < 3; ++i)
+            if (!ResolveListed(reader, movie->m_Sounds, sounds[i], reader.State().m_SoundBase, tags[i], found[i]))
+                return 0;
+        if (keeps) {
+            SetUpSound(found[0]);
+            SetOverSound(found[1]);
+            SetDownSound(found[2]);
+        }
+    }
+    if (version > 16 && !reader.Int(m_HitAreaValue, "$ha$"))
+        return 0;
+    if (version > 35 && !reader.Text(m_InstanceId, "$id$"))
+        return 0;
+    if (version > 54 && (!reader.Bool(m_bMorphHint, "$pu$") || !reader.Bool(m_bNotRotation, "$nu$")))
+        return 0;
+    return 1;
+}
+
+void CShapeSymbol::CopyAttributesTo(CShapeParent& target) const
+{
+    WithButtonStates::CopyAttributesTo(target);
+    target.SetHasButtonStates(m_HasButtonStates);
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    for (auto [holder, set] : {std::pair{m_pOverGlyphHolder, &CShapeParent::SetOverStateHolder},
+                               std::pair{m_pDownGlyphHolder, &CShapeParent::SetDownStateHolder}}) {
+        if (!holder || !movie)
+            continue;
+        CGlyphHolder* copy = holder->Duplicate();
+        movie->AddGlyphHolder(copy);
+        (target.*set)(copy);
+    }
+    target.SetUpSound(m_pUpSound);
+    target.SetOverSound(m_pOverSound);
+    target.SetDownSound(m_pDownSound);
+    target.SetUpSoundLoops(m_UpSoundLoops);
+    target.SetOverSoundLoops(m_OverSoundLoops);
+    target.SetDownSoundLoops(m_DownSoundLoops);
+    target.SetHitAreaValue(m_HitAreaValue);
+    if (auto* symbol = dynamic_cast<CShapeSymbol*>(&target)) {
+        symbol->m_bMorphHint = m_bMorphHint;
+        symbol->m_bNotRotation = m_bNotRotation;
+        symbol->m_bBcFlag = m_bBcFlag;
+    }
+}
+
+void CShapeSymbol::ReleaseResources(CZevMovie& movie)
+{
+    auto dropHolder = [&](CGlyphHolder* holder) {
+        if (holder && holder->GetUseCount() == 0) {
+            movie.RemoveGlyphHolder(holder);
+            delete holder;
+        }
+    };
+    CGlyphHolder* over = m_pOverGlyphHolder;
+    SetOverStateHolder(nullptr);
+    dropHolder(over);
+    CGlyphHolder* down = m_pDownGlyphHolder;
+    SetDownStateHolder(nullptr);
+    dropHolder(down);
+    for (auto [sound, set] : {std::pair{m_pUpSound, &CShapeParent::SetUpSound},
+                              std::pair{m_pOverSound, &CShapeParent::SetOverSound},
+                              std::pair{m_pDownSound, &CShapeParent::SetDownSound}}) {
+        (this->*set)(nullptr);
+        if (sound && sound->GetUseCount() == 0) {
+            for (int i = movie.m_Sounds.GetSize(); i-- > 0;)
+                if (movie.m_Sounds.GetAt(i) == sound)
+                    movie.m_Sounds.RemoveAt(i);
+            delete sound;
+        }
+    }
+}
+
+// ---- Per-frame states ----
+
+int CSymbolByFrame::SaveTransform(CRecordWriter& writer)
+{
+    writer.Real("$sx$", m_fSx);
+    writer.Real("$sy$", m_fSy);
+    writer.Real("$cos$", m_fCos);
+    writer.Real("$sin$", m_fSin);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CSymbolByFrame::LoadTransform(CRecordReader& reader)
+{
+    const int version = reader.Version();
+    reader.SetClass("CSymbolByFrame");
+    std::string line;
+    reader.ReadLine(line);
+    if (line != "$sx$" && line != "$scale$" && line != "$sc$")
+        return reader.Expected("$sx$");
+    m_fSx = static_cast<float>(reader.ReadReal());
+    reader.SetClass("CTextByFrame");
+    if (version > 8 && !reader.Float(m_fSy, "$sy$"))
+        return 0;
+    if (version > 9 && (!reader.Float(m_fCos, "$cos$") || !reader.Float(m_fSin, "$sin$")))
+        return 0;
+    return 1;
+}
+
+ShapeByFrame* CSymbolByFrame::CopyTo(ShapeByFrame& target) const
+{
+    ShapeByFrame::CopyTo(target);
+    if (auto* symbol = dynamic_cast<CSymbolByFrame*>(&target)) {
+        symbol->SetSymbolScaleX(GetSymbolScaleX());
+        symbol->SetSymbolScaleY(GetSymbolScaleY());
+        symbol->SetSymbolSkew0(GetSymbolSkew0());
+        symbol->SetSymbolSkew1(GetSymbolSkew1());
+    }
+    return &target;
+}
+
+void CSymbolByFrame::InverseTransformPoint(int& x, int& y) const
+{
+    if (m_fSx == 1.0f && m_fSy == 1.0f && m_fCos == 0.0f && m_fSin == 0.0f)
+        return;
+    const double d = static_cast<double>(m_fSx * m_fSy - m_fCos * m_fSin);
+    if (d == 0.0)
+        return;
+    const double scale = std::trunc(512.0 / d);
+    if (scale == 0.0) {
+        // A large transform leaves no whole 512th: invert exactly instead.
+        const double u = (x * static_cast<double>(m_fSy) - y * static_cast<double>(m_fSin)) / d;
+        const double v = (y * static_cast<double>(m_fSx) - x * static_cast<double>(m_fCos)) / d;
+        x = static_cast<int>(std::trunc(u));
+        y = static_cast<int>(std::trunc(v));
+        return;
+    }
+    const auto k = static_cast<float>(scale);
+    const int u = static_cast<int>(x * (k * m_fSy) + y * (-m_fSin * k) + 0.5f);
+    const int v = static_cast<int>(x * (-m_fCos * k) + y * (k * m_fSx) + 0.5f);
+    // Toward zero, as the shift of the magnitude does.
+    x = u < 0 ? -((-u) >> 9) : u >> 9;
+    y = v < 0 ? -((-v) >> 9) : v >> 9;
+}
+
+void CSymbolByFrame::FlipSelectedHorizontally(float x)
+{
+    if (!IsEditable() || !IsSelected())
+        return;
+    m_X = 2 * x - m_X;
+    m_fSx = -m_fSx;
+    m_fSin = -m_fSin;
+}
+
+void CSymbolByFrame::FlipSelectedVertically(float y)
+{
+    if (!IsEditable() || !IsSelected())
+        return;
+    m_Y = 2 * y - m_Y;
+    m_fSy = -m_fSy;
+    m_fCos = -m_fCos;
+}
+
+void CSymbolByFrame::ScaleAbout(float k, float x, float y)
+{
+    m_X = x - (x - m_X) * k;
+    m_Y = y - (y - m_Y) * k;
+    SetSymbolScaleX(GetSymbolScaleX() * k);
+    SetSymbolScaleY(GetSymbolScaleY() * k);
+    SetSymbolSkew0(GetSymbolSkew0() * k);
+    SetSymbolSkew1(GetSymbolSkew1() * k);
+}
+
+void CSymbolByFrame::ScaleYAbout(float k, float y)
+{
+    m_Y = y - (y - m_Y) * k;
+    m_fSy *= k;
+    m_fCos *= k;
+}
+
+CPlacementMatrix CSymbolByFrame::ComposeWith(const CPlacementMatrix& outer) const
+{
+    CPlacementMatrix m;
+    m.m_Sx = m_fSx * outer.m_Sx + m_fCos * outer.m_Sin;
+    m.m_Sy = m_fSy * outer.m_Sy + m_fSin * outer.m_Cos;
+    m.m_Cos = m_fCos * outer.m_Sy + m_fSx * outer.m_Cos;
+    m.m_Sin = m_fSin * outer.m_Sx + m_fSy * outer.m_Sin;
+    return m;
+}
