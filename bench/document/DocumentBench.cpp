@@ -2,8 +2,9 @@
 // library clips of 50 key frames; one long main timeline), stored plain and
 // gzip-compressed, and sets the times beside references on the same bytes:
 // the plain open against reading the file and counting its lines, the
-// compressed open against `gzip -dc` of it, all in CPU time. Peak memory of
-// one open (in a run of its own) is given over the text size.
+// compressed open against `gzip -dc` of it, the save of the opened document
+// against `wc -l` of the plain file, all in CPU time. Peak memory of one open
+// (in a run of its own) is given over the text size.
 //
 //   document_bench [rounds] [megabytes...]     (default: 5 rounds, 1 10 50)
 #include <zlib.h>
@@ -105,6 +106,23 @@ double Open(const fs::path& file) {
     return opened ? seconds : -1;
 }
 
+// Seconds to save the opened `file` to `target` as File > Save As does;
+// negative when the open or the save failed.
+double Save(const fs::path& file, const fs::path& target) {
+    CZevDoc doc;
+    CDocumentHost* previous = SetDocumentHost(&doc);
+    doc.m_ComponentsLoaded = 1;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    double seconds = -1;
+    if (doc.OnOpenDocument(file)) {
+        const double start = bench::ThreadCpuSeconds();
+        const int saved = doc.OnSaveDocument(target);
+        seconds = saved ? bench::ThreadCpuSeconds() - start : -1;
+    }
+    SetDocumentHost(previous);
+    return seconds;
+}
+
 // Reading the bytes: the file into memory and its lines counted.
 double ReadBytes(const fs::path& file) {
     const double start = bench::ThreadCpuSeconds();
@@ -169,7 +187,7 @@ int main(int argc, char** argv) {
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
     bench::Table table({"document", "MB", "open (ms)", "MB/s", "open/read min / median",
-                        "open gz/gzip -dc min / median", "peak / text"});
+                        "open gz/gzip -dc min / median", "peak / text", "save MB/s", "save/wc -l min / median"});
     bool failed = false;
     struct Shape {
         const char* name;
@@ -179,13 +197,16 @@ int main(int argc, char** argv) {
         for (int megabytes : sizes) {
             const std::string text = shape.generate(static_cast<size_t>(megabytes) * 1000 * 1000);
             const fs::path plain = temp / "document-bench.zev", packed = temp / "document-bench-gz.zev";
+            const fs::path saved = temp / "document-bench-saved.zev";
             std::ofstream(plain, std::ios::binary) << text;
             std::ofstream(packed, std::ios::binary) << Gzip(text);
             const auto series = bench::Interleave(
                 rounds, {[&] { return Open(plain); }, [&] { return ReadBytes(plain); }, [&] { return Open(packed); },
-                         [&] { return bench::RunCommand({"gzip", "-dc", packed.string()}).cpu; }});
-            if (series[0].Min() < 0 || series[2].Min() < 0) {
-                std::fprintf(stderr, "document_bench: the %s document of %d MB did not open: %s\n", shape.name,
+                         [&] { return bench::RunCommand({"gzip", "-dc", packed.string()}).cpu; },
+                         [&] { return Save(plain, saved); },
+                         [&] { return bench::RunCommand({"wc", "-l", plain.string()}).cpu; }});
+            if (series[0].Min() < 0 || series[2].Min() < 0 || series[4].Min() < 0) {
+                std::fprintf(stderr, "document_bench: the %s document of %d MB did not open or save: %s\n", shape.name,
                              megabytes, sink.LastText().c_str());
                 failed = true;
                 continue;
@@ -194,11 +215,13 @@ int main(int argc, char** argv) {
             const double peak = PeakOfOpen(self, packed, temp / "document-bench-peak.txt");
             table.Add({shape.name, bench::Fixed(mb, 1), bench::Fixed(series[0].Median() * 1e3, 1),
                        bench::Fixed(mb / series[0].Median(), 0), bench::RatioCell({series[0], series[1]}),
-                       bench::RatioCell({series[2], series[3]}), bench::Fixed(peak / static_cast<double>(text.size()))});
+                       bench::RatioCell({series[2], series[3]}), bench::Fixed(peak / static_cast<double>(text.size())),
+                       bench::Fixed(mb / series[4].Median(), 0), bench::RatioCell({series[4], series[5]})});
             fs::remove(plain);
+            fs::remove(saved);
             fs::remove(packed);
         }
-    table.Print("document: open of generated documents, " + std::to_string(rounds) +
+    table.Print("document: open and save of generated documents, " + std::to_string(rounds) +
                 " rounds, CPU time (ratio below 1: ours faster)");
     return failed ? 1 : 0;
 }

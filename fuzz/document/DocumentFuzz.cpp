@@ -3,6 +3,7 @@
 // can be emptied and destroyed cleanly either way.
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 
 #include "document/ZevDoc.h"
@@ -18,7 +19,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CDocumentHost* previous = SetDocumentHost(&doc);
     doc.m_ComponentsLoaded = 1;
     doc.m_Defaults.m_ObjectLibrary = 0;
-    doc.OpenDocumentText(std::string(reinterpret_cast<const char*>(data), size), 16u << 20);
+    if (doc.OpenDocumentText(std::string(reinterpret_cast<const char*>(data), size), 16u << 20)) {
+        // Whatever opens saves, and the saved text opens and saves the same.
+        std::ostringstream first;
+        if (doc.WriteDocumentText(first)) {
+            CZevDoc again;
+            SetDocumentHost(&again);
+            again.m_ComponentsLoaded = 1;
+            again.m_Defaults.m_ObjectLibrary = 0;
+            std::ostringstream second;
+            if (!again.OpenDocumentText(first.str()) || !again.WriteDocumentText(second) ||
+                second.str() != first.str())
+                __builtin_trap();
+            SetDocumentHost(&doc);
+        }
+    }
     // A second read into the same document empties the first.
     doc.OpenDocumentText("$v$\n113\n$mw$\n1\n$mh$\n1\n$fr$\n1\n$bgc$\n0\n$jpeg$\n\n$xi$\n0\n$yi$\n0\n$q$\n0\n$sq$\n0\n$sb$\n0\n"
                          "$dt$\n0\n$end$\n");

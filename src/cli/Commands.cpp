@@ -3,6 +3,7 @@
 #include "cli/DialogCommand.h"
 #include "cli/FontsCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/SaveCommand.h"
 
 #include "common/VersionInfo.h"
 #include "platform/Resources.h"
@@ -59,6 +60,8 @@ const std::vector<Command>& Commands()
         {"--help", "--help", "list what the command can do", PrintHelp},
         {"info", "info [--strict] FILE.zev",
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
+        {"save", "save IN.zev -o OUT.zev [--gzip]",
+         "open a document and save it again, plain or gzip, as File > Save As does", RunSave},
         {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",
          RunDialog},
         {"fonts", "fonts", "list the installed TrueType faces and their scripts as JSON", RunFonts},

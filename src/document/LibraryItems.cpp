@@ -3,6 +3,7 @@
 #include <string>
 
 #include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
 
 int CSolidSample::Load(CRecordReader& reader)
 {
@@ -19,6 +20,22 @@ int CGradientSample::Load(CRecordReader& reader)
     // The swatch's gradient is a record of its own ("$gsa$").
     reader.SetClass("CGradientSample");
     return 1;
+}
+
+int CSolidSample::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$ssam$");
+    writer.Unsigned("$c$", m_Color);
+    writer.Int("$t$", m_Transparency);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CGradientSample::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$gsam$");
+    if (m_Gradient && !m_Gradient->SaveAsSample(writer))
+        return 0;
+    return writer.Ok() ? 1 : 0;
 }
 
 int ComponentKindOfName(const std::string& name)

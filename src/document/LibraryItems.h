@@ -9,6 +9,7 @@
 #include "model/gradient/Gradient.h"
 
 class CRecordReader;
+class CRecordWriter;
 class CZevMovie;
 
 // A library movie clip or button: one use of the clip's timeline.
@@ -19,6 +20,8 @@ public:
     CZevMovie* GetMovie() const { return m_Movie; }
     // Set for the clips that come from the built-in component file.
     int m_IsComponent = 0;
+    // A button's timeline ("$btl$" in the file, "$mcl$" for a clip).
+    int m_IsButton = 0;
     int m_ComponentKind = 0;
 
 private:
@@ -32,9 +35,12 @@ public:
     PELLWICK_RUNTIME_CLASS(CLibItem)
     explicit CLibItem(CObject* item) : m_Item(item) {}
     CObject* GetItem() const { return m_Item; }
+    // An item read from a library record belongs to its entry alone.
+    void OwnItem() { m_Owned.reset(m_Item); }
 
 private:
     CObject* m_Item;
+    std::unique_ptr<CObject> m_Owned;
 };
 
 class CLibSound : public CLibItem {
@@ -67,6 +73,7 @@ class CSolidSample : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CSolidSample)
     int Load(CRecordReader& reader);
+    int Save(CRecordWriter& writer) const;
     uint32_t m_Color = 0;
     int m_Transparency = 0;
 };
@@ -76,6 +83,8 @@ class CGradientSample : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CGradientSample)
     int Load(CRecordReader& reader);
+    // "$gsam$", then the gradient's own "$gsa$" record.
+    int Save(CRecordWriter& writer) const;
     CGradient* SetGradient(std::unique_ptr<CGradient> gradient)
     {
         m_Gradient = std::move(gradient);

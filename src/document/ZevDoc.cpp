@@ -529,7 +529,14 @@ int CZevDoc::AddLibMovieClip(CLibMovieClip* entry, bool movieIsNew)
     return 1;
 }
 
-int CZevDoc::AddLibSound(CLibSound* entry) { return AddLibEntry(m_LibSounds, entry); }
+int CZevDoc::AddLibSound(CLibSound* entry)
+{
+    // There is no library record for an Ogg sound: in the library it would
+    // be lost by the next save.
+    if (const auto* sound = dynamic_cast<const CSwfSound*>(entry->GetItem()); sound && sound->IsOgg())
+        return 0;
+    return AddLibEntry(m_LibSounds, entry);
+}
 int CZevDoc::AddLibBitmap(CLibBitmap* entry) { return AddLibEntry(m_LibBitmaps, entry); }
 int CZevDoc::AddLibBinary(CLibBinary* entry) { return AddLibEntry(m_LibBinaries, entry); }
 int CZevDoc::AddLibFont(CLibFont* entry) { return AddLibEntry(m_LibFonts, entry); }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,7 @@ class CShapeParent;
 class CSwfSound;
 class CTransitionHtml5Parameters;
 class CVKeyFrame;
+class CRecordWriter;
 class CZevFile;
 class CZevMovie;
 class CZevMovieHolder;
@@ -59,6 +61,26 @@ public:
     // Opens a document from the bytes of its file: plain or gzip text whose
     // expansion may not pass `limit` bytes (0: the limit of any document).
     int OpenDocumentText(std::string data, size_t limit = 0);
+    // File > Save and Save As (bodies in ZevDocSave.cpp): writes the whole
+    // document to `path`, plain or, with m_SaveCompressed, gzip. The target
+    // is replaced only once everything was written; on any failure it stays
+    // as it was and the document stays modified. An auto-save of an
+    // unmodified document answers 1 and writes nothing.
+    int SaveDocumentFile(const std::filesystem::path& path, int autoSave);
+    int OnSaveDocument(const std::filesystem::path& path) { return SaveDocumentFile(path, 0); }
+    // The document settings every whole-document file starts with; a
+    // selection document leaves out the background image and the document's
+    // own records.
+    void WriteHeader(CRecordWriter& writer, bool selection) const;
+    // The whole document's text as a save writes it, into `out`; 0 when a
+    // record could not be written (the reasons in `problems`).
+    int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems = nullptr);
+    // Appends lines to the problem report "bugreport.txt" in the user's data
+    // folder.
+    void AppendBugReport(const std::vector<std::string>& lines) const;
+    // Makes the stored scene lengths add up to the main movie's key frames
+    // by changing the last scene.
+    void FitScenesToMainMovie();
     void DeleteContents();
     void ClearContents();
     // After an open: every timeline whose frames disagree with its levels
@@ -87,6 +109,12 @@ public:
     int ReadPreviewFile(const std::string& path) override;
     uint32_t GetBackgroundColor() const override { return m_BackgroundColor; }
     uint32_t GetLoadedBackgroundColor() const override { return m_FileBackgroundColor; }
+    // Media file paths (ZevDocMediaPaths.cpp): a missing file's name looked
+    // up in the alternate media folder, given back relative to the document
+    // folder; and the path of a file as a page beside the document refers to
+    // it, escaped to stand inside a single-quoted script string.
+    bool FindInAlternateFolder(const std::string& path, std::string& found) override;
+    void MakeWebPath(const std::string& path, std::string& webPath);
     int GetLibrarySoundCount() const override { return m_LibSounds.GetSize(); }
     CSwfSound* GetLibrarySound(int index) const override
     {
@@ -476,6 +504,13 @@ public:
     int m_Html5Setting = 0;
     int m_UpSetting = 1;
     int m_HasPreloader = 0;
+    // Saves write a gzip stream ("bSaveCompressed").
+    int m_SaveCompressed = 0;
+    // Set by every save that passed the extension check; cleared by the main
+    // window's close.
+    int m_SaveAttempted = 0;
+    // The main window's player is running: nothing may be saved.
+    int m_Playing = 0;
 
     // Transient state.
     int m_SuppressModified = 0;
@@ -495,4 +530,10 @@ private:
     // The open after the file's text is known to be readable: the old
     // content goes and the text is read.
     int ReadOpenedFile(CZevFile& reader, bool existed);
+    // The body of a whole-document file after the header; 0 when a record
+    // could not be written.
+    int WriteBody(CRecordWriter& writer);
+    // WriteDocumentText, telling also whether a record met a problem it
+    // wrote past.
+    int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems, bool* saveProblem);
 };

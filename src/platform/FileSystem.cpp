@@ -260,74 +260,163 @@ bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std
     return true;
 }
 
-WriteFailure WriteWholeFile(const fs::path& file, std::string_view bytes, int* error)
+namespace {
+
+std::atomic<int> g_Fault{static_cast<int>(FileFault::None)};
+std::atomic<int> g_FaultError{EIO};
+
+// True (with errno set) when the test fault for `step` is armed; it fires
+// once.
+bool FaultFires(FileFault step)
 {
-    auto fail = [&](WriteFailure what, int code) {
-        if (error)
-            *error = code;
-        return what;
-    };
-    std::error_code ec;
-    fs::path target = file;
-    if (fs::is_symlink(target, ec)) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec)
-            target = resolved;
+    int expected = static_cast<int>(step);
+    if (!g_Fault.compare_exchange_strong(expected, static_cast<int>(FileFault::None)))
+        return false;
+    errno = g_FaultError.load();
+    return true;
+}
+
+}  // namespace
+
+void InjectFileFault(FileFault fault, int error)
+{
+    g_FaultError = error ? error : EIO;
+    g_Fault = static_cast<int>(fault);
+}
+
+bool ReplacingFile::Fail(const char* step, int error)
+{
+    if (m_Error == 0) {
+        m_Error = error ? error : EIO;
+        m_FailedStep = step;
     }
-    if (fs::is_directory(target, ec))
-        return fail(WriteFailure::Create, EISDIR);
+    return false;
+}
+
+bool ReplacingFile::Open(const fs::path& file)
+{
+    Abandon();
+    m_Error = 0;
+    m_FailedStep = "";
+    std::error_code ec;
+    m_Target = file;
+    if (fs::is_symlink(m_Target, ec)) {
+        fs::path resolved = fs::weakly_canonical(m_Target, ec);
+        if (!ec)
+            m_Target = resolved;
+    }
+    if (fs::is_directory(m_Target, ec))
+        return Fail("creating", EISDIR);
     // A file we may not write stays as it is, though its folder would let us
     // replace it.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        return fail(WriteFailure::Create, errno);
+    if (::access(m_Target.c_str(), F_OK) == 0 && ::access(m_Target.c_str(), W_OK) != 0)
+        return Fail("creating", errno);
+    if (FaultFires(FileFault::Create))
+        return Fail("creating", errno);
 
-    fs::path folder = target.parent_path();
-    std::string base = target.filename().string();
-    fs::path temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = folder / ("." + base + UniqueSuffix());
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+    const fs::path folder = m_Target.parent_path();
+    const std::string base = m_Target.filename().string();
+    for (int attempt = 0; attempt < 100 && m_Fd < 0; ++attempt) {
+        m_Temp = folder / ("." + base + UniqueSuffix());
+        m_Fd = ::open(m_Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (m_Fd < 0 && errno != EEXIST)
             break;
     }
-    if (fd < 0)
-        return fail(WriteFailure::Create, errno);
-
+    if (m_Fd < 0) {
+        m_Temp.clear();
+        return Fail("creating", errno);
+    }
     struct stat existing;
-    if (::stat(target.c_str(), &existing) == 0)
-        ::fchmod(fd, existing.st_mode & 07777);
+    if (::stat(m_Target.c_str(), &existing) == 0)
+        ::fchmod(m_Fd, existing.st_mode & 07777);
+    return true;
+}
 
+bool ReplacingFile::Write(const void* data, size_t size)
+{
+    if (!Ok())
+        return false;
+    const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        if (FaultFires(FileFault::Write))
+            return Fail("writing", errno);
+        const ssize_t n = ::write(m_Fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            int code = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return fail(WriteFailure::Write, code);
-        }
+        if (n <= 0)
+            return Fail("writing", n < 0 ? errno : ENOSPC);
         done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL) {
-        int code = errno;
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return fail(WriteFailure::Write, code);
+    return true;
+}
+
+bool ReplacingFile::Commit()
+{
+    if (!Ok()) {
+        const int error = m_Error ? m_Error : EBADF;
+        Abandon();
+        m_Error = error;
+        return false;
     }
-    if (::close(fd) != 0) {
-        int code = errno;
-        ::unlink(temp.c_str());
-        return fail(WriteFailure::Write, code);
+    bool ok = true;
+    if (FaultFires(FileFault::Flush) || (::fsync(m_Fd) != 0 && errno != EINVAL))
+        ok = Fail("flushing", errno);
+    if (ok && FaultFires(FileFault::Close)) {
+        ::close(m_Fd);
+        m_Fd = -1;
+        ok = Fail("closing", errno);
     }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        int code = errno;
-        ::unlink(temp.c_str());
-        return fail(WriteFailure::Create, code);
+    if (ok) {
+        const int closed = ::close(m_Fd);
+        m_Fd = -1;
+        if (closed != 0)
+            ok = Fail("closing", errno);
     }
-    return WriteFailure::None;
+    if (ok && (FaultFires(FileFault::Rename) || ::rename(m_Temp.c_str(), m_Target.c_str()) != 0))
+        ok = Fail("renaming", errno);
+    if (!ok) {
+        const int error = m_Error;
+        const char* step = m_FailedStep;
+        Abandon();
+        m_Error = error;
+        m_FailedStep = step;
+        return false;
+    }
+    m_Temp.clear();
+    // The new name reaches the disk with the folder.
+    const int folder = ::open(m_Target.parent_path().empty() ? "." : m_Target.parent_path().c_str(),
+        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+void ReplacingFile::Abandon()
+{
+    if (m_Fd >= 0) {
+        ::close(m_Fd);
+        m_Fd = -1;
+    }
+    if (!m_Temp.empty()) {
+        ::unlink(m_Temp.c_str());
+        m_Temp.clear();
+    }
+}
+
+WriteFailure WriteWholeFile(const fs::path& file, std::string_view bytes, int* error)
+{
+    ReplacingFile out;
+    WriteFailure failure = WriteFailure::None;
+    if (!out.Open(file))
+        failure = WriteFailure::Create;
+    else if (!out.Write(bytes) || !out.Commit())
+        failure = std::string_view(out.FailedStep()) == "renaming" ? WriteFailure::Create : WriteFailure::Write;
+    if (failure != WriteFailure::None && error)
+        *error = out.Error();
+    return failure;
 }
 
 }  // namespace platform

@@ -42,12 +42,58 @@ std::string SizeText(size_t bytes);
 // What failed in WriteWholeFile.
 enum class WriteFailure { None, Create, Write };
 
-// Writes `bytes` as the whole new content of `file`. The bytes go to a new file
-// in the same folder that then replaces the target, so a failed write leaves an
-// existing target intact. A file that may not be written is not replaced. A
-// symbolic link is written through to its target.
-// A new file gets the usual permissions (0666 less the umask); an existing one
-// keeps its own.
+// A file written in pieces that replaces its target only when every piece,
+// the flush to disk and the close succeeded: the bytes go to a new file of
+// its own (created exclusively, never through a link) in the target's folder,
+// which is renamed over the target at Commit. Until then, and after any
+// failure, the target is untouched; a failed or abandoned file leaves no
+// temporary behind. A symbolic link target is written through to the file
+// it names. A new file gets the usual permissions (0666 less the umask); an
+// existing one keeps its own.
+class ReplacingFile {
+public:
+    ReplacingFile() = default;
+    ~ReplacingFile() { Abandon(); }
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Creates the temporary file; false (with Error() set) when it cannot be
+    // made or the target may not be written.
+    bool Open(const std::filesystem::path& target);
+    // False once any write failed; later writes are dropped.
+    bool Write(const void* data, size_t size);
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    // Flushes, closes and renames over the target.
+    bool Commit();
+    // Removes the temporary file; the target stays as it was.
+    void Abandon();
+
+    bool Ok() const { return m_Error == 0 && m_Fd >= 0; }
+    int Error() const { return m_Error; }
+    // Where the failure happened: creating, writing, flushing, closing or
+    // renaming.
+    const char* FailedStep() const { return m_FailedStep; }
+    const std::filesystem::path& TemporaryPath() const { return m_Temp; }
+
+private:
+    bool Fail(const char* step, int error);
+
+    std::filesystem::path m_Target;
+    std::filesystem::path m_Temp;
+    int m_Fd = -1;
+    int m_Error = 0;
+    const char* m_FailedStep = "";
+};
+
+// Steps of ReplacingFile that tests can make fail once, as a full disk or a
+// lost device would. The fault stays armed until that step runs.
+enum class FileFault { None, Create, Write, Flush, Close, Rename };
+// Arms `fault` with the error `error` (EIO unless given); FileFault::None
+// disarms.
+void InjectFileFault(FileFault fault, int error = 0);
+
+// Writes `bytes` as the whole new content of `file` through a ReplacingFile.
+// A file that may not be written is not replaced.
 WriteFailure WriteWholeFile(const std::filesystem::path& file, std::string_view bytes, int* error = nullptr);
 
 }  // namespace platform

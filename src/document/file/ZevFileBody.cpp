@@ -31,6 +31,7 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
+#include "model/sound/SwfSound.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
@@ -46,10 +47,8 @@ constexpr int kMaxListCount = 1 << 20;
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
 constexpr const char* kUnsupportedTags[] = {
-    // Sounds, bitmaps, binaries, fonts and their glyphs; frame sounds; the
-    // slider of a slide show.
-    "$slb$", "$mp3l$", "$blb$", "$dlb$", "$bflb$", "$s$", "$sound$", "$mp3$",
-    "$ogg$", "$b$", "$dvb$", "$reb$", "$fs$", "$framesound$", "$jssl$", "$jssi$",
+    // Bitmaps and binaries; the slider of a slide show.
+    "$blb$", "$dlb$", "$bflb$", "$b$", "$dvb$", "$reb$", "$jssl$", "$jssi$",
     // Shapes, vertices, glyphs and per-frame records; components, widgets and
     // menus; effects, filters, parameters and actions.
     "$3d1$", "$3d2$", "$3d3$", "$3d4$", "$3d5$", "$3dh$", "$ac3d$", "$acf$", "$alb$", "$all$", "$apm$", "$ar3d$",
@@ -446,6 +445,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             holder->SetParentHolder(doc.m_CurrentHolder);
             current.libraryHolder = holder;
             auto entry = std::make_unique<CLibMovieClip>(clipMovie);
+            entry->m_IsButton = holder->m_IsStateTimeline;
             if (doc.AddLibMovieClip(entry.get(), true))
                 entry.release();
             switchTo(holder);
@@ -463,6 +463,42 @@ int CZevFile::ParseBody(CRecordReader& in)
             --current.depth;
             holder->Release();
             delete holder;
+            continue;
+        }
+
+        // ---- Sounds ----
+        if (line == "$s$" || line == "$sound$" || line == "$mp3$" || line == "$ogg$" || line == "$slb$" ||
+            line == "$mp3l$") {
+            std::unique_ptr<CSwfSound> sound;
+            if (line == "$mp3$" || line == "$mp3l$")
+                sound = std::make_unique<CMP3Sound>();
+            else if (line == "$ogg$")
+                sound = std::make_unique<COggSound>();
+            else
+                sound = std::make_unique<CWavSound>();
+            if (!sound->Read(in))
+                return 0;
+            if (line == "$slb$" || line == "$mp3l$") {
+                auto entry = std::make_unique<CLibSound>(sound.get());
+                entry->OwnItem();
+                sound.release()->AddRef();
+                if (doc.AddLibSound(entry.get()))
+                    entry.release();
+            } else {
+                movie->AddSound(sound.release());
+            }
+            continue;
+        }
+        if (line == "$fs$" || line == "$framesound$") {
+            in.SetClass("CVKeyFrame");
+            const int index = in.ReadInt();
+            const long long at = static_cast<long long>(index) + state.m_SoundBase;
+            if (!current.keyFrame || index < 0 || at >= movie->GetSoundCount() ||
+                !movie->m_Sounds.GetAt(static_cast<int>(at)))
+                return in.BadValue("$fs$");
+            // A sound whose file is missing stays with its frame: the frame
+            // is saved with it again.
+            current.keyFrame->AddSound(movie->m_Sounds.GetAt(static_cast<int>(at)));
             continue;
         }
 

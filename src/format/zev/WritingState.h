@@ -10,6 +10,9 @@ class CZevMovie;
 
 struct CWritingState {
     CZevMovie* m_CurrentMovie = nullptr;
+    // The last number a movie record took in this write; each record takes
+    // the next, and clips name movies written before by that number.
+    int m_MovieSaveCounter = 0;
     // Set while a single buffered record is written alone: it then leaves
     // its group ("$gp$" -1).
     int m_DetachFromGroup = 0;

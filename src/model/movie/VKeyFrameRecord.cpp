@@ -15,7 +15,7 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
         if (records.GetAt(i))
             ++count;
 
-    writer.Tag("$kf$");
+    writer.Tag(IsGroup() ? "$gf$" : "$kf$");
     writer.Text("$n$", m_Name);
     writer.Int("$g$", m_Group && movie ? movie->FindKeyFrame(m_Group) : -1);
     writer.Int("$t$", m_Tweens);

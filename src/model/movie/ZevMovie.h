@@ -22,6 +22,7 @@ class CShapeParent;
 class CSwfSound;
 class CTweenShape;
 class CRecordReader;
+class CRecordWriter;
 class CVKeyFrame;
 class CDocumentHost;
 class CZevMovieHolder;
@@ -61,6 +62,13 @@ public:
     // The movie record's pairs after "$fnm$" (bodies in ZevMovieRecord.cpp);
     // the movie is registered with the document under its save index.
     int Load(CRecordReader& reader, CDocumentHost& document);
+    // Writes the movie record: "$fnm$", the movie's pairs, the nine list
+    // counts and every entry of those lists, with indexes into the movie's
+    // full lists. The movie takes the writer's next movie number. `holder`
+    // is the holder it is shown through (null for none); the document's
+    // current movie is the same afterwards. 0 on failure, whose text goes to
+    // the problem report.
+    int Save(CRecordWriter& writer, CZevMovieHolder* holder);
     // Queries of the list accessors (bodies in ZevMovieQueries.cpp).
     int GetShapeParentNumber(const CShapeParent* definition) const;
     int HasShapeParent(const CShapeParent* definition) const;

@@ -1,6 +1,13 @@
-#include "model/DocumentHost.h"
+#include <optional>
+
 #include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
 
 int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
 {
@@ -23,4 +30,115 @@ int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
         return 0;
     m_Exported = exported;
     return 1;
+}
+
+namespace {
+
+// Empty entries would shift every index written after them: the reader
+// fills the first empty slot, not the one the entry was in.
+template <class T>
+void DropEmptyEntries(CTypedPtrArray<T>& list)
+{
+    for (int i = list.GetSize(); i-- > 0;)
+        if (!list.RawAt(i))
+            list.RemoveAt(i);
+}
+
+}  // namespace
+
+int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
+{
+    // A component's timeline comes from the component file, never from the
+    // document.
+    if (m_IsComponentTimeline)
+        return 1;
+    CWritingState& state = writer.State();
+    m_SaveId = ++state.m_MovieSaveCounter;
+
+    CZevMovie* previous = state.m_CurrentMovie;
+    std::optional<CCurrentMovieGuard> guard;
+    if (m_Document) {
+        guard.emplace(*m_Document);
+        guard->SwitchTo(holder);
+        // A movie shown through no holder still writes its indexes against
+        // its own lists.
+        m_Document->m_CurrentMovie = this;
+    }
+    state.m_CurrentMovie = this;
+    auto finish = [&](int result) {
+        state.m_CurrentMovie = previous;
+        if (guard)
+            guard->Restore();
+        return result;
+    };
+
+    DropEmptyEntries(m_Sounds);
+    DropEmptyEntries(m_ShapeFonts);
+    DropEmptyEntries(m_GlyphHolders);
+    DropEmptyEntries(m_CharGlyphParents);
+    DropEmptyEntries(m_SymbolGlyphParents);
+    DropEmptyEntries(m_BonesParents);
+    DropEmptyEntries(m_ShapeParents);
+    RemoveEmptyKeyFrameSlots();
+
+    writer.Tag("$fnm$");
+    writer.Int("$si$", m_SaveId);
+    writer.Int("$nr$", m_UseCount);
+    writer.Text("$des$", m_Description);
+    writer.Text("$lnk$", m_Linkage);
+    writer.Text("$cl$", m_ClassName);
+    writer.Text("$bc$", m_BaseClass);
+    writer.Int("$ex$", m_Exported ? 1 : 0);
+    writer.Int("$nso$", m_Sounds.GetSize());
+    writer.Int("$nbi$", m_ShapeBitmaps.GetSize());
+    writer.Int("$ncp$", m_CharGlyphParents.GetSize());
+    writer.Int("$nfo$", m_ShapeFonts.GetSize());
+    writer.Int("$ngp$", m_SymbolGlyphParents.GetSize());
+    writer.Int("$nho$", m_GlyphHolders.GetSize());
+    writer.Int("$nbp$", m_BonesParents.GetSize());
+    writer.Int("$nsp$", m_ShapeParents.GetSize());
+    writer.Int("$nfr$", m_KeyFrames.GetSize());
+
+    // Bitmaps have no record writer yet: a document holding one is not
+    // saved rather than saved without it.
+    if (m_ShapeBitmaps.GetSize() > 0) {
+        writer.ReportProblem("saving m_ShapeBitmaps -- pBitmap->Save(out)");
+        return finish(0);
+    }
+    for (int i = 0; i < m_Sounds.GetSize(); ++i)
+        if (!m_Sounds.GetAt(i)->Save(writer)) {
+            writer.ReportProblem("saving m_Sounds -- pSound->Save(out)");
+            return finish(0);
+        }
+    auto saveDefinitions = [&](CTypedPtrArray<CShapeParent>& list, const char* failure) {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (!list.GetAt(i)->Save(writer, 1)) {
+                writer.ReportProblem(failure);
+                return false;
+            }
+        return true;
+    };
+    if (!saveDefinitions(m_CharGlyphParents, "saving m_CharGlyphParents -- pShape->Save(out)"))
+        return finish(0);
+    for (int i = 0; i < m_ShapeFonts.GetSize(); ++i)
+        if (!GetShapeFont(i)->Save(writer, 1)) {
+            writer.ReportProblem("saving m_ShapeFonts -- pShapeFont->Save(out)");
+            return finish(0);
+        }
+    if (!saveDefinitions(m_SymbolGlyphParents, "saving m_SymbolGlyphParents -- pShape->Save(out)"))
+        return finish(0);
+    for (int i = 0; i < m_GlyphHolders.GetSize(); ++i)
+        if (!GetGlyphHolder(i)->Save(writer, 1)) {
+            writer.ReportProblem("saving m_GlyphHolders -- pHolder->Save(out)");
+            return finish(0);
+        }
+    if (!saveDefinitions(m_BonesParents, "saving m_BonesParents -- pShape->Save(out)") ||
+        !saveDefinitions(m_ShapeParents, "saving m_ShapeParents -- pShape->Save(out)"))
+        return finish(0);
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (!m_KeyFrames.GetAt(i)->Save(writer, 1)) {
+            writer.ReportProblem("saving m_KeyFrames -- pFrame->Save(out)");
+            return finish(0);
+        }
+    return finish(writer.Ok() ? 1 : 0);
 }

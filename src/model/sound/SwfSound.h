@@ -9,6 +9,8 @@
 #include "model/SharedMedia.h"
 
 class CDocumentHost;
+class CRecordReader;
+class CRecordWriter;
 class CZevMovie;
 
 class CSwfSound : public CSharedMedia {
@@ -32,6 +34,14 @@ public:
     // Clone, added to the movie's sound list.
     CSwfSound* CloneInto(CZevMovie& movie) const;
 
+    // The record of a movie's sound and of a library sound: the kind's tag,
+    // then the seven pairs (bodies in SwfSoundRecord.cpp). A kind without a
+    // record fails rather than leave a hole in the list the indexes count.
+    virtual int Save(CRecordWriter& writer) const;
+    virtual int SaveLibraryEntry(CRecordWriter& writer) const;
+    // The pairs after the kind's tag.
+    int Read(CRecordReader& reader);
+
     std::string GetFileName() const { return m_strFile; }
     void SetFileName(const std::string& path) { m_strFile = path; }
     // The part after the last "\", or the whole path.
@@ -54,6 +64,7 @@ protected:
     int LocateMedia(CDocumentHost& document);
     // The fields Clone carries, into a new object of the caller's kind.
     CSwfSound* CopyInto(CSwfSound* copy) const;
+    int WriteRecord(CRecordWriter& writer, const char* tag) const;
 };
 
 class CWavSound : public CSwfSound {
@@ -63,6 +74,8 @@ public:
     // Also makes sure the file can be opened.
     int LocateFile(CDocumentHost& document) override;
     CSwfSound* Clone() const override { return CopyInto(new CWavSound(m_strFile)); }
+    int Save(CRecordWriter& writer) const override { return WriteRecord(writer, "$s$"); }
+    int SaveLibraryEntry(CRecordWriter& writer) const override { return WriteRecord(writer, "$slb$"); }
 };
 
 class CMP3Sound : public CSwfSound {
@@ -73,6 +86,8 @@ public:
     bool CanStream() const override { return true; }
     int LocateFile(CDocumentHost& document) override { return LocateMedia(document); }
     CSwfSound* Clone() const override { return CopyInto(new CMP3Sound(m_strFile)); }
+    int Save(CRecordWriter& writer) const override { return WriteRecord(writer, "$mp3$"); }
+    int SaveLibraryEntry(CRecordWriter& writer) const override { return WriteRecord(writer, "$mp3l$"); }
 };
 
 class COggSound : public CSwfSound {
@@ -82,5 +97,7 @@ public:
     bool IsOgg() const override { return true; }
     int LocateFile(CDocumentHost& document) override { return LocateMedia(document); }
     CSwfSound* Clone() const override { return CopyInto(new COggSound(m_strFile)); }
+    // The library keeps no Ogg sounds: there is no library record for one.
+    int Save(CRecordWriter& writer) const override { return WriteRecord(writer, "$ogg$"); }
 };
 

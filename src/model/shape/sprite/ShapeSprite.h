@@ -26,6 +26,10 @@ public:
     void InitMovie(CDocumentHost& document, CZevMovie* movie);
     // The pairs after "$spp$": the definition's, then the clip's.
     int Load(CRecordReader& reader) override;
+    // "$spp$", the definition's pairs and the clip's; then the nested movie
+    // between "$mc$" and "$mce$" the first time a write meets it, or only its
+    // number ("$mci$") after that.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
     CZevMovieHolder* m_MovieHolder = nullptr;
     std::string m_InstanceId;
     std::string m_Documentation;

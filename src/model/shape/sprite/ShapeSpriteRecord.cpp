@@ -1,5 +1,11 @@
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
 #include "model/DocumentHost.h"
 #include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -106,4 +112,58 @@ int CShapeSprite::Load(CRecordReader& reader)
     }
     InitMovie(*document);
     return 1;
+}
+
+int CShapeSprite::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeSprite pointer");
+        return 0;
+    }
+    // Buttons, video and imported clips write records of their own; written
+    // as a plain clip they would read back as something else.
+    if (typeid(*this) != typeid(CShapeSprite)) {
+        writer.ReportProblem(std::string("no record writer for ") + GetRuntimeClass());
+        return 0;
+    }
+    CZevMovie* movie = GetMovie();
+    if (!movie) {
+        writer.ReportProblem("CShapeSprite without a movie");
+        return 0;
+    }
+    // Effects and parameters have no record writer yet: a clip with one is
+    // not saved rather than saved without it.
+    if (GetTransitionCount() || GetSpinRotateEffectCount() || GetMotionScriptEffectCount() || Get3dEffectCount() ||
+        GetFilterEffectV8Count() || GetFilterEffectV10Count() || GetCssEffectCount()) {
+        writer.ReportProblem("saving the effects of CShapeSprite " + m_Name);
+        return 0;
+    }
+    writer.Tag("$spp$");
+    if (!CShapeParent::Save(writer, wholeDocument))
+        return 0;
+    writer.Text("$id$", m_InstanceId);
+    writer.Tag("$dcm$");
+    // The text's lines, each as one line of the record.
+    size_t start = 0;
+    while (!m_Documentation.empty() && start <= m_Documentation.size()) {
+        const size_t end = m_Documentation.find('\n', start);
+        writer.Line(std::string_view(m_Documentation).substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    writer.Tag("$dce$");
+    writer.Bool("$kp$", m_LockParameters);
+    writer.Bool("$bc$", m_BcFlag);
+    const int number = movie->m_SaveId;
+    writer.Int("$mci$", number);
+    if (m_MotionPath && !m_MotionPath->Save(writer))
+        return 0;
+    if (number > 0)
+        return writer.Ok() ? 1 : 0;
+    writer.Tag("$mc$");
+    if (!movie->Save(writer, m_MovieHolder))
+        return 0;
+    writer.Tag("$mce$");
+    return writer.Ok() ? 1 : 0;
 }

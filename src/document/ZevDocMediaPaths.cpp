@@ -1,0 +1,57 @@
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "platform/FileSystem.h"
+
+bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
+{
+    if (m_AlternateFolder.empty())
+        return false;
+    // The name after the last separator of either kind: paths come from
+    // documents written on other systems too.
+    const size_t slash = path.find_last_of("\\/");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty())
+        return false;
+    std::string candidate = m_AlternateFolder;
+    if (candidate.back() != '\\' && candidate.back() != '/')
+        candidate += '\\';
+    candidate += name;
+    if (!std::ifstream(platform::MapPath(candidate), std::ios::binary))
+        return false;
+    found = MakeRelativePath(candidate);
+    return true;
+}
+
+void CZevDoc::MakeWebPath(const std::string& path, std::string& webPath)
+{
+    const std::string absolute = ResolvePath(path);
+    // The folder without its closing separator: the relative form is then
+    // made even when the document lies in the working folder.
+    const std::string folder = m_DocumentFolder;
+    if (!m_DocumentFolder.empty() && m_DocumentFolder.back() == '\\')
+        m_DocumentFolder.pop_back();
+    std::string relative = MakeRelativePath(absolute);
+    m_DocumentFolder = folder;
+    if (relative.rfind(".\\", 0) == 0)
+        relative.erase(0, 2);
+    webPath.clear();
+    for (char c : relative) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\')
+            webPath += '/';
+        else if (c == '\'' || c == '"')
+            webPath += std::string("\\") + c;
+        else if (c == '<')
+            // "</script>" inside the string would end the script.
+            webPath += "\\x3C";
+        else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            webPath += escaped;
+        } else
+            webPath += c;
+    }
+}

@@ -1,0 +1,305 @@
+// File > Save: the whole document as one ".zev" file. The text goes to a new
+// file beside the target, which replaces the target only when every record,
+// the flush to disk and the close succeeded; a failed save leaves the old
+// file whole and the document modified.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <ostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "document/DocumentMessages.h"
+#include "document/ZevDoc.h"
+#include "document/file/DocumentOutput.h"
+#include "format/zev/RecordWriter.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Folders.h"
+#include "platform/StoredFolder.h"
+
+namespace fs = std::filesystem;
+using document::ShowDocMessage;
+using document::ShowDocString;
+
+namespace {
+
+// The movies of the document: the main movie's tree and every library
+// clip's, each once.
+template <class F>
+void ForEachDocumentMovie(const CZevDoc& doc, F visit)
+{
+    std::set<const CZevMovie*> seen;
+    auto walk = [&](const CZevMovie* root) {
+        if (root)
+            movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
+                if (seen.insert(&movie).second)
+                    visit(movie);
+            });
+    };
+    walk(doc.m_MainMovie);
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = doc.GetLibMovieClip(i))
+            walk(clip->GetMovie());
+}
+
+// "My ~Movie-Final.2" gives "MyMovieFinal2_zev".
+std::string MovieTitleOf(const fs::path& path)
+{
+    std::string title = path.stem().string() + "_zev";
+    std::erase_if(title, [](char c) { return c == ' ' || c == '~' || c == '.' || c == '-'; });
+    return title;
+}
+
+}  // namespace
+
+void CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
+{
+    w.Int("$v$", m_FileVersion);
+    w.Unsigned("$mw$", m_MovieWidth);
+    w.Unsigned("$mh$", m_MovieHeight);
+    w.Unsigned("$fr$", m_FrameRate);
+    w.Unsigned("$bgc$", m_BackgroundColor);
+    w.Text("$jpeg$", selection ? std::string() : m_BackgroundImagePath);
+    w.Int("$xi$", m_BackgroundImageX);
+    w.Int("$yi$", m_BackgroundImageY);
+    w.Int("$q$", m_Quality);
+    w.Int("$sq$", m_JpegQuality);
+    w.Int("$sb$", m_WavBits);
+    w.Unsigned("$dt$", static_cast<uint32_t>(m_DefaultTweens));
+    if (!selection && !m_TextTemplateMode.empty())
+        w.Text("$rmode$", m_TextTemplateMode);
+    w.Int("$loop$", m_Loop);
+    w.Int("$wm$", m_TransparentBackground);
+    w.Int("$fu$", m_AllowFullScreen);
+    w.Int("$mv$", m_MetaViewport);
+    w.Int("$eb$", m_EmbedScript);
+    w.Int("$j32$", m_AdvancedQualityFlag);
+    w.Int("$sjq$", m_AdvancedJpegQuality);
+    w.Text("$fva$", m_FlashVars);
+    w.Text("$mdt$", m_MetadataTitle);
+    w.Text("$mdd$", m_MetadataDescription);
+    w.Text("$fol$", m_SwfSubfolder);
+    w.Int("$ldf$", m_LoadFirst);
+    w.Int("$lcp$", m_IncludeComponents6);
+    w.Int("$lcp8$", m_IncludeComponents8);
+    w.Int("$ltg$", m_AdvancedExportFlag);
+    static const char* const kPkTags[] = {"$pk1$", "$pk2$", "$pk3$", "$pk4$", "$pk5$", "$pk6$"};
+    for (int i = 0; i < 6; ++i)
+        w.Int(kPkTags[i], m_PkFlags[i]);
+    w.Int("$dt8$", m_AdvancedVersionFlag);
+    w.Text("$doc$", m_DocumentText);
+    w.Int("$zc$", m_CompressSwf);
+    w.Int("$fv$", m_SwfVersion);
+    w.Int("$vo$", m_VarNameIsObjectName);
+    w.Int("$los$", m_LocalPlaybackSecurity);
+    w.Int("$h5e$", m_Html5Export);
+    w.Int("$h5p$", m_Html5Setting);
+    w.Int("$up$", m_UpSetting);
+}
+
+int CZevDoc::WriteBody(CRecordWriter& w)
+{
+    w.Tag("$sam$");
+    w.Int("$nss$", m_SolidSamples.GetSize());
+    w.Int("$ngs$", m_GradientSamples.GetSize());
+    for (int i = 0; i < m_SolidSamples.GetSize(); ++i)
+        if (const CSolidSample* sample = m_SolidSamples.GetAt(i); sample && !sample->Save(w))
+            return 0;
+    for (int i = 0; i < m_GradientSamples.GetSize(); ++i)
+        if (const CGradientSample* sample = m_GradientSamples.GetAt(i); sample && !sample->Save(w))
+            return 0;
+    w.Tag("$esa$");
+    for (int i = 0; i < m_Scenes.GetSize(); ++i)
+        if (const CScene* scene = m_Scenes.GetAt(i); scene && !scene->Save(w))
+            return 0;
+
+    // Library timelines, then the library's media; the component clips come
+    // from the component file and are not written.
+    for (int i = 0; i < m_LibMovieClips.GetSize(); ++i) {
+        const CLibMovieClip* clip = m_LibMovieClips.GetAt(i);
+        if (!clip || clip->m_IsComponent || !clip->GetMovie())
+            continue;
+        w.Tag(clip->m_IsButton ? "$btl$" : "$mcl$");
+        if (!clip->GetMovie()->Save(w, nullptr))
+            return 0;
+        w.Tag("$mcel$");
+    }
+    for (int i = 0; i < m_LibSounds.GetSize(); ++i) {
+        const CLibSound* entry = m_LibSounds.GetAt(i);
+        const auto* sound = entry ? dynamic_cast<const CSwfSound*>(entry->GetItem()) : nullptr;
+        if (sound && !sound->SaveLibraryEntry(w))
+            return 0;
+    }
+    for (int i = 0; i < m_LibFonts.GetSize(); ++i) {
+        const CLibFont* entry = m_LibFonts.GetAt(i);
+        auto* font = entry ? dynamic_cast<CShapeFont*>(entry->GetItem()) : nullptr;
+        if (font && !font->SaveLibrary(w, 1))
+            return 0;
+    }
+    // Library bitmaps and binaries have no record writer
+    // yet: a document holding one is not saved rather than saved without it.
+    const struct {
+        int count;
+        const char* failure;
+    } media[] = {
+        {m_LibBitmaps.GetSize(), "saving m_LibBitmaps -- the library bitmaps"},
+        {m_LibBinaries.GetSize(), "saving m_LibBinaries -- the library binary items"},
+    };
+    for (const auto& list : media)
+        if (list.count > 0) {
+            w.ReportProblem(list.failure);
+            return 0;
+        }
+
+    if (!m_MainMovie->Save(w, m_MainMovieHolder))
+        return 0;
+    w.Tag("$end$");
+    return w.Ok() ? 1 : 0;
+}
+
+int CZevDoc::WriteDocumentText(std::ostream& out, std::vector<std::string>* problems)
+{
+    bool saveProblem = false;
+    return WriteDocumentText(out, problems, &saveProblem);
+}
+
+int CZevDoc::WriteDocumentText(std::ostream& out, std::vector<std::string>* problems, bool* saveProblem)
+{
+    if (!m_MainMovie)
+        return 0;
+    // Every movie takes its number from this write.
+    ForEachDocumentMovie(*this, [](CZevMovie& movie) { movie.m_SaveId = 0; });
+    m_LibMovieCounter = 0;
+    CWritingState state;
+    CRecordWriter writer(out, state);
+    WriteHeader(writer, false);
+    const int written = WriteBody(writer) && writer.Ok();
+    if (problems)
+        *problems = std::move(state.m_ProblemReport);
+    *saveProblem = state.m_SaveProblem != 0;
+    return written;
+}
+
+void CZevDoc::FitScenesToMainMovie()
+{
+    if (m_Scenes.GetSize() == 0 || !m_MainMovie)
+        return;
+    long long total = 0;
+    for (int i = 0; i < m_Scenes.GetSize(); ++i)
+        if (const CScene* scene = m_Scenes.GetAt(i))
+            total += scene->GetFrameCount();
+    const long long difference = total - m_MainMovie->GetKeyFrameCount();
+    CScene* last = m_Scenes.GetAt(m_Scenes.GetSize() - 1);
+    if (difference != 0 && last && last->GetFrameCount() - difference > 0)
+        last->SetFrameCount(static_cast<int>(last->GetFrameCount() - difference));
+}
+
+void CZevDoc::AppendBugReport(const std::vector<std::string>& lines) const
+{
+    const fs::path folder = platform::AppDataFolder();
+    if (folder.empty() || lines.empty())
+        return;
+    std::ofstream report(folder / "bugreport.txt", std::ios::app | std::ios::binary);
+    for (const std::string& line : lines)
+        report << line << "\r\n";
+}
+
+int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
+{
+    if (m_Playing)
+        return 0;
+    if (autoSave && !IsModified())
+        return 1;
+    std::error_code error;
+    fs::path path = fs::absolute(given, error);
+    if (error)
+        path = given;
+    if (!HasExtension(path.string(), "zev")) {
+        ShowDocString(IDS_ONLY_ZEV_SAVE);
+        return 0;
+    }
+    if (!m_MainMovie) {
+        ShowDocMessage("There is no document to save.");
+        return 0;
+    }
+    m_MovieTitle = MovieTitleOf(path);
+    m_SaveAttempted = 1;
+
+    CCurrentMovieGuard guard(*this);
+    guard.SwitchTo(m_MainMovieHolder);
+    AddAuditAction("Save Document");
+
+    // Duplicate fonts, sounds and bitmaps are folded together in every
+    // timeline before they are written.
+    movie_tree::ForEachMovie(*m_MainMovie, [](CZevMovie& movie) {
+        movie.MergeDuplicateFonts();
+        movie.MergeDuplicateSounds();
+        movie.MergeDuplicateBitmaps();
+    });
+
+    // Stored media paths become relative to the folder saved into.
+    const std::string oldFolder = m_DocumentFolder;
+    const std::string newFolder = platform::StoredFolderOf(path.parent_path());
+    ForEachDocumentMovie(*this, [&](CZevMovie& movie) { movie.RebaseFileReferences(newFolder); });
+    m_DocumentFolder = oldFolder;
+    m_DocumentLocation = path.parent_path().string();
+    if (!m_BackgroundImagePath.empty() && newFolder != oldFolder) {
+        if (!oldFolder.empty())
+            m_BackgroundImagePath = ResolvePath(m_BackgroundImagePath);
+        m_DocumentFolder = newFolder;
+        m_BackgroundImagePath = MakeRelativePath(m_BackgroundImagePath);
+    }
+    m_DocumentFolder = newFolder;
+
+    const bool existed = fs::exists(path, error);
+    m_SavePath = path.string();
+    m_BackupPath = (path.parent_path() / "~backup.zev").string();
+    // The copy of the previous version the user may go back to; the save
+    // itself never touches the target before it is complete.
+    if (existed && !autoSave)
+        fs::copy_file(path, m_BackupPath, fs::copy_options::overwrite_existing, error);
+
+    FitScenesToMainMovie();
+
+    CDocumentOutput output;
+    if (!output.Open(path, m_SaveCompressed != 0)) {
+        ShowDocMessage(output.Problem());
+        ShowDocString(IDS_COULD_NOT_CREATE_FILE);
+        guard.Restore();
+        return 0;
+    }
+    std::ostream stream(&output);
+    std::vector<std::string> problems;
+    bool saveProblem = false;
+    const int written = WriteDocumentText(stream, &problems, &saveProblem);
+    stream.flush();
+    if (!written && stream && output.Problem().empty()) {
+        // A record that could not be written: the target stays as it was.
+        output.Abandon();
+        AppendBugReport(problems);
+        ShowDocString(IDS_CHANGES_NOT_SAVED);
+        guard.Restore();
+        return 0;
+    }
+    if (!written || !stream || !output.Finish()) {
+        output.Abandon();
+        ShowDocMessage(output.Problem().empty() ? "writing " + path.string() + " failed" : output.Problem());
+        ShowDocString(IDS_COULD_NOT_CREATE_FILE);
+        guard.Restore();
+        return 0;
+    }
+    SetModifiedFlag(0);
+    guard.Restore();
+
+    // Only this document's own auto-save copy goes.
+    if (!autoSave && path.filename().string().rfind("AutoSave_", 0) != 0)
+        fs::remove(path.parent_path() / ("AutoSave_" + path.filename().string()), error);
+    if (saveProblem)
+        ShowDocString(IDS_SAVE_PROBLEM);
+    return 1;
+}

@@ -1,0 +1,51 @@
+// The stream a document is saved through: plain text or a gzip stream, into
+// a file that replaces the target only when everything was written.
+#pragma once
+
+#include <zlib.h>
+
+#include <filesystem>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+class CDocumentOutput : public std::streambuf {
+public:
+    CDocumentOutput() = default;
+    ~CDocumentOutput() override;
+    CDocumentOutput(const CDocumentOutput&) = delete;
+    CDocumentOutput& operator=(const CDocumentOutput&) = delete;
+
+    // Makes the temporary file beside `target`; false with Problem() set.
+    bool Open(const std::filesystem::path& target, bool gzip);
+    // Ends the gzip stream, writes the rest, flushes to disk and replaces the
+    // target; false with Problem() set, the target untouched and no
+    // temporary left.
+    bool Finish();
+    // Drops what was written; the target stays as it was.
+    void Abandon();
+    // What failed, in words naming the file and the step.
+    const std::string& Problem() const { return m_Problem; }
+
+protected:
+    int_type overflow(int_type c) override;
+    int sync() override;
+
+private:
+    // Passes the buffered text on, through the compressor when there is one.
+    bool Drain(int flush);
+    bool Fail(const std::string& problem);
+    bool FailFile();
+
+    platform::ReplacingFile m_File;
+    std::filesystem::path m_Target;
+    std::vector<char> m_Buffer;
+    std::vector<unsigned char> m_Compressed;
+    z_stream m_Stream{};
+    bool m_Gzip = false;
+    bool m_StreamOpen = false;
+    bool m_Failed = false;
+    std::string m_Problem;
+};

@@ -1,0 +1,450 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DocumentText.h"
+#include "GzipText.h"
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "model/sound/SwfSound.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "../support/RunProgram.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::set<std::string> FolderEntries(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A fresh folder below the test's temporary folder.
+fs::path NewFolder(const std::string& name)
+{
+    const fs::path folder = platform::TempFolder() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// One document, opened from and saved to real files.
+class SavedDocument {
+public:
+    SavedDocument() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+    }
+    ~SavedDocument() { SetDocumentHost(m_Previous); }
+
+    CZevDoc m_Doc;
+
+private:
+    CScopedMainFrameState m_Frame;
+    CDocumentHost* m_Previous;
+};
+
+// Opens `file` and saves it to `target`; the saved bytes, or a failure.
+::testing::AssertionResult OpenAndSave(const fs::path& file, const fs::path& target, std::string& bytes,
+    int gzip = 0)
+{
+    platform::ScopedMessageRecorder messages;
+    SavedDocument saved;
+    if (!saved.m_Doc.OnOpenDocument(file))
+        return ::testing::AssertionFailure() << "open " << file << ": " << messages.LastText();
+    saved.m_Doc.m_SaveCompressed = gzip;
+    if (!saved.m_Doc.OnSaveDocument(target))
+        return ::testing::AssertionFailure() << "save " << target << ": " << messages.LastText();
+    bytes = ReadBytes(target);
+    return ::testing::AssertionSuccess();
+}
+
+std::string ThreeVertices()
+{
+    return Lines({"$pl$", "$p$", "0", "$x$", "1", "$y$", "2", "$ps$", "$p$", "1", "$x$", "3", "$y$", "4", "$xc$",
+        "5", "$yc$", "6", "$pl$", "$p$", "2", "$x$", "7", "$y$", "8"});
+}
+
+std::string Sound(const std::string& tag, const std::string& name, const std::string& file,
+    const std::string& exported = "1")
+{
+    return Lines({tag, "$n$", name, "$fi$", file, "$lk$", name + "Link", "$cl$", "", "$bc$", "", "$ex$", exported,
+        "$auc$", "0"});
+}
+
+// A key frame playing the sounds at `indexes`.
+std::string KeyFrameWithSounds(const std::string& name, const std::vector<int>& indexes)
+{
+    std::string text = KeyFrame(name);
+    for (int index : indexes)
+        text += Lines({"$fs$", std::to_string(index)});
+    return text;
+}
+
+std::string SoundDocument(const std::string& wavFile = "snd\\s.wav")
+{
+    return Header() + Sound("$slb$", "LibWav", "lib\\a.wav") + Sound("$mp3l$", "LibMp3", "lib\\b.mp3") +
+        MovieRecord(1, 1) + Sound("$s$", "Wav", wavFile) + Sound("$mp3$", "Mp3", "c.mp3") +
+        Sound("$ogg$", "Ogg", "d.ogg") + KeyFrameWithSounds("play", {0, 1, 2}) + "$end$\n";
+}
+
+struct Family {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const Family& family, std::ostream* out)
+{
+    *out << family.name;
+}
+
+std::string ExampleDocument()
+{
+    return ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "examples" / "hello.zev");
+}
+
+// One document per record family the reader knows.
+std::vector<Family> Families()
+{
+    const std::string gradientSample = Lines({"$sam$", "$nss$", "1", "$ngs$", "1", "$ssam$", "$c$", "255", "$t$",
+        "10", "$gsam$", "$gsa$", "$lin$", "0", "$gxt$", "1.5", "$gyt$", "-2", "$gsx$", "0.333333", "$gsy$", "1",
+        "$grb$", "0", "$grc$", "0", "$gbd$", "$col$", "255", "$pos$", "0", "$tra$", "0", "$gbd$", "$col$", "65280",
+        "$pos$", "1", "$tra$", "20", "$esa$"});
+    return {
+        {"minimal", Minimal()},
+        {"example", ExampleDocument()},
+        {"gzip", Gzip(Minimal())},
+        {"samples_and_scenes", Header() + Lines({"$rmode$", "swap", "$mdd$", "a long text"}) + gradientSample +
+            Scene("Intro", 2) + Scene("Rest", 1) + MovieRecord(1, 3) + KeyFrame("a") + KeyFrame("b") +
+            KeyFrame("c") + "$end$\n"},
+        {"frame_groups", Header() + MovieRecord(1, 4) + KeyFrame("g", -1, "$gf$") + KeyFrame("a", 0) +
+            KeyFrame("b", 0) + KeyFrame("c") + "$end$\n"},
+        {"library_clip_and_button", Header() + "$mcl$\n" + MovieRecord(1, 1) + KeyFrame("clip") + "$mcel$\n" +
+            "$btl$\n" + MovieRecord(2, 1) + KeyFrame("up") + "$mcel$\n" + MovieRecord(3, 1) + KeyFrame("main") +
+            "$end$\n"},
+        {"clips_sharing_a_movie", Header() + MovieRecord(1, 1) + Clip("spinner", 0) + "$mc$\n" + MovieRecord(2, 2) +
+            KeyFrame("c1") + KeyFrame("c2") + "$mce$\n" + Clip("again", 2) + KeyFrame("outer") + "$end$\n"},
+        {"drawn_shape_with_vertices", Header() + MovieRecord(1, 1) +
+            DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(1) +
+            DrawnShapeRecord(3, ThreeVertices()) + "$end$\n"},
+        {"sounds", SoundDocument()},
+        {"hole_shape", Header() + MovieRecord(1, 0) + DrawnShapeDefinition("$hp$", {"$lv$", "$lv$"}, false) +
+            "$end$\n"},
+    };
+}
+
+class SaveRoundTrip : public ::testing::TestWithParam<Family> {};
+
+TEST_P(SaveRoundTrip, OpenSaveOpenSaveGivesTheSameBytes)
+{
+    const fs::path folder = NewFolder(std::string("round-") + GetParam().name);
+    const fs::path source = folder / "source.zev";
+    WriteBytes(source, GetParam().text);
+    std::string first, second, third;
+    ASSERT_TRUE(OpenAndSave(source, folder / "first.zev", first));
+    ASSERT_TRUE(OpenAndSave(folder / "first.zev", folder / "second.zev", second));
+    EXPECT_EQ(first, second);
+    // The gzip save is the plain save compressed.
+    ASSERT_TRUE(OpenAndSave(folder / "second.zev", folder / "third.zev", third, 1));
+    ASSERT_GE(third.size(), 3u);
+    EXPECT_EQ(third.substr(0, 3), "\x1f\x8b\x08");
+    EXPECT_EQ(Gunzip(third), second);
+    // Nothing but the documents and the backups of the replaced ones.
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"source.zev", "first.zev", "second.zev", "third.zev"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, SaveRoundTrip, ::testing::ValuesIn(Families()),
+    [](const ::testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+
+class DocumentSaveTest : public ::testing::Test {
+protected:
+    DocumentSaveTest() : m_Folder(NewFolder("save"))
+    {
+        m_Source = m_Folder / "source.zev";
+        WriteBytes(m_Source, Minimal());
+    }
+
+    // Opens `text` as the file `name` of the test's folder.
+    void Open(const std::string& text, const std::string& name = "source.zev")
+    {
+        m_Source = m_Folder / name;
+        WriteBytes(m_Source, text);
+        ASSERT_EQ(m_Saved.m_Doc.OnOpenDocument(m_Source), 1) << m_Messages.LastText();
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    fs::path m_Folder;
+    fs::path m_Source;
+    SavedDocument m_Saved;
+    CZevDoc& m_Doc = m_Saved.m_Doc;
+};
+
+TEST_F(DocumentSaveTest, OnlyZevTargetsAreSavedAndTheTitleDropsBlanksAndMarks)
+{
+    Open(Minimal());
+    EXPECT_EQ(m_Doc.OnSaveDocument(m_Folder / "Upper.ZEV"), 1);
+    EXPECT_TRUE(fs::exists(m_Folder / "Upper.ZEV"));
+    for (const char* name : {"doc.zevx", "doc.ze", "noext"}) {
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OnSaveDocument(m_Folder / name), 0) << name;
+        EXPECT_EQ(m_Messages.LastText(),
+            "Only files with extension .zev can be saved with File > Save. Perhaps you want to use File > Export Movie.");
+        EXPECT_FALSE(fs::exists(m_Folder / name));
+    }
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "My ~Movie-Final.2.zev"), 1);
+    EXPECT_EQ(m_Doc.m_MovieTitle, "MyMovieFinal2_zev");
+}
+
+TEST_F(DocumentSaveTest, TheLastSceneTakesUpTheDifferenceWhenItStaysPositive)
+{
+    const struct {
+        int keyFrames;
+        int lastScene;
+    } cases[] = {{25, 5}, {40, 20}, {20, 10}};
+    for (const auto& c : cases) {
+        std::string frames;
+        for (int i = 0; i < c.keyFrames; ++i)
+            frames += KeyFrame("f" + std::to_string(i));
+        Open(Header() + Scene("a", 10) + Scene("b", 10) + Scene("c", 10) + MovieRecord(1, c.keyFrames) + frames +
+            "$end$\n");
+        ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "scenes.zev"), 1) << m_Messages.LastText();
+        EXPECT_EQ(m_Doc.GetScene(2)->GetFrameCount(), c.lastScene) << c.keyFrames << " key frames";
+        EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 10);
+        EXPECT_THAT(ReadBytes(m_Folder / "scenes.zev"),
+            ::testing::HasSubstr("$n$\r\nc\r\n$s$\r\n" + std::to_string(c.lastScene) + "\r\n"));
+    }
+}
+
+TEST_F(DocumentSaveTest, StoredPathsBecomeRelativeToTheFolderSavedInto)
+{
+    const fs::path a = NewFolder("save/A"), b = NewFolder("save/B");
+    std::string text = Minimal();
+    const std::string emptyImage = "$jpeg$\n\n";
+    text.replace(text.find(emptyImage), emptyImage.size(), "$jpeg$\nsnd\\bg.png\n");
+    m_Folder = a;
+    Open(text);
+    ASSERT_EQ(m_Doc.OnSaveDocument(b / "moved.zev"), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_BackgroundImagePath, "..\\A\\snd\\bg.png");
+    EXPECT_THAT(ReadBytes(b / "moved.zev"), ::testing::HasSubstr("$jpeg$\r\n..\\A\\snd\\bg.png\r\n"));
+    // Saved again into the same folder, nothing changes.
+    ASSERT_EQ(m_Doc.OnSaveDocument(b / "again.zev"), 1);
+    EXPECT_EQ(m_Doc.m_BackgroundImagePath, "..\\A\\snd\\bg.png");
+}
+
+struct Fault {
+    platform::FileFault fault;
+    int error;
+    const char* name;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out)
+{
+    *out << fault.name;
+}
+
+class FailedSave : public ::testing::TestWithParam<std::tuple<Fault, bool, bool>> {};
+
+TEST_P(FailedSave, LeavesTheTargetWholeAndNoTemporary)
+{
+    const auto& [fault, gzip, targetExists] = GetParam();
+    const fs::path folder = NewFolder("failed");
+    const fs::path source = folder / "source.zev", target = folder / "target.zev";
+    WriteBytes(source, Minimal());
+    const std::string old = "the previous version\r\n";
+    if (targetExists)
+        WriteBytes(target, old);
+    platform::ScopedMessageRecorder messages;
+    SavedDocument saved;
+    ASSERT_EQ(saved.m_Doc.OnOpenDocument(source), 1) << messages.LastText();
+    saved.m_Doc.SetModifiedFlag(1);
+    saved.m_Doc.m_SaveCompressed = gzip ? 1 : 0;
+
+    platform::InjectFileFault(fault.fault, fault.error);
+    EXPECT_EQ(saved.m_Doc.OnSaveDocument(target), 0);
+    platform::InjectFileFault(platform::FileFault::None);
+
+    if (targetExists)
+        EXPECT_EQ(ReadBytes(target), old);
+    else
+        EXPECT_FALSE(fs::exists(target));
+    std::set<std::string> expected{"source.zev"};
+    if (targetExists)
+        expected.insert({"target.zev", "~backup.zev"});
+    EXPECT_EQ(FolderEntries(folder), expected);
+    EXPECT_EQ(saved.m_Doc.IsModified(), 1);
+    EXPECT_EQ(messages.LastText(), "Could not create the file");
+    ASSERT_GE(messages.shown.size(), 2u);
+    EXPECT_THAT(messages.shown[messages.shown.size() - 2].text, ::testing::HasSubstr(target.string()));
+
+    // The same document saves once the fault is gone.
+    EXPECT_EQ(saved.m_Doc.OnSaveDocument(target), 1);
+    EXPECT_EQ(saved.m_Doc.IsModified(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, FailedSave,
+    ::testing::Combine(::testing::Values(Fault{platform::FileFault::Create, EACCES, "create"},
+                           Fault{platform::FileFault::Write, ENOSPC, "write"},
+                           Fault{platform::FileFault::Flush, EIO, "flush"},
+                           Fault{platform::FileFault::Close, EIO, "close"},
+                           Fault{platform::FileFault::Rename, EXDEV, "rename"}),
+        ::testing::Bool(), ::testing::Bool()),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_gzip" : "_plain") +
+            (std::get<2>(info.param) ? "_over_a_file" : "_new_file");
+    });
+
+TEST_F(DocumentSaveTest, ARecordThatCannotBeWrittenFailsTheSaveAndKeepsTheTarget)
+{
+    Open(Minimal());
+    const fs::path target = m_Folder / "target.zev";
+    WriteBytes(target, "old");
+    // Binary items have no record writer yet: the save must not drop them.
+    CObject item;
+    auto* entry = new CLibBinary(&item);
+    ASSERT_EQ(m_Doc.AddLibBinary(entry), 1);
+    EXPECT_EQ(m_Doc.OnSaveDocument(target), 0);
+    EXPECT_THAT(m_Messages.LastText(), ::testing::HasSubstr("could not be saved"));
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(FolderEntries(m_Folder), (std::set<std::string>{"source.zev", "target.zev", "~backup.zev"}));
+    m_Doc.RemoveLibBinary(entry);
+    delete entry;
+}
+
+TEST_F(DocumentSaveTest, SoundsKeepTheirKindAndTheirFrames)
+{
+    Open(SoundDocument());
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "sounds.zev"), 1) << m_Messages.LastText();
+    SavedDocument again;
+    ASSERT_EQ(again.m_Doc.OnOpenDocument(m_Folder / "sounds.zev"), 1) << m_Messages.LastText();
+    const CZevMovie* movie = again.m_Doc.GetMovie();
+    ASSERT_EQ(movie->GetSoundCount(), 3);
+    EXPECT_NE(dynamic_cast<const CWavSound*>(movie->GetSound(0)), nullptr);
+    EXPECT_TRUE(movie->GetSound(1)->IsMP3());
+    EXPECT_TRUE(movie->GetSound(2)->IsOgg());
+    EXPECT_EQ(movie->GetSound(0)->m_strLinkage, "WavLink");
+    const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(0);
+    ASSERT_EQ(frame->GetSoundCount(), 3);
+    EXPECT_EQ(frame->GetSoundAt(2), movie->GetSound(2));
+    ASSERT_EQ(again.m_Doc.GetLibSoundCount(), 2);
+    EXPECT_TRUE(again.m_Doc.GetLibrarySound(1)->IsMP3());
+    EXPECT_EQ(again.m_Doc.GetLibrarySound(0)->m_strFile, "lib\\a.wav");
+    // The library keeps no Ogg sound: there is no record to save it by.
+    COggSound ogg("e.ogg");
+    CLibSound entry(&ogg);
+    EXPECT_EQ(again.m_Doc.AddLibSound(&entry), 0);
+
+    // A bad flag and a frame naming a sound that is not there stop the read.
+    m_Messages.shown.clear();
+    EXPECT_EQ(again.m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + Sound("$s$", "w", "w.wav", "2") +
+        "$end$\n"), 0);
+    EXPECT_THAT(m_Messages.shown.at(0).text, ::testing::HasSubstr("bad value for $ex$ in CSwfSound"));
+    EXPECT_EQ(again.m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrameWithSounds("a", {0}) +
+        "$end$\n"), 0);
+}
+
+TEST_F(DocumentSaveTest, SoundPathsFollowTheDocumentToItsNewFolder)
+{
+    const fs::path a = NewFolder("save/A"), b = NewFolder("save/B");
+    m_Folder = a;
+    Open(SoundDocument());
+    ASSERT_EQ(m_Doc.OnSaveDocument(b / "moved.zev"), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.GetMovie()->GetSound(0)->m_strFile, "..\\A\\snd\\s.wav");
+    EXPECT_EQ(m_Doc.GetLibrarySound(0)->m_strFile, "..\\A\\lib\\a.wav");
+    EXPECT_THAT(ReadBytes(b / "moved.zev"), ::testing::HasSubstr("$fi$\r\n..\\A\\snd\\s.wav\r\n"));
+}
+
+TEST_F(DocumentSaveTest, AutoSaveOfAnUnmodifiedDocumentWritesNothing)
+{
+    Open(Minimal());
+    EXPECT_EQ(m_Doc.SaveDocumentFile(m_Folder / "auto.zev", 1), 1);
+    EXPECT_FALSE(fs::exists(m_Folder / "auto.zev"));
+    m_Doc.SetModifiedFlag(1);
+    EXPECT_EQ(m_Doc.SaveDocumentFile(m_Folder / "auto.zev", 1), 1);
+    EXPECT_TRUE(fs::exists(m_Folder / "auto.zev"));
+}
+
+TEST_F(DocumentSaveTest, AnOrdinarySaveDeletesOnlyItsOwnAutoSaveCopy)
+{
+    Open(Minimal(), "Show.zev");
+    for (const char* name : {"AutoSave_Show.zev", "AutoSave_Other.zev", "AutoSave_x.txt", "Autosave.zev"})
+        WriteBytes(m_Folder / name, "x");
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "Show.zev"), 1);
+    EXPECT_EQ(FolderEntries(m_Folder), (std::set<std::string>{"Show.zev", "~backup.zev", "AutoSave_Other.zev",
+                                           "AutoSave_x.txt", "Autosave.zev", "source.zev"}));
+    // The backup is the version the save replaced.
+    EXPECT_EQ(ReadBytes(m_Folder / "~backup.zev"), Minimal());
+}
+
+#ifdef PELLWICK_PROGRAM
+ProgramRun RunShell(const std::string& script)
+{
+    return RunProgram("/bin/sh", {"-c", script});
+}
+
+TEST(SaveCommand, SavesPlainAndGzipAndRefusesWhatItCannotWrite)
+{
+    const fs::path folder = NewFolder("cli");
+    const std::string program = PELLWICK_PROGRAM;
+    const fs::path example = fs::path(PELLWICK_SOURCE_DIR) / "examples" / "hello.zev";
+    const fs::path plain = folder / "plain.zev", packed = folder / "packed.zev";
+    ProgramRun run = RunProgram(program, {"save", example.string(), "-o", plain.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = RunProgram(program, {"save", plain.string(), "-o", packed.string(), "--gzip"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(Gunzip(ReadBytes(packed)), ReadBytes(plain));
+    // gzip itself agrees.
+    if (RunShell("command -v gzip >/dev/null").exitCode == 0) {
+        EXPECT_EQ(RunShell("gzip -t '" + packed.string() + "'").exitCode, 0);
+        EXPECT_EQ(RunShell("zcat '" + packed.string() + "' | cmp - '" + plain.string() + "'").exitCode, 0);
+    }
+
+    // A file-size limit stops the write part way: the old file stays whole.
+    const fs::path limited = folder / "limited.zev";
+    WriteBytes(limited, "old");
+    run = RunShell("trap '' XFSZ; ulimit -f 1; exec '" + program + "' save '" + plain.string() + "' -o '" +
+        limited.string() + "'");
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_THAT(run.err, ::testing::HasSubstr("Could not create the file"));
+    EXPECT_EQ(ReadBytes(limited), "old");
+    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"plain.zev", "packed.zev", "limited.zev", "~backup.zev"}));
+
+    // A document with a tag the reader does not know is not saved without it.
+    const fs::path unknown = folder / "unknown.zev";
+    WriteBytes(unknown, Header() + Lines({"$newtag$", "1"}) + "$end$\n");
+    run = RunProgram(program, {"save", unknown.string(), "-o", (folder / "out.zev").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(fs::exists(folder / "out.zev"));
+    EXPECT_EQ(RunProgram(program, {"save", example.string()}).exitCode, 2);
+}
+#endif
+
+}  // namespace

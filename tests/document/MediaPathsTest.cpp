@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "platform/Folders.h"
+#include "platform/StoredFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MediaPathsTest : public ::testing::Test {
+protected:
+    MediaPathsTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Root = platform::TempFolder() / "media-paths";
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root / "doc" / "img");
+        fs::create_directories(m_Root / "media");
+        std::ofstream(m_Root / "media" / "a.png") << "png";
+        m_Doc.m_DocumentFolder = platform::StoredFolderOf(m_Root / "doc");
+    }
+    ~MediaPathsTest() override { SetDocumentHost(m_Previous); }
+
+    CZevDoc m_Doc;
+    fs::path m_Root;
+    CDocumentHost* m_Previous;
+};
+
+TEST_F(MediaPathsTest, AMissingFileIsLookedUpByItsNameInTheAlternateFolder)
+{
+    const std::string media = platform::StoredFolderOf(m_Root / "media");
+    std::string found = "unchanged";
+    EXPECT_FALSE(m_Doc.FindInAlternateFolder("C:\\old\\pics\\a.png", found));
+    EXPECT_EQ(found, "unchanged");
+
+    for (const std::string& folder : {media, media.substr(0, media.size() - 1)}) {
+        m_Doc.m_AlternateFolder = folder;
+        for (const char* path : {"C:\\old\\pics\\a.png", "/old/pics/a.png", "a.png"}) {
+            found.clear();
+            ASSERT_TRUE(m_Doc.FindInAlternateFolder(path, found)) << path << " in " << folder;
+            EXPECT_EQ(found, "..\\media\\a.png") << path;
+        }
+        found = "unchanged";
+        EXPECT_FALSE(m_Doc.FindInAlternateFolder("C:\\old\\pics\\b.png", found));
+        EXPECT_FALSE(m_Doc.FindInAlternateFolder("C:\\old\\pics\\", found));
+        EXPECT_EQ(found, "unchanged");
+    }
+}
+
+TEST_F(MediaPathsTest, WebPathsAreRelativeWithSlashesAndSafeInAQuotedScriptString)
+{
+    const struct {
+        std::string path;
+        std::string web;
+    } cases[] = {
+        {"img\\x.jpg", "img/x.jpg"},
+        {m_Doc.m_DocumentFolder + "img\\x.jpg", "img/x.jpg"},
+        {"it's.png", "it\\'s.png"},
+        {"say \"hi\".png", "say \\\"hi\\\".png"},
+        {"a</script>.png", "a\\x3C/script>.png"},
+        {std::string("tab\there.png"), "tab\\x09here.png"},
+        {"..\\media\\a.png", "../media/a.png"},
+    };
+    for (const auto& c : cases) {
+        std::string web;
+        m_Doc.MakeWebPath(c.path, web);
+        EXPECT_EQ(web, c.web) << c.path;
+    }
+    // The document folder is as it was.
+    EXPECT_EQ(m_Doc.m_DocumentFolder, platform::StoredFolderOf(m_Root / "doc"));
+}
+
+}  // namespace
