@@ -3,8 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "format/swf/ExportSwf0.h"
-#include "format/swf/SimpleSwfDocument.h"
+#include "script/as3/As3Movie.h"
 #include "platform/Numbers.h"
 
 using namespace abc;
@@ -102,26 +101,7 @@ CScriptTraits* PublishClass(CAbcPool& pool, CAbcHolder* holder, const ClassSides
     return script;
 }
 
-std::vector<uint8_t> AssembleAbc(CAbcWriter& writer) {
-    CAbcPool& pool = writer.GetPool();
-    writer.BeginMeasuringPass();
-    writer.WriteAbcSections();
-    writer.BuildNamespaceSets();
-    // Scope depths: a script starts on the global scope; class code runs
-    // inside its class's scope chain.
-    for (CMethodInfoAS3* method : pool.m_MethodsAS3) {
-        bool script = method->IsFrameScriptInitMethod();
-        method->m_nInitScopeDepth = script ? 1 : 9;
-        method->m_nMaxScopeDepth = method->m_nInitScopeDepth + method->m_nScopeDepth;
-    }
-    writer.BeginWritingPass();
-    writer.WriteUI16(16);
-    writer.WriteUI16(46);
-    writer.WriteAbcConstantPool();
-    writer.WriteAbcSections();
-    writer.EndWritingPass();
-    return writer.GetBytes();
-}
+std::vector<uint8_t> AssembleAbc(CAbcWriter& writer) { return AssembleAbcBlock(writer); }
 
 std::vector<uint8_t> AssembleAbc(CAbcPool& pool, CAbcBodyCompiler* compiler) {
     CAbcWriter writer(pool, nullptr, compiler);
@@ -130,32 +110,7 @@ std::vector<uint8_t> AssembleAbc(CAbcPool& pool, CAbcBodyCompiler* compiler) {
 
 bool WriteTimelineSwf(const std::vector<uint8_t>& abc, const std::string& qualifiedClass, int frames,
                       const std::filesystem::path& destination) {
-    SimpleSwfDocument doc;
-    doc.as3 = true;
-    doc.compress = false;
-    doc.frameRate = 24;
-    CExportSwf0 writer;
-    writer.SetDocument(&doc);
-    if (!writer.Begin(10)) return false;
-    writer.WriteFrameSize(doc.width, doc.height);
-    writer.WriteFrameRate(doc.frameRate);
-    writer.WriteFrameCount(frames);
-    writer.WriteFileAttributesAndMetadata(0, "", "", true);
-    writer.WriteSetBackgroundColor(doc.backgroundColor);
-    writer.BeginTag(82);  // DoABC
-    writer.WriteUI32(1);
-    writer.WriteString("", 1);
-    for (uint8_t byte : abc) writer.WriteUI8(byte);
-    writer.EndTag(1);
-    writer.BeginTag(76);  // SymbolClass
-    writer.WriteUI16(1);
-    writer.WriteUI16(0);
-    writer.WriteString(qualifiedClass, 1);
-    writer.EndTag();
-    for (int i = 0; i < frames; ++i) writer.WriteShowFrame();
-    writer.PatchFrameCount(frames);
-    writer.WriteEndTag();
-    return writer.Finish(destination.string()) && !writer.m_ErrorShown;
+    return WriteAbcMovie(abc, qualifiedClass, frames, 10, destination);
 }
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 #include "RuffleHarness.h"
 
+#include <fstream>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -178,6 +180,17 @@ ProcessResult RunProcess(const std::vector<std::string>& argv, int timeoutSecond
     return result;
 }
 
+// One movie's part of the player's report.
+static void ReadMovieReport(const nlohmann::json& report, RuffleResult& result)
+{
+    result.ran = true;
+    result.ok = report.value("ok", false);
+    result.traces = Strings(report["traces"]);
+    result.errors = Strings(report["errors"]);
+    result.warnings = Strings(report["warnings"]);
+    result.log = Strings(report["log"]);
+}
+
 RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
 {
     RuffleResult result;
@@ -197,17 +210,49 @@ RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
     nlohmann::json report = LastJson(run.out);
     if (!report.is_object())
         return result;
-    result.ran = true;
-    result.ok = report.value("ok", false);
-    result.traces = Strings(report["traces"]);
-    result.errors = Strings(report["errors"]);
-    result.warnings = Strings(report["warnings"]);
-    result.log = Strings(report["log"]);
+    ReadMovieReport(report, result);
     if (report["screenshot"].is_string())
         result.screenshot = report["screenshot"].get<std::string>();
     if (report["frameRate"].is_number())
         result.frameRate = report["frameRate"].get<double>();
     return result;
+}
+
+std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, int timeoutMs)
+{
+    std::vector<RuffleResult> results(movies.size());
+    if (movies.empty())
+        return results;
+    nlohmann::json list = nlohmann::json::array();
+    for (const BatchMovie& movie : movies) {
+        nlohmann::json entry = {{"swf", fs::absolute(movie.swf).string()}};
+        if (movie.options.milliseconds >= 0)
+            entry["ms"] = movie.options.milliseconds;
+        else
+            entry["frames"] = movie.options.frames;
+        if (movie.options.traces >= 0)
+            entry["traces"] = movie.options.traces;
+        list.push_back(entry);
+    }
+    fs::path listFile = fs::absolute(movies.front().swf).parent_path() /
+                        ("ruffle-batch-" + movies.front().swf.stem().string() + ".json");
+    std::ofstream(listFile) << list.dump();
+    ProcessResult run = RunProcess({FindNode(), (ClientsFolder() / "ruffle-run.mjs").string(), "--batch",
+                                    listFile.string(), "--timeout", std::to_string(timeoutMs)},
+                                   timeoutMs / 1000 + 30);
+    nlohmann::json report = LastJson(run.out);
+    for (size_t i = 0; i < movies.size(); ++i) {
+        RuffleResult& result = results[i];
+        result.report = run.out + run.err;
+        if (!report.is_object() || !report["movies"].is_array() || i >= report["movies"].size())
+            continue;
+        const nlohmann::json& movie = report["movies"][i];
+        ReadMovieReport(movie, result);
+        for (const std::string& error : Strings(report["errors"]))
+            result.errors.push_back(error);
+        result.report = movie.dump();
+    }
+    return results;
 }
 
 ParseResult ParseSwf(const fs::path& swf)

@@ -48,6 +48,14 @@ struct RuffleResult {
 
 RuffleResult RunRuffle(const std::filesystem::path& swf, const RuffleOptions& options = {});
 
+// Plays many movies one after the other in one browser (one start-up for
+// all); a result per movie, in order. The screenshot option is not used.
+struct BatchMovie {
+    std::filesystem::path swf;
+    RuffleOptions options;
+};
+std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, int timeoutMs = 180000);
+
 struct ParseResult {
     bool ok = false;
     // {"header": {...}, "tags": [{"type": "ShowFrame", ...}, ...]}; action

@@ -5,6 +5,10 @@
 //
 //   node ruffle-run.mjs --swf movie.swf [--frames N | --ms N]
 //                       [--traces N] [--screenshot stage.png] [--timeout MS]
+//   node ruffle-run.mjs --batch movies.json [--timeout MS]
+// A batch plays many movies one after the other in one browser: the file is
+// a JSON list of {"swf", "frames" or "ms", "traces"}, and the output has a
+// "movies" list with one report (traces, errors, warnings, log) per movie.
 // --traces N keeps waiting past the given frames or milliseconds, up to the
 // time-out, until N trace lines have arrived: a loaded machine runs frames late.
 //
@@ -27,7 +31,7 @@ function usage(message) {
 }
 
 function parseArgs(argv) {
-  const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000 };
+  const options = { frames: null, ms: null, traces: null, screenshot: null, timeout: 60000, batch: null };
   for (let i = 0; i < argv.length; i++) {
     const name = argv[i];
     const value = argv[i + 1];
@@ -39,9 +43,10 @@ function parseArgs(argv) {
     else if (name === "--traces") options.traces = Number(value);
     else if (name === "--screenshot") options.screenshot = resolve(value);
     else if (name === "--timeout") options.timeout = Number(value);
+    else if (name === "--batch") options.batch = resolve(value);
     else usage(`unknown option ${name}`);
   }
-  if (!options.swf) usage("no --swf given");
+  if (!options.swf && !options.batch) usage("no --swf or --batch given");
   for (const key of ["frames", "ms", "traces", "timeout"]) {
     if (options[key] !== null && !(Number.isFinite(options[key]) && options[key] >= 0)) usage(`bad --${key}`);
   }
@@ -74,7 +79,7 @@ window.RufflePlayer.config = {
 
 const types = { ".js": "text/javascript", ".wasm": "application/wasm", ".html": "text/html", ".swf": "application/x-shockwave-flash", ".map": "application/json" };
 
-function serve(swfPath) {
+function serve(swfPath, batch) {
   const server = createServer((request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
     let file = null;
@@ -84,6 +89,8 @@ function serve(swfPath) {
       return;
     }
     if (url.pathname === "/movie.swf") file = swfPath;
+    const numbered = /^\/movie\/(\d+)\.swf$/.exec(url.pathname);
+    if (numbered && batch && Number(numbered[1]) < batch.length) file = batch[Number(numbered[1])].swf;
     else if (url.pathname.startsWith("/ruffle/")) {
       const name = url.pathname.slice("/ruffle/".length);
       // Only the player's own flat files.
@@ -122,8 +129,123 @@ async function firstArgument(message) {
   return message.text();
 }
 
+// Starts headless Chromium on a fresh profile with every request outside
+// the local server refused; returns the context and its tab.
+async function launch(profile, origin) {
+  const { chromium } = await import("playwright-core");
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath,
+    headless: true,
+    args: [
+      "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+    ],
+    viewport: { width: 1024, height: 768 },
+  });
+  const tab = context.pages()[0] || (await context.newPage());
+  await context.route("**/*", (route) =>
+    route.request().url().startsWith(origin + "/") ? route.continue() : route.abort());
+  return { context, tab };
+}
+
+// Files one console message under the report `target()` names (none: dropped).
+function fileConsoleMessages(tab, pending, target) {
+  tab.on("console", (message) => {
+    const report = target();
+    if (!report) return;
+    pending.push(firstArgument(message).then((format) => {
+      const entry = classify(format);
+      const line = entry.level ? `${entry.level} ${entry.source} ${entry.message}` : entry.message;
+      report.log.push(line);
+      if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) report.traces.push(entry.message);
+      else if (message.type() === "error" || entry.level === "ERROR") report.errors.push(line);
+      else if (message.type() === "warning" || entry.level === "WARN") report.warnings.push(line);
+    }));
+  });
+}
+
+async function playBatch(options) {
+  const list = JSON.parse(readFileSync(options.batch, "utf8"));
+  if (!Array.isArray(list)) usage("the batch file must hold a JSON list");
+  for (const entry of list) entry.swf = resolve(dirname(options.batch), String(entry.swf));
+  const result = { ok: false, movies: list.map((entry) => ({ swf: entry.swf, ok: false, traces: [], errors: [], warnings: [], log: [] })), errors: [] };
+  if (!existsSync(chromiumPath)) {
+    result.errors.push(`chromium not found at ${chromiumPath}`);
+    console.log(JSON.stringify(result));
+    process.exit(3);
+  }
+  const server = await serve(null, list);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));
+  let context = null;
+  const started = Date.now();
+  const timer = setTimeout(() => {
+    result.errors.push(`timed out after ${options.timeout} ms`);
+    console.log(JSON.stringify(result));
+    process.exit(4);
+  }, options.timeout);
+  let current = null;
+  try {
+    const launched = await launch(profile, origin);
+    context = launched.context;
+    const tab = launched.tab;
+    const pending = [];
+    fileConsoleMessages(tab, pending, () => current);
+    tab.on("pageerror", (error) => (current ? current.errors : result.errors).push(String(error)));
+    await tab.goto(origin + "/");
+    for (let i = 0; i < list.length; i++) {
+      const entry = list[i];
+      current = result.movies[i];
+      try {
+        const frameRate = await tab.evaluate(async (url) => {
+          const old = document.getElementById("player");
+          if (old) old.remove();
+          const ruffle = window.RufflePlayer.newest();
+          const player = ruffle.createPlayer();
+          player.id = "player";
+          document.getElementById("stage").appendChild(player);
+          const loaded = new Promise((ok, fail) => {
+            player.addEventListener("loadedmetadata", () => ok(player.metadata));
+            player.addEventListener("loadeddata", () => ok(player.metadata));
+            player.addEventListener("loaderror", (e) => fail(new Error("load error: " + (e.detail && e.detail.error))));
+          });
+          await player.ruffle().load({ url });
+          const metadata = await loaded;
+          return metadata && metadata.frameRate ? metadata.frameRate : 12;
+        }, `/movie/${i}.swf`);
+        const frames = entry.frames ?? 1;
+        const wait = entry.ms != null ? entry.ms : Math.ceil((frames * 1000) / frameRate) + 250;
+        await tab.waitForTimeout(wait);
+        await Promise.all(pending);
+        const deadline = started + options.timeout - 2000;
+        while (entry.traces != null && current.traces.length < entry.traces && Date.now() < deadline) {
+          await tab.waitForTimeout(100);
+          await Promise.all(pending);
+        }
+      } catch (error) {
+        current.errors.push(String(error && error.message || error));
+      }
+      current.ok = current.errors.length === 0;
+    }
+    await tab.evaluate(() => { const old = document.getElementById("player"); if (old) old.remove(); });
+    await Promise.all(pending);
+    current = null;
+    result.ok = result.errors.length === 0 && result.movies.every((movie) => movie.ok);
+  } catch (error) {
+    result.errors.push(String(error && error.message || error));
+  } finally {
+    clearTimeout(timer);
+    if (context) await context.close().catch(() => {});
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+  console.log(JSON.stringify(result));
+  process.exit(result.ok ? 0 : 1);
+}
+
 async function main() {
   const options = parseArgs(process.argv.slice(2));
+  if (options.batch) return playBatch(options);
   const result = { ok: false, traces: [], errors: [], warnings: [], log: [], screenshot: null, frameRate: null };
   if (!existsSync(options.swf)) {
     result.errors.push(`no such file: ${options.swf}`);
@@ -135,7 +257,6 @@ async function main() {
     console.log(JSON.stringify(result));
     process.exit(3);
   }
-  const { chromium } = await import("playwright-core");
   const server = await serve(options.swf);
   const origin = `http://127.0.0.1:${server.address().port}`;
   const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));
@@ -147,29 +268,11 @@ async function main() {
     process.exit(4);
   }, options.timeout);
   try {
-    context = await chromium.launchPersistentContext(profile, {
-      executablePath: chromiumPath,
-      headless: true,
-      args: [
-        "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      ],
-      viewport: { width: 1024, height: 768 },
-    });
-    const tab = context.pages()[0] || (await context.newPage());
-    await context.route("**/*", (route) =>
-      route.request().url().startsWith(origin + "/") ? route.continue() : route.abort());
+    const launched = await launch(profile, origin);
+    context = launched.context;
+    const tab = launched.tab;
     const pending = [];
-    tab.on("console", (message) => {
-      pending.push(firstArgument(message).then((format) => {
-        const entry = classify(format);
-        const line = entry.level ? `${entry.level} ${entry.source} ${entry.message}` : entry.message;
-        result.log.push(line);
-        if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) result.traces.push(entry.message);
-        else if (message.type() === "error" || entry.level === "ERROR") result.errors.push(line);
-        else if (message.type() === "warning" || entry.level === "WARN") result.warnings.push(line);
-      }));
-    });
+    fileConsoleMessages(tab, pending, () => result);
     tab.on("pageerror", (error) => result.errors.push(String(error)));
     await tab.goto(origin + "/");
     const frameRate = await tab.evaluate(async () => {

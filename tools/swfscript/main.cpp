@@ -1,7 +1,9 @@
 // swfscript: compiles one ActionScript 1/2 frame script into a one-frame
-// SWF movie, to try the compiler by hand.
+// SWF movie, to try the compiler by hand; with --as3 an ActionScript 3 class
+// file or frame script.
 //
 //   swfscript [--trace-prelude] [--swf-version N] IN.as -o OUT.swf
+//   swfscript --as3 [--swf-version 9|10] [--class-path DIR]... IN.as -o OUT.swf
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Numbers.h"
 #include "script/avm1/Avm1Generator.h"
+#include "script/as3/As3Movie.h"
 #include "script/avm1/Avm1ScriptMovie.h"
 
 namespace {
@@ -19,7 +22,8 @@ int Usage(const char* message)
 {
     if (message)
         std::cerr << "swfscript: " << message << '\n';
-    std::cerr << "usage: swfscript [--trace-prelude] [--swf-version N] IN.as -o OUT.swf\n";
+    std::cerr << "usage: swfscript [--trace-prelude] [--swf-version N] IN.as -o OUT.swf\n"
+                 "       swfscript --as3 [--swf-version 9|10] [--class-path DIR]... IN.as -o OUT.swf\n";
     return 2;
 }
 
@@ -53,24 +57,41 @@ int Compile(const std::string& input, const std::string& output, ScriptMovieOpti
     return 0;
 }
 
+int CompileAs3(const std::string& input, const std::string& output, const As3MovieOptions& options)
+{
+    std::string error;
+    if (!CompileAs3Movie(input, options, output, error)) {
+        std::error_code ignored;
+        std::filesystem::remove(output, ignored);
+        std::cerr << "swfscript: " << error << "; nothing written\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     ScriptMovieOptions options;
+    As3MovieOptions as3Options;
+    bool as3 = false;
+    std::string versionText;
     std::string input, output;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--trace-prelude") {
             options.tracePrelude = true;
+        } else if (arg == "--as3") {
+            as3 = true;
+        } else if (arg == "--class-path") {
+            if (++i >= argc)
+                return Usage("--class-path needs a folder");
+            as3Options.classPaths.push_back(argv[i]);
         } else if (arg == "--swf-version") {
             if (++i >= argc)
                 return Usage("--swf-version needs a number");
-            std::string text = argv[i];
-            int version = platform::AtoiC(text);
-            if (version < 5 || version > 8 || std::to_string(version) != text)
-                return Usage("the SWF version must be 5 to 8");
-            options.swfVersion = version;
+            versionText = argv[i];
         } else if (arg == "-o") {
             if (++i >= argc)
                 return Usage("-o needs a file name");
@@ -87,7 +108,20 @@ int main(int argc, char** argv)
     }
     if (input.empty() || output.empty())
         return Usage(input.empty() ? "no script given" : "no output given (-o)");
+    if (!versionText.empty()) {
+        int version = platform::AtoiC(versionText);
+        if (std::to_string(version) != versionText)
+            return Usage("the SWF version must be a number");
+        if (as3 && version != 9 && version != 10)
+            return Usage("the SWF version of ActionScript 3 must be 9 or 10");
+        if (!as3 && (version < 5 || version > 8))
+            return Usage("the SWF version must be 5 to 8");
+        options.swfVersion = version;
+        as3Options.swfVersion = version;
+    }
     try {
+        if (as3)
+            return CompileAs3(input, output, as3Options);
         return Compile(input, output, options);
     } catch (const std::exception& error) {
         // Returning from main still removes the temporary folder.

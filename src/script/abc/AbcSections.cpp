@@ -23,7 +23,9 @@ void WriteType(CAbcWriter& writer, const CQNameAS3& type) {
 
 // Methods whose exception records live on their owner container.
 bool HasOwnerExceptions(const CMethodInfoAS3& method) {
-    return (method.IsFrameScriptMethod() || method.IsFunctionMethod() || method.IsClassFunction()) && method.m_pOwner;
+    return (method.IsFrameScriptMethod() || method.IsFunctionMethod() || method.IsClassFunction() ||
+            method.IsClassConstructor() || method.IsClassInitMethod()) &&
+           method.m_pOwner;
 }
 
 int CountCatches(const CMethodInfoAS3& method) {

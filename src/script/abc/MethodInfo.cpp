@@ -377,7 +377,8 @@ CMethodInfoAS3* CClassConstructor::GetFrameScript(int index) const {
 }
 
 void CClassConstructor::GenerateBody(CAbcWriter& writer) {
-    if (m_pConstructorNode) {
+    // Member initialisers are source too: they need the compiler as well.
+    if (m_pConstructorNode || (!m_Statements.empty() && writer.GetBodyCompiler())) {
         CompilerOf(writer).CompileClassConstructor(writer, *this);
         return;
     }

@@ -843,7 +843,9 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     if (isInterface)
         c.instanceTraits->m_SuperName = CQNameAS3("*", 0);
     else if (!baseName.empty())
-        c.instanceTraits->m_SuperName = CQNameAS3(basePackage, NS_PACKAGE, baseName, MN_QNAME);
+        // A base declared after the package lives in the private namespace.
+        c.instanceTraits->m_SuperName = CQNameAS3(basePackage, basePackage == "private" ? NS_PRIVATE : NS_PACKAGE,
+                                                  baseName, MN_QNAME);
     else
         c.instanceTraits->m_SuperName = CQNameAS3(std::string(), NS_PACKAGE, "Object", MN_QNAME);
     c.instanceTraits->m_InterfaceNames = interfaceNames;

@@ -138,4 +138,5 @@ public:
 class CScriptSuper : public Cexpr_call {
 public:
     CScriptSuper(int line, std::unique_ptr<Cexpr> callee, std::unique_ptr<Citems> arguments);
+    int IsSuperCall() const override { return 1; }
 };

@@ -10,6 +10,7 @@
 
 #include "script/as3/As3Tables.h"
 #include "script/as3/ClassPaths.h"
+#include "script/as3/ComponentSkin.h"
 
 // A library item's linkage class (full dotted names; empty when none).
 struct ScriptLibraryClass {
@@ -53,6 +54,8 @@ public:
     virtual CAs3Tables* GetAs3Tables() const { return nullptr; }
     // Where class files and package folders are looked for.
     virtual const CClassPaths* GetClassPaths() const { return nullptr; }
+    // The component skin of that name; none when the document has none.
+    virtual const CAS3ComponentSkin* FindComponentSkin(std::string_view /*name*/) const { return nullptr; }
 };
 
 class SimpleScriptDocument : public ScriptDocument {
@@ -76,6 +79,11 @@ public:
 
     CAs3Tables* GetAs3Tables() const override { return as3Tables.get(); }
     const CClassPaths* GetClassPaths() const override { return &classPaths; }
+    const CAS3ComponentSkin* FindComponentSkin(std::string_view name) const override {
+        for (const CAS3ComponentSkin& skin : componentSkins)
+            if (skin.m_strName == name) return &skin;
+        return nullptr;
+    }
 
     int playerVersion;
     int exportPlayerVersion = 0;
@@ -88,4 +96,5 @@ public:
     // Class name and its base class name, followed for IsClassDerivedFrom.
     std::vector<std::pair<std::string, std::string>> baseClasses;
     std::vector<ClassRecord> classHierarchy;
+    std::vector<CAS3ComponentSkin> componentSkins;
 };

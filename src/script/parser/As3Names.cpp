@@ -1,6 +1,8 @@
 // Name resolution against the ActionScript 3 class model: imports, the
 // document's player classes and class files, and Vector type arguments.
 #include "script/compiler/ClassHolder.h"
+#include "script/as3/As3Tables.h"
+#include "script/as3/ScopeRecords.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ParserSupport.h"
 #include "script/compiler/ScriptDocument.h"
@@ -86,6 +88,18 @@ bool CJSCompiler::ResolveClassName(CStreamString& stream, const std::string& nam
     if (m_Document) {
         package = m_Document->GetPlayerClassPackage(name);
         if (!package.empty()) return true;
+        // A class declared after the package, earlier in the same file.
+        if (const CAs3Tables* tables = m_Document->GetAs3Tables())
+            if (const CPackageAS3* helpers = tables->FindPackageAS3("private"); helpers && helpers->HasClass(name)) {
+                package = "private";
+                return true;
+            }
+        // A class of the unnamed package beside the file.
+        if (m_Document->IsClassFileName(name)) {
+            if (!holder->FindImport(name)) holder->AddImport(std::string(), name, value);
+            if (CPackageImport* entry = holder->FindImport(name)) EnrolImport(stream, *entry);
+            return true;
+        }
         for (const ScriptLibraryClass& item : m_Document->GetLibraryClasses()) {
             if (item.kind != ScriptLibraryClass::MovieClip || item.fromComponentLibrary || item.className.empty())
                 continue;

@@ -190,9 +190,11 @@ void CJSCompiler::EnterHelperClass(CStreamString& stream, const std::string& cla
     CClassHierarchy* record =
         tables->AddClassHierarchy(std::make_unique<CClassHierarchy>(holder, className, "private", "", ""));
     holder->SetClassHierarchy(record);
-    if (fileHolder) fileHolder->m_HelperClassNames.push_back(className);
-    if (CSymbolHolder* main = tables->FindSymbolHolder(stream.m_PackageName, stream.m_MainClassName))
-        if (main->m_pClassHierarchy) main->m_pClassHierarchy->m_PrivateClasses.push_back(record);
+    // Every helper belongs to the file's public class, also when the
+    // holder in use is the helper before it.
+    CSymbolHolder* main = tables->FindSymbolHolder(stream.m_PackageName, stream.m_MainClassName);
+    if (CSymbolHolder* owner = main ? main : fileHolder) owner->m_HelperClassNames.push_back(className);
+    if (main && main->m_pClassHierarchy) main->m_pClassHierarchy->m_PrivateClasses.push_back(record);
     stream.m_ClassHolder = holder;
     stream.m_ScriptMethod = packageFile;
 }

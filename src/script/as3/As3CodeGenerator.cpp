@@ -1,0 +1,1474 @@
+#include "script/as3/As3CodeGenerator.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <set>
+
+#include "platform/Numbers.h"
+#include "script/abc/AbcTraits.h"
+#include "script/as3/As3Tables.h"
+#include "script/as3/DeclarationNodes.h"
+#include "script/as3/ScopeRecords.h"
+#include "script/as3/SymbolHolder.h"
+#include "script/compiler/Tokens.h"
+#include "script/tree/Expressions.h"
+#include "script/tree/Statements.h"
+
+using namespace abc;
+
+void CInstanceNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument*) const {
+    for (const auto& [name, kind] : m_Namespaces) set.Add(name, kind);
+}
+
+std::vector<std::pair<std::string, int>> BlockLookupNamespaces(const CAbcPool& pool, const CAs3Tables* tables,
+                                                               int swfVersion) {
+    std::vector<std::pair<std::string, int>> namespaces = {
+        {"", NS_PACKAGE}, {"", NS_PACKAGE_INTERNAL}, {"private", NS_PRIVATE}, {kAS3NamespaceUri, NS_NAMESPACE}};
+    auto add = [&](const std::string& name, int kind) {
+        if (kind == 0) return;
+        for (const auto& entry : namespaces)
+            if (entry.first == name && entry.second == kind) return;
+        namespaces.emplace_back(name, kind);
+    };
+    // Every namespace a trait of the block is named in, and the protected
+    // namespaces of its classes: code of the block sees all of them.
+    auto addTraits = [&](const CTraitsAS3* traits) {
+        if (!traits) return;
+        add(traits->m_ProtectedNamespace.m_strName, traits->m_ProtectedNamespace.m_nKind);
+        if (traits->m_ProtectedNamespace.m_nKind == NS_PROTECTED)
+            add(traits->m_ProtectedNamespace.m_strName, NS_STATIC_PROTECTED);
+        add(traits->m_Name.m_Namespace.m_strName, traits->m_Name.m_Namespace.m_nKind);
+        for (const CMemberInfoAS3* member : traits->m_Traits)
+            add(member->m_Name.m_Namespace.m_strName, member->m_Name.m_Namespace.m_nKind);
+    };
+    for (const CInstanceTraits* traits : pool.m_InstancesAS3) addTraits(traits);
+    for (const CClassTraits* traits : pool.m_ClassesAS3) addTraits(traits);
+    for (const CScriptTraits* traits : pool.m_ScriptsAS3) addTraits(traits);
+    if (tables) {
+        for (int i = 0; i < tables->GetSymbolHolderCount(); ++i) {
+            const std::string& package = tables->GetSymbolHolder(i)->m_PackageName;
+            if (package == "private") continue;
+            add(package, NS_PACKAGE);
+            add(package, NS_PACKAGE_INTERNAL);
+        }
+    }
+    static const char* const kPlayerPackages[] = {
+        "flash.display", "flash.events", "flash.geom", "flash.text", "flash.utils", "flash.errors",
+        "flash.filters", "flash.media", "flash.net", "flash.system", "flash.ui", "flash.external",
+        "flash.xml", "flash.accessibility", "flash.printing", "adobe.utils"};
+    for (const char* package : kPlayerPackages) add(package, NS_PACKAGE);
+    if (swfVersion >= 10) add("__AS3__.vec", NS_PACKAGE);
+    return namespaces;
+}
+
+namespace {
+
+// Parameters and body of a function node.
+struct FunctionParts {
+    const Cfunction_args* parameters = nullptr;
+    const Cstmt_list* body = nullptr;
+    const std::vector<std::string>* types = nullptr;
+};
+
+FunctionParts PartsOf(const Cfunction_general* node) {
+    FunctionParts parts;
+    if (!node) return parts;
+    if (auto* declaration = dynamic_cast<const Cfunction_declaration*>(node)) {
+        parts.parameters = declaration->parameters.get();
+        parts.body = declaration->body.get();
+        parts.types = &declaration->parameterTypes;
+    } else if (auto* literal = dynamic_cast<const Cfunction_literalAS3*>(node)) {
+        if (literal->literal) {
+            parts.parameters = literal->literal->parameters.get();
+            parts.body = literal->literal->body.get();
+        }
+    }
+    return parts;
+}
+
+std::string SourceText(const Cexpr* e) {
+    std::string text;
+    if (e) e->GetSourceText(text);
+    return text;
+}
+
+struct Local {
+    int reg = -1;   // register, or -1 when it lives in the activation
+    int slot = 0;   // activation slot id
+    std::string type;
+};
+
+struct JumpTarget {
+    bool loop = false;
+    std::vector<int> breaks, continues;
+    size_t finallyDepth = 0;
+    size_t withDepth = 0;
+};
+
+class Generator {
+public:
+    Generator(CAbcWriter& writer, CAs3BodyCompiler& compiler, CMethodInfoAS3& method, CScriptContainer* owner,
+              const Cfunction_general* node)
+        : w(writer), c(compiler), m(method), owner(owner), node(node), nsset(compiler.GetLookupNsset()) {}
+
+    // The whole body; `receiverScope` pushes register 0 as the first scope.
+    void Compile(bool receiverScope, const std::vector<Cstmt*>& statements, const Cstmt_list* body,
+                 const std::vector<Cfunction_general*>& hoisted, bool constructor, bool propertyVars) {
+        varsAreProperties = propertyVars;
+        // Records of an earlier pass of this body are replaced.
+        if (owner) {
+            auto& list = owner->m_Catches;
+            list.erase(std::remove_if(list.begin(), list.end(),
+                                      [&](const std::unique_ptr<CCatchAS3>& r) { return r->m_pMethod == node; }),
+                       list.end());
+        }
+        w.ClearAbcCatches();
+        w.ResetAbcMethodState();
+        w.m_CodeStart = w.GetLength();
+        FunctionParts parts = PartsOf(node);
+        int paramCount = parts.parameters ? parts.parameters->GetCount() : 0;
+        w.InitAbcLocals(1 + paramCount);
+        nextRegister = 1 + paramCount;
+        if (node && node->usesArguments) {
+            m.m_bNeedArguments = 1;
+            w.UseLocal(nextRegister);
+            locals["arguments"] = Local{nextRegister++, 0, "Array"};
+        }
+        // Declared names.
+        std::vector<std::pair<std::string, std::string>> declared;
+        for (int i = 0; i < paramCount; ++i) {
+            std::string type = parts.types && i < static_cast<int>(parts.types->size()) ? (*parts.types)[i] : "";
+            declared.emplace_back(parts.parameters->GetAt(i)->m_Text, type);
+        }
+        std::vector<std::pair<std::string, std::string>> vars;
+        std::vector<const Cfunction_general*> functions(hoisted.begin(), hoisted.end());
+        if (!varsAreProperties) {
+            // A constructor's statements declare members, not locals.
+            if (!constructor)
+                for (Cstmt* s : statements) CollectVars(s, vars, functions);
+            if (body)
+                for (int i = 0; i < body->GetCount(); ++i) CollectVars(body->GetAt(i), vars, functions);
+        }
+        for (const Cfunction_general* f : functions) {
+            std::string name;
+            f->GetName(name);
+            if (!name.empty()) vars.emplace_back(name, "Function");
+        }
+        bool closures = !functions.empty() || (node && (node->containsNested || node->hasFunctionExpression ||
+                                                         !node->nestedFunctions.empty()));
+        if (!node && owner) closures = closures || owner->m_ActivationFlags[2] || !owner->m_Functions.empty();
+        activation = closures;
+
+        if (receiverScope) PushScopeOp([&] { w.EmitAbcOp(OP_getlocal_0); }, false);
+        if (activation) {
+            if (!m.m_pActivation) {
+                m.m_pActivation = std::make_unique<CActivationTraits>(m.m_pHolder);
+                int id = 1;
+                auto addSlot = [&](const std::string& name) {
+                    for (CMemberInfoAS3* t : m.m_pActivation->m_Traits)
+                        if (t->m_Name.m_strName == name) return;
+                    CSlotInfoAS3* slot = m.m_pActivation->AddSlot();
+                    slot->m_Name = CQNameAS3("", NS_PACKAGE, name, MN_QNAME);
+                    slot->m_nTraitKind = TRAIT_SLOT;
+                    slot->m_nTraitId = id++;
+                    slot->m_strValueKind.clear();
+                };
+                for (const auto& d : declared) addSlot(d.first);
+                for (const auto& v : vars) addSlot(v.first);
+            }
+            activationRegister = Take();
+            w.EmitAbcOp(OP_newactivation);
+            w.EmitAbcOp(OP_dup);
+            w.EmitSetLocal(activationRegister);
+            PushScopeOp(nullptr, false);
+            for (CMemberInfoAS3* t : m.m_pActivation->m_Traits) {
+                std::string type;
+                for (const auto& d : declared)
+                    if (d.first == t->m_Name.m_strName) type = d.second;
+                for (const auto& v : vars)
+                    if (v.first == t->m_Name.m_strName) type = v.second;
+                locals[t->m_Name.m_strName] = Local{-1, t->m_nTraitId, type};
+            }
+            for (int i = 0; i < paramCount; ++i) {
+                const Local& local = locals[declared[i].first];
+                w.EmitGetLocal(activationRegister);
+                w.EmitGetLocal(i + 1);
+                w.EmitAbcOpInt(OP_setslot, local.slot);
+            }
+            for (const auto& v : vars) {
+                if (!HasTypedDefault(v.second)) continue;
+                w.EmitGetLocal(activationRegister);
+                PushDefault(v.second);
+                w.EmitAbcOpInt(OP_setslot, locals[v.first].slot);
+            }
+        } else {
+            for (int i = 0; i < paramCount; ++i) locals[declared[i].first] = Local{i + 1, 0, declared[i].second};
+            for (const auto& v : vars) {
+                if (locals.count(v.first)) continue;
+                int reg = Take();
+                locals[v.first] = Local{reg, 0, v.second};
+                PushDefault(v.second);
+                w.EmitSetLocal(reg);
+            }
+        }
+        for (const Cfunction_general* f : functions) {
+            std::string name;
+            f->GetName(name);
+            if (name.empty()) continue;
+            StoreLocal(name, [&] { NewFunction(f); });
+        }
+
+        if (constructor) {
+            for (Cstmt* s : statements) InitialiseMembers(s);
+            bool hasSuper = false;
+            if (body)
+                for (int i = 0; i < body->GetCount(); ++i)
+                    if (body->GetAt(i) && body->GetAt(i)->IsSuperCallStatement()) hasSuper = true;
+            if (!hasSuper) {
+                w.EmitAbcOp(OP_getlocal_0);
+                w.EmitAbcOpInt(OP_constructsuper, 0);
+            }
+        } else {
+            for (Cstmt* s : statements) Statement(s);
+        }
+        if (body)
+            for (int i = 0; i < body->GetCount(); ++i) Statement(body->GetAt(i));
+        w.EmitAbcOp(OP_returnvoid);
+
+        w.MoveAbcCatchesTo(owner, node);
+        m.m_nLocalCount = w.m_MaxRegister + 1;
+        m.m_nScopeDepth = maxScopeDepth;
+        m.m_nMaxStack = w.GetMaxStack();
+    }
+
+private:
+    // ---------------------------------------------------------------- registers and scopes
+
+    int Take() {
+        for (int r = nextRegister; r < 256; ++r) {
+            if (busy.count(r)) continue;
+            busy.insert(r);
+            w.UseLocal(r);
+            return r;
+        }
+        throw CAbcError("a method body needs more than 256 registers");
+    }
+    int Temp() {
+        int r = Take();
+        temps.push_back(r);
+        return r;
+    }
+    void Free(int r) {
+        busy.erase(r);
+        temps.erase(std::remove(temps.begin(), temps.end(), r), temps.end());
+    }
+
+    void PushScopeOp(const std::function<void()>& push, bool with) {
+        if (push) push();
+        w.EmitAbcOp(with ? OP_pushwith : OP_pushscope);
+        if (++scopeDepth > maxScopeDepth) maxScopeDepth = scopeDepth;
+    }
+    void PopScope() {
+        w.EmitAbcOp(OP_popscope);
+        --scopeDepth;
+    }
+    // After a branch target the writer must not fold instructions into the
+    // one before it: that one may be on another path.
+    void Merge() {
+        w.m_LastOpcode = 0;
+        w.m_PrevOpcode = 0;
+    }
+    void Patch(int branch) {
+        w.PatchForwardBranch(branch);
+        Merge();
+    }
+    int Here() const { return w.GetLength(); }
+    int Label() {
+        Merge();
+        int at = Here();
+        w.EmitAbcOp(OP_label);
+        return at;
+    }
+    int Offset() const { return w.GetLength() - w.m_CodeStart; }
+
+    // ---------------------------------------------------------------- names
+
+    void OpName(int op, const std::string& name, int count = 0) {
+        w.EmitAbcOpKindNameCount(op, name, MN_MULTINAME, nsset, count);
+    }
+    void OpLate(int op, int count = 0) { w.EmitAbcOpKindNameCount(op, "", MN_MULTINAMEL, nsset, count); }
+
+    const Local* FindLocal(const std::string& name) const {
+        auto it = locals.find(name);
+        return it == locals.end() ? nullptr : &it->second;
+    }
+
+    void LoadLocal(const Local& local) {
+        if (local.reg >= 0) {
+            w.EmitGetLocal(local.reg);
+        } else {
+            w.EmitGetLocal(activationRegister);
+            w.EmitAbcOpInt(OP_getslot, local.slot);
+        }
+    }
+    // Stores the value `push` leaves, coerced to the local's type.
+    void StoreLocal(const std::string& name, const std::function<void()>& push) {
+        const Local& local = locals[name];
+        if (local.reg >= 0) {
+            push();
+            Coerce(local.type);
+            w.EmitSetLocal(local.reg);
+        } else {
+            w.EmitGetLocal(activationRegister);
+            push();
+            Coerce(local.type);
+            w.EmitAbcOpInt(OP_setslot, local.slot);
+        }
+    }
+
+    void Coerce(const std::string& type) {
+        if (type == "int")
+            w.EmitAbcOp(OP_convert_i);
+        else if (type == "uint")
+            w.EmitAbcOp(OP_convert_u);
+        else if (type == "Number")
+            w.EmitAbcOp(OP_convert_d);
+        else if (type == "Boolean")
+            w.EmitAbcOp(OP_convert_b);
+        else if (type == "String")
+            w.EmitAbcOp(OP_coerce_s);
+    }
+    static bool HasTypedDefault(const std::string& type) {
+        return !type.empty() && type != "*";
+    }
+    void PushDefault(const std::string& type) {
+        if (type == "int" || type == "uint")
+            w.EmitAbcOpInt(OP_pushbyte, 0);
+        else if (type == "Number")
+            w.EmitAbcOp(OP_pushnan);
+        else if (type == "Boolean")
+            w.EmitAbcOp(OP_pushfalse);
+        else if (type.empty() || type == "*")
+            w.EmitAbcOp(OP_pushundefined);
+        else
+            w.EmitAbcOp(OP_pushnull);
+    }
+
+    void CollectVars(const Cstmt* s, std::vector<std::pair<std::string, std::string>>& vars,
+                     std::vector<const Cfunction_general*>& functions) {
+        if (!s) return;
+        auto addList = [&](const Cvar_list* list) {
+            if (!list) return;
+            for (int i = 0; i < list->GetCount(); ++i) {
+                const Cvar_declaration* d = list->GetAt(i);
+                bool seen = false;
+                for (const auto& v : vars) seen = seen || v.first == d->name;
+                if (!seen) vars.emplace_back(d->name, d->type);
+            }
+        };
+        auto addBody = [&](const Cstmt_list* list) {
+            if (!list) return;
+            for (int i = 0; i < list->GetCount(); ++i) CollectVars(list->GetAt(i), vars, functions);
+        };
+        switch (s->kind) {
+        case SK_VARIABLE: addList(static_cast<const Cstmt_variable*>(s)->declarations.get()); break;
+        case SK_BLOCK: addBody(static_cast<const Cstmt_block*>(s)->body.get()); break;
+        case SK_IF: {
+            auto* n = static_cast<const Cstmt_if*>(s);
+            CollectVars(n->thenStatement.get(), vars, functions);
+            CollectVars(n->elseStatement.get(), vars, functions);
+            break;
+        }
+        case SK_WHILE: case SK_DO_WHILE: CollectVars(static_cast<const Cstmt_loop*>(s)->body.get(), vars, functions); break;
+        case SK_FOR: {
+            auto* n = static_cast<const Cstmt_for*>(s);
+            addList(n->vars.get());
+            CollectVars(n->body.get(), vars, functions);
+            break;
+        }
+        case SK_FOR_IN: case SK_FOR_EACH: {
+            auto* n = static_cast<const Cstmt_for_in*>(s);
+            addList(n->vars.get());
+            CollectVars(n->body.get(), vars, functions);
+            break;
+        }
+        case SK_SWITCH: {
+            auto* n = static_cast<const Cstmt_switch*>(s);
+            if (n->clauses)
+                for (int i = 0; i < n->clauses->GetCount(); ++i) addBody(n->clauses->GetAt(i));
+            break;
+        }
+        case SK_TRY: {
+            auto* n = static_cast<const Cstmt_try*>(s);
+            CollectVars(n->protectedStatement.get(), vars, functions);
+            if (n->catches)
+                for (int i = 0; i < n->catches->GetCount(); ++i)
+                    if (auto* clause = dynamic_cast<const Cstmt_catch*>(n->catches->GetAt(i)))
+                        CollectVars(clause->body.get(), vars, functions);
+            CollectVars(n->finallyStatement.get(), vars, functions);
+            break;
+        }
+        case SK_WITH: addBody(static_cast<const Cstmt_with*>(s)->body.get()); break;
+        case SK_FUNCTION_DECLARATION: functions.push_back(static_cast<const Cfunction_general*>(s)); break;
+        default: break;
+        }
+    }
+
+    void NewFunction(const Cfunction_general* f) {
+        CMethodInfoAS3* method = c.FindFunctionMethod(f);
+        if (!method) throw CAbcError("a function without its method");
+        w.EmitAbcOpMethod(OP_newfunction, method);
+    }
+
+    // ---------------------------------------------------------------- statements
+
+    void List(const Cstmt_list* list) {
+        if (!list) return;
+        for (int i = 0; i < list->GetCount(); ++i) Statement(list->GetAt(i));
+    }
+
+    void Statement(Cstmt* s) {
+        if (!s) return;
+        w.m_StackDepth = 0;
+        switch (s->kind) {
+        case SK_BLOCK: List(static_cast<Cstmt_block*>(s)->body.get()); return;
+        case SK_VARIABLE: Variables(static_cast<Cstmt_variable*>(s)->declarations.get()); return;
+        case SK_EMPTY: case SK_IMPORT: case SK_USENAMESPACE: case SK_FUNCTION_DECLARATION: return;
+        case SK_EXPR: Expression(s->GetExpression(), false); return;
+        case SK_IF: If(static_cast<Cstmt_if*>(s)); return;
+        case SK_WHILE: While(static_cast<Cstmt_while*>(s)); return;
+        case SK_DO_WHILE: DoWhile(static_cast<Cstmt_do_while*>(s)); return;
+        case SK_FOR: For(static_cast<Cstmt_for*>(s)); return;
+        case SK_FOR_IN: case SK_FOR_EACH: ForIn(static_cast<Cstmt_for_in*>(s), s->kind == SK_FOR_EACH); return;
+        case SK_BREAK: Jump(true, static_cast<Cstmt_break*>(s)->label); return;
+        case SK_CONTINUE: Jump(false, static_cast<Cstmt_continue*>(s)->label); return;
+        case SK_RETURN: Return(static_cast<Cstmt_return*>(s)->value.get()); return;
+        case SK_THROW:
+            Value(static_cast<Cstmt_throw*>(s)->value.get());
+            w.EmitAbcOp(OP_throw);
+            return;
+        case SK_SWITCH: Switch(static_cast<Cstmt_switch*>(s)); return;
+        case SK_TRY: Try(static_cast<Cstmt_try*>(s)); return;
+        case SK_WITH: With(static_cast<Cstmt_with*>(s)); return;
+        default:
+            throw CAbcError("this statement cannot be compiled to ActionScript 3 byte code (line " +
+                            std::to_string(s->line) + ")");
+        }
+    }
+
+    void Variables(const Cvar_list* list) {
+        if (!list) return;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            Cvar_declaration* d = list->GetAt(i);
+            if (!d->initializer) continue;
+            if (varsAreProperties || !FindLocal(d->name)) {
+                w.EmitAbcOp(OP_getlocal_0);
+                Value(d->initializer.get());
+                OpName(OP_initproperty, d->name);
+            } else {
+                StoreLocal(d->name, [&] { Value(d->initializer.get()); });
+            }
+        }
+    }
+
+    // Instance variables set before the base constructor runs.
+    void InitialiseMembers(Cstmt* s) {
+        if (!s || s->kind != SK_VARIABLE) return;
+        const Cvar_list* list = static_cast<Cstmt_variable*>(s)->declarations.get();
+        if (!list) return;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            Cvar_declaration* d = list->GetAt(i);
+            if (!d->initializer) continue;
+            w.m_StackDepth = 0;
+            w.EmitAbcOp(OP_getlocal_0);
+            Value(d->initializer.get());
+            OpName(OP_initproperty, d->name);
+        }
+    }
+
+    void If(Cstmt_if* n) {
+        Value(n->condition.get());
+        int toElse = w.EmitForwardBranch(OP_iffalse);
+        Statement(n->thenStatement.get());
+        if (n->elseStatement) {
+            int toEnd = w.EmitForwardBranch(OP_jump);
+            Patch(toElse);
+            Statement(n->elseStatement.get());
+            Patch(toEnd);
+        } else {
+            Patch(toElse);
+        }
+    }
+
+    JumpTarget& OpenLoop() {
+        targets.push_back(JumpTarget{true, {}, {}, finallies.size(), withRegisters.size()});
+        return targets.back();
+    }
+    void CloseTarget(int continueAt) {
+        JumpTarget target = std::move(targets.back());
+        targets.pop_back();
+        (void)continueAt;
+        for (int b : target.breaks) Patch(b);
+    }
+
+    void While(Cstmt_while* n) {
+        int toTest = w.EmitForwardBranch(OP_jump);
+        int top = Label();
+        OpenLoop();
+        Statement(n->body.get());
+        for (int b : targets.back().continues) Patch(b);
+        Patch(toTest);
+        w.m_StackDepth = 0;
+        Value(n->condition.get());
+        w.EmitBackwardBranch(OP_iftrue, top);
+        CloseTarget(0);
+    }
+
+    void DoWhile(Cstmt_do_while* n) {
+        int top = Label();
+        OpenLoop();
+        Statement(n->body.get());
+        for (int b : targets.back().continues) Patch(b);
+        w.m_StackDepth = 0;
+        Value(n->condition.get());
+        w.EmitBackwardBranch(OP_iftrue, top);
+        CloseTarget(0);
+    }
+
+    void For(Cstmt_for* n) {
+        Variables(n->vars.get());
+        if (n->initializer) Expression(n->initializer.get(), false);
+        int toTest = w.EmitForwardBranch(OP_jump);
+        int top = Label();
+        OpenLoop();
+        Statement(n->body.get());
+        for (int b : targets.back().continues) Patch(b);
+        w.m_StackDepth = 0;
+        if (n->update) Expression(n->update.get(), false);
+        Patch(toTest);
+        w.m_StackDepth = 0;
+        if (n->test) {
+            Value(n->test.get());
+            w.EmitBackwardBranch(OP_iftrue, top);
+        } else {
+            w.EmitBackwardBranch(OP_jump, top);
+        }
+        CloseTarget(0);
+    }
+
+    void ForIn(Cstmt_for_in* n, bool values) {
+        Variables(n->vars.get());
+        int object = Temp();
+        int index = Temp();
+        Value(n->object.get());
+        w.EmitAbcOp(OP_coerce_a);
+        w.EmitSetLocal(object);
+        w.EmitAbcOpInt(OP_pushbyte, 0);
+        w.EmitSetLocal(index);
+        int toTest = w.EmitForwardBranch(OP_jump);
+        int top = Label();
+        OpenLoop();
+        // The loop variable: the declared one, or the target expression.
+        std::string name;
+        Cexpr* target = n->variable.get();
+        if (n->vars && n->vars->GetCount() > 0) name = n->vars->GetAt(0)->name;
+        auto next = [&] {
+            w.EmitGetLocal(object);
+            w.EmitGetLocal(index);
+            w.EmitAbcOp(values ? OP_nextvalue : OP_nextname);
+        };
+        if (!name.empty())
+            StoreName(name, next, false);
+        else if (target)
+            Assign(target, next, false);
+        Statement(n->body.get());
+        for (int b : targets.back().continues) Patch(b);
+        Patch(toTest);
+        w.m_StackDepth = 0;
+        w.EmitAbc(OP_hasnext2, "", 0, "", 0, object, index, nullptr, nullptr);
+        w.EmitBackwardBranch(OP_iftrue, top);
+        CloseTarget(0);
+        w.EmitKill(object);
+        w.EmitKill(index);
+        Free(object);
+        Free(index);
+        Merge();
+    }
+
+    // Runs the finally blocks above `depth` and pops the with scopes above
+    // `withDepth`, innermost first, before leaving them by a jump or return.
+    void Unwind(size_t depth, size_t withDepth) {
+        const int savedScope = scopeDepth;
+        std::vector<Cstmt*> saved = finallies;
+        for (size_t i = saved.size(); i > depth; --i) {
+            finallies.assign(saved.begin(), saved.begin() + static_cast<long>(i - 1));
+            Statement(saved[i - 1]);
+        }
+        finallies = saved;
+        for (size_t i = withRegisters.size(); i > withDepth; --i) PopScope();
+        scopeDepth = savedScope;
+    }
+
+    void Jump(bool isBreak, const std::string& label) {
+        if (!label.empty()) throw CAbcError("labelled break and continue are not supported yet");
+        for (size_t i = targets.size(); i > 0; --i) {
+            JumpTarget& target = targets[i - 1];
+            if (!isBreak && !target.loop) continue;
+            Unwind(target.finallyDepth, target.withDepth);
+            int branch = w.EmitForwardBranch(OP_jump);
+            (isBreak ? target.breaks : target.continues).push_back(branch);
+            return;
+        }
+        throw CAbcError(isBreak ? "break outside a loop or switch" : "continue outside a loop");
+    }
+
+    void Return(Cexpr* value) {
+        if (!value) {
+            Unwind(0, 0);
+            w.EmitAbcOp(OP_returnvoid);
+            return;
+        }
+        Value(value);
+        if (finallies.empty() && withRegisters.empty()) {
+            w.EmitAbcOp(OP_returnvalue);
+            return;
+        }
+        int keep = Temp();
+        w.EmitSetLocal(keep);
+        Unwind(0, 0);
+        w.EmitGetLocal(keep);
+        w.EmitAbcOp(OP_returnvalue);
+        Free(keep);
+    }
+
+    void Switch(Cstmt_switch* n) {
+        int selector = Temp();
+        Value(n->selector.get());
+        w.EmitSetLocal(selector);
+        int count = n->clauses ? n->clauses->GetCount() : 0;
+        std::vector<int> toCase(count, -1);
+        int defaultClause = -1;
+        for (int i = 0; i < count; ++i) {
+            Cstmt_list* clause = n->clauses->GetAt(i);
+            if (!clause->clauseExpr) {
+                defaultClause = i;
+                continue;
+            }
+            w.m_StackDepth = 0;
+            Value(clause->clauseExpr.get());
+            w.EmitGetLocal(selector);
+            toCase[i] = w.EmitForwardBranch(OP_ifstricteq);
+        }
+        int toDefault = w.EmitForwardBranch(OP_jump);
+        targets.push_back(JumpTarget{false, {}, {}, finallies.size(), withRegisters.size()});
+        for (int i = 0; i < count; ++i) {
+            Merge();
+            if (i == defaultClause) Patch(toDefault);
+            if (toCase[i] >= 0) Patch(toCase[i]);
+            List(n->clauses->GetAt(i));
+        }
+        if (defaultClause < 0) Patch(toDefault);
+        CloseTarget(0);
+        w.EmitKill(selector);
+        Free(selector);
+        Merge();
+    }
+
+    // The scopes a handler starts without: the receiver, the activation and
+    // the open with objects.
+    void RestoreScopes(bool receiverScope) {
+        scopeDepth = 0;
+        if (receiverScope) PushScopeOp([&] { w.EmitAbcOp(OP_getlocal_0); }, false);
+        if (activation) PushScopeOp([&] { w.EmitGetLocal(activationRegister); }, false);
+        for (size_t r : withRegisters) PushScopeOp([&] { w.EmitGetLocal(static_cast<int>(r)); }, true);
+    }
+
+    void Try(Cstmt_try* n) {
+        Cstmt* finallyStatement = n->finallyStatement.get();
+        if (finallyStatement) finallies.push_back(finallyStatement);
+        const int from = Offset();
+        Statement(n->protectedStatement.get());
+        const int to = Offset();
+        std::vector<int> toEnd;
+        // The normal way out runs the finally block after the try and each catch.
+        auto leave = [&] {
+            if (finallyStatement) {
+                finallies.pop_back();
+                Statement(finallyStatement);
+                finallies.push_back(finallyStatement);
+            }
+            toEnd.push_back(w.EmitForwardBranch(OP_jump));
+        };
+        leave();
+        std::vector<std::unique_ptr<CCatchAS3>> records;
+        const int catchesFrom = from;
+        int catchesTo = to;
+        int count = n->catches ? n->catches->GetCount() : 0;
+        for (int i = 0; i < count; ++i) {
+            auto* clause = dynamic_cast<Cstmt_catch*>(n->catches->GetAt(i));
+            if (!clause) continue;
+            Merge();
+            const int target = Offset();
+            records.push_back(std::make_unique<CCatchAS3>(node, to, from, target, clause->type, clause->typePackage,
+                                                          clause->variable));
+            w.m_StackDepth = 0;
+            w.AdjustAbcStack(1);
+            RestoreScopes(receiverOfBody);
+            // The caught value lives in a register of its own while the
+            // clause runs.
+            Local saved;
+            bool shadowed = false;
+            if (auto it = locals.find(clause->variable); it != locals.end()) {
+                saved = it->second;
+                shadowed = true;
+            }
+            int reg = Take();
+            w.EmitSetLocal(reg);
+            locals[clause->variable] = Local{reg, 0, ""};
+            Statement(clause->body.get());
+            if (shadowed)
+                locals[clause->variable] = saved;
+            else
+                locals.erase(clause->variable);
+            Free(reg);
+            catchesTo = Offset();
+            leave();
+        }
+        if (finallyStatement) {
+            finallies.pop_back();
+            // Any exception of the try or a catch runs the finally block and
+            // goes on.
+            Merge();
+            const int target = Offset();
+            records.push_back(std::make_unique<CCatchAS3>(node, std::max(catchesTo, to), catchesFrom, target, "", "", ""));
+            w.m_StackDepth = 0;
+            w.AdjustAbcStack(1);
+            RestoreScopes(receiverOfBody);
+            int pending = Take();
+            w.EmitSetLocal(pending);
+            Statement(finallyStatement);
+            w.EmitGetLocal(pending);
+            w.EmitAbcOp(OP_throw);
+            Free(pending);
+        }
+        for (int branch : toEnd) Patch(branch);
+        for (auto& record : records) w.AddAbcCatch(std::move(record));
+    }
+
+    void With(Cstmt_with* n) {
+        int reg = Take();
+        Value(n->object.get());
+        w.EmitAbcOp(OP_dup);
+        w.EmitSetLocal(reg);
+        PushScopeOp(nullptr, true);
+        withRegisters.push_back(static_cast<size_t>(reg));
+        List(n->body.get());
+        withRegisters.pop_back();
+        PopScope();
+        Free(reg);
+    }
+
+    // ---------------------------------------------------------------- expressions
+
+    void Value(Cexpr* e) { Expression(e, true); }
+
+    void Expression(Cexpr* e, bool want) {
+        if (!e) {
+            if (want) w.EmitAbcOp(OP_pushundefined);
+            return;
+        }
+        switch (e->kind) {
+        case EK_IDENTIFIER: Identifier(e); break;
+        case EK_THIS: w.EmitAbcOp(OP_getlocal_0); break;
+        case EK_NULL: w.EmitAbcOp(OP_pushnull); break;
+        case EK_UNDEFINED: w.EmitAbcOp(OP_pushundefined); break;
+        case EK_TRUE: w.EmitAbcOp(OP_pushtrue); break;
+        case EK_FALSE: w.EmitAbcOp(OP_pushfalse); break;
+        case EK_NAN: w.EmitAbcOp(OP_pushnan); break;
+        case EK_INFINITY: OpName(OP_getlex, "Infinity"); break;
+        case EK_INTEGER: case EK_FLOAT: Number(e); break;
+        case EK_STRING: w.EmitAbcPushString(SourceText(e)); break;
+        case EK_REGEXP: {
+            auto* r = static_cast<Cexpr_regexp*>(e);
+            OpName(OP_findpropstrict, "RegExp");
+            w.EmitAbcPushString(r->pattern.m_Text);
+            w.EmitAbcPushString(r->flags.m_Text);
+            OpName(OP_constructprop, "RegExp", 2);
+            break;
+        }
+        case EK_COMMA:
+            Expression(e->GetLeftOperand(), false);
+            Expression(e->GetRightOperand(), want);
+            return;
+        case EK_LOGICAL: Logical(e, e->IsLogicalOr() == 0); break;
+        case EK_BITWISE: case EK_EQUALITY: case EK_RELATIONAL: case EK_SHIFT: case EK_MULTIPLICATIVE:
+        case EK_ADDITIVE: case EK_IS: case EK_AS: case EK_IN:
+            Binary(e);
+            break;
+        case EK_QUEST_COLON: Conditional(static_cast<Cexpr_quest_colon*>(e)); break;
+        case EK_ASSIGNMENT: AssignmentExpression(static_cast<Cexpr_assignment*>(e), want); return;
+        case EK_UNARY: Unary(static_cast<Cexpr_unary*>(e), want); return;
+        case EK_POSTFIX: {
+            auto* p = static_cast<Cexpr_postfix*>(e);
+            Update(p->operand.get(), p->op == tok::PlusPlus, true, want);
+            return;
+        }
+        case EK_OBJECT_PROPERTY:
+            if (e->IsXmlAccess()) Unsupported(e, "XML access");
+            Value(e->GetObjectPart());
+            OpName(OP_getproperty, SourceText(e->GetMemberPart()));
+            break;
+        case EK_OBJECT_ARRAY:
+            Value(e->GetObjectPart());
+            Value(e->GetMemberPart());
+            OpLate(OP_getproperty);
+            break;
+        case EK_ARRAY_INITIALIZER: {
+            auto* a = static_cast<Cexpr_array_initializer*>(e);
+            int count = a->items ? a->items->GetCount() : 0;
+            for (int i = 0; i < count; ++i) Value(a->items->GetAt(i));
+            w.EmitAbcOpInt(OP_newarray, count);
+            break;
+        }
+        case EK_OBJECT_INITIALIZER: {
+            auto* o = static_cast<Cexpr_object_initializer*>(e);
+            int count = o->items ? o->items->GetCount() : 0;
+            for (int i = 0; i < count; ++i) {
+                auto* pair = dynamic_cast<Cexpr_pair*>(o->items->GetAt(i));
+                if (!pair) Unsupported(e, "this object literal");
+                w.EmitAbcPushString(pair->name);
+                Value(pair->value.get());
+            }
+            w.EmitAbcOpInt(OP_newobject, count);
+            break;
+        }
+        case EK_LITERAL_FUNCTION: {
+            auto* literal = static_cast<Cexpr_literalfunction*>(e);
+            if (!literal->as3Function) Unsupported(e, "this function literal");
+            NewFunction(literal->as3Function.get());
+            break;
+        }
+        case EK_NEW: New(e); break;
+        case EK_CALL: case EK_USER_CALL: Call(static_cast<Cexpr_call*>(e), want); return;
+        default: Unsupported(e, "this expression");
+        }
+        if (!want) w.EmitAbcOp(OP_pop);
+    }
+
+    [[noreturn]] void Unsupported(const Cexpr* e, const char* what) {
+        throw CAbcError(std::string(what) + " cannot be compiled to ActionScript 3 byte code yet (line " +
+                        std::to_string(e ? e->line : 0) + ")");
+    }
+
+    void PushInteger(long long value) {
+        if (value >= -128 && value <= 127)
+            w.EmitAbcOpInt(OP_pushbyte, static_cast<int>(value));
+        else if (value >= -32763 && value <= 32763)
+            w.EmitAbcOpInt(OP_pushshort, static_cast<int>(value));
+        else if (value >= -1073760808 && value <= 1073760808)
+            w.EmitAbcOpInt(OP_pushint, static_cast<int>(value));
+        else
+            w.EmitAbcOpDouble(OP_pushdouble, static_cast<double>(value));
+    }
+
+    void Number(Cexpr* e) {
+        std::string text = SourceText(e);
+        double value = 0;
+        if (e->IsHex()) {
+            value = static_cast<double>(std::strtoull(text.c_str(), nullptr, 16));
+        } else {
+            value = platform::ParseDoubleC(text);
+        }
+        if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 2147483648.0 &&
+            !(value == 0 && std::signbit(value)))
+            PushInteger(static_cast<long long>(value));
+        else
+            w.EmitAbcOpDouble(OP_pushdouble, value);
+    }
+
+    void Identifier(Cexpr* e) {
+        std::string name = SourceText(e);
+        if (const Local* local = FindLocal(name)) {
+            LoadLocal(*local);
+            return;
+        }
+        auto* id = dynamic_cast<Cexpr_identifier*>(e);
+        if (id && !id->package.empty()) {
+            w.EmitAbcOpNsName(OP_getlex, id->package, name);
+        } else {
+            OpName(OP_getlex, name);
+        }
+        if (id && !id->typeArgs.empty()) {
+            for (size_t i = 0; i < id->typeArgs.size(); ++i) {
+                const std::string& package = i < id->typeArgPackages.size() ? id->typeArgPackages[i] : "";
+                if (!package.empty())
+                    w.EmitAbcOpNsName(OP_getlex, package, id->typeArgs[i]);
+                else
+                    OpName(OP_getlex, id->typeArgs[i]);
+            }
+            w.EmitAbcOpInt(OP_applytype, static_cast<int>(id->typeArgs.size()));
+            w.AdjustAbcStack(-static_cast<int>(id->typeArgs.size()));
+        }
+    }
+
+    void Logical(Cexpr* e, bool isAnd) {
+        // The deciding operand is the value.
+        Value(e->GetLeftOperand());
+        w.EmitAbcOp(OP_dup);
+        int skip = w.EmitForwardBranch(isAnd ? OP_iffalse : OP_iftrue);
+        w.EmitAbcOp(OP_pop);
+        Value(e->GetRightOperand());
+        Patch(skip);
+    }
+
+    void Conditional(Cexpr_quest_colon* e) {
+        Value(e->condition.get());
+        int toElse = w.EmitForwardBranch(OP_iffalse);
+        Value(e->thenValue.get());
+        int toEnd = w.EmitForwardBranch(OP_jump);
+        w.AdjustAbcStack(-1);
+        Patch(toElse);
+        Value(e->elseValue.get());
+        Patch(toEnd);
+    }
+
+    static int BinaryOpcode(int op, bool& negate) {
+        negate = false;
+        switch (op) {
+        case '+': return OP_add;
+        case '-': return OP_subtract;
+        case '*': return OP_multiply;
+        case '/': return OP_divide;
+        case '%': return OP_modulo;
+        case tok::ShiftLeft: return OP_lshift;
+        case tok::ShiftRight: return OP_rshift;
+        case tok::ShiftRightUnsigned: return OP_urshift;
+        case '&': return OP_bitand;
+        case '|': return OP_bitor;
+        case '^': return OP_bitxor;
+        case '<': return OP_lessthan;
+        case '>': return OP_greaterthan;
+        case tok::LessEqual: return OP_lessequals;
+        case tok::GreaterEqual: return OP_greaterequals;
+        case tok::Equal: return OP_equals;
+        case tok::NotEqual: negate = true; return OP_equals;
+        case tok::StrictEqual: return OP_strictequals;
+        case tok::StrictNotEqual: negate = true; return OP_strictequals;
+        case tok::InstanceOf: return OP_instanceof;
+        case tok::In: return OP_in;
+        case tok::Is: return OP_istypelate;
+        default: return -1;
+        }
+    }
+
+    void Binary(Cexpr* e) {
+        // Some binary nodes hide an operand from the generic accessors.
+        auto* binary = static_cast<Cexpr_binary*>(e);
+        Value(binary->left.get());
+        Value(binary->right.get());
+        if (e->kind == EK_IS) {
+            w.EmitAbcOp(OP_istypelate);
+            return;
+        }
+        if (e->kind == EK_AS) {
+            w.EmitAbcOp(OP_astypelate);
+            return;
+        }
+        if (e->kind == EK_IN) {
+            w.EmitAbcOp(OP_in);
+            return;
+        }
+        bool negate = false;
+        int opcode = BinaryOpcode(static_cast<Cexpr_binary*>(e)->op, negate);
+        if (opcode < 0) Unsupported(e, "this operator");
+        w.EmitAbcOp(opcode);
+        if (negate) w.EmitAbcOp(OP_not);
+    }
+
+    // Compound operators: the binary operator of `op=`.
+    static int CompoundOperator(int op) {
+        switch (op) {
+        case tok::PlusAssign: return '+';
+        case tok::MinusAssign: return '-';
+        case tok::StarAssign: return '*';
+        case tok::SlashAssign: return '/';
+        case tok::PercentAssign: return '%';
+        case tok::AndAssign: return '&';
+        case tok::OrAssign: return '|';
+        case tok::XorAssign: return '^';
+        case tok::ShiftLeftAssign: return tok::ShiftLeft;
+        case tok::ShiftRightAssign: return tok::ShiftRight;
+        case tok::ShiftRightUnsignedAssign: return tok::ShiftRightUnsigned;
+        default: return 0;
+        }
+    }
+
+    // A name the body cannot see as a local is stored through the scope chain.
+    void StoreName(const std::string& name, const std::function<void()>& push, bool want) {
+        if (FindLocal(name)) {
+            StoreLocal(name, push);
+            if (want) LoadLocal(*FindLocal(name));
+            return;
+        }
+        OpName(OP_findproperty, name);
+        push();
+        if (want) {
+            int keep = Temp();
+            w.EmitAbcOp(OP_dup);
+            w.EmitSetLocal(keep);
+            OpName(OP_setproperty, name);
+            w.EmitGetLocal(keep);
+            w.EmitKill(keep);
+            Free(keep);
+            return;
+        }
+        OpName(OP_setproperty, name);
+    }
+
+    // Stores what `push` leaves into `target`; with `want` the stored value
+    // stays on the stack. `push` runs after the target's object and index.
+    void Assign(Cexpr* target, const std::function<void()>& push, bool want) {
+        if (!target) Unsupported(target, "assignment");
+        switch (target->kind) {
+        case EK_IDENTIFIER: StoreName(SourceText(target), push, want); return;
+        case EK_OBJECT_PROPERTY: case EK_OBJECT_ARRAY: {
+            if (target->IsXmlAccess()) Unsupported(target, "XML access");
+            bool late = target->kind == EK_OBJECT_ARRAY;
+            Value(target->GetObjectPart());
+            if (late) Value(target->GetMemberPart());
+            push();
+            int keep = -1;
+            if (want) {
+                keep = Temp();
+                w.EmitAbcOp(OP_dup);
+                w.EmitSetLocal(keep);
+            }
+            if (late)
+                OpLate(OP_setproperty);
+            else
+                OpName(OP_setproperty, SourceText(target->GetMemberPart()));
+            if (want) {
+                w.EmitGetLocal(keep);
+                w.EmitKill(keep);
+                Free(keep);
+            }
+            return;
+        }
+        default: Unsupported(target, "this assignment target");
+        }
+    }
+
+    // A target read and written: its object and index are evaluated once.
+    struct Place {
+        int kind = 0;  // 0 name, 1 property, 2 element
+        std::string name;
+        int object = -1, index = -1;
+    };
+    Place Locate(Cexpr* target) {
+        Place place;
+        if (!target) Unsupported(target, "assignment");
+        if (target->IsXmlAccess()) Unsupported(target, "XML access");
+        if (target->kind == EK_IDENTIFIER) {
+            place.name = SourceText(target);
+            return place;
+        }
+        if (target->kind != EK_OBJECT_PROPERTY && target->kind != EK_OBJECT_ARRAY)
+            Unsupported(target, "this assignment target");
+        place.kind = target->kind == EK_OBJECT_PROPERTY ? 1 : 2;
+        Value(target->GetObjectPart());
+        place.object = Temp();
+        w.EmitSetLocal(place.object);
+        if (place.kind == 1) {
+            place.name = SourceText(target->GetMemberPart());
+        } else {
+            Value(target->GetMemberPart());
+            place.index = Temp();
+            w.EmitSetLocal(place.index);
+        }
+        return place;
+    }
+    void Read(const Place& p) {
+        if (p.kind == 0) {
+            if (const Local* local = FindLocal(p.name))
+                LoadLocal(*local);
+            else
+                OpName(OP_getlex, p.name);
+            return;
+        }
+        w.EmitGetLocal(p.object);
+        if (p.kind == 1) {
+            OpName(OP_getproperty, p.name);
+        } else {
+            w.EmitGetLocal(p.index);
+            OpLate(OP_getproperty);
+        }
+    }
+    void Write(const Place& p, const std::function<void()>& push) {
+        if (p.kind == 0) {
+            StoreName(p.name, push, false);
+            return;
+        }
+        w.EmitGetLocal(p.object);
+        if (p.kind == 2) w.EmitGetLocal(p.index);
+        push();
+        if (p.kind == 1)
+            OpName(OP_setproperty, p.name);
+        else
+            OpLate(OP_setproperty);
+    }
+    void Release(const Place& p) {
+        for (int r : {p.object, p.index}) {
+            if (r < 0) continue;
+            w.EmitKill(r);
+            Free(r);
+        }
+    }
+    std::string TypeOf(const Place& p) const {
+        if (p.kind == 0)
+            if (const Local* local = FindLocal(p.name)) return local->type;
+        return {};
+    }
+
+    void AssignmentExpression(Cexpr_assignment* e, bool want) {
+        int op = CompoundOperator(e->op);
+        if (e->op == '=' || op == 0) {
+            Assign(e->target.get(), [&] { Value(e->value.get()); }, want);
+            return;
+        }
+        Place place = Locate(e->target.get());
+        int keep = want ? Temp() : -1;
+        bool negate = false;
+        int opcode = BinaryOpcode(op, negate);
+        Write(place, [&] {
+            Read(place);
+            Value(e->value.get());
+            w.EmitAbcOp(opcode);
+            if (keep >= 0) {
+                w.EmitAbcOp(OP_dup);
+                w.EmitSetLocal(keep);
+            }
+        });
+        Release(place);
+        if (keep >= 0) {
+            w.EmitGetLocal(keep);
+            w.EmitKill(keep);
+            Free(keep);
+        }
+    }
+
+    void Update(Cexpr* operand, bool increment, bool postfix, bool want) {
+        if (operand && operand->kind == EK_IDENTIFIER) {
+            const Local* local = FindLocal(SourceText(operand));
+            if (local && local->reg >= 0) {
+                // A register: the old or new value stays on the stack.
+                const bool isInt = local->type == "int";
+                w.EmitGetLocal(local->reg);
+                w.EmitAbcOp(isInt ? OP_convert_i : OP_convert_d);
+                if (want && postfix) w.EmitAbcOp(OP_dup);
+                if (isInt)
+                    w.EmitAbcOp(increment ? OP_increment_i : OP_decrement_i);
+                else
+                    w.EmitAbcOp(increment ? OP_increment : OP_decrement);
+                Coerce(local->type.empty() || local->type == "*" ? "Number" : local->type);
+                if (want && !postfix) w.EmitAbcOp(OP_dup);
+                w.EmitSetLocal(local->reg);
+                return;
+            }
+        }
+        Place place = Locate(operand);
+        const bool isInt = TypeOf(place) == "int";
+        int keep = want ? Temp() : -1;
+        Write(place, [&] {
+            Read(place);
+            w.EmitAbcOp(isInt ? OP_convert_i : OP_convert_d);
+            if (keep >= 0 && postfix) {
+                w.EmitAbcOp(OP_dup);
+                w.EmitSetLocal(keep);
+            }
+            if (isInt)
+                w.EmitAbcOp(increment ? OP_increment_i : OP_decrement_i);
+            else
+                w.EmitAbcOp(increment ? OP_increment : OP_decrement);
+            if (keep >= 0 && !postfix) {
+                w.EmitAbcOp(OP_dup);
+                w.EmitSetLocal(keep);
+            }
+        });
+        Release(place);
+        if (keep >= 0) {
+            w.EmitGetLocal(keep);
+            w.EmitKill(keep);
+            Free(keep);
+        }
+    }
+
+    void Unary(Cexpr_unary* e, bool want) {
+        Cexpr* operand = e->operand.get();
+        switch (e->op) {
+        case tok::PlusPlus: case tok::MinusMinus:
+            Update(operand, e->op == tok::PlusPlus, false, want);
+            return;
+        case tok::Delete: {
+            if (operand && (operand->kind == EK_OBJECT_PROPERTY || operand->kind == EK_OBJECT_ARRAY) &&
+                !operand->IsXmlAccess()) {
+                Value(operand->GetObjectPart());
+                if (operand->kind == EK_OBJECT_ARRAY) {
+                    Value(operand->GetMemberPart());
+                    OpLate(OP_deleteproperty);
+                } else {
+                    OpName(OP_deleteproperty, SourceText(operand->GetMemberPart()));
+                }
+            } else if (operand && operand->kind == EK_IDENTIFIER && !FindLocal(SourceText(operand))) {
+                std::string name = SourceText(operand);
+                OpName(OP_findproperty, name);
+                OpName(OP_deleteproperty, name);
+            } else {
+                Expression(operand, false);
+                w.EmitAbcOp(OP_pushtrue);
+            }
+            break;
+        }
+        case tok::Void:
+            Expression(operand, false);
+            w.EmitAbcOp(OP_pushundefined);
+            break;
+        case tok::Typeof:
+            Value(operand);
+            w.EmitAbcOp(OP_typeof);
+            break;
+        case '!':
+            Value(operand);
+            w.EmitAbcOp(OP_not);
+            break;
+        case '-':
+            if (operand && (operand->kind == EK_INTEGER || operand->kind == EK_FLOAT)) {
+                std::string text = SourceText(operand);
+                double value = operand->IsHex() ? static_cast<double>(std::strtoull(text.c_str(), nullptr, 16))
+                                                : platform::ParseDoubleC(text);
+                value = -value;
+                if (std::floor(value) == value && std::fabs(value) < 2147483648.0 && value != 0)
+                    PushInteger(static_cast<long long>(value));
+                else
+                    w.EmitAbcOpDouble(OP_pushdouble, value);
+            } else {
+                Value(operand);
+                w.EmitAbcOp(OP_negate);
+            }
+            break;
+        case '+':
+            Value(operand);
+            w.EmitAbcOp(OP_convert_d);
+            break;
+        case '~':
+            Value(operand);
+            w.EmitAbcOp(OP_bitnot);
+            break;
+        default: Unsupported(e, "this operator");
+        }
+        if (!want) w.EmitAbcOp(OP_pop);
+    }
+
+    int Arguments(const Citems* arguments) {
+        int count = arguments ? arguments->GetCount() : 0;
+        for (int i = 0; i < count; ++i) Value(arguments->GetAt(i));
+        return count;
+    }
+
+    void New(Cexpr* e) {
+        auto* n = static_cast<Cexpr_new*>(e);
+        Cexpr* callee = n->classExpr.get();
+        if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee)) && !callee->HasTypeArguments()) {
+            auto* id = static_cast<Cexpr_identifier*>(callee);
+            std::string name = SourceText(callee);
+            if (!id->package.empty()) {
+                w.EmitAbcOpNsName(OP_findpropstrict, id->package, name);
+                int count = Arguments(n->arguments.get());
+                w.EmitAbcOpNsNameCount(OP_constructprop, id->package, name, count);
+            } else {
+                OpName(OP_findpropstrict, name);
+                int count = Arguments(n->arguments.get());
+                OpName(OP_constructprop, name, count);
+            }
+            return;
+        }
+        if (callee && callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) {
+            Value(callee->GetObjectPart());
+            int count = Arguments(n->arguments.get());
+            OpName(OP_constructprop, SourceText(callee->GetMemberPart()), count);
+            return;
+        }
+        Value(callee);
+        int count = Arguments(n->arguments.get());
+        w.EmitAbcOpInt(OP_construct, count);
+    }
+
+    void Call(Cexpr_call* e, bool want) {
+        Cexpr* callee = e->callee.get();
+        const Citems* arguments = e->arguments.get();
+        if (dynamic_cast<CScriptSuper*>(e)) {
+            w.EmitAbcOp(OP_getlocal_0);
+            int count = Arguments(arguments);
+            w.EmitAbcOpInt(OP_constructsuper, count);
+            if (want) w.EmitAbcOp(OP_pushundefined);
+            return;
+        }
+        if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee))) {
+            std::string name = SourceText(callee);
+            OpName(OP_findpropstrict, name);
+            int count = Arguments(arguments);
+            OpName(want ? OP_callproperty : OP_callpropvoid, name, count);
+            return;
+        }
+        if (callee && callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) {
+            Cexpr* object = callee->GetObjectPart();
+            std::string name = SourceText(callee->GetMemberPart());
+            if (object && SourceText(object) == "super" && object->kind == EK_IDENTIFIER) {
+                w.EmitAbcOp(OP_getlocal_0);
+                int count = Arguments(arguments);
+                w.EmitAbcOpKindNameCount(want ? OP_callsuper : OP_callsupervoid, name, MN_MULTINAME, nsset, count);
+                return;
+            }
+            Value(object);
+            int count = Arguments(arguments);
+            OpName(want ? OP_callproperty : OP_callpropvoid, name, count);
+            return;
+        }
+        if (callee && callee->kind == EK_OBJECT_ARRAY) {
+            Value(callee->GetObjectPart());
+            w.EmitAbcOp(OP_dup);
+            Value(callee->GetMemberPart());
+            OpLate(OP_getproperty);
+            w.EmitAbcOp(OP_swap);
+        } else {
+            Value(callee);
+            w.EmitAbcOp(OP_pushnull);
+        }
+        int count = Arguments(arguments);
+        w.EmitAbcOpInt(OP_call, count);
+        if (!want) w.EmitAbcOp(OP_pop);
+    }
+
+public:
+    bool receiverOfBody = true;
+
+private:
+    CAbcWriter& w;
+    CAs3BodyCompiler& c;
+    CMethodInfoAS3& m;
+    CScriptContainer* owner;
+    const Cfunction_general* node;
+    int nsset;
+    bool varsAreProperties = false;
+    bool activation = false;
+    int activationRegister = -1;
+    int nextRegister = 1;
+    std::set<int> busy;
+    std::vector<int> temps;
+    std::map<std::string, Local> locals;
+    int scopeDepth = 0, maxScopeDepth = 0;
+    std::vector<JumpTarget> targets;
+    std::vector<Cstmt*> finallies;
+    std::vector<size_t> withRegisters;
+};
+
+std::vector<Cstmt*> StatementsOf(const CScriptContainer& container) {
+    std::vector<Cstmt*> statements;
+    for (int i = 0; i < container.GetStatementCount(); ++i) statements.push_back(container.GetStatement(i));
+    return statements;
+}
+
+}  // namespace
+
+void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,
+                                          const std::vector<Cfunction_general*>& functions) {
+    for (Cfunction_general* function : functions) {
+        if (!function || m_FunctionMethods.count(function)) continue;
+        int index = -static_cast<int>(m_FunctionNodes.size()) - 1;
+        m_FunctionNodes.push_back(function);
+        auto* made = pool.Make<CFunctionMethod>(method.m_pHolder, &owner, index);
+        made->m_pFunctionNode = function;
+        made->m_pOwner = method.m_pOwner ? method.m_pOwner : &method;
+        made->m_strMethodName = "";
+        made->BuildReturnType();
+        FunctionParts parts = PartsOf(function);
+        int count = parts.parameters ? parts.parameters->GetCount() : 0;
+        for (int i = 0; i < count; ++i) {
+            std::string type = parts.types && i < static_cast<int>(parts.types->size()) ? (*parts.types)[i] : "";
+            // Parameters of a function compiled here are checked by its
+            // body, not by the call: only the player's own types are named.
+            bool builtin = type == "int" || type == "uint" || type == "Number" || type == "String" ||
+                           type == "Boolean" || type == "Object" || type == "Array";
+            made->AddParamType(builtin ? type : "*", "");
+        }
+        m_FunctionMethods[function] = made;
+        pool.m_MethodsAS3.push_back(made);
+        AddFunctionMethods(pool, method, owner, function->nestedFunctions);
+    }
+}
+
+void CAs3BodyCompiler::PrepareFunctionMethods(CAbcPool& pool) {
+    std::vector<CMethodInfoAS3*> methods = pool.m_MethodsAS3;
+    for (CMethodInfoAS3* method : methods) {
+        if (method->IsFunctionMethod()) continue;
+        CScriptContainer* owner = method->m_pOwner ? method->m_pOwner : method;
+        if (!method->GetFunctionNode()) {
+            AddFunctionMethods(pool, *method, *owner, method->m_Functions);
+        } else {
+            std::vector<Cfunction_general*> nested = method->GetFunctionNode()->nestedFunctions;
+            AddFunctionMethods(pool, *method, *owner, nested);
+        }
+    }
+}
+
+CMethodInfoAS3* CAs3BodyCompiler::FindFunctionMethod(const Cfunction_general* node) const {
+    auto it = m_FunctionMethods.find(node);
+    return it == m_FunctionMethods.end() ? nullptr : it->second;
+}
+
+void CAs3BodyCompiler::CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& method) {
+    CScriptContainer* owner = method.m_pOwner ? method.m_pOwner : &method;
+    Generator generator(writer, *this, method, owner, nullptr);
+    const bool interfaceClass = method.m_pHolder && method.m_pHolder->IsInterface();
+    generator.receiverOfBody = !interfaceClass;
+    const bool properties = method.IsClassInitMethod() || method.m_bPackageScriptInit;
+    std::vector<Cfunction_general*> hoisted;
+    for (Cfunction_general* function : method.m_Functions)
+        if (function && function->IsFunctionDeclaration()) hoisted.push_back(function);
+    generator.Compile(!interfaceClass, StatementsOf(method), nullptr, hoisted, false, properties);
+}
+
+void CAs3BodyCompiler::CompileFunctionMethod(CAbcWriter& writer, CScriptContainer& owner, int functionIndex) {
+    const Cfunction_general* node = nullptr;
+    if (functionIndex < 0 && -functionIndex - 1 < static_cast<int>(m_FunctionNodes.size()))
+        node = m_FunctionNodes[-functionIndex - 1];
+    else if (functionIndex >= 0)
+        node = owner.GetFunction(functionIndex);
+    CMethodInfoAS3* method = FindFunctionMethod(node);
+    if (!node || !method) throw CAbcError("a function method without its function");
+    Generator generator(writer, *this, *method, method->m_pOwner, node);
+    generator.receiverOfBody = false;
+    generator.Compile(false, {}, PartsOf(node).body, {}, false, false);
+}
+
+void CAs3BodyCompiler::CompileClassConstructor(CAbcWriter& writer, CMethodInfoAS3& method) {
+    CompileClassBody(writer, method, true);
+}
+
+void CAs3BodyCompiler::CompileClassMethod(CAbcWriter& writer, CMethodInfoAS3& method) {
+    CompileClassBody(writer, method, false);
+}
+
+void CAs3BodyCompiler::CompileClassBody(CAbcWriter& writer, CMethodInfoAS3& method, bool constructor) {
+    if (method.m_pHolder && method.m_pHolder->IsInterface()) return;
+    CScriptContainer* owner = method.m_pOwner ? method.m_pOwner : &method;
+    const Cfunction_general* node = method.GetFunctionNode();
+    Generator generator(writer, *this, method, owner, node);
+    // A constructor runs the member initialisers, which are its statements.
+    std::vector<Cstmt*> statements = constructor ? StatementsOf(method) : std::vector<Cstmt*>();
+    generator.Compile(true, statements, PartsOf(node).body, {}, constructor, false);
+}

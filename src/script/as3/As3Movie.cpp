@@ -1,0 +1,354 @@
+#include "script/as3/As3Movie.h"
+
+#include <cctype>
+#include <iostream>
+#include <set>
+
+#include "common/TextFile.h"
+#include "format/swf/ExportSwf0.h"
+#include "format/swf/SimpleSwfDocument.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "script/abc/AbcTraits.h"
+#include "script/abc/AbcWriter.h"
+#include "script/abc/MethodInfo.h"
+#include "script/as3/As3CodeGenerator.h"
+#include "script/as3/As3Tables.h"
+#include "script/as3/ClassPaths.h"
+#include "script/as3/PackageFile.h"
+#include "script/as3/ScopeRecords.h"
+#include "script/as3/SymbolHolder.h"
+#include "script/compiler/ActionScriptCompiler.h"
+#include "script/compiler/ScriptDocument.h"
+
+using namespace abc;
+
+namespace {
+
+constexpr size_t kMaxSourceFile = 16u << 20;
+
+// A frame script of the generated main timeline: classes it names beside
+// the script or on the class paths are compiled as it meets them.
+class CTimelineFrameScript : public CFrameScriptMethod {
+public:
+    CTimelineFrameScript(CAbcHolder* holder, CPackageFile* importer, const ScriptDocument* document)
+        : CFrameScriptMethod(holder), m_pImporter(importer), m_pDocument(document) {}
+    void AddImportedClass(const CPackageImport& import) override {
+        m_pImporter->LoadImportedClass(m_pDocument, import);
+    }
+
+private:
+    CPackageFile* m_pImporter;
+    const ScriptDocument* m_pDocument;
+};
+
+// Passes messages on and counts them: a compile that showed one (a parse
+// error, a class file not found) writes nothing.
+class CountingMessageSink : public platform::MessageSink {
+public:
+    CountingMessageSink() : m_pPrevious(platform::SetMessageSink(this)) {}
+    ~CountingMessageSink() override { platform::SetMessageSink(m_pPrevious); }
+    CountingMessageSink(const CountingMessageSink&) = delete;
+    CountingMessageSink& operator=(const CountingMessageSink&) = delete;
+    int Show(const platform::MessageRequest& request) override {
+        ++m_nShown;
+        return m_pPrevious ? m_pPrevious->Show(request) : platform::DefaultAnswer(request.flags);
+    }
+    int m_nShown = 0;
+
+private:
+    platform::MessageSink* m_pPrevious;
+};
+
+// The first word of the text after blanks and comments.
+std::string FirstWord(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (std::isspace(static_cast<unsigned char>(text[i]))) {
+            ++i;
+        } else if (text.compare(i, 2, "//") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos) return {};
+        } else if (text.compare(i, 2, "/*") == 0) {
+            i = text.find("*/", i + 2);
+            if (i == std::string::npos) return {};
+            i += 2;
+        } else {
+            break;
+        }
+    }
+    size_t end = i;
+    while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_' ||
+                                 text[end] == '.' || text[end] == '$'))
+        ++end;
+    std::string word = text.substr(i, end - i);
+    if (word == "package") {
+        // The package name follows.
+        size_t start = end;
+        while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start]))) ++start;
+        size_t stop = start;
+        while (stop < text.size() && (std::isalnum(static_cast<unsigned char>(text[stop])) || text[stop] == '_' ||
+                                      text[stop] == '.' || text[stop] == '$'))
+            ++stop;
+        return "package " + text.substr(start, stop - start);
+    }
+    return word;
+}
+
+bool ContainsWord(const std::string& text, const std::string& word) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; };
+        bool before = at > 0 && isName(text[at - 1]);
+        bool after = at + word.size() < text.size() && isName(text[at + word.size()]);
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+// Files beside the script that define what it names but the compiler only
+// meets as a call (package functions, namespaces) are compiled too.
+void LoadNamedNeighbours(CPackageFile& importer, const ScriptDocument& document, const std::string& text,
+                         const std::vector<std::string>& titles, const std::string& self) {
+    for (const std::string& title : titles)
+        if (title != self && ContainsWord(text, title))
+            importer.LoadImportedClass(&document, CPackageImport("", title, 0));
+}
+
+bool IsDisplayClass(const CAs3Tables& tables, std::string package, std::string className) {
+    for (int step = 0; step < 100; ++step) {
+        if (package == "flash.display") return className == "MovieClip" || className == "Sprite";
+        const CClassHierarchy* record = tables.FindClassHierarchy(package, className);
+        if (!record || record->m_strBaseClassName.empty()) return false;
+        package = record->m_strBasePackage;
+        className = record->m_strBaseClassName;
+    }
+    return false;
+}
+
+// The generated main timeline: a dynamic MovieClip subclass whose frame 1
+// runs `frame`.
+void AddMainTimeline(CAbcPool& pool, CSymbolHolder* holder, CFrameScriptMethod* frame) {
+    auto* instance = pool.Make<CInstanceTraits>(holder);
+    auto* statics = pool.Make<CClassTraits>(holder);
+    const CQNameAS3 name("", NS_PACKAGE, "MainTimeline", MN_QNAME);
+    instance->m_Name = name;
+    instance->m_pClassTraits = statics;
+    instance->m_SuperName = CQNameAS3("flash.display", NS_PACKAGE, "MovieClip", MN_QNAME);
+    instance->m_nInstanceFlags = CLASS_PROTECTED_NS;
+    instance->m_ProtectedNamespace = CNamespaceAS3("MainTimeline", NS_PROTECTED);
+    statics->m_Name = name;
+    statics->m_strClassName = "MainTimeline";
+    statics->m_pPartner = instance;
+    auto* iinit = pool.Make<CInstanceInitMethod>(holder, nullptr);
+    auto* cinit = pool.Make<CSymbolInitMethod>(holder);
+    auto* sinit = pool.Make<CFrameScriptInitMethod>(holder, instance, 0);
+    for (CMethodInfoAS3* method : {static_cast<CMethodInfoAS3*>(iinit), static_cast<CMethodInfoAS3*>(cinit),
+                                   static_cast<CMethodInfoAS3*>(sinit)})
+        method->m_strMethodName = "*";
+    instance->m_pInitMethod = iinit;
+    statics->m_pInitMethod = cinit;
+    frame->m_Name = CQNameAS3("", NS_PACKAGE_INTERNAL, "frame1", MN_QNAME);
+    frame->m_nTraitKind = TRAIT_METHOD;
+    frame->m_strMethodName = "frame1";
+    frame->m_nFrameIndex = 0;
+    frame->m_pOwner = frame;
+    iinit->AddFrameScript(frame);
+    instance->m_Traits.push_back(frame);
+    auto* script = pool.Make<CScriptTraits>(holder, static_cast<int>(pool.m_ScriptsAS3.size()));
+    script->m_Name = CQNameAS3("script" + std::to_string(pool.m_ScriptsAS3.size()), MN_QNAME);
+    script->m_pInitMethod = sinit;
+    CSlotInfoAS3* trait = script->AddSlot();
+    trait->m_Name = name;
+    trait->m_nTraitKind = TRAIT_CLASS;
+    trait->m_pClass = statics;
+    for (CMethodInfoAS3* method : {static_cast<CMethodInfoAS3*>(iinit), static_cast<CMethodInfoAS3*>(cinit),
+                                   static_cast<CMethodInfoAS3*>(sinit), static_cast<CMethodInfoAS3*>(frame)})
+        pool.m_MethodsAS3.push_back(method);
+    pool.m_InstancesAS3.push_back(instance);
+    pool.m_ClassesAS3.push_back(statics);
+    pool.m_ScriptsAS3.push_back(script);
+}
+
+}  // namespace
+
+std::vector<uint8_t> AssembleAbcBlock(CAbcWriter& writer) {
+    CAbcPool& pool = writer.GetPool();
+    writer.BeginMeasuringPass();
+    writer.WriteAbcSections();
+    writer.BuildNamespaceSets();
+    // A script starts on the global scope; other code runs inside its class's
+    // scope chain, which the player sets up.
+    for (CMethodInfoAS3* method : pool.m_MethodsAS3) {
+        bool script = method->IsFrameScriptInitMethod();
+        method->m_nInitScopeDepth = script ? 1 : 9;
+        method->m_nMaxScopeDepth = method->m_nInitScopeDepth + method->m_nScopeDepth;
+    }
+    writer.BeginWritingPass();
+    writer.WriteUI16(16);
+    writer.WriteUI16(46);
+    writer.WriteAbcConstantPool();
+    writer.WriteAbcSections();
+    writer.EndWritingPass();
+    return writer.GetBytes();
+}
+
+void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string& lastPackage,
+                     const std::string& lastClass) {
+    std::set<const void*> seen;
+    auto add = [&](const CSymbolHolder& holder) {
+        for (int i = 0; i < holder.GetMethodCount(); ++i)
+            if (CMethodInfoAS3* method = holder.GetMethod(i); method && seen.insert(method).second)
+                pool.m_MethodsAS3.push_back(method);
+        const int classes = std::min(holder.GetInstanceTraitsCount(), holder.GetClassTraitsCount());
+        for (int i = 0; i < classes; ++i) {
+            CInstanceTraits* instance = holder.GetInstanceTraits(i);
+            if (!instance || !seen.insert(instance).second) continue;
+            pool.m_InstancesAS3.push_back(instance);
+            pool.m_ClassesAS3.push_back(holder.GetClassTraits(i));
+        }
+        for (int i = 0; i < holder.GetScriptTraitsCount(); ++i)
+            if (CScriptTraits* script = holder.GetScriptTraits(i); script && seen.insert(script).second)
+                pool.m_ScriptsAS3.push_back(script);
+    };
+    const CSymbolHolder* last = nullptr;
+    for (int i = 0; i < tables.GetSymbolHolderCount(); ++i) {
+        const CSymbolHolder* holder = tables.GetSymbolHolder(i);
+        if (!lastClass.empty() && holder->m_ClassName == lastClass && holder->m_PackageName == lastPackage) {
+            last = holder;
+            continue;
+        }
+        add(*holder);
+    }
+    if (last) add(*last);
+}
+
+std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, int swfVersion) {
+    CAbcWriter probe(pool, tables, nullptr);
+    const int index = probe.GetNamespaceSetIndex("*", "", "", NSSET_INSTANCE);
+    bool registered = false;
+    for (const CNssetMapping* mapping : pool.m_NssetMappings) registered = registered || mapping->m_nIndex == index;
+    if (!registered)
+        pool.m_NssetMappings.push_back(pool.Make<CInstanceNsset>(index, BlockLookupNamespaces(pool, tables, swfVersion)));
+    CAs3BodyCompiler compiler(index);
+    compiler.PrepareFunctionMethods(pool);
+    CAbcWriter writer(pool, tables, &compiler);
+    return AssembleAbcBlock(writer);
+}
+
+bool WriteAbcMovie(const std::vector<uint8_t>& abc, const std::string& documentClass, int frames, int swfVersion,
+                   const std::filesystem::path& destination) {
+    SimpleSwfDocument doc;
+    doc.as3 = true;
+    doc.compress = false;
+    doc.frameRate = 24;
+    CExportSwf0 writer;
+    writer.SetDocument(&doc);
+    if (!writer.Begin(swfVersion)) return false;
+    writer.WriteFrameSize(doc.width, doc.height);
+    writer.WriteFrameRate(doc.frameRate);
+    writer.WriteFrameCount(frames);
+    writer.WriteFileAttributesAndMetadata(0, "", "", true);
+    writer.WriteSetBackgroundColor(doc.backgroundColor);
+    writer.BeginTag(82);  // DoABC
+    writer.WriteUI32(1);  // lazy initialisation
+    writer.WriteString("", 1);
+    for (uint8_t byte : abc) writer.WriteUI8(byte);
+    writer.EndTag(1);
+    writer.BeginTag(76);  // SymbolClass
+    writer.WriteUI16(1);
+    writer.WriteUI16(0);
+    writer.WriteString(documentClass, 1);
+    writer.EndTag();
+    for (int i = 0; i < frames; ++i) writer.WriteShowFrame();
+    writer.PatchFrameCount(frames);
+    writer.WriteEndTag();
+    return writer.Finish(destination.string()) && !writer.m_ErrorShown;
+}
+
+bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& options,
+                     const std::filesystem::path& output, std::string& error) {
+    namespace fs = std::filesystem;
+    std::string text, problem;
+    if (!platform::ReadRegularFile(input.string(), text, kMaxSourceFile, problem)) {
+        error = "cannot read " + input.string() + ": " + problem;
+        return false;
+    }
+    CountingMessageSink messages;
+    SimpleScriptDocument document(options.swfVersion);
+    CAs3Tables& tables = *document.GetAs3Tables();
+    const fs::path folder = fs::absolute(input).parent_path();
+    fs::path root = folder;
+    const std::string first = FirstWord(text);
+    const bool packageFile = first.rfind("package", 0) == 0;
+    std::string package = packageFile && first.size() > 8 ? first.substr(8) : std::string();
+    if (!package.empty()) {
+        std::vector<std::string> parts;
+        CPackageImport(package, "X", 0).SplitName(parts);
+        for (auto it = parts.rbegin(); it != parts.rend() && root.filename() == *it; ++it) root = root.parent_path();
+    }
+    document.classPaths.m_ProjectFolder = root.string();
+    document.classPaths.m_SharedClassPaths = options.classPaths;
+    const std::vector<std::string> titles = ListClassFileTitles(folder.string());
+    for (const std::string& title : titles) document.classFileNames.push_back(title);
+
+    auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
+    CPackageAS3* importerPackage =
+        tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"swfscript$"}));
+    CPackageFile importer(importerHolder, importerPackage, "Importer");
+
+    CAbcPool pool;
+    pool.Reset();
+    std::string documentClass;
+    if (packageFile) {
+        const std::string className = input.stem().string();
+        importer.LoadImportedClass(&document, CPackageImport(package, className, 0));
+        if (package.empty()) LoadNamedNeighbours(importer, document, text, titles, className);
+        CSymbolHolder* main = tables.FindSymbolHolder(package, className);
+        if (!main || main->GetScriptTraitsCount() == 0) {
+            error = "the class " + (package.empty() ? className : package + "." + className) + " in " +
+                    input.string() + " could not be compiled";
+            return false;
+        }
+        if (IsDisplayClass(tables, package, className)) {
+            documentClass = package.empty() ? className : package + "." + className;
+            CollectAbcModel(tables, pool);
+        } else {
+            // Its script goes last: the player runs the last script when the
+            // block loads, so the file's classes and script code run then.
+            auto* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>("MainTimeline", ""));
+            auto* frame = pool.Make<CTimelineFrameScript>(holder, &importer, &document);
+            AddMainTimeline(pool, holder, frame);
+            CollectAbcModel(tables, pool, package, className);
+            documentClass = "MainTimeline";
+        }
+    } else {
+        auto* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>("MainTimeline", ""));
+        auto* frame = pool.Make<CTimelineFrameScript>(holder, &importer, &document);
+        CAS3Compiler compiler(&document, -1, frame, holder);
+        compiler.Parse(text, false, frame, holder);
+        if (compiler.HasError()) {
+            error = input.string() + " could not be compiled";
+            return false;
+        }
+        LoadNamedNeighbours(importer, document, text, titles, input.stem().string());
+        CollectAbcModel(tables, pool);
+        AddMainTimeline(pool, holder, frame);
+        documentClass = "MainTimeline";
+    }
+    if (messages.m_nShown > 0) {
+        error = input.string() + " could not be compiled";
+        return false;
+    }
+    std::vector<uint8_t> abc;
+    try {
+        abc = CompileAbcBlock(pool, &tables, options.swfVersion);
+    } catch (const CAbcError& failure) {
+        error = failure.what();
+        return false;
+    }
+    if (!WriteAbcMovie(abc, documentClass, 1, options.swfVersion, output)) {
+        error = "could not write " + output.string();
+        return false;
+    }
+    return true;
+}

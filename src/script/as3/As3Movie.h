@@ -1,0 +1,43 @@
+// One ABC block from a set of compiled classes, and a movie around it: the
+// driver `swfscript --as3` and the tests use until the document writes its
+// own block.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class CAbcPool;
+class CAbcWriter;
+class CAs3Tables;
+class CAbcBodyCompiler;
+
+// Both passes of one ABC block over the pool's lists: measuring pass,
+// namespace sets, scope depths, writing pass with version and constant pool.
+std::vector<uint8_t> AssembleAbcBlock(CAbcWriter& writer);
+
+// Appends the methods, classes and scripts of every class holder of the
+// tables to the pool's lists, each once. A holder named `last` (package,
+// class) goes last, so that its script is the block's entry point.
+void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string& lastPackage = {},
+                     const std::string& lastClass = {});
+
+// Compiles the pool's model with the ActionScript 3 body compiler.
+std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, int swfVersion);
+
+// A one-frame movie whose main timeline is `documentClass` of the block.
+// False when it could not be written.
+bool WriteAbcMovie(const std::vector<uint8_t>& abc, const std::string& documentClass, int frames, int swfVersion,
+                   const std::filesystem::path& destination);
+
+struct As3MovieOptions {
+    int swfVersion = 10;
+    std::vector<std::string> classPaths;
+};
+
+// Compiles a class file (its public class the document class when it is a
+// movie clip or sprite) or a frame script (frame 1 of a generated main
+// timeline) into a movie. False after a message; nothing is written then.
+bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& options,
+                     const std::filesystem::path& output, std::string& error);

@@ -1,0 +1,163 @@
+// ActionScript 3 code generation: frame scripts and class files compiled
+// into movies, their method bodies read back by the test ABC reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "AbcReader.h"
+#include "AbcTestModel.h"
+#include "script/abc/AbcOpcodes.h"
+#include "script/as3/As3Movie.h"
+
+namespace fs = std::filesystem;
+using namespace abc;
+
+namespace {
+
+struct Compiled {
+    bool ok = false;
+    std::string error;
+    abc_check::Abc abc;
+    fs::path swf;
+};
+
+fs::path Folder() {
+    fs::path folder = fs::temp_directory_path() /
+                      ("pellwick-as3-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+Compiled Compile(const std::string& text, const std::string& fileName = "script.as", int version = 10) {
+    Compiled result;
+    fs::path folder = Folder();
+    fs::path input = folder / fileName;
+    std::ofstream(input) << text;
+    result.swf = folder / "out.swf";
+    fs::remove(result.swf);
+    As3MovieOptions options;
+    options.swfVersion = version;
+    result.ok = CompileAs3Movie(input, options, result.swf, result.error);
+    if (!result.ok) return result;
+    auto blocks = abc_check::AbcBlocksOfSwf(abc_test::ReadFile(result.swf));
+    if (blocks.size() != 1) {
+        result.ok = false;
+        result.error = "expected one ABC block";
+        return result;
+    }
+    result.abc = abc_check::ReadAbc(blocks[0]);
+    return result;
+}
+
+const abc_check::Body* BodyNamed(const abc_check::Abc& abc, const std::string& name) {
+    for (uint32_t i = 0; i < abc.methods.size(); ++i)
+        if (abc.methods[i].name < abc.strings.size() && abc.strings[abc.methods[i].name] == name) return abc.BodyOf(i);
+    return nullptr;
+}
+
+std::vector<int> Opcodes(const abc_check::Body& body) {
+    std::vector<int> ops;
+    for (const auto& instruction : body.instructions) ops.push_back(instruction.opcode);
+    return ops;
+}
+
+bool ContainsRun(const std::vector<int>& ops, const std::vector<int>& run) {
+    return std::search(ops.begin(), ops.end(), run.begin(), run.end()) != ops.end();
+}
+
+// The operand of the first instruction `opcode` after the prologue.
+const abc_check::Instruction* First(const abc_check::Body& body, int opcode) {
+    for (const auto& instruction : body.instructions)
+        if (instruction.opcode == opcode) return &instruction;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(As3Code, EmptyFrameScriptIsPrologueAndReturn) {
+    Compiled c = Compile("");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(Opcodes(*body), (std::vector<int>{OP_getlocal_0, OP_pushscope, OP_returnvoid}));
+    EXPECT_EQ(body->maxStack, 1u);
+    EXPECT_EQ(body->localCount, 1u);
+    EXPECT_EQ(body->maxScope - body->initScope, 1u);
+}
+
+TEST(As3Code, IntegersTakeTheShortestPush) {
+    struct Case {
+        const char* literal;
+        int opcode;
+    };
+    for (const Case& test : {Case{"10", OP_pushbyte}, Case{"10.0", OP_pushbyte}, Case{"-5", OP_pushbyte},
+                             Case{"128", OP_pushshort}, Case{"32764", OP_pushint}, Case{"1073760809", OP_pushdouble},
+                             Case{"0.5", OP_pushdouble}}) {
+        SCOPED_TRACE(test.literal);
+        Compiled c = Compile(std::string("trace(") + test.literal + ");");
+        ASSERT_TRUE(c.ok) << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+        ASSERT_NE(body, nullptr);
+        const abc_check::Instruction* push = First(*body, test.opcode);
+        ASSERT_NE(push, nullptr);
+        if (test.opcode == OP_pushbyte) {
+            EXPECT_EQ(push->operands[0], test.literal[0] == '-' ? -5 : 10);
+        } else if (test.opcode == OP_pushshort) {
+            EXPECT_EQ(push->operands[0], 128);
+        }
+    }
+}
+
+TEST(As3Code, RepeatedValuesAndIncrementsOfNumberLocals) {
+    Compiled c = Compile("var n:Number = 1;\nvar m = n++;\ntrace(m, n);");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+    ASSERT_NE(body, nullptr);
+    std::vector<int> ops = Opcodes(*body);
+    EXPECT_TRUE(ContainsRun(ops, {OP_getlocal_1, OP_convert_d, OP_dup, OP_increment, OP_convert_d, OP_setlocal_1}));
+}
+
+TEST(As3Code, CatchKeepsTheActivationInItsOwnRegister) {
+    Compiled c = Compile("function f() { var k = 1; try { throw new Error(\"x\"); } catch (e:Error) { trace(e.message, k); } "
+                         "return function() { return k; }; }\nf();");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    bool found = false;
+    for (const abc_check::Body& body : c.abc.bodies) {
+        if (body.exceptions.empty()) continue;
+        found = true;
+        std::vector<int> ops = Opcodes(body);
+        EXPECT_TRUE(ContainsRun(ops, {OP_newactivation, OP_dup, OP_setlocal_1, OP_pushscope})) << "activation in 1";
+        EXPECT_EQ(body.exceptions.size(), 1u);
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(As3Code, EveryBodyOfAClassFilePassesTheReader) {
+    Compiled c = Compile("package {\n"
+                         "import flash.display.Sprite;\n"
+                         "public class Shapes extends Sprite {\n"
+                         "  private var sides:int = 3;\n"
+                         "  public static var made:int = 0;\n"
+                         "  public function Shapes() { made++; for (var i:int = 0; i < sides; i++) { if (i % 2 == 0) "
+                         "continue; trace(i); } }\n"
+                         "  public function get count():int { return sides; }\n"
+                         "  public function set count(v:int):void { sides = v; }\n"
+                         "}\n}\n",
+                         "Shapes.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    EXPECT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+}
+
+TEST(As3Code, ErrorsWriteNoFile) {
+    Compiled c = Compile("var x = ;");
+    EXPECT_FALSE(c.ok);
+    EXPECT_FALSE(fs::exists(c.swf));
+    Compiled missing = Compile("import lost.Gone;\ntrace(Gone);");
+    EXPECT_FALSE(missing.ok);
+    EXPECT_FALSE(fs::exists(missing.swf));
+}

@@ -1,0 +1,241 @@
+// ActionScript 3 compiled by `swfscript --as3` and played by Ruffle: every
+// movie of the file plays in one browser run, each must print exactly its
+// lines with no error logged, and every method body passes the test reader.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "AbcReader.h"
+#include "AbcTestModel.h"
+#include "RuffleHarness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Output(const std::string& name) {
+    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "abc" / "as3-out" / name;
+    fs::create_directories(folder);
+    return folder;
+}
+
+struct PlayerCase {
+    std::string name;
+    // File name to text; the first file is compiled.
+    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<std::string> expected;
+};
+
+const std::vector<PlayerCase>& Cases() {
+    static const std::vector<PlayerCase> cases = {
+        {"logical_operands", {{"a.as", "trace(0 && \"x\", null || \"d\");"}}, {"0 d"}},
+        {"bitnot", {{"a.as", "trace(~5);"}}, {"-6"}},
+        {"return_runs_finally",
+         {{"a.as", "function f() { try { return 1; } finally { trace(\"f\"); } }\ntrace(f());"}},
+         {"f", "1"}},
+        {"default_first_in_switch", {{"a.as", "switch (2) { default: trace(\"d\"); case 2: trace(2); }"}}, {"2"}},
+        {"compound_by_type",
+         {{"a.as", "var n:Number = 0.5; n += 1; trace(n);\nvar s:String = \"a\"; s += 1; trace(s);"}},
+         {"1.5", "a1"}},
+        {"element_index_once",
+         {{"a.as", "var a:Array = [1, 2, 3]; var i:int = 0; a[i++] += 2; trace(a, i);"}},
+         {"3,2,3 1"}},
+        {"closures_share_the_activation",
+         {{"a.as", "var fs:Array = [];\nfor (var k:int = 0; k < 3; k++) { fs.push(function():int { return k; }); }\n"
+                   "trace(fs[0](), fs.length);"}},
+         {"3 3"}},
+        {"for_in_and_for_each",
+         {{"a.as", "var o:Object = {b: 2, a: 1}; var keys:Array = [];\nfor (var key:String in o) keys.push(key);\n"
+                   "keys.sort(); trace(keys);\nvar sum:int = 0; for each (var v:int in o) sum += v; trace(sum);"}},
+         {"a,b", "3"}},
+        {"typed_catches_with_finally",
+         {{"a.as", "try { throw new ArgumentError(\"bad\"); } catch (e:TypeError) { trace(\"type\"); }\n"
+                   "catch (e:ArgumentError) { trace(\"arg \" + e.message); } finally { trace(\"done\"); }"}},
+         {"arg bad", "done"}},
+        {"typed_arithmetic",
+         {{"a.as", "var i:int = 7 / 2; var u:uint = -1;\ntrace(i, u, 7 / 2, 5 % 3, 1 << 4, -8 >> 1, -8 >>> 28);"}},
+         {"3 4294967295 3.5 2 16 -4 15"}},
+        {"library_methods",
+         {{"a.as", "trace(\"abc\".toUpperCase(), \"a,b\".split(\",\").length, Math.max(1, 5, 3), Math.floor(2.7), "
+                   "[3, 1, 2].sort().join(\"\"));"}},
+         {"ABC 2 5 2 123"}},
+        {"loops_and_break",
+         {{"a.as", "var c:int = 0; do { c++; if (c == 5) break; } while (true);\nvar w:int = 0; while (w < 10) { w += 3; }\n"
+                   "trace(c, w);"}},
+         {"5 12"}},
+        {"unary_forms",
+         {{"a.as", "var o2:Object = {x: 1};\ntrace(typeof o2, delete o2.x, o2.x, void 0, true ? \"y\" : \"n\", -(-3));"}},
+         {"object true undefined undefined y 3"}},
+        {"type_tests",
+         {{"a.as", "var arr:Object = [1];\ntrace(arr is Array, arr as Array, 5 is String, 5 as String, arr instanceof Array);"}},
+         {"true 1 false null true"}},
+        {"classes_interfaces_accessors",
+         {{"Suite.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "public class Suite extends Sprite {\n"
+           "  public function Suite() {\n"
+           "    var a:* = new Dog(\"rex\");\n"
+           "    trace(a.speak());\n"
+           "    trace(Animal.count);\n"
+           "    var s:* = new Square(3);\n"
+           "    trace(s.area());\n"
+           "    var sq:Square = Square(s);\n"
+           "    sq.side = 4;\n"
+           "    trace(sq.side, sq.area());\n"
+           "    var counter:Function = makeCounter();\n"
+           "    counter();\n"
+           "    trace(counter());\n"
+           "  }\n"
+           "  private function makeCounter():Function { var n:int = 0; return function():int { n++; return n; }; }\n"
+           "}\n"
+           "}\n"
+           "class Animal {\n"
+           "  public static var count:int = 0;\n"
+           "  protected var name:String;\n"
+           "  public function Animal(n:String) { name = n; count++; }\n"
+           "  public function speak():String { return name + \" ...\"; }\n"
+           "}\n"
+           "class Dog extends Animal {\n"
+           "  public function Dog(n:String) { super(n); }\n"
+           "  override public function speak():String { return name + \" woof\"; }\n"
+           "}\n"
+           "class Square implements IShape {\n"
+           "  private var _side:Number;\n"
+           "  public function Square(s:Number) { _side = s; }\n"
+           "  public function get side():Number { return _side; }\n"
+           "  public function set side(v:Number):void { _side = v; }\n"
+           "  public function area():Number { return _side * _side; }\n"
+           "}\n"},
+          {"IShape.as", "package {\npublic interface IShape {\n  function area():Number;\n}\n}\n"}},
+         {"rex woof", "1", "9", "4 16", "2"}},
+        // A document class over several files: a namespace, an interface and
+        // a package function each in a file of its own, a helper class
+        // after the package.
+        {"document_class_files",
+         {{"Main.as",
+           "package {\n"
+           "import flash.display.Sprite;\n"
+           "public class Main extends Sprite implements IShape {\n"
+           "  public static var count:int = 2;\n"
+           "  public static function twice(n:int):int { return n * 2; }\n"
+           "  my_ns var secret:String = \"s\";\n"
+           "  private var _size:Number = 3;\n"
+           "  public function get size():Number { return _size; }\n"
+           "  public function set size(v:Number):void { _size = v; }\n"
+           "  public function area():Number { return _size * _size; }\n"
+           "  public function Main() {\n"
+           "    size = 5;\n"
+           "    trace(\"Main \" + twice(count) + \" \" + area() + \" \" + describe(new Helper()));\n"
+           "  }\n"
+           "}\n"
+           "}\n"
+           "class Helper { public function name():String { return \"helper\"; } }\n"},
+          {"IShape.as", "package {\npublic interface IShape {\n  function area():Number;\n}\n}\n"},
+          {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"},
+          {"describe.as", "package {\npublic function describe(o:Object):String { return \"<\" + o.name() + \">\"; }\n}\n"}},
+         {"Main 4 25 <helper>"}},
+    };
+    return cases;
+}
+
+std::string SwfScript() { return PELLWICK_SWFSCRIPT; }
+
+// Writes the case's files and compiles the first with swfscript --as3.
+fs::path Build(const PlayerCase& test, std::string& problem) {
+    fs::path folder = Output(test.name);
+    for (const auto& [name, text] : test.files) std::ofstream(folder / name) << text;
+    fs::path swf = folder / (test.name + ".swf");
+    fs::remove(swf);
+    clients::ProcessResult run = clients::RunProcess(
+        {SwfScript(), "--as3", (folder / test.files.front().first).string(), "-o", swf.string()}, 120);
+    if (run.exitCode != 0) problem = run.out + run.err;
+    return swf;
+}
+
+}  // namespace
+
+TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
+    std::map<std::string, fs::path> built;
+    for (const PlayerCase& test : Cases()) {
+        std::string problem;
+        fs::path swf = Build(test, problem);
+        EXPECT_TRUE(problem.empty()) << test.name << ": " << problem;
+        if (!problem.empty()) continue;
+        auto blocks = abc_check::AbcBlocksOfSwf(abc_test::ReadFile(swf));
+        ASSERT_EQ(blocks.size(), 1u) << test.name;
+        abc_check::Abc abc = abc_check::ReadAbc(blocks[0]);
+        EXPECT_TRUE(abc.ok()) << test.name << ": " << abc_check::ErrorText(abc);
+        built[test.name] = swf;
+    }
+    std::string missing = clients::MissingPlayer();
+    if (!missing.empty()) GTEST_SKIP() << "Ruffle unavailable: " << missing;
+    std::vector<clients::BatchMovie> movies;
+    std::vector<const PlayerCase*> played;
+    for (const PlayerCase& test : Cases()) {
+        if (!built.count(test.name)) continue;
+        clients::BatchMovie movie{built[test.name], {}};
+        movie.options.frames = 2;
+        movie.options.traces = static_cast<int>(test.expected.size());
+        movies.push_back(movie);
+        played.push_back(&test);
+    }
+    std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
+    for (size_t i = 0; i < results.size(); ++i) {
+        const clients::RuffleResult& result = results[i];
+        SCOPED_TRACE(played[i]->name);
+        ASSERT_TRUE(result.ran) << result.report;
+        EXPECT_EQ(result.traces, played[i]->expected) << result.report;
+        for (const std::string& line : result.log) EXPECT_EQ(line.find("VerifyError"), std::string::npos) << line;
+        for (const std::string& line : result.errors) ADD_FAILURE() << line;
+    }
+}
+
+TEST(As3Player, SyntaxErrorsWriteNothing) {
+    PlayerCase broken{"broken", {{"a.as", "var x = ;"}}, {}};
+    std::string problem;
+    fs::path swf = Build(broken, problem);
+    EXPECT_FALSE(problem.empty());
+    EXPECT_NE(problem.find("Line 1"), std::string::npos) << problem;
+    EXPECT_FALSE(fs::exists(swf));
+}
+
+// Compiles a haxe program that uses the document class's members against
+// the movie as a library; the exit code, or -2 without haxe.
+clients::ProcessResult CompileHaxeAgainst(const std::string& memberUse, const std::string& folderName) {
+    auto which = clients::RunProcess({"/bin/sh", "-c", "command -v haxe"}, 10);
+    if (which.exitCode != 0) return {-2, "", ""};
+    std::string haxe = which.out.substr(0, which.out.find('\n'));
+    const PlayerCase* main = nullptr;
+    for (const PlayerCase& test : Cases())
+        if (test.name == "document_class_files") main = &test;
+    // A folder of its own: the player test may build the same case meanwhile.
+    PlayerCase own = *main;
+    own.name += "_" + folderName;
+    std::string problem;
+    fs::path swf = Build(own, problem);
+    if (!problem.empty()) return {1, problem, ""};
+    fs::path folder = Output(folderName);
+    std::ofstream(folder / "Use.hx") << "class Use {\n"
+                                        "    static function main() {\n"
+                                        "        var m = new Main();\n"
+                                     << "        " << memberUse << "\n"
+                                     << "    }\n"
+                                        "}\n";
+    return clients::RunProcess({haxe, "--cwd", folder.string(), "--swf-lib", swf.string(), "--swf-version", "10",
+                                "--main", "Use", "--swf", (folder / "out.swf").string()},
+                               120);
+}
+
+TEST(As3Player, HaxeCompilesAgainstTheDocumentClass) {
+    clients::ProcessResult result =
+        CompileHaxeAgainst("var a:Float = m.area() + m.size + Main.twice(Main.count); m.size = 2;", "haxe-use");
+    if (result.exitCode == -2) GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    // The control: a member Main lacks must fail.
+    clients::ProcessResult wrong = CompileHaxeAgainst("var a:Float = m.perimeter();", "haxe-wrong");
+    EXPECT_NE(wrong.exitCode, 0) << wrong.out << wrong.err;
+    EXPECT_NE((wrong.out + wrong.err).find("perimeter"), std::string::npos) << wrong.out << wrong.err;
+}
