@@ -10,10 +10,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../common/Rounds.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
 #include "scenes/CairoScenes.h"
 #include "scenes/RasterScenes.h"
 
@@ -24,9 +28,70 @@ using namespace scenes;
 // The benchmark star has many points; the rest are the test scenes.
 constexpr int kStarPoints = 100;
 
+// A flower of 1,000 points round the centre, every other segment a
+// quadratic curve bulging outwards.
+constexpr int kCurvePoints = 1000;
+constexpr COLORREF kCurveColor = 0x3080E0;
+
+struct CurvePoint {
+    double x, y;
+    bool curve;
+    double cx, cy;
+};
+
+std::vector<CurvePoint> Flower() {
+    std::vector<CurvePoint> points;
+    const double pi = std::acos(-1.0);
+    auto at = [&](double i, double extra) {
+        const double a = 2 * pi * i / kCurvePoints;
+        const double r = 100 + 12 * std::sin(a * 10) + extra;
+        return std::pair<double, double>{128 + r * std::cos(a), 128 + r * std::sin(a)};
+    };
+    for (int i = 0; i < kCurvePoints; ++i) {
+        const auto [x, y] = at(i, 0);
+        const auto [cx, cy] = at(i - 0.5, 6);
+        points.push_back({x, y, i % 2 == 1, cx, cy});
+    }
+    return points;
+}
+
+// The flower as a vector shape record, drawn by the shape's own Draw.
+struct CurveShape {
+    NSidedShape definition{"flower", 1};
+    NSidedByFrame record{&definition, kCurveColor, 0, 0, 1};
+    CurveShape() {
+        definition.m_Visible = 1;
+        record.m_BorderThickness = 0;
+        for (const CurvePoint& p : Flower()) {
+            if (p.curve)
+                record.AddCurveVertex(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.cx),
+                                      static_cast<float>(p.cy), 0);
+            else
+                record.AddLineVertex(static_cast<float>(p.x), static_cast<float>(p.y), 0);
+        }
+    }
+};
+
+// cairo gets the same curves, each quadratic raised to a cubic.
+void FlowerPath(cairo_t* cr) {
+    const std::vector<CurvePoint> points = Flower();
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (size_t i = 1; i <= points.size(); ++i) {
+        const CurvePoint& p = points[i % points.size()];
+        const CurvePoint& q = points[i - 1];
+        if (p.curve)
+            cairo_curve_to(cr, q.x + 2.0 / 3 * (p.cx - q.x), q.y + 2.0 / 3 * (p.cy - q.y),
+                           p.x + 2.0 / 3 * (p.cx - p.x), p.y + 2.0 / 3 * (p.cy - p.y), p.x, p.y);
+        else
+            cairo_line_to(cr, p.x, p.y);
+    }
+    cairo_close_path(cr);
+}
+
 struct OurScene {
     Prepared prepared;
     std::vector<PolygonPoint> manyPointStar = ToPoints(Star(kStarPoints), kFactor);
+    std::unique_ptr<CurveShape> curve = std::make_unique<CurveShape>();
 };
 
 // One case: what it fills, our fill, and cairo's path and source.
@@ -36,6 +101,8 @@ struct Case {
     std::function<void(CDibSurface&, const OurScene&)> ours;
     Contours contours;
     std::function<void(cairo_t*)> source;
+    // Replaces the contours where cairo draws curves.
+    std::function<void(cairo_t*)> path = {};
 };
 
 cairo_pattern_t* Linear() {
@@ -76,6 +143,13 @@ std::vector<Case> Cases() {
         {"radial", "a disc of radius 108, two-stop radial gradient",
          [](CDibSurface& s, const OurScene& scene) { FillRadial(s, scene.prepared); }, Disc(),
          [](cairo_t* cr) { cairo_set_source(cr, Radial()); }},
+        {"curve", "a 1,000-point outline, every other segment curved, drawn by the vector shape",
+         [](CDibSurface& s, const OurScene& scene) {
+             ShapeDrawRequest request;
+             request.surface = &s;
+             scene.curve->record.Draw(request);
+         },
+         {}, [](cairo_t* cr) { SetColor(cr, kCurveColor); }, FlowerPath},
     };
 }
 
@@ -125,6 +199,7 @@ double CairoFills(const Case& c, Surfaces& surfaces, cairo_path_t* path) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    platform::ScopedMessageRecorder messages;
     const OurScene scene;
     Surfaces surfaces;
     CairoCanvas scratch;
@@ -137,7 +212,10 @@ int main(int argc, char** argv) {
         if (!only.empty() && std::find(only.begin(), only.end(), c.name) == only.end())
             continue;
         cairo_new_path(scratch.cr);
-        AddPath(scratch.cr, c.contours);
+        if (c.path)
+            c.path(scratch.cr);
+        else
+            AddPath(scratch.cr, c.contours);
         cairo_path_t* path = cairo_copy_path(scratch.cr);
         OurFills(c, scene, surfaces);  // warm-up
         CairoFills(c, surfaces, path);

@@ -57,6 +57,9 @@ public:
     virtual void AddNumberedMovie(CZevMovie* /*movie*/) {}
     virtual CZevMovie* FindNumberedMovie(int /*saveIndex*/) const { return nullptr; }
     virtual int NextMovieNumber() { return ++m_MovieCounter; }
+    // The prefix and the lowest number from 1 that no definition of the
+    // current movie is named yet ("G3", "S12").
+    virtual std::string MakeUniqueShapeName(const std::string& prefix) const;
     // What every record reader of the document being read shares.
     CReadingState& Reading() { return m_Reading; }
 

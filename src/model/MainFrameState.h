@@ -106,6 +106,11 @@ public:
     int m_BorderTransparency = 0;
     int m_BorderThickness = 1;
 
+    // The single button or movie clip a selection walk remembered.
+    CShapeParent* m_RememberedDefinition = nullptr;
+    // Ask before a change reaches every instance of a symbol.
+    int m_AskChangeAllInstances = 1;
+
     // Definitions collected from the selection by the current command.
     std::vector<CShapeParent*> m_SelectedDefinitions;
 

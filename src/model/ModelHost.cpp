@@ -1,5 +1,10 @@
+#include <set>
+#include <string>
+
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 
 namespace {
 
@@ -48,4 +53,16 @@ void CDocumentHost::AddAuditAction(std::string_view label)
     m_AuditTrail.emplace_back(label);
     while (m_AuditTrail.size() > 60)
         m_AuditTrail.pop_front();
+}
+
+std::string CDocumentHost::MakeUniqueShapeName(const std::string& prefix) const
+{
+    std::set<std::string> used;
+    if (const CZevMovie* movie = GetCurrentMovie())
+        for (int i = 0; i < movie->m_ShapeParents.GetSize(); ++i)
+            if (const CShapeParent* d = movie->m_ShapeParents.GetAt(i))
+                used.insert(d->m_Name);
+    for (int n = 1;; ++n)
+        if (std::string name = prefix + std::to_string(n); !used.count(name))
+            return name;
 }

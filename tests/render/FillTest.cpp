@@ -64,7 +64,8 @@ TEST(FillTest, MaskPolygonWritesEdgeCoverage) {
     mask.m_bUsed = 1;
     CMaskPolygon fill(&mask, 8, 3);
     fill.Fill(Rect(13, 0, 40, 8).List());
-    const int expected[] = {0, (16 - 13) * 255 >> 3, 255, 255, 7 * 255 >> 3, 0, 0, 0};
+    // The right edge ends on a column boundary: its last column is whole.
+    const int expected[] = {0, (16 - 13) * 255 >> 3, 255, 255, 255, 0, 0, 0};
     for (int x = 0; x < 8; ++x)
         EXPECT_EQ(mask.GetCoverage(x, 0), expected[x]) << x;
     EXPECT_EQ(mask.GetCoverage(1, 0), 95);

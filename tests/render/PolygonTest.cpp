@@ -21,14 +21,11 @@ TEST(PolygonTest, AntiAliasedSquareAtFactorEight) {
     CSolidColorPolygon fill(&s, nullptr, 0, 1, 8, 3, kWhite);
     const Outline square = Rect(0, 0, 32, 32);
     EXPECT_EQ(fill.Fill(square.List()), 1);
-    // 7/8 of the fill and 1/8 of the pixel to the right in column 3; row 4
+    // The edges lie on pixel boundaries, so columns 0 to 3 are whole; row 4
     // repeats the last sub-row under the bottom edge.
-    const COLORREF edge = Grey((0x40 + 255 * 7) >> 3);
     ExpectPixels(s, [&](int x, int y) -> COLORREF {
-        if (y <= 4 && x <= 2)
+        if (y <= 4 && x <= 3)
             return kWhite;
-        if (y <= 4 && x == 3)
-            return edge;
         return 0x404040;
     });
 }
@@ -135,7 +132,7 @@ TEST(PolygonTest, NegativeLeftEdgeStartsAtColumnZero) {
     fill.Fill(square.List());
     EXPECT_EQ(s.GetPixel(0, 0), kWhite);  // left edge pixel with x = 0: full
     EXPECT_EQ(s.GetPixel(1, 1), kWhite);
-    EXPECT_EQ(s.GetPixel(2, 0), Grey((0x80 * 5 + 255 * 3) >> 3));
+    EXPECT_EQ(s.GetPixel(2, 0), Grey((0x80 * 4 + 255 * 4) >> 3));  // half of column 2
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "platform/FileSystem.h"
 
 using document::ShowDocMessage;
@@ -327,6 +328,17 @@ int CZevFile::ParseKeyFrameDetails(CRecordReader& in)
 void CZevFile::AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame)
 {
     frame->InsertShapeAt(record, -1);
+}
+
+void CZevFile::PlaceRecord(ShapeByFrame* record, CVKeyFrame* frame)
+{
+    if (CShapeParent* group = record->GetGroupParent())
+        for (ShapeByFrame* shape : frame->CurrentShapes())
+            if (ShapeByFrame* holder = shape ? shape->FindGroupByShape(group) : nullptr) {
+                holder->AddChildFromFile(record);
+                return;
+            }
+    AddByFrameToKeyFrame(record, frame);
 }
 
 void CZevFile::ReserveKeyFrames(int) {}

@@ -47,6 +47,9 @@ public:
     // Restores the document's current movie after a failed read.
     virtual void OnParseFailed();
     virtual void AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame);
+    // A record inside a group goes to the group of its key frame that shows
+    // its group definition; any other to the key frame.
+    void PlaceRecord(ShapeByFrame* record, CVKeyFrame* frame);
     virtual void ReserveKeyFrames(int count);
     // Makes, places and reads a key frame for "$kf$", or declines: `flag`
     // stays 1 when declining fails the read.

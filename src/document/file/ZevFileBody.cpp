@@ -27,6 +27,8 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -72,7 +74,7 @@ constexpr const char* kUnsupportedTags[] = {
     "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
     "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
     "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$sbu$", "$scp$", "$scs$",
-    "$sdc$", "$sdr$", "$se$", "$sfv$", "$sg$", "$sgp$", "$sgs$", "$sh3d$", "$shapetext$",
+    "$sdc$", "$sdr$", "$se$", "$sfv$", "$sgs$", "$sh3d$", "$shapetext$",
     "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$si3$", "$sims$", "$sj$", "$sk$", "$skb$",
     "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
     "$spms$", "$spn$", "$sps$", "$srt$", "$ssh$", "$sss$",
@@ -311,7 +313,7 @@ int CZevFile::ParseBody(CRecordReader& in)
         if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
             return in.BadValue("$p$");
         current.byFrame = record.get();
-        AddByFrameToKeyFrame(record.release(), current.keyFrame);
+        PlaceRecord(record.release(), current.keyFrame);
         return 1;
     };
 
@@ -634,6 +636,17 @@ int CZevFile::ParseBody(CRecordReader& in)
                 doc.AddShapeParent(shape.release());
             continue;
         }
+        if (line == "$sgp$") {
+            auto group = std::make_unique<CShapeGroupParent>();
+            current.definition = group.get();
+            current.byFrame = nullptr;
+            if (!group->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddShapeParent(group.release());
+            continue;
+        }
         if (line == "$lv$" || line == "$linevertex$" || line == "$sv$" || line == "$splinevertex$") {
             auto* shape = dynamic_cast<ShapeWV*>(current.definition);
             if (!shape)
@@ -653,6 +666,12 @@ int CZevFile::ParseBody(CRecordReader& in)
         if (line == "$ns$" || line == "$nsidedbyframe$") {
             auto record = std::make_unique<NSidedByFrame>();
             if (!record->Load(in) || !placeRecord(std::move(record)))
+                return 0;
+            continue;
+        }
+        if (line == "$sg$") {
+            auto group = std::make_unique<CShapeGroup>();
+            if (!group->Load(in) || !placeRecord(std::move(group)))
                 return 0;
             continue;
         }

@@ -6,18 +6,25 @@
 
 #include <array>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "model/Geometry.h"
+#include "model/shape/ShapeDraw.h"
 #include "model/tree/TreeItem.h"
 
+class CDibSurface;
 class CGradient;
 class CMainFrameState;
 class CShapeFootPrint;
 class CShapeBitmap;
 class CRecordReader;
 class CRecordWriter;
+class CGlyphHolder;
+class CShapeBitmap;
+class CShapeFont;
 class CShapeParent;
+class CSwfSound;
 class CSkeleton;
 class CVertexByFrame;
 class CVertexParent;
@@ -263,6 +270,11 @@ public:
     virtual CSkeleton* GetSkeleton() const { return nullptr; }
     virtual CVertexByFrame* GetVertexAt(int) const { return nullptr; }
     virtual ShapeByFrame* CloneOfSameKind() const { return Clone(); }
+    // A clone showing `definition`; null for kinds that cannot.
+    virtual ShapeByFrame* CloneForShape(CShapeParent* /*definition*/) const { return nullptr; }
+    // A record of a copy of the definition under a fresh default name, the
+    // copy placed on top and added to the current movie.
+    virtual ShapeByFrame* DuplicateWithNewDefinition() const;
     virtual ShapeByFrame* GetChildAt(int) const { return nullptr; }
     virtual ShapeByFrame* FindByShape(const CShapeParent* definition);
     virtual ShapeByFrame* FindSelected();
@@ -376,7 +388,6 @@ public:
     virtual int AlignHorizCenter(float x);
     virtual int AlignVertCenter(float y);
     virtual int MoveByIfEditable(float dx, float dy);
-    virtual bool IsSelectedAndEditable() const { return IsSelected() && IsEditable(); }
     // Styles from the main window's current settings, for selected, editable
     // records.
     virtual void ApplyGradientFill(const CGradient* /*gradient*/) {}
@@ -434,6 +445,75 @@ public:
     virtual int ResetBitmapFill();
     virtual int ResetBitmapFillOf(const CShapeParent* definition);
     virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
+    // ---- Selection queries ----
+    // "Selected editable": selected here or in every frame, and editable.
+    // Each answers for this record alone; a group asks its children.
+    virtual bool HasNoSelectedTextOrSymbol() const;
+    virtual bool UsesDefinition(const CShapeParent* definition) const { return m_Shape == definition; }
+    virtual bool IsSelectedAndEditable() const { return IsSelected() && IsEditable(); }
+    virtual bool HasSelectedEditable() const { return IsSelected() && IsEditable(); }
+    virtual bool ClassifySelectedSymbols(int& buttonFound, int& otherFound) const;
+    virtual bool AreSelectedAllButtons() const;
+    virtual bool AreSelectedAllSprites() const;
+    virtual bool AreSelectedAllTexts() const;
+    virtual bool AreSelectedAllTextFields() const;
+    virtual bool HasNoSelectedTextField() const;
+    virtual bool CountSelectedWithGradient(int& count) const;
+    virtual bool CountSelectedWithFillBitmap(int& count) const;
+    // The single-selection family: false at the second match.
+    virtual bool IsSingleSelectedSymbol(int& found) const;
+    virtual bool IsSingleSelectedGroup(int& found) const;
+    virtual bool IsSingleSelection(int& found) const;
+    virtual bool IsSingleSelectedSprite(int& found) const;
+    virtual bool IsSingleSelectedNonText(int& found) const;
+    virtual bool IsSingleSelectedTextButton(int& found) const;
+    // Remember the definition in the main window; false when one is already.
+    virtual bool RememberSelectedButton() const;
+    virtual bool RememberSelectedSprite() const;
+    virtual bool IsAnySelected(int& found) const;
+    // Whole record selected, else any of its points.
+    virtual bool GetSelectionKind(int& whole, int& points) const;
+    virtual bool IsSelectedInGroup() const { return IsSelectedAndEditable() && m_GroupParent != nullptr; }
+    virtual bool UsesSound(int& found, const CSwfSound* sound) const;
+    virtual bool UsesBitmap(int& found, const CShapeBitmap* bitmap) const;
+    virtual bool UsesFont(int& found, const CShapeFont* font) const;
+    virtual bool UsesGlyphHolder(int& found, const CGlyphHolder* holder) const;
+    virtual bool IsSelectedTextOfKind(int kind, int& found) const;
+    virtual bool GetHighestLevel(int& level) const;
+    virtual bool DoesNotUseDefinition(const CShapeParent* definition) { return m_Shape != definition; }
+    virtual bool ContainsDefinition(const CShapeParent* /*definition*/) const { return false; }
+    virtual bool IsSelectedEditable() const { return IsSelected() && IsEditable(); }
+    // The rotation centre shared by the selection; -1, -1 collects the first.
+    virtual bool MatchRotationCenter(float& x, float& y) const;
+    virtual bool IsSelectedButton() const { return IsSelectedAndEditable() && IsButton(); }
+    virtual int CountSelected(int& count) const;
+    // Any point of the record selected (vector kinds).
+    virtual bool HasSelectedPoints() const { return false; }
+
+    // ---- Point editing at a stage point ----
+    // Neutral here; the kinds with points answer them.
+    virtual int DeletePointAt(IntPoint /*point*/) { return 0; }
+    virtual int ConvertPointAt(IntPoint /*point*/) { return 0; }
+    virtual int IsPointAt(IntPoint /*point*/) const { return 0; }
+    virtual int AddVertexIfDefinition(const CShapeParent* /*definition*/) { return 0; }
+    virtual int InsertPointAt(IntPoint /*point*/) { return 0; }
+    virtual int BendSegmentAt(IntPoint /*point*/) { return 0; }
+    virtual int CanExtendPath(IntPoint /*point*/) const { return 0; }
+    virtual int ExtendPath(IntPoint /*point*/) { return 0; }
+    virtual int IsSegmentAt(IntPoint /*point*/) const { return 0; }
+    virtual int IsStraightSegmentAt(IntPoint /*point*/) const { return 0; }
+
+    // ---- Drawing ----
+    // Draws the record into the request's surface; the base draws nothing.
+    virtual void Draw(const ShapeDrawRequest& /*request*/) {}
+    // The record's SVG; the base writes nothing and succeeds.
+    virtual int WriteSvg(std::ostream& /*out*/, int /*writeAll*/, int /*offsetX*/, int /*offsetY*/) const { return 1; }
+    // The definition's effects at this record's frame, each factor replaced
+    // by the request's override when one is given; moves the translation
+    // about the effect centre when anything is not identity.
+    EffectTransform ApplyEffectTransform(const ShapeDrawRequest& request) const;
+    // The rectangle grown by `margin` on every side, as four lines.
+    static void DrawRectOutline(CDibSurface& surface, const CRect& rect, int margin, uint32_t color);
 
     // ---- Tree images ----
     // The image pair that the objects pane shows for the record, and the

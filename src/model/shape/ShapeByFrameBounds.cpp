@@ -124,3 +124,35 @@ void CShapeParent::ApplyMotionPathInMovie(CZevMovie& movie, const CVKeyFrame* ke
         record->MoveBy(target.x - centre.x, target.y - centre.y);
     }
 }
+
+ShapeByFrame* ShapeByFrame::DuplicateWithNewDefinition() const
+{
+    if (!m_Shape)
+        return nullptr;
+    CDocumentHost& host = GetDocumentHost();
+    CZevMovie* movie = host.GetCurrentMovie();
+    std::string name;
+    if (IsGroup())
+        name = host.MakeUniqueShapeName("G");
+    else if (IsButton() && movie)
+        movie->MakeUniqueButtonName(name);
+    else if (IsTextField() && movie)
+        movie->MakeUniqueTextName(name);
+    else if (IsSprite() && movie)
+        movie->MakeUniqueClipName(name);
+    else
+        name = host.MakeUniqueShapeName("S");
+    CShapeParent* definition = m_Shape->DuplicateWithName(name);
+    if (!definition)
+        return nullptr;
+    ShapeByFrame* copy = CloneForShape(definition);
+    if (!copy) {
+        delete definition;
+        return nullptr;
+    }
+    if (movie) {
+        definition->AssignTopLevel(*movie);
+        movie->AddShapeParent(definition);
+    }
+    return copy;
+}

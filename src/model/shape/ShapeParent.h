@@ -15,6 +15,7 @@
 
 class CAction;
 class CEffect;
+class CTweenShape;
 class CGlyphHolder;
 class CMotionPath;
 class CRecordReader;
@@ -372,6 +373,11 @@ public:
     virtual void GetFontAlias(std::string& /*out*/) const {}
     virtual void SetCharSet(uint8_t /*charSet*/) {}
     virtual CVertexParent* GetLastVertexParent() const;
+    // The morph tweens between two records of the definition; none until
+    // the drawn shapes build them.
+    virtual CTweenShape* CreateTween() { return nullptr; }
+    virtual CTweenShape* CreateCubicTween() { return nullptr; }
+    virtual CTweenShape* CreateMaskTween() { return nullptr; }
     virtual void SetCharacterId(int id) { m_CharacterId = id; }
     virtual void SetPreviousCharacterId(int id) { m_PreviousCharacterId = id; }
     virtual void DeleteVertexParents() {}

@@ -363,13 +363,16 @@ int CPolygon::FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight) {
     FillSpan(px1, px2, row);
     if (!m_bAntiAlias)
         return 1;
+    // x2 is the last covered sub-pixel, so the right edge pixel is weighed up
+    // to the end after it: a span ending on a column boundary covers its last
+    // column whole, as a span starting on one covers its first.
     if (px1 == px2) {
-        RightEdgePixel(px2, row, x2);
+        RightEdgePixel(px2, row, x2 + 1);
     } else {
         if (!skipLeft)
             LeftEdgePixel(px1, row, x1);
         if (!skipRight)
-            RightEdgePixel(px2, row, x2);
+            RightEdgePixel(px2, row, x2 + 1);
     }
     return 1;
 }

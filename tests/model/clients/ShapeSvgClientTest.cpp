@@ -20,10 +20,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The scan converter weighs the pixel left of a vertical right edge as partly
-// covered where an area renderer fills it whole, which costs axis-aligned
-// outlines a few dB; the outlines must still agree everywhere else.
-constexpr double kMinimumPsnr = 25.0;
+// The scan converter takes one sample per pixel row, so a horizontal edge on
+// a row boundary is half a row off an area renderer's (the picture is moved
+// down half a pixel to centre that error): the hole scene's three such edges
+// hold it near 28.5 dB, where the curve scene clears 30.
+double MinimumPsnr(const std::string& scene)
+{
+    return scene == "shape-hole" ? 28.0 : 30.0;
+}
 
 // The document around the shape's path. The scan converter samples each
 // pixel row on its top edge where an SVG renderer integrates the whole
@@ -75,7 +79,7 @@ TEST_P(ShapeSvgClient, RendersLikeTheStage)
         psnr = 1000;
     else
         psnr = std::stod(out);
-    EXPECT_GE(psnr, kMinimumPsnr) << name << ": " << out << " (" << folder << ")";
+    EXPECT_GE(psnr, MinimumPsnr(name)) << name << ": " << out << " (" << folder << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShapeSvgClient, testing::ValuesIn(shapescenes::Names()),

@@ -1,46 +1,251 @@
-// Per-frame records of groups: a record that holds child records.
+// Per-frame records of groups: a record that owns the records of its
+// children in one key frame (list order is stacking order, the first lies
+// lowest) and answers most operations by asking them.
 #pragma once
 
+#include "model/TypedPtrArray.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/group/ShapeGroupRules.h"
+
+class CShapeGroupParent;
 
 class CShapeGroup : public ShapeByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CShapeGroup)
+    PELLWICK_RUNTIME_CLASS(CShapeGroup)
     CShapeGroup() { m_IsGroup = 1; }
+    // Stores the definition and takes one use of it.
+    explicit CShapeGroup(CShapeParent* definition);
+    ~CShapeGroup() override;
+
+    // "$sg$", the definition and group references and the child count; the
+    // children follow as records of their own.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+
+    // ---- Children ----
+    int GetChildCount() const override { return m_Children.GetSize(); }
+    ShapeByFrame* GetChildAt(int index) const override
+    {
+        return m_Children.IsValidIndex(index) ? m_Children.GetAt(index) : nullptr;
+    }
+    void SwapChildren(int a, int b) override;
+    // Links the child's definition to the group; at `index`, or the first
+    // empty entry (else appended) for -1. The child's group reference is
+    // left as it is.
+    void InsertChildAt(ShapeByFrame* child, int index) override;
+    void InsertChild(ShapeByFrame* child) override { InsertChildAt(child, -1); }
+    void AddChild(ShapeByFrame* child) override;
+    void AddChildFromFile(ShapeByFrame* child) override;
+    // Unlinks the child and takes it out of the list; the caller owns it.
+    void RemoveChild(ShapeByFrame* child) override;
+    // Sets every nested definition's depth, children first; answers the
+    // group's definition.
+    CShapeParent* CountDefinitionChain();
+
+    int GetGroupValue() const override { return m_GroupValue; }
+    CShapeGroup* SetGroupValue(int value)
+    {
+        m_GroupValue = value;
+        return this;
+    }
+
+    // ---- Copies ----
+    ShapeByFrame* Clone() const override;
+    // A group of this kind on `definition`, without children.
+    CShapeGroup* CloneForShape(CShapeParent* definition) const override;
+    // A duplicate with new definitions all the way down, named "G" and a
+    // number, added to the current movie.
+    CShapeGroup* DuplicateWithNewDefinition() const override;
+
+    // ---- Look-ups ----
+    // A child's answer first, then the group itself.
+    ShapeByFrame* FindByShape(const CShapeParent* definition) override;
+    // The group itself first, then its children; only groups are found.
+    ShapeByFrame* FindGroupByShape(const CShapeParent* definition) override;
+
+    // ---- Operations passed to the children (see ShapeGroupRules.h) ----
+    ShapeByFrame* SetXTranslate(float x) override;
+    ShapeByFrame* SetYTranslate(float y) override;
+    ShapeByFrame* MoveBy(float dx, float dy) override;
+    void SetBodyColor(uint32_t color) override;
+    void SetBodyTransparency(int value) override;
+    void SetBos(float style) override;
+    void ApplyHitAreaValue(int value) override;
+    void ApplyLineSpacing(int value) override;
+    void ApplyTextAlignment(int value) override;
+    void DeselectAllPoints() override;
+    void DeselectDrawingPoints() override;
+    void DeselectPoints() override;
+    void DeselectControlPoints() override;
+    void PropagatePointSelection() override;
+    void MarkSelectedPointParents() override;
+    void RemoveAllVertices() override;
+    void ReplaceVertexOfParent(const CShapeParent* definition, CVertexParent* vertexParent,
+                               CVertexParent* newParent) override;
+    int ClearHolderPointMark() override;
+    int MarkHolderWithSelectedPoints() override;
+    bool CheckSelectedAndEditable() const override;
+    void Draw(const ShapeDrawRequest& request) override;
+    void ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
+                              int& found) const override;
+    void ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
+                       int& found) const override;
+    void ExtendSelectedPointBounds(CPoint origin, float zoom, int& maxX, int& minX, int& maxY, int& minY,
+                                   int& found) const override;
+    int CountSelected(int& count) const override;
+    void ReportIfEmpty() override;
+    ShapeByFrame* SetReferencePoint(float x, float y) override;
+    void SetEasing(int easing) override;
+
+    bool HasNoSelectedTextOrSymbol() const override;
+    bool ClassifySelectedSymbols(int& buttonFound, int& otherFound) const override;
+    bool AreSelectedAllButtons() const override;
+    bool AreSelectedAllSprites() const override;
+    bool AreSelectedAllTexts() const override;
+    bool AreSelectedAllTextFields() const override;
+    bool HasNoSelectedTextField() const override;
+    bool CountSelectedWithGradient(int& count) const override;
+    bool CountSelectedWithFillBitmap(int& count) const override;
+    bool IsSingleSelectedSymbol(int& found) const override;
+    bool IsSingleSelection(int& found) const override;
+    bool IsSingleSelectedSprite(int& found) const override;
+    bool IsSingleSelectedNonText(int& found) const override;
+    bool IsSingleSelectedTextButton(int& found) const override;
+    bool RememberSelectedButton() const override;
+    bool RememberSelectedSprite() const override;
+    bool MatchRotationCenter(float& x, float& y) const override;
+
+    bool ContainsSymbol() const override;
+    bool IsInstanceOfMovie(const CZevMovie* movie) const override;
+    bool HasSelectedEditable() const override;
+    bool IsAnySelected(int& found) const override;
+    bool GetSelectionKind(int& whole, int& points) const override;
+    bool UsesSound(int& found, const CSwfSound* sound) const override;
+    bool UsesBitmap(int& found, const CShapeBitmap* bitmap) const override;
+    bool UsesFont(int& found, const CShapeFont* font) const override;
+    bool IsSelectedTextOfKind(int kind, int& found) const override;
+    bool IsSelectedEditable() const override;
+    bool IsSelectedButton() const override;
+
+    ShapeByFrame* FindSelected() override;
+    ShapeByFrame* FindSelectedWithGradient() override;
+    ShapeByFrame* FindSelectedWithFillBitmap() override;
+    ShapeByFrame* FindSelectedText() override;
+    CVertexParent* GetSingleSelectedPointParent() const override;
+
+    bool IsSingleSelectedGroup(int& found) const override;
+
+    ShapeByFrame* Select() override;
+    ShapeByFrame* Deselect() override;
+    ShapeByFrame* SelectInAllFrames() override;
+    void SetLock(int value) override;
+    void MarkSelectedBonePointParents() override;
+    void UpdateMarkedBonePoints() override;
+
+    int DeletePointAt(IntPoint point) override;
+    int ConvertPointAt(IntPoint point) override;
+    int InsertPointAt(IntPoint point) override;
+    int BendSegmentAt(IntPoint point) override;
+    int CanExtendPath(IntPoint point) const override;
+    int ExtendPath(IntPoint point) override;
+    int IsPointAt(IntPoint point) const override;
+    int AddVertexIfDefinition(const CShapeParent* definition) override;
+    int IsSegmentAt(IntPoint point) const override;
+    int IsStraightSegmentAt(IntPoint point) const override;
+
+    // Rules of their own.
+    bool RememberButtonPosition() override;
+    void MarkForWriting(int points) override;
+    bool CanHaveBones() const override { return !ContainsSymbol(); }
+    bool UsesGlyphHolder(int& found, const CGlyphHolder* holder) const override;
+    bool GetHighestLevel(int& level) const override;
+    bool DoesNotUseDefinition(const CShapeParent* definition) override;
+    bool ContainsDefinition(const CShapeParent* definition) const override;
+    void SelectMarkedPoints() override;
+    bool IsSelectedInGroup() const override;
+
+    // ---- Bounds and output ----
+    // The union of the children's; an empty group measures (0, 0, 1, 1).
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    void GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    // Each child's SVG in order; no element of the group's own.
+    int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const override;
+
+    // Selected here or in every frame, and editable.
+    bool IsSelectedAsWhole() const { return IsSelected() && IsEditable(); }
+
+    // The colour of the group's selection handles.
+    virtual int GetHandleRed() const { return 255; }
+    virtual int GetHandleGreen() const { return 255; }
+    virtual int GetHandleBlue() const { return 255; }
+    virtual int GetHandleAlpha() const { return 170; }
+
+    CTypedPtrArray<ShapeByFrame> m_Children;
+    int m_GroupValue = 0;
+
+protected:
+    // A new empty group of the same kind.
+    virtual CShapeGroup* MakeEmpty() const { return new CShapeGroup; }
+    void LinkChild(ShapeByFrame& child) const;
 };
 
+// A group made from a text; copies stay text groups.
 class CTextGroup : public CShapeGroup {
 public:
-    PELLWICK_BYFRAME_KIND(CTextGroup)
+    PELLWICK_RUNTIME_CLASS(CTextGroup)
+    using CShapeGroup::CShapeGroup;
+
+protected:
+    CShapeGroup* MakeEmpty() const override { return new CTextGroup; }
 };
 
 class CJQueryShapeGroup : public CShapeGroup {
 public:
-    PELLWICK_BYFRAME_KIND(CJQueryShapeGroup)
+    PELLWICK_RUNTIME_CLASS(CJQueryShapeGroup)
+    using CShapeGroup::CShapeGroup;
     bool IsJQuery() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+
+protected:
+    CShapeGroup* MakeEmpty() const override { return new CJQueryShapeGroup; }
 };
 
 class CJQueryToolbarShapeGroup : public CJQueryShapeGroup {
 public:
-    PELLWICK_BYFRAME_KIND(CJQueryToolbarShapeGroup)
+    PELLWICK_RUNTIME_CLASS(CJQueryToolbarShapeGroup)
+    using CJQueryShapeGroup::CJQueryShapeGroup;
     bool IsJQueryToolbar() const override { return true; }
+
+protected:
+    CShapeGroup* MakeEmpty() const override { return new CJQueryToolbarShapeGroup; }
 };
 
 class CJQueryContainerShapeGroup : public CJQueryShapeGroup {
 public:
-    PELLWICK_BYFRAME_KIND(CJQueryContainerShapeGroup)
+    PELLWICK_RUNTIME_CLASS(CJQueryContainerShapeGroup)
+    using CJQueryShapeGroup::CJQueryShapeGroup;
     bool IsJQueryContainer() const override { return true; }
+
+protected:
+    CShapeGroup* MakeEmpty() const override { return new CJQueryContainerShapeGroup; }
 };
 
 class CJQueryListViewShapeGroup : public CJQueryShapeGroup {
 public:
-    PELLWICK_BYFRAME_KIND(CJQueryListViewShapeGroup)
+    PELLWICK_RUNTIME_CLASS(CJQueryListViewShapeGroup)
+    using CJQueryShapeGroup::CJQueryShapeGroup;
     bool IsJQueryListView() const override { return true; }
+
+protected:
+    CShapeGroup* MakeEmpty() const override { return new CJQueryListViewShapeGroup; }
 };
 
 class CJQueryNavbarShapeGroup : public CJQueryShapeGroup {
 public:
-    PELLWICK_BYFRAME_KIND(CJQueryNavbarShapeGroup)
+    PELLWICK_RUNTIME_CLASS(CJQueryNavbarShapeGroup)
+    using CJQueryShapeGroup::CJQueryShapeGroup;
     bool IsJQueryNavbar() const override { return true; }
+
+protected:
+    CShapeGroup* MakeEmpty() const override { return new CJQueryNavbarShapeGroup; }
 };

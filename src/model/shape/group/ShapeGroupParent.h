@@ -9,13 +9,78 @@ class CShapeGroupParent : public WithButtonStates<CShapeParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeGroupParent)
     using WithButtonStates::WithButtonStates;
+    ~CShapeGroupParent() override;
+
     bool IsGroupParent() const override { return true; }
+    // "$sgp$", the common block, then the button values.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+    void CopyAttributesTo(CShapeParent& target) const override;
+
+    // Sounds of the three states; each taken holds one use.
+    CSwfSound* GetUpSound() const override { return m_UpSound; }
+    CSwfSound* GetOverSound() const override { return m_OverSound; }
+    CSwfSound* GetDownSound() const override { return m_DownSound; }
+    void SetUpSound(CSwfSound* sound) override { Hold(m_UpSound, sound); }
+    void SetOverSound(CSwfSound* sound) override { Hold(m_OverSound, sound); }
+    void SetDownSound(CSwfSound* sound) override { Hold(m_DownSound, sound); }
+
+    // The drawings of the over and down states, as entries of the movie's
+    // glyph-holder list; each holds one use.
+    CObject* GetOverHolderEntry() const { return m_OverHolder; }
+    CObject* GetDownHolderEntry() const { return m_DownHolder; }
+    void SetOverHolderEntry(CObject* holder) { HoldEntry(m_OverHolder, holder); }
+    void SetDownHolderEntry(CObject* holder) { HoldEntry(m_DownHolder, holder); }
+
+    // Values the exporters keep on button definitions; never saved or copied.
+    int GetAuxValue1() const override { return m_AuxValue[0]; }
+    int GetAuxValue2() const override { return m_AuxValue[1]; }
+    int GetAuxValue3() const override { return m_AuxValue[2]; }
+    int GetAuxValue4() const override { return m_AuxValue[3]; }
+    int GetAuxValue5() const override { return m_AuxValue[4]; }
+    void SetAuxValue(int which, int value)
+    {
+        if (which >= 1 && which <= 5)
+            m_AuxValue[which - 1] = value;
+    }
+    void* m_AuxPointerA = nullptr;
+    void* m_AuxPointerB = nullptr;
+
+private:
+    static void Hold(CSwfSound*& slot, CSwfSound* sound);
+    static void HoldEntry(CObject*& slot, CObject* holder);
+
+    CObject* m_OverHolder = nullptr;
+    CObject* m_DownHolder = nullptr;
+    CSwfSound* m_UpSound = nullptr;
+    CSwfSound* m_OverSound = nullptr;
+    CSwfSound* m_DownSound = nullptr;
+    int m_AuxValue[5] = {0, 0, 0, 0, 0};
 };
 
+// A group made from a text: keeps the text's size and spacings, and copies
+// as a text group.
 class CTextGroupParent : public WithTextAlignment<CShapeGroupParent> {
 public:
     PELLWICK_RUNTIME_CLASS(CTextGroupParent)
     using WithTextAlignment::WithTextAlignment;
+    int GetFontSize() const override { return m_TextSize; }
+    int GetLetterSpacing() const override { return m_LetterSpacing; }
+    int GetLineSpacing() const override { return m_LineSpacing; }
+    void SetFontSize(int size) override { m_TextSize = size; }
+    void SetLetterSpacing(int spacing) override { m_LetterSpacing = spacing; }
+    void SetLineSpacing(int spacing) override { m_LineSpacing = spacing; }
+    // The group's attributes and the name; the text values stay behind.
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+
+    int m_TextSize = 0;
+    int m_LetterSpacing = 0;
+    int m_LineSpacing = 100;
+    std::string m_Text1;
+    std::string m_Text2;
 };
 
 class CShapeGroupParentJQuery : public CShapeGroupParent {

@@ -38,10 +38,7 @@ public:
         return m_VertexParents.IsValidIndex(index) ? m_VertexParents.GetAt(index) : nullptr;
     }
     // The morph tween kinds wait for the tween classes.
-    virtual CTweenShape* CreateTween() { return nullptr; }
     virtual CTweenShape* CreateTweenTL() { return nullptr; }
-    virtual CTweenShape* CreateCubicTween() { return nullptr; }
-    virtual CTweenShape* CreateMaskTween() { return nullptr; }
 
     // The shared vertices, owned.
     CTypedPtrArray<CVertexParent> m_VertexParents;

@@ -7,6 +7,7 @@
 
 #include "model/TypedPtrArray.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
 #include "model/vertex/OutlinePoint.h"
 #include "model/vertex/VertexByFrame.h"
@@ -15,45 +16,6 @@ class CDibSurface;
 class CMask;
 class CShapeGroup;
 class CShapeFont;
-
-// The draw request of a per-frame record.
-struct ShapeDrawRequest {
-    static constexpr float kUnsetFloat = -2147483648.0f;
-    static constexpr int kUnsetInt = static_cast<int>(0x80000001u);
-
-    CDibSurface* surface = nullptr;
-    CMask* mask = nullptr;
-    int noMarkers = 0;
-    int maskPass = 0;
-    int antiAlias = 1;
-    int outlineOnly = 0;
-    int passThrough1 = 0, passThrough2 = 0;
-    uint32_t boneBorderColor = 0;
-    IntPoint origin;
-    float zoom = 1.0f;
-    CRectFloat* extent = nullptr;
-    int fade = 0;
-    // Effect overrides: overall scale, x scale, y scale, two rotation terms.
-    float effectScale = kUnsetFloat, effectScaleX = kUnsetFloat, effectScaleY = kUnsetFloat;
-    float effectRotation1 = kUnsetFloat, effectRotation2 = kUnsetFloat;
-    int effectCenterX = kUnsetInt, effectCenterY = kUnsetInt;
-    int bodyTransparency = kUnsetInt;
-    int borderTransparency = kUnsetInt;
-    float pointScale = 1.0f;
-    float a = 1.0f, d = 1.0f, b = 0.0f, c = 0.0f;
-    float fillOffsetX = 0.0f, fillOffsetY = 0.0f;
-    float vertexOffsetX = 0.0f, vertexOffsetY = 0.0f;
-    int fold = 0;
-};
-
-// What the effect transform yields for one draw.
-struct EffectTransform {
-    float scale = 1.0f;
-    float scaleX = 1.0f, scaleY = 1.0f;
-    float rotation1 = 0.0f, rotation2 = 0.0f;
-    float tx = 0.0f, ty = 0.0f;
-    float offsetX = 0.0f, offsetY = 0.0f;
-};
 
 class ShapeWVByFrame : public ShapeByFrame {
 public:
@@ -108,6 +70,13 @@ public:
         return m_SimplifiedVertices.IsValidIndex(index) ? m_SimplifiedVertices.GetAt(index) : nullptr;
     }
     int FindVertex(const CVertexParent* parent) const override;
+    bool HasSelectedPoints() const override
+    {
+        for (int i = 0; i < m_Vertices.GetSize(); ++i)
+            if (const CVertexByFrame* v = m_Vertices.GetAt(i); v && (v->IsSelected() || v->IsControlSelected()))
+                return true;
+        return false;
+    }
     CVertexByFrame* FindVertexByParent(const CVertexParent* parent) const;
     int IndexOfVertex(const CVertexByFrame* vertex) const { return vertex ? m_Vertices.Find(vertex) : -1; }
     // Fills the first empty entry, else appends.
@@ -124,7 +93,7 @@ public:
     void BuildSimplifiedOutline(float tolerance);
     // A clone pointing at `definition`, which receives one new vertex
     // definition per vertex.
-    ShapeWVByFrame* CloneForShape(CShapeParent* definition) const;
+    ShapeWVByFrame* CloneForShape(CShapeParent* definition) const override;
 
     // ---- Geometry and hit tests ----
     // Float extent of the flattened outline.
@@ -141,15 +110,13 @@ public:
     bool GetEffectBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const ShapeDrawRequest& request) const;
     bool GetEffectControlBoundingRect(PixelRect& rect, IntPoint origin, float zoom,
                                       const ShapeDrawRequest& request) const;
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const;
     int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const;
     int FindControlPointAt(IntPoint point, IntPoint origin, float zoom) const;
     int FindSegmentAt(IntPoint point, IntPoint origin, float zoom) const;
     void GetXExtent(float& smallest, float& largest) const;
     void GetYExtent(float& smallest, float& largest) const;
-    // The effects of the definition applied to this draw; without effects
-    // the overrides (or identity) hold.
-    EffectTransform ApplyEffectTransform(const ShapeDrawRequest& request) const;
 
     // ---- Building and editing points ----
     void AddCurveVertex(float x, float y, float cx, float cy, int restart);
@@ -196,11 +163,11 @@ public:
     static int ZoomedBorderWidth(int width, float zoom);
     // A transparency moved toward 255 by fade / 256.
     static int FadeTransparency(int transparency, int fade);
-    virtual void Draw(const ShapeDrawRequest& request);
+    void Draw(const ShapeDrawRequest& request) override;
     void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
                      IntPoint origin, float zoom) const;
     // One SVG path element; answers 1.
-    virtual int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const;
+    int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const override;
 
     int m_nLineStyle = 0;
     int m_nTaperWidth = 2;

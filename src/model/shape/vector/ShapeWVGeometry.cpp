@@ -100,20 +100,10 @@ bool NearPair(OutlinePoint p, OutlinePoint q, int px, int py)
 
 }  // namespace
 
-EffectTransform ShapeWVByFrame::ApplyEffectTransform(const ShapeDrawRequest& request) const
+void ShapeWVByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
 {
-    constexpr float unset = ShapeDrawRequest::kUnsetFloat;
-    EffectTransform e;
-    e.scale = request.effectScale != unset ? request.effectScale : 1.0f;
-    e.scaleX = request.effectScaleX != unset ? request.effectScaleX : 1.0f;
-    e.scaleY = request.effectScaleY != unset ? request.effectScaleY : 1.0f;
-    e.rotation1 = request.effectRotation1 != unset ? request.effectRotation1 : 0.0f;
-    e.rotation2 = request.effectRotation2 != unset ? request.effectRotation2 : 0.0f;
-    e.tx = m_X;
-    e.ty = m_Y;
-    e.offsetX = request.vertexOffsetX;
-    e.offsetY = request.vertexOffsetY;
-    return e;
+    const PixelRect r = GetBoundingRect(IntPoint{origin.x, origin.y}, zoom);
+    rect = CRect{r.left, r.top, r.right, r.bottom};
 }
 
 void ShapeWVByFrame::GetBounds(float& left, float& top, float& right, float& bottom, IntPoint origin, float zoom,

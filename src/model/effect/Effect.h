@@ -1,0 +1,30 @@
+// The interface the shapes see of an effect: what it does to a drawing at a
+// frame and which kind it is. The effect kinds themselves live with the
+// effects; until they exist every answer here is neutral.
+#pragma once
+
+#include "model/Object.h"
+
+class CEffect : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CEffect)
+
+    // Per-frame values at `frame` of `intervals`; each multiplies into (or
+    // adds to) the value given and leaves it when the kind has none.
+    virtual void ApplySize(int /*frame*/, int /*segment*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
+    virtual void ApplyScaleX(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
+    virtual void ApplyScaleY(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
+    // The two angle terms of a rotation; answer whether the effect rotates.
+    virtual bool ApplyAngle1(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
+    virtual bool ApplyAngle2(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
+
+    // Kind tests.
+    virtual bool IsFadeIn() const { return false; }
+    virtual bool IsFadeOut() const { return false; }
+    virtual bool IsExpand() const { return false; }
+    virtual bool IsShrink() const { return false; }
+    virtual bool IsZoomIn() const { return false; }
+    virtual bool IsZoomOut() const { return false; }
+    virtual bool IsSpin() const { return false; }
+    virtual bool IsRotate() const { return false; }
+};

@@ -1,0 +1,50 @@
+// What one draw of a per-frame record is asked to do, and what the effects
+// of its definition make of it.
+#pragma once
+
+#include <cstdint>
+
+#include "model/vertex/OutlinePoint.h"
+
+class CDibSurface;
+class CMask;
+
+// The draw request of a per-frame record.
+struct ShapeDrawRequest {
+    static constexpr float kUnsetFloat = -2147483648.0f;
+    static constexpr int kUnsetInt = static_cast<int>(0x80000001u);
+
+    CDibSurface* surface = nullptr;
+    CMask* mask = nullptr;
+    int noMarkers = 0;
+    int maskPass = 0;
+    int antiAlias = 1;
+    int outlineOnly = 0;
+    int passThrough1 = 0, passThrough2 = 0;
+    uint32_t boneBorderColor = 0;
+    IntPoint origin;
+    float zoom = 1.0f;
+    CRectFloat* extent = nullptr;
+    int fade = 0;
+    // Effect overrides: overall scale, x scale, y scale, two rotation terms.
+    float effectScale = kUnsetFloat, effectScaleX = kUnsetFloat, effectScaleY = kUnsetFloat;
+    float effectRotation1 = kUnsetFloat, effectRotation2 = kUnsetFloat;
+    int effectCenterX = kUnsetInt, effectCenterY = kUnsetInt;
+    int bodyTransparency = kUnsetInt;
+    int borderTransparency = kUnsetInt;
+    float pointScale = 1.0f;
+    float a = 1.0f, d = 1.0f, b = 0.0f, c = 0.0f;
+    float fillOffsetX = 0.0f, fillOffsetY = 0.0f;
+    float vertexOffsetX = 0.0f, vertexOffsetY = 0.0f;
+    int fold = 0;
+};
+
+// What the effect transform yields for one draw.
+struct EffectTransform {
+    float scale = 1.0f;
+    float scaleX = 1.0f, scaleY = 1.0f;
+    float rotation1 = 0.0f, rotation2 = 0.0f;
+    float tx = 0.0f, ty = 0.0f;
+    float offsetX = 0.0f, offsetY = 0.0f;
+};
+

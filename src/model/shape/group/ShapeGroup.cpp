@@ -1,0 +1,267 @@
+#include "model/shape/group/ShapeGroup.h"
+
+#include <algorithm>
+#include <string>
+
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+// Nesting deeper than this is taken for a loop in the definitions.
+constexpr int kMaxNesting = 10000;
+
+// How many group definitions enclose `definition`.
+int EnclosingGroups(const CShapeParent* definition)
+{
+    int depth = 0;
+    for (const CShapeParent* g = definition ? definition->m_GroupDefinition : nullptr; g && depth < kMaxNesting;
+         g = g->m_GroupDefinition)
+        ++depth;
+    return depth;
+}
+
+int DefinitionIndexIn(const CZevMovie* movie, const CShapeParent* definition, int wholeDocument)
+{
+    if (!movie || !definition)
+        return -1;
+    return wholeDocument ? movie->m_ShapeParents.Find(definition) : movie->m_SelectedShapeParents.Find(definition);
+}
+
+// The child's own depth, or its group's chain when it is a group.
+void UpdateDepth(ShapeByFrame& child)
+{
+    if (auto* group = dynamic_cast<CShapeGroup*>(&child))
+        group->CountDefinitionChain();
+    else if (CShapeParent* d = child.GetShape())
+        d->m_NestingDepth = EnclosingGroups(d);
+}
+
+}  // namespace
+
+CShapeGroup::CShapeGroup(CShapeParent* definition)
+{
+    m_IsGroup = 1;
+    m_Shape = definition;
+    if (m_Shape)
+        m_Shape->AddRef();
+}
+
+CShapeGroup::~CShapeGroup()
+{
+    for (int i = m_Children.GetSize(); i-- > 0;)
+        delete m_Children.GetAt(i);
+    m_Children.RemoveAll();
+}
+
+void CShapeGroup::LinkChild(ShapeByFrame& child) const
+{
+    if (CShapeParent* d = child.GetShape())
+        d->m_GroupDefinition = m_Shape;
+}
+
+void CShapeGroup::SwapChildren(int a, int b)
+{
+    if (!m_Children.IsValidIndex(a) || !m_Children.IsValidIndex(b))
+        return;
+    ShapeByFrame* first = m_Children.GetAt(a);
+    m_Children.SetAt(a, m_Children.GetAt(b));
+    m_Children.SetAt(b, first);
+}
+
+void CShapeGroup::InsertChildAt(ShapeByFrame* child, int index)
+{
+    if (!child)
+        return;
+    LinkChild(*child);
+    UpdateDepth(*child);
+    if (index == -1)
+        m_Children.AddToFirstGap(child);
+    else
+        m_Children.InsertAt(std::min(std::max(index, 0), m_Children.GetSize()), child);
+}
+
+void CShapeGroup::AddChild(ShapeByFrame* child)
+{
+    if (!child)
+        return;
+    LinkChild(*child);
+    UpdateDepth(*child);
+    child->SetGroupParent(m_Shape);
+    m_Children.AddToFirstGap(child);
+}
+
+void CShapeGroup::AddChildFromFile(ShapeByFrame* child)
+{
+    if (!child)
+        return;
+    LinkChild(*child);
+    if (CShapeParent* d = child->GetShape())
+        d->m_NestingDepth = EnclosingGroups(d);
+    child->SetGroupParent(m_Shape);
+    m_Children.AddToFirstGap(child);
+}
+
+void CShapeGroup::RemoveChild(ShapeByFrame* child)
+{
+    const int index = child ? m_Children.Find(child) : -1;
+    if (index < 0)
+        return;
+    child->SetGroupParent(nullptr);
+    if (CShapeParent* d = child->GetShape())
+        d->m_GroupDefinition = nullptr;
+    m_Children.RemoveAt(index);
+}
+
+CShapeParent* CShapeGroup::CountDefinitionChain()
+{
+    for (int i = 0; i < m_Children.GetSize(); ++i)
+        if (ShapeByFrame* child = m_Children.GetAt(i))
+            UpdateDepth(*child);
+    if (m_Shape)
+        m_Shape->m_NestingDepth = EnclosingGroups(m_Shape);
+    return m_Shape;
+}
+
+int CShapeGroup::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeGroup pointer");
+        return 0;
+    }
+    writer.Tag("$sg$");
+    const CZevMovie* movie = writer.CurrentMovie();
+    const char* flag = wholeDocument ? "TRUE" : "FALSE";
+    const int index = DefinitionIndexIn(movie, m_Shape, wholeDocument);
+    if (index < 0) {
+        writer.ReportProblem(std::string("CShapeGroup: bAllParent = ") + flag +
+                             ", finding index for m_pshapeparent, Index < 0");
+        return 0;
+    }
+    writer.Int("$p$", index);
+    CWritingState& state = writer.State();
+    int groupIndex = -1;
+    if (m_GroupParent && !state.m_DetachFromGroup) {
+        groupIndex = DefinitionIndexIn(movie, m_GroupParent, wholeDocument);
+        if (groupIndex < 0) {
+            writer.ReportProblem(std::string("CShapeGroup: bAllParent = ") + flag +
+                                 ", finding index for groupparent, Index < 0");
+            return 0;
+        }
+    }
+    writer.Int("$gp$", groupIndex);
+    // Only the record written first leaves its group; its children keep it.
+    state.m_DetachFromGroup = 0;
+    writer.Int("$ngi$", GetChildCount());
+    for (int i = 0; i < m_Children.GetSize(); ++i)
+        if (ShapeByFrame* child = m_Children.GetAt(i); child && !child->Save(writer, wholeDocument))
+            return 0;
+    return writer.Ok() ? 1 : 0;
+}
+
+int CShapeGroup::Load(CRecordReader& reader)
+{
+    reader.SetClass("CShapeGroup");
+    CZevMovie* movie = reader.CurrentMovie();
+    const int base = reader.State().m_ShapeParentBase;
+    auto definitionAt = [&](int value) -> CShapeParent* {
+        const long long at = static_cast<long long>(value) + base;
+        if (!movie || value < 0 || at >= movie->m_ShapeParents.GetSize())
+            return nullptr;
+        return movie->m_ShapeParents.GetAt(static_cast<int>(at));
+    };
+    int value = 0;
+    if (!reader.Int(value, "$p$", "$parent$"))
+        return 0;
+    // A reference past the list names no definition: the group is dropped.
+    if (CShapeParent* definition = value == -1 ? nullptr : definitionAt(value)) {
+        if (m_Shape)
+            m_Shape->Release();
+        m_Shape = definition;
+        m_Shape->AddRef();
+    } else if (value < -1) {
+        return reader.BadValue("$p$");
+    }
+    if (!reader.Int(value, "$gp$"))
+        return 0;
+    m_GroupParent = value == -1 ? nullptr : definitionAt(value);
+    if (value != -1 && !m_GroupParent)
+        return reader.BadValue("$gp$");
+    if (reader.Version() >= 35) {
+        int count = 0;
+        if (!reader.Int(count, "$ngi$"))
+            return 0;
+        // Each entry waits for a record of its own: no more than the reader
+        // may still add.
+        if (count < 0 || !reader.State().TakeSlots(count))
+            return reader.BadValue("$ngi$");
+        if (count > 0)
+            m_Children.SetSize(count);
+    }
+    return 1;
+}
+
+ShapeByFrame* CShapeGroup::Clone() const
+{
+    CShapeGroup* copy = MakeEmpty();
+    CopyTo(*copy);
+    for (int i = 0; i < m_Children.GetSize(); ++i)
+        if (const ShapeByFrame* child = m_Children.GetAt(i))
+            copy->AddChild(child->Clone());
+    return copy;
+}
+
+CShapeGroup* CShapeGroup::CloneForShape(CShapeParent* definition) const
+{
+    CShapeGroup* copy = MakeEmpty();
+    CopyTo(*copy);
+    copy->SetShape(definition);
+    return copy;
+}
+
+CShapeGroup* CShapeGroup::DuplicateWithNewDefinition() const
+{
+    if (!m_Shape)
+        return nullptr;
+    CShapeParent* definition = m_Shape->DuplicateWithName("");
+    if (!definition)
+        return nullptr;
+    CShapeGroup* copy = CloneForShape(definition);
+    for (int i = 0; i < m_Children.GetSize(); ++i) {
+        const ShapeByFrame* child = m_Children.GetAt(i);
+        if (!child)
+            continue;
+        if (ShapeByFrame* duplicate = child->DuplicateWithNewDefinition())
+            copy->AddChild(duplicate);
+    }
+    CDocumentHost& host = GetDocumentHost();
+    definition->SetName(host.MakeUniqueShapeName(IsGroup() ? "G" : "S"));
+    if (CZevMovie* movie = host.GetCurrentMovie()) {
+        definition->AssignTopLevel(*movie);
+        movie->AddShapeParent(definition);
+    }
+    return copy;
+}
+
+ShapeByFrame* CShapeGroup::FindByShape(const CShapeParent* definition)
+{
+    for (int i = 0; i < m_Children.GetSize(); ++i)
+        if (ShapeByFrame* child = m_Children.GetAt(i))
+            if (ShapeByFrame* found = child->FindByShape(definition))
+                return found;
+    return m_Shape == definition ? this : nullptr;
+}
+
+ShapeByFrame* CShapeGroup::FindGroupByShape(const CShapeParent* definition)
+{
+    if (m_Shape == definition)
+        return this;
+    for (int i = 0; i < m_Children.GetSize(); ++i)
+        if (ShapeByFrame* child = m_Children.GetAt(i))
+            if (ShapeByFrame* found = child->FindGroupByShape(definition))
+                return found;
+    return nullptr;
+}

@@ -1,0 +1,476 @@
+#include <algorithm>
+#include <climits>
+#include <iterator>
+
+#include "model/MainFrameState.h"
+#include "model/edit/GlobalChange.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupRules.h"
+
+namespace {
+
+constexpr GroupRuleEntry kRules[] = {
+        {GroupOp::SetXTranslate, "SetXTranslate", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetYTranslate, "SetYTranslate", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::MoveBy, "MoveBy", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetBodyColor, "SetBodyColor", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetBodyTransparency, "SetBodyTransparency", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetBos, "SetBos", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyHitAreaValue, "ApplyHitAreaValue", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyLineSpacing, "ApplyLineSpacing", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyTextAlignment, "ApplyTextAlignment", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeselectAllPoints, "DeselectAllPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeselectDrawingPoints, "DeselectDrawingPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeselectPoints, "DeselectPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeselectControlPoints, "DeselectControlPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::PropagatePointSelection, "PropagatePointSelection", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::MarkSelectedPointParents, "MarkSelectedPointParents", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::RemoveAllVertices, "RemoveAllVertices", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ReplaceVertexOfParent, "ReplaceVertexOfParent", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ClearHolderPointMark, "ClearHolderPointMark", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::MarkHolderWithSelectedPoints, "MarkHolderWithSelectedPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::CheckSelectedAndEditable, "CheckSelectedAndEditable", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Draw, "Draw", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ExtendSelectedBounds, "ExtendSelectedBounds", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ExtendBoundsF, "ExtendBoundsF", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ExtendSelectedPointBounds, "ExtendSelectedPointBounds", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::CountSelected, "CountSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ReportIfEmpty, "ReportIfEmpty", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetReferencePoint, "SetReferencePoint", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetEasing, "SetEasing", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::HasNoSelectedTextOrSymbol, "HasNoSelectedTextOrSymbol", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::ClassifySelectedSymbols, "ClassifySelectedSymbols", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::AreSelectedAllButtons, "AreSelectedAllButtons", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::AreSelectedAllSprites, "AreSelectedAllSprites", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::AreSelectedAllTexts, "AreSelectedAllTexts", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::AreSelectedAllTextFields, "AreSelectedAllTextFields", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::HasNoSelectedTextField, "HasNoSelectedTextField", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::CountSelectedWithGradient, "CountSelectedWithGradient", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::CountSelectedWithFillBitmap, "CountSelectedWithFillBitmap", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::IsSingleSelectedSymbol, "IsSingleSelectedSymbol", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::IsSingleSelection, "IsSingleSelection", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::IsSingleSelectedSprite, "IsSingleSelectedSprite", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::IsSingleSelectedNonText, "IsSingleSelectedNonText", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::IsSingleSelectedTextButton, "IsSingleSelectedTextButton", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::RememberSelectedButton, "RememberSelectedButton", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::RememberSelectedSprite, "RememberSelectedSprite", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::MatchRotationCenter, "MatchRotationCenter", GroupRule::AllChildren, GroupWalk::Reverse},
+        {GroupOp::ContainsSymbol, "ContainsSymbol", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::IsInstanceOfMovie, "IsInstanceOfMovie", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::HasSelectedEditable, "HasSelectedEditable", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::IsAnySelected, "IsAnySelected", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::GetSelectionKind, "GetSelectionKind", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::UsesSound, "UsesSound", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::UsesBitmap, "UsesBitmap", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::UsesFont, "UsesFont", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::IsSelectedTextOfKind, "IsSelectedTextOfKind", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::IsSelectedEditable, "IsSelectedEditable", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::IsSelectedButton, "IsSelectedButton", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::FindSelected, "FindSelected", GroupRule::FirstAnswer, GroupWalk::Reverse},
+        {GroupOp::FindSelectedWithGradient, "FindSelectedWithGradient", GroupRule::FirstAnswer, GroupWalk::Forward},
+        {GroupOp::FindSelectedWithFillBitmap, "FindSelectedWithFillBitmap", GroupRule::FirstAnswer, GroupWalk::Forward},
+        {GroupOp::FindSelectedText, "FindSelectedText", GroupRule::FirstAnswer, GroupWalk::Reverse},
+        {GroupOp::GetSingleSelectedPointParent, "GetSingleSelectedPointParent", GroupRule::FirstAnswer, GroupWalk::Forward},
+        {GroupOp::IsSingleSelectedGroup, "IsSingleSelectedGroup", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::Select, "Select", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::Deselect, "Deselect", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::SelectInAllFrames, "SelectInAllFrames", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::SetLock, "SetLock", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::MarkSelectedBonePointParents, "MarkSelectedBonePointParents", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::UpdateMarkedBonePoints, "UpdateMarkedBonePoints", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::DeletePointAt, "DeletePointAt", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::ConvertPointAt, "ConvertPointAt", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::InsertPointAt, "InsertPointAt", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::BendSegmentAt, "BendSegmentAt", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::CanExtendPath, "CanExtendPath", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::ExtendPath, "ExtendPath", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::IsPointAt, "IsPointAt", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::AddVertexIfDefinition, "AddVertexIfDefinition", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::IsSegmentAt, "IsSegmentAt", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::IsStraightSegmentAt, "IsStraightSegmentAt", GroupRule::AnyChild, GroupWalk::Forward},
+};
+static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
+
+constexpr bool RowsInOrder()
+{
+    for (size_t i = 0; i < std::size(kRules); ++i)
+        if (kRules[i].op != static_cast<GroupOp>(i))
+            return false;
+    return true;
+}
+static_assert(RowsInOrder(), "the rows follow the operations' order");
+
+// Visits the children in the row's order while `ask` answers true.
+template <class Ask>
+void Walk(const CShapeGroup& group, GroupWalk walk, Ask&& ask)
+{
+    const int n = group.GetChildCount();
+    for (int k = 0; k < n; ++k) {
+        ShapeByFrame* child = group.GetChildAt(walk == GroupWalk::Forward ? k : n - 1 - k);
+        if (child && !ask(*child))
+            return;
+    }
+}
+
+// The answer of the children by the row's rule; `ask` answers an int.
+template <class Ask>
+int ByRule(const CShapeGroup& group, GroupOp op, Ask&& ask)
+{
+    const GroupRuleEntry& row = GroupRuleOf(op);
+    int answer = 0;
+    switch (row.rule) {
+    case GroupRule::AllChildren:
+        answer = 1;
+        Walk(group, row.walk, [&](ShapeByFrame& child) { return ask(child) ? true : (answer = 0, false); });
+        break;
+    case GroupRule::AnyChild:
+        Walk(group, row.walk, [&](ShapeByFrame& child) { return ask(child) ? (answer = 1, false) : true; });
+        break;
+    default:
+        Walk(group, row.walk, [&](ShapeByFrame& child) { return answer = ask(child), true; });
+        break;
+    }
+    return answer;
+}
+
+template <class T, class Ask>
+T* FirstOf(const CShapeGroup& group, GroupOp op, Ask&& ask)
+{
+    T* found = nullptr;
+    Walk(group, GroupRuleOf(op).walk, [&](ShapeByFrame& child) { return !(found = ask(child)); });
+    return found;
+}
+
+}  // namespace
+
+const GroupRuleEntry& GroupRuleOf(GroupOp op)
+{
+    return kRules[static_cast<size_t>(op)];
+}
+
+#define EACH(op, call) ByRule(*this, GroupOp::op, [&](ShapeByFrame& c) { return static_cast<int>(c.call); })
+#define EACH_VOID(op, call) ByRule(*this, GroupOp::op, [&](ShapeByFrame& c) { c.call; return 0; })
+#define EACH_OBJECT(op, call) ByRule(*this, GroupOp::op, [&](ShapeByFrame& c) { return c.call ? 1 : 0; })
+
+ShapeByFrame* CShapeGroup::SetXTranslate(float x) { EACH_OBJECT(SetXTranslate, SetXTranslate(x)); return this; }
+ShapeByFrame* CShapeGroup::SetYTranslate(float y) { EACH_OBJECT(SetYTranslate, SetYTranslate(y)); return this; }
+ShapeByFrame* CShapeGroup::MoveBy(float dx, float dy) { EACH_OBJECT(MoveBy, MoveBy(dx, dy)); return this; }
+void CShapeGroup::SetBodyColor(uint32_t color) { EACH_VOID(SetBodyColor, SetBodyColor(color)); }
+void CShapeGroup::SetBodyTransparency(int value) { EACH_VOID(SetBodyTransparency, SetBodyTransparency(value)); }
+void CShapeGroup::SetBos(float style) { EACH_VOID(SetBos, SetBos(style)); }
+void CShapeGroup::ApplyHitAreaValue(int value) { EACH_VOID(ApplyHitAreaValue, ApplyHitAreaValue(value)); }
+void CShapeGroup::ApplyLineSpacing(int value) { EACH_VOID(ApplyLineSpacing, ApplyLineSpacing(value)); }
+void CShapeGroup::ApplyTextAlignment(int value) { EACH_VOID(ApplyTextAlignment, ApplyTextAlignment(value)); }
+void CShapeGroup::DeselectAllPoints() { EACH_VOID(DeselectAllPoints, DeselectAllPoints()); }
+void CShapeGroup::DeselectDrawingPoints() { EACH_VOID(DeselectDrawingPoints, DeselectDrawingPoints()); }
+void CShapeGroup::DeselectPoints() { EACH_VOID(DeselectPoints, DeselectPoints()); }
+void CShapeGroup::DeselectControlPoints() { EACH_VOID(DeselectControlPoints, DeselectControlPoints()); }
+void CShapeGroup::PropagatePointSelection() { EACH_VOID(PropagatePointSelection, PropagatePointSelection()); }
+void CShapeGroup::MarkSelectedPointParents() { EACH_VOID(MarkSelectedPointParents, MarkSelectedPointParents()); }
+void CShapeGroup::RemoveAllVertices() { EACH_VOID(RemoveAllVertices, RemoveAllVertices()); }
+void CShapeGroup::ReplaceVertexOfParent(const CShapeParent* definition, CVertexParent* vertexParent,
+                                        CVertexParent* newParent)
+{
+    EACH_VOID(ReplaceVertexOfParent, ReplaceVertexOfParent(definition, vertexParent, newParent));
+}
+int CShapeGroup::ClearHolderPointMark() { return EACH(ClearHolderPointMark, ClearHolderPointMark()); }
+int CShapeGroup::MarkHolderWithSelectedPoints() { return EACH(MarkHolderWithSelectedPoints, MarkHolderWithSelectedPoints()); }
+bool CShapeGroup::CheckSelectedAndEditable() const { return EACH(CheckSelectedAndEditable, CheckSelectedAndEditable()); }
+void CShapeGroup::Draw(const ShapeDrawRequest& request) { EACH_VOID(Draw, Draw(request)); }
+void CShapeGroup::ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom,
+                                       int& top, int& found) const
+{
+    EACH_VOID(ExtendSelectedBounds, ExtendSelectedBounds(rect, origin, zoom, right, left, bottom, top, found));
+}
+void CShapeGroup::ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
+                                int& found) const
+{
+    EACH_VOID(ExtendBoundsF, ExtendBoundsF(origin, zoom, right, left, bottom, top, found));
+}
+void CShapeGroup::ExtendSelectedPointBounds(CPoint origin, float zoom, int& maxX, int& minX, int& maxY, int& minY,
+                                            int& found) const
+{
+    EACH_VOID(ExtendSelectedPointBounds, ExtendSelectedPointBounds(origin, zoom, maxX, minX, maxY, minY, found));
+}
+int CShapeGroup::CountSelected(int& count) const { return EACH(CountSelected, CountSelected(count)); }
+void CShapeGroup::ReportIfEmpty() { EACH_VOID(ReportIfEmpty, ReportIfEmpty()); }
+ShapeByFrame* CShapeGroup::SetReferencePoint(float x, float y)
+{
+    EACH_OBJECT(SetReferencePoint, SetReferencePoint(x, y));
+    return this;
+}
+void CShapeGroup::SetEasing(int easing) { EACH_VOID(SetEasing, SetEasing(easing)); }
+
+bool CShapeGroup::HasNoSelectedTextOrSymbol() const { return EACH(HasNoSelectedTextOrSymbol, HasNoSelectedTextOrSymbol()); }
+bool CShapeGroup::ClassifySelectedSymbols(int& buttonFound, int& otherFound) const
+{
+    return EACH(ClassifySelectedSymbols, ClassifySelectedSymbols(buttonFound, otherFound));
+}
+bool CShapeGroup::AreSelectedAllButtons() const { return EACH(AreSelectedAllButtons, AreSelectedAllButtons()); }
+bool CShapeGroup::AreSelectedAllSprites() const { return EACH(AreSelectedAllSprites, AreSelectedAllSprites()); }
+bool CShapeGroup::AreSelectedAllTexts() const { return EACH(AreSelectedAllTexts, AreSelectedAllTexts()); }
+bool CShapeGroup::AreSelectedAllTextFields() const { return EACH(AreSelectedAllTextFields, AreSelectedAllTextFields()); }
+bool CShapeGroup::HasNoSelectedTextField() const { return EACH(HasNoSelectedTextField, HasNoSelectedTextField()); }
+bool CShapeGroup::CountSelectedWithGradient(int& count) const
+{
+    return EACH(CountSelectedWithGradient, CountSelectedWithGradient(count));
+}
+bool CShapeGroup::CountSelectedWithFillBitmap(int& count) const
+{
+    return EACH(CountSelectedWithFillBitmap, CountSelectedWithFillBitmap(count));
+}
+bool CShapeGroup::IsSingleSelectedSymbol(int& found) const { return EACH(IsSingleSelectedSymbol, IsSingleSelectedSymbol(found)); }
+bool CShapeGroup::IsSingleSelection(int& found) const { return EACH(IsSingleSelection, IsSingleSelection(found)); }
+bool CShapeGroup::IsSingleSelectedSprite(int& found) const { return EACH(IsSingleSelectedSprite, IsSingleSelectedSprite(found)); }
+bool CShapeGroup::IsSingleSelectedNonText(int& found) const
+{
+    return EACH(IsSingleSelectedNonText, IsSingleSelectedNonText(found));
+}
+bool CShapeGroup::IsSingleSelectedTextButton(int& found) const
+{
+    return EACH(IsSingleSelectedTextButton, IsSingleSelectedTextButton(found));
+}
+bool CShapeGroup::RememberSelectedButton() const { return EACH(RememberSelectedButton, RememberSelectedButton()); }
+bool CShapeGroup::RememberSelectedSprite() const { return EACH(RememberSelectedSprite, RememberSelectedSprite()); }
+bool CShapeGroup::MatchRotationCenter(float& x, float& y) const { return EACH(MatchRotationCenter, MatchRotationCenter(x, y)); }
+
+bool CShapeGroup::ContainsSymbol() const { return EACH(ContainsSymbol, ContainsSymbol()); }
+bool CShapeGroup::IsInstanceOfMovie(const CZevMovie* movie) const { return EACH(IsInstanceOfMovie, IsInstanceOfMovie(movie)); }
+bool CShapeGroup::HasSelectedEditable() const { return EACH(HasSelectedEditable, HasSelectedEditable()); }
+bool CShapeGroup::IsAnySelected(int& found) const { return EACH(IsAnySelected, IsAnySelected(found)); }
+bool CShapeGroup::GetSelectionKind(int& whole, int& points) const
+{
+    return EACH(GetSelectionKind, GetSelectionKind(whole, points));
+}
+bool CShapeGroup::UsesSound(int& found, const CSwfSound* sound) const { return EACH(UsesSound, UsesSound(found, sound)); }
+bool CShapeGroup::UsesBitmap(int& found, const CShapeBitmap* bitmap) const { return EACH(UsesBitmap, UsesBitmap(found, bitmap)); }
+bool CShapeGroup::UsesFont(int& found, const CShapeFont* font) const { return EACH(UsesFont, UsesFont(found, font)); }
+bool CShapeGroup::IsSelectedTextOfKind(int kind, int& found) const
+{
+    return EACH(IsSelectedTextOfKind, IsSelectedTextOfKind(kind, found));
+}
+bool CShapeGroup::IsSelectedEditable() const { return EACH(IsSelectedEditable, IsSelectedEditable()); }
+bool CShapeGroup::IsSelectedButton() const { return EACH(IsSelectedButton, IsSelectedButton()); }
+
+ShapeByFrame* CShapeGroup::FindSelected()
+{
+    return FirstOf<ShapeByFrame>(*this, GroupOp::FindSelected, [](ShapeByFrame& c) { return c.FindSelected(); });
+}
+ShapeByFrame* CShapeGroup::FindSelectedWithGradient()
+{
+    return FirstOf<ShapeByFrame>(*this, GroupOp::FindSelectedWithGradient,
+                                 [](ShapeByFrame& c) { return c.FindSelectedWithGradient(); });
+}
+ShapeByFrame* CShapeGroup::FindSelectedWithFillBitmap()
+{
+    return FirstOf<ShapeByFrame>(*this, GroupOp::FindSelectedWithFillBitmap,
+                                 [](ShapeByFrame& c) { return c.FindSelectedWithFillBitmap(); });
+}
+ShapeByFrame* CShapeGroup::FindSelectedText()
+{
+    return FirstOf<ShapeByFrame>(*this, GroupOp::FindSelectedText, [](ShapeByFrame& c) { return c.FindSelectedText(); });
+}
+CVertexParent* CShapeGroup::GetSingleSelectedPointParent() const
+{
+    return FirstOf<CVertexParent>(*this, GroupOp::GetSingleSelectedPointParent,
+                                  [](ShapeByFrame& c) { return c.GetSingleSelectedPointParent(); });
+}
+
+bool CShapeGroup::IsSingleSelectedGroup(int& found) const
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::IsSingleSelectedGroup(found);
+    // The children by the all-children rule.
+    bool all = true;
+    Walk(*this, GroupRuleOf(GroupOp::IsSingleSelectedGroup).walk,
+         [&](ShapeByFrame& c) { return all = c.IsSingleSelectedGroup(found); });
+    return all;
+}
+
+ShapeByFrame* CShapeGroup::Select()
+{
+    EACH_OBJECT(Select, Select());
+    return ShapeByFrame::Select();
+}
+ShapeByFrame* CShapeGroup::Deselect()
+{
+    EACH_OBJECT(Deselect, Deselect());
+    return ShapeByFrame::Deselect();
+}
+ShapeByFrame* CShapeGroup::SelectInAllFrames()
+{
+    EACH_OBJECT(SelectInAllFrames, SelectInAllFrames());
+    return ShapeByFrame::SelectInAllFrames();
+}
+void CShapeGroup::SetLock(int value)
+{
+    EACH_VOID(SetLock, SetLock(value));
+    ShapeByFrame::SetLock(value);
+}
+void CShapeGroup::MarkSelectedBonePointParents()
+{
+    EACH_VOID(MarkSelectedBonePointParents, MarkSelectedBonePointParents());
+    ShapeByFrame::MarkSelectedBonePointParents();
+}
+void CShapeGroup::UpdateMarkedBonePoints()
+{
+    EACH_VOID(UpdateMarkedBonePoints, UpdateMarkedBonePoints());
+    ShapeByFrame::UpdateMarkedBonePoints();
+}
+
+// Point operations reach the children unless the group is selected as a
+// whole while the tools move objects.
+#define POINT_OP(op, call)                                                          \
+    if (IsSelectedAsWhole() && !GetMainFrameState().m_PointEditMode)                 \
+        return 0;                                                                   \
+    return EACH(op, call)
+
+int CShapeGroup::DeletePointAt(IntPoint point) { POINT_OP(DeletePointAt, DeletePointAt(point)); }
+int CShapeGroup::ConvertPointAt(IntPoint point) { POINT_OP(ConvertPointAt, ConvertPointAt(point)); }
+int CShapeGroup::InsertPointAt(IntPoint point) { POINT_OP(InsertPointAt, InsertPointAt(point)); }
+int CShapeGroup::BendSegmentAt(IntPoint point) { POINT_OP(BendSegmentAt, BendSegmentAt(point)); }
+int CShapeGroup::CanExtendPath(IntPoint point) const { POINT_OP(CanExtendPath, CanExtendPath(point)); }
+int CShapeGroup::ExtendPath(IntPoint point) { POINT_OP(ExtendPath, ExtendPath(point)); }
+int CShapeGroup::IsPointAt(IntPoint point) const { POINT_OP(IsPointAt, IsPointAt(point)); }
+int CShapeGroup::AddVertexIfDefinition(const CShapeParent* definition)
+{
+    POINT_OP(AddVertexIfDefinition, AddVertexIfDefinition(definition));
+}
+int CShapeGroup::IsSegmentAt(IntPoint point) const { POINT_OP(IsSegmentAt, IsSegmentAt(point)); }
+int CShapeGroup::IsStraightSegmentAt(IntPoint point) const { POINT_OP(IsStraightSegmentAt, IsStraightSegmentAt(point)); }
+
+#undef POINT_OP
+#undef EACH
+#undef EACH_VOID
+#undef EACH_OBJECT
+
+bool CShapeGroup::RememberButtonPosition()
+{
+    bool any = false;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (ShapeByFrame* child = GetChildAt(i); child && child->RememberButtonPosition())
+            any = true;
+    return any;
+}
+
+void CShapeGroup::MarkForWriting(int points)
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (ShapeByFrame* child = GetChildAt(i))
+            child->MarkForWriting(points);
+    ShapeByFrame::MarkForWriting(points);
+}
+
+bool CShapeGroup::UsesGlyphHolder(int& found, const CGlyphHolder* holder) const
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (ShapeByFrame* child = GetChildAt(i); child && child->UsesGlyphHolder(found, holder))
+            return true;
+    return ShapeByFrame::UsesGlyphHolder(found, holder);
+}
+
+bool CShapeGroup::GetHighestLevel(int& level) const
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (ShapeByFrame* child = GetChildAt(i); child && !child->GetHighestLevel(level))
+            return false;
+    return ShapeByFrame::GetHighestLevel(level);
+}
+
+bool CShapeGroup::DoesNotUseDefinition(const CShapeParent* definition)
+{
+    for (int i = 0; i < m_Children.GetSize();) {
+        ShapeByFrame* child = m_Children.GetAt(i);
+        if (!child) {
+            m_Children.RemoveAt(i);
+            continue;
+        }
+        if (!child->DoesNotUseDefinition(definition))
+            return false;
+        ++i;
+    }
+    return m_Shape != definition;
+}
+
+bool CShapeGroup::ContainsDefinition(const CShapeParent* definition) const
+{
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (const ShapeByFrame* child = GetChildAt(i))
+            if (child->GetShape() == definition || child->ContainsDefinition(definition))
+                return true;
+    return false;
+}
+
+void CShapeGroup::SelectMarkedPoints()
+{
+    // A group whose definition the selection marked is selected whole.
+    if (m_Shape && m_Shape->m_PartlySelected) {
+        CGlobalSelectShape select(GetMainFrameState(), this);
+        select.Execute();
+        return;
+    }
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (ShapeByFrame* child = GetChildAt(i))
+            child->SelectMarkedPoints();
+}
+
+bool CShapeGroup::IsSelectedInGroup() const
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::IsSelectedInGroup();
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (ShapeByFrame* child = GetChildAt(i); child && child->IsSelectedInGroup())
+            return true;
+    return false;
+}
+
+namespace {
+
+template <class Measure>
+void UnionOfChildren(const CShapeGroup& group, CRect& rect, Measure measure)
+{
+    if (group.GetChildCount() == 0) {
+        rect = CRect{0, 0, 1, 1};
+        return;
+    }
+    CRect all{INT_MAX, INT_MAX, -INT_MAX, -INT_MAX};
+    for (int i = 0; i < group.GetChildCount(); ++i) {
+        const ShapeByFrame* child = group.GetChildAt(i);
+        if (!child)
+            continue;
+        CRect r;
+        measure(*child, r);
+        all.left = std::min(all.left, r.left);
+        all.top = std::min(all.top, r.top);
+        all.right = std::max(all.right, r.right);
+        all.bottom = std::max(all.bottom, r.bottom);
+    }
+    if (all.right == all.left)
+        all.right = all.left + 1;
+    if (all.bottom == all.top)
+        all.bottom = all.top + 1;
+    rect = all;
+}
+
+}  // namespace
+
+void CShapeGroup::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
+{
+    UnionOfChildren(*this, rect, [&](const ShapeByFrame& c, CRect& r) { c.GetBoundingRect(r, origin, zoom); });
+}
+
+void CShapeGroup::GetPointBoundingRect(CRect& rect, CPoint origin, float zoom) const
+{
+    UnionOfChildren(*this, rect, [&](const ShapeByFrame& c, CRect& r) { c.GetPointBoundingRect(r, origin, zoom); });
+}
+
+int CShapeGroup::WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const
+{
+    if (m_Valid != 1)
+        return 0;
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (const ShapeByFrame* child = GetChildAt(i); child && !child->WriteSvg(out, writeAll, offsetX, offsetY))
+            return 0;
+    return 1;
+}

@@ -1,0 +1,49 @@
+// How a group answers the per-frame operations it passes to its children:
+// the rule and the order of the walk for each, kept in one table.
+#pragma once
+
+enum class GroupRule {
+    EachChild,         // every child; the last answer (0 without children)
+    AllChildren,       // until one answers 0, then 0; else 1
+    AnyChild,          // until one answers non-zero, then 1; else 0
+    FirstAnswer,       // the first object a child returns; else null
+    WholeIfSelected,   // the group itself when selected as a whole, else each child
+    WholeIfMarked,     // the same, when the definition is marked
+    ChildrenThenGroup  // every child, then the group itself
+};
+
+enum class GroupWalk { Forward, Reverse };
+
+// The operations a group forwards by rule.
+enum class GroupOp {
+    SetXTranslate, SetYTranslate, MoveBy, SetBodyColor, SetBodyTransparency, SetBos, ApplyHitAreaValue,
+    ApplyLineSpacing, ApplyTextAlignment, DeselectAllPoints, DeselectDrawingPoints, DeselectPoints,
+    DeselectControlPoints, PropagatePointSelection, MarkSelectedPointParents, RemoveAllVertices,
+    ReplaceVertexOfParent, ClearHolderPointMark, MarkHolderWithSelectedPoints, CheckSelectedAndEditable, Draw,
+    ExtendSelectedBounds, ExtendBoundsF, ExtendSelectedPointBounds, CountSelected,
+    ReportIfEmpty, SetReferencePoint, SetEasing,
+    HasNoSelectedTextOrSymbol, ClassifySelectedSymbols, AreSelectedAllButtons, AreSelectedAllSprites,
+    AreSelectedAllTexts, AreSelectedAllTextFields, HasNoSelectedTextField, CountSelectedWithGradient,
+    CountSelectedWithFillBitmap, IsSingleSelectedSymbol, IsSingleSelection, IsSingleSelectedSprite,
+    IsSingleSelectedNonText, IsSingleSelectedTextButton, RememberSelectedButton, RememberSelectedSprite,
+    MatchRotationCenter,
+    ContainsSymbol, IsInstanceOfMovie, HasSelectedEditable, IsAnySelected, GetSelectionKind, UsesSound, UsesBitmap,
+    UsesFont, IsSelectedTextOfKind, IsSelectedEditable, IsSelectedButton,
+    FindSelected, FindSelectedWithGradient, FindSelectedWithFillBitmap, FindSelectedText,
+    GetSingleSelectedPointParent,
+    IsSingleSelectedGroup,
+    Select, Deselect, SelectInAllFrames, SetLock, MarkSelectedBonePointParents, UpdateMarkedBonePoints,
+    DeletePointAt, ConvertPointAt, InsertPointAt, BendSegmentAt, CanExtendPath, ExtendPath, IsPointAt,
+    AddVertexIfDefinition, IsSegmentAt, IsStraightSegmentAt,
+    Count
+};
+
+struct GroupRuleEntry {
+    GroupOp op;
+    const char* name;
+    GroupRule rule;
+    GroupWalk walk;
+};
+
+// The table's row for `op`.
+const GroupRuleEntry& GroupRuleOf(GroupOp op);

@@ -1,0 +1,136 @@
+// Groups in a document: nested groups written by their records come back
+// with their children, parents and order.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "format/zev/RecordWriter.h"
+#include "format/zev/WritingState.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// A document of one movie and one key frame around definition and record
+// text.
+std::string Document(const std::string& definitions, const std::string& records, int shapes)
+{
+    return Lines({"$v$", "113", "$mw$", "640", "$mh$", "480", "$fr$", "12", "$bgc$", "255", "$jpeg$", "", "$xi$", "3",
+               "$yi$", "4", "$q$", "80", "$sq$", "70", "$sb$", "5", "$dt$", "8", "$fnm$", "$si$", "1", "$nr$", "1",
+               "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", "1", "$nso$", "0", "$nbi$", "0", "$ncp$",
+               "0", "$nfo$", "0", "$ngp$", "0", "$nho$", "0", "$nbp$", "0", "$nsp$", "0", "$nfr$", "1"}) +
+           definitions +
+           Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
+                  std::to_string(shapes)}) +
+           records + "$end$\n";
+}
+
+// Writes every definition of the movie, then the records.
+std::string WriteMovie(CZevMovie& movie, const std::vector<ShapeByFrame*>& records, std::string& recordText)
+{
+    std::ostringstream defs, recs;
+    CWritingState state;
+    state.m_CurrentMovie = &movie;
+    CRecordWriter definitionWriter(defs, state);
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+        EXPECT_EQ(movie.m_ShapeParents.GetAt(i)->Save(definitionWriter, 1), 1);
+    CRecordWriter recordWriter(recs, state);
+    for (ShapeByFrame* record : records)
+        EXPECT_EQ(record->Save(recordWriter, 1), 1);
+    recordText = recs.str();
+    return defs.str();
+}
+
+class GroupDocumentTest : public ::testing::Test {
+protected:
+    GroupDocumentTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+    }
+    ~GroupDocumentTest() override { SetDocumentHost(m_Previous); }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CScopedMainFrameState m_Frame;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+};
+
+TEST_F(GroupDocumentTest, NestedGroupsComeBackWithParentsAndOrder)
+{
+    // G1 holds A and G2; G2 holds B. The levels are those the reader gives
+    // the definitions, in stacking order.
+    CZevMovie source;
+    auto* a = new NSidedShape("A", 1);
+    auto* b = new NSidedShape("B", 1);
+    auto* inner = new CShapeGroupParent("G2");
+    auto* outer = new CShapeGroupParent("G1");
+    inner->m_HitAreaValue = 70;
+    int level = 0;
+    for (CShapeParent* d : std::vector<CShapeParent*>{outer, a, b, inner}) {
+        d->m_Level = level++;
+        source.AddShapeParent(d);
+    }
+    {
+        CShapeGroup group(outer);
+        auto* first = new NSidedByFrame(a, 0x112233, 1, 0, 1);
+        first->AddLineVertex(1, 2, 0);
+        group.AddChild(first);
+        auto* nested = new CShapeGroup(inner);
+        nested->AddChild(new NSidedByFrame(b, 0x445566, 1, 0, 1));
+        group.AddChild(nested);
+        std::string records;
+        const std::string definitions = WriteMovie(source, {&group}, records);
+        const std::string text = Document(definitions, records, 1);
+
+        ASSERT_EQ(m_Doc.OpenDocumentText(text), 1) << m_Messages.LastText();
+        CZevMovie* movie = m_Doc.GetMovie();
+        CVKeyFrame* frame = movie->m_KeyFrames.GetAt(0);
+        ASSERT_EQ(frame->CurrentShapes().size(), 1u);
+        auto* read = dynamic_cast<CShapeGroup*>(frame->CurrentShapes()[0]);
+        ASSERT_NE(read, nullptr);
+        ASSERT_EQ(read->GetChildCount(), 2);
+        EXPECT_EQ(read->GetChildAt(0)->GetShape()->m_Name, "A");
+        EXPECT_EQ(read->GetChildAt(0)->GetVertexCount(), 1);
+        auto* readInner = dynamic_cast<CShapeGroup*>(read->GetChildAt(1));
+        ASSERT_NE(readInner, nullptr);
+        EXPECT_EQ(readInner->GetGroupParent(), read->GetShape());
+        ASSERT_EQ(readInner->GetChildCount(), 1);
+        EXPECT_EQ(readInner->GetChildAt(0)->GetBodyColor(), 0x445566u);
+        EXPECT_EQ(readInner->GetShape()->GetHitAreaValue(), 70);
+        EXPECT_EQ(readInner->GetChildAt(0)->GetShape()->m_NestingDepth, 2);
+
+        // Written again, the document gives the same records.
+        std::string again;
+        EXPECT_EQ(WriteMovie(*movie, {read}, again), definitions);
+        EXPECT_EQ(again, records);
+    }
+    source.DeleteContents();
+}
+
+TEST_F(GroupDocumentTest, AGroupNamingNoDefinitionIsDropped)
+{
+    const std::string records = Lines({"$sg$", "$p$", "4", "$gp$", "-1", "$ngi$", "0"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(Document("", records, 1)), 1) << m_Messages.LastText();
+    for (ShapeByFrame* shape : m_Doc.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes())
+        EXPECT_EQ(shape, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,362 @@
+// Groups: their two records, child links, copies and the rules by which a
+// group answers for its children.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordTestSupport.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/sound/SwfSound.h"
+#include "platform/Messages.h"
+
+namespace {
+
+// The records with their line breaks as LF only.
+std::string Plain(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find(from);
+    if (at != std::string::npos)
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+class GroupRecordTest : public ::testing::Test {
+protected:
+    GroupRecordTest() { m_Host.m_CurrentMovie = &m_Movie; }
+    ~GroupRecordTest() override { m_Movie.DeleteContents(); }
+    CShapeGroupParent* NewGroupDefinition(const std::string& name)
+    {
+        auto* d = new CShapeGroupParent(name);
+        m_Movie.AddShapeParent(d);
+        return d;
+    }
+    std::string SaveDefinition(CShapeParent& definition)
+    {
+        RecordWriting w(m_Movie);
+        EXPECT_EQ(definition.Save(w.writer, 1), 1);
+        return Plain(w.Text());
+    }
+
+    CScopedDocumentHost m_Host;
+    CScopedMainFrameState m_Main;
+    platform::ScopedMessageRecorder m_Messages;
+    CZevMovie m_Movie;
+};
+
+TEST_F(GroupRecordTest, DefinitionValuesRoundTrip)
+{
+    CShapeGroupParent* group = NewGroupDefinition("G1");
+    group->m_HasButtonStates = 1;
+    group->m_OverSoundLoops = 3;
+    group->m_HitAreaValue = 80;
+    const std::string text = SaveDefinition(*group);
+    ASSERT_EQ(text.rfind("$sgp$\n", 0), 0u);
+
+    CShapeGroupParent copy;
+    RecordReading r(text.substr(6), m_Movie);
+    ASSERT_EQ(copy.Load(r.reader), 1) << m_Messages.LastText();
+    EXPECT_EQ(copy.m_HasButtonStates, 1);
+    EXPECT_EQ(copy.m_OverSoundLoops, 3);
+    EXPECT_EQ(copy.GetHitAreaValue(), 80);
+    EXPECT_EQ(SaveDefinition(copy), text);
+}
+
+TEST_F(GroupRecordTest, OldFilesKeepTheDefaultsAndBadValuesAreRefused)
+{
+    CShapeGroupParent* group = NewGroupDefinition("G1");
+    group->m_HitAreaValue = 50;
+    const std::string text = SaveDefinition(*group).substr(6);
+    // Before version 49 the record ends with the common block (which then
+    // has no blend mode or rotation centre either).
+    std::string old = text.substr(0, text.find("$bm$"));
+    CShapeGroupParent fromOld;
+    RecordReading r(old, m_Movie, 48);
+    ASSERT_EQ(fromOld.Load(r.reader), 1) << m_Messages.LastText();
+    EXPECT_EQ(fromOld.GetHitAreaValue(), 100);
+    EXPECT_EQ(fromOld.m_HasButtonStates, 0);
+
+    struct Case {
+        const char* name;
+        std::string from, to, message;
+    };
+    const std::vector<Case> cases = {
+        {"states flag 2", "$hs$\n0", "$hs$\n2", "bad value for $hs$ in CShapeGroupParent"},
+        {"over holder past the list", "$oh$\n-1", "$oh$\n0", "bad value for $oh$ in CShapeGroupParent"},
+        {"down holder below -1", "$dh$\n-1", "$dh$\n-4", "bad value for $dh$ in CShapeGroupParent"},
+        {"up sound past the list", "$us$\n-1", "$us$\n3", "bad value for $us$ in CShapeGroupParent"},
+        {"over sound missing", "$os$\n-1\n", "", "expected $os$ in CShapeGroupParent"},
+        {"down sound past the list", "$ds$\n-1", "$ds$\n0", "bad value for $ds$ in CShapeGroupParent"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_Messages.shown.clear();
+        CShapeGroupParent bad;
+        RecordReading reading(Replace(text, c.from, c.to), m_Movie);
+        EXPECT_EQ(bad.Load(reading.reader), 0);
+        ASSERT_FALSE(m_Messages.shown.empty());
+        EXPECT_EQ(m_Messages.shown.front().text, c.message);
+    }
+}
+
+TEST_F(GroupRecordTest, SoundsAreCountedAndWrittenByPosition)
+{
+    auto* sound = new CSwfSound("a.wav");
+    m_Movie.AddSound(sound);
+    CShapeGroupParent* group = NewGroupDefinition("G1");
+    group->SetDownSound(sound);
+    EXPECT_EQ(sound->GetUseCount(), 1);
+    const std::string text = SaveDefinition(*group);
+    EXPECT_NE(text.find("$ds$\n0\n"), std::string::npos);
+    {
+        CShapeGroupParent copy;
+        RecordReading r(text.substr(6), m_Movie);
+        ASSERT_EQ(copy.Load(r.reader), 1);
+        EXPECT_EQ(copy.GetDownSound(), sound);
+        EXPECT_EQ(sound->GetUseCount(), 2);
+    }
+    EXPECT_EQ(sound->GetUseCount(), 1);
+}
+
+TEST_F(GroupRecordTest, ChildLinksFollowAddAndRemove)
+{
+    CShapeGroupParent* outer = NewGroupDefinition("G1");
+    CShapeGroupParent* inner = NewGroupDefinition("G2");
+    auto* shape = new NSidedShape("A", 1);
+    m_Movie.AddShapeParent(shape);
+    CShapeGroup group(outer);
+    auto* nested = new CShapeGroup(inner);
+    auto* record = new NSidedByFrame(shape, 0, 1, 0, 1);
+    nested->AddChild(record);
+    group.AddChild(nested);
+    EXPECT_EQ(record->GetGroupParent(), inner);
+    EXPECT_EQ(shape->m_GroupDefinition, inner);
+    EXPECT_EQ(inner->m_GroupDefinition, outer);
+    EXPECT_EQ(shape->m_NestingDepth, 2);
+    EXPECT_EQ(group.FindGroupByShape(inner), nested);
+    EXPECT_EQ(group.FindByShape(shape), record);
+
+    // An empty entry is filled before anything is appended.
+    group.m_Children.SetSize(3);
+    auto* second = new NSidedByFrame(shape, 0, 1, 0, 1);
+    group.InsertChild(second);
+    EXPECT_EQ(group.GetChildAt(1), second);
+    EXPECT_EQ(second->GetGroupParent(), nullptr);  // InsertChild leaves it
+
+    nested->RemoveChild(record);
+    EXPECT_EQ(nested->GetChildCount(), 0);
+    EXPECT_EQ(record->GetGroupParent(), nullptr);
+    EXPECT_EQ(shape->m_GroupDefinition, nullptr);
+    nested->RemoveChild(record);  // not a child: nothing happens
+    delete record;
+}
+
+TEST_F(GroupRecordTest, ANestedGroupWrittenAloneLeavesItsGroupButNotItsChildren)
+{
+    CShapeGroupParent* outer = NewGroupDefinition("G1");
+    CShapeGroupParent* inner = NewGroupDefinition("G2");
+    auto* shape = new NSidedShape("A", 1);
+    m_Movie.AddShapeParent(shape);
+    CShapeGroup group(outer);
+    auto* nested = new CShapeGroup(inner);
+    nested->AddChild(new NSidedByFrame(shape, 0, 1, 0, 1));
+    group.AddChild(nested);
+
+    RecordWriting w(m_Movie);
+    w.state.m_DetachFromGroup = 1;
+    ASSERT_EQ(nested->Save(w.writer, 1), 1);
+    const std::string text = Plain(w.Text());
+    EXPECT_EQ(text.rfind("$sg$\n$p$\n1\n$gp$\n-1\n$ngi$\n1\n", 0), 0u) << text;
+    // The child keeps its group: "$gp$" names the nested group's definition.
+    EXPECT_NE(text.find("$p$\n2\n$gp$\n1\n"), std::string::npos) << text;
+    EXPECT_EQ(w.state.m_DetachFromGroup, 0);
+}
+
+TEST_F(GroupRecordTest, GroupRecordReadsItsCountsAndDropsWhatNamesNothing)
+{
+    CShapeGroupParent* outer = NewGroupDefinition("G1");
+    CShapeGroup group;
+    RecordReading r("$p$\n0\n$gp$\n-1\n$ngi$\n2\n", m_Movie);
+    ASSERT_EQ(group.Load(r.reader), 1);
+    EXPECT_EQ(group.GetShape(), outer);
+    EXPECT_EQ(group.GetChildCount(), 2);
+    EXPECT_EQ(outer->GetUseCount(), 1);
+
+    CShapeGroup nothing;
+    RecordReading past("$p$\n7\n$gp$\n-1\n$ngi$\n0\n", m_Movie);
+    ASSERT_EQ(nothing.Load(past.reader), 1);
+    EXPECT_EQ(nothing.GetShape(), nullptr);
+
+    CShapeGroup old;
+    RecordReading v34("$p$\n0\n$gp$\n-1\n", m_Movie, 34);
+    ASSERT_EQ(old.Load(v34.reader), 1);
+    EXPECT_EQ(old.GetChildCount(), 0);
+
+    CShapeGroup huge;
+    RecordReading many("$p$\n0\n$gp$\n-1\n$ngi$\n2000000000\n", m_Movie);
+    EXPECT_EQ(huge.Load(many.reader), 0);
+    EXPECT_EQ(m_Messages.LastText(), "bad value for $ngi$ in CShapeGroup");
+}
+
+TEST_F(GroupRecordTest, TextGroupsDuplicateAsTextGroups)
+{
+    auto* definition = new CTextGroupParent("T1");
+    definition->m_TextSize = 24;
+    m_Movie.AddShapeParent(definition);
+    m_Movie.AddShapeParent(new CShapeGroupParent("G1"));
+    CTextGroup group(definition);
+    std::unique_ptr<CShapeGroup> copy(group.DuplicateWithNewDefinition());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(dynamic_cast<CTextGroup*>(copy.get()), nullptr);
+    auto* copied = dynamic_cast<CTextGroupParent*>(copy->GetShape());
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->m_Name, "G2");
+    EXPECT_EQ(copied->m_TextSize, 0);  // the text values stay behind
+    EXPECT_GE(m_Movie.FindShapeParent(copied), 0);
+    std::unique_ptr<ShapeByFrame> clone(group.Clone());
+    EXPECT_NE(dynamic_cast<CTextGroup*>(clone.get()), nullptr);
+}
+
+TEST_F(GroupRecordTest, BoundsAreTheChildrensUnion)
+{
+    ShapeByFrame plain;
+    CRect rect;
+    plain.GetBoundingRect(rect, CPoint{}, 1.0f);
+    EXPECT_EQ(rect.left, 1);
+    EXPECT_EQ(rect.bottom, 2);
+    CShapeGroup empty(NewGroupDefinition("G1"));
+    empty.GetBoundingRect(rect, CPoint{}, 1.0f);
+    EXPECT_EQ(rect.left, 0);
+    EXPECT_EQ(rect.top, 0);
+    EXPECT_EQ(rect.right, 1);
+    EXPECT_EQ(rect.bottom, 1);
+    empty.AddChild(new ShapeByFrame);
+    empty.GetBoundingRect(rect, CPoint{}, 1.0f);
+    EXPECT_EQ(rect.right, 2);
+}
+
+// A child that records what it was asked and answers as told.
+struct RecordingChild : ShapeByFrame {
+    RecordingChild(std::vector<int>& log, int id, bool answer) : m_Log(log), m_Id(id), m_Answer(answer) {}
+    bool AreSelectedAllTexts() const override { return Note(); }
+    bool IsSelectedEditable() const override { return Note(); }
+    int IsPointAt(IntPoint) const override { return Note(); }
+    int DeletePointAt(IntPoint) override { return Note(); }
+    ShapeByFrame* FindSelected() override { return Note() ? this : nullptr; }
+    void SetEasing(int) override { Note(); }
+    void SetBodyColor(uint32_t) override { Note(); }
+    bool Note() const
+    {
+        m_Log.push_back(m_Id);
+        return m_Answer;
+    }
+    std::vector<int>& m_Log;
+    int m_Id;
+    bool m_Answer;
+};
+
+struct RuleCase {
+    std::string name;
+    std::vector<bool> answers;
+    std::function<int(CShapeGroup&)> ask;
+    std::vector<int> asked;
+    int answer;
+};
+
+void PrintTo(const RuleCase& c, std::ostream* out) { *out << c.name; }
+
+class GroupRules : public GroupRecordTest, public ::testing::WithParamInterface<RuleCase> {};
+
+TEST_P(GroupRules, WalkAndAnswer)
+{
+    const RuleCase& c = GetParam();
+    std::vector<int> log;
+    CShapeGroup group(NewGroupDefinition("G1"));
+    for (size_t i = 0; i < c.answers.size(); ++i)
+        group.AddChild(new RecordingChild(log, static_cast<int>(i), c.answers[i]));
+    EXPECT_EQ(c.ask(group), c.answer);
+    EXPECT_EQ(log, c.asked);
+}
+
+const IntPoint kAt{3, 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GroupRules,
+    ::testing::Values(
+        RuleCase{"each_child_forward", {true, false, true}, [](CShapeGroup& g) { g.SetBodyColor(1); return 0; },
+                 {0, 1, 2}, 0},
+        RuleCase{"each_child_reverse", {true, false, true}, [](CShapeGroup& g) { g.SetEasing(1); return 0; },
+                 {2, 1, 0}, 0},
+        RuleCase{"all_children_stop_at_first_no", {true, false, true},
+                 [](CShapeGroup& g) { return int(g.AreSelectedAllTexts()); }, {0, 1}, 0},
+        RuleCase{"all_children_yes", {true, true}, [](CShapeGroup& g) { return int(g.AreSelectedAllTexts()); },
+                 {0, 1}, 1},
+        RuleCase{"all_children_empty", {}, [](CShapeGroup& g) { return int(g.AreSelectedAllTexts()); }, {}, 1},
+        RuleCase{"any_child_stop_at_first_yes", {false, true, true},
+                 [](CShapeGroup& g) { return int(g.IsSelectedEditable()); }, {0, 1}, 1},
+        RuleCase{"any_child_empty", {}, [](CShapeGroup& g) { return int(g.IsSelectedEditable()); }, {}, 0},
+        RuleCase{"first_answer_reverse", {true, true, false},
+                 [](CShapeGroup& g) { return g.FindSelected() ? 1 : 0; }, {2, 1}, 1},
+        RuleCase{"first_answer_empty", {}, [](CShapeGroup& g) { return g.FindSelected() ? 1 : 0; }, {}, 0},
+        RuleCase{"point_at_forward", {false, true}, [](CShapeGroup& g) { return g.IsPointAt(kAt); }, {0, 1}, 1},
+        RuleCase{"delete_point_topmost_first", {false, true, false},
+                 [](CShapeGroup& g) { return g.DeletePointAt(kAt); }, {2, 1}, 1}),
+    [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
+
+TEST_F(GroupRecordTest, PointOperationsSkipAGroupSelectedWholeInObjectMode)
+{
+    std::vector<int> log;
+    CShapeGroup group(NewGroupDefinition("G1"));
+    group.AddChild(new RecordingChild(log, 0, true));
+    group.Select();
+    m_Main.m_PointEditMode = 0;
+    EXPECT_EQ(group.IsPointAt(kAt), 0);
+    EXPECT_EQ(group.DeletePointAt(kAt), 0);
+    EXPECT_TRUE(log.empty());
+    m_Main.m_PointEditMode = 1;
+    EXPECT_EQ(group.IsPointAt(kAt), 1);
+}
+
+TEST_F(GroupRecordTest, SelectReachesChildrenThenTheGroup)
+{
+    CShapeGroupParent* definition = NewGroupDefinition("G1");
+    auto* shape = new NSidedShape("A", 1);
+    m_Movie.AddShapeParent(shape);
+    CShapeGroup group(definition);
+    auto* child = new NSidedByFrame(shape, 0, 1, 0, 1);
+    group.AddChild(child);
+    group.Select();
+    EXPECT_EQ(child->m_Selected, 1);
+    EXPECT_EQ(group.m_Selected, 1);
+    group.SelectInAllFrames();
+    EXPECT_EQ(definition->m_SelectedInAllFrames, 1);
+    EXPECT_EQ(shape->m_SelectedInAllFrames, 1);
+    group.SetLock(1);
+    EXPECT_EQ(definition->m_Locked, 1);
+    EXPECT_EQ(shape->m_Locked, 1);
+    EXPECT_TRUE(group.CanHaveBones());
+}
+
+TEST(GroupRuleTable, EveryRowNamesItsOperation)
+{
+    for (int i = 0; i < static_cast<int>(GroupOp::Count); ++i)
+        EXPECT_EQ(static_cast<int>(GroupRuleOf(static_cast<GroupOp>(i)).op), i);
+    EXPECT_STREQ(GroupRuleOf(GroupOp::MatchRotationCenter).name, "MatchRotationCenter");
+    EXPECT_EQ(GroupRuleOf(GroupOp::MatchRotationCenter).walk, GroupWalk::Reverse);
+}
+
+}  // namespace
