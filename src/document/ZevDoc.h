@@ -459,6 +459,9 @@ public:
     int m_LoadedVersion = 0;
     int m_PreviousLoadedVersion = 0;
 
+    uint32_t GetMovieWidth() const override { return m_MovieWidth; }
+    uint32_t GetMovieHeight() const override { return m_MovieHeight; }
+
     // Header settings.
     uint32_t m_MovieWidth = 900;
     uint32_t m_MovieHeight = 600;

@@ -44,6 +44,10 @@ public:
     // Appends a line to the problem report.
     virtual void WriteBugReport(std::string_view text) { m_BugReport.emplace_back(text); }
 
+    // The stage size in pixels.
+    virtual uint32_t GetMovieWidth() const { return m_DefaultMovieWidth; }
+    virtual uint32_t GetMovieHeight() const { return m_DefaultMovieHeight; }
+
     // The player version an export of the document uses.
     virtual int GetExportFlashVersion() const { return m_ExportFlashVersion; }
     // Players above 8 run ActionScript 3, whose symbols are named by class.
@@ -146,6 +150,8 @@ public:
     virtual std::time_t GetReferenceTime() const { return m_ReferenceTime; }
 
     int m_DefaultTweens = 6;
+    uint32_t m_DefaultMovieWidth = 550;
+    uint32_t m_DefaultMovieHeight = 300;
     int m_SingleFrameUndoDepth = 3;
     int m_AllFramesUndoDepth = 2;
     int m_DefaultTweenUnit = 0;

@@ -7,8 +7,16 @@
 
 #include <vector>
 
+class CModifiedFrame;
 class CShapeParent;
 class CZevMovieHolder;
+
+// One row of an undo or redo history window: the snapshot it stands for
+// (none for the pending frame-edit row) and the frame-edit mark.
+struct CHistoryRow {
+    CModifiedFrame* m_Snapshot = nullptr;
+    int m_FrameEdit = 0;
+};
 
 class CMainFrameState {
 public:
@@ -66,6 +74,31 @@ public:
     int m_Busy = 0;
     int m_CreatingBones = 0;
 
+    // The selection holds points (a record has selected points without
+    // being selected) or whole records.
+    int m_PointsSelected = 0;
+    int m_ShapesSelected = 0;
+    // The stage's left and top edge in the reference layout whose centre is
+    // (304, 203).
+    int m_StageLeft = 304 - 275;
+    int m_StageTop = 203 - 150;
+
+    // The user-interface style ("nSkillLevel": 6196 HTML5 key-frame
+    // animation, 6213 HTML5 pages and widgets) and whether a new object
+    // asks which frames to go to ("bAddToMovieMsg").
+    int m_SkillLevel = 0;
+    int m_AddToMovieMsg = 1;
+
+    // The history windows' rows (undo: newest first; redo: nearest first)
+    // and their selected rows.
+    std::vector<CHistoryRow> m_UndoRows;
+    std::vector<CHistoryRow> m_RedoRows;
+    int m_UndoRowSelected = 0;
+    int m_RedoRowSelected = 0;
+    // The navigation bar's arrows.
+    int m_NavLeftEnabled = 1;
+    int m_NavRightEnabled = 1;
+
     // Current drawing settings.
     unsigned m_FillColor = 0;
     int m_Transparency = 0;
@@ -103,6 +136,25 @@ public:
     // After undo or redo: find the shape under the cursor again and rebuild
     // the property panel.
     virtual void RefreshAfterUndo() {}
+    // Sets the shapes-selected and points-selected flags from the current
+    // frame's records.
+    virtual void UpdateSelectionKind() {}
+    // Posts a menu command to the main window (the object tool after a text
+    // conversion); the default keeps a list for tests.
+    virtual void PostCommand(int id) { m_PostedCommands.push_back(id); }
+    std::vector<int> m_PostedCommands;
+    // The add-options dialog (template, caption string): the choice 0 to 4,
+    // or -1 for Cancel. Tests set the answer.
+    virtual int AskAddOptions(int /*templateId*/, int /*captionId*/) { return m_AddOptionsAnswer; }
+    int m_AddOptionsAnswer = 0;
+    // Undoes the pending frame edit ("Frame edit", "Frame added").
+    virtual void UndoFrameEdit() {}
+    virtual void CloseHistoryWindow(bool /*undo*/) {}
+    // After frames changed: the frame display, the list of objects and the
+    // movie overview; the stage view.
+    virtual void RefreshFrameViews() { ++m_FrameViewRefreshes; }
+    virtual void InvalidateStage() {}
+    int m_FrameViewRefreshes = 0;
 };
 
 // The state the model uses; never null.

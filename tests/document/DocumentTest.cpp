@@ -327,7 +327,7 @@ TEST_F(DocumentTest, OneSceneSpansTheMovieAndAMissingSceneIsAdded)
 
 TEST_F(DocumentTest, FrameGroupsAreListedAndSkippedByFrameNumbers)
 {
-    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + KeyFrame("g", -1, "$gf$") + KeyFrame("a", 0) +
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + GroupFrame("g") + KeyFrame("a", 0) +
         KeyFrame("b", 0) + "$end$\n"), 1) << m_Messages.LastText();
     EXPECT_EQ(KeyFrameNames(), (std::vector<std::string>{"g", "a", "b"}));
     EXPECT_TRUE(m_Doc.GetMovie()->m_KeyFrames.GetAt(0)->IsGroup());
@@ -335,6 +335,28 @@ TEST_F(DocumentTest, FrameGroupsAreListedAndSkippedByFrameNumbers)
     EXPECT_EQ(m_Doc.GetFrameOfKeyFrameIndex(0), -1);
     EXPECT_EQ(m_Doc.GetFrameOfKeyFrameIndex(2), 1);
     EXPECT_EQ(m_Doc.GetKeyFrame(99)->m_Name, "b");
+}
+
+TEST_F(DocumentTest, NestedFrameGroupsKeepTheirNamesAndLinks)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + GroupFrame("Part one") +
+        GroupFrame("inner part", 0, "$groupframe$") + KeyFrame("a", 1) + "$end$\n"), 1) << m_Messages.LastText();
+    const auto& frames = m_Doc.GetMovie()->m_KeyFrames;
+    ASSERT_EQ(frames.GetSize(), 3);
+    EXPECT_EQ(frames.GetAt(0)->m_Name, "Part one");
+    EXPECT_EQ(frames.GetAt(0)->m_Group, nullptr);
+    EXPECT_EQ(frames.GetAt(1)->m_Name, "inner part");
+    EXPECT_EQ(frames.GetAt(1)->m_Group, frames.GetAt(0));
+    EXPECT_EQ(frames.GetAt(2)->GetGroupDepth(), 2);
+    EXPECT_EQ(frames.GetAt(1)->GetCurrentModifiedFrame(), nullptr);
+
+    // Only an earlier group may enclose a group.
+    m_Messages.shown.clear();
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + KeyFrame("a") + GroupFrame("g", 0) +
+        "$end$\n"), 0);
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_EQ(m_Messages.shown[0].text, "bad value for $g$ in CFrameGroup");
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + GroupFrame("g", 9) + "$end$\n"), 0);
 }
 
 TEST_F(DocumentTest, CountsFromTheFileAreBounded)

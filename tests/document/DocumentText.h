@@ -33,6 +33,12 @@ inline std::string KeyFrame(const std::string& name, int group = -1, const char*
         "0", "$nsh$", "0"});
 }
 
+// A frame group: its tag, name and enclosing group, nothing else.
+inline std::string GroupFrame(const std::string& name, int group = -1, const char* tag = "$gf$")
+{
+    return Lines({tag, "$n$", name, "$g$", std::to_string(group)});
+}
+
 inline std::string SolidSamples(int count)
 {
     std::string text = Lines({"$sam$", "$nss$", std::to_string(count), "$ngs$", "0"});

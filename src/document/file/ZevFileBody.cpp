@@ -540,8 +540,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
         if (line == "$gf$" || line == "$groupframe$") {
+            // A group has no undo state: it is placed, then reads its lines.
             auto* group = new CFrameGroup;
-            group->Init();
             doc.AddKeyFrame(group);
             current.byFrame = nullptr;
             current.keyFrame = nullptr;

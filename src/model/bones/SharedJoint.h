@@ -36,6 +36,12 @@ public:
     void RemovePointAt(int index);
     // A new joint with a copy of each point, in order.
     CSharedJoint* Clone() const;
+    // Puts the joint's points on one stage position: each on the first
+    // point's; with `selectedOnly` the selected points stay and the others
+    // go to the last selected point's.
+    void AlignPoints(bool selectedOnly);
+    // Whether a point of the joint has the vertex.
+    bool HoldsVertex(const CVertexByFrame* vertex) const;
 
     CTypedPtrArray<CBonesPoint> m_Points;
     int m_Valid = 1;

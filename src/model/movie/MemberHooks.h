@@ -20,3 +20,14 @@ public:
     // Re-resolves the action's references (target frames, clips) in `movie`.
     virtual void Relink(CZevMovie& movie) = 0;
 };
+
+// A "go to frame" action: the movie keeps its target on the same key frame
+// when frames are inserted, removed or moved.
+class CGoToFrameTarget {
+public:
+    virtual ~CGoToFrameTarget() = default;
+    // The target is a key-frame index (not a label or an expression).
+    virtual bool TargetsFrameNumber() const = 0;
+    virtual int GetTargetFrame() const = 0;
+    virtual void SetTargetFrame(int index) = 0;
+};

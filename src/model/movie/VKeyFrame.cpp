@@ -57,6 +57,12 @@ CTypedPtrArray<ShapeByFrame>& CVKeyFrame::Shapes()
 {
     if (!m_CurrentModifiedFrame)
         Init();
+    if (!m_CurrentModifiedFrame) {
+        // A frame group has no state; whatever is put here is dropped.
+        static thread_local CTypedPtrArray<ShapeByFrame> none;
+        none.RemoveAll();
+        return none;
+    }
     return m_CurrentModifiedFrame->m_Shapes;
 }
 
@@ -166,8 +172,11 @@ ShapeByFrame* CVKeyFrame::ReplaceShapeOfDefinition(const CShapeParent* definitio
                 RemoveShape(record);
             return record;
         }
-        if (ShapeByFrame* inner = record->ReplaceChild(const_cast<CShapeParent*>(definition), replacement))
+        if (ShapeByFrame* inner = record->ReplaceChild(const_cast<CShapeParent*>(definition), replacement)) {
+            // The child leaves the group: no bone follows it any more.
+            UnbindBone(inner);
             return inner;
+        }
     }
     if (replacement) {
         int level = definition ? definition->m_Level : -1;

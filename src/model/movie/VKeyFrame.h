@@ -18,10 +18,23 @@ class CAction;
 class CMainFrameState;
 class CRecordReader;
 class CRecordWriter;
+class CShapeBitmap;
+class CShapeFootPrint;
 class CShapeParent;
+class CSharedJoint;
 class CSwfSound;
+class CVertexParent;
 class CZevMovie;
 class ShapeByFrame;
+
+// The transform of the one selected symbol, for the property panel.
+struct CSymbolTransformInfo {
+    int m_HasSymbol = 0;
+    float m_ScaleX = 0.0f;
+    float m_ScaleY = 0.0f;
+    float m_Skew0 = 0.0f;
+    float m_Skew1 = 0.0f;
+};
 
 class CVKeyFrame : public CTreeItem {
 public:
@@ -143,6 +156,8 @@ public:
     CModifiedFrame* GetModifiedFrameAfterCurrent(int n) const;
     CModifiedFrame* GetModifiedFrameAfterIndex(int index) const;
     void DeleteOtherModifiedFrames();
+    // Drops the states after the current one (nothing left to redo).
+    void DeleteRedoStates();
 
     // ---- Steps ----
     CModifiedFrame* BeginModification(int allFrames, const std::string& label, int stepId);
@@ -261,6 +276,110 @@ public:
         return replaced;
     }
 
+    // ---- Geometry of the selection (bodies in VKeyFrameGeometry.cpp) ----
+    // Called inside an open step: the drag transforms set each record from
+    // its twin in the state before the current one.
+    virtual void Scale(const CDragValues& drag);
+    virtual void ScaleGradient(const CDragValues& drag);
+    virtual void ScaleBitmap(const CDragValues& drag);
+    virtual void Slant(const CDragValues& drag);
+    virtual void Squish(const CDragValues& drag);
+    // Turns about (left + (right - left) * relX, top + (bottom - top) * relY).
+    virtual void Rotate(float left, float right, float top, float bottom, double sine, double cosine, float relX,
+        float relY);
+    virtual void ReshapeGradient(float left, float right, float top, float bottom, double sine, double cosine,
+        float relX, float relY);
+    virtual void RotateBitmap(float left, float right, float top, float bottom, double sine, double cosine,
+        float relX, float relY);
+    virtual void ShiftBitmap(float dx, float dy);
+    // The answer of the last record, 0 without records.
+    int Perspective(const CPerspectiveValues& drag);
+    // After a stage-size change: every record (or the marked ones) scaled
+    // about the centre and moved; without `all` the centre is the marked
+    // records' own.
+    virtual void ScaleAndMove(int all, float factor, float cx, float cy, float dx, float dy);
+    virtual void FlipVertical();
+    virtual void FlipHorizontal();
+    virtual void RotateLeft90();
+    virtual void RotateRight90();
+    // Spreads three or more selected records with equal gaps between the
+    // outer two, which stay.
+    virtual void SpaceHorizontally();
+    virtual void SpaceVertically();
+    virtual void SpaceBoth() {}
+    virtual void AlignLeft();
+    virtual void AlignRight();
+    virtual void AlignTop();
+    virtual void AlignBottom();
+    virtual void AlignHorizCenter();
+    virtual void AlignVertCenter();
+    // The selection's centre to the stage centre, or to the clip's origin in
+    // a nested timeline.
+    virtual void CenterOnStage();
+
+    // ---- Selection-wide edits and queries (bodies in VKeyFrameEdits.cpp) ----
+    virtual void ApplyGradientFill(const CGradient* gradient);
+    virtual void ApplyShapeBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1,
+        float x, float y);
+    virtual void ApplyFillColor();
+    virtual void ApplyFillTransparency();
+    virtual void ApplyBorderColor();
+    virtual void ApplyBorderThickness();
+    virtual void ApplyBorderStyle();
+    virtual void ApplyDropShadow(int on, int dx, int dy, uint32_t color, int transparency);
+    virtual void ApplyBodyColor();
+    virtual void ApplyEasing(int easing);
+    // Removes and deletes the selected, editable records (those of the
+    // definition), last first.
+    virtual void DeleteSelectedShapes();
+    virtual void DeleteShapesOfDefinition(const CShapeParent* definition);
+    // `warned` lives for one command, so the refusal is told once.
+    virtual void DeleteSelectedPoints(int& warned);
+    virtual void RemoveShapesOwnedBy(const CShapeParent* owner);
+    virtual void BreakIntoCharacters();
+    virtual void ConvertTextToShapes();
+    virtual void SetSelectedPointPosition(float x, float y);
+    virtual void MarkSelectedShapes(int all);
+    virtual void MarkSelectedBones(int all);
+    virtual void SelectMarkedShapes();
+    virtual void SelectMarkedPoints();
+    virtual void NotifyMarkedPoints();
+    virtual void MarkBoundBones();
+    virtual void ClearBoundBoneMarks();
+    virtual void UnbindBone(const ShapeByFrame* bone);
+    virtual void UnbindPoint(const CVertexByFrame* point);
+    virtual void BindSelectedPoints(int a, int b);
+    // Sizes the grid to width x height, clears it and lets the records
+    // (then their skeletons) mark the cells they cover.
+    virtual void BuildFootprints(CShapeFootPrint& grid, int width, int height, CPoint origin);
+    // Each record forgets its mask, then takes the mask covering it here.
+    virtual void ResolveMasks(int skip);
+    // In every state, records of `old` show `replacement`.
+    virtual void ReplaceShapeDefinition(const CShapeParent* old, CShapeParent* replacement);
+    // The record of the definition: at `hint` when it is there, else the
+    // first found (groups searched).
+    virtual ShapeByFrame* FindShapeOfDefinition(const CShapeParent* definition, int hint) const;
+    ShapeByFrame* FindTopSelectedShape() const;
+    ShapeByFrame* GetTopSelectedShape() const;
+    // The one selected, editable symbol record; null for none or several.
+    ShapeByFrame* GetSingleSelectedSymbol() const;
+    void GetSingleSymbolTransform(CSymbolTransformInfo& info) const;
+    // The vertex definition of the one selected point, when points are
+    // selected and a single record answers.
+    CVertexParent* GetSingleSelectedVertexParent() const;
+    virtual void CountDefinitionUses(const CShapeParent* definition, int& count) const;
+    virtual void CountDefinitionUsesInAllStates(const CShapeParent* definition, int& count) const;
+    virtual void CountVertexParentUsesInAllStates(const CVertexParent* vertexParent, int& count) const;
+
+    // ---- Shared joints of a bones frame; nothing in other key frames ----
+    virtual CSharedJoint* GetJointAt(int /*index*/) const { return nullptr; }
+    virtual void AddJoint(CSharedJoint* /*joint*/) {}
+    virtual void RemoveJointAt(int /*index*/) {}
+    virtual void SyncJoints(int /*onlySelected*/) {}
+    virtual void RemoveStaleJoints() {}
+    virtual void SplitSelectedJoints() {}
+    virtual void SelectJoinedPoints() {}
+
     // ---- Fields ----
     int m_Attr1 = 1;
     int m_Attr2 = 0;
@@ -284,6 +403,9 @@ public:
     int m_ExcludedFromPlay = 0;
     int m_SoundLoops = 0;
     int m_Index = -1;
+    // The stamp of the multi-frame step that appended the frame (0: none);
+    // undoing that step removes the frame again.
+    int m_AddedByStep = 0;
 
 private:
     void MarkChanged() { m_NeedsRedraw = m_NeedsRebuild = 1; }
@@ -305,6 +427,26 @@ private:
         MarkChanged();
     }
     void MoveCurrentTo(int index);
+    // The preparation pass: each shared symbol drawing changes once.
+    void ClearHolderStyleMarks();
+    // The selection's (or selected points') window rectangle, when it has an
+    // area; the alignment box in stage units, never for points.
+    bool GetFlipBox(CRect& box) const;
+    bool GetAlignBox(CRect& box) const;
+    void TurnQuarter(double sine);
+    void Space(bool horizontal);
+    template <class Align>
+    void AlignAll(Align&& align);
+    // Runs `edit` on every record in list order, after the preparation pass
+    // when `prepare`; nothing without records.
+    template <class Edit>
+    void ApplyToRecords(bool prepare, Edit&& edit);
+    // A text conversion step labelled with string `label`, last record first.
+    template <class Convert>
+    void ConvertRecords(int label, Convert&& convert);
+    // Removes and deletes, last first, the records `doomed` answers for.
+    template <class Doomed>
+    void DeleteRecordsIf(Doomed&& doomed);
 };
 
 // The largest record count a key frame record may announce.

@@ -159,6 +159,19 @@ void CVKeyFrame::DeleteOtherModifiedFrames()
     m_NewestModifiedFrame = m_CurrentModifiedFrame;
 }
 
+void CVKeyFrame::DeleteRedoStates()
+{
+    const int current = IndexOfCurrentModifiedFrame();
+    if (current < 0)
+        return;
+    for (int i = m_ModifiedFrames.GetSize(); i-- > current + 1;) {
+        CModifiedFrame* state = m_ModifiedFrames.GetAt(i);
+        m_ModifiedFrames.RemoveAt(i);
+        delete state;
+    }
+    m_NewestModifiedFrame = m_CurrentModifiedFrame;
+}
+
 CModifiedFrame* CVKeyFrame::BeginModification(int allFrames, const std::string& label, int stepId)
 {
     if (!m_CurrentModifiedFrame)
@@ -171,11 +184,8 @@ CModifiedFrame* CVKeyFrame::BeginModification(int allFrames, const std::string& 
     // Once a single-frame step follows a multi-frame one, the earlier
     // multi-frame steps can no longer be undone together.
     if (!allFrames && m_CurrentModifiedFrame->m_AllFrames) {
-        if (movie) {
-            for (int i = 0; i < movie->m_KeyFrames.GetSize(); ++i)
-                if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i))
-                    frame->ClearAllFramesMarks();
-        }
+        if (movie)
+            movie->UnshareAllSnapshots();
         ClearAllFramesMarks();
     }
 

@@ -547,8 +547,148 @@ public:
     int m_InitClipOrder = -1;
     int m_InitClipChecked = 0;
 
+    // ---- Undo and redo across key frames (ZevMovieUndo.cpp) ----
+    // One step back or forward from key frame `index`: the frame alone, or
+    // every frame when the step was shared by several.
+    void Undo(int index);
+    void Redo(int index);
+    // The rows chosen in the undo and redo history windows.
+    void UndoToHistoryRow();
+    void RedoToHistoryRow();
+    // Every state of every frame becomes unshared; every frame keeps at
+    // most `keep` states before its current one.
+    void UnshareAllSnapshots();
+    void LimitSnapshotHistory(int keep);
+
+    // ---- The key-frame list (ZevMovieKeyFrames.cpp) ----
+    CVKeyFrame* AppendNewKeyFrame();
+    CVKeyFrame* AppendBonesFrame();
+    // Replaces an existing entry (not deleted); outside the list throws
+    // std::invalid_argument.
+    void SetKeyFrameAt(int index, CVKeyFrame* frame);
+    void InsertEmptyKeyFrameAtSceneStart();
+    // Move the selected key frames one place before the first selected
+    // (after the last selected) frame, keeping their order.
+    void MoveSelectedFramesEarlier();
+    void MoveSelectedFramesLater();
+    void NumberKeyFrames() { RenumberKeyFrames(); }
+    // Each "go to frame" action follows its key frame to its new index
+    // (numbered before the change); a target past the end goes to the last.
+    void UpdateGoToFrameTargets();
+    // After key frame `index` was deleted.
+    void ShiftGoToFrameTargets(int index);
+    // The names, "Scene n" or numbers the frame lists show.
+    void LabelKeyFrames();
+    // The bones timeline: the real frames are set aside while a bones frame
+    // is edited, and come back at the end.
+    void BeginBonesEdit();
+    void EndBonesEdit();
+    // The frames set aside while bones are edited.
+    CTypedPtrArray<CVKeyFrame>& SavedKeyFrames() { return m_ParkedKeyFrames; }
+    int m_SavedCurrentFrame = 0;
+    // Several shapes may be edited as bones at once.
+    int m_MultiShapeBones = 0;
+    // Levels a.level+1 .. b.level move one down and a takes b's level (the
+    // mirror for Down).
+    void MoveShapeUpToLevel(CShapeParent* a, CShapeParent* b);
+    void MoveShapeDownToLevel(CShapeParent* b, CShapeParent* a);
+    void RebuildLevelsFromFrames() { RecomputeLevels(); }
+    // Objects > Ungroup: in every key frame, one shared step; the records of
+    // the group take its place in drawing order and the group record goes.
+    void Ungroup(const CShapeParent* group);
+    // Every record showing the definition resets its bitmap-fill placement.
+    void PropagateDefinitionChange(const CShapeParent* definition);
+    // Removes the last entry of the sound from the list (not deleted).
+    template <class S = CSwfSound>
+    void RemoveSound(S* sound)
+    {
+        const CObject* key = static_cast<const CObject*>(sound);
+        for (int i = m_Sounds.GetSize(); i-- > 0;)
+            if (m_Sounds.RawAt(i) == key) {
+                m_Sounds.RemoveAt(i);
+                return;
+            }
+    }
+    // A gallery preview: every document of the folder (name order) is read
+    // into the output frames, the last frame read from each named after
+    // the file. Stops at the first document that cannot be read (the
+    // reader has told why); what was read stays. 0 then, else 1.
+    int LoadFolderAsOutputFrames(const std::string& folder, int convertButtons);
+    // Media an outside editor changed since the document's time stamp is
+    // read again; a sound whose file is gone is marked missing.
+    void ReloadChangedBitmaps();
+    void ReloadChangedSounds();
+    // The edit buffer.
+    int AddBufferShape(ShapeByFrame* record) { return m_BufferShapes.Add(record); }
+    int AddBufferKeyFrame(CVKeyFrame* frame) { return m_BufferKeyFrames.Add(frame); }
+    void ClearBufferShapes() { m_BufferShapes.RemoveAll(); }
+    void ClearBufferKeyFrames() { m_BufferKeyFrames.RemoveAll(); }
+    void DeleteBufferObjects();
+
+    // ---- Inserting content (ZevMovieInsert.cpp) ----
+    // Staged content keeps its place in the main movie and is laid around
+    // a nested timeline's origin: (-304.5, -203). Leaves the outputs as
+    // they are in the main movie.
+    void GetInsertOffset(float& x, float& y) const;
+    // The staged frames become key frames at the end (a lone empty key frame
+    // is replaced); in a nested timeline moved by the offset when asked.
+    void AppendOutputFramesAsKeyFrames(int applyOffset);
+    // The same without refreshing; in a nested timeline every staged record
+    // moves by (-x, -y). IntoSymbol also drops old button settings.
+    void AppendOutputFramesMoved(float x, float y);
+    void AppendOutputFramesIntoSymbol(float x, float y);
+    void MoveOutputFramesByInsertOffset();
+    // The key frames an insert scope reaches, in order: 588 the current
+    // frame, 589 all, 1299 from the current one, 882 up to the next named
+    // frame, 1826 to the end of the scene. Groups are never reached.
+    std::vector<CVKeyFrame*> KeyFramesOfScope(int scope) const;
+    // The scope a new object goes to, -1 when the user cancels.
+    int ChooseAddScope(const ShapeByFrame& record, int captionId) const;
+    // Moves a new record's centre to the stage centre (the clip's origin in
+    // a nested timeline).
+    void PlaceAtStageCentre(ShapeByFrame& record) const;
+    // A new record made in `keyFrame` goes to the frames of the chosen
+    // scope (itself into keyFrame, copies elsewhere) in one step; false
+    // when cancelled, and the record and its unused definition are deleted.
+    bool AddInstanceToFrames(CVKeyFrame* keyFrame, ShapeByFrame* record);
+    void AddTextToFrames(CVKeyFrame* keyFrame, ShapeByFrame* record);
+    void AddToFramesFrom(CVKeyFrame* keyFrame, ShapeByFrame* record);
+    // Later placed instances named like an earlier one get a fresh name of
+    // their kind.
+    void MakeInstanceNamesUnique();
+    // An independent copy of copy-buffer record `index` (of `record`): it
+    // goes through the buffer document, so the copy's definition, fonts,
+    // bitmaps and sounds are new entries of this movie. Null (after a
+    // message when the buffer failed) with the copy buffer unchanged.
+    ShapeByFrame* DuplicateBufferShape(int index);
+    ShapeByFrame* DuplicateShape(ShapeByFrame* record);
+    // The record's definition takes a fresh default name of its kind.
+    void NameCopyByKind(ShapeByFrame& record) const;
+    // Old documents kept a button as a drawn definition flagged "$bt$" with
+    // its sounds on the definition. Each such definition with instances
+    // becomes a button symbol whose up state holds the drawing, centred on
+    // its origin; the instances keep their place and the old definition is
+    // purged. `holder` holds this movie. The InFrame form converts what one
+    // key frame shows, replacing that frame's instances only.
+    void ConvertLegacyButtons(CZevMovieHolder* holder);
+    void ConvertLegacyButtonsInFrame(CZevMovieHolder* holder, CVKeyFrame* keyFrame);
+    // A button gallery item: the key frame's loose shapes go into the up
+    // state of its button instance (the last one), centred on the button's
+    // origin; fully transparent shapes are left out. Nothing changes (after
+    // a message) when the buffer document fails; 0 then, else 1.
+    int MoveSelectionIntoButton(CVKeyFrame& keyFrame);
+
 private:
+    bool ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legacy, const std::vector<CVKeyFrame*>& frames);
+    void AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,
+        bool shared, bool selectCopies);
+    void TakeOutputFrames(float dx, float dy, bool sceneFrames, bool clearButtons);
     int InsertNewKeyFrame(int index, bool atSceneEnd, CVKeyFrame* frame);
+    template <class F>
+    void ForEachGoToFrame(F&& visit);
+    void StepAllBack(int steps);
+    void StepAllForward(int steps);
+    void RemoveFramesAddedBy(int stamp);
 
     template <class T>
     static int AddToFirstGap(CTypedPtrArray<T>& list, CObject* item)

@@ -6,6 +6,8 @@
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
@@ -54,10 +56,9 @@ void CZevMovie::DeleteOutputFrames() { m_OutputFrames.DeleteAll(); }
 
 void CZevMovie::TidyObjectLists()
 {
-    // Old undo states may be the only users of what the purge would keep.
-    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
-        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
-            frame->DeleteOtherModifiedFrames();
+    // Old undo and glyph states may be the only users of what the purges
+    // would keep.
+    PurgeUnusedVertexParents();
     PurgeUnusedDefinitions();
     MergeDuplicateSounds();
     MergeDuplicateFonts();
@@ -193,4 +194,141 @@ void CZevMovie::AddUniquePath(std::vector<std::string>& list, const std::string&
     std::string stored = path;
     std::replace(stored.begin(), stored.end(), '/', '\\');
     list.push_back(stored);
+}
+
+ShapeByFrame* CZevMovie::DuplicateBufferShape(int index)
+{
+    return DuplicateShape(m_BufferShapes.IsValidIndex(index) ? m_BufferShapes.GetAt(index) : nullptr);
+}
+
+ShapeByFrame* CZevMovie::DuplicateShape(ShapeByFrame* record)
+{
+    if (!record)
+        return nullptr;
+    CDocumentHost& document = GetDocumentHost();
+    // The buffer writer writes the copy buffer: for the moment it holds
+    // only the record.
+    m_SavedBufferShapes.RemoveAll();
+    for (int i = 0; i < m_BufferShapes.GetSize(); ++i)
+        m_SavedBufferShapes.Add(m_BufferShapes.GetAt(i));
+    m_BufferShapes.RemoveAll();
+    m_BufferShapes.Add(record);
+    const int written = document.WriteSelectionToBuffer(BufferFilePath(document), 0);
+    m_BufferShapes.RemoveAll();
+    for (int i = 0; i < m_SavedBufferShapes.GetSize(); ++i)
+        m_BufferShapes.Add(m_SavedBufferShapes.GetAt(i));
+    m_SavedBufferShapes.RemoveAll();
+    if (!written || !LoadFromFile(BufferFilePath(document), 1, 0, 0, 0, 0, 0)) {
+        platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+        return nullptr;
+    }
+    const CVKeyFrame* read = GetOutputFrameCount() > 0 ? GetOutputFrame(0) : nullptr;
+    const ShapeByFrame* first = read && read->GetShapeCount() > 0 ? read->GetShapeAt(0) : nullptr;
+    ShapeByFrame* copy = first ? first->Clone() : nullptr;
+    if (copy)
+        NameCopyByKind(*copy);
+    DeleteOutputFrames();
+    if (!copy)
+        platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
+    return copy;
+}
+
+void CZevMovie::NameCopyByKind(ShapeByFrame& record) const
+{
+    using Maker = void (CZevMovie::*)(std::string&) const;
+    struct Kind {
+        bool (ShapeByFrame::*test)() const;
+        Maker maker;
+    };
+    static const Kind kinds[] = {
+        {&ShapeByFrame::IsButton, &CZevMovie::MakeUniqueButtonName},
+        {&ShapeByFrame::IsSwf, &CZevMovie::MakeUniqueSwfName},
+        {&ShapeByFrame::IsFlvSprite, &CZevMovie::MakeUniqueFlvName},
+        {&ShapeByFrame::IsGifSprite, &CZevMovie::MakeUniqueGifSpriteName},
+        {&ShapeByFrame::IsImported3DSprite, &CZevMovie::MakeUnique3DImportName},
+        {&ShapeByFrame::IsTextField, &CZevMovie::MakeUniqueTextName},
+        {&ShapeByFrame::IsText, &CZevMovie::MakeTextShapeName},
+        {&ShapeByFrame::IsScrollBar, &CZevMovie::MakeUniqueScrollBarName},
+        {&ShapeByFrame::IsPushButton, &CZevMovie::MakeUniquePushButtonName},
+        {&ShapeByFrame::IsCheckBox, &CZevMovie::MakeUniqueCheckBoxName},
+        {&ShapeByFrame::IsListBox, &CZevMovie::MakeUniqueListBoxName},
+        {&ShapeByFrame::IsComboBox, &CZevMovie::MakeUniqueComboBoxName},
+        {&ShapeByFrame::IsScrollPane, &CZevMovie::MakeUniqueContentPaneName},
+        {&ShapeByFrame::IsSlideShow, &CZevMovie::MakeUniqueSlideShowName},
+        {&ShapeByFrame::IsMediaPlayer, &CZevMovie::MakeUniqueMediaPlayerName},
+        {&ShapeByFrame::IsColorPicker, &CZevMovie::MakeUniqueColorPickerName},
+        {&ShapeByFrame::IsDateChooser, &CZevMovie::MakeUniqueDateChooserName},
+        {&ShapeByFrame::IsKnob, &CZevMovie::MakeUniqueKnobName},
+        {&ShapeByFrame::IsRichTextEditor, &CZevMovie::MakeUniqueTextEditorName},
+        {&ShapeByFrame::IsSpectrumAnalyzer, &CZevMovie::MakeUniqueSpectrumAnalyzerName},
+        {&ShapeByFrame::IsMenu, &CZevMovie::MakeUniqueMenuName},
+        {&ShapeByFrame::IsTree, &CZevMovie::MakeUniqueTreeName},
+        {&ShapeByFrame::IsWindow, &CZevMovie::MakeUniqueWindowName},
+        {&ShapeByFrame::IsDiv, &CZevMovie::MakeUniqueDivName},
+        {&ShapeByFrame::IsJQueryButton, &CZevMovie::MakeUniqueJQueryButtonName},
+        {&ShapeByFrame::IsJQueryToolbar, &CZevMovie::MakeUniqueJQueryToolbarName},
+        {&ShapeByFrame::IsJQueryListView, &CZevMovie::MakeUniqueJQueryListViewName},
+        {&ShapeByFrame::IsJQueryNavbar, &CZevMovie::MakeUniqueJQueryNavbarName},
+        {&ShapeByFrame::IsJQueryTextInput, &CZevMovie::MakeUniqueJQueryTextInputName},
+        {&ShapeByFrame::IsJQueryCheckBox, &CZevMovie::MakeUniqueJQueryCheckBoxName},
+        {&ShapeByFrame::IsJQueryRadioBox, &CZevMovie::MakeUniqueJQueryRadioName},
+        {&ShapeByFrame::IsJQueryContainer, &CZevMovie::MakeUniqueContainerName},
+        {&ShapeByFrame::IsSprite, &CZevMovie::MakeUniqueClipName},
+    };
+    std::string name;
+    Maker maker = &CZevMovie::ProposeShapeName;
+    for (const Kind& k : kinds)
+        if ((record.*k.test)()) {
+            maker = k.maker;
+            break;
+        }
+    (this->*maker)(name);
+    if (CShapeParent* definition = record.GetShape())
+        definition->SetName(name);
+}
+
+int CZevMovie::MoveSelectionIntoButton(CVKeyFrame& keyFrame)
+{
+    ShapeByFrame* button = nullptr;
+    for (ShapeByFrame* record : keyFrame.CurrentShapes()) {
+        if (!record)
+            continue;
+        if (record->IsButton()) {
+            record->Deselect();
+            button = record;
+        } else {
+            record->Select();
+        }
+    }
+    CRect box;
+    keyFrame.GetSelectionBounds(box, CPoint{}, 1.0f);
+    const float cx = static_cast<float>((box.left + box.right) / 2);
+    const float cy = static_cast<float>((box.top + box.bottom) / 2);
+    CZevMovieHolder* holder = button && button->GetShape() ? button->GetShape()->GetMovieHolder() : nullptr;
+    if (!holder)
+        return 1;
+    CDocumentHost& document = GetDocumentHost();
+    CCurrentMovieGuard guard(document);
+    if (!document.WriteSelectionToBuffer(BufferFilePath(document), 0) ||
+        !ReadBufferInto(document, guard, holder, 0, cx, cy))
+        return TransferFailed(guard);
+    if (CZevMovie* inner = document.GetCurrentMovie()) {
+        if (CVKeyFrame* up = inner->GetKeyFrameCount() > 0 ? inner->GetKeyFrame(0) : nullptr) {
+            auto& list = up->Shapes();
+            for (int i = list.GetSize(); i-- > 0;)
+                if (ShapeByFrame* record = list.GetAt(i); record && record->GetBodyTransparency() == 255) {
+                    list.RemoveAt(i);
+                    delete record;
+                }
+        }
+        inner->DeleteOutputFrames();
+    }
+    guard.Restore();
+    auto& list = keyFrame.Shapes();
+    for (int i = list.GetSize(); i-- > 0;)
+        if (ShapeByFrame* record = list.GetAt(i); record && record->IsSelected()) {
+            list.RemoveAt(i);
+            delete record;
+        }
+    return 1;
 }

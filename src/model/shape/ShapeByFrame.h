@@ -4,6 +4,7 @@
 // below; the others keep the default.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -15,6 +16,8 @@
 class CDibSurface;
 class CGradient;
 class CMainFrameState;
+class CShapeFootPrint;
+class CShapeBitmap;
 class CRecordReader;
 class CRecordWriter;
 class CGlyphHolder;
@@ -27,6 +30,11 @@ class CVertexByFrame;
 class CVertexParent;
 class CVKeyFrame;
 class CZevMovie;
+
+// The values of one drag of the transform overlays, passed through the key
+// frame unchanged: the overlay and the record kinds agree on their layout.
+using CDragValues = std::array<float, 8>;
+using CPerspectiveValues = std::array<float, 10>;
 
 class ShapeByFrame : public CTreeItem {
 public:
@@ -340,6 +348,103 @@ public:
     {
     }
 
+    // ---- Selection-wide edits a key frame applies to each record ----
+    // (base bodies in ShapeByFrameEdits.cpp). The drag transforms take the
+    // record's twin in the state the drag began from.
+    virtual void ScaleAboutPoint(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
+    virtual void ScaleGradient(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
+    virtual void ScaleBitmapFill(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
+    virtual void Slant(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
+    virtual void Squish(const ShapeByFrame& /*twin*/, const CDragValues& /*drag*/) {}
+    // Turns the twin's points about the pivot (left + (right - left) * relX,
+    // top + (bottom - top) * relY).
+    virtual void RotateVertices(const ShapeByFrame& /*twin*/, float /*left*/, float /*right*/, float /*top*/,
+        float /*bottom*/, double /*sine*/, double /*cosine*/, float /*relX*/, float /*relY*/)
+    {
+    }
+    virtual void ReshapeGradient(const ShapeByFrame& /*twin*/, float /*left*/, float /*right*/, float /*top*/,
+        float /*bottom*/, double /*sine*/, double /*cosine*/, float /*relX*/, float /*relY*/)
+    {
+    }
+    virtual void RotateBitmapFill(const ShapeByFrame& /*twin*/, float /*left*/, float /*right*/, float /*top*/,
+        float /*bottom*/, double /*sine*/, double /*cosine*/, float /*relX*/, float /*relY*/)
+    {
+    }
+    virtual void ShiftBitmapFill(const ShapeByFrame& /*twin*/, float /*dx*/, float /*dy*/) {}
+    virtual int Perspective(const ShapeByFrame& /*twin*/, const CPerspectiveValues& /*drag*/) { return 0; }
+    // Lets a shared symbol drawing be changed once more in the next command.
+    virtual void ClearHolderStyleMark() {}
+    // Scales about (cx, cy) and moves by (dx, dy) when `all` is set or the
+    // definition is marked.
+    virtual void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy);
+    virtual void FlipVertical(float /*y*/) {}
+    virtual void FlipHorizontal(float /*x*/) {}
+    // Move a selected, editable record so that an edge or the centre of its
+    // bounding rectangle lies on the value; 0 when the record does not move.
+    virtual int AlignLeft(float x);
+    virtual int AlignRight(float x);
+    virtual int AlignTop(float y);
+    virtual int AlignBottom(float y);
+    virtual int AlignHorizCenter(float x);
+    virtual int AlignVertCenter(float y);
+    virtual int MoveByIfEditable(float dx, float dy);
+    // Styles from the main window's current settings, for selected, editable
+    // records.
+    virtual void ApplyGradientFill(const CGradient* /*gradient*/) {}
+    virtual void ApplyFillBitmap(CShapeBitmap* /*bitmap*/, float /*scaleX*/, float /*scaleY*/, float /*rotate0*/,
+        float /*rotate1*/, float /*x*/, float /*y*/)
+    {
+    }
+    virtual void ApplyCurrentFill();
+    virtual void ApplyFillTransparency();
+    virtual void ApplyBorderColor();
+    virtual void ApplyBorderThickness();
+    virtual void ApplyBorderStyle() {}
+    virtual void SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency);
+    // The body colour in two passes sharing `flag`: marks, then applies.
+    virtual void MarkForBodyColor(int& flag);
+    virtual void ApplyBodyColor(int& flag);
+    virtual void SetEasingIfEditable(int easing);
+    // Deletes the selected points; clears `ok` when a shape would be left
+    // with too few.
+    virtual void DeleteSelectedPoints(int& /*ok*/) {}
+    virtual void DeleteSelectedControlPoints() {}
+    // Bones editing: the definition belongs to `owner`; groups drop such
+    // children.
+    virtual bool IsOwnedBy(const CShapeParent* /*owner*/) const { return false; }
+    virtual void RemoveChildrenOwnedBy(const CShapeParent* /*owner*/) {}
+    // Text conversion: a converting record adds its replacements to the key
+    // frame and answers nonzero.
+    virtual int BreakTextIntoLetters(CVKeyFrame& /*keyFrame*/) { return 0; }
+    virtual int ConvertTextToOutline(CVKeyFrame& /*keyFrame*/) { return 0; }
+    // Moves the first selected point (or handle) to the stage position; 1
+    // when one moved.
+    virtual int MoveSelectedPointTo(float /*x*/, float /*y*/) { return 0; }
+    // The definition's mark: set when `all` or selected and editable.
+    virtual void SetMarkFromSelection(int all);
+    virtual void SetBoneMarks(int /*all*/) {}
+    virtual void SelectIfDefinitionMarked();
+    virtual void MarkBoundBonePoints() {}
+    virtual void ClearBonePointMarks() {}
+    virtual void RemoveBindingsOf(const ShapeByFrame* /*bone*/) {}
+    virtual void RemoveBindingsOfPoint(const CVertexByFrame* /*point*/) {}
+    virtual void BindPointsToBones(int /*a*/, int /*b*/) {}
+    // The footprint grid: cells the record (its skeleton's bones) covers.
+    virtual void DrawFootprint(CShapeFootPrint& /*grid*/, CPoint /*origin*/) {}
+    virtual void DrawSkeletonFootprint(CShapeFootPrint& /*grid*/, CPoint /*origin*/) {}
+    // Masks within a key frame.
+    virtual ShapeByFrame* ClearMask();
+    virtual void SetMaskIfInRange(ShapeByFrame* mask, int top, int bottom);
+    virtual void AssignMaskToLayers(CVKeyFrame& keyFrame);
+    virtual void CountMaskLayer(int depth, int& count, int& level) const;
+    // Points the record (and its points) at `replacement` when it shows `old`.
+    virtual void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement);
+    virtual void CountDefinitionUses(const CShapeParent* definition, int& count) const;
+    // A fill bitmap placed afresh: scale 1, no turn, at the bounds' top-left
+    // (only for records of `definition` in the Of form).
+    virtual int ResetBitmapFill();
+    virtual int ResetBitmapFillOf(const CShapeParent* definition);
+    virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
     // ---- Selection queries ----
     // "Selected editable": selected here or in every frame, and editable.
     // Each answers for this record alone; a group asks its children.

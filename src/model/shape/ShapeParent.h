@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
@@ -418,6 +419,8 @@ public:
     virtual void ClearVertexParentMarks() {}
     // The definition's actions re-resolve their references in the movie.
     virtual void RelinkActions(CZevMovie& /*movie*/) {}
+    // The definition's own actions (a button's), for passes over every action.
+    virtual void CollectActions(std::vector<CObject*>& /*out*/) const {}
     // Prepares the drawing state for the key frame (a nested clip's frame).
     virtual void PrepareForDraw(CVKeyFrame& /*keyFrame*/) {}
     // Places the object's records between its first and last key frame on

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "CommandSupport.h"
 #include "ShapeScenes.h"
 #include "model/MainFrameState.h"
 #include "platform/Folders.h"
@@ -26,26 +27,6 @@ namespace {
 double MinimumPsnr(const std::string& scene)
 {
     return scene == "shape-hole" ? 28.0 : 30.0;
-}
-
-// Runs a shell command and gives its exit status and output (both streams).
-int RunCommand(const std::string& command, std::string& output)
-{
-    output.clear();
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe)
-        return -1;
-    char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-bool Have(const char* program)
-{
-    std::string out;
-    return RunCommand(std::string("command -v ") + program, out) == 0;
 }
 
 // The document around the shape's path. The scan converter samples each

@@ -1,0 +1,89 @@
+// The bones laid over a group or a shape of one key frame: the bones (open
+// outlines whose vertices are the bone points), the shared joints gluing
+// points of different bones, and the mappings that bind each point of the
+// owner's shapes to two bone points it follows. The skeleton owns all three.
+#pragma once
+
+#include "model/Object.h"
+#include "model/TypedPtrArray.h"
+
+class CSharedJoint;
+class CShapeParent;
+class CVertexByFrame;
+class ShapeByFrame;
+
+// One shape point bound to two anchor bone points. Nothing is owned.
+class CBonesMapping : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CBonesMapping)
+    // A spline mapping moves the point's curve handle, a line mapping the
+    // point itself.
+    virtual bool IsSpline() const { return false; }
+    virtual CBonesMapping* Clone() const { return nullptr; }
+    CBonesMapping* CopyTo(CBonesMapping& other) const;
+
+    int m_Valid = 1;
+    CVertexByFrame* m_Point = nullptr;
+    CVertexByFrame* m_FirstAnchor = nullptr;
+    CVertexByFrame* m_SecondAnchor = nullptr;
+    ShapeByFrame* m_Shape = nullptr;
+    ShapeByFrame* m_FirstBone = nullptr;
+    ShapeByFrame* m_SecondBone = nullptr;
+};
+
+class CLineBonesMapping : public CBonesMapping {
+public:
+    PELLWICK_RUNTIME_CLASS(CLineBonesMapping)
+    CBonesMapping* Clone() const override { return CopyTo(*new CLineBonesMapping); }
+};
+
+class CSplineBonesMapping : public CBonesMapping {
+public:
+    PELLWICK_RUNTIME_CLASS(CSplineBonesMapping)
+    bool IsSpline() const override { return true; }
+    CBonesMapping* Clone() const override { return CopyTo(*new CSplineBonesMapping); }
+};
+
+class CSkeleton : public CObject {
+public:
+    PELLWICK_RUNTIME_CLASS(CSkeleton)
+    CSkeleton() = default;
+    ~CSkeleton() override { DeleteAll(); }
+    CSkeleton(const CSkeleton&) = delete;
+    CSkeleton& operator=(const CSkeleton&) = delete;
+
+    int GetBoneCount() const { return m_Bones.GetSize(); }
+    int GetJointCount() const { return m_Joints.GetSize(); }
+    int GetMappingCount() const { return m_Mappings.GetSize(); }
+    ShapeByFrame* GetBoneAt(int index) const { return m_Bones.GetAt(index); }
+    CSharedJoint* GetJointAt(int index) const { return m_Joints.GetAt(index); }
+    CBonesMapping* GetMappingAt(int index) const { return m_Mappings.GetAt(index); }
+    int IndexOfBone(const ShapeByFrame* bone) const { return m_Bones.Find(bone); }
+    // The first bone showing the bones definition.
+    ShapeByFrame* FindBoneByShape(const CShapeParent* definition) const;
+    // Fill the first empty entry, else append; the skeleton owns the object.
+    int AddBone(ShapeByFrame* bone) { return m_Bones.AddToFirstGap(bone); }
+    int AddJoint(CSharedJoint* joint) { return m_Joints.AddToFirstGap(joint); }
+    int AddMapping(CBonesMapping* mapping) { return m_Mappings.AddToFirstGap(mapping); }
+    // Take the mapping out of (put `replacement` into) its entry; the old
+    // mapping is not deleted. 0 when absent.
+    int RemoveMapping(const CBonesMapping* mapping);
+    int ReplaceMapping(const CBonesMapping* old, CBonesMapping* replacement);
+    void ForgetMappings() { m_Mappings.RemoveAll(); }
+    // Deletes the bones, then the joints, then the mappings, last first.
+    void DeleteAll();
+    // Whether one joint glues the two bone points.
+    bool IsJoinedWith(const CVertexByFrame* v, const CVertexByFrame* w) const;
+    // Whether two bone points are not neighbours along the bones: neither
+    // the same point nor consecutive points of one bone, counted across a
+    // shared joint.
+    bool AreApart(const CVertexByFrame* va, const ShapeByFrame* ba, const CVertexByFrame* vb,
+        const ShapeByFrame* bb) const;
+    // Every joint's points on one stage position (see CSharedJoint).
+    void AlignJoints(bool selectedOnly);
+
+    CTypedPtrArray<ShapeByFrame> m_Bones;
+    CTypedPtrArray<CSharedJoint> m_Joints;
+    CTypedPtrArray<CBonesMapping> m_Mappings;
+    int m_Valid = 1;
+};

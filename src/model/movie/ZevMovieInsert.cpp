@@ -1,0 +1,343 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+// Insert scopes.
+constexpr int kScopeCurrentFrame = 588;
+constexpr int kScopeAllFrames = 589;
+constexpr int kScopeToLastFrame = 1299;
+constexpr int kScopeToNextLabel = 882;
+constexpr int kScopeToSceneEnd = 1826;
+// The dialog's choices 0 to 4, in order.
+constexpr int kScopeChoices[] = {kScopeCurrentFrame, kScopeAllFrames, kScopeToLastFrame, kScopeToNextLabel,
+    kScopeToSceneEnd};
+// User-interface styles that decide the scope themselves.
+constexpr int kStyleHtml5KeyFrames = 6196;
+constexpr int kStyleHtml5Pages = 6213;
+// The add-options dialog, and its form for documents with several scenes.
+constexpr int kAddOptionsDialog = 4340;
+constexpr int kAddOptionsScenesDialog = 4614;
+
+constexpr float kNestedOffsetX = -304.5f;
+constexpr float kNestedOffsetY = -203.0f;
+
+void MoveRecords(CVKeyFrame& frame, float dx, float dy)
+{
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record)
+            record->MoveBy(dx, dy);
+}
+
+}  // namespace
+
+void CZevMovie::GetInsertOffset(float& x, float& y) const
+{
+    if (m_IsMainMovie)
+        return;
+    x = kNestedOffsetX;
+    y = kNestedOffsetY;
+}
+
+void CZevMovie::TakeOutputFrames(float dx, float dy, bool sceneFrames, bool clearButtons)
+{
+    CDocumentHost& host = GetDocumentHost();
+    const bool scenes = sceneFrames && host.UsesSceneFrames() && host.GetSceneCount() > 0;
+    const int lastScene = scenes ? host.GetSceneCount() - 1 : -1;
+    // Content inserted into a movie that is one empty frame replaces it.
+    if (m_KeyFrames.GetSize() == 1 && m_KeyFrames.GetAt(0) && m_KeyFrames.GetAt(0)->GetShapeCount() == 0) {
+        m_KeyFrames.DeleteAll();
+        if (scenes)
+            host.AddFramesToScene(lastScene, -1);
+    }
+    for (int i = 0; i < m_OutputFrames.GetSize(); ++i) {
+        CVKeyFrame* frame = m_OutputFrames.GetAt(i);
+        if (!frame)
+            continue;
+        AddKeyFrame(frame);
+        if (scenes)
+            host.AddFramesToScene(lastScene, 1);
+        if (!m_IsMainMovie && (dx != 0.0f || dy != 0.0f))
+            MoveRecords(*frame, dx, dy);
+        if (clearButtons)
+            for (ShapeByFrame* record : frame->CurrentShapes())
+                if (record)
+                    record->SetLegacyButton(0);
+    }
+    m_OutputFrames.RemoveAll();
+    host.ClearCachedFrameIndexes();
+    SetFramesChanged();
+}
+
+void CZevMovie::AppendOutputFramesAsKeyFrames(int applyOffset)
+{
+    if (m_OutputFrames.GetSize() == 0)
+        return;
+    float x = 0.0f, y = 0.0f;
+    if (applyOffset)
+        GetInsertOffset(x, y);
+    TakeOutputFrames(x, y, true, false);
+    CDocumentHost& host = GetDocumentHost();
+    CMainFrameState& main = GetMainFrameState();
+    int visible = GetKeyFrameCount();
+    if (host.UsesSceneFrames() && host.GetSceneCount() > 0)
+        visible = host.GetSceneFrameCount(std::clamp(host.GetCurrentScene(), 0, host.GetSceneCount() - 1));
+    main.m_NavMin = 1;
+    main.m_NavMax = std::max(visible, 1);
+    main.RefreshFrameViews();
+    main.InvalidateStage();
+}
+
+void CZevMovie::AppendOutputFramesMoved(float x, float y)
+{
+    TakeOutputFrames(-x, -y, false, false);
+}
+
+void CZevMovie::AppendOutputFramesIntoSymbol(float x, float y)
+{
+    TakeOutputFrames(-x, -y, false, true);
+}
+
+void CZevMovie::MoveOutputFramesByInsertOffset()
+{
+    if (m_IsMainMovie)
+        return;
+    for (int i = 0; i < m_OutputFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_OutputFrames.GetAt(i))
+            MoveRecords(*frame, kNestedOffsetX, kNestedOffsetY);
+}
+
+std::vector<CVKeyFrame*> CZevMovie::KeyFramesOfScope(int scope) const
+{
+    const CDocumentHost& host = GetDocumentHost();
+    const int current = GetMainFrameState().m_CurrentFrame;
+    // Frame positions skip the group entries of the list.
+    std::vector<CVKeyFrame*> positions;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
+            positions.push_back(frame);
+    const int count = static_cast<int>(positions.size());
+    int first = current;
+    int end = current + 1;
+    switch (scope) {
+    case kScopeCurrentFrame:
+        break;
+    case kScopeAllFrames:
+        first = 0;
+        end = count;
+        break;
+    case kScopeToLastFrame:
+        end = count;
+        break;
+    case kScopeToNextLabel:
+        end = count;
+        for (int p = current + 1; p < count; ++p)
+            if (!positions[static_cast<size_t>(p)]->m_Name.empty()) {
+                end = p;
+                break;
+            }
+        break;
+    case kScopeToSceneEnd:
+        end = count;
+        if (host.UsesSceneFrames() && host.GetSceneCount() > 0) {
+            const int scene = std::clamp(host.GetCurrentScene(), 0, host.GetSceneCount() - 1);
+            end = host.GetSceneStartFrame(scene) + host.GetSceneFrameCount(scene);
+        }
+        break;
+    default:
+        return {};
+    }
+    std::vector<CVKeyFrame*> frames;
+    for (int p = std::max(first, 0); p < std::min(end, count); ++p)
+        frames.push_back(positions[static_cast<size_t>(p)]);
+    return frames;
+}
+
+int CZevMovie::ChooseAddScope(const ShapeByFrame& record, int captionId) const
+{
+    const CDocumentHost& host = GetDocumentHost();
+    CMainFrameState& main = GetMainFrameState();
+    if (main.m_SkillLevel == kStyleHtml5KeyFrames &&
+        (record.IsMediaPlayer() || record.IsTextField() || record.IsDiv()))
+        return kScopeAllFrames;
+    if (main.m_SkillLevel == kStyleHtml5Pages || GetKeyFrameCount() < 2 || !main.m_AddToMovieMsg)
+        return kScopeCurrentFrame;
+    if (host.m_CurrentHolder && host.m_CurrentHolder->m_IsStateTimeline)
+        return kScopeCurrentFrame;
+    const int dialog =
+        host.UsesSceneFrames() && host.GetSceneCount() > 1 ? kAddOptionsScenesDialog : kAddOptionsDialog;
+    const int choice = main.AskAddOptions(dialog, captionId);
+    if (choice < 0 || choice >= static_cast<int>(std::size(kScopeChoices)))
+        return -1;
+    return kScopeChoices[choice];
+}
+
+void CZevMovie::PlaceAtStageCentre(ShapeByFrame& record) const
+{
+    const CDocumentHost& host = GetDocumentHost();
+    const CMainFrameState& main = GetMainFrameState();
+    float left = 0, top = 0, right = 0, bottom = 0;
+    record.GetBounds(left, top, right, bottom, CPoint{}, 1.0f);
+    const float cx = left + (right - left) / 2.0f;
+    const float cy = bottom + (top - bottom) / 2.0f;
+    // The stage centre is the same point for every stage size.
+    float dx = 304.0f - cx;
+    float dy = 203.0f - cy;
+    const CZevMovie* movie = host.GetCurrentMovie();
+    if (movie && !movie->m_IsMainMovie) {
+        dx -= static_cast<float>(host.GetMovieWidth()) * 0.5f + static_cast<float>(main.m_StageLeft);
+        dy -= static_cast<float>(host.GetMovieHeight()) * 0.5f + static_cast<float>(main.m_StageTop);
+    }
+    // Rounded to the nearest pixel both ways (a clip's moves are negative).
+    record.MoveBy(std::floor(dx + 0.5f), std::floor(dy + 0.5f));
+}
+
+void CZevMovie::AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,
+    bool shared, bool selectCopies)
+{
+    const std::string label = ModelString(IDS_ADD_TO_MOVIE);
+    const int id = shared ? NewObjectId() : 0;
+    bool placed = false;
+    for (CVKeyFrame* frame : frames) {
+        frame->BeginModification(shared ? 1 : 0, label, id);
+        if (frame == keyFrame) {
+            frame->InsertShapeByLevel(record);
+            placed = true;
+            continue;
+        }
+        if (ShapeByFrame* copy = record->Clone()) {
+            if (selectCopies)
+                copy->Select();
+            else
+                copy->Deselect();
+            frame->InsertShapeByLevel(copy);
+        }
+    }
+    // A record no frame took would be lost.
+    if (!placed)
+        delete record;
+}
+
+bool CZevMovie::AddInstanceToFrames(CVKeyFrame* keyFrame, ShapeByFrame* record)
+{
+    if (!record)
+        return false;
+    PlaceAtStageCentre(*record);
+    const int scope = ChooseAddScope(*record, IDS_ADD_TO_MOVIE);
+    if (scope < 0) {
+        // Cancelled: the new object and the definition made for it go.
+        CShapeParent* definition = record->GetShape();
+        delete record;
+        if (definition && definition->GetUseCount() <= 0 && RemoveShapeParent(definition))
+            delete definition;
+        return false;
+    }
+    AddToKeyFrames(KeyFramesOfScope(scope), keyFrame, record, scope != kScopeCurrentFrame, false);
+    return true;
+}
+
+void CZevMovie::AddTextToFrames(CVKeyFrame* keyFrame, ShapeByFrame* record)
+{
+    if (!record)
+        return;
+    PlaceAtStageCentre(*record);
+    AddToKeyFrames(KeyFramesOfScope(kScopeToLastFrame), keyFrame, record, true, true);
+}
+
+void CZevMovie::AddToFramesFrom(CVKeyFrame* keyFrame, ShapeByFrame* record)
+{
+    if (!record)
+        return;
+    PlaceAtStageCentre(*record);
+    std::vector<CVKeyFrame*> frames;
+    for (int i = std::max(FindKeyFrame(keyFrame), 0); i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
+            frames.push_back(frame);
+    AddToKeyFrames(frames, keyFrame, record, true, false);
+}
+
+namespace {
+
+using NameMaker = void (CZevMovie::*)(std::string&) const;
+
+// The name maker of a placed instance's kind, tried in this order.
+NameMaker MakerFor(const CShapeParent& d)
+{
+    struct Kind {
+        bool (CShapeParent::*test)() const;
+        NameMaker maker;
+    };
+    static const Kind kinds[] = {
+        {&CShapeParent::IsButton, &CZevMovie::MakeUniqueButtonName},
+        {&CShapeParent::IsSwf, &CZevMovie::MakeUniqueSwfName},
+        {&CShapeParent::IsFlvSprite, &CZevMovie::MakeUniqueFlvName},
+        {&CShapeParent::IsGifSprite, &CZevMovie::MakeUniqueGifSpriteName},
+        {&CShapeParent::IsImported3DSprite, &CZevMovie::MakeUnique3DImportName},
+        {&CShapeParent::IsTextField, &CZevMovie::MakeUniqueTextName},
+        {&CShapeParent::IsScrollBar, &CZevMovie::MakeUniqueScrollBarName},
+        {&CShapeParent::IsPushButton, &CZevMovie::MakeUniquePushButtonName},
+        {&CShapeParent::IsCheckBox, &CZevMovie::MakeUniqueCheckBoxName},
+        {&CShapeParent::IsListBox, &CZevMovie::MakeUniqueListBoxName},
+        {&CShapeParent::IsComboBox, &CZevMovie::MakeUniqueComboBoxName},
+        {&CShapeParent::IsScrollPane, &CZevMovie::MakeUniqueContentPaneName},
+        {&CShapeParent::IsSlideShow, &CZevMovie::MakeUniqueSlideShowName},
+        {&CShapeParent::IsMediaPlayer, &CZevMovie::MakeUniqueMediaPlayerName},
+        {&CShapeParent::IsColorPicker, &CZevMovie::MakeUniqueColorPickerName},
+        {&CShapeParent::IsDateChooser, &CZevMovie::MakeUniqueDateChooserName},
+        {&CShapeParent::IsKnob, &CZevMovie::MakeUniqueKnobName},
+        {&CShapeParent::IsRichTextEditor, &CZevMovie::MakeUniqueTextEditorName},
+        {&CShapeParent::IsSpectrumAnalyzer, &CZevMovie::MakeUniqueSpectrumAnalyzerName},
+        {&CShapeParent::IsMenu, &CZevMovie::MakeUniqueMenuName},
+        {&CShapeParent::IsTree, &CZevMovie::MakeUniqueTreeName},
+        {&CShapeParent::IsWindow, &CZevMovie::MakeUniqueWindowName},
+        {&CShapeParent::IsDiv, &CZevMovie::MakeUniqueDivName},
+        {&CShapeParent::IsJQueryButton, &CZevMovie::MakeUniqueJQueryButtonName},
+        {&CShapeParent::IsJQueryToolbar, &CZevMovie::MakeUniqueJQueryToolbarName},
+        {&CShapeParent::IsJQueryListView, &CZevMovie::MakeUniqueJQueryListViewName},
+        {&CShapeParent::IsJQueryNavbar, &CZevMovie::MakeUniqueJQueryNavbarName},
+        {&CShapeParent::IsJQueryTextInput, &CZevMovie::MakeUniqueJQueryTextInputName},
+        {&CShapeParent::IsJQueryCheckBox, &CZevMovie::MakeUniqueJQueryCheckBoxName},
+        {&CShapeParent::IsJQueryRadioBox, &CZevMovie::MakeUniqueJQueryRadioName},
+        {&CShapeParent::IsJQueryContainer, &CZevMovie::MakeUniqueContainerName},
+    };
+    for (const Kind& k : kinds)
+        if ((d.*k.test)())
+            return k.maker;
+    return &CZevMovie::MakeUniqueClipName;
+}
+
+}  // namespace
+
+void CZevMovie::MakeInstanceNamesUnique()
+{
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+        const CShapeParent* first = m_ShapeParents.GetAt(i);
+        if (!first || !first->IsPlacedInstance())
+            continue;
+        std::string name;
+        first->GetName(name);
+        for (int j = i + 1; j < m_ShapeParents.GetSize(); ++j) {
+            CShapeParent* later = m_ShapeParents.GetAt(j);
+            if (!later || !later->IsPlacedInstance())
+                continue;
+            std::string other;
+            later->GetName(other);
+            if (other != name)
+                continue;
+            std::string fresh;
+            (this->*MakerFor(*later))(fresh);
+            later->SetName(fresh);
+        }
+    }
+}

@@ -1,0 +1,228 @@
+#include <algorithm>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/ModifiedFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+
+namespace {
+
+// Frames that can step back (forward) at all; the walks stop at either end
+// of a history without the key frame's message.
+void StepBack(CVKeyFrame& frame, int steps)
+{
+    const int current = frame.IndexOfCurrentModifiedFrame();
+    if (current > 0 && steps > 0)
+        frame.Undo(std::min(steps, current));
+}
+
+void StepForward(CVKeyFrame& frame, int steps)
+{
+    if (frame.CanRedo() && steps > 0)
+        frame.Redo(steps);
+}
+
+bool HasContent(const CVKeyFrame& frame)
+{
+    return frame.GetShapeCount() > 0 || frame.GetActionCount() > 0;
+}
+
+}  // namespace
+
+void CZevMovie::UnshareAllSnapshots()
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            frame->ClearAllFramesMarks();
+}
+
+void CZevMovie::LimitSnapshotHistory(int keep)
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            frame->TrimHistory(keep);
+}
+
+void CZevMovie::StepAllBack(int steps)
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            StepBack(*frame, steps);
+}
+
+void CZevMovie::StepAllForward(int steps)
+{
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
+            StepForward(*frame, steps);
+}
+
+void CZevMovie::RemoveFramesAddedBy(int stamp)
+{
+    CDocumentHost& host = GetDocumentHost();
+    const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() >= 2;
+    // A scene, and the movie, keep at least one frame.
+    auto removable = [&](int index) {
+        const CVKeyFrame* frame = m_KeyFrames.GetAt(index);
+        if (!frame || frame->m_AddedByStep != stamp || frame->IsGroup() || HasContent(*frame))
+            return false;
+        if (!scenes)
+            return GetKeyFrameCount() > 1;
+        const int scene = host.FindSceneOfFrame(GetFrameNumberOfKeyFrame(index));
+        return scene < 0 || host.GetSceneFrameCount(scene) > 1;
+    };
+    for (int i = m_KeyFrames.GetSize(); i-- > 0;) {
+        if (!removable(i))
+            continue;
+        if (scenes) {
+            const int scene = host.FindSceneOfFrame(GetFrameNumberOfKeyFrame(i));
+            if (scene >= 0)
+                host.AddFramesToScene(scene, -1);
+        }
+        CVKeyFrame* frame = m_KeyFrames.GetAt(i);
+        m_KeyFrames.RemoveAt(i);
+        delete frame;
+    }
+    if (m_KeyFrames.GetSize() == 0)
+        AppendNewKeyFrame();
+    host.ClearCachedFrameIndexes();
+    SetFramesChanged();
+}
+
+void CZevMovie::Undo(int index)
+{
+    CDocumentHost& host = GetDocumentHost();
+    host.AddAuditAction("Undo");
+    CVKeyFrame* frame = GetKeyFrame(index);
+    if (!frame)
+        return;
+    if (!frame->GetCurrentAllFramesMark()) {
+        frame->Undo(1);
+        return;
+    }
+    const int stamp = frame->GetCurrentStepId();
+    bool appended = false;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* f = m_KeyFrames.GetAt(i)) {
+            // Frames the step did not reach keep their state.
+            if (f->GetCurrentAllFramesMark() && f->GetCurrentStepId() == stamp)
+                StepBack(*f, 1);
+            appended = appended || (stamp != 0 && f->m_AddedByStep == stamp);
+        }
+    if (!appended)
+        return;
+
+    // The step appended frames: they go, and with them the step's redo (it
+    // could not bring them back). Earlier steps stay undoable.
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (CVKeyFrame* f = m_KeyFrames.GetAt(i)) {
+            const CModifiedFrame* next = f->GetModifiedFrameAfterCurrent(0);
+            if (next && next->m_StepId == stamp)
+                f->DeleteRedoStates();
+        }
+    RemoveFramesAddedBy(stamp);
+
+    // Scene bookkeeping and the navigation bar.
+    CMainFrameState& main = GetMainFrameState();
+    int visible = GetKeyFrameCount();
+    if (host.UsesSceneFrames()) {
+        const int scenes = host.GetSceneCount();
+        if (scenes >= 1) {
+            const int current = std::clamp(host.GetCurrentScene(), 0, scenes - 1);
+            visible = host.GetSceneFrameCount(current);
+        }
+    }
+    main.m_NavMin = 1;
+    main.m_NavMax = std::max(visible, 1);
+    if (main.m_CurrentFrame >= GetKeyFrameCount()) {
+        main.m_CurrentFrame = 0;
+        main.m_NavPos = 1;
+        main.InvalidateStage();
+    } else {
+        int position = main.m_CurrentFrame + 1;
+        if (host.UsesSceneFrames() && host.GetSceneCount() > 0)
+            position = main.m_CurrentFrame - host.GetSceneStartFrame(host.GetCurrentScene()) + 1;
+        main.m_NavPos = position;
+        main.m_NavLeftEnabled = position != 1;
+        main.m_NavRightEnabled = position != main.m_NavMax;
+    }
+    main.RefreshFrameViews();
+}
+
+void CZevMovie::Redo(int index)
+{
+    GetDocumentHost().AddAuditAction("Redo");
+    CVKeyFrame* frame = GetKeyFrame(index);
+    if (!frame)
+        return;
+    if (frame->GetNextAllFramesMark()) {
+        const int stamp = frame->GetCurrentStepId();
+        const CModifiedFrame* next = frame->GetModifiedFrameAfterCurrent(0);
+        const int target = next ? next->m_StepId : stamp;
+        for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+            if (CVKeyFrame* f = m_KeyFrames.GetAt(i)) {
+                const CModifiedFrame* after = f->GetModifiedFrameAfterCurrent(0);
+                if (after && after->m_StepId == target)
+                    StepForward(*f, 1);
+            }
+        return;
+    }
+    frame->Redo(1);
+}
+
+void CZevMovie::UndoToHistoryRow()
+{
+    CMainFrameState& main = GetMainFrameState();
+    const int rows = static_cast<int>(main.m_UndoRows.size());
+    const int selected = std::min(main.m_UndoRowSelected, rows - 1);
+    CVKeyFrame* current = GetCurrentKeyFrame();
+    // The current frame ends `selected + 1` states back from where it stood,
+    // the others before a shared step met on the way; never past a start.
+    const int target = current ? current->IndexOfCurrentModifiedFrame() - (selected + 1) : 0;
+    bool single = true;
+    for (int r = selected; r >= 0; --r) {
+        const CHistoryRow& row = main.m_UndoRows[static_cast<size_t>(r)];
+        if (!row.m_Snapshot) {
+            single = false;
+            if (row.m_FrameEdit)
+                main.UndoFrameEdit();
+            continue;
+        }
+        if (!row.m_Snapshot->m_AllFrames)
+            continue;
+        if (r == selected)
+            single = false;
+        StepAllBack(r + 1);
+        break;
+    }
+    if (single && selected >= 0 && current)
+        StepBack(*current, current->IndexOfCurrentModifiedFrame() - std::max(target, 0));
+    main.CloseHistoryWindow(true);
+    main.InvalidateStage();
+    main.RefreshFrameViews();
+}
+
+void CZevMovie::RedoToHistoryRow()
+{
+    CMainFrameState& main = GetMainFrameState();
+    const int rows = static_cast<int>(main.m_RedoRows.size());
+    const int selected = std::min(main.m_RedoRowSelected, rows - 1);
+    CVKeyFrame* current = GetCurrentKeyFrame();
+    const int target = current ? current->IndexOfCurrentModifiedFrame() + selected + 1 : 0;
+    bool single = true;
+    for (int r = selected; r >= 0; --r) {
+        const CHistoryRow& row = main.m_RedoRows[static_cast<size_t>(r)];
+        if (!row.m_Snapshot || !row.m_Snapshot->m_AllFrames)
+            continue;
+        if (r == selected)
+            single = false;
+        StepAllForward(r + 1);
+        break;
+    }
+    if (single && selected >= 0 && current)
+        StepForward(*current, target - current->IndexOfCurrentModifiedFrame());
+    main.CloseHistoryWindow(false);
+    main.InvalidateStage();
+    main.RefreshFrameViews();
+}

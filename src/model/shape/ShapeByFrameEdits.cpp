@@ -1,0 +1,234 @@
+#include <algorithm>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+
+void ShapeByFrame::ScaleAndMoveMarked(int all, float /*factor*/, float /*cx*/, float /*cy*/, float dx, float dy)
+{
+    // A record without points has nothing to scale; the kinds with points
+    // scale them before they move.
+    if (all || (m_Shape && m_Shape->m_DefinitionMark))
+        MoveBy(dx, dy);
+}
+
+namespace {
+
+// The record's integer bounding rectangle on the stage.
+CRect StageBox(const ShapeByFrame& record)
+{
+    CRect box;
+    record.GetBoundingRect(box, CPoint{}, 1.0f);
+    return box;
+}
+
+}  // namespace
+
+int ShapeByFrame::AlignLeft(float x)
+{
+    return MoveByIfEditable(x - static_cast<float>(StageBox(*this).left), 0.0f);
+}
+
+int ShapeByFrame::AlignRight(float x)
+{
+    return MoveByIfEditable(x - static_cast<float>(StageBox(*this).right), 0.0f);
+}
+
+int ShapeByFrame::AlignTop(float y)
+{
+    return MoveByIfEditable(0.0f, y - static_cast<float>(StageBox(*this).top));
+}
+
+int ShapeByFrame::AlignBottom(float y)
+{
+    return MoveByIfEditable(0.0f, y - static_cast<float>(StageBox(*this).bottom));
+}
+
+int ShapeByFrame::AlignHorizCenter(float x)
+{
+    const CRect box = StageBox(*this);
+    return MoveByIfEditable(x - static_cast<float>((box.left + box.right) / 2), 0.0f);
+}
+
+int ShapeByFrame::AlignVertCenter(float y)
+{
+    const CRect box = StageBox(*this);
+    return MoveByIfEditable(0.0f, y - static_cast<float>((box.top + box.bottom) / 2));
+}
+
+int ShapeByFrame::MoveByIfEditable(float dx, float dy)
+{
+    if (!IsSelected() || !IsEditable())
+        return 0;
+    MoveBy(dx, dy);
+    return 1;
+}
+
+void ShapeByFrame::ApplyCurrentFill()
+{
+    if (IsSelectedAndEditable())
+        SetBodyColor(GetMainFrameState().m_FillColor);
+}
+
+void ShapeByFrame::ApplyFillTransparency()
+{
+    if (IsSelectedAndEditable())
+        SetBodyTransparency(GetMainFrameState().m_Transparency);
+}
+
+void ShapeByFrame::ApplyBorderColor()
+{
+    if (!IsSelectedAndEditable())
+        return;
+    const CMainFrameState& main = GetMainFrameState();
+    SetOutlineColor(main.m_BorderColor);
+    m_BorderColor = main.m_BorderColor;
+    m_BorderTransparency = main.m_BorderTransparency;
+}
+
+void ShapeByFrame::ApplyBorderThickness()
+{
+    if (!IsSelectedAndEditable())
+        return;
+    const int thickness = GetMainFrameState().m_BorderThickness;
+    SetOutlineThickness(thickness);
+    m_BorderThickness = thickness;
+}
+
+void ShapeByFrame::SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency)
+{
+    if (!IsSelectedAndEditable() || !m_Shape)
+        return;
+    m_Shape->SetShadow((on & 0xFF) != 0);
+    m_Shape->SetShadowOffsetX(dx);
+    m_Shape->SetShadowOffsetY(dy);
+    m_Shape->SetShadowColor(color);
+    m_Shape->SetShadowTransparency(transparency);
+}
+
+void ShapeByFrame::MarkForBodyColor(int& /*flag*/)
+{
+    if (m_Shape)
+        m_Shape->m_DefinitionMark = 0;
+}
+
+void ShapeByFrame::ApplyBodyColor(int& /*flag*/)
+{
+    if (!IsSelectedAndEditable())
+        return;
+    const CMainFrameState& main = GetMainFrameState();
+    SetBodyColor(main.m_FillColor);
+    SetBodyTransparency(main.m_Transparency);
+}
+
+void ShapeByFrame::SetEasingIfEditable(int easing)
+{
+    if (IsSelectedAndEditable())
+        SetEasing(easing);
+}
+
+void ShapeByFrame::SetMarkFromSelection(int all)
+{
+    if (m_Shape)
+        m_Shape->m_DefinitionMark = all || IsSelectedAndEditable() ? 1 : 0;
+}
+
+void ShapeByFrame::SelectIfDefinitionMarked()
+{
+    if (m_Shape && m_Shape->m_DefinitionMark)
+        Select();
+}
+
+ShapeByFrame* ShapeByFrame::ClearMask()
+{
+    m_MaskRecord = nullptr;
+    return this;
+}
+
+void ShapeByFrame::SetMaskIfInRange(ShapeByFrame* mask, int top, int bottom)
+{
+    const int level = GetLevel();
+    if (level >= top || level < bottom || !m_Shape)
+        return;
+    m_MaskRecord = mask;
+    m_Shape->SetIsMask(0);
+    m_Shape->SetMaskDepth(-1);
+    m_Shape->SetShadow(false);
+}
+
+void ShapeByFrame::CountMaskLayer(int depth, int& count, int& level) const
+{
+    if (count < depth) {
+        ++count;
+        level = GetLevel();
+    }
+}
+
+void ShapeByFrame::AssignMaskToLayers(CVKeyFrame& keyFrame)
+{
+    m_MaskDrawn = 0;
+    if (!IsMask() || !m_Shape)
+        return;
+    const int top = m_Shape->m_Level;
+    const int depth = m_Shape->GetMaskDepth();
+    int bottom = -1;
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        for (int k = 0; k < movie->GetKeyFrameCount(); ++k) {
+            CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+            if (!frame)
+                continue;
+            int count = 0;
+            int level = 0;
+            bool passed = false;
+            const auto records = frame->CurrentShapes();
+            for (auto it = records.rbegin(); it != records.rend(); ++it) {
+                if (!*it)
+                    continue;
+                if (passed)
+                    (*it)->CountMaskLayer(depth, count, level);
+                else if ((*it)->GetShape() == m_Shape)
+                    passed = true;
+            }
+            bottom = std::max(bottom, level);
+        }
+    for (ShapeByFrame* record : keyFrame.CurrentShapes())
+        if (record && record != this && record->GetLevel() <= top)
+            record->SetMaskIfInRange(this, top, bottom);
+}
+
+void ShapeByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement)
+{
+    if (m_Shape == old && replacement)
+        SetShape(replacement);
+}
+
+void ShapeByFrame::CountDefinitionUses(const CShapeParent* definition, int& count) const
+{
+    if (m_Shape == definition)
+        ++count;
+}
+
+int ShapeByFrame::ResetBitmapFill()
+{
+    // Placed media, clips and components have no fill of their own.
+    if (IsSwf() || IsFlvSprite() || IsGifSprite() || IsImported3DSprite() || IsSprite() || IsComponent())
+        return 1;
+    if (IsNonText())
+        return 0;
+    const CRect box = StageBox(*this);
+    SetBsx(1.0f);
+    SetBsy(1.0f);
+    SetBco(0.0f);
+    SetBsi(0.0f);
+    SetFillBitmapX(static_cast<float>(box.left));
+    SetFillBitmapY(static_cast<float>(box.top));
+    return 0;
+}
+
+int ShapeByFrame::ResetBitmapFillOf(const CShapeParent* definition)
+{
+    return definition == m_Shape ? ResetBitmapFill() : 0;
+}

@@ -1,0 +1,747 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <string>
+#include <vector>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/FrameGroup.h"
+#include "model/movie/MemberHooks.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/sound/SwfSound.h"
+#include "platform/Messages.h"
+#include "resource.h"
+#include "RecordingShape.h"
+
+namespace {
+
+// A frame action that jumps to a key-frame index.
+struct GoTo : CObject, CGoToFrameTarget {
+    explicit GoTo(int target) : m_Target(target) {}
+    bool TargetsFrameNumber() const override { return true; }
+    int GetTargetFrame() const override { return m_Target; }
+    void SetTargetFrame(int index) override { m_Target = index; }
+    int m_Target;
+};
+
+struct StubAction : CObject {};
+
+// A document whose frames are counted by scene: scene i has m_Scenes[i]
+// frames, one after the other.
+struct ScenesHost : CScopedDocumentHost {
+    bool UsesSceneFrames() const override { return !m_Scenes.empty(); }
+    int GetSceneCount() const override { return static_cast<int>(m_Scenes.size()); }
+    int GetSceneStartFrame(int scene) const override
+    {
+        int start = 0;
+        for (int i = 0; i < scene; ++i)
+            start += m_Scenes[static_cast<size_t>(i)];
+        return start;
+    }
+    int GetSceneFrameCount(int scene) const override { return m_Scenes[static_cast<size_t>(scene)]; }
+    int FindSceneOfFrame(int frame) const override
+    {
+        for (int i = 0; i < GetSceneCount(); ++i)
+            if (frame < GetSceneStartFrame(i) + m_Scenes[static_cast<size_t>(i)])
+                return i;
+        return -1;
+    }
+    void AddFramesToScene(int scene, int count) override { m_Scenes[static_cast<size_t>(scene)] += count; }
+    std::vector<int> m_Scenes;
+};
+
+struct Movie {
+    Movie() { host.m_CurrentMovie = &movie; }
+    ~Movie() { movie.DeleteContents(); }
+    // A frame holding one record of a new definition.
+    CVKeyFrame* Frame(bool withRecord = true)
+    {
+        CVKeyFrame* frame = movie.AppendNewKeyFrame();
+        if (withRecord) {
+            auto* d = new ShapeWV("S" + std::to_string(movie.GetShapeParentCount()));
+            movie.AddShapeParent(d);
+            frame->AddShape(CRecordingShape::Box(d, 0, 0, 1, 1));
+        }
+        return frame;
+    }
+    ScenesHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+};
+
+TEST(MovieUndo, AOneFrameStepUndoesThatFrameOnly)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    b->BeginModification(0, "draw", 0);
+    a->BeginModification(0, "move", 0);
+    m.movie.Undo(0);
+    EXPECT_EQ(a->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 1);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(m.host.m_AuditTrail.back(), "Undo");
+}
+
+TEST(MovieUndo, ASharedStepUndoesEveryFrameAndCanBeRedone)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    CVKeyFrame* untouched = m.Frame();
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "colour", stamp);
+    b->BeginModification(1, "colour", stamp);
+    m.movie.Undo(1);
+    EXPECT_EQ(a->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(untouched->GetModifiedFrameCount(), 1);
+    EXPECT_EQ(m.main.m_FrameViewRefreshes, 0);
+    m.movie.Redo(0);
+    EXPECT_EQ(a->GetCurrentStepId(), stamp);
+    EXPECT_EQ(b->GetCurrentStepId(), stamp);
+    EXPECT_EQ(untouched->IndexOfCurrentModifiedFrame(), 0);
+}
+
+TEST(MovieUndo, UndoingAStepThatAppendedFramesRemovesThemOnly)
+{
+    Movie m;
+    platform::ScopedMessageRecorder messages;
+    CVKeyFrame* a = m.Frame();
+    a->BeginModification(0, "draw", 0);
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "Inserted Movie", stamp);
+    // Two frames came with the step; one of them also got a frame action.
+    for (int i = 0; i < 2; ++i) {
+        CVKeyFrame* added = m.Frame(false);
+        added->m_AddedByStep = stamp;
+        added->BeginModification(1, "Inserted Movie", stamp);
+        if (i == 0)
+            added->AddAction(new StubAction);
+    }
+    m.main.m_CurrentFrame = 2;
+    m.movie.Undo(0);
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(m.movie.GetKeyFrame(1)->GetActionCount(), 1);
+    // The step cannot come back, the earlier one can still be undone.
+    EXPECT_FALSE(a->CanRedo());
+    EXPECT_EQ(a->GetCurrentModifiedFrame()->m_Label, "draw");
+    EXPECT_TRUE(a->CanUndo());
+    EXPECT_EQ(m.main.m_CurrentFrame, 0);
+    EXPECT_EQ(m.main.m_NavMax, 2);
+    EXPECT_EQ(m.main.m_FrameViewRefreshes, 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(MovieUndo, AnEmptyMovieAndEveryEmptySceneKeepOneFrame)
+{
+    {
+        Movie m;
+        const int stamp = m.movie.NewObjectId();
+        CVKeyFrame* only = m.Frame(false);
+        only->m_AddedByStep = stamp;
+        only->BeginModification(1, "add", stamp);
+        m.movie.Undo(0);
+        EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
+    }
+    Movie m;
+    m.host.m_Scenes = {2, 3};
+    const int stamp = m.movie.NewObjectId();
+    for (int i = 0; i < 5; ++i) {
+        CVKeyFrame* f = m.Frame(i == 0);
+        f->m_AddedByStep = i == 0 ? 0 : stamp;
+        f->BeginModification(1, "add", stamp);
+    }
+    m.movie.Undo(0);
+    EXPECT_EQ(m.host.m_Scenes, (std::vector<int>{1, 1}));
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
+}
+
+TEST(MovieUndo, HistoryRowsStepBackToTheChosenRowAndStopAtTheStart)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    for (const char* label : {"one", "two", "three"})
+        a->BeginModification(0, label, 0);
+    m.main.m_CurrentFrame = 0;
+    m.main.m_UndoRows = {{a->GetCurrentModifiedFrame(), 0}, {a->GetPreviousModifiedFrame(), 0}};
+    m.main.m_UndoRowSelected = 1;
+    m.movie.UndoToHistoryRow();
+    EXPECT_EQ(a->GetCurrentModifiedFrame()->m_Label, "one");
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 0);
+
+    // A shared row steps every frame, each only as far as its history goes.
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "all", stamp);
+    b->BeginModification(1, "all", stamp);
+    m.main.m_UndoRows = {{a->GetCurrentModifiedFrame(), 0}, {a->GetPreviousModifiedFrame(), 0}};
+    m.main.m_UndoRowSelected = 1;
+    platform::ScopedMessageRecorder messages;
+    m.movie.UndoToHistoryRow();
+    // Two rows back from "all": the first state, and b before the step.
+    EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(a->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(MovieUndo, ASharedRedoRowStepsEveryFrameForward)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame();
+    CVKeyFrame* b = m.Frame();
+    const int stamp = m.movie.NewObjectId();
+    a->BeginModification(1, "all", stamp);
+    b->BeginModification(1, "all", stamp);
+    m.movie.Undo(0);
+    m.main.m_RedoRows = {{a->GetModifiedFrameAfterCurrent(0), 0}};
+    m.main.m_RedoRowSelected = 0;
+    m.movie.RedoToHistoryRow();
+    EXPECT_EQ(a->GetCurrentStepId(), stamp);
+    EXPECT_EQ(b->GetCurrentStepId(), stamp);
+}
+
+TEST(MovieKeyFrames, GoToTargetsFollowDeletionsAndMoves)
+{
+    Movie m;
+    for (int i = 0; i < 5; ++i)
+        m.Frame(false);
+    std::vector<GoTo*> jumps;
+    for (int target : {4, 3, 2, 0}) {
+        jumps.push_back(new GoTo(target));
+        m.movie.GetKeyFrame(0)->AddAction(jumps.back());
+    }
+    CVKeyFrame* third = m.movie.GetKeyFrame(3);
+    m.movie.RemoveKeyFrame(third);
+    delete third;
+    m.movie.ShiftGoToFrameTargets(3);
+    std::vector<int> targets;
+    for (GoTo* g : jumps)
+        targets.push_back(g->m_Target);
+    EXPECT_EQ(targets, (std::vector<int>{3, 2, 2, 0}));
+}
+
+TEST(MovieKeyFrames, MovingFramesOfALongMovieKeepsEachJumpOnItsFrame)
+{
+    Movie m;
+    for (int i = 0; i < 6000; ++i)
+        m.Frame(false);
+    std::vector<GoTo*> jumps;
+    std::vector<CVKeyFrame*> aimed;
+    for (int target : {0, 10, 11, 12, 500, 5120, 5999}) {
+        jumps.push_back(new GoTo(target));
+        aimed.push_back(m.movie.GetKeyFrame(target));
+        m.movie.GetKeyFrame(3)->AddAction(jumps.back());
+    }
+    for (int selected : {10, 11, 5120})
+        m.movie.GetKeyFrame(selected)->Select();
+    m.movie.MoveSelectedFramesLater();
+    EXPECT_EQ(m.movie.GetKeyFrame(5121), aimed[5]);
+    EXPECT_EQ(m.movie.GetKeyFrame(5119), aimed[1]);
+    for (size_t i = 0; i < jumps.size(); ++i)
+        EXPECT_EQ(m.movie.GetKeyFrame(jumps[i]->m_Target), aimed[i]) << i;
+
+    m.movie.MoveSelectedFramesEarlier();
+    m.movie.MoveSelectedFramesEarlier();
+    EXPECT_EQ(m.movie.GetKeyFrame(5117), aimed[1]);
+    for (size_t i = 0; i < jumps.size(); ++i)
+        EXPECT_EQ(m.movie.GetKeyFrame(jumps[i]->m_Target), aimed[i]) << i;
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 6000);
+}
+
+TEST(MovieKeyFrames, MovesStopAtTheSceneEdgesAndWithoutASelection)
+{
+    Movie m;
+    for (int i = 0; i < 4; ++i)
+        m.Frame(false);
+    std::vector<CVKeyFrame*> before;
+    for (int i = 0; i < 4; ++i)
+        before.push_back(m.movie.GetKeyFrame(i));
+    auto order = [&] {
+        std::vector<CVKeyFrame*> now;
+        for (int i = 0; i < 4; ++i)
+            now.push_back(m.movie.GetKeyFrame(i));
+        return now;
+    };
+    m.movie.MoveSelectedFramesEarlier();
+    m.movie.MoveSelectedFramesLater();
+    EXPECT_EQ(order(), before);
+    before[0]->Select();
+    before[2]->Select();
+    m.movie.MoveSelectedFramesEarlier();
+    EXPECT_EQ(order(), before);
+    before[0]->Deselect();
+    before[3]->Select();
+    m.movie.MoveSelectedFramesLater();
+    EXPECT_EQ(order(), before);
+    m.movie.MoveSelectedFramesEarlier();
+    EXPECT_EQ(order(), (std::vector<CVKeyFrame*>{before[0], before[2], before[3], before[1]}));
+}
+
+TEST(MovieKeyFrames, LabelsNameGroupsAndNumberFrames)
+{
+    Movie m;
+    CVKeyFrame* named = m.Frame(false);
+    named->m_Name = "A";
+    m.movie.AddKeyFrame(new CFrameGroup);
+    m.movie.AddKeyFrame(new CFrameGroup);
+    m.Frame(false);
+    CVKeyFrame* third = m.Frame(false);
+    m.movie.LabelKeyFrames();
+    EXPECT_EQ(named->GetLabel(), "A");
+    EXPECT_EQ(m.movie.m_KeyFrames.GetAt(2)->GetLabel(), "Scene 2");
+    EXPECT_EQ(third->GetLabel(), "3");
+}
+
+TEST(MovieKeyFrames, BonesEditingSetsTheFramesAsideAndBringsThemBack)
+{
+    Movie m;
+    CVKeyFrame* a = m.Frame(false);
+    m.Frame(false);
+    m.main.m_CurrentFrame = 1;
+    m.movie.BeginBonesEdit();
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 0);
+    EXPECT_EQ(m.main.m_CurrentFrame, 0);
+    CVKeyFrame* bones = m.movie.AppendBonesFrame();
+    EXPECT_EQ(bones->GetJointCount(), 0);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
+    m.movie.EndBonesEdit();
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 2);
+    EXPECT_EQ(m.movie.GetKeyFrame(0), a);
+    EXPECT_EQ(m.main.m_CurrentFrame, 1);
+}
+
+TEST(MovieKeyFrames, LevelMovesShiftTheLevelsBetween)
+{
+    Movie m;
+    std::vector<CShapeParent*> d;
+    for (int i = 0; i < 5; ++i) {
+        d.push_back(new ShapeWV("L" + std::to_string(i)));
+        d.back()->SetLevel(i);
+        m.movie.AddShapeParent(d.back());
+    }
+    m.movie.MoveShapeUpToLevel(d[1], d[3]);
+    std::vector<int> levels;
+    for (CShapeParent* p : d)
+        levels.push_back(p->m_Level);
+    EXPECT_EQ(levels, (std::vector<int>{0, 3, 1, 2, 4}));
+    m.movie.MoveShapeDownToLevel(d[2], d[1]);
+    levels.clear();
+    for (CShapeParent* p : d)
+        levels.push_back(p->m_Level);
+    EXPECT_EQ(levels, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+TEST(MovieInsert, StagedFramesReplaceALoneEmptyFrameAndMoveIntoClips)
+{
+    Movie m;
+    m.Frame(false);
+    auto* staged = CVKeyFrame::CreateEmpty();
+    auto* d = new ShapeWV("T");
+    m.movie.AddShapeParent(d);
+    staged->AddShape(CRecordingShape::Box(d, 10, 20, 30, 40));
+    m.movie.AddOutputFrame(staged);
+    m.movie.m_IsMainMovie = 0;
+    m.movie.AppendOutputFramesAsKeyFrames(1);
+    ASSERT_EQ(m.movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(m.movie.GetKeyFrame(0), staged);
+    EXPECT_EQ(m.movie.GetOutputFrameCount(), 0);
+    EXPECT_FLOAT_EQ(staged->GetShapeAt(0)->GetXTranslate(), -304.5f);
+    EXPECT_FLOAT_EQ(staged->GetShapeAt(0)->GetYTranslate(), -203.0f);
+
+    // The main movie keeps the coordinates, and a frame with content stays.
+    float x = 0, y = 0;
+    m.movie.m_IsMainMovie = 1;
+    m.movie.GetInsertOffset(x, y);
+    EXPECT_EQ(x, 0.0f);
+    m.movie.AddOutputFrame(CVKeyFrame::CreateEmpty());
+    m.movie.AppendOutputFramesAsKeyFrames(1);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
+}
+
+TEST(MovieInsert, ScopesReachTheirFramesAndNeverAGroup)
+{
+    Movie m;
+    std::vector<CVKeyFrame*> frames;
+    for (int i = 0; i < 5; ++i) {
+        frames.push_back(m.Frame(false));
+        if (i == 1)
+            m.movie.AddKeyFrame(new CFrameGroup);
+    }
+    m.main.m_CurrentFrame = 1;
+    using List = std::vector<CVKeyFrame*>;
+    EXPECT_EQ(m.movie.KeyFramesOfScope(588), (List{frames[1]}));
+    EXPECT_EQ(m.movie.KeyFramesOfScope(589), frames);
+    EXPECT_EQ(m.movie.KeyFramesOfScope(1299), (List{frames[1], frames[2], frames[3], frames[4]}));
+    // Without a named frame ahead, "to the next label" runs to the end.
+    EXPECT_EQ(m.movie.KeyFramesOfScope(882), m.movie.KeyFramesOfScope(1299));
+    frames[3]->m_Name = "next";
+    EXPECT_EQ(m.movie.KeyFramesOfScope(882), (List{frames[1], frames[2]}));
+    m.host.m_Scenes = {3, 2};
+    EXPECT_EQ(m.movie.KeyFramesOfScope(1826), (List{frames[1], frames[2]}));
+    EXPECT_TRUE(m.movie.KeyFramesOfScope(7).empty());
+}
+
+TEST(MovieInsert, NewObjectsAreCentredAndAddedToTheChosenFrames)
+{
+    Movie m;
+    std::vector<CVKeyFrame*> frames{m.Frame(false), m.Frame(false), m.Frame(false)};
+    m.main.m_CurrentFrame = 1;
+    auto* d = new ShapeWV("box");
+    m.movie.AddShapeParent(d);
+    auto* box = CRecordingShape::Box(d, 90.25f, 40.75f, 110.25f, 60.75f);
+    box->Select();
+    m.main.m_AddOptionsAnswer = 2;  // from the current frame on
+    ASSERT_TRUE(m.movie.AddInstanceToFrames(frames[1], box));
+    EXPECT_FLOAT_EQ(box->GetXTranslate(), 204.0f);
+    EXPECT_FLOAT_EQ(box->GetYTranslate(), 152.0f);
+    EXPECT_EQ(frames[0]->GetShapeCount(), 0);
+    EXPECT_EQ(frames[1]->GetShapeAt(0), box);
+    ASSERT_EQ(frames[2]->GetShapeCount(), 1);
+    EXPECT_FALSE(frames[2]->GetShapeAt(0)->IsSelected());
+    EXPECT_EQ(frames[1]->GetCurrentStepId(), frames[2]->GetCurrentStepId());
+    EXPECT_EQ(frames[1]->GetCurrentModifiedFrame()->m_Label, "Add to Movie");
+
+    // Cancel: the object and its definition go.
+    auto* other = new ShapeWV("other");
+    m.movie.AddShapeParent(other);
+    m.main.m_AddOptionsAnswer = -1;
+    EXPECT_FALSE(m.movie.AddInstanceToFrames(frames[1], CRecordingShape::Box(other, 0, 0, 1, 1)));
+    EXPECT_EQ(m.movie.FindShapeParent(other), -1);
+    EXPECT_EQ(frames[1]->GetShapeCount(), 1);
+
+    // A text goes from the current frame on, its copies selected.
+    auto* t = new ShapeWV("text");
+    m.movie.AddShapeParent(t);
+    auto* text = CRecordingShape::Box(t, 0, 0, 2, 2);
+    m.movie.AddTextToFrames(frames[1], text);
+    EXPECT_TRUE(frames[2]->FindShapeByDefinition(t)->IsSelected());
+}
+
+TEST(MovieInsert, TheScopeRulesAskOnlyWhenTheyMust)
+{
+    Movie m;
+    auto* d = new ShapeWV("box");
+    m.movie.AddShapeParent(d);
+    CRecordingShape* box = CRecordingShape::Box(d, 0, 0, 1, 1);
+    m.main.m_AddOptionsAnswer = -1;
+    m.Frame(false);
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 588);  // one frame
+    m.Frame(false);
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), -1);
+    m.main.m_AddOptionsAnswer = 4;
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 1826);
+    m.main.m_AddToMovieMsg = 0;
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 588);
+    m.main.m_SkillLevel = 6213;
+    m.main.m_AddToMovieMsg = 1;
+    EXPECT_EQ(m.movie.ChooseAddScope(*box, IDS_ADD_TO_MOVIE), 588);
+    delete box;
+}
+
+// A document that reads a file as one frame of one record, and fails on a
+// file named "z.zev".
+struct FolderHost : ScenesHost {
+    int ReadPreviewFile(const std::string& path) override
+    {
+        m_Read.push_back(path);
+        if (path.size() >= 5 && path.substr(path.size() - 5) == "z.zev") {
+            platform::AfxMessageBox("A problem was encountered in parsing the .zev file", platform::MB_OK);
+            return 0;
+        }
+        auto* frame = CVKeyFrame::CreateEmpty();
+        auto* d = new ShapeWV("read");
+        m_CurrentMovie->AddShapeParent(d);
+        frame->AddShape(CRecordingShape::Box(d, 0, 0, 1, 1));
+        m_CurrentMovie->AddOutputFrame(frame);
+        return 1;
+    }
+    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override
+    {
+        m_BufferSizes.push_back(m_CurrentMovie->GetBufferShapeCount());
+        return m_WriteWorks;
+    }
+    std::vector<std::string> m_Read;
+    std::vector<int> m_BufferSizes;
+    int m_WriteWorks = 1;
+};
+
+TEST(MovieKeyFrames, AFolderPreviewReadsDocumentsInNameOrderUntilOneFails)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("pellwick-preview-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder / "sub.zev");
+    for (const char* name : {"z.zev", "b.txt", "Intro Two.ZEV", "c.zev"})
+        std::ofstream(folder / name) << "x";
+
+    FolderHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    EXPECT_EQ(movie.LoadFolderAsOutputFrames(folder.string(), 0), 0);
+    ASSERT_EQ(host.m_Read.size(), 3u);
+    EXPECT_EQ(host.m_Read[0], folder.string() + "\\Intro Two.ZEV");
+    ASSERT_EQ(movie.GetOutputFrameCount(), 2);
+    EXPECT_EQ(movie.GetOutputFrame(0)->m_Name, "IntroTwo");
+    EXPECT_EQ(movie.GetOutputFrame(1)->m_Name, "c");
+    EXPECT_EQ(messages.shown.size(), 1u);
+    movie.DeleteContents();
+    fs::remove_all(folder);
+}
+
+TEST(MovieKeyFrames, ASoundWhoseFileIsGoneIsMarkedMissing)
+{
+    Movie m;
+    auto* sound = new CSwfSound("/nonexistent-folder/gone.wav");
+    m.movie.AddSound(sound);
+    m.movie.ReloadChangedSounds();
+    EXPECT_EQ(sound->m_bMissing, 1);
+}
+
+TEST(MovieKeyFrames, CopiesOfBufferRecordsGoThroughTheBufferDocument)
+{
+    FolderHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    auto* d = new ShapeWV("source");
+    movie.AddShapeParent(d);
+    std::vector<ShapeByFrame*> buffer{CRecordingShape::Box(d, 0, 0, 1, 1), CRecordingShape::Box(d, 5, 5, 6, 6)};
+    for (ShapeByFrame* r : buffer)
+        movie.AddBufferShape(r);
+
+    ShapeByFrame* copy = movie.DuplicateBufferShape(1);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetShape(), d);
+    EXPECT_EQ(host.m_BufferSizes, std::vector<int>{1});
+    EXPECT_EQ(movie.GetOutputFrameCount(), 0);
+    std::string name;
+    copy->GetShape()->GetName(name);
+    EXPECT_NE(name, "read");
+    delete copy;
+
+    // Outside the buffer, or when the buffer cannot be written: nothing.
+    EXPECT_EQ(movie.DuplicateBufferShape(2), nullptr);
+    EXPECT_TRUE(messages.shown.empty());
+    host.m_WriteWorks = 0;
+    EXPECT_EQ(movie.DuplicateBufferShape(0), nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    ASSERT_EQ(movie.GetBufferShapeCount(), 2);
+    EXPECT_EQ(movie.GetBufferShape(0), buffer[0]);
+    EXPECT_EQ(movie.GetBufferShape(1), buffer[1]);
+    movie.DeleteBufferObjects();
+    movie.DeleteContents();
+}
+
+// A group record that owns its children.
+class CRecordingGroup : public CRecordingShape {
+public:
+    ~CRecordingGroup() override
+    {
+        for (ShapeByFrame* child : m_Children)
+            delete child;
+    }
+    int GetChildCount() const override { return static_cast<int>(m_Children.size()); }
+    ShapeByFrame* GetChildAt(int i) const override { return m_Children[static_cast<size_t>(i)]; }
+    void RemoveChild(ShapeByFrame* child) override { std::erase(m_Children, child); }
+    ShapeByFrame* Clone() const override
+    {
+        auto* copy = new CRecordingGroup;
+        CopyTo(*copy);
+        for (ShapeByFrame* child : m_Children)
+            copy->m_Children.push_back(child->Clone());
+        return copy;
+    }
+    std::vector<ShapeByFrame*> m_Children;
+};
+
+TEST(MovieKeyFrames, UngroupingPutsTheChildrenWhereTheGroupWas)
+{
+    Movie m;
+    std::vector<CVKeyFrame*> frames{m.Frame(), m.Frame()};
+    auto* g = new ShapeWV("G1");
+    m.movie.AddShapeParent(g);
+    for (CVKeyFrame* f : frames) {
+        auto* group = new CRecordingGroup;
+        group->SetShape(g);
+        for (const char* name : {"a", "b"}) {
+            auto* d = new ShapeWV(name);
+            m.movie.AddShapeParent(d);
+            group->m_Children.push_back(CRecordingShape::Box(d, 0, 0, 1, 1));
+        }
+        f->InsertShapeAt(group, 0);
+    }
+    m.movie.Ungroup(g);
+    for (CVKeyFrame* f : frames) {
+        ASSERT_EQ(f->GetShapeCount(), 3);
+        std::string first, second;
+        f->GetShapeAt(0)->GetShape()->GetName(first);
+        f->GetShapeAt(1)->GetShape()->GetName(second);
+        EXPECT_EQ(first + second, "ab");
+        EXPECT_EQ(f->GetCurrentModifiedFrame()->m_Label, "Ungroup Objects");
+        EXPECT_EQ(f->GetCurrentStepId(), frames[0]->GetCurrentStepId());
+        // The step can be undone: the state before still holds the group.
+        EXPECT_EQ(f->GetPreviousModifiedFrame()->m_Shapes.GetAt(0)->GetChildCount(), 2);
+    }
+}
+
+// A document whose buffer carries the selected records of `m_Source`.
+struct ButtonHost : ScenesHost {
+    ~ButtonHost() override
+    {
+        for (ShapeByFrame* r : m_Written)
+            delete r;
+    }
+    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override
+    {
+        for (ShapeByFrame* r : m_Written)
+            delete r;
+        m_Written.clear();
+        if (!m_WriteWorks)
+            return 0;
+        for (ShapeByFrame* r : m_Source->CurrentShapes())
+            if (r && r->IsSelected())
+                m_Written.push_back(r->Clone());
+        return 1;
+    }
+    // Like the reader, each record read gets a new definition in the movie
+    // read into.
+    int ReadPreviewFile(const std::string& /*path*/) override
+    {
+        auto* frame = CVKeyFrame::CreateEmpty();
+        for (ShapeByFrame* r : m_Written) {
+            auto* d = new ShapeWV("read");
+            m_CurrentMovie->AddShapeParent(d);
+            r->SetShape(d);
+            frame->AddShape(r);
+        }
+        m_Written.clear();
+        m_CurrentMovie->AddOutputFrame(frame);
+        return 1;
+    }
+    std::vector<ShapeByFrame*> m_Written;
+    CVKeyFrame* m_Source = nullptr;
+    int m_WriteWorks = 1;
+};
+
+TEST(MovieKeyFrames, AGalleryButtonTakesItsLooseShapesIntoItsUpState)
+{
+    ButtonHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    CVKeyFrame* frame = movie.AppendNewKeyFrame();
+    host.m_Source = frame;
+    auto* button = new CShapeButton("btn1");
+    movie.AddShapeParent(button);
+    button->InitMovie(host);
+    CZevMovie* inner = button->GetMovieHolder()->GetMovie();
+    inner->AppendNewKeyFrame();
+    auto* instance = new CButtonByFrame;
+    instance->SetShape(button);
+    instance->Select();
+    frame->AddShape(instance);
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new ShapeWV("loose" + std::to_string(i));
+        movie.AddShapeParent(d);
+        auto* r = CRecordingShape::Box(d, 10.0f + 30 * i, 10.0f + 30 * i, 30.0f + 20 * i, 30.0f + 20 * i);
+        r->SetBodyTransparency(i == 1 ? 255 : 0);
+        frame->AddShape(r);
+    }
+
+    // A buffer that cannot be written changes nothing.
+    host.m_WriteWorks = 0;
+    EXPECT_EQ(movie.MoveSelectionIntoButton(*frame), 0);
+    EXPECT_EQ(frame->GetShapeCount(), 3);
+    EXPECT_EQ(inner->GetKeyFrame(0)->GetShapeCount(), 0);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(host.GetCurrentMovie(), &movie);
+
+    host.m_WriteWorks = 1;
+    EXPECT_EQ(movie.MoveSelectionIntoButton(*frame), 1);
+    ASSERT_EQ(frame->GetShapeCount(), 1);
+    EXPECT_EQ(frame->GetShapeAt(0), instance);
+    ASSERT_EQ(inner->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_FLOAT_EQ(inner->GetKeyFrame(0)->GetShapeAt(0)->GetXTranslate(), -30.0f);
+    EXPECT_EQ(host.GetCurrentMovie(), &movie);
+    inner->DeleteContents();
+    movie.DeleteContents();
+}
+
+TEST(MovieKeyFrames, LegacyButtonsBecomeButtonSymbolsOnce)
+{
+    ButtonHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    auto* movie = new CZevMovie;
+    CZevMovieHolder holder(movie);
+    host.m_CurrentMovie = movie;
+    host.m_CurrentHolder = &holder;
+    CVKeyFrame* a = movie->AppendNewKeyFrame();
+    CVKeyFrame* b = movie->AppendNewKeyFrame();
+    host.m_Source = a;
+    auto* legacy = new ShapeWV("old button");
+    movie->AddShapeParent(legacy);
+    legacy->m_LegacyButton = 1;
+    // Without instances a legacy definition is left alone (and purged).
+    auto* unused = new ShapeWV("never shown");
+    movie->AddShapeParent(unused);
+    unused->m_LegacyButton = 1;
+    for (auto [frame, x] : {std::pair{a, 100.0f}, std::pair{b, 300.0f}}) {
+        auto* r = CRecordingShape::Box(legacy, 0, 0, 40, 40);
+        r->SetXTranslate(x);
+        r->SetYTranslate(50);
+        frame->AddShape(r);
+    }
+
+    movie->ConvertLegacyButtons(&holder);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(a->GetShapeCount(), 1);
+    ShapeByFrame* first = a->GetShapeAt(0);
+    ShapeByFrame* second = b->GetShapeAt(0);
+    ASSERT_TRUE(first->IsButton());
+    EXPECT_EQ(first->GetShape(), second->GetShape());
+    EXPECT_FLOAT_EQ(first->GetXTranslate(), 120.0f);
+    EXPECT_FLOAT_EQ(first->GetYTranslate(), 70.0f);
+    EXPECT_FLOAT_EQ(second->GetXTranslate(), 320.0f);
+    EXPECT_EQ(movie->FindShapeParent(legacy), -1);
+    int buttons = 0;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        buttons += movie->GetShapeParent(i) && movie->GetShapeParent(i)->IsButton() ? 1 : 0;
+    EXPECT_EQ(buttons, 1);
+    std::string name;
+    first->GetShape()->GetName(name);
+    EXPECT_EQ(name, "old button");
+
+    CZevMovie* states = first->GetShape()->GetMovieHolder()->GetMovie();
+    ASSERT_EQ(states->GetKeyFrameCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(states->GetKeyFrame(i)->m_Tweens, 0);
+    ASSERT_EQ(states->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_FLOAT_EQ(states->GetKeyFrame(0)->GetShapeAt(0)->GetXTranslate(), -20.0f);
+    EXPECT_FLOAT_EQ(states->GetKeyFrame(0)->GetShapeAt(0)->GetYTranslate(), -20.0f);
+
+    // A second run finds nothing to convert.
+    const int definitions = movie->GetShapeParentCount();
+    movie->ConvertLegacyButtons(&holder);
+    EXPECT_EQ(movie->GetShapeParentCount(), definitions);
+    EXPECT_EQ(a->GetShapeAt(0), first);
+    states->DeleteContents();
+    movie->DeleteContents();
+}
+
+}  // namespace
