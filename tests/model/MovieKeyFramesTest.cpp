@@ -90,7 +90,9 @@ TEST(MovieUndo, AOneFrameStepUndoesThatFrameOnly)
     EXPECT_EQ(a->IndexOfCurrentModifiedFrame(), 0);
     EXPECT_EQ(b->IndexOfCurrentModifiedFrame(), 1);
     EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
-    EXPECT_EQ(m.host.m_AuditTrail.back(), "Undo");
+    std::string newest;
+    EXPECT_TRUE(m.host.m_AuditTrail.GetAction(m.host.m_AuditTrail.GetCount() - 1, newest));
+    EXPECT_EQ(newest, "Undo");
 }
 
 TEST(MovieUndo, ASharedStepUndoesEveryFrameAndCanBeRedone)
