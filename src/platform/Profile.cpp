@@ -34,12 +34,14 @@ std::string_view TrimBlanks(std::string_view s)
 // so that two processes writing keys of one file lose none of them. A write
 // replaces the file by renaming a new one over it, so once the lock is held
 // the name must still lead to the locked file; else the new one is locked.
+// A busy writer can replace the file many times while another waits, so the
+// wait has no attempt limit: going on unlocked would lose keys.
 class ProfileLock {
 public:
     // `create`: the change adds to the file, which may not exist yet.
     ProfileLock(const char* file, bool create)
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (;;) {
             m_Fd = ::open(file, O_RDONLY | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
             if (m_Fd < 0)
                 return;  // nothing to lose, or the write itself fails and says so
