@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "../render/PngRead.h"
+#include "../render/GoldenCheck.h"
 #include "ShapeScenes.h"
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
@@ -55,23 +55,7 @@ TEST_P(ShapeGolden, MatchesTheCheckedInPicture)
     const std::string name = GetParam();
     CDibSurface surface;
     shapescenes::Draw(name, surface);
-    const auto golden = std::filesystem::path(PELLWICK_TEST_DATA) / "render" / (name + ".png");
-    const char* update = std::getenv("PELLWICK_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-        std::string error;
-        ASSERT_TRUE(render::WriteSurfacePng(surface, golden, &error)) << error;
-        GTEST_SKIP() << "rewrote " << golden;
-    }
-    rendertest::Picture expected;
-    std::string error;
-    ASSERT_TRUE(rendertest::ReadPng(golden.string(), expected, error)) << golden << ": " << error;
-    ASSERT_EQ(expected.width, surface.GetWidth());
-    ASSERT_EQ(expected.height, surface.GetHeight());
-    int differing = 0;
-    for (int i = 0; i < expected.width * expected.height; ++i)
-        if (expected.pixels[static_cast<std::size_t>(i)] != surface.GetBits()[i])
-            ++differing;
-    EXPECT_EQ(differing, 0) << name;
+    rendertest::ExpectGoldenPicture(surface, name);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "GoldenCheck.h"
 #include "PngRead.h"
 #include "platform/Folders.h"
 #include "render/surface/SurfacePng.h"
@@ -16,39 +17,9 @@ namespace {
 class GoldenImageTest : public testing::TestWithParam<scenes::Scene> {};
 
 TEST_P(GoldenImageTest, MatchesTheCheckedInPicture) {
-    const std::string name = GetParam().name;
     CDibSurface surface;
-    scenes::Draw(name, surface);
-    const std::filesystem::path golden = std::filesystem::path(PELLWICK_TEST_DATA) / "render" / (name + ".png");
-
-    const char* update = std::getenv("PELLWICK_UPDATE_GOLDEN");
-    if (update && *update == '1') {
-        std::string error;
-        ASSERT_TRUE(render::WriteSurfacePng(surface, golden, &error)) << error;
-        GTEST_SKIP() << "rewrote " << golden;
-    }
-
-    rendertest::Picture expected;
-    std::string error;
-    ASSERT_TRUE(rendertest::ReadPng(golden.string(), expected, error)) << golden << ": " << error;
-    ASSERT_EQ(expected.width, surface.GetWidth());
-    ASSERT_EQ(expected.height, surface.GetHeight());
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < expected.height; ++y)
-        for (int x = 0; x < expected.width; ++x)
-            if (expected.pixels[static_cast<std::size_t>(y) * expected.width + x] !=
-                surface.GetBits()[static_cast<std::size_t>(y) * surface.GetWidth() + x]) {
-                if (differing++ == 0)
-                    firstX = x, firstY = y;
-            }
-    if (differing) {
-        const auto folder = std::filesystem::path(PELLWICK_BUILD_DIR) / "render-pictures";
-        std::filesystem::create_directories(folder);
-        const auto drawn = folder / (name + ".png");
-        render::WriteSurfacePng(surface, drawn);
-        FAIL() << differing << " pixels differ from " << golden << ", first at (" << firstX << ", " << firstY
-               << "); the drawing is in " << drawn;
-    }
+    scenes::Draw(GetParam().name, surface);
+    rendertest::ExpectGoldenPicture(surface, GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, GoldenImageTest, testing::ValuesIn(scenes::AllScenes()),

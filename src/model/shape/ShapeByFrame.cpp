@@ -482,6 +482,18 @@ const char* DefinitionKindName(const CShapeParent& definition)
 
 }  // namespace
 
+void ShapeByFrame::SavePositionAndStyle(CRecordWriter& writer) const
+{
+    writer.Real("$x$", m_X);
+    writer.Real("$y$", m_Y);
+    writer.Unsigned("$bc$", m_BodyColor);
+    writer.Int("$fc$", m_HasFill);
+    writer.Unsigned("$ot$", static_cast<uint32_t>(m_BorderThickness));
+    writer.Unsigned("$oc$", m_BorderColor);
+    writer.Unsigned("$ba$", static_cast<uint32_t>(m_BodyTransparency));
+    writer.Unsigned("$oa$", static_cast<uint32_t>(m_BorderTransparency));
+}
+
 int ShapeByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
     if (m_Valid != 1) {
@@ -521,14 +533,7 @@ int ShapeByFrame::Save(CRecordWriter& writer, int wholeDocument)
     }
     writer.Int("$p$", index);
     writer.Int("$gp$", groupIndex);
-    writer.Real("$x$", m_X);
-    writer.Real("$y$", m_Y);
-    writer.Unsigned("$bc$", m_BodyColor);
-    writer.Int("$fc$", m_HasFill);
-    writer.Unsigned("$ot$", static_cast<uint32_t>(m_BorderThickness));
-    writer.Unsigned("$oc$", m_BorderColor);
-    writer.Unsigned("$ba$", static_cast<uint32_t>(m_BodyTransparency));
-    writer.Unsigned("$oa$", static_cast<uint32_t>(m_BorderTransparency));
+    SavePositionAndStyle(writer);
     writer.Real("$rx$", m_Rx);
     writer.Real("$ry$", m_Ry);
     writer.Unsigned("$ea$", static_cast<uint32_t>(m_Easing));

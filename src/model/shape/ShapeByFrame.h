@@ -134,6 +134,8 @@ public:
     virtual bool IsClosed() const { return true; }
     // The per-frame record; the kind's class tag is written before it.
     virtual int Save(CRecordWriter& writer, int wholeDocument);
+    // Position, colours, fill, border and transparencies, in record order.
+    void SavePositionAndStyle(CRecordWriter& writer) const;
     virtual int Load(CRecordReader& reader);
     virtual bool IsText() const { return false; }
     virtual bool IsCharGlyph() const { return false; }

@@ -1121,6 +1121,22 @@ private:
         else
             OpLate(OP_setproperty);
     }
+    // Stores a copy of the value on the stack in `keep`, when there is one.
+    void KeepCopy(int keep) {
+        if (keep < 0) return;
+        w.EmitAbcOp(OP_dup);
+        w.EmitSetLocal(keep);
+    }
+
+    // After a write: frees the place's registers and leaves the kept value on the stack.
+    void ReleaseAndPushKept(const Place& place, int keep) {
+        Release(place);
+        if (keep < 0) return;
+        w.EmitGetLocal(keep);
+        w.EmitKill(keep);
+        Free(keep);
+    }
+
     void Release(const Place& p) {
         for (int r : {p.object, p.index}) {
             if (r < 0) continue;
@@ -1148,17 +1164,9 @@ private:
             Read(place);
             Value(e->value.get());
             w.EmitAbcOp(opcode);
-            if (keep >= 0) {
-                w.EmitAbcOp(OP_dup);
-                w.EmitSetLocal(keep);
-            }
+            KeepCopy(keep);
         });
-        Release(place);
-        if (keep >= 0) {
-            w.EmitGetLocal(keep);
-            w.EmitKill(keep);
-            Free(keep);
-        }
+        ReleaseAndPushKept(place, keep);
     }
 
     void Update(Cexpr* operand, bool increment, bool postfix, bool want) {
@@ -1186,25 +1194,14 @@ private:
         Write(place, [&] {
             Read(place);
             w.EmitAbcOp(isInt ? OP_convert_i : OP_convert_d);
-            if (keep >= 0 && postfix) {
-                w.EmitAbcOp(OP_dup);
-                w.EmitSetLocal(keep);
-            }
+            if (postfix) KeepCopy(keep);
             if (isInt)
                 w.EmitAbcOp(increment ? OP_increment_i : OP_decrement_i);
             else
                 w.EmitAbcOp(increment ? OP_increment : OP_decrement);
-            if (keep >= 0 && !postfix) {
-                w.EmitAbcOp(OP_dup);
-                w.EmitSetLocal(keep);
-            }
+            if (!postfix) KeepCopy(keep);
         });
-        Release(place);
-        if (keep >= 0) {
-            w.EmitGetLocal(keep);
-            w.EmitKill(keep);
-            Free(keep);
-        }
+        ReleaseAndPushKept(place, keep);
     }
 
     void Unary(Cexpr_unary* e, bool want) {

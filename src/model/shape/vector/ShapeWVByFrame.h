@@ -188,6 +188,9 @@ protected:
     void TransformSelected(const ShapeWVByFrame& reference, Map map);
     // Emits the closed outline as the hit tests see it.
     int EmitForHitTest(IntPoint origin, float zoom, OutlinePoint* points) const;
+    // The stage range of one coordinate of the points, never empty.
+    template <typename Coordinate>
+    void GetExtent(Coordinate coordinate, float offset, float& smallest, float& largest) const;
 };
 
 // Defines Clone of a per-frame kind through its CopyTo.

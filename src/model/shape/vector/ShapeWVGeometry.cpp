@@ -306,14 +306,15 @@ int ShapeWVByFrame::FindSegmentAt(IntPoint point, IntPoint origin, float zoom) c
     return -1;
 }
 
-void ShapeWVByFrame::GetXExtent(float& smallest, float& largest) const
+template <typename Coordinate>
+void ShapeWVByFrame::GetExtent(Coordinate coordinate, float offset, float& smallest, float& largest) const
 {
     smallest = 50000.0f;
     largest = -50000.0f;
     for (int i = 0; i < m_Vertices.GetSize(); ++i)
         if (const CVertexByFrame* v = m_Vertices.GetAt(i)) {
-            smallest = std::min(smallest, v->GetX() + m_X);
-            largest = std::max(largest, v->GetX() + m_X);
+            smallest = std::min(smallest, coordinate(*v) + offset);
+            largest = std::max(largest, coordinate(*v) + offset);
         }
     if (smallest == largest) {
         smallest -= 1.0f;
@@ -321,17 +322,12 @@ void ShapeWVByFrame::GetXExtent(float& smallest, float& largest) const
     }
 }
 
+void ShapeWVByFrame::GetXExtent(float& smallest, float& largest) const
+{
+    GetExtent([](const CVertexByFrame& v) { return v.GetX(); }, m_X, smallest, largest);
+}
+
 void ShapeWVByFrame::GetYExtent(float& smallest, float& largest) const
 {
-    smallest = 50000.0f;
-    largest = -50000.0f;
-    for (int i = 0; i < m_Vertices.GetSize(); ++i)
-        if (const CVertexByFrame* v = m_Vertices.GetAt(i)) {
-            smallest = std::min(smallest, v->GetY() + m_Y);
-            largest = std::max(largest, v->GetY() + m_Y);
-        }
-    if (smallest == largest) {
-        smallest -= 1.0f;
-        largest += 1.0f;
-    }
+    GetExtent([](const CVertexByFrame& v) { return v.GetY(); }, m_Y, smallest, largest);
 }

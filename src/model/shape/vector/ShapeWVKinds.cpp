@@ -123,14 +123,7 @@ int CNonTextGlyph::Save(CRecordWriter& writer, int wholeDocument)
         return 0;
     }
     writer.Int("$p$", index);
-    writer.Real("$x$", m_X);
-    writer.Real("$y$", m_Y);
-    writer.Unsigned("$bc$", m_BodyColor);
-    writer.Int("$fc$", m_HasFill);
-    writer.Unsigned("$ot$", static_cast<uint32_t>(m_BorderThickness));
-    writer.Unsigned("$oc$", m_BorderColor);
-    writer.Unsigned("$ba$", static_cast<uint32_t>(m_BodyTransparency));
-    writer.Unsigned("$oa$", static_cast<uint32_t>(m_BorderTransparency));
+    SavePositionAndStyle(writer);
     if (!SaveVectorFields(writer))
         return 0;
     if (m_pGradient && !m_pGradient->Save(writer))
