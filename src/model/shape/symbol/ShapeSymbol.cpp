@@ -52,16 +52,6 @@ CShapeSymbol::~CShapeSymbol()
     Store(m_pDownSound, static_cast<CSwfSound*>(nullptr));
 }
 
-template <class T>
-void CShapeSymbol::Store(T*& slot, T* value)
-{
-    if (value)
-        value->AddRef();
-    if (slot)
-        slot->Release();
-    slot = value;
-}
-
 void CShapeSymbol::SetOverStateHolder(CGlyphHolder* holder) { Store(m_pOverGlyphHolder, holder); }
 void CShapeSymbol::SetDownStateHolder(CGlyphHolder* holder) { Store(m_pDownGlyphHolder, holder); }
 void CShapeSymbol::SetUpSound(CSwfSound* sound) { Store(m_pUpSound, sound); }

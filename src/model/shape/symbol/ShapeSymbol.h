@@ -44,8 +44,16 @@ protected:
     // that write it (their class tag comes first).
     int SaveSymbolBlock(CRecordWriter& writer, int wholeDocument);
     int LoadSymbolBlock(CRecordReader& reader);
+    // Defined here: other files of the symbol kinds keep their holders too.
     template <class T>
-    static void Store(T*& slot, T* value);
+    static void Store(T*& slot, T* value)
+    {
+        if (value)
+            value->AddRef();
+        if (slot)
+            slot->Release();
+        slot = value;
+    }
 
 public:
     int GetSymbolFlag() const override { return m_SymbolFlag; }

@@ -1,10 +1,13 @@
-#include "script/tree/NodePool.h"
+#include "common/SmallObjectPool.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
 
-namespace script {
+namespace common {
 
 namespace {
 
@@ -21,12 +24,34 @@ constexpr bool kPooled = true;
 #endif
 
 constexpr std::size_t kGrain = 16;
-constexpr std::size_t kLargest = 1024;  // larger nodes come from the heap
-constexpr std::size_t kBlockBytes = 64 * 1024;
+constexpr std::size_t kLargest = 1024;  // larger objects come from the heap
+// One huge page: the system backs an aligned block of this size with a single
+// page where it can.
+constexpr std::size_t kBlockBytes = 2 * 1024 * 1024;
 
 struct FreeSlot {
     FreeSlot* next;
 };
+
+// A block aligned to its size, asked to be backed by a huge page; null when
+// the system has no memory to map.
+void* MapBlock()
+{
+    // Twice the size, then the unaligned ends given back.
+    void* mapped = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    const std::uintptr_t end = start + 2 * kBlockBytes;
+    if (end > aligned + kBlockBytes)
+        munmap(reinterpret_cast<void*>(aligned + kBlockBytes), end - aligned - kBlockBytes);
+    void* block = reinterpret_cast<void*>(aligned);
+    madvise(block, kBlockBytes, MADV_HUGEPAGE);  // a hint; plain pages do as well
+    return block;
+}
 
 // Blocks stay reachable from here for the program's life.
 std::mutex g_blocksMutex;
@@ -34,7 +59,7 @@ std::vector<void*>* g_blocks = nullptr;
 
 void* NewBlock()
 {
-    void* block = std::malloc(kBlockBytes);
+    void* block = MapBlock();
     if (!block)
         throw std::bad_alloc();
     std::lock_guard<std::mutex> lock(g_blocksMutex);
@@ -75,24 +100,24 @@ std::size_t Grains(std::size_t size) { return (size + kGrain - 1) / kGrain; }
 
 }  // namespace
 
-void* AllocateNode(std::size_t size)
+void* AllocateSmall(std::size_t size)
 {
     if (!kPooled || size == 0 || size > kLargest)
         return ::operator new(size);
     return t_pool.Take(Grains(size));
 }
 
-void ReleaseNode(void* node, std::size_t size) noexcept
+void ReleaseSmall(void* object, std::size_t size) noexcept
 {
-    if (!node)
+    if (!object)
         return;
     if (!kPooled || size == 0 || size > kLargest) {
-        ::operator delete(node);
+        ::operator delete(object);
         return;
     }
-    auto* slot = static_cast<FreeSlot*>(node);
+    auto* slot = static_cast<FreeSlot*>(object);
     slot->next = t_pool.free[Grains(size)];
     t_pool.free[Grains(size)] = slot;
 }
 
-}  // namespace script
+}  // namespace common
