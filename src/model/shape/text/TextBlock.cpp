@@ -22,7 +22,8 @@ void WriteTextBlock(CRecordWriter& writer, const char* open, const char* end, co
 {
     writer.Tag(open);
     size_t start = 0;
-    for (;;) {
+    // An empty text is the two tags alone.
+    for (; !text.empty();) {
         const size_t lf = text.find('\n', start);
         std::string line = text.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
         std::erase(line, '\r');
