@@ -69,10 +69,14 @@ bench)
     for dir in bench/*/; do
         name=$(basename "$dir")
         program=build-bench/bench/$name/${name}_bench
-        [[ -x "$program" ]] || continue
+        [[ -e "$dir/CMakeLists.txt" ]] || continue  # common/ is shared code, not a benchmark
+        [[ -x "$program" ]] || { failed+=("$name"); continue; }
         "$program" || failed+=("$name")
     done
-    ((${#failed[@]} == 0)) || echo "benchmarks that failed: ${failed[*]}" >&2
+    if ((${#failed[@]} > 0)); then
+        echo "benchmarks that failed: ${failed[*]}" >&2
+        exit 1
+    fi
     ;;
 *)
     sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
