@@ -42,7 +42,7 @@ TEST(StatementParser, LabelsNameStatementsInActionScript3Only) {
     auto labelled = ParseScript("outer: while (x) { a: b: continue outer; }", 9);
     EXPECT_TRUE(labelled.messages.empty()) << MessageOf(labelled);
     EXPECT_NE(labelled.tree.find("labeled statement\n  outer\n  while"), std::string::npos) << labelled.tree;
-    EXPECT_NE(labelled.tree.find("labeled statement\n          a\n          labeled statement\n            b\n"),
+    EXPECT_NE(labelled.tree.find("labeled statement\n            a\n            labeled statement\n              b\n"),
               std::string::npos)
         << labelled.tree;
     // A qualified name and a conditional are no labels.
