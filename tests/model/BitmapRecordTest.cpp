@@ -215,7 +215,7 @@ TEST(DavBitmap, AMissingOrDamagedFileKeepsTheRecordAndItsPath)
 {
     CDocumentHost document;
     const auto damaged = Write("damaged.png", std::string("\x89PNG\r\n\x1a\n garbage", 17));
-    for (const std::string path : {std::string("/nonexistent/pic.png"), damaged.string()}) {
+    for (const std::string& path : {std::string("/nonexistent/pic.png"), damaged.string()}) {
         platform::ScopedMessageRecorder messages;
         CDavBitmap bitmap(path);
         EXPECT_EQ(bitmap.LoadImage(document, 1, 0, 0), 0);

@@ -193,7 +193,7 @@ COLORREF ClosingSegmentColour(int antiAlias, bool cairo)
     surface.Create(50, 50);
     const COLORREF fill = render::MakeColorRef(0, 255, 0), border = render::MakeColorRef(255, 0, 0);
     const OutlinePoint ints[] = {{40, 5}, {40, 40}, {5, 40}, {5, 5}};
-    const OutlinePointFloat floats[] = {{40, 5}, {40, 40}, {5, 40}, {5, 5}};
+    const OutlinePointF floats[] = {{40, 5}, {40, 40}, {5, 40}, {5, 5}};
     if (cairo)
         CRenderBordersGdiPlus(&surface, nullptr, 0, antiAlias, 0, 1, 3, 4, floats, fill, border, 3, 0).Render();
     else
@@ -213,7 +213,7 @@ TEST(StageRenderers, CairoBorderStrokesTheClosedOutline)
 {
     CDibSurface surface;
     surface.Create(50, 50);
-    const OutlinePointFloat floats[] = {{40, 5}, {40, 40}, {5, 40}, {5, 5}};
+    const OutlinePointF floats[] = {{40, 5}, {40, 40}, {5, 40}, {5, 5}};
     CRenderBordersGdiPlus(&surface, nullptr, 0, 1, 1, 0, 3, 4, floats, 0, render::MakeColorRef(255, 0, 0), 4, 0).Render();
     EXPECT_EQ(surface.GetPixel(5, 22), render::MakeColorRef(255, 0, 0));
     EXPECT_EQ(surface.GetPixel(22, 5), render::MakeColorRef(255, 0, 0));

@@ -45,10 +45,17 @@ struct Field {
         if (!mask)
             return 0;
         const std::uint32_t v = (value & mask) >> shift;
-        const std::uint32_t max = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
         if (bits >= 8)
             return static_cast<int>(v >> (bits - 8));
-        return static_cast<int>((v * 255 + max / 2) / max);
+        // Fewer bits: repeated until the byte is full, so 0 and the field's
+        // maximum give 0 and 255.
+        std::uint32_t out = 0;
+        int filled = 0;
+        while (filled < 8) {
+            out = out << bits | v;
+            filled += bits;
+        }
+        return static_cast<int>(out >> (filled - 8) & 0xFF);
     }
 };
 

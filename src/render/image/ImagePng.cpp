@@ -77,10 +77,10 @@ bool ReadRows(png_structp png, png_infop info, bool indexed, int depth, png_byte
         if (depth < 8)
             png_set_packing(png);
     } else {
+        // 16-bit samples stay 16-bit here; the caller narrows them.
         png_set_expand(png);
-        png_set_strip_16(png);
         png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+        png_set_add_alpha(png, depth == 16 ? 0xFFFF : 0xFF, PNG_FILLER_AFTER);
     }
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
@@ -135,10 +135,11 @@ int DecodePng(const std::uint8_t* data, std::size_t size, Image& image)
 
     const std::size_t w = header.width;
     std::vector<png_byte> buffer(indexed ? image.indices.size() : 0);
-    std::vector<png_byte> rgba(indexed ? 0 : image.pixels.size() * 4);
+    const std::size_t sample = header.depth == 16 ? 2 : 1;
+    std::vector<png_byte> rgba(indexed ? 0 : image.pixels.size() * 4 * sample);
     std::vector<png_bytep> rows(header.height);
     for (std::size_t y = 0; y < header.height; ++y)
-        rows[y] = indexed ? image.indices.data() + y * w : rgba.data() + y * w * 4;
+        rows[y] = indexed ? image.indices.data() + y * w : rgba.data() + y * w * 4 * sample;
     if (!ReadRows(png, info, indexed, header.depth, rows.data())) {
         image = Image{};
         return errors.truncated ? kImageReadError : kImageDamaged;
@@ -169,8 +170,13 @@ int DecodePng(const std::uint8_t* data, std::size_t size, Image& image)
     image.bitCount = alpha ? 32 : 24;
     image.hasAlpha = alpha;
     for (std::size_t i = 0; i < image.pixels.size(); ++i) {
-        const png_byte* p = rgba.data() + i * 4;
-        image.pixels[i] = std::uint32_t(p[3]) << 24 | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+        std::uint32_t c[4];
+        for (int k = 0; k < 4; ++k) {
+            const png_byte* p = rgba.data() + (i * 4 + k) * sample;
+            // 16-bit samples narrowed by v / 257, rounding down.
+            c[k] = sample == 2 ? (std::uint32_t(p[0]) << 8 | p[1]) / 257 : p[0];
+        }
+        image.pixels[i] = c[3] << 24 | c[0] << 16 | c[1] << 8 | c[2];
     }
     return kImageOk;
 }

@@ -24,7 +24,7 @@ std::vector<PolygonPoint> ToPolygonPoints(int count, const OutlinePoint* points)
 {
     std::vector<PolygonPoint> out(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        out[i] = {points[i].x, points[i].y, points[i].move};
+        out[i] = {points[i].x, points[i].y, points[i].restart};
     return out;
 }
 
@@ -72,7 +72,7 @@ void CRenderBorders::Render()
         m_pSurface->MoveTo(m_Points[m_nTotal - 1].x, m_Points[m_nTotal - 1].y);
     }
     for (int i = 0; i < main; ++i) {
-        if (m_Points[i].move) {
+        if (m_Points[i].restart) {
             m_pSurface->MoveTo(m_Points[i].x, m_Points[i].y);
             continue;
         }
@@ -82,7 +82,7 @@ void CRenderBorders::Render()
         return;
     const COLORREF closing = m_bClosed ? m_BorderColor : m_FillColor;
     for (int i = std::max(main, 1); i < m_nTotal; ++i) {
-        if (m_Points[i].move) {
+        if (m_Points[i].restart) {
             m_pSurface->MoveTo(m_Points[i].x, m_Points[i].y);
             continue;
         }
@@ -95,7 +95,7 @@ void CRenderBorders::Render()
 // ---- OpenGL borders ----
 
 CRenderBordersGL::CRenderBordersGL(CDibSurface* surface, CMask*, int, int, int closed, int filled, int mainCount,
-                                   int totalCount, const OutlinePointFloat* points, COLORREF fillColor,
+                                   int totalCount, const OutlinePointF* points, COLORREF fillColor,
                                    COLORREF borderColor, int, int transparency)
     : m_pSurface(surface), m_bClosed(closed), m_bFilled(filled), m_nMain(mainCount), m_nTotal(totalCount),
       m_Points(points), m_FillColor(fillColor), m_BorderColor(borderColor),
@@ -123,7 +123,7 @@ void CRenderBordersGL::Render()
 // ---- cairo borders ----
 
 CRenderBordersGdiPlus::CRenderBordersGdiPlus(CDibSurface* surface, CMask*, int, int, int closed, int, int mainCount,
-                                             int totalCount, const OutlinePointFloat* points, COLORREF,
+                                             int totalCount, const OutlinePointF* points, COLORREF,
                                              COLORREF borderColor, int width, int transparency)
     : m_pSurface(surface), m_bClosed(closed), m_nMain(mainCount), m_nTotal(totalCount), m_Points(points),
       m_BorderColor(borderColor), m_nWidth(width), m_nTransparency(ClampTransparency(transparency))
@@ -137,7 +137,7 @@ void CRenderBordersGdiPlus::Render()
     const int main = std::min(m_nMain, m_nTotal);
     // The poly-line: the point before each one, then for a closed outline the
     // closing points and the first entry again.
-    std::vector<const OutlinePointFloat*> line;
+    std::vector<const OutlinePointF*> line;
     for (int i = 0; i < main; ++i)
         line.push_back(&m_Points[i == 0 ? m_nTotal - 1 : i - 1]);
     if (m_bClosed) {
@@ -194,11 +194,11 @@ void CRenderCorners::Render()
         return;
     const int main = std::min(m_nMain, m_nTotal);
     for (int i = 0; i < main; ++i)
-        if (!m_Points[i].move)
+        if (!m_Points[i].restart)
             DrawCorner(m_Points[i].x, m_Points[i].y, m_BorderColor);
     if ((m_bClosed || m_bFilled) && (m_bAntiAlias || m_bClosed))
         for (int i = std::max(main, 0); i < m_nTotal; ++i)
-            if (!m_Points[i].move)
+            if (!m_Points[i].restart)
                 DrawCorner(m_Points[i].x, m_Points[i].y, m_bClosed ? m_BorderColor : m_FillColor);
 }
 
@@ -336,7 +336,7 @@ BorderRenderer ChooseBorderRenderer(const CDibSurface& surface, const CMask* mas
     }
     int moves = 0;
     for (int i = 0; points && i < count; ++i)
-        moves += points[i].move != 0;
+        moves += points[i].restart != 0;
     if (moves >= 2)
         return BorderRenderer::Plain;
     if (masked && mask && mask->IsActive())

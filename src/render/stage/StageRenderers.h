@@ -7,25 +7,11 @@
 #include "render/polygon/BitmapSource.h"
 #include "render/polygon/GradientTables.h"
 #include "render/polygon/Polygon.h"
+#include "render/stage/OutlinePoints.h"
 #include "render/surface/DibSurface.h"
 
 class CMask;
 class CShapeFootPrint;
-
-// A point of the shape renderer's outline lists: x, y, the move flag (the
-// segment ending here is not drawn) and a word the renderers do not read.
-struct OutlinePoint {
-    int x = 0;
-    int y = 0;
-    int move = 0;
-    int extra = 0;
-};
-struct OutlinePointFloat {
-    float x = 0;
-    float y = 0;
-    int move = 0;
-    int extra = 0;
-};
 
 class CRenderBorders {
 public:
@@ -52,7 +38,7 @@ private:
 class CRenderBordersGL {
 public:
     CRenderBordersGL(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int closed, int filled,
-                     int mainCount, int totalCount, const OutlinePointFloat* points, COLORREF fillColor,
+                     int mainCount, int totalCount, const OutlinePointF* points, COLORREF fillColor,
                      COLORREF borderColor, int width, int transparency);
     virtual ~CRenderBordersGL() = default;
     void Render();
@@ -60,7 +46,7 @@ public:
 private:
     CDibSurface* m_pSurface;
     int m_bClosed, m_bFilled, m_nMain, m_nTotal;
-    const OutlinePointFloat* m_Points;
+    const OutlinePointF* m_Points;
     COLORREF m_FillColor, m_BorderColor;
     int m_nTransparency;
 };
@@ -71,7 +57,7 @@ private:
 class CRenderBordersGdiPlus {
 public:
     CRenderBordersGdiPlus(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int closed, int filled,
-                          int mainCount, int totalCount, const OutlinePointFloat* points, COLORREF fillColor,
+                          int mainCount, int totalCount, const OutlinePointF* points, COLORREF fillColor,
                           COLORREF borderColor, int width, int transparency);
     virtual ~CRenderBordersGdiPlus() = default;
     void Render();
@@ -79,7 +65,7 @@ public:
 private:
     CDibSurface* m_pSurface;
     int m_bClosed, m_nMain, m_nTotal;
-    const OutlinePointFloat* m_Points;
+    const OutlinePointF* m_Points;
     COLORREF m_BorderColor;
     int m_nWidth, m_nTransparency;
 };
