@@ -271,3 +271,36 @@ TEST(StageRenderers, CornerDotsOnlyInModeTwo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeviceBitmaps, CaptureCopyAndBitsMoveTheRightRegion)
+{
+    CDibSurface screen;
+    screen.Create(8, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            screen.SetPixelRGB(x, y, render::MakeColorRef(x * 10, y * 10, 0));
+    CDibSurface captured;
+    ASSERT_EQ(captured.CaptureFromDC(screen.GetMemDC(), 6, 4, 4, 3), 1);
+    EXPECT_EQ(captured.GetPixel(0, 0), render::MakeColorRef(60, 40, 0));
+    EXPECT_EQ(captured.GetPixel(1, 1), render::MakeColorRef(70, 50, 0));
+    EXPECT_EQ(captured.GetPixel(2, 0), 0u);  // beyond the context: black
+    EXPECT_EQ(captured.GetPixel(0, 2), 0u);
+
+    CDibSurface window;
+    window.Create(3, 3);
+    ASSERT_EQ(screen.BltTo(window.GetMemDC(), 2, 1), 1);
+    EXPECT_EQ(window.GetPixel(0, 0), render::MakeColorRef(20, 10, 0));
+    EXPECT_EQ(window.GetPixel(2, 2), render::MakeColorRef(40, 30, 0));
+
+    CDibSurface bitmap;
+    bitmap.Create(8, 6);
+    ASSERT_EQ(screen.WriteBitmapBits(nullptr, bitmap), 1);
+    CDibSurface back;
+    back.Create(8, 6);
+    ASSERT_EQ(back.ReadBitmapBits(nullptr, bitmap), 1);
+    EXPECT_EQ(back.GetPixel(7, 5), screen.GetPixel(7, 5));
+}
+
+}  // namespace
