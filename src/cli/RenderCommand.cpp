@@ -2,6 +2,7 @@
 // anti-aliased, without onion skin, grid or trace image, written as a PNG.
 #include "cli/RenderCommand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
