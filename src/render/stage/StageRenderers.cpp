@@ -168,14 +168,20 @@ void CRenderBordersGdiPlus::Render()
     cairo_move_to(cr, line[0]->x, line[0]->y);
     for (std::size_t i = 1; i < line.size(); ++i)
         cairo_line_to(cr, line[i]->x, line[i]->y);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
     cairo_stroke(cr);
     cairo_destroy(cr);
     cairo_surface_flush(target);
     cairo_surface_destroy(target);
-    // cairo leaves the unused top byte as it likes; the surface keeps it 0.
+    // cairo leaves the unused top byte as it likes; the surface keeps it 0
+    // where the stroke went.
+    const int left = std::clamp(static_cast<int>(x1) - 1, 0, w), right = std::clamp(static_cast<int>(x2) + 2, 0, w);
+    const int top = std::clamp(static_cast<int>(y1) - 1, 0, h), bottom = std::clamp(static_cast<int>(y2) + 2, 0, h);
     std::uint32_t* bits = m_pSurface->GetBits();
-    for (std::size_t i = 0, n = static_cast<std::size_t>(w) * h; i < n; ++i)
-        bits[i] &= 0x00FFFFFFu;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            bits[static_cast<std::size_t>(y) * w + x] &= 0x00FFFFFFu;
 }
 
 // ---- corners ----
