@@ -176,8 +176,9 @@ void CRenderBordersGdiPlus::Render()
     cairo_surface_destroy(target);
     // cairo leaves the unused top byte as it likes; the surface keeps it 0
     // where the stroke went.
-    const int left = std::clamp(static_cast<int>(x1) - 1, 0, w), right = std::clamp(static_cast<int>(x2) + 2, 0, w);
-    const int top = std::clamp(static_cast<int>(y1) - 1, 0, h), bottom = std::clamp(static_cast<int>(y2) + 2, 0, h);
+    auto within = [](double v, int size) { return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(size))); };
+    const int left = within(x1 - 1, w), right = within(x2 + 2, w);
+    const int top = within(y1 - 1, h), bottom = within(y2 + 2, h);
     std::uint32_t* bits = m_pSurface->GetBits();
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
