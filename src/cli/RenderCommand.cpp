@@ -14,6 +14,8 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 #include "render/surface/SurfacePng.h"
@@ -67,12 +69,20 @@ bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, bool& 
     return false;
 }
 
+// Whether the record's kind has its drawing yet.
+bool Drawable(const ShapeByFrame* r)
+{
+    return dynamic_cast<const ShapeWVByFrame*>(r) || dynamic_cast<const CShapeGroup*>(r) ||
+           dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
+           dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
+}
+
 // Records whose kind draws nothing yet, by kind.
 std::map<std::string, int> UndrawableKinds(const CVKeyFrame& frame)
 {
     std::map<std::string, int> kinds;
     for (const ShapeByFrame* record : frame.CurrentShapes())
-        if (record && !dynamic_cast<const ShapeWVByFrame*>(record) && !dynamic_cast<const CShapeGroup*>(record))
+        if (record && !Drawable(record))
             ++kinds[record->GetRuntimeClass()];
     return kinds;
 }
