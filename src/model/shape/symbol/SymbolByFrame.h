@@ -13,6 +13,11 @@ public:
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     CPlacementMatrix GetPlacementMatrix() const override { return {m_fSx, m_fSy, m_fCos, m_fSin}; }
 
+    // The 2-by-2 transform as every per-frame kind answers it.
+    float GetScaleX() const override { return m_fSx; }
+    float GetScaleY() const override { return m_fSy; }
+    float GetSkew0() const override { return m_fCos; }
+    float GetSkew1() const override { return m_fSin; }
     virtual float GetSymbolScaleX() const { return m_fSx; }
     virtual float GetSymbolScaleY() const { return m_fSy; }
     virtual float GetSymbolSkew0() const { return m_fCos; }
