@@ -59,6 +59,8 @@ public:
     // Point tools: editing points instead of objects.
     int m_PointEditMode = 0;
     int m_EditSelectedPointsOnly = 0;
+    // Open shapes count their selected end points as well.
+    int m_EndPointSwitch = 0;
     int m_PointHit = 0;
     int m_EditingButtonState = 0;
     // The symbol opened for in-place editing and its timeline's holder.

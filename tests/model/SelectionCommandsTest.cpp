@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -59,12 +61,16 @@ struct SymbolScene {
         holder->SetCurrentShape(drawing);
         movie.AddGlyphHolder(holder);
 
-        symbol = new CShapeNonText("Symbol 1", holder);
-        symbol->m_Visible = 1;
-        movie.AddShapeParent(symbol);
+        // Each instance has a definition of its own; all show the one
+        // drawing of the holder.
         for (int i = 0; i < 3; ++i) {
+            auto* definition = new CShapeNonText("Symbol " + std::to_string(i + 1), holder);
+            definition->m_Visible = 1;
+            movie.AddShapeParent(definition);
+            if (!symbol)
+                symbol = definition;
             auto* instance = new CNonTextByFrame;
-            instance->SetShape(symbol);
+            instance->SetShape(definition);
             instance->Select();
             frame->AddShape(instance);
             instances.push_back(instance);
@@ -176,7 +182,7 @@ TEST(SelectionCommands, BorderAndFillMayNotBothGo)
     SymbolScene s;
     s.rectangle->SetUnfilled();
     s.main.m_BorderThickness = 0;
-    s.frame->ApplyBorder();
+    s.frame->ApplyBorderThickness();
     EXPECT_EQ(CountShown(s.messages, kNoFillNoBorder), 1);
     EXPECT_EQ(s.rectangle->GetOutlineThickness(), 1);
     s.frame->ApplyBorderStyle();
@@ -185,7 +191,7 @@ TEST(SelectionCommands, BorderAndFillMayNotBothGo)
     s.main.m_BorderThickness = 4;
     s.main.m_BorderScale = 2.5f;
     s.main.m_BorderStyle = 3.0f;
-    s.frame->ApplyBorder();
+    s.frame->ApplyBorderThickness();
     s.frame->ApplyBorderStyle();
     EXPECT_EQ(s.rectangle->GetOutlineThickness(), 4);
     EXPECT_FLOAT_EQ(s.rectangle->GetSu(), 2.5f);
@@ -376,11 +382,10 @@ TEST(SelectionCommands, DefinitionFlagsFollowTheSelection)
     EXPECT_EQ(rect.GetMaskDepth(), -1);
 
     // Closing needs three points.
-    auto* line = new NSidedByFrame(s.rectangle->GetShape(), 0, 1, 0, 1);
+    auto line = std::make_unique<NSidedByFrame>(s.rectangle->GetShape(), 0, 1, 0, 1);
     line->AddLineVertex(0, 0, 1);
     line->AddLineVertex(5, 5, 0);
     line->Select();
-    s.frame->AddShape(line);
     rect.m_Closed = 0;
     EXPECT_EQ(line->CloseSelected(), 1);
     EXPECT_EQ(rect.m_Closed, 0);
@@ -423,6 +428,157 @@ TEST(SelectionCommands, GroupsPassCommandsToTheirChildren)
     EXPECT_EQ(b->GetOutlineColor(), 0x0F0F0Fu);
     EXPECT_EQ(group->SetMaskDepthOnSelected(3), 1);
     EXPECT_EQ(a->GetShape()->GetMaskDepth(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A transition or turn that answers one kind test.
+class CKindEffect : public CEffect {
+public:
+    explicit CKindEffect(char kind) : m_Kind(kind) {}
+    bool IsFadeIn() const override { return m_Kind == 'f'; }
+    bool IsShrink() const override { return m_Kind == 's'; }
+    bool IsSpin() const override { return m_Kind == 'p'; }
+    char m_Kind;
+};
+
+TEST(SelectionCommands, RemovingAnEffectTakesTheFirstOfItsKind)
+{
+    SymbolScene s;
+    CShapeParent& d = *s.rectangle->GetShape();
+    auto* first = new CKindEffect('f');
+    d.AddTransition(new CKindEffect('s'));
+    d.AddTransition(first);
+    d.AddTransition(new CKindEffect('f'));
+    d.AddSpinRotateEffect(new CKindEffect('p'));
+    EXPECT_EQ(s.rectangle->RemoveFadeIn(), 1);
+    ASSERT_EQ(d.GetTransitionCount(), 2);
+    EXPECT_TRUE(d.GetTransitionAt(1)->IsFadeIn());
+    EXPECT_EQ(s.host.m_Modified, 1);
+    EXPECT_EQ(s.rectangle->RemoveExpand(), 0);
+    EXPECT_EQ(s.rectangle->RemoveSpin(), 1);
+    EXPECT_EQ(d.GetSpinRotateEffectCount(), 0);
+
+    // Everything at once, with the shadow and the mask.
+    d.SetShadow(true);
+    d.SetIsMask(1);
+    int changed = 0;
+    EXPECT_EQ(s.rectangle->RemoveAllEffects(changed), 1);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(d.GetTransitionCount(), 0);
+    EXPECT_FALSE(d.HasShadow());
+    EXPECT_FALSE(d.IsMask());
+    changed = 0;
+    s.rectangle->RemoveAllEffects(changed);
+    EXPECT_EQ(changed, 0);
+}
+
+TEST(SelectionCommands, OpenShapesToggleTheSharedFlag)
+{
+    SymbolScene s;
+    s.rectangle->GetShape()->m_Closed = 0;
+    NSidedByFrame* other = s.Rectangle("R2");
+    other->Select();
+    int flag = 0;
+    s.rectangle->ToggleOpenShapeCount(flag);
+    other->ToggleOpenShapeCount(flag);
+    EXPECT_EQ(flag, 1);  // the second shape is closed
+    other->GetShape()->m_Closed = 0;
+    flag = 0;
+    s.rectangle->ToggleOpenShapeCount(flag);
+    other->ToggleOpenShapeCount(flag);
+    EXPECT_EQ(flag, 0);
+}
+
+TEST(SelectionCommands, TraceLinesNameTheFrames)
+{
+    SymbolScene s;
+    std::ostringstream out;
+    s.rectangle->TraceShapeUse(out, 4, s.rectangle->GetShape(), 0);
+    s.rectangle->TraceShapeUse(out, 4, s.rectangle->GetShape(), 1);
+    s.rectangle->TraceShapeUse(out, 4, s.symbol, 0);
+    s.rectangle->TraceVertexUse(out, 2, s.rectangle->GetVertexAt(1)->GetParent());
+    EXPECT_EQ(out.str(), "      ModFrame 4 -- 1\n      BufferShape  -- 1\n      ModFrame 2 -- 1\n");
+}
+
+TEST(GroupEditing, AGroupSelectedWholeBecomesAButtonOverItsChildren)
+{
+    SymbolScene s;
+    auto* groupDefinition = new CShapeGroupParent("G1");
+    groupDefinition->m_Visible = 1;
+    s.movie.AddShapeParent(groupDefinition);
+    CShapeGroup group(groupDefinition);
+    NSidedByFrame* child = s.Rectangle("A", nullptr, false);
+    group.AddChild(child);
+    child->GetShape()->m_LegacyButton = 1;
+    EXPECT_EQ(group.ToggleButton(), 0);  // not selected: the child is no symbol
+    group.Select();
+    s.main.m_EditingButtonState = 1;
+    EXPECT_EQ(group.ToggleButton(), 0);
+    EXPECT_EQ(s.messages.LastText(), "Cannot have a button within a button state.");
+    s.main.m_EditingButtonState = 0;
+    EXPECT_EQ(group.ToggleButton(), 1);
+    EXPECT_EQ(groupDefinition->m_LegacyButton, 1);
+    EXPECT_EQ(child->GetShape()->m_LegacyButton, 0);
+
+    // A child gives way to a record of another definition.
+    NSidedByFrame* replacement = s.Rectangle("B", nullptr, false);
+    ShapeByFrame* old = group.ReplaceChild(child->GetShape(), replacement);
+    EXPECT_EQ(old, child);
+    EXPECT_EQ(group.GetChildAt(0), replacement);
+    EXPECT_EQ(group.ReplaceChild(child->GetShape(), nullptr), nullptr);
+    delete old;
+}
+
+}  // namespace
+
+namespace {
+
+// A record that notes each draw and whether it was the mask pass.
+class CDrawLog : public ShapeByFrame {
+public:
+    CDrawLog(CShapeParent* definition, std::string name, std::vector<std::string>& log) : m_Name(std::move(name)), m_Log(log)
+    {
+        SetShape(definition);
+    }
+    void Draw(const ShapeDrawRequest& request) override
+    {
+        m_Log.push_back(m_Name + (request.maskPass ? " mask" : "") + " fade " + std::to_string(request.fade));
+    }
+    std::string m_Name;
+    std::vector<std::string>& m_Log;
+};
+
+TEST(MaskDrawing, AMaskIsDrawnOncePerPassBeforeWhatItCovers)
+{
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CShapeParent maskDefinition("M"), definition("S"), other("T");
+    maskDefinition.SetIsMask(1);
+    maskDefinition.m_MaskShown = 1;
+    std::vector<std::string> log;
+    CDrawLog mask(&maskDefinition, "m", log), a(&definition, "a", log), b(&other, "b", log);
+    a.m_MaskRecord = &mask;
+    b.m_MaskRecord = &mask;
+    ShapeDrawRequest request;
+    request.fade = 30;
+    a.DrawWithMask(request);
+    b.DrawWithMask(request);
+    EXPECT_EQ(log, (std::vector<std::string>{"m mask fade 0", "a fade 30", "b fade 30"}));
+    int count = 0;
+    mask.m_MaskDrawn = 0;
+    a.CountPlacements(count);
+    b.CountPlacements(count);
+    EXPECT_EQ(count, 3);
+
+    // Drawing in the context of one definition dims the others.
+    log.clear();
+    request.fade = -1;
+    a.DrawInContext(&definition, request);
+    b.DrawInContext(&definition, request);
+    EXPECT_EQ(log, (std::vector<std::string>{"a fade 0", "b fade 210"}));
 }
 
 }  // namespace

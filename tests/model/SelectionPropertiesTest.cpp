@@ -89,7 +89,7 @@ TEST(SelectionProperties, OneRedRectangle)
     EXPECT_EQ(p.m_sBorderColor, "#4278190080");
     EXPECT_EQ(p.m_sName, "Box");
     EXPECT_EQ(p.m_sTransitions, "none");
-    EXPECT_EQ(p.m_sBlendMode, "none");
+    EXPECT_EQ(p.m_sBlendMode, "normal");
     EXPECT_EQ(p.m_nFilled, 1);
     EXPECT_EQ(p.m_nClosed, 1);
     EXPECT_EQ(p.m_nSymbol, 0);

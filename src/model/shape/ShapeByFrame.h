@@ -509,6 +509,44 @@ public:
     // selected record's definition; `changed` is set when there was any.
     virtual int RemoveAllEffects(int& changed);
 
+    // The first effect of the kind in the definition's transitions (spin
+    // and turn effects) goes; 1 when one went.
+    virtual int RemoveFadeIn();
+    virtual int RemoveFadeOut();
+    virtual int RemoveExpand();
+    virtual int RemoveShrink();
+    virtual int RemoveZoomIn();
+    virtual int RemoveZoomOut();
+    virtual int RemoveSpin();
+    virtual int RemoveRotate();
+
+    // ---- Selection upkeep (bodies in ShapeByFrameSelection.cpp) ----
+    // A copy of `gradient` fills the record (a non-text symbol's drawing,
+    // once per command); the definition loses its bitmap fill.
+    virtual void ApplyOwnGradient(const CGradient* gradient);
+    // Marks a non-text symbol whose selected record has a gradient or a
+    // bitmap fill, for an edit of that fill; answers the definition.
+    virtual CShapeParent* PrepareGradientEdit(int& found);
+    // Deselects the record (keeping the every-frame selection with `keep`)
+    // and its skeleton's bones.
+    virtual void DeselectWithBones(int keep);
+    // Deselects the record, or a non-text symbol's drawing unless another
+    // instance changed it in this command.
+    virtual void DeselectOutline();
+    virtual CShapeParent* MarkDefinitionIfSelected();
+    virtual void SelectMarkedShape();
+    // Selects the record over the main window's selection scope.
+    virtual void PropagateSelection(CMainFrameState& mainFrame);
+    virtual void HideDefinition(const CShapeParent* definition);
+    virtual void ShowDefinition();
+    virtual void FindDefinitionUse(const CShapeParent* definition, int& found) const;
+    // Toggles `flag` for a selected open shape (and, with the end-point
+    // switch on, for its selected first and last points).
+    virtual void ToggleOpenShapeCount(int& flag) const;
+    // Lines naming the frames that use a vertex definition or a definition.
+    virtual void TraceVertexUse(std::ostream& out, int frame, const CVertexParent* vertexParent) const;
+    virtual void TraceShapeUse(std::ostream& out, int frame, const CShapeParent* definition, int buffer) const;
+
     // ---- Drawing with masks, export records, copy-buffer lists ----
     // Draws the mask over the record first (once per pass), then the record.
     virtual void DrawWithMask(const ShapeDrawRequest& request);

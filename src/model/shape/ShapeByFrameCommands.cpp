@@ -51,6 +51,35 @@ void ShowNoFillNoBorder()
     platform::AfxMessageBox(ModelString(IDS_NO_FILL_NO_BORDER), platform::MB_OK);
 }
 
+// The record a border command changes, or null; a shape keeps a fill or a
+// border.
+ShapeByFrame* BorderTarget(ShapeByFrame& record)
+{
+    if (!record.IsSelectedAndEditable() || record.RefusedKind())
+        return nullptr;
+    ShapeByFrame* target = record.StyleTarget(true);
+    if (target && !target->HasFill() && GetMainFrameState().m_BorderThickness == 0) {
+        ShowNoFillNoBorder();
+        return nullptr;
+    }
+    return target;
+}
+
+// The record takes the new pair when it shows the swatch's pair.
+int ReplaceSwatchPair(ShapeByFrame& record, int index, int colorField, int transparencyField, uint32_t color,
+    int transparency)
+{
+    if (index < 0 || index >= kSwatchCount)
+        return 0;
+    const auto& swatch = GetDocumentHost().m_TemplateSlots[index];
+    if (static_cast<int>(record.GetBodyColor()) != swatch[colorField]
+        || record.GetBodyTransparency() != swatch[transparencyField])
+        return 0;
+    record.SetBodyColor(color);
+    record.SetBodyTransparency(transparency);
+    return 1;
+}
+
 }  // namespace
 
 // ---- The instance question and the drawing a command changes ----
@@ -136,26 +165,12 @@ ShapeByFrame* ShapeByFrame::InvertBodyColor()
 
 int ShapeByFrame::ReplaceSwatchColor(int index, uint32_t color, int transparency)
 {
-    if (index < 0 || index >= kSwatchCount)
-        return 0;
-    const auto& swatch = GetDocumentHost().m_TemplateSlots[index];
-    if (static_cast<int>(m_BodyColor) != swatch[kColorA] || m_BodyTransparency != swatch[kTransparencyA])
-        return 0;
-    SetBodyColor(color);
-    SetBodyTransparency(transparency);
-    return 1;
+    return ReplaceSwatchPair(*this, index, kColorA, kTransparencyA, color, transparency);
 }
 
 int ShapeByFrame::ReplaceSwatchColor2(int index, uint32_t color, int transparency)
 {
-    if (index < 0 || index >= kSwatchCount)
-        return 0;
-    const auto& swatch = GetDocumentHost().m_TemplateSlots[index];
-    if (static_cast<int>(m_BodyColor) != swatch[kColorB] || m_BodyTransparency != swatch[kTransparencyB])
-        return 0;
-    SetBodyColor(color);
-    SetBodyTransparency(transparency);
-    return 1;
+    return ReplaceSwatchPair(*this, index, kColorB, kTransparencyB, color, transparency);
 }
 
 // ---- Definition flags from the selection ----
@@ -397,35 +412,21 @@ void ShapeByFrame::ApplyBorderColor()
 
 void ShapeByFrame::ApplyBorder()
 {
-    if (!IsSelectedAndEditable() || RefusedKind())
-        return;
-    ShapeByFrame* target = StyleTarget(true);
-    if (!target)
-        return;
-    const CMainFrameState& main = GetMainFrameState();
-    if (!target->HasFill() && main.m_BorderThickness == 0) {
-        ShowNoFillNoBorder();
-        return;
+    if (ShapeByFrame* target = BorderTarget(*this)) {
+        const CMainFrameState& main = GetMainFrameState();
+        target->SetOutlineThickness(main.m_BorderThickness);
+        target->m_BorderThickness = main.m_BorderThickness;
+        target->SetSu(main.m_BorderScale);
     }
-    target->SetOutlineThickness(main.m_BorderThickness);
-    target->m_BorderThickness = main.m_BorderThickness;
-    target->SetSu(main.m_BorderScale);
 }
 
 void ShapeByFrame::ApplyBorderStyle()
 {
-    if (!IsSelectedAndEditable() || RefusedKind())
-        return;
-    ShapeByFrame* target = StyleTarget(true);
-    if (!target)
-        return;
-    const CMainFrameState& main = GetMainFrameState();
-    if (!target->HasFill() && main.m_BorderThickness == 0) {
-        ShowNoFillNoBorder();
-        return;
+    if (ShapeByFrame* target = BorderTarget(*this)) {
+        const CMainFrameState& main = GetMainFrameState();
+        target->SetBos(main.m_BorderStyle);
+        target->SetT2(main.m_BorderT2);
     }
-    target->SetBos(main.m_BorderStyle);
-    target->SetT2(main.m_BorderT2);
 }
 
 int ShapeByFrame::FillOn()

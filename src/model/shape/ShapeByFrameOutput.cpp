@@ -1,5 +1,6 @@
 #include "format/swf/ExportSwf.h"
 #include "model/DocumentHost.h"
+#include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"

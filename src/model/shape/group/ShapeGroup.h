@@ -232,13 +232,34 @@ public:
     void CollectSelectedDefinition(int& count) override;
     void LowestMarkedLevel(int& level) const override;
     int* GetLevelValue(int* out) const override;
-    void MoveDefinitionInList(CZevMovie& movie, CShapeParent* preceding) override;
     void ToggleLock() override;
     CShapeParent* SetDefinitionMark() override;
     // The child showing `definition` (searched in nested groups that do not
     // show it themselves) gives way to `replacement`; the caller owns the
     // child answered.
     ShapeByFrame* ReplaceChild(CShapeParent* definition, ShapeByFrame* replacement) override;
+
+    int RemoveFadeIn() override;
+    int RemoveFadeOut() override;
+    int RemoveExpand() override;
+    int RemoveShrink() override;
+    int RemoveZoomIn() override;
+    int RemoveZoomOut() override;
+    int RemoveSpin() override;
+    int RemoveRotate() override;
+    void ApplyOwnGradient(const CGradient* gradient) override;
+    CShapeParent* PrepareGradientEdit(int& found) override;
+    void DeselectOutline() override;
+    void FindDefinitionUse(const CShapeParent* definition, int& found) const override;
+    void ToggleOpenShapeCount(int& flag) const override;
+    void TraceVertexUse(std::ostream& out, int frame, const CVertexParent* vertexParent) const override;
+    CShapeParent* MarkDefinitionIfSelected() override;
+    void SelectMarkedShape() override;
+    void PropagateSelection(CMainFrameState& mainFrame) override;
+    void HideDefinition(const CShapeParent* definition) override;
+    void ShowDefinition() override;
+    void DeselectWithBones(int keep) override;
+    void TraceShapeUse(std::ostream& out, int frame, const CShapeParent* definition, int buffer) const override;
 
     // Rules of their own.
     bool RememberButtonPosition() override;

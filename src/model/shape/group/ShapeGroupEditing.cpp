@@ -3,6 +3,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
+#include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/effect/Effect.h"
 #include "model/movie/VKeyFrame.h"
@@ -227,15 +228,6 @@ int* CShapeGroup::GetLevelValue(int* out) const
     return out;
 }
 
-void CShapeGroup::MoveDefinitionInList(CZevMovie& movie, CShapeParent* preceding)
-{
-    ForEachChild(*this, [&](ShapeByFrame& c) {
-        c.MoveDefinitionInList(movie, preceding);
-        preceding = c.GetShape();
-    });
-    MoveDefinitionAfter(movie, preceding);
-}
-
 void CShapeGroup::ToggleLock()
 {
     if (!IsSelected() || !m_Shape)
@@ -275,4 +267,52 @@ ShapeByFrame* CShapeGroup::ReplaceChild(CShapeParent* definition, ShapeByFrame* 
         return child;
     }
     return nullptr;
+}
+
+// ---- Selection upkeep: the children, then the group ----
+
+CShapeParent* CShapeGroup::MarkDefinitionIfSelected()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.MarkDefinitionIfSelected(); });
+    if (!IsSelected() || !m_Shape)
+        return nullptr;
+    m_Shape->m_SelectedInAllFrames = 1;
+    return m_Shape;
+}
+
+void CShapeGroup::SelectMarkedShape()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.SelectMarkedShape(); });
+    if (m_Shape && m_Shape->m_SelectedInAllFrames)
+        m_Selected = 1;
+}
+
+void CShapeGroup::PropagateSelection(CMainFrameState& mainFrame)
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.PropagateSelection(mainFrame); });
+    ShapeByFrame::PropagateSelection(mainFrame);
+}
+
+void CShapeGroup::HideDefinition(const CShapeParent* definition)
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.HideDefinition(definition); });
+    ShapeByFrame::HideDefinition(definition);
+}
+
+void CShapeGroup::ShowDefinition()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.ShowDefinition(); });
+    ShapeByFrame::ShowDefinition();
+}
+
+void CShapeGroup::DeselectWithBones(int keep)
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.DeselectWithBones(keep); });
+    ShapeByFrame::DeselectWithBones(keep);
+}
+
+void CShapeGroup::TraceShapeUse(std::ostream& out, int frame, const CShapeParent* definition, int buffer) const
+{
+    ShapeByFrame::TraceShapeUse(out, frame, definition, buffer);
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.TraceShapeUse(out, frame, definition, buffer); });
 }

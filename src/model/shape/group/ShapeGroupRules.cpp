@@ -151,6 +151,20 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::DrawInContext, "DrawInContext", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::RemoveAllEffects, "RemoveAllEffects", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::AddToSelectionProperties, "AddToSelectionProperties", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveFadeIn, "RemoveFadeIn", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveFadeOut, "RemoveFadeOut", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveExpand, "RemoveExpand", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveShrink, "RemoveShrink", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveZoomIn, "RemoveZoomIn", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveZoomOut, "RemoveZoomOut", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveSpin, "RemoveSpin", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveRotate, "RemoveRotate", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::ApplyOwnGradient, "ApplyOwnGradient", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::PrepareGradientEdit, "PrepareGradientEdit", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeselectOutline, "DeselectOutline", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::FindDefinitionUse, "FindDefinitionUse", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ToggleOpenShapeCount, "ToggleOpenShapeCount", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::TraceVertexUse, "TraceVertexUse", GroupRule::EachChild, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -724,6 +738,94 @@ void CShapeGroup::AddToSelectionProperties(CSelectionProperties& properties) con
         return;
     }
     EACH_VOID(AddToSelectionProperties, AddToSelectionProperties(properties));
+}
+
+int CShapeGroup::RemoveFadeIn()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveFadeIn();
+    return EACH(RemoveFadeIn, RemoveFadeIn());
+}
+
+int CShapeGroup::RemoveFadeOut()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveFadeOut();
+    return EACH(RemoveFadeOut, RemoveFadeOut());
+}
+
+int CShapeGroup::RemoveExpand()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveExpand();
+    return EACH(RemoveExpand, RemoveExpand());
+}
+
+int CShapeGroup::RemoveShrink()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveShrink();
+    return EACH(RemoveShrink, RemoveShrink());
+}
+
+int CShapeGroup::RemoveZoomIn()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveZoomIn();
+    return EACH(RemoveZoomIn, RemoveZoomIn());
+}
+
+int CShapeGroup::RemoveZoomOut()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveZoomOut();
+    return EACH(RemoveZoomOut, RemoveZoomOut());
+}
+
+int CShapeGroup::RemoveSpin()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveSpin();
+    return EACH(RemoveSpin, RemoveSpin());
+}
+
+int CShapeGroup::RemoveRotate()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveRotate();
+    return EACH(RemoveRotate, RemoveRotate());
+}
+
+void CShapeGroup::ApplyOwnGradient(const CGradient* gradient)
+{
+    EACH_VOID(ApplyOwnGradient, ApplyOwnGradient(gradient));
+}
+
+CShapeParent* CShapeGroup::PrepareGradientEdit(int& found)
+{
+    CShapeParent* answer = nullptr;
+    Walk(*this, GroupRuleOf(GroupOp::PrepareGradientEdit).walk, [&](ShapeByFrame& c) { return answer = c.PrepareGradientEdit(found), true; });
+    return answer;
+}
+
+void CShapeGroup::DeselectOutline()
+{
+    EACH_VOID(DeselectOutline, DeselectOutline());
+}
+
+void CShapeGroup::FindDefinitionUse(const CShapeParent* definition, int& found) const
+{
+    EACH_VOID(FindDefinitionUse, FindDefinitionUse(definition, found));
+}
+
+void CShapeGroup::ToggleOpenShapeCount(int& flag) const
+{
+    EACH_VOID(ToggleOpenShapeCount, ToggleOpenShapeCount(flag));
+}
+
+void CShapeGroup::TraceVertexUse(std::ostream& out, int frame, const CVertexParent* vertexParent) const
+{
+    EACH_VOID(TraceVertexUse, TraceVertexUse(out, frame, vertexParent));
 }
 
 #undef POINT_OP

@@ -46,7 +46,9 @@ enum class GroupOp {
     RevertBorderDialog, ApplyBorderDialog, ResetBitmapFill, ResetBitmapFillOf, AlignLeft, AlignRight,
     AlignTop, AlignBottom, AlignHorizCenter, AlignVertCenter, SetMaskIfInRange, RemoveDropShadow, ClearMask,
     AssignMaskToLayers, CountMaskLayer, SetEasingIfEditable, WritePlacement, DrawInContext, RemoveAllEffects,
-    AddToSelectionProperties,
+    AddToSelectionProperties, RemoveFadeIn, RemoveFadeOut, RemoveExpand, RemoveShrink, RemoveZoomIn, RemoveZoomOut,
+    RemoveSpin, RemoveRotate, ApplyOwnGradient, PrepareGradientEdit, DeselectOutline, FindDefinitionUse,
+    ToggleOpenShapeCount, TraceVertexUse,
     Count
 };
 

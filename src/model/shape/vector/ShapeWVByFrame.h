@@ -122,7 +122,7 @@ public:
     void DeleteSelectedPoints(int& ok) override;
     // A stage point snapped to the main window's grid when it is on, for a
     // record translated by (tx, ty).
-    static void SnapToGrid(float& x, float& y, float tx, float ty);
+    static void SnapPointToGrid(float& x, float& y, float tx, float ty);
     void GetXExtent(float& smallest, float& largest) const;
     void GetYExtent(float& smallest, float& largest) const;
 

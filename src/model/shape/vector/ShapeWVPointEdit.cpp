@@ -26,7 +26,7 @@ int SnapCoordinate(int value, int gridOrigin, int step)
 
 }  // namespace
 
-void ShapeWVByFrame::SnapToGrid(float& x, float& y, float tx, float ty)
+void ShapeWVByFrame::SnapPointToGrid(float& x, float& y, float tx, float ty)
 {
     const CMainFrameState& main = GetMainFrameState();
     const int step = static_cast<int>(main.m_GridSize * main.m_Zoom);
@@ -57,7 +57,7 @@ int ShapeWVByFrame::MoveSelectedPoints(const ShapeByFrame& reference, float dx, 
         if (vertex->IsSelected()) {
             float x = start->GetX() + dx;
             float y = start->GetY() + dy;
-            SnapToGrid(x, y, m_X, m_Y);
+            SnapPointToGrid(x, y, m_X, m_Y);
             vertex->SetX(x);
             vertex->SetY(y);
             main.m_LastMovedX = (x + m_X) * zoom;
