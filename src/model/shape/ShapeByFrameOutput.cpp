@@ -59,10 +59,10 @@ void ShapeByFrame::WritePlacement(CExportSwf& writer, int flags)
     // Only symbols place their drawing through a matrix of their own.
     float scaleX = 1.0f, scaleY = 1.0f, skew0 = 0.0f, skew1 = 0.0f, x = 0.0f, y = 0.0f;
     if (IsSymbol()) {
-        scaleX = GetScaleX();
-        scaleY = GetScaleY();
-        skew0 = GetSkew0();
-        skew1 = GetSkew1();
+        scaleX = GetSymbolScaleX();
+        scaleY = GetSymbolScaleY();
+        skew0 = GetSymbolSkew0();
+        skew1 = GetSymbolSkew1();
         x = m_X;
         y = m_Y;
     }
