@@ -51,6 +51,32 @@ void ShowNoFillNoBorder()
     platform::AfxMessageBox(ModelString(IDS_NO_FILL_NO_BORDER), platform::MB_OK);
 }
 
+// A selected, editable record's definition takes the change.
+template <class Change>
+int ChangeDefinition(ShapeByFrame& record, Change change)
+{
+    if (!record.IsSelectedAndEditable())
+        return 0;
+    change(*record.GetShape());
+    return 1;
+}
+
+// "$nm$" of a drawn record (a symbol answers 1 and keeps it); turning it on
+// drops the border style.
+int SetNmOfDrawing(ShapeByFrame& record, int value)
+{
+    if (!record.IsSelectedAndEditable())
+        return 0;
+    if (const int refused = record.RefusedKind())
+        return refused;
+    if (record.IsSymbol())
+        return 1;
+    record.GetShape()->SetNm(value);
+    if (value)
+        record.SetBos(0.0f);
+    return 1;
+}
+
 // The record a border command changes, or null; a shape keeps a fill or a
 // border.
 ShapeByFrame* BorderTarget(ShapeByFrame& record)
@@ -206,27 +232,12 @@ int ShapeByFrame::CloseSelected()
 
 int ShapeByFrame::ClearNmOnSelected()
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    if (const int refused = RefusedKind())
-        return refused;
-    if (IsSymbol())
-        return 1;
-    m_Shape->SetNm(0);
-    return 1;
+    return SetNmOfDrawing(*this, 0);
 }
 
 int ShapeByFrame::SetNmOnSelected()
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    if (const int refused = RefusedKind())
-        return refused;
-    if (IsSymbol())
-        return 1;
-    m_Shape->SetNm(1);
-    SetBos(0.0f);
-    return 1;
+    return SetNmOfDrawing(*this, 1);
 }
 
 int ShapeByFrame::MakeMask()
@@ -245,45 +256,28 @@ int ShapeByFrame::MakeMask()
 
 int ShapeByFrame::Unmask()
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    m_Shape->SetIsMask(0);
-    m_Shape->SetMaskDepth(-1);
-    return 1;
+    return ChangeDefinition(*this, [](CShapeParent& d) {
+        d.SetIsMask(0);
+        d.SetMaskDepth(-1);
+    });
 }
 
 int ShapeByFrame::SetSymbolFlagOn()
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    m_Shape->SetSymbolFlag(1);
-    return 1;
+    return ChangeDefinition(*this, [](CShapeParent& d) { d.SetSymbolFlag(1); });
 }
 
 int ShapeByFrame::SetSymbolFlagOff()
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    m_Shape->SetSymbolFlag(0);
-    return 1;
+    return ChangeDefinition(*this, [](CShapeParent& d) { d.SetSymbolFlag(0); });
 }
 
-int ShapeByFrame::SetMaskDepthOnSelected(int depth)
-{
-    if (!IsSelectedAndEditable())
-        return 0;
-    m_Shape->SetMaskDepth(depth);
-    return 1;
-}
-
-#define SET_ON_SELECTED(Operation, Setter)  \
-    int ShapeByFrame::Operation(int value) \
-    {                                      \
-        if (!IsSelectedAndEditable())      \
-            return 0;                      \
-        m_Shape->Setter(value);            \
-        return 1;                          \
+#define SET_ON_SELECTED(Operation, Setter)                                                  \
+    int ShapeByFrame::Operation(int value)                                                  \
+    {                                                                                       \
+        return ChangeDefinition(*this, [value](CShapeParent& d) { d.Setter(value); });      \
     }
+SET_ON_SELECTED(SetMaskDepthOnSelected, SetMaskDepth)
 SET_ON_SELECTED(SetReadOnlyOnSelected, SetReadOnly)
 SET_ON_SELECTED(SetXsOnSelected, SetTextFieldXs)
 SET_ON_SELECTED(SetWordWrapOnSelected, SetWordWrap)
@@ -296,17 +290,16 @@ SET_ON_SELECTED(SetBlendModeOnSelected, SetBlendMode)
 
 int ShapeByFrame::SetMultilineOnSelected(int value)
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    m_Shape->SetMultiline(value);
-    if (value) {
-        m_Shape->SetPassword(0);
-    } else {
-        m_Shape->SetScrollBar(0);
-        m_Shape->SetWordWrap(0);
-        m_Shape->SetHtml(0);
-    }
-    return 1;
+    return ChangeDefinition(*this, [value](CShapeParent& d) {
+        d.SetMultiline(value);
+        if (value) {
+            d.SetPassword(0);
+        } else {
+            d.SetScrollBar(0);
+            d.SetWordWrap(0);
+            d.SetHtml(0);
+        }
+    });
 }
 
 int ShapeByFrame::ToggleButton()

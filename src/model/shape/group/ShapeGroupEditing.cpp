@@ -158,25 +158,13 @@ int CShapeGroup::ToggleButton()
 void CShapeGroup::AddToWriteList()
 {
     ForEachChild(*this, [](ShapeByFrame& c) { c.AddToWriteList(); });
-    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
-    if (movie && m_Shape && movie->m_ShapeParents.Find(m_Shape) >= 0)
-        movie->AddSelectedShapeParent(m_Shape);
-    if (const CSkeleton* skeleton = GetSkeleton())
-        for (int i = 0; i < skeleton->GetBoneCount(); ++i)
-            if (ShapeByFrame* bone = skeleton->GetBoneAt(i))
-                bone->AddToWriteList();
+    ShapeByFrame::AddToWriteList();
 }
 
 void CShapeGroup::AddToWriteListOnce()
 {
     ForEachChild(*this, [](ShapeByFrame& c) { c.AddToWriteListOnce(); });
-    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
-    if (movie && m_Shape && movie->m_ShapeParents.Find(m_Shape) >= 0 && movie->FindSelectedShapeParent(m_Shape) < 0)
-        movie->AddSelectedShapeParent(m_Shape);
-    if (const CSkeleton* skeleton = GetSkeleton())
-        for (int i = 0; i < skeleton->GetBoneCount(); ++i)
-            if (ShapeByFrame* bone = skeleton->GetBoneAt(i))
-                bone->AddToWriteListOnce();
+    ShapeByFrame::AddToWriteListOnce();
 }
 
 // ---- Children first, then the group ----
@@ -204,12 +192,8 @@ void CShapeGroup::CollectSelectedDefinition(int& count)
     ForEachChild(*this, [&](ShapeByFrame& c) { c.CollectSelectedDefinition(count); });
     if (!IsSelected() || !m_Shape)
         return;
-    auto& list = GetMainFrameState().m_SelectedDefinitions;
-    count = std::max(count, 0);
-    if (static_cast<size_t>(count) >= list.size())
-        list.resize(static_cast<size_t>(count) + 1, nullptr);
-    list[static_cast<size_t>(count)] = m_Shape;
-    ++count;
+    // A group collected stands for every frame.
+    ShapeByFrame::CollectSelectedDefinition(count);
     m_Shape->m_SelectedInAllFrames = 1;
 }
 
