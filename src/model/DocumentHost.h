@@ -14,6 +14,7 @@
 #include "format/zev/ReadingState.h"
 #include "model/AuditTrail.h"
 
+class CShapeBitmap;
 class CSwfSound;
 class CZevMovie;
 class CZevMovieHolder;
@@ -97,6 +98,14 @@ public:
     {
         return false;
     }
+    // The movie's bitmap for an image file, read when the movie has none
+    // yet; null when the file cannot be read.
+    virtual CShapeBitmap* FindBitmapForFile(const std::string& /*path*/) { return nullptr; }
+    // The name of the easing equation with the id; false when there is none.
+    virtual bool GetEasingName(int /*id*/, std::string& /*name*/) const { return false; }
+    // The library name of a clip whose timeline is one of the document's
+    // library clips.
+    virtual bool FindLibraryClipName(const CZevMovie* /*movie*/, std::string& /*name*/) const { return false; }
     // The document's library sounds.
     virtual int GetLibrarySoundCount() const { return 0; }
     virtual CSwfSound* GetLibrarySound(int /*index*/) const { return nullptr; }

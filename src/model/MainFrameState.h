@@ -63,12 +63,22 @@ public:
     // Point tools: editing points instead of objects.
     int m_PointEditMode = 0;
     int m_EditSelectedPointsOnly = 0;
+    // Open shapes count their selected end points as well.
+    int m_EndPointSwitch = 0;
     int m_PointHit = 0;
     int m_EditingButtonState = 0;
     // The symbol opened for in-place editing and its timeline's holder.
     CShapeParent* m_EditedSymbol = nullptr;
     CZevMovieHolder* m_EditedSymbolHolder = nullptr;
     int m_KeepSelection = 0;
+    // The top-left corner of the selection box, in window pixels.
+    float m_SelectionLeft = 0.0f;
+    float m_SelectionTop = 0.0f;
+    // The screen position of the point a drag moved last, and how many
+    // points it moved.
+    float m_LastMovedX = 0.0f;
+    float m_LastMovedY = 0.0f;
+    float m_MovedPointCount = 0.0f;
     int m_SelectionChanged = 0;
     // Tree rebuilds are skipped while set.
     int m_SuppressTreeUpdates = 0;
@@ -109,6 +119,11 @@ public:
     unsigned m_BorderColor = 0;
     int m_BorderTransparency = 0;
     int m_BorderThickness = 1;
+    // The border's width factor ("$su$"), style ("$bos$") and second width
+    // ("$t2$") that the border commands apply with it.
+    float m_BorderScale = 1.0f;
+    float m_BorderStyle = 0.0f;
+    float m_BorderT2 = 0.0f;
 
     // The user's settings for the window, read at start-up: grid shown, the
     // defaults new shapes take, the unselected-point colour, the canvas

@@ -35,6 +35,10 @@ INSTANTIATE_TEST_SUITE_P(
                        w.WriteAddColorTransform(t);
                    },
                    "A5 FF 01 00 FF C0"},
+        // Flags, id 1, depth 2, unit scale, then a colour record with no terms.
+        ByteCase{"PlainButtonRecord",
+                   [](CExportSwf& w) { w.WriteButtonRecord(0x0F, 1, 2, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0); },
+                   "0F 01 00 02 00 C9 00 00 40 00 01 00 04"},
         ByteCase{"ZeroRect", [](CExportSwf& w) { w.WriteRect(0, 0, 0, 0); }, "08 00"},
         ByteCase{"FrameSize550x400", [](CExportSwf& w) { w.WriteFrameSize(550, 400); },
                    "78 00 05 5F 00 00 0F A0 00"},

@@ -137,6 +137,10 @@ public:
     void WriteRect(int left, int top, int right, int bottom);
     void WriteMatrix(const SwfMatrix& matrix);
     void WriteAddColorTransform(const SwfColorTransform& transform);
+    // One BUTTONRECORD inside an open DefineButton2 body: scale and turn
+    // terms as factors, translation in pixels, the colour as add terms.
+    void WriteButtonRecord(int stateFlags, int id, int depth, float scaleX, float scaleY, float rotateSkew0,
+        float rotateSkew1, float translateX, float translateY, int redAdd, int greenAdd, int blueAdd, int alphaAdd);
     void WriteRGB(unsigned color);
     void WriteRGBA(unsigned color, int transparency);
     static int UnsignedBitCount(uint32_t value);

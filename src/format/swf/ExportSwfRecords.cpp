@@ -96,6 +96,37 @@ void CExportSwf::WriteAddColorTransform(const SwfColorTransform& t)
     WriteBits(t.AlphaAdd, bits);
 }
 
+void CExportSwf::WriteButtonRecord(int stateFlags, int id, int depth, float scaleX, float scaleY, float rotateSkew0,
+    float rotateSkew1, float translateX, float translateY, int redAdd, int greenAdd, int blueAdd, int alphaAdd)
+{
+    WriteUI8(stateFlags);
+    WriteUI16(id);
+    WriteUI16(depth);
+    SwfMatrix matrix;
+    matrix.ScaleX = static_cast<int32_t>(scaleX * 65536.0f);
+    matrix.ScaleY = static_cast<int32_t>(scaleY * 65536.0f);
+    matrix.RotateSkew0 = static_cast<int32_t>(rotateSkew0 * 65536.0f);
+    matrix.RotateSkew1 = static_cast<int32_t>(rotateSkew1 * 65536.0f);
+    matrix.TranslateX = static_cast<int32_t>(translateX * 20.0f);
+    matrix.TranslateY = static_cast<int32_t>(translateY * 20.0f);
+    WriteMatrix(matrix);
+    FlushBits();
+    if (redAdd || greenAdd || blueAdd || alphaAdd) {
+        SwfColorTransform colour;
+        colour.RedAdd = static_cast<int16_t>(redAdd);
+        colour.GreenAdd = static_cast<int16_t>(greenAdd);
+        colour.BlueAdd = static_cast<int16_t>(blueAdd);
+        colour.AlphaAdd = static_cast<int16_t>(alphaAdd);
+        WriteAddColorTransform(colour);
+    } else {
+        WriteBits(0, 1);  // no add terms
+        WriteBits(0, 1);  // no multiply terms
+        WriteBits(1, 4);
+    }
+    // The next record starts on a byte.
+    FlushBits();
+}
+
 void CExportSwf::WriteRGB(unsigned color)
 {
     WriteUI8(color & 0xFF);

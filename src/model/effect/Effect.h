@@ -3,6 +3,8 @@
 // effects; until they exist every answer here is neutral.
 #pragma once
 
+#include <string>
+
 #include "model/Object.h"
 
 class CEffect : public CObject {
@@ -17,6 +19,9 @@ public:
     // The two angle terms of a rotation; answer whether the effect rotates.
     virtual bool ApplyAngle1(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
     virtual bool ApplyAngle2(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
+
+    // The name the property panel lists the effect under.
+    virtual std::string GetDisplayName() const { return {}; }
 
     // Kind tests.
     virtual bool IsFadeIn() const { return false; }

@@ -62,7 +62,10 @@ public:
     int Save(CRecordWriter& writer, int wholeDocument);
     int Load(CRecordReader& reader);
 
+    // Per-command marks: the drawing was changed by a style command (or
+    // holds the selected points), and an instance is editing its points.
     int m_EditMark = 0;
+    int m_PointMark = 0;
     int m_Valid = 1;
 
 private:

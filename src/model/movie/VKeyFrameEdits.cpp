@@ -57,7 +57,7 @@ void CVKeyFrame::ApplyBorderColor()
 
 void CVKeyFrame::ApplyBorderThickness()
 {
-    ApplyToRecords(true, [](ShapeByFrame& r) { r.ApplyBorderThickness(); });
+    ApplyToRecords(true, [](ShapeByFrame& r) { r.ApplyBorder(); });
 }
 
 void CVKeyFrame::ApplyBorderStyle()

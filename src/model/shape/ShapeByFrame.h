@@ -16,6 +16,12 @@
 class CDibSurface;
 class CGradient;
 class CMainFrameState;
+class CModifiedGlyph;
+class CExportSwf;
+class CSelectionProperties;
+struct CBorderDialogValues;
+struct CFillDialogValues;
+struct CShadowDialogValues;
 class CShapeFootPrint;
 class CShapeBitmap;
 class CRecordReader;
@@ -334,8 +340,8 @@ public:
     virtual CVertexByFrame* GetPointOfSameParent(const CVertexByFrame* /*vertex*/) const { return nullptr; }
     // Glyph-symbol records: the holder's marks and editing states; 1 when
     // the record shows a holder's outline, else 0.
-    virtual int ClearHolderPointMark() { return 0; }
-    virtual int MarkHolderWithSelectedPoints() { return 0; }
+    virtual int ClearHolderPointMark();
+    virtual int MarkHolderWithSelectedPoints();
     virtual int RecordHolderState(const std::string& /*label*/) { return 0; }
     // Adds the record to the main window's selection summary.
     virtual void AddToSelectionInfo(CMainFrameState& /*mainFrame*/) {}
@@ -385,7 +391,7 @@ public:
     virtual void ShiftBitmapFill(const ShapeByFrame& /*twin*/, float /*dx*/, float /*dy*/) {}
     virtual int Perspective(const ShapeByFrame& /*twin*/, const CPerspectiveValues& /*drag*/) { return 0; }
     // Lets a shared symbol drawing be changed once more in the next command.
-    virtual void ClearHolderStyleMark() {}
+    virtual void ClearHolderStyleMark();
     // Scales about (cx, cy) and moves by (dx, dy) when `all` is set or the
     // definition is marked.
     virtual void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy);
@@ -409,9 +415,12 @@ public:
     }
     virtual void ApplyCurrentFill();
     virtual void ApplyFillTransparency();
+    // The border colour, thickness (with "$su$") and style ("$bos$", "$t2$")
+    // from the main window's current values; a shape may not lose both its
+    // fill and its border.
     virtual void ApplyBorderColor();
-    virtual void ApplyBorderThickness();
-    virtual void ApplyBorderStyle() {}
+    virtual void ApplyBorder();
+    virtual void ApplyBorderStyle();
     virtual void SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency);
     // The body colour in two passes sharing `flag`: marks, then applies.
     virtual void MarkForBodyColor(int& flag);
@@ -457,6 +466,130 @@ public:
     virtual int ResetBitmapFill();
     virtual int ResetBitmapFillOf(const CShapeParent* definition);
     virtual void CountVertexParentUses(const CVertexParent* /*vertexParent*/, int& /*count*/) const {}
+
+    // ---- Commands on the selection (bodies in ShapeByFrameCommands.cpp) ----
+    // Records that are not selected and editable answer 0 and keep their
+    // values. Placed media, clips and components refuse the drawing commands
+    // with their kind test's answer; a non-text symbol changes the drawing its
+    // glyph holder shows, after the instance question.
+    virtual int AddBodyColorToSwatches();
+    virtual ShapeByFrame* InvertBodyColor();
+    // When the body colour and transparency are the swatch's first (second)
+    // pair, they become the given ones.
+    virtual int ReplaceSwatchColor(int index, uint32_t color, int transparency);
+    virtual int ReplaceSwatchColor2(int index, uint32_t color, int transparency);
+    virtual int OpenSelected();
+    virtual int CloseSelected();
+    virtual int ClearNmOnSelected();
+    virtual int SetNmOnSelected();
+    virtual int MakeMask();
+    virtual int Unmask();
+    virtual int SetSymbolFlagOn();
+    virtual int SetSymbolFlagOff();
+    virtual int SetMaskDepthOnSelected(int depth);
+    virtual int SetReadOnlyOnSelected(int value);
+    virtual int SetXsOnSelected(int value);
+    virtual int SetWordWrapOnSelected(int value);
+    virtual int SetHtmlOnSelected(int value);
+    virtual int SetMultilineOnSelected(int value);
+    virtual int SetBorderOnSelected(int value);
+    virtual int SetPasswordOnSelected(int value);
+    virtual int SetScrollBarOnSelected(int value);
+    virtual int SetBlendModeOnSelected(int mode);
+    virtual int ToggleButton();
+    // The per-command marks of a non-text symbol's holder; other records
+    // answer 0.
+    virtual int ClearHolderStyleMarkFound(int& found);
+    virtual int EndHolderPointEdit();
+    virtual int ClearSelectedHolderStyleMark();
+    virtual CModifiedGlyph* FindModifiedGlyph(const std::string& key) const;
+    // Fill on and off; the shape must keep a fill or a border.
+    virtual int FillOn();
+    virtual int FillOff();
+    // The dialogs apply many times and revert once: the first apply keeps
+    // the values a revert restores.
+    virtual int ApplyFillDialog(const CFillDialogValues& dialog, int& textTarget);
+    virtual int RevertFillDialog();
+    virtual int ApplyShadowDialog(const CShadowDialogValues& dialog);
+    virtual int RevertShadowDialog();
+    virtual int ApplyBorderDialog(const CBorderDialogValues& dialog);
+    virtual int RevertBorderDialog();
+    virtual int RemoveDropShadow();
+    // Deletes every effect, the drop shadow, the actions and the mask of a
+    // selected record's definition; `changed` is set when there was any.
+    virtual int RemoveAllEffects(int& changed);
+
+    // The first effect of the kind in the definition's transitions (spin
+    // and turn effects) goes; 1 when one went.
+    virtual int RemoveFadeIn();
+    virtual int RemoveFadeOut();
+    virtual int RemoveExpand();
+    virtual int RemoveShrink();
+    virtual int RemoveZoomIn();
+    virtual int RemoveZoomOut();
+    virtual int RemoveSpin();
+    virtual int RemoveRotate();
+
+    // ---- Selection upkeep (bodies in ShapeByFrameSelection.cpp) ----
+    // A copy of `gradient` fills the record (a non-text symbol's drawing,
+    // once per command); the definition loses its bitmap fill.
+    virtual void ApplyOwnGradient(const CGradient* gradient);
+    // Marks a non-text symbol whose selected record has a gradient or a
+    // bitmap fill, for an edit of that fill; answers the definition.
+    virtual CShapeParent* PrepareGradientEdit(int& found);
+    // Deselects the record (keeping the every-frame selection with `keep`)
+    // and its skeleton's bones.
+    virtual void DeselectWithBones(int keep);
+    // Deselects the record, or a non-text symbol's drawing unless another
+    // instance changed it in this command.
+    virtual void DeselectOutline();
+    virtual CShapeParent* MarkDefinitionIfSelected();
+    virtual void SelectMarkedShape();
+    // Selects the record over the main window's selection scope.
+    virtual void PropagateSelection(CMainFrameState& mainFrame);
+    virtual void HideDefinition(const CShapeParent* definition);
+    virtual void ShowDefinition();
+    virtual void FindDefinitionUse(const CShapeParent* definition, int& found) const;
+    // Toggles `flag` for a selected open shape (and, with the end-point
+    // switch on, for its selected first and last points).
+    virtual void ToggleOpenShapeCount(int& flag) const;
+    // Lines naming the frames that use a vertex definition or a definition.
+    virtual void TraceVertexUse(std::ostream& out, int frame, const CVertexParent* vertexParent) const;
+    virtual void TraceShapeUse(std::ostream& out, int frame, const CShapeParent* definition, int buffer) const;
+
+    // ---- Drawing with masks, export records, copy-buffer lists ----
+    // Draws the mask over the record first (once per pass), then the record.
+    virtual void DrawWithMask(const ShapeDrawRequest& request);
+    // Records of `edited` draw as given, others dimmed to 210 when the
+    // request's fade is -1.
+    virtual void DrawInContext(const CShapeParent* edited, const ShapeDrawRequest& request);
+    // Adds the record (and, once per pass, its mask) to the count of
+    // placements; answers the count.
+    virtual int CountPlacements(int& count);
+    // The record as button records of an open DefineButton2 body: its drop
+    // shadow first, then itself.
+    virtual void WritePlacement(CExportSwf& writer, int flags);
+    // Lists the definition for the copy buffer (every time, or once).
+    virtual void AddToWriteList();
+    virtual void AddToWriteListOnce();
+    // Merges the record into the property panel's summary.
+    virtual void AddToSelectionProperties(CSelectionProperties& properties) const;
+
+    // The first non-zero answer of the kind tests of placed media, clips and
+    // components, which the drawing commands leave alone.
+    int RefusedKind() const;
+    // A non-text symbol's holder and the drawing it shows; null otherwise.
+    CGlyphHolder* GetSymbolHolder() const;
+    ShapeByFrame* GetSymbolDrawing() const;
+    // The record a style command changes: itself, or for a non-text symbol
+    // the shared drawing after the instance question and, with `useMark`,
+    // only for the first instance in the command. Null: change nothing.
+    ShapeByFrame* StyleTarget(bool useMark);
+    // The instance question, asked once per command: false when the user
+    // declined (now or earlier in the command).
+    static bool ConfirmChangeAllInstances();
+    // A percentage 0..100 as a transparency 0..255, rounded.
+    static int PercentToTransparency(int percent);
     // ---- Selection queries ----
     // "Selected editable": selected here or in every frame, and editable.
     // Each answers for this record alone; a group asks its children.
@@ -570,6 +703,9 @@ public:
     float m_SavedY = 0.0f;
     uint32_t m_SavedColor = 0;
     CGradient* m_SavedGradient = nullptr;
+    // The bitmap-fill matrix a fill-dialog cancel restores: the four terms,
+    // then the offset.
+    std::array<float, 6> m_SavedBitmapMatrix{1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     ShapeByFrame* m_MaskRecord = nullptr;
 };
 

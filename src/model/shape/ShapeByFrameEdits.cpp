@@ -79,25 +79,6 @@ void ShapeByFrame::ApplyFillTransparency()
         SetBodyTransparency(GetMainFrameState().m_Transparency);
 }
 
-void ShapeByFrame::ApplyBorderColor()
-{
-    if (!IsSelectedAndEditable())
-        return;
-    const CMainFrameState& main = GetMainFrameState();
-    SetOutlineColor(main.m_BorderColor);
-    m_BorderColor = main.m_BorderColor;
-    m_BorderTransparency = main.m_BorderTransparency;
-}
-
-void ShapeByFrame::ApplyBorderThickness()
-{
-    if (!IsSelectedAndEditable())
-        return;
-    const int thickness = GetMainFrameState().m_BorderThickness;
-    SetOutlineThickness(thickness);
-    m_BorderThickness = thickness;
-}
-
 void ShapeByFrame::SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency)
 {
     if (!IsSelectedAndEditable() || !m_Shape)

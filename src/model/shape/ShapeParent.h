@@ -349,6 +349,16 @@ public:
     virtual void SetFont(CShapeFont* /*font*/) {}
     virtual void SetTextAlignment(int /*alignment*/) {}
     virtual void SetLineSpacing(int /*spacing*/) {}
+    // Text-field options ("$ro$", "$xs$", "$ww$", "$htm$", "$br$", "$pw$",
+    // "$scb$", "$ml$"); the kinds without them ignore the values.
+    virtual void SetReadOnly(int /*value*/) {}
+    virtual void SetTextFieldXs(int /*value*/) {}
+    virtual void SetWordWrap(int /*value*/) {}
+    virtual void SetHtml(int /*value*/) {}
+    virtual void SetBorder(int /*value*/) {}
+    virtual void SetPassword(int /*value*/) {}
+    virtual void SetScrollBar(int /*value*/) {}
+    virtual void SetMultiline(int /*value*/) {}
     virtual void SetGlyphHolder(CGlyphHolder* /*holder*/) {}
 
     // Button states.

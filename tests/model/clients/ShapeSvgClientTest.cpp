@@ -15,6 +15,8 @@
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -181,6 +183,46 @@ TEST(TextSvgClient, EscapedTextIsWellFormedAndRenders)
     if (!Have("rsvg-convert"))
         GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
     EXPECT_EQ(RunCommand("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'", out), 0) << out;
+}
+
+// A group inside a group: every child's element in one document, which a
+// validator accepts and a renderer draws.
+TEST(GroupSvgClient, NestedGroupIsOneValidPicture)
+{
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    shapescenes::Shape curve(1), hole(1), square(1);
+    shapescenes::Build("shape-curve", curve);
+    shapescenes::Build("shape-hole", hole);
+    shapescenes::Build("shape-hole", square);
+    square.record->m_X = 30;
+    CShapeGroupParent outerDefinition("G1"), innerDefinition("G2");
+    auto* inner = new CShapeGroup(&innerDefinition);
+    inner->AddChild(hole.record.release());
+    inner->AddChild(square.record.release());
+    CShapeGroup outer(&outerDefinition);
+    outer.AddChild(curve.record.release());
+    outer.AddChild(inner);
+    std::ostringstream elements;
+    ASSERT_EQ(outer.WriteSvg(elements, 1, 0, 0), 1);
+    // One element per drawn shape, none for the groups themselves.
+    size_t paths = 0;
+    for (size_t at = elements.str().find("<path"); at != std::string::npos; at = elements.str().find("<path", at + 1))
+        ++paths;
+    EXPECT_EQ(paths, 3u);
+
+    const fs::path folder = platform::TempFolder() / "pellwick-svg-group";
+    fs::create_directories(folder);
+    const fs::path svg = folder / "group.svg", png = folder / "group.png";
+    std::ofstream(svg) << SvgDocument(elements.str());
+    std::string out;
+    if (!Have("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
+    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out;
+    if (!Have("rsvg-convert"))
+        GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
+    ASSERT_EQ(RunCommand("rsvg-convert -b white -o '" + png.string() + "' '" + svg.string() + "'", out), 0) << out;
+    EXPECT_GT(fs::file_size(png), 0u);
 }
 
 }  // namespace

@@ -153,6 +153,114 @@ public:
     int IsSegmentAt(IntPoint point) const override;
     int IsStraightSegmentAt(IntPoint point) const override;
 
+    int AddBodyColorToSwatches() override;
+    ShapeByFrame* InvertBodyColor() override;
+    int ReplaceSwatchColor(int index, uint32_t color, int transparency) override;
+    int ReplaceSwatchColor2(int index, uint32_t color, int transparency) override;
+    int OpenSelected() override;
+    int CloseSelected() override;
+    int ClearNmOnSelected() override;
+    int SetNmOnSelected() override;
+    int MakeMask() override;
+    int Unmask() override;
+    int SetSymbolFlagOn() override;
+    int SetSymbolFlagOff() override;
+    int SetMaskDepthOnSelected(int depth) override;
+    int SetReadOnlyOnSelected(int value) override;
+    int SetXsOnSelected(int value) override;
+    int SetWordWrapOnSelected(int value) override;
+    int SetHtmlOnSelected(int value) override;
+    int SetMultilineOnSelected(int value) override;
+    int SetBorderOnSelected(int value) override;
+    int SetPasswordOnSelected(int value) override;
+    int SetScrollBarOnSelected(int value) override;
+    int SetBlendModeOnSelected(int mode) override;
+    int ClearHolderStyleMarkFound(int& found) override;
+    void ClearHolderStyleMark() override;
+    int EndHolderPointEdit() override;
+    int ClearSelectedHolderStyleMark() override;
+    CModifiedGlyph* FindModifiedGlyph(const std::string& key) const override;
+    void ApplyBorderColor() override;
+    void ApplyBorder() override;
+    void ApplyBorderStyle() override;
+    void ApplyCurrentFill() override;
+    void ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1, float x, float y) override;
+    void SetMarkFromSelection(int all) override;
+    void SelectIfDefinitionMarked() override;
+    void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy) override;
+    int FillOn() override;
+    int FillOff() override;
+    int ApplyFillDialog(const CFillDialogValues& dialog, int& textTarget) override;
+    void SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency) override;
+    int ApplyShadowDialog(const CShadowDialogValues& dialog) override;
+    int RevertFillDialog() override;
+    int RevertShadowDialog() override;
+    int RevertBorderDialog() override;
+    int ApplyBorderDialog(const CBorderDialogValues& dialog) override;
+    int ResetBitmapFill() override;
+    int ResetBitmapFillOf(const CShapeParent* definition) override;
+    int AlignLeft(float x) override;
+    int AlignRight(float x) override;
+    int AlignTop(float y) override;
+    int AlignBottom(float y) override;
+    int AlignHorizCenter(float x) override;
+    int AlignVertCenter(float y) override;
+    void SetMaskIfInRange(ShapeByFrame* mask, int top, int bottom) override;
+    int RemoveDropShadow() override;
+    ShapeByFrame* ClearMask() override;
+    void AssignMaskToLayers(CVKeyFrame& keyFrame) override;
+    void CountMaskLayer(int depth, int& count, int& level) const override;
+    void SetEasingIfEditable(int easing) override;
+
+    void WritePlacement(CExportSwf& writer, int flags) override;
+    void DrawInContext(const CShapeParent* edited, const ShapeDrawRequest& request) override;
+    int RemoveAllEffects(int& changed) override;
+    void AddToSelectionProperties(CSelectionProperties& properties) const override;
+
+    // Editing the group and its children (bodies in ShapeGroupEditing.cpp).
+    // The children draw with the group's effects; a marker shows effects a
+    // plain drawing does not.
+    void DrawWithMask(const ShapeDrawRequest& request) override;
+    // A group selected as a whole becomes a button and its children stop
+    // being buttons.
+    int ToggleButton() override;
+    void AddToWriteList() override;
+    void AddToWriteListOnce() override;
+    void SelectToFirstFrame() override;
+    void SelectToLastFrame() override;
+    ShapeByFrame* HideIfSelected() override;
+    void CollectSelectedDefinition(int& count) override;
+    void LowestMarkedLevel(int& level) const override;
+    int* GetLevelValue(int* out) const override;
+    void ToggleLock() override;
+    CShapeParent* SetDefinitionMark() override;
+    // The child showing `definition` (searched in nested groups that do not
+    // show it themselves) gives way to `replacement`; the caller owns the
+    // child answered.
+    ShapeByFrame* ReplaceChild(CShapeParent* definition, ShapeByFrame* replacement) override;
+
+    int RemoveFadeIn() override;
+    int RemoveFadeOut() override;
+    int RemoveExpand() override;
+    int RemoveShrink() override;
+    int RemoveZoomIn() override;
+    int RemoveZoomOut() override;
+    int RemoveSpin() override;
+    int RemoveRotate() override;
+    void ApplyOwnGradient(const CGradient* gradient) override;
+    CShapeParent* PrepareGradientEdit(int& found) override;
+    void DeselectOutline() override;
+    void FindDefinitionUse(const CShapeParent* definition, int& found) const override;
+    void ToggleOpenShapeCount(int& flag) const override;
+    void TraceVertexUse(std::ostream& out, int frame, const CVertexParent* vertexParent) const override;
+    CShapeParent* MarkDefinitionIfSelected() override;
+    void SelectMarkedShape() override;
+    void PropagateSelection(CMainFrameState& mainFrame) override;
+    void HideDefinition(const CShapeParent* definition) override;
+    void ShowDefinition() override;
+    void DeselectWithBones(int keep) override;
+    void TraceShapeUse(std::ostream& out, int frame, const CShapeParent* definition, int buffer) const override;
+
     // Rules of their own.
     bool RememberButtonPosition() override;
     void MarkForWriting(int points) override;

@@ -89,6 +89,82 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::AddVertexIfDefinition, "AddVertexIfDefinition", GroupRule::AnyChild, GroupWalk::Forward},
         {GroupOp::IsSegmentAt, "IsSegmentAt", GroupRule::AnyChild, GroupWalk::Forward},
         {GroupOp::IsStraightSegmentAt, "IsStraightSegmentAt", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::AddBodyColorToSwatches, "AddBodyColorToSwatches", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::InvertBodyColor, "InvertBodyColor", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ReplaceSwatchColor, "ReplaceSwatchColor", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ReplaceSwatchColor2, "ReplaceSwatchColor2", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::OpenSelected, "OpenSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::CloseSelected, "CloseSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ClearNmOnSelected, "ClearNmOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetNmOnSelected, "SetNmOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::MakeMask, "MakeMask", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::Unmask, "Unmask", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSymbolFlagOn, "SetSymbolFlagOn", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetSymbolFlagOff, "SetSymbolFlagOff", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMaskDepthOnSelected, "SetMaskDepthOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetReadOnlyOnSelected, "SetReadOnlyOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetXsOnSelected, "SetXsOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetWordWrapOnSelected, "SetWordWrapOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetHtmlOnSelected, "SetHtmlOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMultilineOnSelected, "SetMultilineOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetBorderOnSelected, "SetBorderOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetPasswordOnSelected, "SetPasswordOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetScrollBarOnSelected, "SetScrollBarOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetBlendModeOnSelected, "SetBlendModeOnSelected", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ClearHolderStyleMarkFound, "ClearHolderStyleMarkFound", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ClearHolderStyleMark, "ClearHolderStyleMark", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::EndHolderPointEdit, "EndHolderPointEdit", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ClearSelectedHolderStyleMark, "ClearSelectedHolderStyleMark", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::FindModifiedGlyph, "FindModifiedGlyph", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyBorderColor, "ApplyBorderColor", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyBorder, "ApplyBorder", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyBorderStyle, "ApplyBorderStyle", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyCurrentFill, "ApplyCurrentFill", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyFillBitmap, "ApplyFillBitmap", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMarkFromSelection, "SetMarkFromSelection", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SelectIfDefinitionMarked, "SelectIfDefinitionMarked", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ScaleAndMoveMarked, "ScaleAndMoveMarked", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::FillOn, "FillOn", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::FillOff, "FillOff", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyFillDialog, "ApplyFillDialog", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetDropShadow, "SetDropShadow", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyShadowDialog, "ApplyShadowDialog", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::RevertFillDialog, "RevertFillDialog", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::RevertShadowDialog, "RevertShadowDialog", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::RevertBorderDialog, "RevertBorderDialog", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyBorderDialog, "ApplyBorderDialog", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ResetBitmapFill, "ResetBitmapFill", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ResetBitmapFillOf, "ResetBitmapFillOf", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AlignLeft, "AlignLeft", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AlignRight, "AlignRight", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AlignTop, "AlignTop", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AlignBottom, "AlignBottom", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AlignHorizCenter, "AlignHorizCenter", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AlignVertCenter, "AlignVertCenter", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SetMaskIfInRange, "SetMaskIfInRange", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::RemoveDropShadow, "RemoveDropShadow", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ClearMask, "ClearMask", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::AssignMaskToLayers, "AssignMaskToLayers", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::CountMaskLayer, "CountMaskLayer", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::SetEasingIfEditable, "SetEasingIfEditable", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::WritePlacement, "WritePlacement", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DrawInContext, "DrawInContext", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::RemoveAllEffects, "RemoveAllEffects", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AddToSelectionProperties, "AddToSelectionProperties", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveFadeIn, "RemoveFadeIn", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveFadeOut, "RemoveFadeOut", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveExpand, "RemoveExpand", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveShrink, "RemoveShrink", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveZoomIn, "RemoveZoomIn", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveZoomOut, "RemoveZoomOut", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveSpin, "RemoveSpin", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveRotate, "RemoveRotate", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::ApplyOwnGradient, "ApplyOwnGradient", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::PrepareGradientEdit, "PrepareGradientEdit", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeselectOutline, "DeselectOutline", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::FindDefinitionUse, "FindDefinitionUse", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ToggleOpenShapeCount, "ToggleOpenShapeCount", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::TraceVertexUse, "TraceVertexUse", GroupRule::EachChild, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -339,6 +415,418 @@ int CShapeGroup::AddVertexIfDefinition(const CShapeParent* definition)
 }
 int CShapeGroup::IsSegmentAt(IntPoint point) const { POINT_OP(IsSegmentAt, IsSegmentAt(point)); }
 int CShapeGroup::IsStraightSegmentAt(IntPoint point) const { POINT_OP(IsStraightSegmentAt, IsStraightSegmentAt(point)); }
+
+int CShapeGroup::AddBodyColorToSwatches()
+{
+    return EACH(AddBodyColorToSwatches, AddBodyColorToSwatches());
+}
+
+ShapeByFrame* CShapeGroup::InvertBodyColor()
+{
+    EACH_OBJECT(InvertBodyColor, InvertBodyColor());
+    return this;
+}
+
+int CShapeGroup::ReplaceSwatchColor(int index, uint32_t color, int transparency)
+{
+    return EACH(ReplaceSwatchColor, ReplaceSwatchColor(index, color, transparency));
+}
+
+int CShapeGroup::ReplaceSwatchColor2(int index, uint32_t color, int transparency)
+{
+    return EACH(ReplaceSwatchColor2, ReplaceSwatchColor2(index, color, transparency));
+}
+
+int CShapeGroup::OpenSelected()
+{
+    return EACH(OpenSelected, OpenSelected());
+}
+
+int CShapeGroup::CloseSelected()
+{
+    return EACH(CloseSelected, CloseSelected());
+}
+
+int CShapeGroup::ClearNmOnSelected()
+{
+    return EACH(ClearNmOnSelected, ClearNmOnSelected());
+}
+
+int CShapeGroup::SetNmOnSelected()
+{
+    return EACH(SetNmOnSelected, SetNmOnSelected());
+}
+
+int CShapeGroup::MakeMask()
+{
+    return EACH(MakeMask, MakeMask());
+}
+
+int CShapeGroup::Unmask()
+{
+    return EACH(Unmask, Unmask());
+}
+
+int CShapeGroup::SetSymbolFlagOn()
+{
+    return EACH(SetSymbolFlagOn, SetSymbolFlagOn());
+}
+
+int CShapeGroup::SetSymbolFlagOff()
+{
+    return EACH(SetSymbolFlagOff, SetSymbolFlagOff());
+}
+
+int CShapeGroup::SetMaskDepthOnSelected(int depth)
+{
+    return EACH(SetMaskDepthOnSelected, SetMaskDepthOnSelected(depth));
+}
+
+int CShapeGroup::SetReadOnlyOnSelected(int value)
+{
+    return EACH(SetReadOnlyOnSelected, SetReadOnlyOnSelected(value));
+}
+
+int CShapeGroup::SetXsOnSelected(int value)
+{
+    return EACH(SetXsOnSelected, SetXsOnSelected(value));
+}
+
+int CShapeGroup::SetWordWrapOnSelected(int value)
+{
+    return EACH(SetWordWrapOnSelected, SetWordWrapOnSelected(value));
+}
+
+int CShapeGroup::SetHtmlOnSelected(int value)
+{
+    return EACH(SetHtmlOnSelected, SetHtmlOnSelected(value));
+}
+
+int CShapeGroup::SetMultilineOnSelected(int value)
+{
+    return EACH(SetMultilineOnSelected, SetMultilineOnSelected(value));
+}
+
+int CShapeGroup::SetBorderOnSelected(int value)
+{
+    return EACH(SetBorderOnSelected, SetBorderOnSelected(value));
+}
+
+int CShapeGroup::SetPasswordOnSelected(int value)
+{
+    return EACH(SetPasswordOnSelected, SetPasswordOnSelected(value));
+}
+
+int CShapeGroup::SetScrollBarOnSelected(int value)
+{
+    return EACH(SetScrollBarOnSelected, SetScrollBarOnSelected(value));
+}
+
+int CShapeGroup::SetBlendModeOnSelected(int mode)
+{
+    return EACH(SetBlendModeOnSelected, SetBlendModeOnSelected(mode));
+}
+
+int CShapeGroup::ClearHolderStyleMarkFound(int& found)
+{
+    return EACH(ClearHolderStyleMarkFound, ClearHolderStyleMarkFound(found));
+}
+
+void CShapeGroup::ClearHolderStyleMark()
+{
+    EACH_VOID(ClearHolderStyleMark, ClearHolderStyleMark());
+}
+
+int CShapeGroup::EndHolderPointEdit()
+{
+    return EACH(EndHolderPointEdit, EndHolderPointEdit());
+}
+
+int CShapeGroup::ClearSelectedHolderStyleMark()
+{
+    return EACH(ClearSelectedHolderStyleMark, ClearSelectedHolderStyleMark());
+}
+
+CModifiedGlyph* CShapeGroup::FindModifiedGlyph(const std::string& key) const
+{
+    // Every child is asked; the last one holding the state answers.
+    CModifiedGlyph* found = nullptr;
+    Walk(*this, GroupRuleOf(GroupOp::FindModifiedGlyph).walk, [&](ShapeByFrame& c) {
+        if (CModifiedGlyph* state = c.FindModifiedGlyph(key))
+            found = state;
+        return true;
+    });
+    return found;
+}
+
+void CShapeGroup::ApplyBorderColor()
+{
+    EACH_VOID(ApplyBorderColor, ApplyBorderColor());
+}
+
+void CShapeGroup::ApplyBorder()
+{
+    EACH_VOID(ApplyBorder, ApplyBorder());
+}
+
+void CShapeGroup::ApplyBorderStyle()
+{
+    EACH_VOID(ApplyBorderStyle, ApplyBorderStyle());
+}
+
+void CShapeGroup::ApplyCurrentFill()
+{
+    EACH_VOID(ApplyCurrentFill, ApplyCurrentFill());
+}
+
+void CShapeGroup::ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1, float x, float y)
+{
+    EACH_VOID(ApplyFillBitmap, ApplyFillBitmap(bitmap, scaleX, scaleY, rotate0, rotate1, x, y));
+}
+
+void CShapeGroup::SetMarkFromSelection(int all)
+{
+    EACH_VOID(SetMarkFromSelection, SetMarkFromSelection(all));
+}
+
+void CShapeGroup::SelectIfDefinitionMarked()
+{
+    EACH_VOID(SelectIfDefinitionMarked, SelectIfDefinitionMarked());
+}
+
+void CShapeGroup::ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy)
+{
+    EACH_VOID(ScaleAndMoveMarked, ScaleAndMoveMarked(all, factor, cx, cy, dx, dy));
+}
+
+int CShapeGroup::FillOn()
+{
+    return EACH(FillOn, FillOn());
+}
+
+int CShapeGroup::FillOff()
+{
+    return EACH(FillOff, FillOff());
+}
+
+int CShapeGroup::ApplyFillDialog(const CFillDialogValues& dialog, int& textTarget)
+{
+    return EACH(ApplyFillDialog, ApplyFillDialog(dialog, textTarget));
+}
+
+void CShapeGroup::SetDropShadow(int on, int dx, int dy, uint32_t color, int transparency)
+{
+    EACH_VOID(SetDropShadow, SetDropShadow(on, dx, dy, color, transparency));
+}
+
+int CShapeGroup::ApplyShadowDialog(const CShadowDialogValues& dialog)
+{
+    return EACH(ApplyShadowDialog, ApplyShadowDialog(dialog));
+}
+
+int CShapeGroup::RevertFillDialog()
+{
+    return EACH(RevertFillDialog, RevertFillDialog());
+}
+
+int CShapeGroup::RevertShadowDialog()
+{
+    return EACH(RevertShadowDialog, RevertShadowDialog());
+}
+
+int CShapeGroup::RevertBorderDialog()
+{
+    return EACH(RevertBorderDialog, RevertBorderDialog());
+}
+
+int CShapeGroup::ApplyBorderDialog(const CBorderDialogValues& dialog)
+{
+    return EACH(ApplyBorderDialog, ApplyBorderDialog(dialog));
+}
+
+int CShapeGroup::ResetBitmapFill()
+{
+    return EACH(ResetBitmapFill, ResetBitmapFill());
+}
+
+int CShapeGroup::ResetBitmapFillOf(const CShapeParent* definition)
+{
+    return EACH(ResetBitmapFillOf, ResetBitmapFillOf(definition));
+}
+
+int CShapeGroup::AlignLeft(float x)
+{
+    return EACH(AlignLeft, AlignLeft(x));
+}
+
+int CShapeGroup::AlignRight(float x)
+{
+    return EACH(AlignRight, AlignRight(x));
+}
+
+int CShapeGroup::AlignTop(float y)
+{
+    return EACH(AlignTop, AlignTop(y));
+}
+
+int CShapeGroup::AlignBottom(float y)
+{
+    return EACH(AlignBottom, AlignBottom(y));
+}
+
+int CShapeGroup::AlignHorizCenter(float x)
+{
+    return EACH(AlignHorizCenter, AlignHorizCenter(x));
+}
+
+int CShapeGroup::AlignVertCenter(float y)
+{
+    return EACH(AlignVertCenter, AlignVertCenter(y));
+}
+
+void CShapeGroup::SetMaskIfInRange(ShapeByFrame* mask, int top, int bottom)
+{
+    EACH_VOID(SetMaskIfInRange, SetMaskIfInRange(mask, top, bottom));
+}
+
+int CShapeGroup::RemoveDropShadow()
+{
+    return EACH(RemoveDropShadow, RemoveDropShadow());
+}
+
+ShapeByFrame* CShapeGroup::ClearMask()
+{
+    EACH_OBJECT(ClearMask, ClearMask());
+    return this;
+}
+
+void CShapeGroup::AssignMaskToLayers(CVKeyFrame& keyFrame)
+{
+    EACH_VOID(AssignMaskToLayers, AssignMaskToLayers(keyFrame));
+}
+
+void CShapeGroup::CountMaskLayer(int depth, int& count, int& level) const
+{
+    EACH_VOID(CountMaskLayer, CountMaskLayer(depth, count, level));
+}
+
+void CShapeGroup::SetEasingIfEditable(int easing)
+{
+    EACH_VOID(SetEasingIfEditable, SetEasingIfEditable(easing));
+}
+
+void CShapeGroup::WritePlacement(CExportSwf& writer, int flags)
+{
+    EACH_VOID(WritePlacement, WritePlacement(writer, flags));
+}
+
+void CShapeGroup::DrawInContext(const CShapeParent* edited, const ShapeDrawRequest& request)
+{
+    EACH_VOID(DrawInContext, DrawInContext(edited, request));
+}
+
+int CShapeGroup::RemoveAllEffects(int& changed)
+{
+    return EACH(RemoveAllEffects, RemoveAllEffects(changed));
+}
+
+void CShapeGroup::AddToSelectionProperties(CSelectionProperties& properties) const
+{
+    // A group selected as a whole counts as one object.
+    if (IsSelectedAsWhole()) {
+        ShapeByFrame::AddToSelectionProperties(properties);
+        return;
+    }
+    EACH_VOID(AddToSelectionProperties, AddToSelectionProperties(properties));
+}
+
+int CShapeGroup::RemoveFadeIn()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveFadeIn();
+    return EACH(RemoveFadeIn, RemoveFadeIn());
+}
+
+int CShapeGroup::RemoveFadeOut()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveFadeOut();
+    return EACH(RemoveFadeOut, RemoveFadeOut());
+}
+
+int CShapeGroup::RemoveExpand()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveExpand();
+    return EACH(RemoveExpand, RemoveExpand());
+}
+
+int CShapeGroup::RemoveShrink()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveShrink();
+    return EACH(RemoveShrink, RemoveShrink());
+}
+
+int CShapeGroup::RemoveZoomIn()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveZoomIn();
+    return EACH(RemoveZoomIn, RemoveZoomIn());
+}
+
+int CShapeGroup::RemoveZoomOut()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveZoomOut();
+    return EACH(RemoveZoomOut, RemoveZoomOut());
+}
+
+int CShapeGroup::RemoveSpin()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveSpin();
+    return EACH(RemoveSpin, RemoveSpin());
+}
+
+int CShapeGroup::RemoveRotate()
+{
+    if (IsSelectedAsWhole())
+        return ShapeByFrame::RemoveRotate();
+    return EACH(RemoveRotate, RemoveRotate());
+}
+
+void CShapeGroup::ApplyOwnGradient(const CGradient* gradient)
+{
+    EACH_VOID(ApplyOwnGradient, ApplyOwnGradient(gradient));
+}
+
+CShapeParent* CShapeGroup::PrepareGradientEdit(int& found)
+{
+    CShapeParent* answer = nullptr;
+    Walk(*this, GroupRuleOf(GroupOp::PrepareGradientEdit).walk, [&](ShapeByFrame& c) { return answer = c.PrepareGradientEdit(found), true; });
+    return answer;
+}
+
+void CShapeGroup::DeselectOutline()
+{
+    EACH_VOID(DeselectOutline, DeselectOutline());
+}
+
+void CShapeGroup::FindDefinitionUse(const CShapeParent* definition, int& found) const
+{
+    EACH_VOID(FindDefinitionUse, FindDefinitionUse(definition, found));
+}
+
+void CShapeGroup::ToggleOpenShapeCount(int& flag) const
+{
+    EACH_VOID(ToggleOpenShapeCount, ToggleOpenShapeCount(flag));
+}
+
+void CShapeGroup::TraceVertexUse(std::ostream& out, int frame, const CVertexParent* vertexParent) const
+{
+    EACH_VOID(TraceVertexUse, TraceVertexUse(out, frame, vertexParent));
+}
 
 #undef POINT_OP
 #undef EACH

@@ -35,6 +35,20 @@ enum class GroupOp {
     Select, Deselect, SelectInAllFrames, SetLock, MarkSelectedBonePointParents, UpdateMarkedBonePoints,
     DeletePointAt, ConvertPointAt, InsertPointAt, BendSegmentAt, CanExtendPath, ExtendPath, IsPointAt,
     AddVertexIfDefinition, IsSegmentAt, IsStraightSegmentAt,
+    AddBodyColorToSwatches, InvertBodyColor, ReplaceSwatchColor, ReplaceSwatchColor2, OpenSelected,
+    CloseSelected, ClearNmOnSelected, SetNmOnSelected, MakeMask, Unmask, SetSymbolFlagOn, SetSymbolFlagOff,
+    SetMaskDepthOnSelected, SetReadOnlyOnSelected, SetXsOnSelected, SetWordWrapOnSelected, SetHtmlOnSelected,
+    SetMultilineOnSelected, SetBorderOnSelected, SetPasswordOnSelected, SetScrollBarOnSelected,
+    SetBlendModeOnSelected, ClearHolderStyleMarkFound, ClearHolderStyleMark, EndHolderPointEdit,
+    ClearSelectedHolderStyleMark, FindModifiedGlyph, ApplyBorderColor, ApplyBorder, ApplyBorderStyle,
+    ApplyCurrentFill, ApplyFillBitmap, SetMarkFromSelection, SelectIfDefinitionMarked, ScaleAndMoveMarked,
+    FillOn, FillOff, ApplyFillDialog, SetDropShadow, ApplyShadowDialog, RevertFillDialog, RevertShadowDialog,
+    RevertBorderDialog, ApplyBorderDialog, ResetBitmapFill, ResetBitmapFillOf, AlignLeft, AlignRight,
+    AlignTop, AlignBottom, AlignHorizCenter, AlignVertCenter, SetMaskIfInRange, RemoveDropShadow, ClearMask,
+    AssignMaskToLayers, CountMaskLayer, SetEasingIfEditable, WritePlacement, DrawInContext, RemoveAllEffects,
+    AddToSelectionProperties, RemoveFadeIn, RemoveFadeOut, RemoveExpand, RemoveShrink, RemoveZoomIn, RemoveZoomOut,
+    RemoveSpin, RemoveRotate, ApplyOwnGradient, PrepareGradientEdit, DeselectOutline, FindDefinitionUse,
+    ToggleOpenShapeCount, TraceVertexUse,
     Count
 };
 

@@ -115,6 +115,14 @@ public:
     int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const;
     int FindControlPointAt(IntPoint point, IntPoint origin, float zoom) const;
     int FindSegmentAt(IntPoint point, IntPoint origin, float zoom) const;
+    // Point editing on the stage (bodies in ShapeWVPointEdit.cpp).
+    int DeletePointAt(IntPoint point) override;
+    int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
+    int MoveSelectedPointTo(float x, float y) override;
+    void DeleteSelectedPoints(int& ok) override;
+    // A stage point snapped to the main window's grid when it is on, for a
+    // record translated by (tx, ty).
+    static void SnapPointToGrid(float& x, float& y, float tx, float ty);
     void GetXExtent(float& smallest, float& largest) const;
     void GetYExtent(float& smallest, float& largest) const;
 

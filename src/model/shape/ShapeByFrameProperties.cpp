@@ -1,0 +1,473 @@
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
+#include "model/effect/Effect.h"
+#include "model/motionpath/MotionPath.h"
+#include "model/shape/SelectionProperties.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+// The user-interface styles that build HTML5 pages.
+constexpr int kHtml5KeyFrames = 6196;
+constexpr int kHtml5Widgets = 6213;
+
+const std::string kUnset = "-1";
+
+std::string Text(unsigned id)
+{
+    return ModelString(id);
+}
+
+// -1 none yet, 0 all no, 1 all yes, 2 mixed.
+void MergeYesNo(int& member, bool value)
+{
+    if (member == -1)
+        member = value ? 1 : 0;
+    else if ((member == 0 && value) || (member == 1 && !value))
+        member = 2;
+}
+
+void MergeText(std::string& member, const std::string& text, const std::string& mixed)
+{
+    if (member == kUnset)
+        member = text;
+    else if (text != member)
+        member = mixed;
+}
+
+void MergeChoice(int& member, int choice, int limit, int mixed)
+{
+    if (member == -1)
+        member = choice > limit ? mixed : choice;
+    else if (choice != member)
+        member = mixed;
+}
+
+// An empty text or one no record set shows as "none".
+void NoneIfEmpty(std::string& member)
+{
+    if (member.empty() || member == kUnset)
+        member = Text(IDS_NONE);
+}
+
+// The text of the only entry, "multiple" for several, nothing for none;
+// then "none" for an empty result.
+void MergeCount(std::string& member, int count, const std::string& only, const std::string& mixed)
+{
+    if (count == 1)
+        MergeText(member, only, mixed);
+    else if (count > 1)
+        member = Text(IDS_MULTIPLE);
+    NoneIfEmpty(member);
+}
+
+std::string Decimal(long long value)
+{
+    return std::to_string(value);
+}
+
+// "%#6.1f" and the like, without the leading blanks.
+std::string Fixed(double value, const char* format)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    std::string text = buffer;
+    text.erase(0, text.find_first_not_of(' '));
+    return text;
+}
+
+// "#" and the decimal ARGB value of a 0x00BBGGRR colour.
+std::string ColorText(uint32_t color, int transparency)
+{
+    const uint32_t alpha = static_cast<uint32_t>(std::clamp(255 - transparency, 0, 255));
+    const uint32_t argb = alpha << 24 | (color & 0xFFu) << 16 | (color & 0xFF00u) | (color >> 16 & 0xFFu);
+    return "#" + std::to_string(argb);
+}
+
+bool IsColorText(const std::string& text)
+{
+    return !text.empty() && text[0] == '#';
+}
+
+// The first record keeps colour and transparency; a later one that
+// differs makes the text "mixed colors".
+void MergeColor(std::string& member, uint32_t& firstColor, int& firstTransparency, uint32_t color, int transparency)
+{
+    if (member == kUnset) {
+        member = ColorText(color, transparency);
+        firstColor = color;
+        firstTransparency = transparency;
+    } else if (IsColorText(member) && (color != firstColor || transparency != firstTransparency)) {
+        member = Text(IDS_MIXED_COLORS);
+    }
+}
+
+int ThicknessChoice(float thickness)
+{
+    if (thickness > 0.99f)
+        return static_cast<int>(thickness + 0.1f) + 2;
+    if (thickness > 0.48f)
+        return 2;
+    return thickness > 0.2f ? 1 : 0;
+}
+
+std::string ReplaceLineBreaks(std::string text)
+{
+    for (size_t at; (at = text.find("\r\n")) != std::string::npos;)
+        text.replace(at, 2, " ");
+    return text;
+}
+
+std::string EffectName(const CEffect* effect)
+{
+    return effect ? effect->GetDisplayName() : std::string();
+}
+
+template <class Count, class At>
+void MergeEffects(std::string& member, Count count, At at, bool dropStars = false)
+{
+    const int n = count();
+    std::string only = n == 1 ? EffectName(at(0)) : std::string();
+    if (dropStars)
+        std::erase(only, '*');
+    MergeCount(member, n, only, Text(IDS_MIXED));
+}
+
+bool IsComponentKind(const ShapeByFrame& r)
+{
+    return r.IsScrollBar() || r.IsPushButton() || r.IsCheckBox() || r.IsListBox() || r.IsComboBox() || r.IsSlider()
+        || r.IsKindReserved() || r.IsScrollPane() || r.IsSlideShow() || r.IsMediaPlayer() || r.IsSpectrumAnalyzer()
+        || r.IsRichTextEditor() || r.IsDateChooser() || r.IsColorPicker() || r.IsKnob() || r.IsMenu() || r.IsTree()
+        || r.IsWindow();
+}
+
+void MergeTransparencyText(std::string& member, int transparency)
+{
+    if (member == kUnset)
+        member = Decimal(static_cast<long long>(static_cast<double>(transparency) * 100.0 / 255.0)) + " %";
+    else
+        member = Text(IDS_MIXED);
+}
+
+}  // namespace
+
+void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
+{
+    if (!IsEditable() || !m_Shape)
+        return;
+    if (!IsSelected())
+        return;
+    const CShapeParent& d = *m_Shape;
+    const CMainFrameState& main = GetMainFrameState();
+    const bool html5 = main.m_SkillLevel == kHtml5KeyFrames || main.m_SkillLevel == kHtml5Widgets;
+    const std::string mixed = Text(IDS_MIXED);
+    ++p.m_nCount;
+
+    // Kind flags.
+    auto keep = [](int& flag, bool is) {
+        if (!is)
+            flag = 0;
+    };
+    keep(p.m_bAllTextShapes, IsText() && !IsTextField());
+    keep(p.m_bAllTextFields, IsTextField());
+    keep(p.m_bAllClips, (IsSprite() || IsComponent()) && !IsButton());
+    keep(p.m_bAllSwf, IsSwf());
+    keep(p.m_bAllFlv, IsFlvSprite());
+    keep(p.m_bAllGif, IsGifSprite());
+    keep(p.m_bAllImported3D, IsImported3DSprite());
+    keep(p.m_bAllScrollBars, IsScrollBar());
+    keep(p.m_bAllPushButtons, IsPushButton());
+    keep(p.m_bAllCheckBoxes, IsCheckBox());
+    keep(p.m_bAllListBoxes, IsListBox() || IsComboBox());
+    keep(p.m_bAllComboBoxes, IsComboBox());
+    p.m_bAllReservedKind = 0;
+    keep(p.m_bAllSliders, IsSlider());
+    keep(p.m_bAllScrollPanes, IsScrollPane());
+    keep(p.m_bAllSlideShows, IsSlideShow());
+    keep(p.m_bAllMediaPlayers, IsMediaPlayer());
+    keep(p.m_bAllColorPickers, IsColorPicker());
+    keep(p.m_bAllDateChoosers, IsDateChooser());
+    keep(p.m_bAllKnobs, IsKnob());
+    keep(p.m_bAllRichTextEditors, IsRichTextEditor());
+    keep(p.m_bAllSpectrumAnalyzers, IsSpectrumAnalyzer());
+    keep(p.m_bAllMenus, IsMenu());
+    keep(p.m_bAllTrees, IsTree());
+    keep(p.m_bAllWindows, IsWindow());
+    keep(p.m_bAllDivs, IsDiv());
+    keep(p.m_bAllJQuery, IsJQuery());
+    keep(p.m_bAllJQueryButtons, IsJQueryButton());
+    keep(p.m_bAllJQueryTexts, IsJQueryText());
+    keep(p.m_bAllJQueryToolbars, IsJQueryToolbar());
+    keep(p.m_bAllJQueryListViews, IsJQueryListView());
+    keep(p.m_bAllJQueryNavbars, IsJQueryNavbar());
+    keep(p.m_bAllJQueryTextInputs, IsJQueryTextInput());
+    keep(p.m_bAllJQueryCheckBoxes, IsJQueryCheckBox());
+    keep(p.m_bAllJQueryRadioBoxes, IsJQueryRadioBox());
+    keep(p.m_bAllJQueryContainers, IsJQueryContainer());
+    keep(p.m_bAllGroups, IsGroup());
+    keep(p.m_bAllButtons, IsButton());
+    if (IsBones())
+        p.m_bAnyBones = 1;
+    if (IsTextGlyph() || IsNonTextGlyph() || IsSpriteGlyph())
+        p.m_bAnyGlyph = 1;
+    const bool placed = IsSwf() || IsFlvSprite() || IsGifSprite() || IsImported3DSprite() || IsSprite()
+        || IsComponent() || IsTextField() || IsGroup() || IsButton() || IsComponentKind(*this) || IsDiv()
+        || IsJQuery();
+    if (placed) {
+        p.m_bAllDrawnShapes = 0;
+        p.m_bAllTextShapes = 0;
+    }
+    if (IsButton())
+        p.m_bAllClips = 0;
+    if (!IsButton() && !IsMasked()) {
+        p.m_bAnyUnmaskedNonButton = 1;
+        if (html5 && d.GetFillBitmap() && (IsNonText() || d.IsVectorShape()))
+            p.m_bAnyUnmaskedNonButton = 0;
+    }
+    if (!IsMask() && !IsMasked())
+        p.m_bAnyUnmaskedNonMask = 1;
+
+    // Name and position.
+    p.m_sName = p.m_sName == kUnset ? d.Name() : std::string();
+    const bool inSymbol = main.m_EditedSymbol != nullptr;
+    const double originX = inSymbol ? main.m_GlyphOriginX : main.m_StageOriginX;
+    const double originY = inSymbol ? main.m_GlyphOriginY : main.m_StageOriginY;
+    const double zoom = main.m_Zoom > 0.0f ? main.m_Zoom : 1.0;
+    p.m_sPosition = "(" + Fixed((main.m_SelectionLeft - originX) / zoom, "%#6.1f") + ", "
+        + Fixed((main.m_SelectionTop - originY) / zoom, "%#6.1f") + ")";
+
+    // Texts every record has.
+    if (std::string easing; GetDocumentHost().GetEasingName(GetEasing(), easing))
+        MergeText(p.m_sEasing, easing, mixed);
+    std::string path = Text(IDS_NONE);
+    if (const CMotionPath* motion = d.GetMotionPath())
+        motion->GetDisplayNameLower(path);
+    MergeText(p.m_sMotionPath, path, mixed);
+    if (!IsSprite() && !IsComponent()) {
+        p.m_sLibraryClip = mixed;
+    } else if (p.m_sLibraryClip == kUnset) {
+        p.m_sLibraryClip = Text(IDS_NO);
+        if (std::string name; GetDocumentHost().FindLibraryClipName(d.GetMovie(), name))
+            p.m_sLibraryClip = name;
+    }
+    MergeCount(p.m_sWidgetIcon, GetChildCount(), std::string(), mixed);
+    if (!IsSwf()) {
+        if (d.GetParameterCount() > 0)
+            MergeText(p.m_sClipParameters, Text(IDS_YES), mixed);
+        NoneIfEmpty(p.m_sClipParameters);
+    }
+    p.m_sScript = Text(IDS_NONE);
+    MergeEffects(p.m_sTransitions, [&] { return d.GetTransitionCount(); }, [&](int i) { return d.GetTransitionAt(i); });
+    MergeEffects(p.m_sSpinRotate, [&] { return d.GetSpinRotateEffectCount(); },
+        [&](int i) { return d.GetSpinRotateEffectAt(i); });
+    MergeEffects(p.m_sMotionScript, [&] { return d.GetMotionScriptEffectCount(); },
+        [&](int i) { return d.GetMotionScriptEffectAt(i); }, true);
+    MergeEffects(p.m_s3dEffects, [&] { return d.Get3dEffectCount(); }, [&](int i) { return d.Get3dEffectAt(i); });
+    if (html5) {
+        MergeEffects(p.m_sFilters8, [&] { return d.GetCssEffectCount(); }, [&](int i) { return d.GetCssEffectAt(i); });
+        MergeCount(p.m_sFilters10, d.GetTextillateEffectCount(), Text(IDS_YES), mixed);
+    } else {
+        MergeEffects(p.m_sFilters8, [&] { return d.GetFilterEffectV8Count(); },
+            [&](int i) { return d.GetFilterEffectV8At(i); });
+        MergeEffects(p.m_sFilters10, [&] { return d.GetFilterEffectV10Count(); },
+            [&](int i) { return d.GetFilterEffectV10At(i); });
+    }
+    std::string blend;
+    d.GetBlendModeName(blend);
+    std::transform(blend.begin(), blend.end(), blend.begin(), [](unsigned char c) { return std::tolower(c); });
+    MergeText(p.m_sBlendMode, blend, mixed);
+    NoneIfEmpty(p.m_sBlendMode);
+    MergeText(p.m_sDropShadow, Text(HasDropShadow() ? IDS_YES : IDS_NONE), mixed);
+    NoneIfEmpty(p.m_sDropShadow);
+    const bool sounds = d.GetUpSound() || d.GetOverSound() || d.GetDownSound();
+    MergeText(p.m_sSounds, Text(sounds ? IDS_YES : IDS_NONE), mixed);
+    NoneIfEmpty(p.m_sSounds);
+
+    // Values every record has.
+    MergeYesNo(p.m_nButtonStates, HasButtonStates());
+    MergeYesNo(p.m_nSkeleton, HasSkeleton());
+    MergeYesNo(p.m_nButton, IsButton());
+    MergeYesNo(p.m_nNmFlag, d.m_NmFlag != 0);
+    MergeYesNo(p.m_nMask, IsMask());
+    MergeYesNo(p.m_nSymbolFlag, d.GetSymbolFlag() != 0);
+    MergeText(p.m_sMaskDepth, Decimal(d.GetMaskDepth()), mixed);
+    MergeChoice(p.m_nHitArea, d.GetHitAreaValue() / 25 - 4, 4, 5);
+    std::string puNu;
+    d.GetPuText(puNu);
+    MergeText(p.m_sSymbolPuNu, puNu, mixed);
+
+    // The record's own kind.
+    if (IsText() || IsTextField()) {
+        p.m_bAllDrawnShapes = 0;
+        MergeChoice(p.m_nLineSpacing, d.GetLineSpacing() / 10 - 6, 10, 11);
+        MergeChoice(p.m_nAlignment, d.GetTextAlignment(), 3, 4);
+        MergeYesNo(p.m_nMultiline, d.HasSeveralLines());
+        MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, m_BodyColor, m_BodyTransparency);
+        std::string text;
+        d.GetText(text);
+        MergeText(p.m_sText, ReplaceLineBreaks(text), Text(IDS_MIXED_TYPE));
+        if (IsTextField()) {
+            const std::string specs = Text(IDS_MIXED_SPECS);
+            MergeText(p.m_sTextFieldEf, Text(d.GetTextFieldFlags() >= 1 ? IDS_YES : IDS_NO), specs);
+            MergeText(p.m_sTextFieldLe, Decimal(d.GetTextFieldLe()), specs);
+            MergeYesNo(p.m_nReadOnly, d.IsReadOnly());
+            MergeYesNo(p.m_nSelectable, d.GetTextFieldXs() != 0);
+            MergeYesNo(p.m_nWordWrap, d.GetWordWrap() != 0);
+            MergeYesNo(p.m_nPassword, d.IsPassword());
+            MergeYesNo(p.m_nHtml, d.IsHtml());
+            MergeYesNo(p.m_nScrollBar, d.HasScrollBar());
+            MergeYesNo(p.m_nBorder, d.HasBorder());
+            MergeYesNo(p.m_nMultilineField, d.IsMultiline());
+        }
+    } else if (IsSwf()) {
+        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+        std::string file;
+        d.GetFilePath(file);
+        if (p.m_sSource == kUnset)
+            p.m_sSource = file.substr(file.find_last_of('\\') + 1);
+        else
+            p.m_sSource = mixed;
+        NoneIfEmpty(p.m_sClipParameters);
+        MergeTransparencyText(p.m_sTransparency, m_BodyTransparency);
+        MergeYesNo(p.m_nSwfEm, d.GetSwfEm() != 0);
+    } else if (IsFlvSprite() || IsGifSprite() || IsImported3DSprite()) {
+        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+        std::string file;
+        d.GetFilePath(file);
+        p.m_sSource = p.m_sSource == kUnset ? file : mixed;
+        MergeTransparencyText(p.m_sTransparency, m_BodyTransparency);
+    } else if (IsJQuery()) {
+        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+        std::string label;
+        d.GetText(label);
+        MergeText(p.m_sWidgetLabel, label, Text(IDS_MIXED_TYPE));
+    } else if (IsDiv()) {
+        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+        std::string label;
+        d.GetText(label);
+        if (label.size() > 9)
+            label = label.substr(0, 9) + "...";
+        MergeText(p.m_sWidgetLabel, label, Text(IDS_MIXED_TYPE));
+    } else if (IsComponent()) {
+        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+        const int version = d.IsComponentAS3() ? 2 : d.IsComponentAS2() ? 1 : 0;
+        const int choice = version == 2 ? 0 : version == 1 ? 1 : d.IsComponentSetB() ? 2 : 1;
+        if (p.m_nComponentVersion == -1)
+            p.m_nComponentVersion = choice;
+        else if (p.m_nComponentVersion != choice)
+            p.m_nComponentVersion = 3;
+        if (IsSlideShow())
+            MergeChoice(p.m_nAlignment, d.GetTextAlignment(), 2, 3);
+        const bool defaultSlider = d.GetSliderMin() == 0 && d.GetSliderMax() == 100 && d.GetSliderStep() == 0;
+        MergeText(p.m_sSliderSpecs, Text(defaultSlider ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
+        if (version == 0) {
+            p.m_sComponentSpecs.clear();
+            p.m_sComponentFont.clear();
+        } else {
+            const bool defaultSpecs = d.GetComponentBan() == 45 && d.GetComponentBth() == 2;
+            MergeText(p.m_sComponentSpecs, Text(defaultSpecs ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
+            std::string font;
+            d.GetFontName(font);
+            MergeText(p.m_sComponentFont, font + " " + Decimal(d.GetFontSize()), mixed);
+        }
+        std::string alias;
+        d.GetFontAlias(alias);
+        MergeText(p.m_sWidgetLabel, alias, Text(IDS_MIXED_TYPE));
+        MergeYesNo(p.m_nScrollPaneMp, d.GetScrollPaneMp() != 0);
+        MergeYesNo(p.m_nMultipleSelection, d.AllowsMultipleSelection());
+        MergeYesNo(p.m_nSliderVertical, !d.IsHorizontal());
+        MergeYesNo(p.m_nComponentBo, d.GetComponentBo() != 0);
+        MergeYesNo(p.m_nStyleGradient, d.GetStyleGradient() != 0);
+        MergeYesNo(p.m_nStyleLiquid, d.GetStyleLiquid() != 0);
+        MergeYesNo(p.m_nStyleShaded, d.GetStyleShaded() != 0);
+        MergeYesNo(p.m_nSpectrumAgl, d.GetSpectrumAgl() != 0);
+        MergeYesNo(p.m_nSpectrumSba, d.GetSpectrumSba() != 0);
+        const int ds = d.GetComponentDs();
+        MergeChoice(p.m_nComponentDs, ds == 10 ? 1 : ds == 20 ? 2 : ds == 30 ? 3 : 0, 3, 4);
+        if (IsSlideShow()) {
+            MergeYesNo(p.m_nSlideShowNa, d.GetSlideShowNa() != 0);
+            MergeYesNo(p.m_nLoopOrValue, d.GetSlideShowL() != 0);
+            MergeChoice(p.m_nSlideShowSs, d.GetSlideShowSs(), 2, 3);
+        }
+        if (IsMediaPlayer()) {
+            const int value = d.GetMediaPlayerValue();
+            MergeChoice(p.m_nLoopOrValue, value == 1 || value == 2 ? value : 0, 2, 3);
+        }
+        if (IsSlideShow() || IsMediaPlayer()) {
+            MergeYesNo(p.m_nMediaSb, d.GetMediaPlayerSb() != 0);
+            const int sm = d.GetMediaPlayerSm();
+            MergeChoice(p.m_nMediaSm, sm >= 1 && sm <= 3 ? sm : 0, 3, 4);
+            MergeYesNo(p.m_nUf, d.GetUf() != 0);
+            MergeText(p.m_sMediaSd, Decimal(d.GetMediaPlayerSd()), mixed);
+            MergeText(p.m_sMediaFt, Decimal(d.GetMediaPlayerFt()), mixed);
+            MergeText(p.m_sMediaAv, Decimal(d.GetMediaPlayerAv()), mixed);
+        }
+        if (IsScrollPane()) {
+            const int hide = d.GetAutoHide();
+            MergeChoice(p.m_nAutoHide, hide >= 1 && hide <= 3 ? hide : 0, 3, 4);
+        } else if (IsListBox() || IsComboBox()) {
+            MergeChoice(p.m_nAutoHide, d.GetAutoHide() == 1 ? 1 : 0, 1, 2);
+        }
+    } else if (IsSprite()) {
+        p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
+        MergeTransparencyText(p.m_sTransparency, m_BodyTransparency);
+    } else {
+        // Drawn shapes; a symbol answers for the drawing it shows.
+        p.m_bAllTextShapes = 0;
+        MergeYesNo(p.m_nSymbol, IsSymbol());
+        const ShapeByFrame* source = this;
+        if (IsSymbol()) {
+            source = GetSymbolDrawing();
+            if (!source)
+                return;
+        }
+        MergeYesNo(p.m_nFilled, source->HasFill());
+        MergeYesNo(p.m_nClosed, source->IsClosed());
+        MergeChoice(p.m_nThickness, ThicknessChoice(source->GetScaledOutlineThickness()), 10, 11);
+        MergeText(p.m_sOutline, Text(source->GetBos() != 0 ? IDS_YES : IDS_NONE), mixed);
+        const CShapeParent* sourceDefinition = source->GetShape();
+        const bool gradient = source->GetGradient() != nullptr;
+        const bool bitmap = sourceDefinition && sourceDefinition->GetFillBitmap();
+        if (p.m_sFill == kUnset) {
+            if (gradient || bitmap) {
+                p.m_sFill = Text(gradient ? IDS_GRADIENT : IDS_BITMAP);
+            } else {
+                MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, source->m_BodyColor,
+                    source->m_BodyTransparency);
+            }
+        } else if (!gradient && !bitmap && IsColorText(p.m_sFill)) {
+            MergeColor(p.m_sFill, p.m_nFirstFillColor, p.m_nBodyTransparency, source->m_BodyColor,
+                source->m_BodyTransparency);
+        } else if (gradient) {
+            if (p.m_sFill != Text(IDS_GRADIENT))
+                p.m_sFill = Text(IDS_MIXED_TYPE);
+        } else if (bitmap) {
+            if (p.m_sFill != Text(IDS_BITMAP))
+                p.m_sFill = Text(IDS_MIXED_TYPE);
+        } else if (p.m_sFill != Text(IDS_MIXED_COLORS)) {
+            p.m_sFill = Text(IDS_MIXED_TYPE);
+        }
+        MergeColor(p.m_sBorderColor, p.m_nFirstBorderColor, p.m_nBorderTransparency, source->GetOutlineColor(),
+            source->GetOutlineTransparency());
+    }
+
+    // Kinds with values of their own after the branch.
+    if (IsMenu())
+        MergeText(p.m_sTextFieldLe, Decimal(d.GetMenuIh()), mixed);
+    if (IsImported3DSprite()) {
+        MergeText(p.m_sRotationX, Decimal(d.GetRotationX()), mixed);
+        MergeText(p.m_sRotationY, Decimal(d.GetRotationY()), mixed);
+        MergeText(p.m_sCameraX, Decimal(d.GetCenterX()), mixed);
+        MergeText(p.m_sCameraY, Decimal(d.GetCenterY()), mixed);
+        MergeText(p.m_sCameraZ, Decimal(d.GetCenterZ()), mixed);
+        MergeText(p.m_sCameraLp, Decimal(d.GetImported3DLp()), mixed);
+        MergeText(p.m_sScale3D, Fixed(d.GetImported3DScale(), "%#6.3f"), mixed);
+    }
+}

@@ -1,0 +1,302 @@
+#include <algorithm>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/ModelStrings.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
+#include "model/effect/Effect.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
+
+namespace {
+
+constexpr uint32_t Rgb(int red, int green, int blue)
+{
+    return static_cast<uint32_t>(red) | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue) << 16;
+}
+
+// The outline of a group whose definition carries effects a plain drawing
+// does not show, and of one with transitions or turns.
+constexpr uint32_t kEffectMarker = Rgb(150, 130, 255);
+constexpr uint32_t kMotionMarker = Rgb(0, 155, 70);
+
+const CEffect* EffectAt(const CTypedPtrArray<CEffect>& list, int index)
+{
+    return dynamic_cast<const CEffect*>(list.RawAt(index));
+}
+
+template <class Visit>
+void ForEachChild(const CShapeGroup& group, Visit&& visit)
+{
+    for (int i = 0; i < group.GetChildCount(); ++i)
+        if (ShapeByFrame* child = group.GetChildAt(i))
+            visit(*child);
+}
+
+}  // namespace
+
+// ---- Drawing with the group's own effects ----
+
+void CShapeGroup::DrawWithMask(const ShapeDrawRequest& request)
+{
+    constexpr float unset = ShapeDrawRequest::kUnsetFloat;
+    ShapeDrawRequest r = request;
+    const CShapeParent* d = m_Shape;
+    if (!d) {
+        ForEachChild(*this, [&](ShapeByFrame& c) { c.DrawWithMask(r); });
+        return;
+    }
+    const int frame = m_EffectFrame;
+    const int intervals = d->m_AppearanceCount;
+    bool transformed = false;
+    if (r.effectScale == unset) {
+        float size = 1.0f;
+        for (int i = 0; i < d->m_Transitions.GetSize(); ++i)
+            if (const CEffect* e = EffectAt(d->m_Transitions, i))
+                e->ApplySize(frame, 0, intervals, 0, size);
+        if (size != 1.0f) {
+            r.effectScale = size;
+            transformed = true;
+        }
+    }
+    float spinX = 1.0f, spinY = 1.0f, rotateX = 1.0f, rotateY = 1.0f;
+    for (int i = 0; i < d->m_SpinRotateEffects.GetSize(); ++i) {
+        const CEffect* e = EffectAt(d->m_SpinRotateEffects, i);
+        if (!e)
+            continue;
+        e->ApplyScaleX(0, frame, intervals, 0, e->IsSpin() ? spinX : rotateX);
+        e->ApplyScaleY(0, frame, intervals, 0, e->IsSpin() ? spinY : rotateY);
+    }
+    if (r.effectScaleX == unset && spinX * rotateX != 1.0f) {
+        r.effectScaleX = spinX * rotateX;
+        transformed = true;
+    }
+    if (r.effectScaleY == unset && spinY * rotateY != 1.0f) {
+        r.effectScaleY = spinY * rotateY;
+        transformed = true;
+    }
+    auto angle = [&](float& value, float spin, bool first) {
+        if (value != unset)
+            return;
+        float sum = 0.0f;
+        bool turning = false;
+        for (int i = 0; i < d->m_SpinRotateEffects.GetSize(); ++i)
+            if (const CEffect* e = EffectAt(d->m_SpinRotateEffects, i))
+                turning = (first ? e->ApplyAngle1(frame, intervals, sum) : e->ApplyAngle2(frame, intervals, sum))
+                    || turning;
+        if (turning) {
+            value = sum * spin;
+            transformed = true;
+        }
+    };
+    angle(r.effectRotation1, spinX, true);
+    angle(r.effectRotation2, spinY, false);
+    if (transformed) {
+        // The children turn and scale about the group's centre.
+        CRect box;
+        GetBoundingRect(box, CPoint{}, 1.0f);
+        r.effectCenterX = (box.left + box.right) / 2;
+        r.effectCenterY = (box.top + box.bottom) / 2;
+    }
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.DrawWithMask(r); });
+
+    if (r.surface && !r.maskPass) {
+        const bool effects = d->GetMotionScriptEffectCount() || d->Get3dEffectCount()
+            || d->GetFilterEffectV8Count() || d->GetFilterEffectV10Count() || d->GetCssEffectCount()
+            || d->GetBlendMode() > 1;
+        const bool motion = d->GetTransitionCount() || d->GetSpinRotateEffectCount();
+        if (effects || motion) {
+            CRect box;
+            GetBoundingRect(box, CPoint{r.origin.x, r.origin.y}, r.zoom);
+            DrawRectOutline(*r.surface, box, static_cast<int>(4.0f * r.zoom), effects ? kEffectMarker : kMotionMarker);
+        }
+    }
+    if (const CSkeleton* skeleton = GetSkeleton()) {
+        ShapeDrawRequest bones = r;
+        bones.effectScale = bones.effectScaleX = bones.effectScaleY = 1.0f;
+        bones.effectRotation1 = bones.effectRotation2 = 0.0f;
+        for (int i = 0; i < skeleton->GetBoneCount(); ++i)
+            if (ShapeByFrame* bone = skeleton->GetBoneAt(i))
+                bone->Draw(bones);
+    }
+}
+
+// ---- Buttons ----
+
+int CShapeGroup::ToggleButton()
+{
+    if (!IsSelectedAsWhole()) {
+        int answer = 0;
+        ForEachChild(*this, [&](ShapeByFrame& c) { answer = c.ToggleButton(); });
+        return answer;
+    }
+    if (GetMainFrameState().m_EditingButtonState) {
+        platform::AfxMessageBox(ModelString(IDS_BUTTON_IN_BUTTON_STATE), platform::MB_OK);
+        return 0;
+    }
+    SetLegacyButton(1);
+    m_Shape->DeleteMotionScriptEffectsIfAny();
+    m_Shape->Delete3dEffectsIfAny();
+    // A button holds no buttons.
+    ForEachChild(*this, [](ShapeByFrame& c) {
+        c.SetLegacyButton(0);
+        if (CShapeParent* childDefinition = c.GetShape()) {
+            childDefinition->DeleteMotionScriptEffectsIfAny();
+            childDefinition->Delete3dEffectsIfAny();
+        }
+    });
+    return 1;
+}
+
+// ---- Definitions for the copy buffer ----
+
+void CShapeGroup::AddToWriteList()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.AddToWriteList(); });
+    ShapeByFrame::AddToWriteList();
+}
+
+void CShapeGroup::AddToWriteListOnce()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.AddToWriteListOnce(); });
+    ShapeByFrame::AddToWriteListOnce();
+}
+
+// ---- Children first, then the group ----
+
+void CShapeGroup::SelectToFirstFrame()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.SelectToFirstFrame(); });
+    ShapeByFrame::SelectToFirstFrame();
+}
+
+void CShapeGroup::SelectToLastFrame()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.SelectToLastFrame(); });
+    ShapeByFrame::SelectToLastFrame();
+}
+
+ShapeByFrame* CShapeGroup::HideIfSelected()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.HideIfSelected(); });
+    return ShapeByFrame::HideIfSelected();
+}
+
+void CShapeGroup::CollectSelectedDefinition(int& count)
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.CollectSelectedDefinition(count); });
+    if (!IsSelected() || !m_Shape)
+        return;
+    // A group collected stands for every frame.
+    ShapeByFrame::CollectSelectedDefinition(count);
+    m_Shape->m_SelectedInAllFrames = 1;
+}
+
+void CShapeGroup::LowestMarkedLevel(int& level) const
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.LowestMarkedLevel(level); });
+    if (m_Shape && m_Shape->m_SelectedInAllFrames && GetLevel() < level)
+        level = GetLevel();
+}
+
+int* CShapeGroup::GetLevelValue(int* out) const
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.GetLevelValue(out); });
+    if (out && m_Shape)
+        *out = m_Shape->m_Level;
+    return out;
+}
+
+void CShapeGroup::ToggleLock()
+{
+    if (!IsSelected() || !m_Shape)
+        return;
+    m_Shape->m_Locked = !m_Shape->m_Locked;
+    const int locked = m_Shape->m_Locked;
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.SetLock(locked); });
+}
+
+CShapeParent* CShapeGroup::SetDefinitionMark()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.SetDefinitionMark(); });
+    return ShapeByFrame::SetDefinitionMark();
+}
+
+ShapeByFrame* CShapeGroup::ReplaceChild(CShapeParent* definition, ShapeByFrame* replacement)
+{
+    for (int i = 0; i < m_Children.GetSize(); ++i) {
+        ShapeByFrame* child = m_Children.GetAt(i);
+        if (!child)
+            continue;
+        if (child->IsGroup() && child->GetShape() != definition) {
+            if (ShapeByFrame* replaced = child->ReplaceChild(definition, replacement))
+                return replaced;
+            continue;
+        }
+        if (child->GetShape() != definition)
+            continue;
+        m_Children.SetAt(i, replacement);
+        if (replacement)
+            replacement->SetGroupParent(m_Shape);
+        if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+            if (CVKeyFrame* frame = movie->GetCurrentKeyFrame())
+                for (ShapeByFrame* record : frame->CurrentShapes())
+                    if (record)
+                        record->RemoveBindingsOf(child);
+        return child;
+    }
+    return nullptr;
+}
+
+// ---- Selection upkeep: the children, then the group ----
+
+CShapeParent* CShapeGroup::MarkDefinitionIfSelected()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.MarkDefinitionIfSelected(); });
+    if (!IsSelected() || !m_Shape)
+        return nullptr;
+    m_Shape->m_SelectedInAllFrames = 1;
+    return m_Shape;
+}
+
+void CShapeGroup::SelectMarkedShape()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.SelectMarkedShape(); });
+    if (m_Shape && m_Shape->m_SelectedInAllFrames)
+        m_Selected = 1;
+}
+
+void CShapeGroup::PropagateSelection(CMainFrameState& mainFrame)
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.PropagateSelection(mainFrame); });
+    ShapeByFrame::PropagateSelection(mainFrame);
+}
+
+void CShapeGroup::HideDefinition(const CShapeParent* definition)
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.HideDefinition(definition); });
+    ShapeByFrame::HideDefinition(definition);
+}
+
+void CShapeGroup::ShowDefinition()
+{
+    ForEachChild(*this, [](ShapeByFrame& c) { c.ShowDefinition(); });
+    ShapeByFrame::ShowDefinition();
+}
+
+void CShapeGroup::DeselectWithBones(int keep)
+{
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.DeselectWithBones(keep); });
+    ShapeByFrame::DeselectWithBones(keep);
+}
+
+void CShapeGroup::TraceShapeUse(std::ostream& out, int frame, const CShapeParent* definition, int buffer) const
+{
+    ShapeByFrame::TraceShapeUse(out, frame, definition, buffer);
+    ForEachChild(*this, [&](ShapeByFrame& c) { c.TraceShapeUse(out, frame, definition, buffer); });
+}
