@@ -11,7 +11,10 @@
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/movie/ZevMovie.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 
@@ -178,6 +181,43 @@ TEST_F(ClipRecordsTest, ImportedModelsKeepTheirSettings)
     EXPECT_EQ(model->m_AnimationLoops, 4);
     EXPECT_EQ(model->m_SequenceName, "");
     EXPECT_EQ(model->m_TextureClass, "Tex");
+
+    // A property row changes the model only through a selected record.
+    CImported3DSpriteByFrame record;
+    record.SetShape(const_cast<CShapeImported3DSprite*>(model));
+    record.ApplyCameraZ(9);
+    EXPECT_EQ(model->m_CameraZ, 3);
+    record.m_Selected = 1;
+    record.ApplyCameraZ(9);
+    EXPECT_EQ(model->m_CameraZ, 9);
+    record.SetShape(nullptr);
+}
+
+
+TEST_F(ClipRecordsTest, SpriteGlyphsStandInHoldersAsClips)
+{
+    const std::string definition = Lines({"$mgp$", "$sf$", "1"}) +
+        Clip("glyph", 0).substr(std::string("$spp$\n").size()) + "$mc$\n" + MovieRecord(2, 0) + "$mce$\n";
+    const std::string placement =
+        Lines({"$gh$", "$mg$", "$p$", "0", "$x$", "3", "$y$", "4", "$ba$", "20", "$sx$", "2", "$sy$", "1", "$cos$",
+               "0", "$sin$", "0"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 0) + definition + placement + "$end$\n"), 1)
+        << m_Messages.LastText();
+    const CZevMovie* movie = m_Doc.GetMovie();
+    ASSERT_EQ(movie->GetSymbolGlyphParentCount(), 1);
+    const auto* parent = dynamic_cast<const CSpriteGlyphParent*>(movie->GetSymbolGlyphParent(0));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_TRUE(parent->ActsAsButton());
+    EXPECT_EQ(parent->GetMovieHolder()->m_IsStateTimeline, 1);
+    ASSERT_EQ(movie->GetGlyphHolderCount(), 1);
+    const auto* glyph = dynamic_cast<const CSpriteGlyph*>(movie->GetGlyphHolder(0)->GetCurrentShape());
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->m_X, 3.0f);
+    EXPECT_EQ(glyph->m_fSx, 2.0f);
+
+    const std::string saved = Saved();
+    EXPECT_NE(saved.find("$mgp$\r\n$sf$\r\n1\r\n$n$\r\nglyph"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("$mg$\r\n$p$\r\n0\r\n$x$\r\n3\r\n$y$\r\n4\r\n$ba$\r\n20\r\n$sx$\r\n2"), std::string::npos);
 }
 
 }  // namespace

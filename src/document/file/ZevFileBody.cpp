@@ -70,8 +70,8 @@ constexpr const char* kUnsupportedTags[] = {
     "$htf$", "$in3d$", "$jgp$", "$jol3d$", "$jq5$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
     "$jqt$", "$jqx$", "$js$", "$js5$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
     "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", 
-    "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$", "$mg$",
-    "$mgp$", "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
+    "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$",
+    "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
     "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
     "$obs$", "$obx$", "$opm$",
     "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
@@ -593,9 +593,12 @@ int CZevFile::ParseBody(CRecordReader& in)
         }
 
         // ---- Definitions ----
-        if (line == "$spp$" || line == "$sbu$" || line == "$sfv$" || line == "$sgs$" || line == "$si3$") {
+        if (line == "$spp$" || line == "$sbu$" || line == "$sfv$" || line == "$sgs$" || line == "$si3$" ||
+            line == "$mgp$") {
             std::unique_ptr<CShapeSprite> clip;
-            if (line == "$sbu$")
+            if (line == "$mgp$")
+                clip = std::make_unique<CSpriteGlyphParent>();
+            else if (line == "$sbu$")
                 clip = std::make_unique<CShapeButton>();
             else if (line == "$sfv$")
                 clip = std::make_unique<CShapeFlvSprite>();
@@ -620,7 +623,11 @@ int CZevFile::ParseBody(CRecordReader& in)
             }
             if (held)
                 current.holders[held].push_back(movie);
-            doc.AddShapeParent(clip.release());
+            // A sprite glyph is an outline's stand-in, kept with them.
+            if (line == "$mgp$")
+                doc.AddSymbolGlyphParent(clip.release());
+            else
+                doc.AddShapeParent(clip.release());
             continue;
         }
 
@@ -873,6 +880,17 @@ int CZevFile::ParseBody(CRecordReader& in)
                 return 0;
             }
             doc.AddSymbolGlyphParent(character.release());
+            continue;
+        }
+        if (line == "$mg$") {
+            if (!current.glyphHolder)
+                return in.Fail("sprite glyph without its glyph holder in CZevFile");
+            auto* record = new CSpriteGlyph;
+            current.glyphHolder->SetCurrentShape(record);
+            current.definition = nullptr;
+            current.byFrame = record;
+            if (!record->Load(in))
+                return 0;
             continue;
         }
         if (line == "$tg$") {

@@ -92,13 +92,25 @@ protected:
     int LoadKindBlock(CRecordReader& reader) override;
 };
 
+// A clip kept in a glyph holder in place of a drawn outline; "$sf$" makes
+// its timeline a button's.
 class CSpriteGlyphParent : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CSpriteGlyphParent)
     using CShapeSprite::CShapeSprite;
     bool IsGlyphParent() const override { return true; }
     int GetSpriteGlyphValue() const override { return m_SpriteGlyphValue; }
+    bool ActsAsButton() const { return m_SpriteGlyphValue != 0; }
+    // Also marks the timeline and its holder.
+    void SetActsAsButton(int flag);
+    // "$mgp$": the flag, then the clip record; the symbol's button states
+    // are dropped first.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
     int m_SpriteGlyphValue = 0;
+
+protected:
+    int SaveKindHead(CRecordWriter& writer) override;
+    int LoadKindHead(CRecordReader& reader) override;
 };
 
 class CShapeGifSprite : public CShapeSpriteImport {

@@ -30,7 +30,7 @@ namespace {
 
 void SetTimelineFlags(const CShapeSprite& clip, CZevMovieHolder& holder)
 {
-    holder.m_IsStateTimeline = clip.IsButton() ? 1 : 0;
+    holder.m_IsStateTimeline = clip.IsButton() || clip.GetSpriteGlyphValue() != 0 ? 1 : 0;
     holder.m_IsFlvTimeline = clip.IsFlvSprite() ? 1 : 0;
     holder.m_IsComponentTimeline = clip.IsComponent() ? 1 : 0;
 }
@@ -303,4 +303,40 @@ int CShapeImported3DSprite::LoadKindHead(CRecordReader& reader)
         !reader.Text(m_TextureClass, "$tc$"))
         return 0;
     return !recent || reader.Text(m_SequenceName, "$sq$") ? 1 : 0;
+}
+
+// ---- Sprite glyphs ----
+
+void CSpriteGlyphParent::SetActsAsButton(int flag)
+{
+    m_SpriteGlyphValue = flag;
+    if (m_MovieHolder)
+        m_MovieHolder->m_IsStateTimeline = flag ? 1 : 0;
+}
+
+int CSpriteGlyphParent::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CSpriteGlyphParent pointer");
+        return 0;
+    }
+    SetHasButtonStates(0);
+    SetOverStateHolder(nullptr);
+    SetDownStateHolder(nullptr);
+    SetUpSound(nullptr);
+    SetOverSound(nullptr);
+    SetDownSound(nullptr);
+    return SaveClip(writer, wholeDocument, "$mgp$");
+}
+
+int CSpriteGlyphParent::SaveKindHead(CRecordWriter& writer)
+{
+    writer.Int("$sf$", m_SpriteGlyphValue);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CSpriteGlyphParent::LoadKindHead(CRecordReader& reader)
+{
+    reader.SetClass("CSpriteGlyphParent");
+    return reader.Int(m_SpriteGlyphValue, "$sf$") ? 1 : 0;
 }

@@ -238,3 +238,44 @@ int CImported3DSpriteByFrame::Save(CRecordWriter& writer, int wholeDocument)
     writer.Tag("$fi3$");
     return CSpriteImportByFrame::Save(writer, wholeDocument);
 }
+
+// ---- Sprite glyphs ----
+
+int CSpriteGlyph::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CSpriteGlyph pointer");
+        return 0;
+    }
+    const CZevMovie* movie = writer.CurrentMovie();
+    int index = -1;
+    if (movie && m_Shape)
+        index = wholeDocument ? movie->FindSymbolGlyphParent(m_Shape) : movie->FindSelectedSymbolGlyphParent(m_Shape);
+    if (index < 0) {
+        writer.ReportProblem("CSpriteGlyph: no index for its definition");
+        return 0;
+    }
+    writer.Tag("$mg$");
+    writer.Int("$p$", index);
+    writer.Real("$x$", m_X);
+    writer.Real("$y$", m_Y);
+    writer.Int("$ba$", m_BodyTransparency);
+    return SaveTransform(writer);
+}
+
+int CSpriteGlyph::Load(CRecordReader& reader)
+{
+    reader.SetClass("CSpriteGlyph");
+    int index = 0;
+    if (!reader.Int(index, "$p$"))
+        return 0;
+    const CZevMovie* movie = reader.CurrentMovie();
+    const long long at = static_cast<long long>(index) + reader.State().m_SymbolGlyphParentBase;
+    if (!movie || index < 0 || at >= movie->GetSymbolGlyphParentCount() ||
+        !dynamic_cast<CSpriteGlyphParent*>(movie->GetSymbolGlyphParent(static_cast<int>(at))))
+        return reader.BadValue("$p$");
+    SetShape(movie->GetSymbolGlyphParent(static_cast<int>(at)));
+    if (!reader.Float(m_X, "$x$") || !reader.Float(m_Y, "$y$") || !reader.Int(m_BodyTransparency, "$ba$"))
+        return 0;
+    return LoadTransform(reader);
+}

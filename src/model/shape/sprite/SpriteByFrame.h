@@ -1,6 +1,9 @@
 // Per-frame records of movie clips and the kinds built on them.
 #pragma once
 
+#include <string>
+
+#include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 
 // A movie clip in one key frame: the stage shows and measures the first key
@@ -61,6 +64,11 @@ public:
     PELLWICK_BYFRAME_KIND(CSpriteGlyph)
     bool IsSpriteGlyph() const override { return true; }
     bool IsGlyphParent() const override { return true; }
+    bool IsMasked() const override { return false; }
+    // "$mg$": the definition among the movie's symbol outline definitions,
+    // place, transparency and terms.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
 };
 
 class CGifSpriteByFrame : public CSpriteImportByFrame {
@@ -75,4 +83,22 @@ public:
     PELLWICK_BYFRAME_KIND(CImported3DSpriteByFrame)
     bool IsImported3DSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    // The property rows' changes reach the model of a selected, editable
+    // record.
+    void ApplyRotationX(int value) { Apply(&CShapeImported3DSprite::m_RotationX, value); }
+    void ApplyRotationY(int value) { Apply(&CShapeImported3DSprite::m_RotationY, value); }
+    void ApplyCameraX(int value) { Apply(&CShapeImported3DSprite::m_CameraX, value); }
+    void ApplyCameraY(int value) { Apply(&CShapeImported3DSprite::m_CameraY, value); }
+    void ApplyCameraZ(int value) { Apply(&CShapeImported3DSprite::m_CameraZ, value); }
+    void ApplyAnimationLoops(int value) { Apply(&CShapeImported3DSprite::m_AnimationLoops, value); }
+    void ApplyModelScaling(float value) { Apply(&CShapeImported3DSprite::m_Scaling, value); }
+    void ApplySequenceName(const std::string& value) { Apply(&CShapeImported3DSprite::m_SequenceName, value); }
+
+private:
+    template <class T>
+    void Apply(T CShapeImported3DSprite::*field, const T& value)
+    {
+        if (auto* model = dynamic_cast<CShapeImported3DSprite*>(m_Shape); model && IsSelected() && IsEditable())
+            model->*field = value;
+    }
 };

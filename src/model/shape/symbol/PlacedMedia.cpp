@@ -489,3 +489,23 @@ void CDivByFrame::StretchSelected(const CSymbolByFrame& from, float a, float b, 
     SetWidthInAllFrames(w0 * kx);
     SetHeightInAllFrames(h0 * ky);
 }
+
+// ---- Property changes passed to the definition ----
+
+void CSwfByFrame::ApplyParameters(const std::string& parameters)
+{
+    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape); swf && IsSelected() && IsEditable())
+        swf->m_strParameters = parameters;
+}
+
+void CSwfByFrame::ApplyEmbed(int embed)
+{
+    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape); swf && IsSelected() && IsEditable())
+        swf->m_bEmbed = embed;
+}
+
+void CDivByFrame::ApplyHtml(const std::string& html)
+{
+    if (auto* div = dynamic_cast<CShapeDiv*>(m_Shape); div && IsSelected() && IsEditable())
+        div->m_strHtml = html;
+}

@@ -149,6 +149,9 @@ class CSwfByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSwfByFrame)
     bool IsSwf() const override { return true; }
+    // Passed to the definition of a selected, editable record.
+    void ApplyParameters(const std::string& parameters);
+    void ApplyEmbed(int embed);
     int GetHandleGreen() const override { return 120; }
     int GetHandleBlue() const override { return 120; }
     int GetHandleAlpha() const override { return 170; }
@@ -193,6 +196,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CDivByFrame)
     ShapeByFrame* Clone() const override;
     bool IsDiv() const override { return true; }
+    void ApplyHtml(const std::string& html);
     int GetHandleGreen() const override { return 120; }
     int GetHandleBlue() const override { return 120; }
     int GetHandleAlpha() const override { return 170; }
