@@ -10,6 +10,7 @@
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
+#include "model/shape/text/ShapeText.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -72,10 +73,18 @@ void RemoveFile(const std::string& folder, const char* name)
 CZevApp* GetZevApp() { return g_App; }
 void SetZevApp(CZevApp* app) { g_App = app; }
 
-CZevApp::CZevApp() : m_DefaultFrame(std::make_unique<CMainFrameHost>()) {}
+CZevApp::CZevApp() : m_DefaultFrame(std::make_unique<CMainFrameHost>())
+{
+    // Text fields take the characters they embed from the tables of this
+    // program's folder.
+    SetCharacterSetBuilder([this](int flags, int charSet, const std::string& custom, std::string& out) {
+        BuildCharacterSet(flags, charSet, custom, out);
+    });
+}
 
 CZevApp::~CZevApp()
 {
+    SetCharacterSetBuilder(nullptr);
     if (g_App == this)
         g_App = nullptr;
     if (m_bUiHostInstalled && &ui::UiHost() == this)

@@ -1,5 +1,7 @@
 #include "AppTestSupport.h"
 
+#include "model/shape/text/ShapeText.h"
+
 #include "platform/CodePage.h"
 #include "platform/Folders.h"
 #include "platform/Resources.h"
@@ -91,6 +93,17 @@ TEST_F(TablesTest, CharacterSetsFollowTheFlags)
     app.BuildCharacterSet(kCharacterSetCustom, 0, "xyz", result);
     EXPECT_EQ(result, " xyz");
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(TablesTest, TextFieldsEmbedTheTablesCharacters)
+{
+    WriteBin("ansicodepoints.txt", "3\r\n65\r\n66\r\n67\r\n");
+    CTextField field("f");
+    field.m_EmbedFlags = kCharacterSetAll | kCharacterSetCustom;
+    field.m_OtherChars = "xy";
+    std::string result;
+    field.GetEmbedCharacters(result);
+    EXPECT_EQ(result.substr(result.size() - 4), "~ABC");
 }
 
 TEST_F(TablesTest, MissingJapanesePunctuationDropsTheCustomCharacters)

@@ -86,6 +86,17 @@ TEST(PlacedMedia, RecordsRoundTripAndGateByVersion)
         EXPECT_EQ(back.m_bEmbed, 0);
     }
 
+    {
+        // A line other than the embed flag belongs to the next record.
+        std::string noEmbed = body.substr(0, body.find("$em$")) + "$sws$\r\n";
+        CShapeSwf back;
+        RecordReading r(noEmbed, movie);
+        ASSERT_EQ(back.Load(r.reader), 1) << messages.LastText();
+        std::string next;
+        ASSERT_TRUE(r.reader.ReadLine(next));
+        EXPECT_EQ(next, "$sws$");
+    }
+
     // Markup over several lines keeps its line breaks, an end tag line too.
     auto* divOwned = new CShapeDiv("box");
     movie.AddShapeParent(divOwned);

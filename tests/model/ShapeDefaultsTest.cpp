@@ -3,6 +3,8 @@
 // overview items.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <memory>
 #include <sstream>
 
@@ -159,6 +161,19 @@ TEST(MovieItems, EachKindKeepsItsPicture)
     EXPECT_EQ(CMovieShapeGroup(nullptr, nullptr, nullptr).GetImageIndex(), 34);
     EXPECT_EQ(CMovieShapeImage(nullptr, nullptr, nullptr).GetImageIndex(), 2);
     EXPECT_EQ(CMovieShapeNSided(nullptr, nullptr, nullptr).GetImageIndex(), 14);
+    const int symbols[] = {CMovieShapeButton(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeText(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeNonTextImage(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeSprite(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeSwf(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeFlvSprite(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeTextField(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeGifSprite(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeImported3DSprite(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeDiv(nullptr, nullptr, nullptr).GetImageIndex(),
+                           CMovieShapeNonText(nullptr, nullptr, nullptr).GetImageIndex()};
+    EXPECT_EQ(std::vector<int>(std::begin(symbols), std::end(symbols)),
+              (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 29, 30, 33, 14}));
 }
 
 }  // namespace

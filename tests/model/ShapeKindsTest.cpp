@@ -332,9 +332,10 @@ TEST(ShapeKinds, EveryPerFrameClassAnswersItsKindTestsAndTheDefaults)
         EXPECT_EQ(s->GetGradient(), nullptr);
         EXPECT_EQ(s->m_BorderThickness, 1);
         EXPECT_EQ(s->m_WorkValue, -1);
-        // Each concrete kind clones into its own class; the base makes none.
+        // Each concrete kind clones into its own class; the base and a bare
+        // imported-file clip make none.
         std::unique_ptr<ShapeByFrame> copy(s->Clone());
-        if (std::string(k.name) == "ShapeByFrame") {
+        if (std::string(k.name) == "ShapeByFrame" || std::string(k.name) == "CSpriteImportByFrame") {
             EXPECT_EQ(copy, nullptr);
         } else {
             ASSERT_NE(copy, nullptr);

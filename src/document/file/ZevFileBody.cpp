@@ -30,6 +30,7 @@
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
@@ -60,29 +61,29 @@ constexpr const char* kUnsupportedTags[] = {
     "$as$", "$as3d$", "$ba3d$", "$bas$", "$baw$", "$bdyt$", "$bef$", "$bem$", "$bf3d$", "$bfsc$", "$bgo$",
     "$bgur$", "$bi3d$", "$bipm$", "$bjs$", "$bjs5$", "$bl2$", "$blf$", "$bli$", "$blo$", "$blom$", "$blr$",
     "$blt5$", "$blu$", "$blvr$", "$bo3d$", "$boms$", "$bop$", "$bpb$", "$bplm$", "$bplmtt$", "$bpm$", "$bpr$",
-    "$bs$", "$bsl$", "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$buf$", "$bulm$", "$cas$",
+    "$bs$", "$bsl$", "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$bulm$", "$cas$",
     "$cbs$", "$cbx$", "$ch5$", "$chf$", "$cl3d$", "$clo$", "$cnv$", "$cp$", "$cpm$", "$cps$",
     "$cro$", "$css$", "$ctg$", "$cwh$", "$cwo$", "$dcs$", "$def$", "$dems$", "$di3d$", "$dims$", "$dis$", 
     "$dm$", "$dr3d$", "$dsf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$faf$",
-    "$fai$", "$fao$", "$fbd$", "$fbi$", "$fbo$", "$fcs$", "$fdi$", "$fgs$", "$fi3$", "$fla$", "$fli$", "$flms$",
+    "$fai$", "$fao$", "$fbd$", "$fbi$", "$fbo$", "$fdi$", "$fla$", "$fli$", "$flms$",
     "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$glf$",
     "$go$", "$gor$", "$grm$", "$gur$", "$he3d$", "$hi3d$", "$hil$", 
     "$htf$", "$in3d$", "$jgp$", "$jol3d$", "$jq5$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
     "$jqt$", "$jqx$", "$js$", "$js5$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
     "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", 
-    "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$", "$mg$",
-    "$mgp$", "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
+    "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$",
+    "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
     "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
     "$obs$", "$obx$", "$opm$",
     "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
     "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
-    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$sbu$", "$scp$", "$scs$",
-    "$sdc$", "$sdr$", "$se$", "$sfv$", "$sgs$", "$sh3d$", "$shapetext$",
-    "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$si3$", "$sims$", "$sj$", "$sk$", "$skb$",
+    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$scp$", "$scs$",
+    "$sdc$", "$sdr$", "$se$", "$sh3d$", "$shapetext$",
+    "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$sims$", "$sj$", "$sk$", "$skb$",
     "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
-    "$spms$", "$spn$", "$sps$", "$srt$", "$ssh$", "$sss$",
+    "$spms$", "$spn$", "$srt$", "$ssh$", "$sss$",
     "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$svr$", "$sw3d$", "$swa$", "$swms$",
-    "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", "$tfp$", "$tfs$",
+    "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", 
     "$th5$", "$tic$", "$tii$", "$till$", "$tims$", "$tio$", "$tip$", "$to3d$", "$toi$",
     "$tpm$", "$tpn$", "$tpr$", "$tr3d$", "$trb$", "$tre$", "$trf$", "$trs$", "$ts3d$", "$tu3d$", "$tw1$",
     "$tw3d$", "$ulm$", "$upr$", "$van$", "$vgf$", "$w1ms$", "$w2ms$", "$w3ms$", "$wo4$", "$wpr$", "$zi$",
@@ -615,8 +616,21 @@ int CZevFile::ParseBody(CRecordReader& in)
         }
 
         // ---- Definitions ----
-        if (line == "$spp$") {
-            auto clip = std::make_unique<CShapeSprite>();
+        if (line == "$spp$" || line == "$sbu$" || line == "$sfv$" || line == "$sgs$" || line == "$si3$" ||
+            line == "$mgp$") {
+            std::unique_ptr<CShapeSprite> clip;
+            if (line == "$mgp$")
+                clip = std::make_unique<CSpriteGlyphParent>();
+            else if (line == "$sbu$")
+                clip = std::make_unique<CShapeButton>();
+            else if (line == "$sfv$")
+                clip = std::make_unique<CShapeFlvSprite>();
+            else if (line == "$sgs$")
+                clip = std::make_unique<CShapeGifSprite>();
+            else if (line == "$si3$")
+                clip = std::make_unique<CShapeImported3DSprite>();
+            else
+                clip = std::make_unique<CShapeSprite>();
             current.definition = clip.get();
             if (!clip->Load(in)) {
                 current.definition = nullptr;
@@ -632,7 +646,11 @@ int CZevFile::ParseBody(CRecordReader& in)
             }
             if (held)
                 current.holders[held].push_back(movie);
-            doc.AddShapeParent(clip.release());
+            // A sprite glyph is an outline's stand-in, kept with them.
+            if (line == "$mgp$")
+                doc.AddSymbolGlyphParent(clip.release());
+            else
+                doc.AddShapeParent(clip.release());
             continue;
         }
 
@@ -786,6 +804,24 @@ int CZevFile::ParseBody(CRecordReader& in)
         }
 
         // ---- Placed SWF and FLV files, HTML elements ----
+        if (line == "$sps$" || line == "$buf$" || line == "$fcs$" || line == "$fgs$" || line == "$fi3$") {
+            std::unique_ptr<CSpriteByFrame> record;
+            if (line == "$buf$")
+                record = std::make_unique<CButtonByFrame>();
+            else if (line == "$fcs$")
+                record = std::make_unique<CFlvSpriteByFrame>();
+            else if (line == "$fgs$")
+                record = std::make_unique<CGifSpriteByFrame>();
+            else if (line == "$fi3$")
+                record = std::make_unique<CImported3DSpriteByFrame>();
+            else
+                record = std::make_unique<CSpriteByFrame>();
+            current.definition = nullptr;
+            current.byFrame = nullptr;
+            if (!record->Load(in) || !placeRecord(std::move(record)))
+                return 0;
+            continue;
+        }
         if (line == "$swp$" || line == "$flv$" || line == "$div$") {
             std::unique_ptr<CShapeSymbol> placed;
             if (line == "$swp$")
@@ -839,6 +875,25 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
 
+        if (line == "$tfp$") {
+            auto field = std::make_unique<CTextField>();
+            current.definition = field.get();
+            current.byFrame = nullptr;
+            if (!field->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddShapeParent(field.release());
+            continue;
+        }
+        if (line == "$tfs$") {
+            auto record = std::make_unique<CTextFieldByFrame>();
+            current.definition = nullptr;
+            current.byFrame = nullptr;
+            if (!record->Load(in) || !placeRecord(std::move(record)))
+                return 0;
+            continue;
+        }
         if (line == "$tgp$") {
             auto character = std::make_unique<CTextGlyphParent>();
             current.definition = character.get();
@@ -848,6 +903,17 @@ int CZevFile::ParseBody(CRecordReader& in)
                 return 0;
             }
             doc.AddSymbolGlyphParent(character.release());
+            continue;
+        }
+        if (line == "$mg$") {
+            if (!current.glyphHolder)
+                return in.Fail("sprite glyph without its glyph holder in CZevFile");
+            auto* record = new CSpriteGlyph;
+            current.glyphHolder->SetCurrentShape(record);
+            current.definition = nullptr;
+            current.byFrame = record;
+            if (!record->Load(in))
+                return 0;
             continue;
         }
         if (line == "$tg$") {

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -91,6 +92,12 @@ bool CRecordReader::NextLine(std::string_view& line)
 {
     ++m_State.m_ReaderLine;
     line = {};
+    if (m_HasHeld) {
+        m_HasHeld = false;
+        m_Line = std::move(m_Held);
+        line = m_Line;
+        return true;
+    }
     if (m_In) {
         m_Line.clear();
         if (!std::getline(*m_In, m_Line))
@@ -107,6 +114,13 @@ bool CRecordReader::NextLine(std::string_view& line)
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
     return true;
+}
+
+void CRecordReader::PutBack(std::string line)
+{
+    m_Held = std::move(line);
+    m_HasHeld = true;
+    --m_State.m_ReaderLine;
 }
 
 bool CRecordReader::ReadLine(std::string& line)

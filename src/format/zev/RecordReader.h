@@ -35,6 +35,9 @@ public:
     // One line without its line break; false at the end of the stream (the
     // line is then empty). Every call counts one line.
     bool ReadLine(std::string& line);
+    // The next read gives `line` again (one line is held back at most): for
+    // an optional tag that turns out to be the next record's.
+    void PutBack(std::string line);
 
     // Reads a tag line and requires `tag` or `alias` (alias may be null).
     // On a mismatch shows "expected <shown> in <class>", `shown` defaulting
@@ -80,5 +83,7 @@ private:
     std::string_view m_Text;
     size_t m_At = 0;
     std::string m_Line;  // a line read from a stream
+    std::string m_Held;
+    bool m_HasHeld = false;
     CReadingState& m_State;
 };

@@ -61,3 +61,30 @@ public:
     PELLWICK_RUNTIME_CLASS(CMovieShapeNSided)
     using CMovieShape::CMovieShape;
 };
+
+// The symbol kinds' items, each with its picture.
+#define PELLWICK_MOVIE_SHAPE_ITEM(name, image)                                               \
+    class name : public CMovieShape {                                                        \
+    public:                                                                                  \
+        PELLWICK_RUNTIME_CLASS(name)                                                         \
+        name(ShapeByFrame* shape, CObject* owner, CZevMovieHolder* holder)                   \
+            : CMovieShape(shape, owner, holder)                                              \
+        {                                                                                    \
+            m_ImageIndex = image;                                                            \
+        }                                                                                    \
+    };
+
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeButton, 0)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeText, 1)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeNonTextImage, 2)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeSprite, 3)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeSwf, 4)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeFlvSprite, 5)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeTextField, 6)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeGifSprite, 29)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeImported3DSprite, 30)
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeDiv, 33)
+// Other non-text symbols keep the item's own picture.
+PELLWICK_MOVIE_SHAPE_ITEM(CMovieShapeNonText, 14)
+
+#undef PELLWICK_MOVIE_SHAPE_ITEM

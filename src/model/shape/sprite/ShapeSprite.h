@@ -35,6 +35,20 @@ public:
     std::string m_Documentation;
     int m_LockParameters = 0;
     int m_BcFlag = 0;
+
+protected:
+    // The clip record after its class tag; a button's adds its over and down
+    // sounds and hit area after "$bc$".
+    int LoadClip(CRecordReader& reader);
+    int SaveClip(CRecordWriter& writer, int wholeDocument, const char* tag);
+    // A kind's own lines before and after the definition block.
+    virtual int SaveKindHead(CRecordWriter&) { return 1; }
+    virtual int SaveKindBlock(CRecordWriter&) { return 1; }
+    virtual int LoadKindHead(CRecordReader&) { return 1; }
+    virtual int LoadKindBlock(CRecordReader&) { return 1; }
+
+private:
+    int LoadButtonSounds(CRecordReader& reader);
 };
 
 class CShapeButton : public CShapeSprite {
@@ -42,29 +56,61 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeButton)
     using CShapeSprite::CShapeSprite;
     bool IsButton() const override { return true; }
+    // "$sbu$": the clip record with the over and down sounds and hit area.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
 };
 
+// A placed video wrapped in a timeline of its own.
 class CShapeFlvSprite : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeFlvSprite)
     using CShapeSprite::CShapeSprite;
     bool IsFlvSprite() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
 };
 
+// A clip standing for an outside file within a fixed rectangle.
 class CShapeSpriteImport : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSpriteImport)
     using CShapeSprite::CShapeSprite;
+    CShapeSpriteImport(const std::string& name, const std::string& path, const CRect& design)
+        : CShapeSprite(name), m_rcDesign(design), m_strMediaPath(path)
+    {
+    }
     bool IsSpriteImport() const override { return true; }
+    void SetFilePath(const std::string& path) override { m_strMediaPath = path; }
+    void GetFilePath(std::string& out) const override { out = m_strMediaPath; }
+
+    CRect m_rcDesign;
+    std::string m_strMediaPath;
+
+protected:
+    // The design rectangle and the file after the definition block.
+    int SaveKindBlock(CRecordWriter& writer) override;
+    int LoadKindBlock(CRecordReader& reader) override;
 };
 
+// A clip kept in a glyph holder in place of a drawn outline; "$sf$" makes
+// its timeline a button's.
 class CSpriteGlyphParent : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CSpriteGlyphParent)
     using CShapeSprite::CShapeSprite;
     bool IsGlyphParent() const override { return true; }
     int GetSpriteGlyphValue() const override { return m_SpriteGlyphValue; }
+    bool ActsAsButton() const { return m_SpriteGlyphValue != 0; }
+    // Also marks the timeline and its holder.
+    void SetActsAsButton(int flag);
+    // "$mgp$": the flag, then the clip record; the symbol's button states
+    // are dropped first.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
     int m_SpriteGlyphValue = 0;
+
+protected:
+    int SaveKindHead(CRecordWriter& writer) override;
+    int LoadKindHead(CRecordReader& reader) override;
 };
 
 class CShapeGifSprite : public CShapeSpriteImport {
@@ -72,11 +118,36 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeGifSprite)
     using CShapeSpriteImport::CShapeSpriteImport;
     bool IsGifSprite() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
 };
 
+// An imported 3D model: its view and animation settings come before the
+// imported clip's record.
 class CShapeImported3DSprite : public CShapeSpriteImport {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeImported3DSprite)
     using CShapeSpriteImport::CShapeSpriteImport;
     bool IsImported3DSprite() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int GetRotationX() const override { return m_RotationX; }
+    int GetRotationY() const override { return m_RotationY; }
+    double GetImported3DScale() const override { return m_Scaling; }
+    // The texture moves with the model when a document's files move.
+    void GetSecondFilePath(std::string& out) const override { out = m_TextureFile; }
+    void SetSecondFilePath(const std::string& path) override { m_TextureFile = path; }
+
+    int m_RotationX = 90;
+    int m_RotationY = 0;
+    int m_CameraX = 350;
+    int m_CameraY = 350;
+    int m_CameraZ = 350;
+    int m_AnimationLoops = 4;
+    float m_Scaling = 1.0f;
+    std::string m_TextureFile;
+    std::string m_TextureClass;
+    std::string m_SequenceName;
+
+protected:
+    int SaveKindHead(CRecordWriter& writer) override;
+    int LoadKindHead(CRecordReader& reader) override;
 };

@@ -10,6 +10,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/text/TextBlock.h"
+#include "model/sound/SwfSound.h"
 
 CShapeSprite::~CShapeSprite()
 {
@@ -29,7 +30,7 @@ namespace {
 
 void SetTimelineFlags(const CShapeSprite& clip, CZevMovieHolder& holder)
 {
-    holder.m_IsStateTimeline = clip.IsButton() ? 1 : 0;
+    holder.m_IsStateTimeline = clip.IsButton() || clip.GetSpriteGlyphValue() != 0 ? 1 : 0;
     holder.m_IsFlvTimeline = clip.IsFlvSprite() ? 1 : 0;
     holder.m_IsComponentTimeline = clip.IsComponent() ? 1 : 0;
 }
@@ -63,15 +64,23 @@ void CShapeSprite::InitMovie(CDocumentHost& document, CZevMovie* movie)
 
 int CShapeSprite::Load(CRecordReader& reader)
 {
-    if (!CShapeParent::Load(reader))
+    return LoadClip(reader);
+}
+
+int CShapeSprite::LoadClip(CRecordReader& reader)
+{
+    const bool button = IsButton();
+    if (!LoadKindHead(reader) || !CShapeParent::Load(reader) || !LoadKindBlock(reader))
         return 0;
-    reader.SetClass("CShapeSprite");
+    reader.SetClass(button ? "CShapeButton" : "CShapeSprite");
     const int version = reader.Version();
     CZevMovie* current = reader.CurrentMovie();
     CDocumentHost* document = current ? current->GetDocument() : nullptr;
     if (!document)
         return reader.Fail("no document for CShapeSprite");
 
+    // The lines both kinds share are reported as the clip's.
+    reader.SetClass("CShapeSprite");
     if (version >= 36 && !reader.Text(m_InstanceId, "$id$"))
         return 0;
     std::string line;
@@ -83,16 +92,21 @@ int CShapeSprite::Load(CRecordReader& reader)
         if (!reader.Bool(m_LockParameters, "$kp$"))
             return 0;
     }
+    if (button)
+        reader.SetClass("CShapeButton");
     bool haveIndexTag = false;
     if (version >= 75) {
         reader.ReadLine(line);
-        if (line == "$mci$")
+        // A button must say "$bc$"; a clip may go straight to "$mci$".
+        if (line == "$mci$" && !button)
             haveIndexTag = true;
         else if (line != "$bc$")
             return reader.Expected("$bc$");
         else if (!reader.ReadBool(m_BcFlag, "$bc$"))
             return 0;
     }
+    if (button && version >= 70 && !LoadButtonSounds(reader))
+        return 0;
     if (version >= 52) {
         if (!haveIndexTag && !reader.ExpectTag("$mci$"))
             return 0;
@@ -109,18 +123,48 @@ int CShapeSprite::Load(CRecordReader& reader)
     return 1;
 }
 
+int CShapeSprite::LoadButtonSounds(CRecordReader& reader)
+{
+    CZevMovie* movie = reader.CurrentMovie();
+    int over = -1, down = -1;
+    if (!reader.Int(over, "$os$") || !reader.Int(m_OverSoundLoops, "$ol$") || !reader.Int(down, "$ds$") ||
+        !reader.Int(m_DownSoundLoops, "$dl$") || !reader.Int(m_HitAreaValue, "$ha$"))
+        return 0;
+    CSwfSound* sounds[2] = {};
+    const int indexes[2] = {over, down};
+    const char* tags[2] = {"$os$", "$ds$"};
+    for (int i = 0; i < 2; ++i) {
+        if (indexes[i] == -1)
+            continue;
+        // A sound must be one read before.
+        const long long at = static_cast<long long>(indexes[i]) + reader.State().m_SoundBase;
+        if (!movie || indexes[i] < 0 || at >= movie->m_Sounds.GetSize() || !movie->m_Sounds.RawAt(static_cast<int>(at)))
+            return reader.BadValue(tags[i]);
+        sounds[i] = movie->GetSound<CSwfSound>(static_cast<int>(at));
+    }
+    SetOverSound(sounds[0]);
+    SetDownSound(sounds[1]);
+    return 1;
+}
+
 int CShapeSprite::Save(CRecordWriter& writer, int wholeDocument)
 {
     if (m_Valid != 1) {
         writer.ReportProblem("bad CShapeSprite pointer");
         return 0;
     }
-    // Buttons, video and imported clips write records of their own; written
-    // as a plain clip they would read back as something else.
+    // Video and imported clips write records of their own; written as a
+    // plain clip they would read back as something else.
     if (typeid(*this) != typeid(CShapeSprite)) {
         writer.ReportProblem(std::string("no record writer for ") + GetRuntimeClass());
         return 0;
     }
+    return SaveClip(writer, wholeDocument, "$spp$");
+}
+
+int CShapeSprite::SaveClip(CRecordWriter& writer, int wholeDocument, const char* tag)
+{
+    const bool button = IsButton();
     CZevMovie* movie = GetMovie();
     if (!movie) {
         writer.ReportProblem("CShapeSprite without a movie");
@@ -133,13 +177,26 @@ int CShapeSprite::Save(CRecordWriter& writer, int wholeDocument)
         writer.ReportProblem("saving the effects of CShapeSprite " + m_Name);
         return 0;
     }
-    writer.Tag("$spp$");
-    if (!CShapeParent::Save(writer, wholeDocument))
+    writer.Tag(tag);
+    if (!SaveKindHead(writer) || !CShapeParent::Save(writer, wholeDocument) || !SaveKindBlock(writer))
         return 0;
     writer.Text("$id$", m_InstanceId);
     WriteTextBlock(writer, "$dcm$", "$dce$", m_Documentation);
     writer.Bool("$kp$", m_LockParameters);
     writer.Bool("$bc$", m_BcFlag);
+    if (button) {
+        const CZevMovie* owner = writer.CurrentMovie();
+        auto index = [&](const CSwfSound* sound) {
+            if (!owner || !sound)
+                return -1;
+            return wholeDocument ? owner->FindSound(sound) : owner->FindSelectedSound(sound);
+        };
+        writer.Int("$os$", index(m_pOverSound));
+        writer.Int("$ol$", m_OverSoundLoops);
+        writer.Int("$ds$", index(m_pDownSound));
+        writer.Int("$dl$", m_DownSoundLoops);
+        writer.Int("$ha$", m_HitAreaValue);
+    }
     const int number = movie->m_SaveId;
     writer.Int("$mci$", number);
     if (m_MotionPath && !m_MotionPath->Save(writer))
@@ -151,4 +208,135 @@ int CShapeSprite::Save(CRecordWriter& writer, int wholeDocument)
         return 0;
     writer.Tag("$mce$");
     return writer.Ok() ? 1 : 0;
+}
+
+// ---- Buttons ----
+
+int CShapeButton::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeButton pointer");
+        return 0;
+    }
+    return SaveClip(writer, wholeDocument, "$sbu$");
+}
+
+int CShapeButton::Load(CRecordReader& reader)
+{
+    return LoadClip(reader);
+}
+
+// ---- Video, imported-file, GIF and 3D clips ----
+
+int CShapeFlvSprite::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeFlvSprite pointer");
+        return 0;
+    }
+    return SaveClip(writer, wholeDocument, "$sfv$");
+}
+
+int CShapeSpriteImport::SaveKindBlock(CRecordWriter& writer)
+{
+    writer.Int("$lef$", m_rcDesign.left);
+    writer.Int("$top$", m_rcDesign.top);
+    writer.Int("$rig$", m_rcDesign.right);
+    writer.Int("$bot$", m_rcDesign.bottom);
+    writer.Text("$swfp$", m_strMediaPath);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CShapeSpriteImport::LoadKindBlock(CRecordReader& reader)
+{
+    reader.SetClass("CShapeSpriteImport");
+    return reader.Int(m_rcDesign.left, "$lef$") && reader.Int(m_rcDesign.top, "$top$") &&
+                   reader.Int(m_rcDesign.right, "$rig$") && reader.Int(m_rcDesign.bottom, "$bot$") &&
+                   reader.Text(m_strMediaPath, "$swfp$")
+               ? 1
+               : 0;
+}
+
+int CShapeGifSprite::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeGifSprite pointer");
+        return 0;
+    }
+    return SaveClip(writer, wholeDocument, "$sgs$");
+}
+
+int CShapeImported3DSprite::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CShapeImported3DSprite pointer");
+        return 0;
+    }
+    return SaveClip(writer, wholeDocument, "$si3$");
+}
+
+int CShapeImported3DSprite::SaveKindHead(CRecordWriter& writer)
+{
+    writer.Int("$rx$", m_RotationX);
+    writer.Int("$ry$", m_RotationY);
+    writer.Int("$cx$", m_CameraX);
+    writer.Int("$cy$", m_CameraY);
+    writer.Int("$cz$", m_CameraZ);
+    writer.Int("$lp$", m_AnimationLoops);
+    writer.Real("$sc$", m_Scaling);
+    writer.Text("$tf$", m_TextureFile);
+    writer.Text("$tc$", m_TextureClass);
+    writer.Text("$sq$", m_SequenceName);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CShapeImported3DSprite::LoadKindHead(CRecordReader& reader)
+{
+    reader.SetClass("CShapeImported3DSprite");
+    const bool recent = reader.Version() >= 102;
+    if (!reader.Int(m_RotationX, "$rx$") || !reader.Int(m_RotationY, "$ry$") || !reader.Int(m_CameraX, "$cx$") ||
+        !reader.Int(m_CameraY, "$cy$") || !reader.Int(m_CameraZ, "$cz$"))
+        return 0;
+    if (recent && !reader.Int(m_AnimationLoops, "$lp$"))
+        return 0;
+    if (!reader.Float(m_Scaling, "$sc$") || !reader.Text(m_TextureFile, "$tf$") ||
+        !reader.Text(m_TextureClass, "$tc$"))
+        return 0;
+    return !recent || reader.Text(m_SequenceName, "$sq$") ? 1 : 0;
+}
+
+// ---- Sprite glyphs ----
+
+void CSpriteGlyphParent::SetActsAsButton(int flag)
+{
+    m_SpriteGlyphValue = flag;
+    if (m_MovieHolder)
+        m_MovieHolder->m_IsStateTimeline = flag ? 1 : 0;
+}
+
+int CSpriteGlyphParent::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem("bad CSpriteGlyphParent pointer");
+        return 0;
+    }
+    SetHasButtonStates(0);
+    SetOverStateHolder(nullptr);
+    SetDownStateHolder(nullptr);
+    SetUpSound(nullptr);
+    SetOverSound(nullptr);
+    SetDownSound(nullptr);
+    return SaveClip(writer, wholeDocument, "$mgp$");
+}
+
+int CSpriteGlyphParent::SaveKindHead(CRecordWriter& writer)
+{
+    writer.Int("$sf$", m_SpriteGlyphValue);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CSpriteGlyphParent::LoadKindHead(CRecordReader& reader)
+{
+    reader.SetClass("CSpriteGlyphParent");
+    return reader.Int(m_SpriteGlyphValue, "$sf$") ? 1 : 0;
 }

@@ -1,8 +1,13 @@
 // Per-frame records of movie clips and the kinds built on them.
 #pragma once
 
+#include <string>
+
+#include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 
+// A movie clip in one key frame: the stage shows and measures the first key
+// frame of its own timeline under the clip's place and terms.
 class CSpriteByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSpriteByFrame)
@@ -12,23 +17,46 @@ public:
     int GetHandleAlpha() const override { return 170; }
     bool IsSprite() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    // Under an outer matrix; the clip's own place is not turned by it.
+    PixelRect GetBoundingRect(IntPoint origin, float zoom, const CPlacementMatrix& outer) const;
+    void Draw(const ShapeDrawRequest& request) override;
 };
 
 class CButtonByFrame : public CSpriteByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CButtonByFrame)
     bool IsButton() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int GetHandleRed() const override { return 120; }
+    int GetHandleGreen() const override { return 120; }
+    int GetHandleBlue() const override { return 255; }
 };
 
 class CFlvSpriteByFrame : public CSpriteByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CFlvSpriteByFrame)
     bool IsFlvSprite() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int GetHandleGreen() const override { return 120; }
+    int GetHandleBlue() const override { return 120; }
+    // The clip's drawing and the name under the box's top edge.
+    void Draw(const ShapeDrawRequest& request) override;
 };
 
+// An imported file's clip: a crossed box of its design rectangle.
 class CSpriteImportByFrame : public CSpriteByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CSpriteImportByFrame)
+    PELLWICK_RUNTIME_CLASS(CSpriteImportByFrame)
+    // A record of this class alone is never copied.
+    ShapeByFrame* Clone() const override { return nullptr; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    void Draw(const ShapeDrawRequest& request) override;
+
+protected:
+    CRect GetDesignBox() const;
 };
 
 class CSpriteGlyph : public CSpriteByFrame {
@@ -36,16 +64,41 @@ public:
     PELLWICK_BYFRAME_KIND(CSpriteGlyph)
     bool IsSpriteGlyph() const override { return true; }
     bool IsGlyphParent() const override { return true; }
+    bool IsMasked() const override { return false; }
+    // "$mg$": the definition among the movie's symbol outline definitions,
+    // place, transparency and terms.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
 };
 
 class CGifSpriteByFrame : public CSpriteImportByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CGifSpriteByFrame)
     bool IsGifSprite() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
 };
 
 class CImported3DSpriteByFrame : public CSpriteImportByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CImported3DSpriteByFrame)
     bool IsImported3DSprite() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    // The property rows' changes reach the model of a selected, editable
+    // record.
+    void ApplyRotationX(int value) { Apply(&CShapeImported3DSprite::m_RotationX, value); }
+    void ApplyRotationY(int value) { Apply(&CShapeImported3DSprite::m_RotationY, value); }
+    void ApplyCameraX(int value) { Apply(&CShapeImported3DSprite::m_CameraX, value); }
+    void ApplyCameraY(int value) { Apply(&CShapeImported3DSprite::m_CameraY, value); }
+    void ApplyCameraZ(int value) { Apply(&CShapeImported3DSprite::m_CameraZ, value); }
+    void ApplyAnimationLoops(int value) { Apply(&CShapeImported3DSprite::m_AnimationLoops, value); }
+    void ApplyModelScaling(float value) { Apply(&CShapeImported3DSprite::m_Scaling, value); }
+    void ApplySequenceName(const std::string& value) { Apply(&CShapeImported3DSprite::m_SequenceName, value); }
+
+private:
+    template <class T>
+    void Apply(T CShapeImported3DSprite::*field, const T& value)
+    {
+        if (auto* model = dynamic_cast<CShapeImported3DSprite*>(m_Shape); model && IsSelected() && IsEditable())
+            model->*field = value;
+    }
 };

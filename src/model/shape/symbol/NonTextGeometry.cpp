@@ -197,12 +197,7 @@ void CNonTextByFrame::Draw(const ShapeDrawRequest& request)
 
     EffectTransform e = ApplyEffectTransform(request);
     const float m00 = request.a, m11 = request.d, m10 = request.b, m01 = request.c;
-    CPlacementMatrix g;
-    g.m_Sx = m00 * e.scaleX + m10 * e.rotation2;
-    g.m_Sin = m01 * e.scaleX + m11 * e.rotation1;
-    g.m_Sy = m11 * e.scaleY + m01 * e.rotation1;
-    g.m_Cos = m10 * e.scaleY + m00 * e.rotation2;
-    const CPlacementMatrix m = ComposeWith(g);
+    const CPlacementMatrix m = DrawMatrix(request, e);
     float tx = e.tx, ty = e.ty;
     if (request.fold) {
         const float dx = request.vertexOffsetX, dy = request.vertexOffsetY;
@@ -269,18 +264,8 @@ void CNonTextByFrame::Draw(const ShapeDrawRequest& request)
     if (glyph)
         glyph->SetDrawMasked(0);
 
-    if (request.noMarkers)
-        return;
-    const bool strong = definition.m_MotionScriptEffects.GetSize() > 0 || definition.m_3dEffects.GetSize() > 0 ||
-                        definition.m_FilterEffectsV8.GetSize() > 0 || definition.m_FilterEffectsV10.GetSize() > 0 ||
-                        definition.m_CssEffects.GetSize() > 0 || definition.GetBlendMode() > 1;
-    const bool moving = definition.m_Transitions.GetSize() > 0 || definition.m_SpinRotateEffects.GetSize() > 0;
-    if (!strong && !moving)
-        return;
-    CRect box;
-    GetBoundingRect(box, CPoint{request.origin.x, request.origin.y}, request.zoom);
-    const uint32_t color = strong ? render::MakeColorRef(150, 130, 255) : render::MakeColorRef(0, 155, 70);
-    DrawRectOutline(*request.surface, box, static_cast<int>(4.0f * request.zoom), color);
+    if (!request.noMarkers)
+        DrawEffectMarker(*request.surface, request.origin, request.zoom);
 }
 
 void CNonTextByFrame::DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color,

@@ -16,18 +16,6 @@
 
 namespace {
 
-bool HasStrongEffects(const CShapeParent& d)
-{
-    return d.m_MotionScriptEffects.GetSize() > 0 || d.m_3dEffects.GetSize() > 0 ||
-           d.m_FilterEffectsV8.GetSize() > 0 || d.m_FilterEffectsV10.GetSize() > 0 || d.m_CssEffects.GetSize() > 0 ||
-           d.GetBlendMode() > 1;
-}
-
-bool HasMovingEffects(const CShapeParent& d)
-{
-    return d.m_Transitions.GetSize() > 0 || d.m_SpinRotateEffects.GetSize() > 0;
-}
-
 void WidenEmpty(PixelRect& r)
 {
     if (r.right == r.left)
@@ -81,6 +69,8 @@ int CShapeSwf::Load(CRecordReader& reader)
         reader.ReadLine(line);
         if (line == "$em$")
             return reader.ReadBool(m_bEmbed, "$em$") ? 1 : 0;
+        // Not the embed flag: the line starts the next record.
+        reader.PutBack(line);
     }
     return 1;
 }
@@ -223,26 +213,9 @@ CShapeParent* CShapeDiv::DuplicateWithName(const std::string& name) const
 
 // ---- SWF and FLV per frame ----
 
-int CPlacedMediaByFrame::SaveRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className)
-{
-    if (m_Valid != 1) {
-        writer.ReportProblem(std::string("bad ") + className + " pointer");
-        return 0;
-    }
-    writer.Tag(tag);
-    if (!ShapeByFrame::Save(writer, wholeDocument))
-        return 0;
-    return SaveTransform(writer);
-}
-
 int CSwfByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    return SaveRecord(writer, wholeDocument, "$sws$", "CSwfByFrame");
-}
-
-int CSwfByFrame::Load(CRecordReader& reader)
-{
-    return ShapeByFrame::Load(reader) && LoadTransform(reader) ? 1 : 0;
+    return SaveTagged(writer, wholeDocument, "$sws$", "CSwfByFrame");
 }
 
 CRect CSwfByFrame::GetMediaBox() const
@@ -253,12 +226,7 @@ CRect CSwfByFrame::GetMediaBox() const
 
 int CFlvByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    return SaveRecord(writer, wholeDocument, "$fls$", "CFlvByFrame");
-}
-
-int CFlvByFrame::Load(CRecordReader& reader)
-{
-    return ShapeByFrame::Load(reader) && LoadTransform(reader) ? 1 : 0;
+    return SaveTagged(writer, wholeDocument, "$fls$", "CFlvByFrame");
 }
 
 CRect CFlvByFrame::GetMediaBox() const
@@ -276,8 +244,8 @@ void CFlvByFrame::GetBoundsAt(float& left, float& top, float& right, float& bott
     bottom = top + static_cast<float>(box.bottom);
 }
 
-bool CPlacedMediaByFrame::GetBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer,
-                                          float dx, float dy, int addTranslation) const
+bool CSymbolByFrame::GetMediaBoxRect(PixelRect& rect, const CRect& box, IntPoint origin, float zoom,
+                                     const CPlacementMatrix& outer, float dx, float dy, int addTranslation) const
 {
     const CPlacementMatrix a = ComposeWith(outer);
     float tx = m_X, ty = m_Y;
@@ -286,7 +254,6 @@ bool CPlacedMediaByFrame::GetBoundingRect(PixelRect& rect, IntPoint origin, floa
         dy += ty;
         tx = ty = 0;
     }
-    const CRect box = GetMediaBox();
     const int ix = static_cast<int>(dx), iy = static_cast<int>(dy);
     const float xs[2] = {static_cast<float>(ix + box.left), static_cast<float>(ix + box.right)};
     const float ys[2] = {static_cast<float>(iy + box.top), static_cast<float>(iy + box.bottom)};
@@ -315,18 +282,7 @@ void CPlacedMediaByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom
     rect = CRect{r.left, r.top, r.right, r.bottom};
 }
 
-void CPlacedMediaByFrame::GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin,
-                                    float zoom) const
-{
-    CRect r;
-    GetBoundingRect(r, origin, zoom);
-    left = static_cast<float>(r.left);
-    top = static_cast<float>(r.top);
-    right = static_cast<float>(r.right);
-    bottom = static_cast<float>(r.bottom);
-}
-
-void CPlacedMediaByFrame::Draw(const ShapeDrawRequest& request)
+void CSymbolByFrame::DrawMediaBox(const CRect& box, const ShapeDrawRequest& request)
 {
     if (!m_Shape || !request.surface || !m_Shape->m_Visible)
         return;
@@ -342,13 +298,7 @@ void CPlacedMediaByFrame::Draw(const ShapeDrawRequest& request)
     if (request.fade > 0)
         e = std::clamp(e + ((255 - e) * request.fade >> 8), 0, 255);
     const EffectTransform t = ApplyEffectTransform(request);
-    const float m00 = request.a, m11 = request.d, m10 = request.b, m01 = request.c;
-    CPlacementMatrix g;
-    g.m_Sx = m00 * t.scaleX + m10 * t.rotation2;
-    g.m_Sin = m01 * t.scaleX + m11 * t.rotation1;
-    g.m_Sy = m11 * t.scaleY + m01 * t.rotation1;
-    g.m_Cos = m10 * t.scaleY + m00 * t.rotation2;
-    const CPlacementMatrix a = ComposeWith(g);
+    const CPlacementMatrix a = DrawMatrix(request, t);
     float dx = t.offsetX, dy = t.offsetY, tx = t.tx, ty = t.ty;
     if (request.fold) {
         dx += tx;
@@ -356,7 +306,6 @@ void CPlacedMediaByFrame::Draw(const ShapeDrawRequest& request)
         tx = ty = 0;
     }
     const float z = request.zoom * t.scale;
-    const CRect box = GetMediaBox();
     const int ix = static_cast<int>(dx), iy = static_cast<int>(dy);
     const float x0 = static_cast<float>(static_cast<int>(static_cast<float>(ix + box.left) * t.scaleX));
     const float x1 = static_cast<float>(static_cast<int>(static_cast<float>(ix + box.right) * t.scaleX));
@@ -384,13 +333,9 @@ void CPlacedMediaByFrame::Draw(const ShapeDrawRequest& request)
     }
     if (request.noMarkers)
         return;
+    DrawEffectMarker(surface, request.origin, request.zoom);
     CRect bounds;
     GetBoundingRect(bounds, CPoint{request.origin.x, request.origin.y}, request.zoom);
-    const int margin = static_cast<int>(4.0f * request.zoom);
-    if (HasStrongEffects(definition))
-        DrawRectOutline(surface, bounds, margin, render::MakeColorRef(150, 130, 255));
-    else if (HasMovingEffects(definition))
-        DrawRectOutline(surface, bounds, margin, render::MakeColorRef(0, 155, 70));
     DrawNameLabel(surface, bounds.left, bounds.right, bounds.top, 12);
 }
 
@@ -407,12 +352,7 @@ ShapeByFrame* CDivByFrame::Clone() const
 
 int CDivByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    if (m_Valid != 1) {
-        writer.ReportProblem("bad CDivByFrame pointer");
-        return 0;
-    }
-    writer.Tag("$dvf$");
-    if (!ShapeByFrame::Save(writer, wholeDocument) || !SaveTransform(writer))
+    if (!SaveTagged(writer, wholeDocument, "$dvf$", "CDivByFrame"))
         return 0;
     writer.Real("$wd$", m_fDivWidth);
     writer.Real("$ht$", m_fDivHeight);
@@ -421,7 +361,7 @@ int CDivByFrame::Save(CRecordWriter& writer, int wholeDocument)
 
 int CDivByFrame::Load(CRecordReader& reader)
 {
-    if (!ShapeByFrame::Load(reader) || !LoadTransform(reader))
+    if (!CSymbolByFrame::Load(reader))
         return 0;
     reader.SetClass("CDivByFrame");
     return reader.Float(m_fDivWidth, "$wd$") && reader.Float(m_fDivHeight, "$ht$") ? 1 : 0;
@@ -438,16 +378,6 @@ void CDivByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
         rect.right = rect.left + 1;
     if (rect.bottom == rect.top)
         rect.bottom = rect.top + 1;
-}
-
-void CDivByFrame::GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const
-{
-    CRect r;
-    GetBoundingRect(r, origin, zoom);
-    left = static_cast<float>(r.left);
-    top = static_cast<float>(r.top);
-    right = static_cast<float>(r.right);
-    bottom = static_cast<float>(r.bottom);
 }
 
 void CDivByFrame::Draw(const ShapeDrawRequest& request)
@@ -469,7 +399,10 @@ void CDivByFrame::Draw(const ShapeDrawRequest& request)
     const COLORREF black = render::MakeColorRef(0, 0, 0);
     surface.DrawThickLineAA(r.left, r.top, r.right - 1, r.bottom - 1, black, 1, 0);
     surface.DrawThickLineAA(r.right - 1, r.top, r.left, r.bottom - 1, black, 1, 0);
-    if (HasStrongEffects(*m_Shape))
+    // Transitions and turns leave no mark on a box that does not move.
+    const CShapeParent& d = *m_Shape;
+    if (d.m_MotionScriptEffects.GetSize() > 0 || d.m_3dEffects.GetSize() > 0 || d.m_FilterEffectsV8.GetSize() > 0 ||
+        d.m_FilterEffectsV10.GetSize() > 0 || d.m_CssEffects.GetSize() > 0 || d.GetBlendMode() > 1)
         DrawRectOutline(surface, r, static_cast<int>(4.0f * request.zoom), render::MakeColorRef(150, 130, 255));
     DrawNameLabel(surface, r.left, r.right - 1, r.top, 12);
 }
@@ -555,4 +488,24 @@ void CDivByFrame::StretchSelected(const CSymbolByFrame& from, float a, float b, 
     }
     SetWidthInAllFrames(w0 * kx);
     SetHeightInAllFrames(h0 * ky);
+}
+
+// ---- Property changes passed to the definition ----
+
+void CSwfByFrame::ApplyParameters(const std::string& parameters)
+{
+    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape); swf && IsSelected() && IsEditable())
+        swf->m_strParameters = parameters;
+}
+
+void CSwfByFrame::ApplyEmbed(int embed)
+{
+    if (auto* swf = dynamic_cast<CShapeSwf*>(m_Shape); swf && IsSelected() && IsEditable())
+        swf->m_bEmbed = embed;
+}
+
+void CDivByFrame::ApplyHtml(const std::string& html)
+{
+    if (auto* div = dynamic_cast<CShapeDiv*>(m_Shape); div && IsSelected() && IsEditable())
+        div->m_strHtml = html;
 }

@@ -90,17 +90,5 @@ ShapeByFrame* CNonTextByFrame::GetOutline() const
 
 int CNonTextByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    if (m_Valid != 1) {
-        writer.ReportProblem("bad CSymbolByFrame pointer");
-        return 0;
-    }
-    writer.Tag("$nts$");
-    if (!ShapeByFrame::Save(writer, wholeDocument))
-        return 0;
-    return SaveTransform(writer);
-}
-
-int CNonTextByFrame::Load(CRecordReader& reader)
-{
-    return ShapeByFrame::Load(reader) && LoadTransform(reader) ? 1 : 0;
+    return SaveTagged(writer, wholeDocument, "$nts$", "CSymbolByFrame");
 }

@@ -440,3 +440,49 @@ void CSymbolByFrame::DrawHandles(CDibSurface& surface, int noHandles, int /*show
         surface.DrawFrameRect(p.x - h, p.y - h, p.x + h, p.y + h);
     }
 }
+
+int CSymbolByFrame::Load(CRecordReader& reader)
+{
+    return ShapeByFrame::Load(reader) && LoadTransform(reader) ? 1 : 0;
+}
+
+int CSymbolByFrame::SaveTagged(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className)
+{
+    if (m_Valid != 1) {
+        writer.ReportProblem(std::string("bad ") + className + " pointer");
+        return 0;
+    }
+    writer.Tag(tag);
+    if (!ShapeByFrame::Save(writer, wholeDocument))
+        return 0;
+    return SaveTransform(writer);
+}
+
+CPlacementMatrix CSymbolByFrame::DrawMatrix(const ShapeDrawRequest& request, const EffectTransform& e) const
+{
+    const float m00 = request.a, m11 = request.d, m10 = request.b, m01 = request.c;
+    CPlacementMatrix g;
+    g.m_Sx = m00 * e.scaleX + m10 * e.rotation2;
+    g.m_Sin = m01 * e.scaleX + m11 * e.rotation1;
+    g.m_Sy = m11 * e.scaleY + m01 * e.rotation1;
+    g.m_Cos = m10 * e.scaleY + m00 * e.rotation2;
+    return ComposeWith(g);
+}
+
+void CSymbolByFrame::DrawEffectMarker(CDibSurface& surface, IntPoint origin, float zoom, bool textEffects) const
+{
+    if (!m_Shape)
+        return;
+    const CShapeParent& d = *m_Shape;
+    const bool strong = d.m_MotionScriptEffects.GetSize() > 0 || d.m_3dEffects.GetSize() > 0 ||
+                        d.m_FilterEffectsV8.GetSize() > 0 || d.m_FilterEffectsV10.GetSize() > 0 ||
+                        d.m_CssEffects.GetSize() > 0 || (textEffects && d.m_TextillateEffects.GetSize() > 0) ||
+                        d.GetBlendMode() > 1;
+    const bool moving = d.m_Transitions.GetSize() > 0 || d.m_SpinRotateEffects.GetSize() > 0;
+    if (!strong && !moving)
+        return;
+    CRect box;
+    GetBoundingRect(box, CPoint{origin.x, origin.y}, zoom);
+    DrawRectOutline(surface, box, static_cast<int>(4.0f * zoom),
+                    strong ? render::MakeColorRef(150, 130, 255) : render::MakeColorRef(0, 155, 70));
+}

@@ -11,6 +11,8 @@ class CSymbolByFrame : public ShapeByFrame, public CSymbolPlacement {
 public:
     PELLWICK_BYFRAME_KIND(CSymbolByFrame)
     bool IsSymbol() const override { return true; }
+    // The per-frame block and the terms.
+    int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     CPlacementMatrix GetPlacementMatrix() const override { return {m_fSx, m_fSy, m_fCos, m_fSin}; }
 
@@ -63,6 +65,18 @@ public:
 
 protected:
     bool CanEditTransform() const;
+    // The class tag, the per-frame block and the terms; an invalid record
+    // reports "bad <class> pointer" and writes nothing.
+    int SaveTagged(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className);
+    // The matrix a draw hands on: the caller's, the effects' and the terms.
+    CPlacementMatrix DrawMatrix(const ShapeDrawRequest& request, const EffectTransform& effect) const;
+    // The frame around the bounds that shows the definition has effects.
+    void DrawEffectMarker(CDibSurface& surface, IntPoint origin, float zoom, bool textEffects = false) const;
+    // A crossed box for content the stage does not draw (placed files,
+    // imported clips): `box` in the symbol's own coordinates.
+    bool GetMediaBoxRect(PixelRect& rect, const CRect& box, IntPoint origin, float zoom,
+                         const CPlacementMatrix& outer, float dx, float dy, int addTranslation) const;
+    void DrawMediaBox(const CRect& box, const ShapeDrawRequest& request);
     // "$sx$", "$sy$", "$cos$", "$sin$" after the per-frame block.
     int SaveTransform(CRecordWriter& writer);
     int LoadTransform(CRecordReader& reader);
@@ -77,7 +91,6 @@ public:
     PELLWICK_BYFRAME_KIND(CNonTextByFrame)
     bool IsNonText() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
-    int Load(CRecordReader& reader) override;
     // The drawing: the current shape of the definition's glyph holder.
     ShapeByFrame* GetOutline() const;
     bool IsClosed() const override;
@@ -122,25 +135,27 @@ public:
     // The box in the symbol's own coordinates.
     virtual CRect GetMediaBox() const = 0;
     bool GetBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer, float dx,
-                         float dy, int addTranslation) const;
+                         float dy, int addTranslation) const
+    {
+        return GetMediaBoxRect(rect, GetMediaBox(), origin, zoom, outer, dx, dy, addTranslation);
+    }
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
-    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
-    void Draw(const ShapeDrawRequest& request) override;
+    void Draw(const ShapeDrawRequest& request) override { DrawMediaBox(GetMediaBox(), request); }
 
 protected:
-    // "$sws$"/"$fls$", the per-frame block and the terms.
-    int SaveRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className);
 };
 
 class CSwfByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSwfByFrame)
     bool IsSwf() const override { return true; }
+    // Passed to the definition of a selected, editable record.
+    void ApplyParameters(const std::string& parameters);
+    void ApplyEmbed(int embed);
     int GetHandleGreen() const override { return 120; }
     int GetHandleBlue() const override { return 120; }
     int GetHandleAlpha() const override { return 170; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
-    int Load(CRecordReader& reader) override;
     CRect GetMediaBox() const override;
 };
 
@@ -148,25 +163,17 @@ class CFlvByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CFlvByFrame)
     int Save(CRecordWriter& writer, int wholeDocument) override;
-    int Load(CRecordReader& reader) override;
     CRect GetMediaBox() const override;
     // Only the offset counts: the box from it, the video's size wide.
     void GetBoundsAt(float& left, float& top, float& right, float& bottom, float dx, float dy) const;
 };
 
-// An HTML element's box: never turned, its place and size the same in every
-// key frame of the movie.
-class CDivByFrame : public CSymbolByFrame {
+// A state laid out as a box (HTML elements, text fields): never turned,
+// flipped or squished, whatever terms its record holds.
+class CBoxedSymbolByFrame : public CSymbolByFrame {
 public:
-    PELLWICK_RUNTIME_CLASS(CDivByFrame)
-    ShapeByFrame* Clone() const override;
-    bool IsDiv() const override { return true; }
+    PELLWICK_RUNTIME_CLASS(CBoxedSymbolByFrame)
     bool IsPlacedInstance() const override { return true; }
-    int GetHandleGreen() const override { return 120; }
-    int GetHandleBlue() const override { return 120; }
-    int GetHandleAlpha() const override { return 170; }
-    int Save(CRecordWriter& writer, int wholeDocument) override;
-    int Load(CRecordReader& reader) override;
     float GetSymbolScaleX() const override { return 1.0f; }
     float GetSymbolScaleY() const override { return 1.0f; }
     float GetSymbolSkew0() const override { return 0.0f; }
@@ -176,12 +183,30 @@ public:
     void SetSymbolSkew0(float) override {}
     void SetSymbolSkew1(float) override {}
     CPlacementMatrix GetPlacementMatrix() const override { return {}; }
+    void FlipSelectedHorizontally(float) override {}
+    void FlipSelectedVertically(float) override {}
+    void ScaleSelected(const CSymbolByFrame&, float, float, float, float, float, float, float, float) override {}
+    void RotateSelected(const CSymbolByFrame&, float, float, float, float, double, double, float, float) override {}
+};
+
+// An HTML element's box: its place and size the same in every key frame of
+// the movie.
+class CDivByFrame : public CBoxedSymbolByFrame {
+public:
+    PELLWICK_RUNTIME_CLASS(CDivByFrame)
+    ShapeByFrame* Clone() const override;
+    bool IsDiv() const override { return true; }
+    void ApplyHtml(const std::string& html);
+    int GetHandleGreen() const override { return 120; }
+    int GetHandleBlue() const override { return 120; }
+    int GetHandleAlpha() const override { return 170; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
     float GetWidth() const { return m_fDivWidth; }
     float GetHeight() const { return m_fDivHeight; }
     void SetWidth(float width) { m_fDivWidth = width; }
     void SetHeight(float height) { m_fDivHeight = height; }
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
-    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
     void Draw(const ShapeDrawRequest& request) override;
     // Every key frame's state of this definition in the current movie.
     void SetXTranslateInAllFrames(float x);
@@ -192,11 +217,6 @@ public:
     void ScaleYAbout(float factor, float y) override;
     void StretchSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom, float e,
                          float f, float g, float h) override;
-    // A div is never turned, flipped or squished.
-    void FlipSelectedHorizontally(float) override {}
-    void FlipSelectedVertically(float) override {}
-    void ScaleSelected(const CSymbolByFrame&, float, float, float, float, float, float, float, float) override {}
-    void RotateSelected(const CSymbolByFrame&, float, float, float, float, double, double, float, float) override {}
 
     float m_fDivWidth = 0.0f;
     float m_fDivHeight = 0.0f;

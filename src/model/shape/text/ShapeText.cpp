@@ -160,6 +160,11 @@ int CShapeText::SaveTextRecord(CRecordWriter& writer, int wholeDocument, const c
     writer.Int("$le$", m_Leading);
     writer.Int("$lp$", m_LineSpacing);
     writer.Int("$al$", m_TextAlignment);
+    return SaveTextValue(writer);
+}
+
+int CShapeText::SaveTextValue(CRecordWriter& writer) const
+{
     if (IsMultiLine())
         WriteTextBlock(writer, "$txm$", "$txe$", m_Text);
     else
@@ -193,6 +198,11 @@ int CShapeText::Load(CRecordReader& reader)
         return 0;
     if (version >= 18 && (!reader.Int(m_LineSpacing, "$lp$") || !reader.Int(m_TextAlignment, "$al$")))
         return 0;
+    return LoadTextValue(reader);
+}
+
+int CShapeText::LoadTextValue(CRecordReader& reader)
+{
     std::string line;
     reader.ReadLine(line);
     if (line == "$tx$" || line == "$text$") {
@@ -210,19 +220,7 @@ int CShapeText::Load(CRecordReader& reader)
 
 int CTextByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
-    if (m_Valid != 1) {
-        writer.ReportProblem("bad CTextByFrame pointer");
-        return 0;
-    }
-    writer.Tag("$ts$");
-    if (!ShapeByFrame::Save(writer, wholeDocument))
-        return 0;
-    return SaveTransform(writer);
-}
-
-int CTextByFrame::Load(CRecordReader& reader)
-{
-    return ShapeByFrame::Load(reader) && LoadTransform(reader) ? 1 : 0;
+    return SaveTagged(writer, wholeDocument, "$ts$", "CTextByFrame");
 }
 
 // ---- Broken-apart characters ----

@@ -6,6 +6,7 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/vertex/OutlinePoint.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ public:
 protected:
     // The record after the class tag, with the class named in the reports.
     int SaveTextRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className);
+    // "$tx$" and one line, or the lines between "$txm$" and "$txe$".
+    int SaveTextValue(CRecordWriter& writer) const;
+    int LoadTextValue(CRecordReader& reader);
 
 public:
     std::string m_Text;
@@ -94,10 +98,46 @@ public:
     CShapeFont* m_pFont = nullptr;
 };
 
+// The look of a text field's scroll bar: the track along the right edge and
+// the square slider in it.
+struct CScrollSpecs {
+    int sliderSize = 12;
+    int sliderBorderWidth = 1;
+    uint32_t sliderBorderColor = 0xBBB4BB;
+    int sliderBorderTransparency = 0;
+    int sliderFillShown = 1;
+    uint32_t sliderFillColor = 0xCFC8CF;
+    int sliderFillTransparency = 0;
+    int trackWidth = 12;
+    int trackBorderWidth = 0;
+    uint32_t trackBorderColor = 0xEDE6ED;
+    int trackBorderTransparency = 0;
+    int trackFillShown = 1;
+    uint32_t trackFillColor = 0xEDE6ED;
+    int trackFillTransparency = 0;
+    bool operator==(const CScrollSpecs&) const = default;
+};
+
+// The characters whose outlines a field embeds, from the flags (1 all, 2
+// upper case, 4 lower case, 8 digits, 16 punctuation, 32 the field's own),
+// the font's character set and the field's own characters. The application
+// installs the builder (it reads the code-point tables of its "Bin" folder);
+// without one a field embeds the blank alone.
+using CharacterSetBuilder =
+    std::function<void(int flags, int charSet, const std::string& custom, std::string& out)>;
+void SetCharacterSetBuilder(CharacterSetBuilder builder);
+
+// A dynamic or input text box of the exported movie.
 class CTextField : public CShapeText {
 public:
     PELLWICK_RUNTIME_CLASS(CTextField)
-    using CShapeText::CShapeText;
+    CTextField() { m_Leading = 2; }
+    explicit CTextField(const std::string& name) : CShapeText(name) { m_Leading = 2; }
+    CTextField(const std::string& display, const std::string& text, CShapeFont* font, int size, int letterSpacing)
+        : CShapeText(display, text, font, size, letterSpacing)
+    {
+        m_Leading = 2;
+    }
     bool IsTextField() const override { return true; }
     // A field is laid out as a box, not drawn from outlines.
     bool IsText() const override { return false; }
@@ -108,6 +148,11 @@ public:
     int AddButtonStates() override { return 0; }
     int RemoveButtonStates() override { return 0; }
     void SetHasButtonStates(int) override {}
+    void SetOverStateHolder(CGlyphHolder*) override {}
+    void SetDownStateHolder(CGlyphHolder*) override {}
+    void SetUpSound(CSwfSound*) override {}
+    void SetOverSound(CSwfSound*) override {}
+    void SetDownSound(CSwfSound*) override {}
     void SetUpSoundLoops(int) override {}
     void SetOverSoundLoops(int) override {}
     void SetDownSoundLoops(int) override {}
@@ -116,6 +161,46 @@ public:
     int GetDownSoundLoops() const override { return 0; }
     int GetHitAreaValue() const override { return 0; }
     void SetHitAreaValue(int) override {}
+    bool IsPassword() const override { return m_Password != 0; }
+    bool IsHtml() const override { return m_Html != 0; }
+    void GetFontName(std::string& out) const override { out = m_FontName; }
+    void GetFontAlias(std::string& out) const override { out = m_FontAlias; }
+    void SetCharSet(uint8_t charSet) override { m_FieldCharSet = charSet; }
+
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+    // The shape's name followed by "var".
+    void SetDefaultVariableName();
+    void GetEmbedCharacters(std::string& out) const;
+    // "default specs" or "custom specs".
+    std::string GetScrollSpecsText() const;
+    static const char* GetScrollBarKind() { return "ScrollBar"; }
+
+    int m_FieldCharSet = 0;
+    int m_ReadOnly = 0;
+    int m_Selectable = 1;
+    int m_Border = 1;
+    int m_WordWrap = 1;
+    int m_MultiLine = 1;
+    int m_Password = 0;
+    int m_ScrollBar = 0;
+    int m_Html = 0;
+    int m_FieldItalic = 0;
+    CScrollSpecs m_ScrollSpecs;
+    int m_FieldWeight = 500;
+    int m_Extra[4] = {256, 0, 0, 0};
+    int m_EmbedFlags = 0;
+    std::string m_FontName;
+    std::string m_FontAlias;
+    std::string m_VariableName;
+    std::string m_OtherChars;
+    std::string m_SkinName = "Azure";
+
+private:
+    void CopyFieldsTo(CTextField& target) const;
 };
 
 // One character of a broken-apart text, drawn through a glyph holder.

@@ -1,16 +1,18 @@
 // Per-frame records of text shapes, text glyphs and text fields.
 #pragma once
 
+#include <string>
+
 #include "model/shape/symbol/SymbolByFrame.h"
+
+class CTextField;
 
 class CTextByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CTextByFrame)
     bool IsText() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
-    int Load(CRecordReader& reader) override;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
-    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
     int GetWidth() const;
     void Draw(const ShapeDrawRequest& request) override;
     // One text element per line, the symbol's terms applied.
@@ -28,9 +30,39 @@ public:
     int Load(CRecordReader& reader) override;
 };
 
-class CTextFieldByFrame : public CSymbolByFrame {
+// A text field's box in one key frame; the stage shows a frame with a
+// cross, the scroll bar and the field's name.
+class CTextFieldByFrame : public CBoxedSymbolByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CTextFieldByFrame)
+    PELLWICK_RUNTIME_CLASS(CTextFieldByFrame)
+    ShapeByFrame* Clone() const override;
+    ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     bool IsTextField() const override { return true; }
-    bool IsPlacedInstance() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void ScaleAbout(float factor, float x, float y) override;
+    void ScaleYAbout(float factor, float y) override;
+    // The resize handles: the box stretched from the source's.
+    void StretchSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom, float e,
+                         float f, float g, float h) override;
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    int GetWidth() const;
+    float GetBoxWidth() const { return m_Width; }
+    float GetBoxHeight() const { return m_Height; }
+    void SetBoxWidth(float width) { m_Width = width; }
+    void SetBoxHeight(float height) { m_Height = height; }
+    void Draw(const ShapeDrawRequest& request) override;
+    // Passed to the definition of a selected, editable record.
+    void SetFontSettings(const std::string& face, const std::string& text, int italic, int weight, int size,
+                         int charSet);
+    void SetFontAlias(const std::string& alias);
+    void SetVariableName(const std::string& name);
+    void SetEmbedding(int flags, const std::string& others);
+    void SetLeading(int leading);
+
+    float m_Width = 0.0f;
+    float m_Height = 0.0f;
+
+private:
+    CTextField* EditableField() const;
 };

@@ -257,18 +257,6 @@ void CTextByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
     rect = CRect{r.left, r.top, r.right, r.bottom};
 }
 
-void CTextByFrame::GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const
-{
-    CRect rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-    GetBoundingRect(rect, origin, zoom);
-    if (rect.left > rect.right)
-        return;
-    left = static_cast<float>(rect.left);
-    top = static_cast<float>(rect.top);
-    right = static_cast<float>(rect.right);
-    bottom = static_cast<float>(rect.bottom);
-}
-
 int CTextByFrame::GetWidth() const
 {
     CRect rect;
@@ -292,12 +280,7 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
     const float s = text->GetScale();
     const EffectTransform e = ApplyEffectTransform(request);
     const float m00 = request.a, m11 = request.d, m10 = request.b, m01 = request.c;
-    CPlacementMatrix p;
-    p.m_Sx = m00 * e.scaleX + m10 * e.rotation2;
-    p.m_Sin = m01 * e.scaleX + m11 * e.rotation1;
-    p.m_Sy = m11 * e.scaleY + m01 * e.rotation1;
-    p.m_Cos = m10 * e.scaleY + m00 * e.rotation2;
-    const CPlacementMatrix n = ComposeWith(p);
+    const CPlacementMatrix n = DrawMatrix(request, e);
     float x = e.tx, y = e.ty;
     if (request.fold) {
         const float fx = x + request.vertexOffsetX, fy = y + request.vertexOffsetY;
@@ -368,19 +351,8 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
         u += spacing + glyph->m_fWidth;
     }
 
-    if (request.noMarkers)
-        return;
-    const bool strong = text->m_MotionScriptEffects.GetSize() > 0 || text->m_3dEffects.GetSize() > 0 ||
-                        text->m_FilterEffectsV8.GetSize() > 0 || text->m_FilterEffectsV10.GetSize() > 0 ||
-                        text->m_CssEffects.GetSize() > 0 || text->m_TextillateEffects.GetSize() > 0 ||
-                        text->GetBlendMode() > 1;
-    const bool moving = text->m_Transitions.GetSize() > 0 || text->m_SpinRotateEffects.GetSize() > 0;
-    if (!strong && !moving)
-        return;
-    CRect box;
-    GetBoundingRect(box, CPoint{request.origin.x, request.origin.y}, request.zoom);
-    const uint32_t color = strong ? render::MakeColorRef(150, 130, 255) : render::MakeColorRef(0, 155, 70);
-    DrawRectOutline(*request.surface, box, static_cast<int>(4.0f * request.zoom), color);
+    if (!request.noMarkers)
+        DrawEffectMarker(*request.surface, request.origin, request.zoom, true);
 }
 
 int CTextByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const

@@ -1,0 +1,146 @@
+// Text field definitions: the record, version gates and embedded characters.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RecordTestSupport.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "render/surface/DibSurface.h"
+#include "platform/Messages.h"
+
+namespace {
+
+TEST(TextField, EmbeddedCharactersComeFromTheInstalledBuilder)
+{
+    CTextField field("f");
+    field.m_EmbedFlags = 8 | 32;
+    field.m_FieldCharSet = 128;
+    field.m_OtherChars = "xy";
+    std::string out;
+    field.GetEmbedCharacters(out);
+    EXPECT_EQ(out, " ");  // nothing installed: the blank alone
+    int seenFlags = 0, seenCharSet = -1;
+    SetCharacterSetBuilder([&](int flags, int charSet, const std::string& custom, std::string& result) {
+        seenFlags = flags;
+        seenCharSet = charSet;
+        result += custom;
+    });
+    field.GetEmbedCharacters(out);
+    EXPECT_EQ(out, " xy");
+    EXPECT_EQ(seenFlags, 40);
+    EXPECT_EQ(seenCharSet, 128);
+    // A field with an embedded font takes the font's character set.
+    CShapeFont font("Face", 400, 0, 204, 0);
+    field.SetFont(&font);
+    field.GetEmbedCharacters(out);
+    EXPECT_EQ(seenCharSet, 204);
+    field.SetFont(nullptr);
+    SetCharacterSetBuilder(nullptr);
+}
+
+TEST(TextField, RecordsRoundTripWithOrWithoutAFont)
+{
+    CZevMovie movie;
+    platform::ScopedMessageRecorder messages;
+    CTextField field("Name", "first\r\nsecond", nullptr, 14, 0);
+    field.m_VariableName = "score\r\n";
+    field.m_Password = 1;
+    field.m_ScrollSpecs.sliderSize = 9;
+    field.m_FontName = "Arial";
+    RecordWriting w(movie);
+    ASSERT_EQ(field.Save(w.writer, 1), 1);
+    const std::string saved = w.Text();
+    EXPECT_NE(saved.find("$f$\r\n-1\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("$vn$\r\nscore\r\n$fn$"), std::string::npos) << saved;
+    EXPECT_EQ(field.GetScrollSpecsText(), "custom specs");
+    const std::string body = saved.substr(std::string("$tfp$\r\n").size());
+    {
+        CTextField back;
+        RecordReading r(body, movie);
+        ASSERT_EQ(back.Load(r.reader), 1) << messages.LastText();
+        EXPECT_EQ(back.GetFont(), nullptr);
+        EXPECT_EQ(back.m_Text, "first\r\nsecond");
+        EXPECT_EQ(back.m_Password, 1);
+        EXPECT_EQ(back.m_ScrollSpecs.sliderSize, 9);
+        EXPECT_EQ(back.m_VariableName, "score");
+    }
+    {
+        // Version 85 has no alias or skin lines: the alias is the font name.
+        std::string old = body;
+        for (const char* tag : {"$fan$\r\n", "$sk9$\r\n"}) {
+            const size_t at = old.find(tag);
+            old.erase(at, old.find("\r\n", at + std::string(tag).size()) + 2 - at);
+        }
+        CTextField back;
+        RecordReading r(old, movie, 85);
+        ASSERT_EQ(back.Load(r.reader), 1) << messages.LastText();
+        EXPECT_EQ(back.m_FontAlias, "Arial");
+    }
+    {
+        std::string bad = body;
+        bad.replace(bad.find("$htm$\r\n0"), 8, "$htm$\r\n2");
+        CTextField back;
+        RecordReading r(bad, movie);
+        EXPECT_EQ(back.Load(r.reader), 0);
+        EXPECT_EQ(messages.LastText(), "bad value for $htm$ in CTextField");
+    }
+    field.m_ScrollSpecs.sliderSize = 12;
+    EXPECT_EQ(field.GetScrollSpecsText(), "default specs");
+}
+
+
+TEST(TextFieldBox, MeasuresDrawsAndResizesItsBox)
+{
+    CScopedMainFrameState main;
+    CTextField field("f");
+    field.m_Border = 0;
+    field.m_ScrollBar = 1;
+    CTextFieldByFrame box;
+    box.SetShape(&field);
+    box.m_X = 10;
+    box.m_Y = 10;
+    box.m_Width = 0.4f;
+    box.m_Height = 24;
+    CRect r;
+    box.GetBoundingRect(r, CPoint{}, 1.0f);
+    EXPECT_EQ(r.right - r.left, 1);
+
+    // Twice the slider's size high: no scroll bar; a grey frame, a black cross.
+    box.m_Width = 40;
+    CDibSurface surface;
+    surface.Create(70, 70);
+    surface.Clear(255, 255, 255);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    request.noMarkers = 1;
+    box.Draw(request);
+    EXPECT_EQ(surface.GetPixel(30, 10), render::MakeColorRef(0x99, 0x99, 0x99));
+    EXPECT_EQ(surface.GetPixel(46, 20), render::MakeColorRef(255, 255, 255));
+    // One pixel taller: the track's fill appears at the right edge.
+    box.m_Height = 25;
+    surface.Clear(255, 255, 255);
+    box.Draw(request);
+    EXPECT_EQ(surface.GetPixel(46, 30), render::MakeColorRef(0xED, 0xE6, 0xED));
+
+    // The resize handles stretch the box from the source's.
+    box.m_Selected = 1;
+    CTextFieldByFrame source;
+    source.SetShape(&field);
+    source.m_Width = 40;
+    source.m_Height = 20;
+    box.StretchSelected(source, 0, 40, 0, 20, 0, 0.5f, 0, 0);
+    EXPECT_FLOAT_EQ(box.m_Width, 60);
+    EXPECT_FLOAT_EQ(box.m_Height, 20);
+    source.m_Width = 0;
+    box.StretchSelected(source, 0, 40, 0, 20, 0, 1, 0, 0);
+    EXPECT_FLOAT_EQ(box.m_Width, 60);
+    source.SetShape(nullptr);
+    box.SetShape(nullptr);
+}
+
+}  // namespace
