@@ -208,3 +208,13 @@ TEST(As3Code, DocumentClassRegistersItsFrameScriptsAfterSuper) {
     EXPECT_TRUE(registered);
     EXPECT_NE(BodyNamed(c.abc, "frame201"), nullptr);
 }
+
+TEST(As3Code, ConstructionsAreCheckedAgainstClassesDeclaredLaterInTheFile) {
+    const std::string head = "package {\nimport flash.display.Sprite;\npublic class Zoo extends Sprite {\n"
+                             "  public function Zoo() { ";
+    const std::string tail = " }\n}\n}\nclass Animal {}\nclass Dog extends Animal {}\n";
+    Compiled fits = Compile(head + "var a:Animal = new Dog(); trace(a);" + tail, "Zoo.as");
+    EXPECT_TRUE(fits.ok) << fits.error;
+    Compiled wrong = Compile(head + "var d:Dog = new Animal(); trace(d);" + tail, "Zoo.as");
+    EXPECT_FALSE(wrong.ok);
+}

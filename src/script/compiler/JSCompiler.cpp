@@ -60,6 +60,7 @@ void CJSCompiler::ParseProgram(CStreamString& stream) {
     stream.m_PackageName.clear();
     stream.m_MainClassName.clear();
     m_SecondInitClip = 0;
+    m_PendingTypeChecks.clear();
     while (!m_Error && PeekToken(stream) != tok::End) {
         if (!ParseTopLevelElement(stream)) {
             // Text that no form accepts is an error, not the end of the
@@ -68,6 +69,21 @@ void CJSCompiler::ParseProgram(CStreamString& stream) {
             break;
         }
     }
+    for (const PendingTypeCheck& check : m_PendingTypeChecks) {
+        if (m_Error) break;
+        if (m_Document && m_Document->IsClassDerivedFrom(check.valueType, check.declaredType)) continue;
+        m_CurrentLine = check.line;
+        m_CurrentLineText = check.lineText;
+        ReportError(IDS_CONSTRUCTOR_TYPE_MISMATCH);
+    }
+    m_PendingTypeChecks.clear();
+}
+
+bool CJSCompiler::DeferTypeCheck(const std::string& valueType, const std::string& declaredType) {
+    // Only a class file declares classes after the code that uses them.
+    if (!m_ClassFileMode) return false;
+    m_PendingTypeChecks.push_back(PendingTypeCheck{m_CurrentLine, m_CurrentLineText, valueType, declaredType});
+    return true;
 }
 
 void CJSCompiler::AddToTree(ScriptTreeView& tree, int parent) const {

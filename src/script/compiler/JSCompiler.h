@@ -191,6 +191,16 @@ public:
     int m_ConditionalBranch = 0;
     int m_InWith = 0;
     int m_InTry = 0;
+    // Constructions checked against their declared type at the end of a
+    // class file, when the file's later (helper) classes are known.
+    struct PendingTypeCheck {
+        int line = 0;
+        std::string lineText, valueType, declaredType;
+    };
+    std::vector<PendingTypeCheck> m_PendingTypeChecks;
+    // True when the check is left to the end of the file; false when the
+    // mismatch stands now.
+    bool DeferTypeCheck(const std::string& valueType, const std::string& declaredType);
     // Function bodies (of every form) being parsed around the current token.
     int m_FunctionBodies = 0;
     int m_Export = 0;

@@ -1,5 +1,7 @@
 #include "script/compiler/ScriptDocument.h"
 
+#include "script/abc/AbcTraits.h"
+
 bool SimpleScriptDocument::IsClassDerivedFrom(std::string_view name, std::string_view base) const {
     std::string current(name);
     // Bounded walk: a cycle in the base names must not hang a compile.
@@ -8,6 +10,14 @@ bool SimpleScriptDocument::IsClassDerivedFrom(std::string_view name, std::string
         const std::string* next = nullptr;
         for (const auto& [cls, parent] : baseClasses)
             if (cls == current) next = &parent;
+        // The classes the ActionScript 3 files declare, helpers included.
+        if (!next && as3Tables)
+            for (const auto& record : as3Tables->m_ClassHierarchy) {
+                if (!record || record->m_strClassName != current) continue;
+                for (const std::string& implemented : record->m_InterfaceNames)
+                    if (implemented == base) return true;
+                if (!record->m_strBaseClassName.empty()) next = &record->m_strBaseClassName;
+            }
         if (!next) return false;
         current = *next;
     }

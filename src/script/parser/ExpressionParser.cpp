@@ -132,7 +132,7 @@ void CJSCompiler::RecordAssignment(CStreamString& stream, Cexpr& target, Cexpr& 
             bool fits = (named && (named->m_TypeName == targetType || named->m_TypeName == "Class")) || m_InTry ||
                         targetType == "*" || targetType == "Object" || value.IsNewObjectArray() ||
                         (m_Document && m_Document->IsClassDerivedFrom(valueType, targetType));
-            if (!fits) {
+            if (!fits && !DeferTypeCheck(valueType, targetType)) {
                 ReportError(IDS_CONSTRUCTOR_TYPE_MISMATCH);
                 failed = true;
                 return;

@@ -225,7 +225,7 @@ void CJSCompiler::RecordDeclarator(CStreamString& stream, const std::string& nam
             bool fits = (named && (named->m_TypeName == type || named->m_TypeName == "Class")) || m_InTry ||
                         initializer->IsNewObjectArray() ||
                         (m_Document && m_Document->IsClassDerivedFrom(staticType, type));
-            if (!fits) {
+            if (!fits && !DeferTypeCheck(staticType, type)) {
                 ReportError(IDS_CONSTRUCTOR_TYPE_MISMATCH);
                 failed = true;
                 return;
