@@ -1,6 +1,7 @@
 // Reading another document into the current movie, for the movie's services.
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
+#include "format/swf/ExportSwf0.h"
 #include "platform/FileSystem.h"
 
 void CZevDoc::SetReadBases(const int (&bases)[8])
@@ -20,4 +21,17 @@ int CZevDoc::ReadPreviewFile(const std::string& path)
 {
     CPreviewMovie reader(*this, platform::MapPath(path));
     return reader.Parse();
+}
+
+CExportSwf& CZevDoc::GetSwfWriter()
+{
+    if (!m_SwfWriter)
+        m_SwfWriter = std::make_unique<CExportSwf0>();
+    return *m_SwfWriter;
+}
+
+void CZevDoc::AbortSwfExport()
+{
+    if (m_SwfWriter)
+        m_SwfWriter->Abort(1);
 }

@@ -5,9 +5,13 @@
 // directly.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/fonts/Fonts.h"
+
 class CModifiedFrame;
+class CShapeFont;
 class CShapeParent;
 class CZevMovieHolder;
 
@@ -43,6 +47,10 @@ public:
 
     // The key frame shown, as an index into the current movie.
     int m_CurrentFrame = 0;
+    // The internal player: 0 stopped, 1 playing, 2 paused.
+    int m_PlaybackState = 0;
+    // The tween option the user set for building tweens.
+    int m_TweenOption = 0;
     // The navigation bar: its range and position count frames from 1
     // (frame groups take no position).
     int m_NavMin = 1;
@@ -155,6 +163,12 @@ public:
     virtual void RefreshFrameViews() { ++m_FrameViewRefreshes; }
     virtual void InvalidateStage() {}
     int m_FrameViewRefreshes = 0;
+    // The text tool builds the outlines of the characters of `text` in
+    // `font` for the face described by `face`.
+    virtual void BuildTextGlyphs(const platform::LOGFONT& /*face*/, CShapeFont& /*font*/,
+        const std::string& /*text*/, int /*flag*/)
+    {
+    }
 };
 
 // The state the model uses; never null.

@@ -15,6 +15,7 @@
 #include "model/shape/ShapeParent.h"
 
 class CDocumentHost;
+class CExportSwf;
 class CGlyphHolder;
 class CShapeBitmap;
 class CShapeFont;
@@ -483,6 +484,9 @@ public:
     void ClearKeyFrameExportMarks();
     // The repairs of records read from files older than version 18.
     void UpgradeOldRecords();
+    // The tween shapes of key frame base + index go into m_TweenShapes, each
+    // record but jQuery widgets building its own towards the next frame.
+    void BuildKeyFrameTweens(int base, int index, int option, int tweenCount);
 
     // Export analysis over m_KeyFrames (flag 0) or m_OutputFrames (flag 1)
     // (ZevMovieExportPrep.cpp). Symbols that turn about one fixed point
@@ -544,6 +548,16 @@ public:
     // Reads, once, the init-clip order of key frame 0's first script;
     // movies with an order of -1 or more are listed with the document.
     void ReadInitClipOrder();
+    // Key frame 0's first script as the clip's init actions (DoInitAction
+    // for the movie's export id); nothing for ActionScript 3 documents.
+    void WriteInitClipAction(CExportSwf& writer);
+    // Each text's and text-like symbol's font outlines are built again for
+    // its characters, through the main window's text tool.
+    void RebuildTextGlyphs();
+    // Each non-text symbol's drawing takes the colour of its first instance.
+    void CopyGlyphColours();
+    // Sets `found` when a media player here or in a nested clip shows `text`.
+    void FindMediaPlayerText(const std::string& text, int& found) const;
     int m_InitClipOrder = -1;
     int m_InitClipChecked = 0;
 
@@ -656,6 +670,8 @@ public:
     // Later placed instances named like an earlier one get a fresh name of
     // their kind.
     void MakeInstanceNamesUnique();
+    // The repair the reader runs: the same walk.
+    void RepairDuplicateInstanceNames() { MakeInstanceNamesUnique(); }
     // An independent copy of copy-buffer record `index` (of `record`): it
     // goes through the buffer document, so the copy's definition, fonts,
     // bitmaps and sounds are new entries of this movie. Null (after a

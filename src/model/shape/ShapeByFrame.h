@@ -21,6 +21,7 @@ class CShapeBitmap;
 class CRecordReader;
 class CRecordWriter;
 class CGlyphHolder;
+struct CTweenBuildRequest;
 class CShapeBitmap;
 class CShapeFont;
 class CShapeParent;
@@ -261,6 +262,10 @@ public:
     virtual void SetEasing(int easing) { m_Easing = easing; }
     // Brings a record read from a file older than version 18 up to date.
     virtual void UpgradeOldFormat() {}
+    // Adds to the movie's tween table the tween shapes that lead this
+    // record to its state in the next key frame; the kinds that move
+    // between frames answer it.
+    virtual void BuildTweens(CZevMovie& /*movie*/, const CTweenBuildRequest& /*request*/) {}
 
     // ---- Copies and look-ups ----
     virtual ShapeByFrame* Clone() const { return nullptr; }

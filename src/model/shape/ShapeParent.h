@@ -14,6 +14,7 @@
 #include "model/TypedPtrArray.h"
 
 class CAction;
+class CDocumentHost;
 class CEffect;
 class CTweenShape;
 class CGlyphHolder;
@@ -396,6 +397,17 @@ public:
     virtual void SetSlideFiles(int /*slide*/, const std::string& /*image*/, const std::string& /*audio*/) {}
     virtual void GetMediaItemFile(int /*item*/, std::string& out) const { out.clear(); }
     virtual void SetMediaItemFile(int /*item*/, const std::string& /*path*/) {}
+    // The text a media player shows its play list by; empty for others.
+    virtual void GetMediaPlayerString(std::string& out) const { out.clear(); }
+    // A slide's two flags: its image and its second file go with the
+    // published page.
+    virtual void GetSlideFlags(int /*slide*/, int& image, int& second) const { image = second = 0; }
+    // A content pane page's kind (2 to 4 show a file) and its file.
+    virtual int GetPageKind(int /*page*/) const { return 0; }
+    virtual void GetPageFile(int /*page*/, std::string& out) const { out.clear(); }
+    // Slides and play-list items read their media again.
+    virtual void ReloadSlideImages(CDocumentHost& /*document*/) {}
+    virtual void ReloadMediaItems(CDocumentHost& /*document*/) {}
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }
