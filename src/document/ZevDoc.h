@@ -115,6 +115,7 @@ public:
     CExportSwf& GetSwfWriter();
     // A failed export: the writer closes and removes its temporary file.
     void AbortSwfExport() override;
+    void MarkLibraryClipsNamed(const std::string& name) override;
     uint32_t GetBackgroundColor() const override { return m_BackgroundColor; }
     uint32_t GetLoadedBackgroundColor() const override { return m_FileBackgroundColor; }
     // Media file paths (ZevDocMediaPaths.cpp): a missing file's name looked

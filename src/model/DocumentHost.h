@@ -142,6 +142,10 @@ public:
     // True while a document file is being opened.
     virtual bool IsBeingOpened() const { return false; }
 
+    // Sets the export mark of every library movie clip whose linkage or
+    // class name is `name` (exact).
+    virtual void MarkLibraryClipsNamed(const std::string& name) { m_MarkedLibraryClips.push_back(name); }
+    std::vector<std::string> m_MarkedLibraryClips;
     // Movies whose first frame runs an init-clip script.
     virtual void AddInitClipMovie(CZevMovie* movie) { m_InitClipMovies.push_back(movie); }
 

@@ -11,6 +11,7 @@
 #include "model/shape/text/ShapeText.h"
 #include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
 #include "model/movie/InitClipScript.h"
 #include "model/movie/UrlAction.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -396,6 +397,68 @@ TEST_F(PassesTest, ReferencedFilesOfActionsButtonsAndHtml5Pages)
     EXPECT_EQ(list, (std::vector<std::string>{"bg.png", "snd\\over.wav", "img\\face.png", "docs\\a.pdf"}));
     button->SetOverSound(nullptr);
     states.DeleteContents();
+}
+
+TEST_F(PassesTest, ParticleEffectsMarkTheClipsTheyEmitInNestedClipsToo)
+{
+    struct Particles : CEffect {
+        explicit Particles(std::string clip) : m_Clip(std::move(clip)) {}
+        bool IsParticles() const override { return true; }
+        void GetEmittedClipName(std::string& out) const override { out = m_Clip; }
+        std::string m_Clip;
+    };
+    CZevMovie nested;
+    auto* inner = Define(nested, new CShapeText("inner"));
+    inner->AddMotionScriptEffect(new Particles("Star"));
+    inner->AddMotionScriptEffect(new Particles(""));  // the default particle
+    inner->AddMotionScriptEffect(new CEffect);
+    Define(m_Movie, new NestedClip<>("clip", &nested))->AddMotionScriptEffect(new Particles("Spark"));
+    m_Movie.MarkParticleClipsUsed();
+    EXPECT_EQ(m_Host.m_MarkedLibraryClips, (std::vector<std::string>{"Spark", "Star"}));
+    nested.DeleteContents();
+}
+
+TEST_F(PassesTest, SkinsAreCollectedFromActionScript3ComponentsWithBothTexts)
+{
+    struct Skinned : CShapeScrollBar {
+        Skinned(int version, std::string skin, std::string file) : CShapeScrollBar("c"), m_Skin(skin), m_File(file)
+        {
+            m_ComponentVersion = version;
+        }
+        void GetSkinName(std::string& out) const override { out = m_Skin; }
+        void GetComponentString2(std::string& out) const override { out = m_File; }
+        std::string m_Skin, m_File;
+    };
+    auto* wanted = Define(m_Movie, new Skinned(2, "Blue", "skins/blue.swf"));
+    Define(m_Movie, new Skinned(1, "Blue", "skins/blue.swf"));
+    Define(m_Movie, new Skinned(2, "", "skins/blue.swf"));
+    Define(m_Movie, new Skinned(2, "Red", ""));
+    std::vector<std::string> names, paths;
+    std::vector<CShapeParent*> definitions;
+    m_Movie.CollectComponentSkins(names, paths, definitions);
+    EXPECT_EQ(names, std::vector<std::string>{"Blue"});
+    EXPECT_EQ(paths, std::vector<std::string>{"skins/blue.swf"});
+    EXPECT_EQ(definitions, std::vector<CShapeParent*>{wanted});
+}
+
+TEST_F(PassesTest, StrippingEffectsReachesOnlySelectedRecords)
+{
+    auto* selected = new CShapeText("a");
+    auto* other = new CShapeText("b");
+    Place(m_Movie, selected, 1)->Select();
+    Place(m_Movie, other, 0);
+    other->AddTransition(new CEffect);
+    int changed = 0;
+    m_Movie.StripEffectsFromSelection(changed);
+    EXPECT_EQ(changed, 0);  // the selected one had nothing
+    selected->Add3dEffect(new CEffect);
+    selected->AddCssEffect(new CEffect);
+    selected->SetShadow(true);
+    m_Movie.StripEffectsFromSelection(changed);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(selected->Get3dEffectCount() + selected->GetCssEffectCount(), 0);
+    EXPECT_FALSE(selected->HasShadow());
+    EXPECT_EQ(other->GetTransitionCount(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // effects; until they exist every answer here is neutral.
 #pragma once
 
+#include <string>
+
 #include "model/Object.h"
 
 class CEffect : public CObject {
@@ -27,4 +29,8 @@ public:
     virtual bool IsZoomOut() const { return false; }
     virtual bool IsSpin() const { return false; }
     virtual bool IsRotate() const { return false; }
+    // A particles effect emits instances of a library clip; the name the
+    // clip is exported by, empty for the default particle and other kinds.
+    virtual bool IsParticles() const { return false; }
+    virtual void GetEmittedClipName(std::string& out) const { out.clear(); }
 };

@@ -558,6 +558,22 @@ public:
     void CopyGlyphColours();
     // Sets `found` when a media player here or in a nested clip shows `text`.
     void FindMediaPlayerText(const std::string& text, int& found) const;
+    // The library clips that particle effects emit are marked for export,
+    // here and in nested clips.
+    void MarkParticleClipsUsed();
+    // The slide shows' export resources, here and in nested clips.
+    void WriteSlideImageAssets(int a, int b);
+    void WriteSlideSoundAssets(int a, int b);
+    void WriteSlideAssetList(CExportSwf& writer, std::string& out);
+    void NeedsTransitionImages(int& flag) const;
+    // ActionScript 3 components with a skin: name, skin file, definition.
+    void CollectComponentSkins(std::vector<std::string>& names, std::vector<std::string>& paths,
+        std::vector<CShapeParent*>& definitions) const;
+    // Convert to Button: the selected records of every key frame lose their
+    // effects; `changed` is set when there were any.
+    void StripEffectsFromSelection(int& changed);
+    // The selected widgets of the current key frame lay themselves out again.
+    void RefreshSelectedComponents();
     int m_InitClipOrder = -1;
     int m_InitClipChecked = 0;
 

@@ -8,6 +8,7 @@
 #include "model/MainFrameState.h"
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/InitClipScript.h"
@@ -468,4 +469,92 @@ void CZevMovie::FindMediaPlayerText(const std::string& text, int& found) const
                 found = 1;
         });
     }, false);
+}
+
+namespace {
+
+// Calls `visit` with each slide show of the movie and of the clips nested
+// in it.
+template <class F>
+void ForEachSlideShow(const CZevMovie& movie, F&& visit)
+{
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
+        ForEachDefinition(m.m_ShapeParents, [&](CShapeParent& p) {
+            if (p.IsSlideShow())
+                visit(p);
+        });
+    }, false);
+}
+
+}  // namespace
+
+void CZevMovie::MarkParticleClipsUsed()
+{
+    CDocumentHost& document = GetDocumentHost();
+    movie_tree::ForEachMovie(*this, [&](CZevMovie& movie) {
+        ForEachDefinition(movie.m_ShapeParents, [&](CShapeParent& p) {
+            for (int i = 0; i < p.GetMotionScriptEffectCount(); ++i) {
+                const CEffect* effect = p.GetMotionScriptEffectAt(i);
+                std::string name;
+                if (effect && effect->IsParticles())
+                    effect->GetEmittedClipName(name);
+                if (!name.empty())
+                    document.MarkLibraryClipsNamed(name);
+            }
+        });
+    }, false);
+}
+
+void CZevMovie::WriteSlideImageAssets(int a, int b)
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.WriteSlideImageAssets(GetDocumentHost(), a, b); });
+}
+
+void CZevMovie::WriteSlideSoundAssets(int a, int b)
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.WriteSlideSoundAssets(GetDocumentHost(), a, b); });
+}
+
+void CZevMovie::WriteSlideAssetList(CExportSwf& writer, std::string& out)
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.WriteSlideAssetList(writer, out); });
+}
+
+void CZevMovie::NeedsTransitionImages(int& flag) const
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.NeedsTransitionImages(flag); });
+}
+
+void CZevMovie::CollectComponentSkins(std::vector<std::string>& names, std::vector<std::string>& paths,
+    std::vector<CShapeParent*>& definitions) const
+{
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (!p.IsComponent() || !p.IsComponentAS3())
+            return;
+        std::string name, path;
+        p.GetSkinName(name);
+        p.GetComponentString2(path);
+        if (name.empty() || path.empty())
+            return;
+        names.push_back(name);
+        paths.push_back(path);
+        definitions.push_back(&p);
+    });
+}
+
+void CZevMovie::StripEffectsFromSelection(int& changed)
+{
+    for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(k))
+            for (ShapeByFrame* record : frame->CurrentShapes())
+                if (record)
+                    record->RemoveAllEffects(changed);
+}
+
+void CZevMovie::RefreshSelectedComponents()
+{
+    if (CVKeyFrame* frame = GetCurrentKeyFrame())
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record)
+                record->ResetJQueryOnSelected();
 }

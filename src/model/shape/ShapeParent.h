@@ -15,6 +15,7 @@
 
 class CAction;
 class CDocumentHost;
+class CExportSwf;
 class CEffect;
 class CTweenShape;
 class CGlyphHolder;
@@ -408,6 +409,16 @@ public:
     // Slides and play-list items read their media again.
     virtual void ReloadSlideImages(CDocumentHost& /*document*/) {}
     virtual void ReloadMediaItems(CDocumentHost& /*document*/) {}
+    // A slide show's export resources: its images and sounds, the list the
+    // movie's script reads them by, and whether a transition needs the
+    // transition pictures (sets `flag`).
+    virtual void WriteSlideImageAssets(CDocumentHost& /*document*/, int /*a*/, int /*b*/) {}
+    virtual void WriteSlideSoundAssets(CDocumentHost& /*document*/, int /*a*/, int /*b*/) {}
+    virtual void WriteSlideAssetList(CExportSwf& /*writer*/, std::string& /*out*/) {}
+    virtual void NeedsTransitionImages(int& /*flag*/) const {}
+    // A component's skin name and its second text (the skin's file).
+    virtual void GetSkinName(std::string& out) const { out.clear(); }
+    virtual void GetComponentString2(std::string& out) const { out.clear(); }
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }
