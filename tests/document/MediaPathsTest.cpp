@@ -82,8 +82,8 @@ TEST_F(MediaPathsTest, AFailedMovieExportRemovesTheTemporarySwf)
     platform::ScopedMessageRecorder messages;
     ASSERT_EQ(m_Doc.GetSwfWriter().Begin(6), 1);
     ASSERT_TRUE(fs::exists(CExportSwf0::TempFilePath()));
-    ASSERT_NE(m_Doc.GetMainMovie(), nullptr);
-    m_Doc.GetMainMovie()->OnSwfExportFailed();
+    CZevMovie movie;
+    movie.OnSwfExportFailed();
     EXPECT_FALSE(fs::exists(CExportSwf0::TempFilePath()));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "SWF file was not created.");

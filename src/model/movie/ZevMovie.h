@@ -518,6 +518,13 @@ public:
     // entries, duplicate sounds, fonts and bitmaps.
     void TidyObjectLists();
     void TidyBeforeExport() { TidyObjectLists(); }
+    // A per-character effect's clip: a copy of a text, clip or N-sided
+    // record (through the buffer document, so with a definition of its own)
+    // becomes the first frame of a new symbol glyph definition of this
+    // movie, named as a clip of `holder`'s timeline. Answers the glyph
+    // record placed at (0, 0), or null for other kinds or when the copy
+    // failed (nothing is left behind then).
+    ShapeByFrame* MakeSpriteGlyph(ShapeByFrame* record, CZevMovieHolder* holder);
     // Appends the path, every "/" made "\", unless the list holds it as given.
     static void AddUniquePath(std::vector<std::string>& list, const std::string& path);
 
