@@ -5,13 +5,9 @@
 // directly.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "platform/fonts/Fonts.h"
-
 class CModifiedFrame;
-class CShapeFont;
 class CShapeParent;
 class CZevMovieHolder;
 
@@ -165,12 +161,6 @@ public:
     virtual void RefreshFrameViews() { ++m_FrameViewRefreshes; }
     virtual void InvalidateStage() {}
     int m_FrameViewRefreshes = 0;
-    // The text tool builds the outlines of the characters of `text` in
-    // `font` for the face described by `face`.
-    virtual void BuildTextGlyphs(const platform::LOGFONT& /*face*/, CShapeFont& /*font*/,
-        const std::string& /*text*/, int /*flag*/)
-    {
-    }
 };
 
 // The state the model uses; never null.

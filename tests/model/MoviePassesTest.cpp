@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -277,19 +278,9 @@ TEST_F(PassesTest, InitActionsAreTheFirstScriptOfFrameZeroUnderTheMoviesId)
     EXPECT_TRUE(as3.m_Log.empty());
 }
 
-TEST_F(PassesTest, TextGlyphsAreRebuiltWithTheFaceCutTo31Characters)
+TEST_F(PassesTest, TextGlyphsAreRebuiltForTheCharactersOfEachText)
 {
-    struct Builder : CScopedMainFrameState {
-        void BuildTextGlyphs(const platform::LOGFONT& face, CShapeFont& font, const std::string& text, int) override
-        {
-            m_Calls.push_back(face.lfFaceName + "|" + std::to_string(face.lfWeight) + "|" +
-                              std::to_string(face.lfItalic) + "|" + std::to_string(face.lfCharSet) + "|" +
-                              std::to_string(face.lfQuality) + "|" + std::to_string(face.lfHeight) + "|" + text);
-            m_Fonts.push_back(&font);
-        }
-        std::vector<std::string> m_Calls;
-        std::vector<CShapeFont*> m_Fonts;
-    } builder;
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1), 0);
     struct Text : CShapeText {
         Text(std::string text, CShapeFont* font) : CShapeText("t"), m_Text(std::move(text)), m_Font(font) {}
         void GetText(std::string& out) const override { out = m_Text; }
@@ -297,15 +288,18 @@ TEST_F(PassesTest, TextGlyphsAreRebuiltWithTheFaceCutTo31Characters)
         std::string m_Text;
         CShapeFont* m_Font;
     };
-    const std::string longFace(40, 'F');
-    CShapeFont font(longFace, 700, 1, 238, 0);
-    Define(m_Movie, new Text("Hi", &font));
+    m_Host.m_CurrentMovie = &m_Movie;
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    m_Movie.AddShapeFont(font);
+    Define(m_Movie, new Text("Hi", font));
     Define(m_Movie, new Text("no font", nullptr));
-    m_Movie.AddSymbolGlyphParent(new Text("glyph", &font));
+    m_Movie.AddSymbolGlyphParent(new Text("iy", font));
     m_Movie.RebuildTextGlyphs();
-    const std::string face(31, 'F');
-    EXPECT_EQ(builder.m_Calls, (std::vector<std::string>{face + "|700|1|238|2|0|Hi", face + "|700|1|238|2|0|glyph"}));
-    EXPECT_EQ(builder.m_Fonts, (std::vector<CShapeFont*>{&font, &font}));
+    EXPECT_EQ(font->GetGlyphCount(), 3);
+    for (int code : {'H', 'i', 'y'})
+        EXPECT_TRUE(font->HasGlyph(code)) << char(code);
+    EXPECT_FALSE(font->HasGlyph('n'));
+    EXPECT_EQ(m_Movie.GetCharGlyphParentCount(), 3);
 }
 
 TEST_F(PassesTest, NonTextSymbolsTakeTheColourOfTheirFirstInstance)

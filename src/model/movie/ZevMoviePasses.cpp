@@ -9,6 +9,7 @@
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
+#include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/InitClipScript.h"
@@ -420,22 +421,15 @@ void CZevMovie::WriteInitClipAction(CExportSwf& writer)
 
 void CZevMovie::RebuildTextGlyphs()
 {
-    CMainFrameState& window = GetMainFrameState();
     for (const auto* list : {&m_ShapeParents, &m_SymbolGlyphParents})
         ForEachDefinition(*list, [&](CShapeParent& p) {
             CShapeFont* font = p.GetFont();
             if (!font)
                 return;
-            platform::LOGFONT face;
-            face.lfWeight = font->GetWeight();
-            face.lfItalic = static_cast<std::uint8_t>(font->IsItalic());
-            face.lfCharSet = static_cast<std::uint8_t>(font->GetCharSet());
-            face.lfQuality = platform::PROOF_QUALITY;
-            // A face name holds 31 characters.
-            face.lfFaceName = font->GetName().substr(0, 31);
+            platform::LOGFONT face = DescribeForOutlines(*font);
             std::string text;
             p.GetText(text);
-            window.BuildTextGlyphs(face, *font, text, 0);
+            BuildGlyphs(face, *font, text, 0);
         });
 }
 
