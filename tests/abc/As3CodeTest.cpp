@@ -158,6 +158,17 @@ TEST(As3Code, EveryBodyOfAClassFilePassesTheReader) {
                          "Shapes.as");
     ASSERT_TRUE(c.ok) << c.error;
     EXPECT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+}
+
+TEST(As3Code, LimitsAreWhatTheCodeNeeds) {
+    Compiled c = Compile("function f(a, b) { var t = arguments.length; with ({x: 1}) { try { g(x); } "
+                         "catch (e:Error) { try { throw e; } finally { t++; } } } return t; }\n"
+                         "function g(v) { var fs = [function() { return v; }]; for each (var h in fs) h(); }\n"
+                         "var list:XML = <a><b k=\"1\"/></a>;\ntrace(f(1, 2), list.b.(@k == 1).length());");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
 }
 
 TEST(As3Code, ErrorsWriteNoFile) {

@@ -326,7 +326,6 @@ private:
     void DropTrailingCoerceA(bool applyFixup);
     void ForgetLastInstruction();
     void WriteBodyExceptions(const CMethodInfoAS3& method);
-    int ExtraMaxStack(const CMethodInfoAS3& method) const;
     bool HasBody(const CMethodInfoAS3& method) const;
     int NextMappingIndex() const;
     CNssetMapping* FindMappingByIndex(int index) const;

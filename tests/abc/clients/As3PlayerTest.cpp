@@ -57,6 +57,13 @@ const std::vector<PlayerCase>& Cases() {
                    "var s:int = 0; for each (var n:int in v) s += n;\n"
                    "trace(v.length, v[0], v.join(\"-\"), s);"}},
          {"3 1 1-2-3 6"}},
+        {"qualified_names",
+         {{"Q.as", "package {\nimport flash.display.Sprite;\nuse namespace my_ns;\npublic class Q extends Sprite {\n"
+                   "  my_ns var secret:String = \"s\";\n"
+                   "  public function Q() { trace(this.my_ns::secret, my_ns::secret, secret); }\n"
+                   "}\n}\n"},
+          {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"}},
+         {"s s s"}},
         {"document_frame_scripts",
          {{"Movie.as", "package {\nimport flash.display.MovieClip;\npublic class Movie extends MovieClip {\n"
                        "  public var count:int = 0;\n"
@@ -207,6 +214,7 @@ TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
         ASSERT_EQ(blocks.size(), 1u) << test.name;
         abc_check::Abc abc = abc_check::ReadAbc(blocks[0]);
         EXPECT_TRUE(abc.ok()) << test.name << ": " << abc_check::ErrorText(abc);
+        for (const std::string& problem : abc_check::InexactLimits(abc)) ADD_FAILURE() << test.name << ": " << problem;
         built[test.name] = swf;
     }
     std::string missing = clients::MissingPlayer();
