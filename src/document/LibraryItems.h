@@ -23,6 +23,8 @@ public:
     // A button's timeline ("$btl$" in the file, "$mcl$" for a clip).
     int m_IsButton = 0;
     int m_ComponentKind = 0;
+    // The clip goes into the export: an effect emits it.
+    int m_ExportMark = 0;
 
 private:
     CZevMovie* m_Movie;

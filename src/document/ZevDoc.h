@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "document/DocumentSettings.h"
 #include "document/LibraryItems.h"
 #include "document/SwfWriterSinks.h"
+#include "format/swf/ExportSwf.h"
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
@@ -105,9 +107,15 @@ public:
     std::string GetDocFolder() const override { return m_DocumentFolder; }
     void SetDocFolder(const std::string& folder) override { m_DocumentFolder = folder; }
     int GetLoadingFileVersion() const override { return m_Reading.m_LoadedVersion; }
+    bool IsBeingOpened() const override { return m_Opening != 0; }
     // The movie services' reading of other documents (ZevDocMovieLoad.cpp).
     void SetReadBases(const int (&bases)[8]) override;
     int ReadPreviewFile(const std::string& path) override;
+    // The writer the exports write SWF movies with; made on first use.
+    CExportSwf& GetSwfWriter();
+    // A failed export: the writer closes and removes its temporary file.
+    void AbortSwfExport() override;
+    void MarkLibraryClipsNamed(const std::string& name) override;
     uint32_t GetBackgroundColor() const override { return m_BackgroundColor; }
     uint32_t GetLoadedBackgroundColor() const override { return m_FileBackgroundColor; }
     // Media file paths (ZevDocMediaPaths.cpp): a missing file's name looked
@@ -498,6 +506,7 @@ public:
     std::string m_DocumentText;
     int m_CompressSwf = 1;
     int m_SwfVersion = -2;
+    std::unique_ptr<CExportSwf> m_SwfWriter;
     int m_VarNameIsObjectName = 0;
     int m_LocalPlaybackSecurity = 0;
     int m_Html5Export = 0;

@@ -146,7 +146,15 @@ public:
     // refers to it by, and whether the page is written as HTML5.
     virtual std::string MakeWebRelativePath(const std::string& path) const { return path; }
     virtual bool IsHtml5Style() const { return false; }
+    // The stage's background image file when it is switched on and set.
+    virtual std::string GetBackgroundImageFile() const { return {}; }
+    // True while a document file is being opened.
+    virtual bool IsBeingOpened() const { return false; }
 
+    // Sets the export mark of every library movie clip whose linkage or
+    // class name is `name` (exact).
+    virtual void MarkLibraryClipsNamed(const std::string& name) { m_MarkedLibraryClips.push_back(name); }
+    std::vector<std::string> m_MarkedLibraryClips;
     // Movies whose first frame runs an init-clip script.
     virtual void AddInitClipMovie(CZevMovie* movie) { m_InitClipMovies.push_back(movie); }
 

@@ -45,6 +45,10 @@ public:
 
     // The key frame shown, as an index into the current movie.
     int m_CurrentFrame = 0;
+    // The internal player: 0 stopped, 1 playing, 2 paused.
+    int m_PlaybackState = 0;
+    // The tween option the user set for building tweens.
+    int m_TweenOption = 0;
     // The navigation bar: its range and position count frames from 1
     // (frame groups take no position).
     int m_NavMin = 1;

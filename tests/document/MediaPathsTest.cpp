@@ -5,6 +5,9 @@
 #include <string>
 
 #include "document/ZevDoc.h"
+#include "format/swf/ExportSwf0.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
 #include "platform/Folders.h"
 #include "platform/StoredFolder.h"
 
@@ -72,6 +75,18 @@ TEST_F(MediaPathsTest, WebPathsAreRelativeWithSlashesAndSafeInAQuotedScriptStrin
     }
     // The document folder is as it was.
     EXPECT_EQ(m_Doc.m_DocumentFolder, platform::StoredFolderOf(m_Root / "doc"));
+}
+
+TEST_F(MediaPathsTest, AFailedMovieExportRemovesTheTemporarySwf)
+{
+    platform::ScopedMessageRecorder messages;
+    ASSERT_EQ(m_Doc.GetSwfWriter().Begin(6), 1);
+    ASSERT_TRUE(fs::exists(CExportSwf0::TempFilePath()));
+    CZevMovie movie;
+    movie.OnSwfExportFailed();
+    EXPECT_FALSE(fs::exists(CExportSwf0::TempFilePath()));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "SWF file was not created.");
 }
 
 }  // namespace

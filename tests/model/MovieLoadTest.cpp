@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "model/DocumentHost.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -141,6 +144,37 @@ TEST_F(LoadTest, TransfersCopyIntoTheTargetAndAFailedOneKeepsEverything)
     EXPECT_EQ(target->GetOutputFrameCount(), 0);
     EXPECT_EQ(source->GetKeyFrame(0)->GetShapeCount(), 1);
     EXPECT_EQ(m_Host.m_CurrentMovie, m_Movie);
+}
+
+TEST_F(LoadTest, ASpriteGlyphHoldsACopyOfTheRecordInItsOwnTimeline)
+{
+    m_Host.m_CurrentHolder = &m_Holder;
+    ShapeByFrame* text = Place<CTextByFrame>(*m_Movie, new CShapeText("t"));
+    ShapeByFrame* drawing = Place(*m_Movie, new CShapeNonText("n"));
+    EXPECT_EQ(m_Movie->MakeSpriteGlyph(drawing, &m_Holder), nullptr);
+
+    std::unique_ptr<ShapeByFrame> glyph(m_Movie->MakeSpriteGlyph(text, &m_Holder));
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_TRUE(glyph->IsSpriteGlyph());
+    ASSERT_EQ(m_Movie->GetSymbolGlyphParentCount(), 1);
+    CShapeParent* parent = m_Movie->GetSymbolGlyphParent(0);
+    EXPECT_EQ(glyph->GetShape(), parent);
+    EXPECT_EQ(parent->GetSpriteGlyphValue(), 1);
+    std::string name;
+    parent->GetName(name);
+    EXPECT_EQ(name, "mc1");
+    ASSERT_NE(parent->GetMovie(), nullptr);
+    ASSERT_EQ(parent->GetMovie()->GetKeyFrame(0)->GetShapeCount(), 1);
+    EXPECT_EQ(parent->GetMovie()->GetKeyFrame(0)->GetShapeAt(0)->GetXTranslate(), 10);
+    EXPECT_EQ(parent->GetMovieHolder()->GetParentHolder(), &m_Holder);
+    EXPECT_EQ(m_Host.m_CurrentMovie, m_Movie);
+    EXPECT_EQ(text->GetShape()->GetUseCount(), 1);  // the source stays
+
+    platform::ScopedMessageRecorder messages;
+    m_Host.m_WriteWorks = 0;
+    EXPECT_EQ(m_Movie->MakeSpriteGlyph(text, &m_Holder), nullptr);
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(m_Movie->GetSymbolGlyphParentCount(), 1);
 }
 
 TEST_F(LoadTest, ImportedSwfFramesGrowTheCurrentScene)

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "MovieServicesSupport.h"
+#include "format/swf/ExportSwf.h"
 #include "model/DocumentHost.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
 #include "model/movie/InitClipScript.h"
+#include "model/movie/UrlAction.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
@@ -70,7 +77,26 @@ struct SoundButton : CShapeButton {
 struct Script : CObject, CInitClipScript {
     explicit Script(int order) : m_Order(order) {}
     int CompileForInitClipOrder() override { return m_Order; }
+    int WriteSwfActions(CExportSwf& writer) override
+    {
+        writer.WriteUI8(m_Order);
+        return 1;
+    }
     int m_Order;
+};
+
+// Keeps the tags and bytes written, and whether init mode was on for them.
+struct TagRecorder : CExportSwf {
+    void BeginTag(int code) override { m_Log.push_back("tag " + std::to_string(code) + Mode()); }
+    void WriteUI8(int value) override { m_Log.push_back("u8 " + std::to_string(value) + Mode()); }
+    void WriteUI16(int value) override { m_Log.push_back("u16 " + std::to_string(value) + Mode()); }
+    int EndTag(int) override
+    {
+        m_Log.push_back("end");
+        return 0;
+    }
+    std::string Mode() const { return m_InitActionMode ? " init" : ""; }
+    std::vector<std::string> m_Log;
 };
 
 struct PassesTest : ::testing::Test {
@@ -229,6 +255,204 @@ TEST_F(PassesTest, UsedMarksFollowTheKeyFrames)
     EXPECT_EQ(bitmap->m_UsedMark, 1);
     unused->SetUpSound(nullptr);
     button->SetUpSound(nullptr);
+}
+
+TEST_F(PassesTest, InitActionsAreTheFirstScriptOfFrameZeroUnderTheMoviesId)
+{
+    FrameAt(m_Movie, 0)->AddAction(new CObject);
+    FrameAt(m_Movie, 0)->AddAction(new Script(7));
+    FrameAt(m_Movie, 0)->AddAction(new Script(8));
+    TagRecorder unnumbered;
+    m_Movie.WriteInitClipAction(unnumbered);
+    EXPECT_TRUE(unnumbered.m_Log.empty());
+
+    m_Movie.SetSwfCharacterId(12);
+    TagRecorder writer;
+    m_Movie.WriteInitClipAction(writer);
+    EXPECT_EQ(writer.m_Log, (std::vector<std::string>{"tag 59 init", "u16 12 init", "u8 7 init", "u8 0 init", "end"}));
+    EXPECT_EQ(writer.m_InitActionMode, 0);
+
+    m_Host.m_ExportFlashVersion = 9;
+    TagRecorder as3;
+    m_Movie.WriteInitClipAction(as3);
+    EXPECT_TRUE(as3.m_Log.empty());
+}
+
+TEST_F(PassesTest, TextGlyphsAreRebuiltForTheCharactersOfEachText)
+{
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1), 0);
+    struct Text : CShapeText {
+        Text(std::string text, CShapeFont* font) : CShapeText("t"), m_Text(std::move(text)), m_Font(font) {}
+        void GetText(std::string& out) const override { out = m_Text; }
+        CShapeFont* GetFont() const override { return m_Font; }
+        std::string m_Text;
+        CShapeFont* m_Font;
+    };
+    m_Host.m_CurrentMovie = &m_Movie;
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    m_Movie.AddShapeFont(font);
+    Define(m_Movie, new Text("Hi", font));
+    Define(m_Movie, new Text("no font", nullptr));
+    m_Movie.AddSymbolGlyphParent(new Text("iy", font));
+    m_Movie.RebuildTextGlyphs();
+    EXPECT_EQ(font->GetGlyphCount(), 3);
+    for (int code : {'H', 'i', 'y'})
+        EXPECT_TRUE(font->HasGlyph(code)) << char(code);
+    EXPECT_FALSE(font->HasGlyph('n'));
+    EXPECT_EQ(m_Movie.GetCharGlyphParentCount(), 3);
+}
+
+TEST_F(PassesTest, NonTextSymbolsTakeTheColourOfTheirFirstInstance)
+{
+    auto* holder = new CGlyphHolder;
+    m_Movie.AddGlyphHolder(holder);
+    holder->SetCurrentShape(new ShapeByFrame);
+    auto* symbol = new CShapeNonText("n", holder);
+    Place(m_Movie, Define(m_Movie, new CShapeText("t")), 0);
+    Place(m_Movie, symbol, 1)->SetBodyColor(0x00FF00);
+    m_Movie.m_KeyFrames.GetAt(1)->FindShapeByDefinition(symbol)->SetBodyTransparency(40);
+    Place(m_Movie, symbol, 2)->SetBodyColor(0x0000FF);
+    m_Movie.CopyGlyphColours();
+    EXPECT_EQ(holder->GetCurrentShape()->GetBodyColor(), 0x00FF00u);
+    EXPECT_EQ(holder->GetCurrentShape()->GetBodyTransparency(), 40);
+}
+
+TEST_F(PassesTest, MediaPlayerTextIsFoundInNestedClips)
+{
+    struct Player : CShapeMediaPlayer {
+        explicit Player(std::string text) : CShapeMediaPlayer("p"), m_Text(std::move(text)) {}
+        void GetMediaPlayerString(std::string& out) const override { out = m_Text; }
+        std::string m_Text;
+    };
+    CZevMovie nested;
+    Define(nested, new Player("list.xml"));
+    Define(m_Movie, new NestedClip<>("clip", &nested));
+    int found = 0;
+    m_Movie.FindMediaPlayerText("other.xml", found);
+    EXPECT_EQ(found, 0);
+    m_Movie.FindMediaPlayerText("list.xml", found);
+    EXPECT_EQ(found, 1);
+    m_Movie.FindMediaPlayerText("other.xml", found);
+    EXPECT_EQ(found, 1);  // never cleared
+    nested.DeleteContents();
+}
+
+TEST_F(PassesTest, ReferencedFilesOfActionsButtonsAndHtml5Pages)
+{
+    struct Link : CObject, CUrlAction {
+        explicit Link(std::string target) : m_Target(std::move(target)) {}
+        bool GetUrlOrFile(std::string& out) const override
+        {
+            out = m_Target;
+            return true;
+        }
+        std::string m_Target;
+    };
+    struct Html5Host : CScopedDocumentHost {
+        bool IsHtml5Style() const override { return m_Html5; }
+        std::string GetBackgroundImageFile() const override { return "bg.png"; }
+        bool m_Html5 = false;
+    } host;
+    struct LinkButton : SoundButton {
+        void CollectActions(std::vector<CObject*>& out) const override { out.push_back(m_Link); }
+        CZevMovie* GetMovie() const override { return m_States; }
+        CObject* m_Link = nullptr;
+        CZevMovie* m_States = nullptr;
+    };
+    struct Face : CShapeText {
+        explicit Face(CShapeBitmap* fill) : CShapeText("face"), m_Fill(fill) {}
+        CShapeBitmap* GetFillBitmap() const override { return m_Fill; }
+        CShapeBitmap* m_Fill;
+    };
+    Link pageLink("docs/a.pdf");
+    CZevMovie states;
+    auto* faceFill = new CShapeBitmap("img/face.png");
+    states.AddShapeBitmap(faceFill);
+    Place(states, new Face(faceFill), 1);
+    auto* button = new LinkButton;
+    button->m_Link = &pageLink;
+    button->m_States = &states;
+    auto* over = new CWavSound("snd/over.wav");
+    m_Movie.AddSound(over);
+    button->SetOverSound(over);
+    Place(m_Movie, button);
+    FrameAt(m_Movie, 0)->AddAction(new Link("docs\\a.pdf"));
+    FrameAt(m_Movie, 1)->AddAction(new Link("www.example.com"));
+    FrameAt(m_Movie, 1)->AddAction(new Link("Http://example.com"));
+    host.m_RootMovie = &m_Movie;
+
+    std::vector<std::string> list;
+    m_Movie.CollectReferencedFiles(list);
+    EXPECT_EQ(list, (std::vector<std::string>{"docs\\a.pdf"}));
+
+    host.m_Html5 = true;
+    list.clear();
+    m_Movie.CollectReferencedFiles(list);
+    EXPECT_EQ(list, (std::vector<std::string>{"bg.png", "snd\\over.wav", "img\\face.png", "docs\\a.pdf"}));
+    button->SetOverSound(nullptr);
+    states.DeleteContents();
+}
+
+TEST_F(PassesTest, ParticleEffectsMarkTheClipsTheyEmitInNestedClipsToo)
+{
+    struct Particles : CEffect {
+        explicit Particles(std::string clip) : m_Clip(std::move(clip)) {}
+        bool IsParticles() const override { return true; }
+        void GetEmittedClipName(std::string& out) const override { out = m_Clip; }
+        std::string m_Clip;
+    };
+    CZevMovie nested;
+    auto* inner = Define(nested, new CShapeText("inner"));
+    inner->AddMotionScriptEffect(new Particles("Star"));
+    inner->AddMotionScriptEffect(new Particles(""));  // the default particle
+    inner->AddMotionScriptEffect(new CEffect);
+    Define(m_Movie, new NestedClip<>("clip", &nested))->AddMotionScriptEffect(new Particles("Spark"));
+    m_Movie.MarkParticleClipsUsed();
+    EXPECT_EQ(m_Host.m_MarkedLibraryClips, (std::vector<std::string>{"Spark", "Star"}));
+    nested.DeleteContents();
+}
+
+TEST_F(PassesTest, SkinsAreCollectedFromActionScript3ComponentsWithBothTexts)
+{
+    struct Skinned : CShapeScrollBar {
+        Skinned(int version, std::string skin, std::string file) : CShapeScrollBar("c"), m_Skin(skin), m_File(file)
+        {
+            m_ComponentVersion = version;
+        }
+        void GetSkinName(std::string& out) const override { out = m_Skin; }
+        void GetComponentString2(std::string& out) const override { out = m_File; }
+        std::string m_Skin, m_File;
+    };
+    auto* wanted = Define(m_Movie, new Skinned(2, "Blue", "skins/blue.swf"));
+    Define(m_Movie, new Skinned(1, "Blue", "skins/blue.swf"));
+    Define(m_Movie, new Skinned(2, "", "skins/blue.swf"));
+    Define(m_Movie, new Skinned(2, "Red", ""));
+    std::vector<std::string> names, paths;
+    std::vector<CShapeParent*> definitions;
+    m_Movie.CollectComponentSkins(names, paths, definitions);
+    EXPECT_EQ(names, std::vector<std::string>{"Blue"});
+    EXPECT_EQ(paths, std::vector<std::string>{"skins/blue.swf"});
+    EXPECT_EQ(definitions, std::vector<CShapeParent*>{wanted});
+}
+
+TEST_F(PassesTest, StrippingEffectsReachesOnlySelectedRecords)
+{
+    auto* selected = new CShapeText("a");
+    auto* other = new CShapeText("b");
+    Place(m_Movie, selected, 1)->Select();
+    Place(m_Movie, other, 0);
+    other->AddTransition(new CEffect);
+    int changed = 0;
+    m_Movie.StripEffectsFromSelection(changed);
+    EXPECT_EQ(changed, 0);  // the selected one had nothing
+    selected->Add3dEffect(new CEffect);
+    selected->AddCssEffect(new CEffect);
+    selected->SetShadow(true);
+    m_Movie.StripEffectsFromSelection(changed);
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(selected->Get3dEffectCount() + selected->GetCssEffectCount(), 0);
+    EXPECT_FALSE(selected->HasShadow());
+    EXPECT_EQ(other->GetTransitionCount(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "MovieServicesSupport.h"
 #include "model/DocumentHost.h"
+#include "model/shape/TweenBuild.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "platform/Messages.h"
 
@@ -137,6 +139,38 @@ TEST_F(TemplateTest, OldRecordsAreRepairedBelowVersion18Only)
     EXPECT_EQ(record->m_Upgrades, 1);
     m_Movie.ClearKeyFrameExportMarks();
     EXPECT_EQ(FrameAt(m_Movie, 0)->m_ExcludedFromPlay, 0);
+}
+
+TEST_F(TemplateTest, KeyFrameTweensAreBuiltWithTheNeighbouringFrames)
+{
+    struct TweenRecord : CSymbolByFrame {
+        void BuildTweens(CZevMovie&, const CTweenBuildRequest& request) override { m_Requests.push_back(request); }
+        std::vector<CTweenBuildRequest> m_Requests;
+    };
+    for (int k = 0; k < 5; ++k) {
+        m_Movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
+        m_Movie.GetKeyFrame(k)->SetTweens(k + 1);
+    }
+    auto* drawn = Place<TweenRecord>(m_Movie, new CShapeNonText("a"), 1);
+    auto* widget = Place<TweenRecord>(m_Movie, new CShapeJQueryButton("w"), 1);
+    m_Movie.BuildKeyFrameTweens(0, 5, 3, 7);  // past the last frame
+    EXPECT_TRUE(drawn->m_Requests.empty());
+    m_Movie.BuildKeyFrameTweens(1, 0, 3, 7);
+    ASSERT_EQ(drawn->m_Requests.size(), 1u);
+    EXPECT_TRUE(widget->m_Requests.empty());
+    const CTweenBuildRequest& r = drawn->m_Requests[0];
+    EXPECT_EQ(r.m_TweenCount, 7);
+    EXPECT_EQ(r.m_Option, 3);
+    EXPECT_EQ(r.m_Next[0], m_Movie.GetKeyFrame(2));
+    EXPECT_EQ(r.m_Next[2], m_Movie.GetKeyFrame(4));
+    EXPECT_EQ(r.m_Previous[0], m_Movie.GetKeyFrame(0));
+    EXPECT_EQ(r.m_Previous[1], nullptr);
+    EXPECT_EQ(r.m_NextTweens[0], 3);
+    EXPECT_EQ(r.m_NextTweens[1], 4);
+    EXPECT_EQ(r.m_PreviousTweens[0], 1);
+    EXPECT_EQ(r.m_PreviousTweens[1], 0);
+    EXPECT_EQ(r.m_First.top, 1);
+    EXPECT_EQ(r.m_Ints[11], -2147483647);
 }
 
 }  // namespace

@@ -212,6 +212,8 @@ public:
     int m_CanCompress = 0;
     int m_IsAS3 = 0;
     int m_NoConstantPool = 0;
+    // Set while a clip's init actions (DoInitAction) are written.
+    int m_InitActionMode = 0;
     // The last ActionScript 3 instruction emitted: opcode, operands, length.
     int m_LastOpcode = 0;
     int m_LastOperand1 = 0;

@@ -32,4 +32,8 @@ public:
     virtual bool IsZoomOut() const { return false; }
     virtual bool IsSpin() const { return false; }
     virtual bool IsRotate() const { return false; }
+    // A particles effect emits instances of a library clip; the name the
+    // clip is exported by, empty for the default particle and other kinds.
+    virtual bool IsParticles() const { return false; }
+    virtual void GetEmittedClipName(std::string& out) const { out.clear(); }
 };

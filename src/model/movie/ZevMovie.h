@@ -15,6 +15,7 @@
 #include "model/shape/ShapeParent.h"
 
 class CDocumentHost;
+class CExportSwf;
 class CGlyphHolder;
 class CShapeBitmap;
 class CShapeFont;
@@ -483,6 +484,9 @@ public:
     void ClearKeyFrameExportMarks();
     // The repairs of records read from files older than version 18.
     void UpgradeOldRecords();
+    // The tween shapes of key frame base + index go into m_TweenShapes, each
+    // record but jQuery widgets building its own towards the next frame.
+    void BuildKeyFrameTweens(int base, int index, int option, int tweenCount);
 
     // Export analysis over m_KeyFrames (flag 0) or m_OutputFrames (flag 1)
     // (ZevMovieExportPrep.cpp). Symbols that turn about one fixed point
@@ -514,6 +518,13 @@ public:
     // entries, duplicate sounds, fonts and bitmaps.
     void TidyObjectLists();
     void TidyBeforeExport() { TidyObjectLists(); }
+    // A per-character effect's clip: a copy of a text, clip or N-sided
+    // record (through the buffer document, so with a definition of its own)
+    // becomes the first frame of a new symbol glyph definition of this
+    // movie, named as a clip of `holder`'s timeline. Answers the glyph
+    // record placed at (0, 0), or null for other kinds or when the copy
+    // failed (nothing is left behind then).
+    ShapeByFrame* MakeSpriteGlyph(ShapeByFrame* record, CZevMovieHolder* holder);
     // Appends the path, every "/" made "\", unless the list holds it as given.
     static void AddUniquePath(std::vector<std::string>& list, const std::string& path);
 
@@ -544,6 +555,32 @@ public:
     // Reads, once, the init-clip order of key frame 0's first script;
     // movies with an order of -1 or more are listed with the document.
     void ReadInitClipOrder();
+    // Key frame 0's first script as the clip's init actions (DoInitAction
+    // for the movie's export id); nothing for ActionScript 3 documents.
+    void WriteInitClipAction(CExportSwf& writer);
+    // Each text's and text-like symbol's font outlines are built again for
+    // its characters, through the main window's text tool.
+    void RebuildTextGlyphs();
+    // Each non-text symbol's drawing takes the colour of its first instance.
+    void CopyGlyphColours();
+    // Sets `found` when a media player here or in a nested clip shows `text`.
+    void FindMediaPlayerText(const std::string& text, int& found) const;
+    // The library clips that particle effects emit are marked for export,
+    // here and in nested clips.
+    void MarkParticleClipsUsed();
+    // The slide shows' export resources, here and in nested clips.
+    void WriteSlideImageAssets(int a, int b);
+    void WriteSlideSoundAssets(int a, int b);
+    void WriteSlideAssetList(CExportSwf& writer, std::string& out);
+    void NeedsTransitionImages(int& flag) const;
+    // ActionScript 3 components with a skin: name, skin file, definition.
+    void CollectComponentSkins(std::vector<std::string>& names, std::vector<std::string>& paths,
+        std::vector<CShapeParent*>& definitions) const;
+    // Convert to Button: the selected records of every key frame lose their
+    // effects; `changed` is set when there were any.
+    void StripEffectsFromSelection(int& changed);
+    // The selected widgets of the current key frame lay themselves out again.
+    void RefreshSelectedComponents();
     int m_InitClipOrder = -1;
     int m_InitClipChecked = 0;
 
@@ -656,6 +693,8 @@ public:
     // Later placed instances named like an earlier one get a fresh name of
     // their kind.
     void MakeInstanceNamesUnique();
+    // The repair the reader runs: the same walk.
+    void RepairDuplicateInstanceNames() { MakeInstanceNamesUnique(); }
     // An independent copy of copy-buffer record `index` (of `record`): it
     // goes through the buffer document, so the copy's definition, fonts,
     // bitmaps and sounds are new entries of this movie. Null (after a

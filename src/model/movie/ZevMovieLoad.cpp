@@ -6,10 +6,13 @@
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -185,6 +188,42 @@ int CZevMovie::TransferSelectionToTimeline(CZevMovieHolder* source, float x, flo
         return TransferFailed(guard);
     guard.Restore();
     return 1;
+}
+
+ShapeByFrame* CZevMovie::MakeSpriteGlyph(ShapeByFrame* record, CZevMovieHolder* holder)
+{
+    if (!record || !(record->IsText() || record->IsSprite() || record->IsNSidedOnly()))
+        return nullptr;
+    CDocumentHost& document = GetDocumentHost();
+    std::string name;
+    {
+        CCurrentMovieGuard guard(document);
+        guard.SwitchTo(holder);
+        if (CZevMovie* named = document.GetCurrentMovie())
+            named->MakeUniqueClipName(name);
+        else
+            MakeUniqueClipName(name);
+    }
+    auto* glyph = new CSpriteGlyphParent(name);
+    glyph->m_SpriteGlyphValue = 1;
+    glyph->AssignTopLevel(*this);
+    AddSymbolGlyphParent(glyph);
+    glyph->InitMovie(document);
+    CZevMovieHolder* timeline = glyph->GetMovieHolder();
+    timeline->SetParentHolder(document.m_CurrentHolder);
+    timeline->GetMovie()->AppendNewKeyFrame();
+    timeline->GetMovie()->RenumberKeyFrames();
+
+    // The copy keeps its place: the glyph record sits at the origin.
+    CZevMovieHolder* source = document.m_CurrentHolder;
+    if (!TransferShapeToTimeline(source, record, 0, 0, timeline)) {
+        m_SymbolGlyphParents.RemoveAt(m_SymbolGlyphParents.Find(glyph));
+        delete glyph;
+        return nullptr;
+    }
+    auto* placed = new CSpriteGlyph;
+    placed->SetShape(glyph);
+    return placed;
 }
 
 void CZevMovie::AddUniquePath(std::vector<std::string>& list, const std::string& path)

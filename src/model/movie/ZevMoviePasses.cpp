@@ -6,10 +6,16 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/InitClipScript.h"
 #include "model/movie/MergeableFont.h"
 #include "model/movie/MovieTree.h"
+#include "model/movie/UrlAction.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -53,11 +59,18 @@ void CZevMovie::ReloadMedia(int skipSounds, int loadMode)
         else
             bitmap->LoadImage(document, loadMode, 1, 0);
     }
-    for (const auto* list : {&m_ShapeParents, &m_SymbolGlyphParents})
-        ForEachDefinition(*list, [](CShapeParent& p) {
-            if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
-                p.SetFillBitmap(nullptr);
-        });
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
+            p.SetFillBitmap(nullptr);
+        if (p.IsSlideShow())
+            p.ReloadSlideImages(document);
+        else if (p.IsMediaPlayer())
+            p.ReloadMediaItems(document);
+    });
+    ForEachDefinition(m_SymbolGlyphParents, [](CShapeParent& p) {
+        if (CShapeBitmap* fill = p.GetFillBitmap(); fill && fill->m_LoadFailed)
+            p.SetFillBitmap(nullptr);
+    });
     if (skipSounds)
         return;
     for (int i = 0; i < m_Sounds.GetSize(); ++i) {
@@ -169,10 +182,30 @@ void CZevMovie::CountSlideFiles(int& counter) const
 void CZevMovie::CollectReferencedFiles(std::vector<std::string>& list) const
 {
     const CDocumentHost& document = GetDocumentHost();
+    const bool html5 = document.IsHtml5Style();
     auto add = [&](const std::string& path) {
         if (!path.empty())
             AddUniquePath(list, document.MakeWebRelativePath(path));
     };
+    auto addSound = [&](const CSwfSound* sound) {
+        if (sound)
+            add(sound->GetFileName());
+    };
+    auto addFill = [&](const CShapeParent& p) {
+        if (const CShapeBitmap* fill = p.GetFillBitmap())
+            add(fill->GetFileName());
+    };
+    // Addresses are left out; the files an action opens go with the page.
+    auto addActions = [&](const std::vector<CObject*>& actions) {
+        std::string target;
+        for (const CObject* action : actions)
+            if (const auto* url = dynamic_cast<const CUrlAction*>(action);
+                url && url->GetUrlOrFile(target) && !target.empty() &&
+                !IsWebAddress(document.MakeWebRelativePath(target)))
+                add(target);
+    };
+    if (html5 && document.GetMainMovie() == this)
+        add(document.GetBackgroundImageFile());
     std::string file, second;
     ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
         if (p.IsMediaPlayer()) {
@@ -182,20 +215,53 @@ void CZevMovie::CollectReferencedFiles(std::vector<std::string>& list) const
             }
         } else if (p.IsSlideShow()) {
             for (int i = 0; i < p.GetSlideCount(); ++i) {
+                int imageFlag = 0, secondFlag = 0;
+                p.GetSlideFlags(i, imageFlag, secondFlag);
                 p.GetSlideFiles(i, file, second);
-                add(file);
-                add(second);
+                if (imageFlag == 1 || html5)
+                    add(file);
+                if (secondFlag == 1)
+                    add(second);
             }
+        } else if (p.IsScrollPane()) {
+            for (int i = 0; i < p.GetPageCount(); ++i)
+                if (const int kind = p.GetPageKind(i); kind >= 2 && kind <= 4) {
+                    p.GetPageFile(i, file);
+                    add(file);
+                }
         } else if ((p.IsSwf() && !p.GetSwfEm()) || p.IsGifSprite() || p.IsImported3DSprite() || p.IsFlvSprite()) {
             p.GetFilePath(file);
             add(file);
+        } else if (p.IsButton()) {
+            if (html5) {
+                addSound(p.GetOverSound());
+                addSound(p.GetDownSound());
+                if (const CZevMovie* states = p.GetMovie())
+                    for (int k = 0; k < 3 && k < states->m_KeyFrames.GetSize(); ++k)
+                        if (const CVKeyFrame* frame = states->m_KeyFrames.GetAt(k))
+                            for (const ShapeByFrame* record : frame->CurrentShapes())
+                                if (const CShapeParent* shown = record ? record->GetShape() : nullptr)
+                                    addFill(*shown);
+            }
+            std::vector<CObject*> actions;
+            p.CollectActions(actions);
+            addActions(actions);
+        } else if (html5) {
+            addFill(p);
         }
     });
-    for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
-        if (CVKeyFrame* frame = m_KeyFrames.GetAt(k); frame && document.IsHtml5Style())
+    for (int k = 0; k < m_KeyFrames.GetSize(); ++k) {
+        CVKeyFrame* frame = m_KeyFrames.GetAt(k);
+        if (!frame)
+            continue;
+        std::vector<CObject*> actions;
+        for (int i = 0; i < frame->GetActionCount(); ++i)
+            actions.push_back(frame->GetActionAt<CObject>(i));
+        addActions(actions);
+        if (html5)
             for (int i = 0; i < frame->m_Sounds.GetSize(); ++i)
-                if (CSwfSound* sound = frame->m_Sounds.GetAt(i))
-                    add(sound->GetFileName());
+                addSound(frame->m_Sounds.GetAt(i));
+    }
     // Web addresses are not files; each file is copied once.
     std::vector<std::string> clean;
     for (const std::string& entry : list)
@@ -242,8 +308,31 @@ void CZevMovie::MarkMaskedLayers()
     });
 }
 
+namespace {
+
+// The states of the holder whose outline is a record of `definition`, or
+// (with a bitmap) whose outline's definition fills with it.
+int CountHolderStates(const CGlyphHolder* holder, const CShapeParent* definition, const CShapeBitmap* bitmap)
+{
+    int count = 0;
+    for (int i = 0; holder && i < holder->GetStateCount(); ++i) {
+        const CModifiedGlyph* state = holder->GetStateAt(i);
+        const ShapeByFrame* outline = state ? state->GetShape() : nullptr;
+        const CShapeParent* shown = outline ? outline->GetShape() : nullptr;
+        if (shown && (bitmap ? shown->GetFillBitmap() == bitmap : shown == definition))
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 void CZevMovie::MarkUsedResources()
 {
+    // The marks would change under a playing movie.
+    if (!GetDocumentHost().IsBeingOpened() &&
+        (GetMainFrameState().m_PlaybackState == 1 || GetMainFrameState().m_PlaybackState == 2))
+        return;
     auto usesIn = [&](const CShapeParent* p) {
         int uses = 0;
         for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
@@ -254,14 +343,27 @@ void CZevMovie::MarkUsedResources()
     for (int i = m_ShapeParents.GetSize(); i-- > 0;)
         if (CShapeParent* p = m_ShapeParents.GetAt(i))
             p->m_UsedMark = usesIn(p) > 0 ? 1 : 0;
+    for (int i = m_SymbolGlyphParents.GetSize(); i-- > 0;) {
+        CShapeParent* p = m_SymbolGlyphParents.GetAt(i);
+        if (!p)
+            continue;
+        int uses = 0;
+        for (int h = 0; h < m_GlyphHolders.GetSize(); ++h)
+            uses += CountHolderStates(m_GlyphHolders.GetAt(h), p, nullptr);
+        if (uses == 0)
+            p->m_UsedMark = 0;
+    }
     for (int i = m_ShapeBitmaps.GetSize(); i-- > 0;) {
         CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i);
         if (!bitmap)
             continue;
         int uses = 0;
         ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
-            if (p.m_UsedMark && p.GetFillBitmap() == bitmap)
-                ++uses;
+            if (!p.m_UsedMark)
+                return;
+            uses += p.GetFillBitmap() == bitmap;
+            for (const CGlyphHolder* holder : {p.GetGlyphHolder(), p.GetOverStateHolder(), p.GetDownStateHolder()})
+                uses += CountHolderStates(holder, nullptr, bitmap);
         });
         bitmap->m_UsedMark = uses > 0 ? 1 : 0;
     }
@@ -296,4 +398,157 @@ void CZevMovie::ReadInitClipOrder()
                 document.AddInitClipMovie(this);
             return;
         }
+}
+
+void CZevMovie::WriteInitClipAction(CExportSwf& writer)
+{
+    if (GetDocumentHost().IsAS3())
+        return;
+    writer.m_InitActionMode = 1;
+    CVKeyFrame* first = m_KeyFrames.IsEmpty() ? nullptr : m_KeyFrames.GetAt(0);
+    for (int i = 0; first && i < first->GetActionCount(); ++i)
+        if (auto* script = dynamic_cast<CInitClipScript*>(first->GetActionAt<CObject>(i))) {
+            if (m_SwfCharacterId > 0) {
+                writer.BeginDoInitAction();
+                writer.WriteUI16(m_SwfCharacterId);
+                script->WriteSwfActions(writer);
+                writer.EndActionTag();
+            }
+            break;
+        }
+    writer.m_InitActionMode = 0;
+}
+
+void CZevMovie::RebuildTextGlyphs()
+{
+    for (const auto* list : {&m_ShapeParents, &m_SymbolGlyphParents})
+        ForEachDefinition(*list, [&](CShapeParent& p) {
+            CShapeFont* font = p.GetFont();
+            if (!font)
+                return;
+            platform::LOGFONT face = DescribeForOutlines(*font);
+            std::string text;
+            p.GetText(text);
+            BuildGlyphs(face, *font, text, 0);
+        });
+}
+
+void CZevMovie::CopyGlyphColours()
+{
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (!p.IsNonText())
+            return;
+        for (int k = 0; k < m_KeyFrames.GetSize(); ++k) {
+            CVKeyFrame* frame = m_KeyFrames.GetAt(k);
+            const ShapeByFrame* record = frame ? frame->FindShapeByDefinition(&p) : nullptr;
+            if (!record)
+                continue;
+            CGlyphHolder* holder = p.GetGlyphHolder();
+            if (ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr) {
+                drawing->SetBodyColor(record->GetBodyColor());
+                drawing->SetBodyTransparency(record->GetBodyTransparency());
+            }
+            return;
+        }
+    });
+}
+
+void CZevMovie::FindMediaPlayerText(const std::string& text, int& found) const
+{
+    movie_tree::ForEachMovie(*this, [&](CZevMovie& movie) {
+        ForEachDefinition(movie.m_ShapeParents, [&](CShapeParent& p) {
+            std::string shown;
+            p.GetMediaPlayerString(shown);
+            if (p.IsMediaPlayer() && shown == text)
+                found = 1;
+        });
+    }, false);
+}
+
+namespace {
+
+// Calls `visit` with each slide show of the movie and of the clips nested
+// in it.
+template <class F>
+void ForEachSlideShow(const CZevMovie& movie, F&& visit)
+{
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
+        ForEachDefinition(m.m_ShapeParents, [&](CShapeParent& p) {
+            if (p.IsSlideShow())
+                visit(p);
+        });
+    }, false);
+}
+
+}  // namespace
+
+void CZevMovie::MarkParticleClipsUsed()
+{
+    CDocumentHost& document = GetDocumentHost();
+    movie_tree::ForEachMovie(*this, [&](CZevMovie& movie) {
+        ForEachDefinition(movie.m_ShapeParents, [&](CShapeParent& p) {
+            for (int i = 0; i < p.GetMotionScriptEffectCount(); ++i) {
+                const CEffect* effect = p.GetMotionScriptEffectAt(i);
+                std::string name;
+                if (effect && effect->IsParticles())
+                    effect->GetEmittedClipName(name);
+                if (!name.empty())
+                    document.MarkLibraryClipsNamed(name);
+            }
+        });
+    }, false);
+}
+
+void CZevMovie::WriteSlideImageAssets(int a, int b)
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.WriteSlideImageAssets(GetDocumentHost(), a, b); });
+}
+
+void CZevMovie::WriteSlideSoundAssets(int a, int b)
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.WriteSlideSoundAssets(GetDocumentHost(), a, b); });
+}
+
+void CZevMovie::WriteSlideAssetList(CExportSwf& writer, std::string& out)
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.WriteSlideAssetList(writer, out); });
+}
+
+void CZevMovie::NeedsTransitionImages(int& flag) const
+{
+    ForEachSlideShow(*this, [&](CShapeParent& p) { p.NeedsTransitionImages(flag); });
+}
+
+void CZevMovie::CollectComponentSkins(std::vector<std::string>& names, std::vector<std::string>& paths,
+    std::vector<CShapeParent*>& definitions) const
+{
+    ForEachDefinition(m_ShapeParents, [&](CShapeParent& p) {
+        if (!p.IsComponent() || !p.IsComponentAS3())
+            return;
+        std::string name, path;
+        p.GetSkinName(name);
+        p.GetComponentString2(path);
+        if (name.empty() || path.empty())
+            return;
+        names.push_back(name);
+        paths.push_back(path);
+        definitions.push_back(&p);
+    });
+}
+
+void CZevMovie::StripEffectsFromSelection(int& changed)
+{
+    for (int k = 0; k < m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* frame = m_KeyFrames.GetAt(k))
+            for (ShapeByFrame* record : frame->CurrentShapes())
+                if (record)
+                    record->RemoveAllEffects(changed);
+}
+
+void CZevMovie::RefreshSelectedComponents()
+{
+    if (CVKeyFrame* frame = GetCurrentKeyFrame())
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record)
+                record->ResetJQueryOnSelected();
 }

@@ -1,9 +1,11 @@
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/TweenBuild.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -136,4 +138,31 @@ void CZevMovie::UpgradeOldRecords()
             for (ShapeByFrame* record : frame->CurrentShapes())
                 if (record)
                     record->UpgradeOldFormat();
+}
+
+void CZevMovie::BuildKeyFrameTweens(int base, int index, int option, int tweenCount)
+{
+    const int k = base + index;
+    CVKeyFrame* frame = k >= 0 && k < m_KeyFrames.GetSize() ? m_KeyFrames.GetAt(k) : nullptr;
+    if (!frame)
+        return;
+    frame->ResolveMasks(0);
+    CTweenBuildRequest request;
+    request.m_Document = &GetDocumentHost();
+    request.m_TweenCount = tweenCount;
+    request.m_TweenOption = GetMainFrameState().m_TweenOption;
+    request.m_Option = option;
+    for (int d = 1; d <= 3; ++d) {
+        if (k + d < m_KeyFrames.GetSize())
+            request.m_Next[d - 1] = m_KeyFrames.GetAt(k + d);
+        if (k - d >= 0)
+            request.m_Previous[d - 1] = m_KeyFrames.GetAt(k - d);
+        if (d < 3 && request.m_Next[d - 1])
+            request.m_NextTweens[d - 1] = request.m_Next[d - 1]->GetTweens();
+        if (request.m_Previous[d - 1])
+            request.m_PreviousTweens[d - 1] = request.m_Previous[d - 1]->GetTweens();
+    }
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
+            record->BuildTweens(*this, request);
 }

@@ -27,6 +27,7 @@ class CShapeBitmap;
 class CRecordReader;
 class CRecordWriter;
 class CGlyphHolder;
+struct CTweenBuildRequest;
 class CShapeBitmap;
 class CShapeFont;
 class CShapeParent;
@@ -277,6 +278,16 @@ public:
     virtual void SetEasing(int easing) { m_Easing = easing; }
     // Brings a record read from a file older than version 18 up to date.
     virtual void UpgradeOldFormat() {}
+    // Adds to the movie's tween table the tween shapes that lead this
+    // record to its state in the next key frame; the kinds that move
+    // between frames answer it.
+    virtual void BuildTweens(CZevMovie& /*movie*/, const CTweenBuildRequest& /*request*/) {}
+    // A selected, editable record's definition loses its drop shadow, its
+    // effects, its actions and its mask role; `changed` is set when it had
+    // a shadow or an effect.
+    virtual void RemoveAllEffects(int& changed);
+    // A selected widget lays itself out again; other kinds do nothing.
+    virtual void ResetJQueryOnSelected() {}
 
     // ---- Copies and look-ups ----
     virtual ShapeByFrame* Clone() const { return nullptr; }

@@ -14,6 +14,8 @@
 #include "model/TypedPtrArray.h"
 
 class CAction;
+class CDocumentHost;
+class CExportSwf;
 class CEffect;
 class CTweenShape;
 class CGlyphHolder;
@@ -406,6 +408,27 @@ public:
     virtual void SetSlideFiles(int /*slide*/, const std::string& /*image*/, const std::string& /*audio*/) {}
     virtual void GetMediaItemFile(int /*item*/, std::string& out) const { out.clear(); }
     virtual void SetMediaItemFile(int /*item*/, const std::string& /*path*/) {}
+    // The text a media player shows its play list by; empty for others.
+    virtual void GetMediaPlayerString(std::string& out) const { out.clear(); }
+    // A slide's two flags: its image and its second file go with the
+    // published page.
+    virtual void GetSlideFlags(int /*slide*/, int& image, int& second) const { image = second = 0; }
+    // A content pane page's kind (2 to 4 show a file) and its file.
+    virtual int GetPageKind(int /*page*/) const { return 0; }
+    virtual void GetPageFile(int /*page*/, std::string& out) const { out.clear(); }
+    // Slides and play-list items read their media again.
+    virtual void ReloadSlideImages(CDocumentHost& /*document*/) {}
+    virtual void ReloadMediaItems(CDocumentHost& /*document*/) {}
+    // A slide show's export resources: its images and sounds, the list the
+    // movie's script reads them by, and whether a transition needs the
+    // transition pictures (sets `flag`).
+    virtual void WriteSlideImageAssets(CDocumentHost& /*document*/, int /*a*/, int /*b*/) {}
+    virtual void WriteSlideSoundAssets(CDocumentHost& /*document*/, int /*a*/, int /*b*/) {}
+    virtual void WriteSlideAssetList(CExportSwf& /*writer*/, std::string& /*out*/) {}
+    virtual void NeedsTransitionImages(int& /*flag*/) const {}
+    // A component's skin name and its second text (the skin's file).
+    virtual void GetSkinName(std::string& out) const { out.clear(); }
+    virtual void GetComponentString2(std::string& out) const { out.clear(); }
 
     virtual CShapeFont* GetFont() const { return nullptr; }
     virtual CGlyphHolder* GetGlyphHolder() const { return nullptr; }
