@@ -5,6 +5,8 @@
 // directly.
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 class CModifiedFrame;
@@ -154,6 +156,14 @@ public:
     // movie overview; the stage view.
     virtual void RefreshFrameViews() { ++m_FrameViewRefreshes; }
     virtual void InvalidateStage() {}
+    // The frame label and read-out while in-between frames are shown.
+    virtual void ShowFrameLabel(const std::string& label, int frameNumber)
+    {
+        m_FrameLabel = label;
+        m_FrameReadOut = frameNumber;
+    }
+    std::string m_FrameLabel;
+    int m_FrameReadOut = 0;
     int m_FrameViewRefreshes = 0;
 };
 

@@ -37,8 +37,16 @@ public:
     {
         return m_VertexParents.IsValidIndex(index) ? m_VertexParents.GetAt(index) : nullptr;
     }
-    // The morph tween kinds wait for the tween classes.
-    virtual CTweenShape* CreateTweenTL() { return nullptr; }
+    // Morphs between two outlines (bodies in the tween area).
+    CTweenShape* CreateTween(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start,
+                             int count, ShapeByFrame* end, int value) override;
+    CTweenShape* CreateMaskTween(CDocumentHost* document, int smoothing, ShapeByFrame* start, int count,
+                                 ShapeByFrame* end, int value) override;
+    virtual CTweenShape* CreateTweenTL(CDocumentHost* /*document*/, int /*smoothing*/, uint32_t /*background*/,
+                                       ShapeByFrame* /*start*/, int /*count*/, ShapeByFrame* /*end*/, int /*value*/)
+    {
+        return nullptr;
+    }
 
     // The shared vertices, owned.
     CTypedPtrArray<CVertexParent> m_VertexParents;

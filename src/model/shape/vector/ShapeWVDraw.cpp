@@ -61,6 +61,9 @@ Precision ChoosePrecision(bool glyph, bool outlineOnly, int vertices, int border
     return {8, 3, 4};
 }
 
+
+}  // namespace
+
 // Plain lines of the border along each sub-path, the closing segment only
 // when closed; in pixels.
 void StrokeIntegerOutline(CDibSurface& surface, const PolygonPoint* p, int count, int factor, bool closed,
@@ -82,8 +85,6 @@ void StrokeIntegerOutline(CDibSurface& surface, const PolygonPoint* p, int count
             stroke(last, first);
     }
 }
-
-}  // namespace
 
 int ShapeWVByFrame::FadeTransparency(int transparency, int fade)
 {
