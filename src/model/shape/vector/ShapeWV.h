@@ -115,10 +115,16 @@ public:
     CShapeParent* DuplicateWithName(const std::string& name) const override;
 };
 
+// A bone's definition: an open outline kept among the movie's bones
+// definitions.
 class CBonesShape : public ShapeWV {
 public:
     PELLWICK_RUNTIME_CLASS(CBonesShape)
-    using ShapeWV::ShapeWV;
+    CBonesShape() { m_Closed = 0; }
+    explicit CBonesShape(const std::string& name) : ShapeWV(name) { m_Closed = 0; }
+    // "$bop$", the name, the level and the vertex definitions.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
 };
 
 // The outline a non-text symbol shows, kept among the symbol glyph
