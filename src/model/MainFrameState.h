@@ -58,6 +58,8 @@ public:
     int m_ChangeAllAsked = 0;
     // Operations act on unselected records too (whole-frame commands).
     int m_ApplyToUnselected = 0;
+    // The transform lock: symbols keep their shape under the box edits.
+    int m_TransformLock = 0;
     // Point tools: editing points instead of objects.
     int m_PointEditMode = 0;
     int m_EditSelectedPointsOnly = 0;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "RecordTestSupport.h"
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -137,6 +139,161 @@ TEST(NonTextSymbol, CopiesShareTheDrawingAndCopyTheStateHolders)
     EXPECT_EQ(drawing->GetUseCount(), 0);
     EXPECT_EQ(over->GetUseCount(), 0);
     movie.DeleteContents();
+}
+
+
+// A non-text symbol around a 10 by 20 rectangle drawn from (0, 0).
+struct PlacedOutline {
+    PlacedOutline()
+    {
+        outlineDefinition = std::make_unique<CNonTextGlyphParent>("S1", 1);
+        outlineDefinition->m_Visible = 1;
+        auto* outline = new CNonTextGlyph(outlineDefinition.get(), 0x3080E0, 0, 0, 1);
+        outline->AddLineVertex(0, 0, 1);
+        outline->AddLineVertex(10, 0, 0);
+        outline->AddLineVertex(10, 20, 0);
+        outline->AddLineVertex(0, 20, 0);
+        holder.SetCurrentShape(outline);
+        symbol = std::make_unique<CShapeNonText>("Box", &holder);
+        symbol->m_Visible = 1;
+        state = std::make_unique<CNonTextByFrame>();
+        state->SetShape(symbol.get());
+        state->m_X = 100;
+        state->m_Y = 50;
+    }
+    ~PlacedOutline()
+    {
+        state.reset();
+        symbol.reset();
+    }
+    CRect Bounds() const
+    {
+        CRect box;
+        state->GetBoundingRect(box, CPoint{}, 1.0f);
+        return box;
+    }
+    CScopedMainFrameState main;
+    std::unique_ptr<CNonTextGlyphParent> outlineDefinition;
+    CGlyphHolder holder;
+    std::unique_ptr<CShapeNonText> symbol;
+    std::unique_ptr<CNonTextByFrame> state;
+};
+
+TEST(SymbolTransform, OtherKindsAnswerTheIdentity)
+{
+    NSidedByFrame plain;
+    plain.SetSymbolScaleX(3);
+    ShapeByFrame& base = plain;
+    EXPECT_EQ(base.GetSymbolScaleX(), 1.0f);
+    EXPECT_EQ(base.GetSymbolScaleY(), 1.0f);
+    EXPECT_EQ(base.GetSymbolSkew0(), 0.0f);
+    EXPECT_EQ(base.GetSymbolSkew1(), 0.0f);
+    CNonTextByFrame symbol;
+    ShapeByFrame& asBase = symbol;
+    asBase.SetSymbolSkew1(0.5f);
+    EXPECT_EQ(asBase.GetSymbolSkew1(), 0.5f);
+}
+
+TEST(SymbolTransform, BoxEditsFollowTheSourceAndTheirGates)
+{
+    PlacedOutline p;
+    std::unique_ptr<ShapeByFrame> copy(p.state->Clone());
+    const auto& source = dynamic_cast<const CNonTextByFrame&>(*copy);
+    CNonTextByFrame& s = *p.state;
+
+    // Unselected: nothing moves.
+    s.StretchSelected(source, 100, 110, 50, 70, 0, 1, 0, 0);
+    EXPECT_FLOAT_EQ(s.m_fSx, 1);
+    s.m_Selected = 1;
+
+    // The right edge dragged by the box's width doubles the x row only.
+    s.StretchSelected(source, 100, 110, 50, 70, 0, 1, 0, 0);
+    EXPECT_FLOAT_EQ(s.m_fSx, 2);
+    EXPECT_FLOAT_EQ(s.m_fSy, 1);
+    EXPECT_FLOAT_EQ(s.m_X, 100);
+
+    // A drag of at most a pixel leaves the x row; the y row takes it.
+    s.StretchSelected(source, 100, 110, 50, 70, 0, 0.05f, 0, 0.5f);
+    EXPECT_FLOAT_EQ(s.m_fSx, 1);
+    EXPECT_FLOAT_EQ(s.m_fSy, 1.5f);
+
+    // The squish keeps the area.
+    s.ScaleSelected(source, 100, 110, 50, 70, 0, 1, 0, 0);
+    EXPECT_FLOAT_EQ(s.m_fSx * s.m_fSy, 1);
+    EXPECT_FLOAT_EQ(s.m_fSx, 2);
+
+    // A quarter turn of the identity about the box's top-left corner.
+    s.RotateSelected(source, 100, 110, 50, 70, 1.0, 0.0, 0, 0);
+    EXPECT_NEAR(s.m_fSx, 0, 1e-6);
+    EXPECT_NEAR(s.m_fSy, 0, 1e-6);
+    EXPECT_FLOAT_EQ(s.m_fCos, -1);
+    EXPECT_FLOAT_EQ(s.m_fSin, 1);
+    EXPECT_FLOAT_EQ(s.m_X, 100);
+
+    // The transform lock holds every box edit.
+    p.main.m_TransformLock = 1;
+    s.StretchSelected(source, 100, 110, 50, 70, 0, 1, 0, 0);
+    EXPECT_FLOAT_EQ(s.m_fCos, -1);
+    p.main.m_TransformLock = 0;
+
+    // A source without an outline has no box: the stretch changes nothing.
+    CNonTextByFrame empty;
+    s.StretchSelected(empty, 100, 110, 50, 70, 0, 1, 0, 0);
+    EXPECT_FLOAT_EQ(s.m_fCos, -1);
+}
+
+TEST(NonTextSymbol, MeasuresAndHitsThroughItsTerms)
+{
+    PlacedOutline p;
+    CRect box = p.Bounds();
+    EXPECT_EQ(box.left, 100);
+    EXPECT_EQ(box.top, 50);
+    EXPECT_EQ(box.right, 110);
+    EXPECT_EQ(box.bottom, 70);
+
+    p.state->m_fSx = 2;
+    p.state->m_fSy = 3;
+    box = p.Bounds();
+    EXPECT_EQ(box.right, 120);
+    EXPECT_EQ(box.bottom, 110);
+    // The drawing's own place is back after measuring.
+    EXPECT_EQ(p.holder.GetCurrentShape()->GetXTranslate(), 0.0f);
+
+    // An outer matrix scaling by 2, with the translation mapped through it.
+    PixelRect r;
+    ASSERT_TRUE(p.state->GetBoundingRect(r, IntPoint{}, 1.0f, CPlacementMatrix{2, 2, 0, 0}, 0, 0, 1));
+    EXPECT_EQ(r.left, 200);
+    EXPECT_EQ(r.right, 240);
+
+    // (115, 80) is inside the scaled box, (125, 80) outside.
+    EXPECT_TRUE(p.state->ContainsPoint(IntPoint{115, 80}, IntPoint{}, 1.0f));
+    EXPECT_FALSE(p.state->ContainsPoint(IntPoint{125, 80}, IntPoint{}, 1.0f));
+    // At the translation the drawing is asked about its own (0, 0).
+    EXPECT_EQ(p.state->HitTestVertex(IntPoint{100, 50}, IntPoint{}, 1.0f), 0);
+    EXPECT_EQ(p.state->HitTestVertex(IntPoint{120, 50}, IntPoint{}, 1.0f), 1);
+
+    // Without a drawing nothing is measured.
+    p.holder.SetCurrentShape(nullptr);
+    EXPECT_FALSE(p.state->GetBoundingRect(r, IntPoint{}, 1.0f, CPlacementMatrix{}, 0, 0, 0));
+}
+
+TEST(NonTextSymbol, SvgAppliesTheTermsAroundTheDrawing)
+{
+    PlacedOutline p;
+    std::ostringstream plain;
+    EXPECT_EQ(p.state->WriteSvg(plain, 0, 0, 0), 1);
+    EXPECT_EQ(plain.str(), "");  // unselected, not all
+    EXPECT_EQ(p.state->WriteSvg(plain, 1, 0, 0), 1);
+    EXPECT_NE(plain.str().find("M100,50 L110,50"), std::string::npos) << plain.str();
+
+    p.state->m_fSx = 2;
+    p.state->m_fSin = 0.5f;
+    std::ostringstream turned;
+    EXPECT_EQ(p.state->WriteSvg(turned, 1, 1, 2), 1);
+    EXPECT_EQ(turned.str().rfind("<g transform=\"translate(101,52) matrix(2 0 0.5 1 0 0)\">\n<path d=\"M0,0 L10,0", 0),
+              0u)
+        << turned.str();
+    EXPECT_NE(turned.str().find("</g>\n"), std::string::npos);
 }
 
 }  // namespace

@@ -34,6 +34,8 @@
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -61,10 +63,10 @@ constexpr const char* kUnsupportedTags[] = {
     "$blt5$", "$blu$", "$blvr$", "$bo3d$", "$boms$", "$bpb$", "$bplm$", "$bplmtt$", "$bpm$", "$bpr$",
     "$bsl$", "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$buf$", "$bulm$", "$cas$",
     "$cbs$", "$cbx$", "$ch5$", "$chf$", "$cl3d$", "$clo$", "$cnv$", "$cp$", "$cpm$", "$cps$",
-    "$cro$", "$css$", "$ctg$", "$cwh$", "$cwo$", "$dcs$", "$def$", "$dems$", "$di3d$", "$dims$", "$dis$", "$div$",
-    "$dm$", "$dr3d$", "$dsf$", "$dvf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$faf$",
+    "$cro$", "$css$", "$ctg$", "$cwh$", "$cwo$", "$dcs$", "$def$", "$dems$", "$di3d$", "$dims$", "$dis$", 
+    "$dm$", "$dr3d$", "$dsf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$faf$",
     "$fai$", "$fao$", "$fbd$", "$fbi$", "$fbo$", "$fcs$", "$fdi$", "$fgs$", "$fi3$", "$fla$", "$fli$", "$flms$",
-    "$fls$", "$flv$", "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$glf$",
+    "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$glf$",
     "$go$", "$gor$", "$grm$", "$gur$", "$he3d$", "$hi3d$", "$hil$", 
     "$htf$", "$in3d$", "$jgp$", "$jol3d$", "$jq5$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
     "$jqt$", "$jqx$", "$js$", "$js5$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
@@ -81,9 +83,9 @@ constexpr const char* kUnsupportedTags[] = {
     "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
     "$spms$", "$spn$", "$sps$", "$srt$", "$ssh$", "$sss$",
     "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$svr$", "$sw3d$", "$swa$", "$swms$",
-    "$swp$", "$sws$", "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", "$textbyframe$", "$tfp$", "$tfs$",
-    "$tg$", "$tgp$", "$th5$", "$tic$", "$tii$", "$till$", "$tims$", "$tio$", "$tip$", "$to3d$", "$toi$", "$tp$",
-    "$tpm$", "$tpn$", "$tpr$", "$tr3d$", "$trb$", "$tre$", "$trf$", "$trs$", "$ts$", "$ts3d$", "$tu3d$", "$tw1$",
+    "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", "$tfp$", "$tfs$",
+    "$th5$", "$tic$", "$tii$", "$till$", "$tims$", "$tio$", "$tip$", "$to3d$", "$toi$",
+    "$tpm$", "$tpn$", "$tpr$", "$tr3d$", "$trb$", "$tre$", "$trf$", "$trs$", "$ts3d$", "$tu3d$", "$tw1$",
     "$tw3d$", "$ulm$", "$upr$", "$van$", "$vgf$", "$w1ms$", "$w2ms$", "$w3ms$", "$wo4$", "$wpr$", "$zi$",
     "$zims$", "$zm3d$", "$zmf$", "$zo$", "$zoms$", "$zr3d$", "$zy3d$",
 };
@@ -833,6 +835,83 @@ int CZevFile::ParseBody(CRecordReader& in)
             current.definition = nullptr;
             current.byFrame = nullptr;
             if (!record->Load(in) || !placeRecord(std::move(record)))
+                return 0;
+            continue;
+        }
+
+        // ---- Placed SWF and FLV files, HTML elements ----
+        if (line == "$swp$" || line == "$flv$" || line == "$div$") {
+            std::unique_ptr<CShapeSymbol> placed;
+            if (line == "$swp$")
+                placed = std::make_unique<CShapeSwf>();
+            else if (line == "$flv$")
+                placed = std::make_unique<CShapeFlv>();
+            else
+                placed = std::make_unique<CShapeDiv>();
+            current.definition = placed.get();
+            current.byFrame = nullptr;
+            if (!placed->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddShapeParent(placed.release());
+            continue;
+        }
+        if (line == "$sws$" || line == "$fls$" || line == "$dvf$") {
+            std::unique_ptr<CSymbolByFrame> record;
+            if (line == "$sws$")
+                record = std::make_unique<CSwfByFrame>();
+            else if (line == "$fls$")
+                record = std::make_unique<CFlvByFrame>();
+            else
+                record = std::make_unique<CDivByFrame>();
+            current.definition = nullptr;
+            current.byFrame = nullptr;
+            if (!record->Load(in) || !placeRecord(std::move(record)))
+                return 0;
+            continue;
+        }
+
+        // ---- Static text ----
+        if (line == "$tp$") {
+            auto text = std::make_unique<CShapeText>();
+            current.definition = text.get();
+            current.byFrame = nullptr;
+            if (!text->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddShapeParent(text.release());
+            continue;
+        }
+        if (line == "$ts$" || line == "$textbyframe$") {
+            auto record = std::make_unique<CTextByFrame>();
+            current.definition = nullptr;
+            current.byFrame = nullptr;
+            if (!record->Load(in) || !placeRecord(std::move(record)))
+                return 0;
+            continue;
+        }
+
+        if (line == "$tgp$") {
+            auto character = std::make_unique<CTextGlyphParent>();
+            current.definition = character.get();
+            current.byFrame = nullptr;
+            if (!character->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddSymbolGlyphParent(character.release());
+            continue;
+        }
+        if (line == "$tg$") {
+            if (!current.glyphHolder)
+                return in.Fail("text character without its glyph holder in CZevFile");
+            auto* record = new CTextGlyph;
+            current.glyphHolder->SetCurrentShape(record);
+            current.definition = nullptr;
+            current.byFrame = record;
+            if (!record->Load(in))
                 return 0;
             continue;
         }

@@ -171,6 +171,16 @@ public:
     virtual float GetScaleY() const { return 1.0f; }
     virtual float GetSkew0() const { return 0.0f; }
     virtual float GetSkew1() const { return 0.0f; }
+    // A symbol's 2-by-2 terms (x' = sx·x + sin·y, y' = cos·x + sy·y); other
+    // kinds answer the identity and ignore the setters.
+    virtual float GetSymbolScaleX() const { return 1.0f; }
+    virtual float GetSymbolScaleY() const { return 1.0f; }
+    virtual float GetSymbolSkew0() const { return 0.0f; }
+    virtual float GetSymbolSkew1() const { return 0.0f; }
+    virtual void SetSymbolScaleX(float) {}
+    virtual void SetSymbolScaleY(float) {}
+    virtual void SetSymbolSkew0(float) {}
+    virtual void SetSymbolSkew1(float) {}
     virtual float GetBsx() const { return 1.0f; }
     virtual float GetBsy() const { return 1.0f; }
     virtual float GetBco() const { return 0.0f; }

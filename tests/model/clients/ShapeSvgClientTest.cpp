@@ -12,6 +12,13 @@
 #include "CommandSupport.h"
 #include "ShapeScenes.h"
 #include "model/MainFrameState.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "render/surface/SurfacePng.h"
@@ -86,5 +93,90 @@ INSTANTIATE_TEST_SUITE_P(Scenes, ShapeSvgClient, testing::ValuesIn(shapescenes::
                                      c = '_';
                              return n;
                          });
+
+
+// A symbol turns, scales and shears its drawing; the SVG group must place
+// it where the stage draws it.
+TEST(SymbolSvgClient, TransformedSymbolRendersLikeTheStage)
+{
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    shapescenes::Shape scene(1);
+    shapescenes::Build("shape-curve", scene);
+    NSidedByFrame* outline = scene.record.release();
+    outline->m_BorderThickness = 0;
+    CGlyphHolder holder;
+    holder.SetCurrentShape(outline);
+    CShapeNonText symbol("Turned", &holder);
+    symbol.m_Visible = 1;
+    CNonTextByFrame state;
+    state.SetShape(&symbol);
+    state.m_X = 10;
+    state.m_Y = 15;
+    state.m_BodyColor = outline->m_BodyColor;
+    state.m_fSx = 0.7f;
+    state.m_fSin = 0.2f;
+    state.m_fCos = -0.1f;
+    state.m_fSy = 0.8f;
+    std::ostringstream svgText;
+    ASSERT_EQ(state.WriteSvg(svgText, 1, 0, 0), 1);
+
+    const fs::path folder = platform::TempFolder() / "pellwick-svg-symbol";
+    fs::create_directories(folder);
+    const fs::path svg = folder / "symbol.svg", theirs = folder / "rsvg.png", ours = folder / "ours.png";
+    std::ofstream(svg) << SvgDocument(svgText.str());
+    std::string out;
+    if (!Have("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
+    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out;
+    if (!Have("rsvg-convert") || !Have("compare"))
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) or compare (imagemagick) is not installed";
+    ASSERT_EQ(RunCommand("rsvg-convert -b white -o '" + theirs.string() + "' '" + svg.string() + "'", out), 0) << out;
+    CDibSurface surface;
+    surface.Create(120, 120);
+    surface.Clear(255, 255, 255);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    state.Draw(request);
+    ASSERT_TRUE(render::WriteSurfacePng(surface, ours));
+    RunCommand("compare -metric PSNR '" + theirs.string() + "' '" + ours.string() + "' null:", out);
+    const double psnr = out.rfind("inf", 0) == 0 ? 1000 : std::stod(out);
+    EXPECT_GE(psnr, 28.0) << out << " (" << folder << ")";
+    state.SetShape(nullptr);
+}
+
+
+// A text's SVG elements, checked as markup and rendered.
+TEST(TextSvgClient, EscapedTextIsWellFormedAndRenders)
+{
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    auto* font = new CShapeFont("DejaVu Sans", 400, 1, 0, 0);
+    movie.AddShapeFont(font);
+    auto* text = new CShapeText("a<b", "a<b & \"c\"\r\nline two", font, 20, 0);
+    movie.AddShapeParent(text);
+    CTextByFrame record;
+    record.SetShape(text);
+    record.m_X = 10;
+    record.m_Y = 40;
+    record.m_BodyColor = 0x0000FF;
+    record.m_fSin = 0.2f;
+    std::ostringstream svgText;
+    ASSERT_EQ(record.WriteSvg(svgText, 1, 0, 0), 1);
+    record.SetShape(nullptr);
+    movie.DeleteContents();
+
+    const fs::path folder = platform::TempFolder() / "pellwick-svg-text";
+    fs::create_directories(folder);
+    const fs::path svg = folder / "text.svg", png = folder / "text.png";
+    std::ofstream(svg) << SvgDocument(svgText.str());
+    std::string out;
+    if (!Have("xmllint"))
+        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
+    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out << svgText.str();
+    if (!Have("rsvg-convert"))
+        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
+    EXPECT_EQ(RunCommand("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'", out), 0) << out;
+}
 
 }  // namespace

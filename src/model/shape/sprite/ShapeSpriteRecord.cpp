@@ -9,6 +9,7 @@
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/TextBlock.h"
 
 CShapeSprite::~CShapeSprite()
 {
@@ -78,13 +79,7 @@ int CShapeSprite::Load(CRecordReader& reader)
         reader.ReadLine(line);
         if (line != "$dcm$")
             return reader.Fail("expected $dcm$ in CSpriteShape");
-        m_Documentation.clear();
-        while (reader.ReadLine(line) && line != "$dce$") {
-            std::erase(line, '\r');
-            if (!m_Documentation.empty())
-                m_Documentation += "\r\n";
-            m_Documentation += line;
-        }
+        ReadTextBlock(reader, "$dce$", m_Documentation);
         if (!reader.Bool(m_LockParameters, "$kp$"))
             return 0;
     }
@@ -142,17 +137,7 @@ int CShapeSprite::Save(CRecordWriter& writer, int wholeDocument)
     if (!CShapeParent::Save(writer, wholeDocument))
         return 0;
     writer.Text("$id$", m_InstanceId);
-    writer.Tag("$dcm$");
-    // The text's lines, each as one line of the record.
-    size_t start = 0;
-    while (!m_Documentation.empty() && start <= m_Documentation.size()) {
-        const size_t end = m_Documentation.find('\n', start);
-        writer.Line(std::string_view(m_Documentation).substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    writer.Tag("$dce$");
+    WriteTextBlock(writer, "$dcm$", "$dce$", m_Documentation);
     writer.Bool("$kp$", m_LockParameters);
     writer.Bool("$bc$", m_BcFlag);
     const int number = movie->m_SaveId;

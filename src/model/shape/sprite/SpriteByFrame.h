@@ -6,6 +6,10 @@
 class CSpriteByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSpriteByFrame)
+    int GetHandleRed() const override { return 90; }
+    int GetHandleGreen() const override { return 215; }
+    int GetHandleBlue() const override { return 60; }
+    int GetHandleAlpha() const override { return 170; }
     bool IsSprite() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
 };

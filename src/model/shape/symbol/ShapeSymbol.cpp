@@ -12,6 +12,8 @@
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "render/surface/DibSurface.h"
 #include "model/sound/SwfSound.h"
 
 namespace {
@@ -328,4 +330,123 @@ CPlacementMatrix CSymbolByFrame::ComposeWith(const CPlacementMatrix& outer) cons
     m.m_Cos = m_fCos * outer.m_Sy + m_fSx * outer.m_Cos;
     m.m_Sin = m_fSin * outer.m_Sx + m_fSy * outer.m_Sin;
     return m;
+}
+
+bool CSymbolByFrame::CanEditTransform() const
+{
+    return !GetMainFrameState().m_TransformLock && IsEditable() && IsSelected();
+}
+
+namespace {
+
+// The width and height of the state's bounds at zoom 1.
+void SourceSize(const CSymbolByFrame& source, float& width, float& height)
+{
+    CRect box;
+    source.GetBoundingRect(box, CPoint{}, 1.0f);
+    width = static_cast<float>(box.right - box.left);
+    height = static_cast<float>(box.bottom - box.top);
+}
+
+}  // namespace
+
+void CSymbolByFrame::StretchSelected(const CSymbolByFrame& source, float a, float b, float c, float d, float e,
+                                     float f, float g, float h)
+{
+    if (!CanEditTransform())
+        return;
+    float w = 0, hgt = 0;
+    SourceSize(source, w, hgt);
+    if (w == 0 || hgt == 0)
+        return;
+    const float sx = source.m_X, sy = source.m_Y;
+    m_X = sx + (sx - a) * f + (b - sx) * e;
+    m_Y = sy + (sy - c) * h + (d - sy) * g;
+    const float dx = w * f - w * e, dy = hgt * h - hgt * g;
+    float kx = 1, ky = 1;
+    if (std::fabs(dx) > 1 && std::fabs(dy) > 1) {
+        kx = dx / w + 1;
+        ky = dy / hgt + 1;
+    } else if (std::fabs(dx) > 1) {
+        kx = dx / w + 1;
+    } else {
+        ky = dy / hgt + 1;
+    }
+    SetSymbolScaleX(source.GetSymbolScaleX() * kx);
+    SetSymbolScaleY(source.GetSymbolScaleY() * ky);
+    SetSymbolSkew0(source.GetSymbolSkew0() * ky);
+    SetSymbolSkew1(source.GetSymbolSkew1() * kx);
+}
+
+void CSymbolByFrame::ScaleSelected(const CSymbolByFrame& source, float a, float b, float c, float d, float e,
+                                   float f, float g, float h)
+{
+    if (!CanEditTransform())
+        return;
+    const float sx = source.m_X, sy = source.m_Y;
+    m_X = sx + (sx - a) * f + (b - sx) * e;
+    m_Y = sy + (sy - c) * h + (d - sy) * g;
+    float w = 0, hgt = 0;
+    SourceSize(source, w, hgt);
+    if (w == 0 || hgt == 0)
+        return;
+    // The squish keeps the area: one axis grows as the other shrinks.
+    const float dx = w * f - w * e, dy = hgt * h - hgt * g;
+    float kx = 1, ky = 1;
+    if (std::fabs(dx) > 1) {
+        kx = dx / w + 1;
+        ky = 1 / kx;
+    } else {
+        ky = dy / hgt + 1;
+        kx = 1 / ky;
+    }
+    SetSymbolScaleX(source.GetSymbolScaleX() * kx);
+    SetSymbolScaleY(source.GetSymbolScaleY() * ky);
+    SetSymbolSkew0(source.GetSymbolSkew0() * ky);
+    SetSymbolSkew1(source.GetSymbolSkew1() * kx);
+}
+
+void CSymbolByFrame::RotateSelected(const CSymbolByFrame& source, float a, float b, float c, float d, double s,
+                                    double k, float g, float h)
+{
+    if (!CanEditTransform())
+        return;
+    const double cx = a + (b - a) * g, cy = c + (d - c) * h;
+    const double stx = source.m_X, sty = source.m_Y;
+    m_X = static_cast<float>((stx - cx) * k + (sty - cy) * s + cx);
+    m_Y = static_cast<float>((sty - cy) * k - (stx - cx) * s + cy);
+    const double ssx = source.GetSymbolScaleX(), ssy = source.GetSymbolScaleY();
+    const double scos = source.GetSymbolSkew0(), ssin = source.GetSymbolSkew1();
+    SetSymbolScaleX(static_cast<float>(ssx * k + scos * s));
+    SetSymbolScaleY(static_cast<float>(ssy * k - ssin * s));
+    SetSymbolSkew0(static_cast<float>(scos * k - ssx * s));
+    SetSymbolSkew1(static_cast<float>(ssin * k + ssy * s));
+}
+
+void CSymbolByFrame::SetNotRotationHint(int value)
+{
+    if (m_Shape && IsEditable() && IsSelected())
+        if (auto* symbol = dynamic_cast<CShapeSymbol*>(m_Shape))
+            symbol->m_bNotRotation = value;
+}
+
+void CSymbolByFrame::DrawHandles(CDibSurface& surface, int noHandles, int /*showPoints*/, uint32_t color,
+                                 uint32_t /*markerColor*/, IntPoint origin, float zoom) const
+{
+    if (!m_Shape || !m_Shape->m_Visible || noHandles || !IsSelected())
+        return;
+    if (m_Shape->IsMask() && m_Shape->m_MaskShown)
+        return;
+    CRect box;
+    GetBoundingRect(box, CPoint{origin.x, origin.y}, zoom);
+    surface.SetPenWidth(1);
+    surface.SetPenColor(m_Shape->m_Locked ? render::MakeColorRef(102, 102, 102) : color);
+    const int h = GetHandleSize();
+    const IntPoint corners[4] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
+                                 {box.left, box.bottom}};
+    for (const IntPoint& p : corners) {
+        surface.BlendRect(p.x - h, p.y - h, 2 * h, 2 * h, GetHandleRed(), GetHandleGreen(), GetHandleBlue(),
+                          GetHandleAlpha());
+        surface.DrawFrameRect(p.x - h, p.y - h, p.x + h, p.y + h);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/Geometry.h"
 #include "model/shape/ButtonStates.h"
 
 class CShapeSymbol : public WithButtonStates<CShapeParent> {
@@ -78,25 +79,55 @@ public:
     CGlyphHolder* m_pGlyphHolder = nullptr;
 };
 
+// A SWF movie file placed as an object: a box of its frame on the stage.
 class CShapeSwf : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSwf)
     using CShapeSymbol::CShapeSymbol;
+    CShapeSwf(const std::string& name, const std::string& path, const CRect& frame);
     bool IsSwf() const override { return true; }
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+    void SetFilePath(const std::string& path) override { m_strSwfPath = path; }
+    void GetFilePath(std::string& out) const override { out = m_strSwfPath; }
+
+    int m_bEmbed = 0;
+    CRect m_rcFrame;
+    std::string m_strSwfPath;
+    std::string m_strParameters;
 };
 
+// An FLV video placed as an object, a box of its size.
 class CShapeFlv : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeFlv)
     using CShapeSymbol::CShapeSymbol;
+    CShapeFlv(const std::string& name, const std::string& path, int width, int height);
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+    void SetFilePath(const std::string& path) override { m_strFlvPath = path; }
+    void GetFilePath(std::string& out) const override { out = m_strFlvPath; }
+    int GetVideoWidth() const override { return m_nWidth; }
+    int GetVideoHeight() const override { return m_nHeight; }
+
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::string m_strFlvPath;
 };
 
+// An HTML element the user writes; the stage shows its box.
 class CShapeDiv : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeDiv)
@@ -105,4 +136,13 @@ public:
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+    void GetText(std::string& out) const override { out = m_strHtml; }
+    void SetText(const std::string& text) override { m_strHtml = text; }
+
+    std::string m_strHtml;
 };

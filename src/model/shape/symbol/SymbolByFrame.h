@@ -3,6 +3,7 @@
 
 #include "model/movie/SymbolPlacement.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeDraw.h"
 
 // A symbol in one key frame: its translation and a 2-by-2 transform of its
 // own coordinates, x' = sx·x + sin·y + tx, y' = cos·x + sy·y + ty.
@@ -13,23 +14,47 @@ public:
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     CPlacementMatrix GetPlacementMatrix() const override { return {m_fSx, m_fSy, m_fCos, m_fSin}; }
 
-    virtual float GetSymbolScaleX() const { return m_fSx; }
-    virtual float GetSymbolScaleY() const { return m_fSy; }
-    virtual float GetSymbolSkew0() const { return m_fCos; }
-    virtual float GetSymbolSkew1() const { return m_fSin; }
-    virtual void SetSymbolScaleX(float value) { m_fSx = value; }
-    virtual void SetSymbolScaleY(float value) { m_fSy = value; }
-    virtual void SetSymbolSkew0(float value) { m_fCos = value; }
-    virtual void SetSymbolSkew1(float value) { m_fSin = value; }
+    float GetSymbolScaleX() const override { return m_fSx; }
+    float GetSymbolScaleY() const override { return m_fSy; }
+    float GetSymbolSkew0() const override { return m_fCos; }
+    float GetSymbolSkew1() const override { return m_fSin; }
+    void SetSymbolScaleX(float value) override { m_fSx = value; }
+    void SetSymbolScaleY(float value) override { m_fSy = value; }
+    void SetSymbolSkew0(float value) override { m_fCos = value; }
+    void SetSymbolSkew1(float value) override { m_fSin = value; }
     // A stage offset from the translation back into the symbol's own
     // coordinates, in 512ths as the stage works, whole units toward zero.
     void InverseTransformPoint(int& x, int& y) const;
-    void FlipSelectedHorizontally(float x);
-    void FlipSelectedVertically(float y);
-    void ScaleAbout(float factor, float x, float y);
-    void ScaleYAbout(float factor, float y);
+    virtual void FlipSelectedHorizontally(float x);
+    virtual void FlipSelectedVertically(float y);
+    virtual void ScaleAbout(float factor, float x, float y);
+    virtual void ScaleYAbout(float factor, float y);
+    // Box edits of the transform overlay from the state the drag began with:
+    // the box's left, right, top, bottom, then the drag's factors (for the
+    // rotation the sine and cosine, then the pivot's place in the box).
+    virtual void StretchSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom,
+                                 float e, float f, float g, float h);
+    virtual void ScaleSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom,
+                               float e, float f, float g, float h);
+    virtual void RotateSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom,
+                                double sine, double cosine, float g, float h);
+    // Passes the hint to the definition of a selected, editable state.
+    void SetNotRotationHint(int value);
     // This transform after an outer one (same order of terms).
     CPlacementMatrix ComposeWith(const CPlacementMatrix& outer) const;
+    // The four corner handles of a selected state.
+    virtual void DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color,
+                             uint32_t markerColor, IntPoint origin, float zoom) const;
+    // The definition's name in the movie's label font over the box's top
+    // edge: centred inside when it fits, else from the left above it.
+    void DrawNameLabel(CDibSurface& surface, int left, int right, int top, int size) const;
+    // Black over a light stage pixel just above the box, else white.
+    static uint32_t NameLabelColor(const CDibSurface& surface, int left, int top);
+    static IntPoint PlaceNameLabel(int width, int left, int right, int top);
+    virtual int GetHandleRed() const { return 255; }
+    virtual int GetHandleGreen() const { return 255; }
+    virtual int GetHandleBlue() const { return 100; }
+    virtual int GetHandleAlpha() const { return 190; }
 
     float m_fSx = 1.0f;
     float m_fSy = 1.0f;
@@ -37,11 +62,16 @@ public:
     float m_fSin = 0.0f;
 
 protected:
+    bool CanEditTransform() const;
     // "$sx$", "$sy$", "$cos$", "$sin$" after the per-frame block.
     int SaveTransform(CRecordWriter& writer);
     int LoadTransform(CRecordReader& reader);
 };
 
+class ShapeWVByFrame;
+
+// Every answer follows the drawing in the definition's glyph holder, placed
+// by the symbol's translation and terms.
 class CNonTextByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CNonTextByFrame)
@@ -50,24 +80,128 @@ public:
     int Load(CRecordReader& reader) override;
     // The drawing: the current shape of the definition's glyph holder.
     ShapeByFrame* GetOutline() const;
+    bool IsClosed() const override;
+    int GetVertexCount() const override;
+    CVertexByFrame* GetVertexAt(int index) const override;
+    uint32_t GetOutlineColor() const override;
+    CGradient* GetGradient() const override;
+
+    // Hit tests at a stage pixel: the point is taken into the drawing's own
+    // coordinates first.
+    bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const;
+    int HitTestVertex(IntPoint point, IntPoint origin, float zoom) const;
+    int HitTestControlPoint(IntPoint point, IntPoint origin, float zoom) const;
+    int HitTestOutline(IntPoint point, IntPoint origin, float zoom) const;
+    // Bounds under an outer matrix; `addTranslation` maps the translation
+    // (plus the offset) through it. False when there is nothing to measure.
+    bool GetBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer, float dx,
+                         float dy, int addTranslation) const;
+    bool GetBoundingRectF(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer, float dx,
+                          float dy, int addTranslation) const;
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
+    void Draw(const ShapeDrawRequest& request) override;
+    void DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color, uint32_t markerColor,
+                     IntPoint origin, float zoom) const override;
+    int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const override;
+
+private:
+    ShapeWVByFrame* GetVectorOutline() const;
+    // The stage pixel in the drawing's coordinates at origin 0, 0.
+    IntPoint ToOutline(IntPoint point, IntPoint origin, float zoom) const;
+    template <class Measure>
+    bool MeasureMoved(PixelRect& rect, const CPlacementMatrix& outer, float dx, float dy, int addTranslation,
+                      Measure measure) const;
 };
 
-class CSwfByFrame : public CSymbolByFrame {
+// The placeholder of placed SWF and FLV files: a box with its diagonals.
+class CPlacedMediaByFrame : public CSymbolByFrame {
+public:
+    PELLWICK_RUNTIME_CLASS(CPlacedMediaByFrame)
+    bool IsPlacedInstance() const override { return true; }
+    // The box in the symbol's own coordinates.
+    virtual CRect GetMediaBox() const = 0;
+    bool GetBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer, float dx,
+                         float dy, int addTranslation) const;
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
+    void Draw(const ShapeDrawRequest& request) override;
+
+protected:
+    // "$sws$"/"$fls$", the per-frame block and the terms.
+    int SaveRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* className);
+};
+
+class CSwfByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSwfByFrame)
     bool IsSwf() const override { return true; }
-    bool IsPlacedInstance() const override { return true; }
+    int GetHandleGreen() const override { return 120; }
+    int GetHandleBlue() const override { return 120; }
+    int GetHandleAlpha() const override { return 170; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    CRect GetMediaBox() const override;
 };
 
-class CFlvByFrame : public CSymbolByFrame {
+class CFlvByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CFlvByFrame)
-    bool IsPlacedInstance() const override { return true; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    CRect GetMediaBox() const override;
+    // Only the offset counts: the box from it, the video's size wide.
+    void GetBoundsAt(float& left, float& top, float& right, float& bottom, float dx, float dy) const;
 };
 
+// An HTML element's box: never turned, its place and size the same in every
+// key frame of the movie.
 class CDivByFrame : public CSymbolByFrame {
 public:
-    PELLWICK_BYFRAME_KIND(CDivByFrame)
+    PELLWICK_RUNTIME_CLASS(CDivByFrame)
+    ShapeByFrame* Clone() const override;
     bool IsDiv() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    int GetHandleGreen() const override { return 120; }
+    int GetHandleBlue() const override { return 120; }
+    int GetHandleAlpha() const override { return 170; }
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    float GetSymbolScaleX() const override { return 1.0f; }
+    float GetSymbolScaleY() const override { return 1.0f; }
+    float GetSymbolSkew0() const override { return 0.0f; }
+    float GetSymbolSkew1() const override { return 0.0f; }
+    void SetSymbolScaleX(float) override {}
+    void SetSymbolScaleY(float) override {}
+    void SetSymbolSkew0(float) override {}
+    void SetSymbolSkew1(float) override {}
+    CPlacementMatrix GetPlacementMatrix() const override { return {}; }
+    float GetWidth() const { return m_fDivWidth; }
+    float GetHeight() const { return m_fDivHeight; }
+    void SetWidth(float width) { m_fDivWidth = width; }
+    void SetHeight(float height) { m_fDivHeight = height; }
+    void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
+    void GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const override;
+    void Draw(const ShapeDrawRequest& request) override;
+    // Every key frame's state of this definition in the current movie.
+    void SetXTranslateInAllFrames(float x);
+    void SetYTranslateInAllFrames(float y);
+    void SetWidthInAllFrames(float width);
+    void SetHeightInAllFrames(float height);
+    void ScaleAbout(float factor, float x, float y) override;
+    void ScaleYAbout(float factor, float y) override;
+    void StretchSelected(const CSymbolByFrame& source, float left, float right, float top, float bottom, float e,
+                         float f, float g, float h) override;
+    // A div is never turned, flipped or squished.
+    void FlipSelectedHorizontally(float) override {}
+    void FlipSelectedVertically(float) override {}
+    void ScaleSelected(const CSymbolByFrame&, float, float, float, float, float, float, float, float) override {}
+    void RotateSelected(const CSymbolByFrame&, float, float, float, float, double, double, float, float) override {}
+
+    float m_fDivWidth = 0.0f;
+    float m_fDivHeight = 0.0f;
+
+private:
+    template <class Apply>
+    void ForEachFrameState(Apply apply);
 };

@@ -1,0 +1,54 @@
+// The name placed media show on the stage.
+#include "model/DocumentHost.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "render/surface/DibSurface.h"
+
+uint32_t CSymbolByFrame::NameLabelColor(const CDibSurface& surface, int left, int top)
+{
+    const COLORREF probe = surface.GetPixel(left, top - 2);
+    const int sum = render::RedOf(probe) + render::GreenOf(probe) + render::BlueOf(probe);
+    return sum > 151 ? render::MakeColorRef(0, 0, 0) : render::MakeColorRef(255, 255, 255);
+}
+
+IntPoint CSymbolByFrame::PlaceNameLabel(int width, int left, int right, int top)
+{
+    if (width > right - left)
+        return {left, top - 2};
+    return {static_cast<int>(static_cast<float>(left + right - width) * 0.5f), top + 11};
+}
+
+void CSymbolByFrame::DrawNameLabel(CDibSurface& surface, int left, int right, int top, int size) const
+{
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    if (!m_Shape || !movie)
+        return;
+    std::string name;
+    m_Shape->GetName(name);
+    auto* font = dynamic_cast<CShapeFont*>(movie->GetOwnedFont());
+    if (!font) {
+        font = new CShapeFont(kMessageFontFace, 400, 0, GetKeyboardCharSet(), 0);
+        delete movie->GetOwnedFont();
+        movie->SetOwnedFont(font);
+    }
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    if (!BuildGlyphs(description, *font, name, 0))
+        return;
+    const uint32_t color = NameLabelColor(surface, left, top);
+    CShapeText text(name, name, font, size, 5);
+    CTextByFrame label;
+    label.SetShape(&text);
+    label.m_BodyColor = color;
+    const IntPoint at = PlaceNameLabel(label.GetWidth(), left, right, top);
+    label.m_X = static_cast<float>(at.x);
+    label.m_Y = static_cast<float>(at.y);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    request.noMarkers = 1;
+    label.Draw(request);
+    label.SetShape(nullptr);
+}

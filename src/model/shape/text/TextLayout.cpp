@@ -1,0 +1,421 @@
+// Static text laid out from its font's outlines: measures, the lines'
+// alignment, drawing and SVG.
+#include <algorithm>
+#include <climits>
+#include <ostream>
+
+#include "common/Mask.h"
+#include "common/TextUtils.h"
+#include "common/Xml.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/CodePage.h"
+#include "platform/Numbers.h"
+#include "render/surface/DibSurface.h"
+
+namespace {
+
+// Characters that take no room and draw nothing.
+bool IsSkipped(int code)
+{
+    return code == 13 || code == 7 || code == 8 || code == 12 || code == 9 || code == 11;
+}
+
+// Grows `rect` by `add`; `empty` is cleared by the first.
+void Unite(PixelRect& rect, const PixelRect& add, bool& empty)
+{
+    if (empty) {
+        rect = add;
+        empty = false;
+        return;
+    }
+    rect.left = std::min(rect.left, add.left);
+    rect.top = std::min(rect.top, add.top);
+    rect.right = std::max(rect.right, add.right);
+    rect.bottom = std::max(rect.bottom, add.bottom);
+}
+
+// The lines of a text, split at LF.
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (;;) {
+        const size_t lf = text.find('\n', start);
+        lines.push_back(text.substr(start, lf == std::string::npos ? std::string::npos : lf - start));
+        if (lf == std::string::npos)
+            return lines;
+        start = lf + 1;
+    }
+}
+
+// Moves a glyph to the text's origin for one measure or draw.
+class CPlacedGlyph {
+public:
+    CPlacedGlyph(CCharGlyph& glyph, float x, float y) : m_Glyph(glyph), m_X(glyph.m_X), m_Y(glyph.m_Y)
+    {
+        glyph.m_X = x;
+        glyph.m_Y = y;
+    }
+    ~CPlacedGlyph()
+    {
+        m_Glyph.m_X = m_X;
+        m_Glyph.m_Y = m_Y;
+    }
+    CPlacedGlyph(const CPlacedGlyph&) = delete;
+    CPlacedGlyph& operator=(const CPlacedGlyph&) = delete;
+
+private:
+    CCharGlyph& m_Glyph;
+    float m_X;
+    float m_Y;
+};
+
+}  // namespace
+
+float CShapeText::GetScale() const
+{
+    return static_cast<float>(m_FontSize) / static_cast<float>(kGlyphReferenceHeight);
+}
+
+float CShapeText::GetLineStep() const
+{
+    const int height = m_pFont ? m_pFont->GetLineHeight() : 0;
+    return static_cast<float>(height) * static_cast<float>(m_LineSpacing) / 100.0f;
+}
+
+bool CShapeText::LayoutBounds(const std::string& text, PixelRect& rect, IntPoint origin, float zoom, float factor,
+                              const CPlacementMatrix& m, float originX, float originY, bool firstLineOnly) const
+{
+    if (!m_pFont)
+        return false;
+    const float s = GetScale();
+    const std::vector<std::uint16_t> codes = GetCharCodes(text);
+    if (codes.size() == 1) {
+        const int code = codes[0];
+        CCharGlyph* glyph = code == 10 || code == 13 ? nullptr : m_pFont->FindGlyph(code);
+        if (!glyph)
+            return false;
+        if (glyph->GetVertexCount() > 0) {
+            CPlacedGlyph placed(*glyph, originX, originY);
+            rect = glyph->GetBoundingRect(origin, zoom, s * factor, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin);
+        } else {
+            // A blank: its advance wide, ten units high above the baseline.
+            const int x = origin.x + static_cast<int>(originX * zoom), y = origin.y + static_cast<int>(originY * zoom);
+            rect = PixelRect{x, y - static_cast<int>(s * factor * 10.0f * zoom), x + static_cast<int>(s * factor *
+                                                                                                      glyph->m_fWidth *
+                                                                                                      zoom),
+                             y};
+        }
+        return true;
+    }
+    const float step = GetLineStep();
+    float penX = 0, penY = 0;
+    bool empty = true;
+    for (const int code : codes) {
+        if (IsSkipped(code))
+            continue;
+        if (code == 10) {
+            if (firstLineOnly)
+                break;
+            penX = 0;
+            penY += step;
+            continue;
+        }
+        CCharGlyph* glyph = m_pFont->FindGlyph(code);
+        if (!glyph)
+            continue;
+        if (glyph->GetVertexCount() > 0) {
+            CPlacedGlyph placed(*glyph, originX, originY);
+            Unite(rect, glyph->GetBoundingRect(origin, zoom, s * factor, m.m_Sx, m.m_Sy, m.m_Cos, m.m_Sin, penX, penY),
+                  empty);
+        }
+        penX += static_cast<float>(m_LetterSpacing) + glyph->m_fWidth;
+    }
+    if (empty)
+        return false;
+    if (rect.right == rect.left)
+        rect.right = rect.left + 1;
+    if (rect.bottom == rect.top)
+        rect.bottom = rect.top + 1;
+    return true;
+}
+
+bool CShapeText::GetTextBounds(PixelRect& rect) const
+{
+    return LayoutBounds(GetText(), rect, IntPoint{}, 1.0f, 1.0f, CPlacementMatrix{}, 0, 0, false);
+}
+
+int CShapeText::GetTextWidth(const std::string& text) const
+{
+    const std::vector<std::uint16_t> codes = GetCharCodes(text);
+    if (codes.size() == 1) {
+        if (codes[0] == 10 || codes[0] == 13 || !m_pFont)
+            return 0;
+        const CCharGlyph* glyph = m_pFont->FindGlyph(codes[0]);
+        if (!glyph)
+            return 0;
+        if (glyph->GetVertexCount() == 0)
+            return static_cast<int>(GetScale() * glyph->m_fWidth);
+    }
+    PixelRect rect;
+    if (!LayoutBounds(text, rect, IntPoint{}, 1.0f, 1.0f, CPlacementMatrix{}, 0, 0, false))
+        return 0;
+    return rect.right - rect.left;
+}
+
+int CShapeText::GetBoxWidth() const
+{
+    PixelRect rect;
+    return GetTextBounds(rect) ? rect.right - rect.left : 0;
+}
+
+int CShapeText::GetBoxHeight() const
+{
+    PixelRect rect;
+    return GetTextBounds(rect) ? rect.bottom - rect.top : 0;
+}
+
+float CShapeText::GetStringAdvanceWidth(const std::string& text) const
+{
+    if (!m_pFont)
+        return 0;
+    float widest = 0, line = 0;
+    for (const int code : GetCharCodes(text)) {
+        if (code == 10) {
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        if (const CCharGlyph* glyph = m_pFont->FindGlyph(code))
+            line += static_cast<float>(m_LetterSpacing) + glyph->m_fWidth;
+    }
+    return GetScale() * std::max(widest, line);
+}
+
+int CShapeText::GetAscent() const
+{
+    PixelRect rect;
+    return GetTextBounds(rect) ? -rect.top : 0;
+}
+
+float CShapeText::GetFirstLineAscent() const
+{
+    PixelRect rect;
+    if (!LayoutBounds(GetText(), rect, IntPoint{}, 1.0f, 1.0f, CPlacementMatrix{}, 0, 0, true))
+        return 0;
+    return -static_cast<float>(rect.top);
+}
+
+std::vector<CTextLineStart> CShapeText::LayOutLines(const std::string& text) const
+{
+    std::vector<CTextLineStart> starts;
+    const std::vector<std::string> lines = SplitLines(text);
+    const float s = GetScale();
+    const int box = GetBoxWidth();
+    for (size_t i = 0; i < lines.size(); ++i) {
+        CTextLineStart start;
+        // A text of one line is never moved by its alignment.
+        const int w = lines.size() > 1 ? GetTextWidth(lines[i]) : 0;
+        if (w > 0 && s > 0) {
+            if (m_TextAlignment == 2) {
+                start.offset = static_cast<float>(box - w) / s;
+            } else if (m_TextAlignment == 1) {
+                start.offset = static_cast<float>(box - w) / 2.0f / s;
+            } else if (m_TextAlignment == 3 && i + 1 < lines.size()) {
+                int blanks = 0;
+                CountSpaces(lines[i], blanks);
+                if (blanks > 0)
+                    start.gap = static_cast<float>(static_cast<int>(static_cast<float>((box - w) / blanks) / s));
+            }
+        }
+        starts.push_back(start);
+    }
+    return starts;
+}
+
+// ---- Per-frame text ----
+
+namespace {
+
+const CShapeText* TextOf(const ShapeByFrame& record)
+{
+    return dynamic_cast<const CShapeText*>(record.GetShape());
+}
+
+}  // namespace
+
+void CTextByFrame::GetBoundingRect(CRect& rect, CPoint origin, float zoom) const
+{
+    const CShapeText* text = TextOf(*this);
+    PixelRect r;
+    if (!text ||
+        !text->LayoutBounds(text->GetText(), r, IntPoint{origin.x, origin.y}, zoom, 1.0f, GetPlacementMatrix(), m_X,
+                            m_Y, false))
+        return;
+    rect = CRect{r.left, r.top, r.right, r.bottom};
+}
+
+void CTextByFrame::GetBounds(float& left, float& top, float& right, float& bottom, CPoint origin, float zoom) const
+{
+    CRect rect{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    GetBoundingRect(rect, origin, zoom);
+    if (rect.left > rect.right)
+        return;
+    left = static_cast<float>(rect.left);
+    top = static_cast<float>(rect.top);
+    right = static_cast<float>(rect.right);
+    bottom = static_cast<float>(rect.bottom);
+}
+
+int CTextByFrame::GetWidth() const
+{
+    CRect rect;
+    GetBoundingRect(rect, CPoint{}, 1.0f);
+    return rect.right - rect.left;
+}
+
+void CTextByFrame::Draw(const ShapeDrawRequest& request)
+{
+    const CShapeText* text = TextOf(*this);
+    if (!text || !request.surface || !text->m_Visible)
+        return;
+    if (text->IsMask() && request.mask) {
+        request.mask->Clear();
+        if (text->m_MaskShown && !request.maskPass)
+            return;
+    }
+    CShapeFont* font = text->GetFont();
+    if (!font)
+        return;
+    const float s = text->GetScale();
+    const EffectTransform e = ApplyEffectTransform(request);
+    const float m00 = request.a, m11 = request.d, m10 = request.b, m01 = request.c;
+    CPlacementMatrix p;
+    p.m_Sx = m00 * e.scaleX + m10 * e.rotation2;
+    p.m_Sin = m01 * e.scaleX + m11 * e.rotation1;
+    p.m_Sy = m11 * e.scaleY + m01 * e.rotation1;
+    p.m_Cos = m10 * e.scaleY + m00 * e.rotation2;
+    const CPlacementMatrix n = ComposeWith(p);
+    float x = e.tx, y = e.ty;
+    if (request.fold) {
+        const float fx = x + request.vertexOffsetX, fy = y + request.vertexOffsetY;
+        x = fx * m00 + fy * m01;
+        y = fy * m11 + fx * m10;
+    }
+    const float ox = s != 0 ? e.offsetX / s : 0, oy = s != 0 ? e.offsetY / s : 0;
+    int body = m_BodyTransparency;
+    if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
+        body = request.bodyTransparency;
+
+    ShapeDrawRequest pass = request;
+    pass.zoom = request.zoom * e.scale;
+    pass.pointScale = s;
+    pass.a = n.m_Sx, pass.d = n.m_Sy, pass.b = n.m_Cos, pass.c = n.m_Sin;
+    pass.effectScale = pass.effectScaleX = pass.effectScaleY = ShapeDrawRequest::kUnsetFloat;
+    pass.effectRotation1 = pass.effectRotation2 = ShapeDrawRequest::kUnsetFloat;
+    pass.effectCenterX = pass.effectCenterY = ShapeDrawRequest::kUnsetInt;
+    pass.borderTransparency = ShapeDrawRequest::kUnsetInt;
+    pass.fold = 0;
+    pass.noMarkers = 1;
+
+    const std::string content = text->GetText();
+    const std::vector<CTextLineStart> starts = text->LayOutLines(content);
+    const float step = text->GetLineStep();
+    const float spacing = static_cast<float>(text->GetLetterSpacing());
+    size_t line = 0;
+    float u = starts.empty() ? 0 : starts[0].offset, gap = starts.empty() ? 0 : starts[0].gap, lineY = 0;
+    const bool shadow = HasDropShadow() && !request.maskPass;
+    for (const int code : GetCharCodes(content)) {
+        if (IsSkipped(code))
+            continue;
+        if (code == 10) {
+            ++line;
+            lineY += step;
+            u = line < starts.size() ? starts[line].offset : 0;
+            gap = line < starts.size() ? starts[line].gap : 0;
+            continue;
+        }
+        CCharGlyph* glyph = font->FindGlyph(code);
+        if (!glyph)
+            continue;
+        if (glyph->GetVertexCount() == 0) {
+            u += gap;
+        } else {
+            const uint32_t savedColor = glyph->m_BodyColor;
+            const int savedTransparency = glyph->m_BodyTransparency;
+            pass.vertexOffsetX = u + ox;
+            pass.vertexOffsetY = lineY + oy;
+            if (shadow) {
+                CPlacedGlyph placed(*glyph, x + static_cast<float>(text->GetShadowOffsetX()),
+                                    y + static_cast<float>(text->GetShadowOffsetY()));
+                glyph->m_BodyColor = text->GetShadowColor();
+                pass.bodyTransparency = text->GetShadowTransparency();
+                glyph->Draw(pass);
+            }
+            {
+                CPlacedGlyph placed(*glyph, x, y);
+                glyph->SetDrawMasked(IsMasked() ? 1 : 0);
+                glyph->m_BodyColor = m_BodyColor;
+                pass.bodyTransparency = body;
+                glyph->Draw(pass);
+            }
+            glyph->SetDrawMasked(0);
+            glyph->m_BodyColor = savedColor;
+            glyph->m_BodyTransparency = savedTransparency;
+        }
+        u += spacing + glyph->m_fWidth;
+    }
+
+    if (request.noMarkers)
+        return;
+    const bool strong = text->m_MotionScriptEffects.GetSize() > 0 || text->m_3dEffects.GetSize() > 0 ||
+                        text->m_FilterEffectsV8.GetSize() > 0 || text->m_FilterEffectsV10.GetSize() > 0 ||
+                        text->m_CssEffects.GetSize() > 0 || text->m_TextillateEffects.GetSize() > 0 ||
+                        text->GetBlendMode() > 1;
+    const bool moving = text->m_Transitions.GetSize() > 0 || text->m_SpinRotateEffects.GetSize() > 0;
+    if (!strong && !moving)
+        return;
+    CRect box;
+    GetBoundingRect(box, CPoint{request.origin.x, request.origin.y}, request.zoom);
+    const uint32_t color = strong ? render::MakeColorRef(150, 130, 255) : render::MakeColorRef(0, 155, 70);
+    DrawRectOutline(*request.surface, box, static_cast<int>(4.0f * request.zoom), color);
+}
+
+int CTextByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const
+{
+    if (!writeAll && !(IsSelected() && IsEditable()))
+        return 1;
+    const CShapeText* text = TextOf(*this);
+    if (!text)
+        return 1;
+    const CShapeFont* font = text->GetFont();
+    std::string hex;
+    ColorToHex(m_BodyColor, hex);
+    const std::string style = " fill=\"#" + hex + "\" font-weight=\"" + std::to_string(font ? font->GetWeight() : 400) +
+                              "\" font-size=\"" + std::to_string(text->GetFontSize()) + "\" font-style=\"" +
+                              (font && font->IsItalic() ? "italic" : "normal") + "\" font-family=\"" +
+                              XmlEscape(platform::ToUtf8(font ? font->GetName() : std::string())) + "\"";
+    const int x = offsetX + static_cast<int>(m_X), y = offsetY + static_cast<int>(m_Y);
+    const bool turned = m_fSx != 1.0f || m_fSy != 1.0f || m_fCos != 0.0f || m_fSin != 0.0f;
+    // The terms turn the text about its own place.
+    const int baseX = turned ? 0 : x, baseY = turned ? 0 : y;
+    if (turned) {
+        auto number = [](float v) { return platform::FormatC("%g", static_cast<double>(v)); };
+        out << "<g transform=\"translate(" << x << "," << y << ") matrix(" << number(m_fSx) << " " << number(m_fCos)
+            << " " << number(m_fSin) << " " << number(m_fSy) << " 0 0)\">\n";
+    }
+    const float step = text->GetLineStep() * text->GetScale();
+    const std::vector<std::string> lines = SplitLines(text->GetText());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        std::string line = lines[i];
+        std::erase(line, '\r');
+        const int lineY = baseY + static_cast<int>(static_cast<float>(i) * step);
+        out << "<text x=\"" << baseX << "\" y=\"" << lineY << "\"" << style << ">"
+            << XmlEscape(platform::ToUtf8(line)) << "</text>\n";
+    }
+    if (turned)
+        out << "</g>\n";
+    return 1;
+}
