@@ -45,7 +45,7 @@ TEST(Skeleton, EmptyRecordAndCopiesNamingTheirOwnBones)
     RecordWriting writing(movie);
     CSkeleton empty;
     ASSERT_EQ(empty.Save(writing.writer, 1), 1);
-    EXPECT_EQ(writing.Text(), "$sk$\n$nb$\n0\n$nj$\n0\n");
+    EXPECT_EQ(writing.Text(), "$sk$\r\n$nb$\r\n0\r\n$nj$\r\n0\r\n");
 
     BoneScene scene(0, 10);
     CSkeleton skeleton;
@@ -74,7 +74,7 @@ TEST(Bones, RecordKeepsOnlyPlaceAndPoints)
     scene.bone->m_X = 7;
     RecordWriting writing(scene.movie);
     ASSERT_EQ(scene.bone->Save(writing.writer, 1), 1);
-    EXPECT_EQ(writing.Text().rfind("$bs$\n$p$\n0\n$x$\n7\n", 0), 0u) << writing.Text();
+    EXPECT_EQ(writing.Text().rfind("$bs$\r\n$p$\r\n0\r\n$x$\r\n7\r\n", 0), 0u) << writing.Text();
 
     RecordReading reading("$p$\n0\n$x$\n7\n$y$\n0\n$nv$\n2\n", scene.movie);
     CBonesByFrame read;

@@ -31,16 +31,7 @@ int CBonesShape::Save(CRecordWriter& writer, int /*wholeDocument*/)
     writer.Text("$n$", m_Name);
     writer.Int("$l$", m_Level);
     writer.Int("$nvp$", m_VertexParents.GetSize());
-    for (int i = 0; i < m_VertexParents.GetSize(); ++i) {
-        const CVertexParent* parent = m_VertexParents.GetAt(i);
-        if (!parent) {
-            writer.ReportProblem("bad CVertexParent pointer");
-            return 0;
-        }
-        if (!parent->Save(writer))
-            return 0;
-    }
-    return writer.Ok() ? 1 : 0;
+    return SaveVertexParents(writer);
 }
 
 int CBonesShape::Load(CRecordReader& reader)

@@ -424,28 +424,14 @@ float CTweenShapeWV::VertexAt(int i, int frame, bool control, int axis) const
     return axis == 0 ? v->GetXAt(t) : v->GetYAt(t);
 }
 
-float CTweenShapeWV::GetVertexStartXAbs(int i) const
+float CTweenShapeWV::StoredAbs(int i, int which, int axis) const
 {
     const CTweenVertex* v = GetTweenVertex(i);
-    return v ? v->m_fX0 + m_fStartX : 0.0f;
-}
-
-float CTweenShapeWV::GetVertexStartYAbs(int i) const
-{
-    const CTweenVertex* v = GetTweenVertex(i);
-    return v ? v->m_fY0 + m_fStartY : 0.0f;
-}
-
-float CTweenShapeWV::GetVertexEndXAbs(int i) const
-{
-    const CTweenVertex* v = GetTweenVertex(i);
-    return v ? v->m_fX1 + m_fEndX : 0.0f;
-}
-
-float CTweenShapeWV::GetVertexEndYAbs(int i) const
-{
-    const CTweenVertex* v = GetTweenVertex(i);
-    return v ? v->m_fY1 + m_fEndY : 0.0f;
+    if (!v)
+        return 0.0f;
+    if (axis == 0)
+        return which ? v->m_fX1 + m_fEndX : v->m_fX0 + m_fStartX;
+    return which ? v->m_fY1 + m_fEndY : v->m_fY0 + m_fStartY;
 }
 
 double CTweenShapeWV::BitmapTerm(int which, int frame, bool fixed) const

@@ -51,10 +51,10 @@ public:
     float GetVertexYAt(int i, int frame) const { return VertexAt(i, frame, false, 1) + m_fStartY; }
     float GetControlRelXAt(int i, int frame) const { return VertexAt(i, frame, true, 0); }
     float GetControlRelYAt(int i, int frame) const { return VertexAt(i, frame, true, 1); }
-    float GetVertexStartXAbs(int i) const;
-    float GetVertexStartYAbs(int i) const;
-    float GetVertexEndXAbs(int i) const;
-    float GetVertexEndYAbs(int i) const;
+    float GetVertexStartXAbs(int i) const { return StoredAbs(i, 0, 0); }
+    float GetVertexStartYAbs(int i) const { return StoredAbs(i, 0, 1); }
+    float GetVertexEndXAbs(int i) const { return StoredAbs(i, 1, 0); }
+    float GetVertexEndYAbs(int i) const { return StoredAbs(i, 1, 1); }
     CTweenVertex* GetTweenVertex(int i) const;
 
     int m_bPolar = 0;
@@ -74,6 +74,8 @@ protected:
     void DetectPolar();
     void BuildGradients();
     float VertexAt(int i, int frame, bool control, int axis) const;
+    // A stored start (which = 0) or end position, absolute.
+    float StoredAbs(int i, int which, int axis) const;
     double BitmapTerm(int which, int frame, bool fixed) const;
     // Emits the frame's outline into `out` (room for kOutlineBufferSize);
     // false when there is nothing to draw. Stops short of the buffer's end.

@@ -15,6 +15,7 @@
 #include "model/tween/TweenShapeWV.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 
 namespace fs = std::filesystem;

@@ -52,6 +52,8 @@ public:
     CTypedPtrArray<CVertexParent> m_VertexParents;
 
 protected:
+    // Every vertex definition's record, in order.
+    int SaveVertexParents(CRecordWriter& writer) const;
     // The class tag, the validity test and the block, for kinds with no
     // fields of their own.
     int SaveTagged(CRecordWriter& writer, int wholeDocument, const char* tag, const char* badPointer);
