@@ -1,9 +1,15 @@
-// Feeds arbitrary text to the script front end in every dialect and mode.
+// Feeds arbitrary text to the script front end in every dialect and mode;
+// an ActionScript 3 frame script that parses is compiled too, and its block
+// must pass the test ABC reader.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "AbcReader.h"
 #include "platform/Messages.h"
+#include "script/as3/As3Movie.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/ScriptDocument.h"
@@ -45,5 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TextTreeView view;
     compiler->AddToTree(view);
     (void)view.ToString();
+    if (mode == 0 && document.GetPlayerVersion() >= 9 && !compiler->HasError()) {
+        std::vector<uint8_t> abc;
+        std::string error;
+        if (CompileAs3ScriptBlock(text, document.GetPlayerVersion(), abc, error)) {
+            abc_check::Abc read = abc_check::ReadAbc(abc);
+            if (!read.ok()) {
+                std::fprintf(stderr, "%s\n", abc_check::ErrorText(read).c_str());
+                std::abort();
+            }
+        }
+    }
     return 0;
 }

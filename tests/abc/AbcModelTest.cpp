@@ -126,7 +126,8 @@ TEST(AbcSections, FrameScriptExceptionsComeFromItsOwner) {
     ASSERT_EQ(abc.bodies.size(), 1u);
     const abc_check::Body& body = abc.bodies[0];
     ASSERT_EQ(body.exceptions.size(), 3u);
-    EXPECT_EQ(body.maxStack, 3u);
+    // The limit is the body's own measure: its compiler counts the handlers' stacks.
+    EXPECT_EQ(body.maxStack, 1u);
     EXPECT_EQ(body.exceptions[0].type, 0u);
     EXPECT_EQ(abc.NameText(body.exceptions[1].type), "::Error");
     EXPECT_EQ(abc.NameText(body.exceptions[1].var), "::e");

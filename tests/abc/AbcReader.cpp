@@ -507,7 +507,22 @@ private:
         for (size_t i = 0; i < b.instructions.size(); ++i) at[b.instructions[i].offset] = i;
         uint32_t end = static_cast<uint32_t>(b.code.size());
         auto landsOn = [&](int64_t target) { return target >= 0 && target < end && at.count(static_cast<uint32_t>(target)); };
-        for (const Instruction& ins : b.instructions) CheckOperands(b, ins, where);
+        int highest = -1;
+        for (const Instruction& ins : b.instructions) {
+            CheckOperands(b, ins, where);
+            switch (ins.opcode) {
+                case 0x62: case 0x63: case 0x08: case 0x92: case 0x94: case 0xC2: case 0xC3:
+                    highest = std::max(highest, static_cast<int>(ins.operands[0]));
+                    break;
+                case 0x32:
+                    highest = std::max({highest, static_cast<int>(ins.operands[0]), static_cast<int>(ins.operands[1])});
+                    break;
+                default:
+                    if (ins.opcode >= 0xD0 && ins.opcode <= 0xD7) highest = std::max(highest, ins.opcode & 3);
+                    break;
+            }
+        }
+        const_cast<Body&>(b).highestRegister = highest;
         for (const Exception& e : b.exceptions) {
             if (e.from > e.to || e.to > end) Error(where + "a handler's range lies outside the code");
             if (!landsOn(e.target)) Error(where + "a handler's target is not an instruction");
@@ -540,7 +555,7 @@ private:
         work.push_back(0);
         for (const Exception& e : b.exceptions)
             if (landsOn(e.target)) reach(e.target, 1, 0, b.instructions[0]);
-        int deepest = 0;
+        int deepest = 0, deepestScope = 0;
         int guard = 0;
         while (!work.empty() && ++guard < 1000000) {
             size_t index = work.back();
@@ -574,6 +589,7 @@ private:
             }
             if (ins.opcode == 0x30 || ins.opcode == 0x1C) ++scope;
             if (ins.opcode == 0x1D) --scope;
+            deepestScope = std::max(deepestScope, scope);
             if (scope < 0 || scope > scopeRoom) {
                 Error(where + "scope depth " + std::to_string(scope) + " outside 0.." + std::to_string(scopeRoom) +
                       " at " + std::to_string(ins.offset));
@@ -591,6 +607,7 @@ private:
             }
         }
         const_cast<Body&>(b).deepestStack = deepest;
+        const_cast<Body&>(b).deepestScope = deepestScope;
     }
 
     Input in_;
@@ -680,6 +697,34 @@ std::string ErrorText(const Abc& abc) {
     std::string text;
     for (const std::string& e : abc.errors) text += e + "\n";
     return text;
+}
+
+}  // namespace abc_check
+
+namespace abc_check {
+
+std::vector<std::string> InexactLimits(const Abc& abc) {
+    std::vector<std::string> problems;
+    for (const Body& body : abc.bodies) {
+        std::string where = "method " + std::to_string(body.method);
+        if (body.method < abc.methods.size() && abc.methods[body.method].name < abc.strings.size())
+            where += " (" + abc.strings[abc.methods[body.method].name] + ")";
+        if (static_cast<int>(body.maxStack) != body.deepestStack)
+            problems.push_back(where + ": max_stack " + std::to_string(body.maxStack) + ", code needs " +
+                               std::to_string(body.deepestStack));
+        if (static_cast<int>(body.maxScope - body.initScope) != body.deepestScope)
+            problems.push_back(where + ": scope room " + std::to_string(body.maxScope - body.initScope) +
+                               ", code needs " + std::to_string(body.deepestScope));
+        int least = body.highestRegister + 1;
+        if (body.method < abc.methods.size()) {
+            const Method& method = abc.methods[body.method];
+            least = std::max(least, static_cast<int>(method.paramCount) + 1 + ((method.flags & 0x05) ? 1 : 0));
+        }
+        if (static_cast<int>(body.localCount) != least)
+            problems.push_back(where + ": local_count " + std::to_string(body.localCount) + ", code needs " +
+                               std::to_string(least));
+    }
+    return problems;
 }
 
 }  // namespace abc_check

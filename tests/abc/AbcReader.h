@@ -74,6 +74,8 @@ struct Body {
     std::vector<Trait> traits;
     std::vector<Instruction> instructions;
     int deepestStack = 0;  // the deepest operand stack any path reaches
+    int deepestScope = 0;  // the deepest scope stack of the body's own pushes
+    int highestRegister = -1;
 };
 
 struct Abc {
@@ -107,5 +109,9 @@ Abc ReadAbc(const std::vector<uint8_t>& data);
 std::vector<std::vector<uint8_t>> AbcBlocksOfSwf(const std::vector<uint8_t>& swf);
 // Errors joined for a failure message.
 std::string ErrorText(const Abc& abc);
+// Bodies whose max_stack, max_scope_depth - init_scope_depth or local_count
+// is not exactly what their code needs (local_count at least the
+// parameters, the receiver and the arguments or rest array).
+std::vector<std::string> InexactLimits(const Abc& abc);
 
 }  // namespace abc_check

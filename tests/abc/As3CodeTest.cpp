@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "AbcReader.h"
 #include "AbcTestModel.h"
@@ -29,7 +30,8 @@ fs::path Folder() {
     return folder;
 }
 
-Compiled Compile(const std::string& text, const std::string& fileName = "script.as", int version = 10) {
+Compiled Compile(const std::string& text, const std::string& fileName = "script.as", int version = 10,
+                 const std::map<int, std::string>& frameScripts = {}) {
     Compiled result;
     fs::path folder = Folder();
     fs::path input = folder / fileName;
@@ -38,6 +40,7 @@ Compiled Compile(const std::string& text, const std::string& fileName = "script.
     fs::remove(result.swf);
     As3MovieOptions options;
     options.swfVersion = version;
+    options.frameScripts = frameScripts;
     result.ok = CompileAs3Movie(input, options, result.swf, result.error);
     if (!result.ok) return result;
     auto blocks = abc_check::AbcBlocksOfSwf(abc_test::ReadFile(result.swf));
@@ -94,7 +97,7 @@ TEST(As3Code, IntegersTakeTheShortestPush) {
     };
     for (const Case& test : {Case{"10", OP_pushbyte}, Case{"10.0", OP_pushbyte}, Case{"-5", OP_pushbyte},
                              Case{"128", OP_pushshort}, Case{"32764", OP_pushint}, Case{"1073760809", OP_pushdouble},
-                             Case{"0.5", OP_pushdouble}}) {
+                             Case{"0.5", OP_pushdouble}, Case{"3.0", OP_pushbyte}, Case{"11.0", OP_pushdouble}}) {
         SCOPED_TRACE(test.literal);
         Compiled c = Compile(std::string("trace(") + test.literal + ");");
         ASSERT_TRUE(c.ok) << c.error;
@@ -104,7 +107,7 @@ TEST(As3Code, IntegersTakeTheShortestPush) {
         const abc_check::Instruction* push = First(*body, test.opcode);
         ASSERT_NE(push, nullptr);
         if (test.opcode == OP_pushbyte) {
-            EXPECT_EQ(push->operands[0], test.literal[0] == '-' ? -5 : 10);
+            EXPECT_EQ(push->operands[0], test.literal[0] == '-' ? -5 : test.literal[0] == '3' ? 3 : 10);
         } else if (test.opcode == OP_pushshort) {
             EXPECT_EQ(push->operands[0], 128);
         }
@@ -112,13 +115,15 @@ TEST(As3Code, IntegersTakeTheShortestPush) {
 }
 
 TEST(As3Code, RepeatedValuesAndIncrementsOfNumberLocals) {
-    Compiled c = Compile("var n:Number = 1;\nvar m = n++;\ntrace(m, n);");
+    Compiled c = Compile("var n:Number = 1;\nvar m = n++;\ntrace(m, n);\ntrace([5, 5, 5, 5, 5]);");
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
     const abc_check::Body* body = BodyNamed(c.abc, "frame1");
     ASSERT_NE(body, nullptr);
     std::vector<int> ops = Opcodes(*body);
     EXPECT_TRUE(ContainsRun(ops, {OP_getlocal_1, OP_convert_d, OP_dup, OP_increment, OP_convert_d, OP_setlocal_1}));
+    // At most two dups in a row stand for a repeated element.
+    EXPECT_TRUE(ContainsRun(ops, {OP_pushbyte, OP_dup, OP_dup, OP_pushbyte, OP_dup, OP_newarray}));
 }
 
 TEST(As3Code, CatchKeepsTheActivationInItsOwnRegister) {
@@ -132,6 +137,8 @@ TEST(As3Code, CatchKeepsTheActivationInItsOwnRegister) {
         found = true;
         std::vector<int> ops = Opcodes(body);
         EXPECT_TRUE(ContainsRun(ops, {OP_newactivation, OP_dup, OP_setlocal_1, OP_pushscope})) << "activation in 1";
+        EXPECT_TRUE(ContainsRun(ops, {OP_newcatch, OP_dup, OP_setlocal_2, OP_dup, OP_pushscope, OP_swap, OP_setslot}))
+            << "catch scope in 2";
         EXPECT_EQ(body.exceptions.size(), 1u);
     }
     EXPECT_TRUE(found);
@@ -151,6 +158,17 @@ TEST(As3Code, EveryBodyOfAClassFilePassesTheReader) {
                          "Shapes.as");
     ASSERT_TRUE(c.ok) << c.error;
     EXPECT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+}
+
+TEST(As3Code, LimitsAreWhatTheCodeNeeds) {
+    Compiled c = Compile("function f(a, b) { var t = arguments.length; with ({x: 1}) { try { g(x); } "
+                         "catch (e:Error) { try { throw e; } finally { t++; } } } return t; }\n"
+                         "function g(v) { var fs = [function() { return v; }]; for each (var h in fs) h(); }\n"
+                         "var list:XML = <a><b k=\"1\"/></a>;\ntrace(f(1, 2), list.b.(@k == 1).length());");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
 }
 
 TEST(As3Code, ErrorsWriteNoFile) {
@@ -160,4 +178,33 @@ TEST(As3Code, ErrorsWriteNoFile) {
     Compiled missing = Compile("import lost.Gone;\ntrace(Gone);");
     EXPECT_FALSE(missing.ok);
     EXPECT_FALSE(fs::exists(missing.swf));
+}
+
+TEST(As3Code, DocumentClassRegistersItsFrameScriptsAfterSuper) {
+    Compiled c = Compile("package {\n"
+                         "import flash.display.MovieClip;\n"
+                         "public class Movie extends MovieClip {\n"
+                         "  public function Movie() { trace(\"before\"); super(); trace(\"after\"); }\n"
+                         "}\n}\n",
+                         "Movie.as", 10, {{0, "trace(\"one\");"}, {200, "trace(\"last\");"}});
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* constructor = nullptr;
+    for (const abc_check::Instance& instance : c.abc.instances) {
+        const std::string name = c.abc.NameText(instance.name);
+        if (name.size() >= 5 && name.compare(name.size() - 5, 5, "Movie") == 0) constructor = c.abc.BodyOf(instance.iinit);
+    }
+    ASSERT_NE(constructor, nullptr);
+    std::vector<int> ops = Opcodes(*constructor);
+    EXPECT_TRUE(ContainsRun(ops, {OP_constructsuper, OP_findpropstrict, OP_pushbyte, OP_getlex, OP_pushshort,
+                                  OP_getlex, OP_callpropvoid}));
+    const abc_check::Instruction* late = First(*constructor, OP_pushshort);
+    ASSERT_NE(late, nullptr);
+    EXPECT_EQ(late->operands[0], 200);
+    // Two frames, each a number and a method.
+    bool registered = false;
+    for (const auto& instruction : constructor->instructions)
+        registered = registered || (instruction.opcode == OP_callpropvoid && instruction.operands[1] == 4);
+    EXPECT_TRUE(registered);
+    EXPECT_NE(BodyNamed(c.abc, "frame201"), nullptr);
 }

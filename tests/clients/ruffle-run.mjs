@@ -217,8 +217,11 @@ async function playBatch(options) {
         const wait = entry.ms != null ? entry.ms : Math.ceil((frames * 1000) / frameRate) + 250;
         await tab.waitForTimeout(wait);
         await Promise.all(pending);
-        const deadline = started + options.timeout - 2000;
-        while (entry.traces != null && current.traces.length < entry.traces && Date.now() < deadline) {
+        // A movie that failed or stalls gives up its wait: the others still
+        // need the time.
+        const deadline = Math.min(started + options.timeout - 2000, Date.now() + 30000);
+        while (entry.traces != null && current.traces.length < entry.traces && current.errors.length === 0 &&
+               Date.now() < deadline) {
           await tab.waitForTimeout(100);
           await Promise.all(pending);
         }

@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"f(,a);", 8, "expecting an assignment expression"},
                       ErrorCase{"(a;", 8, "expecting an expression or )"},
                       ErrorCase{"(a == b).c;", 8, "expecting a variable for the property target"},
-                      ErrorCase{"a:b;", 9, "property indicated with a colon is not supported by AS3"},
+                      ErrorCase{"x = a:b;", 9, "property indicated with a colon is not supported by AS3"},
                       ErrorCase{"a.delete;", 8, "expecting a variable name"},
                       ErrorCase{"new ;", 8, "expecting an expression"}),
     ScriptCaseNamer());

@@ -38,6 +38,20 @@ TEST(StatementParser, BreakLabelMustShareTheLine) {
         << nextLine.tree;
 }
 
+TEST(StatementParser, LabelsNameStatementsInActionScript3Only) {
+    auto labelled = ParseScript("outer: while (x) { a: b: continue outer; }", 9);
+    EXPECT_TRUE(labelled.messages.empty()) << MessageOf(labelled);
+    EXPECT_NE(labelled.tree.find("labeled statement\n  outer\n  while"), std::string::npos) << labelled.tree;
+    EXPECT_NE(labelled.tree.find("labeled statement\n            a\n            labeled statement\n              b\n"),
+              std::string::npos)
+        << labelled.tree;
+    // A qualified name and a conditional are no labels.
+    EXPECT_EQ(ParseScript("ns::x = 1;", 9).tree.find("labeled"), std::string::npos);
+    EXPECT_EQ(ParseScript("var y = c ? a : b;", 9).tree.find("labeled"), std::string::npos);
+    // ActionScript 1/2 has no labelled statements.
+    EXPECT_FALSE(ParseScript("outer: while (x) { }", 8).messages.empty());
+}
+
 struct ErrorCase {
     const char* source;
     int playerVersion;

@@ -63,6 +63,8 @@ public:
     virtual bool IsSwfVersion10OrLater() const { return true; }
     // Package of the document's own timeline classes.
     virtual std::string GetDocumentPackage() const { return {}; }
+    // The document class setting, a dotted name; empty when there is none.
+    virtual std::string GetDocumentClass() const { return {}; }
 };
 
 // Compiles script bodies; the writer calls it for methods whose body is

@@ -144,10 +144,6 @@ bool CAbcWriter::HasBody(const CMethodInfoAS3& method) const {
     return !(method.GetHolder() && method.GetHolder()->IsInterface());
 }
 
-int CAbcWriter::ExtraMaxStack(const CMethodInfoAS3& method) const {
-    return HasOwnerExceptions(method) ? CountCatches(method) : 0;
-}
-
 void CAbcWriter::WriteBodyExceptions(const CMethodInfoAS3& method) {
     if (!HasOwnerExceptions(method)) {
         WriteU30(0);
@@ -187,7 +183,7 @@ void CAbcWriter::WriteAbcMethodBodies() {
         CMethodInfoAS3& method = *methods[m];
         if (!HasBody(method)) continue;
         WriteU30(static_cast<int64_t>(m));
-        WriteU30(method.m_nMaxStack + ExtraMaxStack(method));
+        WriteU30(method.m_nMaxStack);
         WriteU30(method.m_nLocalCount);
         WriteU30(method.m_nInitScopeDepth);
         WriteU30(method.m_nMaxScopeDepth);

@@ -473,7 +473,7 @@ int StackEffect(int op, int L, int n) {
             return -n - 1 - L;
         case OP_call:
             return -n - 1;
-        case OP_construct:
+        case OP_construct: case OP_applytype:
             return -n;
         case OP_constructsuper:
             return -n - 1;
@@ -552,7 +552,13 @@ void CAbcWriter::EmitAbc(int op, const std::string& nsName, int nsKind, const st
     }
 
     if (op == OP_pushscope || op == OP_pushwith) ++m_nScopePushes;
-    int L = multinameKind == MN_MULTINAMEL ? 1 : 0;
+    // Run-time parts of the name come off the stack too.
+    int L = 0;
+    if (multinameKind == MN_MULTINAMEL || multinameKind == MN_MULTINAMELA || multinameKind == MN_RTQNAME ||
+        multinameKind == MN_RTQNAMEA)
+        L = 1;
+    else if (multinameKind == MN_RTQNAMEL || multinameKind == MN_RTQNAMELA)
+        L = 2;
     AdjustAbcStack(StackEffect(op, L, n));
 
     int start = GetLength();
@@ -568,7 +574,7 @@ void CAbcWriter::EmitAbc(int op, const std::string& nsName, int nsKind, const st
             WriteAbcMultiname(nsName, nsKind, name, multinameKind, nssetIndex);
             WriteU30(n);
             break;
-        case OP_call: case OP_construct: case OP_constructsuper: case OP_newobject: case OP_newarray:
+        case OP_call: case OP_construct: case OP_constructsuper: case OP_newobject: case OP_newarray: case OP_applytype:
         case OP_pushshort: case OP_newcatch: case OP_getlocal: case OP_setlocal: case OP_getslot:
         case OP_setslot: case OP_kill: case OP_inclocal_i: case OP_declocal_i: case OP_inclocal:
         case OP_declocal: case OP_getglobalslot: case OP_setglobalslot:

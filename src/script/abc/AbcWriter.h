@@ -240,6 +240,8 @@ public:
     void EmitActivationSlotDefaults(const CAbcHolder* holder, const Cfunction_general* function);
 
     void AddAbcCatch(std::unique_ptr<CCatchAS3> record) { m_PendingCatches.push_back(std::move(record)); }
+    // The handler index the next added record gets.
+    int GetAbcCatchCount() const { return static_cast<int>(m_PendingCatches.size()); }
     void ClearAbcCatches();
     void MoveAbcCatchesTo(CScriptContainer* container, const Cfunction_general* functionNode);
     void SetAbcFinally(std::unique_ptr<CFinallyAS3> record) { m_pPendingFinally = std::move(record); }
@@ -324,7 +326,6 @@ private:
     void DropTrailingCoerceA(bool applyFixup);
     void ForgetLastInstruction();
     void WriteBodyExceptions(const CMethodInfoAS3& method);
-    int ExtraMaxStack(const CMethodInfoAS3& method) const;
     bool HasBody(const CMethodInfoAS3& method) const;
     int NextMappingIndex() const;
     CNssetMapping* FindMappingByIndex(int index) const;

@@ -126,6 +126,30 @@ CMethodInfoAS3* CInstanceInitMethod::GetFrameScript(int index) const {
     return index >= 0 && index < GetFrameScriptCount() ? m_FrameScripts[index] : nullptr;
 }
 
+void EmitAssetManagerDomain(CAbcWriter& writer) {
+    writer.EmitAbcOpNsName(OP_getlex, "zq.core", "AssetManager");
+    writer.EmitAbcOpName(OP_getlex, "loaderInfo");
+    writer.EmitAbcOpName(OP_getproperty, "applicationDomain");
+    writer.EmitAbcOpName(OP_setproperty, "applicationDomain");
+}
+
+void EmitAddFrameScripts(CAbcWriter& writer, const std::vector<CMethodInfoAS3*>& scripts) {
+    if (scripts.empty()) return;
+    writer.EmitAbcOpName(OP_findpropstrict, "addFrameScript");
+    for (CMethodInfoAS3* script : scripts) {
+        const int index = script->m_nFrameIndex;
+        // pushshort carries a signed 16-bit value.
+        if (index >= 0 && index < 127)
+            writer.EmitAbcOpInt(OP_pushbyte, index);
+        else if (index >= -32768 && index <= 32767)
+            writer.EmitAbcOpInt(OP_pushshort, index);
+        else
+            writer.EmitAbcOpInt(OP_pushint, index);
+        writer.EmitAbcOpQName(OP_getlex, script->m_Name);
+    }
+    writer.EmitAbcOpNameCount(OP_callpropvoid, "addFrameScript", 2 * static_cast<double>(scripts.size()));
+}
+
 void CInstanceInitMethod::GenerateBody(CAbcWriter& writer) {
     writer.ResetAbcMethodState();
     writer.EmitAbcOp(OP_getlocal_0);
@@ -178,28 +202,11 @@ void CInstanceInitMethod::GenerateBody(CAbcWriter& writer) {
     if (m_pHolder && m_pHolder->GetClassName() == "MainTimeline" && document &&
         document->HasHolder("zq.core", "AssetManager")) {
         assetManager = true;
-        writer.EmitAbcOpNsName(OP_getlex, "zq.core", "AssetManager");
-        writer.EmitAbcOpName(OP_getlex, "loaderInfo");
-        writer.EmitAbcOpName(OP_getproperty, "applicationDomain");
-        writer.EmitAbcOpName(OP_setproperty, "applicationDomain");
+        EmitAssetManagerDomain(writer);
     }
 
-    int n = GetFrameScriptCount();
-    if (n > 0) {
-        writer.EmitAbcOpName(OP_findpropstrict, "addFrameScript");
-        for (CMethodInfoAS3* script : m_FrameScripts) {
-            int index = script->m_nFrameIndex;
-            // pushshort carries a signed 16-bit value.
-            if (index >= 0 && index < 127)
-                writer.EmitAbcOpInt(OP_pushbyte, index);
-            else if (index >= -32768 && index <= 32767)
-                writer.EmitAbcOpInt(OP_pushshort, index);
-            else
-                writer.EmitAbcOpInt(OP_pushint, index);
-            writer.EmitAbcOpQName(OP_getlex, script->m_Name);
-        }
-        writer.EmitAbcOpNameCount(OP_callpropvoid, "addFrameScript", 2 * n);
-    }
+    const int n = GetFrameScriptCount();
+    EmitAddFrameScripts(writer, m_FrameScripts);
     writer.EmitAbcOp(OP_returnvoid);
 
     m_nLocalCount = filters ? 3 : 1;

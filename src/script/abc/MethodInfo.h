@@ -197,6 +197,11 @@ public:
     const Cfunction_general* m_pFunctionNode = nullptr;  // not owned
 };
 
+// The document class's application domain handed to the asset manager.
+void EmitAssetManagerDomain(CAbcWriter& writer);
+// addFrameScript(frame, method, ...) for each frame script; nothing for none.
+void EmitAddFrameScripts(CAbcWriter& writer, const std::vector<CMethodInfoAS3*>& scripts);
+
 class CClassConstructor : public CMethodInfoAS3 {
 public:
     CClassConstructor(CAbcHolder* holder, std::string package, std::string className);

@@ -99,8 +99,16 @@ std::string SourceText(const Cexpr* e) {
 
 struct Local {
     int reg = -1;   // register, or -1 when it lives in the activation
-    int slot = 0;   // activation slot id
+    int slot = 0;   // activation slot id, or the slot of the scope object in `reg`
     std::string type;
+    bool inScopeObject = false;  // `reg` holds a catch scope whose slot is the value
+};
+
+// An object pushed on the scope chain by the body, kept in a register so
+// that a handler can push it again.
+struct ScopeEntry {
+    int reg = -1;
+    bool with = false;
 };
 
 struct JumpTarget {
@@ -108,6 +116,8 @@ struct JumpTarget {
     std::vector<int> breaks, continues;
     size_t finallyDepth = 0;
     size_t withDepth = 0;
+    std::vector<std::string> labels;
+    bool labelOnly = false;  // a labelled statement that is no loop or switch: only `break label` leaves it
 };
 
 class Generator {
@@ -223,21 +233,32 @@ public:
             StoreLocal(name, [&] { NewFunction(f); });
         }
 
+        const int bodyCount = body ? body->GetCount() : 0;
+        int first = 0;
         if (constructor) {
             for (Cstmt* s : statements) InitialiseMembers(s);
-            bool hasSuper = false;
-            if (body)
-                for (int i = 0; i < body->GetCount(); ++i)
-                    if (body->GetAt(i) && body->GetAt(i)->IsSuperCallStatement()) hasSuper = true;
-            if (!hasSuper) {
+            int superAt = -1;
+            for (int i = 0; i < bodyCount && superAt < 0; ++i)
+                if (body->GetAt(i) && body->GetAt(i)->IsSuperCallStatement()) superAt = i;
+            if (superAt < 0) {
                 w.EmitAbcOp(OP_getlocal_0);
                 w.EmitAbcOpInt(OP_constructsuper, 0);
             }
+            for (; first <= superAt; ++first) Statement(body->GetAt(first));
+            // The timeline's scripts are registered once the base class exists.
+            w.m_StackDepth = 0;
+            if (documentClass) {
+                const CAbcDocument* document = w.GetDocument();
+                if (document && document->HasHolder("zq.core", "AssetManager")) EmitAssetManagerDomain(w);
+            }
+            std::vector<CMethodInfoAS3*> frameScripts;
+            for (int i = 0; i < m.GetFrameScriptCount(); ++i)
+                if (CMethodInfoAS3* script = m.GetFrameScript(i)) frameScripts.push_back(script);
+            EmitAddFrameScripts(w, frameScripts);
         } else {
             for (Cstmt* s : statements) Statement(s);
         }
-        if (body)
-            for (int i = 0; i < body->GetCount(); ++i) Statement(body->GetAt(i));
+        for (int i = first; i < bodyCount; ++i) Statement(body->GetAt(i));
         w.EmitAbcOp(OP_returnvoid);
 
         w.MoveAbcCatchesTo(owner, node);
@@ -309,7 +330,10 @@ private:
     }
 
     void LoadLocal(const Local& local) {
-        if (local.reg >= 0) {
+        if (local.inScopeObject) {
+            w.EmitGetLocal(local.reg);
+            w.EmitAbcOpInt(OP_getslot, local.slot);
+        } else if (local.reg >= 0) {
             w.EmitGetLocal(local.reg);
         } else {
             w.EmitGetLocal(activationRegister);
@@ -319,7 +343,12 @@ private:
     // Stores the value `push` leaves, coerced to the local's type.
     void StoreLocal(const std::string& name, const std::function<void()>& push) {
         const Local& local = locals[name];
-        if (local.reg >= 0) {
+        if (local.inScopeObject) {
+            w.EmitGetLocal(local.reg);
+            push();
+            Coerce(local.type);
+            w.EmitAbcOpInt(OP_setslot, local.slot);
+        } else if (local.reg >= 0) {
             push();
             Coerce(local.type);
             w.EmitSetLocal(local.reg);
@@ -414,6 +443,7 @@ private:
             break;
         }
         case SK_WITH: addBody(static_cast<const Cstmt_with*>(s)->body.get()); break;
+        case SK_LABELED: CollectVars(static_cast<const Cstmt_labeled_stmt*>(s)->statement.get(), vars, functions); break;
         case SK_FUNCTION_DECLARATION: functions.push_back(static_cast<const Cfunction_general*>(s)); break;
         default: break;
         }
@@ -455,6 +485,7 @@ private:
         case SK_SWITCH: Switch(static_cast<Cstmt_switch*>(s)); return;
         case SK_TRY: Try(static_cast<Cstmt_try*>(s)); return;
         case SK_WITH: With(static_cast<Cstmt_with*>(s)); return;
+        case SK_LABELED: Labeled(static_cast<Cstmt_labeled_stmt*>(s)); return;
         default:
             throw CAbcError("this statement cannot be compiled to ActionScript 3 byte code (line " +
                             std::to_string(s->line) + ")");
@@ -506,8 +537,33 @@ private:
     }
 
     JumpTarget& OpenLoop() {
-        targets.push_back(JumpTarget{true, {}, {}, finallies.size(), withRegisters.size()});
+        targets.push_back(JumpTarget{true, {}, {}, finallies.size(), scopes.size(), std::move(pendingLabels)});
+        pendingLabels.clear();
         return targets.back();
+    }
+
+    // The labels go to the loop or switch they name; any other statement
+    // gets a target of its own that `break label` leaves.
+    void Labeled(Cstmt_labeled_stmt* n) {
+        std::vector<std::string> labels;
+        Cstmt* inner = n;
+        while (inner && inner->kind == SK_LABELED) {
+            auto* labeled = static_cast<Cstmt_labeled_stmt*>(inner);
+            labels.push_back(labeled->label);
+            inner = labeled->statement.get();
+        }
+        if (!inner) return;
+        switch (inner->kind) {
+        case SK_WHILE: case SK_DO_WHILE: case SK_FOR: case SK_FOR_IN: case SK_FOR_EACH: case SK_SWITCH:
+            pendingLabels = std::move(labels);
+            Statement(inner);
+            return;
+        default: break;
+        }
+        targets.push_back(JumpTarget{false, {}, {}, finallies.size(), scopes.size(), std::move(labels), true});
+        Statement(inner);
+        CloseTarget(0);
+        Merge();
     }
     void CloseTarget(int continueAt) {
         JumpTarget target = std::move(targets.back());
@@ -610,20 +666,26 @@ private:
             Statement(saved[i - 1]);
         }
         finallies = saved;
-        for (size_t i = withRegisters.size(); i > withDepth; --i) PopScope();
+        for (size_t i = scopes.size(); i > withDepth; --i) PopScope();
         scopeDepth = savedScope;
     }
 
     void Jump(bool isBreak, const std::string& label) {
-        if (!label.empty()) throw CAbcError("labelled break and continue are not supported yet");
         for (size_t i = targets.size(); i > 0; --i) {
             JumpTarget& target = targets[i - 1];
-            if (!isBreak && !target.loop) continue;
+            if (!label.empty()) {
+                if (std::find(target.labels.begin(), target.labels.end(), label) == target.labels.end()) continue;
+                if (!isBreak && !target.loop)
+                    throw CAbcError("continue " + label + ": the label names no loop");
+            } else if (target.labelOnly || (!isBreak && !target.loop)) {
+                continue;
+            }
             Unwind(target.finallyDepth, target.withDepth);
             int branch = w.EmitForwardBranch(OP_jump);
             (isBreak ? target.breaks : target.continues).push_back(branch);
             return;
         }
+        if (!label.empty()) throw CAbcError("no enclosing statement has the label " + label);
         throw CAbcError(isBreak ? "break outside a loop or switch" : "continue outside a loop");
     }
 
@@ -634,7 +696,7 @@ private:
             return;
         }
         Value(value);
-        if (finallies.empty() && withRegisters.empty()) {
+        if (finallies.empty() && scopes.empty()) {
             w.EmitAbcOp(OP_returnvalue);
             return;
         }
@@ -665,7 +727,8 @@ private:
             toCase[i] = w.EmitForwardBranch(OP_ifstricteq);
         }
         int toDefault = w.EmitForwardBranch(OP_jump);
-        targets.push_back(JumpTarget{false, {}, {}, finallies.size(), withRegisters.size()});
+        targets.push_back(JumpTarget{false, {}, {}, finallies.size(), scopes.size(), std::move(pendingLabels)});
+        pendingLabels.clear();
         for (int i = 0; i < count; ++i) {
             Merge();
             if (i == defaultClause) Patch(toDefault);
@@ -685,7 +748,7 @@ private:
         scopeDepth = 0;
         if (receiverScope) PushScopeOp([&] { w.EmitAbcOp(OP_getlocal_0); }, false);
         if (activation) PushScopeOp([&] { w.EmitGetLocal(activationRegister); }, false);
-        for (size_t r : withRegisters) PushScopeOp([&] { w.EmitGetLocal(static_cast<int>(r)); }, true);
+        for (const ScopeEntry& entry : scopes) PushScopeOp([&] { w.EmitGetLocal(entry.reg); }, entry.with);
     }
 
     void Try(Cstmt_try* n) {
@@ -705,7 +768,6 @@ private:
             toEnd.push_back(w.EmitForwardBranch(OP_jump));
         };
         leave();
-        std::vector<std::unique_ptr<CCatchAS3>> records;
         const int catchesFrom = from;
         int catchesTo = to;
         int count = n->catches ? n->catches->GetCount() : 0;
@@ -714,23 +776,35 @@ private:
             if (!clause) continue;
             Merge();
             const int target = Offset();
-            records.push_back(std::make_unique<CCatchAS3>(node, to, from, target, clause->type, clause->typePackage,
-                                                          clause->variable));
+            // The record goes in now: its index names the handler in newcatch.
+            const int handler = w.GetAbcCatchCount();
+            w.AddAbcCatch(std::make_unique<CCatchAS3>(node, to, from, target, clause->type, clause->typePackage,
+                                                      clause->variable));
             w.m_StackDepth = 0;
             w.AdjustAbcStack(1);
             RestoreScopes(receiverOfBody);
-            // The caught value lives in a register of its own while the
-            // clause runs.
+            // The caught value lives in slot 1 of a catch scope, which is on
+            // the scope chain while the clause runs (closures see it there).
             Local saved;
             bool shadowed = false;
             if (auto it = locals.find(clause->variable); it != locals.end()) {
                 saved = it->second;
                 shadowed = true;
             }
+            w.EmitAbcOpInt(OP_newcatch, handler);
+            w.EmitAbcOp(OP_dup);
             int reg = Take();
             w.EmitSetLocal(reg);
-            locals[clause->variable] = Local{reg, 0, ""};
+            w.EmitAbcOp(OP_dup);
+            PushScopeOp(nullptr, false);
+            w.EmitAbcOp(OP_swap);
+            w.EmitAbcOpInt(OP_setslot, 1);
+            scopes.push_back(ScopeEntry{reg, false});
+            locals[clause->variable] = Local{reg, 1, clause->type, true};
             Statement(clause->body.get());
+            scopes.pop_back();
+            PopScope();
+            w.EmitKill(reg);
             if (shadowed)
                 locals[clause->variable] = saved;
             else
@@ -745,7 +819,7 @@ private:
             // goes on.
             Merge();
             const int target = Offset();
-            records.push_back(std::make_unique<CCatchAS3>(node, std::max(catchesTo, to), catchesFrom, target, "", "", ""));
+            w.AddAbcCatch(std::make_unique<CCatchAS3>(node, std::max(catchesTo, to), catchesFrom, target, "", "", ""));
             w.m_StackDepth = 0;
             w.AdjustAbcStack(1);
             RestoreScopes(receiverOfBody);
@@ -757,7 +831,6 @@ private:
             Free(pending);
         }
         for (int branch : toEnd) Patch(branch);
-        for (auto& record : records) w.AddAbcCatch(std::move(record));
     }
 
     void With(Cstmt_with* n) {
@@ -766,9 +839,9 @@ private:
         w.EmitAbcOp(OP_dup);
         w.EmitSetLocal(reg);
         PushScopeOp(nullptr, true);
-        withRegisters.push_back(static_cast<size_t>(reg));
+        scopes.push_back(ScopeEntry{reg, true});
         List(n->body.get());
-        withRegisters.pop_back();
+        scopes.pop_back();
         PopScope();
         Free(reg);
     }
@@ -819,9 +892,18 @@ private:
             return;
         }
         case EK_OBJECT_PROPERTY:
-            if (e->IsXmlAccess()) Unsupported(e, "XML access");
+            if (e->IsXmlAccess()) {
+                XmlAccess(e);
+                break;
+            }
             Value(e->GetObjectPart());
             OpName(OP_getproperty, SourceText(e->GetMemberPart()));
+            break;
+        case EK_OBJECT_PROPERTY_XML: XmlAccess(e); break;
+        case EK_XML:
+            OpName(OP_getlex, "XML");
+            w.EmitAbcPushString(SourceText(e));
+            w.EmitAbcOpInt(OP_construct, 1);
             break;
         case EK_OBJECT_ARRAY:
             Value(e->GetObjectPart());
@@ -831,7 +913,23 @@ private:
         case EK_ARRAY_INITIALIZER: {
             auto* a = static_cast<Cexpr_array_initializer*>(e);
             int count = a->items ? a->items->GetCount() : 0;
-            for (int i = 0; i < count; ++i) Value(a->items->GetAt(i));
+            // A repeated integer element is a dup of the one before it, at
+            // most twice in a row.
+            std::string previous;
+            int run = 0;
+            for (int i = 0; i < count; ++i) {
+                Cexpr* item = a->items->GetAt(i);
+                const bool integer = item && item->kind == EK_INTEGER;
+                const std::string text = integer ? SourceText(item) : std::string();
+                if (integer && !previous.empty() && text == previous && run < 2) {
+                    w.EmitAbcOp(OP_dup);
+                    ++run;
+                    continue;
+                }
+                Value(item);
+                run = 0;
+                previous = text;
+            }
             w.EmitAbcOpInt(OP_newarray, count);
             break;
         }
@@ -879,6 +977,23 @@ private:
     void Number(Cexpr* e) {
         std::string text = SourceText(e);
         double value = 0;
+        if (e->kind == EK_FLOAT) {
+            // Only the small whole numbers written with a point are pushed as
+            // bytes; every other written fraction keeps its double.
+            if (text == "0." || text == ".0" || text == "0.0") {
+                w.EmitAbcOpInt(OP_pushbyte, 0);
+                return;
+            }
+            for (int n = 1; n <= 10; ++n) {
+                const std::string whole = std::to_string(n);
+                if (text == whole + "." || text == whole + ".0") {
+                    w.EmitAbcOpInt(OP_pushbyte, n);
+                    return;
+                }
+            }
+            w.EmitAbcOpDouble(OP_pushdouble, platform::ParseDoubleC(text));
+            return;
+        }
         if (e->IsHex()) {
             value = static_cast<double>(std::strtoull(text.c_str(), nullptr, 16));
         } else {
@@ -891,13 +1006,169 @@ private:
             w.EmitAbcOpDouble(OP_pushdouble, value);
     }
 
+    // ---------------------------------------------------------------- E4X
+
+    // The multiname kind of O.name or O.@name of an XML object; 0 for any
+    // other XML access.
+    static int XmlMemberKind(const Cexpr* e) {
+        if (!e || e->kind != EK_OBJECT_PROPERTY_XML || dynamic_cast<const Cexpr_object_array_XML*>(e) ||
+            dynamic_cast<const Cexpr_object_array_XML2*>(e))
+            return 0;
+        auto* name = dynamic_cast<const Cexpr_identifier*>(e->GetMemberPart());
+        if (!name || !name->memberName || name->descendant || name->namespaceQualified) return 0;
+        return name->attribute ? MN_MULTINAMEA : MN_MULTINAME;
+    }
+
+    // O.name, O.@name, O..name, O.ns::name, O.@[expr] and O.(predicate).
+    void XmlAccess(Cexpr* e) {
+        Cexpr* object = e->GetObjectPart();
+        Cexpr* member = e->GetMemberPart();
+        if (dynamic_cast<Cexpr_object_array_XML2*>(e)) {
+            Value(object);
+            Value(member);
+            w.EmitAbcOpKindNameCount(OP_getproperty, "", MN_MULTINAMELA, nsset, 0);
+            return;
+        }
+        if (dynamic_cast<Cexpr_object_array_XML*>(e) || !member) Unsupported(e, "this XML access");
+        auto* name = dynamic_cast<Cexpr_identifier*>(member);
+        if (!name || !name->memberName) {
+            if (name && name->namespaceQualified) {
+                QualifiedName(object, name);
+                return;
+            }
+            Filter(object, member);
+            return;
+        }
+        if (name->namespaceQualified) {
+            QualifiedName(object, name);
+            return;
+        }
+        Value(object);
+        const std::string text = SourceText(member);
+        if (name->descendant)
+            w.EmitAbcOpKindNameCount(OP_getdescendants, text, name->attribute ? MN_MULTINAMEA : MN_MULTINAME, nsset, 0);
+        else if (name->attribute)
+            w.EmitAbcOpKindNameCount(OP_getproperty, text, MN_MULTINAMEA, nsset, 0);
+        else
+            OpName(OP_getproperty, text);
+    }
+
+    // The URI of a namespace the block declares, by its name; empty when the
+    // name is no such namespace (or is a local that may hold another).
+    std::string DeclaredNamespaceUri(const Cexpr* ns) const {
+        if (!ns || ns->kind != EK_IDENTIFIER || FindLocal(SourceText(ns))) return {};
+        auto* tables = dynamic_cast<const CAs3Tables*>(w.GetDocument());
+        if (!tables) return {};
+        const std::string name = SourceText(ns);
+        const std::string& package = static_cast<const Cexpr_identifier*>(ns)->package;
+        auto it = tables->m_NamespaceUris.find(package.empty() ? name : package + ":" + name);
+        if (it != tables->m_NamespaceUris.end()) return it->second;
+        for (const auto& [qualified, uri] : tables->m_NamespaceUris)
+            if (qualified.size() > name.size() && qualified.compare(qualified.size() - name.size() - 1, 1, ":") == 0 &&
+                qualified.compare(qualified.size() - name.size(), name.size(), name) == 0)
+                return uri;
+        return {};
+    }
+
+    // ns::name, or O.ns::name. A declared namespace names a QName; any other
+    // namespace is a value found at run time.
+    void QualifiedName(Cexpr* qualifier, Cexpr_identifier* name) {
+        const std::string text = SourceText(name);
+        Cexpr* ns = qualifier;
+        Cexpr* object = nullptr;
+        if (qualifier && qualifier->kind == EK_OBJECT_PROPERTY && !qualifier->IsXmlAccess()) {
+            object = qualifier->GetObjectPart();
+            ns = qualifier->GetMemberPart();
+        }
+        const std::string uri = DeclaredNamespaceUri(ns);
+        const int qualifiedKind = name->attribute ? MN_QNAMEA : MN_QNAME;
+        if (!uri.empty()) {
+            if (object) {
+                Value(object);
+                w.EmitAbcOpNsKindNameCount(OP_getproperty, uri, NS_NAMESPACE, text, qualifiedKind, 0);
+            } else {
+                w.EmitAbcOpNsKindName(OP_getlex, uri, NS_NAMESPACE, text, qualifiedKind);
+            }
+            return;
+        }
+        const int runtimeKind = name->attribute ? MN_RTQNAMEA : MN_RTQNAME;
+        if (object) {
+            Value(object);
+        } else {
+            Value(ns);
+            w.EmitAbcOpKindNameCount(OP_findpropstrict, text, runtimeKind, 0, 0);
+        }
+        Value(ns);
+        w.EmitAbcOpKindNameCount(OP_getproperty, text, runtimeKind, 0, 0);
+    }
+
+    // The items of the list O for which the predicate holds, each tested with
+    // the item as the innermost (with) scope.
+    void Filter(Cexpr* object, Cexpr* predicate) {
+        Value(object);
+        w.EmitAbcOp(OP_checkfilter);
+        w.EmitAbcOp(OP_coerce_a);
+        const int source = Temp();
+        w.EmitSetLocal(source);
+        OpName(OP_getlex, "XMLList");
+        w.EmitAbcPushString("");
+        w.EmitAbcOpInt(OP_construct, 1);
+        const int result = Temp();
+        w.EmitSetLocal(result);
+        w.EmitAbcOpInt(OP_pushbyte, 0);
+        const int index = Temp();
+        w.EmitSetLocal(index);
+        const int toTest = w.EmitForwardBranch(OP_jump);
+        const int top = Label();
+        const int item = Temp();
+        w.EmitGetLocal(source);
+        w.EmitGetLocal(index);
+        w.EmitAbcOp(OP_nextvalue);
+        w.EmitAbcOp(OP_dup);
+        w.EmitSetLocal(item);
+        PushScopeOp(nullptr, true);
+        filterItems.push_back(item);
+        Value(predicate);
+        filterItems.pop_back();
+        const int skip = w.EmitForwardBranch(OP_iffalse);
+        w.EmitGetLocal(result);
+        w.EmitGetLocal(index);
+        w.EmitGetLocal(item);
+        OpLate(OP_setproperty);
+        Patch(skip);
+        PopScope();
+        w.EmitKill(item);
+        Free(item);
+        Patch(toTest);
+        w.EmitAbc(OP_hasnext2, "", 0, "", 0, source, index, nullptr, nullptr);
+        w.EmitBackwardBranch(OP_iftrue, top);
+        Merge();
+        w.EmitKill(source);
+        w.EmitKill(index);
+        w.EmitGetLocal(result);
+        w.EmitKill(result);
+        for (int r : {source, index, result}) Free(r);
+    }
+
     void Identifier(Cexpr* e) {
         std::string name = SourceText(e);
+        auto* id = dynamic_cast<Cexpr_identifier*>(e);
+        if (id && id->attribute) {
+            // @name inside a filter reads the item under test.
+            if (filterItems.empty()) Unsupported(e, "an attribute outside an XML filter");
+            w.EmitGetLocal(filterItems.back());
+            w.EmitAbcOpKindNameCount(OP_getproperty, name, MN_MULTINAMEA, nsset, 0);
+            return;
+        }
         if (const Local* local = FindLocal(name)) {
             LoadLocal(*local);
             return;
         }
-        auto* id = dynamic_cast<Cexpr_identifier*>(e);
+        if (name == "this") {
+            // The receiver named where a qualifier stands (this.ns::name).
+            w.EmitAbcOp(OP_getlocal_0);
+            return;
+        }
         if (id && !id->package.empty()) {
             w.EmitAbcOpNsName(OP_getlex, id->package, name);
         } else {
@@ -912,7 +1183,6 @@ private:
                     OpName(OP_getlex, id->typeArgs[i]);
             }
             w.EmitAbcOpInt(OP_applytype, static_cast<int>(id->typeArgs.size()));
-            w.AdjustAbcStack(-static_cast<int>(id->typeArgs.size()));
         }
     }
 
@@ -1036,8 +1306,9 @@ private:
         if (!target) Unsupported(target, "assignment");
         switch (target->kind) {
         case EK_IDENTIFIER: StoreName(SourceText(target), push, want); return;
-        case EK_OBJECT_PROPERTY: case EK_OBJECT_ARRAY: {
-            if (target->IsXmlAccess()) Unsupported(target, "XML access");
+        case EK_OBJECT_PROPERTY: case EK_OBJECT_ARRAY: case EK_OBJECT_PROPERTY_XML: {
+            const int xmlKind = XmlMemberKind(target);
+            if (target->IsXmlAccess() && !xmlKind) Unsupported(target, "this XML target");
             bool late = target->kind == EK_OBJECT_ARRAY;
             Value(target->GetObjectPart());
             if (late) Value(target->GetMemberPart());
@@ -1050,6 +1321,8 @@ private:
             }
             if (late)
                 OpLate(OP_setproperty);
+            else if (xmlKind)
+                w.EmitAbcOpKindNameCount(OP_setproperty, SourceText(target->GetMemberPart()), xmlKind, nsset, 0);
             else
                 OpName(OP_setproperty, SourceText(target->GetMemberPart()));
             if (want) {
@@ -1068,18 +1341,21 @@ private:
         int kind = 0;  // 0 name, 1 property, 2 element
         std::string name;
         int object = -1, index = -1;
+        int multiname = MN_MULTINAME;  // of a property
     };
     Place Locate(Cexpr* target) {
         Place place;
         if (!target) Unsupported(target, "assignment");
-        if (target->IsXmlAccess()) Unsupported(target, "XML access");
+        const int xmlKind = XmlMemberKind(target);
+        if (target->IsXmlAccess() && !xmlKind) Unsupported(target, "this XML target");
+        if (xmlKind) place.multiname = xmlKind;
         if (target->kind == EK_IDENTIFIER) {
             place.name = SourceText(target);
             return place;
         }
-        if (target->kind != EK_OBJECT_PROPERTY && target->kind != EK_OBJECT_ARRAY)
+        if (target->kind != EK_OBJECT_PROPERTY && target->kind != EK_OBJECT_ARRAY && !xmlKind)
             Unsupported(target, "this assignment target");
-        place.kind = target->kind == EK_OBJECT_PROPERTY ? 1 : 2;
+        place.kind = target->kind == EK_OBJECT_ARRAY ? 2 : 1;
         Value(target->GetObjectPart());
         place.object = Temp();
         w.EmitSetLocal(place.object);
@@ -1102,7 +1378,7 @@ private:
         }
         w.EmitGetLocal(p.object);
         if (p.kind == 1) {
-            OpName(OP_getproperty, p.name);
+            w.EmitAbcOpKindNameCount(OP_getproperty, p.name, p.multiname, nsset, 0);
         } else {
             w.EmitGetLocal(p.index);
             OpLate(OP_getproperty);
@@ -1117,7 +1393,7 @@ private:
         if (p.kind == 2) w.EmitGetLocal(p.index);
         push();
         if (p.kind == 1)
-            OpName(OP_setproperty, p.name);
+            w.EmitAbcOpKindNameCount(OP_setproperty, p.name, p.multiname, nsset, 0);
         else
             OpLate(OP_setproperty);
     }
@@ -1172,7 +1448,7 @@ private:
     void Update(Cexpr* operand, bool increment, bool postfix, bool want) {
         if (operand && operand->kind == EK_IDENTIFIER) {
             const Local* local = FindLocal(SourceText(operand));
-            if (local && local->reg >= 0) {
+            if (local && local->reg >= 0 && !local->inScopeObject) {
                 // A register: the old or new value stays on the stack.
                 const bool isInt = local->type == "int";
                 w.EmitGetLocal(local->reg);
@@ -1321,7 +1597,8 @@ private:
             OpName(want ? OP_callproperty : OP_callpropvoid, name, count);
             return;
         }
-        if (callee && callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) {
+        if (callee && ((callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) ||
+                       XmlMemberKind(callee) == MN_MULTINAME)) {
             Cexpr* object = callee->GetObjectPart();
             std::string name = SourceText(callee->GetMemberPart());
             if (object && SourceText(object) == "super" && object->kind == EK_IDENTIFIER) {
@@ -1352,6 +1629,8 @@ private:
 
 public:
     bool receiverOfBody = true;
+    // A constructor of the document class hands the asset manager its domain.
+    bool documentClass = false;
 
 private:
     CAbcWriter& w;
@@ -1369,8 +1648,10 @@ private:
     std::map<std::string, Local> locals;
     int scopeDepth = 0, maxScopeDepth = 0;
     std::vector<JumpTarget> targets;
+    std::vector<std::string> pendingLabels;  // labels for the loop or switch about to open
+    std::vector<int> filterItems;            // registers of the XML items under test, innermost last
     std::vector<Cstmt*> finallies;
-    std::vector<size_t> withRegisters;
+    std::vector<ScopeEntry> scopes;
 };
 
 std::vector<Cstmt*> StatementsOf(const CScriptContainer& container) {
@@ -1465,6 +1746,15 @@ void CAs3BodyCompiler::CompileClassBody(CAbcWriter& writer, CMethodInfoAS3& meth
     CScriptContainer* owner = method.m_pOwner ? method.m_pOwner : &method;
     const Cfunction_general* node = method.GetFunctionNode();
     Generator generator(writer, *this, method, owner, node);
+    if (constructor && writer.GetDocument()) {
+        const std::string setting = writer.GetDocument()->GetDocumentClass();
+        const size_t dot = setting.rfind('.');
+        std::string package, className;
+        method.GetPackageAndName(package, className);
+        generator.documentClass = !setting.empty() &&
+                                  package == (dot == std::string::npos ? std::string() : setting.substr(0, dot)) &&
+                                  className == (dot == std::string::npos ? setting : setting.substr(dot + 1));
+    }
     // A constructor runs the member initialisers, which are its statements.
     std::vector<Cstmt*> statements = constructor ? StatementsOf(method) : std::vector<Cstmt*>();
     generator.Compile(true, statements, PartsOf(node).body, {}, constructor, false);

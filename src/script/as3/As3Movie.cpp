@@ -1,6 +1,7 @@
 #include "script/as3/As3Movie.h"
 
 #include <cctype>
+#include <functional>
 #include <iostream>
 #include <set>
 
@@ -169,6 +170,48 @@ void AddMainTimeline(CAbcPool& pool, CSymbolHolder* holder, CFrameScriptMethod* 
     pool.m_ScriptsAS3.push_back(script);
 }
 
+// Parses `text` as frame 1 of a generated main timeline and adds the
+// document's classes and that timeline to the pool; `beforeCollect` loads
+// what the text names besides. False when the text does not parse.
+bool AddTimelineScript(CAbcPool& pool, CPackageFile& importer, SimpleScriptDocument& document, const std::string& text,
+                       const std::function<void()>& beforeCollect) {
+    CAs3Tables& tables = *document.GetAs3Tables();
+    auto* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>("MainTimeline", ""));
+    auto* frame = pool.Make<CTimelineFrameScript>(holder, &importer, &document);
+    CAS3Compiler compiler(&document, -1, frame, holder);
+    compiler.Parse(text, false, frame, holder);
+    if (compiler.HasError()) return false;
+    if (beforeCollect) beforeCollect();
+    CollectAbcModel(tables, pool);
+    AddMainTimeline(pool, holder, frame);
+    return true;
+}
+
+// Methods "frame<N>" of the document class, registered by its constructor.
+bool AddDocumentFrameScripts(CAbcPool& pool, CSymbolHolder& holder, CPackageFile& importer,
+                             const SimpleScriptDocument& document, const std::map<int, std::string>& scripts) {
+    if (scripts.empty()) return true;
+    CInstanceTraits* instance = holder.GetInstanceTraitsCount() > 0 ? holder.GetInstanceTraits(0) : nullptr;
+    if (!instance || !instance->m_pInitMethod) return false;
+    for (const auto& [frameIndex, text] : scripts) {
+        if (frameIndex < 0) return false;
+        auto* frame = pool.Make<CTimelineFrameScript>(&holder, &importer, &document);
+        const std::string name = "frame" + std::to_string(frameIndex + 1);
+        frame->m_Name = CQNameAS3(holder.m_PackageName, NS_PACKAGE_INTERNAL, name, MN_QNAME);
+        frame->m_nTraitKind = TRAIT_METHOD;
+        frame->m_strMethodName = name;
+        frame->m_nFrameIndex = frameIndex;
+        frame->m_pOwner = frame;
+        CAS3Compiler compiler(&document, -1, frame, &holder);
+        compiler.Parse(text, false, frame, &holder);
+        if (compiler.HasError()) return false;
+        instance->m_Traits.push_back(frame);
+        instance->m_pInitMethod->AddFrameScript(frame);
+        pool.m_MethodsAS3.push_back(frame);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<uint8_t> AssembleAbcBlock(CAbcWriter& writer) {
@@ -299,10 +342,13 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     CAbcPool pool;
     pool.Reset();
     std::string documentClass;
+    int frames = 1;
     if (packageFile) {
         const std::string className = input.stem().string();
-        importer.LoadImportedClass(&document, CPackageImport(package, className, 0));
+        // Neighbours first: a namespace the class names must be known, with
+        // its URI, before the class's members are declared in it.
         if (package.empty()) LoadNamedNeighbours(importer, document, text, titles, className);
+        importer.LoadImportedClass(&document, CPackageImport(package, className, 0));
         CSymbolHolder* main = tables.FindSymbolHolder(package, className);
         if (!main || main->GetScriptTraitsCount() == 0) {
             error = "the class " + (package.empty() ? className : package + "." + className) + " in " +
@@ -311,7 +357,13 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
         }
         if (IsDisplayClass(tables, package, className)) {
             documentClass = package.empty() ? className : package + "." + className;
+            tables.m_strDocumentClass = documentClass;
             CollectAbcModel(tables, pool);
+            if (!AddDocumentFrameScripts(pool, *main, importer, document, options.frameScripts)) {
+                error = input.string() + ": a frame script could not be compiled";
+                return false;
+            }
+            for (const auto& entry : options.frameScripts) frames = std::max(frames, entry.first + 1);
         } else {
             // Its script goes last: the player runs the last script when the
             // block loads, so the file's classes and script code run then.
@@ -322,17 +374,12 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
             documentClass = "MainTimeline";
         }
     } else {
-        auto* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>("MainTimeline", ""));
-        auto* frame = pool.Make<CTimelineFrameScript>(holder, &importer, &document);
-        CAS3Compiler compiler(&document, -1, frame, holder);
-        compiler.Parse(text, false, frame, holder);
-        if (compiler.HasError()) {
+        if (!AddTimelineScript(pool, importer, document, text, [&] {
+                LoadNamedNeighbours(importer, document, text, titles, input.stem().string());
+            })) {
             error = input.string() + " could not be compiled";
             return false;
         }
-        LoadNamedNeighbours(importer, document, text, titles, input.stem().string());
-        CollectAbcModel(tables, pool);
-        AddMainTimeline(pool, holder, frame);
         documentClass = "MainTimeline";
     }
     if (messages.m_nShown > 0) {
@@ -346,8 +393,31 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
         error = failure.what();
         return false;
     }
-    if (!WriteAbcMovie(abc, documentClass, 1, options.swfVersion, output)) {
+    if (!WriteAbcMovie(abc, documentClass, frames, options.swfVersion, output)) {
         error = "could not write " + output.string();
+        return false;
+    }
+    return true;
+}
+
+bool CompileAs3ScriptBlock(const std::string& text, int swfVersion, std::vector<uint8_t>& abc, std::string& error) {
+    CountingMessageSink messages;
+    SimpleScriptDocument document(swfVersion);
+    CAs3Tables& tables = *document.GetAs3Tables();
+    auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
+    CPackageAS3* importerPackage =
+        tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"swfscript$"}));
+    CPackageFile importer(importerHolder, importerPackage, "Importer");
+    CAbcPool pool;
+    pool.Reset();
+    if (!AddTimelineScript(pool, importer, document, text, nullptr) || messages.m_nShown > 0) {
+        error = "the script could not be compiled";
+        return false;
+    }
+    try {
+        abc = CompileAbcBlock(pool, &tables, swfVersion);
+    } catch (const CAbcError& failure) {
+        error = failure.what();
         return false;
     }
     return true;

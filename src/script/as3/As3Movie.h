@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ bool WriteAbcMovie(const std::vector<uint8_t>& abc, const std::string& documentC
 struct As3MovieOptions {
     int swfVersion = 10;
     std::vector<std::string> classPaths;
+    // Scripts of the document class's timeline by 0-based frame; the movie
+    // has as many frames as the last of them needs.
+    std::map<int, std::string> frameScripts;
 };
 
 // Compiles a class file (its public class the document class when it is a
@@ -41,3 +45,7 @@ struct As3MovieOptions {
 // timeline) into a movie. False after a message; nothing is written then.
 bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& options,
                      const std::filesystem::path& output, std::string& error);
+
+// Compiles a frame script on its own (no class files) into an ABC block.
+// False after a message or a compile error, with the reason in `error`.
+bool CompileAs3ScriptBlock(const std::string& text, int swfVersion, std::vector<uint8_t>& abc, std::string& error);

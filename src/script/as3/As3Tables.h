@@ -71,6 +71,9 @@ public:
     std::vector<std::pair<std::string, std::string>> GetBuiltinAncestors(const std::string& package,
                                                                          const std::string& className) const override;
     bool HasHolder(const std::string& package, const std::string& className) const override;
+    std::string GetDocumentClass() const override { return m_strDocumentClass; }
+
+    std::string m_strDocumentClass;
 
     // Qualified namespace name ("package:name") to its URI.
     std::map<std::string, std::string> m_NamespaceUris;

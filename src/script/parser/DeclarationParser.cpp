@@ -387,7 +387,9 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseUseNamespace(CStreamString& stream) {
     std::string package;
     if (!ResolveClassName(stream, name, package, 0)) return ReportError(IDS_MISSING_IMPORT), nullptr;
     if (CSymbolHolder* holder = stream.GetClassHolder()) {
-        const std::string qualified = package + ":" + name;
+        // The key the namespace's URI is stored under: a top-level one has
+        // no package part.
+        const std::string qualified = package.empty() ? name : package + ":" + name;
         if (holder->m_pCurrentFunction) {
             holder->m_pCurrentFunction->openNamespaceQualified = qualified;
             holder->m_pCurrentFunction->openNamespace = name;

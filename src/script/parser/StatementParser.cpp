@@ -53,6 +53,24 @@ void CJSCompiler::MarkMethod(CStreamString& stream, int Cfunction_general::*mark
         (stream.GetScriptMethod()->*methodMark)();
 }
 
+namespace {
+
+// After an identifier read ahead: a single colon follows it (a label, not
+// a `::` qualifier).
+bool LabelColonFollows(const CStreamString& stream) {
+    int i = stream.m_Position;
+    if (stream.m_PushedBack && !CStreamString::IsWhiteSpace(stream.m_PushedBackChar)) {
+        if (stream.m_PushedBackChar != ':') return false;
+    } else {
+        while (i < stream.m_Length && CStreamString::IsWhiteSpace(stream.m_Text[static_cast<size_t>(i)])) ++i;
+        if (i >= stream.m_Length || stream.m_Text[static_cast<size_t>(i)] != ':') return false;
+        ++i;
+    }
+    return i >= stream.m_Length || stream.m_Text[static_cast<size_t>(i)] != ':';
+}
+
+}  // namespace
+
 std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
     DepthGuard depth(*this);
     if (!depth) return nullptr;
@@ -100,6 +118,18 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
     if (m_Error) return nullptr;
     if (auto s = ParseLoopStatement(stream)) return s;
     if (m_Error) return nullptr;
+    if (as3 && !m_JavaScriptMode && PeekToken(stream) == tok::Identifier && LabelColonFollows(stream)) {
+        CTokenValue label;
+        int line = 0;
+        NextToken(stream, label, line);
+        NextToken(stream);
+        auto statement = ParseStatement(stream);
+        if (!statement) {
+            if (!m_Error) ReportError(IDS_EXPECT_STATEMENT);
+            return nullptr;
+        }
+        return std::make_unique<Cstmt_labeled_stmt>(line, label.m_Text, std::move(statement));
+    }
     if (auto e = ParseCommaExpression(stream)) {
         ExpectSemicolon(stream);
         return std::make_unique<Cstmt_expr>(std::move(e));

@@ -191,6 +191,20 @@ void Cstmt_break::AddToTree(ScriptTreeView& tree, int parent) const {
     tree.Expand(item);
 }
 
+Cstmt_labeled_stmt::Cstmt_labeled_stmt(int line, std::string label, std::unique_ptr<Cstmt> statement)
+    : label(std::move(label)), statement(std::move(statement)) {
+    this->line = line;
+    kind = SK_LABELED;
+    caption = "labeled statement";
+}
+
+void Cstmt_labeled_stmt::AddToTree(ScriptTreeView& tree, int parent) const {
+    int item = tree.InsertItem(caption, parent);
+    if (!label.empty()) tree.InsertItem(label, item);
+    if (statement) statement->AddToTree(tree, item);
+    tree.Expand(item);
+}
+
 Cstmt_return::Cstmt_return(int line, std::unique_ptr<Cexpr> value) : value(std::move(value)) {
     this->line = line;
     kind = SK_RETURN;

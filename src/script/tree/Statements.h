@@ -146,6 +146,16 @@ public:
     std::string label;
 };
 
+// A statement named by a label that break and continue may give
+// (ActionScript 3 only).
+class Cstmt_labeled_stmt : public Cstmt {
+public:
+    Cstmt_labeled_stmt(int line, std::string label, std::unique_ptr<Cstmt> statement);
+    void AddToTree(ScriptTreeView& tree, int parent) const override;
+    std::string label;
+    std::unique_ptr<Cstmt> statement;
+};
+
 class Cstmt_return : public Cstmt {
 public:
     Cstmt_return(int line, std::unique_ptr<Cexpr> value);

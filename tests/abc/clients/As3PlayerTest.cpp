@@ -10,6 +10,7 @@
 #include "AbcReader.h"
 #include "AbcTestModel.h"
 #include "RuffleHarness.h"
+#include "script/as3/As3Movie.h"
 
 namespace fs = std::filesystem;
 
@@ -26,12 +27,50 @@ struct PlayerCase {
     // File name to text; the first file is compiled.
     std::vector<std::pair<std::string, std::string>> files;
     std::vector<std::string> expected;
+    // Timeline scripts of the document class by frame (compiled in-process:
+    // the command line has no way to give them).
+    std::map<int, std::string> frameScripts = {};
 };
 
 const std::vector<PlayerCase>& Cases() {
     static const std::vector<PlayerCase> cases = {
         {"logical_operands", {{"a.as", "trace(0 && \"x\", null || \"d\");"}}, {"0 d"}},
         {"bitnot", {{"a.as", "trace(~5);"}}, {"-6"}},
+        {"continue_and_break_labels",
+         {{"a.as", "var s:String = \"\";\n"
+                   "outer: for (var i:int = 0; i < 3; i++) {\n"
+                   "  for (var j:int = 0; j < 3; j++) { if (j == 1) continue outer; if (i == 2) break outer; "
+                   "s += i + \"\" + j + \" \"; }\n"
+                   "}\n"
+                   "block: { s += \"in\"; if (s.length > 0) break block; s += \"never\"; }\n"
+                   "trace(s);"}},
+         {"00 10 in"}},
+        {"e4x_access_and_filters",
+         {{"a.as", "var x:XML = <x><i p=\"5\" id=\"1\"/><i p=\"7\" id=\"2\"/><i p=\"9\" id=\"3\"/></x>;\n"
+                   "trace(x.i.(@p > 6 && @id != \"3\").@id);\n"
+                   "var first:XML = x.i[0];\nfirst.@p = \"8\";\n"
+                   "trace(x.i.(@p > 6).length(), x..i.length(), first.@p);"}},
+         {"2", "3 3 8"}},
+        {"vectors",
+         {{"a.as", "var v:Vector.<int> = new Vector.<int>();\nv.push(3); v.push(1); v.push(2);\n"
+                   "v.sort(function(a:int, b:int):Number { return a - b; });\n"
+                   "var s:int = 0; for each (var n:int in v) s += n;\n"
+                   "trace(v.length, v[0], v.join(\"-\"), s);"}},
+         {"3 1 1-2-3 6"}},
+        {"qualified_names",
+         {{"Q.as", "package {\nimport flash.display.Sprite;\nuse namespace my_ns;\npublic class Q extends Sprite {\n"
+                   "  my_ns var secret:String = \"s\";\n"
+                   "  public function Q() { trace(this.my_ns::secret, my_ns::secret, secret); }\n"
+                   "}\n}\n"},
+          {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"}},
+         {"s s s"}},
+        {"document_frame_scripts",
+         {{"Movie.as", "package {\nimport flash.display.MovieClip;\npublic class Movie extends MovieClip {\n"
+                       "  public var count:int = 0;\n"
+                       "  public function Movie() { super(); trace(\"built\"); }\n"
+                       "}\n}\n"}},
+         {"built", "frame 1", "frame 2 1"},
+         {{0, "count++; trace(\"frame 1\");"}, {1, "trace(\"frame 2\", count); stop();"}}},
         {"return_runs_finally",
          {{"a.as", "function f() { try { return 1; } finally { trace(\"f\"); } }\ntrace(f());"}},
          {"f", "1"}},
@@ -149,6 +188,13 @@ fs::path Build(const PlayerCase& test, std::string& problem) {
     for (const auto& [name, text] : test.files) std::ofstream(folder / name) << text;
     fs::path swf = folder / (test.name + ".swf");
     fs::remove(swf);
+    if (!test.frameScripts.empty()) {
+        As3MovieOptions options;
+        options.frameScripts = test.frameScripts;
+        std::string error;
+        if (!CompileAs3Movie(folder / test.files.front().first, options, swf, error)) problem = error;
+        return swf;
+    }
     clients::ProcessResult run = clients::RunProcess(
         {SwfScript(), "--as3", (folder / test.files.front().first).string(), "-o", swf.string()}, 120);
     if (run.exitCode != 0) problem = run.out + run.err;
@@ -168,6 +214,7 @@ TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
         ASSERT_EQ(blocks.size(), 1u) << test.name;
         abc_check::Abc abc = abc_check::ReadAbc(blocks[0]);
         EXPECT_TRUE(abc.ok()) << test.name << ": " << abc_check::ErrorText(abc);
+        for (const std::string& problem : abc_check::InexactLimits(abc)) ADD_FAILURE() << test.name << ": " << problem;
         built[test.name] = swf;
     }
     std::string missing = clients::MissingPlayer();
@@ -177,7 +224,7 @@ TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
     for (const PlayerCase& test : Cases()) {
         if (!built.count(test.name)) continue;
         clients::BatchMovie movie{built[test.name], {}};
-        movie.options.frames = 2;
+        movie.options.frames = test.frameScripts.empty() ? 2 : test.frameScripts.rbegin()->first + 2;
         movie.options.traces = static_cast<int>(test.expected.size());
         movies.push_back(movie);
         played.push_back(&test);
