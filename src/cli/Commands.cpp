@@ -4,6 +4,7 @@
 #include "cli/DialogCommand.h"
 #include "cli/FontsCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/RenderCommand.h"
 #include "cli/SaveCommand.h"
 
 #include "common/VersionInfo.h"
@@ -61,6 +62,8 @@ const std::vector<Command>& Commands()
         {"--help", "--help", "list what the command can do", PrintHelp},
         {"info", "info [--strict] FILE.zev",
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
+        {"render", "render FILE.zev [--frame N] [--scale S] -o OUT.png",
+         "draw a frame of the main movie as the stage shows it (frames from 1, scale S, default 1)", RunRender},
         {"save", "save IN.zev -o OUT.zev [--gzip]",
          "open a document and save it again, plain or gzip, as File > Save As does", RunSave},
         {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",

@@ -15,6 +15,7 @@
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
 #include "format/zev/RecordWriter.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/MovieTree.h"
@@ -141,20 +142,18 @@ int CZevDoc::WriteBody(CRecordWriter& w)
         if (font && !font->SaveLibrary(w, 1))
             return 0;
     }
-    // Library bitmaps and binaries have no record writer
-    // yet: a document holding one is not saved rather than saved without it.
-    const struct {
-        int count;
-        const char* failure;
-    } media[] = {
-        {m_LibBitmaps.GetSize(), "saving m_LibBitmaps -- the library bitmaps"},
-        {m_LibBinaries.GetSize(), "saving m_LibBinaries -- the library binary items"},
-    };
-    for (const auto& list : media)
-        if (list.count > 0) {
-            w.ReportProblem(list.failure);
+    for (int i = 0; i < m_LibBitmaps.GetSize(); ++i) {
+        const CLibBitmap* entry = m_LibBitmaps.GetAt(i);
+        const auto* bitmap = entry ? dynamic_cast<const CShapeBitmap*>(entry->GetItem()) : nullptr;
+        if (bitmap && !bitmap->SaveLibrary(w))
             return 0;
-        }
+    }
+    // Library binaries have no record writer yet: a document holding one is
+    // not saved rather than saved without it.
+    if (m_LibBinaries.GetSize() > 0) {
+        w.ReportProblem("saving m_LibBinaries -- the library binary items");
+        return 0;
+    }
 
     if (!m_MainMovie->Save(w, m_MainMovieHolder))
         return 0;

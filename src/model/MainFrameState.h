@@ -9,6 +9,8 @@
 
 #include <vector>
 
+#include "model/vertex/OutlinePoint.h"
+
 class CModifiedFrame;
 class CShapeParent;
 class CZevMovieHolder;
@@ -120,6 +122,9 @@ public:
     unsigned m_nFillColorDef = 0xCFFFFF;
     unsigned m_nBorderColorDef = 0;
     unsigned m_crUnselectedPoint = 0x333333;
+    // The boxes a paint widens: of the selected records, and of all records.
+    CRectFloat m_SelectionBounds;
+    CRectFloat m_SelectionBoundsAll;
     int m_ptViewOffsetX = 0;
     int m_ptViewOffsetY = 0;
     int m_nAutoSaveMinutes = 2;

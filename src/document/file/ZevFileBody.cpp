@@ -38,6 +38,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/sound/SwfSound.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
@@ -53,8 +54,8 @@ constexpr int kMaxListCount = 1 << 20;
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
 constexpr const char* kUnsupportedTags[] = {
-    // Bitmaps and binaries; the slider of a slide show.
-    "$blb$", "$dlb$", "$bflb$", "$b$", "$dvb$", "$reb$", "$jssl$", "$jssi$",
+    // Binaries; the slider of a slide show.
+    "$bflb$", "$jssl$", "$jssi$",
     // Shapes, vertices, glyphs and per-frame records; components, widgets and
     // menus; effects, filters, parameters and actions.
     "$3d1$", "$3d2$", "$3d3$", "$3d4$", "$3d5$", "$3dh$", "$ac3d$", "$acf$", "$alb$", "$all$", "$apm$", "$ar3d$",
@@ -502,6 +503,28 @@ int CZevFile::ParseBody(CRecordReader& in)
                     entry.release();
             } else {
                 movie->AddSound(sound.release());
+            }
+            continue;
+        }
+        // ---- Bitmaps ----
+        if (line == "$b$" || line == "$dvb$" || line == "$reb$" || line == "$blb$" || line == "$dlb$") {
+            std::unique_ptr<CShapeBitmap> bitmap;
+            if (line == "$reb$")
+                bitmap = std::make_unique<CResBitmap>();
+            else if (line == "$blb$")
+                bitmap = std::make_unique<CShapeBitmap>();
+            else
+                bitmap = std::make_unique<CDavBitmap>();
+            if (!bitmap->Load(in))
+                return 0;
+            if (line == "$blb$" || line == "$dlb$") {
+                auto entry = std::make_unique<CLibBitmap>(bitmap.get());
+                entry->OwnItem();
+                bitmap.release()->AddRef();
+                if (doc.AddLibBitmap(entry.get()))
+                    entry.release();
+            } else {
+                movie->AddShapeBitmap(bitmap.release());
             }
             continue;
         }

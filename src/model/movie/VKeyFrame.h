@@ -15,6 +15,8 @@
 #include "model/tree/TreeItem.h"
 
 class CAction;
+class CDibSurface;
+class CStageView;
 class CMainFrameState;
 class CRecordReader;
 class CRecordWriter;
@@ -123,6 +125,26 @@ public:
     virtual void DeselectAll(int alsoDefinitions);
     virtual void DeselectShapes();
     virtual void DetachAllShapes();
+
+    // ---- Drawing (bodies in VKeyFrameDraw.cpp) ----
+    // The stage picture in the view's surface, copied to `dc` when given:
+    // screen pixel = stage point x zoom + origin.
+    void Draw(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom);
+    // The same without marks, handles or side effects on the main window.
+    void DrawPlain(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom);
+    // Where a thumbnail put the frame's origin and at what scale.
+    struct ThumbnailFit {
+        IntPoint origin;
+        float scale = 1.0f;
+    };
+    ThumbnailFit DrawStagePreview(CStageView& wnd);
+    ThumbnailFit DrawSymbolPreview(CStageView& wnd, int width, int height);
+    ThumbnailFit DrawContentInCell(CStageView& wnd, int columns, int col, int row);
+    ThumbnailFit DrawContentInRect(CStageView& wnd, int columns, int col, int row, CRect rect, CPoint offset);
+    ThumbnailFit DrawThumbnailCell(CStageView& wnd, int columns, int col, int row, int gapX, int gapY, float scale,
+                                   CRect stageRect, IntPoint canvas);
+    // The fade of the nth onion-skin frame (1 nearest) of `frames` shown.
+    static int OnionFade(int frames, int nth);
 
     // ---- Copies ----
     // A frame with one state holding clones of the current records.
@@ -408,6 +430,11 @@ public:
     int m_AddedByStep = 0;
 
 private:
+    void DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom, bool plain);
+    void DrawThumbnailRecords(CStageView& wnd, IntPoint origin, float scale, int antiAlias, int wireframe,
+                              uint32_t bonesColor);
+    ThumbnailFit DrawContentFit(CStageView& wnd, int columns, int col, int row, CRect content, bool limit);
+
     void MarkChanged() { m_NeedsRedraw = m_NeedsRebuild = 1; }
     // Drag moves: apply(record, twin) for each record that has its twin in
     // the state before the current one (the state the drag began from).

@@ -3,6 +3,7 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
@@ -99,12 +100,11 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     writer.Int("$nsp$", m_ShapeParents.GetSize());
     writer.Int("$nfr$", m_KeyFrames.GetSize());
 
-    // Bitmaps have no record writer yet: a document holding one is not
-    // saved rather than saved without it.
-    if (m_ShapeBitmaps.GetSize() > 0) {
-        writer.ReportProblem("saving m_ShapeBitmaps -- pBitmap->Save(out)");
-        return finish(0);
-    }
+    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
+        if (!m_ShapeBitmaps.GetAt(i)->Save(writer)) {
+            writer.ReportProblem("saving m_ShapeBitmaps -- pBitmap->Save(out)");
+            return finish(0);
+        }
     for (int i = 0; i < m_Sounds.GetSize(); ++i)
         if (!m_Sounds.GetAt(i)->Save(writer)) {
             writer.ReportProblem("saving m_Sounds -- pSound->Save(out)");

@@ -1,7 +1,6 @@
 // Drawing one frame of a morph into the frame surface or a mask.
 #include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "common/Mask.h"
 #include "model/ModelStrings.h"
@@ -15,6 +14,7 @@
 #include "render/polygon/Polygon.h"
 #include "render/polygon/SolidColorPolygon.h"
 #include "render/polygon/TransparentPolygon.h"
+#include "render/stage/StageRenderers.h"
 #include "render/surface/DibSurface.h"
 
 namespace {
@@ -86,12 +86,8 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
         platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
 
     PolygonPoint* ints = FramePolygon();
-    std::vector<int> restarts{0};
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         ints[i] = {points[i].x, points[i].y, points[i].restart};
-        if (i > 0 && points[i].restart)
-            restarts.push_back(i);
-    }
     const PolygonPointList list{count, ints};
     const bool masked = IsMasked() && mask && mask->IsActive();
     const bool shadow = m_pDefinition->HasShadow() && !maskMode;
@@ -145,14 +141,17 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
 
     if (width <= 0 || maskMode)
         return;
-    const bool closed = m_pDefinition->m_Closed != 0;
-    const int strokeCount = closed ? count : std::max(openCount, 1);
-    StrokeIntegerOutline(surface, ints, strokeCount, factor, closed, GetBorderColorAt(frame), width, borderT,
-                         restarts);
+    const int closed = m_pDefinition->m_Closed != 0 ? 1 : 0;
+    CRenderBorders(&surface, mask, masked ? 1 : 0, m_bSmoothing, closed, m_bFilled, openCount, count, points, color,
+                   GetBorderColorAt(frame), width, borderT)
+        .Render();
     if (m_pDefinition->HasShadow() && !m_bFilled) {
-        Shift(ints, count, shadowDx, shadowDy);
-        StrokeIntegerOutline(surface, ints, strokeCount, factor, closed, m_pDefinition->GetShadowColor(), width,
-                             shadowT, restarts);
-        Shift(ints, count, -shadowDx, -shadowDy);
+        for (int i = 0; i < count; ++i)
+            points[i].x += shadowDx, points[i].y += shadowDy;
+        CRenderBorders(&surface, mask, masked ? 1 : 0, m_bSmoothing, closed, m_bFilled, openCount, count, points, color,
+                       m_pDefinition->GetShadowColor(), width, shadowT)
+            .Render();
+        for (int i = 0; i < count; ++i)
+            points[i].x -= shadowDx, points[i].y -= shadowDy;
     }
 }

@@ -4,21 +4,7 @@
 
 #include <cstdint>
 
-// Integer form: a pixel (times the sub-pixel factor) position.
-struct OutlinePoint {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t restart = 0;  // a new sub-path starts here
-    int32_t edge = 1;
-};
-
-// Float form of the same record.
-struct OutlinePointF {
-    float x = 0.0f;
-    float y = 0.0f;
-    int32_t restart = 0;
-    int32_t edge = 1;
-};
+#include "render/stage/OutlinePoints.h"
 
 struct IntPoint {
     int x = 0;

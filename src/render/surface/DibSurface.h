@@ -154,6 +154,17 @@ public:
     void DrawImageScaled(const CDibSurface& source, int x, int y, double sx, double sy);
     void DrawImageScaledBlend(const CDibSurface& source, int x, int y, double scale, int a);
 
+    // --- device bitmaps: a device bitmap is a 32-bit surface and a device
+    // context points at one (bodies in DibSurfaceDevice.cpp). Sizes that
+    // differ copy the rows and columns both have; 1 on success.
+    int ReadBitmapBits(MemDC* dc, const CDibSurface& bitmap);
+    int WriteBitmapBits(MemDC* dc, CDibSurface& bitmap) const;
+    // This surface becomes width x height, black, then takes the context's
+    // pixels from (x, y).
+    int CaptureFromDC(MemDC* dc, int x, int y, int width, int height);
+    // Copies this surface from (sourceX, sourceY) to the context's (0, 0).
+    int BltTo(MemDC* dc, int sourceX, int sourceY) const;
+
     // --- support
     bool ClampSpanX(int& x1, int y, int& x2) const;
     bool ClampSpanY(int x, int& y1, int& y2) const;

@@ -17,12 +17,6 @@ class CDibSurface;
 class CMask;
 class CShapeGroup;
 class CShapeFont;
-struct PolygonPoint;
-
-// Strokes an outline of `count` points (times `factor`) sub-path by
-// sub-path, each closed when `closed`; `restarts` lists where each starts.
-void StrokeIntegerOutline(CDibSurface& surface, const PolygonPoint* p, int count, int factor, bool closed,
-                          uint32_t color, int width, int transparency, const std::vector<int>& restarts);
 
 class ShapeWVByFrame : public ShapeByFrame {
 public:

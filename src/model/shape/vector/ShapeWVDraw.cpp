@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "common/Mask.h"
+#include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "render/polygon/BitmapPolygon.h"
 #include "render/polygon/GradientPolygon.h"
 #include "render/polygon/MaskPolygon.h"
 #include "render/polygon/Polygon.h"
 #include "render/polygon/SolidColorPolygon.h"
 #include "render/polygon/TransparentPolygon.h"
+#include "render/stage/StageRenderers.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/PixelFormat.h"
 
@@ -61,30 +65,57 @@ Precision ChoosePrecision(bool glyph, bool outlineOnly, int vertices, int border
     return {8, 3, 4};
 }
 
-
-}  // namespace
-
-// Plain lines of the border along each sub-path, the closing segment only
-// when closed; in pixels.
-void StrokeIntegerOutline(CDibSurface& surface, const PolygonPoint* p, int count, int factor, bool closed,
-                          uint32_t color, int width, int transparency, const std::vector<int>& restarts)
+// The definition's bitmap fill, loaded on first use; one that cannot be
+// loaded or has no size is marked failed and dropped, so the shape fills
+// solid from then on.
+CShapeBitmap* FillBitmapOf(CShapeParent& definition)
 {
-    auto stroke = [&](int a, int b) {
-        const int x1 = p[a].x / factor, y1 = p[a].y / factor, x2 = p[b].x / factor, y2 = p[b].y / factor;
-        if (width <= 1 && transparency == 0)
-            surface.DrawLine(x1, y1, x2, y2, render::RedOf(color), render::GreenOf(color), render::BlueOf(color));
-        else
-            surface.DrawThickLineAA(x1, y1, x2, y2, color, std::max(width, 1), transparency);
-    };
-    for (size_t k = 0; k < restarts.size(); ++k) {
-        const int first = restarts[k];
-        const int last = k + 1 < restarts.size() ? restarts[k + 1] - 1 : count - 1;
-        for (int i = first; i < last; ++i)
-            stroke(i, i + 1);
-        if (closed && last > first)
-            stroke(last, first);
+    CShapeBitmap* bitmap = definition.GetFillBitmap();
+    if (!bitmap)
+        return nullptr;
+    if (!bitmap->HasImageData() && !bitmap->m_LoadFailed)
+        bitmap->LoadImage(GetDocumentHost(), 1, 1, 0);
+    if (bitmap->m_LoadFailed || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0) {
+        bitmap->m_LoadFailed = 1;
+        definition.SetFillBitmap(nullptr);
+        return nullptr;
+    }
+    return bitmap;
+}
+
+// The border through the renderer the outline calls for: plain lines for
+// axis-aligned one-pixel outlines, sub-paths and masked shapes, else the
+// anti-aliased poly-line. Points are in pixels (a border draws at factor 1).
+void StrokeBorder(CDibSurface& surface, CMask* mask, int masked, int antiAlias, int closed, int filled,
+                  const PolygonPoint* ints, const OutlinePointF* floats, int mainCount, int count, uint32_t fillColor,
+                  uint32_t color, int width, int transparency, float zoom)
+{
+    std::vector<OutlinePoint> plain(static_cast<size_t>(count));
+    std::vector<OutlinePointF> smooth(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        plain[i] = {ints[i].x, ints[i].y, ints[i].move, 0};
+        smooth[i] = {floats[i].x, floats[i].y, floats[i].restart, 0};
+    }
+    switch (render::ChooseBorderRenderer(surface, mask, masked, width, count, plain.data())) {
+    case render::BorderRenderer::Plain:
+        CRenderBorders(&surface, mask, masked, antiAlias, closed, filled, mainCount, count, plain.data(), fillColor,
+                       color, width, transparency)
+            .Render();
+        break;
+    case render::BorderRenderer::OpenGL:
+        CRenderBordersGL(&surface, mask, masked, antiAlias, closed, filled, mainCount, count, smooth.data(),
+                         fillColor, color, width, transparency)
+            .Render();
+        break;
+    case render::BorderRenderer::Cairo:
+        CRenderBordersGdiPlus(&surface, mask, masked, antiAlias, closed, filled, mainCount, count, smooth.data(),
+                              fillColor, color, width, render::CairoBorderTransparency(zoom, transparency))
+            .Render();
+        break;
     }
 }
+
+}  // namespace
 
 int ShapeWVByFrame::FadeTransparency(int transparency, int fade)
 {
@@ -182,6 +213,8 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     }
     if (n == 1)
         openCount = count;
+    // Sub-paths need nothing more here: the border choice counts the restarts.
+    (void)subPaths;
 
     float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
     for (int i = 1; i < count; ++i) {
@@ -203,13 +236,10 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         return;
     }
     PolygonPoint* ints = IntBuffer();
-    std::vector<int> restarts{0};
     for (int i = 0; i < count; ++i) {
         ints[i].x = static_cast<int>(points[i].x + 0.5f);
         ints[i].y = static_cast<int>(points[i].y + 0.5f);
         ints[i].move = points[i].restart;
-        if (i > 0 && points[i].restart)
-            restarts.push_back(i);
     }
     const PolygonPointList list{count, ints};
     const bool masked = IsMasked() && request.mask && request.mask->IsActive();
@@ -231,6 +261,17 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         if (request.maskPass && request.mask) {
             request.mask->m_bUsed = 1;
             CMaskPolygon fill(request.mask, pr.factor, pr.shift);
+            fill.Fill(list);
+        } else if (CShapeBitmap* bitmap = FillBitmapOf(definition)) {
+            // The fill origin in view pixels; the bitmap steps with the zoom.
+            const float xo = GetFillBitmapX() + (request.noMarkers ? 0.0f : request.fillOffsetX);
+            const float yo = GetFillBitmapY() + (request.noMarkers ? 0.0f : request.fillOffsetY);
+            const float ox = static_cast<float>(static_cast<int>(xo * s + static_cast<float>(request.origin.x) + 0.5f));
+            const float oy = static_cast<float>(static_cast<int>(yo * s + static_cast<float>(request.origin.y) + 0.5f));
+            const float vx = request.noMarkers ? 0.0f : -request.vertexOffsetX;
+            const float vy = request.noMarkers ? 0.0f : -request.vertexOffsetY;
+            CBitmapPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, bitmap, s, bodyT, 0, L,
+                                N, O, M, GetBsx(), GetBsy(), GetBco(), GetBsi(), 0, 0, vx, vy, ox, oy);
             fill.Fill(list);
         } else if (CGradient* gradient = GetGradient()) {
             gradient->BuildColorTable(bodyT);
@@ -275,22 +316,20 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     const bool closed = definition.m_Closed != 0;
     if (!closed && !filled && m_nLineStyle >= 1 && m_nLineStyle <= 3)
         return;
-    int borderT = Faded(border, request.fade);
+    const int borderT = Faded(border, request.fade);
     const uint32_t color = IsBones() ? request.boneBorderColor : m_BorderColor;
-    // The anti-aliased stroker lightens thin borders seen from afar.
-    if (borderT == 0 && s < 1.0f && request.antiAlias && !subPaths)
-        borderT = 127;
-    const int strokeCount = closed ? count : std::max(openCount, 1);
-    StrokeIntegerOutline(surface, ints, strokeCount, pr.factor, closed, color, w, borderT, restarts);
+    StrokeBorder(surface, request.mask, masked, request.antiAlias, closed, filled, ints, points, openCount, count,
+                 m_BodyColor, color, w, borderT, s);
     if (definition.m_HasShadow && !filled) {
         const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s * F);
         const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s * F);
+        std::vector<OutlinePoint> shadow(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
-            ints[i].x += dx, ints[i].y += dy;
-        StrokeIntegerOutline(surface, ints, strokeCount, pr.factor, closed, definition.m_ShadowColor, w,
-                             std::clamp(definition.m_ShadowTransparency, 0, 255), restarts);
-        for (int i = 0; i < count; ++i)
-            ints[i].x -= dx, ints[i].y -= dy;
+            shadow[i] = {ints[i].x + dx, ints[i].y + dy, ints[i].move, 0};
+        CRenderBorders(&surface, request.mask, masked, request.antiAlias, closed, filled, openCount, count,
+                       shadow.data(), m_BodyColor, definition.m_ShadowColor, w,
+                       std::clamp(definition.m_ShadowTransparency, 0, 255))
+            .Render();
     }
 }
 

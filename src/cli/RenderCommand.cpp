@@ -1,0 +1,175 @@
+// pellwick render: one frame of the main movie drawn as the stage shows it,
+// anti-aliased, without onion skin, grid or trace image, written as a PNG.
+#include "cli/RenderCommand.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+#include "render/surface/SurfacePng.h"
+
+namespace cli {
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: pellwick render FILE.zev [--frame N] [--scale S] -o OUT.png\n");
+    return 2;
+}
+
+bool ParsePositive(const std::string& text, double& value)
+{
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end && *end == '\0' && !text.empty() && std::isfinite(value) && value > 0;
+}
+
+// Where timeline frame `number` (from 1) lies: the key frame at or before it
+// (an index into the movie's list) and whether it is an in-between frame.
+// Frame groups take no position; a key frame's in-between frames follow it
+// up to the next key frame.
+bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, bool& between)
+{
+    long long position = 1;
+    int last = -1;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (last >= 0) {
+            const long long tweens = std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens());
+            if (number < position + tweens) {
+                keyFrame = last;
+                between = true;
+                return true;
+            }
+            position += tweens;
+        }
+        if (number == position) {
+            keyFrame = i;
+            between = false;
+            return true;
+        }
+        ++position;
+        last = i;
+    }
+    return false;
+}
+
+// Whether the record's kind has its drawing yet.
+bool Drawable(const ShapeByFrame* r)
+{
+    return dynamic_cast<const ShapeWVByFrame*>(r) || dynamic_cast<const CShapeGroup*>(r) ||
+           dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
+           dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
+}
+
+// Records whose kind draws nothing yet, by kind.
+std::map<std::string, int> UndrawableKinds(const CVKeyFrame& frame)
+{
+    std::map<std::string, int> kinds;
+    for (const ShapeByFrame* record : frame.CurrentShapes())
+        if (record && !Drawable(record))
+            ++kinds[record->GetRuntimeClass()];
+    return kinds;
+}
+
+}  // namespace
+
+int RunRender(const std::vector<std::string>& args)
+{
+    std::string input, output;
+    double frameNumber = 1, scale = 1;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-o" && hasValue) {
+            output = args[++i];
+        } else if (arg == "--frame" && hasValue) {
+            if (!ParsePositive(args[++i], frameNumber) || frameNumber != std::floor(frameNumber)) {
+                std::fprintf(stderr, "pellwick: --frame wants a frame number from 1, not '%s'\n", args[i].c_str());
+                return 2;
+            }
+        } else if (arg == "--scale" && hasValue) {
+            if (!ParsePositive(args[++i], scale) || scale > 64) {
+                std::fprintf(stderr, "pellwick: --scale wants a number above 0 and at most 64, not '%s'\n",
+                             args[i].c_str());
+                return 2;
+            }
+        } else if (!arg.empty() && arg[0] != '-' && input.empty()) {
+            input = arg;
+        } else {
+            return Usage();
+        }
+    }
+    if (input.empty() || output.empty())
+        return Usage();
+
+    platform::StderrMessageSink sink;
+    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    int result = 1;
+    {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        if (doc.OnOpenDocument(input)) {
+            CZevMovie* movie = doc.GetMovie();
+            int index = -1;
+            bool between = false;
+            if (!movie || !LocateFrame(*movie, static_cast<long long>(frameNumber), index, between)) {
+                std::fprintf(stderr, "pellwick: %s has no frame %.0f\n", input.c_str(), frameNumber);
+            } else {
+                const double w = doc.m_MovieWidth * scale, h = doc.m_MovieHeight * scale;
+                if (w < 1 || h < 1 || w * h > static_cast<double>(1 << 26)) {
+                    std::fprintf(stderr, "pellwick: a %.0f x %.0f picture is not drawn\n", w, h);
+                    SetDocumentHost(nullptr);
+                    platform::SetMessageSink(previous);
+                    return 1;
+                }
+                const int width = static_cast<int>(w), height = static_cast<int>(h);
+                CHeadlessStageView view(width, height);
+                CStageDrawSettings& s = view.Settings();
+                s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
+                s.movieWidth = doc.m_MovieWidth;
+                s.movieHeight = doc.m_MovieHeight;
+                s.currentFrame = index;
+                s.antiAlias = 1;
+                const IntPoint stage = view.StageTopLeft();
+                const IntPoint origin{static_cast<int>(std::lround(-stage.x * scale)),
+                                      static_cast<int>(std::lround(-stage.y * scale))};
+                CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
+                frame->DrawPlain(view, nullptr, origin, static_cast<float>(scale));
+                if (between)
+                    std::fprintf(stderr, "pellwick: frame %.0f is an in-between frame, not drawable yet: "
+                                         "drew the key frame before it\n", frameNumber);
+                for (const auto& [kind, count] : UndrawableKinds(*frame))
+                    std::fprintf(stderr, "pellwick: not drawable yet: %d %s record%s\n", count, kind.c_str(),
+                                 count == 1 ? "" : "s");
+                std::string error;
+                if (!view.GetDibSurface().IsCreated())
+                    std::fprintf(stderr, "pellwick: no memory for a %d x %d picture\n", width, height);
+                else if (!render::WriteSurfacePng(view.GetDibSurface(), output, &error))
+                    std::fprintf(stderr, "pellwick: %s\n", error.c_str());
+                else
+                    result = 0;
+            }
+        }
+        SetDocumentHost(nullptr);
+    }
+    platform::SetMessageSink(previous);
+    return result;
+}
+
+}  // namespace cli

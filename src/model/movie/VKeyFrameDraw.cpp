@@ -1,0 +1,393 @@
+// Drawing a key frame: the stage picture of the editing view (Draw), its
+// plain form without marks or side effects (DrawPlain), and the thumbnails
+// of preview buttons, gallery and story-board cells. Every picture is
+// composed in the view's surface and copied out in one block.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeDraw.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+constexpr float kEmptyLow = 2147483648.0f;
+constexpr float kEmptyHigh = -2147483648.0f;
+
+struct RecordPass {
+    CDibSurface* surface = nullptr;
+    CMask* mask = nullptr;
+    int antiAlias = 1;
+    int wireframe = 0;
+    COLORREF bonesColor = 0;
+    IntPoint origin;
+    float zoom = 1.0f;
+};
+
+void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onionBefore, int onionAfter,
+                CRectFloat* extent)
+{
+    ShapeDrawRequest request;
+    request.surface = pass.surface;
+    request.mask = pass.mask;
+    request.antiAlias = pass.antiAlias;
+    request.outlineOnly = pass.wireframe;
+    request.passThrough1 = onionBefore;
+    request.passThrough2 = onionAfter;
+    request.boneBorderColor = pass.bonesColor;
+    request.origin = pass.origin;
+    request.zoom = pass.zoom;
+    request.extent = extent;
+    request.fade = fade;
+    record.Draw(request);
+}
+
+void DrawAll(const CVKeyFrame& frame, const RecordPass& pass, int fade, int onionBefore = 0, int onionAfter = 0)
+{
+    CRectFloat scratch;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record)
+            DrawRecord(*record, pass, fade, onionBefore, onionAfter, &scratch);
+}
+
+// The movie being drawn: the document's current one.
+CZevMovie* MovieOf(const CVKeyFrame&)
+{
+    return GetDocumentHost().GetCurrentMovie();
+}
+
+// Onion-skin frames on one side: every key frame from `from` stepping by
+// `direction`, frame groups skipped, at most `count` of them.
+void DrawOnion(CZevMovie& movie, int from, int direction, int count, int total, const RecordPass& pass, bool before)
+{
+    int drawn = 0;
+    for (int i = from; count > 0 && i >= 0 && i < movie.GetKeyFrameCount() && drawn < count; i += direction) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        ++drawn;
+        DrawAll(*frame, pass, CVKeyFrame::OnionFade(total, drawn), before ? 1 : 0, before ? 0 : 1);
+    }
+}
+
+void DrawOriginCross(CDibSurface& surface, IntPoint o)
+{
+    surface.SetPenWidth(1);
+    surface.SetPenColor(0);
+    surface.SetLineStyle(0);
+    surface.DrawLine(o.x - 6, o.y, o.x - 2, o.y, 0, 0, 0);
+    surface.DrawLine(o.x + 6, o.y, o.x + 2, o.y, 0, 0, 0);
+    surface.DrawLine(o.x, o.y - 6, o.x, o.y - 2, 0, 0, 0);
+    surface.DrawLine(o.x, o.y + 6, o.x, o.y + 2, 0, 0, 0);
+}
+
+float SafeRatio(float numerator, float denominator)
+{
+    return denominator > 0.0f ? numerator / denominator : 0.0f;
+}
+
+// The smaller of two fits, 0 when neither is defined: an empty movie or
+// content never scales a thumbnail without limit.
+float FitScale(float width, float w, float height, float h)
+{
+    const float a = SafeRatio(width, w), b = SafeRatio(height, h);
+    if (w <= 0.0f)
+        return b;
+    if (h <= 0.0f)
+        return a;
+    return std::min(a, b);
+}
+
+}  // namespace
+
+void CStageView::DrawStageBorder(CDibSurface& surface, IntPoint origin, float zoom, COLORREF stage, COLORREF workArea)
+{
+    surface.Clear(workArea);
+    const CStageDrawSettings& s = GetDrawSettings();
+    const IntPoint topLeft = StageTopLeft();
+    const int left = origin.x + static_cast<int>(static_cast<float>(topLeft.x) * zoom);
+    const int top = origin.y + static_cast<int>(static_cast<float>(topLeft.y) * zoom);
+    const int width = static_cast<int>(static_cast<float>(s.movieWidth) * zoom);
+    const int height = static_cast<int>(static_cast<float>(s.movieHeight) * zoom);
+    surface.FillRect(left, top, width, height, render::RedOf(stage), render::GreenOf(stage), render::BlueOf(stage));
+}
+
+IntPoint CStageView::StageTopLeft() const
+{
+    const CStageDrawSettings& s = GetDrawSettings();
+    return {304 - static_cast<int>(s.movieWidth / 2), 203 - static_cast<int>(s.movieHeight / 2)};
+}
+
+int CVKeyFrame::OnionFade(int frames, int nth)
+{
+    const int step = frames > 1 ? 102 / (frames - 1) : 0;
+    return 230 - (frames - nth) * step;
+}
+
+void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom, bool plain)
+{
+    const CStageDrawSettings& s = view.GetDrawSettings();
+    if (s.opening)
+        return;
+    CMainFrameState& frame = GetMainFrameState();
+    PrepareForDraw();
+    if (!plain) {
+        ResolveMasks(0);
+        frame.m_SelectionBounds = {kEmptyLow, kEmptyLow, kEmptyHigh, kEmptyHigh};
+        frame.m_SelectionBoundsAll = frame.m_SelectionBounds;
+    }
+    const bool mainView = !s.editingSymbol && !s.creatingBones;
+    const int before = s.onionSkin && mainView ? s.onionBefore : 0;
+    const int after = s.onionSkin && mainView ? s.onionAfter : 0;
+
+    CDibSurface& surface = view.GetDibSurface();
+    CMask& mask = view.GetMask();
+    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    mask.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    if (!surface.IsCreated())
+        return;
+    view.DrawStageBorder(surface, origin, zoom, s.slideAdStyle && !plain ? s.workAreaColor : s.stageColor,
+                         s.workAreaColor);
+
+    CZevMovie* movie = MovieOf(*this);
+    const bool isMain = !movie || movie->m_IsMainMovie;
+    if (mainView && isMain)
+        view.DrawBackgroundImage(surface, origin, zoom);
+    if (s.grid && !s.gridOnTop && !s.slideAdStyle)
+        view.DrawGrid(surface, origin, zoom);
+
+    RecordPass pass{&surface, &mask, s.antiAlias, s.wireframe, s.bonesColor, origin, zoom};
+    // The one background layer.
+    const bool firstFrameBehind = plain ? s.editingSymbol != 0 : movie && movie->m_ExportsInline != 0;
+    if (movie && firstFrameBehind && s.currentFrame > 0) {
+        if (CVKeyFrame* first = movie->GetKeyFrameCount() > 0 ? movie->m_KeyFrames.GetAt(0) : nullptr)
+            DrawAll(*first, pass, 180);
+    } else if (movie && s.creatingBones) {
+        if (s.bonesKeyFrame >= 0 && s.bonesKeyFrame < movie->m_ParkedKeyFrames.GetSize())
+            if (CVKeyFrame* parked = movie->m_ParkedKeyFrames.GetAt(s.bonesKeyFrame)) {
+                CRectFloat scratch;
+                for (ShapeByFrame* record : parked->CurrentShapes())
+                    if (record)
+                        DrawRecord(*record, pass, record == s.bonesRecord ? 130 : 210, 0, 0, &scratch);
+                if (!plain)
+                    for (ShapeByFrame* record : parked->CurrentShapes())
+                        if (record && record == s.bonesRecord)
+                            view.DrawRecordMarks(*record, surface, origin, zoom);
+            }
+    } else if (!isMain && s.showParentMovie && s.parentMovie && (!plain || !movie->m_ExportsInline)) {
+        CZevMovie& parent = *s.parentMovie;
+        if (s.parentFrame >= 0 && s.parentFrame < parent.GetKeyFrameCount())
+            if (CVKeyFrame* shown = parent.m_KeyFrames.GetAt(s.parentFrame)) {
+                IntPoint at{304, 203};
+                for (ShapeByFrame* record : shown->CurrentShapes())
+                    if (record && record->GetShape() && record->GetShape()->GetMovie() == movie) {
+                        at = {static_cast<int>(record->GetXTranslate()), static_cast<int>(record->GetYTranslate())};
+                        break;
+                    }
+                RecordPass parentPass = pass;
+                if (plain) {
+                    parentPass.origin = {s.symbolEditOffset.x, s.symbolEditOffset.y};
+                } else {
+                    parentPass.origin = {s.symbolOrigin.x - at.x, s.symbolOrigin.y - at.y};
+                    if (!parent.m_IsMainMovie)
+                        parentPass.origin.x += s.scrollOffset.x, parentPass.origin.y += s.scrollOffset.y;
+                }
+                CRectFloat scratch;
+                for (ShapeByFrame* record : shown->CurrentShapes())
+                    if (record && !(record->GetShape() && record->GetShape()->GetMovie() == movie))
+                        DrawRecord(*record, parentPass, s.parentFade, 0, 0, &scratch);
+            }
+    }
+
+    const int n = GetShapeCount();
+    if (n > 0) {
+        const int frames = std::max(before, after);
+        if (movie)
+            DrawOnion(*movie, s.currentFrame - 1, -1, before, frames, pass, true);
+        CRectFloat scratch;
+        for (ShapeByFrame* record : CurrentShapes())
+            if (record)
+                DrawRecord(*record, pass, 0, 0, 0,
+                           !plain && record->IsSelected() ? &frame.m_SelectionBounds : &scratch);
+        if (movie)
+            DrawOnion(*movie, s.currentFrame + 1, 1, after, frames, pass, false);
+        if (!plain)
+            for (ShapeByFrame* record : CurrentShapes())
+                if (record)
+                    view.DrawRecordMarks(*record, surface, origin, zoom);
+    }
+    if (mainView && !s.playing) {
+        IntPoint at = origin;
+        if (!isMain)
+            at = {at.x - s.scrollOffset.x - s.symbolEditOffset.x, at.y - s.scrollOffset.y - s.symbolEditOffset.y};
+        view.DrawOverlayImage(surface, at, zoom, 127);
+    }
+    if (s.grid && s.gridOnTop && !s.slideAdStyle)
+        view.DrawGrid(surface, origin, zoom);
+    if (mainView && isMain)
+        view.DrawMovieFrameBorder(surface, origin, zoom);
+    if (!plain && n > 0)
+        view.DrawOverlayHandles(surface);
+    if (!isMain && !(plain && movie && movie->m_ExportsInline))
+        DrawOriginCross(surface, s.symbolOrigin);
+    if (dc && dc != &surface) {
+        dc->EnsureSize(surface.GetWidth(), surface.GetHeight());
+        dc->CopyFrom(surface);
+    }
+    if (plain)
+        return;
+    view.FrameDrawn(m_NeedsRedraw, m_NeedsRebuild);
+    if (mainView) {
+        CSymbolTransformInfo info;
+        GetSingleSymbolTransform(info);
+        view.SymbolTransformDrawn(info);
+    }
+}
+
+void CVKeyFrame::Draw(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom)
+{
+    DrawStage(view, dc, origin, zoom, false);
+}
+
+void CVKeyFrame::DrawPlain(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom)
+{
+    DrawStage(view, dc, origin, zoom, true);
+}
+
+// ---- thumbnails ----
+
+void CVKeyFrame::DrawThumbnailRecords(CStageView& wnd, IntPoint origin, float scale, int antiAlias, int wireframe,
+                                      COLORREF bonesColor)
+{
+    CDibSurface& surface = wnd.GetDibSurface();
+    RecordPass pass{&surface, &wnd.GetMask(), antiAlias, wireframe, bonesColor, origin, scale};
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record) {
+            CRectFloat extent;
+            DrawRecord(*record, pass, 0, 0, 0, &extent);
+        }
+}
+
+static bool PrepareThumbnail(CStageView& wnd)
+{
+    wnd.GetDibSurface().EnsureSize(wnd.GetClientWidth(), wnd.GetClientHeight());
+    wnd.GetMask().EnsureSize(wnd.GetClientWidth(), wnd.GetClientHeight());
+    return wnd.GetDibSurface().IsCreated();
+}
+
+CVKeyFrame::ThumbnailFit CVKeyFrame::DrawStagePreview(CStageView& wnd)
+{
+    PrepareForDraw();
+    ResolveMasks(0);
+    const CStageDrawSettings& s = wnd.GetDrawSettings();
+    const float cw = static_cast<float>(wnd.GetClientWidth()), ch = static_cast<float>(wnd.GetClientHeight());
+    ThumbnailFit fit;
+    fit.scale = FitScale(cw, static_cast<float>(s.movieWidth), ch, static_cast<float>(s.movieHeight));
+    fit.origin = {static_cast<int>((cw - 638.0f * fit.scale) / 2.0f), static_cast<int>((ch - 406.0f * fit.scale) / 2.0f)};
+    CZevMovie* movie = MovieOf(*this);
+    if (movie && !movie->m_IsMainMovie) {
+        fit.origin.x += static_cast<int>(static_cast<float>(s.symbolEditOffset.x) * fit.scale);
+        fit.origin.y += static_cast<int>(static_cast<float>(s.symbolEditOffset.y) * fit.scale);
+    }
+    if (!PrepareThumbnail(wnd))
+        return fit;
+    wnd.GetDibSurface().Clear(s.stageColor);
+    DrawThumbnailRecords(wnd, fit.origin, fit.scale, s.antiAlias, s.wireframe, s.bonesColor);
+    return fit;
+}
+
+CVKeyFrame::ThumbnailFit CVKeyFrame::DrawSymbolPreview(CStageView& wnd, int width, int height)
+{
+    PrepareForDraw();
+    const CStageDrawSettings& s = wnd.GetDrawSettings();
+    const float cw = static_cast<float>(wnd.GetClientWidth()), ch = static_cast<float>(wnd.GetClientHeight());
+    const int w = static_cast<int>(static_cast<float>(width) * 1.2f);
+    const int h = static_cast<int>(static_cast<float>(height) * 1.2f);
+    ThumbnailFit fit;
+    fit.scale = w <= 0 && h <= 0 ? 1.0f : std::min(FitScale(cw, static_cast<float>(w), ch, static_cast<float>(h)), 1.0f);
+    fit.origin = {static_cast<int>(cw * 0.5f), static_cast<int>(ch * 0.5f)};
+    if (!PrepareThumbnail(wnd))
+        return fit;
+    wnd.GetDibSurface().Clear(s.stageColor);
+    DrawThumbnailRecords(wnd, fit.origin, fit.scale, s.antiAlias, s.wireframe, s.bonesColor);
+    return fit;
+}
+
+CVKeyFrame::ThumbnailFit CVKeyFrame::DrawContentFit(CStageView& wnd, int columns, int col, int row, CRect content,
+                                                    bool limit)
+{
+    ThumbnailFit fit;
+    const int cell = columns > 0 ? static_cast<int>(static_cast<float>(wnd.GetClientWidth()) / static_cast<float>(columns)) : 0;
+    const int inner = static_cast<int>(static_cast<float>(cell) * 0.8f);
+    const float w = static_cast<float>(content.right - content.left), h = static_cast<float>(content.bottom - content.top);
+    fit.scale = FitScale(static_cast<float>(inner), w, static_cast<float>(inner), h);
+    if (w <= 0.0f && h <= 0.0f)
+        fit.scale = 1.0f;
+    if (limit)
+        fit.scale = std::min(fit.scale, 1.0f);
+    fit.origin = {cell * col + static_cast<int>(-static_cast<float>(content.left) * fit.scale +
+                                                (static_cast<float>(cell) - w * fit.scale) / 2.0f),
+                  cell * row + static_cast<int>(-static_cast<float>(content.top) * fit.scale +
+                                                (static_cast<float>(cell) - h * fit.scale) / 2.0f)};
+    if (PrepareThumbnail(wnd))
+        DrawThumbnailRecords(wnd, fit.origin, fit.scale, 1, 0, render::MakeColorRef(255, 255, 255));
+    return fit;
+}
+
+CVKeyFrame::ThumbnailFit CVKeyFrame::DrawContentInCell(CStageView& wnd, int columns, int col, int row)
+{
+    PrepareForDraw();
+    if (GetShapeCount() == 0)
+        return {};
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            record->Select();
+    CRect box;
+    GetSelectedShapesRect(box, CPoint{0, 0}, 1.0f);
+    return DrawContentFit(wnd, columns, col, row, box, true);
+}
+
+CVKeyFrame::ThumbnailFit CVKeyFrame::DrawContentInRect(CStageView& wnd, int columns, int col, int row, CRect rect,
+                                                       CPoint offset)
+{
+    PrepareForDraw();
+    if (GetShapeCount() == 0)
+        return {};
+    const CRect moved{rect.left - offset.x, rect.top - offset.y, rect.right - offset.x, rect.bottom - offset.y};
+    return DrawContentFit(wnd, columns, col, row, moved, false);
+}
+
+CVKeyFrame::ThumbnailFit CVKeyFrame::DrawThumbnailCell(CStageView& wnd, int columns, int col, int row, int gapX,
+                                                       int gapY, float scale, CRect stageRect, IntPoint canvas)
+{
+    PrepareForDraw();
+    const int cellW = static_cast<int>(static_cast<float>(stageRect.right - stageRect.left) * scale + 0.5f);
+    const int cellH = static_cast<int>(static_cast<float>(stageRect.bottom - stageRect.top) * scale + 0.5f);
+    ThumbnailFit fit;
+    fit.scale = scale;
+    fit.origin = {static_cast<int>(static_cast<float>(canvas.x - stageRect.left) * scale + 0.5f) + cellW * col,
+                  static_cast<int>(static_cast<float>(canvas.y - stageRect.top) * scale + 0.5f) + cellH * row};
+    const float slack = static_cast<float>(wnd.GetClientWidth() - columns * (cellW + gapX - 1));
+    const float spread = columns > 0 ? slack / static_cast<float>(columns) : 0.0f;
+    fit.origin.x += static_cast<int>(spread * 0.5f + static_cast<float>(col) * spread);
+    fit.origin.y += row * gapY + 5;
+    if (!PrepareThumbnail(wnd))
+        return fit;
+    CDibSurface& surface = wnd.GetDibSurface();
+    wnd.DrawBackgroundImage(surface, fit.origin, scale);
+    DrawThumbnailRecords(wnd, fit.origin, scale, 1, 0, render::MakeColorRef(255, 255, 255));
+    const int left = static_cast<int>(static_cast<float>(stageRect.left - canvas.x) * scale + 0.5f) + fit.origin.x;
+    const int top = static_cast<int>(static_cast<float>(stageRect.top - canvas.y) * scale + 0.5f) + fit.origin.y;
+    const int right = left + cellW, bottom = top + cellH;
+    surface.SetPenWidth(1);
+    surface.SetPenColor(0);
+    surface.DrawFrameRect(left, top, right, bottom);
+    surface.FillRect(right, top + 2, gapX, bottom - top, 204, 204, 204);
+    surface.FillRect(left + 2, bottom, right - left, gapX, 204, 204, 204);
+    return fit;
+}

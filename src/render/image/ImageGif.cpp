@@ -1,0 +1,146 @@
+// GIF through giflib: the first frame, placed on its logical screen and put
+// back in row order when interlaced. The screen around the frame takes the
+// transparent index when there is one, else the background index.
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "render/image/Image.h"
+
+namespace render {
+namespace {
+
+struct Source {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t at;
+};
+
+int ReadBytes(GifFileType* gif, GifByteType* out, int length)
+{
+    auto* source = static_cast<Source*>(gif->UserData);
+    const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(std::max(length, 0)), source->size - source->at);
+    std::memcpy(out, source->data + source->at, n);
+    source->at += n;
+    return static_cast<int>(n);
+}
+
+int ResultOf(int error)
+{
+    switch (error) {
+    case D_GIF_ERR_READ_FAILED:
+    case D_GIF_ERR_EOF_TOO_SOON: return kImageReadError;
+    case D_GIF_ERR_NOT_GIF_FILE:
+    case D_GIF_ERR_NO_SCRN_DSCR: return kImageBadFormat;
+    case D_GIF_ERR_NOT_ENOUGH_MEM: return kImageNoMemory;
+    default: return kImageGifDecompress;
+    }
+}
+
+}  // namespace
+
+int DecodeGif(const std::uint8_t* data, std::size_t size, Image& image)
+{
+    image = Image{};
+    Source source{data, size, 0};
+    int error = 0;
+    GifFileType* gif = DGifOpen(&source, ReadBytes, &error);
+    if (!gif)
+        return ResultOf(error);
+    struct Closer {
+        GifFileType* gif;
+        ~Closer() { DGifCloseFile(gif, nullptr); }
+    } closer{gif};
+
+    int transparent = -1;
+    for (;;) {
+        GifRecordType type;
+        if (DGifGetRecordType(gif, &type) == GIF_ERROR)
+            return ResultOf(gif->Error);
+        if (type == TERMINATE_RECORD_TYPE)
+            return kImageDamaged;  // no frame at all
+        if (type == EXTENSION_RECORD_TYPE) {
+            int code = 0;
+            GifByteType* block = nullptr;
+            if (DGifGetExtension(gif, &code, &block) == GIF_ERROR)
+                return ResultOf(gif->Error);
+            if (code == GRAPHICS_EXT_FUNC_CODE && block && block[0] >= 4) {
+                GraphicsControlBlock control;
+                if (DGifExtensionToGCB(block[0], block + 1, &control) == GIF_OK)
+                    transparent = control.TransparentColor;
+            }
+            while (block)
+                if (DGifGetExtensionNext(gif, &block) == GIF_ERROR)
+                    return ResultOf(gif->Error);
+            continue;
+        }
+        if (type != IMAGE_DESC_RECORD_TYPE)
+            continue;
+        if (DGifGetImageDesc(gif) == GIF_ERROR)
+            return ResultOf(gif->Error);
+        const GifImageDesc& frame = gif->Image;
+        int screenWidth = gif->SWidth, screenHeight = gif->SHeight;
+        if (screenWidth <= 0 || screenHeight <= 0) {
+            screenWidth = frame.Width;
+            screenHeight = frame.Height;
+        }
+        if (!ImageSizeAllowed(frame.Width, frame.Height) || !ImageSizeAllowed(screenWidth, screenHeight))
+            return kImageNoMemory;
+        const ColorMapObject* map = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+        if (!AllocateImage(image, screenWidth, screenHeight, true))
+            return kImageNoMemory;
+        if (map)
+            for (int i = 0; i < map->ColorCount; ++i) {
+                const GifColorType c = map->Colors[i];
+                image.palette.push_back(0xFF000000u | std::uint32_t(c.Red) << 16 | std::uint32_t(c.Green) << 8 |
+                                        c.Blue);
+            }
+        else
+            image.palette = {0xFF000000u, 0xFFFFFFFFu};
+        const int fill = transparent >= 0 ? transparent : gif->SBackGroundColor;
+        std::fill(image.indices.begin(), image.indices.end(), static_cast<std::uint8_t>(fill));
+
+        std::vector<GifPixelType> line(static_cast<std::size_t>(frame.Width));
+        auto putRow = [&](int row) {
+            const int y = frame.Top + row;
+            if (y < 0 || y >= screenHeight)
+                return;
+            for (int x = 0; x < frame.Width; ++x) {
+                const int sx = frame.Left + x;
+                if (sx >= 0 && sx < screenWidth)
+                    image.indices[static_cast<std::size_t>(y) * screenWidth + sx] = line[x];
+            }
+        };
+        if (frame.Interlace) {
+            static const int start[] = {0, 4, 2, 1}, step[] = {8, 8, 4, 2};
+            for (int pass = 0; pass < 4; ++pass)
+                for (int row = start[pass]; row < frame.Height; row += step[pass]) {
+                    if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) {
+                        image = Image{};
+                        return ResultOf(gif->Error);
+                    }
+                    putRow(row);
+                }
+        } else {
+            for (int row = 0; row < frame.Height; ++row) {
+                if (DGifGetLine(gif, line.data(), frame.Width) == GIF_ERROR) {
+                    image = Image{};
+                    return ResultOf(gif->Error);
+                }
+                putRow(row);
+            }
+        }
+        image.bitCount = 8;
+        image.importantColours = static_cast<int>(image.palette.size());
+        image.transparentIndex = transparent;
+        ExpandPalette(image);
+        if (transparent >= 0)
+            for (std::size_t i = 0; i < image.indices.size(); ++i)
+                if (image.indices[i] == transparent)
+                    image.pixels[i] &= 0x00FFFFFFu;
+        return kImageOk;
+    }
+}
+
+}  // namespace render

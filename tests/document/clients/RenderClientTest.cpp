@@ -1,0 +1,301 @@
+// pellwick render against hand-written SVG pictures of the same scenes drawn
+// by rsvg-convert, compared by ImageMagick: fills, borders and outlines at
+// scales 1 and 2; and the command's refusals.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../../support/RunProgram.h"
+#include "format/zev/RecordWriter.h"
+#include "format/zev/WritingState.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Folders.h"
+#include "render/image/Image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+// A 200 x 150 document, white stage, one key frame holding the records.
+std::string Document(CZevMovie& movie, const std::vector<ShapeByFrame*>& records, const std::string& bitmaps = "",
+                     int bitmapCount = 0)
+{
+    std::ostringstream defs, recs;
+    CWritingState state;
+    state.m_CurrentMovie = &movie;
+    CRecordWriter definitionWriter(defs, state);
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
+        movie.m_ShapeParents.GetAt(i)->Save(definitionWriter, 1);
+    CRecordWriter recordWriter(recs, state);
+    for (ShapeByFrame* record : records)
+        record->Save(recordWriter, 1);
+    return Lines({"$v$", "113", "$mw$", "200", "$mh$", "150", "$fr$", "12", "$bgc$", "16777215", "$jpeg$", "", "$xi$",
+                  "0", "$yi$", "0", "$q$", "80", "$sq$", "70", "$sb$", "5", "$dt$", "8", "$fnm$", "$si$", "1", "$nr$",
+                  "1", "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", "1", "$nso$", "0", "$nbi$",
+                  std::to_string(bitmapCount), "$ncp$", "0", "$nfo$", "0", "$ngp$", "0", "$nho$", "0", "$nbp$", "0",
+                  "$nsp$", std::to_string(movie.m_ShapeParents.GetSize()), "$nfr$", "1"}) +
+           bitmaps + defs.str() +
+           Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
+                  std::to_string(records.size())}) +
+           recs.str() + "$end$\n";
+}
+
+bool OnPath(const std::string& tool)
+{
+    return RunProgram("/bin/sh", {"-c", "command -v " + tool + " >/dev/null"}).exitCode == 0;
+}
+
+ProgramRun Shell(const std::string& command, const fs::path& folder)
+{
+    return RunProgram("/bin/sh", {"-c", "cd '" + folder.string() + "' && " + command});
+}
+
+struct Scene {
+    const char* name;
+    // Fills end about one edge row away from where SVG's pixel coverage
+    // ends them, which costs a filled scene a few decibels.
+    double minimumPsnr;
+    // Builds the records into the movie; the stage's top-left is (204, 128)
+    // for a 200 x 150 movie, so shapes sit at that offset.
+    void (*build)(CZevMovie& movie, std::vector<ShapeByFrame*>& records);
+    const char* svg;  // the picture's body in stage pixels
+};
+
+void PrintTo(const Scene& s, std::ostream* os) { *os << s.name; }
+
+NSidedByFrame* Shape(CZevMovie& movie, std::vector<ShapeByFrame*>& records, int closed, uint32_t body, int border,
+                     uint32_t borderColor, int filled)
+{
+    auto* definition = new NSidedShape("S" + std::to_string(records.size() + 1), closed);
+    definition->m_Visible = 1;
+    movie.AddShapeParent(definition);
+    auto* record = new NSidedByFrame(definition, body, border, borderColor, filled);
+    records.push_back(record);
+    return record;
+}
+
+// Stage coordinates of the picture's (x, y).
+float X(float x) { return 204 + x; }
+float Y(float y) { return 128 + y; }
+
+void Square(NSidedByFrame& r, float left, float top, float right, float bottom)
+{
+    r.AddLineVertex(X(left), Y(top), 0);
+    r.AddLineVertex(X(right), Y(top), 0);
+    r.AddLineVertex(X(right), Y(bottom), 0);
+    r.AddLineVertex(X(left), Y(bottom), 0);
+}
+
+const Scene kScenes[] = {
+    {"solid", 25,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         Square(*Shape(m, r, 1, 0x3366CC, 0, 0, 1), 20, 20, 140, 110);
+     },
+     R"(<rect x="20" y="20" width="120" height="90" fill="#CC6633"/>)"},
+    {"transparent", 25,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         Square(*Shape(m, r, 1, 0x0000FF, 0, 0, 1), 10, 10, 120, 100);
+         NSidedByFrame* top = Shape(m, r, 1, 0xFF0000, 0, 0, 1);
+         Square(*top, 60, 40, 180, 140);
+         top->m_BodyTransparency = 128;
+     },
+     R"(<rect x="10" y="10" width="110" height="90" fill="#FF0000"/>
+        <rect x="60" y="40" width="120" height="100" fill="#0000FF" fill-opacity="0.5"/>)"},
+    {"border1", 30,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         NSidedByFrame* s = Shape(m, r, 1, 0xFFFFFF, 1, 0x000000, 0);
+         s->AddLineVertex(X(30), Y(30), 0);
+         s->AddLineVertex(X(170), Y(50), 0);
+         s->AddLineVertex(X(100), Y(130), 0);
+     },
+     R"(<path d="M30,30 L170,50 L100,130 Z" fill="none" stroke="#000" stroke-width="1"/>)"},
+    {"border5-open", 30,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         NSidedByFrame* s = Shape(m, r, 0, 0xFFFFFF, 5, 0x008000, 0);
+         s->AddLineVertex(X(20), Y(120), 0);
+         s->AddLineVertex(X(80), Y(20), 0);
+         s->AddLineVertex(X(180), Y(110), 0);
+     },
+     R"(<path d="M20,120 L80,20 L180,110" fill="none" stroke="#008000" stroke-width="5"/>)"},
+    {"closed-filled-border5", 30,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         NSidedByFrame* s = Shape(m, r, 1, 0x00CCFF, 5, 0x800000, 1);
+         s->AddLineVertex(X(30), Y(20), 0);
+         s->AddLineVertex(X(170), Y(40), 0);
+         s->AddLineVertex(X(120), Y(130), 0);
+         s->AddLineVertex(X(40), Y(100), 0);
+     },
+     R"(<path d="M30,20 L170,40 L120,130 L40,100 Z" fill="#FFCC00" stroke="#000080" stroke-width="5"/>)"},
+    {"holed", 25,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         NSidedByFrame* s = Shape(m, r, 1, 0x2020A0, 0, 0, 1);
+         s->AddLineVertex(X(20), Y(20), 1);
+         s->AddLineVertex(X(180), Y(20), 0);
+         s->AddLineVertex(X(180), Y(130), 0);
+         s->AddLineVertex(X(20), Y(130), 0);
+         s->AddLineVertex(X(20), Y(20), 0);
+         s->AddLineVertex(X(60), Y(50), 1);
+         s->AddLineVertex(X(140), Y(50), 0);
+         s->AddLineVertex(X(140), Y(100), 0);
+         s->AddLineVertex(X(60), Y(100), 0);
+         s->AddLineVertex(X(60), Y(50), 0);
+     },
+     R"(<path d="M20,20 H180 V130 H20 Z M60,50 H140 V100 H60 Z" fill="#A02020" fill-rule="evenodd"/>)"},
+};
+
+class RenderAgainstSvg : public ::testing::TestWithParam<std::tuple<Scene, int>> {};
+
+TEST_P(RenderAgainstSvg, MatchesTheSvgPicture)
+{
+    if (!OnPath("rsvg-convert") || !OnPath("compare"))
+        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+    const auto& [scene, scale] = GetParam();
+    const fs::path folder = platform::TempFolder() / "render";
+    fs::create_directories(folder);
+    const std::string name = std::string(scene.name) + "-" + std::to_string(scale);
+
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> records;
+    scene.build(movie, records);
+    std::ofstream(folder / (name + ".zev"), std::ios::binary) << Document(movie, records);
+    for (ShapeByFrame* record : records)
+        delete record;
+    movie.DeleteContents();
+
+    std::ofstream(folder / (name + ".svg"))
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << 200 * scale << "\" height=\"" << 150 * scale
+        << "\"><g transform=\"scale(" << scale << ")\"><rect width=\"200\" height=\"150\" fill=\"#fff\"/>"
+        << scene.svg << "</g></svg>";
+    ASSERT_EQ(Shell("rsvg-convert " + name + ".svg -o " + name + ".ref.png", folder).exitCode, 0);
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / (name + ".zev")).string(), "--scale",
+                                                         std::to_string(scale), "-o", (folder / (name + ".png")).string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const ProgramRun compared = Shell("compare -metric PSNR " + name + ".ref.png -alpha off " + name + ".png null: 2>&1",
+                                      folder);
+    const double psnr = compared.out.rfind("inf", 0) == 0 ? 1e9 : std::atof(compared.out.c_str());
+    EXPECT_GE(psnr, scene.minimumPsnr) << name << ": " << compared.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, RenderAgainstSvg, ::testing::Combine(::testing::ValuesIn(kScenes), ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             for (char& c : name)
+                                 if (c == '-')
+                                     c = '_';
+                             return name + "_x" + std::to_string(std::get<1>(info.param));
+                         });
+
+// A rectangle filled with a 40 x 30 picture from its top-left corner: tiled
+// as an SVG pattern draws it, and at scale 1 every pixel inside equal to the
+// picture's.
+TEST(RenderBitmapFill, TilesAsAPatternAndCopiesThePictureExactlyAtScaleOne)
+{
+    if (!OnPath("rsvg-convert") || !OnPath("compare"))
+        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "render-bitmap";
+    fs::create_directories(folder);
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 40, 30, false));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 | 0x40;
+    ASSERT_EQ(render::WriteImageFile((folder / "pic.png").string(), picture), render::kImageOk);
+
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> records;
+    auto* bitmap = new CDavBitmap("pic.png");
+    movie.AddShapeBitmap(bitmap);
+    NSidedByFrame* shape = Shape(movie, records, 1, 0x0000FF, 0, 0, 1);
+    Square(*shape, 30, 20, 130, 100);
+    movie.GetShapeParent(0)->SetFillBitmap(bitmap);
+    shape->SetFillBitmapX(X(30));
+    shape->SetFillBitmapY(Y(20));
+    std::ostringstream bitmapText;
+    {
+        CWritingState state;
+        state.m_CurrentMovie = &movie;
+        CRecordWriter writer(bitmapText, state);
+        bitmap->Save(writer);
+    }
+    std::ofstream(folder / "bitmap.zev", std::ios::binary) << Document(movie, records, bitmapText.str(), 1);
+    for (ShapeByFrame* record : records)
+        delete record;
+    movie.DeleteContents();
+
+    for (int scale : {1, 2}) {
+        const std::string name = "bitmap-" + std::to_string(scale);
+        std::ofstream(folder / (name + ".svg"))
+            << "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\""
+            << 200 * scale << "\" height=\"" << 150 * scale << "\"><defs><pattern id=\"p\" x=\"30\" y=\"20\" "
+            << "width=\"40\" height=\"30\" patternUnits=\"userSpaceOnUse\"><image xlink:href=\"pic.png\" "
+            << "width=\"40\" height=\"30\" style=\"image-rendering:pixelated\"/></pattern></defs><g transform=\"scale("
+            << scale << ")\"><rect width=\"200\" height=\"150\" fill=\"#fff\"/><rect x=\"30\" y=\"20\" "
+            << "width=\"100\" height=\"80\" fill=\"url(#p)\"/></g></svg>";
+        ASSERT_EQ(Shell("rsvg-convert " + name + ".svg -o " + name + ".ref.png", folder).exitCode, 0);
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "bitmap.zev").string(), "--scale",
+                                                             std::to_string(scale), "-o", (folder / (name + ".png")).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const ProgramRun compared =
+            Shell("compare -metric PSNR " + name + ".ref.png -alpha off " + name + ".png null: 2>&1", folder);
+        EXPECT_GE(std::atof(compared.out.c_str()), 25.0) << name << ": " << compared.out;
+    }
+    // Inside the rectangle at scale 1: the tiled picture itself.
+    ASSERT_EQ(Shell("convert pic.png -write mpr:t +delete -size 100x80 tile:mpr:t -crop 98x78+1+1 +repage tiled.png && "
+                    "convert bitmap-1.png -crop 98x78+31+21 +repage -alpha off inside.png",
+                    folder)
+                  .exitCode,
+              0);
+    const ProgramRun exact = Shell("compare -metric AE tiled.png inside.png null: 2>&1", folder);
+    EXPECT_EQ(exact.out, "0");
+}
+
+TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)
+{
+    const fs::path folder = platform::TempFolder() / "render-bad";
+    fs::create_directories(folder);
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> records;
+    std::ofstream(folder / "one.zev", std::ios::binary) << Document(movie, records);
+    const fs::path out = folder / "out.png";
+    const struct {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{(folder / "one.zev").string(), "--frame", "2", "-o", out.string()}, 1, "has no frame 2"},
+        {{(folder / "one.zev").string(), "--frame", "0", "-o", out.string()}, 2, "--frame"},
+        {{(folder / "one.zev").string(), "--scale", "-1", "-o", out.string()}, 2, "--scale"},
+        {{(folder / "missing.zev").string(), "-o", out.string()}, 1, ""},
+        {{(folder / "one.zev").string()}, 2, "usage"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args{"render"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(out));
+    }
+    const ProgramRun good = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "one.zev").string(), "-o", out.string()});
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_TRUE(fs::exists(out));
+}
+
+}  // namespace
