@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the npm clients the SWF tests judge our output with (the Ruffle
-# player, playwright-core to drive Chromium, swf-parser, avm1-parser) into
+# player, playwright-core to drive Chromium, swf-parser, avm1-parser, the
+# classic easing equations of tween.js) into
 # tests/clients/node_modules, from the pinned lock file. Runs npm only when
 # the install is missing or older than the lock file.
 set -euo pipefail

@@ -378,14 +378,8 @@ public:
     bool ContainsButtons(const CZevMovie* movie) const;
 
     // Document collections.
-    template <class E = CEasingEqn>
-    E* FindEasingEqn(int id) const
-    {
-        for (int i = 0; i < m_EasingEqns.GetSize(); ++i)
-            if (E* eqn = static_cast<E*>(m_EasingEqns.RawAt(i)); eqn && eqn->m_Id == id)
-                return eqn;
-        return nullptr;
-    }
+    // The equation with that id among the ones the start-up made.
+    const CEasingEqn* FindEasingEqn(int id) const override;
     int GetMediaPlayerStyleCount() const { return m_MediaPlayerStyles.GetSize(); }
     template <class S = CMediaPlayerStyle>
     S* GetMediaPlayerStyle(int index) const { return static_cast<S*>(m_MediaPlayerStyles.RawAt(index)); }

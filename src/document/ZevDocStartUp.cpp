@@ -7,6 +7,7 @@
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/easing/EasingEqn.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "platform/Folders.h"
@@ -52,6 +53,14 @@ void EnsureLibraryDatabase(const fs::path& database)
 
 }  // namespace
 
+const CEasingEqn* CZevDoc::FindEasingEqn(int id) const
+{
+    for (int i = 0; i < m_EasingEqns.GetSize(); ++i)
+        if (const CEasingEqn* eqn = m_EasingEqns.GetAt(i); eqn && eqn->m_Id == id)
+            return eqn;
+    return nullptr;
+}
+
 fs::path CZevDoc::LibraryDatabasePath()
 {
     const fs::path folder = platform::AppDataFolder();
@@ -65,6 +74,9 @@ void CZevDoc::StartUp()
     m_ExportersMade = 1;
     if (m_EasingEquations.empty())
         m_EasingEquations.assign(std::begin(kEasingEquations), std::end(kEasingEquations));
+    if (m_EasingEqns.GetSize() == 0)
+        for (int id = 0; id < CEasingEqn::kCount; ++id)
+            m_EasingEqns.Add(CEasingEqn::Create(id).release());
 
     CMainFrameState& frame = GetMainFrameState();
     if (m_CurrentMovie)

@@ -15,6 +15,7 @@
 #include "model/AuditTrail.h"
 
 class CShapeBitmap;
+class CEasingEqn;
 class CSwfSound;
 class CZevMovie;
 class CZevMovieHolder;
@@ -127,6 +128,8 @@ public:
     // Brings the current holder's timeline tree up to date.
     virtual void UpdateHolderTree() {}
     virtual uint32_t GetBackgroundColor() const { return m_StageColor; }
+    // The easing equation with that id, null when none.
+    virtual const CEasingEqn* FindEasingEqn(int id) const;
     // The background colour of the file read last.
     virtual uint32_t GetLoadedBackgroundColor() const { return m_LoadedStageColor; }
     // Writes the selection of the current movie as a document file (of the

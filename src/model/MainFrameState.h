@@ -5,6 +5,8 @@
 // directly.
 #pragma once
 
+#include <string>
+
 #include <vector>
 
 #include "model/vertex/OutlinePoint.h"
@@ -180,6 +182,14 @@ public:
     // movie overview; the stage view.
     virtual void RefreshFrameViews() { ++m_FrameViewRefreshes; }
     virtual void InvalidateStage() {}
+    // The frame label and read-out while in-between frames are shown.
+    virtual void ShowFrameLabel(const std::string& label, int frameNumber)
+    {
+        m_FrameLabel = label;
+        m_FrameReadOut = frameNumber;
+    }
+    std::string m_FrameLabel;
+    int m_FrameReadOut = 0;
     int m_FrameViewRefreshes = 0;
 };
 

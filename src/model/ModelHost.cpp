@@ -3,6 +3,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/easing/EasingEqn.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 
@@ -46,6 +47,12 @@ CDocumentHost* SetDocumentHost(CDocumentHost* host)
     CDocumentHost* previous = g_DocumentHost;
     g_DocumentHost = host;
     return previous;
+}
+
+const CEasingEqn* CDocumentHost::FindEasingEqn(int id) const
+{
+    const auto& all = StandardEasingEqns();
+    return id >= 0 && id < static_cast<int>(all.size()) ? all[static_cast<size_t>(id)].get() : nullptr;
 }
 
 void CDocumentHost::AddAuditAction(std::string_view label)

@@ -272,6 +272,22 @@ ParseResult ParseSwf(const fs::path& swf)
     return result;
 }
 
+std::string MissingEasing() { return MissingPackages({"@tweenjs/tween.js"}); }
+
+EasingResult EasingReference()
+{
+    EasingResult result;
+    ProcessResult run = RunProcess({FindNode(), (ClientsFolder() / "easing-values.mjs").string()}, 60);
+    nlohmann::json report = LastJson(run.out);
+    if (!report.is_object() || !report.value("ok", false)) {
+        result.error = run.out + run.err;
+        return result;
+    }
+    result.ok = true;
+    result.values = std::move(report["values"]);
+    return result;
+}
+
 std::vector<std::string> TagTypes(const ParseResult& parsed)
 {
     std::vector<std::string> types;

@@ -68,4 +68,15 @@ ParseResult ParseSwf(const std::filesystem::path& swf);
 // The tag type names in file order.
 std::vector<std::string> TagTypes(const ParseResult& parsed);
 
+// The classic easing equations of an independent package at t = i / 100,
+// i = 0 .. 100, by family and form ("Quadratic.In", "Bounce.InOut",
+// "Linear.None"); an error text instead when the client could not run.
+std::string MissingEasing();
+struct EasingResult {
+    bool ok = false;
+    std::string error;
+    nlohmann::json values;
+};
+EasingResult EasingReference();
+
 }  // namespace clients

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/ZevDoc.h"
+#include "model/easing/EasingEqn.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -50,11 +51,6 @@ struct Clip : ShapeWV {
 
 struct Button : ShapeWV {
     bool IsButton() const override { return true; }
-};
-
-struct Easing : CObject {
-    explicit Easing(int id) : m_Id(id) {}
-    int m_Id;
 };
 
 struct Sink : CSwfBitmapSink {
@@ -231,12 +227,12 @@ TEST_F(DocumentForwarders, BufferListsAndInstanceNames)
 
 TEST_F(DocumentForwarders, CollectionsAndExportCounts)
 {
-    EXPECT_EQ(m_Doc.FindEasingEqn<Easing>(3), nullptr);
-    auto* eqn = new Easing(3);
-    m_Doc.m_EasingEqns.AddRaw(new Easing(2));
-    m_Doc.m_EasingEqns.AddRaw(eqn);
-    EXPECT_EQ(m_Doc.FindEasingEqn<Easing>(3), eqn);
-    EXPECT_EQ(m_Doc.FindEasingEqn<Easing>(31), nullptr);
+    EXPECT_EQ(m_Doc.FindEasingEqn(3), nullptr);
+    CEasingEqn* eqn = CEasingEqn::Create(3).release();
+    m_Doc.m_EasingEqns.Add(CEasingEqn::Create(2).release());
+    m_Doc.m_EasingEqns.Add(eqn);
+    EXPECT_EQ(m_Doc.FindEasingEqn(3), eqn);
+    EXPECT_EQ(m_Doc.FindEasingEqn(31), nullptr);
 
     m_Doc.m_LabelFrames.AddRaw(new CObject);
     m_Doc.m_LabelFrames.AddRaw(new CObject);

@@ -15,6 +15,9 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/scene/Scene.h"
 #include "model/sound/SwfSound.h"
 #include "platform/FileSystem.h"
@@ -117,6 +120,21 @@ std::string SoundDocument(const std::string& wavFile = "snd\\s.wav")
         Sound("$ogg$", "Ogg", "d.ogg") + KeyFrameWithSounds("play", {0, 1, 2}) + "$end$\n";
 }
 
+// A drawn shape carrying a skeleton of one two-joint bone and one shared
+// joint naming its second point.
+std::string SkeletonDocument(const std::string& jointVertex = "1")
+{
+    return Header() + MovieRecord(1, 1) +
+        Lines({"$bop$", "$n$", "B1", "$l$", "0", "$nvp$", "2", "$lv$", "$rn$", "0", "$r$", "0", "$lv$", "$rn$", "0",
+            "$r$", "0"}) +
+        DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(1) +
+        DrawnShapeRecord(3, ThreeVertices()) +
+        Lines({"$sk$", "$nb$", "1", "$nj$", "1", "$bs$", "$p$", "0", "$x$", "5", "$y$", "6", "$nv$", "2", "$pl$",
+            "$p$", "0", "$x$", "0", "$y$", "0", "$pl$", "$p$", "1", "$x$", "10", "$y$", "0", "$sj$", "$sbp$", "$sh$",
+            "0", "$ve$", jointVertex}) +
+        "$end$\n";
+}
+
 struct Family {
     const char* name;
     std::string text;
@@ -157,6 +175,7 @@ std::vector<Family> Families()
             DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(1) +
             DrawnShapeRecord(3, ThreeVertices()) + "$end$\n"},
         {"sounds", SoundDocument()},
+        {"skeleton", SkeletonDocument()},
         {"hole_shape", Header() + MovieRecord(1, 0) + DrawnShapeDefinition("$hp$", {"$lv$", "$lv$"}, false) +
             "$end$\n"},
     };
@@ -446,5 +465,36 @@ TEST(SaveCommand, SavesPlainAndGzipAndRefusesWhatItCannotWrite)
     EXPECT_EQ(RunProgram(program, {"save", example.string()}).exitCode, 2);
 }
 #endif
+
+}  // namespace
+
+namespace {
+
+TEST(SkeletonReading, BonesComeBackPlainAndStrayRecordsAreRefused)
+{
+    platform::ScopedMessageRecorder messages;
+    {
+        SavedDocument saved;
+        ASSERT_EQ(saved.m_Doc.OpenDocumentText(SkeletonDocument()), 1) << messages.LastText();
+        const ShapeByFrame* owner = saved.m_Doc.GetKeyFrame(0)->GetShapeAt(0);
+        const CSkeleton* skeleton = owner->GetSkeleton();
+        ASSERT_NE(skeleton, nullptr);
+        ASSERT_EQ(skeleton->GetBoneCount(), 1);
+        const ShapeByFrame* bone = skeleton->GetBoneAt(0);
+        EXPECT_EQ(bone->m_BodyColor, 0xFFFFFFu);
+        EXPECT_FALSE(bone->HasFill());
+        EXPECT_EQ(bone->m_BorderThickness, 1);
+        EXPECT_EQ(bone->m_BorderColor, 0u);
+        EXPECT_EQ(bone->GetVertexCount(), 2);
+        ASSERT_EQ(skeleton->GetJointCount(), 1);
+        EXPECT_EQ(skeleton->GetJointAt(0)->GetPointAt(0)->m_Vertex, bone->GetVertexAt(1));
+    }
+    std::string stray = SkeletonDocument();
+    stray.erase(stray.find("$sk$\n"), 5);
+    for (const std::string& text : {SkeletonDocument("2"), SkeletonDocument("-1"), stray}) {
+        SavedDocument saved;
+        EXPECT_EQ(saved.m_Doc.OpenDocumentText(text), 0);
+    }
+}
 
 }  // namespace

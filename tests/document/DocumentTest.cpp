@@ -14,6 +14,7 @@
 #include "DocumentText.h"
 #include "GzipText.h"
 #include "document/ZevDoc.h"
+#include "model/easing/EasingEqn.h"
 #include "document/file/ZevFile.h"
 #include "model/MainFrameState.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -500,6 +501,11 @@ TEST_F(StartUpTest, CreatesTheLibraryDatabaseWithItsOneTable)
     EXPECT_EQ(m_Doc.GetEasingEquationCount(), 31);
     m_Doc.StartUp();
     EXPECT_EQ(m_Doc.GetEasingEquationCount(), 31);
+    // The equations are made once, in id order.
+    ASSERT_EQ(m_Doc.m_EasingEqns.GetSize(), 31);
+    for (int id = 0; id < 31; ++id)
+        EXPECT_EQ(m_Doc.m_EasingEqns.GetAt(id)->m_Id, id);
+    EXPECT_EQ(m_Doc.FindEasingEqn(22)->GetRuntimeClass(), std::string("CEaseInElastic"));
     EXPECT_EQ(GetMainFrameState().m_NavMax, 1);
     EXPECT_TRUE(m_Messages.shown.empty());
 

@@ -30,9 +30,9 @@ TEST(ShapeDefaults, BaseRecordAnswersNeutrally)
     std::ostringstream svg;
     EXPECT_EQ(record.WriteSvg(svg, 1, 0, 0), 1);
     EXPECT_TRUE(svg.str().empty());
-    EXPECT_EQ(definition.CreateTween(), nullptr);
-    EXPECT_EQ(definition.CreateCubicTween(), nullptr);
-    EXPECT_EQ(definition.CreateMaskTween(), nullptr);
+    EXPECT_EQ(definition.CreateTween(nullptr, 1, 0, &record, 1, &record, 0), nullptr);
+    EXPECT_EQ(definition.CreateCubicTween(nullptr, 1, 0, &record, 1, &record, 0), nullptr);
+    EXPECT_EQ(definition.CreateMaskTween(nullptr, 1, &record, 1, &record, 0), nullptr);
 }
 
 TEST(EffectTransform, WithoutEffectsOrOverridesNothingChanges)

@@ -133,7 +133,7 @@ TEST(ShapeKinds, EveryDefinitionClassAnswersItsKindTestsAndTheDefaults)
         {"NSidedShape", Make<NSidedShape>(), {"IsVectorShape", "IsClosed"}},
         {"CShapeWHole", Make<CShapeWHole>(), {"IsVectorShape", "IsClosed"}},
         {"CGlyphParent", Make<CGlyphParent>(), {"IsVectorShape", "IsClosed"}},
-        {"CBonesShape", Make<CBonesShape>(), {"IsVectorShape", "IsClosed"}},
+        {"CBonesShape", Make<CBonesShape>(), {"IsVectorShape"}},  // a bone is open
         {"CNonTextGlyphParent", Make<CNonTextGlyphParent>(), {"IsVectorShape", "IsClosed", "IsGlyphParent"}},
         {"CLibFontGlyphParent", Make<CLibFontGlyphParent>(), {"IsVectorShape", "IsClosed"}},
         {"CShapeSymbol", Make<CShapeSymbol>(), {}},
@@ -323,7 +323,8 @@ TEST(ShapeKinds, EveryPerFrameClassAnswersItsKindTestsAndTheDefaults)
         EXPECT_STREQ(s->GetRuntimeClass(), k.name);
         EXPECT_EQ(RecordKinds(*s), k.kinds);
         EXPECT_TRUE(s->IsClosed());
-        EXPECT_TRUE(s->HasFill());
+        // Bones start unfilled; every other kind starts filled.
+        EXPECT_EQ(s->HasFill(), !s->IsBones());
         EXPECT_EQ(s->FindVertex(nullptr), -1);
         EXPECT_FLOAT_EQ(s->GetScaleX(), 1.0f);
         EXPECT_FLOAT_EQ(s->GetSu(), 1.0f);

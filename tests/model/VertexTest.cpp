@@ -41,6 +41,9 @@ TEST(Subdivision, StopsAtDepthZeroOrASmallBoxAndHalvesOtherwise)
     ASSERT_EQ(Flatten(1.0f, 3, 1, 0, 0, 400, 0, 800, 0, p), 8);
     for (int i = 0; i < 8; ++i)
         EXPECT_DOUBLE_EQ(p[i].x, 100.0 * (i + 1));
+    ASSERT_EQ(Flatten(1.0f, 4, 1, 0, 0, 800, 0, 1600, 0, p), 16);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_DOUBLE_EQ(p[i].x, 100.0 * (i + 1));
 }
 
 TEST(Subdivision, FineSplitsTheFirstTimeFromFactorTimesOneAndRoundsToFloat)

@@ -16,6 +16,8 @@
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
@@ -60,8 +62,8 @@ constexpr const char* kUnsupportedTags[] = {
     "$3d1$", "$3d2$", "$3d3$", "$3d4$", "$3d5$", "$3dh$", "$ac3d$", "$acf$", "$alb$", "$all$", "$apm$", "$ar3d$",
     "$as$", "$as3d$", "$ba3d$", "$bas$", "$baw$", "$bdyt$", "$bef$", "$bem$", "$bf3d$", "$bfsc$", "$bgo$",
     "$bgur$", "$bi3d$", "$bipm$", "$bjs$", "$bjs5$", "$bl2$", "$blf$", "$bli$", "$blo$", "$blom$", "$blr$",
-    "$blt5$", "$blu$", "$blvr$", "$bo3d$", "$boms$", "$bop$", "$bpb$", "$bplm$", "$bplmtt$", "$bpm$", "$bpr$",
-    "$bs$", "$bsl$", "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$bulm$", "$cas$",
+    "$blt5$", "$blu$", "$blvr$", "$bo3d$", "$boms$", "$bpb$", "$bplm$", "$bplmtt$", "$bpm$", "$bpr$", "$bsl$",
+    "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$bulm$", "$cas$",
     "$cbs$", "$cbx$", "$ch5$", "$chf$", "$cl3d$", "$clo$", "$cnv$", "$cp$", "$cpm$", "$cps$",
     "$cro$", "$css$", "$ctg$", "$cwh$", "$cwo$", "$dcs$", "$def$", "$dems$", "$di3d$", "$dims$", "$dis$", 
     "$dm$", "$dr3d$", "$dsf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$faf$",
@@ -77,9 +79,8 @@ constexpr const char* kUnsupportedTags[] = {
     "$obs$", "$obx$", "$opm$",
     "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
     "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
-    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbp$", "$sbr$", "$sbs$", "$scp$", "$scs$",
-    "$sdc$", "$sdr$", "$se$", "$sh3d$", "$shapetext$",
-    "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$sims$", "$sj$", "$sk$", "$skb$",
+    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbr$", "$sbs$", "$scp$", "$scs$", "$sdc$",
+    "$sdr$", "$se$", "$sh3d$", "$shapetext$", "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$sims$", "$skb$",
     "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
     "$spms$", "$spn$", "$srt$", "$ssh$", "$sss$",
     "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$svr$", "$sw3d$", "$swa$", "$swms$",
@@ -250,6 +251,14 @@ struct BodyState {
     CZevMovieHolder* libraryHolder = nullptr;
     // A gradient whose swatch was not kept: read, then dropped.
     std::unique_ptr<CGradient> droppedGradient;
+    // The skeleton read last and its joint read last: the bone, joint and
+    // bone point records that follow belong to them.
+    CSkeleton* skeleton = nullptr;
+    CSharedJoint* joint = nullptr;
+    // A skeleton whose owner keeps none, and a bone whose definition is
+    // missing: read through, then dropped.
+    std::unique_ptr<CSkeleton> droppedSkeleton;
+    std::unique_ptr<ShapeByFrame> droppedBone;
     // Timelines entered ("$mc$", "$mcl$") and not yet left.
     int depth = 0;
     // Frames of the scenes read so far.
@@ -309,6 +318,8 @@ int CZevFile::ParseBody(CRecordReader& in)
     auto placeRecord = [&](std::unique_ptr<ShapeByFrame> record) -> int {
         current.definition = nullptr;
         current.byFrame = nullptr;
+        current.skeleton = nullptr;
+        current.joint = nullptr;
         if (!record->GetShape())
             return 1;
         if (!current.keyFrame)
@@ -701,6 +712,71 @@ int CZevFile::ParseBody(CRecordReader& in)
                 parent = new CSplineVertexParent(0);
             shape->AddVertexParent(parent);
             if (!parent->Load(in))
+                return 0;
+            continue;
+        }
+
+        // ---- Bones ----
+        if (line == "$bop$") {
+            auto shape = std::make_unique<CBonesShape>();
+            current.definition = shape.get();
+            current.byFrame = nullptr;
+            current.skeleton = nullptr;
+            current.joint = nullptr;
+            if (!shape->Load(in)) {
+                current.definition = nullptr;
+                return 0;
+            }
+            doc.AddBonesParent(shape.release());
+            continue;
+        }
+        if (line == "$sk$") {
+            if (!current.byFrame)
+                return in.Fail("skeleton without its shape in CZevFile");
+            auto skeleton = std::make_unique<CSkeleton>();
+            current.skeleton = skeleton.get();
+            current.joint = nullptr;
+            ShapeByFrame* owner = current.byFrame;
+            owner->SetSkeleton(skeleton.get());
+            if (owner->GetSkeleton() == skeleton.get())
+                skeleton.release();
+            else
+                current.droppedSkeleton = std::move(skeleton);
+            if (in.Version() < 88)
+                doc.m_BonesWarning = 1;
+            if (!current.skeleton->Load(in))
+                return 0;
+            continue;
+        }
+        if (line == "$bs$") {
+            if (!current.skeleton)
+                return in.Fail("bone without its skeleton in CZevFile");
+            auto bone = std::make_unique<CBonesByFrame>();
+            if (!bone->Load(in))
+                return 0;
+            current.definition = nullptr;
+            current.joint = nullptr;
+            current.byFrame = bone.get();
+            // A bone whose definition is missing is read through and dropped.
+            if (!bone->GetShape())
+                current.droppedBone = std::move(bone);
+            else
+                current.skeleton->AddBone(bone.release());
+            continue;
+        }
+        if (line == "$sj$") {
+            if (!current.skeleton)
+                return in.Fail("shared joint without its skeleton in CZevFile");
+            current.joint = new CSharedJoint;
+            current.skeleton->AddJoint(current.joint);
+            continue;
+        }
+        if (line == "$sbp$") {
+            if (!current.skeleton || !current.joint)
+                return in.Fail("bone point without its joint in CZevFile");
+            auto* point = new CBonesPoint;
+            current.joint->AddPoint(point);
+            if (!point->Load(in, *current.skeleton))
                 return 0;
             continue;
         }

@@ -6,6 +6,9 @@
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CRecordReader;
+class CRecordWriter;
+class CSkeleton;
 class CVertexByFrame;
 class ShapeByFrame;
 
@@ -15,6 +18,10 @@ public:
     CBonesPoint() = default;
     CBonesPoint(ShapeByFrame* bone, CVertexByFrame* vertex) : m_Bone(bone), m_Vertex(vertex) {}
     CBonesPoint* Clone() const { return new CBonesPoint(m_Bone, m_Vertex); }
+    // "$sbp$" and the indexes of the bone in the skeleton and of the vertex
+    // on the bone; fails when either is not there.
+    int Save(CRecordWriter& writer, const CSkeleton& skeleton) const;
+    int Load(CRecordReader& reader, const CSkeleton& skeleton);
 
     int m_Valid = 1;
     ShapeByFrame* m_Bone = nullptr;
@@ -42,6 +49,8 @@ public:
     void AlignPoints(bool selectedOnly);
     // Whether a point of the joint has the vertex.
     bool HoldsVertex(const CVertexByFrame* vertex) const;
+    // "$sj$" and the points.
+    int Save(CRecordWriter& writer, const CSkeleton& skeleton) const;
 
     CTypedPtrArray<CBonesPoint> m_Points;
     int m_Valid = 1;

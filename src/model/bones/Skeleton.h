@@ -7,6 +7,8 @@
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CRecordReader;
+class CRecordWriter;
 class CSharedJoint;
 class CShapeParent;
 class CVertexByFrame;
@@ -81,6 +83,16 @@ public:
         const ShapeByFrame* bb) const;
     // Every joint's points on one stage position (see CSharedJoint).
     void AlignJoints(bool selectedOnly);
+
+    // A copy for a copy of the owner: new bones, and joints and mappings
+    // naming them instead of the source's bones.
+    CSkeleton* CloneForGroup() const;
+    // The record: "$sk$", the two counts, the bones, the joints (the
+    // mappings are bound again after reading). 0 on failure.
+    int Save(CRecordWriter& writer, int wholeDocument) const;
+    // After "$sk$": the two counts of newer documents, which reserve entries
+    // the following records fill.
+    int Load(CRecordReader& reader);
 
     CTypedPtrArray<ShapeByFrame> m_Bones;
     CTypedPtrArray<CSharedJoint> m_Joints;

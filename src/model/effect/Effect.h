@@ -16,6 +16,12 @@ public:
     virtual void ApplySize(int /*frame*/, int /*segment*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
     virtual void ApplyScaleX(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
     virtual void ApplyScaleY(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
+    // A transition's change of a transparency (0 opaque .. 255), given with a
+    // second value it may change along.
+    virtual void ApplyTransparency(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/,
+                                   int& /*value*/, int& /*other*/) const
+    {
+    }
     // The two angle terms of a rotation; answer whether the effect rotates.
     virtual bool ApplyAngle1(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
     virtual bool ApplyAngle2(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }

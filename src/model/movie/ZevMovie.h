@@ -371,6 +371,14 @@ public:
     // Every action of every key frame and shape definition re-resolves its
     // references in this movie.
     void RelinkActions();
+    // Sizes the tween table to n empty entries (when n > 0) and restarts its
+    // fill counter; entries are not deleted.
+    void ResetTweenShapeTable(int n);
+    // Makes the tweens of the key frame of frame number p (from 0) into the
+    // table and answers its number of in-between frames.
+    int BuildFrameTweens(int p, bool showLabel = false, int tweenOption = 0);
+    // Deletes every tween of the table, last first.
+    void DeleteTweenShapes();
     // Stores the tween shape at the fill position of the sized table; past
     // the table is an invalid argument.
     template <class T = CTweenShape>

@@ -13,6 +13,7 @@
 #include "model/shape/ShapeDraw.h"
 #include "model/tree/TreeItem.h"
 
+struct TweenBuildContext;
 class CDibSurface;
 class CGradient;
 class CMainFrameState;
@@ -358,6 +359,10 @@ public:
     virtual void AddToSelectionInfo(CMainFrameState& /*mainFrame*/) {}
     // The definition prepares its drawing state for the key frame.
     virtual void PrepareForDraw(CVKeyFrame& keyFrame);
+    // Tweens: how many the record makes (one), and making them towards the
+    // next key frame into the movie's table; answers how many it made.
+    virtual void CountTweenShapes(int& counter) const { ++counter; }
+    virtual int BuildTweens(const TweenBuildContext& context);
     // A selected, editable record and its definition take (x, y) as their
     // rotation centre.
     virtual ShapeByFrame* SetReferencePoint(float x, float y);

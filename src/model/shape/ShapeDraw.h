@@ -37,6 +37,10 @@ struct ShapeDrawRequest {
     float fillOffsetX = 0.0f, fillOffsetY = 0.0f;
     float vertexOffsetX = 0.0f, vertexOffsetY = 0.0f;
     int fold = 0;
+    // The bones steps: bones draw as outlines while they are created, and
+    // unfaded while their rotation joints are chosen.
+    int bonesCreation = 0;
+    int rotationJoints = 0;
 };
 
 // What the effect transform yields for one draw.

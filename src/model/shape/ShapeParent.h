@@ -17,6 +17,7 @@ class CAction;
 class CDocumentHost;
 class CExportSwf;
 class CEffect;
+class ShapeByFrame;
 class CTweenShape;
 class CGlyphHolder;
 class CMotionPath;
@@ -385,11 +386,23 @@ public:
     virtual void GetFontAlias(std::string& /*out*/) const {}
     virtual void SetCharSet(uint8_t /*charSet*/) {}
     virtual CVertexParent* GetLastVertexParent() const;
-    // The morph tweens between two records of the definition; none until
-    // the drawn shapes build them.
-    virtual CTweenShape* CreateTween() { return nullptr; }
-    virtual CTweenShape* CreateCubicTween() { return nullptr; }
-    virtual CTweenShape* CreateMaskTween() { return nullptr; }
+    // The tween of a record towards its next state (the caller owns it);
+    // null for kinds that do not change between key frames.
+    virtual CTweenShape* CreateTween(CDocumentHost* /*document*/, int /*smoothing*/, uint32_t /*background*/,
+                                     ShapeByFrame* /*start*/, int /*count*/, ShapeByFrame* /*end*/, int /*value*/)
+    {
+        return nullptr;
+    }
+    virtual CTweenShape* CreateCubicTween(CDocumentHost* /*document*/, int /*smoothing*/, uint32_t /*background*/,
+                                          ShapeByFrame* /*start*/, int /*count*/, ShapeByFrame* /*end*/, int /*value*/)
+    {
+        return nullptr;
+    }
+    virtual CTweenShape* CreateMaskTween(CDocumentHost* /*document*/, int /*smoothing*/, ShapeByFrame* /*start*/,
+                                         int /*count*/, ShapeByFrame* /*end*/, int /*value*/)
+    {
+        return nullptr;
+    }
     virtual void SetCharacterId(int id) { m_CharacterId = id; }
     virtual void SetPreviousCharacterId(int id) { m_PreviousCharacterId = id; }
     virtual void DeleteVertexParents() {}

@@ -25,3 +25,16 @@ inline bool Have(const char* program)
     std::string out;
     return RunCommand(std::string("command -v ") + program, out) == 0;
 }
+
+// The figure ImageMagick's "compare -metric PSNR" printed ("inf" for equal
+// pictures counts as 1000 dB).
+inline double ParsePsnr(const std::string& out)
+{
+    if (out.rfind("inf", 0) == 0)
+        return 1000;
+    try {
+        return std::stod(out);
+    } catch (...) {
+        return 0;
+    }
+}

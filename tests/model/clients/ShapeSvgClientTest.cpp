@@ -83,11 +83,7 @@ TEST_P(ShapeSvgClient, RendersLikeTheStage)
     shape.record->Draw(request);
     ASSERT_TRUE(render::WriteSurfacePng(surface, ours));
     RunCommand("compare -metric PSNR '" + theirs.string() + "' '" + ours.string() + "' null:", out);
-    double psnr = 0;
-    if (out.rfind("inf", 0) == 0)
-        psnr = 1000;
-    else
-        psnr = std::stod(out);
+    const double psnr = ParsePsnr(out);
     EXPECT_GE(psnr, MinimumPsnr(name)) << name << ": " << out << " (" << folder << ")";
 }
 

@@ -60,6 +60,11 @@ int ShapeWV::Save(CRecordWriter& writer, int wholeDocument)
     writer.Int("$nvp$", m_VertexParents.GetSize());
     if (m_MotionPath && !m_MotionPath->Save(writer))
         return 0;
+    return SaveVertexParents(writer);
+}
+
+int ShapeWV::SaveVertexParents(CRecordWriter& writer) const
+{
     for (int i = 0; i < m_VertexParents.GetSize(); ++i) {
         const CVertexParent* parent = m_VertexParents.GetAt(i);
         if (!parent) {

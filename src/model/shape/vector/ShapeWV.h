@@ -37,13 +37,23 @@ public:
     {
         return m_VertexParents.IsValidIndex(index) ? m_VertexParents.GetAt(index) : nullptr;
     }
-    // The morph tween kinds wait for the tween classes.
-    virtual CTweenShape* CreateTweenTL() { return nullptr; }
+    // Morphs between two outlines (bodies in the tween area).
+    CTweenShape* CreateTween(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start,
+                             int count, ShapeByFrame* end, int value) override;
+    CTweenShape* CreateMaskTween(CDocumentHost* document, int smoothing, ShapeByFrame* start, int count,
+                                 ShapeByFrame* end, int value) override;
+    virtual CTweenShape* CreateTweenTL(CDocumentHost* /*document*/, int /*smoothing*/, uint32_t /*background*/,
+                                       ShapeByFrame* /*start*/, int /*count*/, ShapeByFrame* /*end*/, int /*value*/)
+    {
+        return nullptr;
+    }
 
     // The shared vertices, owned.
     CTypedPtrArray<CVertexParent> m_VertexParents;
 
 protected:
+    // Every vertex definition's record, in order.
+    int SaveVertexParents(CRecordWriter& writer) const;
     // The class tag, the validity test and the block, for kinds with no
     // fields of their own.
     int SaveTagged(CRecordWriter& writer, int wholeDocument, const char* tag, const char* badPointer);
@@ -107,10 +117,16 @@ public:
     CShapeParent* DuplicateWithName(const std::string& name) const override;
 };
 
+// A bone's definition: an open outline kept among the movie's bones
+// definitions.
 class CBonesShape : public ShapeWV {
 public:
     PELLWICK_RUNTIME_CLASS(CBonesShape)
-    using ShapeWV::ShapeWV;
+    CBonesShape() { m_Closed = 0; }
+    explicit CBonesShape(const std::string& name) : ShapeWV(name) { m_Closed = 0; }
+    // "$bop$", the name, the level and the vertex definitions.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
 };
 
 // The outline a non-text symbol shows, kept among the symbol glyph

@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "model/TypedPtrArray.h"
 #include "model/shape/ShapeByFrame.h"
@@ -226,6 +227,12 @@ public:
     bool CanHaveBones() const override { return true; }
     CGradient* GetGradient() const override { return m_pGradient; }
     void SetGradient(CGradient* gradient) override;
+    CSkeleton* GetSkeleton() const override { return m_pSkeleton; }
+    // Takes the skeleton; the one held before is destroyed.
+    void SetSkeleton(CSkeleton* skeleton) override;
+    bool HasSkeleton() const override { return m_pSkeleton != nullptr; }
+    int CreateSkeleton() override;
+    int DeleteSkeleton() override;
     float GetBsx() const override { return m_fBitmapScaleX; }
     float GetBsy() const override { return m_fBitmapScaleY; }
     float GetBco() const override { return m_fBitmapSkew0; }
@@ -238,6 +245,14 @@ public:
     void SetBsi(float v) override { m_fBitmapSkew1 = v; }
     void SetFillBitmapX(float v) override { m_fBitmapX = v; }
     void SetFillBitmapY(float v) override { m_fBitmapY = v; }
+    // Fill transforms of a drag, from the twin's values.
+    void ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void ReshapeGradient(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+                         double cosine, float centreX, float centreY) override;
+    void RotateBitmapFill(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+                          double cosine, float fx, float fy) override;
+    void ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy) override;
 
     float m_fBitmapScaleX = 1.0f;
     float m_fBitmapScaleY = 1.0f;
@@ -247,6 +262,8 @@ public:
     float m_fBitmapY = 0.0f;
     float m_fSavedBitmap[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     CGradient* m_pGradient = nullptr;
+    // The bones laid over the shape, owned.
+    CSkeleton* m_pSkeleton = nullptr;
 
 protected:
     bool LoadBitmapMatrix(CRecordReader& reader);
@@ -265,10 +282,26 @@ public:
     void OpenShape() override {}
 };
 
+// A bone in one key frame: white, unfilled, bordered 1 pixel black, held by
+// a skeleton. Each segment draws as a two-coloured kite.
 class CBonesByFrame : public ShapeWVByFrame {
 public:
     PELLWICK_VECTOR_KIND(CBonesByFrame)
+    CBonesByFrame() : CBonesByFrame(nullptr) {}
+    explicit CBonesByFrame(CShapeParent* definition) : ShapeWVByFrame(definition, 0xFFFFFF, 1, 0, 0) {}
     bool IsBones() const override { return true; }
+    // "$bs$", the definition's index among the bones definitions, the
+    // translation and the vertices; colours and styles are not kept.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+
+    // The kite of the segment from s to e at `zoom`: its widest point lies
+    // 8 x zoom from s (the middle of a shorter segment), where it is as wide
+    // as that distance; side1 and side2 are its two outer corners.
+    static void KiteCorners(float sx, float sy, float ex, float ey, float zoom, IntPoint& side1, IntPoint& side2);
+    // Outside the rotation-joint step bones always draw faded.
+    static int BoneFade(int fade) { return static_cast<int>(0.3 * 255 + 0.7 * fade); }
+    void Draw(const ShapeDrawRequest& request) override;
 };
 
 // A character outline and its metrics.

@@ -6,6 +6,8 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/ZevMovie.h"
@@ -38,6 +40,31 @@ void PointAt(ShapeByFrame& record, CShapeParent* definition)
 NSidedByFrame::~NSidedByFrame()
 {
     delete m_pGradient;
+    delete m_pSkeleton;
+}
+
+void NSidedByFrame::SetSkeleton(CSkeleton* skeleton)
+{
+    if (skeleton == m_pSkeleton)
+        return;
+    delete m_pSkeleton;
+    m_pSkeleton = skeleton;
+}
+
+int NSidedByFrame::CreateSkeleton()
+{
+    if (m_pSkeleton)
+        return 0;
+    m_pSkeleton = new CSkeleton;
+    return 1;
+}
+
+int NSidedByFrame::DeleteSkeleton()
+{
+    if (!m_pSkeleton)
+        return 0;
+    SetSkeleton(nullptr);
+    return 1;
 }
 
 void NSidedByFrame::SetGradient(CGradient* gradient)
@@ -80,6 +107,8 @@ int NSidedByFrame::Save(CRecordWriter& writer, int wholeDocument)
         return 0;
     if (m_pGradient && !m_pGradient->Save(writer))
         return 0;
+    if (m_pSkeleton && !m_pSkeleton->Save(writer, wholeDocument))
+        return 0;
     return writer.Ok() ? 1 : 0;
 }
 
@@ -100,6 +129,8 @@ ShapeByFrame* NSidedByFrame::CopyTo(ShapeByFrame& target) const
     target.SetBsi(m_fBitmapSkew1);
     target.SetFillBitmapX(m_fBitmapX);
     target.SetFillBitmapY(m_fBitmapY);
+    if (m_pSkeleton)
+        target.SetSkeleton(m_pSkeleton->CloneForGroup());
     return ShapeWVByFrame::CopyTo(target);
 }
 

@@ -1,0 +1,110 @@
+// Moving, stretching and turning the gradient or bitmap fill of a drawn
+// shape. Each step starts from the twin, the record as the drag found it.
+#include <cmath>
+
+#include "model/MainFrameState.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+
+namespace {
+
+// The stretch factors of a drag that moved the edges by fractions a .. d of
+// the width w and height h: the width stretches only when it changed by more
+// than a pixel; the height does when the width did not or it did too.
+void StretchFactors(float w, float h, float a, float b, float c, float d, float& kx, float& ky)
+{
+    kx = ky = 1.0f;
+    const float dx = w * b - w * a, dy = h * d - h * c;
+    if (std::fabs(dx) > 1)
+        kx = dx / w + 1;
+    if (std::fabs(dx) <= 1 || std::fabs(dy) > 1)
+        ky = dy / h + 1;
+}
+
+bool VertexEditing()
+{
+    return GetMainFrameState().m_PointEditMode != 0;
+}
+
+}  // namespace
+
+void NSidedByFrame::ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag)
+{
+    const CGradient* g0 = twin.GetGradient();
+    if (!m_pGradient || !g0 || !IsEditable() || !IsSelected())
+        return;
+    CRect box;
+    twin.GetBoundingRect(box, CPoint{}, 1.0f);
+    const auto w = static_cast<float>(box.right - box.left), h = static_cast<float>(box.bottom - box.top);
+    if (w == 0 || h == 0)
+        return;
+    const float a = drag[4], b = drag[5], c = drag[6], d = drag[7];
+    m_pGradient->m_CenterX = g0->m_CenterX + g0->m_CenterX * b + (1 - g0->m_CenterX) * a;
+    m_pGradient->m_CenterY = g0->m_CenterY + g0->m_CenterY * d + (1 - g0->m_CenterY) * c;
+    float kx = 1, ky = 1;
+    StretchFactors(w, h, a, b, c, d, kx, ky);
+    m_pGradient->m_ScaleX = g0->m_ScaleX * kx;
+    m_pGradient->m_ScaleY = g0->m_ScaleY * ky;
+    m_pGradient->m_RotateSkew0 = g0->m_RotateSkew0 * ky;
+    m_pGradient->m_RotateSkew1 = g0->m_RotateSkew1 * kx;
+}
+
+void NSidedByFrame::ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag)
+{
+    if (!m_Shape || !m_Shape->HasFillBitmap() || !IsEditable() || !IsSelected())
+        return;
+    const float left = drag[0], right = drag[1], top = drag[2], bottom = drag[3];
+    const float w = right - left, h = bottom - top;
+    if (w == 0 || h == 0)
+        return;
+    const float a = drag[4], b = drag[5], c = drag[6], d = drag[7];
+    const float x = twin.GetFillBitmapX(), y = twin.GetFillBitmapY();
+    SetFillBitmapX(x + (x - left) * b + (right - x) * a);
+    SetFillBitmapY(y + (y - top) * d + (bottom - y) * c);
+    float kx = 1, ky = 1;
+    StretchFactors(w, h, a, b, c, d, kx, ky);
+    SetBsx(twin.GetBsx() * kx);
+    SetBsy(twin.GetBsy() * ky);
+    SetBco(twin.GetBco() * ky);
+    SetBsi(twin.GetBsi() * kx);
+}
+
+void NSidedByFrame::ReshapeGradient(const ShapeByFrame& twin, float /*left*/, float /*right*/, float /*top*/,
+                                    float /*bottom*/, double sine, double cosine, float centreX, float centreY)
+{
+    const CGradient* g0 = twin.GetGradient();
+    if (VertexEditing() || !m_pGradient || !g0)
+        return;
+    m_pGradient->m_CenterX = centreX;
+    m_pGradient->m_CenterY = centreY;
+    if (!m_pGradient->m_Linear)
+        return;
+    m_pGradient->m_ScaleX = static_cast<float>(g0->m_ScaleX * cosine + g0->m_RotateSkew0 * sine);
+    m_pGradient->m_ScaleY = static_cast<float>(g0->m_ScaleY * cosine - g0->m_RotateSkew1 * sine);
+    m_pGradient->m_RotateSkew0 = static_cast<float>(g0->m_RotateSkew0 * cosine - g0->m_ScaleX * sine);
+    m_pGradient->m_RotateSkew1 = static_cast<float>(g0->m_RotateSkew1 * cosine + g0->m_ScaleY * sine);
+}
+
+void NSidedByFrame::RotateBitmapFill(const ShapeByFrame& twin, float left, float right, float top, float bottom,
+                                     double sine, double cosine, float fx, float fy)
+{
+    if (VertexEditing() || !m_Shape || !m_Shape->HasFillBitmap())
+        return;
+    const double cx = left + (right - left) * fx, cy = top + (bottom - top) * fy;
+    const double x = twin.GetFillBitmapX(), y = twin.GetFillBitmapY();
+    const double a = twin.GetBsx(), b = twin.GetBco(), c = twin.GetBsi(), d = twin.GetBsy();
+    SetFillBitmapX(static_cast<float>((x - cx) * cosine + (y - cy) * sine + cx));
+    SetFillBitmapY(static_cast<float>((y - cy) * cosine - (x - cx) * sine + cy));
+    SetBsx(static_cast<float>(a * cosine + b * sine));
+    SetBsy(static_cast<float>(d * cosine - c * sine));
+    SetBco(static_cast<float>(b * cosine - a * sine));
+    SetBsi(static_cast<float>(c * cosine + d * sine));
+}
+
+void NSidedByFrame::ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy)
+{
+    if (VertexEditing() || !m_Shape || !m_Shape->HasFillBitmap())
+        return;
+    SetFillBitmapX(twin.GetFillBitmapX() + dx);
+    SetFillBitmapY(twin.GetFillBitmapY() + dy);
+}

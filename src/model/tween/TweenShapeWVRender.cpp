@@ -1,0 +1,157 @@
+// Drawing one frame of a morph into the frame surface or a mask.
+#include <algorithm>
+#include <memory>
+
+#include "common/Mask.h"
+#include "model/ModelStrings.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShapeWV.h"
+#include "platform/Messages.h"
+#include "render/polygon/GradientPolygon.h"
+#include "render/polygon/MaskPolygon.h"
+#include "render/polygon/Polygon.h"
+#include "render/polygon/SolidColorPolygon.h"
+#include "render/polygon/TransparentPolygon.h"
+#include "render/stage/StageRenderers.h"
+#include "render/surface/DibSurface.h"
+
+namespace {
+
+OutlinePoint* FramePoints()
+{
+    static std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
+    return buffer.get();
+}
+
+PolygonPoint* FramePolygon()
+{
+    static std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
+    return buffer.get();
+}
+
+void Shift(PolygonPoint* p, int count, int dx, int dy)
+{
+    for (int i = 0; i < count; ++i)
+        p[i].x += dx, p[i].y += dy;
+}
+
+}  // namespace
+
+void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surface, CMask* mask, int /*noMarkers*/,
+                                int maskMode, IntPoint offset, float scale, int frame)
+{
+    if (!m_pDefinition)
+        return;
+    const bool isMask = m_pDefinition->IsMask();
+    if (isMask && mask)
+        mask->Clear();
+    if (isMask && !maskMode) {
+        if (mask)
+            mask->m_bUsed = 0;
+        return;
+    }
+    const int width = GetBorderWidthAt(frame);
+    if (!m_bFilled && width == 0)
+        return;
+    const float t = GetProgress(frame);
+    const uint32_t color = GetBodyColorAt(frame);
+    const int bodyT = std::clamp(GetBodyTransparencyAt(frame), 0, 255);
+    const int borderT = std::clamp(GetBorderTransparencyAt(frame), 0, 255);
+
+    EffectTransform e;
+    e.refX = m_fStartX, e.refY = m_fStartY;
+    ComputeEffectTransform(e, frame, false);
+    const float s = scale * e.zoom;
+    const IntPoint origin{static_cast<int>(e.refX * s), static_cast<int>(e.refY * s)};
+    // Borderless frames are scan-converted at eight sub-pixels, bordered ones
+    // at whole pixels.
+    const int factor = width == 0 ? 8 : 1;
+    const int shift = width == 0 ? 3 : 0;
+
+    EmitTransform tr;
+    tr.scale = s;
+    tr.a11 = e.sx, tr.a12 = e.k0, tr.a21 = e.k1, tr.a22 = e.sy;
+    tr.ox = e.dx, tr.oy = e.dy;
+    tr.px = origin.x, tr.py = origin.y;
+    tr.qx = offset.x, tr.qy = offset.y;
+    tr.factor = static_cast<unsigned>(factor);
+    OutlinePoint* points = FramePoints();
+    int count = 0, openCount = 0;
+    bool truncated = false;
+    if (!EmitOutline(t, tr, points, count, openCount, truncated))
+        return;
+    if (truncated)
+        platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
+
+    PolygonPoint* ints = FramePolygon();
+    for (int i = 0; i < count; ++i)
+        ints[i] = {points[i].x, points[i].y, points[i].restart};
+    const PolygonPointList list{count, ints};
+    const bool masked = IsMasked() && mask && mask->IsActive();
+    const bool shadow = m_pDefinition->HasShadow() && !maskMode;
+    const int shadowDx = static_cast<int>(static_cast<float>(m_pDefinition->GetShadowOffsetX()) * s * factor);
+    const int shadowDy = static_cast<int>(static_cast<float>(m_pDefinition->GetShadowOffsetY()) * s * factor);
+    const int shadowT = std::clamp(m_pDefinition->GetShadowTransparency(), 0, 255);
+
+    if (m_bFilled && count > 2) {
+        if (shadow) {
+            Shift(ints, count, shadowDx, shadowDy);
+            CTransparentPolygon fill(&surface, mask, masked, 1, factor, shift, m_pDefinition->GetShadowColor(),
+                                     shadowT, 0, 0);
+            fill.Fill(list);
+            Shift(ints, count, -shadowDx, -shadowDy);
+        }
+        const int antiAlias = m_bSmoothing && width == 0 ? 1 : 0;
+        CGradient* gradient = m_FrameGradients.empty()
+                                  ? nullptr
+                                  : m_FrameGradients[static_cast<size_t>(std::clamp(
+                                                         frame, 0, static_cast<int>(m_FrameGradients.size()) - 1))]
+                                        .get();
+        if (maskMode && mask) {
+            mask->m_bUsed = 1;
+            CMaskPolygon fill(mask, factor, shift);
+            fill.Fill(list);
+        } else if (gradient) {
+            PixelRect box;
+            GetFrameBoundsWithEffects(box, offset, scale, frame);
+            const auto ox = static_cast<float>(offset.x), oy = static_cast<float>(offset.y);
+            if (gradient->m_Linear) {
+                CLinGradientPolygon fill(&surface, mask, masked, antiAlias, factor, shift, gradient, box.left, box.top,
+                                         box.right, box.bottom, 0, 0, s, e.sx, e.sy, e.k1, e.k0, gradient->m_ScaleX,
+                                         gradient->m_ScaleY, gradient->m_RotateSkew0, gradient->m_RotateSkew1, 0, 0,
+                                         0, 0, ox, oy);
+                fill.Fill(list);
+            } else {
+                CRadGradientPolygon fill(&surface, mask, masked, antiAlias, factor, shift, gradient, box.left, box.top,
+                                         box.right, box.bottom, 0, 0, s, e.sx, e.sy, e.k1, e.k0, gradient->m_ScaleX,
+                                         gradient->m_ScaleY, gradient->m_RotateSkew0, gradient->m_RotateSkew1, 0, 0,
+                                         0, 0, ox, oy);
+                fill.Fill(list);
+            }
+        } else if (bodyT == 0) {
+            CSolidColorPolygon fill(&surface, mask, masked, antiAlias, factor, shift, color);
+            fill.Fill(list);
+        } else {
+            CTransparentPolygon fill(&surface, mask, masked, antiAlias, factor, shift, color, bodyT, 0, 0);
+            fill.Fill(list);
+        }
+    }
+
+    if (width <= 0 || maskMode)
+        return;
+    const int closed = m_pDefinition->m_Closed != 0 ? 1 : 0;
+    CRenderBorders(&surface, mask, masked ? 1 : 0, m_bSmoothing, closed, m_bFilled, openCount, count, points, color,
+                   GetBorderColorAt(frame), width, borderT)
+        .Render();
+    if (m_pDefinition->HasShadow() && !m_bFilled) {
+        for (int i = 0; i < count; ++i)
+            points[i].x += shadowDx, points[i].y += shadowDy;
+        CRenderBorders(&surface, mask, masked ? 1 : 0, m_bSmoothing, closed, m_bFilled, openCount, count, points, color,
+                       m_pDefinition->GetShadowColor(), width, shadowT)
+            .Render();
+        for (int i = 0; i < count; ++i)
+            points[i].x -= shadowDx, points[i].y -= shadowDy;
+    }
+}

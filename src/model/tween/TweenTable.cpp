@@ -1,0 +1,127 @@
+// The movie's table of tweens for one key frame, and the records' part in
+// filling it.
+#include <algorithm>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/tween/TweenBuild.h"
+#include "model/tween/TweenShapeWV.h"
+
+CTweenShape* ShapeWV::CreateTween(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start,
+                                  int count, ShapeByFrame* end, int value)
+{
+    return new CTweenShapeWV(document, smoothing, background, start, count, end, value);
+}
+
+CTweenShape* ShapeWV::CreateMaskTween(CDocumentHost* document, int smoothing, ShapeByFrame* start, int count,
+                                      ShapeByFrame* end, int value)
+{
+    return new CTweenMaskWV(document, smoothing, start, count, end, value);
+}
+
+int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
+{
+    CShapeParent* definition = m_Shape;
+    if (!definition || !context.movie || definition->IsJQuery())
+        return 0;
+    ShapeByFrame* end = context.next[0] ? context.next[0]->FindShapeByDefinition(definition) : nullptr;
+    CDocumentHost* document = context.document;
+    const uint32_t background = document ? document->GetBackgroundColor() : 0xFFFFFF;
+    CTweenShape* tween = definition->IsMask()
+                             ? definition->CreateMaskTween(document, context.smoothing, this, context.count,
+                                                           end ? end : this, context.tweenOption)
+                             : definition->CreateTween(document, context.smoothing, background, this, context.count,
+                                                       end ? end : this, context.tweenOption);
+    if (!tween)
+        return 0;
+    tween->m_bLastInterval = end ? 0 : 1;
+    // The interval's index among the key frames that show the definition.
+    int segment = 0;
+    for (int p = 0; p < context.frameNumber; ++p) {
+        const int index = context.movie->GetKeyFrameOfFrameNumber(p);
+        const CVKeyFrame* frame = index >= 0 ? context.movie->GetKeyFrame(index) : nullptr;
+        if (frame && frame->FindShapeByDefinition(definition))
+            ++segment;
+    }
+    tween->m_nSegment = segment;
+    if (context.movie->m_TweenShapeCount >= context.movie->m_TweenShapes.GetSize())
+        context.movie->m_TweenShapes.SetSize(context.movie->m_TweenShapeCount + 1);
+    context.movie->AddTweenShape(tween);
+    tween->Build();
+    return 1;
+}
+
+void CZevMovie::DeleteTweenShapes()
+{
+    for (int i = m_TweenShapes.GetSize() - 1; i >= 0; --i)
+        delete m_TweenShapes.RawAt(i);
+    m_TweenShapes.RemoveAll();
+    m_TweenShapeCount = 0;
+}
+
+void CZevMovie::ResetTweenShapeTable(int n)
+{
+    if (n > 0)
+        m_TweenShapes.SetSize(n);
+    m_TweenShapeCount = 0;
+}
+
+int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
+{
+    DeleteTweenShapes();
+    // Frame numbers skip the group headers of the key-frame list; the
+    // neighbours go through the same mapping.
+    int frames = 0;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (const CVKeyFrame* k = m_KeyFrames.GetAt(i); !(k && k->IsGroup()))
+            ++frames;
+    const int index = GetKeyFrameOfFrameNumber(p);
+    CVKeyFrame* keyFrame = index >= 0 ? m_KeyFrames.GetAt(index) : nullptr;
+    if (!keyFrame)
+        return 0;
+    keyFrame->ResolveMasks(0);
+    int needed = 0;
+    const std::vector<ShapeByFrame*> records = keyFrame->CurrentShapes();
+    for (const ShapeByFrame* record : records)
+        if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
+            record->CountTweenShapes(needed);
+    ResetTweenShapeTable(needed);
+    keyFrame->ResolveMasks(0);
+    if (showLabel) {
+        std::string label;
+        keyFrame->GetDisplayName(label, p + 1, true, false);
+        GetMainFrameState().ShowFrameLabel(label, p + 1);
+    }
+
+    TweenBuildContext context;
+    context.document = &GetDocumentHost();
+    context.movie = this;
+    context.keyFrame = keyFrame;
+    context.frameNumber = p;
+    context.tweenOption = tweenOption;
+    auto frameAt = [&](int number) -> CVKeyFrame* {
+        if (number < 0 || number >= frames)
+            return nullptr;
+        const int i = GetKeyFrameOfFrameNumber(number);
+        return i >= 0 ? m_KeyFrames.GetAt(i) : nullptr;
+    };
+    for (int k = 0; k < 3; ++k) {
+        context.next[k] = frameAt(p + 1 + k);
+        context.previous[k] = frameAt(p - 1 - k);
+        context.nextCounts[k] = context.next[k] && k < 2 ? context.next[k]->GetTweens() : 0;
+        context.previousCounts[k] = context.previous[k] ? context.previous[k]->GetTweens() : 0;
+    }
+    int count = keyFrame->GetTweens();
+    if (p > 0 && p + 1 == frames)
+        count = 0;
+    context.count = count;
+    for (ShapeByFrame* record : records)
+        if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
+            record->BuildTweens(context);
+    return count;
+}

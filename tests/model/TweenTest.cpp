@@ -1,0 +1,304 @@
+// Tweens between two key frames: the base values, the morph of a drawn
+// shape, drawing and freezing a frame, and the movie's tween table.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "TweenScenes.h"
+#include "common/Mask.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/gradient/Gradient.h"
+#include "model/movie/FrameGroup.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/tween/TweenShapeWV.h"
+#include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
+#include "render/surface/PixelFormat.h"
+
+namespace {
+
+using tweenscenes::Morph;
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr float kDegree = 3.14159265f / 180.0f;
+
+std::unique_ptr<CTweenShapeWV> Build(Morph& m, int count, CDocumentHost* host = nullptr)
+{
+    auto tween = std::make_unique<CTweenShapeWV>(host, 1, kWhite, m.start.get(), count, m.end.get(), 0);
+    tween->Build();
+    return tween;
+}
+
+std::unique_ptr<CGradient> TwoBandGradient(uint32_t first, uint32_t second)
+{
+    auto g = std::make_unique<CGradient>();
+    auto a = std::make_unique<CGradientBand>();
+    a->m_Color = first;
+    a->m_Position = 0.0f;
+    auto b = std::make_unique<CGradientBand>();
+    b->m_Color = second;
+    b->m_Position = 1.0f;
+    g->AddBand(std::move(a));
+    g->AddBand(std::move(b));
+    return g;
+}
+
+TEST(TweenBase, ColoursClampWhilePositionsOvershoot)
+{
+    CScopedDocumentHost host;
+    Morph m({{0, 0}, {10, 0}, {10, 10}});
+    m.start->SetUnfilled();
+    m.end->SetBodyColor(render::MakeColorRef(255, 0, 0));
+    m.end->m_X = 100;
+    auto tween = Build(m, 1, &host);
+    // An unfilled start fades in from the background.
+    EXPECT_EQ(tween->GetBodyColorAt(1), render::MakeColorRef(255, 128, 128));
+    EXPECT_NEAR(CTweenShape::AngleDifference(0.1f, 6.2f), 0.1832f, 1e-3f);
+
+    // Back-out overshoots: the translation goes past the end, colours stop.
+    m.start->SetFilled();
+    m.start->SetEasing(26);
+    auto eased = Build(m, 3, &host);
+    const int mid = 2;
+    EXPECT_GT(eased->GetProgress(mid), 1.0f);
+    EXPECT_GT(eased->GetTranslateXAt(mid), 100.0f);
+    EXPECT_EQ(eased->GetBodyColorAt(mid), render::MakeColorRef(255, 0, 0));
+    EXPECT_EQ(eased->GetBorderWidthAt(mid), m.end->m_BorderThickness);
+    // Count 0: frame 1 is the end state.
+    auto none = Build(m, 0, &host);
+    EXPECT_EQ(none->m_dStep, 1.0);
+}
+
+TEST(TweenBase, OverridesAndExportCodes)
+{
+    Morph m({{0, 0}, {10, 0}, {10, 10}});
+    m.start->SetBodyTransparency(100);
+    m.end->SetBodyTransparency(100);
+    auto tween = Build(m, 2);
+    tween->m_BodyOverride[0] = 0;
+    tween->m_BodyOverride[1] = 200;
+    EXPECT_EQ(tween->GetStartBodyTransparency(), 100);  // a start override of 0 is off
+    EXPECT_EQ(tween->GetBodyTransparencyAt(1), 100);
+    tween->m_BodyOverride[0] = 128;
+    EXPECT_EQ(tween->GetStartBodyTransparency(), 100 + (155 * 128 >> 8));
+    tween->m_BodyOverride[1] = CTweenShape::kUnsetInt;  // one side set is unset
+    EXPECT_EQ(tween->GetBodyTransparencyAt(1), 100);
+    // The end key frame has a code too; indexes outside are ignored.
+    tween->SetExportCodeA(3, 7);
+    EXPECT_EQ(tween->GetExportCodeA(3), 7);
+    tween->SetExportCodeA(9, 1);
+    EXPECT_EQ(tween->GetExportCodeA(9), 0);
+}
+
+TEST(TweenMorph, StraightMovesAndSynthesisedVertices)
+{
+    // An open line that gains a vertex at its end grows it from the last one.
+    Morph line({{0, 0}, {10, 0}}, 0);
+    line.GainEnd(20, 5);
+    auto grow = Build(line, 1);
+    ASSERT_EQ(grow->GetTweenVertexCount(), 3);
+    EXPECT_FLOAT_EQ(grow->GetVertexRelXAt(2, 0), 10.0f);
+    EXPECT_FLOAT_EQ(grow->GetVertexRelYAt(2, 0), 0.0f);
+    EXPECT_FLOAT_EQ(grow->GetVertexRelXAt(2, 2), 20.0f);
+
+    // A closed shape losing two neighbours spreads them between survivors.
+    Morph closed({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {30, 30}});
+    closed.DropEnd(2);
+    closed.DropEnd(1);
+    closed.MoveEnd(1, 60, 0);
+    auto spread = Build(closed, 1);
+    EXPECT_FLOAT_EQ(spread->GetVertexEndXAbs(1), 20.0f);
+    EXPECT_FLOAT_EQ(spread->GetVertexEndXAbs(2), 40.0f);
+    EXPECT_FLOAT_EQ(spread->GetVertexRelXAt(3, 1), 45.0f);
+}
+
+TEST(TweenMorph, GradientsBlendInTheTweenOnly)
+{
+    Morph m({{0, 0}, {10, 0}, {10, 10}});
+    m.start->SetGradient(TwoBandGradient(render::MakeColorRef(255, 0, 0), 0).release());
+    m.end->SetGradient(TwoBandGradient(0, 0).release());
+    auto tween = Build(m, 5);
+    // Weights step by 512 / 6 = 85: frame 5 keeps 87 / 512 of the start.
+    ASSERT_GE(tween->GetFrameGradientCount(), 7);
+    EXPECT_EQ(render::RedOf(tween->GetFrameGradient(5)->GetBand(0)->m_Color), 255 * 87 >> 9);
+    EXPECT_NE(tween->GetFrameGradient(6), nullptr);
+
+    // A solid end morphs from the gradient, and its record stays solid.
+    Morph solid({{0, 0}, {10, 0}, {10, 10}});
+    solid.start->SetGradient(TwoBandGradient(0, 0).release());
+    auto made = Build(solid, 2);
+    EXPECT_EQ(solid.end->GetGradient(), nullptr);
+    EXPECT_EQ(made->GetFrameGradientCount(), 4);
+    // Below three frames the start's bands stay.
+    EXPECT_EQ(made->GetFrameGradient(2)->GetBand(1)->m_Position, 1.0f);
+}
+
+TEST(TweenMorph, BitmapFillTurnsTheShortWay)
+{
+    Morph m({{0, 0}, {10, 0}, {10, 10}});
+    auto turn = [](NSidedByFrame& r, float degrees) {
+        const float a = degrees * kDegree;
+        r.SetBsx(std::cos(a));
+        r.SetBsy(std::cos(a));
+        r.SetBco(std::sin(a));
+        r.SetBsi(-std::sin(a));
+    };
+    turn(*m.start, 30);
+    turn(*m.end, 350);
+    auto tween = Build(m, 1);
+    EXPECT_EQ(tween->m_bRotation, 1);
+    // Half way is 10 degrees, not the linear blend of the terms.
+    EXPECT_NEAR(tween->GetBitmapSkew0At(1, false), std::sin(10 * kDegree), 1e-4);
+    EXPECT_NEAR(tween->GetBitmapScaleXAt(1, true), std::cos(10 * kDegree) * 65536.0, 10);
+}
+
+TEST(TweenMorph, NoChangeAndOrbits)
+{
+    Morph still({{0, 0}, {10, 0}, {10, 10}});
+    EXPECT_FALSE(Build(still, 2)->HasChange());
+    still.MoveEnd(1, 11, 0);
+    EXPECT_TRUE(Build(still, 2)->HasChange());
+
+    // Every vertex turns 90 degrees about the rotation centre.
+    Morph spin({{10, 0}, {0, 10}, {-10, 0}, {0, -10}});
+    spin.definition->m_Rx = 0;
+    spin.definition->m_Ry = 0;
+    spin.MoveEnd(0, 0, 10);
+    spin.MoveEnd(1, -10, 0);
+    spin.MoveEnd(2, 0, -10);
+    spin.MoveEnd(3, 10, 0);
+    auto orbit = Build(spin, 2);
+    EXPECT_TRUE(orbit->IsPolarMorph());
+    // Half way round the vertex keeps its radius: on the diagonal, not inside.
+    EXPECT_NEAR(orbit->GetVertexRelXAt(0, 1), 10 * std::cos(45 * kDegree), 1e-3);
+    EXPECT_NEAR(orbit->GetVertexRelYAt(0, 1), 10 * std::sin(45 * kDegree), 1e-3);
+}
+
+TEST(TweenFrame, MaskOnlyInMaskModeAndFrozenStates)
+{
+    Morph m({{2, 2}, {12, 2}, {12, 12}, {2, 12}});
+    m.MoveEnd(2, 20, 20);
+    auto tween = Build(m, 1);
+    CDibSurface surface;
+    surface.Create(30, 30);
+    surface.Clear(255, 255, 255);
+    tween->RenderFrame(nullptr, surface, nullptr, 0, 0, {}, 1.0f, 1);
+    EXPECT_EQ(surface.GetPixel(6, 6), 0x3080E0u);
+
+    m.definition->SetIsMask(1);
+    CMask mask;
+    mask.Create(30, 30);
+    auto masking = Build(m, 1);
+    surface.Clear(255, 255, 255);
+    masking->RenderFrame(nullptr, surface, &mask, 0, 0, {}, 1.0f, 1);
+    EXPECT_EQ(mask.m_bUsed, 0);
+    EXPECT_EQ(surface.GetPixel(6, 6), render::MakeColorRef(255, 255, 255));
+    masking->RenderFrame(nullptr, surface, &mask, 0, 1, {}, 1.0f, 1);
+    EXPECT_EQ(mask.m_bUsed, 1);
+    EXPECT_EQ(surface.GetPixel(6, 6), render::MakeColorRef(255, 255, 255));
+    m.definition->SetIsMask(0);
+
+    // Frame 0 is the start state; the end frame the end's positions.
+    std::unique_ptr<ShapeByFrame> first(tween->CreateFrameState(0));
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->GetVertexCount(), 4);
+    EXPECT_EQ(first->GetVertexAt(2)->GetX(), 12.0f);
+    EXPECT_EQ(first->m_BodyColor, m.start->m_BodyColor);
+    std::unique_ptr<ShapeByFrame> last(tween->CreateFrameState(2));
+    EXPECT_EQ(last->GetVertexAt(2)->GetX(), 20.0f);
+    EXPECT_EQ(last->GetVertexAt(2)->GetParent(), m.start->GetVertexAt(2)->GetParent());
+}
+
+TEST(TweenFrame, EmptyOutlineAndTooManyPoints)
+{
+    Morph m({});
+    auto tween = Build(m, 1);
+    CDibSurface surface;
+    surface.Create(10, 10);
+    surface.Clear(255, 255, 255);
+    tween->RenderFrame(nullptr, surface, nullptr, 0, 0, {}, 1.0f, 1);
+    EXPECT_EQ(surface.GetPixel(5, 5), render::MakeColorRef(255, 255, 255));
+
+    platform::ScopedMessageRecorder messages;
+    std::vector<tweenscenes::Point> many;
+    for (int i = 0; i < 5000; ++i)
+        many.push_back({static_cast<float>(i % 50), static_cast<float>(i / 50)});
+    Morph big(many);
+    auto huge = Build(big, 1);
+    surface.Create(60, 120);
+    huge->RenderFrame(nullptr, surface, nullptr, 0, 0, {}, 1.0f, 1);
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
+// A movie of key frames each holding the same shape.
+struct TweenMovie {
+    TweenMovie() { host.m_CurrentMovie = &movie; }
+    ~TweenMovie() { movie.DeleteContents(); }
+    CVKeyFrame* Frame(int tweens, bool withShape = true)
+    {
+        CVKeyFrame* frame = movie.AppendNewKeyFrame();
+        frame->SetTweensRaw(tweens);
+        if (withShape) {
+            if (!definition) {
+                definition = new NSidedShape("M", 1);
+                definition->m_Visible = 1;
+                movie.AddShapeParent(definition);
+                auto* r = new NSidedByFrame(definition, 0, 0, 0, 1);
+                r->AddLineVertex(0, 0, 0);
+                r->AddLineVertex(10, 0, 0);
+                r->AddLineVertex(10, 10, 0);
+                frame->AddShape(r);
+                first = r;
+            } else {
+                auto* r = static_cast<NSidedByFrame*>(first->Clone());
+                r->m_X = static_cast<float>(10 * movie.GetKeyFrameCount());
+                frame->AddShape(r);
+            }
+        }
+        return frame;
+    }
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    NSidedShape* definition = nullptr;
+    NSidedByFrame* first = nullptr;
+};
+
+TEST(TweenTable, SizesCountsAndNeighbours)
+{
+    {
+        TweenMovie m;
+        m.Frame(4, false);
+        m.Frame(4, false);
+        EXPECT_EQ(m.movie.BuildFrameTweens(0), 4);
+        EXPECT_EQ(m.movie.m_TweenShapes.GetSize(), 0);
+        EXPECT_EQ(m.movie.m_TweenShapeCount, 0);
+    }
+    {
+        TweenMovie m;
+        m.Frame(3);
+        EXPECT_EQ(m.movie.BuildFrameTweens(0), 3);  // a lone key frame keeps its count
+        EXPECT_EQ(m.movie.m_TweenShapeCount, 1);
+    }
+    TweenMovie m;
+    m.Frame(3);
+    m.movie.AddKeyFrame(new CFrameGroup);
+    m.Frame(2);
+    EXPECT_EQ(m.movie.BuildFrameTweens(1), 0);  // the last key frame
+    // The group header between them does not hide the next key frame.
+    EXPECT_EQ(m.movie.BuildFrameTweens(0, true), 3);
+    ASSERT_EQ(m.movie.m_TweenShapeCount, 1);
+    auto* tween = dynamic_cast<CTweenShapeWV*>(m.movie.m_TweenShapes.GetAt(0));
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->m_bLastInterval, 0);
+    EXPECT_FLOAT_EQ(tween->GetTranslateXAt(4), 30.0f);
+    EXPECT_EQ(m.main.m_FrameReadOut, 1);
+    m.movie.ResetTweenShapeTable(0);
+    EXPECT_EQ(m.movie.m_TweenShapes.GetSize(), 1);
+    EXPECT_EQ(m.movie.m_TweenShapeCount, 0);
+}
+
+}  // namespace
