@@ -283,10 +283,6 @@ public:
     // record to its state in the next key frame; the kinds that move
     // between frames answer it.
     virtual void BuildTweens(CZevMovie& /*movie*/, const CTweenBuildRequest& /*request*/) {}
-    // A selected, editable record's definition loses its drop shadow, its
-    // effects, its actions and its mask role; `changed` is set when it had
-    // a shadow or an effect.
-    virtual void RemoveAllEffects(int& changed);
     // A selected widget lays itself out again; other kinds do nothing.
     virtual void ResetJQueryOnSelected() {}
 

@@ -90,27 +90,6 @@ void ShapeByFrame::SetDropShadow(int on, int dx, int dy, uint32_t color, int tra
     m_Shape->SetShadowTransparency(transparency);
 }
 
-void ShapeByFrame::RemoveAllEffects(int& changed)
-{
-    if (!IsSelectedAndEditable() || !m_Shape)
-        return;
-    CShapeParent& p = *m_Shape;
-    if (p.HasShadow() || p.GetTransitionCount() || p.GetSpinRotateEffectCount() || p.GetMotionScriptEffectCount() ||
-        p.Get3dEffectCount() || p.GetFilterEffectV8Count() || p.GetFilterEffectV10Count() || p.GetCssEffectCount())
-        changed = 1;
-    p.Delete3dEffects();
-    p.DeleteFilterEffectsV8();
-    p.DeleteFilterEffectsV10();
-    p.DeleteCssEffects();
-    p.DeleteTextillateEffects();
-    p.DeleteMotionScriptEffects();
-    p.DeleteTransitions();
-    p.DeleteAllActions();
-    p.DeleteSpinRotateEffects();
-    p.SetShadow(false);
-    p.SetIsMask(0);
-}
-
 void ShapeByFrame::MarkForBodyColor(int& /*flag*/)
 {
     if (m_Shape)

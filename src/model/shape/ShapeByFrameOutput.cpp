@@ -122,7 +122,7 @@ void ShapeByFrame::AddToWriteListOnce()
 
 int ShapeByFrame::RemoveAllEffects(int& changed)
 {
-    if (!IsSelectedAndEditable())
+    if (!IsSelectedAndEditable() || !m_Shape)
         return 0;
     CShapeParent& d = *m_Shape;
     if (d.HasShadow() || d.GetTransitionCount() || d.GetSpinRotateEffectCount() || d.GetMotionScriptEffectCount()
