@@ -237,11 +237,20 @@ async function playBatch(options) {
   } catch (error) {
     result.errors.push(String(error && error.message || error));
   } finally {
-    clearTimeout(timer);
-    if (context) await context.close().catch(() => {});
-    server.close();
-    rmSync(profile, { recursive: true, force: true });
+    await closeRun(timer, context, server, profile);
   }
+  report(result);
+}
+
+// Stops the watchdog, the browser, the file server and the scratch profile.
+async function closeRun(timer, context, server, profile) {
+  clearTimeout(timer);
+  if (context) await context.close().catch(() => {});
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+
+function report(result) {
   console.log(JSON.stringify(result));
   process.exit(result.ok ? 0 : 1);
 }
@@ -313,13 +322,9 @@ async function main() {
   } catch (error) {
     result.errors.push(String(error && error.message || error));
   } finally {
-    clearTimeout(timer);
-    if (context) await context.close().catch(() => {});
-    server.close();
-    rmSync(profile, { recursive: true, force: true });
+    await closeRun(timer, context, server, profile);
   }
-  console.log(JSON.stringify(result));
-  process.exit(result.ok ? 0 : 1);
+  report(result);
 }
 
 main();

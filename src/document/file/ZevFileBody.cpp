@@ -332,6 +332,26 @@ int CZevFile::ParseBody(CRecordReader& in)
         return 1;
     };
 
+    // Reads a definition's record and adds it to the current timeline's
+    // definitions; it owns the records that follow until the next one. 0
+    // after a message.
+    auto readDefinition = [&](std::unique_ptr<CShapeParent> shape) -> int {
+        current.definition = shape.get();
+        current.byFrame = nullptr;
+        if (!shape->Load(in)) {
+            current.definition = nullptr;
+            return 0;
+        }
+        doc.AddShapeParent(shape.release());
+        return 1;
+    };
+    // Reads a per-frame record and places it as placeRecord does.
+    auto readRecord = [&](std::unique_ptr<ShapeByFrame> record) -> int {
+        current.definition = nullptr;
+        current.byFrame = nullptr;
+        return record->Load(in) && placeRecord(std::move(record));
+    };
+
     std::string line;
     for (;;) {
         state.m_CurrentMovie = doc.m_CurrentMovie;
@@ -691,14 +711,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
         if (line == "$sgp$") {
-            auto group = std::make_unique<CShapeGroupParent>();
-            current.definition = group.get();
-            current.byFrame = nullptr;
-            if (!group->Load(in)) {
-                current.definition = nullptr;
+            if (!readDefinition(std::make_unique<CShapeGroupParent>()))
                 return 0;
-            }
-            doc.AddShapeParent(group.release());
             continue;
         }
         if (line == "$lv$" || line == "$linevertex$" || line == "$sv$" || line == "$splinevertex$") {
@@ -860,21 +874,12 @@ int CZevFile::ParseBody(CRecordReader& in)
 
         // ---- Non-text symbols ----
         if (line == "$ntp$") {
-            auto symbol = std::make_unique<CShapeNonText>();
-            current.definition = symbol.get();
-            current.byFrame = nullptr;
-            if (!symbol->Load(in)) {
-                current.definition = nullptr;
+            if (!readDefinition(std::make_unique<CShapeNonText>()))
                 return 0;
-            }
-            doc.AddShapeParent(symbol.release());
             continue;
         }
         if (line == "$nts$") {
-            auto record = std::make_unique<CNonTextByFrame>();
-            current.definition = nullptr;
-            current.byFrame = nullptr;
-            if (!record->Load(in) || !placeRecord(std::move(record)))
+            if (!readRecord(std::make_unique<CNonTextByFrame>()))
                 return 0;
             continue;
         }
@@ -892,9 +897,7 @@ int CZevFile::ParseBody(CRecordReader& in)
                 record = std::make_unique<CImported3DSpriteByFrame>();
             else
                 record = std::make_unique<CSpriteByFrame>();
-            current.definition = nullptr;
-            current.byFrame = nullptr;
-            if (!record->Load(in) || !placeRecord(std::move(record)))
+            if (!readRecord(std::move(record)))
                 return 0;
             continue;
         }
@@ -906,13 +909,8 @@ int CZevFile::ParseBody(CRecordReader& in)
                 placed = std::make_unique<CShapeFlv>();
             else
                 placed = std::make_unique<CShapeDiv>();
-            current.definition = placed.get();
-            current.byFrame = nullptr;
-            if (!placed->Load(in)) {
-                current.definition = nullptr;
+            if (!readDefinition(std::move(placed)))
                 return 0;
-            }
-            doc.AddShapeParent(placed.release());
             continue;
         }
         if (line == "$sws$" || line == "$fls$" || line == "$dvf$") {
@@ -923,50 +921,30 @@ int CZevFile::ParseBody(CRecordReader& in)
                 record = std::make_unique<CFlvByFrame>();
             else
                 record = std::make_unique<CDivByFrame>();
-            current.definition = nullptr;
-            current.byFrame = nullptr;
-            if (!record->Load(in) || !placeRecord(std::move(record)))
+            if (!readRecord(std::move(record)))
                 return 0;
             continue;
         }
 
         // ---- Static text ----
         if (line == "$tp$") {
-            auto text = std::make_unique<CShapeText>();
-            current.definition = text.get();
-            current.byFrame = nullptr;
-            if (!text->Load(in)) {
-                current.definition = nullptr;
+            if (!readDefinition(std::make_unique<CShapeText>()))
                 return 0;
-            }
-            doc.AddShapeParent(text.release());
             continue;
         }
         if (line == "$ts$" || line == "$textbyframe$") {
-            auto record = std::make_unique<CTextByFrame>();
-            current.definition = nullptr;
-            current.byFrame = nullptr;
-            if (!record->Load(in) || !placeRecord(std::move(record)))
+            if (!readRecord(std::make_unique<CTextByFrame>()))
                 return 0;
             continue;
         }
 
         if (line == "$tfp$") {
-            auto field = std::make_unique<CTextField>();
-            current.definition = field.get();
-            current.byFrame = nullptr;
-            if (!field->Load(in)) {
-                current.definition = nullptr;
+            if (!readDefinition(std::make_unique<CTextField>()))
                 return 0;
-            }
-            doc.AddShapeParent(field.release());
             continue;
         }
         if (line == "$tfs$") {
-            auto record = std::make_unique<CTextFieldByFrame>();
-            current.definition = nullptr;
-            current.byFrame = nullptr;
-            if (!record->Load(in) || !placeRecord(std::move(record)))
+            if (!readRecord(std::make_unique<CTextFieldByFrame>()))
                 return 0;
             continue;
         }
