@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <map>
+#include <set>
 
 #include "AbcReader.h"
 #include "AbcTestModel.h"
@@ -217,4 +219,146 @@ TEST(As3Code, ConstructionsAreCheckedAgainstClassesDeclaredLaterInTheFile) {
     EXPECT_TRUE(fits.ok) << fits.error;
     Compiled wrong = Compile(head + "var d:Dog = new Animal(); trace(d);" + tail, "Zoo.as");
     EXPECT_FALSE(wrong.ok);
+}
+
+namespace {
+
+// The lookupswitch of the first body holding one, with its case count and
+// targets (offsets from the instruction).
+const abc_check::Instruction* LookupSwitch(const abc_check::Body& body) { return First(body, OP_lookupswitch); }
+
+}  // namespace
+
+TEST(As3Code, SwitchesDispatchThroughLookupswitch) {
+    struct Case {
+        const char* name;
+        const char* script;
+        size_t caseCount;
+    };
+    for (const Case& test :
+         {Case{"cases without default", "var s = 0;\nswitch (s) { case 1: trace(1); break; case 2: trace(2); }", 2},
+          Case{"only a default", "switch (3) { default: trace(3); }", 0},
+          Case{"default first", "switch (2) { default: trace(0); case 2: trace(2); }", 2},
+          Case{"default last", "switch (2) { case 1: trace(1); default: trace(0); }", 1}}) {
+        SCOPED_TRACE(test.name);
+        Compiled c = Compile(test.script);
+        ASSERT_TRUE(c.ok) << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+        const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+        ASSERT_NE(body, nullptr);
+        const abc_check::Instruction* dispatch = LookupSwitch(*body);
+        ASSERT_NE(dispatch, nullptr);
+        // Operands: the default offset, then case count + 1 offsets.
+        ASSERT_EQ(dispatch->operands.size(), test.caseCount + 2);
+        // No match goes to the last target: the trailing default, or the end.
+        EXPECT_EQ(dispatch->operands[0], dispatch->operands.back());
+        // Every target lies before the dispatch: the bodies come first.
+        for (int64_t offset : dispatch->operands) EXPECT_LT(offset, 0);
+    }
+}
+
+TEST(As3Code, StoresCoerceToTheDeclaredClass) {
+    Compiled c = Compile("import flash.display.Sprite;\nvar o:Object = null;\nvar s:Sprite = o;\ntrace(s);");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+    ASSERT_NE(body, nullptr);
+    bool coerced = false;
+    for (const auto& instruction : body->instructions)
+        if (instruction.opcode == OP_coerce)
+            coerced = coerced || c.abc.NameText(instruction.operands[0]) == "flash.display::Sprite";
+    EXPECT_TRUE(coerced);
+}
+
+namespace {
+
+// Namespace names (kind, name) of the set the first multiname of `kind`
+// in `body` is looked up in.
+std::vector<std::pair<int, std::string>> SetOfFirst(const abc_check::Abc& abc, const abc_check::Body& body,
+                                                    int multinameKind, uint32_t* setIndex = nullptr) {
+    for (const auto& instruction : body.instructions) {
+        if (instruction.opcode != OP_getproperty && instruction.opcode != OP_setproperty &&
+            instruction.opcode != OP_callproperty && instruction.opcode != OP_callpropvoid &&
+            instruction.opcode != OP_findpropstrict && instruction.opcode != OP_getlex)
+            continue;
+        const abc_check::Multiname& name = abc.multinames[instruction.operands[0]];
+        if (name.kind != multinameKind) continue;
+        if (setIndex) *setIndex = name.nsset;
+        std::vector<std::pair<int, std::string>> out;
+        for (uint32_t ns : abc.nssets[name.nsset])
+            out.emplace_back(abc.namespaces[ns].kind, abc.strings[abc.namespaces[ns].name]);
+        return out;
+    }
+    return {};
+}
+
+bool HasNamespace(const std::vector<std::pair<int, std::string>>& set, int kind, const std::string& name) {
+    return std::find(set.begin(), set.end(), std::make_pair(kind, name)) != set.end();
+}
+
+const abc_check::Body* ConstructorOf(const abc_check::Abc& abc, const std::string& className) {
+    for (const abc_check::Instance& instance : abc.instances) {
+        const std::string name = abc.NameText(instance.name);
+        if (name.size() >= className.size() &&
+            name.compare(name.size() - className.size(), className.size(), className) == 0)
+            return abc.BodyOf(instance.iinit);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(As3Code, EachContextHasItsOwnNamespaceSet) {
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Zoo extends Sprite {\n"
+                         "  public function Zoo() { var o:Object = {}; var k:String = \"a\"; trace(o[k], o[k + 1]); }\n"
+                         "}\n}\n"
+                         "class Cage { public function Cage() { var o:Object = {}; trace(o[\"b\"]); } }\n",
+                         "Zoo.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* zoo = ConstructorOf(c.abc, "Zoo");
+    const abc_check::Body* cage = ConstructorOf(c.abc, "Cage");
+    ASSERT_NE(zoo, nullptr);
+    ASSERT_NE(cage, nullptr);
+    // Both element accesses of Zoo share a set; Cage has another.
+    std::set<uint32_t> zooSets;
+    for (const auto& instruction : zoo->instructions)
+        if (instruction.opcode == OP_getproperty && c.abc.multinames[instruction.operands[0]].kind == 0x1B)
+            zooSets.insert(c.abc.multinames[instruction.operands[0]].nsset);
+    EXPECT_EQ(zooSets.size(), 1u);
+    uint32_t cageSet = 0;
+    auto cageNamespaces = SetOfFirst(c.abc, *cage, 0x1B, &cageSet);
+    EXPECT_FALSE(cageNamespaces.empty());
+    EXPECT_NE(zooSets.count(cageSet), 1u);
+    // Class code sees what it imports, not every player package.
+    auto zooNamespaces = SetOfFirst(c.abc, *zoo, 0x1B);
+    EXPECT_TRUE(HasNamespace(zooNamespaces, 0x16, "flash.display"));
+    EXPECT_FALSE(HasNamespace(zooNamespaces, 0x16, "flash.net"));
+    EXPECT_TRUE(HasNamespace(zooNamespaces, 0x18, "Zoo"));
+    EXPECT_TRUE(HasNamespace(zooNamespaces, 0x1A, "flash.display:Sprite"));
+}
+
+TEST(As3Code, TimelineSetsFollowTheMovieVersion) {
+    const std::string script = "var o:Object = {a: 1};\nvar k:String = \"a\";\ntrace(o[k]);";
+    for (int version : {9, 10}) {
+        SCOPED_TRACE(version);
+        Compiled c = Compile(script, "script.as", version);
+        ASSERT_TRUE(c.ok) << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+        ASSERT_NE(body, nullptr);
+        auto element = SetOfFirst(c.abc, *body, 0x1B);
+        ASSERT_FALSE(element.empty());
+        bool flashPackage = false;
+        for (const auto& [kind, name] : element)
+            flashPackage = flashPackage || (name.rfind("flash.", 0) == 0 && kind == 0x16);
+        EXPECT_EQ(flashPackage, version >= 10);
+        EXPECT_EQ(HasNamespace(element, 0x08, "http://adobe.com/AS3/2006/builtin"), version >= 10);
+        // Names of timeline code see the player's packages whatever the version.
+        auto names = SetOfFirst(c.abc, *body, 0x09);
+        EXPECT_TRUE(HasNamespace(names, 0x16, "flash.display"));
+        EXPECT_EQ(HasNamespace(names, 0x16, "flash.desktop"), version >= 10);
+        EXPECT_TRUE(HasNamespace(names, 0x1A, "flash.display:MovieClip"));
+    }
 }

@@ -36,6 +36,7 @@ void CAbcPool::ClearAS3Tables() {
     m_NamespaceIndexAS3.clear();
     m_NameIndexAS3.clear();
     m_NssetMappings.clear();
+    m_NssetPairs.clear();
     m_MethodsAS3.clear();
     m_ClassesAS3.clear();
     m_InstancesAS3.clear();

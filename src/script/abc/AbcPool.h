@@ -18,6 +18,15 @@ class CInstanceTraits;
 class CScriptTraits;
 class CNssetMapping;
 
+// A lookup of one name in one method and context that already has its
+// namespace-set index.
+struct CNssetPair {
+    std::string m_strName, m_strClassName, m_strContainerClass, m_strContainerPackage;
+    int m_nKind = 0;
+    const CMethodInfoAS3* m_pMethod = nullptr;
+    int m_nIndex = 0;
+};
+
 class CAbcPool {
 public:
     CAbcPool();
@@ -107,6 +116,7 @@ public:
     std::vector<CInstanceTraits*> m_InstancesAS3;
     std::vector<CScriptTraits*> m_ScriptsAS3;
     std::vector<CNssetMapping*> m_NssetMappings;
+    std::vector<CNssetPair> m_NssetPairs;
 
     // The one-per-export warning that a pool grew past its expected size.
     int m_bPoolWarning = 1;

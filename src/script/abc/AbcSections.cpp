@@ -115,8 +115,19 @@ void CAbcWriter::WriteAbcInstanceInfos() {
         WriteUI8(traits->m_nInstanceFlags);
         if (traits->m_nInstanceFlags & CLASS_PROTECTED_NS)
             WriteAbcNamespace(traits->m_ProtectedNamespace.m_strName, traits->m_ProtectedNamespace.m_nKind);
-        WriteU30(static_cast<int64_t>(traits->m_Interfaces.size()));
-        for (const auto& face : traits->m_Interfaces) WriteName(*this, *face);
+        if (!traits->m_Interfaces.empty() || traits->m_InterfaceNames.empty()) {
+            WriteU30(static_cast<int64_t>(traits->m_Interfaces.size()));
+            for (const auto& face : traits->m_Interfaces) WriteName(*this, *face);
+        } else {
+            // Interfaces named in the source: each looked up in its package.
+            WriteU30(static_cast<int64_t>(traits->m_InterfaceNames.size()));
+            for (size_t i = 0; i < traits->m_InterfaceNames.size(); ++i) {
+                const std::string package =
+                    i < traits->m_InterfacePackages.size() ? traits->m_InterfacePackages[i] : std::string();
+                WriteAbcMultiname("", 0, traits->m_InterfaceNames[i], MN_MULTINAME,
+                                  GetPackageNamespaceSetIndex(package));
+            }
+        }
         WriteAbcMethodIndex(traits->m_pInitMethod);
         WriteAbcTraits(traits);
     }

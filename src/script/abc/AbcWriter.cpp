@@ -642,6 +642,21 @@ void CAbcWriter::PatchForwardBranch(int branchEnd) {
 
 void CAbcWriter::EmitBackwardBranch(int opcode, int target) { EmitAbcOpInt(opcode, target - GetLength() - 4); }
 
+void CAbcWriter::EmitLookupSwitch(int otherwise, const std::vector<int>& cases) {
+    if (cases.empty()) throw CAbcError("lookupswitch without cases");
+    AdjustAbcStack(-1);
+    const int start = GetLength();
+    WriteUI8(OP_lookupswitch);
+    WriteS24(otherwise - start);
+    WriteU30(static_cast<int64_t>(cases.size() - 1));
+    for (int target : cases) WriteS24(target - start);
+    m_LastLength = GetLength() - start;
+    m_PrevOpcode = m_LastOpcode;
+    m_LastOpcode = OP_lookupswitch;
+    m_PrevOperand = m_LastOperand;
+    m_LastOperand = 0;
+}
+
 void CAbcWriter::SetConditionalCoerce(int position, bool keepCoerce) {
     m_ConditionalCoerce = position > 0 ? position : 1;
     if (keepCoerce) m_KeepCoercePosition = position;

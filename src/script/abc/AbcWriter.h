@@ -216,6 +216,9 @@ public:
     int EmitForwardBranch(int opcode);
     void PatchForwardBranch(int branchEnd);
     void EmitBackwardBranch(int opcode, int target);
+    // lookupswitch over the index on the stack: `cases` are the positions of
+    // indexes 0, 1, ...; an index outside them goes to `otherwise`.
+    void EmitLookupSwitch(int otherwise, const std::vector<int>& cases);
 
     // Conditional expression whose false branch ended with coerce_a.
     void SetConditionalCoerce(int position, bool keepCoerce);

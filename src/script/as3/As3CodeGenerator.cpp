@@ -13,6 +13,7 @@
 #include "script/abc/AbcTraits.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/DeclarationNodes.h"
+#include "script/as3/NamespaceSets.h"
 #include "script/as3/ScopeRecords.h"
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/Tokens.h"
@@ -21,51 +22,6 @@
 
 using namespace abc;
 
-void CInstanceNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument*) const {
-    for (const auto& [name, kind] : m_Namespaces) set.Add(name, kind);
-}
-
-std::vector<std::pair<std::string, int>> BlockLookupNamespaces(const CAbcPool& pool, const CAs3Tables* tables,
-                                                               int swfVersion) {
-    std::vector<std::pair<std::string, int>> namespaces = {
-        {"", NS_PACKAGE}, {"", NS_PACKAGE_INTERNAL}, {"private", NS_PRIVATE}, {kAS3NamespaceUri, NS_NAMESPACE}};
-    auto add = [&](const std::string& name, int kind) {
-        if (kind == 0) return;
-        for (const auto& entry : namespaces)
-            if (entry.first == name && entry.second == kind) return;
-        namespaces.emplace_back(name, kind);
-    };
-    // Every namespace a trait of the block is named in, and the protected
-    // namespaces of its classes: code of the block sees all of them.
-    auto addTraits = [&](const CTraitsAS3* traits) {
-        if (!traits) return;
-        add(traits->m_ProtectedNamespace.m_strName, traits->m_ProtectedNamespace.m_nKind);
-        if (traits->m_ProtectedNamespace.m_nKind == NS_PROTECTED)
-            add(traits->m_ProtectedNamespace.m_strName, NS_STATIC_PROTECTED);
-        add(traits->m_Name.m_Namespace.m_strName, traits->m_Name.m_Namespace.m_nKind);
-        for (const CMemberInfoAS3* member : traits->m_Traits)
-            add(member->m_Name.m_Namespace.m_strName, member->m_Name.m_Namespace.m_nKind);
-    };
-    for (const CInstanceTraits* traits : pool.m_InstancesAS3) addTraits(traits);
-    for (const CClassTraits* traits : pool.m_ClassesAS3) addTraits(traits);
-    for (const CScriptTraits* traits : pool.m_ScriptsAS3) addTraits(traits);
-    if (tables) {
-        for (int i = 0; i < tables->GetSymbolHolderCount(); ++i) {
-            const std::string& package = tables->GetSymbolHolder(i)->m_PackageName;
-            if (package == "private") continue;
-            add(package, NS_PACKAGE);
-            add(package, NS_PACKAGE_INTERNAL);
-        }
-    }
-    static const char* const kPlayerPackages[] = {
-        "flash.display", "flash.events", "flash.geom", "flash.text", "flash.utils", "flash.errors",
-        "flash.filters", "flash.media", "flash.net", "flash.system", "flash.ui", "flash.external",
-        "flash.xml", "flash.accessibility", "flash.printing", "adobe.utils"};
-    for (const char* package : kPlayerPackages) add(package, NS_PACKAGE);
-    if (swfVersion >= 10) add("__AS3__.vec", NS_PACKAGE);
-    return namespaces;
-}
-
 namespace {
 
 // Parameters and body of a function node.
@@ -73,6 +29,7 @@ struct FunctionParts {
     const Cfunction_args* parameters = nullptr;
     const Cstmt_list* body = nullptr;
     const std::vector<std::string>* types = nullptr;
+    const std::vector<std::string>* typePackages = nullptr;
 };
 
 FunctionParts PartsOf(const Cfunction_general* node) {
@@ -82,6 +39,7 @@ FunctionParts PartsOf(const Cfunction_general* node) {
         parts.parameters = declaration->parameters.get();
         parts.body = declaration->body.get();
         parts.types = &declaration->parameterTypes;
+        parts.typePackages = &declaration->parameterTypePackages;
     } else if (auto* literal = dynamic_cast<const Cfunction_literalAS3*>(node)) {
         if (literal->literal) {
             parts.parameters = literal->literal->parameters.get();
@@ -102,6 +60,14 @@ struct Local {
     int slot = 0;   // activation slot id, or the slot of the scope object in `reg`
     std::string type;
     bool inScopeObject = false;  // `reg` holds a catch scope whose slot is the value
+    std::string typePackage = {};
+    std::vector<std::string> typeArgs = {}, typeArgPackages = {};
+};
+
+// A name a body declares, with its declared type.
+struct Declared {
+    std::string name, type, typePackage;
+    std::vector<std::string> typeArgs = {}, typeArgPackages = {};
 };
 
 // An object pushed on the scope chain by the body, kept in a register so
@@ -124,7 +90,7 @@ class Generator {
 public:
     Generator(CAbcWriter& writer, CAs3BodyCompiler& compiler, CMethodInfoAS3& method, CScriptContainer* owner,
               const Cfunction_general* node)
-        : w(writer), c(compiler), m(method), owner(owner), node(node), nsset(compiler.GetLookupNsset()) {}
+        : w(writer), c(compiler), m(method), owner(owner), node(node), context(NamespaceSetContext(method, owner, writer.GetDocument())) {}
 
     // The whole body; `receiverScope` pushes register 0 as the first scope.
     void Compile(bool receiverScope, const std::vector<Cstmt*>& statements, const Cstmt_list* body,
@@ -150,12 +116,15 @@ public:
             locals["arguments"] = Local{nextRegister++, 0, "Array"};
         }
         // Declared names.
-        std::vector<std::pair<std::string, std::string>> declared;
+        std::vector<Declared> declared;
         for (int i = 0; i < paramCount; ++i) {
             std::string type = parts.types && i < static_cast<int>(parts.types->size()) ? (*parts.types)[i] : "";
-            declared.emplace_back(parts.parameters->GetAt(i)->m_Text, type);
+            std::string package = parts.typePackages && i < static_cast<int>(parts.typePackages->size())
+                                      ? (*parts.typePackages)[i]
+                                      : "";
+            declared.push_back({parts.parameters->GetAt(i)->m_Text, type, package});
         }
-        std::vector<std::pair<std::string, std::string>> vars;
+        std::vector<Declared> vars;
         std::vector<const Cfunction_general*> functions(hoisted.begin(), hoisted.end());
         if (!varsAreProperties) {
             // A constructor's statements declare members, not locals.
@@ -167,7 +136,7 @@ public:
         for (const Cfunction_general* f : functions) {
             std::string name;
             f->GetName(name);
-            if (!name.empty()) vars.emplace_back(name, "Function");
+            if (!name.empty()) vars.push_back({name, "Function", ""});
         }
         bool closures = !functions.empty() || (node && (node->containsNested || node->hasFunctionExpression ||
                                                          !node->nestedFunctions.empty()));
@@ -188,8 +157,8 @@ public:
                     slot->m_nTraitId = id++;
                     slot->m_strValueKind.clear();
                 };
-                for (const auto& d : declared) addSlot(d.first);
-                for (const auto& v : vars) addSlot(v.first);
+                for (const auto& d : declared) addSlot(d.name);
+                for (const auto& v : vars) addSlot(v.name);
             }
             activationRegister = Take();
             w.EmitAbcOp(OP_newactivation);
@@ -197,32 +166,35 @@ public:
             w.EmitSetLocal(activationRegister);
             PushScopeOp(nullptr, false);
             for (CMemberInfoAS3* t : m.m_pActivation->m_Traits) {
-                std::string type;
+                Declared found;
                 for (const auto& d : declared)
-                    if (d.first == t->m_Name.m_strName) type = d.second;
+                    if (d.name == t->m_Name.m_strName) found = d;
                 for (const auto& v : vars)
-                    if (v.first == t->m_Name.m_strName) type = v.second;
-                locals[t->m_Name.m_strName] = Local{-1, t->m_nTraitId, type};
+                    if (v.name == t->m_Name.m_strName) found = v;
+                locals[t->m_Name.m_strName] = Local{-1,         t->m_nTraitId,     found.type,
+                                                    false,      found.typePackage, found.typeArgs,
+                                                    found.typeArgPackages};
             }
             for (int i = 0; i < paramCount; ++i) {
-                const Local& local = locals[declared[i].first];
+                const Local& local = locals[declared[i].name];
                 w.EmitGetLocal(activationRegister);
                 w.EmitGetLocal(i + 1);
                 w.EmitAbcOpInt(OP_setslot, local.slot);
             }
             for (const auto& v : vars) {
-                if (!HasTypedDefault(v.second)) continue;
+                if (!HasTypedDefault(v.type)) continue;
                 w.EmitGetLocal(activationRegister);
-                PushDefault(v.second);
-                w.EmitAbcOpInt(OP_setslot, locals[v.first].slot);
+                PushDefault(v.type);
+                w.EmitAbcOpInt(OP_setslot, locals[v.name].slot);
             }
         } else {
-            for (int i = 0; i < paramCount; ++i) locals[declared[i].first] = Local{i + 1, 0, declared[i].second};
+            for (int i = 0; i < paramCount; ++i)
+                locals[declared[i].name] = Local{i + 1, 0, declared[i].type, false, declared[i].typePackage};
             for (const auto& v : vars) {
-                if (locals.count(v.first)) continue;
+                if (locals.count(v.name)) continue;
                 int reg = Take();
-                locals[v.first] = Local{reg, 0, v.second};
-                PushDefault(v.second);
+                locals[v.name] = Local{reg, 0, v.type, false, v.typePackage, v.typeArgs, v.typeArgPackages};
+                PushDefault(v.type);
                 w.EmitSetLocal(reg);
             }
         }
@@ -320,9 +292,12 @@ private:
     // ---------------------------------------------------------------- names
 
     void OpName(int op, const std::string& name, int count = 0) {
-        w.EmitAbcOpKindNameCount(op, name, MN_MULTINAME, nsset, count);
+        w.EmitAbcOpKindNameCount(op, name, MN_MULTINAME, NameSet(name), count);
     }
-    void OpLate(int op, int count = 0) { w.EmitAbcOpKindNameCount(op, "", MN_MULTINAMEL, nsset, count); }
+    void OpLate(int op, int count = 0) { w.EmitAbcOpKindNameCount(op, "", MN_MULTINAMEL, ElementSet(), count); }
+    // The namespace sets a name, or an element, is looked up in.
+    int NameSet(const std::string& name) { return ResolveNamespaceSet(w, name, NSSET_INSTANCE, &m, context); }
+    int ElementSet() { return ResolveNamespaceSet(w, "", NSSET_ARRAY, &m, context); }
 
     const Local* FindLocal(const std::string& name) const {
         auto it = locals.find(name);
@@ -346,20 +321,39 @@ private:
         if (local.inScopeObject) {
             w.EmitGetLocal(local.reg);
             push();
-            Coerce(local.type);
+            Coerce(local);
             w.EmitAbcOpInt(OP_setslot, local.slot);
         } else if (local.reg >= 0) {
             push();
-            Coerce(local.type);
+            Coerce(local);
             w.EmitSetLocal(local.reg);
         } else {
             w.EmitGetLocal(activationRegister);
             push();
-            Coerce(local.type);
+            Coerce(local);
             w.EmitAbcOpInt(OP_setslot, local.slot);
         }
     }
 
+    // Converts the value on the stack to a declared type; a class type is
+    // checked (a TypeError when the value is of another class).
+    void Coerce(const Local& local) {
+        const std::string& type = local.type;
+        if (type == "int" || type == "uint" || type == "Number" || type == "Boolean" || type == "String")
+            Coerce(type);
+        else if (!type.empty() && type != "*" && type != "void" && (type != "Vector" || !local.typeArgs.empty()) &&
+                 !IsFilePrivateClass(type, local.typePackage))
+            w.EmitAbcCoerce(type, local.typePackage, local.typeArgs, local.typeArgPackages);
+    }
+    // A class declared after the package of its file: its declarations carry
+    // no package, and the player cannot name it in a coerce (it lives in the
+    // private namespace), so stores into its variables are not checked.
+    bool IsFilePrivateClass(const std::string& type, const std::string& package) const {
+        if (package == "private") return true;
+        if (!package.empty()) return false;
+        auto* tables = dynamic_cast<const CAs3Tables*>(w.GetDocument());
+        return tables && !tables->FindSymbolHolder("", type) && tables->FindSymbolHolder("private", type);
+    }
     void Coerce(const std::string& type) {
         if (type == "int")
             w.EmitAbcOp(OP_convert_i);
@@ -388,7 +382,7 @@ private:
             w.EmitAbcOp(OP_pushnull);
     }
 
-    void CollectVars(const Cstmt* s, std::vector<std::pair<std::string, std::string>>& vars,
+    void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
                      std::vector<const Cfunction_general*>& functions) {
         if (!s) return;
         auto addList = [&](const Cvar_list* list) {
@@ -396,8 +390,8 @@ private:
             for (int i = 0; i < list->GetCount(); ++i) {
                 const Cvar_declaration* d = list->GetAt(i);
                 bool seen = false;
-                for (const auto& v : vars) seen = seen || v.first == d->name;
-                if (!seen) vars.emplace_back(d->name, d->type);
+                for (const auto& v : vars) seen = seen || v.name == d->name;
+                if (!seen) vars.push_back({d->name, d->type, d->typePackage, d->typeArgs, d->typeArgPackages});
             }
         };
         auto addBody = [&](const Cstmt_list* list) {
@@ -708,37 +702,59 @@ private:
         Free(keep);
     }
 
+    // The clause bodies come first, in source order, so that a clause
+    // without `break` falls into the next; the dispatch after them finds the
+    // index of the first clause whose case is strictly equal to the
+    // selector (the default clause's, wherever it stands, when none is) and
+    // a lookupswitch goes back to that body.
     void Switch(Cstmt_switch* n) {
-        int selector = Temp();
+        const int count = n->clauses ? n->clauses->GetCount() : 0;
+        if (count == 0) {
+            if (n->selector) Expression(n->selector.get(), false);
+            return;
+        }
+        int defaultClause = -1;
+        for (int i = 0; i < count; ++i)
+            if (!n->clauses->GetAt(i)->clauseExpr) defaultClause = i;
+        const int toDispatch = w.EmitForwardBranch(OP_jump);
+        targets.push_back(JumpTarget{false, {}, {}, finallies.size(), scopes.size(), std::move(pendingLabels)});
+        pendingLabels.clear();
+        std::vector<int> starts;
+        for (int i = 0; i < count; ++i) {
+            w.m_StackDepth = 0;
+            starts.push_back(Label());
+            List(n->clauses->GetAt(i));
+        }
+        // A trailing default is the last entry; otherwise the end of the
+        // switch is, for a selector no case matches.
+        const bool defaultLast = defaultClause == count - 1;
+        if (!defaultLast) starts.push_back(Label());
+        const int toEnd = w.EmitForwardBranch(OP_jump);
+        Patch(toDispatch);
+        w.m_StackDepth = 0;
+        const int selector = Temp();
         Value(n->selector.get());
         w.EmitSetLocal(selector);
-        int count = n->clauses ? n->clauses->GetCount() : 0;
-        std::vector<int> toCase(count, -1);
-        int defaultClause = -1;
+        std::vector<int> toSwitch;
         for (int i = 0; i < count; ++i) {
             Cstmt_list* clause = n->clauses->GetAt(i);
-            if (!clause->clauseExpr) {
-                defaultClause = i;
-                continue;
-            }
+            if (!clause->clauseExpr) continue;
             w.m_StackDepth = 0;
             Value(clause->clauseExpr.get());
             w.EmitGetLocal(selector);
-            toCase[i] = w.EmitForwardBranch(OP_ifstricteq);
+            const int next = w.EmitForwardBranch(OP_ifstrictne);
+            PushInteger(i);
+            toSwitch.push_back(w.EmitForwardBranch(OP_jump));
+            Patch(next);
         }
-        int toDefault = w.EmitForwardBranch(OP_jump);
-        targets.push_back(JumpTarget{false, {}, {}, finallies.size(), scopes.size(), std::move(pendingLabels)});
-        pendingLabels.clear();
-        for (int i = 0; i < count; ++i) {
-            Merge();
-            if (i == defaultClause) Patch(toDefault);
-            if (toCase[i] >= 0) Patch(toCase[i]);
-            List(n->clauses->GetAt(i));
-        }
-        if (defaultClause < 0) Patch(toDefault);
-        CloseTarget(0);
+        w.m_StackDepth = 0;
+        PushInteger(defaultClause >= 0 ? defaultClause : count);
+        for (int branch : toSwitch) Patch(branch);
         w.EmitKill(selector);
         Free(selector);
+        w.EmitLookupSwitch(starts.back(), starts);
+        Patch(toEnd);
+        CloseTarget(0);
         Merge();
     }
 
@@ -800,7 +816,7 @@ private:
             w.EmitAbcOp(OP_swap);
             w.EmitAbcOpInt(OP_setslot, 1);
             scopes.push_back(ScopeEntry{reg, false});
-            locals[clause->variable] = Local{reg, 1, clause->type, true};
+            locals[clause->variable] = Local{reg, 1, clause->type, true, clause->typePackage};
             Statement(clause->body.get());
             scopes.pop_back();
             PopScope();
@@ -1026,7 +1042,7 @@ private:
         if (dynamic_cast<Cexpr_object_array_XML2*>(e)) {
             Value(object);
             Value(member);
-            w.EmitAbcOpKindNameCount(OP_getproperty, "", MN_MULTINAMELA, nsset, 0);
+            w.EmitAbcOpKindNameCount(OP_getproperty, "", MN_MULTINAMELA, ElementSet(), 0);
             return;
         }
         if (dynamic_cast<Cexpr_object_array_XML*>(e) || !member) Unsupported(e, "this XML access");
@@ -1046,9 +1062,9 @@ private:
         Value(object);
         const std::string text = SourceText(member);
         if (name->descendant)
-            w.EmitAbcOpKindNameCount(OP_getdescendants, text, name->attribute ? MN_MULTINAMEA : MN_MULTINAME, nsset, 0);
+            w.EmitAbcOpKindNameCount(OP_getdescendants, text, name->attribute ? MN_MULTINAMEA : MN_MULTINAME, NameSet(text), 0);
         else if (name->attribute)
-            w.EmitAbcOpKindNameCount(OP_getproperty, text, MN_MULTINAMEA, nsset, 0);
+            w.EmitAbcOpKindNameCount(OP_getproperty, text, MN_MULTINAMEA, NameSet(text), 0);
         else
             OpName(OP_getproperty, text);
     }
@@ -1157,7 +1173,7 @@ private:
             // @name inside a filter reads the item under test.
             if (filterItems.empty()) Unsupported(e, "an attribute outside an XML filter");
             w.EmitGetLocal(filterItems.back());
-            w.EmitAbcOpKindNameCount(OP_getproperty, name, MN_MULTINAMEA, nsset, 0);
+            w.EmitAbcOpKindNameCount(OP_getproperty, name, MN_MULTINAMEA, NameSet(name), 0);
             return;
         }
         if (const Local* local = FindLocal(name)) {
@@ -1322,7 +1338,8 @@ private:
             if (late)
                 OpLate(OP_setproperty);
             else if (xmlKind)
-                w.EmitAbcOpKindNameCount(OP_setproperty, SourceText(target->GetMemberPart()), xmlKind, nsset, 0);
+                w.EmitAbcOpKindNameCount(OP_setproperty, SourceText(target->GetMemberPart()), xmlKind,
+                                         NameSet(SourceText(target->GetMemberPart())), 0);
             else
                 OpName(OP_setproperty, SourceText(target->GetMemberPart()));
             if (want) {
@@ -1378,7 +1395,7 @@ private:
         }
         w.EmitGetLocal(p.object);
         if (p.kind == 1) {
-            w.EmitAbcOpKindNameCount(OP_getproperty, p.name, p.multiname, nsset, 0);
+            w.EmitAbcOpKindNameCount(OP_getproperty, p.name, p.multiname, NameSet(p.name), 0);
         } else {
             w.EmitGetLocal(p.index);
             OpLate(OP_getproperty);
@@ -1393,7 +1410,7 @@ private:
         if (p.kind == 2) w.EmitGetLocal(p.index);
         push();
         if (p.kind == 1)
-            w.EmitAbcOpKindNameCount(OP_setproperty, p.name, p.multiname, nsset, 0);
+            w.EmitAbcOpKindNameCount(OP_setproperty, p.name, p.multiname, NameSet(p.name), 0);
         else
             OpLate(OP_setproperty);
     }
@@ -1604,7 +1621,7 @@ private:
             if (object && SourceText(object) == "super" && object->kind == EK_IDENTIFIER) {
                 w.EmitAbcOp(OP_getlocal_0);
                 int count = Arguments(arguments);
-                w.EmitAbcOpKindNameCount(want ? OP_callsuper : OP_callsupervoid, name, MN_MULTINAME, nsset, count);
+                w.EmitAbcOpKindNameCount(want ? OP_callsuper : OP_callsupervoid, name, MN_MULTINAME, NameSet(name), count);
                 return;
             }
             Value(object);
@@ -1638,7 +1655,7 @@ private:
     CMethodInfoAS3& m;
     CScriptContainer* owner;
     const Cfunction_general* node;
-    int nsset;
+    CNssetContext context;
     bool varsAreProperties = false;
     bool activation = false;
     int activationRegister = -1;

@@ -16,6 +16,7 @@
 #include "script/as3/As3CodeGenerator.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/ClassPaths.h"
+#include "script/as3/NamespaceSets.h"
 #include "script/as3/PackageFile.h"
 #include "script/as3/ScopeRecords.h"
 #include "script/as3/SymbolHolder.h"
@@ -218,6 +219,7 @@ std::vector<uint8_t> AssembleAbcBlock(CAbcWriter& writer) {
     CAbcPool& pool = writer.GetPool();
     writer.BeginMeasuringPass();
     writer.WriteAbcSections();
+    SetExtraPackages(pool, writer.GetDocument());
     writer.BuildNamespaceSets();
     // A script starts on the global scope; other code runs inside its class's
     // scope chain, which the player sets up.
@@ -253,6 +255,26 @@ void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string
             if (CScriptTraits* script = holder.GetScriptTraits(i); script && seen.insert(script).second)
                 pool.m_ScriptsAS3.push_back(script);
     };
+    // The player defines a block's classes script by script and needs each
+    // base class and interface defined before the classes that name them:
+    // the holders of those come first.
+    std::set<const CSymbolHolder*> visited;
+    std::function<void(const CSymbolHolder&)> addAfterBases = [&](const CSymbolHolder& holder) {
+        if (!visited.insert(&holder).second) return;
+        for (int i = 0; i < holder.GetInstanceTraitsCount(); ++i) {
+            const CInstanceTraits* instance = holder.GetInstanceTraits(i);
+            if (!instance) continue;
+            std::vector<std::pair<std::string, std::string>> named = {
+                {instance->m_SuperName.m_Namespace.m_strName, instance->m_SuperName.m_strName}};
+            for (size_t k = 0; k < instance->m_InterfaceNames.size(); ++k)
+                named.emplace_back(k < instance->m_InterfacePackages.size() ? instance->m_InterfacePackages[k] : "",
+                                   instance->m_InterfaceNames[k]);
+            for (const auto& [package, name] : named)
+                if (const CSymbolHolder* base = tables.FindSymbolHolder(package, name); base && base != &holder)
+                    addAfterBases(*base);
+        }
+        add(holder);
+    };
     const CSymbolHolder* last = nullptr;
     for (int i = 0; i < tables.GetSymbolHolderCount(); ++i) {
         const CSymbolHolder* holder = tables.GetSymbolHolder(i);
@@ -260,19 +282,17 @@ void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string
             last = holder;
             continue;
         }
-        add(*holder);
+        addAfterBases(*holder);
     }
-    if (last) add(*last);
+    if (last) {
+        visited.erase(last);
+        addAfterBases(*last);
+    }
 }
 
 std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, int swfVersion) {
-    CAbcWriter probe(pool, tables, nullptr);
-    const int index = probe.GetNamespaceSetIndex("*", "", "", NSSET_INSTANCE);
-    bool registered = false;
-    for (const CNssetMapping* mapping : pool.m_NssetMappings) registered = registered || mapping->m_nIndex == index;
-    if (!registered)
-        pool.m_NssetMappings.push_back(pool.Make<CInstanceNsset>(index, BlockLookupNamespaces(pool, tables, swfVersion)));
-    CAs3BodyCompiler compiler(index);
+    (void)swfVersion;
+    CAs3BodyCompiler compiler;
     compiler.PrepareFunctionMethods(pool);
     CAbcWriter writer(pool, tables, &compiler);
     return AssembleAbcBlock(writer);
@@ -319,6 +339,7 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     CountingMessageSink messages;
     SimpleScriptDocument document(options.swfVersion);
     CAs3Tables& tables = *document.GetAs3Tables();
+    tables.m_nSwfVersion = options.swfVersion;
     const fs::path folder = fs::absolute(input).parent_path();
     fs::path root = folder;
     const std::string first = FirstWord(text);
@@ -404,6 +425,7 @@ bool CompileAs3ScriptBlock(const std::string& text, int swfVersion, std::vector<
     CountingMessageSink messages;
     SimpleScriptDocument document(swfVersion);
     CAs3Tables& tables = *document.GetAs3Tables();
+    tables.m_nSwfVersion = swfVersion;
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
     CPackageAS3* importerPackage =
         tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"swfscript$"}));

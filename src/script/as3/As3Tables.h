@@ -72,8 +72,10 @@ public:
                                                                          const std::string& className) const override;
     bool HasHolder(const std::string& package, const std::string& className) const override;
     std::string GetDocumentClass() const override { return m_strDocumentClass; }
+    bool IsSwfVersion10OrLater() const override { return m_nSwfVersion >= 10; }
 
     std::string m_strDocumentClass;
+    int m_nSwfVersion = 10;
 
     // Qualified namespace name ("package:name") to its URI.
     std::map<std::string, std::string> m_NamespaceUris;

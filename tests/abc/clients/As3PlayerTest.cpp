@@ -150,6 +150,48 @@ const std::vector<PlayerCase>& Cases() {
            "}\n"},
           {"IShape.as", "package {\npublic interface IShape {\n  function area():Number;\n}\n}\n"}},
          {"rex woof", "1", "9", "4 16", "2"}},
+        {"switch_dispatch",
+         {{"a.as", "function name(n:*):String {\n"
+                   "  var s:String = \"\";\n"
+                   "  switch (n) { case 1: s += \"one\"; case 2: s += \"two\"; break; default: s += \"other\"; break;\n"
+                   "    case \"3\": s += \"three\"; }\n"
+                   "  return s;\n"
+                   "}\n"
+                   "trace(name(1), name(2), name(\"3\"), name(3), name(9));\n"
+                   "var t:String = \"\";\n"
+                   "for (var i:int = 0; i < 4; i++) { switch (i) { case 1: continue; case 2: t += \"b\"; break; } t += i; }\n"
+                   "trace(t);\n"
+                   "switch (5) { default: trace(\"only\"); }\n"
+                   "switch (\"x\") { case \"y\": trace(\"no\"); }\n"
+                   "trace(\"end\");"}},
+         {"onetwo two three other other", "0b23", "only", "end"}},
+        {"stores_coerce_to_classes",
+         {{"a.as", "import flash.display.Sprite;\n"
+                   "var o:Object = [1];\n"
+                   "try { var s:Sprite = o; trace(\"stored\"); } catch (e:TypeError) { trace(\"TypeError\"); }\n"
+                   "var n:Sprite = null; var list:Array = o; trace(n, list.length);"}},
+         {"TypeError", "null 1"}},
+        // Classes of a named package over several files: protected and
+        // internal members seen from a subclass, an override of a protected
+        // method.
+        {"package_members_across_files",
+         {{"Main.as", "package {\nimport flash.display.Sprite;\nimport shapes.Circle;\n"
+                      "public class Main extends Sprite {\n"
+                      "  public function Main() { var c:Circle = new Circle(2); trace(c.describe()); }\n"
+                      "}\n}\n"},
+          {"shapes/Shape.as", "package shapes {\npublic class Shape {\n"
+                              "  protected var kind:String = \"shape\";\n  internal var id:int = 7;\n"
+                              "  public function Shape() {}\n"
+                              "  protected function area():Number { return 0; }\n"
+                              "}\n}\n"},
+          {"shapes/Circle.as", "package shapes {\npublic class Circle extends Shape {\n"
+                               "  private var r:Number;\n"
+                               "  public function Circle(r:Number) { this.r = r; kind = \"circle\"; }\n"
+                               "  override protected function area():Number { return 3 * r * r; }\n"
+                               "  public function describe():String { var o:Object = {k: id}; "
+                               "return kind + \" \" + o[\"k\"] + \" \" + area(); }\n"
+                               "}\n}\n"}},
+         {"circle 7 12"}},
         // A document class over several files: a namespace, an interface and
         // a package function each in a file of its own, a helper class
         // after the package.
@@ -185,7 +227,10 @@ std::string SwfScript() { return PELLWICK_SWFSCRIPT; }
 // Writes the case's files and compiles the first with swfscript --as3.
 fs::path Build(const PlayerCase& test, std::string& problem) {
     fs::path folder = Output(test.name);
-    for (const auto& [name, text] : test.files) std::ofstream(folder / name) << text;
+    for (const auto& [name, text] : test.files) {
+        fs::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name) << text;
+    }
     fs::path swf = folder / (test.name + ".swf");
     fs::remove(swf);
     if (!test.frameScripts.empty()) {
