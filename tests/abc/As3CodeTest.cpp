@@ -117,15 +117,18 @@ TEST(As3Code, IntegersTakeTheShortestPush) {
 }
 
 TEST(As3Code, RepeatedValuesAndIncrementsOfNumberLocals) {
-    Compiled c = Compile("var n:Number = 1;\nvar m = n++;\ntrace(m, n);\ntrace([5, 5, 5, 5, 5]);");
+    Compiled c = Compile("function f() { var n:Number = 1;\nvar m = n++;\ntrace(m, n); }\nf();\ntrace([5, 5, 5, 5, 5]);");
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
     const abc_check::Body* body = BodyNamed(c.abc, "frame1");
     ASSERT_NE(body, nullptr);
-    std::vector<int> ops = Opcodes(*body);
-    EXPECT_TRUE(ContainsRun(ops, {OP_getlocal_1, OP_convert_d, OP_dup, OP_increment, OP_convert_d, OP_setlocal_1}));
     // At most two dups in a row stand for a repeated element.
-    EXPECT_TRUE(ContainsRun(ops, {OP_pushbyte, OP_dup, OP_dup, OP_pushbyte, OP_dup, OP_newarray}));
+    EXPECT_TRUE(ContainsRun(Opcodes(*body), {OP_pushbyte, OP_dup, OP_dup, OP_pushbyte, OP_dup, OP_newarray}));
+    bool incremented = false;
+    for (const abc_check::Body& function : c.abc.bodies)
+        incremented = incremented || ContainsRun(Opcodes(function), {OP_getlocal_1, OP_convert_d, OP_dup, OP_increment,
+                                                                     OP_convert_d, OP_setlocal_1});
+    EXPECT_TRUE(incremented);
 }
 
 TEST(As3Code, CatchKeepsTheActivationInItsOwnRegister) {
@@ -259,15 +262,14 @@ TEST(As3Code, SwitchesDispatchThroughLookupswitch) {
 }
 
 TEST(As3Code, StoresCoerceToTheDeclaredClass) {
-    Compiled c = Compile("import flash.display.Sprite;\nvar o:Object = null;\nvar s:Sprite = o;\ntrace(s);");
+    Compiled c = Compile("import flash.display.Sprite;\nfunction f(o:Object) { var s:Sprite = o; trace(s); }\nf(null);");
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
-    const abc_check::Body* body = BodyNamed(c.abc, "frame1");
-    ASSERT_NE(body, nullptr);
     bool coerced = false;
-    for (const auto& instruction : body->instructions)
-        if (instruction.opcode == OP_coerce)
-            coerced = coerced || c.abc.NameText(instruction.operands[0]) == "flash.display::Sprite";
+    for (const abc_check::Body& body : c.abc.bodies)
+        for (const auto& instruction : body.instructions)
+            if (instruction.opcode == OP_coerce)
+                coerced = coerced || c.abc.NameText(instruction.operands[0]) == "flash.display::Sprite";
     EXPECT_TRUE(coerced);
 }
 
@@ -360,5 +362,22 @@ TEST(As3Code, TimelineSetsFollowTheMovieVersion) {
         EXPECT_TRUE(HasNamespace(names, 0x16, "flash.display"));
         EXPECT_EQ(HasNamespace(names, 0x16, "flash.desktop"), version >= 10);
         EXPECT_TRUE(HasNamespace(names, 0x1A, "flash.display:MovieClip"));
+        EXPECT_TRUE(HasNamespace(names, 0x18, "MainTimeline"));
     }
+}
+
+TEST(As3Code, FrameScriptVariablesAreTimelineSlots) {
+    Compiled c = Compile("var score:int = 5;\nfunction bump():void { score++; }\nvar x:Number = 1;\nbump();");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    std::map<std::string, std::string> slots;
+    for (const abc_check::Instance& instance : c.abc.instances) {
+        if (c.abc.NameText(instance.name) != "::MainTimeline") continue;
+        for (const abc_check::Trait& trait : instance.traits)
+            if (trait.kind == 0) slots[c.abc.NameText(trait.name)] = c.abc.NameText(trait.index);
+    }
+    EXPECT_EQ(slots["::score"], "::int");
+    EXPECT_EQ(slots["::bump"], "::Function");
+    // x is the display object's own property.
+    EXPECT_EQ(slots.count("::x"), 0u);
 }

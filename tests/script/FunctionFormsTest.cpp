@@ -30,11 +30,15 @@ TEST(FunctionForms, EveryScriptKindTakesNestedDeclarations) {
     EXPECT_NE(javaScript.tree.find("f\n  statement list\n    g\n"), std::string::npos) << javaScript.tree;
 }
 
-TEST(FunctionForms, ActionScript3MethodsKeepOneLevelOfNesting) {
+TEST(FunctionForms, ActionScript3FunctionsNestAtAnyDepth) {
     CSymbolHolder holder;
     auto twice = ParseScript("function f() { var a = function () { }; var b = function () { }; }", 10, false, &holder);
-    ASSERT_EQ(twice.messages.size(), 1u);
-    EXPECT_NE(twice.messages[0].find("nested functions are not currently allowed"), std::string::npos);
+    EXPECT_TRUE(twice.messages.empty()) << twice.messages[0];
+    auto deep = ParseScript("function f() { return g(); function g() { function h() { return 1; } return h(); } }", 10,
+                            false, &holder);
+    EXPECT_TRUE(deep.messages.empty()) << deep.messages[0];
+    EXPECT_NE(deep.tree.find("g\n"), std::string::npos) << deep.tree;
+    EXPECT_NE(deep.tree.find("h\n"), std::string::npos) << deep.tree;
     // The exact word only: InstanceOf is a name there.
     auto word = ParseScript("x = a instanceof B; y = a InstanceOf;", 10, false, &holder);
     EXPECT_NE(word.tree.find("instanceof\n"), std::string::npos) << word.tree;

@@ -246,3 +246,23 @@ TEST(As3Holder, BuiltinAncestorsRootFirst) {
 }
 
 }  // namespace
+
+TEST(As3Holder, CheckScriptReportsThroughTheFrontEnd) {
+    SimpleScriptDocument document(10);
+    CSymbolHolder holder;
+    platform::ScopedMessageRecorder recorder;
+    CAS3Compiler clean(&document, -1, nullptr, &holder);
+    EXPECT_TRUE(clean.CheckScript("var a:int = 1;", true));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].text, "No errors.");
+    // Without the flag a clean text shows nothing; an error is the front
+    // end's own message.
+    recorder.shown.clear();
+    CAS3Compiler quiet(&document, -1, nullptr, &holder);
+    EXPECT_TRUE(quiet.CheckScript("var b:int = 2;", false));
+    EXPECT_TRUE(recorder.shown.empty());
+    CAS3Compiler broken(&document, -1, nullptr, &holder);
+    EXPECT_FALSE(broken.CheckScript("var x = ;", true));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_NE(recorder.shown[0].text.find("Line 1"), std::string::npos) << recorder.shown[0].text;
+}

@@ -37,6 +37,7 @@ void CAbcPool::ClearAS3Tables() {
     m_NameIndexAS3.clear();
     m_NssetMappings.clear();
     m_NssetPairs.clear();
+    m_NssetPairIndex.clear();
     m_MethodsAS3.clear();
     m_ClassesAS3.clear();
     m_InstancesAS3.clear();

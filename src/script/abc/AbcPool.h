@@ -117,6 +117,7 @@ public:
     std::vector<CScriptTraits*> m_ScriptsAS3;
     std::vector<CNssetMapping*> m_NssetMappings;
     std::vector<CNssetPair> m_NssetPairs;
+    std::unordered_map<std::string, int> m_NssetPairIndex;  // key of a pair to its place in m_NssetPairs
 
     // The one-per-export warning that a pool grew past its expected size.
     int m_bPoolWarning = 1;

@@ -86,6 +86,69 @@ struct JumpTarget {
     bool labelOnly = false;  // a labelled statement that is no loop or switch: only `break label` leaves it
 };
 
+// The variables and function declarations of a body, outside the functions
+// it declares.
+void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
+                 std::vector<const Cfunction_general*>& functions) {
+    if (!s) return;
+    auto addList = [&](const Cvar_list* list) {
+        if (!list) return;
+        for (int i = 0; i < list->GetCount(); ++i) {
+            const Cvar_declaration* d = list->GetAt(i);
+            bool seen = false;
+            for (const auto& v : vars) seen = seen || v.name == d->name;
+            if (!seen) vars.push_back({d->name, d->type, d->typePackage, d->typeArgs, d->typeArgPackages});
+        }
+    };
+    auto addBody = [&](const Cstmt_list* list) {
+        if (!list) return;
+        for (int i = 0; i < list->GetCount(); ++i) CollectVars(list->GetAt(i), vars, functions);
+    };
+    switch (s->kind) {
+    case SK_VARIABLE: addList(static_cast<const Cstmt_variable*>(s)->declarations.get()); break;
+    case SK_BLOCK: addBody(static_cast<const Cstmt_block*>(s)->body.get()); break;
+    case SK_IF: {
+        auto* n = static_cast<const Cstmt_if*>(s);
+        CollectVars(n->thenStatement.get(), vars, functions);
+        CollectVars(n->elseStatement.get(), vars, functions);
+        break;
+    }
+    case SK_WHILE: case SK_DO_WHILE: CollectVars(static_cast<const Cstmt_loop*>(s)->body.get(), vars, functions); break;
+    case SK_FOR: {
+        auto* n = static_cast<const Cstmt_for*>(s);
+        addList(n->vars.get());
+        CollectVars(n->body.get(), vars, functions);
+        break;
+    }
+    case SK_FOR_IN: case SK_FOR_EACH: {
+        auto* n = static_cast<const Cstmt_for_in*>(s);
+        addList(n->vars.get());
+        CollectVars(n->body.get(), vars, functions);
+        break;
+    }
+    case SK_SWITCH: {
+        auto* n = static_cast<const Cstmt_switch*>(s);
+        if (n->clauses)
+            for (int i = 0; i < n->clauses->GetCount(); ++i) addBody(n->clauses->GetAt(i));
+        break;
+    }
+    case SK_TRY: {
+        auto* n = static_cast<const Cstmt_try*>(s);
+        CollectVars(n->protectedStatement.get(), vars, functions);
+        if (n->catches)
+            for (int i = 0; i < n->catches->GetCount(); ++i)
+                if (auto* clause = dynamic_cast<const Cstmt_catch*>(n->catches->GetAt(i)))
+                    CollectVars(clause->body.get(), vars, functions);
+        CollectVars(n->finallyStatement.get(), vars, functions);
+        break;
+    }
+    case SK_WITH: addBody(static_cast<const Cstmt_with*>(s)->body.get()); break;
+    case SK_LABELED: CollectVars(static_cast<const Cstmt_labeled_stmt*>(s)->statement.get(), vars, functions); break;
+    case SK_FUNCTION_DECLARATION: functions.push_back(static_cast<const Cfunction_general*>(s)); break;
+    default: break;
+    }
+}
+
 class Generator {
 public:
     Generator(CAbcWriter& writer, CAs3BodyCompiler& compiler, CMethodInfoAS3& method, CScriptContainer* owner,
@@ -138,6 +201,11 @@ public:
             f->GetName(name);
             if (!name.empty()) vars.push_back({name, "Function", ""});
         }
+        // What a frame script declares is the timeline's, not the frame's.
+        if (timeline)
+            vars.erase(std::remove_if(vars.begin(), vars.end(),
+                                      [](const Declared& v) { return IsTimelinePropertyName(v.name); }),
+                       vars.end());
         bool closures = !functions.empty() || (node && (node->containsNested || node->hasFunctionExpression ||
                                                          !node->nestedFunctions.empty()));
         if (!node && owner) closures = closures || owner->m_ActivationFlags[2] || !owner->m_Functions.empty();
@@ -202,7 +270,13 @@ public:
             std::string name;
             f->GetName(name);
             if (name.empty()) continue;
-            StoreLocal(name, [&] { NewFunction(f); });
+            if (!FindLocal(name)) {
+                w.EmitAbcOp(OP_getlocal_0);
+                NewFunction(f);
+                OpName(OP_initproperty, name);
+            } else {
+                StoreLocal(name, [&] { NewFunction(f); });
+            }
         }
 
         const int bodyCount = body ? body->GetCount() : 0;
@@ -380,67 +454,6 @@ private:
             w.EmitAbcOp(OP_pushundefined);
         else
             w.EmitAbcOp(OP_pushnull);
-    }
-
-    void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
-                     std::vector<const Cfunction_general*>& functions) {
-        if (!s) return;
-        auto addList = [&](const Cvar_list* list) {
-            if (!list) return;
-            for (int i = 0; i < list->GetCount(); ++i) {
-                const Cvar_declaration* d = list->GetAt(i);
-                bool seen = false;
-                for (const auto& v : vars) seen = seen || v.name == d->name;
-                if (!seen) vars.push_back({d->name, d->type, d->typePackage, d->typeArgs, d->typeArgPackages});
-            }
-        };
-        auto addBody = [&](const Cstmt_list* list) {
-            if (!list) return;
-            for (int i = 0; i < list->GetCount(); ++i) CollectVars(list->GetAt(i), vars, functions);
-        };
-        switch (s->kind) {
-        case SK_VARIABLE: addList(static_cast<const Cstmt_variable*>(s)->declarations.get()); break;
-        case SK_BLOCK: addBody(static_cast<const Cstmt_block*>(s)->body.get()); break;
-        case SK_IF: {
-            auto* n = static_cast<const Cstmt_if*>(s);
-            CollectVars(n->thenStatement.get(), vars, functions);
-            CollectVars(n->elseStatement.get(), vars, functions);
-            break;
-        }
-        case SK_WHILE: case SK_DO_WHILE: CollectVars(static_cast<const Cstmt_loop*>(s)->body.get(), vars, functions); break;
-        case SK_FOR: {
-            auto* n = static_cast<const Cstmt_for*>(s);
-            addList(n->vars.get());
-            CollectVars(n->body.get(), vars, functions);
-            break;
-        }
-        case SK_FOR_IN: case SK_FOR_EACH: {
-            auto* n = static_cast<const Cstmt_for_in*>(s);
-            addList(n->vars.get());
-            CollectVars(n->body.get(), vars, functions);
-            break;
-        }
-        case SK_SWITCH: {
-            auto* n = static_cast<const Cstmt_switch*>(s);
-            if (n->clauses)
-                for (int i = 0; i < n->clauses->GetCount(); ++i) addBody(n->clauses->GetAt(i));
-            break;
-        }
-        case SK_TRY: {
-            auto* n = static_cast<const Cstmt_try*>(s);
-            CollectVars(n->protectedStatement.get(), vars, functions);
-            if (n->catches)
-                for (int i = 0; i < n->catches->GetCount(); ++i)
-                    if (auto* clause = dynamic_cast<const Cstmt_catch*>(n->catches->GetAt(i)))
-                        CollectVars(clause->body.get(), vars, functions);
-            CollectVars(n->finallyStatement.get(), vars, functions);
-            break;
-        }
-        case SK_WITH: addBody(static_cast<const Cstmt_with*>(s)->body.get()); break;
-        case SK_LABELED: CollectVars(static_cast<const Cstmt_labeled_stmt*>(s)->statement.get(), vars, functions); break;
-        case SK_FUNCTION_DECLARATION: functions.push_back(static_cast<const Cfunction_general*>(s)); break;
-        default: break;
-        }
     }
 
     void NewFunction(const Cfunction_general* f) {
@@ -1092,7 +1105,11 @@ private:
         const std::string text = SourceText(name);
         Cexpr* ns = qualifier;
         Cexpr* object = nullptr;
-        if (qualifier && qualifier->kind == EK_OBJECT_PROPERTY && !qualifier->IsXmlAccess()) {
+        // O.ns::name: the qualifier is the member access O.ns, of an XML
+        // value or any other.
+        const bool member = qualifier && (qualifier->kind == EK_OBJECT_PROPERTY ||
+                                          (qualifier->kind == EK_OBJECT_PROPERTY_XML && XmlMemberKind(qualifier)));
+        if (member) {
             object = qualifier->GetObjectPart();
             ns = qualifier->GetMemberPart();
         }
@@ -1646,6 +1663,9 @@ private:
 
 public:
     bool receiverOfBody = true;
+    // A frame script: its variables and functions are properties of the
+    // timeline.
+    bool timeline = false;
     // A constructor of the document class hands the asset manager its domain.
     bool documentClass = false;
 
@@ -1678,6 +1698,32 @@ std::vector<Cstmt*> StatementsOf(const CScriptContainer& container) {
 }
 
 }  // namespace
+
+bool IsTimelinePropertyName(const std::string& name) {
+    CFunctionVariable probe;
+    probe.m_Name = name;
+    return !probe.IsDisplayObjectProperty();
+}
+
+std::vector<CTimelineVariable> TimelineVariables(const CScriptContainer& script) {
+    std::vector<Declared> vars;
+    std::vector<const Cfunction_general*> functions;
+    for (int i = 0; i < script.GetStatementCount(); ++i) CollectVars(script.GetStatement(i), vars, functions);
+    for (const Cfunction_general* function : script.m_Functions)
+        if (function && function->IsFunctionDeclaration()) functions.push_back(function);
+    std::vector<CTimelineVariable> out;
+    for (const Declared& v : vars)
+        if (IsTimelinePropertyName(v.name)) out.push_back({v.name, v.type, v.typePackage, v.typeArgs, v.typeArgPackages});
+    for (const Cfunction_general* function : functions) {
+        std::string name;
+        function->GetName(name);
+        if (name.empty() || !IsTimelinePropertyName(name)) continue;
+        bool seen = false;
+        for (const CTimelineVariable& v : out) seen = seen || v.name == name;
+        if (!seen) out.push_back({name, "Function", "", {}, {}});
+    }
+    return out;
+}
 
 void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,
                                           const std::vector<Cfunction_general*>& functions) {
@@ -1730,6 +1776,7 @@ void CAs3BodyCompiler::CompileScriptMethod(CAbcWriter& writer, CMethodInfoAS3& m
     Generator generator(writer, *this, method, owner, nullptr);
     const bool interfaceClass = method.m_pHolder && method.m_pHolder->IsInterface();
     generator.receiverOfBody = !interfaceClass;
+    generator.timeline = method.IsFrameScriptMethod();
     const bool properties = method.IsClassInitMethod() || method.m_bPackageScriptInit;
     std::vector<Cfunction_general*> hoisted;
     for (Cfunction_general* function : method.m_Functions)

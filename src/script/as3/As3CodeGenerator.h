@@ -23,6 +23,17 @@ class Citems;
 class Cfunction_general;
 class CAs3Tables;
 
+// A variable or function a frame script declares outside its functions, as a
+// property of the timeline that every frame script of it sees.
+struct CTimelineVariable {
+    std::string name, type, typePackage;
+    std::vector<std::string> typeArgs, typeArgPackages;
+};
+std::vector<CTimelineVariable> TimelineVariables(const CScriptContainer& script);
+// A name a frame script declares becomes a property of the timeline unless
+// it is a display object's own property (then it stays the frame's).
+bool IsTimelinePropertyName(const std::string& name);
+
 // Compiles the bodies the ABC writer asks for. One object serves one ABC
 // block: it knows the function methods made for nested functions and
 // function literals.

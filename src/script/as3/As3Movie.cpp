@@ -127,6 +127,26 @@ bool IsDisplayClass(const CAs3Tables& tables, std::string package, std::string c
     return false;
 }
 
+// The variables and functions a frame script declares become public slots of
+// its timeline class, so that later frames see them; a name the class
+// already has gets none.
+void DeclareTimelineSlots(CInstanceTraits& instance, const CScriptContainer& frame) {
+    for (const CTimelineVariable& variable : TimelineVariables(frame)) {
+        bool declared = false;
+        for (const CMemberInfoAS3* trait : instance.m_Traits) declared = declared || trait->m_Name.m_strName == variable.name;
+        if (declared) continue;
+        CSlotInfoAS3* slot = instance.AddSlot();
+        slot->m_Name = CQNameAS3("", NS_PACKAGE, variable.name, MN_QNAME);
+        slot->m_nTraitKind = TRAIT_SLOT;
+        if (!variable.type.empty() && variable.type != "*") {
+            slot->m_Type = CQNameAS3(variable.typePackage, NS_PACKAGE, variable.type, MN_QNAME);
+            slot->m_Type.m_TypeParamNames = variable.typeArgs;
+            slot->m_Type.m_TypeParamPackages = variable.typeArgPackages;
+        }
+        slot->m_strValueKind.clear();
+    }
+}
+
 // The generated main timeline: a dynamic MovieClip subclass whose frame 1
 // runs `frame`.
 void AddMainTimeline(CAbcPool& pool, CSymbolHolder* holder, CFrameScriptMethod* frame) {
@@ -156,6 +176,7 @@ void AddMainTimeline(CAbcPool& pool, CSymbolHolder* holder, CFrameScriptMethod* 
     frame->m_pOwner = frame;
     iinit->AddFrameScript(frame);
     instance->m_Traits.push_back(frame);
+    DeclareTimelineSlots(*instance, *frame);
     auto* script = pool.Make<CScriptTraits>(holder, static_cast<int>(pool.m_ScriptsAS3.size()));
     script->m_Name = CQNameAS3("script" + std::to_string(pool.m_ScriptsAS3.size()), MN_QNAME);
     script->m_pInitMethod = sinit;
@@ -180,8 +201,7 @@ bool AddTimelineScript(CAbcPool& pool, CPackageFile& importer, SimpleScriptDocum
     auto* holder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>("MainTimeline", ""));
     auto* frame = pool.Make<CTimelineFrameScript>(holder, &importer, &document);
     CAS3Compiler compiler(&document, -1, frame, holder);
-    compiler.Parse(text, false, frame, holder);
-    if (compiler.HasError()) return false;
+    if (!compiler.CheckScript(text, false)) return false;
     if (beforeCollect) beforeCollect();
     CollectAbcModel(tables, pool);
     AddMainTimeline(pool, holder, frame);
@@ -204,10 +224,10 @@ bool AddDocumentFrameScripts(CAbcPool& pool, CSymbolHolder& holder, CPackageFile
         frame->m_nFrameIndex = frameIndex;
         frame->m_pOwner = frame;
         CAS3Compiler compiler(&document, -1, frame, &holder);
-        compiler.Parse(text, false, frame, &holder);
-        if (compiler.HasError()) return false;
+        if (!compiler.CheckScript(text, false)) return false;
         instance->m_Traits.push_back(frame);
         instance->m_pInitMethod->AddFrameScript(frame);
+        DeclareTimelineSlots(*instance, *frame);
         pool.m_MethodsAS3.push_back(frame);
     }
     return true;

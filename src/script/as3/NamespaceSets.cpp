@@ -1,5 +1,6 @@
 #include "script/as3/NamespaceSets.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -63,13 +64,13 @@ public:
     std::string DocumentPackage() const { return m_pDocument ? m_pDocument->GetDocumentPackage() : std::string(); }
 
     // The protected namespace of a class compiled from source, as its
-    // traits name it; none for a player class.
-    void AddProtected(const std::string& package, const std::string& className) {
+    // traits name it; none for a player class unless `always`.
+    void AddProtected(const std::string& package, const std::string& className, bool always = false) {
         const CSymbolHolder* holder = HolderOf(m_pDocument, package, className);
         const CInstanceTraits* traits = holder ? holder->GetFirstInstanceTraits() : nullptr;
         if (traits && traits->m_ProtectedNamespace.m_nKind == NS_PROTECTED)
             Add(traits->m_ProtectedNamespace.m_strName, NS_PROTECTED);
-        else if (traits)
+        else if (traits || always)
             Add(ScopedName(package, className), NS_PROTECTED);
     }
 
@@ -188,7 +189,7 @@ void CInstanceNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument* document)
     if (OwnerPackageFile(m_Context, ownerPackage, ownerClass)) {
         // Class code.
         out.Add(ScopedName(ownerPackage, ownerClass), NS_STATIC_PROTECTED);
-        out.AddProtected(ownerPackage, ownerClass);
+        out.AddProtected(ownerPackage, ownerClass, true);
         out.Add(ownerPackage, NS_PACKAGE);
         out.Add(ownerPackage, NS_PACKAGE_INTERNAL);
         out.AddBaseChain(ownerPackage, ownerClass);
@@ -221,7 +222,7 @@ void CInstanceNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument* document)
         if (name == "flash.text" && imports) continue;
         out.Add(name, NS_PACKAGE);
     }
-    out.AddProtected(m_Context.m_strPackageName, m_Context.m_strClassName);
+    out.AddProtected(m_Context.m_strPackageName, m_Context.m_strClassName, true);
     out.Add(ScopedName(m_Context.m_strPackageName, m_Context.m_strClassName), NS_STATIC_PROTECTED);
     out.AddTimelineBase(m_Context.m_strBaseClass);
     out.AddDisplayChain();
@@ -242,7 +243,7 @@ void CArrayNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument* document) co
         std::string basePackage, baseClass;
         if (document && document->GetBaseClass(ownerPackage, ownerClass, basePackage, baseClass)) {
             out.Add(ScopedName(ownerPackage, ownerClass), NS_STATIC_PROTECTED);
-            out.AddProtected(ownerPackage, ownerClass);
+            out.AddProtected(ownerPackage, ownerClass, true);
             out.Add(ownerPackage, NS_PACKAGE_INTERNAL);
             const bool proxy = out.AddBaseChain(ownerPackage, ownerClass);
             if (out.Version10()) out.Add(kAS3NamespaceUri, NS_NAMESPACE);
@@ -253,7 +254,7 @@ void CArrayNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument* document) co
             }
         } else {
             out.Add(ownerPackage, NS_PACKAGE_INTERNAL);
-            out.AddProtected(ownerPackage, ownerClass);
+            out.AddProtected(ownerPackage, ownerClass, true);
             out.Add(ScopedName(ownerPackage, ownerClass), NS_STATIC_PROTECTED);
             out.Add("Object", NS_STATIC_PROTECTED);
         }
@@ -266,7 +267,7 @@ void CArrayNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument* document) co
         for (const char* package : kTimelinePackages)
             if (std::string(package) != "flash.text") out.Add(package, NS_PACKAGE);
     }
-    out.AddProtected(m_Context.m_strPackageName, m_Context.m_strClassName);
+    out.AddProtected(m_Context.m_strPackageName, m_Context.m_strClassName, true);
     out.Add(ScopedName(m_Context.m_strPackageName, m_Context.m_strClassName), NS_STATIC_PROTECTED);
     out.AddTimelineBase(m_Context.m_strBaseClass);
     out.AddDisplayChain();
@@ -279,11 +280,11 @@ int ResolveNamespaceSet(CAbcWriter& writer, const std::string& name, int kind, c
     // Element access from a class's own code uses the class's instance set.
     if (kind == NSSET_ARRAY && !context.m_strContainerClass.empty()) kind = NSSET_INSTANCE;
     CAbcPool& pool = writer.GetPool();
-    for (const CNssetPair& pair : pool.m_NssetPairs)
-        if (pair.m_nKind == kind && pair.m_pMethod == method && pair.m_strName == name &&
-            pair.m_strClassName == context.m_strClassName && pair.m_strContainerClass == context.m_strContainerClass &&
-            pair.m_strContainerPackage == context.m_strContainerPackage)
-            return pair.m_nIndex;
+    const std::string key = name + '\n' + context.m_strClassName + '\n' + context.m_strContainerClass + '\n' +
+                            context.m_strContainerPackage + '\n' + std::to_string(kind) + '\n' +
+                            std::to_string(reinterpret_cast<uintptr_t>(method));
+    if (auto found = pool.m_NssetPairIndex.find(key); found != pool.m_NssetPairIndex.end())
+        return pool.m_NssetPairs[found->second].m_nIndex;
     const int index = writer.GetNamespaceSetIndex(context.m_strClassName, context.m_strContainerClass,
                                                   context.m_strContainerPackage, kind);
     bool registered = false;
@@ -294,6 +295,7 @@ int ResolveNamespaceSet(CAbcWriter& writer, const std::string& name, int kind, c
         else
             pool.m_NssetMappings.push_back(pool.Make<CInstanceNsset>(context, index));
     }
+    pool.m_NssetPairIndex[key] = static_cast<int>(pool.m_NssetPairs.size());
     pool.m_NssetPairs.push_back(CNssetPair{name, context.m_strClassName, context.m_strContainerClass,
                                            context.m_strContainerPackage, kind, method, index});
     return index;

@@ -64,8 +64,7 @@ bool CPackageFile::CompileSource(const ScriptDocument* document, const std::stri
     compiler.m_ClassFileMode = 1;
     std::string package = GetPackageName();
     compiler.SetClassName(package.empty() ? m_strClassName : package + "." + m_strClassName);
-    compiler.Parse(text, false, this, holder);
-    m_bParsed = !compiler.HasError();
+    m_bParsed = compiler.CheckScript(text, false);
     return m_bParsed != 0;
 }
 

@@ -316,9 +316,9 @@ bool CSymbolHolder::CheckEditorScript(const ScriptDocument* document, const std:
         CAS3Compiler& compiler = *compilers.back();
         compiler.m_ClassFileMode = classMode;
         if (!label.empty()) compiler.SetKeyFrameName(label);
-        compiler.Parse(script, false, nullptr, this);
+        const bool compiled = compiler.CheckScript(script, false);
         if (withTree && tree) compiler.AddToTree(*tree);
-        return compiler.HasError();
+        return !compiled;
     };
     if (classMode) {
         bool failed = check(text, std::string(), showTree != 0);

@@ -45,6 +45,14 @@ public:
     CAS3Compiler(const ScriptDocument* document, int mode, ScriptMethod* scriptMethod, CSymbolHolder* classHolder)
         : CActionScriptCompiler(document), m_Mode(mode), m_ScriptMethod(scriptMethod), m_ClassHolder(classHolder) {}
 
+    // Parses `text` into this compiler's container and class holder; the
+    // front end reports any error itself, and with `showNoErrors` a clean
+    // text shows "No errors.". True when the text compiled.
+    bool CheckScript(std::string_view text, bool showNoErrors) {
+        Parse(text, showNoErrors, m_ScriptMethod, m_ClassHolder);
+        return !HasError();
+    }
+
     int m_Mode;
     ScriptMethod* m_ScriptMethod;
     CSymbolHolder* m_ClassHolder;

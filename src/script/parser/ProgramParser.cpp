@@ -143,10 +143,11 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
     CSymbolHolder* holder = stream.GetClassHolder();
     const bool as3 = stream.IsAS3Target();
 
-    // ActionScript 1/2 functions nest freely (each body is a DefineFunction
-    // of its own); the ActionScript 3 method model takes one level.
-    bool nested = holder && holder->m_pCurrentFunction && holder->m_pCurrentFunction->containsNested;
-    if (form != kExpression && stream.m_InFunctionBody && as3) nested = true;
+    // Functions nest freely: an ActionScript 1/2 body is a DefineFunction of
+    // its own, an ActionScript 3 one a method closing over the activation
+    // of the function around it. A class holder outside ActionScript 3
+    // takes one level.
+    bool nested = !as3 && holder && holder->m_pCurrentFunction && holder->m_pCurrentFunction->containsNested;
     if (nested && !m_JavaScriptMode) return ReportError(IDS_NO_NESTED_FUNCTIONS), nullptr;
 
     std::string attributes;
@@ -339,6 +340,9 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
         outer->containsNested = 1;
         function->nested = 1;
         function->outer = outer;
+        // A declaration inside a function gets a method of its own, made
+        // with the methods of the function around it.
+        if (as3 && form != kExpression) outer->AddNestedFunction(function);
     }
     const int usesArguments = m_ArgumentsCount > argumentsBefore ? 1 : 0;
     if (usesArguments) ReportWarning(nameLine, "the `arguments' property of is deprecated");

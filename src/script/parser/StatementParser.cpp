@@ -97,7 +97,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseStatement(CStreamString& stream) {
         // A named function where a statement starts is a definition, never
         // an expression. Inside a function body it is a nested function;
         // elsewhere the caller reads it as a definition of the script.
-        if (m_FunctionBodies > 0 && (!as3 || m_JavaScriptMode)) return ParseFunctionStatement(stream);
+        if (m_FunctionBodies > 0) return ParseFunctionStatement(stream);
         return nullptr;
     }
     if (auto s = ParseVariableStatement(stream)) return s;

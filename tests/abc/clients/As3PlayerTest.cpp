@@ -64,6 +64,11 @@ const std::vector<PlayerCase>& Cases() {
                    "}\n}\n"},
           {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"}},
          {"s s s"}},
+        {"namespace_values",
+         {{"a.as", "var ns:Namespace = new Namespace(\"http://example.com/x\");\n"
+                   "var o:XML = <r xmlns:x=\"http://example.com/x\"><x:item>5</x:item><item>6</item></r>;\n"
+                   "trace(o.ns::item, o.item);"}},
+         {"5 6"}},
         {"document_frame_scripts",
          {{"Movie.as", "package {\nimport flash.display.MovieClip;\npublic class Movie extends MovieClip {\n"
                        "  public var count:int = 0;\n"
@@ -71,6 +76,15 @@ const std::vector<PlayerCase>& Cases() {
                        "}\n}\n"}},
          {"built", "frame 1", "frame 2 1"},
          {{0, "count++; trace(\"frame 1\");"}, {1, "trace(\"frame 2\", count); stop();"}}},
+        {"timeline_variables_across_frames",
+         {{"Reel.as", "package {\nimport flash.display.MovieClip;\npublic class Reel extends MovieClip {\n"
+                      "  public var count:int = 1;\n"
+                      "  public function Reel() { super(); }\n"
+                      "}\n}\n"}},
+         {"one 2 1", "kept 6 2"},
+         {{0, "var label:String = \"kept\"; var n:int = 2; function twice(v:int):int { return v * 2; }\n"
+              "trace(\"one\", n, count);"},
+          {1, "n++; count++; trace(label, twice(n), count); stop();"}}},
         {"return_runs_finally",
          {{"a.as", "function f() { try { return 1; } finally { trace(\"f\"); } }\ntrace(f());"}},
          {"f", "1"}},
@@ -165,6 +179,31 @@ const std::vector<PlayerCase>& Cases() {
                    "switch (\"x\") { case \"y\": trace(\"no\"); }\n"
                    "trace(\"end\");"}},
          {"onetwo two three other other", "0b23", "only", "end"}},
+        {"nested_functions",
+         {{"a.as", "function outer(n:int):int {\n"
+                   "  var base:int = 10;\n"
+                   "  return add(n);\n"
+                   "  function add(k:int):int {\n"
+                   "    function twice(x:int):int { return x * 2 + base; }\n"
+                   "    return twice(k) + 1;\n"
+                   "  }\n"
+                   "}\n"
+                   "trace(outer(3));"}},
+         {"17"}},
+        // Plain JavaScript: node must print the same line.
+        {"plain_javascript",
+         {{"a.as", "function counter() { var n = 0; return function () { n += 1; return n; }; }\n"
+                   "var c = counter(); c();\n"
+                   "var out = [];\n"
+                   "for (var i = 0; i < 5; i++) { switch (i % 3) { case 0: out.push(\"z\"); break; "
+                   "case 1: out.push(\"o\"); default: out.push(\"d\"); } }\n"
+                   "var o = {b: 2, a: 1}; var keys = []; for (var k in o) keys.push(k); keys.sort();\n"
+                   "function f() { try { return \"t\"; } finally { out.push(\"f\"); } }\n"
+                   "var r = f();\n"
+                   "outer: for (var x = 0; x < 3; x++) { for (var y = 0; y < 3; y++) { if (y == 1) continue outer; "
+                   "if (x == 2) break outer; out.push(x + \"\" + y); } }\n"
+                   "trace(c(), out.join(\" \"), keys, r, typeof c, [1, 2] + \"\", 7 >>> 1, -7 % 3);"}},
+         {"2 z o d d z o d f 00 10 a,b t function 1,2 3 -1"}},
         {"stores_coerce_to_classes",
          {{"a.as", "import flash.display.Sprite;\n"
                    "var o:Object = [1];\n"
@@ -330,4 +369,55 @@ TEST(As3Player, HaxeCompilesAgainstTheDocumentClass) {
     clients::ProcessResult wrong = CompileHaxeAgainst("var a:Float = m.perimeter();", "haxe-wrong");
     EXPECT_NE(wrong.exitCode, 0) << wrong.out << wrong.err;
     EXPECT_NE((wrong.out + wrong.err).find("perimeter"), std::string::npos) << wrong.out << wrong.err;
+}
+
+namespace {
+
+// Cases whose script is plain JavaScript as well.
+const char* const kJavaScriptCases[] = {"logical_operands", "bitnot", "return_runs_finally", "default_first_in_switch",
+                                        "plain_javascript"};
+
+}  // namespace
+
+TEST(As3Player, PlainJavaScriptCasesPrintTheSameUnderNode) {
+    auto which = clients::RunProcess({"/bin/sh", "-c", "command -v node"}, 10);
+    if (which.exitCode != 0) GTEST_SKIP() << "node is not installed";
+    const std::string node = which.out.substr(0, which.out.find('\n'));
+    for (const char* name : kJavaScriptCases) {
+        SCOPED_TRACE(name);
+        const PlayerCase* found = nullptr;
+        for (const PlayerCase& test : Cases())
+            if (test.name == name) found = &test;
+        ASSERT_NE(found, nullptr);
+        const std::string program =
+            "const trace = (...a) => console.log(a.map(String).join(' '));\n" + found->files.front().second;
+        clients::ProcessResult run = clients::RunProcess({node, "-e", program}, 60);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::string expected;
+        for (const std::string& line : found->expected) expected += line + "\n";
+        EXPECT_EQ(run.out, expected);
+    }
+}
+
+// Every movie of the suite is a library haxe reads: its classes, traits and
+// names are well formed.
+TEST(As3Player, HaxeReadsEverySuiteMovie) {
+    auto which = clients::RunProcess({"/bin/sh", "-c", "command -v haxe"}, 10);
+    if (which.exitCode != 0) GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    const std::string haxe = which.out.substr(0, which.out.find('\n'));
+    fs::path folder = Output("haxe-every");
+    std::ofstream(folder / "Use.hx") << "class Use {\n    static function main() {}\n}\n";
+    for (const PlayerCase& test : Cases()) {
+        SCOPED_TRACE(test.name);
+        PlayerCase own = test;
+        own.name += "_haxe";
+        std::string problem;
+        fs::path swf = Build(own, problem);
+        ASSERT_TRUE(problem.empty()) << problem;
+        clients::ProcessResult run =
+            clients::RunProcess({haxe, "--cwd", folder.string(), "--swf-lib", swf.string(), "--swf-version", "10",
+                                 "--main", "Use", "--swf", (folder / "out.swf").string()},
+                                120);
+        EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    }
 }
