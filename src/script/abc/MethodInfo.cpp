@@ -269,24 +269,7 @@ int CClassScriptInitMethod::EmitBaseClassScopes(CAbcWriter& writer, const std::s
         writer.EmitAbcOpName(OP_getlex, "Object");
         return pushed;
     }
-    std::vector<std::pair<std::string, std::string>> chain;
-    const CAbcDocument* document = writer.GetDocument();
-    if (document) {
-        if (StartsWith(basePackage, "flash.")) {
-            chain = document->GetBuiltinAncestors(basePackage, baseClassName);
-        } else {
-            std::string package = basePackage, className = baseClassName;
-            for (int step = 0; step < kMaxAncestorSteps; ++step) {
-                std::string nextPackage, nextClass;
-                if (!document->GetBaseClass(package, className, nextPackage, nextClass) || nextClass.empty()) break;
-                chain.insert(chain.begin(), {nextPackage, nextClass});
-                if (nextPackage.empty()) break;
-                package = nextPackage;
-                className = nextClass;
-            }
-        }
-    }
-    for (const auto& [package, className] : chain) {
+    for (const auto& [package, className] : BaseClassChain(writer.GetDocument(), basePackage, baseClassName)) {
         writer.EmitAbcOpNsName(OP_getlex, package, className);
         push();
     }
@@ -414,3 +397,20 @@ void CClassConstructor::GenerateBody(CAbcWriter& writer) {
 }
 
 void CClassFunction::GenerateBody(CAbcWriter& writer) { CompilerOf(writer).CompileClassMethod(writer, *this); }
+
+std::vector<std::pair<std::string, std::string>> BaseClassChain(const CAbcDocument* document, const std::string& package,
+                                                                const std::string& className) {
+    std::vector<std::pair<std::string, std::string>> chain;
+    if (!document) return chain;
+    if (StartsWith(package, "flash.")) return document->GetBuiltinAncestors(package, className);
+    std::string p = package, c = className;
+    for (int step = 0; step < kMaxAncestorSteps; ++step) {
+        std::string nextPackage, nextClass;
+        if (!document->GetBaseClass(p, c, nextPackage, nextClass) || nextClass.empty()) break;
+        chain.insert(chain.begin(), {nextPackage, nextClass});
+        if (nextPackage.empty()) break;
+        p = nextPackage;
+        c = nextClass;
+    }
+    return chain;
+}

@@ -5,10 +5,17 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "script/abc/AbcTraits.h"
 #include "script/abc/ScriptContainer.h"
+
+// The base classes of package.className, root first: a player class's fixed
+// ancestors, any other class's bases from the document's class map (at most
+// 100 steps, ending after a base in the unnamed package).
+std::vector<std::pair<std::string, std::string>> BaseClassChain(const CAbcDocument* document, const std::string& package,
+                                                                const std::string& className);
 
 class CMethodInfoAS3 : public CScriptContainer {
 public:

@@ -74,34 +74,13 @@ public:
             Add(ScopedName(package, className), NS_PROTECTED);
     }
 
-    // Base classes of (package, className): a player class's fixed
-    // ancestors, any other class's bases from the document's class map (at
-    // most 100 steps, stopping after a base in the unnamed package). Root
-    // first.
-    std::vector<std::pair<std::string, std::string>> BaseChain(const std::string& package,
-                                                               const std::string& className) const {
-        std::vector<std::pair<std::string, std::string>> chain;
-        if (!m_pDocument) return chain;
-        if (package.rfind("flash.", 0) == 0) return m_pDocument->GetBuiltinAncestors(package, className);
-        std::string p = package, c = className;
-        for (int step = 0; step < 100; ++step) {
-            std::string basePackage, baseClass;
-            if (!m_pDocument->GetBaseClass(p, c, basePackage, baseClass) || baseClass.empty()) break;
-            chain.insert(chain.begin(), {basePackage, baseClass});
-            if (basePackage.empty()) break;
-            p = basePackage;
-            c = baseClass;
-        }
-        return chain;
-    }
-
     // The static protected namespaces of the bases, nearest first; the
     // protected namespace of each base compiled here besides, so that
     // inherited protected members resolve by name. True when a base is
     // flash.utils.Proxy.
     bool AddBaseChain(const std::string& package, const std::string& className) {
         bool proxy = false;
-        const auto chain = BaseChain(package, className);
+        const auto chain = BaseClassChain(m_pDocument, package, className);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
             proxy = proxy || (it->first == "flash.utils" && it->second == "Proxy");
             Add(ScopedName(it->first, it->second), NS_STATIC_PROTECTED);
