@@ -50,6 +50,11 @@ struct SwfPair {
         start.SetShape(nullptr);
         end.SetShape(nullptr);
     }
+    void Pivot(float x, float y)
+    {
+        swf.m_bPivotRotation = 1;
+        swf.m_fPivotX = x, swf.m_fPivotY = y;
+    }
     std::unique_ptr<CTweenShape> Tween(int count)
     {
         std::unique_ptr<CTweenShape> t(swf.CreateTween(nullptr, 1, 0xFFFFFF, &start, count, &end, 0));
@@ -68,8 +73,7 @@ double Degrees(const CTweenShape& t, int frame)
 TEST(SymbolTween, PivotTurnsTheShortWayAndKeepsTheStatesSize)
 {
     SwfPair p;
-    p.swf.m_bPivotRotation = 1;
-    p.swf.m_fPivotX = 100, p.swf.m_fPivotY = 50;
+    p.Pivot(100, 50);
     Turn(p.start, 350);
     Turn(p.end, 10);
     auto through = p.Tween(1);
@@ -162,8 +166,7 @@ int Ink(const CDibSurface& s, int x0, int y0, int x1, int y1)
 TEST(SymbolTweenDrawing, ASwfTurningAQuarterDrawsItsBoxAt45DegreesFullSize)
 {
     SwfPair p;
-    p.swf.m_bPivotRotation = 1;
-    p.swf.m_fPivotX = 100, p.swf.m_fPivotY = 20;
+    p.Pivot(100, 20);
     Turn(p.start, 0);
     Turn(p.end, 90);
     auto t = p.Tween(1);

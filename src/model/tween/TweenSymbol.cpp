@@ -55,6 +55,23 @@ void StateSize(const ShapeByFrame& state, float& width, float& height)
     }
 }
 
+// A draw of a frame's state, as the tweens ask for it.
+ShapeDrawRequest FrameRequest(CDibSurface& surface, CMask* mask, int noMarkers, int maskPass, int antiAlias,
+                              int passThrough, IntPoint origin, float zoom, CRectFloat* extent)
+{
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    request.mask = mask;
+    request.noMarkers = noMarkers;
+    request.maskPass = maskPass;
+    request.antiAlias = antiAlias;
+    request.passThrough1 = request.passThrough2 = passThrough;
+    request.origin = origin;
+    request.zoom = zoom;
+    request.extent = extent;
+    return request;
+}
+
 }  // namespace
 
 float CTweenSymbolShape::StateAngle(float a, float b)
@@ -265,16 +282,7 @@ void CTweenSymbolShape::DrawFrameState(CDocumentHost* /*document*/, CDibSurface&
     state->SetBodyTransparency(std::clamp(GetBodyTransparencyAt(frame), 0, 255));
     state->m_BorderTransparency = std::clamp(GetBorderTransparencyAt(frame), 0, 255);
     CRectFloat extent;
-    ShapeDrawRequest request;
-    request.surface = &surface;
-    request.mask = mask;
-    request.noMarkers = 1;
-    request.maskPass = maskMode;
-    request.antiAlias = m_bSmoothing;
-    request.passThrough1 = request.passThrough2 = 0;
-    request.origin = offset;
-    request.zoom = scale;
-    request.extent = &extent;
+    ShapeDrawRequest request = FrameRequest(surface, mask, 1, maskMode, m_bSmoothing, 0, offset, scale, &extent);
     request.vertexOffsetX = dx, request.vertexOffsetY = dy;
     state->Draw(request);
 }
@@ -339,17 +347,7 @@ void CTweenSymbolShape::DrawStartState(CDibSurface& surface, CMask* mask, int no
     if (!m_pStart)
         return;
     CRectFloat extent;
-    ShapeDrawRequest request;
-    request.surface = &surface;
-    request.mask = mask;
-    request.noMarkers = noMarkers;
-    request.maskPass = maskMode;
-    request.antiAlias = 1;
-    request.passThrough1 = request.passThrough2 = 1;
-    request.origin = offset;
-    request.zoom = scale;
-    request.extent = &extent;
-    m_pStart->Draw(request);
+    m_pStart->Draw(FrameRequest(surface, mask, noMarkers, maskMode, 1, 1, offset, scale, &extent));
 }
 
 void CTweenShapeText::RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int /*noMarkers*/,
@@ -381,14 +379,7 @@ void CTweenTextField::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surf
     const float t = GetProgress(frame);
     state->m_X = Lerp(m_pStart->m_X, m_pEnd->m_X, t);
     state->m_Y = Lerp(m_pStart->m_Y, m_pEnd->m_Y, t);
-    ShapeDrawRequest request;
-    request.surface = &surface;
-    request.mask = mask;
-    request.noMarkers = 1;
-    request.maskPass = maskMode;
-    request.origin = offset;
-    request.zoom = scale;
-    state->Draw(request);
+    state->Draw(FrameRequest(surface, mask, 1, maskMode, 1, 0, offset, scale, nullptr));
 }
 
 void CTweenShapeNonText::RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int /*noMarkers*/,
