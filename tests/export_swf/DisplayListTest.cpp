@@ -337,3 +337,65 @@ TEST(EmptySprite, OneAndTwoFrames)
 }
 
 }  // namespace
+
+#include "export/swf/PlacementTags.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+
+namespace {
+
+// A button timeline whose key frames hold the given numbers of shapes.
+struct ButtonTimeline {
+    explicit ButtonTimeline(std::vector<int> counts)
+    {
+        host.m_CurrentMovie = &movie;
+        int n = 0;
+        for (int count : counts) {
+            CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+            for (int i = 0; i < count; ++i) {
+                auto* definition = new ShapeWV("s" + std::to_string(++n));
+                definition->m_SwfDepth = n;
+                movie.AddShapeParent(definition);
+                auto* record = new ShapeWVByFrame;
+                record->SetShape(definition);
+                record->m_ExportId = 100 + n;
+                frame->AddShape(record);
+            }
+            movie.AddKeyFrame(frame);
+        }
+    }
+    ~ButtonTimeline() { movie.DeleteContents(); }
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+};
+
+TEST(Buttons, TimelineStatesMergeIntoTheUpShapes)
+{
+    struct Case {
+        std::vector<int> counts;
+        int hit;
+        std::vector<int> flags;
+    };
+    for (const Case& c : {Case{{1, 0, 0}, 0, {15}}, Case{{2, 1, 1}, 9, {1, 1, 2, 4, 8}},
+                          Case{{1, 0, 1}, 0, {11, 4}}, Case{{1}, 0, {9, 2, 4}}, Case{{0, 1, 1}, 0, {}}}) {
+        ButtonTimeline t(c.counts);
+        BufferWriter w;
+        WriteDefineButton2(*w, 3, t.movie, c.hit, 1, 0, 0, 1);
+        EXPECT_EQ(StateFlags(w.Written()), c.flags);
+    }
+}
+
+TEST(Buttons, NoUpShapesPatchedGivesActionOffsetThree)
+{
+    ButtonTimeline t({0, 1, 1});
+    BufferWriter w;
+    WriteDefineButton2(*w, 3, t.movie, 0, 1, 0, 0, 1);
+    EXPECT_EQ(Hex(w.Written()), Hex(FromHex("80 08 03 00 00 03 00 00")));
+}
+
+}  // namespace

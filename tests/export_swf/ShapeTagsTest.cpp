@@ -344,3 +344,76 @@ TEST_F(ShapeTags, MorphWithoutOutlineFillsInOneWalkAndKeepsFifteenBands)
 }
 
 }  // namespace
+
+#include <fstream>
+
+#include "export/swf/BitmapTags.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+
+namespace {
+
+TEST(BitmapFiles, UnreadableBitmapAbandonsTheExportWithOneMessage)
+{
+    platform::ScopedMessageRecorder messages;
+    const auto path = platform::TempFolder() / "pellwick-not-a.bmp";
+    std::ofstream(path, std::ios::binary) << "this is no bitmap";
+    BufferWriter w;
+    WriteDefineBitsJpeg2(*w, 3, path.string(), "not-a.bmp", 80);
+    WriteDefineBitsJpeg2(*w, 4, path.string(), "not-a.bmp", 80);
+    EXPECT_EQ(w->m_ErrorShown, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("This file cannot be exported to swf -- not-a.bmp"), std::string::npos);
+    EXPECT_EQ(messages.LastText().find('@'), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+TEST(BitmapFiles, MissingBitmapSaysItCannotBeOpened)
+{
+    platform::ScopedMessageRecorder messages;
+    BufferWriter w;
+    WriteDefineBitsJpeg2(*w, 3, "/nonexistent/picture.bmp", "picture.bmp", 80);
+    EXPECT_EQ(w->m_ErrorShown, 1);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.LastText().find("Can't open bmp file -- picture.bmp"), std::string::npos);
+}
+
+}  // namespace
+
+#include "export/swf/PlacementTags.h"
+#include "model/action/Action.h"
+#include "model/effect/Effect.h"
+
+namespace {
+
+// A filter that writes its id and the time it was asked for, in 256ths.
+struct TimeFilter : CEffect {
+    void WriteSwfFilter(CExportSwf& w, float time) const override
+    {
+        w.WriteUI8(0x02);
+        w.WriteUI8(static_cast<int>(time * 256.0f));
+    }
+};
+
+TEST_F(ShapeTags, PlacementFiltersRunAtTheirPlaceInTheSpan)
+{
+    tweenscenes::Morph m({{0, 0}, {100, 0}, {100, 50}});
+    m.definition->AddFilterEffectV8(new TimeFilter);
+    m.definition->SetBlendMode(3);
+    CTweenShapeWV tween(&host, 1, 0xFFFFFF, m.start.get(), 1, m.end.get(), 0);
+    m.definition->m_FilterFrameSpan = 5;
+    CTweenPlacement placement(&tween, 2);
+    EXPECT_FLOAT_EQ(placement.FilterTime(), 0.5f);
+    EXPECT_FLOAT_EQ(CTweenPlacement(&tween, 9).FilterTime(), 1.0f);
+    m.definition->m_FilterFrameSpan = 1;
+    EXPECT_FLOAT_EQ(CTweenPlacement(&tween, 9).FilterTime(), 0.0f);
+    m.definition->m_FilterFrameSpan = 5;
+    BufferWriter w;
+    w->WritePlaceObject3Effects(1, &placement);
+    // Flags 0x0301, depth, one filter (id 2 at 128/256), blend mode 3.
+    EXPECT_EQ(Hex(w.Written()), Hex(FromHex("88 11 01 03 01 00 01 02 80 03")));
+    // A shape is no clip: no clip actions.
+    EXPECT_FALSE(placement.HasClipActions());
+}
+
+}  // namespace

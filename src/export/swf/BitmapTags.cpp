@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "format/swf/SwfMessages.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "render/image/BmpFile.h"
 #include "render/surface/DibSurface.h"
 
@@ -19,6 +20,23 @@ void Abandon(CExportSwf& writer, const std::string& text)
 }
 
 }  // namespace
+
+SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap)
+{
+    SwfBitmapData out;
+    out.Width = bitmap.GetWidth();
+    out.Height = bitmap.GetHeight();
+    out.HasAlpha = bitmap.HasAlpha() != 0;
+    if (const std::vector<std::uint8_t>* encoded = bitmap.GetEncodedData())
+        out.ColorMapped = *encoded;
+    out.ColorCount = bitmap.GetPaletteSize();
+    if (const std::vector<COLORREF>* pixels = bitmap.GetPixels())
+        for (COLORREF p : *pixels)
+            out.Pixels.push_back(static_cast<uint32_t>(p) & 0xFFFFFF);
+    if (const std::vector<std::uint8_t>* alpha = bitmap.GetAlphaPlane())
+        out.Alpha = *alpha;
+    return out;
+}
 
 bool ReadBitmapFilePixels(CExportSwf& writer, const std::string& path, const std::string& name, int& width,
                           int& height, std::vector<uint32_t>& pixels)

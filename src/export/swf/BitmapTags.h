@@ -6,6 +6,12 @@
 
 #include "format/swf/ExportSwf.h"
 
+class CShapeBitmap;
+
+// A prepared bitmap as the lossless tags take it: its colour-mapped data,
+// its pixels and its alpha plane.
+SwfBitmapData MakeSwfBitmap(const CShapeBitmap& bitmap);
+
 // The pixels of a bitmap file (0x00BBGGRR, rows top down). A file that
 // cannot be opened shows 2091, one that cannot be read 2685; either
 // abandons the export (once: later failures show nothing).

@@ -8,6 +8,8 @@
 #include "SwfTestSupport.h"
 #include "export/swf/MorphTags.h"
 #include "export/swf/ShapeTags.h"
+#include "../../model/TweenScenes.h"
+#include "format/swf/SwfPlacedObject.h"
 #include "format/swf/SwfSymbolClass.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -89,6 +91,37 @@ struct Square {
     std::unique_ptr<NSidedByFrame> record;
 };
 
+// A clip whose one handler (on load) stops it.
+struct StoppingClip : SwfPlacedObject {
+    bool HasClipActions() const override { return true; }
+    void WriteClipActionRecords(CExportSwf& w) override
+    {
+        w.WriteUI32(0x1);  // load
+        w.WriteUI32(2);
+        w.WriteUI8(0x07);  // stop
+        w.WriteUI8(0);
+        w.m_AllEventFlags |= 0x1;
+    }
+};
+
+SwfFont TwoGlyphFont()
+{
+    SwfFont font;
+    font.Name = "Arial";
+    font.CharSet = 238;
+    font.Weight = 700;
+    for (int c : {'b', 'a'}) {
+        SwfGlyph g;
+        g.Character = g.Code = c;
+        g.Width = 12.5f;
+        g.Upper = 10;
+        g.Lower = -3;
+        g.Outline.Vertices = {{0, 0}, {200, 0}, {200, -200}, {0, -200}};
+        font.Glyphs.push_back(g);
+    }
+    return font;
+}
+
 TEST_F(TagClients, EveryTagKindDecodesAsWritten)
 {
     SimpleSwfDocument doc;
@@ -98,6 +131,11 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
     doc.symbolClasses = {&a, &b};
     Square solid(1, 2);
     Square outline(0, 3);
+    tweenscenes::Morph morph({{0, 0}, {100, 0}, {100, 50}, {0, 50}});
+    morph.end->m_X = 40;
+    CTweenShapeWV tween(&host, 1, 0xFFFFFF, morph.start.get(), 3, morph.end.get(), 0);
+    tween.Build();
+    StoppingClip clip;
     CExportSwf0 writer;
     fs::path path = Output("tags.swf");
     ASSERT_EQ(WriteMovie(writer, doc, 8, path,
@@ -130,6 +168,10 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
                              w.WriteEditTextTag(6, field);
                              w.WriteVideoStreamTag(7, 320, 240);
                              w.WriteSymbolClassTag();
+                             w.WriteDefineFont2(TwoGlyphFont(), 8);
+                             WriteDefineMorphShape(w, tween, 9, 0, 0);
+                             std::string clipName = "c";
+                             w.WritePlaceObject2(5, 4, clipName, &clip, SwfMatrix::Translation(0, 0), 0);
                              w.WriteShowFrame();
                              return 1;
                          }),
@@ -191,7 +233,7 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
     EXPECT_EQ(sprites[0]["frameCount"], 1);
 
     auto places = Tags(parsed, "PlaceObject");
-    ASSERT_EQ(places.size(), 5u);
+    ASSERT_EQ(places.size(), 6u);
     EXPECT_EQ(places[0]["characterId"], 1);
     EXPECT_EQ(places[0]["matrix"]["translateX"], 200);
     EXPECT_EQ(places[1]["name"], "myclip1");
@@ -218,6 +260,72 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
     ASSERT_EQ(classes.size(), 1u);
     EXPECT_EQ(classes[0]["symbols"][0]["name"], "pk.B");
     EXPECT_EQ(classes[0]["symbols"][1]["id"], 2);
+
+    auto fonts = Tags(parsed, "DefineFont");
+    ASSERT_EQ(fonts.size(), 1u);
+    SCOPED_TRACE(fonts[0].dump());
+    EXPECT_EQ(fonts[0]["fontName"], "Arial CE");
+    EXPECT_EQ(fonts[0]["isBold"], true);
+    EXPECT_EQ(fonts[0]["codeUnits"], json::array({97, 98}));
+    EXPECT_EQ(fonts[0]["layout"]["advances"], json::array({250, 250}));
+    EXPECT_EQ(fonts[0]["glyphs"].size(), 2u);
+
+    auto morphs = Tags(parsed, "DefineMorphShape");
+    ASSERT_EQ(morphs.size(), 1u);
+    SCOPED_TRACE(morphs[0].dump().substr(0, 2000));
+    EXPECT_EQ(morphs[0]["id"], 9);
+
+    SCOPED_TRACE(places[5].dump());
+    ASSERT_EQ(places[5]["clipActions"].size(), 1u);
+    // The parser reads 32-bit event flags as a float, so only the record's
+    // framing and actions are compared here; DisplayListTest checks the flags.
+    EXPECT_EQ(places[5]["clipActions"][0]["actions"], "0700");
+}
+
+}  // namespace
+
+#include <fstream>
+
+#include "../../model/clients/CommandSupport.h"
+#include "../../support/ImageFiles.h"
+#include "export/swf/BitmapTags.h"
+
+namespace {
+
+// A BMP of colour ramps becomes a DefineBitsJPEG2 whose image stream
+// ImageMagick reads back close to the file.
+TEST(JpegClient, JpegImageMatchesItsBitmapFile)
+{
+    if (!Have("compare"))
+        GTEST_SKIP() << "compare (imagemagick) is not installed";
+    std::vector<std::vector<std::uint32_t>> rows(48, std::vector<std::uint32_t>(64));
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 64; ++x)
+            rows[y][x] = (static_cast<std::uint32_t>(x * 4) << 16) | (static_cast<std::uint32_t>(y * 5) << 8) | 0x60;
+    imagefiles::Bmp bmp;
+    bmp.width = 64;
+    bmp.height = 48;
+    bmp.bits_ = imagefiles::Bits24(rows, false);
+    const fs::path bmpPath = Output("ramp.bmp"), jpegPath = Output("ramp.jpg");
+    std::ofstream(bmpPath, std::ios::binary) << imagefiles::BmpFile(bmp);
+    BufferWriter w;
+    WriteDefineBitsJpeg2(*w, 3, bmpPath.string(), "ramp.bmp", 90);
+    ASSERT_EQ(w->m_ErrorShown, 0);
+    Bytes b = w.Written();
+    const size_t body = (b[0] & 0x3F) == 0x3F ? 6 : 2;
+    // Past the tables-only stream (SOI ... EOI): the image stream.
+    size_t image = body + 2;
+    while (image + 1 < b.size() && !(b[image] == 0xFF && b[image + 1] == 0xD9))
+        ++image;
+    image += 2;
+    ASSERT_LT(image + 2, b.size());
+    EXPECT_EQ(b[image], 0xFF);
+    EXPECT_EQ(b[image + 1], 0xD8);
+    std::ofstream(jpegPath, std::ios::binary).write(reinterpret_cast<const char*>(b.data() + image),
+                                                    static_cast<std::streamsize>(b.size() - image));
+    std::string out;
+    RunCommand("compare -metric PSNR '" + bmpPath.string() + "' '" + jpegPath.string() + "' null:", out);
+    EXPECT_GE(ParsePsnr(out), 35.0) << out;
 }
 
 }  // namespace
