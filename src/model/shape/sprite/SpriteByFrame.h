@@ -17,6 +17,9 @@ public:
     int GetHandleAlpha() const override { return 170; }
     bool IsSprite() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    // The clip's own timeline places a movie clip (a button) somewhere.
+    bool ContainsMovieClip() const;
+    bool ContainsButton() const;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     // Under an outer matrix; the clip's own place is not turned by it.
@@ -39,6 +42,8 @@ public:
     PELLWICK_BYFRAME_KIND(CFlvSpriteByFrame)
     bool IsFlvSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    // The clip's name, and the video's when it is all the clip holds.
+    void SetShapeName(const std::string& name);
     int GetHandleGreen() const override { return 120; }
     int GetHandleBlue() const override { return 120; }
     // The clip's drawing and the name under the box's top edge.
@@ -69,6 +74,8 @@ public:
     // place, transparency and terms.
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
+    // Moves what the clip shows in the first key frame of its timeline.
+    void MoveNestedContents(float dx, float dy);
 };
 
 class CGifSpriteByFrame : public CSpriteImportByFrame {

@@ -117,6 +117,30 @@ public:
     void DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color, uint32_t markerColor,
                      IntPoint origin, float zoom) const override;
     int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const override;
+    // A drawn shape of its own with the drawing's points taken through the
+    // terms. Null when the definition carries effects, which cannot be
+    // copied yet and would be lost.
+    ShapeByFrame* ConvertToPlainShape() const;
+
+    // Building and editing the drawing's points. The float variants pass
+    // their points as they are; integer stage points are first taken into
+    // the drawing's own coordinates (then at origin 0, 0).
+    void AddVertex(CVertexByFrame* vertex);
+    void AddCurveVertex(float x, float y, float cx, float cy, int restart);
+    void AddLineVertex(float x, float y, int restart);
+    void AddCurveVertexAtScreenF(float x, float y, float cx, float cy, IntPoint origin, float zoom, int restart);
+    void AddLineVertexAtScreenF(float x, float y, IntPoint origin, float zoom, int restart);
+    void AddLineVertexAtScreen(IntPoint point, IntPoint origin, float zoom, int restart);
+    void AddCurveVertexAtScreen(IntPoint point, IntPoint control, IntPoint origin, float zoom, int restart);
+    void AddCurveVertexAtScreenFC(IntPoint point, float cx, float cy, IntPoint origin, float zoom, int restart);
+    void InsertVertexAt(int index, IntPoint click, IntPoint origin, float zoom);
+    void AddEndCurveVertex(int atEnd, IntPoint click, IntPoint origin, float zoom);
+    void InsertVertexForParent(CVertexParent* parent);
+    void SetVertexAt(int index, CVertexByFrame* vertex);
+    void DeleteVertexAt(int index);
+    void SetIndexMark(int mark);
+    void DeleteAllVertices();
+    void RemoveLastVertex();
 
 private:
     ShapeWVByFrame* GetVectorOutline() const;
