@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/tree/MovieTree.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
@@ -257,6 +261,92 @@ TEST_F(Clips, SpriteGlyphMovesWhatItsFirstKeyFrameShows)
     EXPECT_EQ(a->GetYTranslate(), -7.0f);
     EXPECT_EQ(b->GetXTranslate(), 0.0f);
     glyph.SetShape(nullptr);
+}
+
+// The overview's rows, recorded.
+class RecordingTree : public CMovieTree {
+public:
+    struct Row {
+        std::string text;
+        int image;
+        HTREEITEM parent;
+        CMovieItem* item;
+    };
+    void AddItemObject(std::unique_ptr<CMovieItem> item) override { items.push_back(std::move(item)); }
+    HTREEITEM InsertItem(const std::string& text, int image, HTREEITEM parent, CMovieItem* item) override
+    {
+        rows.push_back({text, image, parent, item});
+        return reinterpret_cast<HTREEITEM>(rows.size());
+    }
+    std::vector<std::unique_ptr<CMovieItem>> items;
+    std::vector<Row> rows;
+};
+
+struct RowCase {
+    const char* kind;
+    std::function<CShapeParent*()> definition;
+    std::function<CSymbolByFrame*()> record;
+    int image;  // -1: no row
+    bool clip;
+};
+
+template <class T>
+std::function<CShapeParent*()> Definition()
+{
+    return [] { return new T(std::string("definition")); };
+}
+template <class T>
+std::function<CSymbolByFrame*()> Record()
+{
+    return [] { return new T; };
+}
+
+TEST(MovieTreeRows, EachKindAddsTheItemWithItsPicture)
+{
+    CScopedMainFrameState main;
+    const RowCase cases[] = {
+        {"NonText", Definition<CShapeNonText>(), Record<CNonTextByFrame>(), 14, false},
+        {"Swf", Definition<CShapeSwf>(), Record<CSwfByFrame>(), 4, false},
+        {"Flv", Definition<CShapeFlv>(), Record<CFlvByFrame>(), -1, false},
+        {"Div", Definition<CShapeDiv>(), Record<CDivByFrame>(), 33, false},
+        {"Sprite", Definition<CShapeSprite>(), Record<CSpriteByFrame>(), 3, true},
+        {"Button", Definition<CShapeButton>(), Record<CButtonByFrame>(), 0, true},
+        {"FlvSprite", Definition<CShapeFlvSprite>(), Record<CFlvSpriteByFrame>(), 5, true},
+        {"GifSprite", Definition<CShapeGifSprite>(), Record<CGifSpriteByFrame>(), 29, true},
+        {"Imported3D", Definition<CShapeImported3DSprite>(), Record<CImported3DSpriteByFrame>(), 30, true},
+        {"Text", Definition<CShapeText>(), Record<CTextByFrame>(), 1, false},
+        {"TextField", Definition<CTextField>(), Record<CTextFieldByFrame>(), 6, false},
+    };
+    const auto parent = reinterpret_cast<HTREEITEM>(99);
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<CShapeParent> definition(c.definition());
+        definition->m_Name = std::string("item ") + c.kind;
+        std::unique_ptr<CSymbolByFrame> record(c.record());
+        record->SetShape(definition.get());
+        RecordingTree tree;
+        record->AddToMovieTree(tree, parent, nullptr, nullptr, 7);
+        if (c.image < 0) {
+            EXPECT_TRUE(tree.rows.empty());
+            EXPECT_EQ(record->GetMovieItem(), nullptr);
+        } else {
+            ASSERT_EQ(tree.rows.size(), 1u);
+            ASSERT_EQ(tree.items.size(), 1u);
+            const RecordingTree::Row& row = tree.rows[0];
+            EXPECT_EQ(row.text, definition->m_Name);
+            EXPECT_EQ(row.image, c.image);
+            EXPECT_EQ(row.parent, parent);
+            EXPECT_EQ(row.item, tree.items[0].get());
+            EXPECT_EQ(record->GetMovieItem(), row.item);
+            EXPECT_EQ(row.item->GetTreeHandle(), reinterpret_cast<HTREEITEM>(1));
+            const auto* item = dynamic_cast<const CMovieShape*>(row.item);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->GetShape(), record.get());
+            EXPECT_EQ(c.clip ? item->m_Flag : item->m_Value, 7);
+            EXPECT_EQ(c.clip ? item->m_Value : item->m_Flag, 0);
+        }
+        record->SetShape(nullptr);
+    }
 }
 
 }  // namespace

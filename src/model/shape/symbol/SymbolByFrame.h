@@ -5,6 +5,9 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeDraw.h"
 
+class CMovieTree;
+class CZevMovieHolder;
+
 // A symbol in one key frame: its translation and a 2-by-2 transform of its
 // own coordinates, x' = sx·x + sin·y + tx, y' = cos·x + sy·y + ty.
 class CSymbolByFrame : public ShapeByFrame, public CSymbolPlacement {
@@ -15,6 +18,12 @@ public:
     int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     CPlacementMatrix GetPlacementMatrix() const override { return {m_fSx, m_fSy, m_fCos, m_fSin}; }
+    // Adds this record's row to the movie overview under `parent`; the kinds
+    // with a row of their own answer it.
+    virtual void AddToMovieTree(CMovieTree& /*tree*/, HTREEITEM /*parent*/, CObject* /*owner*/,
+                                CZevMovieHolder* /*holder*/, int /*value*/)
+    {
+    }
 
     float GetSymbolScaleX() const override { return m_fSx; }
     float GetSymbolScaleY() const override { return m_fSy; }
@@ -121,6 +130,7 @@ public:
     // terms. Null when the definition carries effects, which cannot be
     // copied yet and would be lost.
     ShapeByFrame* ConvertToPlainShape() const;
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
 
     // Building and editing the drawing's points. The float variants pass
     // their points as they are; integer stage points are first taken into
@@ -173,6 +183,7 @@ class CSwfByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSwfByFrame)
     bool IsSwf() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     // Passed to the definition of a selected, editable record.
     void ApplyParameters(const std::string& parameters);
     void ApplyEmbed(int embed);
@@ -220,6 +231,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CDivByFrame)
     ShapeByFrame* Clone() const override;
     bool IsDiv() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     void ApplyHtml(const std::string& html);
     int GetHandleGreen() const override { return 120; }
     int GetHandleBlue() const override { return 120; }
