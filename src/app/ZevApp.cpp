@@ -11,6 +11,7 @@
 #include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
 #include "model/shape/text/ShapeText.h"
+#include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -271,7 +272,27 @@ void CZevApp::OpenStartupWindows()
     frame.FocusStage();
 }
 
-void CZevApp::OfferTipOfTheDay() { MainFrame().ShowTipOfTheDay(); }
+CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLineInfo info;
+    for (const std::string& argument : arguments) {
+        if (!argument.empty() && (argument[0] == '/' || argument[0] == '-')) {
+            const std::string flag = platform::AsciiLower(std::string_view(argument).substr(1));
+            if (flag == "embedding" || flag == "automation")
+                info.m_bShowSplash = false;
+        } else if (info.m_FileName.empty()) {
+            info.m_FileName = argument;
+        }
+    }
+    return info;
+}
+
+void CZevApp::OfferTipOfTheDay()
+{
+    // The tip dialog itself decides whether it shows at start-up.
+    if (ParseCommandLine(m_CommandLine).m_bShowSplash)
+        MainFrame().ShowTipOfTheDay();
+}
 
 void CZevApp::LoadRecentFileList()
 {

@@ -35,6 +35,15 @@ public:
     using CAudioEditor::CAudioEditor;
 };
 
+// What a command line asks of start-up: the document to open and whether
+// the start-up windows (tip of the day) may show, which they may not when
+// the program was started for automation or embedding.
+struct CommandLineInfo {
+    std::string m_FileName;
+    bool m_bShowSplash = true;
+};
+CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments);
+
 // A started external program, handed to the caller that waits on it.
 struct ProcessRecord {
     pid_t pid = -1;
@@ -229,6 +238,9 @@ public:
     std::string m_ExchangeSite = "https://pellwick.org/exchange/";
     std::string m_SupportMail = "mailto:support@pellwick.org";
     std::string m_PartnerPage;
+
+    // The program's arguments after its name, as it was started.
+    std::vector<std::string> m_CommandLine;
 
     // The profile's recent-file list.
     static constexpr int kRecentFileCount = 4;

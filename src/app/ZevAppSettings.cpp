@@ -9,6 +9,7 @@
 
 #include "common/Ini.h"
 #include "common/Registry.h"
+#include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
 #include "platform/FileSystem.h"
 #include "platform/Resources.h"
@@ -64,6 +65,14 @@ private:
     CRegistry m_Registry{platform::HKEY_CURRENT_USER};
 };
 
+// The system is of the NT family at a major version above 4.
+bool NtAboveVersion4()
+{
+    CWindowsVersion::Init();
+    const OSVERSIONINFOEX& info = CWindowsVersion::GetInfo();
+    return info.dwPlatformId == VER_PLATFORM_WIN32_NT && info.dwMajorVersion > 4;
+}
+
 int ClampOr(int value, int low, int high, int fallback) { return value < low || value > high ? fallback : value; }
 
 }  // namespace
@@ -102,6 +111,8 @@ void CZevApp::ReadSettings()
             value = in.Exists("bViewSprites") ? 0 : 1;
         else if (name == "nPrevFontCharSet")
             value = m_KeyboardCharSet;
+        else if (name == "bEnableOpenGL")
+            value = NtAboveVersion4() ? 1 : 0;
         const bool present = in.Number(row.name, value);
 
         if (name == "bChangeAllInstances") {

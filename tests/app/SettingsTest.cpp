@@ -1,5 +1,6 @@
 #include "AppTestSupport.h"
 
+#include "common/WindowsVersion.h"
 #include "model/MainFrameState.h"
 
 namespace {
@@ -65,6 +66,30 @@ TEST_F(SettingsTest, ClampsAndPresenceRules)
     EXPECT_EQ(app.m_bAnimationMissingMsg, 0);
     EXPECT_EQ(app.Settings().nTweenUnit, 0);
     EXPECT_FLOAT_EQ(app.m_ToolPaletteSize, 130.0f);
+}
+
+TEST_F(SettingsTest, OpenGlDefaultsOnOnlyOnNtAfterVersion4)
+{
+    struct Case {
+        uint32_t platformId, major;
+        int enabled;
+    };
+    for (const Case c : {Case{VER_PLATFORM_WIN32_NT, 5, 1}, Case{VER_PLATFORM_WIN32_NT, 4, 0},
+                         Case{VER_PLATFORM_WIN32_WINDOWS, 5, 0}}) {
+        OSVERSIONINFOEX record{};
+        record.dwPlatformId = c.platformId;
+        record.dwMajorVersion = c.major;
+        ScopedSystemVersion system(&record);
+        CZevApp fresh;
+        fresh.ReadSettings();
+        EXPECT_EQ(fresh.Settings().bEnableOpenGL, c.enabled) << c.platformId << " " << c.major;
+        // A stored value wins whatever the system.
+        SetNumber("bEnableOpenGL", 1 - c.enabled);
+        fresh.ReadSettings();
+        EXPECT_EQ(fresh.Settings().bEnableOpenGL, 1 - c.enabled);
+        registry.DeleteEntry(kSettingsKey, "bEnableOpenGL");
+    }
+    CWindowsVersion::Init();
 }
 
 TEST_F(SettingsTest, ToolPaletteSizeFollowsIconSizeAndSpacing)

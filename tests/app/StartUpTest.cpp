@@ -133,6 +133,26 @@ TEST_F(StartUpTest, NothingStoredMeansNoPlacement)
     EXPECT_EQ(next.m_WindowPlacement.length, 44u);
 }
 
+TEST_F(StartUpTest, TipIsOfferedUnlessStartedForAutomationOrEmbedding)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        bool offered;
+    };
+    const Case cases[] = {{{}, true},
+                          {{"movie.zev"}, true},
+                          {{"/Embedding"}, false},
+                          {{"-automation", "movie.zev"}, false},
+                          {{"/Embeddingx"}, true}};
+    for (const Case& c : cases) {
+        app.MainFrame().m_Calls.clear();
+        app.m_CommandLine = c.arguments;
+        app.OfferTipOfTheDay();
+        EXPECT_EQ(IndexOfCall("ShowTipOfTheDay") >= 0, c.offered) << ::testing::PrintToString(c.arguments);
+    }
+    EXPECT_EQ(ParseCommandLine({"-Automation", "a.zev", "b.zev"}).m_FileName, "a.zev");
+}
+
 class CloseTest : public StartUpTest {
 protected:
     CloseTest()

@@ -71,6 +71,14 @@ public:
     using CShapeSprite::CShapeSprite;
     bool IsFlvSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    // The size and file of the video when the timeline has one key frame;
+    // 0 and empty otherwise.
+    int GetVideoWidth() const override;
+    int GetVideoHeight() const override;
+    void GetFilePath(std::string& out) const override;
+    // The video takes the name too when it is the only record of the only
+    // key frame.
+    void SetName(const std::string& text) override;
 };
 
 // A clip standing for an outside file within a fixed rectangle.

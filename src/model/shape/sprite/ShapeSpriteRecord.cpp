@@ -7,6 +7,7 @@
 #include "format/zev/RecordWriter.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/text/TextBlock.h"
@@ -235,6 +236,50 @@ int CShapeFlvSprite::Save(CRecordWriter& writer, int wholeDocument)
         return 0;
     }
     return SaveClip(writer, wholeDocument, "$sfv$");
+}
+
+namespace {
+
+// The placed video of an FLV clip: the first record of its timeline's only
+// key frame (with `onlyRecord`, only when nothing else is there).
+CShapeParent* SingleFrameVideo(const CShapeSprite& clip, bool onlyRecord)
+{
+    const CZevMovie* movie = clip.GetMovie();
+    if (!movie || movie->GetKeyFrameCount() != 1)
+        return nullptr;
+    const CVKeyFrame* frame = movie->GetKeyFrame(0);
+    if (!frame || frame->GetShapeCount() == 0 || (onlyRecord && frame->GetShapeCount() != 1))
+        return nullptr;
+    const ShapeByFrame* record = frame->GetShapeAt(0);
+    return record ? record->GetShape() : nullptr;
+}
+
+}  // namespace
+
+int CShapeFlvSprite::GetVideoWidth() const
+{
+    const CShapeParent* video = SingleFrameVideo(*this, false);
+    return video ? video->GetVideoWidth() : 0;
+}
+
+int CShapeFlvSprite::GetVideoHeight() const
+{
+    const CShapeParent* video = SingleFrameVideo(*this, false);
+    return video ? video->GetVideoHeight() : 0;
+}
+
+void CShapeFlvSprite::GetFilePath(std::string& out) const
+{
+    out.clear();
+    if (const CShapeParent* video = SingleFrameVideo(*this, false))
+        video->GetFilePath(out);
+}
+
+void CShapeFlvSprite::SetName(const std::string& text)
+{
+    CShapeSprite::SetName(text);
+    if (CShapeParent* video = SingleFrameVideo(*this, true))
+        video->SetName(text);
 }
 
 int CShapeSpriteImport::SaveKindBlock(CRecordWriter& writer)

@@ -175,11 +175,46 @@ void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
         DrawEffectMarker(*request.surface, request.origin, request.zoom);
 }
 
+namespace {
+
+// Some record of some key frame of the clip's own timeline passes `test`.
+template <class Test>
+bool AnyNestedRecord(const ShapeByFrame& clip, Test test)
+{
+    const CZevMovie* movie = clip.GetShape() ? clip.GetShape()->GetMovie() : nullptr;
+    if (!movie)
+        return false;
+    for (int k = 0; k < movie->GetKeyFrameCount(); ++k)
+        if (const CVKeyFrame* frame = movie->GetKeyFrame(k))
+            for (int i = 0; i < frame->GetShapeCount(); ++i)
+                if (const ShapeByFrame* record = frame->GetShapeAt(i); record && test(*record))
+                    return true;
+    return false;
+}
+
+}  // namespace
+
+bool CSpriteByFrame::ContainsMovieClip() const
+{
+    return AnyNestedRecord(*this, [](const ShapeByFrame& record) { return record.IsSprite(); });
+}
+
+bool CSpriteByFrame::ContainsButton() const
+{
+    return AnyNestedRecord(*this, [](const ShapeByFrame& record) { return record.IsButton(); });
+}
+
 // ---- Video, imported-file, GIF and 3D clips ----
 
 int CFlvSpriteByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
     return SaveTagged(writer, wholeDocument, "$fcs$", "CFlvSpriteByFrame");
+}
+
+void CFlvSpriteByFrame::SetShapeName(const std::string& name)
+{
+    if (m_Shape)
+        m_Shape->SetName(name);
 }
 
 void CFlvSpriteByFrame::Draw(const ShapeDrawRequest& request)
@@ -261,6 +296,17 @@ int CSpriteGlyph::Save(CRecordWriter& writer, int wholeDocument)
     writer.Real("$y$", m_Y);
     writer.Int("$ba$", m_BodyTransparency);
     return SaveTransform(writer);
+}
+
+void CSpriteGlyph::MoveNestedContents(float dx, float dy)
+{
+    const CZevMovie* movie = m_Shape ? m_Shape->GetMovie() : nullptr;
+    const CVKeyFrame* first = movie && movie->GetKeyFrameCount() > 0 ? movie->GetKeyFrame(0) : nullptr;
+    if (!first)
+        return;
+    for (int i = 0; i < first->GetShapeCount(); ++i)
+        if (ShapeByFrame* record = first->GetShapeAt(i))
+            record->MoveBy(dx, dy);
 }
 
 int CSpriteGlyph::Load(CRecordReader& reader)

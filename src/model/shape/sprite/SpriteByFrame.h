@@ -17,6 +17,10 @@ public:
     int GetHandleAlpha() const override { return 170; }
     bool IsSprite() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    // The clip's own timeline places a movie clip (a button) somewhere.
+    bool ContainsMovieClip() const;
+    bool ContainsButton() const;
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     // Under an outer matrix; the clip's own place is not turned by it.
@@ -28,6 +32,7 @@ class CButtonByFrame : public CSpriteByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CButtonByFrame)
     bool IsButton() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int GetHandleRed() const override { return 120; }
     int GetHandleGreen() const override { return 120; }
@@ -38,7 +43,10 @@ class CFlvSpriteByFrame : public CSpriteByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CFlvSpriteByFrame)
     bool IsFlvSprite() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    // The clip's name, and the video's when it is all the clip holds.
+    void SetShapeName(const std::string& name);
     int GetHandleGreen() const override { return 120; }
     int GetHandleBlue() const override { return 120; }
     // The clip's drawing and the name under the box's top edge.
@@ -69,12 +77,15 @@ public:
     // place, transparency and terms.
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
+    // Moves what the clip shows in the first key frame of its timeline.
+    void MoveNestedContents(float dx, float dy);
 };
 
 class CGifSpriteByFrame : public CSpriteImportByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CGifSpriteByFrame)
     bool IsGifSprite() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
 };
 
@@ -82,6 +93,7 @@ class CImported3DSpriteByFrame : public CSpriteImportByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CImported3DSpriteByFrame)
     bool IsImported3DSprite() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     // The property rows' changes reach the model of a selected, editable
     // record.

@@ -5,6 +5,9 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeDraw.h"
 
+class CMovieTree;
+class CZevMovieHolder;
+
 // A symbol in one key frame: its translation and a 2-by-2 transform of its
 // own coordinates, x' = sx·x + sin·y + tx, y' = cos·x + sy·y + ty.
 class CSymbolByFrame : public ShapeByFrame, public CSymbolPlacement {
@@ -15,6 +18,12 @@ public:
     int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     CPlacementMatrix GetPlacementMatrix() const override { return {m_fSx, m_fSy, m_fCos, m_fSin}; }
+    // Adds this record's row to the movie overview under `parent`; the kinds
+    // with a row of their own answer it.
+    virtual void AddToMovieTree(CMovieTree& /*tree*/, HTREEITEM /*parent*/, CObject* /*owner*/,
+                                CZevMovieHolder* /*holder*/, int /*value*/)
+    {
+    }
 
     float GetSymbolScaleX() const override { return m_fSx; }
     float GetSymbolScaleY() const override { return m_fSy; }
@@ -117,6 +126,31 @@ public:
     void DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color, uint32_t markerColor,
                      IntPoint origin, float zoom) const override;
     int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const override;
+    // A drawn shape of its own with the drawing's points taken through the
+    // terms. Null when the definition carries effects, which cannot be
+    // copied yet and would be lost.
+    ShapeByFrame* ConvertToPlainShape() const;
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
+
+    // Building and editing the drawing's points. The float variants pass
+    // their points as they are; integer stage points are first taken into
+    // the drawing's own coordinates (then at origin 0, 0).
+    void AddVertex(CVertexByFrame* vertex);
+    void AddCurveVertex(float x, float y, float cx, float cy, int restart);
+    void AddLineVertex(float x, float y, int restart);
+    void AddCurveVertexAtScreenF(float x, float y, float cx, float cy, IntPoint origin, float zoom, int restart);
+    void AddLineVertexAtScreenF(float x, float y, IntPoint origin, float zoom, int restart);
+    void AddLineVertexAtScreen(IntPoint point, IntPoint origin, float zoom, int restart);
+    void AddCurveVertexAtScreen(IntPoint point, IntPoint control, IntPoint origin, float zoom, int restart);
+    void AddCurveVertexAtScreenFC(IntPoint point, float cx, float cy, IntPoint origin, float zoom, int restart);
+    void InsertVertexAt(int index, IntPoint click, IntPoint origin, float zoom);
+    void AddEndCurveVertex(int atEnd, IntPoint click, IntPoint origin, float zoom);
+    void InsertVertexForParent(CVertexParent* parent);
+    void SetVertexAt(int index, CVertexByFrame* vertex);
+    void DeleteVertexAt(int index);
+    void SetIndexMark(int mark);
+    void DeleteAllVertices();
+    void RemoveLastVertex();
 
 private:
     ShapeWVByFrame* GetVectorOutline() const;
@@ -149,6 +183,7 @@ class CSwfByFrame : public CPlacedMediaByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CSwfByFrame)
     bool IsSwf() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     // Passed to the definition of a selected, editable record.
     void ApplyParameters(const std::string& parameters);
     void ApplyEmbed(int embed);
@@ -196,6 +231,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CDivByFrame)
     ShapeByFrame* Clone() const override;
     bool IsDiv() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     void ApplyHtml(const std::string& html);
     int GetHandleGreen() const override { return 120; }
     int GetHandleBlue() const override { return 120; }

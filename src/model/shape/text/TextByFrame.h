@@ -11,6 +11,7 @@ class CTextByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CTextByFrame)
     bool IsText() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     int GetWidth() const;
@@ -38,6 +39,7 @@ public:
     ShapeByFrame* Clone() const override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     bool IsTextField() const override { return true; }
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
     void ScaleAbout(float factor, float x, float y) override;

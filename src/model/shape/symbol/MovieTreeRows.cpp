@@ -1,0 +1,95 @@
+// The movie overview's rows of the symbol, clip and text kinds: each adds
+// the item of its own kind, whose picture the tree shows.
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/tree/MovieTree.h"
+
+namespace {
+
+// The row of most kinds: the item keeps the caller's value.
+template <class Item>
+void AddValueRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                 int value)
+{
+    AddMovieShapeItem<Item>(tree, record, parent, owner, holder)->m_Value = value;
+}
+
+// Clips keep the value as the item's flag, with no second state.
+template <class Item>
+void AddClipRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                int value)
+{
+    Item* item = AddMovieShapeItem<Item>(tree, record, parent, owner, holder);
+    item->m_SecondShape = nullptr;
+    item->m_Flag = value;
+}
+
+}  // namespace
+
+void CNonTextByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                     int value)
+{
+    const ShapeByFrame* outline = GetOutline();
+    if (outline && outline->GetShape() && outline->GetShape()->HasFillBitmap())
+        AddValueRow<CMovieShapeNonTextImage>(tree, *this, parent, owner, holder, value);
+    else
+        AddValueRow<CMovieShapeNonText>(tree, *this, parent, owner, holder, value);
+}
+
+void CSwfByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                 int value)
+{
+    AddValueRow<CMovieShapeSwf>(tree, *this, parent, owner, holder, value);
+}
+
+void CDivByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                 int value)
+{
+    AddValueRow<CMovieShapeDiv>(tree, *this, parent, owner, holder, value);
+}
+
+void CSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                    int value)
+{
+    AddClipRow<CMovieShapeSprite>(tree, *this, parent, owner, holder, value);
+}
+
+void CButtonByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                    int value)
+{
+    AddClipRow<CMovieShapeButton>(tree, *this, parent, owner, holder, value);
+}
+
+void CFlvSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                       int value)
+{
+    AddClipRow<CMovieShapeFlvSprite>(tree, *this, parent, owner, holder, value);
+}
+
+void CGifSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                       int value)
+{
+    AddClipRow<CMovieShapeGifSprite>(tree, *this, parent, owner, holder, value);
+}
+
+void CImported3DSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner,
+                                              CZevMovieHolder* holder, int value)
+{
+    AddClipRow<CMovieShapeImported3DSprite>(tree, *this, parent, owner, holder, value);
+}
+
+void CTextByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                  int value)
+{
+    if (IsButton())
+        AddValueRow<CMovieShapeButton>(tree, *this, parent, owner, holder, value);
+    else
+        AddValueRow<CMovieShapeText>(tree, *this, parent, owner, holder, value);
+}
+
+void CTextFieldByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                                       int value)
+{
+    AddValueRow<CMovieShapeTextField>(tree, *this, parent, owner, holder, value);
+}

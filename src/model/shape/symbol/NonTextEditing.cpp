@@ -1,0 +1,209 @@
+// A drawn outline placed as a symbol: its points edited through the
+// symbol's transform, and the symbol broken apart into a plain shape.
+#include <cmath>
+
+#include "model/DocumentHost.h"
+#include "model/gradient/Gradient.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
+
+namespace {
+
+bool HasCopiedEffects(const CShapeParent& d)
+{
+    return d.GetTransitionCount() || d.GetSpinRotateEffectCount() || d.GetMotionScriptEffectCount() ||
+           d.Get3dEffectCount() || d.GetFilterEffectV8Count() || d.GetFilterEffectV10Count() ||
+           d.GetCssEffectCount();
+}
+
+int Width(const PixelRect& r) { return r.right - r.left; }
+int Height(const PixelRect& r) { return r.bottom - r.top; }
+
+}  // namespace
+
+ShapeByFrame* CNonTextByFrame::ConvertToPlainShape() const
+{
+    const ShapeWVByFrame* outline = GetVectorOutline();
+    CDocumentHost& host = GetDocumentHost();
+    CZevMovie* movie = host.GetCurrentMovie();
+    if (!m_Shape || !outline || !movie || HasCopiedEffects(*m_Shape))
+        return nullptr;
+    const CShapeParent* drawing = outline->GetShape();
+
+    auto* definition = new NSidedShape(host.MakeUniqueShapeName("S"), drawing ? drawing->m_Closed : 1);
+    definition->AssignTopLevel(*movie);
+    movie->AddShapeParent(definition);
+    definition->SetIsMask(m_Shape->m_IsMask);
+    definition->SetMaskDepth(m_Shape->GetMaskDepth());
+    definition->SetShadow(m_Shape->HasShadow());
+    definition->SetShadowOffsetX(m_Shape->GetShadowOffsetX());
+    definition->SetShadowOffsetY(m_Shape->GetShadowOffsetY());
+    definition->SetShadowColor(m_Shape->GetShadowColor());
+    definition->SetShadowTransparency(m_Shape->GetShadowTransparency());
+    // The drawing's bitmap fill goes with it, or the fill would be lost.
+    if (drawing && drawing->GetFillBitmap())
+        definition->SetFillBitmap(drawing->GetFillBitmap());
+
+    // A copy of the drawing on the new definition, each vertex on a vertex
+    // definition of its own, then as a plain drawn shape.
+    ShapeWVByFrame* owned = outline->CloneForShape(definition);
+    if (!owned)
+        return nullptr;
+    auto* plain = new NSidedByFrame;
+    owned->CopyTo(*plain);
+    delete owned;
+    plain->SetXTranslate(m_X);
+    plain->SetYTranslate(m_Y);
+
+    const float sx = m_fSx, sy = m_fSy, cs = m_fCos, sn = m_fSin;
+    for (int i = 0; i < plain->GetVertexCount(); ++i) {
+        CVertexByFrame* v = plain->GetVertexAt(i);
+        if (!v)
+            continue;
+        const float x = v->GetX(), y = v->GetY();
+        v->SetX(sx * x + sn * y);
+        v->SetY(cs * x + sy * y);
+        if (v->IsCurve()) {
+            const float cx = v->GetControlX(), cy = v->GetControlY();
+            v->SetControlX(sx * cx + sn * cy);
+            v->SetControlY(cs * cx + sy * cy);
+        }
+    }
+
+    if (definition->GetFillBitmap()) {
+        const float a = outline->GetBsx(), d = outline->GetBsy(), b = outline->GetBco(), c = outline->GetBsi();
+        plain->SetBsx(a * sx + b * sn);
+        plain->SetBsy(d * sy + c * cs);
+        plain->SetBco(b * sy + a * cs);
+        plain->SetBsi(c * sx + d * sn);
+        const float X = outline->GetFillBitmapX(), Y = outline->GetFillBitmapY();
+        plain->SetFillBitmapX(sx * X + sn * Y + plain->GetXTranslate());
+        plain->SetFillBitmapY(cs * X + sy * Y + plain->GetYTranslate());
+    } else if (CGradient* g = plain->GetGradient()) {
+        // The gradient keeps its terms where the angle or the ratio of the
+        // sizes cannot be had.
+        const double det = static_cast<double>(sx) * sy - static_cast<double>(cs) * sn;
+        const double sine = det != 0.0 ? std::fabs(static_cast<double>(sn)) / det : 2.0;
+        if (sine >= -1.0 && sine <= 1.0) {
+            const double angle = std::asin(sine);
+            const PixelRect before = outline->GetBoundingRect(IntPoint{}, 1.0f);
+            const PixelRect after = plain->GetBoundingRect(IntPoint{}, 1.0f);
+            const double denominator = Width(after) * std::cos(angle) + Height(after) * std::sin(angle);
+            if (denominator != 0.0) {
+                const double r = (Width(before) * std::cos(angle) + Height(before) * std::sin(angle)) / denominator;
+                const double g00 = g->m_ScaleX, g11 = g->m_ScaleY, g10 = g->m_RotateSkew0, g01 = g->m_RotateSkew1;
+                g->m_ScaleX = static_cast<float>(r * (g00 * sx + g10 * sn));
+                g->m_ScaleY = static_cast<float>(r * (g11 * sy + g01 * cs));
+                g->m_RotateSkew0 = static_cast<float>(r * (g10 * sy + g00 * cs));
+                g->m_RotateSkew1 = static_cast<float>(r * (g01 * sx + g11 * sn));
+            }
+        }
+    }
+    return plain;
+}
+
+// ---- Points, through the drawing ----
+
+void CNonTextByFrame::AddVertex(CVertexByFrame* vertex)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddVertex(vertex);
+}
+
+void CNonTextByFrame::AddCurveVertex(float x, float y, float cx, float cy, int restart)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddCurveVertex(x, y, cx, cy, restart);
+}
+
+void CNonTextByFrame::AddLineVertex(float x, float y, int restart)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddLineVertex(x, y, restart);
+}
+
+void CNonTextByFrame::AddCurveVertexAtScreenF(float x, float y, float cx, float cy, IntPoint origin, float zoom,
+                                              int restart)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddCurveVertexAtScreenF(x, y, cx, cy, origin, zoom, restart);
+}
+
+void CNonTextByFrame::AddLineVertexAtScreenF(float x, float y, IntPoint origin, float zoom, int restart)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddLineVertexAtScreenF(x, y, origin, zoom, restart);
+}
+
+void CNonTextByFrame::AddLineVertexAtScreen(IntPoint point, IntPoint origin, float zoom, int restart)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddLineVertexAtScreen(ToOutline(point, origin, zoom), IntPoint{}, zoom, restart);
+}
+
+void CNonTextByFrame::AddCurveVertexAtScreen(IntPoint point, IntPoint control, IntPoint origin, float zoom,
+                                             int restart)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddCurveVertexAtScreen(ToOutline(point, origin, zoom), ToOutline(control, origin, zoom), IntPoint{}, zoom,
+                                  restart);
+}
+
+void CNonTextByFrame::AddCurveVertexAtScreenFC(IntPoint point, float cx, float cy, IntPoint origin, float zoom,
+                                               int restart)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddCurveVertexAtScreenFC(ToOutline(point, origin, zoom), cx, cy, IntPoint{}, zoom, restart);
+}
+
+void CNonTextByFrame::InsertVertexAt(int index, IntPoint click, IntPoint origin, float zoom)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->InsertPointOnSegment(index, ToOutline(click, origin, zoom), IntPoint{}, zoom);
+}
+
+void CNonTextByFrame::AddEndCurveVertex(int atEnd, IntPoint click, IntPoint origin, float zoom)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->ExtendPathFrom(atEnd, ToOutline(click, origin, zoom), IntPoint{}, zoom);
+}
+
+void CNonTextByFrame::InsertVertexForParent(CVertexParent* parent)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->AddVertexForParent(parent);
+}
+
+void CNonTextByFrame::SetVertexAt(int index, CVertexByFrame* vertex)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->SetVertexAt(index, vertex);
+}
+
+void CNonTextByFrame::DeleteVertexAt(int index)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->DeleteVertexAt(index);
+}
+
+void CNonTextByFrame::SetIndexMark(int mark)
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->SetIndexMark(mark);
+}
+
+void CNonTextByFrame::DeleteAllVertices()
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->DeleteAllVertices();
+}
+
+void CNonTextByFrame::RemoveLastVertex()
+{
+    if (ShapeWVByFrame* o = GetVectorOutline())
+        o->RemoveLastVertex();
+}

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
+#include "model/gradient/Gradient.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/tree/MovieTree.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
+
+namespace {
+
+// A non-text symbol whose drawing is the open path (0, 0), (10, 4), (10, 20)
+// placed at (100, 50), in a document whose current movie is `movie`.
+struct BrokenApart : ::testing::Test {
+    BrokenApart()
+    {
+        host.m_CurrentMovie = &movie;
+        drawingDefinition = std::make_unique<CNonTextGlyphParent>("S1", 1);
+        drawing = new CNonTextGlyph(drawingDefinition.get(), 0x3080E0, 2, 0x102030, 1);
+        drawing->AddLineVertex(0, 0, 1);
+        drawing->AddLineVertex(10, 4, 0);
+        drawing->AddLineVertex(10, 20, 0);
+        holder.SetCurrentShape(drawing);
+        symbol = std::make_unique<CShapeNonText>("Box", &holder);
+        state = std::make_unique<CNonTextByFrame>();
+        state->SetShape(symbol.get());
+        state->m_X = 100;
+        state->m_Y = 50;
+    }
+    ~BrokenApart() override
+    {
+        plain.reset();
+        state.reset();
+        symbol.reset();
+        movie.DeleteContents();
+    }
+    void Convert() { plain.reset(state->ConvertToPlainShape()); }
+
+    CScopedMainFrameState main;
+    CScopedDocumentHost host;
+    CZevMovie movie;
+    std::unique_ptr<CNonTextGlyphParent> drawingDefinition;
+    CNonTextGlyph* drawing = nullptr;
+    CGlyphHolder holder;
+    std::unique_ptr<CShapeNonText> symbol;
+    std::unique_ptr<CNonTextByFrame> state;
+    std::unique_ptr<ShapeByFrame> plain;
+};
+
+TEST_F(BrokenApart, PointsGoThroughTheTermsIntoAShapeOfItsOwn)
+{
+    state->m_fSx = 2;
+    state->m_fSy = 1.5f;
+    state->m_fCos = 0.25f;
+    state->m_fSin = 0.5f;
+    symbol->SetShadow(true);
+    symbol->SetShadowOffsetX(3);
+    symbol->SetShadowColor(0x123456);
+    symbol->SetMaskDepth(4);
+    Convert();
+    ASSERT_NE(plain, nullptr);
+    auto* shape = dynamic_cast<NSidedByFrame*>(plain.get());
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(std::string(shape->GetRuntimeClass()), "NSidedByFrame");
+    EXPECT_EQ(shape->GetXTranslate(), 100.0f);
+    EXPECT_EQ(shape->GetYTranslate(), 50.0f);
+    EXPECT_EQ(shape->GetBodyColor(), 0x3080E0u);
+    ASSERT_EQ(shape->GetVertexCount(), 3);
+    // (10, 4) goes to (2·10 + 0.5·4, 0.25·10 + 1.5·4).
+    EXPECT_FLOAT_EQ(shape->GetVertexAt(1)->GetX(), 22.0f);
+    EXPECT_FLOAT_EQ(shape->GetVertexAt(1)->GetY(), 8.5f);
+
+    CShapeParent* definition = shape->GetShape();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_NE(definition, drawingDefinition.get());
+    EXPECT_EQ(movie.m_ShapeParents.Find(definition), 0);
+    EXPECT_EQ(definition->GetUseCount(), 1);
+    EXPECT_TRUE(definition->HasShadow());
+    EXPECT_EQ(definition->GetShadowOffsetX(), 3);
+    EXPECT_EQ(definition->GetShadowColor(), 0x123456u);
+    EXPECT_EQ(definition->GetMaskDepth(), 4);
+    // Each point has a vertex definition of its own in the new definition;
+    // the symbol's drawing keeps its own points and definitions.
+    EXPECT_EQ(definition->GetVertexParentCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NE(shape->GetVertexAt(i)->GetParent(), drawing->GetVertexAt(i)->GetParent());
+        EXPECT_EQ(shape->GetVertexAt(i)->GetParent()->GetUseCount(), 1);
+    }
+    EXPECT_FLOAT_EQ(drawing->GetVertexAt(1)->GetX(), 10.0f);
+    EXPECT_EQ(holder.GetCurrentShape(), drawing);
+}
+
+TEST_F(BrokenApart, AGradientIsScaledByTheRatioOfTheSizes)
+{
+    auto* gradient = new CGradient;
+    drawing->SetGradient(gradient);
+    state->m_fSx = 2;
+    Convert();
+    ASSERT_NE(plain, nullptr);
+    const CGradient* copied = plain->GetGradient();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, gradient);
+    // Twice as wide: every term is scaled by the ratio of the widths, so
+    // the doubled x term comes back to 1.
+    EXPECT_FLOAT_EQ(copied->m_ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(copied->m_ScaleY, 0.5f);
+    EXPECT_FLOAT_EQ(gradient->m_ScaleX, 1.0f);
+}
+
+TEST_F(BrokenApart, EffectsThatCannotBeCopiedKeepTheSymbol)
+{
+    symbol->AddTransition(new CEffect);
+    Convert();
+    EXPECT_EQ(plain, nullptr);
+    EXPECT_EQ(movie.m_ShapeParents.GetSize(), 0);
+}
+
+TEST_F(BrokenApart, ScreenPointsAreTakenIntoTheDrawing)
+{
+    state->m_fSx = 2;
+    state->m_fSy = 2;
+    // Stage (120, 70) is (20, 20) from the translation, (10, 10) in the drawing.
+    state->AddLineVertexAtScreen(IntPoint{120, 70}, IntPoint{}, 1.0f, 0);
+    ASSERT_EQ(drawing->GetVertexCount(), 4);
+    EXPECT_FLOAT_EQ(drawing->GetVertexAt(3)->GetX(), 10.0f);
+    EXPECT_FLOAT_EQ(drawing->GetVertexAt(3)->GetY(), 10.0f);
+    // Plain coordinates pass as they are.
+    state->AddLineVertex(7, 8, 0);
+    EXPECT_FLOAT_EQ(drawing->GetVertexAt(4)->GetX(), 7.0f);
+    state->RemoveLastVertex();
+    state->DeleteVertexAt(3);
+    EXPECT_EQ(drawing->GetVertexCount(), 3);
+}
+
+// A clip in the current movie with an empty timeline of its own.
+struct Clips : ::testing::Test {
+    Clips() { host.m_CurrentMovie = &movie; }
+    ~Clips() override
+    {
+        for (CZevMovie* inner : inners)
+            inner->DeleteContents();
+        movie.DeleteContents();
+    }
+    template <class Clip>
+    Clip* MakeClip(const std::string& name)
+    {
+        auto* clip = new Clip(name);
+        movie.AddShapeParent(clip);
+        clip->InitMovie(host);
+        inners.push_back(clip->GetMovie());
+        return clip;
+    }
+    template <class Record>
+    Record* Place(CVKeyFrame* frame, CShapeParent* definition)
+    {
+        auto* record = new Record;
+        record->SetShape(definition);
+        frame->AddShape(record);
+        return record;
+    }
+
+    CScopedMainFrameState main;
+    CScopedDocumentHost host;
+    CZevMovie movie;
+    std::vector<CZevMovie*> inners;
+};
+
+TEST_F(Clips, VideoClipAnswersForItsOnlyVideo)
+{
+    auto* clip = MakeClip<CShapeFlvSprite>("clip1");
+    CZevMovie* inner = clip->GetMovie();
+    ASSERT_NE(inner, nullptr);
+    CVKeyFrame* only = inner->AppendNewKeyFrame();
+    // An empty key frame: no size, no file.
+    EXPECT_EQ(clip->GetVideoWidth(), 0);
+    std::string path = "stale";
+    clip->GetFilePath(path);
+    EXPECT_EQ(path, "");
+
+    auto* video = new CShapeFlv("video1", "media\\a.flv", 320, 240);
+    inner->AddShapeParent(video);
+    Place<CFlvByFrame>(only, video);
+    EXPECT_EQ(clip->GetVideoWidth(), 320);
+    EXPECT_EQ(clip->GetVideoHeight(), 240);
+    clip->GetFilePath(path);
+    EXPECT_EQ(path, "media\\a.flv");
+    CFlvSpriteByFrame placed;
+    placed.SetShape(clip);
+    placed.SetShapeName("intro");
+    EXPECT_EQ(clip->m_Name, "intro");
+    EXPECT_EQ(video->m_Name, "intro");
+
+    // With a second key frame the clip is no longer just the video.
+    inner->AppendNewKeyFrame();
+    EXPECT_EQ(clip->GetVideoWidth(), 0);
+    clip->GetFilePath(path);
+    EXPECT_EQ(path, "");
+    clip->SetName("outro");
+    EXPECT_EQ(clip->m_Name, "outro");
+    EXPECT_EQ(video->m_Name, "intro");
+    placed.SetShape(nullptr);
+}
+
+TEST_F(Clips, NestedClipsAndButtonsAreFoundInAnyKeyFrame)
+{
+    auto* outer = MakeClip<CShapeSprite>("outer");
+    CZevMovie* inner = outer->GetMovie();
+    inner->AppendNewKeyFrame();
+    CVKeyFrame* second = inner->AppendNewKeyFrame();
+    CSpriteByFrame instance;
+    instance.SetShape(outer);
+    EXPECT_FALSE(instance.ContainsMovieClip());
+    EXPECT_FALSE(instance.ContainsButton());
+
+    auto* drawn = new NSidedShape("S1", 1);
+    inner->AddShapeParent(drawn);
+    Place<NSidedByFrame>(second, drawn);
+    EXPECT_FALSE(instance.ContainsMovieClip());
+
+    auto* button = new CShapeButton("btn1");
+    inner->AddShapeParent(button);
+    Place<CButtonByFrame>(second, button);
+    // A button is a kind of clip too.
+    EXPECT_TRUE(instance.ContainsMovieClip());
+    EXPECT_TRUE(instance.ContainsButton());
+    instance.SetShape(nullptr);
+}
+
+TEST_F(Clips, SpriteGlyphMovesWhatItsFirstKeyFrameShows)
+{
+    auto* clip = MakeClip<CSpriteGlyphParent>("glyph1");
+    CZevMovie* inner = clip->GetMovie();
+    CVKeyFrame* first = inner->AppendNewKeyFrame();
+    CVKeyFrame* second = inner->AppendNewKeyFrame();
+    auto* drawn = new NSidedShape("S1", 1);
+    inner->AddShapeParent(drawn);
+    ShapeByFrame* a = Place<NSidedByFrame>(first, drawn);
+    auto* other = new NSidedShape("S2", 1);
+    inner->AddShapeParent(other);
+    ShapeByFrame* b = Place<NSidedByFrame>(second, other);
+    CSpriteGlyph glyph;
+    glyph.SetShape(clip);
+    glyph.MoveNestedContents(5, -7);
+    EXPECT_EQ(a->GetXTranslate(), 5.0f);
+    EXPECT_EQ(a->GetYTranslate(), -7.0f);
+    EXPECT_EQ(b->GetXTranslate(), 0.0f);
+    glyph.SetShape(nullptr);
+}
+
+// The overview's rows, recorded.
+class RecordingTree : public CMovieTree {
+public:
+    struct Row {
+        std::string text;
+        int image;
+        HTREEITEM parent;
+        CMovieItem* item;
+    };
+    void AddItemObject(std::unique_ptr<CMovieItem> item) override { items.push_back(std::move(item)); }
+    HTREEITEM InsertItem(const std::string& text, int image, HTREEITEM parent, CMovieItem* item) override
+    {
+        rows.push_back({text, image, parent, item});
+        return reinterpret_cast<HTREEITEM>(rows.size());
+    }
+    std::vector<std::unique_ptr<CMovieItem>> items;
+    std::vector<Row> rows;
+};
+
+struct RowCase {
+    const char* kind;
+    std::function<CShapeParent*()> definition;
+    std::function<CSymbolByFrame*()> record;
+    int image;  // -1: no row
+    bool clip;
+};
+
+template <class T>
+std::function<CShapeParent*()> Definition()
+{
+    return [] { return new T(std::string("definition")); };
+}
+template <class T>
+std::function<CSymbolByFrame*()> Record()
+{
+    return [] { return new T; };
+}
+
+TEST(MovieTreeRows, EachKindAddsTheItemWithItsPicture)
+{
+    CScopedMainFrameState main;
+    const RowCase cases[] = {
+        {"NonText", Definition<CShapeNonText>(), Record<CNonTextByFrame>(), 14, false},
+        {"Swf", Definition<CShapeSwf>(), Record<CSwfByFrame>(), 4, false},
+        {"Flv", Definition<CShapeFlv>(), Record<CFlvByFrame>(), -1, false},
+        {"Div", Definition<CShapeDiv>(), Record<CDivByFrame>(), 33, false},
+        {"Sprite", Definition<CShapeSprite>(), Record<CSpriteByFrame>(), 3, true},
+        {"Button", Definition<CShapeButton>(), Record<CButtonByFrame>(), 0, true},
+        {"FlvSprite", Definition<CShapeFlvSprite>(), Record<CFlvSpriteByFrame>(), 5, true},
+        {"GifSprite", Definition<CShapeGifSprite>(), Record<CGifSpriteByFrame>(), 29, true},
+        {"Imported3D", Definition<CShapeImported3DSprite>(), Record<CImported3DSpriteByFrame>(), 30, true},
+        {"Text", Definition<CShapeText>(), Record<CTextByFrame>(), 1, false},
+        {"TextField", Definition<CTextField>(), Record<CTextFieldByFrame>(), 6, false},
+    };
+    const auto parent = reinterpret_cast<HTREEITEM>(99);
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<CShapeParent> definition(c.definition());
+        definition->m_Name = std::string("item ") + c.kind;
+        std::unique_ptr<CSymbolByFrame> record(c.record());
+        record->SetShape(definition.get());
+        RecordingTree tree;
+        record->AddToMovieTree(tree, parent, nullptr, nullptr, 7);
+        if (c.image < 0) {
+            EXPECT_TRUE(tree.rows.empty());
+            EXPECT_EQ(record->GetMovieItem(), nullptr);
+        } else {
+            ASSERT_EQ(tree.rows.size(), 1u);
+            ASSERT_EQ(tree.items.size(), 1u);
+            const RecordingTree::Row& row = tree.rows[0];
+            EXPECT_EQ(row.text, definition->m_Name);
+            EXPECT_EQ(row.image, c.image);
+            EXPECT_EQ(row.parent, parent);
+            EXPECT_EQ(row.item, tree.items[0].get());
+            EXPECT_EQ(record->GetMovieItem(), row.item);
+            EXPECT_EQ(row.item->GetTreeHandle(), reinterpret_cast<HTREEITEM>(1));
+            const auto* item = dynamic_cast<const CMovieShape*>(row.item);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->GetShape(), record.get());
+            EXPECT_EQ(c.clip ? item->m_Flag : item->m_Value, 7);
+            EXPECT_EQ(c.clip ? item->m_Value : item->m_Flag, 0);
+        }
+        record->SetShape(nullptr);
+    }
+}
+
+}  // namespace
