@@ -10,7 +10,6 @@
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
-#include "platform/Messages.h"
 #include "ExportStrings.h"
 #include "resource.h"
 

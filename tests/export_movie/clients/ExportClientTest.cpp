@@ -101,8 +101,9 @@ TEST_F(ExportClients, TheTracePreludeDefinesAGlobalFunctionAndPlays)
     std::vector<std::string> actions;
     for (const auto& action : (*prelude)["decoded"])
         actions.push_back(action["action"]);
-    EXPECT_EQ(actions, (std::vector<std::string>{"Push", "GetVariable", "Push", "DefineFunction", "SetMember",
-                                                 "End"}));
+    // The function's body follows its DefineFunction in the list.
+    EXPECT_EQ(actions, (std::vector<std::string>{"Push", "GetVariable", "Push", "DefineFunction", "Push",
+                                                 "GetVariable", "Trace", "SetMember", "End"}));
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         GTEST_SKIP() << "SWF player unavailable: " << missing;
