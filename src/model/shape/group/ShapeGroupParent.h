@@ -98,6 +98,7 @@ public:
 class CShapeJQueryToolbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryToolbar)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryToolbar() const override { return true; }
 };
@@ -105,6 +106,7 @@ public:
 class CShapeJQueryContainer : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryContainer)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryContainer() const override { return true; }
 };
@@ -112,6 +114,7 @@ public:
 class CShapeJQueryListView : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryListView)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryListView() const override { return true; }
 };
@@ -119,6 +122,7 @@ public:
 class CShapeJQueryNavbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryNavbar)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryNavbar() const override { return true; }
 };
