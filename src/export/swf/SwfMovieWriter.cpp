@@ -58,15 +58,7 @@ void WriteGlobalTracePrelude(CExportSwf& w)
     w.PushString("_global");
     w.WriteUI8(kGetVariable);
     w.PushString("trace");
-    w.WriteUI8(kDefineFunction);
-    w.WriteUI16(1 + 2 + 8 + 2);
-    w.WriteString("", 1);
-    w.WriteUI16(1);
-    w.WriteString("message", 1);
-    w.WriteUI16(12 + 1 + 1);  // Push "message", GetVariable, Trace
-    w.PushString("message");
-    w.WriteUI8(kGetVariable);
-    w.WriteUI8(kTrace);
+    WriteTraceFunction(w, "");
     w.WriteUI8(kSetMember);
 }
 
