@@ -7,6 +7,8 @@
 
 #include "model/Object.h"
 
+class CExportSwf;
+
 class CEffect : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CEffect)
@@ -25,6 +27,10 @@ public:
     // The two angle terms of a rotation; answer whether the effect rotates.
     virtual bool ApplyAngle1(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
     virtual bool ApplyAngle2(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
+
+    // A filter's SWF record (filter id and fields) at time 0..1 of its
+    // schedule; kinds that are no filter write nothing.
+    virtual void WriteSwfFilter(CExportSwf& /*writer*/, float /*time*/) const {}
 
     // The name the property panel lists the effect under.
     virtual std::string GetDisplayName() const { return {}; }
