@@ -4,6 +4,7 @@
 #include "cli/DialogCommand.h"
 #include "cli/FontsCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/ExportCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SaveCommand.h"
 
@@ -64,6 +65,8 @@ const std::vector<Command>& Commands()
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
         {"render", "render FILE.zev [--frame N] [--scale S] -o OUT.png",
          "draw a frame of the main movie as the stage shows it (frames from 1, scale S, default 1)", RunRender},
+        {"export", "export FILE.zev --swf -o OUT.swf [--trace-prelude]",
+         "write the document as a SWF movie and print the player version it needs", RunExport},
         {"save", "save IN.zev -o OUT.zev [--gzip]",
          "open a document and save it again, plain or gzip, as File > Save As does", RunSave},
         {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",

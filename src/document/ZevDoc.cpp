@@ -42,6 +42,7 @@ CZevDoc::~CZevDoc()
     if (m_MainMovie || !m_NeedsMainMovie)
         ClearContents();
     m_HolderList.clear();
+    SetPreloaderEffect(nullptr);
     m_AsideLibMovieClips.DeleteAll();
     m_AsideLibSounds.DeleteAll();
     m_AsideLibBitmaps.DeleteAll();

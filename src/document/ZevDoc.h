@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "document/LibraryItems.h"
 #include "document/SwfWriterSinks.h"
 #include "format/swf/ExportSwf.h"
+#include "format/swf/SwfDocument.h"
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
@@ -48,6 +50,35 @@ struct CDocumentDefaults {
     int m_DefaultTweens = 6;
     // The object library keeps its database in the application-data folder.
     int m_ObjectLibrary = 1;
+};
+
+class CZevDoc;
+
+// What the SWF writer reads of the document (ZevDocExport.cpp).
+class CZevDocSwfLink final : public SwfDocument {
+public:
+    explicit CZevDocSwfLink(CZevDoc& doc) : m_Doc(doc) {}
+    int GetMovieWidth() const override;
+    int GetMovieHeight() const override;
+    int GetFrameRate() const override;
+    unsigned GetBackgroundColor() const override;
+    unsigned GetFileAttributeFlags() const override;
+    std::string GetSwfTitle() const override;
+    std::string GetSwfDescription() const override;
+    bool GetCompressSwf() const override;
+    bool IsAS3() const override;
+    int GetCodePage() const override;
+    int GetLeadingFrames() const override;
+    int GetSceneCount() const override;
+    std::string GetSceneName(int scene) const override;
+    int GetSceneFrameCount(int scene) const override;
+    std::string GetKeyFrameLabel(int keyFrame) const override;
+    int GetKeyFrameTweenCount(int keyFrame) const override;
+    void ClearExportCounters() override;
+    SwfActionPool& ActionPool() override;
+
+private:
+    CZevDoc& m_Doc;
 };
 
 class CZevDoc : public CDocumentHost {
@@ -409,6 +440,98 @@ public:
     CTypedPtrArray<CMotionScriptHtml5Parameters> m_MotionScriptHtml5Parameters;
     CTypedPtrArray<CTransitionHtml5Parameters> m_TransitionHtml5Parameters;
 
+    // ---- SWF export (ZevDocExport.cpp) ----
+    // What the SWF writer reads of the document.
+    SwfDocument& GetSwfDocument() { return m_SwfLink; }
+    unsigned GetFileAttributeFlags() const;
+    // The setting is above 8, or the export now running targets above 8.
+    bool IsAS3() const;
+    bool IsSwfVersion10OrLater() const;
+    std::string GetSceneName(int scene) const;
+    std::string GetKeyFrameLabel(int keyFrame) const;
+    int GetKeyFrameTweenCount(int keyFrame) const;
+    void ClearExportCounters();
+    SwfActionPool& ActionPool() { return m_ActionPool; }
+    // The version the running export writes; the setting (or 6) between
+    // exports.
+    int GetExportFlashVersion() const override;
+
+    // Export version decisions: the player version an export uses, from the
+    // setting and the features the movie tree needs. The checks leave the
+    // reason in m_VersionCheckReason.
+    int DecideExportFlashVersion();
+    int NeedsFlash16() { return 0; }
+    int NeedsFlash10();
+    int NeedsFlash9();
+    int NeedsFlash8();
+    int NeedsFlash7();
+    int NeedsFlash6();
+    int NeedsFlash5();
+    // The version of an entry of the dialogs' version choice list.
+    static int VersionOfChoice(int index);
+    int ConfirmExportVersionChange(int oldIndex, int newIndex);
+    int ConfirmScriptVersionChange(int oldVersion, int newVersion);
+    // Rebuilds the built-in class table when the setting crossed 9 and 10.
+    void OnSwfVersionChanged();
+    // Shows the local playback warning when a web link needs it.
+    void WarnLocalHttpLinks(int version);
+
+    // Feature scans over a movie and the movies nested in it.
+    int ScanHtmlTextFields(CZevMovie* movie);
+    int ScanScrollTextFields(CZevMovie* movie);
+    int ScanMotionScripts(CZevMovie* movie);
+    int ScanActionScripting(CZevMovie* movie);
+    int ScanActionScriptingOutsideComponents(CZevMovie* movie);
+    int ScanAS1Components(CZevMovie* movie);
+    int ScanVersion8Graphics(CZevMovie* movie);
+    int ScanVersion10Filters(CZevMovie* movie);
+    // One flag each for an AS3 component, an animated GIF, an imported 3D
+    // object; the first definition found decides.
+    void ScanVersion9Objects(CZevMovie* movie, int& component, int& gif, int& model3d);
+    int ScanImageButtons(CZevMovie* movie);
+    int ScanEmbeddedFonts(CZevMovie* movie);
+    int ScanVideos(CZevMovie* movie);
+    int ScanLibraryComponentClips();
+
+    // The merged media of an export, defined with consecutive ids from the
+    // counter; with the write flag clear only the counter moves.
+    int WriteUniqueFonts(int& nextId, int write);
+    int WriteUniqueSounds(int& nextId, int write);
+    int WriteUniqueBitmaps(int& nextId, int write);
+    // Entries of the export lists; an index outside raises invalid_argument.
+    CShapeFont* GetExportFont(int index) const;
+    CSwfSound* GetExportSound(int index) const;
+    CShapeBitmap* GetExportBitmap(int index) const;
+    CShapeFont* GetUniqueFont(int index) const;
+    CSwfSound* GetUniqueSound(int index) const;
+    CShapeBitmap* GetUniqueBitmap(int index) const;
+    // Position of the string in the action constant pool, -1 when absent.
+    int IndexOfConstant(const std::string& text) const { return m_ActionPool.FindConstant(text); }
+    void SetPreloaderEffect(CObject* effect);
+    // The writers of the merged media's tags, installed by the export area.
+    struct MediaWriters {
+        std::function<void(CExportSwf&, CShapeFont&, int)> font;
+        std::function<void(CExportSwf&, CSwfSound&, const std::string&, int)> sound;
+        std::function<bool(CExportSwf&, CShapeBitmap&, int)> bitmap;
+    };
+    MediaWriters m_MediaWriters;
+    // Called by OnSwfVersionChanged with the level (9 or 10) the built-in
+    // class table must now be built for.
+    std::function<void(int)> m_RebuildClassTable;
+    // The exporter's target version: -1 until an export begins.
+    int m_SwfTargetVersion = -1;
+    // The level the built-in class table was last built for (0: not built).
+    int m_ClassTableLevel = 0;
+    int m_LeadingFrames = 0;
+    // A one-key-frame main movie stops in its frame, and is padded to three
+    // frames ending in a stop.
+    int m_StopSingleKeyFrame = 0;
+    int m_PadSingleFrame = 0;
+    int m_FontsExported = 0, m_SoundsExported = 0, m_BitmapsExported = 0;
+    CObject* m_PreloaderEffect = nullptr;
+    SwfActionPool m_ActionPool;
+    CZevDocSwfLink m_SwfLink{*this};
+
     // ---- Members ----
     // Timelines.
     CZevMovie* m_MainMovie = nullptr;
@@ -530,6 +653,9 @@ public:
     CDocumentSettings m_Settings;
 
 private:
+    static int CheckedIndex(int index, int size);
+    // Ends a media writer after the exporter failed.
+    int AbandonMediaExport();
     void MakeMainMovie();
     void DeleteLibrary();
     // The open after the file's text is known to be readable: the old

@@ -45,11 +45,14 @@ if (!path) {
 }
 try {
   const movie = parseSwf(new Uint8Array(readFileSync(path)));
-  const tags = movie.tags.map((tag) => {
+  // A sprite's own tags are named and decoded the same way.
+  const named = (tag) => {
     const out = { ...plain(tag), type: swf.TagType[tag.type] ?? String(tag.type) };
     if (tag.actions instanceof Uint8Array) out.decoded = plain(decodeActions(tag.actions));
+    if (Array.isArray(tag.tags)) out.tags = tag.tags.map(named);
     return out;
-  });
+  };
+  const tags = movie.tags.map(named);
   const header = plain(movie.header);
   console.log(JSON.stringify({ ok: true, header, tags }));
 } catch (error) {

@@ -10,18 +10,23 @@
 
 using namespace avm1code;
 
-void WriteTracePrelude(CExportSwf& w)
+void WriteTraceFunction(CExportSwf& w, std::string_view name)
 {
-    // function trace(message) { Trace(message); }
     w.WriteUI8(kDefineFunction);
-    w.WriteUI16(4 + 6 + 8);
-    w.WriteString("trace", 1);
+    w.WriteUI16(static_cast<int>(name.size()) + 1 + 2 + 8 + 2);
+    w.WriteString(name, 1);
     w.WriteUI16(1);
     w.WriteString("message", 1);
     w.WriteUI16(12 + 1 + 1);  // Push "message", GetVariable, Trace
     w.PushString("message");
     w.WriteUI8(kGetVariable);
     w.WriteUI8(kTrace);
+}
+
+void WriteTracePrelude(CExportSwf& w)
+{
+    // function trace(message) { Trace(message); }
+    WriteTraceFunction(w, "trace");
 }
 
 ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, const ScriptMovieOptions& options,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CExportSwf;
@@ -35,3 +36,6 @@ ScriptMovieResult WriteScriptMovie(const std::vector<std::string>& scripts, cons
 
 // The hand-assembled actions of the trace function.
 void WriteTracePrelude(CExportSwf& writer);
+// DefineFunction of function (message) { Trace(message); } under `name`;
+// an empty name leaves the function on the stack.
+void WriteTraceFunction(CExportSwf& writer, std::string_view name);

@@ -1,0 +1,100 @@
+// pellwick export: a document as a SWF movie, as File > Export does.
+#include "cli/ExportCommand.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "export/swf/SwfMovieExport.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+
+namespace cli {
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: pellwick export FILE.zev --swf -o OUT.swf [--trace-prelude]\n");
+    return 2;
+}
+
+// Milliseconds between progress lines: one second unless the environment
+// asks for another interval.
+long ProgressInterval()
+{
+    const char* text = std::getenv("PELLWICK_PROGRESS_MS");
+    if (!text || !*text)
+        return 1000;
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    return end && *end == '\0' && value >= 0 ? value : 1000;
+}
+
+}  // namespace
+
+int RunExport(const std::vector<std::string>& args)
+{
+    std::string input, output;
+    bool swf = false;
+    SwfExportOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-o" && i + 1 < args.size())
+            output = args[++i];
+        else if (arg == "--swf")
+            swf = true;
+        else if (arg == "--trace-prelude")
+            options.tracePrelude = true;
+        else if (!arg.empty() && arg[0] != '-' && input.empty())
+            input = arg;
+        else
+            return Usage();
+    }
+    if (input.empty() || output.empty() || !swf)
+        return Usage();
+    if (platform::TempFolder().empty()) {
+        std::fprintf(stderr, "pellwick: no temporary folder: %s\n", platform::TempFolderProblem().c_str());
+        return 1;
+    }
+    platform::RemoveTempFolderOnSignals();
+
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::milliseconds(ProgressInterval());
+    auto nextReport = Clock::now() + interval;
+    options.progress = [&](int frame, int total) {
+        const auto now = Clock::now();
+        if (now < nextReport)
+            return;
+        std::fprintf(stderr, "frame %d of %d\n", frame, total);
+        nextReport = now + interval;
+    };
+
+    platform::StderrMessageSink sink;
+    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    int status = 1;
+    {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        if (doc.OnOpenDocument(input)) {
+            SwfExportResult result = ExportSwfMovie(doc, output, options);
+            if (result.version > 0)
+                std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ",
+                            result.reason.c_str());
+            for (const auto& [kind, count] : result.skipped)
+                std::fprintf(stderr, "pellwick: not exported yet: %d %s\n", count, kind.c_str());
+            if (result.ok)
+                status = 0;
+            else
+                std::fprintf(stderr, "pellwick: %s; %s is as it was\n", result.problem.c_str(), output.c_str());
+        }
+        SetDocumentHost(nullptr);
+    }
+    platform::SetMessageSink(previous);
+    return status;
+}
+
+}  // namespace cli

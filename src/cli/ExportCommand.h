@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// pellwick export FILE.zev --swf -o OUT.swf [--trace-prelude]: writes the
+// document as a SWF movie, printing the player version and its reason.
+// Progress goes to stderr ("frame F of N"), first after a second, then at
+// most once a second (PELLWICK_PROGRESS_MS sets another interval). 1 on
+// failure, OUT then as it was; 2 for bad arguments.
+int RunExport(const std::vector<std::string>& args);
+
+}  // namespace cli

@@ -1,0 +1,583 @@
+// What the document gives the SWF export: the fields the writer reads, the
+// choice of the player version with its reason, the questions asked before
+// a version change crosses between ActionScript 1/2 and 3, and the merged
+// fonts, sounds and bitmaps written once for the whole file.
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/sound/SwfSound.h"
+#include "platform/CodePage.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "ExportStrings.h"
+#include "resource.h"
+
+namespace {
+
+// Whether an action compiles ActionScript text of the user's.
+bool IsScriptingAction(const CObject* action)
+{
+    return action && std::strcmp(action->GetRuntimeClass(), "CActionScripting") == 0;
+}
+
+bool MovieHasScripting(const CZevMovie& movie)
+{
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        for (int a = 0; frame && a < frame->GetActionCount(); ++a)
+            if (IsScriptingAction(frame->GetActionAt<CObject>(a)))
+                return true;
+    }
+    std::vector<CObject*> actions;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (const CShapeParent* p = movie.GetShapeParent(i))
+            p->CollectActions(actions);
+    for (const CObject* action : actions)
+        if (IsScriptingAction(action))
+            return true;
+    return false;
+}
+
+// Walks the movie and every movie nested in its clips, each once; stops at
+// the first movie for which `found` answers true.
+template <class F>
+int ScanTree(CZevMovie* movie, F found, bool skipComponents = false)
+{
+    if (!movie)
+        return 0;
+    int result = 0;
+    std::vector<CZevMovie*> pending{movie};
+    std::vector<const CZevMovie*> seen;
+    while (!pending.empty() && !result) {
+        CZevMovie* m = pending.back();
+        pending.pop_back();
+        if (std::find(seen.begin(), seen.end(), m) != seen.end())
+            continue;
+        seen.push_back(m);
+        if (found(*m)) {
+            result = 1;
+            break;
+        }
+        // Nested clips in list order: pushed backwards so the first is taken first.
+        std::vector<CZevMovie*> nested;
+        for (const auto* list : {&m->m_ShapeParents, &m->m_SymbolGlyphParents})
+            for (int i = 0; i < list->GetSize(); ++i) {
+                CShapeParent* p = list->GetAt(i);
+                if (!p || !p->IsSprite() || (skipComponents && p->IsComponent()))
+                    continue;
+                if (CZevMovie* n = p->GetMovie(); n && n != m)
+                    nested.push_back(n);
+            }
+        pending.insert(pending.end(), nested.rbegin(), nested.rend());
+    }
+    return result;
+}
+
+// Some definition of the movie tree answers the test.
+template <class F>
+int ScanDefinitions(CZevMovie* movie, F test, bool skipComponents = false)
+{
+    return ScanTree(
+        movie,
+        [&](const CZevMovie& m) {
+            for (const auto* list : {&m.m_ShapeParents, &m.m_SymbolGlyphParents})
+                for (int i = 0; i < list->GetSize(); ++i)
+                    if (const CShapeParent* p = list->GetAt(i); p && test(*p))
+                        return true;
+            return false;
+        },
+        skipComponents);
+}
+
+std::string Text(unsigned id) { return platform::LoadString(id); }
+
+// Joins the parts, adds the question and asks; 1 when nothing needs asking.
+int AskVersionQuestion(const std::vector<unsigned>& parts, unsigned question)
+{
+    if (parts.empty())
+        return 1;
+    std::string text;
+    for (unsigned id : parts) {
+        if (!text.empty())
+            text += "\r\n\r\n";
+        text += Text(id);
+    }
+    text += "\r\n\r\n" + Text(question);
+    return platform::AfxMessageBox(text, platform::MB_YESNO | platform::MB_ICONQUESTION) == platform::IDYES;
+}
+
+}  // namespace
+
+// ---- Fields the writer reads ----
+
+int CZevDocSwfLink::GetMovieWidth() const { return static_cast<int>(m_Doc.m_MovieWidth); }
+int CZevDocSwfLink::GetMovieHeight() const { return static_cast<int>(m_Doc.m_MovieHeight); }
+int CZevDocSwfLink::GetFrameRate() const { return static_cast<int>(m_Doc.m_FrameRate); }
+unsigned CZevDocSwfLink::GetBackgroundColor() const { return m_Doc.GetBackgroundColor(); }
+unsigned CZevDocSwfLink::GetFileAttributeFlags() const { return m_Doc.GetFileAttributeFlags(); }
+std::string CZevDocSwfLink::GetSwfTitle() const { return m_Doc.m_MetadataTitle; }
+std::string CZevDocSwfLink::GetSwfDescription() const { return m_Doc.m_MetadataDescription; }
+bool CZevDocSwfLink::GetCompressSwf() const { return m_Doc.m_CompressSwf != 0; }
+bool CZevDocSwfLink::IsAS3() const { return m_Doc.IsAS3(); }
+int CZevDocSwfLink::GetCodePage() const { return platform::GetCodePage(); }
+int CZevDocSwfLink::GetLeadingFrames() const { return m_Doc.m_LeadingFrames; }
+int CZevDocSwfLink::GetSceneCount() const { return m_Doc.GetSceneCount(); }
+std::string CZevDocSwfLink::GetSceneName(int scene) const { return m_Doc.GetSceneName(scene); }
+int CZevDocSwfLink::GetSceneFrameCount(int scene) const { return m_Doc.GetSceneFrameCount(scene); }
+std::string CZevDocSwfLink::GetKeyFrameLabel(int keyFrame) const { return m_Doc.GetKeyFrameLabel(keyFrame); }
+int CZevDocSwfLink::GetKeyFrameTweenCount(int keyFrame) const { return m_Doc.GetKeyFrameTweenCount(keyFrame); }
+void CZevDocSwfLink::ClearExportCounters() { m_Doc.ClearExportCounters(); }
+SwfActionPool& CZevDocSwfLink::ActionPool() { return m_Doc.ActionPool(); }
+
+unsigned CZevDoc::GetFileAttributeFlags() const
+{
+    // UseNetwork when local playback may reach the network; the writer adds
+    // the ActionScript 3 and metadata bits.
+    return m_LocalPlaybackSecurity == 1 ? 0x01u : 0u;
+}
+
+bool CZevDoc::IsAS3() const
+{
+    return m_SwfVersion > 8 || m_SwfTargetVersion > 8;
+}
+
+bool CZevDoc::IsSwfVersion10OrLater() const
+{
+    return m_SwfVersion > 9 || m_SwfTargetVersion > 9;
+}
+
+int CZevDoc::GetExportFlashVersion() const
+{
+    if (m_SwfTargetVersion > 0)
+        return m_SwfTargetVersion;
+    return m_SwfVersion > 0 ? m_SwfVersion : 6;
+}
+
+std::string CZevDoc::GetSceneName(int scene) const
+{
+    std::string name;
+    if (const CScene* s = GetScene(scene))
+        s->GetName(name);
+    return name;
+}
+
+std::string CZevDoc::GetKeyFrameLabel(int keyFrame) const
+{
+    std::string label;
+    if (m_MainMovie)
+        if (const CVKeyFrame* frame = m_MainMovie->m_KeyFrames.GetAt(keyFrame))
+            frame->GetName(label);
+    return label;
+}
+
+int CZevDoc::GetKeyFrameTweenCount(int keyFrame) const
+{
+    const CVKeyFrame* frame = m_MainMovie ? m_MainMovie->m_KeyFrames.GetAt(keyFrame) : nullptr;
+    return frame ? std::max(0, frame->GetTweens()) : 0;
+}
+
+void CZevDoc::ClearExportCounters()
+{
+    m_FontsExported = m_SoundsExported = m_BitmapsExported = 0;
+}
+
+// ---- Feature scans ----
+
+int CZevDoc::ScanHtmlTextFields(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsTextField() && p.IsHtml(); });
+}
+
+int CZevDoc::ScanScrollTextFields(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsTextField() && p.HasScrollBar(); });
+}
+
+int CZevDoc::ScanMotionScripts(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.GetMotionScriptEffectCount() > 0; });
+}
+
+int CZevDoc::ScanActionScripting(CZevMovie* movie)
+{
+    return ScanTree(movie, [](const CZevMovie& m) { return MovieHasScripting(m); });
+}
+
+int CZevDoc::ScanActionScriptingOutsideComponents(CZevMovie* movie)
+{
+    return ScanTree(movie, [](const CZevMovie& m) { return MovieHasScripting(m); }, true);
+}
+
+int CZevDoc::ScanAS1Components(CZevMovie* movie)
+{
+    int found = ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsComponent() && !p.IsComponentAS3(); });
+    if (found)
+        m_IncludeComponents6 = 1;
+    return found;
+}
+
+int CZevDoc::ScanVersion8Graphics(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) {
+        const auto* sprite = p.IsSprite() ? dynamic_cast<const CShapeSprite*>(&p) : nullptr;
+        return p.GetFilterEffectV8Count() > 0 || p.GetBlendMode() > 1 || (sprite && sprite->m_BcFlag);
+    });
+}
+
+int CZevDoc::ScanVersion10Filters(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.GetFilterEffectV10Count() > 0; });
+}
+
+void CZevDoc::ScanVersion9Objects(CZevMovie* movie, int& component, int& gif, int& model3d)
+{
+    ScanDefinitions(movie, [&](const CShapeParent& p) {
+        if (p.IsComponentAS3())
+            return (component = 1) != 0;
+        if (p.IsGifSprite())
+            return (gif = 1) != 0;
+        if (p.IsImported3DSprite())
+            return (model3d = 1) != 0;
+        return false;
+    });
+}
+
+int CZevDoc::ScanImageButtons(CZevMovie* /*movie*/)
+{
+    // Buttons whose states show image fills are found once the fills can be
+    // asked for their bitmap.
+    return 0;
+}
+
+int CZevDoc::ScanEmbeddedFonts(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsTextField() && p.GetFont(); });
+}
+
+int CZevDoc::ScanVideos(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsFlvSprite(); });
+}
+
+int CZevDoc::ScanLibraryComponentClips()
+{
+    for (int i = 0; i < GetLibMovieClipCount(); ++i) {
+        CLibMovieClip* clip = GetLibMovieClip(i);
+        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        if (movie && movie->m_IsComponentTimeline && movie->GetUseCount() > 1) {
+            m_IncludeComponents8 = 1;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// ---- Version decisions ----
+
+int CZevDoc::NeedsFlash10()
+{
+    if (ScanVersion10Filters(m_MainMovie)) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH10_FILTER);
+        if (m_SwfVersion >= 1 && m_SwfVersion <= 7)
+            m_SwfVersion = -2;
+        return 1;
+    }
+    if (ScanActionScriptingOutsideComponents(m_MainMovie) && IsAS3() && m_SwfVersion == 10) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH10_SCRIPT);
+        return 1;
+    }
+    return 0;
+}
+
+int CZevDoc::NeedsFlash9()
+{
+    int component = 0, gif = 0, model3d = 0;
+    ScanVersion9Objects(m_MainMovie, component, gif, model3d);
+    if (component || gif || model3d) {
+        m_VersionCheckReason = Text(component ? IDS_REASON_FLASH9_COMPONENT
+                                    : gif     ? IDS_REASON_ANIMATED_GIF
+                                              : IDS_REASON_IMPORTED_3D);
+        return 1;
+    }
+    if (ScanActionScriptingOutsideComponents(m_MainMovie) && IsAS3()) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH9_SCRIPT);
+        return 1;
+    }
+    return 0;
+}
+
+int CZevDoc::NeedsFlash8()
+{
+    unsigned reason = 0;
+    if (ScanLibraryComponentClips())
+        reason = IDS_REASON_FLASH8_COMPONENT;
+    else if (ScanVersion8Graphics(m_MainMovie))
+        reason = IDS_REASON_FLASH8_GRAPHICS;
+    else if (m_AdvancedVersionFlag && ScanHtmlTextFields(m_MainMovie))
+        reason = IDS_REASON_HTML_TEXT8;
+    if (!reason)
+        return 0;
+    m_VersionCheckReason = Text(reason);
+    if (m_SwfVersion >= 1 && m_SwfVersion <= 7)
+        m_SwfVersion = -2;
+    return 1;
+}
+
+int CZevDoc::NeedsFlash7()
+{
+    if (ScanImageButtons(m_MainMovie)) {
+        m_VersionCheckReason = Text(IDS_REASON_IMAGE_BUTTONS);
+        return 1;
+    }
+    return 0;
+}
+
+int CZevDoc::NeedsFlash6()
+{
+    unsigned reason = 0;
+    if (ScanEmbeddedFonts(m_MainMovie))
+        reason = IDS_REASON_EMBEDDED_FONT;
+    else if (ScanAS1Components(m_MainMovie))
+        reason = IDS_REASON_FLASH6_COMPONENT;
+    else if (ScanVideos(m_MainMovie))
+        reason = IDS_REASON_VIDEO;
+    else if (!m_AdvancedVersionFlag && ScanHtmlTextFields(m_MainMovie))
+        reason = IDS_REASON_HTML_TEXT6;
+    if (!reason)
+        return 0;
+    m_VersionCheckReason = Text(reason);
+    return 1;
+}
+
+int CZevDoc::NeedsFlash5()
+{
+    return ScanScrollTextFields(m_MainMovie) || ScanActionScripting(m_MainMovie) || ScanMotionScripts(m_MainMovie) ||
+           m_HasPreloader;
+}
+
+int CZevDoc::DecideExportFlashVersion()
+{
+    int needed = 5;
+    if (NeedsFlash10())
+        needed = 10;
+    else if (NeedsFlash9())
+        needed = 9;
+    else if (NeedsFlash8())
+        needed = 8;
+    else if (NeedsFlash7())
+        needed = 7;
+    else if (NeedsFlash6())
+        needed = 6;
+    if (m_SwfVersion == -2 && needed <= 6)
+        return 6;
+    if (m_SwfVersion > 0)
+        return m_SwfVersion;
+    return needed;
+}
+
+int CZevDoc::VersionOfChoice(int index)
+{
+    static const int versions[] = {-1, 5, 6, 7, 8, 9, 10, 16};
+    return index >= 0 && index < 8 ? versions[index] : 0;
+}
+
+int CZevDoc::ConfirmExportVersionChange(int oldIndex, int newIndex)
+{
+    const int from = VersionOfChoice(oldIndex), to = VersionOfChoice(newIndex);
+    std::vector<unsigned> parts;
+    if (to >= 9 && from <= 8) {
+        const int components = ScanAS1Components(m_MainMovie);
+        if (ScanLibraryComponentClips() || components)
+            parts.push_back(IDS_TO_AS3_COMPONENTS);
+        if (ScanScrollTextFields(m_MainMovie))
+            parts.push_back(IDS_TO_AS3_SCROLL_TEXT);
+        if (ScanActionScriptingOutsideComponents(m_MainMovie))
+            parts.push_back(IDS_TO_AS3_SCRIPTS);
+        return AskVersionQuestion(parts, IDS_TO_AS3_QUESTION);
+    }
+    if (from >= 9 && to <= 8) {
+        int component = 0, gif = 0, model3d = 0;
+        ScanVersion9Objects(m_MainMovie, component, gif, model3d);
+        if (component)
+            parts.push_back(IDS_TO_AS2_COMPONENTS);
+        if (ScanVideos(m_MainMovie))
+            parts.push_back(IDS_TO_AS2_VIDEO);
+        if (ScanActionScriptingOutsideComponents(m_MainMovie))
+            parts.push_back(IDS_TO_AS2_SCRIPTS);
+        return AskVersionQuestion(parts, IDS_TO_AS2_QUESTION);
+    }
+    return 1;
+}
+
+int CZevDoc::ConfirmScriptVersionChange(int oldVersion, int newVersion)
+{
+    std::vector<unsigned> parts;
+    if (newVersion >= 9 && oldVersion <= 8) {
+        parts.push_back(IDS_CONVERT_TO_AS3);
+        if (ScanScrollTextFields(m_MainMovie))
+            parts.push_back(IDS_TO_AS3_SCROLL_TEXT);
+        if (ScanActionScriptingOutsideComponents(m_MainMovie))
+            parts.push_back(IDS_TO_AS3_SCRIPTS);
+        return AskVersionQuestion(parts, IDS_TO_AS3_QUESTION);
+    }
+    if (oldVersion >= 9 && newVersion <= 8) {
+        parts.push_back(IDS_CONVERT_TO_AS2);
+        if (ScanActionScriptingOutsideComponents(m_MainMovie))
+            parts.push_back(IDS_TO_AS2_SCRIPTS);
+        return AskVersionQuestion(parts, IDS_TO_AS2_QUESTION);
+    }
+    return 1;
+}
+
+void CZevDoc::OnSwfVersionChanged()
+{
+    const bool rebuild = (m_ClassTableLevel == 9 && m_SwfVersion > 9) || (m_ClassTableLevel == 10 && m_SwfVersion == 9);
+    if (!rebuild)
+        return;
+    m_ClassTableLevel = m_SwfVersion > 9 ? 10 : 9;
+    if (m_RebuildClassTable)
+        m_RebuildClassTable(m_ClassTableLevel);
+}
+
+void CZevDoc::WarnLocalHttpLinks(int version)
+{
+    // Web links are found in URL actions and media items, which do not exist
+    // yet; "http:" and "https:" targets will both count.
+    (void)version;
+}
+
+// ---- Merged media ----
+
+int CZevDoc::CheckedIndex(int index, int size)
+{
+    if (index < 0 || index >= size)
+        throw std::invalid_argument("export list index out of range");
+    return index;
+}
+
+CShapeFont* CZevDoc::GetExportFont(int index) const
+{
+    return m_ExportFonts.GetAt(CheckedIndex(index, m_ExportFonts.GetSize()));
+}
+CSwfSound* CZevDoc::GetExportSound(int index) const
+{
+    return m_ExportSounds.GetAt(CheckedIndex(index, m_ExportSounds.GetSize()));
+}
+CShapeBitmap* CZevDoc::GetExportBitmap(int index) const
+{
+    return m_ExportBitmaps.GetAt(CheckedIndex(index, m_ExportBitmaps.GetSize()));
+}
+CShapeFont* CZevDoc::GetUniqueFont(int index) const
+{
+    return m_UniqueFonts.GetAt(CheckedIndex(index, m_UniqueFonts.GetSize()));
+}
+CSwfSound* CZevDoc::GetUniqueSound(int index) const
+{
+    return m_UniqueSounds.GetAt(CheckedIndex(index, m_UniqueSounds.GetSize()));
+}
+CShapeBitmap* CZevDoc::GetUniqueBitmap(int index) const
+{
+    return m_UniqueBitmaps.GetAt(CheckedIndex(index, m_UniqueBitmaps.GetSize()));
+}
+
+int CZevDoc::AbandonMediaExport()
+{
+    GetSwfWriter().Abort(1);
+    for (int i = 0; i < m_UniqueFonts.GetSize(); ++i)
+        if (CShapeFont* font = m_UniqueFonts.GetAt(i))
+            font->SetExportId(-1);
+    m_ExportFonts.RemoveAll();
+    m_ExportSounds.RemoveAll();
+    m_ExportBitmaps.RemoveAll();
+    m_UniqueFonts.DeleteAll();
+    m_UniqueSounds.DeleteAll();
+    m_UniqueBitmaps.DeleteAll();
+    return 0;
+}
+
+int CZevDoc::WriteUniqueFonts(int& nextId, int write)
+{
+    CExportSwf& writer = GetSwfWriter();
+    for (int i = 0; i < m_UniqueFonts.GetSize(); ++i) {
+        ++nextId;
+        if (!write || m_FontsExported)
+            continue;
+        CShapeFont* font = m_UniqueFonts.GetAt(i);
+        if (!font)
+            continue;
+        font->SetExportId(nextId);
+        if (m_MediaWriters.font)
+            m_MediaWriters.font(writer, *font, nextId);
+        if (writer.m_ErrorShown)
+            return AbandonMediaExport();
+    }
+    if (write)
+        m_FontsExported = 1;
+    return 1;
+}
+
+int CZevDoc::WriteUniqueSounds(int& nextId, int write)
+{
+    CExportSwf& writer = GetSwfWriter();
+    for (int i = 0; i < m_UniqueSounds.GetSize(); ++i) {
+        ++nextId;
+        if (!write || m_SoundsExported)
+            continue;
+        CSwfSound* sound = m_UniqueSounds.GetAt(i);
+        if (!sound)
+            continue;
+        sound->m_nExportId = nextId;
+        if (sound->m_bMissing)
+            continue;
+        if (m_MediaWriters.sound)
+            m_MediaWriters.sound(writer, *sound, ResolvePath(sound->GetFileName()), nextId);
+        if (writer.m_ErrorShown)
+            return AbandonMediaExport();
+    }
+    if (write)
+        m_SoundsExported = 1;
+    return 1;
+}
+
+int CZevDoc::WriteUniqueBitmaps(int& nextId, int write)
+{
+    CExportSwf& writer = GetSwfWriter();
+    for (int i = 0; i < m_UniqueBitmaps.GetSize(); ++i) {
+        ++nextId;
+        if (!write || m_BitmapsExported)
+            continue;
+        CShapeBitmap* bitmap = m_UniqueBitmaps.GetAt(i);
+        if (!bitmap)
+            continue;
+        bitmap->m_ExportId = nextId;
+        if (bitmap->m_LoadFailed)
+            continue;
+        if (m_MediaWriters.bitmap && !m_MediaWriters.bitmap(writer, *bitmap, nextId) && !writer.m_ErrorShown) {
+            platform::AfxMessageBox(IDS_PROBLEM_WRITING_SWF);
+            writer.m_ErrorShown = 1;
+        }
+        if (writer.m_ErrorShown)
+            return AbandonMediaExport();
+    }
+    if (write)
+        m_BitmapsExported = 1;
+    return 1;
+}
+
+void CZevDoc::SetPreloaderEffect(CObject* effect)
+{
+    delete m_PreloaderEffect;
+    m_PreloaderEffect = effect;
+    m_HasPreloader = effect ? 1 : 0;
+}

@@ -1,0 +1,194 @@
+#include "export/swf/SwfMovieExport.h"
+
+#include <algorithm>
+
+#include "document/ZevDoc.h"
+#include "export/swf/SwfMovieWriter.h"
+#include "format/swf/ExportSwf.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
+#include "ExportStrings.h"
+#include "resource.h"
+
+namespace {
+
+constexpr int kTagExportAssets = 56;
+
+// Every timeline of the export: the main movie's tree and the library's.
+template <class F>
+void ForEachExportMovie(CZevDoc& doc, F&& visit)
+{
+    std::vector<CZevMovie*> roots;
+    if (doc.GetMovie())
+        roots.push_back(doc.GetMovie());
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
+            roots.push_back(clip->GetMovie());
+    std::vector<CZevMovie*> seen;
+    for (CZevMovie* root : roots)
+        movie_tree::ForEachMovie(*root, [&](CZevMovie& m) {
+            if (std::find(seen.begin(), seen.end(), &m) == seen.end()) {
+                seen.push_back(&m);
+                visit(m);
+            }
+        });
+}
+
+// Before an export: no timeline is written, no media has an id.
+void ResetExportMarks(CZevDoc& doc)
+{
+    ForEachExportMovie(doc, [](CZevMovie& m) {
+        m.m_ExportVisited = 0;
+        for (int i = 0; i < m.GetSoundCount(); ++i)
+            if (CSwfSound* s = m.GetSound(i))
+                s->m_nExportId = -1;
+        for (int i = 0; i < m.GetShapeBitmapCount(); ++i)
+            if (CShapeBitmap* b = m.GetShapeBitmap(i))
+                b->m_ExportId = -1;
+        for (int i = 0; i < m.GetShapeFontCount(); ++i)
+            if (CShapeFont* f = m.GetShapeFont(i))
+                f->SetExportId(-1);
+    });
+}
+
+// The export's target version is set while it runs and cleared on every
+// way out.
+class TargetVersionScope {
+public:
+    TargetVersionScope(CZevDoc& doc, int version) : m_Doc(doc) { m_Doc.m_SwfTargetVersion = version; }
+    ~TargetVersionScope() { m_Doc.m_SwfTargetVersion = -1; }
+    TargetVersionScope(const TargetVersionScope&) = delete;
+    TargetVersionScope& operator=(const TargetVersionScope&) = delete;
+
+private:
+    CZevDoc& m_Doc;
+};
+
+}  // namespace
+
+std::string SkinExportName(const std::string& styleName, const std::string& file)
+{
+    std::string name;
+    for (char c : styleName)
+        if (c != ' ')
+            name += c;
+    std::string title = file;
+    if (size_t slash = title.find_last_of("\\/"); slash != std::string::npos)
+        title.erase(0, slash + 1);
+    if (size_t dot = title.find_last_of('.'); dot != std::string::npos)
+        title.erase(dot);
+    return name + "_" + title;
+}
+
+void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSkinStyle>& styles)
+{
+    std::vector<std::pair<int, std::string>> entries;
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
+        CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        std::string name;
+        if (movie)
+            movie->GetLinkageOrClassName(name, doc);
+        if (movie && !name.empty() && (!doc.IsAS3() || movie->m_Exported) && movie->GetSwfCharacterId() != 0)
+            entries.emplace_back(movie->GetSwfCharacterId(), name);
+    }
+    for (int i = 0; i < doc.GetLibSoundCount(); ++i) {
+        CLibSound* entry = doc.GetLibSound(i);
+        auto* sound = entry ? dynamic_cast<CSwfSound*>(entry->GetItem()) : nullptr;
+        if (sound && sound->IsExportedForScript(doc) && sound->m_nExportId > 0)
+            entries.emplace_back(sound->m_nExportId, sound->GetExportName(doc));
+    }
+    for (int i = 0; i < doc.GetLibBitmapCount(); ++i) {
+        CLibBitmap* entry = doc.GetLibBitmap(i);
+        auto* bitmap = entry ? dynamic_cast<CShapeBitmap*>(entry->GetItem()) : nullptr;
+        if (bitmap && bitmap->IsExportedForScript(doc) && bitmap->m_ExportId > 0)
+            entries.emplace_back(bitmap->m_ExportId, bitmap->GetExportName(doc));
+    }
+    // Skin ids start above every character id an export gives.
+    int skinId = kFirstSkinId;
+    for (const SwfSkinStyle& style : styles)
+        if (style.used)
+            for (const std::string& file : style.files)
+                entries.emplace_back(skinId++, SkinExportName(style.name, file));
+    if (doc.m_VideoHolderId > 0)
+        entries.emplace_back(doc.m_VideoHolderId, "VC8_VideoHolder");
+    if (entries.empty())
+        return;
+    writer.BeginTag(kTagExportAssets);
+    writer.WriteUI16(static_cast<int>(entries.size()));
+    for (const auto& [id, name] : entries) {
+        writer.WriteUI16(id & 0xFFFF);
+        writer.WriteString(name, 1);
+    }
+    writer.EndTag(0);
+}
+
+SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, const SwfExportOptions& options)
+{
+    SwfExportResult result;
+    CZevMovie* main = doc.GetMovie();
+    if (!main) {
+        result.problem = "the document has no movie";
+        return result;
+    }
+    doc.m_VersionCheckReason.clear();
+    result.version = doc.DecideExportFlashVersion();
+    result.reason = doc.m_VersionCheckReason;
+    if (result.version > 8) {
+        result.problem = "player version " + std::to_string(result.version) +
+                         " needs an ActionScript 3 export, which cannot be written yet";
+        return result;
+    }
+    TargetVersionScope target(doc, result.version);
+    ResetExportMarks(doc);
+
+    CExportSwf& writer = doc.GetSwfWriter();
+    writer.SetDocument(&doc.GetSwfDocument());
+    writer.m_ErrorShown = 0;
+    CSwfMovieWriter body(doc, writer);
+    body.m_TracePrelude = options.tracePrelude;
+    body.m_Progress = options.progress;
+    // The stage's top left, as the stage view draws it.
+    body.m_OriginX = (304 - static_cast<int>(doc.m_MovieWidth / 2)) * 20;
+    body.m_OriginY = (203 - static_cast<int>(doc.m_MovieHeight / 2)) * 20;
+
+    auto fail = [&](const std::string& problem) {
+        writer.Abort(1);
+        result.ok = false;
+        result.problem = problem;
+        result.skipped = body.m_Skipped;
+        return result;
+    };
+    if (!writer.Begin(result.version))
+        return fail("the SWF writer could not start");
+    writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));
+    writer.WriteFrameRate(static_cast<int>(doc.m_FrameRate));
+    writer.WriteFrameCount(body.SwfFrameCount(*main));
+    if (result.version >= 8)
+        writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
+                                              doc.m_MetadataDescription, false);
+    writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
+
+    int nextId = 0;
+    doc.ClearExportCounters();
+    if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
+        return fail("a movie clip could not be written");
+    // The names must be known before the main timeline's first frame runs.
+    WriteExportAssets(writer, doc, {});
+    if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.m_ErrorShown)
+        return fail("the main movie could not be written");
+    writer.WriteEndTag();
+    writer.PatchFrameCount(body.m_MainShowFrames);
+    result.frameCount = body.m_MainShowFrames;
+    result.skipped = body.m_Skipped;
+    if (!writer.Finish(destination)) {
+        writer.Abort(1);
+        result.problem = "the SWF file could not be written";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,52 @@
+// Exporting a document as a SWF movie: the version choice, the header, the
+// document-level tags, the nested clips, the main timeline's body and the
+// file's completion. A failure leaves the destination as it was.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+class CExportSwf;
+class CZevDoc;
+
+struct SwfExportOptions {
+    // Frame 1 defines a function "trace" on _global that shows its argument.
+    bool tracePrelude = false;
+    // Main-movie frame f of n written.
+    std::function<void(int, int)> progress;
+};
+
+struct SwfExportResult {
+    bool ok = false;
+    int version = 0;
+    // The feature that decided the version; empty when none did.
+    std::string reason;
+    // SWF frames of the main movie (the header's frame count).
+    int frameCount = 0;
+    // What this export cannot write yet, by kind, with counts.
+    std::map<std::string, int> skipped;
+    // Why the export failed, when it did.
+    std::string problem;
+};
+
+// A skin style of the media players: its name, its skin image files and
+// whether the movie uses it.
+struct SwfSkinStyle {
+    std::string name;
+    std::vector<std::string> files;
+    bool used = false;
+};
+
+SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, const SwfExportOptions& options);
+
+// The first id of the skin images, and the script name of one skin file:
+// the style name without spaces, "_", the file's title.
+inline constexpr int kFirstSkinId = 17000;
+std::string SkinExportName(const std::string& styleName, const std::string& file);
+
+// The ExportAssets tag of the movie: the exported library clips and bitmaps
+// that were written, the skin images of the used styles and the video
+// holder. Nothing when there is no entry.
+void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSkinStyle>& styles);

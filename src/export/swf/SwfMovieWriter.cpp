@@ -1,0 +1,487 @@
+#include "export/swf/SwfMovieWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "format/swf/ExportSwf.h"
+#include "format/swf/SwfRecords.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/movie/FrameGroup.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
+#include "platform/Messages.h"
+#include "ExportStrings.h"
+#include "resource.h"
+#include "script/avm1/Avm1Codes.h"
+#include "script/avm1/Avm1ScriptMovie.h"
+
+using namespace avm1code;
+
+namespace {
+
+// The ActionScript string literal of a text: quotes and backslashes escaped,
+// line breaks written as escapes.
+std::string QuoteScriptString(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
+
+bool IsIdentifier(const std::string& name)
+{
+    if (name.empty() || (std::isdigit(static_cast<unsigned char>(name[0]))))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$';
+    });
+}
+
+// _global.trace = function (message) { Trace(message); }
+void WriteGlobalTracePrelude(CExportSwf& w)
+{
+    w.PushString("_global");
+    w.WriteUI8(kGetVariable);
+    w.PushString("trace");
+    WriteTraceFunction(w, "");
+    w.WriteUI8(kSetMember);
+}
+
+}  // namespace
+
+CSwfMovieWriter::CSwfMovieWriter(CZevDoc& doc, CExportSwf& writer) : m_Doc(doc), m_Writer(writer) {}
+
+bool CSwfMovieWriter::IsWrittenFrame(const CVKeyFrame* frame)
+{
+    return frame && !frame->m_ExcludedFromPlay && !dynamic_cast<const CFrameGroup*>(frame);
+}
+
+int CSwfMovieWriter::Failed()
+{
+    if (!m_Writer.m_ErrorShown) {
+        platform::AfxMessageBox(IDS_SWF_NOT_CREATED);
+        m_Writer.m_ErrorShown = 1;
+    }
+    m_Writer.Abort(1);
+    return 0;
+}
+
+void CSwfMovieWriter::WriteStopAction(bool controls)
+{
+    if (!controls)
+        return;
+    m_Writer.BeginDoAction();
+    m_Writer.WriteUI8(kStop);
+    m_Writer.EndActionTag();
+}
+
+int CSwfMovieWriter::SwfFrameCount(const CZevMovie& movie) const
+{
+    std::vector<const CVKeyFrame*> frames;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i); IsWrittenFrame(frame))
+            frames.push_back(frame);
+    int count = 0;
+    for (size_t i = 0; i < frames.size(); ++i)
+        count += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1;
+    return count;
+}
+
+int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader,
+                                  int textFormat, const SwfBodyPass& pass)
+{
+    (void)textFormat;
+    const bool defs = pass.WritesDefinitions(), controls = pass.WritesControlTags();
+    const bool isMain = &movie == m_Doc.GetMovie() && !pass.spriteBody;
+    const bool writeMedia = m_Doc.m_LoadFirst || pass.spriteBody;
+
+    // Set-up: definitions in level order (or without the unused ones).
+    if (purge)
+        movie.PurgeUnusedDefinitions();
+    else if (!movie.SortShapeParentsByLevel()) {
+        movie.RecomputeLevels();
+        movie.SortShapeParentsByLevel();
+    }
+
+    // Media of the timeline, defined first when asked to.
+    if (writeMedia) {
+        for (int i = 0; i < movie.GetSoundCount(); ++i) {
+            ++nextId;
+            if (defs && !ExportSound(nextId, movie.GetSound(i), false))
+                return 0;
+        }
+        for (int i = 0; i < movie.GetShapeBitmapCount(); ++i) {
+            ++nextId;
+            if (defs && !ExportBitmap(nextId, movie.GetShapeBitmap(i)))
+                return 0;
+        }
+        for (int i = 0; i < movie.GetShapeFontCount(); ++i) {
+            ++nextId;
+            if (defs && !ExportFont(nextId, movie.GetShapeFont(i)))
+                return 0;
+        }
+    }
+
+    std::vector<int> written;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (IsWrittenFrame(movie.m_KeyFrames.GetAt(i)))
+            written.push_back(i);
+    const int frameCount = static_cast<int>(written.size());
+    int swfFrames = 0;
+    const int progressTotal = isMain ? SwfFrameCount(movie) : 0;
+
+    for (int n = 0; n < frameCount; ++n) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(written[n]);
+        const bool isLast = n + 1 == frameCount;
+
+        std::string label;
+        frame->GetName(label);
+        if (!label.empty() && controls)
+            m_Writer.WriteFrameLabel(label);
+        if (isMain && n == 0 && m_TracePrelude && controls && !preloader) {
+            m_Writer.BeginDoAction();
+            WriteGlobalTracePrelude(m_Writer);
+            m_Writer.EndActionTag();
+        }
+        std::string videoScript;
+        if (BuildVideoScript(movie, videoScript, written[n]))
+            ++m_Skipped["video script"];
+        if (frame->GetActionCount() > 0)
+            m_Skipped["frame action"] += frame->GetActionCount();
+        if (frame->GetSoundCount() > 0) {
+            // The id is taken whether or not the sound tags are written.
+            ++nextId;
+            ++m_Skipped["frame sound"];
+        }
+        if (isMain && n == 0 && movie.GetKeyFrameCount() == 1 && m_Doc.m_StopSingleKeyFrame)
+            WriteStopAction(controls);
+        if (m_Writer.m_ErrorShown)
+            return Failed();
+
+        for (const ShapeByFrame* record : frame->CurrentShapes())
+            if (record)
+                ++m_Skipped[record->GetRuntimeClass()];
+
+        const int tweens = isLast ? 0 : std::max(0, frame->GetTweens());
+        for (int s = 0; s <= tweens; ++s) {
+            if (controls) {
+                m_Writer.WriteShowFrame();
+                ++swfFrames;
+                if (isMain && m_Progress)
+                    m_Progress(swfFrames, progressTotal);
+            }
+        }
+        if (m_Writer.m_ErrorShown)
+            return Failed();
+    }
+
+    if (isMain && controls) {
+        if (frameCount == 1 && m_Doc.m_PadSingleFrame && !preloader) {
+            m_Writer.WriteShowFrame();
+            WriteStopAction(true);
+            m_Writer.WriteShowFrame();
+            swfFrames += 2;
+        }
+        if (!preloader && NeedsMotionScriptFrames(movie)) {
+            for (int i = 0; i < 12; ++i)
+                m_Writer.WriteShowFrame();
+            swfFrames += 12;
+            m_ExtraEndFrames = 12;
+        }
+        m_MainShowFrames = swfFrames;
+    }
+    (void)sprite;
+    if (m_Writer.m_ErrorShown)
+        return Failed();
+    return 1;
+}
+
+int CSwfMovieWriter::WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& nextId, int a, int b, int c)
+{
+    const int frames = SwfFrameCount(movie);
+    const int level = sprite ? sprite->GetLevel() : 0;
+    CCurrentMovieGuard guard(m_Doc);
+    if (sprite)
+        guard.SwitchTo(sprite->GetMovieHolder());
+    const int saved = nextId;
+    SwfBodyPass definitions{true, true, false}, controls{true, false, true};
+    if (!WriteSwfBody(movie, sprite, nextId, a, b, c, definitions)) {
+        guard.Restore();
+        movie.ClearKeyFrameExportMarks();
+        return 0;
+    }
+    const int id = ++nextId;
+    if (sprite)
+        sprite->SetCharacterId(id);
+    else
+        movie.SetSwfCharacterId(id);
+    m_Writer.BeginSpriteTag(kSwfTagDefineSprite);
+    m_Writer.WriteUI16(id & 0xFFFF);
+    m_Writer.WriteUI16(frames & 0xFFFF);
+    nextId = saved;
+    if (!WriteSwfBody(movie, sprite, nextId, 0, b, c, controls)) {
+        guard.Restore();
+        movie.ClearKeyFrameExportMarks();
+        return 0;
+    }
+    ++nextId;
+    guard.Restore();
+    m_Writer.WriteEndTag();
+    m_Writer.EndSpriteTag();
+    movie.ClearKeyFrameExportMarks();
+    if (sprite)
+        sprite->SetLevel(level);
+    return 1;
+}
+
+int CSwfMovieWriter::WriteNestedSprites(CZevMovie& movie, int& nextId, int purge, int preloader, int textFormat)
+{
+    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents}) {
+        for (int i = 0; i < list->GetSize(); ++i) {
+            CShapeParent* s = list->GetAt(i);
+            CZevMovie* nested = s && s->IsSprite() ? s->GetMovie() : nullptr;
+            if (!nested || nested->m_ExportVisited)
+                continue;
+            nested->m_ExportVisited = 1;
+            if (!WriteNestedSprites(*nested, nextId, purge, preloader, textFormat)) {
+                nested->ClearKeyFrameExportMarks();
+                return 0;
+            }
+            if (s->IsButton()) {
+                if (m_Doc.IsAS3())
+                    continue;
+                CCurrentMovieGuard guard(m_Doc);
+                guard.SwitchTo(s->GetMovieHolder());
+                int ok = WriteSwfBody(*nested, s, nextId, purge, preloader, textFormat, {true, true, false});
+                guard.Restore();
+                if (!ok) {
+                    nested->ClearKeyFrameExportMarks();
+                    return 0;
+                }
+                s->SetCharacterId(++nextId);
+                nested->ClearKeyFrameExportMarks();
+                ++m_Skipped["button definition"];
+                continue;
+            }
+            if (!WrapAsSprite(*nested, s, nextId, purge, preloader, textFormat))
+                return 0;
+        }
+    }
+    return 1;
+}
+
+int CSwfMovieWriter::ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b, int c)
+{
+    movie.m_ExportVisited = 1;
+    if (!WriteNestedSprites(movie, nextId, 0, 0, 0)) {
+        movie.ClearKeyFrameExportMarks();
+        return 0;
+    }
+    // The definitions pass takes (a, 0, 0) and the control pass (0, b, c).
+    const int frames = SwfFrameCount(movie);
+    const int saved = nextId;
+    if (!WriteSwfBody(movie, nullptr, nextId, a, 0, 0, {true, true, false}))
+        return movie.ClearKeyFrameExportMarks(), 0;
+    const int id = ++nextId;
+    movie.SetSwfCharacterId(id);
+    m_Writer.BeginSpriteTag(kSwfTagDefineSprite);
+    m_Writer.WriteUI16(id & 0xFFFF);
+    m_Writer.WriteUI16(frames & 0xFFFF);
+    nextId = saved;
+    if (!WriteSwfBody(movie, nullptr, nextId, 0, b, c, {true, false, true}))
+        return movie.ClearKeyFrameExportMarks(), 0;
+    ++nextId;
+    m_Writer.WriteEndTag();
+    m_Writer.EndSpriteTag();
+    movie.ClearKeyFrameExportMarks();
+    return 1;
+}
+
+int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c)
+{
+    if (&movie == m_Doc.GetMovie()) {
+        for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i) {
+            CLibMovieClip* clip = m_Doc.GetLibMovieClip(i);
+            CZevMovie* library = clip ? clip->GetMovie() : nullptr;
+            std::string name;
+            if (library)
+                library->GetLinkageOrClassName(name, m_Doc);
+            if (library && library != &movie && library->GetUseCount() == 1 && !name.empty() &&
+                !library->m_ExportVisited) {
+                library->m_ExportVisited = 1;
+                if (!ExportAllSprites(*library, nextId, a, b, c) || !WrapAsSprite(*library, nullptr, nextId, a, b, c))
+                    return 0;
+            }
+        }
+    }
+    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents}) {
+        const bool shapeList = list == &movie.m_ShapeParents;
+        for (int i = 0; i < list->GetSize(); ++i) {
+            CShapeParent* s = list->GetAt(i);
+            if (!s || !s->IsSprite() || s->GetMotionScriptEffectCount() > 0)
+                continue;
+            if (shapeList && m_Doc.IsAS3() && (s->IsFlvSprite() || s->IsButton()))
+                continue;
+            CZevMovie* nested = s->GetMovie();
+            if (!nested || nested->m_ExportVisited)
+                continue;
+            nested->m_ExportVisited = 1;
+            if (!WriteNestedSprites(*nested, nextId, 0, 0, 0)) {
+                nested->ClearKeyFrameExportMarks();
+                return 0;
+            }
+            if (nested->m_ExportsInline) {
+                CCurrentMovieGuard guard(m_Doc);
+                guard.SwitchTo(s->GetMovieHolder());
+                int ok = WriteSwfBody(*nested, s, nextId, a, b, c, {true, true, false});
+                guard.Restore();
+                if (!ok) {
+                    nested->ClearKeyFrameExportMarks();
+                    return 0;
+                }
+                s->SetCharacterId(nextId);
+            } else if (!WrapAsSprite(*nested, s, nextId, a, b, c)) {
+                return 0;
+            }
+            nested->ClearKeyFrameExportMarks();
+        }
+    }
+    return 1;
+}
+
+// ---- Media once per export ----
+
+int CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
+{
+    if (!sound)
+        return 1;
+    if (CSwfSound* link = sound->m_pExportAlias) {
+        if (link->m_nExportId >= 0)
+            return 1;
+        return ExportSound(id, link, stream);
+    }
+    if (sound->m_nExportId >= 0)
+        return 1;
+    sound->m_nExportId = id;
+    if (sound->m_bMissing)
+        return 1;
+    if (m_Doc.m_MediaWriters.sound && !stream)
+        m_Doc.m_MediaWriters.sound(m_Writer, *sound, m_Doc.ResolvePath(sound->GetFileName()), id);
+    else
+        ++m_Skipped["sound"];
+    return m_Writer.m_ErrorShown ? Failed() : 1;
+}
+
+int CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
+{
+    if (!bitmap)
+        return 1;
+    if (CShapeBitmap* link = bitmap->m_SharedImage; link && link != bitmap) {
+        if (link->m_ExportId >= 0)
+            return 1;
+        return ExportBitmap(id, link);
+    }
+    if (bitmap->m_ExportId >= 0)
+        return 1;
+    bitmap->m_ExportId = id;
+    if (bitmap->m_LoadFailed)
+        return 1;
+    if (!m_Doc.m_MediaWriters.bitmap) {
+        ++m_Skipped["bitmap"];
+        return 1;
+    }
+    if (!m_Doc.m_MediaWriters.bitmap(m_Writer, *bitmap, id) && !m_Writer.m_ErrorShown) {
+        platform::AfxMessageBox(IDS_PROBLEM_WRITING_SWF);
+        return 0;
+    }
+    return m_Writer.m_ErrorShown ? Failed() : 1;
+}
+
+int CSwfMovieWriter::ExportFont(int id, CShapeFont* font)
+{
+    if (!font)
+        return 1;
+    if (font->m_SwfId >= 0)
+        return 1;
+    font->SetExportId(id);
+    if (m_Doc.m_MediaWriters.font)
+        m_Doc.m_MediaWriters.font(m_Writer, *font, id);
+    else
+        ++m_Skipped["font"];
+    return m_Writer.m_ErrorShown ? Failed() : 1;
+}
+
+bool CSwfMovieWriter::BuildVideoScript(const CZevMovie& movie, std::string& script, int f) const
+{
+    if (!movie.m_IsFlvTimeline || f != 0 || movie.GetKeyFrameCount() == 0)
+        return false;
+    const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(0);
+    std::vector<ShapeByFrame*> records = frame ? frame->CurrentShapes() : std::vector<ShapeByFrame*>{};
+    if (records.size() != 1 || !records[0])
+        return false;
+    const CShapeParent* definition = records[0]->GetShape();
+    std::string path, name;
+    if (definition) {
+        definition->GetFilePath(path);
+        definition->GetName(name);
+    }
+    // The name becomes code and must be an identifier; the path is a string.
+    if (path.empty() || !IsIdentifier(name))
+        return false;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    script = "var netConn = new NetConnection();netConn.connect(null);var netStream = new NetStream(netConn);" +
+             name + ".attachVideo(netStream);netStream.setBufferTime(5);netStream.play(" +
+             QuoteScriptString(path) + ");";
+    return true;
+}
+
+bool CSwfMovieWriter::HasUniqueLevels(const CZevMovie& movie)
+{
+    std::vector<int> levels;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (const CShapeParent* p = movie.GetShapeParent(i))
+            levels.push_back(p->GetLevel());
+    if (levels.empty() || *std::max_element(levels.begin(), levels.end()) == 0)
+        return true;
+    std::sort(levels.begin(), levels.end());
+    return std::adjacent_find(levels.begin(), levels.end()) == levels.end();
+}
+
+bool CSwfMovieWriter::NeedsMotionScriptFrames(const CZevMovie& movie)
+{
+    if (!movie.m_IsMainMovie || movie.GetKeyFrameCount() == 0)
+        return false;
+    const int k = movie.GetKeyFrameCount();
+    const CVKeyFrame* last = movie.m_KeyFrames.GetAt(k - 1);
+    const CVKeyFrame* before = k > 1 ? movie.m_KeyFrames.GetAt(k - 2) : nullptr;
+    if (!last)
+        return false;
+    for (const ShapeByFrame* record : last->CurrentShapes()) {
+        const CShapeParent* p = record ? record->GetShape() : nullptr;
+        if (!p || p->GetMotionScriptEffectCount() == 0)
+            continue;
+        if (!before)
+            return true;
+        bool contained = false;
+        for (const ShapeByFrame* r : before->CurrentShapes())
+            contained |= r && r->GetShape() == p;
+        if (!contained)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,89 @@
+// The ActionScript 1/2 movie body: the tags of one timeline, frame after
+// frame, with the nested clips written before the timeline that shows them
+// and the media defined once per export. One object serves one export run.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+class CExportSwf;
+class CShapeBitmap;
+class CShapeFont;
+class CShapeParent;
+class CSwfSound;
+class CVKeyFrame;
+class CZevDoc;
+class CZevMovie;
+
+// What a body pass writes: the main movie writes everything in one pass; a
+// nested clip is written twice, its definitions at the top level of the
+// file, then its control tags inside its DefineSprite.
+struct SwfBodyPass {
+    bool spriteBody = false;
+    bool definitions = true;
+    bool timeline = true;
+    bool WritesDefinitions() const { return !spriteBody || definitions; }
+    bool WritesControlTags() const { return !spriteBody || timeline; }
+};
+
+class CSwfMovieWriter {
+public:
+    CSwfMovieWriter(CZevDoc& doc, CExportSwf& writer);
+
+    // One body pass of a timeline; `sprite` is the clip whose timeline it is
+    // (null for the main movie). 1 on success, 0 after a reported failure.
+    int WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader, int textFormat,
+                     const SwfBodyPass& pass);
+    // Every clip nested in the movie's definitions that this export has not
+    // written yet, depth first, each as its definitions then its DefineSprite
+    // (a button's states: their definitions only).
+    int WriteNestedSprites(CZevMovie& movie, int& nextId, int purge, int preloader, int textFormat);
+    // The movie as one DefineSprite with no shape: the id goes to the movie.
+    int ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b, int c);
+    // The clips of the movie tree ahead of a body, library clips first.
+    int ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c);
+    // Wraps a timeline as a DefineSprite: definitions pass, the sprite's id,
+    // the header, the control pass with the same ids. The id goes to
+    // `sprite`, or to the movie when there is none.
+    int WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& nextId, int a, int b, int c);
+    // The SWF frames a body of the movie writes (its ShowFrame tags).
+    int SwfFrameCount(const CZevMovie& movie) const;
+
+    // Media defined once per export under the id of its first use; a link
+    // passes the call to the object it stands for. 0 after a failure.
+    int ExportSound(int id, CSwfSound* sound, bool stream);
+    int ExportBitmap(int id, CShapeBitmap* bitmap);
+    int ExportFont(int id, CShapeFont* font);
+
+    // The video-holder clip's script for frame f; false when it has none.
+    bool BuildVideoScript(const CZevMovie& movie, std::string& script, int f) const;
+    // Two definitions sharing a level make it false.
+    static bool HasUniqueLevels(const CZevMovie& movie);
+    // The end of the main movie needs the motion-script frames.
+    static bool NeedsMotionScriptFrames(const CZevMovie& movie);
+
+    // Options of the run.
+    bool m_TracePrelude = false;
+    // Main-movie frame f of n written.
+    std::function<void(int, int)> m_Progress;
+    // Objects and tags this export leaves out, by kind, for the report.
+    std::map<std::string, int> m_Skipped;
+    // ShowFrame tags of the main movie's body.
+    int m_MainShowFrames = 0;
+    // Extra frames at the end of the main movie (motion scripts).
+    int m_ExtraEndFrames = 0;
+    // Stage origin of the main movie in twips.
+    int m_OriginX = 0, m_OriginY = 0;
+
+private:
+    // Frame f of the movie is written (it is a key frame inside the play
+    // interval and not a frame group).
+    static bool IsWrittenFrame(const CVKeyFrame* frame);
+    // Reports the failure once and abandons the writer; answers 0.
+    int Failed();
+    void WriteStopAction(bool controls);
+
+    CZevDoc& m_Doc;
+    CExportSwf& m_Writer;
+};

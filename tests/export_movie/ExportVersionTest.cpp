@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ExportFixture.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "platform/Resources.h"
+#include "ExportStrings.h"
+#include "resource.h"
+
+namespace {
+
+class ExportVersion : public ExportFixture {
+protected:
+    template <class D>
+    D* Add(D* definition)
+    {
+        Main().AddShapeParent(definition);
+        return definition;
+    }
+    CTextField* AddHtmlField()
+    {
+        auto* field = Add(new CTextField("T"));
+        field->m_Html = 1;
+        return field;
+    }
+};
+
+TEST_F(ExportVersion, ANewDocumentExportsAtSixWithoutAReason)
+{
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 6);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, "");
+    EXPECT_EQ(m_Doc.NeedsFlash5(), 0);
+    m_Doc.m_SwfVersion = -1;  // automatic, without the floor of 6
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 5);
+}
+
+TEST_F(ExportVersion, FiltersRaiseTheVersionAndMoveALowSettingToAutomatic)
+{
+    auto* shape = Add(new CTextField("S"));
+    shape->AddFilterEffectV8(new CEffect);
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 8);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH8_GRAPHICS));
+
+    m_Doc.m_SwfVersion = 7;
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 8);
+    EXPECT_EQ(m_Doc.m_SwfVersion, -2);
+
+    shape->AddFilterEffectV10(new CEffect);
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 10);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH10_FILTER));
+}
+
+TEST_F(ExportVersion, AClipsFeaturesCount)
+{
+    CShapeSprite* clip = AddClip(Main(), "C", {0});
+    clip->GetMovie()->AddShapeParent(new CTextField("deep"));
+    static_cast<CTextField*>(clip->GetMovie()->GetShapeParent(0))->SetBlendMode(3);
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 8);
+}
+
+TEST_F(ExportVersion, HtmlTextNeedsSixOrEightByTheOption)
+{
+    AddHtmlField();
+    m_Doc.m_AdvancedVersionFlag = 0;  // "$dt8$" clear
+    m_Doc.m_SwfVersion = 7;
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 7);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(21061));
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, "Has Html in dynamic text box (minimum Flash version 6)");
+
+    m_Doc.m_AdvancedVersionFlag = 1;
+    m_Doc.m_SwfVersion = -2;
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 8);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_HTML_TEXT8));
+}
+
+TEST_F(ExportVersion, CrossingBackToEightWithAVideoAsks)
+{
+    auto* video = new CShapeFlvSprite("V");
+    video->InitMovie(m_Doc);
+    Add(video);
+    m_Messages.Answer(platform::IDNO);
+    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(6, 4), 0);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    const std::string& text = m_Messages.shown[0].text;
+    EXPECT_NE(text.find(platform::LoadString(3922)), std::string::npos) << text;
+    EXPECT_NE(text.find(platform::LoadString(3924)), std::string::npos) << text;
+    EXPECT_EQ(text.find(platform::LoadString(3919)), std::string::npos) << "no scripts to rewrite";
+
+    m_Messages.Answer(platform::IDYES);
+    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(6, 4), 1);
+    // Towards 10 there is nothing to convert: no question.
+    EXPECT_EQ(m_Doc.ConfirmExportVersionChange(4, 6), 1);
+    EXPECT_EQ(m_Messages.shown.size(), 2u);
+}
+
+TEST_F(ExportVersion, AScriptVersionChangeAlwaysAsks)
+{
+    m_Messages.Answer(platform::IDYES);
+    EXPECT_EQ(m_Doc.ConfirmScriptVersionChange(8, 9), 1);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_NE(m_Messages.shown[0].text.find(platform::LoadString(IDS_TO_AS3_QUESTION)), std::string::npos);
+    EXPECT_EQ(m_Doc.ConfirmScriptVersionChange(6, 8), 1);
+    EXPECT_EQ(m_Messages.shown.size(), 1u);
+}
+
+TEST_F(ExportVersion, TheClassTableIsRebuiltOnlyAcrossNineAndTen)
+{
+    std::vector<int> rebuilt;
+    m_Doc.m_RebuildClassTable = [&](int level) { rebuilt.push_back(level); };
+    m_Doc.m_ClassTableLevel = 10;
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.OnSwfVersionChanged();
+    m_Doc.m_SwfVersion = 9;
+    m_Doc.OnSwfVersionChanged();
+    m_Doc.m_SwfVersion = 10;
+    m_Doc.OnSwfVersionChanged();
+    EXPECT_EQ(rebuilt, (std::vector<int>{9, 10}));
+}
+
+TEST_F(ExportVersion, MergedMediaTakeConsecutiveIdsWrittenOnce)
+{
+    for (int i = 0; i < 3; ++i)
+        m_Doc.m_UniqueFonts.Add(new CShapeFont("F" + std::to_string(i), 400, 0, 0, 0));
+    std::vector<int> written;
+    m_Doc.m_MediaWriters.font = [&](CExportSwf&, CShapeFont&, int id) { written.push_back(id); };
+    int next = 10;
+    ASSERT_EQ(m_Doc.WriteUniqueFonts(next, 0), 1);
+    EXPECT_EQ(next, 13);
+    EXPECT_TRUE(written.empty());
+    next = 10;
+    ASSERT_EQ(m_Doc.WriteUniqueFonts(next, 1), 1);
+    EXPECT_EQ(next, 13);
+    EXPECT_EQ(written, (std::vector<int>{11, 12, 13}));
+    ASSERT_EQ(m_Doc.WriteUniqueFonts(next, 1), 1);  // the same export: the counter only
+    EXPECT_EQ(next, 16);
+    EXPECT_EQ(written.size(), 3u);
+
+    auto* missing = new CShapeBitmap;
+    missing->m_LoadFailed = 1;
+    m_Doc.m_UniqueBitmaps.Add(missing);
+    int bitmaps = 0;
+    m_Doc.m_MediaWriters.bitmap = [&](CExportSwf&, CShapeBitmap&, int) { return ++bitmaps > 0; };
+    next = 20;
+    ASSERT_EQ(m_Doc.WriteUniqueBitmaps(next, 1), 1);
+    EXPECT_EQ(missing->m_ExportId, 21);
+    EXPECT_EQ(bitmaps, 0);
+    EXPECT_THROW(m_Doc.GetUniqueBitmap(1), std::invalid_argument);
+}
+
+TEST_F(ExportVersion, ConstantsAreFoundByExactText)
+{
+    m_Doc.ActionPool().AddConstant("Alpha");
+    EXPECT_EQ(m_Doc.IndexOfConstant("Alpha"), 0);
+    EXPECT_EQ(m_Doc.IndexOfConstant("alpha"), -1);
+    m_Doc.SetPreloaderEffect(new CEffect);
+    EXPECT_EQ(m_Doc.m_HasPreloader, 1);
+    m_Doc.SetPreloaderEffect(nullptr);
+    EXPECT_EQ(m_Doc.m_HasPreloader, 0);
+}
+
+}  // namespace

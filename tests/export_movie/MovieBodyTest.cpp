@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ExportFixture.h"
+#include "SwfTags.h"
+#include "export/swf/SwfMovieExport.h"
+#include "export/swf/SwfMovieWriter.h"
+#include "format/swf/ExportSwf.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Folders.h"
+#include "script/compiler/ActionScriptCompiler.h"
+#include "script/compiler/ScriptDocument.h"
+
+namespace fs = std::filesystem;
+using swf_read::Tag;
+
+namespace {
+
+constexpr int kShowFrame = 1, kDoAction = 12, kDefineSprite = 39, kFrameLabel = 43, kExportAssets = 56;
+
+class MovieBody : public ExportFixture {
+protected:
+    MovieBody()
+    {
+        m_Doc.m_MediaWriters.bitmap = [this](CExportSwf&, CShapeBitmap&, int id) {
+            m_BitmapIds.push_back(id);
+            return true;
+        };
+    }
+    ~MovieBody() override
+    {
+        std::error_code ignored;
+        fs::remove(m_Out, ignored);
+    }
+    swf_read::Movie Export(SwfExportOptions options = {})
+    {
+        m_Result = ExportSwfMovie(m_Doc, m_Out.string(), options);
+        EXPECT_TRUE(m_Result.ok) << m_Result.problem << " " << m_Messages.LastText();
+        return swf_read::ReadMovie(m_Out);
+    }
+    CShapeBitmap* AddBitmap(CZevMovie& movie)
+    {
+        auto* bitmap = new CShapeBitmap;
+        movie.AddShapeBitmap(bitmap);
+        return bitmap;
+    }
+
+    fs::path m_Out = platform::TempFolder() / "body.swf";
+    SwfExportResult m_Result;
+    std::vector<int> m_BitmapIds;
+};
+
+TEST_F(MovieBody, TheHeaderCountsTheShowFramesOfEveryStep)
+{
+    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+    first->SetTweensRaw(2);
+    first->SetName("start");
+    CVKeyFrame* second = m_Doc.AppendNewKeyFrame();
+    second->SetTweensRaw(5);  // the last frame never tweens
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.version, 6);
+    EXPECT_EQ(movie.frameCount, 4);
+    EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), 4);
+    ASSERT_EQ(swf_read::Count(movie.tags, kFrameLabel), 1);
+    EXPECT_EQ(m_Result.frameCount, 4);
+}
+
+TEST_F(MovieBody, ASinglePaddedFrameBecomesThreeEndingInAStop)
+{
+    m_Doc.m_PadSingleFrame = 1;
+    swf_read::Movie movie = Export();
+    EXPECT_EQ(movie.frameCount, 3);
+    ASSERT_GE(movie.tags.size(), 4u);
+    const size_t n = movie.tags.size();
+    // ..., ShowFrame, ShowFrame, DoAction(Stop), ShowFrame, End
+    EXPECT_EQ(movie.tags[n - 2].code, kShowFrame);
+    ASSERT_EQ(movie.tags[n - 3].code, kDoAction);
+    EXPECT_EQ(movie.tags[n - 3].body, (std::vector<uint8_t>{0x07, 0x00}));
+}
+
+TEST_F(MovieBody, FramesOutsideThePlayIntervalWriteNothing)
+{
+    m_Doc.GetKeyFrame(0)->SetName("gone");
+    m_Doc.GetKeyFrame(0)->m_ExcludedFromPlay = 1;
+    m_Doc.AppendNewKeyFrame()->SetName("kept");
+    swf_read::Movie movie = Export();
+    EXPECT_EQ(movie.frameCount, 1);
+    ASSERT_EQ(swf_read::Count(movie.tags, kFrameLabel), 1);
+    for (const Tag& t : movie.tags) {
+        if (t.code == kFrameLabel) {
+            EXPECT_EQ(std::string(t.body.begin(), t.body.end() - 1), "kept");
+        }
+    }
+}
+
+TEST_F(MovieBody, NestedClipsComeFirstWithTheSameIdsInBothPasses)
+{
+    // A holds B; each has one bitmap, which a clip defines first.
+    CShapeSprite* a = AddClip(Main(), "A", {1, 0});
+    CShapeSprite* b = AddClip(*a->GetMovie(), "B", {0, 0, 0});
+    AddBitmap(*a->GetMovie());
+    AddBitmap(*b->GetMovie());
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    std::vector<const Tag*> sprites;
+    for (const Tag& t : movie.tags)
+        if (t.code == kDefineSprite)
+            sprites.push_back(&t);
+    ASSERT_EQ(sprites.size(), 2u);
+    // B's bitmap 1 < B 2 < A's bitmap 3 < A 4: each defined before use.
+    EXPECT_EQ(m_BitmapIds, (std::vector<int>{1, 3}));
+    EXPECT_EQ(sprites[0]->UI16(0), 2);
+    EXPECT_EQ(sprites[0]->UI16(2), 3);
+    EXPECT_EQ(sprites[1]->UI16(0), 4);
+    EXPECT_EQ(sprites[1]->UI16(2), 3);  // 1 + 1 in-between, then the last
+    EXPECT_EQ(b->GetCharacterId(), 2);
+    EXPECT_EQ(a->GetCharacterId(), 4);
+    EXPECT_EQ(swf_read::Count(swf_read::SpriteTags(*sprites[1]), kShowFrame), 3);
+    EXPECT_EQ(a->GetMovie()->GetSwfCharacterId(), 0);
+}
+
+TEST_F(MovieBody, AClipShownTwiceIsWrittenOnce)
+{
+    CShapeSprite* a = AddClip(Main(), "A", {0});
+    auto* twin = new CShapeSprite("A2");
+    twin->InitMovie(m_Doc, a->GetMovie());
+    Main().AddShapeParent(twin);
+    swf_read::Movie movie = Export();
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
+}
+
+TEST_F(MovieBody, WrappingATimelineGivesTheSpriteTheIdAboveItsDefinitions)
+{
+    CZevMovie& clip = *AddClip(Main(), "C", {2, 0})->GetMovie();
+    AddBitmap(clip);
+    AddBitmap(clip);
+    CExportSwf& writer = m_Doc.GetSwfWriter();
+    writer.SetDocument(&m_Doc.GetSwfDocument());
+    ASSERT_EQ(writer.Begin(6), 1);
+    CSwfMovieWriter body(m_Doc, writer);
+    int next = 5;
+    ASSERT_EQ(body.ExportAsSprite(clip, next, 0, 0, 0), 1);
+    EXPECT_EQ(clip.GetSwfCharacterId(), 8);
+    EXPECT_EQ(next, 8);
+    EXPECT_EQ(m_BitmapIds, (std::vector<int>{6, 7}));
+    EXPECT_EQ(body.SwfFrameCount(clip), 4);
+    writer.Abort(1);
+}
+
+TEST_F(MovieBody, ExportAssetsNamesOnlyWhatWasWritten)
+{
+    swf_read::Movie movie = Export();
+    EXPECT_EQ(swf_read::Count(movie.tags, kExportAssets), 0);
+
+    CExportSwf& writer = m_Doc.GetSwfWriter();
+    struct Recorder : CExportSwf {
+        void BeginTag(int code) override { tags.push_back(code); }
+        void WriteUI16(int v) override { words.push_back(v); }
+        void WriteString(std::string_view text, int) override { names.emplace_back(text); }
+        std::vector<int> tags, words;
+        std::vector<std::string> names;
+    } recorder;
+    (void)writer;
+    std::vector<SwfSkinStyle> styles{{"My Skin", {"C:\\skins\\play_up.png", "stop.png"}, true},
+                                     {"Unused", {"x.png"}, false},
+                                     {"Dark Blue", {"a.png", "b.png", "c.png"}, true}};
+    WriteExportAssets(recorder, m_Doc, styles);
+    ASSERT_EQ(recorder.tags, (std::vector<int>{kExportAssets}));
+    EXPECT_EQ(recorder.words, (std::vector<int>{5, 17000, 17001, 17002, 17003, 17004}));
+    EXPECT_EQ(recorder.names.front(), "MySkin_play_up");
+    EXPECT_EQ(recorder.names.back(), "DarkBlue_c");
+}
+
+TEST_F(MovieBody, TwoBitmapsLinkedToOneDefineItOnce)
+{
+    CExportSwf& writer = m_Doc.GetSwfWriter();
+    CSwfMovieWriter body(m_Doc, writer);
+    CShapeBitmap target, first, second;
+    first.m_SharedImage = &target;
+    second.m_SharedImage = &target;
+    EXPECT_EQ(body.ExportBitmap(4, &first), 1);
+    EXPECT_EQ(body.ExportBitmap(5, &second), 1);
+    EXPECT_EQ(m_BitmapIds, (std::vector<int>{4}));
+    EXPECT_EQ(target.m_ExportId, 4);
+}
+
+TEST_F(MovieBody, AVideoPathWithAQuoteStaysAString)
+{
+    CZevMovie holder;
+    holder.m_IsFlvTimeline = 1;
+    struct Video : ShapeWV {
+        using ShapeWV::ShapeWV;
+        void GetFilePath(std::string& out) const override { out = "C:\\media\\say \"hi\".flv"; }
+    };
+    auto* definition = new Video("myVideo");
+    holder.AddShapeParent(definition);
+    CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+    auto* record = new ShapeWVByFrame;
+    record->SetShape(definition);
+    frame->AddShape(record);
+    holder.AddKeyFrame(frame);
+
+    CSwfMovieWriter body(m_Doc, m_Doc.GetSwfWriter());
+    std::string script;
+    ASSERT_TRUE(body.BuildVideoScript(holder, script, 0));
+    EXPECT_NE(script.find("netStream.play(\"C:/media/say \\\"hi\\\".flv\");"), std::string::npos) << script;
+    SimpleScriptDocument scriptDoc(6);
+    CActionScriptCompiler compiler(&scriptDoc);
+    compiler.Parse(script);
+    EXPECT_FALSE(compiler.HasError()) << script;
+    EXPECT_FALSE(body.BuildVideoScript(holder, script, 1));
+    holder.DeleteContents();
+}
+
+TEST_F(MovieBody, LevelsAreUniqueUnlessTwoShareOne)
+{
+    CZevMovie movie;
+    EXPECT_TRUE(CSwfMovieWriter::HasUniqueLevels(movie));
+    for (int i = 0; i < 3; ++i) {
+        movie.AddShapeParent(new ShapeWV("S" + std::to_string(i)));
+        movie.GetShapeParent(i)->SetLevel(0);
+    }
+    EXPECT_TRUE(CSwfMovieWriter::HasUniqueLevels(movie));  // all at level 0
+    movie.GetShapeParent(1)->SetLevel(1);
+    movie.GetShapeParent(2)->SetLevel(1);
+    EXPECT_FALSE(CSwfMovieWriter::HasUniqueLevels(movie));
+    movie.GetShapeParent(2)->SetLevel(2);
+    EXPECT_TRUE(CSwfMovieWriter::HasUniqueLevels(movie));
+    movie.DeleteContents();
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// Exported movies read back by swf-parser and played by Ruffle.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "ExportFixture.h"
+#include "RuffleHarness.h"
+#include "export/swf/SwfMovieExport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ExportClients : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        std::string missing = clients::MissingParser();
+        if (!missing.empty())
+            GTEST_SKIP() << "SWF parser unavailable: " << missing;
+    }
+    static fs::path Output(const std::string& name)
+    {
+        fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_movie" / "client-out";
+        fs::create_directories(folder);
+        return folder / name;
+    }
+    clients::ParseResult ExportAndParse(const fs::path& out, SwfExportOptions options = {})
+    {
+        SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), options);
+        EXPECT_TRUE(result.ok) << result.problem;
+        clients::ParseResult parsed = clients::ParseSwf(out);
+        EXPECT_TRUE(parsed.ok) << parsed.error;
+        return parsed;
+    }
+};
+
+int ShowFrames(const nlohmann::json& tags)
+{
+    int n = 0;
+    for (const auto& tag : tags)
+        n += tag["type"] == "ShowFrame";
+    return n;
+}
+
+// Every sprite's frame count is its ShowFrame tags, and each id is defined
+// once, before any sprite that comes after it.
+void ExpectConsistentSprites(const nlohmann::json& tags, std::set<int>& defined)
+{
+    for (const auto& tag : tags) {
+        if (tag["type"] != "DefineSprite")
+            continue;
+        const int id = tag["id"];
+        EXPECT_TRUE(defined.insert(id).second) << "id " << id << " defined twice";
+        EXPECT_EQ(tag["frameCount"], ShowFrames(tag["tags"])) << "sprite " << id;
+    }
+}
+
+TEST_F(ExportClients, FrameCountsAndIdsOfNestedClips)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(2);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* a = AddClip(Main(), "A", {1, 0});
+    AddClip(*a->GetMovie(), "B", {0, 0, 0});
+    AddClip(Main(), "C", {4});
+    clients::ParseResult parsed = ExportAndParse(Output("nested.swf"));
+    ASSERT_TRUE(parsed.ok);
+    const auto& tags = parsed.movie["tags"];
+    EXPECT_EQ(parsed.movie["header"]["frameCount"], ShowFrames(tags));
+    EXPECT_EQ(parsed.movie["header"]["frameCount"], 4);
+    std::set<int> defined;
+    ExpectConsistentSprites(tags, defined);
+    EXPECT_EQ(defined, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(ExportClients, TheExampleDocumentExports)
+{
+    ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_EXAMPLES "/hello.zev"), 1) << m_Messages.LastText();
+    m_Doc.m_CompressSwf = 1;
+    clients::ParseResult parsed = ExportAndParse(Output("hello.swf"));
+    ASSERT_TRUE(parsed.ok);
+    EXPECT_EQ(parsed.movie["header"]["frameCount"], ShowFrames(parsed.movie["tags"]));
+    std::set<int> defined;
+    ExpectConsistentSprites(parsed.movie["tags"], defined);
+}
+
+TEST_F(ExportClients, TheTracePreludeDefinesAGlobalFunctionAndPlays)
+{
+    const fs::path out = Output("prelude.swf");
+    SwfExportOptions options;
+    options.tracePrelude = true;
+    clients::ParseResult parsed = ExportAndParse(out, options);
+    ASSERT_TRUE(parsed.ok);
+    const nlohmann::json* prelude = nullptr;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag["type"] == "DoAction" && !prelude)
+            prelude = &tag;
+    ASSERT_NE(prelude, nullptr);
+    std::vector<std::string> actions;
+    for (const auto& action : (*prelude)["decoded"])
+        actions.push_back(action["action"]);
+    // The function's body follows its DefineFunction in the list.
+    EXPECT_EQ(actions, (std::vector<std::string>{"Push", "GetVariable", "Push", "DefineFunction", "Push",
+                                                 "GetVariable", "Trace", "SetMember", "End"}));
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    clients::RuffleResult played = clients::RunRuffle(out);
+    EXPECT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
+}
+
+}  // namespace
