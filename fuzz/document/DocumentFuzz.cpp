@@ -32,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 second.str() != first.str())
                 __builtin_trap();
             SetDocumentHost(&doc);
+            // Read back into the document that wrote it, it is the same again.
+            std::ostringstream third;
+            if (!doc.OpenDocumentText(first.str()) || !doc.WriteDocumentText(third) || third.str() != first.str())
+                __builtin_trap();
         }
     }
     // A second read into the same document empties the first.

@@ -19,6 +19,8 @@
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
+#include "model/action/Action.h"
+#include "model/effect/Effect.h"
 #include "model/scene/Scene.h"
 #include "model/sound/SwfSound.h"
 
@@ -74,7 +76,7 @@ public:
     // The document settings every whole-document file starts with; a
     // selection document leaves out the background image and the document's
     // own records.
-    void WriteHeader(CRecordWriter& writer, bool selection) const;
+    int WriteHeader(CRecordWriter& writer, bool selection) const;
     // The whole document's text as a save writes it, into `out`; 0 when a
     // record could not be written (the reasons in `problems`).
     int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems = nullptr);
@@ -508,6 +510,17 @@ public:
     int m_Html5Setting = 0;
     int m_UpSetting = 1;
     int m_HasPreloader = 0;
+    // The preloader shown while the movie loads; written after the header's
+    // stage and tween values.
+    std::unique_ptr<CEffect> m_PreloaderEffect;
+    // The movie's own script for HTML5 output; written after the preloader.
+    std::unique_ptr<CAction> m_CustomJavascript;
+    // Replaces the preloader (null for none).
+    void SetPreloaderEffect(std::unique_ptr<CEffect> preloader)
+    {
+        m_PreloaderEffect = std::move(preloader);
+        m_HasPreloader = m_PreloaderEffect ? 1 : 0;
+    }
     // Saves write a gzip stream ("bSaveCompressed").
     int m_SaveCompressed = 0;
     // Set by every save that passed the extension check; cleared by the main

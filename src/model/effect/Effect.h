@@ -7,6 +7,8 @@
 
 #include "model/Object.h"
 
+class CRecordWriter;
+
 class CEffect : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CEffect)
@@ -25,6 +27,11 @@ public:
     // The two angle terms of a rotation; answer whether the effect rotates.
     virtual bool ApplyAngle1(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
     virtual bool ApplyAngle2(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
+
+    // Writes the effect's record; 0 when the kind has no record writer.
+    virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
+    // A new effect of the same kind and settings, or null.
+    virtual CEffect* Clone() const { return nullptr; }
 
     // The name the property panel lists the effect under.
     virtual std::string GetDisplayName() const { return {}; }
