@@ -17,7 +17,9 @@
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShape.h"
 #include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 
 namespace cli {
@@ -38,10 +40,11 @@ bool ParsePositive(const std::string& text, double& value)
 }
 
 // Where timeline frame `number` (from 1) lies: the key frame at or before it
-// (an index into the movie's list) and whether it is an in-between frame.
-// Frame groups take no position; a key frame's in-between frames follow it
-// up to the next key frame.
-bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, bool& between)
+// (an index into the movie's list) and, for an in-between frame, its step
+// after that key frame (from 1; 0 for the key frame itself). Frame groups
+// take no position; a key frame's in-between frames follow it up to the
+// next key frame.
+bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
 {
     long long position = 1;
     int last = -1;
@@ -53,14 +56,14 @@ bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, bool& 
             const long long tweens = std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens());
             if (number < position + tweens) {
                 keyFrame = last;
-                between = true;
+                step = static_cast<int>(number - position + 1);
                 return true;
             }
             position += tweens;
         }
         if (number == position) {
             keyFrame = i;
-            between = false;
+            step = 0;
             return true;
         }
         ++position;
@@ -77,13 +80,21 @@ bool Drawable(const ShapeByFrame* r)
            dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
 }
 
-// Records whose kind draws nothing yet, by kind.
-std::map<std::string, int> UndrawableKinds(const CVKeyFrame& frame)
+// Records whose kind draws nothing yet, by kind; in an in-between frame the
+// records that made no tween.
+std::map<std::string, int> UndrawableKinds(const CZevMovie& movie, const CVKeyFrame& frame, bool between)
 {
     std::map<std::string, int> kinds;
-    for (const ShapeByFrame* record : frame.CurrentShapes())
-        if (record && !Drawable(record))
+    for (const ShapeByFrame* record : frame.CurrentShapes()) {
+        if (!record)
+            continue;
+        bool drawn = !between && Drawable(record);
+        for (int i = 0; between && !drawn && i < std::min(movie.m_TweenShapeCount, movie.GetTweenShapeCount()); ++i)
+            if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i))
+                drawn = tween->GetStartState() == record;
+        if (!drawn)
             ++kinds[record->GetRuntimeClass()];
+    }
     return kinds;
 }
 
@@ -127,8 +138,8 @@ int RunRender(const std::vector<std::string>& args)
         if (doc.OnOpenDocument(input)) {
             CZevMovie* movie = doc.GetMovie();
             int index = -1;
-            bool between = false;
-            if (!movie || !LocateFrame(*movie, static_cast<long long>(frameNumber), index, between)) {
+            int step = 0;
+            if (!movie || !LocateFrame(*movie, static_cast<long long>(frameNumber), index, step)) {
                 std::fprintf(stderr, "pellwick: %s has no frame %.0f\n", input.c_str(), frameNumber);
             } else {
                 const double w = doc.m_MovieWidth * scale, h = doc.m_MovieHeight * scale;
@@ -150,13 +161,27 @@ int RunRender(const std::vector<std::string>& args)
                 const IntPoint origin{static_cast<int>(std::lround(-stage.x * scale)),
                                       static_cast<int>(std::lround(-stage.y * scale))};
                 CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
-                frame->DrawPlain(view, nullptr, origin, static_cast<float>(scale));
+                const bool between = step > 0;
+                if (between) {
+                    // The stage of the key frame without its records, then
+                    // every tween at the step.
+                    movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
+                    CDibSurface& surface = view.GetDibSurface();
+                    surface.EnsureSize(width, height);
+                    view.GetMask().EnsureSize(width, height);
+                    if (surface.IsCreated()) {
+                        view.DrawStageBorder(surface, origin, static_cast<float>(scale), s.stageColor,
+                                             s.workAreaColor);
+                        movie->DrawTweenShapes(surface, view.GetMask(), origin, static_cast<float>(scale), step);
+                    }
+                } else {
+                    frame->DrawPlain(view, nullptr, origin, static_cast<float>(scale));
+                }
+                for (const auto& [kind, count] : UndrawableKinds(*movie, *frame, between))
+                    std::fprintf(stderr, "pellwick: not drawable yet%s: %d %s record%s\n",
+                                 between ? " in an in-between frame" : "", count, kind.c_str(), count == 1 ? "" : "s");
                 if (between)
-                    std::fprintf(stderr, "pellwick: frame %.0f is an in-between frame, not drawable yet: "
-                                         "drew the key frame before it\n", frameNumber);
-                for (const auto& [kind, count] : UndrawableKinds(*frame))
-                    std::fprintf(stderr, "pellwick: not drawable yet: %d %s record%s\n", count, kind.c_str(),
-                                 count == 1 ? "" : "s");
+                    movie->DeleteTweenShapes();
                 std::string error;
                 if (!view.GetDibSurface().IsCreated())
                     std::fprintf(stderr, "pellwick: no memory for a %d x %d picture\n", width, height);

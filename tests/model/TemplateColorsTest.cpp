@@ -5,7 +5,7 @@
 
 #include "MovieServicesSupport.h"
 #include "model/DocumentHost.h"
-#include "model/shape/TweenBuild.h"
+#include "model/tween/TweenBuild.h"
 #include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "platform/Messages.h"
@@ -144,8 +144,12 @@ TEST_F(TemplateTest, OldRecordsAreRepairedBelowVersion18Only)
 TEST_F(TemplateTest, KeyFrameTweensAreBuiltWithTheNeighbouringFrames)
 {
     struct TweenRecord : CSymbolByFrame {
-        void BuildTweens(CZevMovie&, const CTweenBuildRequest& request) override { m_Requests.push_back(request); }
-        std::vector<CTweenBuildRequest> m_Requests;
+        int BuildTweens(const TweenBuildContext& context) override
+        {
+            m_Requests.push_back(context);
+            return 0;
+        }
+        std::vector<TweenBuildContext> m_Requests;
     };
     for (int k = 0; k < 5; ++k) {
         m_Movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
@@ -158,19 +162,22 @@ TEST_F(TemplateTest, KeyFrameTweensAreBuiltWithTheNeighbouringFrames)
     m_Movie.BuildKeyFrameTweens(1, 0, 3, 7);
     ASSERT_EQ(drawn->m_Requests.size(), 1u);
     EXPECT_TRUE(widget->m_Requests.empty());
-    const CTweenBuildRequest& r = drawn->m_Requests[0];
-    EXPECT_EQ(r.m_TweenCount, 7);
-    EXPECT_EQ(r.m_Option, 3);
-    EXPECT_EQ(r.m_Next[0], m_Movie.GetKeyFrame(2));
-    EXPECT_EQ(r.m_Next[2], m_Movie.GetKeyFrame(4));
-    EXPECT_EQ(r.m_Previous[0], m_Movie.GetKeyFrame(0));
-    EXPECT_EQ(r.m_Previous[1], nullptr);
-    EXPECT_EQ(r.m_NextTweens[0], 3);
-    EXPECT_EQ(r.m_NextTweens[1], 4);
-    EXPECT_EQ(r.m_PreviousTweens[0], 1);
-    EXPECT_EQ(r.m_PreviousTweens[1], 0);
-    EXPECT_EQ(r.m_First.top, 1);
-    EXPECT_EQ(r.m_Ints[11], -2147483647);
+    const TweenBuildContext& r = drawn->m_Requests[0];
+    EXPECT_EQ(r.movie, &m_Movie);
+    EXPECT_EQ(r.keyFrame, m_Movie.GetKeyFrame(1));
+    EXPECT_EQ(r.count, 7);
+    EXPECT_EQ(r.tweenOption, 3);
+    EXPECT_EQ(r.next[0], m_Movie.GetKeyFrame(2));
+    EXPECT_EQ(r.next[2], m_Movie.GetKeyFrame(4));
+    EXPECT_EQ(r.previous[0], m_Movie.GetKeyFrame(0));
+    EXPECT_EQ(r.previous[1], nullptr);
+    EXPECT_EQ(r.nextCounts[0], 3);
+    EXPECT_EQ(r.nextCounts[1], 4);
+    EXPECT_EQ(r.nextCounts[2], 0);
+    EXPECT_EQ(r.previousCounts[0], 1);
+    EXPECT_EQ(r.previousCounts[1], 0);
+    EXPECT_EQ(r.ranges[0].top, 1);
+    EXPECT_EQ(r.intBounds[11], -2147483647);
 }
 
 }  // namespace

@@ -301,4 +301,18 @@ TEST(TweenTable, SizesCountsAndNeighbours)
     EXPECT_EQ(m.movie.m_TweenShapeCount, 0);
 }
 
+TEST(TweenTable, TheOutputFrameBuildMakesTheSameTweens)
+{
+    TweenMovie m;
+    m.Frame(3);
+    m.Frame(2);
+    m.movie.BuildKeyFrameTweens(0, 0, 5, 3);
+    ASSERT_EQ(m.movie.m_TweenShapeCount, 1);
+    auto* tween = dynamic_cast<CTweenShapeWV*>(m.movie.m_TweenShapes.GetAt(0));
+    ASSERT_NE(tween, nullptr);
+    EXPECT_EQ(tween->m_nCreatorValue, 5);
+    EXPECT_EQ(tween->m_nSegment, 0);
+    EXPECT_FLOAT_EQ(tween->GetTranslateXAt(4), 20.0f);
+}
+
 }  // namespace

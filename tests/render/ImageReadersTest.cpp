@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "../support/ImageFiles.h"
@@ -276,7 +277,7 @@ TEST(ImageWriter, FormatByExtensionElsePng)
     ASSERT_TRUE(render::AllocateImage(image, 3, 2, false));
     for (std::size_t i = 0; i < image.pixels.size(); ++i)
         image.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 40);
-    for (const char* name : {"w.bmp", "w.tif", "w.png", "w.unknown"}) {
+    for (const char* name : {"w.bmp", "w.tif", "w.png", "w.gif", "w.unknown"}) {
         const auto path = platform::TempFolder() / name;
         ASSERT_EQ(render::WriteImageFile(path.string(), image), render::kImageOk) << name;
         render::Image back;
@@ -288,4 +289,40 @@ TEST(ImageWriter, FormatByExtensionElsePng)
     render::Image back;
     EXPECT_EQ(render::ReadImageFile(jpeg.string(), back), render::kImageOk);
     EXPECT_EQ(back.width, 3);
+}
+
+// GIF keeps up to 256 colours exactly, reduces more, and turns alpha below
+// half into its transparent index.
+TEST(ImageWriter, GifColoursAndTransparency)
+{
+    const auto path = platform::TempFolder() / "many.gif";
+    render::Image many;
+    ASSERT_TRUE(render::AllocateImage(many, 64, 64, false));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            many.pixels[static_cast<std::size_t>(y) * 64 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 4) << 16 | static_cast<std::uint32_t>(y * 4) << 8 | 0x80;
+    ASSERT_EQ(render::WriteImageFile(path.string(), many), render::kImageOk);
+    render::Image back;
+    ASSERT_EQ(render::ReadImageFile(path.string(), back), render::kImageOk);
+    ASSERT_EQ(back.pixels.size(), many.pixels.size());
+    // 4,096 colours in 256: the average channel stays within a few steps.
+    long long error = 0;
+    for (std::size_t i = 0; i < many.pixels.size(); ++i)
+        for (int shift : {0, 8, 16})
+            error += std::abs(static_cast<int>(many.pixels[i] >> shift & 0xFF) -
+                              static_cast<int>(back.pixels[i] >> shift & 0xFF));
+    EXPECT_LE(error / (3.0 * many.pixels.size()), 8.0);
+
+    render::Image clear;
+    ASSERT_TRUE(render::AllocateImage(clear, 4, 1, false));
+    clear.hasAlpha = true;
+    clear.pixels = {0xFFFF0000u, 0x7F00FF00u, 0x800000FFu, 0x00000000u};
+    ASSERT_EQ(render::WriteImageFile(path.string(), clear), render::kImageOk);
+    ASSERT_EQ(render::ReadImageFile(path.string(), back), render::kImageOk);
+    ASSERT_EQ(back.pixels.size(), 4u);
+    EXPECT_EQ(back.pixels[0], 0xFFFF0000u);
+    EXPECT_EQ(back.pixels[1] >> 24, 0u);
+    EXPECT_EQ(back.pixels[2], 0xFF0000FFu);
+    EXPECT_EQ(back.pixels[3] >> 24, 0u);
 }

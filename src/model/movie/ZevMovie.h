@@ -15,7 +15,9 @@
 #include "model/shape/ShapeParent.h"
 
 class CDocumentHost;
+class CDibSurface;
 class CExportSwf;
+class CMask;
 class CGlyphHolder;
 class CShapeBitmap;
 class CShapeFont;
@@ -379,6 +381,9 @@ public:
     int BuildFrameTweens(int p, bool showLabel = false, int tweenOption = 0);
     // Deletes every tween of the table, last first.
     void DeleteTweenShapes();
+    // Draws in-between frame `step` of the table's tweens, in their order;
+    // a masked tween's mask tween first fills the mask.
+    void DrawTweenShapes(CDibSurface& surface, CMask& mask, IntPoint origin, float zoom, int step);
     // Stores the tween shape at the fill position of the sized table; past
     // the table is an invalid argument.
     template <class T = CTweenShape>

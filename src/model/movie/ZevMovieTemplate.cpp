@@ -5,7 +5,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
-#include "model/shape/TweenBuild.h"
+#include "model/tween/TweenBuild.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -147,22 +147,26 @@ void CZevMovie::BuildKeyFrameTweens(int base, int index, int option, int tweenCo
     if (!frame)
         return;
     frame->ResolveMasks(0);
-    CTweenBuildRequest request;
-    request.m_Document = &GetDocumentHost();
-    request.m_TweenCount = tweenCount;
-    request.m_TweenOption = GetMainFrameState().m_TweenOption;
-    request.m_Option = option;
+    // Neighbours here are taken by list position.
+    TweenBuildContext context;
+    context.document = &GetDocumentHost();
+    context.movie = this;
+    context.keyFrame = frame;
+    context.frameNumber = GetFrameNumberOfKeyFrame(k);
+    context.count = tweenCount;
+    context.mainWindowOption = GetMainFrameState().m_TweenOption;
+    context.tweenOption = option;
     for (int d = 1; d <= 3; ++d) {
         if (k + d < m_KeyFrames.GetSize())
-            request.m_Next[d - 1] = m_KeyFrames.GetAt(k + d);
+            context.next[d - 1] = m_KeyFrames.GetAt(k + d);
         if (k - d >= 0)
-            request.m_Previous[d - 1] = m_KeyFrames.GetAt(k - d);
-        if (d < 3 && request.m_Next[d - 1])
-            request.m_NextTweens[d - 1] = request.m_Next[d - 1]->GetTweens();
-        if (request.m_Previous[d - 1])
-            request.m_PreviousTweens[d - 1] = request.m_Previous[d - 1]->GetTweens();
+            context.previous[d - 1] = m_KeyFrames.GetAt(k - d);
+        if (d < 3 && context.next[d - 1])
+            context.nextCounts[d - 1] = context.next[d - 1]->GetTweens();
+        if (context.previous[d - 1])
+            context.previousCounts[d - 1] = context.previous[d - 1]->GetTweens();
     }
     for (ShapeByFrame* record : frame->CurrentShapes())
         if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
-            record->BuildTweens(*this, request);
+            record->BuildTweens(context);
 }

@@ -28,7 +28,6 @@ class CShapeBitmap;
 class CRecordReader;
 class CRecordWriter;
 class CGlyphHolder;
-struct CTweenBuildRequest;
 class CShapeBitmap;
 class CShapeFont;
 class CShapeParent;
@@ -279,10 +278,6 @@ public:
     virtual void SetEasing(int easing) { m_Easing = easing; }
     // Brings a record read from a file older than version 18 up to date.
     virtual void UpgradeOldFormat() {}
-    // Adds to the movie's tween table the tween shapes that lead this
-    // record to its state in the next key frame; the kinds that move
-    // between frames answer it.
-    virtual void BuildTweens(CZevMovie& /*movie*/, const CTweenBuildRequest& /*request*/) {}
     // A selected widget lays itself out again; other kinds do nothing.
     virtual void ResetJQueryOnSelected() {}
 

@@ -1,24 +1,38 @@
 // What a record needs to make its tweens towards the next key frame: the
-// neighbouring key frames (by frame number) with their in-between counts.
+// neighbouring key frames with their in-between counts and the build's
+// options. Both the stage's frame build and the output-frame build fill it.
 #pragma once
+
+#include "model/Geometry.h"
 
 class CDocumentHost;
 class CVKeyFrame;
 class CZevMovie;
 
 struct TweenBuildContext {
+    // The "not set" marks of the bounds the builders compute.
+    static constexpr float kUnsetFloat = -2147483648.0f;
+    static constexpr int kUnsetInt = -2147483647;
+
     CDocumentHost* document = nullptr;
     CZevMovie* movie = nullptr;
     CVKeyFrame* keyFrame = nullptr;
     int frameNumber = 0;
     // In-between frames after the key frame.
     int count = 0;
-    // [0] is the next key frame, [1] the one after ...; null when none.
+    // [0] is the next key frame, [1] the one after ...; null when none. The
+    // count of the third next one is never read.
     CVKeyFrame* next[3] = {};
     int nextCounts[3] = {};
     CVKeyFrame* previous[3] = {};
     int previousCounts[3] = {};
+    CRect ranges[2] = {{0, 1, 0, 1}, {0, 1, 0, 1}};
     int smoothing = 1;
-    int option = 0;
+    // The main window's tween option flag.
+    int mainWindowOption = 0;
+    // Passed through to every tween for the writers.
     int tweenOption = 0;
+    float floatBounds[6] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
+    int intBounds[12] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt,
+                         kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
 };

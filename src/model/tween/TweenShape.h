@@ -239,6 +239,8 @@ public:
     uint32_t m_BorderColor[2] = {0, 0};
 
 protected:
+    // The per-frame increments of colours, transparencies and border width.
+    void ComputeIncrements();
     int Component(int c, int frame) const;
     int Supplied(const int (&pair)[2], int frame) const;
     int EndTransparency(int value, int override, int frame) const;

@@ -173,22 +173,7 @@ void CTweenShapeWV::Build()
     for (auto& v : m_TweenVertices)
         v->SetupLinear(m_fTranslateDX, m_fTranslateDY);
 
-    const float s = 1.0f / static_cast<float>(m_nCount + 1);
-    const bool startFilled = m_pStart->HasFill(), endFilled = m_pEnd->HasFill();
-    for (int c = 0; c < 3; ++c) {
-        float d = 0.0f;
-        if (startFilled && endFilled)
-            d = static_cast<float>(m_BodyRGB[1][c] - m_BodyRGB[0][c]);
-        else if (endFilled)
-            d = static_cast<float>(m_BodyRGB[1][c] - m_Background[c]);
-        else if (startFilled)
-            d = static_cast<float>(m_Background[c] - m_BodyRGB[0][c]);
-        m_Increments[c] = d * s;
-        m_Increments[4 + c] = static_cast<float>(m_BorderRGB[1][c] - m_BorderRGB[0][c]) * s;
-    }
-    m_Increments[3] = static_cast<float>(GetEndBodyTransparency() - GetStartBodyTransparency()) * s;
-    m_Increments[7] = static_cast<float>(m_BorderWidth[1] - m_BorderWidth[0]) * s;
-    m_Increments[8] = static_cast<float>(GetEndBorderTransparency() - GetStartBorderTransparency()) * s;
+    ComputeIncrements();
 
     DetectRotation();
     DetectPolar();

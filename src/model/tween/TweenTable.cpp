@@ -2,6 +2,7 @@
 // filling it.
 #include <algorithm>
 
+#include "common/Mask.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -103,6 +104,7 @@ int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
     context.movie = this;
     context.keyFrame = keyFrame;
     context.frameNumber = p;
+    context.mainWindowOption = GetMainFrameState().m_TweenOption;
     context.tweenOption = tweenOption;
     auto frameAt = [&](int number) -> CVKeyFrame* {
         if (number < 0 || number >= frames)
@@ -124,4 +126,28 @@ int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
         if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
             record->BuildTweens(context);
     return count;
+}
+
+void CZevMovie::DrawTweenShapes(CDibSurface& surface, CMask& mask, IntPoint origin, float zoom, int step)
+{
+    const int n = std::min(m_TweenShapeCount, m_TweenShapes.GetSize());
+    auto maskTweenOf = [&](const ShapeByFrame* record) -> CTweenShape* {
+        for (int i = 0; i < n; ++i)
+            if (CTweenShape* t = m_TweenShapes.GetAt(i); t && t->GetStartState() == record)
+                return t;
+        return nullptr;
+    };
+    mask.m_bUsed = 0;
+    for (int i = 0; i < n; ++i) {
+        CTweenShape* tween = m_TweenShapes.GetAt(i);
+        if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()))
+            continue;
+        mask.m_bUsed = 0;
+        const ShapeByFrame* start = tween->GetStartState();
+        if (start && start->m_MaskRecord)
+            if (CTweenShape* maskTween = maskTweenOf(start->m_MaskRecord))
+                maskTween->RenderFrame(&GetDocumentHost(), surface, &mask, 1, 1, origin, zoom, step);
+        tween->RenderFrame(&GetDocumentHost(), surface, &mask, 1, 0, origin, zoom, step);
+    }
+    mask.m_bUsed = 0;
 }

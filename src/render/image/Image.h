@@ -80,8 +80,8 @@ int DecodeBmp(const std::uint8_t* data, std::size_t size, Image& image);
 int DecodePcx(const std::uint8_t* data, std::size_t size, Image& image);
 int DecodeTarga(const std::uint8_t* data, std::size_t size, Image& image);
 
-// Writes an image file, the format by the name's extension (bmp, jpg, jpeg,
-// tif, tiff), PNG for any other. An existing file is replaced only by a
+// Writes an image file, the format by the name's extension (bmp, gif, jpg,
+// jpeg, tif, tiff), PNG for any other. An existing file is replaced only by a
 // complete one.
 int WriteImageFile(const std::string& path, const Image& image);
 // Encoders into memory.
@@ -89,6 +89,7 @@ bool EncodePng(const Image& image, std::string& bytes);
 bool EncodeJpeg(const Image& image, int quality, std::string& bytes);
 bool EncodeBmp24(const Image& image, std::string& bytes);
 bool EncodeTiff(const Image& image, std::string& bytes);
+bool EncodeGif(const Image& image, std::string& bytes);
 
 // The message for a result code (empty for 0 and unknown codes); `path`
 // leads the open-error message.

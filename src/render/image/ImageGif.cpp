@@ -1,10 +1,14 @@
-// GIF through giflib: the first frame, placed on its logical screen and put
-// back in row order when interlaced. The screen around the frame takes the
-// transparent index when there is one, else the background index.
+// GIF through giflib. Reading takes the first frame, placed on its logical
+// screen and put back in row order when interlaced; the screen around the
+// frame takes the transparent index when there is one, else the background
+// index. Writing makes one frame, transparent where alpha is below half.
 #include <gif_lib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "render/image/Image.h"
 
@@ -141,6 +145,110 @@ int DecodeGif(const std::uint8_t* data, std::size_t size, Image& image)
                     image.pixels[i] &= 0x00FFFFFFu;
         return kImageOk;
     }
+}
+
+}  // namespace render
+
+namespace render {
+namespace {
+
+int WriteBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<std::string*>(gif->UserData)->append(reinterpret_cast<const char*>(data), static_cast<std::size_t>(length));
+    return length;
+}
+
+// Colour tables hold a power of two entries.
+int TableSize(int colours)
+{
+    int size = 2;
+    while (size < colours)
+        size *= 2;
+    return size;
+}
+
+}  // namespace
+
+bool EncodeGif(const Image& image, std::string& bytes)
+{
+    bytes.clear();
+    const std::size_t count = static_cast<std::size_t>(std::max(image.width, 0)) * std::max(image.height, 0);
+    if (count == 0 || image.pixels.size() != count || image.width > 0xFFFF || image.height > 0xFFFF)
+        return false;
+    auto clear = [](std::uint32_t p, bool alpha) { return alpha && (p >> 24) < 128; };
+
+    // A picture of few colours keeps them exactly; others are reduced by
+    // median cut. With transparency the last entry is kept for it.
+    const int limit = image.hasAlpha ? 255 : 256;
+    std::vector<std::uint32_t> colours;
+    std::vector<GifByteType> indexes(count);
+    bool exact = true;
+    {
+        std::unordered_map<std::uint32_t, int> seen;
+        for (std::size_t i = 0; i < count && colours.size() <= static_cast<std::size_t>(limit); ++i) {
+            if (clear(image.pixels[i], image.hasAlpha))
+                continue;
+            const std::uint32_t rgb = image.pixels[i] & 0xFFFFFF;
+            auto [at, added] = seen.emplace(rgb, static_cast<int>(colours.size()));
+            if (added)
+                colours.push_back(rgb);
+            indexes[i] = static_cast<GifByteType>(at->second);
+        }
+        exact = colours.size() <= static_cast<std::size_t>(limit);
+    }
+    std::vector<GifColorType> table;
+    if (exact) {
+        for (std::uint32_t rgb : colours)
+            table.push_back({static_cast<GifByteType>(rgb >> 16), static_cast<GifByteType>(rgb >> 8),
+                             static_cast<GifByteType>(rgb)});
+    } else {
+        std::vector<GifByteType> red(count), green(count), blue(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            red[i] = static_cast<GifByteType>(image.pixels[i] >> 16);
+            green[i] = static_cast<GifByteType>(image.pixels[i] >> 8);
+            blue[i] = static_cast<GifByteType>(image.pixels[i]);
+        }
+        int size = limit;
+        table.resize(256);
+        if (GifQuantizeBuffer(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), &size,
+                              red.data(), green.data(), blue.data(), indexes.data(), table.data()) == GIF_ERROR)
+            return false;
+        table.resize(static_cast<std::size_t>(std::clamp(size, 1, limit)));
+    }
+    int transparent = -1;
+    if (image.hasAlpha) {
+        transparent = static_cast<int>(table.size());
+        table.push_back({0, 0, 0});
+        for (std::size_t i = 0; i < count; ++i)
+            if (clear(image.pixels[i], true))
+                indexes[i] = static_cast<GifByteType>(transparent);
+    }
+    const int size = TableSize(static_cast<int>(table.size()));
+    table.resize(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
+
+    int error = 0;
+    GifFileType* gif = EGifOpen(&bytes, WriteBytes, &error);
+    if (!gif)
+        return false;
+    ColorMapObject* map = GifMakeMapObject(size, table.data());
+    bool ok = map != nullptr;
+    if (ok) {
+        EGifSetGifVersion(gif, transparent >= 0);
+        ok = EGifPutScreenDesc(gif, image.width, image.height, 8, 0, map) != GIF_ERROR;
+    }
+    if (ok && transparent >= 0) {
+        const GifByteType control[4] = {1, 0, 0, static_cast<GifByteType>(transparent)};
+        ok = EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) != GIF_ERROR;
+    }
+    ok = ok && EGifPutImageDesc(gif, 0, 0, image.width, image.height, false, nullptr) != GIF_ERROR;
+    for (int y = 0; ok && y < image.height; ++y)
+        ok = EGifPutLine(gif, indexes.data() + static_cast<std::size_t>(y) * image.width, image.width) != GIF_ERROR;
+    if (EGifCloseFile(gif, &error) == GIF_ERROR)
+        ok = false;
+    GifFreeMapObject(map);
+    if (!ok)
+        bytes.clear();
+    return ok;
 }
 
 }  // namespace render

@@ -1,5 +1,5 @@
 // Image files written from the neutral picture: PNG (with alpha when the
-// picture has it), JPEG, 24-bit BMP and TIFF.
+// picture has it), JPEG, 24-bit BMP, TIFF and GIF.
 #include <cstdio>
 #include <jpeglib.h>
 #include <png.h>
@@ -141,6 +141,8 @@ int WriteImageFile(const std::string& path, const Image& image)
         encoded = EncodeBmp24(image, bytes);
     else if (HasImageExtension(path, "jpg") || HasImageExtension(path, "jpeg"))
         encoded = EncodeJpeg(image, 90, bytes);
+    else if (HasImageExtension(path, "gif"))
+        encoded = EncodeGif(image, bytes);
     else if (HasImageExtension(path, "tif") || HasImageExtension(path, "tiff"))
         encoded = EncodeTiff(image, bytes);
     else

@@ -17,6 +17,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Folders.h"
 #include "render/image/Image.h"
 
@@ -32,28 +33,45 @@ std::string Lines(const std::vector<std::string>& lines)
     return text;
 }
 
-// A 200 x 150 document, white stage, one key frame holding the records.
-std::string Document(CZevMovie& movie, const std::vector<ShapeByFrame*>& records, const std::string& bitmaps = "",
+// One key frame of a document: its records and its in-between count (-1:
+// the document's default).
+struct KeyFrameRecords {
+    std::vector<ShapeByFrame*> records;
+    int tweens = -1;
+};
+
+// A 200 x 150 document, white stage, the key frames holding the records.
+std::string Document(CZevMovie& movie, const std::vector<KeyFrameRecords>& frames, const std::string& bitmaps = "",
                      int bitmapCount = 0)
 {
-    std::ostringstream defs, recs;
+    std::ostringstream defs;
     CWritingState state;
     state.m_CurrentMovie = &movie;
     CRecordWriter definitionWriter(defs, state);
     for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i)
         movie.m_ShapeParents.GetAt(i)->Save(definitionWriter, 1);
-    CRecordWriter recordWriter(recs, state);
-    for (ShapeByFrame* record : records)
-        record->Save(recordWriter, 1);
+    std::string keyFrames;
+    for (const KeyFrameRecords& frame : frames) {
+        std::ostringstream recs;
+        CRecordWriter recordWriter(recs, state);
+        for (ShapeByFrame* record : frame.records)
+            record->Save(recordWriter, 1);
+        keyFrames += Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", std::to_string(frame.tweens), "$tu$", "0", "$sl$",
+                            "0", "$ss$", "0", "$nsh$", std::to_string(frame.records.size())}) +
+                     recs.str();
+    }
     return Lines({"$v$", "113", "$mw$", "200", "$mh$", "150", "$fr$", "12", "$bgc$", "16777215", "$jpeg$", "", "$xi$",
                   "0", "$yi$", "0", "$q$", "80", "$sq$", "70", "$sb$", "5", "$dt$", "8", "$fnm$", "$si$", "1", "$nr$",
                   "1", "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", "1", "$nso$", "0", "$nbi$",
                   std::to_string(bitmapCount), "$ncp$", "0", "$nfo$", "0", "$ngp$", "0", "$nho$", "0", "$nbp$", "0",
-                  "$nsp$", std::to_string(movie.m_ShapeParents.GetSize()), "$nfr$", "1"}) +
-           bitmaps + defs.str() +
-           Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
-                  std::to_string(records.size())}) +
-           recs.str() + "$end$\n";
+                  "$nsp$", std::to_string(movie.m_ShapeParents.GetSize()), "$nfr$", std::to_string(frames.size())}) +
+           bitmaps + defs.str() + keyFrames + "$end$\n";
+}
+
+std::string Document(CZevMovie& movie, const std::vector<ShapeByFrame*>& records, const std::string& bitmaps = "",
+                     int bitmapCount = 0)
+{
+    return Document(movie, std::vector<KeyFrameRecords>{{records}}, bitmaps, bitmapCount);
 }
 
 bool OnPath(const std::string& tool)
@@ -264,6 +282,61 @@ TEST(RenderBitmapFill, TilesAsAPatternAndCopiesThePictureExactlyAtScaleOne)
               0);
     const ProgramRun exact = Shell("compare -metric AE tiled.png inside.png null: 2>&1", folder);
     EXPECT_EQ(exact.out, "0");
+}
+
+// A red square growing into a blue trapezium over three in-between
+// frames: frame 3 is half way, every corner and colour channel on the
+// straight line between its two key-frame values.
+TEST(RenderTween, AnInBetweenFrameIsTheLinearMixOfItsKeyFrames)
+{
+    if (!OnPath("rsvg-convert") || !OnPath("compare"))
+        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "render-tween";
+    fs::create_directories(folder);
+    const float from[4][2] = {{20, 20}, {80, 20}, {80, 80}, {20, 80}};
+    const float to[4][2] = {{100, 40}, {180, 40}, {160, 120}, {120, 120}};
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> first, second;
+    NSidedByFrame* start = Shape(movie, first, 1, 0x0000FF, 0, 0, 1);  // red (colours are stored BGR)
+    for (const auto& p : from)
+        start->AddLineVertex(X(p[0]), Y(p[1]), 0);
+    // The next key frame's state shares the vertex definitions, as a copy
+    // of the key frame does.
+    auto* end = static_cast<NSidedByFrame*>(start->Clone());
+    end->SetBodyColor(0xFF0000);
+    second.push_back(end);
+    for (int i = 0; i < 4; ++i) {
+        end->GetVertexAt(i)->SetX(X(to[i][0]));
+        end->GetVertexAt(i)->SetY(Y(to[i][1]));
+    }
+    std::ofstream(folder / "tween.zev", std::ios::binary)
+        << Document(movie, std::vector<KeyFrameRecords>{{first, 3}, {second, 3}});
+    delete start;
+    delete end;
+    movie.DeleteContents();
+
+    std::ostringstream path;
+    for (int i = 0; i < 4; ++i)
+        path << (i ? " L" : "M") << (from[i][0] + to[i][0]) / 2 << "," << (from[i][1] + to[i][1]) / 2;
+    std::ofstream(folder / "tween.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"150\"><rect width=\"200\" "
+        << "height=\"150\" fill=\"#fff\"/><path d=\"" << path.str() << " Z\" fill=\"#800080\"/></svg>";
+    ASSERT_EQ(Shell("rsvg-convert tween.svg -o tween.ref.png", folder).exitCode, 0);
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "tween.zev").string(), "--frame", "3",
+                                                         "-o", (folder / "tween.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("not drawable"), std::string::npos) << run.err;
+    const ProgramRun compared = Shell("compare -metric PSNR tween.ref.png -alpha off tween.png null: 2>&1", folder);
+    EXPECT_GE(std::atof(compared.out.c_str()), 25.0) << compared.out;
+    // The key frames on either side are not the in-between picture.
+    for (const char* frame : {"1", "5"}) {
+        ASSERT_EQ(RunProgram(PELLWICK_PROGRAM, {"render", (folder / "tween.zev").string(), "--frame", frame, "-o",
+                                                (folder / "key.png").string()})
+                      .exitCode,
+                  0);
+        const ProgramRun key = Shell("compare -metric PSNR tween.ref.png -alpha off key.png null: 2>&1", folder);
+        EXPECT_LT(std::atof(key.out.c_str()), 20.0) << frame << ": " << key.out;
+    }
 }
 
 TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)

@@ -3,7 +3,6 @@
 // that picture with the shape's own drawing.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,6 +47,54 @@ std::string SvgDocument(const std::string& path)
            path + "</g>\n</svg>\n";
 }
 
+// One SVG document checked by the clients: xmllint for the markup, then
+// rsvg-convert renders it. `skip` names a missing client.
+struct SvgRun {
+    fs::path folder;
+    fs::path rendered;
+    std::string skip;
+};
+
+SvgRun ValidateAndRender(const std::string& name, const std::string& elements)
+{
+    SvgRun run;
+    run.folder = platform::TempFolder() / ("pellwick-svg-" + name);
+    fs::create_directories(run.folder);
+    const fs::path svg = run.folder / "picture.svg";
+    run.rendered = run.folder / "rsvg.png";
+    std::ofstream(svg) << SvgDocument(elements);
+    std::string out;
+    if (!Have("xmllint")) {
+        run.skip = "xmllint is not installed (Debian package libxml2-utils)";
+        return run;
+    }
+    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out << elements;
+    if (!Have("rsvg-convert")) {
+        run.skip = "rsvg-convert is not installed (Debian package librsvg2-bin)";
+        return run;
+    }
+    EXPECT_EQ(RunCommand("rsvg-convert -b white -o '" + run.rendered.string() + "' '" + svg.string() + "'", out), 0)
+        << out;
+    return run;
+}
+
+// How close the stage's own drawing comes to the rendered SVG, in dB.
+template <typename DrawOnStage>
+double StagePsnr(const SvgRun& run, DrawOnStage draw)
+{
+    CDibSurface surface;
+    surface.Create(120, 120);
+    surface.Clear(255, 255, 255);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    draw(request);
+    const fs::path ours = run.folder / "ours.png";
+    EXPECT_TRUE(render::WriteSurfacePng(surface, ours));
+    std::string out;
+    RunCommand("compare -metric PSNR '" + run.rendered.string() + "' '" + ours.string() + "' null:", out);
+    return ParsePsnr(out);
+}
+
 class ShapeSvgClient : public testing::TestWithParam<std::string> {};
 
 TEST_P(ShapeSvgClient, RendersLikeTheStage)
@@ -61,30 +108,13 @@ TEST_P(ShapeSvgClient, RendersLikeTheStage)
     shape.record->m_BorderThickness = 0;
     std::ostringstream path;
     ASSERT_EQ(shape.record->WriteSvg(path, 1, 0, 0), 1);
-
-    const fs::path folder = platform::TempFolder() / ("pellwick-svg-" + name);
-    fs::create_directories(folder);
-    const fs::path svg = folder / "shape.svg", theirs = folder / "rsvg.png", ours = folder / "ours.png";
-    std::ofstream(svg) << SvgDocument(path.str());
-
-    std::string out;
-    if (!Have("xmllint"))
-        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
-    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out;
-    if (!Have("rsvg-convert") || !Have("compare"))
-        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) or compare (imagemagick) is not installed";
-    ASSERT_EQ(RunCommand("rsvg-convert -b white -o '" + theirs.string() + "' '" + svg.string() + "'", out), 0) << out;
-
-    CDibSurface surface;
-    surface.Create(120, 120);
-    surface.Clear(255, 255, 255);
-    ShapeDrawRequest request;
-    request.surface = &surface;
-    shape.record->Draw(request);
-    ASSERT_TRUE(render::WriteSurfacePng(surface, ours));
-    RunCommand("compare -metric PSNR '" + theirs.string() + "' '" + ours.string() + "' null:", out);
-    const double psnr = ParsePsnr(out);
-    EXPECT_GE(psnr, MinimumPsnr(name)) << name << ": " << out << " (" << folder << ")";
+    const SvgRun run = ValidateAndRender(name, path.str());
+    if (!run.skip.empty())
+        GTEST_SKIP() << run.skip;
+    if (!Have("compare"))
+        GTEST_SKIP() << "compare is not installed (Debian package imagemagick)";
+    EXPECT_GE(StagePsnr(run, [&](ShapeDrawRequest& request) { shape.record->Draw(request); }), MinimumPsnr(name))
+        << run.folder;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShapeSvgClient, testing::ValuesIn(shapescenes::Names()),
@@ -123,27 +153,12 @@ TEST(SymbolSvgClient, TransformedSymbolRendersLikeTheStage)
     std::ostringstream svgText;
     ASSERT_EQ(state.WriteSvg(svgText, 1, 0, 0), 1);
 
-    const fs::path folder = platform::TempFolder() / "pellwick-svg-symbol";
-    fs::create_directories(folder);
-    const fs::path svg = folder / "symbol.svg", theirs = folder / "rsvg.png", ours = folder / "ours.png";
-    std::ofstream(svg) << SvgDocument(svgText.str());
-    std::string out;
-    if (!Have("xmllint"))
-        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
-    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out;
-    if (!Have("rsvg-convert") || !Have("compare"))
-        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) or compare (imagemagick) is not installed";
-    ASSERT_EQ(RunCommand("rsvg-convert -b white -o '" + theirs.string() + "' '" + svg.string() + "'", out), 0) << out;
-    CDibSurface surface;
-    surface.Create(120, 120);
-    surface.Clear(255, 255, 255);
-    ShapeDrawRequest request;
-    request.surface = &surface;
-    state.Draw(request);
-    ASSERT_TRUE(render::WriteSurfacePng(surface, ours));
-    RunCommand("compare -metric PSNR '" + theirs.string() + "' '" + ours.string() + "' null:", out);
-    const double psnr = out.rfind("inf", 0) == 0 ? 1000 : std::stod(out);
-    EXPECT_GE(psnr, 28.0) << out << " (" << folder << ")";
+    const SvgRun run = ValidateAndRender("symbol", svgText.str());
+    if (!run.skip.empty() || !Have("compare")) {
+        state.SetShape(nullptr);
+        GTEST_SKIP() << (run.skip.empty() ? "compare is not installed (Debian package imagemagick)" : run.skip);
+    }
+    EXPECT_GE(StagePsnr(run, [&](ShapeDrawRequest& request) { state.Draw(request); }), 28.0) << run.folder;
     state.SetShape(nullptr);
 }
 
@@ -168,17 +183,10 @@ TEST(TextSvgClient, EscapedTextIsWellFormedAndRenders)
     record.SetShape(nullptr);
     movie.DeleteContents();
 
-    const fs::path folder = platform::TempFolder() / "pellwick-svg-text";
-    fs::create_directories(folder);
-    const fs::path svg = folder / "text.svg", png = folder / "text.png";
-    std::ofstream(svg) << SvgDocument(svgText.str());
-    std::string out;
-    if (!Have("xmllint"))
-        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
-    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out << svgText.str();
-    if (!Have("rsvg-convert"))
-        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) is not installed";
-    EXPECT_EQ(RunCommand("rsvg-convert -o '" + png.string() + "' '" + svg.string() + "'", out), 0) << out;
+    const SvgRun run = ValidateAndRender("text", svgText.str());
+    if (!run.skip.empty())
+        GTEST_SKIP() << run.skip;
+    EXPECT_GT(fs::file_size(run.rendered), 0u);
 }
 
 // A group inside a group: every child's element in one document, which a
@@ -207,18 +215,10 @@ TEST(GroupSvgClient, NestedGroupIsOneValidPicture)
         ++paths;
     EXPECT_EQ(paths, 3u);
 
-    const fs::path folder = platform::TempFolder() / "pellwick-svg-group";
-    fs::create_directories(folder);
-    const fs::path svg = folder / "group.svg", png = folder / "group.png";
-    std::ofstream(svg) << SvgDocument(elements.str());
-    std::string out;
-    if (!Have("xmllint"))
-        GTEST_SKIP() << "xmllint is not installed (Debian package libxml2-utils)";
-    EXPECT_EQ(RunCommand("xmllint --noout '" + svg.string() + "'", out), 0) << out;
-    if (!Have("rsvg-convert"))
-        GTEST_SKIP() << "rsvg-convert is not installed (Debian package librsvg2-bin)";
-    ASSERT_EQ(RunCommand("rsvg-convert -b white -o '" + png.string() + "' '" + svg.string() + "'", out), 0) << out;
-    EXPECT_GT(fs::file_size(png), 0u);
+    const SvgRun run = ValidateAndRender("group", elements.str());
+    if (!run.skip.empty())
+        GTEST_SKIP() << run.skip;
+    EXPECT_GT(fs::file_size(run.rendered), 0u);
 }
 
 }  // namespace
