@@ -13,6 +13,7 @@
 #include "document/file/DocumentOutput.h"
 #include "format/zev/RecordWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
