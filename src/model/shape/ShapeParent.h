@@ -53,6 +53,15 @@ enum : int {
     int Remove##Word(E* effect) { return RemoveEffectAt(list, list.FindRaw(static_cast<CObject*>(effect))); } \
     void Delete##Words() { list.DeleteAll(); }
 
+// The three tween creators a definition kind answers with its own classes.
+#define PELLWICK_TWEEN_CREATORS                                                                                       \
+    CTweenShape* CreateTween(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start,         \
+                             int count, ShapeByFrame* end, int value) override;                                      \
+    CTweenShape* CreateCubicTween(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start,    \
+                                  int count, ShapeByFrame* end, int value) override;                                 \
+    CTweenShape* CreateMaskTween(CDocumentHost* document, int smoothing, ShapeByFrame* start, int count,              \
+                                 ShapeByFrame* end, int value) override;
+
 class CShapeParent : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeParent)
@@ -522,6 +531,11 @@ public:
     int m_NmFlag;
     int m_IsMask;
     bool m_HasShadow;
+    // Set by the movie when every key-frame state of the symbol turns about
+    // one stage point (the pivot); never saved.
+    int m_bPivotRotation = 0;
+    float m_fPivotX = 0.0f, m_fPivotY = 0.0f;
+    float m_fPivotLocalX = 0.0f, m_fPivotLocalY = 0.0f;
     int m_ShadowTransparency;
     int m_CharacterId;
     int m_PreviousCharacterId;

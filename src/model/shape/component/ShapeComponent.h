@@ -24,6 +24,7 @@ public:
 class CShapeScrollBar : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollBar)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsScrollBar() const override { return true; }
     bool IsComponentSetC() const override { return false; }
@@ -32,6 +33,7 @@ public:
 class CShapePushButton : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapePushButton)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsPushButton() const override { return true; }
     bool IsComponentSetC() const override { return false; }
@@ -40,6 +42,7 @@ public:
 class CShapeCheckBox : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeCheckBox)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsCheckBox() const override { return true; }
     bool IsComponentSetA() const override { return true; }
@@ -49,6 +52,7 @@ public:
 class CShapeSlider : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSlider)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsSlider() const override { return true; }
     bool IsComponentSetB() const override { return true; }
@@ -57,6 +61,7 @@ public:
 class CShapeListBox : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeListBox)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsListBox() const override { return true; }
     bool IsComponentSetA() const override { return true; }
@@ -66,6 +71,7 @@ public:
 class CShapeScrollPane : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollPane)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsScrollPane() const override { return true; }
     bool IsComponentSetA() const override { return true; }
@@ -75,6 +81,7 @@ public:
 class CShapeSlideShow : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSlideShow)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsSlideShow() const override { return true; }
     bool IsComponentSetB() const override { return true; }
@@ -84,6 +91,7 @@ public:
 class CShapeMediaPlayer : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeMediaPlayer)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsMediaPlayer() const override { return true; }
     bool IsComponentSetB() const override { return true; }
@@ -93,6 +101,7 @@ public:
 class CShapeSpectrumAnalyzer : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSpectrumAnalyzer)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsSpectrumAnalyzer() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -101,6 +110,7 @@ public:
 class CShapeRichTextEditor : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeRichTextEditor)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsRichTextEditor() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -109,6 +119,7 @@ public:
 class CShapeDateChooser : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeDateChooser)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsDateChooser() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -117,6 +128,7 @@ public:
 class CShapeColorPicker : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeColorPicker)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsColorPicker() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -125,6 +137,7 @@ public:
 class CShapeKnob : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeKnob)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsKnob() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -133,6 +146,7 @@ public:
 class CShapeMenu : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeMenu)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsMenu() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -141,6 +155,7 @@ public:
 class CShapeTree : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeTree)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsTree() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -149,6 +164,7 @@ public:
 class CShapeWindow : public CShapeComponent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeWindow)
+    PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
     bool IsWindow() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
@@ -157,6 +173,7 @@ public:
 class CShapeComboBox : public CShapeListBox {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeComboBox)
+    PELLWICK_TWEEN_CREATORS
     using CShapeListBox::CShapeListBox;
     bool IsListBox() const override { return false; }
     bool IsComboBox() const override { return true; }

@@ -101,6 +101,7 @@ public:
 class CShapeJQueryToolbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryToolbar)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryToolbar() const override { return true; }
 };
@@ -108,6 +109,7 @@ public:
 class CShapeJQueryContainer : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryContainer)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryContainer() const override { return true; }
 };
@@ -115,6 +117,7 @@ public:
 class CShapeJQueryListView : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryListView)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryListView() const override { return true; }
 };
@@ -122,6 +125,7 @@ public:
 class CShapeJQueryNavbar : public CShapeGroupParentJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryNavbar)
+    PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryNavbar() const override { return true; }
 };

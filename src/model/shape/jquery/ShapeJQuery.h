@@ -16,6 +16,7 @@ public:
 class CShapeJQueryText : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryText)
+    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryText() const override { return true; }
 };
@@ -23,6 +24,7 @@ public:
 class CShapeJQueryButton : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryButton)
+    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryButton() const override { return true; }
 };
@@ -30,6 +32,7 @@ public:
 class CShapeJQueryTextInput : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryTextInput)
+    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryTextInput() const override { return true; }
 };
@@ -37,6 +40,7 @@ public:
 class CShapeJQueryCheckBox : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryCheckBox)
+    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryCheckBox() const override { return true; }
 };
@@ -44,6 +48,7 @@ public:
 class CShapeJQueryRadioBox : public CShapeJQuery {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQueryRadioBox)
+    PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryRadioBox() const override { return true; }
 };

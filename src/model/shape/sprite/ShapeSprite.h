@@ -11,6 +11,7 @@ class CDocumentHost;
 class CShapeSprite : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSprite)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
     bool IsSprite() const override { return true; }
     bool IsSymbolKind() const override { return true; }
@@ -56,6 +57,7 @@ private:
 class CShapeButton : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeButton)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSprite::CShapeSprite;
     bool IsButton() const override { return true; }
     // "$sbu$": the clip record with the over and down sounds and hit area.
@@ -67,6 +69,7 @@ public:
 class CShapeFlvSprite : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeFlvSprite)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSprite::CShapeSprite;
     bool IsFlvSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
@@ -118,6 +121,7 @@ protected:
 class CShapeGifSprite : public CShapeSpriteImport {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeGifSprite)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSpriteImport::CShapeSpriteImport;
     bool IsGifSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
@@ -128,6 +132,7 @@ public:
 class CShapeImported3DSprite : public CShapeSpriteImport {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeImported3DSprite)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSpriteImport::CShapeSpriteImport;
     bool IsImported3DSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;

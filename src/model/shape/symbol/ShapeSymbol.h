@@ -72,6 +72,7 @@ public:
 class CShapeNonText : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeNonText)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
     CShapeNonText(const std::string& name, CGlyphHolder* holder);
     ~CShapeNonText() override;
@@ -92,6 +93,7 @@ public:
 class CShapeSwf : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeSwf)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
     CShapeSwf(const std::string& name, const std::string& path, const CRect& frame);
     bool IsSwf() const override { return true; }
@@ -116,6 +118,7 @@ public:
 class CShapeFlv : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeFlv)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
     CShapeFlv(const std::string& name, const std::string& path, int width, int height);
     bool IsSymbolKind() const override { return true; }
@@ -140,6 +143,7 @@ public:
 class CShapeDiv : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeDiv)
+    PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
     bool IsDiv() const override { return true; }
     bool IsSymbolKind() const override { return true; }

@@ -24,6 +24,7 @@ struct CTextLineStart {
 class CShapeText : public WithTextAlignment<CShapeSymbol> {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeText)
+    PELLWICK_TWEEN_CREATORS
     CShapeText() = default;
     explicit CShapeText(const std::string& name) : WithTextAlignment(name) {}
     // The name is the display text on one line; the text takes a use of the
@@ -131,6 +132,7 @@ void SetCharacterSetBuilder(CharacterSetBuilder builder);
 class CTextField : public CShapeText {
 public:
     PELLWICK_RUNTIME_CLASS(CTextField)
+    PELLWICK_TWEEN_CREATORS
     CTextField() { m_Leading = 2; }
     explicit CTextField(const std::string& name) : CShapeText(name) { m_Leading = 2; }
     CTextField(const std::string& display, const std::string& text, CShapeFont* font, int size, int letterSpacing)

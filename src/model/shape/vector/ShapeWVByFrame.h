@@ -15,6 +15,7 @@
 
 class CDibSurface;
 class CMask;
+class CNonTextByFrame;
 class CShapeGroup;
 class CShapeFont;
 
@@ -224,6 +225,12 @@ public:
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    // A new non-text symbol holding this outline, its instance placed at the
+    // outline's top-left corner; the caller puts the instance in place of
+    // this state. `ask` is set until the user was asked (once per command)
+    // whether the shape in the other key frames becomes the symbol too;
+    // `answer` keeps the reply.
+    CNonTextByFrame* ConvertToSymbol(int& ask, int& answer);
     bool CanHaveBones() const override { return true; }
     CGradient* GetGradient() const override { return m_pGradient; }
     void SetGradient(CGradient* gradient) override;
