@@ -189,6 +189,8 @@ static void ReadMovieReport(const nlohmann::json& report, RuffleResult& result)
     result.errors = Strings(report["errors"]);
     result.warnings = Strings(report["warnings"]);
     result.log = Strings(report["log"]);
+    if (report.contains("screenshot") && report["screenshot"].is_string())
+        result.screenshot = report["screenshot"].get<std::string>();
 }
 
 RuffleResult RunRuffle(const fs::path& swf, const RuffleOptions& options)
@@ -232,6 +234,8 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             entry["frames"] = movie.options.frames;
         if (movie.options.traces >= 0)
             entry["traces"] = movie.options.traces;
+        if (!movie.options.screenshot.empty())
+            entry["screenshot"] = fs::absolute(movie.options.screenshot).string();
         list.push_back(entry);
     }
     fs::path listFile = fs::absolute(movies.front().swf).parent_path() /

@@ -49,7 +49,7 @@ struct RuffleResult {
 RuffleResult RunRuffle(const std::filesystem::path& swf, const RuffleOptions& options = {});
 
 // Plays many movies one after the other in one browser (one start-up for
-// all); a result per movie, in order. The screenshot option is not used.
+// all); a result per movie, in order, with its screenshot when asked.
 struct BatchMovie {
     std::filesystem::path swf;
     RuffleOptions options;

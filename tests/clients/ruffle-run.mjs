@@ -6,7 +6,8 @@
 //   node ruffle-run.mjs --swf movie.swf [--frames N | --ms N]
 //                       [--traces N] [--screenshot stage.png] [--timeout MS]
 //   node ruffle-run.mjs --batch movies.json [--timeout MS]
-// A batch plays many movies one after the other in one browser: the file is
+// A batch plays many movies one after the other in one browser (each entry
+// may name a "screenshot" PNG of its stage): the file is
 // a JSON list of {"swf", "frames" or "ms", "traces"}, and the output has a
 // "movies" list with one report (traces, errors, warnings, log) per movie.
 // --traces N keeps waiting past the given frames or milliseconds, up to the
@@ -211,6 +212,8 @@ async function playBatch(options) {
           });
           await player.ruffle().load({ url });
           const metadata = await loaded;
+          player.style.width = (metadata && metadata.width ? metadata.width : 550) + "px";
+          player.style.height = (metadata && metadata.height ? metadata.height : 400) + "px";
           return metadata && metadata.frameRate ? metadata.frameRate : 12;
         }, `/movie/${i}.swf`);
         const frames = entry.frames ?? 1;
@@ -224,6 +227,11 @@ async function playBatch(options) {
                Date.now() < deadline) {
           await tab.waitForTimeout(100);
           await Promise.all(pending);
+        }
+        if (entry.screenshot) {
+          const path = resolve(dirname(options.batch), String(entry.screenshot));
+          await tab.locator("#player").screenshot({ path });
+          current.screenshot = path;
         }
       } catch (error) {
         current.errors.push(String(error && error.message || error));

@@ -15,14 +15,22 @@ TEST_P(Records, WriteExactBytes) { EXPECT_EQ(WrittenHex(GetParam()), Hex(FromHex
 INSTANTIATE_TEST_SUITE_P(
     Swf, Records,
     testing::Values(
-        ByteCase{"IdentityMatrix", [](CExportSwf& w) { w.WriteMatrix({}); }, "02 00"},
+        ByteCase{"IdentityMatrix", [](CExportSwf& w) { w.WriteMatrix(SwfMatrix::Translation(0, 0)); }, "02 00"},
+        // A scale of 1/16 (4096) is a scale like any other.
+        ByteCase{"SixteenthScaleMatrix",
+                   [](CExportSwf& w) { w.WriteMatrix({4096, 0, 0, 4096, 0, 0}); }, "B9 00 04 00 01 00"},
         // HasScale 1, NScaleBits 18 (10010), 65536 twice, no rotate, translate 1 bit.
         ByteCase{"UnitScaleMatrix",
                    [](CExportSwf& w) { w.WriteMatrix({65536, 0, 0, 65536, 0, 0}); },
                    "C9 00 00 40 00 01 00"},
         // Only RotateSkew1 set: both rotate values are written.
         ByteCase{"RotateSkew1Only",
-                   [](CExportSwf& w) { w.WriteMatrix({4096, 0, 1, 4096, 0, 0}); }, "44 21 00"},
+                   [](CExportSwf& w) {
+                       SwfMatrix m = SwfMatrix::Translation(0, 0);
+                       m.RotateSkew1 = 1;
+                       w.WriteMatrix(m);
+                   },
+                   "44 21 00"},
         ByteCase{"ZeroAddTransformIsWrittenInFull",
                    [](CExportSwf& w) { w.WriteAddColorTransform({}); }, "A4 00 00 00 00 00"},
         ByteCase{"AddTransformTerms",

@@ -15,6 +15,9 @@
 #include "format/swf/SwfScriptLinks.h"
 
 class SwfDocument;
+class SwfPlacedObject;
+class CMainFrameState;
+class CZevApp;
 class CAbcWriter;
 class CClassTraits;
 class CInstanceTraits;
@@ -57,6 +60,9 @@ public:
     virtual void FlushBuffer(int force) { (void)force; }
     virtual void HexDump() {}
     virtual void MoveBytes(int destination, int source, int count) { (void)destination, (void)source, (void)count; }
+    // Raw bytes at the write position; refused (2087 once, export
+    // abandoned) when they do not fit the buffer. 1 when written.
+    virtual int WriteBytes(const void* data, int count) { (void)data, (void)count; return 1; }
     // Completes the file at `destination`; 1 on success.
     virtual int Finish(const std::string& destination) { (void)destination; return 1; }
     // Starts an export for a player version; 1 on success.
@@ -146,6 +152,214 @@ public:
     static int UnsignedBitCount(uint32_t value);
     static int SignedBitCount(int32_t value);
 
+    // --- Shape records: styles and edges ------------------------------------
+    // Style-change flags, in the record's bit order.
+    enum : int {
+        kStyleNewStyles = 0x10,
+        kStyleLineStyle = 0x08,
+        kStyleFillStyle1 = 0x04,
+        kStyleFillStyle0 = 0x02,
+        kStyleMoveTo = 0x01,
+    };
+    // The largest move target or edge delta a record holds.
+    static constexpr int kMaxShapeCoordinate = 65535;
+    // A pixel coordinate in twips: times 20, plus one half, truncated.
+    static int Twips(float pixels) { return static_cast<int>(pixels * 20.0f + 0.5f); }
+    // Gradient records a fill keeps for the player version being written.
+    int GradientRecordLimit() const { return m_Version >= 8 ? 15 : 8; }
+
+    // A style array's count: one byte up to 254, else 255 and a UI16.
+    void WriteStyleCount(int count);
+    void WriteSolidFillStyle(unsigned color, int transparency);
+    // Linear (0x10) or radial (0x12); records past GradientRecordLimit are
+    // left out. The same record list serves the morph's start and end.
+    void WriteGradientFillStyle(bool radial, const SwfMatrix& matrix, const std::vector<SwfGradientRecord>& records);
+    // Repeating (0x40) or clipped (0x41) bitmap fill.
+    void WriteBitmapFillStyle(bool clipped, int bitmapId, const SwfMatrix& matrix);
+    void WriteLineStyle(int width, unsigned color, int transparency);
+    // Sets m_FillBits and m_LineBits from the two counts and writes them.
+    void WriteStyleIndexWidths(int fillCount, int lineCount);
+    // A style-change record; the move target (absolute twips) is clamped and
+    // becomes the pen position. Indexes are written in the current widths.
+    void WriteStyleChange(int flags, int moveX = 0, int moveY = 0, int fillStyle0 = 0, int fillStyle1 = 0,
+                          int lineStyle = 0);
+    // A straight edge to (x, y), in pieces when it is longer than a record
+    // holds; each piece ends where the whole edge would.
+    void WriteLineTo(int x, int y);
+    // A curved edge through the control point to (x, y); the deltas are
+    // clamped and the pen follows what was written.
+    void WriteCurveTo(int controlX, int controlY, int x, int y);
+    // One straight edge record of (dx, dy), which must fit.
+    void WriteStraightEdge(int dx, int dy);
+    void WriteEndRecord();
+    // The end record and EndTag of the open shape tag.
+    void EndShapeTag();
+    // The record between the parts of a grouped shape.
+    void WriteNewStylesRecord();
+    // RECT with 24-bit fields.
+    void WriteRect24(int left, int top, int right, int bottom);
+    // The first style-change record and every edge of an outline (no end
+    // record); nothing for an outline without vertices.
+    void WriteOutline(const SwfOutline& outline);
+    // Index of the vertex the walk starts from (the pen must be there).
+    static int OutlineStartIndex(const SwfOutline& outline);
+    // The edges of a walk from the start vertex. Restart vertices begin a
+    // new contour with a move, or are written as edges when asked; an open
+    // outline switches the line off before its closing edge when asked.
+    void WriteOutlineWalk(const SwfOutline& outline, bool restartsAsEdges, bool lineOffWhenOpen);
+
+    // --- Shape definition tags without a document object ---------------------
+    void BeginDefineShape3(int id, int left, int top, int right, int bottom);
+    // DefineShape of a rectangle (pixels) filled with a clipped bitmap.
+    void WriteBitmapRectShape(int id, int bitmapId, float left, float top, float right, float bottom, int x0, int y0);
+    // DefineShape3 of a white rectangle (pixels) in stage twips.
+    void WriteWhiteRectShape(int id, float left, float right, float top, float bottom);
+
+    // --- Display list ---------------------------------------------------------
+    // Add terms of a placement's colour, in the callers' order.
+    static SwfColorTransform AddColor(int alpha, int red, int green, int blue);
+    // The operations that carry a character write nothing for id 0. A clip
+    // depth of 1 or more masks that many depths above the object. Names lose
+    // their spaces in place.
+    void WritePlaceObject2Replace(int id, int depth, int clipDepth);
+    void WritePlaceObject2Ratio(int id, int depth, int ratio, int clipDepth);
+    void WritePlaceObject2Move(int depth, const SwfMatrix& m);
+    void WritePlaceObject2New(int id, int depth, const SwfMatrix& m, int clipDepth);
+    void WritePlaceObject2(int id, int depth, std::string& name, SwfPlacedObject* object, const SwfMatrix& m,
+                           int clipDepth);
+    void WritePlaceObject2Color(int depth, const SwfColorTransform& c);
+    void WritePlaceObject2MoveColor(int depth, const SwfMatrix& m, const SwfColorTransform& c, bool hasColor);
+    void WritePlaceObject2Translate(int id, int depth, int x, int y, const SwfColorTransform& c, bool hasColor,
+                                    int clipDepth);
+    void WritePlaceObject2TranslateNamed(int id, int depth, std::string& name, SwfPlacedObject* object, int x, int y,
+                                         const SwfColorTransform& c, bool hasColor, int clipDepth);
+    void WritePlaceObject2NewColor(int id, int depth, const SwfMatrix& m, const SwfColorTransform& c, bool hasColor,
+                                   int clipDepth);
+    void WritePlaceObject2NewColorNamed(int id, int depth, std::string& name, SwfPlacedObject* object,
+                                        const SwfMatrix& m, const SwfColorTransform& c, bool hasColor, int clipDepth);
+    // PlaceObject3 twins, with the object's filters, blend mode and bitmap
+    // cache after the clip depth.
+    void WritePlaceObject3Replace(int id, int depth, SwfPlacedObject* object, int clipDepth);
+    void WritePlaceObject3Ratio(int id, int depth, SwfPlacedObject* object, int ratio, int clipDepth);
+    void WritePlaceObject3Effects(int depth, SwfPlacedObject* object);
+    void WritePlaceObject3Move(int depth, SwfPlacedObject* object, const SwfMatrix& m);
+    void WritePlaceObject3New(int id, int depth, SwfPlacedObject* object, const SwfMatrix& m, int clipDepth);
+    void WritePlaceObject3(int id, int depth, std::string& name, SwfPlacedObject* object, const SwfMatrix& m,
+                           int clipDepth);
+    void WritePlaceObject3Color(int depth, SwfPlacedObject* object, const SwfColorTransform& c);
+    void WritePlaceObject3MoveColor(int depth, SwfPlacedObject* object, const SwfMatrix& m,
+                                    const SwfColorTransform& c, bool hasColor);
+    void WritePlaceObject3Translate(int id, int depth, SwfPlacedObject* object, int x, int y,
+                                    const SwfColorTransform& c, bool hasColor, int clipDepth);
+    void WritePlaceObject3TranslateNamed(int id, int depth, std::string& name, SwfPlacedObject* object, int x, int y,
+                                         const SwfColorTransform& c, bool hasColor, int clipDepth);
+    void WritePlaceObject3NewColor(int id, int depth, SwfPlacedObject* object, const SwfMatrix& m,
+                                   const SwfColorTransform& c, bool hasColor, int clipDepth);
+    void WritePlaceObject3NewColorNamed(int id, int depth, std::string& name, SwfPlacedObject* object,
+                                        const SwfMatrix& m, const SwfColorTransform& c, bool hasColor, int clipDepth);
+    void WriteRemoveObject2(int depth);
+    // The parts of a placement.
+    void WriteClipActions(SwfPlacedObject* object);
+    void WriteFilterList(SwfPlacedObject* object);
+    void WriteBlendMode(SwfPlacedObject* object);
+    void WriteBitmapCache();
+
+    // --- Buttons and empty clips ------------------------------------------------
+    // DefineButton2 header: id, no menu tracking, ActionOffset placeholder
+    // (its position goes to m_ButtonActionOffset).
+    void BeginDefineButton2(int id);
+    // The hit-area record of a button: no scale, translation in pixels.
+    void WriteButtonHitRecord(int id, int depth, int x, int y);
+    // The end flag; with `patch`, ActionOffset then points past it. The tag
+    // stays open for the condition actions (CloseTag ends it).
+    void EndButtonRecords(int patch);
+    // A button from written characters: up is always there, over, down and
+    // hit when their id is not 0. Matrices are factors, translations pixels.
+    void WriteStateButton(int id, int upId, int overId, int downId, int hitId, int depth, int overX, int overY,
+                          int downX, int downY, float overScaleX, float overScaleY, float overSkew0, float overSkew1,
+                          float downScaleX, float downScaleY, float downSkew0, float downSkew1, int hitX, int hitY);
+    // A movie clip with one (two) empty frames.
+    void WriteEmptySprite(int id);
+    void WriteEmptySprite2(int id);
+
+    // --- Bitmaps, binary data and component movies ----------------------------
+    // Format 3 (tag 20, or 36 with transparency); always the long header.
+    void WriteDefineBitsLossless(int id, const SwfBitmapData& bitmap);
+    // Format 5, premultiplied, tag 36.
+    void WriteDefineBitsLossless2(int id, const SwfBitmapData& bitmap);
+    // JPEG of RGB pixels (0x00BBGGRR words, rows top down) at the write
+    // position: a tables-only stream, then the image. 0 when the export was
+    // abandoned.
+    int WriteJpegPixels(int width, int height, const std::vector<uint32_t>& pixels, int quality);
+    // DefineBitsJPEG2 / DefineBitsJPEG3 of pixels the caller read.
+    void WriteDefineBitsJpeg2(int id, int width, int height, const std::vector<uint32_t>& pixels, int quality);
+    void WriteDefineBitsJPEG3(int id, int width, int height, const std::vector<uint32_t>& pixels, int quality,
+                              const std::vector<uint8_t>& alpha);
+    // DefineBinaryData of a file; a file that cannot be read writes no tag
+    // (message 2038). 1 when written.
+    int WriteDefineBinaryData(int id, const std::string& path);
+    // The action records of the built-in component movie of the player
+    // version ("vcomponents6.swf" or "vcomponents7.swf" in `binFolder`), at
+    // the write position. 1 when added; a failure shows its message and adds
+    // nothing.
+    int MergeComponentMovies(const std::string& binFolder);
+    // The component movie's file name for the player version.
+    const char* ComponentMovieName() const { return m_Version == 6 ? "vcomponents6.swf" : "vcomponents7.swf"; }
+
+    // --- 3D effect shapes ---------------------------------------------------------
+    // One DefineShape3 built face by face; points in pixels, origin and pen
+    // in twips (the caller owns the pen).
+    void BeginEffectShape(int id);
+    void BeginEffectFace(unsigned fillColor, int fillTransparency, unsigned lineColor, int lineTransparency,
+                         int lineWidth, float x, float y, int x0, int y0, int& penX, int& penY);
+    void BeginEffectFaceNewStyles(unsigned fillColor, int fillTransparency, unsigned lineColor, int lineTransparency,
+                                  int lineWidth, float x, float y, int x0, int y0, int& penX, int& penY);
+    void MoveEffectPen(float x, float y, int x0, int y0, int& penX, int& penY);
+    void LineToEffectPoint(float x, float y, int x0, int y0, int& penX, int& penY);
+    void CurveToEffectPoint(float anchorX, float anchorY, float controlX, float controlY, int x0, int y0, int& penX,
+                            int& penY);
+    // The end record, the tag, and the bounds of every point, 50 twips out.
+    void EndEffectShape();
+    // A point of a 3D face in twips: 20 × value in single precision, plus
+    // one half, truncated, less the origin.
+    static int EffectTwips(float value, int origin)
+    {
+        return static_cast<int>(static_cast<double>(20.0f * value) + 0.5) - origin;
+    }
+
+    // --- Fonts ------------------------------------------------------------------
+    // The name a font tag carries: three common faces get the suffix of
+    // their character set; cut to 255 bytes on a character boundary.
+    std::string FontTagName(const std::string& name, int charSet) const;
+    // Language code of a character set; 0 below player version 6.
+    int FontLanguageCode(int charSet) const;
+    // Glyph indexes in code order (stable) as DefineFont writes them.
+    static std::vector<int> FontCodeOrder(const SwfFont& font);
+    // The first glyph of each distinct code (0..65535), codes ascending: the
+    // glyphs of DefineFont2 and DefineFontInfo2.
+    static std::vector<int> FontDistinctGlyphs(const SwfFont& font);
+    // A glyph's records without the end record: filled with style 1, no line.
+    void WriteGlyphOutline(const SwfOutline& outline);
+    // DefineFont; a font whose glyphs do not fit 16-bit offsets is written
+    // as DefineFont2 with 32-bit offsets instead, and 0 is returned: no font
+    // information tag may follow. 1 otherwise.
+    int WriteDefineFont(const SwfFont& font, int id);
+    // DefineFontInfo below player version 6, else DefineFontInfo2.
+    void WriteDefineFontInfo(const SwfFont& font, int id);
+    void WriteDefineFontInfo2(const SwfFont& font, int id);
+    void WriteDefineFont2(const SwfFont& font, int id);
+    // DefineFont2 without glyphs: the player uses a font of its system.
+    void WriteDeviceFont(const std::string& name, bool italic, int weight, int charSet, int id);
+    // Byte size of a glyph's shape (widths, records, end record).
+    static int GlyphShapeSize(const SwfOutline& outline);
+
+    // --- Text fields and video streams ----------------------------------------
+    static constexpr int kEditHasText = 0x8000;
+    // One closed DefineEditText.
+    void WriteEditTextTag(int id, const SwfEditText& field);
+    // One closed DefineVideoStream without frames.
+    void WriteVideoStreamTag(int id, int width, int height);
+
     // --- Header, frame, label and metadata tags ----------------------------
     void WriteFrameSize(int width, int height);
     void WriteFrameRate(int framesPerSecond);
@@ -189,8 +403,30 @@ public:
     void ResetConstantPool();
 
     // --- Links and state -----------------------------------------------------
-    void SetDocument(SwfDocument* doc) { m_Doc = doc; }
+    CExportSwf* SetDocument(SwfDocument* doc)
+    {
+        m_Doc = doc;
+        return this;
+    }
+    CExportSwf* SetMainFrame(CMainFrameState* frame)
+    {
+        m_MainFrame = frame;
+        return this;
+    }
+    CExportSwf* SetApp(CZevApp* app)
+    {
+        m_App = app;
+        return this;
+    }
     SwfDocument* GetDocument() const { return m_Doc; }
+    CMainFrameState* GetMainFrame() const { return m_MainFrame; }
+    CZevApp* GetApp() const { return m_App; }
+
+    // SymbolClass tags of the document's records not yet written: all of
+    // them, the main timeline's, or the others. No tag when none is left.
+    void WriteSymbolClassTag();
+    void WriteMainTimelineSymbolClass();
+    void WriteOtherSymbolClasses();
 
     int m_ErrorShown = 0;
     // Shown instead of the output buffer message when the buffer overflows,
@@ -227,6 +463,20 @@ public:
     std::string m_ClassContext[7];
     int m_SoundBytes = 0;
     int m_ScriptBytes = 0;
+    // Clip event flags of the handlers written for the placement being
+    // written; the clip action writers add theirs.
+    uint32_t m_AllEventFlags = 0;
+    // Position of the open button's ActionOffset field.
+    int m_ButtonActionOffset = 0;
+    // Bounds of the open 3D effect shape, twips.
+    int m_EffectMinX = 100000, m_EffectMaxX = -100000;
+    int m_EffectMinY = 100000, m_EffectMaxY = -100000;
+    // Style index widths of the shape being written.
+    int m_FillBits = 0;
+    int m_LineBits = 0;
+    // Where the edges of the shape being written have left the pen (twips).
+    int m_PenX = 0;
+    int m_PenY = 0;
 
     // --- ActionScript 3 byte code (script/abc/AbcSwfLink.h) -----------------------------
     // The assembler of the ABC block being generated, while one is.
@@ -247,4 +497,6 @@ protected:
     void ResetExportCounters();
 
     SwfDocument* m_Doc = nullptr;
+    CMainFrameState* m_MainFrame = nullptr;
+    CZevApp* m_App = nullptr;
 };

@@ -264,6 +264,18 @@ void CExportSwf0::WriteFileUI32(uint32_t value)
         WriteFileUI8(static_cast<int>(value >> (8 * i)));
 }
 
+int CExportSwf0::WriteBytes(const void* data, int count)
+{
+    FlushBits();
+    if (count <= 0)
+        return 1;
+    if (!HasRoom(count))
+        return 0;
+    std::memcpy(&m_Buffer[m_Length], data, static_cast<size_t>(count));
+    m_Length += count;
+    return 1;
+}
+
 void CExportSwf0::MoveBytes(int destination, int source, int count)
 {
     if (!m_Buffer || count < 0 || destination < 0 || source < 0 || destination + count > kBufferSize ||

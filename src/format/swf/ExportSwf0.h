@@ -28,6 +28,7 @@ public:
     void FlushBuffer(int force) override;
     void HexDump() override;
     void MoveBytes(int destination, int source, int count) override;
+    int WriteBytes(const void* data, int count) override;
     int Finish(const std::string& destination) override;
     int Begin(int version) override;
     int GetLength() override { return m_Length; }

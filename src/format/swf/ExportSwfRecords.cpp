@@ -59,7 +59,7 @@ void CExportSwf::WriteRect(int left, int top, int right, int bottom)
 void CExportSwf::WriteMatrix(const SwfMatrix& m)
 {
     FlushBits();
-    if (m.ScaleX == 4096 && m.ScaleY == 4096) {
+    if (!m.HasScale) {
         WriteBits(0, 1);
     } else {
         int bits = std::max(SignedBitCount(m.ScaleX), SignedBitCount(m.ScaleY));

@@ -39,6 +39,10 @@ public:
     }
     void ClearExportCounters() override { exportCountersCleared++; }
     SwfActionPool& ActionPool() override { return pool; }
+    int GetSymbolClassCount() const override { return static_cast<int>(symbolClasses.size()); }
+    CSymbolClass* GetSymbolClassAt(int index) const override {
+        return index >= 0 && index < static_cast<int>(symbolClasses.size()) ? symbolClasses[index] : nullptr;
+    }
 
     int width = 550;
     int height = 400;
@@ -55,4 +59,5 @@ public:
     std::vector<SimpleSwfKeyFrame> keyFrames;
     int exportCountersCleared = 0;
     SwfActionPool pool;
+    std::vector<CSymbolClass*> symbolClasses;  // not owned
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 class SwfAbcPools;
+class CSymbolClass;
 
 // The AVM1 constant pool of the action block being compiled: filled by the
 // measuring pass, written and referred to by the writing pass.
@@ -77,4 +78,12 @@ public:
     // The ABC pools of the ActionScript 3 block being written, when the
     // document has them.
     virtual SwfAbcPools* AbcPools() { return nullptr; }
+    // Lets the user interface breathe during a long write (large fonts).
+    virtual void PumpWaitingMessages() {}
+    // The export setting that names a dynamic text's variable after the
+    // object.
+    virtual bool GetTextVarNameIsObjectName() const { return false; }
+    // The document's symbol-class records, in creation order.
+    virtual int GetSymbolClassCount() const { return 0; }
+    virtual CSymbolClass* GetSymbolClassAt(int /*index*/) const { return nullptr; }
 };

@@ -7,6 +7,7 @@
 
 #include "model/Object.h"
 
+class CExportSwf;
 class CRecordWriter;
 
 class CEffect : public CObject {
@@ -32,6 +33,9 @@ public:
     virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
     // A new effect of the same kind and settings, or null.
     virtual CEffect* Clone() const { return nullptr; }
+    // A filter's SWF record (filter id and fields) at time 0..1 of its
+    // schedule; kinds that are no filter write nothing.
+    virtual void WriteSwfFilter(CExportSwf& /*writer*/, float /*time*/) const {}
 
     // The name the property panel lists the effect under.
     virtual std::string GetDisplayName() const { return {}; }

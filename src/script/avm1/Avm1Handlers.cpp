@@ -83,6 +83,7 @@ void GenerateHandler(Cstmt* statement, Avm1Generator& g)
     int flags = ClipEventFlags(statement, g);
     if (!flags)
         flags = 1;
+    w.m_AllEventFlags |= static_cast<uint32_t>(flags);
     if (g.swfVersion >= 6)
         w.WriteUI32(static_cast<uint32_t>(flags));
     else

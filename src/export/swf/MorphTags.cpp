@@ -1,0 +1,233 @@
+#include "export/swf/MorphTags.h"
+
+#include <algorithm>
+
+#include "export/swf/ShapeTags.h"
+#include "model/Geometry.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/tween/TweenShape.h"
+
+namespace {
+
+int Trunc(double v) { return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)); }
+
+int EndFrame(const CTweenShape& tween) { return tween.GetCount() + 1; }
+
+float EndWidth(const CTweenShape& tween, int end)
+{
+    return static_cast<float>(tween.m_BorderWidth[end]) * tween.m_BorderScale[end];
+}
+
+// Bounds of one end, in twips less the origin, with the pads of a morph.
+void WriteEndBounds(CExportSwf& w, CTweenShape& tween, int frame, int x0, int y0, int outlineWidth, int shiftX,
+                    int shiftY)
+{
+    PixelRect box;
+    const bool scaled = tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, frame) != 0;
+    int l = box.left * 20 - x0 - 20, t = box.top * 20 - y0 - 20;
+    int r = box.right * 20 - x0 + 20, b = box.bottom * 20 - y0 + 20;
+    if (outlineWidth == 1) {
+        l -= 20, t -= 20;
+    } else if (outlineWidth > 1) {
+        const int pad = Trunc(outlineWidth * 10.0);
+        l -= pad, t -= pad, r += pad, b += pad;
+    }
+    l += shiftX, r += shiftX, t += shiftY, b += shiftY;
+    if (scaled || tween.HasRotateEffect() || tween.HasSpinningGroup())
+        l -= 40, t -= 40, r += 40, b += 40;
+    w.WriteRect(l, t, r, b);
+    w.FlushBits();
+}
+
+// Offset placeholder; the position after it becomes m_BodyStart.
+void BeginOffset(CExportSwf& w)
+{
+    w.WriteUI32(0);
+    w.m_BodyStart = w.GetLength();
+}
+
+// The Offset field counts the bytes from after it to the end edges.
+void PatchOffset(CExportSwf& w)
+{
+    w.FlushBits();
+    const int offset = w.GetLength() - w.m_BodyStart;
+    w.PushPosition(w.m_BodyStart - 4);
+    w.WriteUI32(static_cast<uint32_t>(offset));
+    w.PopPosition();
+}
+
+void WriteMorphGradient(CExportSwf& w, CTweenShape& tween, const CGradient& start, const CGradient& end)
+{
+    w.WriteUI8(start.m_Linear ? 0x10 : 0x12);
+    PixelRect a, b;
+    tween.GetFrameBoundsWithEffects(a, IntPoint{}, 1.0f, 0);
+    tween.GetFrameBoundsWithEffects(b, IntPoint{}, 1.0f, EndFrame(tween));
+    w.WriteMatrix(GradientFillMatrix(start, static_cast<float>(a.left), static_cast<float>(a.top),
+                                     static_cast<float>(a.Width()), static_cast<float>(a.Height()), 0, 0));
+    w.WriteMatrix(GradientFillMatrix(end, static_cast<float>(b.left), static_cast<float>(b.top),
+                                     static_cast<float>(b.Width()), static_cast<float>(b.Height()), 0, 0));
+    int bands = tween.m_nGradientBands > 0 ? tween.m_nGradientBands : start.GetBandCount();
+    bands = std::min({bands, start.GetBandCount(), end.GetBandCount(), w.GradientRecordLimit()});
+    w.WriteUI8(bands);
+    const int startFill = tween.GetStartBodyTransparency(), endFill = tween.GetEndBodyTransparency();
+    for (int i = 0; i < bands; ++i) {
+        const CGradientBand* s = start.GetBand(i);
+        const CGradientBand* e = end.GetBand(i);
+        w.WriteUI8(Trunc(static_cast<double>(s->m_Position) * 255.0));
+        w.WriteRGBA(s->m_Color, MergedBandTransparency(s->m_Transparency, startFill));
+        w.WriteUI8(Trunc(static_cast<double>(e->m_Position) * 255.0));
+        w.WriteRGBA(e->m_Color, MergedBandTransparency(e->m_Transparency, endFill));
+    }
+}
+
+// F: the line is drawn with fill style 0 set (no outline at either end, or
+// a shadow of a filled tween).
+void WriteStartWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool fillFirst, bool secondPass)
+{
+    const SwfOutline o = TweenShapeOutline(tween, 0, x0, y0);
+    if (o.Vertices.empty())
+        return;
+    const SwfOutlineVertex& start = o.Vertices[CExportSwf::OutlineStartIndex(o)];
+    int flags = CExportSwf::kStyleLineStyle | CExportSwf::kStyleMoveTo;
+    if (fillFirst)
+        flags |= CExportSwf::kStyleFillStyle0;
+    w.WriteStyleChange(flags, start.X, start.Y, 1, 0, 1);
+    w.WriteOutlineWalk(o, false, false);
+    if (secondPass) {
+        w.WriteStyleChange(CExportSwf::kStyleFillStyle0, 0, 0, 1);
+        w.WriteOutlineWalk(o, true, false);
+    }
+}
+
+void WriteEndWalk(CExportSwf& w, CTweenShape& tween, int x0, int y0, bool secondPass)
+{
+    const SwfOutline o = TweenShapeOutline(tween, EndFrame(tween), x0, y0);
+    if (o.Vertices.empty())
+        return;
+    const SwfOutlineVertex& start = o.Vertices[CExportSwf::OutlineStartIndex(o)];
+    w.WriteStyleChange(CExportSwf::kStyleMoveTo, start.X, start.Y);
+    w.WriteOutlineWalk(o, false, false);
+    if (secondPass)
+        w.WriteOutlineWalk(o, true, false);
+}
+
+bool Outlined(const CTweenShape& tween) { return tween.m_BorderWidth[0] != 0 || tween.m_BorderWidth[1] != 0; }
+
+// The shadow offset of one end, scaled with that end's zoom.
+void ShadowShift(CTweenShape& tween, int frame, int& dx, int& dy)
+{
+    const CShapeParent* d = tween.GetDefinition();
+    const float s = tween.GetZoomAt(frame);
+    dx = d ? Trunc(d->GetShadowOffsetX() * s * 20.0f) : 0;
+    dy = d ? Trunc(d->GetShadowOffsetY() * s * 20.0f) : 0;
+}
+
+void StoreId(CTweenShape& tween, int id)
+{
+    if (ShapeByFrame* start = tween.GetStartState())
+        start->m_ExportId = id;
+}
+
+}  // namespace
+
+int MergedBandTransparency(int band, int fill)
+{
+    if (fill > 0)
+        band += ((255 - band) * fill) >> 8;
+    return std::clamp(band, 0, 255);
+}
+
+void WriteMorphStartEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+{
+    const bool fillFirst = !Outlined(tween);
+    WriteStartWalk(w, tween, x0, y0, fillFirst, tween.m_bFilled && !fillFirst);
+}
+
+void WriteMorphEndEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+{
+    WriteEndWalk(w, tween, x0, y0, tween.m_bFilled && Outlined(tween));
+}
+
+void WriteMorphShadowStartEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+{
+    WriteStartWalk(w, tween, x0, y0, tween.m_bFilled != 0, false);
+}
+
+void WriteMorphShadowEndEdges(CExportSwf& w, CTweenShape& tween, int x0, int y0)
+{
+    WriteEndWalk(w, tween, x0, y0, false);
+}
+
+void WriteDefineMorphShape(CExportSwf& w, CTweenShape& tween, int id, int x0, int y0)
+{
+    w.FlushBits();
+    w.FlushBuffer(0);
+    StoreId(tween, id);
+    w.BeginTag(kSwfTagDefineMorphShape);
+    w.WriteUI16(id);
+    WriteEndBounds(w, tween, 0, x0, y0, tween.m_BorderWidth[0], 0, 0);
+    WriteEndBounds(w, tween, EndFrame(tween), x0, y0, tween.m_BorderWidth[1], 0, 0);
+    BeginOffset(w);
+    const int fills = tween.m_bFilled ? 1 : 0;
+    w.WriteStyleCount(fills);
+    if (fills) {
+        const CGradient* start = tween.GetStartState() ? tween.GetStartState()->GetGradient() : nullptr;
+        const CGradient* end = tween.GetEndState() ? tween.GetEndState()->GetGradient() : nullptr;
+        if (start && end) {
+            WriteMorphGradient(w, tween, *start, *end);
+        } else {
+            w.WriteUI8(0x00);
+            w.WriteRGBA(tween.m_BodyColor[0], tween.GetStartBodyTransparency());
+            w.WriteRGBA(tween.m_BodyColor[1], tween.GetEndBodyTransparency());
+        }
+    }
+    w.WriteStyleCount(1);
+    w.WriteUI16(Trunc(EndWidth(tween, 0) * 20.0f));
+    w.WriteUI16(Trunc(EndWidth(tween, 1) * 20.0f));
+    w.WriteRGBA(tween.m_BorderColor[0], tween.GetStartBorderTransparency());
+    w.WriteRGBA(tween.m_BorderColor[1], tween.GetEndBorderTransparency());
+    w.WriteStyleIndexWidths(fills, 1);
+    WriteMorphStartEdges(w, tween, x0, y0);
+    w.WriteEndRecord();
+    PatchOffset(w);
+    w.WriteStyleIndexWidths(0, 0);
+    WriteMorphEndEdges(w, tween, x0, y0);
+    w.EndShapeTag();
+}
+
+void WriteDefineMorphShadow(CExportSwf& w, CTweenShape& tween, int id, int x0, int y0)
+{
+    const CShapeParent* d = tween.GetDefinition();
+    const uint32_t colour = d ? d->GetShadowColor() : 0;
+    const int transparency = d ? d->GetShadowTransparency() : 0;
+    int sx = 0, sy = 0, ex = 0, ey = 0;
+    ShadowShift(tween, 0, sx, sy);
+    ShadowShift(tween, EndFrame(tween), ex, ey);
+    StoreId(tween, id);
+    w.BeginTag(kSwfTagDefineMorphShape);
+    w.WriteUI16(id);
+    WriteEndBounds(w, tween, 0, x0, y0, 0, sx, sy);
+    WriteEndBounds(w, tween, EndFrame(tween), x0, y0, 0, ex, ey);
+    BeginOffset(w);
+    const int fills = tween.m_bFilled ? 1 : 0;
+    w.WriteStyleCount(fills);
+    if (fills) {
+        w.WriteUI8(0x00);
+        w.WriteRGBA(colour, transparency);
+        w.WriteRGBA(colour, transparency);
+    }
+    w.WriteStyleCount(1);
+    w.WriteUI16(fills ? 0 : Trunc(EndWidth(tween, 0) * 20.0f));
+    w.WriteUI16(fills ? 0 : Trunc(EndWidth(tween, 1) * 20.0f));
+    w.WriteRGBA(colour, transparency);
+    w.WriteRGBA(colour, transparency);
+    w.WriteStyleIndexWidths(fills, 1);
+    WriteMorphShadowStartEdges(w, tween, x0 - sx, y0 - sy);
+    w.WriteEndRecord();
+    PatchOffset(w);
+    w.WriteStyleIndexWidths(0, 0);
+    WriteMorphShadowEndEdges(w, tween, x0 - ex, y0 - ey);
+    w.EndShapeTag();
+}

@@ -1,0 +1,423 @@
+#include "export/swf/ShapeTags.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/Geometry.h"
+#include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/gradient/Gradient.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/tween/TweenShape.h"
+#include "model/tween/TweenShapeWV.h"
+#include "model/vertex/VertexByFrame.h"
+
+namespace {
+
+// 20.0 in 16.16 fixed point: a bitmap pixel is 20 twips.
+constexpr double kTwentyFixed = 1310720.0;
+
+int Trunc(double v) { return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)); }
+
+int TwipsLessOrigin(float v, int origin) { return CExportSwf::Twips(v) - origin; }
+
+// The row of the bitmap-fill offset table for the case and version.
+struct Offset {
+    int dx, dy;
+};
+Offset BitmapFillOffset(const SwfShapeCase& c, int version, bool tween)
+{
+    static constexpr Offset kFrame[4][4] = {
+        {{0, -10}, {-10, 0}, {0, 10}, {0, 10}},      // T
+        {{-10, 0}, {-10, 0}, {-10, 10}, {-10, 10}},  // S
+        {{-20, 0}, {-20, 0}, {-10, 10}, {-10, 10}},  // not N
+        {{0, 0}, {-10, 0}, {0, 10}, {0, 10}},        // N
+    };
+    static constexpr Offset kTween[4][4] = {
+        {{-10, -10}, {-20, -10}, {-10, -10}, {0, 0}},
+        {{-20, -20}, {-20, -20}, {-10, -10}, {0, 0}},
+        {{-20, -20}, {-20, -20}, {0, 0}, {0, 0}},
+        {{-10, -10}, {-10, -10}, {-10, -10}, {0, 0}},
+    };
+    const int row = c.topHolder && c.editingSymbol ? 0 : c.editingSymbol ? 1 : !c.nestedClip ? 2 : 3;
+    const int column = version < 6 ? 0 : version == 6 ? 1 : version == 7 ? 2 : 3;
+    return tween ? kTween[row][column] : kFrame[row][column];
+}
+
+// The fill bitmap of a definition, when its image is there.
+const CShapeBitmap* PresentFillBitmap(const CShapeParent* definition)
+{
+    const CShapeBitmap* bitmap = definition ? definition->GetFillBitmap() : nullptr;
+    if (!bitmap || bitmap->m_LoadFailed)
+        return nullptr;
+    return bitmap;
+}
+
+int BitmapCharacterId(const CShapeBitmap& bitmap)
+{
+    return (bitmap.m_SharedImage ? bitmap.m_SharedImage : &bitmap)->m_ExportId;
+}
+
+std::vector<SwfGradientRecord> GradientRecords(const CGradient& gradient, int count)
+{
+    std::vector<SwfGradientRecord> records;
+    count = std::min(count, gradient.GetBandCount());
+    for (int i = 0; i < count; ++i) {
+        const CGradientBand* band = gradient.GetBand(i);
+        records.push_back({Trunc(static_cast<double>(band->m_Position) * 255.0), band->m_Color, band->m_Transparency});
+    }
+    return records;
+}
+
+// The gradient square mapped onto bounds of W by H pixels at (left, top).
+SwfMatrix GradientMatrix(float xx, float yy, float yx, float xy, float tx, float ty, float left, float top, float w,
+                         float h, float ox, float oy, int x0, int y0)
+{
+    SwfMatrix m;
+    m.ScaleX = Trunc(40.0 * xx * w);
+    m.ScaleY = Trunc(40.0 * yy * h);
+    m.RotateSkew0 = Trunc(40.0 * yx * w);
+    m.RotateSkew1 = Trunc(40.0 * xy * h);
+    m.TranslateX = Trunc((left + w * tx - ox) * 20.0f) - x0;
+    m.TranslateY = Trunc((top + h * ty - oy) * 20.0f) - y0;
+    return m;
+}
+
+CRect FrameBounds(const ShapeByFrame& shape)
+{
+    CRect r;
+    shape.GetBoundingRect(r, CPoint{0, 0}, 1.0f);
+    return r;
+}
+
+// Pad of 20 twips, then the outline widening of an integer width.
+void PadBounds(int& l, int& t, int& r, int& b, int outlineWidth)
+{
+    l -= 20, t -= 20, r += 20, b += 20;
+    if (outlineWidth == 1) {
+        l -= 20, t -= 20;
+    } else if (outlineWidth > 1) {
+        const int w = Trunc(outlineWidth * 10.0);
+        l -= w, t -= w, r += w, b += w;
+    }
+}
+
+void WriteFrameShapeBounds(CExportSwf& writer, const ShapeByFrame& shape, const SwfShapeTransform& t, bool widen)
+{
+    const CRect box = FrameBounds(shape);
+    int l = box.left * 20, top = box.top * 20, r = box.right * 20, b = box.bottom * 20;
+    PadBounds(l, top, r, b, widen ? shape.GetOutlineThickness() : 0);
+    const int ox = Trunc(t.ox * 20.0f), oy = Trunc(t.oy * 20.0f);
+    writer.WriteRect(l - ox, top - oy, r - ox, b - oy);
+}
+
+// The tween's effect transform at a frame from a start position.
+CTweenShape::EffectTransform TweenTransform(CTweenShape& tween, int frame, float refX, float refY)
+{
+    CTweenShape::EffectTransform e;
+    e.refX = refX;
+    e.refY = refY;
+    tween.ComputeEffectTransform(e, frame, false);
+    return e;
+}
+
+bool TweenTurns(const CTweenShape& tween) { return tween.HasRotateEffect() || tween.HasSpinningGroup(); }
+
+void WriteTweenBounds(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0, bool widen, int shadowX,
+                      int shadowY)
+{
+    PixelRect box;
+    const bool scaled = tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, frame) != 0;
+    int l = box.left * 20 - x0, t = box.top * 20 - y0, r = box.right * 20 - x0, b = box.bottom * 20 - y0;
+    PadBounds(l, t, r, b, widen ? tween.GetBorderWidthAt(frame) : 0);
+    l += shadowX, r += shadowX, t += shadowY, b += shadowY;
+    if (scaled || TweenTurns(tween))
+        l -= 40, t -= 40, r += 40, b += 40;
+    writer.WriteRect(l, t, r, b);
+}
+
+}  // namespace
+
+SwfShapeCase MakeShapeCase(const CMainFrameState& mainFrame, const CZevMovieHolder* currentHolder, bool nestedClip)
+{
+    SwfShapeCase c;
+    c.editingSymbol = mainFrame.m_EditedSymbol != nullptr;
+    const CZevMovieHolder* parent = currentHolder ? currentHolder->GetParentHolder() : nullptr;
+    c.topHolder = c.editingSymbol && (!parent || parent->m_Reserved1 == 0);
+    c.nestedClip = nestedClip;
+    return c;
+}
+
+SwfMatrix GradientFillMatrix(const CGradient& gradient, float left, float top, float width, float height, int x0,
+                             int y0)
+{
+    return GradientMatrix(gradient.m_ScaleX, gradient.m_ScaleY, gradient.m_RotateSkew0, gradient.m_RotateSkew1,
+                          gradient.m_CenterX, gradient.m_CenterY, left, top, width, height, 0, 0, x0, y0);
+}
+
+SwfOutline FrameShapeOutline(const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
+{
+    SwfOutline o;
+    const int n = shape.GetVertexCount();
+    std::vector<const CVertexByFrame*> vertices;
+    for (int i = 0; i < n; ++i)
+        if (const CVertexByFrame* v = shape.GetVertexAt(i))
+            vertices.push_back(v);
+    if (vertices.empty())
+        return o;
+    const int count = static_cast<int>(vertices.size());
+    int top = 0;
+    for (int i = 1; i < count; ++i)
+        if (vertices[i]->GetY() < vertices[top]->GetY())
+            top = i;
+    const CVertexByFrame* prev = vertices[(top + count - 1) % count];
+    const CVertexByFrame* next = vertices[(top + 1) % count];
+    o.StoredOrder = next->GetX() > prev->GetX();
+    const float tx = shape.GetXTranslate(), ty = shape.GetYTranslate();
+    auto point = [&](float vx, float vy, int32_t& outX, int32_t& outY) {
+        const float x = vx - t.ox + tx, y = vy - t.oy + ty;
+        const float X = t.xx * x + t.xy * y;
+        const float Y = t.yx * x + t.yy * y;
+        outX = TwipsLessOrigin(X, x0);
+        outY = TwipsLessOrigin(Y, y0);
+    };
+    for (const CVertexByFrame* v : vertices) {
+        SwfOutlineVertex out;
+        point(v->GetX(), v->GetY(), out.X, out.Y);
+        out.Curve = v->IsCurve();
+        if (out.Curve)
+            point(v->GetControlX(), v->GetControlY(), out.ControlX, out.ControlY);
+        out.Restart = v->IsRestart();
+        if (out.Restart)
+            o.StoredOrder = true;
+        o.Vertices.push_back(out);
+    }
+    o.Closed = shape.IsClosed();
+    o.Filled = shape.HasFill();
+    o.Lined = shape.GetOutlineThickness() * 20 >= 1;
+    return o;
+}
+
+SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
+{
+    SwfOutline o;
+    auto* wv = dynamic_cast<CTweenShapeWV*>(&tween);
+    if (!wv)
+        return o;
+    const int count = wv->GetTweenVertexCount();
+    const CTweenShape::EffectTransform e = TweenTransform(tween, frame, tween.m_fStartX, tween.m_fStartY);
+    const float k = e.zoom, px = e.refX * k, py = e.refY * k;
+    auto point = [&](float vx, float vy, int32_t& outX, int32_t& outY) {
+        const float x = vx + e.dx, y = vy + e.dy;
+        const float X = k * e.sx * x + k * e.k0 * y + px;
+        const float Y = k * e.k1 * x + k * e.sy * y + py;
+        outX = TwipsLessOrigin(X, x0);
+        outY = TwipsLessOrigin(Y, y0);
+    };
+    for (int i = 0; i < count; ++i) {
+        SwfOutlineVertex out;
+        point(wv->GetVertexRelXAt(i, frame), wv->GetVertexRelYAt(i, frame), out.X, out.Y);
+        out.Curve = wv->IsCurveVertex(i);
+        if (out.Curve)
+            point(wv->GetControlRelXAt(i, frame), wv->GetControlRelYAt(i, frame), out.ControlX, out.ControlY);
+        out.Restart = wv->IsRestartVertex(i);
+        o.Vertices.push_back(out);
+    }
+    o.StoredOrder = wv->IsClockwise();
+    o.Closed = tween.m_bStartClosed != 0;
+    o.Filled = tween.m_bFilled != 0;
+    o.Lined = tween.GetBorderWidthAt(frame) * 20 > 0;
+    return o;
+}
+
+void WriteShapeOutline(CExportSwf& writer, const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
+{
+    writer.WriteOutline(FrameShapeOutline(shape, x0, y0, t));
+}
+
+void WriteTweenOutline(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0)
+{
+    writer.WriteOutline(TweenShapeOutline(tween, frame, x0, y0));
+}
+
+void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase& c, const SwfShapeTransform& t)
+{
+    const int fills = shape.HasFill() ? 1 : 0;
+    writer.WriteStyleCount(fills);
+    if (fills) {
+        const CShapeParent* definition = shape.GetShape();
+        if (const CShapeBitmap* bitmap = PresentFillBitmap(definition)) {
+            const double sx = shape.GetBsx(), sy = shape.GetBsy(), r0 = shape.GetBco(), r1 = shape.GetBsi();
+            SwfMatrix m;
+            m.ScaleX = Trunc((sx * t.xx + r0 * t.xy) * kTwentyFixed);
+            m.ScaleY = Trunc((sy * t.yy + r1 * t.yx) * kTwentyFixed);
+            m.RotateSkew0 = Trunc((r0 * t.yy + sx * t.yx) * kTwentyFixed);
+            m.RotateSkew1 = Trunc((r1 * t.xx + sy * t.xy) * kTwentyFixed);
+            const Offset d = BitmapFillOffset(c, writer.m_Version, false);
+            m.TranslateX = Trunc((shape.GetFillBitmapX() - t.ox) * 20.0f) + d.dx;
+            m.TranslateY = Trunc((shape.GetFillBitmapY() - t.oy) * 20.0f) - 20 + d.dy;
+            writer.WriteBitmapFillStyle(false, BitmapCharacterId(*bitmap), m);
+        } else if (const CGradient* gradient = shape.GetGradient()) {
+            const CRect box = FrameBounds(shape);
+            const auto w = static_cast<float>(box.right - box.left), h = static_cast<float>(box.bottom - box.top);
+            const SwfMatrix m = GradientMatrix(gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
+                                               gradient->m_RotateSkew1, gradient->m_CenterX, gradient->m_CenterY,
+                                               static_cast<float>(box.left), static_cast<float>(box.top), w, h, t.ox,
+                                               t.oy, 0, 0);
+            writer.WriteGradientFillStyle(!gradient->m_Linear, m,
+                                          GradientRecords(*gradient, gradient->GetBandCount()));
+        } else {
+            writer.WriteSolidFillStyle(shape.GetBodyColor(), shape.GetBodyTransparency());
+        }
+    }
+    const int width = Trunc(shape.GetScaledOutlineThickness() * 20.0f);
+    writer.WriteStyleCount(width ? 1 : 0);
+    if (width)
+        writer.WriteLineStyle(width, shape.GetOutlineColor(), shape.GetOutlineTransparency());
+    writer.WriteStyleIndexWidths(fills, width ? 1 : 0);
+    WriteShapeOutline(writer, shape, 0, 0, t);
+}
+
+void WriteDefineFrameShape(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase& c, int id,
+                           const SwfShapeTransform& t)
+{
+    shape.m_ExportId = id;
+    writer.BeginTag(kSwfTagDefineShape3);
+    writer.WriteUI16(id);
+    WriteFrameShapeBounds(writer, shape, t, true);
+    WriteShapeBody(writer, shape, c, t);
+    writer.EndShapeTag();
+}
+
+void WriteSolidShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeTransform& t)
+{
+    const int fills = shape.HasFill() ? 1 : 0;
+    writer.WriteStyleCount(fills);
+    if (fills)
+        writer.WriteSolidFillStyle(shape.GetBodyColor(), shape.GetBodyTransparency());
+    const int width = fills ? 0 : Trunc(shape.GetScaledOutlineThickness() * 20.0f);
+    writer.WriteStyleCount(width ? 1 : 0);
+    if (width)
+        writer.WriteLineStyle(width, shape.GetOutlineColor(), shape.GetOutlineTransparency());
+    writer.WriteStyleIndexWidths(fills, width ? 1 : 0);
+    WriteShapeOutline(writer, shape, 0, 0, t);
+}
+
+void WriteDefineSolidShape(CExportSwf& writer, ShapeByFrame& shape, int id, const SwfShapeTransform& t)
+{
+    shape.m_ExportId = id;
+    writer.BeginTag(kSwfTagDefineShape3);
+    writer.WriteUI16(id);
+    WriteFrameShapeBounds(writer, shape, t, false);
+    WriteSolidShapeBody(writer, shape, t);
+    writer.EndShapeTag();
+}
+
+void WriteTweenShapeBody(CExportSwf& writer, CTweenShape& tween, const SwfShapeCase& c, int frame, int x0, int y0)
+{
+    const int fills = tween.m_bFilled ? 1 : 0;
+    writer.WriteStyleCount(fills);
+    if (fills) {
+        const CGradient* gradient = tween.GetFrameGradient(frame);
+        if (const CShapeBitmap* bitmap = PresentFillBitmap(tween.GetDefinition())) {
+            const double A = Trunc(20.0 * tween.GetBitmapScaleXAt(frame, true));
+            const double B = Trunc(20.0 * tween.GetBitmapScaleYAt(frame, true));
+            const double C = Trunc(20.0 * tween.GetBitmapSkew0At(frame, true));
+            const double D = Trunc(20.0 * tween.GetBitmapSkew1At(frame, true));
+            const auto tx = static_cast<float>(tween.GetBitmapXAt(frame, false));
+            const auto ty = static_cast<float>(tween.GetBitmapYAt(frame, false));
+            const CTweenShape::EffectTransform e = TweenTransform(tween, frame, tx / 2.0f, ty / 2.0f);
+            const double k = e.zoom, a = e.sx, b = e.k0, cc = e.k1, d = e.sy;
+            SwfMatrix m;
+            m.ScaleX = Trunc((A * a + C * cc) * k);
+            m.ScaleY = Trunc((B * d + D * b) * k);
+            m.RotateSkew0 = Trunc((C * d + A * cc) * k);
+            m.RotateSkew1 = Trunc((D * a + B * b) * k);
+            const bool identity = k == 1.0 && a == 1.0 && d == 1.0 && b == 0.0 && cc == 0.0 && !TweenTurns(tween);
+            if (identity) {
+                m.TranslateX = Trunc(20.0 * tx) + (tx != std::trunc(tx) ? 10 : 0);
+                m.TranslateY = Trunc(20.0 * ty) + (ty != std::trunc(ty) ? 10 : 0);
+            } else {
+                const double px = e.refX * k, py = e.refY * k;
+                m.TranslateX = Trunc(((tx / 2.0 + e.dx) * k * a + px + (ty / 2.0 + e.dy) * k * b) * 20.0);
+                m.TranslateY = Trunc(((ty / 2.0 + e.dy) * k * d + py + (tx / 2.0 + e.dx) * k * cc) * 20.0);
+            }
+            const Offset off = BitmapFillOffset(c, writer.m_Version, true);
+            m.TranslateX += off.dx - x0;
+            m.TranslateY += off.dy - y0;
+            writer.WriteBitmapFillStyle(false, BitmapCharacterId(*bitmap), m);
+        } else if (gradient) {
+            PixelRect box;
+            tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, frame);
+            float xx = gradient->m_ScaleX, yy = gradient->m_ScaleY, yx = gradient->m_RotateSkew0,
+                  xy = gradient->m_RotateSkew1;
+            if (TweenTurns(tween)) {
+                const CTweenShape::EffectTransform e = TweenTransform(tween, frame, tween.m_fStartX, tween.m_fStartY);
+                const float a = e.sx, b = e.k0, c2 = e.k1, d = e.sy;
+                const float xx2 = xx * a + yx * c2, xy2 = xy * a + b * yy, yy2 = yy * d + xy * b, yx2 = yx * d + c2 * xx;
+                xx = xx2, xy = xy2, yy = yy2, yx = yx2;
+            }
+            const SwfMatrix m = GradientMatrix(xx, yy, yx, xy, gradient->m_CenterX, gradient->m_CenterY,
+                                               static_cast<float>(box.left), static_cast<float>(box.top),
+                                               static_cast<float>(box.Width()), static_cast<float>(box.Height()), 0,
+                                               0, x0, y0);
+            const int bands = tween.m_nGradientBands > 0 ? tween.m_nGradientBands : gradient->GetBandCount();
+            writer.WriteGradientFillStyle(!gradient->m_Linear, m, GradientRecords(*gradient, bands));
+        } else {
+            writer.WriteSolidFillStyle(tween.GetBodyColorAt(frame), tween.GetBodyTransparencyAt(frame));
+        }
+    }
+    const int width = Trunc(tween.GetScaledBorderWidthAt(frame) * 20.0f);
+    writer.WriteStyleCount(width ? 1 : 0);
+    if (width)
+        writer.WriteLineStyle(width, tween.GetBorderColorAt(frame), tween.GetBorderTransparencyAt(frame));
+    writer.WriteStyleIndexWidths(fills, width ? 1 : 0);
+    WriteTweenOutline(writer, tween, frame, x0, y0);
+}
+
+void WriteDefineTweenShape(CExportSwf& writer, CTweenShape& tween, const SwfShapeCase& c, int id, int frame, int x0,
+                           int y0)
+{
+    writer.FlushBits();
+    writer.FlushBuffer(0);
+    if (ShapeByFrame* start = tween.GetStartState())
+        start->m_ExportId = id;
+    writer.BeginTag(kSwfTagDefineShape3);
+    writer.WriteUI16(id);
+    WriteTweenBounds(writer, tween, frame, x0, y0, true, 0, 0);
+    WriteTweenShapeBody(writer, tween, c, frame, x0, y0);
+    writer.EndShapeTag();
+}
+
+void WriteTweenShadowBody(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0)
+{
+    const CShapeParent* definition = tween.GetDefinition();
+    const uint32_t colour = definition ? definition->GetShadowColor() : 0;
+    const int transparency = definition ? definition->GetShadowTransparency() : 0;
+    const int fills = tween.m_bFilled ? 1 : 0;
+    writer.WriteStyleCount(fills);
+    if (fills)
+        writer.WriteSolidFillStyle(colour, transparency);
+    const int width = fills ? 0 : Trunc(tween.GetScaledBorderWidthAt(frame) * 20.0f);
+    writer.WriteStyleCount(width ? 1 : 0);
+    if (width)
+        writer.WriteLineStyle(width, colour, transparency);
+    writer.WriteStyleIndexWidths(fills, width ? 1 : 0);
+    const float scale = tween.GetZoomAt(frame);
+    const int dx = definition ? Trunc(definition->GetShadowOffsetX() * 20.0f * scale) : 0;
+    const int dy = definition ? Trunc(definition->GetShadowOffsetY() * 20.0f * scale) : 0;
+    WriteTweenOutline(writer, tween, frame, x0 - dx, y0 - dy);
+}
+
+void WriteDefineTweenShadow(CExportSwf& writer, CTweenShape& tween, int id, int frame, int x0, int y0)
+{
+    const CShapeParent* definition = tween.GetDefinition();
+    writer.BeginTag(kSwfTagDefineShape3);
+    writer.WriteUI16(id);
+    WriteTweenBounds(writer, tween, frame, x0, y0, false, definition ? definition->GetShadowOffsetX() * 20 : 0,
+                     definition ? definition->GetShadowOffsetY() * 20 : 0);
+    WriteTweenShadowBody(writer, tween, frame, x0, y0);
+    writer.EndShapeTag();
+}

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "SwfBitReader.h"
+#include "SwfTestSupport.h"
+#include "export/swf/FontTags.h"
+#include "export/swf/TextFieldTags.h"
+#include "export/swf/TextTags.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/vertex/VertexByFrame.h"
+
+using namespace swf_test;
+
+namespace {
+
+TEST(EditText, FlagsOfTheFieldOptions)
+{
+    CTextField field("f");
+    field.m_WordWrap = 0, field.m_MultiLine = 0, field.m_Border = 0;
+    EXPECT_EQ(EditTextFlags(field, false), 0x0720);
+    field.m_Selectable = 0, field.m_Border = 1, field.m_WordWrap = 1, field.m_Html = 1;
+    EXPECT_EQ(EditTextFlags(field, false), 0x473A);
+    field.m_EmbedFlags = 4;
+    EXPECT_EQ(EditTextFlags(field, true), 0xC73B);
+}
+
+TEST(EditText, InitialTextDropsBlanksBeforeLineEndsAndLineFeeds)
+{
+    CTextField field("f");
+    field.SetText("a\r\nb");
+    EXPECT_EQ(EditTextInitialText(field), "a\rb");
+    field.SetText("a   \r\nb \r\nc");
+    EXPECT_EQ(EditTextInitialText(field), "a\rb\rc");
+}
+
+TEST(EditText, TagFieldsInOrder)
+{
+    BufferWriter w;
+    SwfEditText f;
+    f.Width = 2, f.Height = 1;
+    f.Flags = 0x0720;
+    f.FontId = 3;
+    f.FontHeight = 240;
+    f.Align = 2;
+    f.RightMargin = 260;
+    f.Leading = 40;
+    f.VariableName = "v";
+    w->WriteEditTextTag(9, f);
+    // Bounds 0..40 x 0..20 (Nbits 7), flags high byte first, font, height,
+    // black opaque, no max length, align, margins, indent, leading, "v".
+    EXPECT_EQ(Hex(w.Written()), Hex(FromHex("5E 09 09 00 38 05 00 0A 00 07 20 03 00 F0 00 00 00 00 FF 00 00 02 10 00 "
+                                            "04 01 00 00 28 00 76 00")));
+}
+
+// A movie font of three glyphs ("b", "a" and a blank), each of advance 30
+// and 40 above and 10 below the baseline at the reference height.
+struct TextScene {
+    TextScene(const std::string& content, int alignment = 0, int size = 51)
+    {
+        font = new CShapeFont("Test", 400, 0, 0, 0);
+        font->SetLineHeight(60);
+        font->SetDefineFont2(1);
+        movie.AddShapeFont(font);
+        for (int letter : {'b', 'a', ' '}) {
+            auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
+            movie.AddCharGlyphParent(definition);
+            auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
+            g->m_fWidth = 30;
+            g->m_fMaxY = 40;
+            g->m_fMinY = -10;
+            if (letter != ' ') {
+                g->AddLineVertex(0, 0, 0);
+                g->AddLineVertex(30, 0, 0);
+                g->AddLineVertex(30, -40, 0);
+            }
+            font->AddGlyph(g);
+        }
+        text = new CShapeText(content, content, font, size, 0);
+        text->m_TextAlignment = alignment;
+        movie.AddShapeParent(text);
+    }
+    ~TextScene() { movie.DeleteContents(); }
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    CShapeFont* font;
+    CShapeText* text;
+};
+
+struct TextRecord {
+    int flags = 0, x = 0, y = 0;
+    std::vector<std::pair<int, int>> glyphs;  // index, advance
+};
+
+std::vector<TextRecord> DecodeText(const Bytes& b)
+{
+    BitReader r(b, (b[0] & 0x3F) == 0x3F ? 6 : 2);  // after the tag header
+    r.UI16();           // id
+    const int n = static_cast<int>(r.U(5));
+    for (int i = 0; i < 4; ++i)
+        r.S(n);
+    r.Align();
+    r.U(9);  // translation-only matrix: 0, 0, 00001, 0, 0
+    const int glyphBits = r.UI8(), advanceBits = r.UI8();
+    std::vector<TextRecord> out;
+    for (;;) {
+        const int flags = r.UI8();
+        if (flags == 0)
+            return out;
+        TextRecord rec;
+        rec.flags = flags;
+        if (flags & 0x08)
+            r.UI16();
+        if (flags & 0x04)
+            for (int i = 0; i < 4; ++i)
+                r.UI8();
+        if (flags & 0x01)
+            rec.x = static_cast<int16_t>(r.UI16());
+        if (flags & 0x02)
+            rec.y = static_cast<int16_t>(r.UI16());
+        if (flags & 0x08)
+            r.UI16();
+        const int count = r.UI8();
+        for (int i = 0; i < count; ++i) {
+            const int index = static_cast<int>(r.U(glyphBits));
+            rec.glyphs.emplace_back(index, r.S(advanceBits));
+        }
+        out.push_back(rec);
+    }
+}
+
+class StaticText : public testing::Test {
+protected:
+    CScopedDocumentHost host;
+};
+
+TEST_F(StaticText, OneLeftLineIsOneFullRecordWithFontGlyphPositions)
+{
+    TextScene scene("ab");
+    BufferWriter w;
+    w->BeginTag(kSwfTagDefineText2);
+    WriteStaticText(*w, *scene.text, PixelRect{0, 0, 60, 40}, 7, 2, 0, 0, 0, 0);
+    auto records = DecodeText(w.Written());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].flags, 0x8F);
+    ASSERT_EQ(records[0].glyphs.size(), 2u);
+    // DefineFont2 holds the codes ascending: space, a, b.
+    EXPECT_EQ(records[0].glyphs[0].first, 1);
+    EXPECT_EQ(records[0].glyphs[1].first, 2);
+    EXPECT_EQ(records[0].glyphs[0].second, 600);
+}
+
+TEST_F(StaticText, BlankLineBetweenKeepsTheSecondLineTwoStepsDown)
+{
+    TextScene scene("a\r\n\r\nb");
+    BufferWriter w;
+    w->BeginTag(kSwfTagDefineText2);
+    WriteStaticText(*w, *scene.text, PixelRect{0, 0, 60, 120}, 7, 2, 0, 0, 0, 0);
+    auto records = DecodeText(w.Written());
+    ASSERT_EQ(records.size(), 2u);
+    const int L = static_cast<int>(1.0 * 20.0 * 60);
+    EXPECT_EQ(records[1].flags, 0x83);
+    EXPECT_EQ(records[1].y, 2 * L);
+}
+
+TEST_F(StaticText, LeadingEmptyLineKeepsItsPlace)
+{
+    TextScene scene("\r\nab");
+    BufferWriter w;
+    w->BeginTag(kSwfTagDefineText2);
+    WriteStaticText(*w, *scene.text, PixelRect{0, 0, 60, 120}, 7, 2, 0, 0, 0, 0);
+    auto records = DecodeText(w.Written());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].y, 1200);
+}
+
+TEST_F(StaticText, LongLinesContinueInFurtherRecords)
+{
+    TextScene scene(std::string(300, 'a'), 0, 10);
+    BufferWriter w;
+    w->BeginTag(kSwfTagDefineText2);
+    WriteStaticText(*w, *scene.text, PixelRect{0, 0, 9000, 40}, 7, 2, 0, 0, 0, 0);
+    auto records = DecodeText(w.Written());
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].glyphs.size(), 255u);
+    EXPECT_EQ(records[1].glyphs.size(), 45u);
+    const int advance = records[0].glyphs[0].second;
+    EXPECT_EQ(advance, static_cast<int>(30 * (200 / 51.0) + 0.5));
+    EXPECT_EQ(records[1].x, 255 * advance);
+}
+
+}  // namespace

@@ -1,0 +1,206 @@
+// One-frame movies of single shapes played by Ruffle, against our own
+// drawing of the same shapes; ImageMagick compares the two pictures.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "../../model/clients/CommandSupport.h"
+#include "RuffleHarness.h"
+#include "SwfTestSupport.h"
+#include "export/swf/ShapeTags.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
+#include "render/surface/SurfacePng.h"
+
+using namespace swf_test;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Output(const std::string& name)
+{
+    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "client-out" / "pictures";
+    fs::create_directories(folder);
+    return folder / name;
+}
+
+struct Shape {
+    explicit Shape(int closed)
+    {
+        definition = std::make_unique<NSidedShape>("Shape", closed);
+        definition->m_Visible = 1;
+        record = std::make_unique<NSidedByFrame>(definition.get(), 0x3080E0, 0, 0x202020, 1);
+        record->m_X = 150;
+        record->m_Y = 100;
+    }
+    ~Shape() { record.reset(); }
+    std::unique_ptr<NSidedShape> definition;
+    std::unique_ptr<NSidedByFrame> record;
+};
+
+std::unique_ptr<CGradient> Gradient(bool linear)
+{
+    auto g = std::make_unique<CGradient>();
+    g->m_Linear = linear ? 1 : 0;
+    for (auto [position, color] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = color;
+        g->AddBand(std::move(band));
+    }
+    return g;
+}
+
+void Square(NSidedByFrame& r)
+{
+    r.AddLineVertex(0, 0, 0);
+    r.AddLineVertex(200, 0, 0);
+    r.AddLineVertex(200, 150, 0);
+    r.AddLineVertex(0, 150, 0);
+}
+
+struct Picture {
+    const char* name;
+    int closed;
+    std::function<void(NSidedByFrame&)> build;
+    double least;  // dB
+};
+
+const Picture kPictures[] = {
+    {"solid", 1, [](NSidedByFrame& r) { Square(r); }, 30},
+    {"transparent", 1,
+     [](NSidedByFrame& r) {
+         Square(r);
+         r.SetBodyTransparency(128);
+     },
+     30},
+    {"outline1", 1,
+     [](NSidedByFrame& r) {
+         Square(r);
+         r.SetUnfilled();
+         r.m_BorderThickness = 1;
+     },
+     30},
+    {"outline5", 1,
+     [](NSidedByFrame& r) {
+         Square(r);
+         r.m_BorderThickness = 5;
+     },
+     30},
+    {"open", 0,
+     [](NSidedByFrame& r) {
+         Square(r);
+         r.m_BorderThickness = 3;
+     },
+     30},
+    {"curved", 1,
+     [](NSidedByFrame& r) {
+         r.AddLineVertex(0, 60, 0);
+         r.AddCurveVertex(120, 60, 60, -40, 0);
+         r.AddCurveVertex(120, 160, 200, 110, 0);
+         r.AddLineVertex(0, 160, 0);
+     },
+     30},
+    {"holed", 1,
+     [](NSidedByFrame& r) {
+         r.AddLineVertex(0, 0, 1);
+         r.AddLineVertex(200, 0, 0);
+         r.AddLineVertex(200, 200, 0);
+         r.AddLineVertex(0, 200, 0);
+         r.AddLineVertex(0, 0, 0);
+         r.AddLineVertex(60, 60, 1);
+         r.AddLineVertex(140, 60, 0);
+         r.AddLineVertex(140, 140, 0);
+         r.AddLineVertex(60, 140, 0);
+         r.AddLineVertex(60, 60, 0);
+     },
+     30},
+    {"linear", 1,
+     [](NSidedByFrame& r) {
+         Square(r);
+         r.SetGradient(Gradient(true).release());
+     },
+     25},
+    {"radial", 1,
+     [](NSidedByFrame& r) {
+         Square(r);
+         r.SetGradient(Gradient(false).release());
+     },
+     25},
+};
+
+TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
+{
+    std::string missing = clients::MissingPlayer();
+    if (!missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    if (!Have("compare"))
+        GTEST_SKIP() << "compare (imagemagick) is not installed";
+    CScopedMainFrameState main;
+    CScopedDocumentHost host;
+    platform::ScopedMessageRecorder messages;
+
+    std::vector<clients::BatchMovie> movies;
+    for (const Picture& p : kPictures) {
+        Shape shape(p.closed);
+        p.build(*shape.record);
+        SimpleSwfDocument doc;
+        CExportSwf0 writer;
+        const fs::path swf = Output(std::string(p.name) + ".swf");
+        ASSERT_EQ(WriteMovie(writer, doc, 8, swf,
+                             [&](CExportSwf& w) {
+                                 WriteDefineFrameShape(w, *shape.record, SwfShapeCase{}, 1, SwfShapeTransform{});
+                                 w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
+                                 w.WriteShowFrame();
+                                 return 1;
+                             }),
+                  1);
+        for (int moved : {0, 5}) {
+            CDibSurface surface;
+            surface.Create(550, 400);
+            surface.Clear(255, 255, 255);
+            shape.record->m_X += static_cast<float>(moved);
+            ShapeDrawRequest request;
+            request.surface = &surface;
+            request.antiAlias = 1;
+            shape.record->Draw(request);
+            shape.record->m_X -= static_cast<float>(moved);
+            ASSERT_TRUE(render::WriteSurfacePng(surface, Output(std::string(p.name) + (moved ? "-moved" : "") + ".png")));
+        }
+        clients::BatchMovie movie;
+        movie.swf = swf;
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(std::string(p.name) + "-ruffle.png");
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(movies);
+    for (size_t i = 0; i < movies.size(); ++i) {
+        const Picture& p = kPictures[i];
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        ASSERT_TRUE(fs::exists(movies[i].options.screenshot)) << results[i].report;
+        std::string out;
+        const std::string theirs = movies[i].options.screenshot.string();
+        RunCommand("compare -metric PSNR '" + theirs + "' '" + Output(std::string(p.name) + ".png").string() +
+                       "' null:",
+                   out);
+        const double psnr = ParsePsnr(out);
+        EXPECT_GE(psnr, p.least) << out;
+        RunCommand("compare -metric PSNR '" + theirs + "' '" + Output(std::string(p.name) + "-moved.png").string() +
+                       "' null:",
+                   out);
+        // A half-transparent fill moved by 5 pixels changes little: it must
+        // still score clearly below the picture in place.
+        EXPECT_LT(ParsePsnr(out), std::max(p.least, psnr - 5.0)) << "a shape moved by 5 pixels should not pass: "
+                                                                  << out;
+    }
+}
+
+}  // namespace
