@@ -32,6 +32,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 second.str() != first.str())
                 __builtin_trap();
             SetDocumentHost(&doc);
+            // Read back into the document that wrote it (which drops the
+            // definitions no frame shows), then once more: the same again.
+            std::ostringstream third, fourth;
+            if (!doc.OpenDocumentText(first.str()) || !doc.WriteDocumentText(third) ||
+                !doc.OpenDocumentText(third.str()) || !doc.WriteDocumentText(fourth) || fourth.str() != third.str())
+                __builtin_trap();
         }
     }
     // A second read into the same document empties the first.

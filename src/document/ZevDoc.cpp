@@ -141,7 +141,8 @@ void CZevDoc::DeleteLibrary()
 
 void CZevDoc::ClearContents()
 {
-    m_HasPreloader = 0;
+    SetPreloaderEffect(nullptr);
+    m_CustomJavascript.reset();
     m_CopiedScenes.DeleteAll();
     m_Scenes.DeleteAll();
     if (m_MainMovie)

@@ -21,6 +21,8 @@
 #include "format/zev/ReadingState.h"
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
+#include "model/action/Action.h"
+#include "model/effect/Effect.h"
 #include "model/scene/Scene.h"
 #include "model/sound/SwfSound.h"
 
@@ -105,10 +107,26 @@ public:
     // The document settings every whole-document file starts with; a
     // selection document leaves out the background image and the document's
     // own records.
-    void WriteHeader(CRecordWriter& writer, bool selection) const;
+    int WriteHeader(CRecordWriter& writer, bool selection) const;
     // The whole document's text as a save writes it, into `out`; 0 when a
     // record could not be written (the reasons in `problems`).
     int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems = nullptr);
+    // One key frame of a selection document and the records it carries.
+    struct SelectionFrame {
+        const CVKeyFrame* frame;
+        std::vector<const ShapeByFrame*> records;
+    };
+    // A selection document of `movie`: the header, the resources the
+    // records use and the frames; `merge` folds duplicate media first.
+    // 0 after a message when a record cannot be written.
+    int WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFrame>& frames, bool merge,
+        bool singleHeader, std::ostream& out);
+    // The selected records of the current movie (of the current key frame,
+    // or with allFrames of every key frame) as a selection document at the
+    // stored path; the file is replaced only when written whole.
+    int WriteSelectionToBuffer(const std::string& path, int allFrames) override;
+    // The private temporary folder, where the buffer document lives.
+    std::string GetWorkingFolder() const override;
     // Appends lines to the problem report "bugreport.txt" in the user's data
     // folder.
     void AppendBugReport(const std::vector<std::string>& lines) const;
@@ -631,6 +649,17 @@ public:
     int m_Html5Setting = 0;
     int m_UpSetting = 1;
     int m_HasPreloader = 0;
+    // The preloader shown while the movie loads; written after the header's
+    // stage and tween values.
+    std::unique_ptr<CEffect> m_PreloaderEffect;
+    // The movie's own script for HTML5 output; written after the preloader.
+    std::unique_ptr<CAction> m_CustomJavascript;
+    // Replaces the preloader (null for none).
+    void SetPreloaderEffect(std::unique_ptr<CEffect> preloader)
+    {
+        m_PreloaderEffect = std::move(preloader);
+        m_HasPreloader = m_PreloaderEffect ? 1 : 0;
+    }
     // Saves write a gzip stream ("bSaveCompressed").
     int m_SaveCompressed = 0;
     // Set by every save that passed the extension check; cleared by the main

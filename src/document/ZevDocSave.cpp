@@ -8,6 +8,7 @@
 #include <set>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "document/file/DocumentOutput.h"
 #include "format/zev/RecordWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/HeldEffect.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/MovieTree.h"
@@ -58,7 +60,7 @@ std::string MovieTitleOf(const fs::path& path)
 
 }  // namespace
 
-void CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
+int CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
 {
     w.Int("$v$", m_FileVersion);
     w.Unsigned("$mw$", m_MovieWidth);
@@ -72,6 +74,15 @@ void CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
     w.Int("$sq$", m_JpegQuality);
     w.Int("$sb$", m_WavBits);
     w.Unsigned("$dt$", static_cast<uint32_t>(m_DefaultTweens));
+    // A selection document carries neither the preloader nor the movie's script.
+    if (!selection && m_PreloaderEffect && !m_PreloaderEffect->Save(w)) {
+        w.ReportProblem(std::string("saving the preloader ") + m_PreloaderEffect->GetRuntimeClass());
+        return 0;
+    }
+    if (!selection && m_CustomJavascript && !m_CustomJavascript->Save(w)) {
+        w.ReportProblem("saving the custom JavaScript");
+        return 0;
+    }
     if (!selection && !m_TextTemplateMode.empty())
         w.Text("$rmode$", m_TextTemplateMode);
     w.Int("$loop$", m_Loop);
@@ -101,6 +112,7 @@ void CZevDoc::WriteHeader(CRecordWriter& w, bool selection) const
     w.Int("$h5e$", m_Html5Export);
     w.Int("$h5p$", m_Html5Setting);
     w.Int("$up$", m_UpSetting);
+    return w.Ok() ? 1 : 0;
 }
 
 int CZevDoc::WriteBody(CRecordWriter& w)
@@ -176,8 +188,7 @@ int CZevDoc::WriteDocumentText(std::ostream& out, std::vector<std::string>* prob
     m_LibMovieCounter = 0;
     CWritingState state;
     CRecordWriter writer(out, state);
-    WriteHeader(writer, false);
-    const int written = WriteBody(writer) && writer.Ok();
+    const int written = WriteHeader(writer, false) && WriteBody(writer) && writer.Ok();
     if (problems)
         *problems = std::move(state.m_ProblemReport);
     *saveProblem = state.m_SaveProblem != 0;
@@ -247,12 +258,21 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     ForEachDocumentMovie(*this, [&](CZevMovie& movie) { movie.RebaseFileReferences(newFolder); });
     m_DocumentFolder = oldFolder;
     m_DocumentLocation = path.parent_path().string();
-    if (!m_BackgroundImagePath.empty() && newFolder != oldFolder) {
+    // The background image and a movie-file preloader name files of their own.
+    auto rebase = [&](std::string& file) {
+        if (file.empty() || newFolder == oldFolder)
+            return;
+        m_DocumentFolder = oldFolder;
         if (!oldFolder.empty())
-            m_BackgroundImagePath = ResolvePath(m_BackgroundImagePath);
+            file = ResolvePath(file);
         m_DocumentFolder = newFolder;
-        m_BackgroundImagePath = MakeRelativePath(m_BackgroundImagePath);
-    }
+        file = MakeRelativePath(file);
+    };
+    rebase(m_BackgroundImagePath);
+    if (auto* preloader = dynamic_cast<CHeldEffect*>(m_PreloaderEffect.get());
+        preloader && std::string_view(preloader->Kind().layout.tag) == "$fup$")
+        if (std::string* file = preloader->Record().Find("$pf$"))
+            rebase(*file);
     m_DocumentFolder = newFolder;
 
     const bool existed = fs::exists(path, error);

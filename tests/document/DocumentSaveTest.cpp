@@ -176,6 +176,17 @@ std::vector<Family> Families()
             DrawnShapeRecord(3, ThreeVertices()) + "$end$\n"},
         {"sounds", SoundDocument()},
         {"skeleton", SkeletonDocument()},
+        {"effects_on_a_shape", Header() + MovieRecord(1, 0) + PlainShapeDefinition() +
+            Lines({"$zi$", "$nk$", "3", "$af$", "1", "$zf$", "500", "$fai$", "$nk$", "2", "$af$", "0", "$se$", "$di$",
+                "1", "$de$", "30", "$re$", "$di$", "0", "$de$", "90", "$af$", "1", "$bif$", "1", "$bff$", "0",
+                "$baf$", "0", "$if$", "4", "$ff$", "4", "$ms3$", "$3d1$"}) +
+            DropShadow() + GradientGlow() + Band("$fbd$", 255) + Band("$fbd$", 65280) + ChromaKey() +
+            CssSet("$css$", "bounce") + "$till$\n" + CssSet("$tii$", "in") + CssSet("$tio$", "out") +
+            CssSet("$tip$", "options") + "$end$\n"},
+        {"effects_on_a_clip", Header() + MovieRecord(1, 1) + Clip("spinner", 0) + DropShadow("64") + "$mc$\n" +
+            MovieRecord(2, 1) + KeyFrame("inside") + "$mce$\n" + KeyFrame("outer") + "$end$\n"},
+        {"preloader", Header() + GradientBarPreloader() + Band("$fbi$", 1) + Band("$fbo$", 2) + MovieRecord(1, 1) +
+            KeyFrame("a") + "$end$\n"},
         {"hole_shape", Header() + MovieRecord(1, 0) + DrawnShapeDefinition("$hp$", {"$lv$", "$lv$"}, false) +
             "$end$\n"},
     };
@@ -261,6 +272,34 @@ TEST_F(DocumentSaveTest, TheLastSceneTakesUpTheDifferenceWhenItStaysPositive)
         EXPECT_THAT(ReadBytes(m_Folder / "scenes.zev"),
             ::testing::HasSubstr("$n$\r\nc\r\n$s$\r\n" + std::to_string(c.lastScene) + "\r\n"));
     }
+}
+
+TEST_F(DocumentSaveTest, ASavedDocumentReopensWholeInTheSameDocument)
+{
+    Open(ExampleDocument(), "hello.zev");
+    const int keyFrames = m_Doc.m_MainMovie->GetKeyFrameCount();
+    ASSERT_EQ(keyFrames, 4);
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "first.zev"), 1) << m_Messages.LastText();
+    ASSERT_EQ(m_Doc.OnOpenDocument(m_Folder / "first.zev"), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_MainMovie->GetKeyFrameCount(), keyFrames);
+    EXPECT_EQ(m_Doc.GetMovie(), m_Doc.m_MainMovie);
+    int ownClips = 0;
+    for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i)
+        ownClips += m_Doc.GetLibMovieClip(i) && !m_Doc.GetLibMovieClip(i)->m_IsComponent;
+    EXPECT_EQ(ownClips, 1);
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "second.zev"), 1) << m_Messages.LastText();
+    EXPECT_EQ(ReadBytes(m_Folder / "second.zev"), ReadBytes(m_Folder / "first.zev"));
+}
+
+TEST_F(DocumentSaveTest, TheExampleSavesAsItStands)
+{
+    // Its scene spans the frame group's entry as well as the three key frames.
+    Open(ExampleDocument(), "hello.zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(m_Folder / "saved.zev"), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.GetScene(0)->GetFrameCount(), 4);
+    std::string saved = ReadBytes(m_Folder / "saved.zev");
+    std::erase(saved, '\r');
+    EXPECT_EQ(saved, ExampleDocument());
 }
 
 TEST_F(DocumentSaveTest, StoredPathsBecomeRelativeToTheFolderSavedInto)

@@ -97,3 +97,55 @@ inline std::string KeyFrameWith(int shapes)
     return Lines({"$kf$", "$n$", "", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
         std::to_string(shapes)});
 }
+
+// Effect records: a drop shadow, a gradient glow with two bands and a chroma
+// key; a textillate effect with its three parts; a text preloader.
+inline std::string DropShadow(const std::string& alpha = "127")
+{
+    return Lines({"$dsf$", "$al$", alpha, "$an$", "45", "$bx$", "5", "$by$", "5", "$di$", "3", "$st$", "100", "$ho$",
+        "0", "$in$", "1", "$kn$", "0", "$qu$", "0", "$co$", "0", "$als$", "#100|0#100|100", "$ans$", "#100|0#100|100",
+        "$bxs$", "#100|0", "$bys$", "#100|0", "$dis$", "#100|0"});
+}
+
+inline std::string Band(const char* tag, int color)
+{
+    return Lines({tag, "$col$", std::to_string(color), "$pos$", "0.5", "$tra$", "0"});
+}
+
+inline std::string GradientGlow()
+{
+    return Lines({"$ggf$", "$an$", "45", "$bx$", "5", "$by$", "5", "$di$", "5", "$st$", "100", "$in$", "1", "$kn$", "0",
+        "$qu$", "0", "$ans$", "#100|0", "$bxs$", "#100|0", "$bys$", "#100|0", "$dis$", "#100|0"});
+}
+
+inline std::string ChromaKey()
+{
+    return Lines({"$chf$", "$kc$", "65280", "$ct$", "0.4", "$lt$", "1", "$tr$", "0", "$pb$", "1", "$im$", "0"});
+}
+
+inline std::string CssSet(const char* tag, const std::string& name)
+{
+    return Lines({tag, "$id$", "7", "$n$", name, "$lib$", "animate.min.css", "$num$", "2", "delay", "10", "sync",
+        "1"});
+}
+
+inline std::string TextPreloader(const std::string& message)
+{
+    return Lines({"$tpr$", "$pm$", message, "$pf$", "Arial", "$pc$", "0", "$ps$", "10", "$pw$", "500", "$pi$", "0",
+        "$ph$", "0", "$pb$", "1", "$pp$", "100", "$bw$", "80", "$bh$", "6", "$bx$", "0", "$by$", "0", "$bt$", "0",
+        "$bc$", "0"});
+}
+
+inline std::string GradientBarPreloader()
+{
+    return Lines({"$wpr$", "$dx$", "0", "$dy$", "0", "$pt$", "0", "$lt$", "2", "$ts$", "11", "$tc$", "5592405",
+        "$tb$", "1", "$ta$", "2", "$di$", "2", "$ip$", "0", "$ilc$", "10066329", "$ila$", "30", "$ift$", "1", "$ir$",
+        "100", "$ow$", "100", "$oh$", "10", "$olc$", "10066329", "$ola$", "30", "$oft$", "1", "$or$", "100", "$ds$",
+        "0"});
+}
+
+// A drawn shape definition without vertices: its effect records follow it.
+inline std::string PlainShapeDefinition()
+{
+    return DrawnShapeDefinition("$np$", {});
+}

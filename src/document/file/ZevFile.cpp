@@ -3,18 +3,23 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <new>
 
 #include "common/StandardMessages.h"
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "format/zev/RecordReader.h"
+#include "model/effect/HeldEffect.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/Resources.h"
 #include "resource.h"
 
 using document::ShowDocMessage;
@@ -269,16 +274,40 @@ int CZevFile::ParseHeader(CRecordReader& in)
 // Files before version 72 keep the preloader's settings in the header. The
 // lines are read in their order; the preloader effects that could take them
 // are not part of this program yet, so the values are passed over.
+namespace fs = std::filesystem;
+
+namespace {
+
+// A Windows colour (0x00BBGGRR) as the opaque ARGB the preloaders keep.
+std::string OpaqueArgb(int colorRef)
+{
+    const uint32_t c = static_cast<uint32_t>(colorRef);
+    const uint32_t argb = 0xFF000000u | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+    return std::to_string(static_cast<int32_t>(argb));
+}
+
+}  // namespace
+
 int CZevFile::ParseOldPreloader(CRecordReader& in)
 {
     const int version = m_Doc.m_LoadedVersion;
-    int value = 0;
-    std::string text;
-    if (version > 9 && !in.Int(value, "$ldp$"))
+    // The block's values with their defaults.
+    int percentage = 100, on = 0, style = 0, color = 0, size = 10, charset = 0, weight = 500, italic = 0;
+    int bar = 0, barColor = 0, barTransparency = 0, barWidth = 80, barHeight = 6, barX = 0, barY = 0;
+    std::string path, message = platform::LoadString(IDS_PRELOADER_LOADING), font;
+    in.SetClass("CZevDoc");
+    if (version > 9) {
+        if (!in.Int(percentage, "$ldp$"))
+            return 0;
+        if (version >= 12) {
+            on = percentage != 0;
+            if (!on)
+                percentage = 100;
+        }
+    }
+    if (version > 16 && (!in.Int(style, "$sty$") || !in.Text(path, "$pf$")))
         return 0;
-    if (version > 16 && (!in.Int(value, "$sty$") || !in.Text(text, "$pf$")))
-        return 0;
-    if (version > 9 && (!in.Text(text, "$lds$") || !in.Int(value, "$ldc$") || !in.Int(value, "$ldz$")))
+    if (version > 9 && (!in.Text(message, "$lds$") || !in.Int(color, "$ldc$") || !in.Int(size, "$ldz$")))
         return 0;
     if (version > 33) {
         in.SetClass("CZevFile");
@@ -287,23 +316,57 @@ int CZevFile::ParseOldPreloader(CRecordReader& in)
         std::string line;
         in.ReadLine(line);
         // The charset's value line may be missing.
-        if (line != "$ltf$" && !in.ExpectTag("$ltf$"))
-            return 0;
-        in.ReadText();
-        if (!in.Int(value, "$ltw$") || !in.Int(value, "$lti$"))
+        if (line != "$ltf$") {
+            charset = ParseRecordInt(line);
+            if (!in.ExpectTag("$ltf$"))
+                return 0;
+        }
+        font = in.ReadText();
+        if (!in.Int(weight, "$ltw$") || !in.Int(italic, "$lti$"))
             return 0;
         in.SetClass("CZevDoc");
     }
     if (version > 23) {
-        int progressBar = 0;
-        if (!in.Int(progressBar, "$pb$"))
+        if (!in.Int(bar, "$pb$"))
             return 0;
-        if (progressBar) {
-            for (const char* tag : {"$pbc$", "$pbt$", "$pbw$", "$pbh$", "$pbx$", "$pby$"})
-                if (!in.Int(value, tag))
-                    return 0;
-        }
+        if (bar && (!in.Int(barColor, "$pbc$") || !in.Int(barTransparency, "$pbt$") || !in.Int(barWidth, "$pbw$") ||
+                       !in.Int(barHeight, "$pbh$") || !in.Int(barX, "$pbx$") || !in.Int(barY, "$pby$")))
+            return 0;
     }
+    if (!AppliesHeader())
+        return 1;
+    if (!on || (style != 0 && style != 1)) {
+        m_Doc.SetPreloaderEffect(nullptr);
+        return 1;
+    }
+    // A movie-file preloader whose file is gone is dropped: there is nothing
+    // it could show.
+    if (style == 1 && !path.empty() && !fs::exists(platform::MapPath(m_Doc.ResolvePath(path)))) {
+        document::ShowDocMessage(platform::LoadString(IDS_PRELOADER_FILE_MISSING) + path);
+        path.clear();
+    }
+    if (style == 1 && path.empty()) {
+        m_Doc.SetPreloaderEffect(nullptr);
+        return 1;
+    }
+    auto preloader = std::make_unique<CHeldEffect>(*FindHeldKind(style == 0 ? "$tpr$" : "$fup$"));
+    CHeldRecord& record = preloader->Record();
+    const std::pair<const char*, std::string> shared[] = {{"$pp$", std::to_string(percentage)},
+        {"$pb$", std::to_string(bar != 0)}, {"$bw$", std::to_string(barWidth)}, {"$bh$", std::to_string(barHeight)},
+        {"$bc$", OpaqueArgb(barColor)}, {"$bt$", std::to_string(barTransparency)}, {"$bx$", std::to_string(barX)},
+        {"$by$", std::to_string(barY)}};
+    for (const auto& [tag, value] : shared)
+        record.Assign(tag, value);
+    if (style == 1) {
+        record.Assign("$pf$", path);
+    } else {
+        const std::pair<const char*, std::string> text[] = {{"$pm$", message}, {"$ps$", std::to_string(size)},
+            {"$pc$", OpaqueArgb(color)}, {"$pf$", font}, {"$pw$", std::to_string(weight)},
+            {"$pi$", std::to_string(italic)}, {"$ph$", std::to_string(charset)}};
+        for (const auto& [tag, value] : text)
+            record.Assign(tag, value);
+    }
+    m_Doc.SetPreloaderEffect(std::move(preloader));
     return 1;
 }
 

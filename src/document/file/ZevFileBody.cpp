@@ -17,6 +17,7 @@
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
 #include "model/bones/SharedJoint.h"
+#include "model/effect/HeldEffect.h"
 #include "model/bones/Skeleton.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
@@ -59,36 +60,36 @@ constexpr const char* kUnsupportedTags[] = {
     "$bflb$", "$jssl$", "$jssi$",
     // Shapes, vertices, glyphs and per-frame records; components, widgets and
     // menus; effects, filters, parameters and actions.
-    "$3d1$", "$3d2$", "$3d3$", "$3d4$", "$3d5$", "$3dh$", "$ac3d$", "$acf$", "$alb$", "$all$", "$apm$", "$ar3d$",
-    "$as$", "$as3d$", "$ba3d$", "$bas$", "$baw$", "$bdyt$", "$bef$", "$bem$", "$bf3d$", "$bfsc$", "$bgo$",
-    "$bgur$", "$bi3d$", "$bipm$", "$bjs$", "$bjs5$", "$bl2$", "$blf$", "$bli$", "$blo$", "$blom$", "$blr$",
-    "$blt5$", "$blu$", "$blvr$", "$bo3d$", "$boms$", "$bpb$", "$bplm$", "$bplmtt$", "$bpm$", "$bpr$", "$bsl$",
-    "$bstm$", "$bstmtt$", "$bsts$", "$bststt$", "$bsvr$", "$bu3d$", "$bulm$", "$cas$",
-    "$cbs$", "$cbx$", "$ch5$", "$chf$", "$cl3d$", "$clo$", "$cnv$", "$cp$", "$cpm$", "$cps$",
-    "$cro$", "$css$", "$ctg$", "$cwh$", "$cwo$", "$dcs$", "$def$", "$dems$", "$di3d$", "$dims$", "$dis$", 
-    "$dm$", "$dr3d$", "$dsf$", "$dyt$", "$el3d$", "$ela$", "$exl$", "$exms$", "$exp$", "$faf$",
-    "$fai$", "$fao$", "$fbd$", "$fbi$", "$fbo$", "$fdi$", "$fla$", "$fli$", "$flms$",
-    "$fpm$", "$fra$", "$fsc$", "$ftc$", "$fup$", "$gbf$", "$gbp$", "$ggf$", "$glf$",
-    "$go$", "$gor$", "$grm$", "$gur$", "$he3d$", "$hi3d$", "$hil$", 
-    "$htf$", "$in3d$", "$jgp$", "$jol3d$", "$jq5$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
-    "$jqt$", "$jqx$", "$js$", "$js5$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
+    "$3dh$", "$ac3d$", "$alb$", "$all$", "$apm$", "$ar3d$",
+    "$as3d$", "$ba3d$", "$baw$", "$bf3d$", 
+    "$bi3d$", "$bipm$", "$bl2$", "$blf$", "$bli$", "$blo$", 
+    "$blu$", "$bo3d$", "$boms$", "$bpm$", "$bsl$",
+    "$bu3d$", 
+    "$cbs$", "$cbx$", "$ch5$", "$cl3d$", "$clo$", "$cp$", "$cpm$", "$cps$",
+    "$cro$", "$cwh$", "$cwo$", "$dcs$", "$dems$", "$di3d$", "$dims$", "$dis$", 
+    "$dr3d$", "$el3d$", "$ela$", "$exl$", "$exms$", "$faf$",
+    "$fdi$", "$fla$", "$fli$", "$flms$",
+    "$fpm$", "$fra$", "$ftc$", 
+    "$grm$", "$he3d$", "$hi3d$", "$hil$", 
+    "$in3d$", "$jol3d$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
+    "$jqt$", "$jqx$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
     "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", 
-    "$lom$", "$lt5$", "$lvr$", "$mas3$", "$mat$", "$me$", "$mer$", "$mfa$",
-    "$mlp$", "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", "$ms1$", "$ms2$", "$ms3$",
-    "$ms4$", "$ms5$", "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
+    "$lt5$", "$mas3$", "$mat$", "$mer$", "$mfa$",
+    "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", 
+    "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
     "$obs$", "$obx$", "$opm$",
-    "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$plm$", "$plr$", "$pu3d$", "$pw3d$",
-    "$pwa$", "$pzf$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re$", "$re3d$", "$rev$", "$rff$", "$rims$", "$rip$",
-    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sas$", "$sbr$", "$sbs$", "$scp$", "$scs$", "$sdc$",
-    "$sdr$", "$se$", "$sh3d$", "$shapetext$", "$shf$", "$shms$", "$shp$", "$shr$", "$shs$", "$sims$", "$skb$",
-    "$skf$", "$slf$", "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
+    "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$pu3d$", "$pw3d$",
+    "$pwa$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re3d$", "$rev$", "$rims$", "$rip$",
+    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sbr$", "$sbs$", "$scp$", "$scs$", "$sdc$",
+    "$sdr$", "$sh3d$", "$shapetext$", "$shms$", "$shp$", "$shs$", "$sims$", "$skb$",
+    "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
     "$spms$", "$spn$", "$srt$", "$ssh$", "$sss$",
-    "$ssz$", "$st3d$", "$sta$", "$ste$", "$stm$", "$str$", "$sts$", "$svr$", "$sw3d$", "$swa$", "$swms$",
+    "$ssz$", "$st3d$", "$sta$", "$ste$", "$sw3d$", "$swa$", "$swms$",
     "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", 
-    "$th5$", "$tic$", "$tii$", "$till$", "$tims$", "$tio$", "$tip$", "$to3d$", "$toi$",
-    "$tpm$", "$tpn$", "$tpr$", "$tr3d$", "$trb$", "$tre$", "$trf$", "$trs$", "$ts3d$", "$tu3d$", "$tw1$",
-    "$tw3d$", "$ulm$", "$upr$", "$van$", "$vgf$", "$w1ms$", "$w2ms$", "$w3ms$", "$wo4$", "$wpr$", "$zi$",
-    "$zims$", "$zm3d$", "$zmf$", "$zo$", "$zoms$", "$zr3d$", "$zy3d$",
+    "$th5$", "$tic$", "$tims$", "$to3d$", "$toi$",
+    "$tpm$", "$tpn$", "$tr3d$", "$trb$", "$tre$", "$trs$", "$ts3d$", "$tu3d$", "$tw1$",
+    "$tw3d$", "$van$", "$w1ms$", "$w2ms$", "$w3ms$", "$wo4$", 
+    "$zims$", "$zm3d$", "$zoms$", "$zr3d$", "$zy3d$",
 };
 
 bool IsUnsupportedTag(std::string_view line)
@@ -259,6 +260,10 @@ struct BodyState {
     // missing: read through, then dropped.
     std::unique_ptr<CSkeleton> droppedSkeleton;
     std::unique_ptr<ShapeByFrame> droppedBone;
+    // The effect read last: its bands and parts follow it. A gradient-bar
+    // preloader that a reader does not keep stays current, and is then freed.
+    CHeldEffect* effect = nullptr;
+    std::unique_ptr<CHeldEffect> droppedEffect;
     // Timelines entered ("$mc$", "$mcl$") and not yet left.
     int depth = 0;
     // Frames of the scenes read so far.
@@ -350,6 +355,71 @@ int CZevFile::ParseBody(CRecordReader& in)
         current.definition = nullptr;
         current.byFrame = nullptr;
         return record->Load(in) && placeRecord(std::move(record));
+    };
+
+    // Effects, their bands and parts, and the document's preloader.
+    auto readHeld = [&](const HeldKind& kind) -> int {
+        const char* tag = kind.layout.tag;
+        if (kind.role <= HeldRole::Textillate) {
+            // An effect joins its definition's list before it is read.
+            if (!current.definition)
+                return in.Fail(std::string(tag) + " without its definition in CZevFile");
+            auto* effect = new CHeldEffect(kind);
+            current.definition->EffectList(static_cast<int>(kind.role)).AddRaw(static_cast<CObject*>(effect));
+            current.effect = effect;
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            return effect->Load(in);
+        }
+        if (kind.role >= HeldRole::DefinitionAction) {
+            auto action = std::make_unique<CHeldAction>(kind);
+            CHeldAction* read = action.get();
+            if (kind.role == HeldRole::DefinitionAction) {
+                if (!current.definition)
+                    return in.Fail(std::string(tag) + " without its definition in CZevFile");
+                // Kinds that keep no actions let it go once read.
+                if (current.definition->AddAction(read))
+                    action.release();
+                current.byFrame = nullptr;
+                current.keyFrame = nullptr;
+            } else if (kind.role == HeldRole::FrameAction) {
+                if (!current.keyFrame)
+                    return in.Fail(std::string(tag) + " without its key frame in CZevFile");
+                if (!current.keyFrame->IsGroup())
+                    current.keyFrame->AddAction(action.release());
+            }
+            if (!read->Load(in))
+                return 0;
+            if (kind.role == HeldRole::CustomScript && AppliesHeader())
+                doc.m_CustomJavascript = std::move(action);
+            return 1;
+        }
+        if (kind.role == HeldRole::Preloader) {
+            auto preloader = std::make_unique<CHeldEffect>(kind);
+            current.effect = preloader.get();
+            if (!preloader->Load(in))
+                return 0;
+            if (AppliesHeader())
+                doc.SetPreloaderEffect(std::move(preloader));
+            else if (kind.parts == HeldParts::PreloaderBands)
+                current.droppedEffect = std::move(preloader);
+            else
+                current.effect = nullptr;
+            return 1;
+        }
+        // A band or a part of the effect read last; an effect that keeps
+        // none of its kind lets it go once read.
+        if (!current.effect)
+            return in.Fail(std::string(tag) + " without its effect in CZevFile");
+        auto part = std::make_unique<CHeldRecord>(kind.layout);
+        if (!part->Load(in))
+            return 0;
+        current.effect->TakePart(kind.role, std::move(part));
+        if (kind.role < HeldRole::FilterBand) {
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+        }
+        return 1;
     };
 
     std::string line;
@@ -1028,6 +1098,12 @@ int CZevFile::ParseBody(CRecordReader& in)
             if (doc.m_CurrentMovie)
                 doc.m_CurrentMovie->RestoreReadBases(state);
             --current.depth;
+            continue;
+        }
+
+        if (const HeldKind* kind = FindHeldKind(line)) {
+            if (!readHeld(*kind))
+                return 0;
             continue;
         }
 

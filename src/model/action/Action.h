@@ -1,10 +1,12 @@
-// An action attached to a key frame, a button or a movie clip: what the
-// movie writers ask of it. The action kinds live with the actions.
+// An action attached to a key frame, a button, a movie clip or a group: what
+// the movie writers and the owners ask of it. The action kinds live with the
+// actions.
 #pragma once
 
 #include "model/Object.h"
 
 class CExportSwf;
+class CRecordWriter;
 
 class CAction : public CObject {
 public:
@@ -13,4 +15,8 @@ public:
     // Writes the action's ActionScript 1/2 byte code; a movie clip's script
     // writes its clip event handlers as clip action records.
     virtual void WriteAvm1(CExportSwf& /*writer*/) {}
+    // Writes the action's record; 0 when the kind has no record writer.
+    virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
+    // A new action of the same kind and settings, or null.
+    virtual CAction* Clone() const { return nullptr; }
 };

@@ -8,6 +8,7 @@
 #include "model/Object.h"
 
 class CExportSwf;
+class CRecordWriter;
 
 class CEffect : public CObject {
 public:
@@ -28,6 +29,10 @@ public:
     virtual bool ApplyAngle1(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
     virtual bool ApplyAngle2(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
 
+    // Writes the effect's record; 0 when the kind has no record writer.
+    virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
+    // A new effect of the same kind and settings, or null.
+    virtual CEffect* Clone() const { return nullptr; }
     // A filter's SWF record (filter id and fields) at time 0..1 of its
     // schedule; kinds that are no filter write nothing.
     virtual void WriteSwfFilter(CExportSwf& /*writer*/, float /*time*/) const {}

@@ -5,6 +5,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/action/Action.h"
 #include "model/ModelStrings.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -391,7 +392,7 @@ void CVKeyFrame::DetachAllShapes()
     Shapes().RemoveAll();
 }
 
-CVKeyFrame* CVKeyFrame::Clone(bool /*withActions*/) const
+CVKeyFrame* CVKeyFrame::Clone(bool withActions) const
 {
     auto* copy = new CVKeyFrame;
     copy->Init();
@@ -409,6 +410,9 @@ CVKeyFrame* CVKeyFrame::Clone(bool /*withActions*/) const
         if (record)
             if (ShapeByFrame* clone = record->Clone())
                 copy->Shapes().Add(clone);
+    for (int i = 0; withActions && i < m_Actions.GetSize(); ++i)
+        if (CAction* action = static_cast<const CAction*>(m_Actions.RawAt(i))->Clone())
+            copy->m_Actions.AddRaw(static_cast<CObject*>(action));
     return copy;
 }
 

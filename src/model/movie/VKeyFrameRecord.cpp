@@ -1,6 +1,7 @@
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/action/Action.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -31,6 +32,13 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
         if (index < 0)
             return 0;
         writer.Int("$fs$", index);
+    }
+    for (int i = 0; i < m_Actions.GetSize(); ++i) {
+        const auto* action = static_cast<const CAction*>(m_Actions.RawAt(i));
+        if (!action->Save(writer)) {
+            writer.ReportProblem(std::string("saving the actions of the key frame ") + m_Name);
+            return 0;
+        }
     }
     for (int i = 0; i < records.GetSize(); ++i)
         if (ShapeByFrame* record = records.GetAt(i))

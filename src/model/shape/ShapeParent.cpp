@@ -4,6 +4,8 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
+#include "model/action/Action.h"
+#include "model/effect/Effect.h"
 #include "model/ModelStrings.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/VKeyFrame.h"
@@ -26,7 +28,33 @@ CShapeParent::~CShapeParent()
     DeleteAllEffectsButFilters();
     DeleteFilterEffectsV8();
     DeleteFilterEffectsV10();
+    m_Actions.DeleteAll();
     delete m_MotionPath;
+}
+
+bool CShapeParent::AddAction(CAction* action)
+{
+    if (!action || !KeepsActions())
+        return false;
+    m_Actions.AddRaw(static_cast<CObject*>(action));
+    return true;
+}
+
+CAction* CShapeParent::GetActionAt(int index) const
+{
+    return m_Actions.IsValidIndex(index) ? static_cast<CAction*>(m_Actions.RawAt(index)) : nullptr;
+}
+
+int CShapeParent::SaveActions(CRecordWriter& writer) const
+{
+    for (int i = 0; i < m_Actions.GetSize(); ++i) {
+        const auto* action = static_cast<const CAction*>(m_Actions.RawAt(i));
+        if (!action->Save(writer)) {
+            writer.ReportProblem("saving the actions of " + std::string(GetRuntimeClass()) + " " + m_Name);
+            return 0;
+        }
+    }
+    return writer.Ok() ? 1 : 0;
 }
 
 void CShapeParent::InitDefaults()
@@ -247,8 +275,44 @@ void CShapeParent::CopyAttributesTo(CShapeParent& target) const
     target.m_BlendMode = m_BlendMode;
     if (m_MotionPath)
         target.SetMotionPath(m_MotionPath->Clone().release());
-    // Effects are cloned by their own class; the effect lists are copied
-    // once the effects exist (their clone operation lives with them).
+    for (int list = 0; list < 8; ++list) {
+        const CTypedPtrArray<CEffect>& from = const_cast<CShapeParent*>(this)->EffectList(list);
+        for (int i = 0; i < from.GetSize(); ++i)
+            if (const auto* effect = dynamic_cast<const CEffect*>(from.RawAt(i)))
+                if (CEffect* copy = effect->Clone())
+                    target.EffectList(list).AddRaw(static_cast<CObject*>(copy));
+    }
+}
+
+CTypedPtrArray<CEffect>& CShapeParent::EffectList(int index)
+{
+    CTypedPtrArray<CEffect>* lists[] = {&m_Transitions, &m_SpinRotateEffects, &m_MotionScriptEffects, &m_3dEffects,
+        &m_FilterEffectsV8, &m_FilterEffectsV10, &m_CssEffects, &m_TextillateEffects};
+    return *lists[index];
+}
+
+bool CShapeParent::HasEffects() const
+{
+    for (int list = 0; list < 8; ++list)
+        if (const_cast<CShapeParent*>(this)->EffectList(list).GetSize() > 0)
+            return true;
+    return false;
+}
+
+int CShapeParent::SaveEffects(CRecordWriter& writer, unsigned lists) const
+{
+    for (int list = 0; list < 8; ++list) {
+        const CTypedPtrArray<CEffect>& effects = const_cast<CShapeParent*>(this)->EffectList(list);
+        for (int i = 0; i < effects.GetSize(); ++i) {
+            const auto* effect = dynamic_cast<const CEffect*>(effects.RawAt(i));
+            if (!(lists & (1u << list)) || !effect || !effect->Save(writer)) {
+                // Left out, the effect would be lost without a word.
+                writer.ReportProblem("saving the effects of " + std::string(GetRuntimeClass()) + " " + m_Name);
+                return 0;
+            }
+        }
+    }
+    return writer.Ok() ? 1 : 0;
 }
 
 CVertexParent* CShapeParent::GetLastVertexParent() const
@@ -284,6 +348,11 @@ int CShapeParent::Save(CRecordWriter& writer, int /*wholeDocument*/)
 {
     if (m_Valid != 1) {
         writer.ReportProblem("bad CShapeParent pointer");
+        return 0;
+    }
+    if ((HasEffects() && !WritesEffects()) || (m_Actions.GetSize() > 0 && !WritesActions())) {
+        writer.ReportProblem(std::string("no record writer for the effects or actions of ") + GetRuntimeClass() + " " +
+                             m_Name);
         return 0;
     }
     writer.Text("$n$", StripRecordLineBreaks(m_Name));

@@ -106,6 +106,15 @@ public:
     void DetachTextillateEffects() { m_TextillateEffects.RemoveAll(); }
     // Lists 0, 1, 2, 3, 6 and 7; the filters stay.
     void DeleteAllEffectsButFilters();
+    // The effect list `index` (0 transitions .. 7 textillate).
+    CTypedPtrArray<CEffect>& EffectList(int index);
+    bool HasEffects() const;
+    // Writes the effects of the lists whose bit is set in `lists` (bit 0 the
+    // transitions), list by list, each its own record; 0 when one cannot.
+    int SaveEffects(CRecordWriter& writer, unsigned lists = 0xFF) const;
+    // True for the kinds whose record carries their effects: the others
+    // cannot be saved with effects.
+    virtual bool WritesEffects() const { return false; }
 
     // Motion path, owned.
     CMotionPath* GetMotionPath() const { return m_MotionPath; }
@@ -146,7 +155,7 @@ public:
 
     // Counts and ids.
     virtual uint8_t GetCharSet() const { return 0; }
-    virtual int GetActionCount() const { return 0; }
+    virtual int GetActionCount() const { return m_Actions.GetSize(); }
     virtual int GetParameterCount() const { return 0; }
     virtual int GetAttributeCount() const { return 0; }
     virtual int GetPageCount() const { return 0; }
@@ -384,9 +393,17 @@ public:
     virtual void SetOverSoundLoops(int /*loops*/) {}
     virtual void SetDownSoundLoops(int /*loops*/) {}
     virtual void SetHitAreaValue(int /*value*/) {}
-    virtual void AddAction(CAction* /*action*/) {}
-    virtual void SwapActions(int /*i*/, int /*j*/) {}
-    virtual void DeleteAllActions() {}
+    // Appends an action when the kind keeps actions; false otherwise (the
+    // caller still owns it).
+    virtual bool AddAction(CAction* action);
+    virtual void SwapActions(int i, int j) { m_Actions.Swap(i, j); }
+    virtual void DeleteAllActions() { m_Actions.DeleteAll(); }
+    // Symbols and groups keep actions; of those, the kinds whose record
+    // writes them say so (the others cannot be saved with actions).
+    virtual bool KeepsActions() const { return false; }
+    virtual bool WritesActions() const { return false; }
+    // Writes every action's record in order; 0 when one cannot.
+    int SaveActions(CRecordWriter& writer) const;
 
     // Placed media and lookups.
     virtual void SetFilePath(const std::string& /*path*/) {}
@@ -458,7 +475,7 @@ public:
     virtual CGlyphHolder* GetDownStateHolder() const { return nullptr; }
     virtual CVertexParent* GetVertexParentAt(int /*index*/) const { return nullptr; }
     virtual CShapeBitmap* GetFillBitmap() const { return nullptr; }
-    virtual CAction* GetActionAt(int /*index*/) const { return nullptr; }
+    virtual CAction* GetActionAt(int index) const;
     virtual CSwfSound* GetUpSound() const { return nullptr; }
     virtual CSwfSound* GetOverSound() const { return nullptr; }
     virtual CSwfSound* GetDownSound() const { return nullptr; }
@@ -475,7 +492,11 @@ public:
     // The definition's actions re-resolve their references in the movie.
     virtual void RelinkActions(CZevMovie& /*movie*/) {}
     // The definition's own actions (a button's), for passes over every action.
-    virtual void CollectActions(std::vector<CObject*>& /*out*/) const {}
+    virtual void CollectActions(std::vector<CObject*>& out) const
+    {
+        for (int i = 0; i < m_Actions.GetSize(); ++i)
+            out.push_back(m_Actions.RawAt(i));
+    }
     // Prepares the drawing state for the key frame (a nested clip's frame).
     virtual void PrepareForDraw(CVKeyFrame& /*keyFrame*/) {}
     // Places the object's records between its first and last key frame on
@@ -534,6 +555,7 @@ public:
     CTypedPtrArray<CEffect> m_FilterEffectsV10;
     CTypedPtrArray<CEffect> m_CssEffects;
     CTypedPtrArray<CEffect> m_TextillateEffects;
+    CTypedPtrArray<CAction> m_Actions;
     int m_Valid;
 
     // Working fields named by the operations that use them.

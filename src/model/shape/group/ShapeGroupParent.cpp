@@ -106,6 +106,8 @@ int CShapeGroupParent::Save(CRecordWriter& writer, int wholeDocument)
     writer.Int("$ds$", downSound);
     writer.Int("$dl$", m_DownSoundLoops);
     writer.Int("$ha$", m_HitAreaValue);
+    if (!SaveActions(writer) || !SaveEffects(writer))
+        return 0;
     if (m_MotionPath && !m_MotionPath->Save(writer))
         return 0;
     return writer.Ok() ? 1 : 0;

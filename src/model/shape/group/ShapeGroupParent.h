@@ -14,6 +14,9 @@ public:
     bool IsGroupParent() const override { return true; }
     // "$sgp$", the common block, then the button values.
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    bool WritesEffects() const override { return true; }
+    bool KeepsActions() const override { return true; }
+    bool WritesActions() const override { return true; }
     int Load(CRecordReader& reader) override;
     CShapeParent* Duplicate() const override;
     CShapeParent* DuplicateWithName(const std::string& name) const override;

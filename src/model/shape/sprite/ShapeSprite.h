@@ -31,6 +31,8 @@ public:
     // between "$mc$" and "$mce$" the first time a write meets it, or only its
     // number ("$mci$") after that.
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    bool WritesEffects() const override { return true; }
+    bool WritesActions() const override { return true; }
     CZevMovieHolder* m_MovieHolder = nullptr;
     std::string m_InstanceId;
     std::string m_Documentation;

@@ -171,13 +171,6 @@ int CShapeSprite::SaveClip(CRecordWriter& writer, int wholeDocument, const char*
         writer.ReportProblem("CShapeSprite without a movie");
         return 0;
     }
-    // Effects and parameters have no record writer yet: a clip with one is
-    // not saved rather than saved without it.
-    if (GetTransitionCount() || GetSpinRotateEffectCount() || GetMotionScriptEffectCount() || Get3dEffectCount() ||
-        GetFilterEffectV8Count() || GetFilterEffectV10Count() || GetCssEffectCount()) {
-        writer.ReportProblem("saving the effects of CShapeSprite " + m_Name);
-        return 0;
-    }
     writer.Tag(tag);
     if (!SaveKindHead(writer) || !CShapeParent::Save(writer, wholeDocument) || !SaveKindBlock(writer))
         return 0;
@@ -200,6 +193,9 @@ int CShapeSprite::SaveClip(CRecordWriter& writer, int wholeDocument, const char*
     }
     const int number = movie->m_SaveId;
     writer.Int("$mci$", number);
+    // Clips write every effect list but the textillate effects.
+    if (!SaveActions(writer) || !SaveEffects(writer, 0x7F))
+        return 0;
     if (m_MotionPath && !m_MotionPath->Save(writer))
         return 0;
     if (number > 0)

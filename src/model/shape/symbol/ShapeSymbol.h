@@ -12,6 +12,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeSymbol)
     using WithButtonStates::WithButtonStates;
     ~CShapeSymbol() override;
+    bool KeepsActions() const override { return true; }
 
     // The holders of the over and down drawings and the three state sounds
     // are counted: a new one gains its use before the old one loses its.

@@ -144,8 +144,9 @@ public:
     // A field is laid out as a box, not drawn from outlines.
     bool IsText() const override { return false; }
     bool IsPlacedInstance() const override { return true; }
-    // A text field keeps no button states.
+    // A text field keeps no button states and no actions.
     int GetActionCount() const override { return 0; }
+    bool KeepsActions() const override { return false; }
     bool HasButtonStates() const override { return false; }
     int AddButtonStates() override { return 0; }
     int RemoveButtonStates() override { return 0; }

@@ -58,6 +58,8 @@ int ShapeWV::Save(CRecordWriter& writer, int wholeDocument)
     if (!CShapeParent::Save(writer, wholeDocument))
         return 0;
     writer.Int("$nvp$", m_VertexParents.GetSize());
+    if (!SaveEffects(writer))
+        return 0;
     if (m_MotionPath && !m_MotionPath->Save(writer))
         return 0;
     return SaveVertexParents(writer);

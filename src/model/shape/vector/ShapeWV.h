@@ -19,6 +19,7 @@ public:
     // The definition block shared by the kinds; each writes its class tag
     // and own fields first.
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    bool WritesEffects() const override { return true; }
     int Load(CRecordReader& reader) override;
     int GetVertexParentCount() const override { return m_VertexParents.GetSize(); }
     int FindVertexParent(const CVertexParent* parent) const override { return IndexOfVertexParent(parent); }

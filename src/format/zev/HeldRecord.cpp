@@ -1,0 +1,123 @@
+#include "format/zev/HeldRecord.h"
+
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+
+#include <string_view>
+
+namespace {
+
+const char* ClassOf(const HeldLayout& layout, const HeldFieldLayout& field)
+{
+    return field.className ? field.className : layout.className;
+}
+
+}  // namespace
+
+const std::string* CHeldRecord::Find(const char* tag) const
+{
+    return const_cast<CHeldRecord*>(this)->Find(tag);
+}
+
+std::string* CHeldRecord::Find(const char* tag)
+{
+    size_t at = 0;
+    for (const HeldFieldLayout& field : m_Layout->fields) {
+        if (at >= m_Values.size())
+            return nullptr;
+        if (std::string_view(field.tag) == tag)
+            return &m_Values[at];
+        at += field.kind == HeldField::Pairs ? 1 + 2 * static_cast<size_t>(ParseRecordInt(m_Values[at])) : 1;
+    }
+    return nullptr;
+}
+
+void CHeldRecord::Assign(const char* tag, std::string value)
+{
+    while (m_Values.size() < m_Layout->fields.size())
+        m_Values.emplace_back(m_Layout->fields[m_Values.size()].absentValue);
+    if (std::string* field = Find(tag))
+        *field = std::move(value);
+}
+
+int CHeldRecord::Load(CRecordReader& reader)
+{
+    m_Values.clear();
+    for (const HeldFieldLayout& field : m_Layout->fields) {
+        reader.SetClass(ClassOf(*m_Layout, field));
+        if (reader.Version() < field.since) {
+            m_Values.emplace_back(field.absentValue);
+            continue;
+        }
+        std::string value;
+        if (field.kind == HeldField::Block || field.kind == HeldField::Text) {
+            std::string line;
+            reader.ReadLine(line);
+            const bool single = field.kind == HeldField::Text && line == field.tag;
+            if (!single && line != (field.kind == HeldField::Block ? field.tag : field.multiTag)) {
+                reader.PutBack(std::move(line));
+                if (!reader.ExpectTag(field.tag))
+                    return 0;
+            }
+            if (single) {
+                reader.ReadLine(value);
+            } else {
+                // Each line followed by a line feed; the text ends at its end
+                // tag or with the file.
+                while (reader.ReadLine(line) && line != field.endTag) {
+                    std::erase(line, '\r');
+                    value += line + "\n";
+                }
+            }
+            m_Values.push_back(std::move(value));
+            continue;
+        }
+        if (!reader.ExpectTag(field.tag))
+            return 0;
+        reader.ReadLine(value);
+        if (field.kind == HeldField::Flag) {
+            // Written back as read; only the two values the kind knows pass.
+            const int flag = ParseRecordInt(value);
+            if (flag != 0 && flag != 1)
+                return reader.BadValue(field.tag);
+        }
+        if (field.kind != HeldField::Pairs) {
+            m_Values.push_back(std::move(value));
+            continue;
+        }
+        const int count = ParseRecordInt(value);
+        if (count < 0)
+            return reader.BadValue(field.tag);
+        m_Values.push_back(std::to_string(count));
+        // Each pair must be there: a file that ends first is cut short.
+        for (long long i = 0; i < 2LL * count; ++i) {
+            std::string line;
+            if (!reader.ReadLine(line))
+                return reader.Expected(field.tag);
+            m_Values.push_back(std::move(line));
+        }
+    }
+    return 1;
+}
+
+void CHeldRecord::SaveAs(CRecordWriter& writer, const char* tag) const
+{
+    writer.Tag(tag);
+    size_t at = 0;
+    for (const HeldFieldLayout& field : m_Layout->fields) {
+        const std::string value = at < m_Values.size() ? m_Values[at] : std::string(field.absentValue);
+        ++at;
+        if (field.kind == HeldField::Block || (field.kind == HeldField::Text && value.find('\n') != std::string::npos)) {
+            writer.Tag(field.kind == HeldField::Block ? field.tag : field.multiTag);
+            for (size_t start = 0, end; (end = value.find('\n', start)) != std::string::npos; start = end + 1)
+                writer.Line(std::string_view(value).substr(start, end - start));
+            writer.Tag(field.endTag);
+            continue;
+        }
+        writer.Text(field.tag, value);
+        if (field.kind != HeldField::Pairs)
+            continue;
+        for (int i = 0; i < 2 * ParseRecordInt(value) && at < m_Values.size(); ++i)
+            writer.Line(m_Values[at++]);
+    }
+}

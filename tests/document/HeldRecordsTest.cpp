@@ -1,0 +1,246 @@
+// Effects, their bands and parts, actions and the document's preloader:
+// attached as the body places them and written back as read.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "DocumentText.h"
+#include "document/ZevDoc.h"
+#include "document/file/ZevFile.h"
+#include "model/MainFrameState.h"
+#include "model/effect/HeldEffect.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
+
+namespace {
+
+class HeldRecordsTest : public ::testing::Test {
+protected:
+    HeldRecordsTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+    }
+    ~HeldRecordsTest() override { SetDocumentHost(m_Previous); }
+
+    int Open(const std::string& body) { return m_Doc.OpenDocumentText(Header() + body + "$end$\n"); }
+
+    std::string Save()
+    {
+        std::ostringstream out;
+        std::vector<std::string> problems;
+        EXPECT_EQ(m_Doc.WriteDocumentText(out, &problems), 1) << (problems.empty() ? "" : problems.front());
+        return out.str();
+    }
+
+    const CHeldEffect* Effect(int list, int index)
+    {
+        CShapeParent* shape = m_Doc.GetMovie()->GetShapeParent(0);
+        if (!shape || index >= shape->EffectList(list).GetSize())
+            return nullptr;
+        return dynamic_cast<const CHeldEffect*>(shape->EffectList(list).RawAt(index));
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CScopedMainFrameState m_Frame;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+};
+
+constexpr int kFilterV8 = 4, kFilterV10 = 5, kTextillate = 7;
+
+TEST_F(HeldRecordsTest, FiltersKeepTheirOrderAndOnlyGradientKindsKeepBands)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + DropShadow() + GradientGlow() +
+                   Band("$fbd$", 255) + Band("$fbd$", 65280) + ChromaKey() + Band("$fbd$", 1)),
+        1)
+        << m_Messages.LastText();
+    const CHeldEffect* shadow = Effect(kFilterV8, 0);
+    const CHeldEffect* glow = Effect(kFilterV8, 1);
+    ASSERT_TRUE(shadow && glow);
+    EXPECT_STREQ(shadow->Kind().layout.tag, "$dsf$");
+    EXPECT_EQ(shadow->GetPartCount(HeldRole::FilterBand), 0);
+    EXPECT_EQ(glow->GetPartCount(HeldRole::FilterBand), 2);
+    EXPECT_EQ(m_Doc.GetMovie()->GetShapeParent(0)->EffectList(kFilterV8).GetSize(), 2);
+    // The band after the chroma key is read through and not kept.
+    const CHeldEffect* key = Effect(kFilterV10, 0);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->GetPartCount(HeldRole::FilterBand), 0);
+    EXPECT_EQ(*key->Record().Find("$ct$"), "0.4");
+
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("$ggf$\r\n$an$"), std::string::npos);
+    EXPECT_NE(saved.find("$dis$\r\n#100|0\r\n$fbd$\r\n$col$\r\n255\r\n$pos$\r\n0.5\r\n$tra$\r\n0\r\n$fbd$\r\n$col$\r\n65280"),
+        std::string::npos);
+    EXPECT_EQ(saved.find("$col$\r\n1\r\n"), std::string::npos);
+}
+
+TEST_F(HeldRecordsTest, TextillatePartsLandInTheirSlotsInAnyOrderAndTheLastWins)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + "$till$\n" + CssSet("$tip$", "options") +
+                   CssSet("$tii$", "first in") + CssSet("$tio$", "out") + CssSet("$tii$", "second in")),
+        1)
+        << m_Messages.LastText();
+    const CHeldEffect* textillate = Effect(kTextillate, 0);
+    ASSERT_TRUE(textillate);
+    for (HeldRole role : {HeldRole::TextillateIn, HeldRole::TextillateOut, HeldRole::TextillateOptions})
+        EXPECT_EQ(textillate->GetPartCount(role), 1);
+    // Written in, out, options; the second in-effect part replaced the first.
+    const std::string saved = Save();
+    const size_t in = saved.find("$tii$"), out = saved.find("$tio$"), options = saved.find("$tip$");
+    ASSERT_NE(options, std::string::npos);
+    EXPECT_LT(in, out);
+    EXPECT_LT(out, options);
+    EXPECT_NE(saved.find("second in"), std::string::npos);
+    EXPECT_EQ(saved.find("first in"), std::string::npos);
+}
+
+TEST_F(HeldRecordsTest, TheLastPreloaderOfTheFileIsTheDocuments)
+{
+    ASSERT_EQ(Open(TextPreloader("first") + TextPreloader("Loading...") + MovieRecord(1, 1) + KeyFrame("a")), 1)
+        << m_Messages.LastText();
+    ASSERT_TRUE(m_Doc.m_PreloaderEffect);
+    EXPECT_EQ(m_Doc.m_HasPreloader, 1);
+    const std::string saved = Save();
+    // Right after the header's tween count, before the options.
+    EXPECT_NE(saved.find("$dt$\r\n8\r\n$tpr$\r\n$pm$\r\nLoading...\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("first"), std::string::npos);
+}
+
+TEST_F(HeldRecordsTest, ReadersThatDoNotTakeTheHeaderLeaveThePreloaderAlone)
+{
+    ASSERT_EQ(Open(TextPreloader("kept") + MovieRecord(1, 1) + KeyFrame("a")), 1) << m_Messages.LastText();
+    const CEffect* kept = m_Doc.m_PreloaderEffect.get();
+    // A gradient-bar preloader in a previewed document keeps its bands while
+    // it is read; a glow bar is read and dropped.
+    CPreviewMovie reader(m_Doc, "preview.zev");
+    m_Doc.SetIndexBases(true);
+    ASSERT_EQ(reader.ParseText(Header() + GradientBarPreloader() + Band("$fbi$", 1) + Band("$fbi$", 2) +
+                               Band("$fbo$", 3) +
+                               Lines({"$gbp$", "$dx$", "100", "$dy$", "10", "$c1$", "1", "$c2$", "2", "$c3$", "3",
+                                   "$sh$", "1"}) +
+                               KeyFrame("outer") + "$end$\n"),
+        1)
+        << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_PreloaderEffect.get(), kept);
+    EXPECT_EQ(m_Doc.m_HasPreloader, 1);
+}
+
+TEST_F(HeldRecordsTest, GradientBarBandsComeBackInnerThenOuter)
+{
+    ASSERT_EQ(Open(GradientBarPreloader() + Band("$fbo$", 3) + Band("$fbi$", 1) + Band("$fbi$", 2) +
+                   MovieRecord(1, 1) + KeyFrame("a")),
+        1)
+        << m_Messages.LastText();
+    const auto* preloader = dynamic_cast<const CHeldEffect*>(m_Doc.m_PreloaderEffect.get());
+    ASSERT_TRUE(preloader);
+    EXPECT_EQ(preloader->GetPartCount(HeldRole::InnerBand), 2);
+    EXPECT_EQ(preloader->GetPartCount(HeldRole::OuterBand), 1);
+    const std::string saved = Save();
+    const size_t inner = saved.find("$fbi$\r\n$col$\r\n2"), outer = saved.find("$fbo$\r\n$col$\r\n3");
+    ASSERT_NE(inner, std::string::npos);
+    EXPECT_LT(inner, outer);
+}
+
+TEST_F(HeldRecordsTest, BadRecordsStopTheReadNamingTheirClass)
+{
+    const struct {
+        std::string body;
+        const char* message;
+    } cases[] = {
+        {MovieRecord(1, 0) + PlainShapeDefinition() + Lines({"$zi$", "$nk$", "2", "$af$", "1", "$zx$", "5"}),
+            "expected $zf$ in CZoom"},
+        {MovieRecord(1, 0) + PlainShapeDefinition() +
+             Lines({"$re$", "$di$", "0", "$de$", "9", "$af$", "1", "$bif$", "0", "$bff$", "0", "$baf$", "2"}),
+            "bad value for $baf$ in CRotateEffect"},
+        {MovieRecord(1, 0) + DropShadow(), "$dsf$ without its definition in CZevFile"},
+        {Band("$fbd$", 1), "$fbd$ without its effect in CZevFile"},
+        {MovieRecord(1, 0) + PlainShapeDefinition() + Lines({"$css$", "$id$", "1", "$n$", "a", "$lib$", "b", "$num$",
+                                                               "3", "x", "1"}),
+            "expected $num$ in CCSSEffectParameters"},
+    };
+    for (const auto& c : cases) {
+        m_Messages.shown.clear();
+        EXPECT_EQ(Open(c.body), 0) << c.message;
+        bool found = false;
+        for (const auto& shown : m_Messages.shown)
+            found = found || shown.text == c.message;
+        EXPECT_TRUE(found) << c.message << " / " << m_Messages.LastText();
+    }
+}
+
+TEST_F(HeldRecordsTest, UserSlotsAreTheirTagLineAlone)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 1) + PlainShapeDefinition() + "$ms3$\n$3d2$\n" + KeyFrame("a")), 1)
+        << m_Messages.LastText();
+    ASSERT_TRUE(Effect(2, 0));
+    ASSERT_TRUE(Effect(3, 0));
+    EXPECT_NE(Save().find("$nvp$\r\n0\r\n$ms3$\r\n$3d2$\r\n$kf$"), std::string::npos);
+}
+
+std::string Events(int release)
+{
+    return Lines({"$pr$", "0", "$rl$", std::to_string(release), "$ro$", "0", "$rv$", "0", "$ru$", "0", "$dv$", "0",
+        "$du$", "0", "$dk$", "0"});
+}
+
+TEST_F(HeldRecordsTest, OldReleaseRecordsComeBackAsTheCurrentKinds)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 1) + Clip("button", 0) + "$plr$\n" +
+                   Lines({"$gor$", "$url$", "http://a.example/", "$win$", "_blank", "$bfsc$", "$url$",
+                       "FScommand:quit", "$win$", "true"}) +
+                   Events(1) + "$mc$\n" + MovieRecord(2, 1) + KeyFrame("inside") + "$mce$\n" + KeyFrame("outer")),
+        1)
+        << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.GetMovie()->GetShapeParent(0)->GetActionCount(), 3);
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("$mci$\r\n0\r\n$bplm$\r\n$pr$\r\n0\r\n$rl$\r\n1\r\n$ro$\r\n0"), std::string::npos);
+    EXPECT_NE(saved.find("$bgur$\r\n$url$\r\nhttp://a.example/\r\n$win$\r\n_blank\r\n$pr$\r\n0\r\n$rl$\r\n1"),
+        std::string::npos);
+    EXPECT_NE(saved.find("$bfsc$\r\n$url$\r\nFScommand:quit"), std::string::npos);
+    EXPECT_EQ(saved.find("$plr$"), std::string::npos);
+    EXPECT_EQ(saved.find("$gor$"), std::string::npos);
+}
+
+TEST_F(HeldRecordsTest, FrameActionsFollowTheirKeyFrameInOrder)
+{
+    const std::string script = Lines({"$as$", "$bad$", "0", "$cdm$", "stop();", "", "trace(1);", "$cde$"});
+    ASSERT_EQ(Open(MovieRecord(1, 2) + KeyFrame("a") + "$stm$\n" + script + KeyFrame("b")), 1)
+        << m_Messages.LastText();
+    const CVKeyFrame* first = m_Doc.GetMovie()->m_KeyFrames.GetAt(0);
+    ASSERT_EQ(first->GetActionCount(), 2);
+    EXPECT_EQ(m_Doc.GetMovie()->m_KeyFrames.GetAt(1)->GetActionCount(), 0);
+    std::string expected = "$nsh$\r\n0\r\n$stm$\r\n$as$\r\n$bad$\r\n0\r\n$cdm$\r\nstop();\r\n\r\ntrace(1);\r\n$cde$\r\n$kf$";
+    EXPECT_NE(Save().find(expected), std::string::npos);
+}
+
+TEST_F(HeldRecordsTest, OwnersThatKeepNoActionsLetThemGo)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 1) + PlainShapeDefinition() + "$bplm$\n" + Events(1) +
+                   Lines({"$jq5$", "$cdm$", "first", "$cde$", "$jq5$", "$cdm$", "second", "$cde$"}) + KeyFrame("a")),
+        1)
+        << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.GetMovie()->GetShapeParent(0)->GetActionCount(), 0);
+    ASSERT_TRUE(m_Doc.m_CustomJavascript);
+    const std::string saved = Save();
+    EXPECT_EQ(saved.find("$bplm$"), std::string::npos);
+    EXPECT_NE(saved.find("$jq5$\r\n$cdm$\r\nsecond\r\n$cde$\r\n"), std::string::npos);
+    EXPECT_EQ(saved.find("first"), std::string::npos);
+}
+
+TEST_F(HeldRecordsTest, EventFlagsAreChecked)
+{
+    m_Messages.shown.clear();
+    EXPECT_EQ(Open(MovieRecord(1, 1) + Clip("b", 0) + "$bstm$\n" +
+                   Lines({"$pr$", "2"})),
+        0);
+    bool found = false;
+    for (const auto& shown : m_Messages.shown)
+        found = found || shown.text == "bad value for $pr$ in CAction";
+    EXPECT_TRUE(found) << m_Messages.LastText();
+}
+
+}  // namespace
