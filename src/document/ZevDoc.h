@@ -525,7 +525,6 @@ public:
     CShapeBitmap* GetUniqueBitmap(int index) const;
     // Position of the string in the action constant pool, -1 when absent.
     int IndexOfConstant(const std::string& text) const { return m_ActionPool.FindConstant(text); }
-    void SetPreloaderEffect(CObject* effect);
     // The writers of the merged media's tags, installed by the export area.
     struct MediaWriters {
         std::function<void(CExportSwf&, CShapeFont&, int)> font;
@@ -546,7 +545,6 @@ public:
     int m_StopSingleKeyFrame = 0;
     int m_PadSingleFrame = 0;
     int m_FontsExported = 0, m_SoundsExported = 0, m_BitmapsExported = 0;
-    CObject* m_PreloaderEffect = nullptr;
     SwfActionPool m_ActionPool;
     CZevDocSwfLink m_SwfLink{*this};
 

@@ -575,9 +575,3 @@ int CZevDoc::WriteUniqueBitmaps(int& nextId, int write)
     return 1;
 }
 
-void CZevDoc::SetPreloaderEffect(CObject* effect)
-{
-    delete m_PreloaderEffect;
-    m_PreloaderEffect = effect;
-    m_HasPreloader = effect ? 1 : 0;
-}

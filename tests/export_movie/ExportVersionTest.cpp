@@ -157,7 +157,7 @@ TEST_F(ExportVersion, ConstantsAreFoundByExactText)
     m_Doc.ActionPool().AddConstant("Alpha");
     EXPECT_EQ(m_Doc.IndexOfConstant("Alpha"), 0);
     EXPECT_EQ(m_Doc.IndexOfConstant("alpha"), -1);
-    m_Doc.SetPreloaderEffect(new CEffect);
+    m_Doc.SetPreloaderEffect(std::make_unique<CEffect>());
     EXPECT_EQ(m_Doc.m_HasPreloader, 1);
     m_Doc.SetPreloaderEffect(nullptr);
     EXPECT_EQ(m_Doc.m_HasPreloader, 0);
