@@ -53,6 +53,18 @@ namespace {
 // No list of a movie is presized beyond this many entries from one count.
 constexpr int kMaxListCount = 1 << 20;
 
+// A library entry owns the item it lists; the document keeps the entry when it
+// takes it, else the entry and its item go.
+template <class Entry, class Item, class Add>
+void AddLibraryEntry(std::unique_ptr<Item> item, Add add)
+{
+    auto entry = std::make_unique<Entry>(item.get());
+    entry->OwnItem();
+    item.release()->AddRef();
+    if (add(entry.get()))
+        entry.release();
+}
+
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
 constexpr const char* kUnsupportedTags[] = {
@@ -586,11 +598,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             if (!sound->Read(in))
                 return 0;
             if (line == "$slb$" || line == "$mp3l$") {
-                auto entry = std::make_unique<CLibSound>(sound.get());
-                entry->OwnItem();
-                sound.release()->AddRef();
-                if (doc.AddLibSound(entry.get()))
-                    entry.release();
+                AddLibraryEntry<CLibSound>(std::move(sound), [&](CLibSound* entry) { return doc.AddLibSound(entry); });
             } else {
                 movie->AddSound(sound.release());
             }
@@ -608,11 +616,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             if (!bitmap->Load(in))
                 return 0;
             if (line == "$blb$" || line == "$dlb$") {
-                auto entry = std::make_unique<CLibBitmap>(bitmap.get());
-                entry->OwnItem();
-                bitmap.release()->AddRef();
-                if (doc.AddLibBitmap(entry.get()))
-                    entry.release();
+                AddLibraryEntry<CLibBitmap>(std::move(bitmap),
+                                            [&](CLibBitmap* entry) { return doc.AddLibBitmap(entry); });
             } else {
                 movie->AddShapeBitmap(bitmap.release());
             }
