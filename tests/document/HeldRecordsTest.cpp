@@ -265,15 +265,20 @@ TEST_F(HeldRecordsTest, TextEffectsComeBackLineForLine)
     const std::string tossing =
         "$ts3d$\n" + base3d + Lines({"$so$", "0", "$rs$", "0", "$xr$", "1", "$zr$", "1", "$my$", "50"});
     const std::string test3d = "$t3d$\n" + base3d;
-    ASSERT_EQ(Open(MovieRecord(1, 1) + PlainShapeDefinition() + spin + growing + shapes + tossing + test3d +
-                   KeyFrame("a")),
+    const std::string html5 = Lines({"$msh$", "$id$", "fade", "$n$", "Fade in", "$num$", "2", "#duration", "2",
+        "#easing", "linear"});
+    const std::string html53d = Lines({"$3dh$", "$id$", "spin", "$n$", "Spin", "$num$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 1) + PlainShapeDefinition() + spin + growing + shapes + html5 + html53d + tossing +
+                   test3d + KeyFrame("a")),
         1)
         << m_Messages.LastText();
     constexpr int kMotionScripts = 2, k3d = 3;
-    ASSERT_TRUE(Effect(kMotionScripts, 2));
+    ASSERT_TRUE(Effect(kMotionScripts, 3));
     EXPECT_EQ(Effect(kMotionScripts, 2)->GetPartCount(HeldRole::FilterBand), 2);
-    ASSERT_TRUE(Effect(k3d, 1));
-    EXPECT_STREQ(Effect(k3d, 1)->Kind().layout.tag, "$t3d$");
+    // The HTML5 3D effect read first stays first.
+    ASSERT_TRUE(Effect(k3d, 2));
+    EXPECT_STREQ(Effect(k3d, 0)->Kind().layout.tag, "$3dh$");
+    EXPECT_STREQ(Effect(k3d, 2)->Kind().layout.tag, "$t3d$");
 
     auto crlf = [](std::string text) {
         std::string out;
@@ -282,8 +287,9 @@ TEST_F(HeldRecordsTest, TextEffectsComeBackLineForLine)
         return out;
     };
     const std::string saved = Save();
-    EXPECT_NE(saved.find(crlf(spin + growing + shapes)), std::string::npos) << saved;
-    EXPECT_NE(saved.find(crlf(tossing + test3d + "$kf$")), std::string::npos) << saved;
+    EXPECT_NE(saved.find(crlf(spin + growing + shapes + html5 + html53d + tossing + test3d + "$kf$")),
+        std::string::npos)
+        << saved;
 }
 
 // Records of older files keep their meaning in today's form.

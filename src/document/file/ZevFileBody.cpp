@@ -72,10 +72,10 @@ constexpr const char* kUnsupportedTags[] = {
     "$bflb$", "$jssl$", "$jssi$",
     // Shapes, vertices, glyphs and per-frame records; components, widgets and
     // menus; effects, filters, parameters and actions.
-    "$3dh$", "$apm$", "$bipm$", "$bpm$", "$cbs$", "$cbx$", "$ch5$", "$cp$", "$cpm$", "$cps$", "$dcs$", "$fpm$",
+    "$apm$", "$bipm$", "$bpm$", "$cbs$", "$cbx$", "$ch5$", "$cp$", "$cpm$", "$cps$", "$dcs$", "$fpm$",
     "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$", "$jqt$", "$jqx$", "$jsb$", "$jsc$", "$jsi$",
-    "$jsl$", "$jsn$", "$jso$", "$jsr$", "$jst$", "$jsx$", "$kns$", "$lbs$", "$lbx$", "$lt5$", "$mas3$", "$mns$",
-    "$mpb$", "$mpe$", "$mpi$", "$mps$", "$msh$", "$msht$", "$mti$", "$npm$", "$obs$", "$obx$", "$pbn$", "$pbs$",
+    "$jsl$", "$jsn$", "$jso$", "$jsr$", "$jst$", "$jsx$", "$kns$", "$lbs$", "$lbx$", "$lt5$", "$mns$",
+    "$mpb$", "$mpe$", "$mpi$", "$mps$", "$mti$", "$npm$", "$obs$", "$obx$", "$pbn$", "$pbs$",
     "$pli$", "$rts$", "$sbr$", "$sbs$", "$scp$", "$scs$", "$sdc$", "$sdr$", "$shapetext$", "$shp$", "$skb$", "$sls$",
     "$smp$", "$smu$", "$spb$", "$spe$", "$spn$", "$srt$", "$ssh$", "$sss$", "$ssz$", "$ste$", "$szs$", "$tce$",
     "$tci$", "$th5$", "$toi$", "$tpm$", "$tpn$", "$trb$", "$tre$", "$trs$",

@@ -44,6 +44,10 @@ constexpr F kKey[] = {{"$kc$"}, {"$ct$"}, {"$lt$"}, {"$tr$"}, {"$pb$", kFlag}, {
 // ---- CSS animations and the textillate sets ----
 constexpr F kCssSet[] = {{"$id$"}, {"$n$"}, {"$lib$"}, {"$num$", HeldField::Pairs}};
 
+// ---- Script-library sets: the definition's id and name, then the values
+// the user gave its parameters as name and value pairs ----
+constexpr F kLibrarySet[] = {{"$id$"}, {"$n$"}, {"$num$", HeldField::Pairs}};
+
 // ---- Gradient bands ----
 constexpr F kBand[] = {{"$col$"}, {"$pos$"}, {"$tra$"}};
 
@@ -272,6 +276,10 @@ const HeldKind kKinds[] = {
     {{"$chf$", "CKeyFilter", kKey}, R::FilterV10},
 
     {{"$css$", "CCSSEffectParameters", kCssSet}, R::Css},
+    {{"$msh$", "CMotionScriptParameters", kLibrarySet}, R::MotionScript},
+    {{"$msht$", "CMotionScriptParameters", kLibrarySet}, R::MotionScript},
+    {{"$mas3$", "CMotionScriptParameters", kLibrarySet}, R::MotionScript},
+    {{"$3dh$", "CMotionScriptParameters", kLibrarySet}, R::Effect3d},
     {{"$till$", "CTextillateEffect", {}}, R::Textillate, P::Textillate},
     {{"$tii$", "CCSSEffectParameters", kCssSet}, R::TextillateIn},
     {{"$tio$", "CCSSEffectParameters", kCssSet}, R::TextillateOut},
