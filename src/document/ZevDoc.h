@@ -115,16 +115,24 @@ public:
     struct SelectionFrame {
         const CVKeyFrame* frame;
         std::vector<const ShapeByFrame*> records;
+        // The records stand alone, outside the group they belong to.
+        bool detach = false;
     };
     // A selection document of `movie`: the header, the resources the
     // records use and the frames; `merge` folds duplicate media first.
     // 0 after a message when a record cannot be written.
     int WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFrame>& frames, bool merge,
         bool singleHeader, std::ostream& out);
+    // The same written to the stored path, replaced only when written whole.
+    int WriteSelectionFile(CZevMovie& movie, const std::vector<SelectionFrame>& frames, bool merge,
+        bool singleHeader, const std::string& path);
     // The selected records of the current movie (of the current key frame,
     // or with allFrames of every key frame) as a selection document at the
     // stored path; the file is replaced only when written whole.
     int WriteSelectionToBuffer(const std::string& path, int allFrames) override;
+    // One record (a group with its members) as a selection document, taken
+    // out of its group; no media is merged.
+    int WriteShapeDocument(const std::string& path, const ShapeByFrame& record) override;
     // The private temporary folder, where the buffer document lives.
     std::string GetWorkingFolder() const override;
     // Appends lines to the problem report "bugreport.txt" in the user's data
@@ -167,6 +175,16 @@ public:
     void MarkLibraryClipsNamed(const std::string& name) override;
     uint32_t GetBackgroundColor() const override { return m_BackgroundColor; }
     uint32_t GetLoadedBackgroundColor() const override { return m_FileBackgroundColor; }
+    LoadedValues GetLoadedValues() const override
+    {
+        return {m_FileMovieWidth, m_FileMovieHeight, m_FileBackgroundColor};
+    }
+    void SetLoadedValues(const LoadedValues& values) override
+    {
+        m_FileMovieWidth = values.width;
+        m_FileMovieHeight = values.height;
+        m_FileBackgroundColor = values.color;
+    }
     // Media file paths (ZevDocMediaPaths.cpp): a missing file's name looked
     // up in the alternate media folder, given back relative to the document
     // folder; and the path of a file as a page beside the document refers to

@@ -178,9 +178,13 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFra
         w.Int("$sl$", 0);
         w.Int("$ss$", 0);
         w.Int("$nsh$", 0);
-        for (const ShapeByFrame* record : frame.records)
-            if (!const_cast<ShapeByFrame*>(record)->Save(w, 0))
+        for (const ShapeByFrame* record : frame.records) {
+            state.m_DetachFromGroup = frame.detach ? 1 : 0;
+            const int saved = const_cast<ShapeByFrame*>(record)->Save(w, 0);
+            state.m_DetachFromGroup = 0;
+            if (!saved)
                 return failed();
+        }
     }
     w.Tag("$end$");
     ClearSelectionLists(movie);
@@ -209,6 +213,12 @@ int CZevDoc::WriteSelectionToBuffer(const std::string& path, int allFrames)
     } else if (const CVKeyFrame* frame = GetCurrentKeyFrame()) {
         take(frame);
     }
+    return WriteSelectionFile(*movie, frames, true, false, path);
+}
+
+int CZevDoc::WriteSelectionFile(CZevMovie& movie, const std::vector<SelectionFrame>& frames, bool merge,
+    bool singleHeader, const std::string& path)
+{
     CDocumentOutput output;
     if (!output.Open(platform::MapPath(path), false)) {
         document::ShowDocMessage(output.Problem());
@@ -216,13 +226,21 @@ int CZevDoc::WriteSelectionToBuffer(const std::string& path, int allFrames)
         return 0;
     }
     std::ostream stream(&output);
-    const int written = WriteSelectionText(*movie, frames, true, false, stream);
+    const int written = WriteSelectionText(movie, frames, merge, singleHeader, stream);
     stream.flush();
     if (!written || !stream || !output.Finish()) {
         output.Abandon();
         return 0;
     }
     return 1;
+}
+
+int CZevDoc::WriteShapeDocument(const std::string& path, const ShapeByFrame& record)
+{
+    CZevMovie* movie = m_CurrentMovie;
+    if (!movie || movie->GetShapeParentCount() == 0)
+        return 0;
+    return WriteSelectionFile(*movie, {SelectionFrame{nullptr, {&record}, true}}, false, true, path);
 }
 
 std::string CZevDoc::GetWorkingFolder() const
