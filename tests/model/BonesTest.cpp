@@ -164,7 +164,10 @@ TEST(Skeleton, TheEditedBonesFrameBecomesTheOwnersSkeleton)
     CVKeyFrame* frame = scene.movie.AppendBonesFrame();
     std::vector<CBonesByFrame*> edited;
     for (float x : {0.0f, 20.0f}) {
-        auto* bone = new CBonesByFrame(scene.definition);
+        // A key frame shows each definition once.
+        auto* definition = new CBonesShape("edited");
+        scene.movie.AddBonesParent(definition);
+        auto* bone = new CBonesByFrame(definition);
         bone->AddLineVertex(0, 0, 0);
         bone->AddLineVertex(5, 0, 0);
         bone->SetXTranslate(x + 10);

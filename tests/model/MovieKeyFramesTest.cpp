@@ -793,7 +793,7 @@ TEST(MovieKeyFrames, ALegacyButtonKeepsItsStatesEffectsActionsAndOnlyTwoSounds)
     ASSERT_TRUE(legacy->AddAction(new CopiedAction));
     std::vector<CSwfSound*> sounds;
     for (const char* file : {"up.wav", "over.wav", "down.wav"}) {
-        sounds.push_back(new CSwfSound(file));
+        sounds.push_back(new CWavSound(file));
         movie->AddSound(sounds.back());
     }
     legacy->SetUpSound(sounds[0]);

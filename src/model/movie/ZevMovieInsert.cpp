@@ -7,6 +7,7 @@
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
 #include "model/action/Action.h"
+#include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"

@@ -15,6 +15,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -252,7 +253,8 @@ int CZevMovie::CopyFrameIntoHolder(CZevMovieHolder* source, float x, float y, in
 
 ShapeByFrame* CZevMovie::MakeSpriteGlyph(ShapeByFrame* record, CZevMovieHolder* holder)
 {
-    if (!record || !(record->IsText() || record->IsSprite() || record->IsNSidedOnly()))
+    // Texts, clips and N-sided drawings (a symbol's outline among them).
+    if (!record || !(record->IsText() || record->IsSprite() || dynamic_cast<const NSidedByFrame*>(record)))
         return nullptr;
     CDocumentHost& document = GetDocumentHost();
     std::string name;

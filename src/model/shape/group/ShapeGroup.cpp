@@ -6,6 +6,7 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
+#include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
