@@ -8,6 +8,7 @@
 #include "model/DocumentHost.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/SelectionDocument.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -49,15 +50,10 @@ struct LoadHost : CScopedDocumentHost {
         ++m_HolderUpdates;
         m_LoadedStageColor = 0x123456;
     }
-    int WriteSelectionToBuffer(const std::string& path, int allFrames) override
+    int WriteSelectionDocument(CZevMovie& /*movie*/, const CSelectionDocument& request) override
     {
-        m_Written.push_back(path + (allFrames ? " all" : " one"));
-        return m_WriteWorks;
-    }
-    int WriteShapeDocument(const std::string& path, const ShapeByFrame& /*record*/) override
-    {
-        m_Written.push_back(path + " record");
-        return m_WriteWorks;
+        m_Written.push_back(request.path + (request.detachFromGroup ? " one" : " frames"));
+        return m_WriteWorks ? request.success : 0;
     }
     std::string GetWorkingFolder() const override { return "C:\\Program"; }
     bool AskImportedSwfFolder(const std::string& start, std::string& folder) override
@@ -199,7 +195,7 @@ TEST_F(LoadTest, TransfersCopyIntoTheTargetAndAFailedOneKeepsEverything)
 
     m_Host.m_ReadWorks = 1;
     EXPECT_EQ(CZevMovie::TransferShapeToTimeline(&sourceHolder, record, 4, 5, &targetHolder), 1);
-    EXPECT_EQ(m_Host.m_Written.back(), "C:\\Program\\~tempbuf.zev record");
+    EXPECT_EQ(m_Host.m_Written.back(), "C:\\Program\\~tempbuf.zev one");
     ASSERT_EQ(target->GetKeyFrame(0)->GetShapeCount(), 1);
     EXPECT_EQ(target->GetKeyFrame(0)->GetShapeAt(0)->GetXTranslate(), 6);
     EXPECT_EQ(target->GetKeyFrame(0)->GetShapeAt(0)->GetYTranslate(), 15);
