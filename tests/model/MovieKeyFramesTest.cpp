@@ -989,8 +989,9 @@ TEST(MovieInsert, AWebInterfaceIsAppendedOrMergedOrDropped)
         EXPECT_EQ(movie.GetOutputFrameCount(), 0);
         EXPECT_EQ(host.m_Finished, c.finished);
         EXPECT_EQ(host.m_Palettes, 1);
-        if (c.result == 1217)
+        if (c.result == 1217) {
             EXPECT_EQ(movie.GetKeyFrame(1)->GetCurrentModifiedFrame()->m_Label, "Inserted Movie");
+        }
         movie.DeleteContents();
     }
 }
