@@ -161,6 +161,16 @@ public:
     void MarkLibraryClipsNamed(const std::string& name) override;
     uint32_t GetBackgroundColor() const override { return m_BackgroundColor; }
     uint32_t GetLoadedBackgroundColor() const override { return m_FileBackgroundColor; }
+    LoadedValues GetLoadedValues() const override
+    {
+        return {m_FileMovieWidth, m_FileMovieHeight, m_FileBackgroundColor};
+    }
+    void SetLoadedValues(const LoadedValues& values) override
+    {
+        m_FileMovieWidth = values.width;
+        m_FileMovieHeight = values.height;
+        m_FileBackgroundColor = values.color;
+    }
     // Media file paths (ZevDocMediaPaths.cpp): a missing file's name looked
     // up in the alternate media folder, given back relative to the document
     // folder; and the path of a file as a page beside the document refers to

@@ -140,6 +140,26 @@ public:
     // key frames with `frames` set, else as records; 0 when it could not be
     // read, and then nothing of it is kept.
     virtual int ReadEditBufferFile(const std::string& /*path*/, int /*frames*/) { return 0; }
+    // The values a read keeps of the file read last (stage size and
+    // background colour); a holder-tree update may read files of its own.
+    struct LoadedValues {
+        uint32_t width = 0;
+        uint32_t height = 0;
+        uint32_t color = 0;
+    };
+    virtual LoadedValues GetLoadedValues() const { return {0, 0, m_LoadedStageColor}; }
+    virtual void SetLoadedValues(const LoadedValues& values) { m_LoadedStageColor = values.color; }
+    // The web-interfaces dialog's answer (1216 append, 1217 merge, other
+    // values Cancel) and the document it chose.
+    int m_WebInterfaceResult = 0;
+    std::string m_WebInterfacePath;
+    // The application's idle work, run until nothing is left.
+    virtual void RunIdleProcessing() {}
+    virtual void ReopenPalettes() {}
+    // After a movie was inserted into the main movie: the per-definition
+    // fix-ups, the stage size as it was before the read, the pending insert
+    // cleared and the stage laid out again.
+    virtual void FinishInsertedMovie() {}
     // The program's working folder in stored form, where the buffer file lives.
     virtual std::string GetWorkingFolder() const { return {}; }
     // SWF import: the folder for the files taken out of the SWF (false on

@@ -13,6 +13,7 @@
 
 class CModifiedFrame;
 class CShapeParent;
+class ShapeByFrame;
 class CZevMovieHolder;
 
 // One row of an undo or redo history window: the snapshot it stands for
@@ -93,6 +94,9 @@ public:
     int m_UndoEnabled = 1;
     int m_Busy = 0;
     int m_CreatingBones = 0;
+    // A bones frame was made for the record whose bones are being edited.
+    int m_BonesFrameMade = 0;
+    ShapeByFrame* m_BonesOwner = nullptr;
 
     // The selection holds points (a record has selected points without
     // being selected) or whole records.

@@ -11,6 +11,8 @@
 #include "format/zev/RecordWriter.h"
 #include "format/zev/WritingState.h"
 #include "model/MainFrameState.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
@@ -136,6 +138,53 @@ TEST_F(GroupDocumentTest, NestedGroupsComeBackWithParentsAndOrder)
         std::string again;
         EXPECT_EQ(WriteMovie(*movie, {read}, again), definitions);
         EXPECT_EQ(again, records);
+    }
+    source.DeleteContents();
+}
+
+TEST_F(GroupDocumentTest, AGroupsSkeletonComesBackWithItsBonesAndJoints)
+{
+    CZevMovie source;
+    auto* bones = new CBonesShape("B1");
+    source.AddBonesParent(bones);
+    auto* member = new NSidedShape("A", 1);
+    auto* outer = new CShapeGroupParent("G1");
+    outer->m_Level = 0;
+    member->m_Level = 1;
+    source.AddShapeParent(outer);
+    source.AddShapeParent(member);
+    {
+        CShapeGroup group(outer);
+        auto* child = new NSidedByFrame(member, 0x112233, 1, 0, 1);
+        child->AddLineVertex(1, 2, 0);
+        group.AddChild(child);
+        group.CreateSkeleton();
+        auto* bone = new CBonesByFrame(bones);
+        bone->AddLineVertex(0, 0, 0);
+        bone->AddLineVertex(10, 0, 0);
+        group.GetSkeleton()->AddBone(bone);
+        auto* joint = new CSharedJoint;
+        joint->AddPoint(new CBonesPoint(bone, bone->GetVertexAt(1)));
+        group.GetSkeleton()->AddJoint(joint);
+
+        std::ostringstream boneText;
+        CWritingState state;
+        state.m_CurrentMovie = &source;
+        CRecordWriter boneWriter(boneText, state);
+        ASSERT_EQ(bones->Save(boneWriter, 1), 1);
+        std::string records;
+        const std::string definitions = boneText.str() + WriteMovie(source, {&group}, records);
+        ASSERT_EQ(m_Doc.OpenDocumentText(Document(definitions, records, 1)), 1) << m_Messages.LastText();
+
+        auto* read = dynamic_cast<CShapeGroup*>(m_Doc.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes().at(0));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetChildCount(), 1);
+        const CSkeleton* skeleton = read->GetSkeleton();
+        ASSERT_NE(skeleton, nullptr);
+        ASSERT_EQ(skeleton->GetBoneCount(), 1);
+        EXPECT_EQ(skeleton->GetBoneAt(0)->GetShape(), m_Doc.GetMovie()->GetBonesParent(0));
+        ASSERT_EQ(skeleton->GetJointCount(), 1);
+        EXPECT_EQ(skeleton->GetJointAt(0)->GetPointAt(0)->m_Vertex, skeleton->GetBoneAt(0)->GetVertexAt(1));
     }
     source.DeleteContents();
 }

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "model/DocumentHost.h"
+#include "model/action/Action.h"
+#include "model/effect/Effect.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/MainFrameState.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/MemberHooks.h"
@@ -16,8 +19,10 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/shape/group/ShapeGroup.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
@@ -745,6 +750,250 @@ TEST(MovieKeyFrames, LegacyButtonsBecomeButtonSymbolsOnce)
     EXPECT_EQ(a->GetShapeAt(0), first);
     states->DeleteContents();
     movie->DeleteContents();
+}
+
+struct CopiedEffect : CEffect {
+    CEffect* Clone() const override { return new CopiedEffect; }
+};
+struct CopiedAction : CAction {
+    CAction* Clone() const override { return new CopiedAction; }
+};
+
+TEST(MovieKeyFrames, ALegacyButtonKeepsItsStatesEffectsActionsAndOnlyTwoSounds)
+{
+    ButtonHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    auto* movie = new CZevMovie;
+    CZevMovieHolder holder(movie);
+    host.m_CurrentMovie = movie;
+    host.m_CurrentHolder = &holder;
+    CVKeyFrame* frame = movie->AppendNewKeyFrame();
+    host.m_Source = frame;
+    auto* legacy = new CShapeNonText("old button");
+    movie->AddShapeParent(legacy);
+    legacy->m_LegacyButton = 1;
+    auto* r = CRecordingShape::Box(legacy, 0, 0, 40, 40);
+    r->SetXTranslate(100);
+    r->SetYTranslate(50);
+    frame->AddShape(r);
+
+    legacy->AddTransition(new CopiedEffect);
+    legacy->AddMotionScriptEffect(new CopiedEffect);
+    legacy->AddCssEffect(new CopiedEffect);
+    ASSERT_TRUE(legacy->AddAction(new CopiedAction));
+    std::vector<CSwfSound*> sounds;
+    for (const char* file : {"up.wav", "over.wav", "down.wav"}) {
+        sounds.push_back(new CWavSound(file));
+        movie->AddSound(sounds.back());
+    }
+    legacy->SetUpSound(sounds[0]);
+    legacy->SetOverSound(sounds[1]);
+    legacy->SetDownSound(sounds[2]);
+    // The rollover drawing is a clip outline at (5, 5); the pressed state
+    // holds nothing.
+    auto* overDrawing = new CShapeSprite("over drawing");
+    movie->AddSymbolGlyphParent(overDrawing);
+    auto* overRecord = new CSpriteByFrame;
+    overRecord->SetShape(overDrawing);
+    overRecord->SetXTranslate(5);
+    overRecord->SetYTranslate(5);
+    auto* over = new CGlyphHolder;
+    over->SetCurrentShape(overRecord);
+    movie->AddGlyphHolder(over);
+    legacy->SetOverStateHolder(over);
+    auto* down = new CGlyphHolder;
+    movie->AddGlyphHolder(down);
+    legacy->SetDownStateHolder(down);
+
+    movie->ConvertLegacyButtons(&holder);
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+    ASSERT_EQ(frame->GetShapeCount(), 1);
+    ShapeByFrame* instance = frame->GetShapeAt(0);
+    ASSERT_TRUE(instance->IsButton());
+    CShapeParent* button = instance->GetShape();
+    EXPECT_FLOAT_EQ(instance->GetXTranslate(), 120.0f);
+    EXPECT_FLOAT_EQ(instance->GetSymbolScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(instance->GetSymbolSkew1(), 0.0f);
+
+    EXPECT_EQ(button->GetTransitionCount(), 1);
+    EXPECT_EQ(button->GetMotionScriptEffectCount(), 1);
+    EXPECT_EQ(button->GetCssEffectCount(), 0);
+    EXPECT_EQ(button->GetActionCount(), 1);
+    EXPECT_EQ(button->GetUpSound(), nullptr);
+    ASSERT_NE(button->GetOverSound(), nullptr);
+    ASSERT_NE(button->GetDownSound(), nullptr);
+    EXPECT_EQ(button->GetOverSound()->m_strFile, "over.wav");
+    EXPECT_EQ(button->GetDownSound()->m_strFile, "down.wav");
+
+    CZevMovie* states = button->GetMovieHolder()->GetMovie();
+    ASSERT_EQ(states->GetKeyFrameCount(), 3);
+    EXPECT_EQ(states->GetKeyFrame(0)->GetShapeCount(), 1);
+    // The over drawing keeps its place relative to the instance: it moves
+    // with the instance's (-20, -20) shift.
+    ASSERT_EQ(states->GetKeyFrame(1)->GetShapeCount(), 1);
+    EXPECT_FLOAT_EQ(states->GetKeyFrame(1)->GetShapeAt(0)->GetXTranslate(), -15.0f);
+    EXPECT_FLOAT_EQ(states->GetKeyFrame(1)->GetShapeAt(0)->GetYTranslate(), -15.0f);
+    EXPECT_EQ(states->GetKeyFrame(2)->GetShapeCount(), 0);
+    EXPECT_EQ(host.GetCurrentMovie(), movie);
+    states->DeleteContents();
+    movie->DeleteContents();
+}
+
+// Two records staged for a gallery insert.
+CVKeyFrame* StageTwoRecords(CZevMovie& movie)
+{
+    auto* staged = CVKeyFrame::CreateEmpty();
+    for (int i = 0; i < 2; ++i) {
+        auto* d = new ShapeWV("art" + std::to_string(i));
+        movie.AddShapeParent(d);
+        auto* r = CRecordingShape::Box(d, 0, 0, 10, 10);
+        r->SetXTranslate(100.0f * i);
+        r->Select();
+        staged->AddShape(r);
+    }
+    movie.AddOutputFrame(staged);
+    return staged;
+}
+
+TEST(MovieInsert, ClipArtGoesIntoEachFrameAsOneGroupOfOneDefinition)
+{
+    for (const bool main : {true, false}) {
+        Movie m;
+        m.movie.m_IsMainMovie = main ? 1 : 0;
+        std::vector<CVKeyFrame*> frames{m.Frame(false), m.Frame(false), m.Frame(false)};
+        m.main.m_CurrentFrame = 1;
+        StageTwoRecords(m.movie);
+        m.movie.InsertClipArt(589, 0);
+        EXPECT_EQ(m.movie.GetOutputFrameCount(), 0);
+        const CShapeParent* definition = nullptr;
+        for (size_t f = 0; f < frames.size(); ++f) {
+            ASSERT_EQ(frames[f]->GetShapeCount(), 1);
+            ShapeByFrame* group = frames[f]->GetShapeAt(0);
+            ASSERT_TRUE(group->IsGroup());
+            if (!definition)
+                definition = group->GetShape();
+            EXPECT_EQ(group->GetShape(), definition);
+            EXPECT_EQ(group->IsSelected(), f == 1);
+            ASSERT_EQ(group->GetChildCount(), 2);
+            const ShapeByFrame* second = group->GetChildAt(1);
+            // Selecting the group selects its members; elsewhere none is.
+            EXPECT_EQ(second->IsSelected(), f == 1);
+            EXPECT_EQ(second->GetShape()->m_GroupDefinition, definition);
+            EXPECT_FLOAT_EQ(second->GetXTranslate(), main ? 100.0f : 100.0f - 304.5f);
+            EXPECT_FLOAT_EQ(second->GetYTranslate(), main ? 0.0f : -203.0f);
+            EXPECT_EQ(frames[f]->GetCurrentModifiedFrame()->m_Label, "Add Clip Art");
+            EXPECT_EQ(frames[f]->GetCurrentStepId(), frames[0]->GetCurrentStepId());
+        }
+        std::string name;
+        definition->GetName(name);
+        EXPECT_EQ(name, "G1");
+    }
+}
+
+TEST(MovieInsert, AGalleryIndexOutsideTheStagedFramesOnlyDropsThem)
+{
+    Movie m;
+    CVKeyFrame* frame = m.Frame(false);
+    StageTwoRecords(m.movie);
+    m.movie.InsertClipArt(588, 1);
+    EXPECT_EQ(m.movie.GetOutputFrameCount(), 0);
+    EXPECT_EQ(frame->GetShapeCount(), 0);
+    StageTwoRecords(m.movie);
+    m.movie.InsertLibraryButton(588, -1);
+    EXPECT_EQ(m.movie.GetOutputFrameCount(), 0);
+    EXPECT_EQ(frame->GetShapeCount(), 0);
+}
+
+TEST(MovieInsert, ALibraryButtonIsRenamedAndKeepsOnlyActionsAnAs3MovieRuns)
+{
+    ButtonHost host;
+    host.m_ExportFlashVersion = 9;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CZevMovie movie;
+    host.m_CurrentMovie = &movie;
+    std::vector<CVKeyFrame*> frames{movie.AppendNewKeyFrame(), movie.AppendNewKeyFrame()};
+    auto* staged = CVKeyFrame::CreateEmpty();
+    movie.AddOutputFrame(staged);
+    host.m_Source = staged;
+    auto* button = new CShapeButton("gallery button");
+    movie.AddShapeParent(button);
+    button->InitMovie(host);
+    button->GetMovieHolder()->GetMovie()->AppendNewKeyFrame();
+    ASSERT_TRUE(button->AddAction(new CopiedAction));
+    auto* instance = new CButtonByFrame;
+    instance->SetShape(button);
+    staged->AddShape(instance);
+
+    movie.InsertLibraryButton(589, 0);
+    EXPECT_EQ(movie.GetOutputFrameCount(), 0);
+    for (size_t f = 0; f < frames.size(); ++f) {
+        ASSERT_EQ(frames[f]->GetShapeCount(), 1);
+        ShapeByFrame* placed = frames[f]->GetShapeAt(0);
+        EXPECT_TRUE(placed->IsButton());
+        EXPECT_EQ(placed->IsSelected(), f == 0);
+        EXPECT_EQ(placed->GetShape()->GetActionCount(), 0);
+        std::string name;
+        placed->GetShape()->GetName(name);
+        EXPECT_EQ(name.rfind("btn", 0), 0u) << name;
+        EXPECT_EQ(frames[f]->GetCurrentModifiedFrame()->m_Label, "Add Library Button");
+    }
+    button->GetMovieHolder()->GetMovie()->DeleteContents();
+    movie.DeleteContents();
+}
+
+// A document whose reader stages two frames of one record each.
+struct WebHost : ScenesHost {
+    int ReadPreviewFile(const std::string& path) override
+    {
+        m_Read.push_back(path);
+        for (int i = 0; i < 2; ++i) {
+            auto* frame = CVKeyFrame::CreateEmpty();
+            auto* d = new ShapeWV("web" + std::to_string(m_Read.size()) + std::to_string(i));
+            m_CurrentMovie->AddShapeParent(d);
+            frame->AddShape(CRecordingShape::Box(d, 0, 0, 1, 1));
+            m_CurrentMovie->AddOutputFrame(frame);
+        }
+        return 1;
+    }
+    void ReopenPalettes() override { ++m_Palettes; }
+    void FinishInsertedMovie() override { ++m_Finished; }
+    std::vector<std::string> m_Read;
+    int m_Palettes = 0, m_Finished = 0;
+};
+
+TEST(MovieInsert, AWebInterfaceIsAppendedOrMergedOrDropped)
+{
+    struct Case {
+        int result;
+        const char* path;
+        int keyFrames, shapesInFirst, finished;
+    };
+    for (const Case& c : {Case{1216, "C:\\ui.zev", 3, 1, 1}, Case{1217, "C:\\ui.zev", 2, 2, 1},
+             Case{2, "C:\\ui.zev", 1, 1, 0}, Case{1216, "", 1, 1, 0}}) {
+        SCOPED_TRACE(c.result);
+        WebHost host;
+        CScopedMainFrameState main;
+        CZevMovie movie;
+        host.m_CurrentMovie = &movie;
+        CVKeyFrame* first = movie.AppendNewKeyFrame();
+        auto* d = new ShapeWV("own");
+        movie.AddShapeParent(d);
+        first->AddShape(CRecordingShape::Box(d, 0, 0, 1, 1));
+        host.m_WebInterfaceResult = c.result;
+        host.m_WebInterfacePath = c.path;
+        movie.FinishWebInterfaceInsert();
+        EXPECT_EQ(movie.GetKeyFrameCount(), c.keyFrames);
+        EXPECT_EQ(movie.GetKeyFrame(0)->GetShapeCount(), c.shapesInFirst);
+        EXPECT_EQ(movie.GetOutputFrameCount(), 0);
+        EXPECT_EQ(host.m_Finished, c.finished);
+        EXPECT_EQ(host.m_Palettes, 1);
+        if (c.result == 1217) {
+            EXPECT_EQ(movie.GetKeyFrame(1)->GetCurrentModifiedFrame()->m_Label, "Inserted Movie");
+        }
+        movie.DeleteContents();
+    }
 }
 
 }  // namespace

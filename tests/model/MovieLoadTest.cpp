@@ -6,6 +6,7 @@
 
 #include "MovieServicesSupport.h"
 #include "model/DocumentHost.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/SelectionDocument.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -34,7 +35,20 @@ struct LoadHost : CScopedDocumentHost {
         record->SetYTranslate(20);
         frame->AddShape(record);
         m_CurrentMovie->AddOutputFrame(frame);
+        if (m_ReadButtonStates) {
+            auto* over = new CGlyphHolder;
+            m_CurrentMovie->AddGlyphHolder(over);
+            definition->SetOverStateHolder(over);
+            definition->SetHasButtonStates(1);
+            definition->SetCharacterId(7);
+        }
         return 1;
+    }
+    // A holder update that reads a file of its own.
+    void UpdateHolderTree() override
+    {
+        ++m_HolderUpdates;
+        m_LoadedStageColor = 0x123456;
     }
     int WriteSelectionDocument(CZevMovie& /*movie*/, const CSelectionDocument& request) override
     {
@@ -67,7 +81,7 @@ struct LoadHost : CScopedDocumentHost {
     std::vector<std::string> m_Read, m_Written;
     std::vector<int> m_Scenes;
     std::string m_SwfStart;
-    int m_ReadWorks = 1, m_WriteWorks = 1, m_Total = -1;
+    int m_ReadWorks = 1, m_WriteWorks = 1, m_Total = -1, m_ReadButtonStates = 0, m_HolderUpdates = 0;
     bool m_ConfirmFolder = true, m_Importer = false;
     uint32_t m_ReadColor = 0x0000FF;
 };
@@ -111,6 +125,49 @@ TEST_F(LoadTest, ContrastIsFixedOnlyForAVeryDifferentBackground)
     m_Host.m_LoadedStageColor = 0x808080;
     m_Movie->LoadFromFile("a.zev", 1, 1, 0, 0, 0, 0);
     EXPECT_EQ(m_Movie->GetOutputFrame(0)->GetShapeAt(0)->GetBodyColor(), 0x0000FFu);
+}
+
+TEST_F(LoadTest, TheHolderUpdateLeavesTheValuesOfTheFileRead)
+{
+    m_Host.m_ReadColor = 0x0000FF;
+    m_Host.m_LoadedStageColor = 0xFFFFFF;
+    m_Host.m_StageColor = 0x000000;
+    ASSERT_EQ(m_Movie->LoadFromFile("a.zev", 1, 1, 0, 0, 1, 0), 1);
+    EXPECT_EQ(m_Host.m_HolderUpdates, 1);
+    EXPECT_EQ(m_Host.GetLoadedBackgroundColor(), 0xFFFFFFu);
+    // The contrast is judged by the file's own background.
+    EXPECT_EQ(m_Movie->GetOutputFrame(0)->GetShapeAt(0)->GetBodyColor(), 0xFFFF00u);
+}
+
+TEST_F(LoadTest, ATransferredCopyDropsItsButtonStatesAndTheTargetsOwnKeepTheirs)
+{
+    auto* source = new CZevMovie;
+    CZevMovieHolder sourceHolder(source);
+    ShapeByFrame* record = Place(*source, new CShapeNonText("src"));
+    auto* target = new CZevMovie;
+    CZevMovieHolder targetHolder(target);
+    auto* kept = new CShapeNonText("kept");
+    Place(*target, kept);
+    auto* keptOver = new CGlyphHolder;
+    target->AddGlyphHolder(keptOver);
+    kept->SetOverStateHolder(keptOver);
+    kept->SetHasButtonStates(1);
+    kept->SetCharacterId(3);
+
+    m_Host.m_ReadButtonStates = 1;
+    ASSERT_EQ(CZevMovie::TransferShapeToTimeline(&sourceHolder, record, 0, 0, &targetHolder), 1);
+    ASSERT_EQ(target->GetKeyFrame(0)->GetShapeCount(), 2);
+    CShapeParent* copy = target->GetKeyFrame(0)->GetShapeAt(1)->GetShape();
+    ASSERT_NE(copy, kept);
+    EXPECT_EQ(copy->GetOverStateHolder(), nullptr);
+    EXPECT_FALSE(copy->HasButtonStates());
+    EXPECT_EQ(copy->GetCharacterId(), 0);
+    // The holder the copy brought in went with its last use.
+    ASSERT_EQ(target->GetGlyphHolderCount(), 1);
+    EXPECT_EQ(target->m_GlyphHolders.GetAt(0), keptOver);
+    EXPECT_EQ(kept->GetOverStateHolder(), keptOver);
+    EXPECT_TRUE(kept->HasButtonStates());
+    EXPECT_EQ(kept->GetCharacterId(), 3);
 }
 
 TEST_F(LoadTest, TransfersCopyIntoTheTargetAndAFailedOneKeepsEverything)

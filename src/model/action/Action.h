@@ -19,4 +19,7 @@ public:
     virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
     // A new action of the same kind and settings, or null.
     virtual CAction* Clone() const { return nullptr; }
+    // The kinds an ActionScript 3 movie can run: play, stop, stop sounds,
+    // go to frame, the get-URL kinds, click tag, load and send variables.
+    virtual bool HasAs3Form() const { return false; }
 };

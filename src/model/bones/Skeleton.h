@@ -4,14 +4,19 @@
 // owner's shapes to two bone points it follows. The skeleton owns all three.
 #pragma once
 
+#include <cstdint>
+
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
+#include "model/vertex/OutlinePoint.h"
 
+class CDibSurface;
 class CRecordReader;
 class CRecordWriter;
 class CSharedJoint;
 class CShapeParent;
 class CVertexByFrame;
+class CZevMovie;
 class ShapeByFrame;
 
 // One shape point bound to two anchor bone points. Nothing is owned.
@@ -87,6 +92,15 @@ public:
     // A copy for a copy of the owner: new bones, and joints and mappings
     // naming them instead of the source's bones.
     CSkeleton* CloneForGroup() const;
+    // The same for `owner`, a copy of `source`: mappings of the source's
+    // shapes (itself or a child) move to the copy's at the same place.
+    CSkeleton* CloneForGroup(ShapeByFrame& owner, const ShapeByFrame& source) const;
+    // A copy whose bones show new bones definitions, added to `movie`;
+    // joints and mappings follow by index.
+    CSkeleton* CloneWithNewDefinitions(CZevMovie* movie, ShapeByFrame& owner, const ShapeByFrame& source) const;
+    // The bone points' handles of every bone.
+    void DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
+        IntPoint origin, float zoom) const;
     // The record: "$sk$", the two counts, the bones, the joints (the
     // mappings are bound again after reading). 0 on failure.
     int Save(CRecordWriter& writer, int wholeDocument) const;

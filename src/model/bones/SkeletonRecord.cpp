@@ -5,6 +5,10 @@
 #include "format/zev/RecordWriter.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
@@ -160,4 +164,99 @@ CSkeleton* CSkeleton::CloneForGroup() const
         copy->m_Mappings.Add(mapping);
     }
     return copy;
+}
+
+namespace {
+
+// The shape at the same place under `owner` as `shape` is under `source`:
+// the owner itself or its child at the same index; null when `shape` is
+// neither.
+ShapeByFrame* SamePlace(ShapeByFrame& owner, const ShapeByFrame& source, const ShapeByFrame* shape)
+{
+    if (shape == &source)
+        return &owner;
+    for (int i = 0; i < source.GetChildCount(); ++i)
+        if (source.GetChildAt(i) == shape)
+            return owner.GetChildAt(i);
+    return nullptr;
+}
+
+// Each mapping of the source's shapes moves to the same shape and point of
+// the owner's copies.
+void RetargetMappings(CSkeleton& skeleton, ShapeByFrame& owner, const ShapeByFrame& source)
+{
+    for (int i = 0; i < skeleton.GetMappingCount(); ++i) {
+        CBonesMapping* mapping = skeleton.GetMappingAt(i);
+        ShapeByFrame* shape = mapping ? SamePlace(owner, source, mapping->m_Shape) : nullptr;
+        if (!shape)
+            continue;
+        const int at = IndexOfVertex(*mapping->m_Shape, mapping->m_Point);
+        mapping->m_Shape = shape;
+        mapping->m_Point = at >= 0 && at < shape->GetVertexCount() ? shape->GetVertexAt(at) : nullptr;
+    }
+}
+
+}  // namespace
+
+CSkeleton* CSkeleton::CloneForGroup(ShapeByFrame& owner, const ShapeByFrame& source) const
+{
+    CSkeleton* copy = CloneForGroup();
+    RetargetMappings(*copy, owner, source);
+    return copy;
+}
+
+CSkeleton* CSkeleton::CloneWithNewDefinitions(CZevMovie* movie, ShapeByFrame& owner, const ShapeByFrame& source) const
+{
+    auto* copy = new CSkeleton;
+    for (int i = 0; i < m_Bones.GetSize(); ++i) {
+        const ShapeByFrame* bone = m_Bones.GetAt(i);
+        CShapeParent* definition = nullptr;
+        if (const auto* shape = bone ? dynamic_cast<const CBonesShape*>(bone->GetShape()) : nullptr) {
+            std::string name;
+            shape->GetName(name);
+            definition = new CBonesShape(name);
+            shape->CopyAttributesTo(*definition);
+        }
+        ShapeByFrame* twin = definition ? bone->CloneForShape(definition) : nullptr;
+        if (!twin) {
+            delete definition;
+        } else if (movie) {
+            movie->AddBonesParent(definition);
+        }
+        copy->m_Bones.Add(twin);
+    }
+    // Joint points and anchors name the bone and vertex at the same index.
+    auto same = [&](ShapeByFrame*& bone, CVertexByFrame*& vertex) {
+        const int b = bone ? IndexOfBone(bone) : -1;
+        const int v = b >= 0 ? IndexOfVertex(*bone, vertex) : -1;
+        ShapeByFrame* twin = b >= 0 ? copy->m_Bones.GetAt(b) : nullptr;
+        bone = twin;
+        vertex = twin && v >= 0 && v < twin->GetVertexCount() ? twin->GetVertexAt(v) : nullptr;
+    };
+    for (int i = 0; i < m_Joints.GetSize(); ++i) {
+        CSharedJoint* joint = m_Joints.GetAt(i) ? m_Joints.GetAt(i)->Clone() : nullptr;
+        if (joint)
+            for (int j = 0; j < joint->GetPointCount(); ++j)
+                if (CBonesPoint* point = joint->GetPointAt(j))
+                    same(point->m_Bone, point->m_Vertex);
+        copy->m_Joints.Add(joint);
+    }
+    for (int i = 0; i < m_Mappings.GetSize(); ++i) {
+        CBonesMapping* mapping = m_Mappings.GetAt(i) ? m_Mappings.GetAt(i)->Clone() : nullptr;
+        if (mapping) {
+            same(mapping->m_FirstBone, mapping->m_FirstAnchor);
+            same(mapping->m_SecondBone, mapping->m_SecondAnchor);
+        }
+        copy->m_Mappings.Add(mapping);
+    }
+    RetargetMappings(*copy, owner, source);
+    return copy;
+}
+
+void CSkeleton::DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+    uint32_t unselectedColor, IntPoint origin, float zoom) const
+{
+    for (int i = 0; i < m_Bones.GetSize(); ++i)
+        if (const auto* bone = dynamic_cast<const ShapeWVByFrame*>(m_Bones.GetAt(i)))
+            bone->DrawHandles(surface, skip, showUnselected, color, unselectedColor, origin, zoom);
 }

@@ -567,3 +567,18 @@ int CHeldAction::Save(CRecordWriter& writer) const
     m_Record.Save(writer);
     return writer.Ok() ? 1 : 0;
 }
+
+bool CHeldAction::HasAs3Form() const
+{
+    static const std::string_view kinds[] = {"CPlayMovie", "CStopMovie", "CStopSounds", "CGoToFrame",
+        "CBtnPlayMovie", "CBtnStopMovie", "CBtnStopSounds", "CBtnGoToFrame", "CGetURL", "CBtnGetURL",
+        "CClickTagAction", "CLoadVariables", "CSendVariables", "CPlayOnRelease", "CStopOnRelease",
+        "CGoToUrlOnRelease"};
+    if (!m_Kind->layout.className)
+        return false;
+    const std::string_view name = m_Kind->layout.className;
+    for (std::string_view kind : kinds)
+        if (name == kind)
+            return true;
+    return false;
+}

@@ -92,6 +92,7 @@ public:
     int Load(CRecordReader& reader) { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return new CHeldAction(*this); }
+    bool HasAs3Form() const override;
 
 private:
     const HeldKind* m_Kind;

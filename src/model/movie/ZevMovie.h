@@ -523,6 +523,10 @@ public:
     static int TransferShapeToTimeline(CZevMovieHolder* source, ShapeByFrame* record, float x, float y,
         CZevMovieHolder* target);
     static int TransferSelectionToTimeline(CZevMovieHolder* source, float x, float y, int keyFrame, CZevMovieHolder* target);
+    // Copies of the records of this movie's first key frame (`source` holds
+    // this movie), moved by (-x, -y), go into key frame `keyFrame` of the
+    // target timeline the same way.
+    int CopyFrameIntoHolder(CZevMovieHolder* source, float x, float y, int keyFrame, CZevMovieHolder* target);
     // Clones of output frame 0's records, moved by (-x, -y), go into key
     // frame `keyFrame`; then the output frames are deleted.
     void CopyOutputFrameIntoKeyFrame(int keyFrame, float x, float y);
@@ -767,9 +771,30 @@ public:
     // origin; fully transparent shapes are left out. Nothing changes (after
     // a message) when the buffer document fails; 0 then, else 1.
     int MoveSelectionIntoButton(CVKeyFrame& keyFrame);
+    // Gallery items staged in frame `frameIndex` go into every key frame of
+    // the scope, each frame in one undo step: clip art as one group record
+    // per frame (all of one new group definition), a library button as
+    // renamed copies of its buttons. The staged frames then go; outside
+    // the staged frames nothing else happens.
+    void InsertClipArt(int scope, int frameIndex);
+    void InsertLibraryButton(int scope, int frameIndex);
+    // After the web-interfaces dialog: the chosen document's frames are
+    // appended (1216) or merged into the key frames from the first (1217).
+    void FinishWebInterfaceInsert();
+    // The bones frame's bones and joints become the skeleton of the record
+    // whose bones were edited; the bones frame goes.
+    void ApplyBonesFrame();
+    // Clones of the staged frames' records go into key frames first,
+    // first + 1, ... (made past the end), one undo step each; the staged
+    // frames go.
+    void MergeOutputFrames(int first, const std::string& label);
 
 private:
     bool ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legacy, const std::vector<CVKeyFrame*>& frames);
+    // A legacy state drawing, made a sprite glyph of its holder, lands in
+    // key frame `keyFrame` of the button's timeline, moved by (dx, dy).
+    void CopyStateIntoFrame(CZevMovieHolder* holder, CGlyphHolder* state, int keyFrame, float dx, float dy,
+        CZevMovieHolder* target);
     void AddToKeyFrames(const std::vector<CVKeyFrame*>& frames, CVKeyFrame* keyFrame, ShapeByFrame* record,
         bool shared, bool selectCopies);
     void TakeOutputFrames(float dx, float dy, bool sceneFrames, bool clearButtons);

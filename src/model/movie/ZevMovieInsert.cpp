@@ -6,11 +6,16 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
+#include "model/action/Action.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 
 namespace {
 
@@ -30,14 +35,28 @@ constexpr int kStyleHtml5Pages = 6213;
 constexpr int kAddOptionsDialog = 4340;
 constexpr int kAddOptionsScenesDialog = 4614;
 
+// The web-interfaces dialog's two adding buttons.
+constexpr int kWebAppend = 1216;
+constexpr int kWebMerge = 1217;
+
 constexpr float kNestedOffsetX = -304.5f;
 constexpr float kNestedOffsetY = -203.0f;
+
+// Records and the bones laid over them.
+void MoveWithBones(ShapeByFrame& record, float dx, float dy)
+{
+    record.MoveBy(dx, dy);
+    if (const CSkeleton* skeleton = record.GetSkeleton())
+        for (int i = 0; i < skeleton->GetBoneCount(); ++i)
+            if (ShapeByFrame* bone = skeleton->GetBoneAt(i))
+                bone->MoveBy(dx, dy);
+}
 
 void MoveRecords(CVKeyFrame& frame, float dx, float dy)
 {
     for (ShapeByFrame* record : frame.CurrentShapes())
         if (record)
-            record->MoveBy(dx, dy);
+            MoveWithBones(*record, dx, dy);
 }
 
 }  // namespace
@@ -340,4 +359,159 @@ void CZevMovie::MakeInstanceNamesUnique()
             later->SetName(fresh);
         }
     }
+}
+
+namespace {
+
+// Every record of every key frame, bones included, loses its selection.
+void DeselectEverything(CTypedPtrArray<CVKeyFrame>& frames)
+{
+    for (int i = 0; i < frames.GetSize(); ++i)
+        if (CVKeyFrame* frame = frames.GetAt(i))
+            frame->DeselectAll(0);
+}
+
+}  // namespace
+
+void CZevMovie::InsertClipArt(int scope, int frameIndex)
+{
+    float dx = 0.0f, dy = 0.0f;
+    GetInsertOffset(dx, dy);
+    CVKeyFrame* staged = m_OutputFrames.IsValidIndex(frameIndex) ? m_OutputFrames.GetAt(frameIndex) : nullptr;
+    if (staged)
+        DeselectEverything(m_KeyFrames);
+    if (staged && staged->GetShapeCount() > 0) {
+        CDocumentHost& host = GetDocumentHost();
+        CZevMovie* current = host.GetCurrentMovie() ? host.GetCurrentMovie() : this;
+        std::string name;
+        current->ProposeGroupName(name);
+        auto* group = new CShapeGroupParent(name);
+        group->AssignTopLevel(*current);
+        current->AddShapeParent(group);
+
+        const std::string label = ModelString(IDS_ADD_CLIP_ART);
+        const int id = NewObjectId();
+        const bool shared = scope != kScopeCurrentFrame;
+        const std::vector<CVKeyFrame*> currentFrame = KeyFramesOfScope(kScopeCurrentFrame);
+        for (CVKeyFrame* frame : KeyFramesOfScope(scope)) {
+            frame->BeginModification(shared ? 1 : 0, label, shared ? id : 0);
+            auto* record = new CShapeGroup(group);
+            frame->InsertShapeByLevel(record);
+            for (ShapeByFrame* source : staged->CurrentShapes()) {
+                ShapeByFrame* copy = source ? source->Clone() : nullptr;
+                if (!copy)
+                    continue;
+                if (!m_IsMainMovie)
+                    MoveWithBones(*copy, dx, dy);
+                copy->Deselect();
+                record->AddChild(copy);
+                if (CShapeParent* member = copy->GetShape())
+                    member->m_GroupDefinition = group;
+            }
+            if (!currentFrame.empty() && frame == currentFrame.front())
+                record->Select();
+        }
+    }
+    DeleteOutputFrames();
+    PurgeUnusedDefinitions();
+}
+
+void CZevMovie::InsertLibraryButton(int scope, int frameIndex)
+{
+    float dx = 0.0f, dy = 0.0f;
+    GetInsertOffset(dx, dy);
+    CVKeyFrame* staged = m_OutputFrames.IsValidIndex(frameIndex) ? m_OutputFrames.GetAt(frameIndex) : nullptr;
+    if (staged) {
+        DeselectEverything(m_KeyFrames);
+        CDocumentHost& host = GetDocumentHost();
+        ConvertLegacyButtonsInFrame(host.m_CurrentHolder, staged);
+        // A failed buffer has told why; the item goes in as it stands.
+        MoveSelectionIntoButton(*staged);
+    }
+    if (staged && staged->GetShapeCount() > 0) {
+        CDocumentHost& host = GetDocumentHost();
+        const std::string label = ModelString(IDS_ADD_LIBRARY_BUTTON);
+        const int id = NewObjectId();
+        const bool shared = scope != kScopeCurrentFrame;
+        const std::vector<CVKeyFrame*> currentFrame = KeyFramesOfScope(kScopeCurrentFrame);
+        for (CVKeyFrame* frame : KeyFramesOfScope(scope)) {
+            frame->BeginModification(shared ? 1 : 0, label, shared ? id : 0);
+            for (ShapeByFrame* source : staged->CurrentShapes()) {
+                ShapeByFrame* copy = source ? source->Clone() : nullptr;
+                if (!copy)
+                    continue;
+                if (CShapeParent* definition = copy->GetShape()) {
+                    std::string name;
+                    MakeUniqueButtonName(name);
+                    definition->SetName(name);
+                    // An ActionScript 3 movie runs only some action kinds.
+                    if (host.IsAS3())
+                        for (int i = definition->m_Actions.GetSize(); i-- > 0;)
+                            if (CAction* action = definition->m_Actions.GetAt(i); !action || !action->HasAs3Form()) {
+                                definition->m_Actions.RemoveAt(i);
+                                delete action;
+                            }
+                }
+                if (!m_IsMainMovie)
+                    MoveWithBones(*copy, dx, dy);
+                if (!frame->AddShape(copy)) {
+                    delete copy;
+                    continue;
+                }
+                if (!currentFrame.empty() && frame == currentFrame.front())
+                    copy->Select();
+            }
+        }
+    }
+    DeleteOutputFrames();
+    PurgeUnusedDefinitions();
+}
+
+void CZevMovie::MergeOutputFrames(int first, const std::string& label)
+{
+    const int id = NewObjectId();
+    for (int i = 0; i < m_OutputFrames.GetSize(); ++i) {
+        const CVKeyFrame* staged = m_OutputFrames.GetAt(i);
+        const int index = std::max(first, 0) + i;
+        while (GetKeyFrameCount() <= index)
+            AppendNewKeyFrame();
+        CVKeyFrame* frame = GetKeyFrame(index);
+        if (!staged || !frame)
+            continue;
+        frame->BeginModification(1, label, id);
+        for (ShapeByFrame* source : staged->CurrentShapes())
+            if (ShapeByFrame* copy = source ? source->Clone() : nullptr; copy && !frame->AddShape(copy))
+                delete copy;
+    }
+    DeleteOutputFrames();
+}
+
+void CZevMovie::FinishWebInterfaceInsert()
+{
+    CDocumentHost& host = GetDocumentHost();
+    host.RunIdleProcessing();
+    const int result = host.m_WebInterfaceResult;
+    const std::string path = host.m_WebInterfacePath;
+    const bool adding = result == kWebAppend || result == kWebMerge;
+    if (adding && !path.empty()) {
+        LoadFromFile(path, 1, 0, 0, 1, 1, 0);
+    }
+    if (m_OutputFrames.GetSize() > 0) {
+        if (!adding) {
+            DeleteOutputFrames();
+            PurgeUnusedDefinitions();
+            host.ReopenPalettes();
+            return;
+        }
+        if (result == kWebAppend) {
+            AppendOutputFramesAsKeyFrames(1);
+        } else {
+            MergeOutputFrames(0, ModelString(IDS_INSERTED_MOVIE));
+        }
+        host.FinishInsertedMovie();
+        GetMainFrameState().InvalidateStage();
+        DeleteOutputFrames();
+        PurgeUnusedDefinitions();
+    }
+    host.ReopenPalettes();
 }

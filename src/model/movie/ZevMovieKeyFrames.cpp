@@ -10,6 +10,8 @@
 #include "model/MainFrameState.h"
 #include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/movie/BonesFrame.h"
 #include "model/movie/MemberHooks.h"
 #include "model/movie/VKeyFrame.h"
@@ -17,6 +19,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/FileSystem.h"
 
 CVKeyFrame* CZevMovie::AppendNewKeyFrame()
@@ -237,19 +240,69 @@ void CZevMovie::BeginBonesEdit()
     SetFramesChanged();
 }
 
+void CZevMovie::ApplyBonesFrame()
+{
+    CVKeyFrame* bones = m_KeyFrames.GetSize() > 0 ? m_KeyFrames.GetAt(0) : nullptr;
+    ShapeByFrame* owner = GetMainFrameState().m_BonesOwner;
+    CSkeleton* skeleton = owner ? owner->GetSkeleton() : nullptr;
+    if (bones && skeleton) {
+        skeleton->DeleteAll();
+        for (int j = 0; j < bones->GetJointCount(); ++j)
+            if (const CSharedJoint* joint = bones->GetJointAt(j))
+                skeleton->AddJoint(joint->Clone());
+        for (ShapeByFrame* edited : bones->CurrentShapes()) {
+            ShapeByFrame* bone = edited ? edited->Clone() : nullptr;
+            if (!bone)
+                continue;
+            // A bone keeps its points on the stage with no translation.
+            const float x = bone->GetXTranslate();
+            const float y = bone->GetYTranslate();
+            bone->SetXTranslate(0.0f);
+            bone->SetYTranslate(0.0f);
+            for (int v = 0; v < bone->GetVertexCount(); ++v)
+                if (CVertexByFrame* vertex = bone->GetVertexAt(v)) {
+                    vertex->SetX(vertex->GetX() + x);
+                    vertex->SetY(vertex->GetY() + y);
+                    vertex->SetX2(vertex->GetX2() + x);
+                    vertex->SetY2(vertex->GetY2() + y);
+                }
+            skeleton->AddBone(bone);
+            for (int j = 0; j < skeleton->GetJointCount(); ++j) {
+                CSharedJoint* joint = skeleton->GetJointAt(j);
+                for (int p = 0; joint && p < joint->GetPointCount(); ++p) {
+                    CBonesPoint* point = joint->GetPointAt(p);
+                    if (!point || point->m_Bone != edited)
+                        continue;
+                    int at = -1;
+                    for (int v = 0; v < edited->GetVertexCount(); ++v)
+                        if (edited->GetVertexAt(v) == point->m_Vertex)
+                            at = v;
+                    point->m_Bone = bone;
+                    point->m_Vertex = at >= 0 && at < bone->GetVertexCount() ? bone->GetVertexAt(at) : nullptr;
+                }
+            }
+        }
+    }
+    m_KeyFrames.DeleteAll();
+}
+
 void CZevMovie::EndBonesEdit()
 {
     const CVKeyFrame* bones = m_KeyFrames.GetSize() > 0 ? m_KeyFrames.GetAt(0) : nullptr;
     if (bones && bones->GetShapeCount() > 1 && m_MultiShapeBones)
         return;
+    CMainFrameState& state = GetMainFrameState();
+    if (state.m_BonesFrameMade)
+        ApplyBonesFrame();
     // The edited bones have gone back to their skeleton; the bones frame goes.
     m_KeyFrames.DeleteAll();
     for (int i = 0; i < m_ParkedKeyFrames.GetSize(); ++i)
         m_KeyFrames.Add(m_ParkedKeyFrames.GetAt(i));
     m_ParkedKeyFrames.RemoveAll();
-    CMainFrameState& main = GetMainFrameState();
-    main.m_CurrentFrame = m_SavedCurrentFrame;
+    state.m_CurrentFrame = m_SavedCurrentFrame;
     m_SavedCurrentFrame = 0;
+    state.m_BonesFrameMade = 0;
+    state.m_BonesOwner = nullptr;
     SetFramesChanged();
 }
 

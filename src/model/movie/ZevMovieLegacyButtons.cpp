@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "model/DocumentHost.h"
+#include "model/action/Action.h"
+#include "model/effect/Effect.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -36,7 +39,50 @@ CVKeyFrame* BlankStateFrame()
     return frame;
 }
 
+// The old definition's transitions, spins and motion scripts and its actions
+// go to the button as copies; its other effects stay behind.
+void CopyEffectsAndActions(const CShapeParent& from, CShapeParent& to)
+{
+    for (int i = 0; i < from.GetTransitionCount(); ++i)
+        if (const CEffect* effect = from.GetTransitionAt(i); CEffect* copy = effect ? effect->Clone() : nullptr)
+            to.AddTransition(copy);
+    for (int i = 0; i < from.GetSpinRotateEffectCount(); ++i)
+        if (const CEffect* effect = from.GetSpinRotateEffectAt(i); CEffect* copy = effect ? effect->Clone() : nullptr)
+            to.AddSpinRotateEffect(copy);
+    for (int i = 0; i < from.GetMotionScriptEffectCount(); ++i)
+        if (const CEffect* effect = from.GetMotionScriptEffectAt(i);
+            CEffect* copy = effect ? effect->Clone() : nullptr)
+            to.AddMotionScriptEffect(copy);
+    for (int i = 0; i < from.GetActionCount(); ++i)
+        if (const CAction* action = from.GetActionAt(i); CAction* copy = action ? action->Clone() : nullptr)
+            if (!to.AddAction(copy))
+                delete copy;
+}
+
 }  // namespace
+
+void CZevMovie::CopyStateIntoFrame(CZevMovieHolder* holder, CGlyphHolder* state, int keyFrame, float dx, float dy,
+    CZevMovieHolder* target)
+{
+    if (!state || !target)
+        return;
+    ShapeByFrame* drawing = state->GetCurrentShape();
+    if (drawing && !drawing->IsSpriteGlyph()) {
+        if (CShapeParent* definition = drawing->GetShape())
+            definition->m_LegacyButton = 0;
+        CCurrentMovieGuard guard(GetDocumentHost());
+        guard.SwitchTo(holder);
+        if (ShapeByFrame* glyph = MakeSpriteGlyph(drawing, holder))
+            state->SetCurrentShape(glyph);
+        guard.Restore();
+    }
+    drawing = state->GetCurrentShape();
+    if (!drawing || !drawing->IsSpriteGlyph() || !drawing->GetShape())
+        return;
+    CZevMovieHolder* glyphHolder = drawing->GetShape()->GetMovieHolder();
+    if (CZevMovie* glyphMovie = glyphHolder ? glyphHolder->GetMovie() : nullptr)
+        glyphMovie->CopyFrameIntoHolder(glyphHolder, -dx, -dy, keyFrame, target);
+}
 
 bool CZevMovie::ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legacy,
     const std::vector<CVKeyFrame*>& frames)
@@ -51,6 +97,7 @@ bool CZevMovie::ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legac
     AddShapeParent(button);
     button->SetIsMask(legacy->m_IsMask);
     button->SetMaskDepth(legacy->m_MaskDepth);
+    CopyEffectsAndActions(*legacy, *button);
     // Only the over and down sounds carry over; the up sound goes with the
     // old definition.
     if (const CSwfSound* over = legacy->GetOverSound())
@@ -109,8 +156,15 @@ bool CZevMovie::ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legac
         frame->ReplaceShapeOfDefinition(legacy, instance);
         instance->SetXTranslate(x - dx);
         instance->SetYTranslate(y - dy);
+        instance->SetSymbolScaleX(1.0f);
+        instance->SetSymbolScaleY(1.0f);
+        instance->SetSymbolSkew0(0.0f);
+        instance->SetSymbolSkew1(0.0f);
         delete old;
     }
+    // The rollover and pressed drawings become the over and down frames.
+    CopyStateIntoFrame(holder, legacy->GetOverStateHolder(), 1, dx, dy, states);
+    CopyStateIntoFrame(holder, legacy->GetDownStateHolder(), 2, dx, dy, states);
     // The old definition has lost its instances: the purge deletes it.
     TidyObjectLists();
     return true;

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
 #include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -13,27 +15,61 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 
 namespace {
 
 int ColorSum(uint32_t color) { return static_cast<int>((color & 0xFF) + ((color >> 8) & 0xFF) + ((color >> 16) & 0xFF)); }
 
+// A copied definition shows what its source showed, but none of the
+// source's button states: its over and down holders go (with the holders the
+// copy brought in, once nothing uses them), and so does its export id.
+// Definitions the target had before are left alone.
+void DropCopiedStateLinks(CZevMovie& movie, const std::set<const CShapeParent*>& before,
+    const std::set<const CGlyphHolder*>& holdersBefore)
+{
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* definition = movie.m_ShapeParents.GetAt(i);
+        if (!definition || before.count(definition))
+            continue;
+        definition->SetOverStateHolder(nullptr);
+        definition->SetDownStateHolder(nullptr);
+        definition->SetHasButtonStates(0);
+        definition->SetCharacterId(0);
+    }
+    for (int i = movie.m_GlyphHolders.GetSize(); i-- > 0;) {
+        CGlyphHolder* holder = movie.m_GlyphHolders.GetAt(i);
+        if (holder && !holdersBefore.count(holder) && holder->GetUseCount() <= 0) {
+            movie.m_GlyphHolders.RemoveAt(i);
+            delete holder;
+        }
+    }
+}
+
 // Reads the buffer into the current movie of `target` and copies its first
 // frame into key frame `keyFrame`, moved by (-x, -y); 0 when nothing could
-// be read.
+// be read. With dropStates the copied definitions lose their button states.
 int ReadBufferInto(CDocumentHost& document, CCurrentMovieGuard& guard, CZevMovieHolder* target, int keyFrame, float x,
-    float y)
+    float y, bool dropStates = false)
 {
     guard.SwitchTo(target);
     CZevMovie* movie = document.GetCurrentMovie();
     if (!movie)
         return 0;
+    std::set<const CShapeParent*> before;
+    for (int i = 0; i < movie->m_ShapeParents.GetSize(); ++i)
+        before.insert(movie->m_ShapeParents.GetAt(i));
+    std::set<const CGlyphHolder*> holdersBefore;
+    for (int i = 0; i < movie->m_GlyphHolders.GetSize(); ++i)
+        holdersBefore.insert(movie->m_GlyphHolders.GetAt(i));
     if (!movie->LoadFromFile(CZevMovie::BufferFilePath(document), 1, 0, 0, 0, 0, 0) || movie->GetOutputFrameCount() == 0) {
         movie->DeleteOutputFrames();
         return 0;
     }
     movie->CopyOutputFrameIntoKeyFrame(keyFrame, x, y);
+    if (dropStates)
+        DropCopiedStateLinks(*movie, before, holdersBefore);
     return 1;
 }
 
@@ -84,8 +120,12 @@ int CZevMovie::LoadFromFile(const std::string& path, int clearOutputFrames, int 
         return 0;
     }
     ReloadMediaTree(0, 1);
+    // The holder update may read files of its own: the values of this file
+    // are what the callers look at afterwards.
+    const CDocumentHost::LoadedValues loaded = document.GetLoadedValues();
     if (updateHolders)
         document.UpdateHolderTree();
+    document.SetLoadedValues(loaded);
     TidyObjectLists();
     UpgradeOldRecords();
 
@@ -160,7 +200,7 @@ int CZevMovie::TransferShapeToTimeline(CZevMovieHolder* source, ShapeByFrame* re
     CCurrentMovieGuard guard(document);
     guard.SwitchTo(source);
     CZevMovie* from = document.GetCurrentMovie();
-    if (!from || !from->WriteShapeDocument(record) || !ReadBufferInto(document, guard, target, 0, x, y))
+    if (!from || !from->WriteShapeDocument(record) || !ReadBufferInto(document, guard, target, 0, x, y, true))
         return TransferFailed(guard);
     guard.Restore();
     return 1;
@@ -179,9 +219,32 @@ int CZevMovie::TransferSelectionToTimeline(CZevMovieHolder* source, float x, flo
     return 1;
 }
 
+int CZevMovie::CopyFrameIntoHolder(CZevMovieHolder* source, float x, float y, int keyFrame, CZevMovieHolder* target)
+{
+    const CVKeyFrame* first = GetKeyFrameCount() > 0 ? GetKeyFrame(0) : nullptr;
+    if (!first)
+        return 1;
+    CDocumentHost& document = GetDocumentHost();
+    CCurrentMovieGuard guard(document);
+    // Taken first: reading into the target may tidy this movie's lists.
+    const std::vector<ShapeByFrame*> records = first->CurrentShapes();
+    for (ShapeByFrame* record : records) {
+        if (!record)
+            continue;
+        guard.SwitchTo(source);
+        CZevMovie* from = document.GetCurrentMovie();
+        if (!from || !from->WriteShapeDocument(record) ||
+            !ReadBufferInto(document, guard, target, keyFrame, x, y, true))
+            return TransferFailed(guard);
+    }
+    guard.Restore();
+    return 1;
+}
+
 ShapeByFrame* CZevMovie::MakeSpriteGlyph(ShapeByFrame* record, CZevMovieHolder* holder)
 {
-    if (!record || !(record->IsText() || record->IsSprite() || record->IsNSidedOnly()))
+    // Texts, clips and N-sided drawings (a symbol's outline among them).
+    if (!record || !(record->IsText() || record->IsSprite() || dynamic_cast<const NSidedByFrame*>(record)))
         return nullptr;
     CDocumentHost& document = GetDocumentHost();
     std::string name;

@@ -6,6 +6,8 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/DocumentHost.h"
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 
@@ -52,9 +54,35 @@ CShapeGroup::CShapeGroup(CShapeParent* definition)
 
 CShapeGroup::~CShapeGroup()
 {
+    delete m_pSkeleton;
+    m_pSkeleton = nullptr;
     for (int i = m_Children.GetSize(); i-- > 0;)
         delete m_Children.GetAt(i);
     m_Children.RemoveAll();
+}
+
+void CShapeGroup::SetSkeleton(CSkeleton* skeleton)
+{
+    if (skeleton == m_pSkeleton)
+        return;
+    delete m_pSkeleton;
+    m_pSkeleton = skeleton;
+}
+
+int CShapeGroup::CreateSkeleton()
+{
+    if (m_pSkeleton)
+        return 0;
+    m_pSkeleton = new CSkeleton;
+    return 1;
+}
+
+int CShapeGroup::DeleteSkeleton()
+{
+    if (!m_pSkeleton)
+        return 0;
+    SetSkeleton(nullptr);
+    return 1;
 }
 
 void CShapeGroup::LinkChild(ShapeByFrame& child) const
@@ -156,6 +184,8 @@ int CShapeGroup::Save(CRecordWriter& writer, int wholeDocument)
     // Only the record written first leaves its group; its children keep it.
     state.m_DetachFromGroup = 0;
     writer.Int("$ngi$", GetChildCount());
+    if (m_pSkeleton && !m_pSkeleton->Save(writer, wholeDocument))
+        return 0;
     for (int i = 0; i < m_Children.GetSize(); ++i)
         if (ShapeByFrame* child = m_Children.GetAt(i); child && !child->Save(writer, wholeDocument))
             return 0;
@@ -211,6 +241,8 @@ ShapeByFrame* CShapeGroup::Clone() const
     for (int i = 0; i < m_Children.GetSize(); ++i)
         if (const ShapeByFrame* child = m_Children.GetAt(i))
             copy->AddChild(child->Clone());
+    if (m_pSkeleton)
+        copy->SetSkeleton(m_pSkeleton->CloneForGroup(*copy, *this));
     return copy;
 }
 
@@ -239,10 +271,13 @@ CShapeGroup* CShapeGroup::DuplicateWithNewDefinition() const
     }
     CDocumentHost& host = GetDocumentHost();
     definition->SetName(host.MakeUniqueShapeName(IsGroup() ? "G" : "S"));
-    if (CZevMovie* movie = host.GetCurrentMovie()) {
+    CZevMovie* movie = host.GetCurrentMovie();
+    if (movie) {
         definition->AssignTopLevel(*movie);
         movie->AddShapeParent(definition);
     }
+    if (m_pSkeleton)
+        copy->SetSkeleton(m_pSkeleton->CloneWithNewDefinitions(movie, *copy, *this));
     return copy;
 }
 

@@ -288,8 +288,18 @@ public:
     virtual int GetHandleBlue() const { return 255; }
     virtual int GetHandleAlpha() const { return 170; }
 
+    // ---- Bones ----
+    // The group owns its skeleton; the record writes it after the child
+    // count, before the children.
+    CSkeleton* GetSkeleton() const override { return m_pSkeleton; }
+    void SetSkeleton(CSkeleton* skeleton) override;
+    bool HasSkeleton() const override { return m_pSkeleton != nullptr; }
+    int CreateSkeleton() override;
+    int DeleteSkeleton() override;
+
     CTypedPtrArray<ShapeByFrame> m_Children;
     int m_GroupValue = 0;
+    CSkeleton* m_pSkeleton = nullptr;
 
 protected:
     // A new empty group of the same kind.

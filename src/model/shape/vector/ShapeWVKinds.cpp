@@ -130,7 +130,7 @@ ShapeByFrame* NSidedByFrame::CopyTo(ShapeByFrame& target) const
     target.SetFillBitmapX(m_fBitmapX);
     target.SetFillBitmapY(m_fBitmapY);
     if (m_pSkeleton)
-        target.SetSkeleton(m_pSkeleton->CloneForGroup());
+        target.SetSkeleton(m_pSkeleton->CloneForGroup(target, *this));
     return ShapeWVByFrame::CopyTo(target);
 }
 
