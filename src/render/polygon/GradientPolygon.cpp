@@ -164,6 +164,13 @@ bool CGradientPolygon::CacheColumns(int x1, int x2, int row) {
     return std::memchr(opaqueFlags + x1, 0, static_cast<std::size_t>(x2 - x1 + 1)) == nullptr;
 }
 
+const CGradientPolygon::Colour& CGradientPolygon::ColourAt(int column, int row, Colour& computed) {
+    if (static_cast<std::size_t>(column) < m_ColumnColours.size())
+        return CachedAt(column, row).colour;
+    computed = ComputeColour(column, row);
+    return computed;
+}
+
 CGradientPolygon::Colour CGradientPolygon::ColourAt(int column, int row) {
     if (static_cast<std::size_t>(column) < m_ColumnColours.size())
         return CachedAt(column, row).colour;
@@ -246,7 +253,8 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
 
 void CGradientPolygon::LeftEdgePixel(int column, int row, int x) {
     const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
-    const Colour g = ColourAt(column, row);
+    Colour computed;
+    const Colour& g = ColourAt(column, row, computed);
     if (a == 0 && n == 1 << s && g.transparency <= 0) {
         // A whole pixel of an opaque colour: the mix is the colour itself.
         m_pSurface->SetPixelRGB(column, row, g.rgb.ToColorRef());
@@ -262,7 +270,8 @@ void CGradientPolygon::LeftEdgePixel(int column, int row, int x) {
 
 void CGradientPolygon::RightEdgePixel(int column, int row, int x) {
     const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
-    const Colour g = ColourAt(column, row);
+    Colour computed;
+    const Colour& g = ColourAt(column, row, computed);
     if (a == n && n == 1 << s && g.transparency <= 0) {
         m_pSurface->SetPixelRGB(column, row, g.rgb.ToColorRef());
         return;

@@ -60,6 +60,9 @@ protected:
         int transparency = 0;
     };
     Colour ColourAt(int column, int row);
+    // The same without a copy of a cached colour; `computed` holds one that
+    // is not cached.
+    const Colour& ColourAt(int column, int row, Colour& computed);
     Colour ComputeColour(int column, int row) const;
 
     void PrepareFill() override;
