@@ -149,14 +149,29 @@ protected:
 };
 
 // Random outlines of several contours (crossing edges, shared points, steep
-// and shallow edges, parts off the surface) at every sub-pixel factor: the
-// quiet sub-rows stepped at once give the picture of stepping each one.
+// and shallow edges, parts off the surface) and stacks of upright rectangles
+// (rows drawn alike, passed at once) at every sub-pixel factor: the quiet
+// sub-rows stepped at once give the picture of stepping each one.
 TEST(PolygonTest, QuietSubRowsSteppedAtOnceDrawTheSamePicture) {
     std::mt19937 random(11);
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const int shift = static_cast<int>(random() % 4), n = 1 << shift;
         std::vector<PolygonPoint> points;
-        for (int i = 0, count = 3 + static_cast<int>(random() % 24); i < count; ++i) {
+        if (round % 3 == 2) {
+            // Rectangles, some touching or overlapping, some two sub-pixels
+            // wide, some leaving the surface.
+            for (int r = 0, count = 1 + static_cast<int>(random() % 4); r < count; ++r) {
+                const int x1 = static_cast<int>(random() % (48u * n)) - 4 * n;
+                const int y1 = static_cast<int>(random() % (48u * n)) - 4 * n;
+                const int x2 = x1 + 1 + static_cast<int>(random() % (random() % 2 ? 3u : 24u * n));
+                const int y2 = y1 + 1 + static_cast<int>(random() % (40u * n));
+                for (const PolygonPoint& p : {PolygonPoint{x1, y1, 1}, PolygonPoint{x2, y1, 0},
+                                              PolygonPoint{x2, y2, 0}, PolygonPoint{x1, y2, 0},
+                                              PolygonPoint{x1, y1, 0}})
+                    points.push_back(p);
+            }
+        }
+        for (int i = 0, count = round % 3 == 2 ? 0 : 3 + static_cast<int>(random() % 24); i < count; ++i) {
             const int spread = round % 3 == 0 ? 8 : 48;  // small outlines tie often
             points.push_back({static_cast<int>(random() % (spread * n)) - 4 * n,
                               static_cast<int>(random() % (spread * n)) - 4 * n, i > 0 && random() % 6 == 0});

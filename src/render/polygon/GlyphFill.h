@@ -5,7 +5,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -85,7 +87,7 @@ protected:
             m_nBufferWidth = m_nBlocks = 0;
         m_nLow = m_nBlocks;
         m_nHigh = -1;
-        m_Events.clear();
+        m_Touched.assign(m_bAligned ? static_cast<std::size_t>(m_nBlocks) / 64 + 1 : 0, 0);
     }
 
     void ScanRow(int y) override {
@@ -117,12 +119,12 @@ protected:
             return;
         }
         const int ba = a >> s, bb = b >> s;
-        m_Events.push_back(ba);
+        Touch(ba);
         if (ba == bb) {
             m_Partial[ba] += b - a + 1;
         } else {
-            m_Events.push_back(ba + 1);
-            m_Events.push_back(bb);
+            Touch(ba + 1);
+            Touch(bb);
             m_Partial[ba] += n - (a & (n - 1));
             m_Partial[bb] += (b & (n - 1)) + 1;
             m_Full[ba + 1] += n;
@@ -134,6 +136,21 @@ protected:
 
 private:
     static int PixelRow(int y, int shift) { return y < 0 ? 0 : y >> shift; }
+
+    void Touch(int block) { m_Touched[static_cast<std::size_t>(block) >> 6] |= std::uint64_t{1} << (block & 63); }
+    // The first touched block at or after `from`; past the buffer when none.
+    int NextTouched(int from) const {
+        std::size_t word = static_cast<std::size_t>(from) >> 6;
+        if (word >= m_Touched.size())
+            return std::numeric_limits<int>::max();
+        std::uint64_t bits = m_Touched[word] & (~std::uint64_t{0} << (from & 63));
+        while (bits == 0) {
+            if (++word == m_Touched.size())
+                return std::numeric_limits<int>::max();
+            bits = m_Touched[word];
+        }
+        return static_cast<int>(word * 64) + std::countr_zero(bits);
+    }
 
     int ColumnOf(int block) const {
         const long long x = (static_cast<long long>(block) << this->m_nShift) + m_nLeft;
@@ -233,17 +250,18 @@ private:
         // Past the blocks of column 0 the counts change only where a span
         // began or ended; between those blocks every block has the same count,
         // and runs of empty blocks are passed over whole.
-        std::sort(m_Events.begin(), m_Events.end());
-        m_Events.erase(std::unique(m_Events.begin(), m_Events.end()), m_Events.end());
-        auto event = std::lower_bound(m_Events.begin(), m_Events.end(), i);
+        int event = NextTouched(i);
         while (i <= end) {
-            const int next = event != m_Events.end() && *event <= end ? *event : end + 1;
+            const int next = event <= end ? event : end + 1;
             if (run == samples && inPlace && rowInside) {
-                // Covered blocks: the fill's pixel wherever it is not there yet.
+                // Covered blocks: the fill's pixel wherever it is not there
+                // yet (a pixel of that colour keeps its top byte). Written as
+                // a select so that the loop runs on vectors.
                 const long long last = std::min<long long>(static_cast<long long>(firstColumn) + next, width);
-                for (long long c = static_cast<long long>(firstColumn) + i; c < last; ++c)
-                    if ((pixels[c] & 0x00FFFFFF) != fillPixel)
-                        pixels[c] = fillPixel;
+                for (long long c = static_cast<long long>(firstColumn) + i; c < last; ++c) {
+                    const std::uint32_t current = pixels[c];
+                    pixels[c] = (current & 0x00FFFFFF) == fillPixel ? current : fillPixel;
+                }
             } else if (run != 0) {
                 for (; i < next; ++i)
                     resolveBlock(i, run);
@@ -254,11 +272,15 @@ private:
             run += full[i];
             resolveBlock(i, partial[i] + run);
             ++i;
-            ++event;
+            event = NextTouched(i);
         }
-        for (int e : m_Events)
-            m_Partial[e] = m_Full[e] = 0;
-        m_Events.clear();
+        for (std::size_t word = 0; word < m_Touched.size(); ++word) {
+            for (std::uint64_t bits = m_Touched[word]; bits != 0; bits &= bits - 1) {
+                const std::size_t e = word * 64 + static_cast<std::size_t>(std::countr_zero(bits));
+                m_Partial[e] = m_Full[e] = 0;
+            }
+            m_Touched[word] = 0;
+        }
     }
 
     void ResolveUnaligned(int r, int n, int s, const Rgb& fill) {
@@ -285,7 +307,7 @@ private:
     int m_nHigh = -1;
     std::unique_ptr<int[]> m_Partial;  // aligned: covered samples in partly spanned cells
     std::unique_ptr<int[]> m_Full;     // difference array of whole spans
-    std::vector<int> m_Events;         // aligned: the blocks whose entries the row changed
+    std::vector<std::uint64_t> m_Touched;  // aligned: a bit per block whose entries the row changed
     std::unique_ptr<COLORREF[]> m_Background;
 };
 

@@ -68,6 +68,8 @@ void CGradientPolygon::PrepareFill() {
     m_ColumnPixels.clear();
     m_ColumnOpaque.clear();
     m_EntriesReady = false;
+    m_OpaqueFirst = 0;
+    m_OpaqueLast = -1;
     if (IndexIgnoresRow() && m_pSurface) {
         m_ColumnColours.resize(static_cast<std::size_t>(std::max(m_pSurface->GetWidth(), 0)));
         m_ColumnPixels.resize(m_ColumnColours.size());
@@ -138,6 +140,37 @@ const CGradientPolygon::CachedColour& CGradientPolygon::CachedAt(int column, int
     return cached;
 }
 
+bool CGradientPolygon::CacheColumns(int x1, int x2, int row) {
+    // The unknown columns' indices in one pass, then their colours: the same
+    // values ComputeColour gives column by column.
+    const std::uint8_t* opaqueFlags = m_ColumnOpaque.data();
+    const int* indices = nullptr;
+    for (int c = x1; c <= x2; ++c) {
+        CachedColour& cached = m_ColumnColours[static_cast<std::size_t>(c)];
+        if (cached.known)
+            continue;
+        if (!indices) {
+            m_RowIndices.resize(static_cast<std::size_t>(x2 - c + 1));
+            IndexRow(c, x2, row, m_RowIndices.data());
+            indices = m_RowIndices.data() - c;
+        }
+        Colour& colour = cached.colour;
+        m_pGradient->GetColour(indices[c], colour.rgb.r, colour.rgb.g, colour.rgb.b, colour.transparency,
+                               m_bGreenTint, m_bBlueTint);
+        m_ColumnPixels[static_cast<std::size_t>(c)] = render::PixelFromColorRef(colour.rgb.ToColorRef());
+        m_ColumnOpaque[static_cast<std::size_t>(c)] = colour.transparency <= 0;
+        cached.known = true;
+    }
+    return std::memchr(opaqueFlags + x1, 0, static_cast<std::size_t>(x2 - x1 + 1)) == nullptr;
+}
+
+const CGradientPolygon::Colour& CGradientPolygon::ColourAt(int column, int row, Colour& computed) {
+    if (static_cast<std::size_t>(column) < m_ColumnColours.size())
+        return CachedAt(column, row).colour;
+    computed = ComputeColour(column, row);
+    return computed;
+}
+
 CGradientPolygon::Colour CGradientPolygon::ColourAt(int column, int row) {
     if (static_cast<std::size_t>(column) < m_ColumnColours.size())
         return CachedAt(column, row).colour;
@@ -170,12 +203,17 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
         return;
     std::uint32_t* pixels = m_pSurface->GetBits() + static_cast<std::size_t>(row) * m_pSurface->GetWidth();
     if (!m_ColumnColours.empty()) {
-        bool opaque = true;
-        const std::uint8_t* flags = m_ColumnOpaque.data();
-        const std::uint8_t* end = flags + x2 + 1;
-        for (auto* f = static_cast<const std::uint8_t*>(std::memchr(flags + x1, 0, end - (flags + x1))); f;
-             f = static_cast<const std::uint8_t*>(std::memchr(f + 1, 0, end - (f + 1))))
-            opaque &= CachedAt(static_cast<int>(f - flags), row).colour.transparency <= 0;
+        bool opaque = x1 >= m_OpaqueFirst && x2 <= m_OpaqueLast;
+        if (!opaque && CacheColumns(x1, x2, row)) {
+            opaque = true;
+            if (x1 <= m_OpaqueLast + 1 && x2 + 1 >= m_OpaqueFirst) {
+                m_OpaqueFirst = std::min(m_OpaqueFirst, x1);
+                m_OpaqueLast = std::max(m_OpaqueLast, x2);
+            } else {
+                m_OpaqueFirst = x1;
+                m_OpaqueLast = x2;
+            }
+        }
         if (opaque) {
             std::copy(m_ColumnPixels.begin() + x1, m_ColumnPixels.begin() + x2 + 1, pixels + x1);
             return;
@@ -215,9 +253,15 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
 
 void CGradientPolygon::LeftEdgePixel(int column, int row, int x) {
     const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
+    Colour computed;
+    const Colour& g = ColourAt(column, row, computed);
+    if (a == 0 && n == 1 << s && g.transparency <= 0) {
+        // A whole pixel of an opaque colour: the mix is the colour itself.
+        m_pSurface->SetPixelRGB(column, row, g.rgb.ToColorRef());
+        return;
+    }
     const COLORREF bg = m_pSurface->GetPixel(column - 1, row);
     const Rgb b = Rgb::Of(bg);
-    const Colour g = ColourAt(column, row);
     PutGradient(column, row, bg,
                 {(a * b.r + g.rgb.r * (n - a)) >> s, (a * b.g + g.rgb.g * (n - a)) >> s,
                  (a * b.b + g.rgb.b * (n - a)) >> s},
@@ -226,9 +270,14 @@ void CGradientPolygon::LeftEdgePixel(int column, int row, int x) {
 
 void CGradientPolygon::RightEdgePixel(int column, int row, int x) {
     const int a = x - column * m_nFactor, n = m_nFactor, s = m_nShift;
+    Colour computed;
+    const Colour& g = ColourAt(column, row, computed);
+    if (a == n && n == 1 << s && g.transparency <= 0) {
+        m_pSurface->SetPixelRGB(column, row, g.rgb.ToColorRef());
+        return;
+    }
     const COLORREF bg = m_pSurface->GetPixel(column + 1, row);
     const Rgb b = Rgb::Of(bg);
-    const Colour g = ColourAt(column, row);
     PutGradient(column, row, bg,
                 {(b.r * (n - a) + a * g.rgb.r) >> s, (b.g * (n - a) + a * g.rgb.g) >> s,
                  (b.b * (n - a) + a * g.rgb.b) >> s},

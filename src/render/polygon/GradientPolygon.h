@@ -60,6 +60,9 @@ protected:
         int transparency = 0;
     };
     Colour ColourAt(int column, int row);
+    // The same without a copy of a cached colour; `computed` holds one that
+    // is not cached.
+    const Colour& ColourAt(int column, int row, Colour& computed);
     Colour ComputeColour(int column, int row) const;
 
     void PrepareFill() override;
@@ -101,9 +104,16 @@ private:
         bool known = false;
     };
     const CachedColour& CachedAt(int column, int row);
+    // Makes the cached colours of columns x1..x2 known, and answers whether
+    // they are all opaque.
+    bool CacheColumns(int x1, int x2, int row);
     std::vector<CachedColour> m_ColumnColours;  // empty unless IndexIgnoresRow
     std::vector<std::uint32_t> m_ColumnPixels;  // the same colours as opaque pixel values
     std::vector<std::uint8_t> m_ColumnOpaque;   // known and without transparency
+    // A run of known, opaque columns: most rows of a fill lie inside it and
+    // are copied without looking at each column.
+    int m_OpaqueFirst = 0;
+    int m_OpaqueLast = -1;
     // The gradient's 256 entries with the tint applied: as opaque pixel
     // values, as channels and transparency for blending.
     bool m_EntriesReady = false;

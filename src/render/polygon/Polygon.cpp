@@ -181,6 +181,46 @@ bool CPolygon::StepEdgesAtOnce(int y, int rows) {
     return true;
 }
 
+int CPolygon::SteadyRows(int y, int targetRows) const {
+    if (y < 0 || (y & (m_nFactor - 1)) != 0 || m_nFactor < 2 || !SkipsQuietSubRows())
+        return 0;
+    if (!m_Active || !m_Active->next)
+        return 0;
+    // Whole pixel rows from y in which no edge starts, ends or moves, and
+    // which the stepping of the sub-rows between drawn ones would pass at
+    // once (neighbouring edges two or more apart).
+    long long limit = static_cast<long long>(std::numeric_limits<int>::max());
+    int previousX = 0;
+    for (const Edge* e = m_Active; e; e = e->next) {
+        if (e->step != 0 || e->numerator != 0)
+            return 0;
+        if (e != m_Active && static_cast<long long>(e->x) - previousX < 2)
+            return 0;
+        previousX = e->x;
+        limit = std::min<long long>(limit, e->rowsLeft - 1);
+    }
+    if (m_EdgeTable)
+        limit = std::min<long long>(limit, static_cast<long long>(m_EdgeTable->top) - y - 1);
+    long long steady = limit / m_nFactor;
+    // Scanning stops below the target, as in the row-by-row loop.
+    steady = std::min<long long>(steady, static_cast<long long>(targetRows) - (y >> m_nShift) + 1);
+    return steady >= 2 ? static_cast<int>(std::min<long long>(steady, 1 << 20)) : 0;
+}
+
+int CPolygon::PassSteadyRows(int y, int count) {
+    const int subRows = count * m_nFactor;
+    for (Edge* e = m_Active; e; e = e->next)
+        e->rowsLeft -= subRows;
+    // The last sub-row keeps its first pair for a flush below the fill, as
+    // the stepping at once records it.
+    m_nRecordEdges = 2;
+    m_LastX[0] = m_Active->x;
+    m_LastDirection[0] = m_Active->direction;
+    m_LastX[1] = m_Active->next->x - 1;
+    m_LastDirection[1] = m_Active->next->direction;
+    return y + subRows;
+}
+
 void CPolygon::SortActiveEdges() {
     const bool ordered = m_bOrdered;
     m_bOrdered = false;
@@ -231,6 +271,13 @@ int CPolygon::Fill(const PolygonPointList& list) {
             return 1;
         }
         ActivateEdges(y);
+        // Upright sides (boxes, columns) draw the same spans row after row.
+        if (const int steady = SteadyRows(y, rows); steady > 0) {
+            for (int k = 0; k < steady; ++k)
+                ScanRow(y + k * m_nFactor);
+            y = PassSteadyRows(y, steady);
+            continue;
+        }
         // Sub-rows between the drawn ones only step the edges and keep the
         // last one's positions, so a run of them is stepped at once.
         if (y > 0 && (y & (m_nFactor - 1)) != 0 && SkipsQuietSubRows()) {

@@ -104,6 +104,10 @@ private:
     // change their order; false (nothing done) otherwise.
     bool StepEdgesAtOnce(int y, int rows);
     static void EdgeAfter(const Edge& e, int rows, int& x, int& error);
+    // Pixel rows from the first sub-row y whose spans stay as they are (at
+    // least 2, else 0), and the step past them once they are drawn.
+    int SteadyRows(int y, int targetRows) const;
+    int PassSteadyRows(int y, int count);
     void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);
 
     int m_PreviousX[kRememberedEdges] = {};

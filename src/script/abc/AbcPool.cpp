@@ -32,6 +32,8 @@ void CAbcPool::ClearAS3Tables() {
     m_DoublesAS3.clear();
     m_StringsAS3.clear();
     m_DoubleIndexAS3.clear();
+    m_IntIndexAS3.clear();
+    m_UintIndexAS3.clear();
     m_StringIndexAS3.clear();
     m_NamespaceIndexAS3.clear();
     m_NameIndexAS3.clear();
@@ -129,16 +131,14 @@ int CAbcPool::FindAbcDouble(double value) const {
 
 int CAbcPool::FindAbcInt(int32_t value, int first) const {
     if (first <= 0 && value == 0) return 0;
-    for (size_t i = 1; i < m_IntsAS3.size(); ++i)
-        if (m_IntsAS3[i] == value) return static_cast<int>(i);
-    return -1;
+    auto it = m_IntIndexAS3.find(value);
+    return it == m_IntIndexAS3.end() ? -1 : it->second;
 }
 
 int CAbcPool::FindAbcUint(uint32_t value, int first) const {
     if (first <= 0 && value == 0) return 0;
-    for (size_t i = 1; i < m_UintsAS3.size(); ++i)
-        if (m_UintsAS3[i] == value) return static_cast<int>(i);
-    return -1;
+    auto it = m_UintIndexAS3.find(value);
+    return it == m_UintIndexAS3.end() ? -1 : it->second;
 }
 
 namespace {
@@ -156,12 +156,16 @@ int CAbcPool::FindInstance(const CInstanceTraits* traits) const { return Positio
 
 int CAbcPool::AddAbcInt(int32_t value) {
     m_IntsAS3.push_back(value);
-    return static_cast<int>(m_IntsAS3.size() - 1);
+    const int index = static_cast<int>(m_IntsAS3.size() - 1);
+    if (index > 0) m_IntIndexAS3.emplace(value, index);
+    return index;
 }
 
 int CAbcPool::AddAbcUint(uint32_t value) {
     m_UintsAS3.push_back(value);
-    return static_cast<int>(m_UintsAS3.size() - 1);
+    const int index = static_cast<int>(m_UintsAS3.size() - 1);
+    if (index > 0) m_UintIndexAS3.emplace(value, index);
+    return index;
 }
 
 int CAbcPool::AddAbcDouble(double value) {

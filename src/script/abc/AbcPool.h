@@ -106,6 +106,9 @@ public:
     std::vector<std::unique_ptr<CQNameAS3>> m_NamesAS3;
 
     std::unordered_map<uint64_t, int> m_DoubleIndexAS3;
+    // First position (from 1) of each integer added.
+    std::unordered_map<int32_t, int> m_IntIndexAS3;
+    std::unordered_map<uint32_t, int> m_UintIndexAS3;
     std::unordered_map<std::string, int> m_StringIndexAS3;
     std::unordered_map<std::string, int> m_NamespaceIndexAS3;
     std::unordered_map<std::string, int> m_NameIndexAS3;

@@ -105,7 +105,8 @@ void Avm1Generator::Expression(Cexpr* e, bool want)
             writer.WriteActionPushUndefined();
         return;
     }
-    if (auto* builtin = dynamic_cast<CAvm1BuiltinCall*>(e)) {
+    // Built-in calls are calls; other kinds skip the costly class test.
+    if (auto* builtin = e->kind == EK_CALL ? dynamic_cast<CAvm1BuiltinCall*>(e) : nullptr) {
         builtin->Emit(*this, want);
         return;
     }
