@@ -166,8 +166,12 @@ int CZevDoc::OnNewDocument()
         MakeMainMovie();
     m_CurrentScene = 0;
     m_SceneIndex2[0] = m_SceneIndex2[1] = 0;
+    // The edit buffer outlives the document it was filled in.
+    int bufferKind = 0;
     if (existed) {
         AddAuditAction("New Document");
+        if (m_CurrentMovie)
+            bufferKind = m_CurrentMovie->CarryBufferOut(nullptr);
         CCurrentMovieGuard(*this).SwitchTo(m_MainMovieHolder);
     }
     DeleteContents();
@@ -188,8 +192,11 @@ int CZevDoc::OnNewDocument()
     m_DocumentFolder.clear();
     m_IncludeComponents6 = m_IncludeComponents8 = 0;
     m_SwfVersion = -2;
-    if (existed)
+    if (existed) {
         StartUp();
+        if (bufferKind && m_CurrentMovie)
+            m_CurrentMovie->CarryBufferIn(bufferKind, 0, 0);
+    }
     m_NeedsMainMovie = 0;
     m_HasPreloader = 0;
     return 1;

@@ -111,20 +111,14 @@ public:
     // The whole document's text as a save writes it, into `out`; 0 when a
     // record could not be written (the reasons in `problems`).
     int WriteDocumentText(std::ostream& out, std::vector<std::string>* problems = nullptr);
-    // One key frame of a selection document and the records it carries.
-    struct SelectionFrame {
-        const CVKeyFrame* frame;
-        std::vector<const ShapeByFrame*> records;
-    };
     // A selection document of `movie`: the header, the resources the
-    // records use and the frames; `merge` folds duplicate media first.
-    // 0 after a message when a record cannot be written.
-    int WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFrame>& frames, bool merge,
-        bool singleHeader, std::ostream& out);
-    // The selected records of the current movie (of the current key frame,
-    // or with allFrames of every key frame) as a selection document at the
-    // stored path; the file is replaced only when written whole.
-    int WriteSelectionToBuffer(const std::string& path, int allFrames) override;
+    // records use and the frames. 0 after a message when a record cannot
+    // be written.
+    int WriteSelectionText(CZevMovie& movie, const CSelectionDocument& request, std::ostream& out);
+    // The same into the request's file, which is replaced only when written
+    // whole.
+    int WriteSelectionDocument(CZevMovie& movie, const CSelectionDocument& request) override;
+    int ReadEditBufferFile(const std::string& path, int frames) override;
     // The private temporary folder, where the buffer document lives.
     std::string GetWorkingFolder() const override;
     // Appends lines to the problem report "bugreport.txt" in the user's data

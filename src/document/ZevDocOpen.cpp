@@ -121,8 +121,15 @@ int CZevDoc::OpenDocumentText(std::string data, size_t limit)
 
 int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
 {
-    if (existed)
+    // The edit buffer goes over to the new document unless the player
+    // versions lie on both sides of 9 (AS2 and AS3 objects don't mix).
+    int bufferKind = 0;
+    const int oldSwfVersion = m_SwfVersion;
+    if (existed) {
         AddAuditAction("Open Document");
+        if (m_CurrentMovie)
+            bufferKind = m_CurrentMovie->CarryBufferOut(nullptr);
+    }
     m_Settings.m_bInitialState = 0;
 
     DeleteContents();
@@ -183,6 +190,9 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
 
     if (HasDuplicateInstanceNames())
         document::ShowDocString(IDS_DUPLICATE_INSTANCE_NAMES);
+
+    if (bufferKind && oldSwfVersion != 0 && (oldSwfVersion < 9) == (m_SwfVersion < 9) && m_CurrentMovie)
+        m_CurrentMovie->CarryBufferIn(bufferKind, 0, 0);
 
     m_NeedsMainMovie = 0;
     m_MainMovie->RenumberKeyFrames();

@@ -11,6 +11,7 @@
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
+#include "document/file/ZevFile.h"
 #include "format/zev/RecordWriter.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/bones/SharedJoint.h"
@@ -18,6 +19,7 @@
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/MovieTree.h"
+#include "model/movie/SelectionDocument.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -84,11 +86,10 @@ void GatherUsed(const CTypedPtrArray<T>& all, CTypedPtrArray<T>& selected,
 
 }  // namespace
 
-int CZevDoc::WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFrame>& frames, bool merge,
-    bool singleHeader, std::ostream& out)
+int CZevDoc::WriteSelectionText(CZevMovie& movie, const CSelectionDocument& request, std::ostream& out)
 {
     std::vector<const ShapeByFrame*> records;
-    for (const SelectionFrame& frame : frames)
+    for (const CSelectionFrame& frame : request.frames)
         records.insert(records.end(), frame.records.begin(), frame.records.end());
 
     // Nested timelines of the selection are written inside it.
@@ -96,15 +97,27 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFra
     ClearSelectionLists(movie);
     for (const ShapeByFrame* record : records)
         CollectDefinitions(movie, *record);
-    if (merge)
+    if (request.merge)
         movie.MergeDuplicateSounds();
     GatherUsed(movie.m_Sounds, movie.m_SelectedSounds, records,
         [](const ShapeByFrame& r, int& found, const CSwfSound* s) { return r.UsesSound(found, s); });
-    if (merge)
+    // Whole key frames take their frame sounds with them.
+    if (request.framesPlaySounds)
+        for (int i = 0; i < movie.m_Sounds.GetSize(); ++i)
+            for (const CSelectionFrame& frame : request.frames) {
+                int uses = 0;
+                if (frame.frame)
+                    frame.frame->CountSoundUses(movie.m_Sounds.GetAt(i), uses);
+                if (uses) {
+                    AddOnce(movie.m_SelectedSounds, movie.m_Sounds.GetAt(i));
+                    break;
+                }
+            }
+    if (request.merge)
         movie.MergeDuplicateBitmaps();
     GatherUsed(movie.m_ShapeBitmaps, movie.m_SelectedShapeBitmaps, records,
         [](const ShapeByFrame& r, int& found, const CShapeBitmap* b) { return r.UsesBitmap(found, b); });
-    if (merge)
+    if (request.merge)
         movie.MergeDuplicateFonts();
     GatherUsed(movie.m_ShapeFonts, movie.m_SelectedShapeFonts, records,
         [](const ShapeByFrame& r, int& found, const CShapeFont* f) { return r.UsesFont(found, f); });
@@ -123,9 +136,10 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFra
     CWritingState state;
     CRecordWriter w(out, state);
     state.m_CurrentMovie = &movie;
-    auto failed = [&] {
+    auto failed = [&](bool quiet = false) {
         ClearSelectionLists(movie);
-        document::ShowDocMessage("Problem encountered. Movie cannot be saved.");
+        if (!quiet)
+            document::ShowDocMessage("Problem encountered. Movie cannot be saved.");
         return 0;
     };
     if (!WriteHeader(w, true))
@@ -168,61 +182,84 @@ int CZevDoc::WriteSelectionText(CZevMovie& movie, const std::vector<SelectionFra
     if (!saveDefinitions(movie.m_SelectedBonesParents) || !saveDefinitions(movie.m_SelectedShapeParents))
         return failed();
 
-    for (const SelectionFrame& frame : frames) {
+    for (const CSelectionFrame& frame : request.frames) {
+        if (request.body == CSelectionDocument::Body::WholeKeyFrames) {
+            if (!frame.frame || !const_cast<CVKeyFrame*>(frame.frame)->Save(w, 0))
+                return failed();
+            continue;
+        }
         w.Tag("$kf$");
-        w.Text("$n$", singleHeader || !frame.frame ? std::string() : frame.frame->m_Name);
+        w.Text("$n$", frame.frame ? frame.frame->m_Name : std::string());
         w.Int("$g$", -1);
         // A frame on the default count takes today's default with it.
-        w.Int("$t$", singleHeader || !frame.frame ? 0 : frame.frame->GetTweens());
-        w.Int("$tu$", singleHeader || !frame.frame ? 0 : frame.frame->GetTweenUnit());
+        w.Int("$t$", frame.frame ? frame.frame->GetTweens() : 0);
+        w.Int("$tu$", frame.frame ? frame.frame->GetTweenUnit() : 0);
         w.Int("$sl$", 0);
         w.Int("$ss$", 0);
-        w.Int("$nsh$", 0);
+        w.Int("$nsh$", request.countRecords ? static_cast<int>(frame.records.size()) : 0);
+        state.m_DetachFromGroup = request.detachFromGroup ? 1 : 0;
         for (const ShapeByFrame* record : frame.records)
-            if (!const_cast<ShapeByFrame*>(record)->Save(w, 0))
-                return failed();
+            if (!const_cast<ShapeByFrame*>(record)->Save(w, 0)) {
+                state.m_DetachFromGroup = 0;
+                return failed(request.quietRecordFailure);
+            }
+        state.m_DetachFromGroup = 0;
     }
     w.Tag("$end$");
     ClearSelectionLists(movie);
-    return w.Ok() ? 1 : 0;
+    return w.Ok() ? request.success : 0;
 }
 
-int CZevDoc::WriteSelectionToBuffer(const std::string& path, int allFrames)
+int CZevDoc::WriteSelectionDocument(CZevMovie& movie, const CSelectionDocument& request)
 {
-    CZevMovie* movie = m_CurrentMovie;
-    if (!movie || movie->GetShapeParentCount() == 0)
+    if (movie.GetShapeParentCount() == 0)
         return 0;
-    std::vector<SelectionFrame> frames;
-    auto take = [&](const CVKeyFrame* frame) {
-        SelectionFrame selected{frame, {}};
-        for (ShapeByFrame* record : frame->CurrentShapes())
-            if (record && record->IsSelected())
-                selected.records.push_back(record);
-        // Frames without a selected record stay out.
-        if (!selected.records.empty())
-            frames.push_back(std::move(selected));
-    };
-    if (allFrames) {
-        for (int i = 0; i < movie->GetKeyFrameCount(); ++i)
-            if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
-                take(frame);
-    } else if (const CVKeyFrame* frame = GetCurrentKeyFrame()) {
-        take(frame);
-    }
     CDocumentOutput output;
-    if (!output.Open(platform::MapPath(path), false)) {
+    if (!output.Open(platform::MapPath(request.path), false)) {
         document::ShowDocMessage(output.Problem());
-        document::ShowDocMessage(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + path);
+        document::ShowDocMessage(platform::LoadString(IDS_COULD_NOT_CREATE_FILE) + " " + request.path);
         return 0;
     }
     std::ostream stream(&output);
-    const int written = WriteSelectionText(*movie, frames, true, false, stream);
+    const int written = WriteSelectionText(movie, request, stream);
     stream.flush();
     if (!written || !stream || !output.Finish()) {
         output.Abandon();
         return 0;
     }
-    return 1;
+    return written;
+}
+
+int CZevDoc::ReadEditBufferFile(const std::string& path, int frames)
+{
+    CZevMovie* movie = m_CurrentMovie;
+    if (!movie)
+        return 0;
+    const int shapesBefore = movie->m_BufferShapes.GetSize();
+    const int framesBefore = movie->m_BufferKeyFrames.GetSize();
+    std::unique_ptr<CZevFile> reader;
+    if (frames)
+        reader = std::make_unique<CIntermovieFrameEditFile>(*this, platform::MapPath(path));
+    else
+        reader = std::make_unique<CIntermovieShapeEditFile>(*this, platform::MapPath(path));
+    CZevFile* previous = m_ActiveReader;
+    m_ActiveReader = reader.get();
+    const int read = reader->Parse();
+    m_ActiveReader = previous;
+    if (read)
+        return 1;
+    // Half a buffer is no buffer: what the read added goes again, and the
+    // media and definitions only it used with it.
+    for (int i = movie->m_BufferShapes.GetSize(); i-- > shapesBefore;) {
+        delete movie->m_BufferShapes.GetAt(i);
+        movie->m_BufferShapes.RemoveAt(i);
+    }
+    for (int i = movie->m_BufferKeyFrames.GetSize(); i-- > framesBefore;) {
+        delete movie->m_BufferKeyFrames.GetAt(i);
+        movie->m_BufferKeyFrames.RemoveAt(i);
+    }
+    movie->TidyObjectLists();
+    return 0;
 }
 
 std::string CZevDoc::GetWorkingFolder() const

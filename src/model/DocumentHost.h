@@ -18,6 +18,7 @@ class CShapeBitmap;
 class CEasingEqn;
 class CSwfSound;
 class CZevMovie;
+struct CSelectionDocument;
 class CZevMovieHolder;
 
 class CDocumentHost {
@@ -132,9 +133,13 @@ public:
     virtual const CEasingEqn* FindEasingEqn(int id) const;
     // The background colour of the file read last.
     virtual uint32_t GetLoadedBackgroundColor() const { return m_LoadedStageColor; }
-    // Writes the selection of the current movie as a document file (of the
-    // current frame, or with allFrames of every frame); 0 on failure.
-    virtual int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) { return 0; }
+    // Writes a selection document of `movie`; the request's success value,
+    // or 0 when nothing was written whole.
+    virtual int WriteSelectionDocument(CZevMovie& /*movie*/, const CSelectionDocument& /*request*/) { return 0; }
+    // Reads a selection document into the current movie's edit buffer, as
+    // key frames with `frames` set, else as records; 0 when it could not be
+    // read, and then nothing of it is kept.
+    virtual int ReadEditBufferFile(const std::string& /*path*/, int /*frames*/) { return 0; }
     // The program's working folder in stored form, where the buffer file lives.
     virtual std::string GetWorkingFolder() const { return {}; }
     // SWF import: the folder for the files taken out of the SWF (false on

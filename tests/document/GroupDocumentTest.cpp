@@ -2,6 +2,7 @@
 // with their children, parents and order.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -116,6 +118,19 @@ TEST_F(GroupDocumentTest, NestedGroupsComeBackWithParentsAndOrder)
         EXPECT_EQ(readInner->GetChildAt(0)->GetBodyColor(), 0x445566u);
         EXPECT_EQ(readInner->GetShape()->GetHitAreaValue(), 70);
         EXPECT_EQ(readInner->GetChildAt(0)->GetShape()->m_NestingDepth, 2);
+
+        // A member written alone leaves its group; the group keeps it.
+        ASSERT_EQ(movie->WriteShapeDocument(read->GetChildAt(0)), 1) << m_Messages.LastText();
+        {
+            std::ifstream in(platform::MapPath(CZevMovie::BufferFilePath(m_Doc)), std::ios::binary);
+            std::stringstream alone;
+            alone << in.rdbuf();
+            const std::string written = alone.str();
+            const size_t record = written.find("$kf$");
+            ASSERT_NE(record, std::string::npos);
+            EXPECT_NE(written.find("$gp$\r\n-1\r\n", record), std::string::npos) << written;
+            EXPECT_EQ(written.find("$sg$", record), std::string::npos) << written;
+        }
 
         // Written again, the document gives the same records.
         std::string again;

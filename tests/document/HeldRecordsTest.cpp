@@ -4,10 +4,14 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DocumentText.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "format/zev/WritingState.h"
 #include "model/MainFrameState.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/VKeyFrame.h"
@@ -241,6 +245,116 @@ TEST_F(HeldRecordsTest, EventFlagsAreChecked)
     for (const auto& shown : m_Messages.shown)
         found = found || shown.text == "bad value for $pr$ in CAction";
     EXPECT_TRUE(found) << m_Messages.LastText();
+}
+
+// Per-character and 3D text effects join their lists and are written back
+// line for line.
+TEST_F(HeldRecordsTest, TextEffectsComeBackLineForLine)
+{
+    const std::string spin = Lines({"$spms$", "$sp$", "-0.5", "$nc$", "1", "$ra$", "0", "$re$", "0", "$lo$", "1",
+        "$ld$", "0", "$ax$", "v", "$wc$", "0", "$de$", "0"});
+    // Rows and rotation share "$ro$".
+    const std::string growing = Lines({"$grm$", "$pau$", "3", "$lsf$", "12", "$oe$", "0", "$ro$", "4", "$co$", "5",
+        "$sh$", "0", "$ro$", "30", "$ew$", "1", "$ld$", "-1"});
+    const std::string shapes = Lines({"$shs$", "$pau$", "10", "$si$", "star shape", "$sp$", "7", "$sn$", "70",
+        "$sx$", "100", "$sb$", "2", "$va$", "1", "$bc$", "16777119", "$ga$", "100", "$go$", "0", "$md$", "10",
+        "$fs$", "2", "$so$", "2", "$sd$", "3", "$lsf$", "30", "$oe$", "0", "$ld$", "-1"}) +
+        Band("$fbd$", 7) + Band("$fbd$", 8);
+    const std::string base3d = Lines({"$nf$", "40", "$lo$", "0", "$fl$", "200", "$t$", "10", "$lt$", "0", "$pa$",
+        "37", "$lx$", "0", "$ly$", "276", "$lz$", "155", "$ms$", "1", "$hf$", "0.3"});
+    const std::string tossing =
+        "$ts3d$\n" + base3d + Lines({"$so$", "0", "$rs$", "0", "$xr$", "1", "$zr$", "1", "$my$", "50"});
+    const std::string test3d = "$t3d$\n" + base3d;
+    ASSERT_EQ(Open(MovieRecord(1, 1) + PlainShapeDefinition() + spin + growing + shapes + tossing + test3d +
+                   KeyFrame("a")),
+        1)
+        << m_Messages.LastText();
+    constexpr int kMotionScripts = 2, k3d = 3;
+    ASSERT_TRUE(Effect(kMotionScripts, 2));
+    EXPECT_EQ(Effect(kMotionScripts, 2)->GetPartCount(HeldRole::FilterBand), 2);
+    ASSERT_TRUE(Effect(k3d, 1));
+    EXPECT_STREQ(Effect(k3d, 1)->Kind().layout.tag, "$t3d$");
+
+    auto crlf = [](std::string text) {
+        std::string out;
+        for (char c : text)
+            out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        return out;
+    };
+    const std::string saved = Save();
+    EXPECT_NE(saved.find(crlf(spin + growing + shapes)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(crlf(tossing + test3d + "$kf$")), std::string::npos) << saved;
+}
+
+// Records of older files keep their meaning in today's form.
+TEST(HeldTextEffects, OlderRecordsAreWrittenInTodaysForm)
+{
+    struct Case {
+        const char* name;
+        int version;
+        std::vector<std::string> read, written;
+    };
+    const std::vector<std::string> base77 = {"$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20", "$lt$", "0",
+        "$pa$", "37", "$lx$", "30", "$ly$", "100", "$lz$", "155"};
+    auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        // Before 78 the 3D record ends after "$lz$"; before 82 the light
+        // had no x angle and its y angle was a quarter turn short.
+        {"3d record of 77", 77, with({"$t3d$"}, base77),
+            {"$t3d$", "$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20", "$lt$", "0", "$pa$", "37", "$lx$", "0",
+                "$ly$", "10", "$lz$", "155", "$ms$", "1", "$hf$", "0"}},
+        {"disco of 77 keeps its hue", 77,
+            with(with({"$di3d$"}, base77), {"$so$", "0", "$rs$", "0", "$bs$", "4", "$bh$", "100", "$us$", "1", "$al$",
+                                                 "1"}),
+            {"$di3d$", "$nf$", "50", "$lo$", "1", "$fl$", "200", "$t$", "20", "$lt$", "0", "$pa$", "37", "$lx$", "0",
+                "$ly$", "10", "$lz$", "155", "$ms$", "1", "$hf$", "0.3", "$so$", "0", "$rs$", "0", "$bs$", "4", "$bh$",
+                "100", "$us$", "1", "$al$", "1"}},
+        {"3d record of 82", 82,
+            with(with({"$t3d$"}, base77), {"$ms$", "2", "$hf$", "1.5"}),
+            with(with({"$t3d$"}, base77), {"$ms$", "2", "$hf$", "1.5"})},
+        {"float to center of 55", 55,
+            {"$ftc$", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$gd$", "2", "$gf$", "0.5", "$ld$", "-1"},
+            {"$ftc$", "$pau$", "0", "$oe$", "1", "$lsf$", "12", "$sd$", "5", "$so$", "0", "$gd$", "2", "$gf$", "0.5",
+                "$ld$", "-1"}},
+        {"moving bars of 55 wait 10", 55,
+            {"$mvb$", "$lsf$", "30", "$ls$", "0", "$di$", "200", "$bs$", "4", "$ba$", "75", "$fa$", "0", "$sc$", "1",
+                "$an$", "75", "$ar$", "0", "$br$", "0", "$oe$", "0", "$ld$", "-1"},
+            {"$mvb$", "$pau$", "10", "$lsf$", "30", "$ls$", "0", "$di$", "200", "$bs$", "4", "$ba$", "75", "$fa$", "0",
+                "$sc$", "1", "$an$", "75", "$ar$", "0", "$br$", "0", "$oe$", "0", "$ld$", "-1"}},
+        {"matrix of 45", 45,
+            {"$mat$", "$le$", "5", "$sb$", "0", "$tv$", "1", "$lc$", "65280", "$ad$", "2", "$fs$", "4"},
+            {"$mat$", "$le$", "5", "$sb$", "0", "$tv$", "1", "$lc$", "65280", "$ad$", "2", "$fs$", "4", "$cs$", "30"}},
+        {"explosion of 56", 56,
+            {"$exl$", "$pau$", "0", "$lsf$", "24", "$pa$", "9", "$di$", "70", "$ro$", "45", "$os$", "100", "$so$",
+                "14", "$sd$", "3", "$oe$", "1", "$ld$", "-1"},
+            {"$exl$", "$pau$", "0", "$lsf$", "24", "$pa$", "9", "$di$", "70", "$ro$", "45", "$cr$", "1", "$os$", "100",
+                "$so$", "14", "$sd$", "3", "$oe$", "1", "$ld$", "-1"}},
+    };
+    platform::ScopedMessageRecorder messages;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HeldKind* kind = FindHeldKind(c.read.front());
+        ASSERT_TRUE(kind);
+        std::string text;
+        for (size_t i = 1; i < c.read.size(); ++i)
+            text += c.read[i] + "\n";
+        CReadingState state;
+        state.m_LoadedVersion = c.version;
+        CRecordReader reader(text, state);
+        CHeldEffect effect(*kind);
+        ASSERT_EQ(effect.Load(reader), 1) << messages.LastText();
+        std::ostringstream out;
+        CWritingState writing;
+        CRecordWriter writer(out, writing);
+        ASSERT_EQ(effect.Save(writer), 1);
+        std::string expected;
+        for (const std::string& line : c.written)
+            expected += line + "\r\n";
+        EXPECT_EQ(out.str(), expected);
+    }
 }
 
 }  // namespace

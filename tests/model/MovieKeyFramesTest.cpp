@@ -12,6 +12,7 @@
 #include "model/MainFrameState.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/MemberHooks.h"
+#include "model/movie/SelectionDocument.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -468,10 +469,10 @@ struct FolderHost : ScenesHost {
         m_CurrentMovie->AddOutputFrame(frame);
         return 1;
     }
-    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override
+    int WriteSelectionDocument(CZevMovie& movie, const CSelectionDocument& request) override
     {
-        m_BufferSizes.push_back(m_CurrentMovie->GetBufferShapeCount());
-        return m_WriteWorks;
+        m_BufferSizes.push_back(movie.GetBufferShapeCount());
+        return m_WriteWorks ? request.success : 0;
     }
     std::vector<std::string> m_Read;
     std::vector<int> m_BufferSizes;
@@ -607,17 +608,17 @@ struct ButtonHost : ScenesHost {
         for (ShapeByFrame* r : m_Written)
             delete r;
     }
-    int WriteSelectionToBuffer(const std::string& /*path*/, int /*allFrames*/) override
+    int WriteSelectionDocument(CZevMovie& /*movie*/, const CSelectionDocument& request) override
     {
         for (ShapeByFrame* r : m_Written)
             delete r;
         m_Written.clear();
         if (!m_WriteWorks)
             return 0;
-        for (ShapeByFrame* r : m_Source->CurrentShapes())
-            if (r && r->IsSelected())
+        for (const CSelectionFrame& frame : request.frames)
+            for (const ShapeByFrame* r : frame.records)
                 m_Written.push_back(r->Clone());
-        return 1;
+        return request.success;
     }
     // Like the reader, each record read gets a new definition in the movie
     // read into.

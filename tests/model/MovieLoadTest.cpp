@@ -7,6 +7,7 @@
 #include "MovieServicesSupport.h"
 #include "model/DocumentHost.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/SelectionDocument.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -35,10 +36,10 @@ struct LoadHost : CScopedDocumentHost {
         m_CurrentMovie->AddOutputFrame(frame);
         return 1;
     }
-    int WriteSelectionToBuffer(const std::string& path, int allFrames) override
+    int WriteSelectionDocument(CZevMovie& /*movie*/, const CSelectionDocument& request) override
     {
-        m_Written.push_back(path + (allFrames ? " all" : " one"));
-        return m_WriteWorks;
+        m_Written.push_back(request.path + (request.detachFromGroup ? " one" : " frames"));
+        return m_WriteWorks ? request.success : 0;
     }
     std::string GetWorkingFolder() const override { return "C:\\Program"; }
     bool AskImportedSwfFolder(const std::string& start, std::string& folder) override

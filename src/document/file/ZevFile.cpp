@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "common/StandardMessages.h"
 #include "document/DocumentMessages.h"
@@ -411,8 +412,14 @@ void CZevFile::AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame)
 
 void CZevFile::PlaceRecord(ShapeByFrame* record, CVKeyFrame* frame)
 {
+    std::vector<ShapeByFrame*> holders;
+    if (frame)
+        holders = frame->CurrentShapes();
+    else if (const CZevMovie* movie = m_Doc.m_CurrentMovie)
+        for (int i = 0; i < movie->GetBufferShapeCount(); ++i)
+            holders.push_back(movie->GetBufferShape(i));
     if (CShapeParent* group = record->GetGroupParent())
-        for (ShapeByFrame* shape : frame->CurrentShapes())
+        for (ShapeByFrame* shape : holders)
             if (ShapeByFrame* holder = shape ? shape->FindGroupByShape(group) : nullptr) {
                 holder->AddChildFromFile(record);
                 return;
@@ -456,6 +463,11 @@ CVKeyFrame* COpenFile::ReadKeyFrame(CRecordReader& in, int& flag)
 CVKeyFrame* CPreviewMovie::ReadKeyFrame(CRecordReader& in, int& flag)
 {
     return ReadKeyFrameInto(in, flag, AtTopLevel());
+}
+
+bool CIntermovieShapeEditFile::TakesLooseRecords() const
+{
+    return AtTopLevel();
 }
 
 void CIntermovieShapeEditFile::AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame)

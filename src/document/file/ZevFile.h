@@ -51,8 +51,11 @@ public:
     virtual void OnParseFailed();
     virtual void AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame);
     // A record inside a group goes to the group of its key frame that shows
-    // its group definition; any other to the key frame.
+    // its group definition; any other to the key frame. Without a key frame
+    // the edit buffer's records hold the groups.
     void PlaceRecord(ShapeByFrame* record, CVKeyFrame* frame);
+    // Records read outside any key frame are kept (they go to the buffer).
+    virtual bool TakesLooseRecords() const { return false; }
     virtual void ReserveKeyFrames(int count);
     // Makes, places and reads a key frame for "$kf$", or declines: `flag`
     // stays 1 when declining fails the read.
@@ -127,6 +130,7 @@ public:
 class CIntermovieShapeEditFile : public CEditFile {
 public:
     using CEditFile::CEditFile;
+    bool TakesLooseRecords() const override;
     void AddByFrameToKeyFrame(ShapeByFrame* record, CVKeyFrame* frame) override;
     CVKeyFrame* ReadKeyFrame(CRecordReader& in, int& flag) override;
 };

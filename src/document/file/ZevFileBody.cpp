@@ -72,36 +72,13 @@ constexpr const char* kUnsupportedTags[] = {
     "$bflb$", "$jssl$", "$jssi$",
     // Shapes, vertices, glyphs and per-frame records; components, widgets and
     // menus; effects, filters, parameters and actions.
-    "$3dh$", "$ac3d$", "$alb$", "$all$", "$apm$", "$ar3d$",
-    "$as3d$", "$ba3d$", "$baw$", "$bf3d$", 
-    "$bi3d$", "$bipm$", "$bl2$", "$blf$", "$bli$", "$blo$", 
-    "$blu$", "$bo3d$", "$boms$", "$bpm$", "$bsl$",
-    "$bu3d$", 
-    "$cbs$", "$cbx$", "$ch5$", "$cl3d$", "$clo$", "$cp$", "$cpm$", "$cps$",
-    "$cro$", "$cwh$", "$cwo$", "$dcs$", "$dems$", "$di3d$", "$dims$", "$dis$", 
-    "$dr3d$", "$el3d$", "$ela$", "$exl$", "$exms$", "$faf$",
-    "$fdi$", "$fla$", "$fli$", "$flms$",
-    "$fpm$", "$fra$", "$ftc$", 
-    "$grm$", "$he3d$", "$hi3d$", "$hil$", 
-    "$in3d$", "$jol3d$", "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$",
-    "$jqt$", "$jqx$", "$jsb$", "$jsc$", "$jsi$", "$jsl$", "$jsms$", "$jsn$", "$jso$", "$jsr$",
-    "$jst$", "$jsx$", "$jtms$", "$kns$", "$kr3d$", "$lb3d$", "$lbs$", "$lbx$", "$ldi$", "$lig$", 
-    "$lt5$", "$mas3$", "$mat$", "$mer$", "$mfa$",
-    "$mns$", "$mot$", "$mov$", "$mpb$", "$mpe$", "$mpi$", "$mps$", 
-    "$mse$", "$msh$", "$msht$", "$mti$", "$mtr$", "$mvb$", "$mwi$", "$ne3d$", "$npm$",
-    "$obs$", "$obx$", "$opm$",
-    "$or3d$", "$par$", "$pbn$", "$pbs$", "$pl3d$", "$pli$", "$pu3d$", "$pw3d$",
-    "$pwa$", "$r23d$", "$rai$", "$ran$", "$rd3d$", "$re3d$", "$rev$", "$rims$", "$rip$",
-    "$riw$", "$rl3d$", "$ro3d$", "$rt3d$", "$rts$", "$sbr$", "$sbs$", "$scp$", "$scs$", "$sdc$",
-    "$sdr$", "$sh3d$", "$shapetext$", "$shms$", "$shp$", "$shs$", "$sims$", "$skb$",
-    "$sli$", "$sls$", "$smp$", "$smu$", "$snms$", "$sp3d$", "$spa$", "$spb$", "$spe$",
-    "$spms$", "$spn$", "$srt$", "$ssh$", "$sss$",
-    "$ssz$", "$st3d$", "$sta$", "$ste$", "$sw3d$", "$swa$", "$swms$",
-    "$szs$", "$t3d$", "$ta3d$", "$tb3d$", "$tce$", "$tci$", 
-    "$th5$", "$tic$", "$tims$", "$to3d$", "$toi$",
-    "$tpm$", "$tpn$", "$tr3d$", "$trb$", "$tre$", "$trs$", "$ts3d$", "$tu3d$", "$tw1$",
-    "$tw3d$", "$van$", "$w1ms$", "$w2ms$", "$w3ms$", "$wo4$", 
-    "$zims$", "$zm3d$", "$zoms$", "$zr3d$", "$zy3d$",
+    "$3dh$", "$apm$", "$bipm$", "$bpm$", "$cbs$", "$cbx$", "$ch5$", "$cp$", "$cpm$", "$cps$", "$dcs$", "$fpm$",
+    "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$", "$jqt$", "$jqx$", "$jsb$", "$jsc$", "$jsi$",
+    "$jsl$", "$jsn$", "$jso$", "$jsr$", "$jst$", "$jsx$", "$kns$", "$lbs$", "$lbx$", "$lt5$", "$mas3$", "$mns$",
+    "$mpb$", "$mpe$", "$mpi$", "$mps$", "$msh$", "$msht$", "$mti$", "$npm$", "$obs$", "$obx$", "$pbn$", "$pbs$",
+    "$pli$", "$rts$", "$sbr$", "$sbs$", "$scp$", "$scs$", "$sdc$", "$sdr$", "$shapetext$", "$shp$", "$skb$", "$sls$",
+    "$smp$", "$smu$", "$spb$", "$spe$", "$spn$", "$srt$", "$ssh$", "$sss$", "$ssz$", "$ste$", "$szs$", "$tce$",
+    "$tci$", "$th5$", "$toi$", "$tpm$", "$tpn$", "$trb$", "$tre$", "$trs$",
 };
 
 bool IsUnsupportedTag(std::string_view line)
@@ -339,10 +316,10 @@ int CZevFile::ParseBody(CRecordReader& in)
         current.joint = nullptr;
         if (!record->GetShape())
             return 1;
-        if (!current.keyFrame)
+        if (!current.keyFrame && !TakesLooseRecords())
             return in.Fail("per-frame record without its key frame in CZevFile");
         // A definition shows once per key frame.
-        if (!current.keyFrame->IsShapeParentUnique(record->GetShape()))
+        if (current.keyFrame && !current.keyFrame->IsShapeParentUnique(record->GetShape()))
             return in.BadValue("$p$");
         current.byFrame = record.get();
         PlaceRecord(record.release(), current.keyFrame);

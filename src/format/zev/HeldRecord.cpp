@@ -97,6 +97,8 @@ int CHeldRecord::Load(CRecordReader& reader)
             m_Values.push_back(std::move(line));
         }
     }
+    if (m_Layout->upgrade)
+        m_Layout->upgrade(*this, reader.Version());
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CHeldRecord;
 class CRecordReader;
 class CRecordWriter;
 
@@ -39,6 +40,8 @@ struct HeldLayout {
     const char* className;
     std::span<const HeldFieldLayout> fields;
     const char* savedTag = nullptr;
+    // Brings values read from an older file to today's meaning.
+    void (*upgrade)(CHeldRecord& record, int version) = nullptr;
 };
 
 class CHeldRecord {

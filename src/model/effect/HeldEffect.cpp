@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 
 namespace {
@@ -97,6 +98,144 @@ constexpr F kTextArea[] = {{"$obj$"}, {"$url$"}};
 constexpr F kPage[] = {{"$p$"}};
 constexpr F kPlayOnRelease[] = {RELEASE_ONLY};
 constexpr F kGoToUrlOnRelease[] = {{"$url$"}, {"$win$"}, RELEASE_ONLY};
+
+// ---- Per-character text effects ----
+// Their values in record order. "$pau$" (the pause before the effect) came
+// with file version 56 for most kinds; records read under another class's
+// name say so in their messages.
+constexpr F kSpinAS[] = {{"$sp$"}, {"$nc$"}, {"$ra$"}, {"$re$"}, {"$lo$"}, {"$ld$"}, {"$ax$"}, {"$wc$"}, {"$de$"}};
+constexpr F kBounceAS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$gr$"}, {"$dr$"}, {"$bo$"}, {"$to$"}, {"$de$"}};
+constexpr F kSnakeAS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$to$"}, {"$de$"}};
+constexpr F kShake[] = {{"$ra$"}, {"$re$"}, {"$de$"}, {"$sx$"}, {"$sy$"}, {"$px$"}, {"$py$"}};
+constexpr F kDecodeAS[] = {{"$nc$"}, {"$ra$"}, {"$re$"}, {"$de$"}};
+constexpr F kSpiralInAS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$an$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sc$"}};
+constexpr F kDropInAS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$to$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sc$"}};
+constexpr F kWriteOn2AS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sx$"}, {"$sy$"}, {"$xd$"}, {"$yd$"}};
+constexpr F kWriteOn3AS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sx$"}, {"$sy$"}, {"$a$"}, {"$b$"}, {"$sa$"}, {"$fa$"}, {"$an$"}};
+constexpr F kRippleAS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sx$"}, {"$sy$"}, {"$yd$"}};
+constexpr F kSimpleWriteOnAS[] = {{"$ra$"}, {"$re$"}, {"$de$"}, {"$lo$"}, {"$ld$"}};
+constexpr F kFallingLeavesAS[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$yd$"}};
+constexpr F kZoomIn[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sc$"}};
+constexpr F kZoomOut[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sc$"}, {"$sd$", HeldField::Value, "0", 0, "CZoomOutAS"}};
+constexpr F kExplode[] = {{"$sp$"}, {"$ra$"}, {"$re$"}, {"$al$"}, {"$de$"}, {"$lo$"}, {"$ld$"}, {"$wc$"}, {"$sc$"}, {"$sd$", HeldField::Value, "0", 0, "CExplodeAS"}};
+constexpr F kFloatToCenterAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$gd$"}, {"$gf$"}, {"$ld$"}};
+constexpr F kOpposingMotionAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$sho$"}, {"$sdi$"}, {"$sal$"}, {"$ld$"}};
+constexpr F kBlindsAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$lsp$"}, {"$vb$"}, {"$bs$"}, {"$ld$"}};
+constexpr F kPunchWaveAS[] = {{"$ms$"}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$gd$"}, {"$gf$"}, {"$ld$"}};
+constexpr F kStarburstAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$so$"}, {"$ss$"}, {"$ci$"}, {"$co$"}, {"$ai$"}, {"$ao$"}, {"$ld$"}};
+constexpr F kRainbowAS[] = {{"$sz$"}, {"$ss$"}, {"$rs$"}, {"$c1$"}, {"$c2$"}, {"$ve$"}, {"$cs$"}, {"$ta$"}, {"$sho$"}, {"$sdi$"}, {"$sal$"}};
+constexpr F kVanishAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$xy$"}, {"$oe$"}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$gd$"}, {"$gf$"}, {"$ld$"}};
+constexpr F kMatrix[] = {{"$le$"}, {"$sb$"}, {"$tv$"}, {"$lc$"}, {"$ad$"}, {"$fs$"}, {"$cs$", HeldField::Value, "30", 46}};
+constexpr F kWriteOn4AS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$fa$"}, {"$xs$"}, {"$ys$"}, {"$oe$"}, {"$lsf$"}, {"$so$"}, {"$gd$"}, {"$gf$"}, {"$ld$"}};
+constexpr F kRandomAS[] = {{"$sl$"}, {"$cc$"}, {"$mi$"}, {"$ma$"}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$gd$"}, {"$gf$"}, {"$ld$"}};
+constexpr F kHighlightAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$co$"}, {"$so$"}, {"$rl$"}, {"$br$"}, {"$bw$"}, {"$cy$"}, {"$cs$"}, {"$ld$"}};
+constexpr F kSlideInAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$lsp$"}, {"$fa$"}, {"$sc$"}, {"$ro$"}, {"$rr$"}, {"$di$"}, {"$ld$"}};
+constexpr F kElasticAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$es$"}, {"$di$"}, {"$ms$"}, {"$qr$"}, {"$cy$"}, {"$ld$"}};
+constexpr F kTickerTapeAS[] = {{"$wi$"}, {"$co$"}, {"$al$"}, {"$pa$"}, {"$oe$"}, {"$cs$"}, {"$ld$"}};
+constexpr F kFlamesAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$hf$"}, {"$cf$"}, {"$oe$"}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$ld$"}};
+constexpr F kRipplesAS[] = {{"$co$"}, {"$al$"}, {"$yx$"}, {"$sc$"}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$ld$"}};
+constexpr F kReveal1by1AS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$lsp$"}, {"$di$"}, {"$sd$"}, {"$so$"}, {"$ld$"}};
+constexpr F kMergingPartsAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$di$"}, {"$ea$"}, {"$ro$"}, {"$fa$"}, {"$sd$"}, {"$so$"}, {"$ld$"}};
+constexpr F kLightProjectionAS[] = {{"$ms$"}, {"$lsf$"}, {"$so$"}, {"$lx$"}, {"$ly$"}, {"$co$"}, {"$fo$"}, {"$ld$"}};
+constexpr F kBarWriteOnAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$rl$"}, {"$co$"}, {"$sp$"}, {"$ld$"}};
+constexpr F kMovingMask1AS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$oe$"}, {"$lsf$"}, {"$pa$"}, {"$zo$"}, {"$ea$"}, {"$ro$"}, {"$sd$"}, {"$so$"}, {"$ld$"}};
+constexpr F kBlockAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$lsf$"}, {"$oe$"}, {"$ro$"}, {"$co$"}, {"$sh$"}, {"$vs$"}, {"$bo$"}, {"$ld$"}};
+constexpr F kGrowingMaskAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$lsf$"}, {"$oe$"}, {"$ro$"}, {"$co$"}, {"$sh$"}, {"$ro$"}, {"$ew$"}, {"$ld$"}};
+constexpr F kBlurAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$lsf$"}, {"$sd$"}, {"$so$"}, {"$df$"}, {"$mo$"}, {"$ld$"}};
+constexpr F kMotionsAS[] = {{"$mo$"}, {"$mr$"}, {"$uc$"}, {"$fm$"}, {"$sc$"}, {"$fa$"}, {"$pau$", HeldField::Value, "0", 56, "CFloatToCenterAS"}, {"$oe$", HeldField::Value, "0", 0, "CFloatToCenterAS"}, {"$lsf$", HeldField::Value, "0", 0, "CFloatToCenterAS"}, {"$sd$", HeldField::Value, "0", 0, "CFloatToCenterAS"}, {"$so$", HeldField::Value, "0", 0, "CFloatToCenterAS"}, {"$gd$", HeldField::Value, "0", 0, "CFloatToCenterAS"}, {"$gf$", HeldField::Value, "0", 0, "CFloatToCenterAS"}, {"$ld$", HeldField::Value, "0", 0, "CFloatToCenterAS"}};
+constexpr F kMultiFadeAS[] = {{"$ff$"}, {"$ma$"}, {"$ld$"}};
+constexpr F kMultiWipeAS[] = {{"$wi$"}, {"$wo$"}, {"$wf$"}, {"$mf$"}, {"$lc$"}, {"$la$"}, {"$ld$"}};
+constexpr F kSweepingArcAS[] = {{"$lsf$"}, {"$ra$"}, {"$fa$"}, {"$bd$"}, {"$ed$"}, {"$ld$"}};
+constexpr F kBlurAndFadeAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$lsf$"}, {"$mx$"}, {"$bl$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kMouseTrailAS[] = {{"$mo$"}, {"$ra$"}, {"$sp$"}, {"$tl$"}, {"$sr$"}, {"$hm$"}};
+constexpr F kFrameAS[] = {{"$pa$"}, {"$th$"}, {"$in$"}, {"$rs$"}, {"$c1$"}, {"$a1$"}, {"$c2$"}, {"$a2$"}, {"$c3$"}, {"$a3$"}};
+constexpr F kParticlesAS[] = {{"$ln$"}, {"$eo$"}, {"$mp$"}, {"$fe$"}, {"$mb$"}, {"$se$"}, {"$bc$"}, {"$ix$"}, {"$ax$"}, {"$iy$"}, {"$ay$"}, {"$zg$"}, {"$nl$"}, {"$is$"}, {"$as$"}, {"$il$"}, {"$al$"}, {"$oo$"}, {"$pr$"}, {"$ho$"}, {"$ps$"}};
+constexpr F kSparklesAS[] = {{"$in$"}, {"$c1$"}, {"$a1$"}, {"$c2$"}, {"$a2$"}, {"$es$"}, {"$ho$"}};
+constexpr F kMouseSensitivityAS[] = {{"$mi$"}, {"$ma$"}, {"$ua$"}, {"$sa$"}};
+constexpr F kExplosionAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$lsf$"}, {"$pa$"}, {"$di$"}, {"$ro$"}, {"$cr$", HeldField::Value, "1", 57}, {"$os$"}, {"$so$"}, {"$sd$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kBlur2AS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$lsf$"}, {"$th$"}, {"$sp$"}, {"$id$"}, {"$ro$"}, {"$ld$"}};
+constexpr F kFlickerAS[] = {{"$st$"}, {"$es$"}, {"$al$"}, {"$fs$"}, {"$sh$"}, {"$ra$"}};
+constexpr F kCrossAS[] = {{"$pau$", HeldField::Value, "0", 56}, {"$lsf$"}, {"$nl$"}, {"$is$"}, {"$as$"}, {"$fa$"}, {"$ro$"}, {"$so$"}, {"$sd$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kCursorWriteOnAS[] = {{"$id$"}, {"$ad$"}, {"$cw$"}, {"$ch$"}, {"$co$"}, {"$bs$"}, {"$cv$"}, {"$ld$"}};
+constexpr F kMovingBarsAS[] = {{"$pau$", HeldField::Value, "10", 56}, {"$lsf$"}, {"$ls$"}, {"$di$"}, {"$bs$"}, {"$ba$"}, {"$fa$"}, {"$sc$"}, {"$an$"}, {"$ar$"}, {"$br$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kBarSlideInAS[] = {{"$pau$", HeldField::Value, "10", 56}, {"$lsf$"}, {"$ls$"}, {"$di$"}, {"$bs$"}, {"$fa$"}, {"$an$"}, {"$ba$"}, {"$sd$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kRisingWaterAS[] = {{"$pau$", HeldField::Value, "5", 56}, {"$oa$"}, {"$sc$"}, {"$fs$"}, {"$wl$"}, {"$ms$"}, {"$lv$"}, {"$lc$"}, {"$la$"}, {"$c1$"}, {"$a1$"}, {"$c2$"}, {"$a2$"}, {"$ld$"}};
+constexpr F kDisplacementAS[] = {{"$pau$"}, {"$lsf$"}, {"$dx$"}, {"$dy$"}, {"$sc$"}, {"$pe$"}, {"$bx$"}, {"$by$"}, {"$oc$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kLineDissolveAS[] = {{"$pau$"}, {"$lsf$"}, {"$bw$"}, {"$ba$"}, {"$bh$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kAlphaLettersAS[] = {{"$pau$", HeldField::Value, "12", 56}, {"$lsf$"}, {"$le$"}, {"$st$"}, {"$so$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kAlphaBarsAS[] = {{"$ba$"}, {"$ve$"}, {"$co$"}, {"$w1$"}, {"$w2$"}, {"$a1$"}, {"$a2$"}, {"$bl$"}, {"$s1$"}, {"$s2$"}};
+constexpr F kClockwiseAS[] = {{"$pau$", HeldField::Value, "12", 56}, {"$lsf$"}, {"$cc$"}, {"$oe$"}, {"$ld$"}};
+constexpr F kShapesAS[] = {{"$pau$", HeldField::Value, "10", 56}, {"$si$"}, {"$sp$"}, {"$sn$"}, {"$sx$"}, {"$sb$"}, {"$va$"}, {"$bc$"}, {"$ga$"}, {"$go$"}, {"$md$"}, {"$fs$"}, {"$so$"}, {"$sd$"}, {"$lsf$"}, {"$oe$"}, {"$ld$"}};
+
+// ---- 3D text effects ----
+// The record every 3D effect starts with; files before 78 end it after
+// "$lz$", and the kind's own values then keep what its constructor sets.
+#define BASE_3D(separation, hue)                                                                                \
+    {"$nf$", V, "0", 0, "C3dEffect"}, {"$lo$", V, "0", 0, "C3dEffect"}, {"$fl$", V, "0", 0, "C3dEffect"},          \
+        {"$t$", V, "0", 0, "C3dEffect"}, {"$lt$", V, "0", 0, "C3dEffect"}, {"$pa$", V, "0", 0, "C3dEffect"},       \
+        {"$lx$", V, "0", 0, "C3dEffect"}, {"$ly$", V, "0", 0, "C3dEffect"}, {"$lz$", V, "0", 0, "C3dEffect"},      \
+        {"$ms$", V, separation, 78, "C3dEffect"}, {"$hf$", V, hue, 78, "C3dEffect"}
+constexpr HeldField V = HeldField::Value;
+constexpr F kTest3d[] = {BASE_3D("1", "0")};
+constexpr F kTossing3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$zr$"}, {"$my$"}};
+constexpr F kTumblingIn3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$yr$"}, {"$zr$"}, {"$ua$"}};
+constexpr F kTurning3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}};
+constexpr F kJumpOutLeft3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$zr$"}, {"$my$"}};
+constexpr F kPunchLeft3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$zr$"}, {"$my$"}};
+constexpr F kPunchWave3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$zr$"}, {"$my$"}};
+constexpr F kKrazy3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}};
+constexpr F kNewton3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}};
+constexpr F kShuffle3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}};
+constexpr F kSticks3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}};
+constexpr F kSwarm3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}};
+constexpr F kTornado3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}};
+constexpr F kZedRotor3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}};
+constexpr F kAstroids3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}};
+constexpr F kBoomerang3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}};
+constexpr F kElastic3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}};
+constexpr F kBackFlip3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$yr$"}, {"$zr$"}, {"$ua$"}};
+constexpr F kAscension3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$de$"}, {"$mz$"}, {"$ua$"}, {"$us$"}};
+constexpr F kClockwise3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}, {"$pw$"}, {"$sp$"}, {"$ls$"}, {"$ep$"}};
+constexpr F kDisco3d[] = {BASE_3D("1", "0.3"), {"$so$"}, {"$rs$"}, {"$bs$"}, {"$bh$"}, {"$us$"}, {"$al$"}};
+constexpr F kDragon3d[] = {BASE_3D("1", "0"), {"$rs$"}, {"$iw$"}, {"$di$"}, {"$sp$"}, {"$ep$"}, {"$wh$"}};
+constexpr F kInterface3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}, {"$eh$"}, {"$rp$"}};
+constexpr F kLightBeam3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$ls$"}, {"$in$"}};
+constexpr F kOrbital3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$di$"}, {"$sp$"}, {"$ep$"}, {"$tw$"}, {"$ls$"}};
+constexpr F kRotate1803d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xs$"}, {"$zs$"}, {"$us$"}};
+constexpr F kTrailBlazer3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$us$"}, {"$wd$"}, {"$ju$"}};
+constexpr F kTwister3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$us$"}, {"$ro$"}};
+constexpr F kZoom1803d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$us$"}, {"$rp$"}};
+constexpr F kArch3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kBadge3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}, {"$ua$"}, {"$st$"}};
+constexpr F kBullet3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kHelicopter3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kHighway3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kPulse3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$tw$"}, {"$ua$"}};
+constexpr F kRecoiler3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kRetroScope3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kRods3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$tw$"}, {"$ua$"}};
+constexpr F kRods23d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$tw$"}, {"$ua$"}};
+constexpr F kRollin3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kSpiral3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+constexpr F kTarzan3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$us$"}, {"$ua$"}};
+constexpr F kTBirds3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$ua$"}};
+constexpr F kZoomY3d[] = {BASE_3D("1", "0"), {"$so$"}, {"$rs$"}, {"$xr$"}, {"$mz$"}, {"$us$"}, {"$ua$"}};
+
+// Before 82 the light came from other angles: no x angle, and the y angle
+// turned by 270 degrees.
+void Upgrade3d(CHeldRecord& record, int version)
+{
+    if (version >= 82)
+        return;
+    if (std::string* x = record.Find("$lx$"))
+        *x = "0";
+    if (std::string* y = record.Find("$ly$")) {
+        int angle = ParseRecordInt(*y) + 270;
+        if (angle > 360)
+            angle -= 360;
+        *y = std::to_string(angle);
+    }
+}
 
 using R = HeldRole;
 using P = HeldParts;
@@ -197,12 +336,129 @@ const HeldKind kKinds[] = {
 
     {{"$jq5$", "CJavascriptJQuery", kCustomScript}, R::CustomScript},
 
+    // Per-character text effects.
+    {{"$spms$", "CSpinAS", kSpinAS}, R::MotionScript},
+    {{"$boms$", "CBounceAS", kBounceAS}, R::MotionScript},
+    {{"$snms$", "CSnakeAS", kSnakeAS}, R::MotionScript},
+    {{"$shms$", "CShapeAS", kShake}, R::MotionScript},
+    {{"$dems$", "CDecodeAS", kDecodeAS}, R::MotionScript},
+    {{"$sims$", "CSpiralInAS", kSpiralInAS}, R::MotionScript},
+    {{"$dims$", "CDropInAS", kDropInAS}, R::MotionScript},
+    {{"$jsms$", "CDropInAS", kDropInAS}, R::MotionScript},
+    {{"$jtms$", "CDropInAS", kDropInAS}, R::MotionScript},
+    {{"$w1ms$", "CWriteOn1AS", kDropInAS}, R::MotionScript},
+    {{"$w2ms$", "CWriteOn2AS", kWriteOn2AS}, R::MotionScript},
+    {{"$w3ms$", "CWriteOn3AS", kWriteOn3AS}, R::MotionScript},
+    {{"$rims$", "CRippleAS", kRippleAS}, R::MotionScript},
+    {{"$swms$", "CSimpleWriteOnAS", kSimpleWriteOnAS}, R::MotionScript},
+    {{"$flms$", "CFallingLeavesAS", kFallingLeavesAS}, R::MotionScript},
+    {{"$zims$", "CZoomAS", kZoomIn}, R::MotionScript},
+    {{"$tims$", "CZoomAS", kZoomIn}, R::MotionScript},
+    {{"$zoms$", "CZoomAS", kZoomOut}, R::MotionScript},
+    {{"$exms$", "CZoomAS", kExplode}, R::MotionScript},
+    {{"$ftc$", "CFloatToCenterAS", kFloatToCenterAS}, R::MotionScript},
+    {{"$tw1$", "CFloatToCenterAS", kFloatToCenterAS}, R::MotionScript},
+    {{"$fdi$", "CFloatToCenterAS", kFloatToCenterAS}, R::MotionScript},
+    {{"$cwh$", "CFloatToCenterAS", kFloatToCenterAS}, R::MotionScript},
+    {{"$opm$", "COpposingMotionAS", kOpposingMotionAS}, R::MotionScript},
+    {{"$faf$", "COpposingMotionAS", kOpposingMotionAS}, R::MotionScript},
+    {{"$bli$", "CBlindsAS", kBlindsAS}, R::MotionScript},
+    {{"$pwa$", "CPunchWaveAS", kPunchWaveAS}, R::MotionScript},
+    {{"$sta$", "CStarburstAS", kStarburstAS}, R::MotionScript},
+    {{"$rai$", "CRainbowAS", kRainbowAS}, R::MotionScript},
+    {{"$van$", "CVanishAS", kVanishAS}, R::MotionScript},
+    {{"$mat$", "CMatixAS", kMatrix}, R::MotionScript},
+    {{"$wo4$", "CWriteOn4AS", kWriteOn4AS}, R::MotionScript},
+    {{"$ran$", "CRandomAS", kRandomAS}, R::MotionScript},
+    {{"$hil$", "CHighlightAS", kHighlightAS}, R::MotionScript},
+    {{"$sli$", "CSlideInAS", kSlideInAS}, R::MotionScript},
+    {{"$ela$", "CElasticAS", kElasticAS}, R::MotionScript},
+    {{"$tic$", "CTickerTapeAS", kTickerTapeAS}, R::MotionScript},
+    {{"$fla$", "CFlamesAS", kFlamesAS}, R::MotionScript},
+    {{"$rip$", "CRipplesAS", kRipplesAS}, R::MotionScript},
+    {{"$rev$", "CReveal1by1AS", kReveal1by1AS}, R::MotionScript},
+    {{"$mer$", "CMergingPartsAS", kMergingPartsAS}, R::MotionScript},
+    {{"$lig$", "CLightProjectionAS", kLightProjectionAS}, R::MotionScript},
+    {{"$baw$", "CBarWriteOnAS", kBarWriteOnAS}, R::MotionScript},
+    {{"$mov$", "CMovingMask1AS", kMovingMask1AS}, R::MotionScript},
+    {{"$blo$", "CBlockAS", kBlockAS}, R::MotionScript},
+    {{"$grm$", "CGrowingMaskAS", kGrowingMaskAS}, R::MotionScript},
+    {{"$blu$", "CBlurAS", kBlurAS}, R::MotionScript},
+    {{"$mot$", "CMotionsAS", kMotionsAS}, R::MotionScript},
+    {{"$mfa$", "CMultiFadeAS", kMultiFadeAS}, R::MotionScript},
+    {{"$mwi$", "CMultiWipeAS", kMultiWipeAS}, R::MotionScript},
+    {{"$swa$", "CSweepingArcAS", kSweepingArcAS}, R::MotionScript},
+    {{"$blf$", "CBlurAndFadeAS", kBlurAndFadeAS}, R::MotionScript},
+    {{"$mtr$", "CMouseTrailAS", kMouseTrailAS}, R::MotionScript},
+    {{"$fra$", "CFrameAS", kFrameAS}, R::MotionScript},
+    {{"$par$", "CParticlesAS", kParticlesAS}, R::MotionScript},
+    {{"$spa$", "CSparklesAS", kSparklesAS}, R::MotionScript},
+    {{"$mse$", "CMouseSensitivityAS", kMouseSensitivityAS}, R::MotionScript},
+    {{"$exl$", "CExplosionAS", kExplosionAS}, R::MotionScript},
+    {{"$bl2$", "CBlur2AS", kBlur2AS}, R::MotionScript},
+    {{"$fli$", "CFlickerAS", kFlickerAS}, R::MotionScript},
+    {{"$cro$", "CCrossAS", kCrossAS}, R::MotionScript},
+    {{"$cwo$", "CCursorWriteOnAS", kCursorWriteOnAS}, R::MotionScript},
+    {{"$mvb$", "CMovingBarsAS", kMovingBarsAS}, R::MotionScript},
+    {{"$bsl$", "CBarSlideInAS", kBarSlideInAS}, R::MotionScript},
+    {{"$riw$", "CRisingWaterAS", kRisingWaterAS}, R::MotionScript},
+    {{"$dis$", "CDisplacementAS", kDisplacementAS}, R::MotionScript},
+    {{"$ldi$", "CLineDissolveAS", kLineDissolveAS}, R::MotionScript},
+    {{"$all$", "CAlphaLettersAS", kAlphaLettersAS}, R::MotionScript},
+    {{"$alb$", "CAlphaBarsAS", kAlphaBarsAS}, R::MotionScript},
+    {{"$clo$", "CClockwiseAS", kClockwiseAS}, R::MotionScript},
+    {{"$shs$", "CShapesAS", kShapesAS}, R::MotionScript, P::FilterBands},
+
     // The user's own motion scripts and 3D effects: the tag line alone.
     {{"$ms1$", "CMotionScript1AS", {}}, R::MotionScript},
     {{"$ms2$", "CMotionScript2AS", {}}, R::MotionScript},
     {{"$ms3$", "CMotionScript3AS", {}}, R::MotionScript},
     {{"$ms4$", "CMotionScript4AS", {}}, R::MotionScript},
     {{"$ms5$", "CMotionScript5AS", {}}, R::MotionScript},
+    {{"$t3d$", "CTest3d", kTest3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$ts3d$", "CTossing3d", kTossing3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$tu3d$", "CTumblingIn3d", kTumblingIn3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$tr3d$", "CTurning3d", kTurning3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$jol3d$", "CJumpOutLeft3d", kJumpOutLeft3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$pl3d$", "CPunchLeft3d", kPunchLeft3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$pw3d$", "CPunchWave3d", kPunchWave3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$kr3d$", "CKrazy3d", kKrazy3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$ne3d$", "CNewton3d", kNewton3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$sh3d$", "CShuffle3d", kShuffle3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$st3d$", "CSticks3d", kSticks3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$sw3d$", "CSwarm3d", kSwarm3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$to3d$", "CTornado3d", kTornado3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$zr3d$", "CZedRotor3d", kZedRotor3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$as3d$", "CAstroids3d", kAstroids3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$bo3d$", "CBoomerang3d", kBoomerang3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$el3d$", "CElastic3d", kElastic3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$bf3d$", "CBackFlip3d", kBackFlip3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$ac3d$", "CAscension3d", kAscension3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$cl3d$", "CClockwise3d", kClockwise3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$di3d$", "CDisco3d", kDisco3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$dr3d$", "CDragon3d", kDragon3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$in3d$", "CInterface3d", kInterface3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$lb3d$", "CLightBeam3d", kLightBeam3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$or3d$", "COrbital3d", kOrbital3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$ro3d$", "CRotate1803d", kRotate1803d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$tb3d$", "CTrailBlazer3d", kTrailBlazer3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$tw3d$", "CTwister3d", kTwister3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$zm3d$", "CZoom1803d", kZoom1803d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$ar3d$", "CArch3d", kArch3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$ba3d$", "CBadge3d", kBadge3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$bu3d$", "CBullet3d", kBullet3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$he3d$", "CHelicopter3d", kHelicopter3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$hi3d$", "CHighway3d", kHighway3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$pu3d$", "CPulse3d", kPulse3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$re3d$", "CRecoiler3d", kRecoiler3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$rt3d$", "CRetroScope3d", kRetroScope3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$rd3d$", "CRods3d", kRods3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$r23d$", "CRods23d", kRods23d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$rl3d$", "CRollin3d", kRollin3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$sp3d$", "CSpiral3d", kSpiral3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$ta3d$", "CTarzan3d", kTarzan3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$bi3d$", "CTBirds3d", kTBirds3d, nullptr, Upgrade3d}, R::Effect3d},
+    {{"$zy3d$", "CZoomY3d", kZoomY3d, nullptr, Upgrade3d}, R::Effect3d},
     {{"$3d1$", "CMy3dEffect1", {}}, R::Effect3d},
     {{"$3d2$", "CMy3dEffect2", {}}, R::Effect3d},
     {{"$3d3$", "CMy3dEffect3", {}}, R::Effect3d},

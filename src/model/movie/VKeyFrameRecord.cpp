@@ -18,7 +18,8 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
 
     writer.Tag(IsGroup() ? "$gf$" : "$kf$");
     writer.Text("$n$", m_Name);
-    writer.Int("$g$", m_Group && movie ? movie->FindKeyFrame(m_Group) : -1);
+    // A frame copied out of its movie leaves its group behind.
+    writer.Int("$g$", m_Group && movie && toDocument ? movie->FindKeyFrame(m_Group) : -1);
     writer.Int("$t$", m_Tweens);
     writer.Int("$tu$", m_TweenUnit);
     writer.Int("$sl$", m_SoundLoops);

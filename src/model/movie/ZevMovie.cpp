@@ -54,6 +54,7 @@ void CZevMovie::DeleteContents()
         m_BufferKeyFrames.DeleteAll();
     }
     m_KeyFrames.DeleteAll();
+    DeleteOrEmpty(m_BonesModeKeyFrames, owns);
     DeleteOrEmpty(m_OutputFrames, owns);
     DeleteOrEmpty(m_ParkedKeyFrames, owns);
     DeleteOrEmpty(m_BonesParents, owns);

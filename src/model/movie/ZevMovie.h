@@ -679,6 +679,44 @@ public:
     void ClearBufferKeyFrames() { m_BufferKeyFrames.RemoveAll(); }
     void DeleteBufferObjects();
 
+    // ---- Selection documents and the edit buffer (ZevMovieBuffer.cpp) ----
+    // The first four write the buffer file in the working folder and answer
+    // 1, or 0 when the movie has no definition or the file could not be
+    // written whole (the previous file then stays as it was). A selection
+    // writer writes only the selected records and skips frames without
+    // one; a merging writer folds duplicate media of the movie first.
+    int WriteShapeDocument(const ShapeByFrame* record);
+    int WriteFramesDocument(int selectedOnly, int merge);
+    int WriteKeyFrameDocument(const CVKeyFrame* keyFrame, int selectedOnly, int merge);
+    int WriteStashedFramesDocument(int selectedOnly, int merge);
+    // The edit buffer at `path`: 2 when it holds key frames (they win over
+    // records), 1 for records, 0 when it is empty or nothing was written.
+    // Clips are always written with their timelines, so `renumber` changes
+    // nothing.
+    int WriteSelectionDocument(const std::string& path, int renumber);
+    // Reads the buffer file into this movie's edit buffer (kind 1 records,
+    // else key frames), every record moved by (dx, dy); duplicate media
+    // are merged and the definitions put in level order. 0 when the file
+    // could not be read; nothing of it is kept then.
+    int ReadSelectionDocument(int kind, int dx, int dy);
+    // 1 when a buffered record (or one inside a buffered group or key
+    // frame) shows `movie`.
+    int BufferShowsMovie(const CZevMovie* movie) const;
+    // Frames can be pasted to a file: a frames buffer, the player stopped,
+    // no button timeline, no bones being made.
+    int CanPasteFramesToFile() const;
+    // Carrying the buffer to another timeline or document: CarryBufferOut
+    // writes and empties this movie's buffer and answers the kind written
+    // (a buffer showing `next` is dropped instead, so a clip is never pasted
+    // into its own timeline); CarryBufferIn empties this movie's buffer and
+    // reads a written one back, moved by (dx, dy).
+    int CarryBufferOut(const CZevMovie* next);
+    int CarryBufferIn(int kind, int dx, int dy);
+    // "~tempbuf.zev" in the working folder, in stored form.
+    static std::string BufferFilePath(const CDocumentHost& document);
+    // Key frames put aside while bones are being made (owned).
+    CTypedPtrArray<CVKeyFrame> m_BonesModeKeyFrames;
+
     // ---- Inserting content (ZevMovieInsert.cpp) ----
     // Staged content keeps its place in the main movie and is laid around
     // a nested timeline's origin: (-304.5, -203). Leaves the outputs as

@@ -19,15 +19,6 @@ namespace {
 
 int ColorSum(uint32_t color) { return static_cast<int>((color & 0xFF) + ((color >> 8) & 0xFF) + ((color >> 16) & 0xFF)); }
 
-// The buffer document that carries shapes from one timeline to another.
-std::string BufferFilePath(const CDocumentHost& document)
-{
-    std::string folder = document.GetWorkingFolder();
-    if (!folder.empty() && folder.back() != '\\')
-        folder += '\\';
-    return folder + "~tempbuf.zev";
-}
-
 // Reads the buffer into the current movie of `target` and copies its first
 // frame into key frame `keyFrame`, moved by (-x, -y); 0 when nothing could
 // be read.
@@ -38,7 +29,7 @@ int ReadBufferInto(CDocumentHost& document, CCurrentMovieGuard& guard, CZevMovie
     CZevMovie* movie = document.GetCurrentMovie();
     if (!movie)
         return 0;
-    if (!movie->LoadFromFile(BufferFilePath(document), 1, 0, 0, 0, 0, 0) || movie->GetOutputFrameCount() == 0) {
+    if (!movie->LoadFromFile(CZevMovie::BufferFilePath(document), 1, 0, 0, 0, 0, 0) || movie->GetOutputFrameCount() == 0) {
         movie->DeleteOutputFrames();
         return 0;
     }
@@ -168,10 +159,8 @@ int CZevMovie::TransferShapeToTimeline(CZevMovieHolder* source, ShapeByFrame* re
     CDocumentHost& document = GetDocumentHost();
     CCurrentMovieGuard guard(document);
     guard.SwitchTo(source);
-    record->Select();
-    const int written = document.WriteSelectionToBuffer(BufferFilePath(document), 0);
-    record->Deselect();
-    if (!written || !ReadBufferInto(document, guard, target, 0, x, y))
+    CZevMovie* from = document.GetCurrentMovie();
+    if (!from || !from->WriteShapeDocument(record) || !ReadBufferInto(document, guard, target, 0, x, y))
         return TransferFailed(guard);
     guard.Restore();
     return 1;
@@ -183,8 +172,8 @@ int CZevMovie::TransferSelectionToTimeline(CZevMovieHolder* source, float x, flo
     CDocumentHost& document = GetDocumentHost();
     CCurrentMovieGuard guard(document);
     guard.SwitchTo(source);
-    if (!document.WriteSelectionToBuffer(BufferFilePath(document), 1) ||
-        !ReadBufferInto(document, guard, target, keyFrame, x, y))
+    CZevMovie* from = document.GetCurrentMovie();
+    if (!from || !from->WriteFramesDocument(1, 1) || !ReadBufferInto(document, guard, target, keyFrame, x, y))
         return TransferFailed(guard);
     guard.Restore();
     return 1;
@@ -246,18 +235,17 @@ ShapeByFrame* CZevMovie::DuplicateShape(ShapeByFrame* record)
         return nullptr;
     CDocumentHost& document = GetDocumentHost();
     // The buffer writer writes the copy buffer: for the moment it holds
-    // only the record.
+    // only the record (buffered key frames would win over it).
     m_SavedBufferShapes.RemoveAll();
-    for (int i = 0; i < m_BufferShapes.GetSize(); ++i)
-        m_SavedBufferShapes.Add(m_BufferShapes.GetAt(i));
-    m_BufferShapes.RemoveAll();
+    m_SavedBufferShapes.TakeAll(m_BufferShapes);
+    CTypedPtrArray<CVKeyFrame> frames;
+    frames.TakeAll(m_BufferKeyFrames);
     m_BufferShapes.Add(record);
-    const int written = document.WriteSelectionToBuffer(BufferFilePath(document), 0);
+    const int written = WriteSelectionDocument(BufferFilePath(document), 1);
     m_BufferShapes.RemoveAll();
-    for (int i = 0; i < m_SavedBufferShapes.GetSize(); ++i)
-        m_BufferShapes.Add(m_SavedBufferShapes.GetAt(i));
-    m_SavedBufferShapes.RemoveAll();
-    if (!written || !LoadFromFile(BufferFilePath(document), 1, 0, 0, 0, 0, 0)) {
+    m_BufferShapes.TakeAll(m_SavedBufferShapes);
+    m_BufferKeyFrames.TakeAll(frames);
+    if (!written || !LoadFromFile(CZevMovie::BufferFilePath(document), 1, 0, 0, 0, 0, 0)) {
         platform::AfxMessageBox(ModelString(IDS_TRANSFER_FAILED), platform::MB_OK);
         return nullptr;
     }
@@ -348,8 +336,7 @@ int CZevMovie::MoveSelectionIntoButton(CVKeyFrame& keyFrame)
         return 1;
     CDocumentHost& document = GetDocumentHost();
     CCurrentMovieGuard guard(document);
-    if (!document.WriteSelectionToBuffer(BufferFilePath(document), 0) ||
-        !ReadBufferInto(document, guard, holder, 0, cx, cy))
+    if (!WriteKeyFrameDocument(&keyFrame, 1, 1) || !ReadBufferInto(document, guard, holder, 0, cx, cy))
         return TransferFailed(guard);
     if (CZevMovie* inner = document.GetCurrentMovie()) {
         if (CVKeyFrame* up = inner->GetKeyFrameCount() > 0 ? inner->GetKeyFrame(0) : nullptr) {
