@@ -157,21 +157,6 @@ struct Window {
     std::unique_ptr<NSidedByFrame> states[4];
 };
 
-// The one cubic through four values at parameters 0, a, b and 1.
-double Through(const double (&v)[4], double a, double b, double s)
-{
-    const double x[4] = {0, a, b, 1};
-    double sum = 0;
-    for (int i = 0; i < 4; ++i) {
-        double term = v[i];
-        for (int j = 0; j < 4; ++j)
-            if (j != i)
-                term *= (s - x[j]) / (x[i] - x[j]);
-        sum += term;
-    }
-    return sum;
-}
-
 TEST(TweenCubic, VerticesFollowTheCurveThroughTheKeyFrames)
 {
     Window w;
@@ -182,8 +167,8 @@ TEST(TweenCubic, VerticesFollowTheCurveThroughTheKeyFrames)
     const double xs[4] = {10, 100, 100, 10}, ys[4] = {0, 0, 90, 90};
     for (int f = 0; f <= 4; ++f) {
         const double s = f / 12.0;
-        EXPECT_NEAR(t->GetVertexXAt(1, f), Through(xs, 1 / 3.0, 2 / 3.0, s), 1e-3) << f;
-        EXPECT_NEAR(t->GetVertexYAt(1, f), Through(ys, 1 / 3.0, 2 / 3.0, s), 1e-3) << f;
+        EXPECT_NEAR(t->GetVertexXAt(1, f), tweenscenes::ThroughFour(xs, s), 1e-3) << f;
+        EXPECT_NEAR(t->GetVertexYAt(1, f), tweenscenes::ThroughFour(ys, s), 1e-3) << f;
     }
     // Not a straight cut: half way to the second key frame it has dipped.
     EXPECT_LT(t->GetVertexYAt(1, 2), -1.0f);

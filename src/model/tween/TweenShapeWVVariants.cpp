@@ -212,20 +212,8 @@ void CTweenShapeWVCubic::Build()
     const ShapeByFrame* pair[2] = {p, q};
     m_bStartClosed = p->IsClosed() ? 1 : 0;
     m_bFilled = p->HasFill() || q->HasFill() ? 1 : 0;
-    for (int k = 0; k < 2; ++k) {
-        const ShapeByFrame& s = *pair[k];
-        m_BodyColor[k] = s.m_BodyColor;
-        m_BorderColor[k] = s.m_BorderColor;
-        m_BodyRGB[k][0] = render::RedOf(s.m_BodyColor);
-        m_BodyRGB[k][1] = render::GreenOf(s.m_BodyColor);
-        m_BodyRGB[k][2] = render::BlueOf(s.m_BodyColor);
-        m_BorderRGB[k][0] = render::RedOf(s.m_BorderColor);
-        m_BorderRGB[k][1] = render::GreenOf(s.m_BorderColor);
-        m_BorderRGB[k][2] = render::BlueOf(s.m_BorderColor);
-        m_BorderWidth[k] = s.m_BorderThickness;
-        m_BodyTransparency[k] = s.m_BodyTransparency;
-        m_BorderTransparency[k] = s.m_BorderTransparency;
-    }
+    for (int k = 0; k < 2; ++k)
+        TakeStateValues(k, *pair[k]);
     BuildGradients(true);
     ComputeIncrements();
     DetectRotation();

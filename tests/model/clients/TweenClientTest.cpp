@@ -75,26 +75,7 @@ TEST(TweenClient, SquareToStarFrameMatchesTheLinearOutline)
         points << (square[i].x + (star[i].x - square[i].x) * 0.25) << ','
                << (square[i].y + (star[i].y - square[i].y) * 0.25) << ' ';
 
-    const fs::path folder = platform::TempFolder() / "pellwick-tween-star";
-    fs::create_directories(folder);
-    const fs::path svg = folder / "frame.svg", theirs = folder / "rsvg.png", ours = folder / "ours.png";
-    // Our scan converter samples rows at their top edge: half a pixel down.
-    std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"120\">\n"
-                          "<rect width=\"120\" height=\"120\" fill=\"#ffffff\"/>\n"
-                          "<polygon transform=\"translate(0,0.5)\" fill=\"#3080e0\" points=\""
-                       << points.str() << "\"/>\n</svg>\n";
-    if (!Have("rsvg-convert") || !Have("compare"))
-        GTEST_SKIP() << "rsvg-convert (librsvg2-bin) or compare (imagemagick) is not installed";
-    std::string out;
-    ASSERT_EQ(RunCommand("rsvg-convert -b white -o '" + theirs.string() + "' '" + svg.string() + "'", out), 0) << out;
-
-    CDibSurface surface;
-    surface.Create(120, 120);
-    surface.Clear(255, 255, 255);
-    tween.RenderFrame(nullptr, surface, nullptr, 0, 0, {}, 1.0f, 1);
-    ASSERT_TRUE(render::WriteSurfacePng(surface, ours));
-    RunCommand("compare -metric PSNR '" + theirs.string() + "' '" + ours.string() + "' null:", out);
-    EXPECT_GE(ParsePsnr(out), 30.0) << out << " (" << folder << ")";
+    ExpectFrameMatches(tween, 1, points.str(), "#3080e0", "star");
 }
 
 // A tapered line bending and thickening: half way, the band's points are
@@ -149,19 +130,7 @@ TEST(TweenClient, CubicPathFrameMatchesTheCurveThroughTheKeyFrames)
     CTweenShapeWVCubic tween(nullptr, 0, 1, 0xFFFFFF, states[0], 2, states[1], 2, states[2], 2, states[3], 0);
     tween.Build();
     // Frame 2 of the first interval: s = 2 / 9 along the whole path.
-    auto through = [](const double (&v)[4], double s) {
-        const double x[4] = {0, 1 / 3.0, 2 / 3.0, 1};
-        double sum = 0;
-        for (int i = 0; i < 4; ++i) {
-            double term = v[i];
-            for (int j = 0; j < 4; ++j)
-                if (j != i)
-                    term *= (s - x[j]) / (x[i] - x[j]);
-            sum += term;
-        }
-        return sum;
-    };
-    const double x = through(xs, 2 / 9.0), y = through(ys, 2 / 9.0);
+    const double x = tweenscenes::ThroughFour(xs, 2 / 9.0), y = tweenscenes::ThroughFour(ys, 2 / 9.0);
     std::ostringstream points;
     for (const auto& corner : {std::pair{0, 0}, std::pair{30, 0}, std::pair{30, 30}, std::pair{0, 30}})
         points << x + corner.first << ',' << y + corner.second << ' ';

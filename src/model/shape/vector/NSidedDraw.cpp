@@ -3,7 +3,6 @@
 // the movie overview's row.
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "common/Mask.h"
 #include "model/ModelStrings.h"
@@ -12,6 +11,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tree/MovieTree.h"
+#include "model/vertex/OutlineBuffers.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
 #include "platform/Messages.h"
@@ -21,24 +21,6 @@
 #include "render/surface/DibSurface.h"
 
 namespace {
-
-OutlinePointF* BandPoints()
-{
-    static std::unique_ptr<OutlinePointF[]> buffer(new OutlinePointF[kOutlineBufferSize]);
-    return buffer.get();
-}
-
-PolygonPoint* BandPolygon()
-{
-    static std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
-    return buffer.get();
-}
-
-OutlinePoint* FootprintPoints()
-{
-    static std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
-    return buffer.get();
-}
 
 struct Point2 {
     double x = 0, y = 0;
@@ -233,7 +215,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
     t.qx = request.origin.x, t.qy = request.origin.y;
     t.factor = static_cast<unsigned>(factor);
 
-    OutlinePointF* points = BandPoints();
+    OutlinePointF* points = SharedFloatOutline();
     double sx = 0, sy = 0;
     const CVertexByFrame* first = m_OutlineVertices.GetAt(0);
     t.Map(first->GetX(), first->GetY(), sx, sy);
@@ -267,7 +249,7 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
             request.mask->m_bUsed = 1;
         return;
     }
-    PolygonPoint* ints = BandPolygon();
+    PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)
         ints[i] = {static_cast<int>(points[i].x + 0.5f), static_cast<int>(points[i].y + 0.5f), points[i].restart};
     const bool masked = IsMasked() && request.mask && request.mask->IsActive();
@@ -286,7 +268,7 @@ void NSidedByFrame::DrawFootprint(CShapeFootPrint& grid, CPoint origin)
     t.depth = 3;
     t.ox = m_X, t.oy = m_Y;
     t.qx = origin.x, t.qy = origin.y;
-    OutlinePoint* points = FootprintPoints();
+    OutlinePoint* points = SharedOutline();
     IntPoint pen = t.MapRounded(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY());
     points[0] = {pen.x, pen.y, 0, 1};
     int count = 1;
