@@ -5,6 +5,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -124,6 +125,34 @@ TEST(ConvertToSymbol, OtherKeyFramesFollowTheOneAnswer)
         instance->SetShape(nullptr);
         second->SetShape(nullptr);
     }
+}
+
+// An effect that copies itself.
+struct CopiedEffect : CEffect {
+    explicit CopiedEffect(int v) : value(v) {}
+    CEffect* Clone() const override { return new CopiedEffect(value); }
+    int value;
+};
+
+TEST(ConvertToSymbol, TheSymbolTakesCopiesOfTheShapesEffects)
+{
+    ConvertScene s;
+    NSidedByFrame* shape = s.Frame(1);
+    s.definition->AddTransition(new CopiedEffect(1));
+    s.definition->AddFilterEffectV8(new CopiedEffect(2));
+    s.definition->AddFilterEffectV8(new CEffect);  // a kind that cannot copy itself
+    int ask = 1, answer = 0;
+    std::unique_ptr<CNonTextByFrame> instance(shape->ConvertToSymbol(ask, answer));
+    ASSERT_NE(instance, nullptr);
+    CShapeParent* symbol = instance->GetShape();
+    ASSERT_EQ(symbol->GetTransitionCount(), 1);
+    ASSERT_EQ(symbol->GetFilterEffectV8Count(), 1);
+    EXPECT_EQ(symbol->GetSpinRotateEffectCount(), 0);
+    auto* filter = symbol->GetFilterEffectV8At<CopiedEffect>(0);
+    EXPECT_EQ(filter->value, 2);
+    EXPECT_NE(static_cast<CEffect*>(filter), s.definition->GetFilterEffectV8At(0));
+    EXPECT_EQ(s.definition->GetFilterEffectV8Count(), 2);
+    instance->SetShape(nullptr);
 }
 
 }  // namespace

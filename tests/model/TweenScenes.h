@@ -55,4 +55,19 @@ struct Morph {
     std::unique_ptr<NSidedByFrame> start, end;
 };
 
+// The one cubic through four values at parameters 0, 1/3, 2/3 and 1, at s.
+inline double ThroughFour(const double (&v)[4], double s)
+{
+    const double x[4] = {0, 1 / 3.0, 2 / 3.0, 1};
+    double sum = 0;
+    for (int i = 0; i < 4; ++i) {
+        double term = v[i];
+        for (int j = 0; j < 4; ++j)
+            if (j != i)
+                term *= (s - x[j]) / (x[i] - x[j]);
+        sum += term;
+    }
+    return sum;
+}
+
 }  // namespace tweenscenes

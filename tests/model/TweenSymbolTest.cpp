@@ -11,6 +11,11 @@
 #include <vector>
 
 #include "TweenScenes.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -189,10 +194,6 @@ struct WideSlider : CSliderByFrame {
         rect = {origin.x, origin.y, origin.x + static_cast<int>(200 * zoom), origin.y + static_cast<int>(60 * zoom)};
     }
 };
-struct HorizontalSlider : CShapeSlider {
-    using CShapeSlider::CShapeSlider;
-    bool IsHorizontal() const override { return true; }
-};
 
 // The frame rectangle's extent: the columns and rows holding ink.
 PixelRect InkBox(const CDibSurface& s)
@@ -209,23 +210,28 @@ PixelRect InkBox(const CDibSurface& s)
 
 TEST(SymbolTweenDrawing, UprightBoxesTakeTheStartSizeAndASliderIs19Thick)
 {
-    HorizontalSlider slider("s");
+    CShapeSlider slider("s");
+    EXPECT_TRUE(slider.IsHorizontal());
     WideSlider start, end;
     start.SetShape(&slider);
     end.SetShape(&slider);
     end.m_X = 100;
-    std::unique_ptr<CTweenShape> t(slider.CreateTween(nullptr, 1, 0xFFFFFF, &start, 1, &end, 0));
-    t->Build();
-    EXPECT_TRUE(t->IsComponentTween());
-    for (int zoom : {1, 2}) {
-        CDibSurface surface;
-        surface.Create(600, 200);
-        surface.Clear(255, 255, 255);
-        t->RenderFrame(nullptr, surface, nullptr, 1, 0, {5, 5}, static_cast<float>(zoom), 1);
-        const PixelRect box = InkBox(surface);
-        EXPECT_EQ(box.left, 5 + 50 * zoom);
-        EXPECT_EQ(box.Width(), 200 * zoom) << zoom;
-        EXPECT_EQ(box.Height(), 19 * zoom) << zoom;
+    for (int horizontal : {1, 0}) {
+        slider.m_Horizontal = horizontal;
+        std::unique_ptr<CTweenShape> t(slider.CreateTween(nullptr, 1, 0xFFFFFF, &start, 1, &end, 0));
+        t->Build();
+        EXPECT_TRUE(t->IsComponentTween());
+        for (int zoom : {1, 2}) {
+            CDibSurface surface;
+            surface.Create(600, 200);
+            surface.Clear(255, 255, 255);
+            t->RenderFrame(nullptr, surface, nullptr, 1, 0, {5, 5}, static_cast<float>(zoom), 1);
+            const PixelRect box = InkBox(surface);
+            EXPECT_EQ(box.left, 5 + 50 * zoom);
+            // Across the slider it is 19 thick; along it, the state's size.
+            EXPECT_EQ(box.Width(), (horizontal ? 200 : 19) * zoom) << zoom;
+            EXPECT_EQ(box.Height(), (horizontal ? 19 : 60) * zoom) << zoom;
+        }
     }
     start.SetShape(nullptr);
     end.SetShape(nullptr);
@@ -414,6 +420,83 @@ TEST(SymbolTweenCreation, DefinitionsMakeTheirKindsTweens)
             EXPECT_EQ(mask, nullptr) << c.tween;
         }
     }
+}
+
+// A placed SWF in key frames of a movie, each state turned and moved.
+struct TurningMovie {
+    TurningMovie()
+    {
+        host.m_CurrentMovie = &movie;
+        swf = new CShapeSwf("turning", "a.swf", CRect{0, 0, 40, 40});
+        movie.AddShapeParent(swf);
+    }
+    ~TurningMovie() { movie.DeleteContents(); }
+    // A state turned by `degrees` that puts its own point (20, 20) on the
+    // stage point (px, py).
+    void Frame(float degrees, float px = 100, float py = 50)
+    {
+        auto* state = new CSwfByFrame;
+        state->SetShape(swf);
+        Turn(*state, degrees);
+        const float c = std::cos(degrees * kDegree), n = std::sin(degrees * kDegree);
+        state->m_X = px - (c * 20 - n * 20);
+        state->m_Y = py - (n * 20 + c * 20);
+        CVKeyFrame* frame = movie.AppendNewKeyFrame();
+        frame->SetTweensRaw(2);
+        frame->AddShape(state);
+    }
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    CShapeSwf* swf = nullptr;
+};
+
+TEST(SymbolPivot, StatesTurningAboutOnePointMarkTheSymbol)
+{
+    {
+        TurningMovie m;
+        m.Frame(0), m.Frame(90), m.Frame(180);
+        m.movie.DetectPivotRotations(0);
+        EXPECT_EQ(m.swf->m_bPivotRotation, 1);
+        EXPECT_NEAR(m.swf->m_fPivotX, 100.0f, 1e-3);
+        EXPECT_NEAR(m.swf->m_fPivotY, 50.0f, 1e-3);
+        EXPECT_NEAR(m.swf->m_fPivotLocalX, 20.0f, 1e-3);
+        EXPECT_NEAR(m.swf->m_fPivotLocalY, 20.0f, 1e-3);
+        // The frame build looks again first: the tween turns about the pivot.
+        m.movie.BuildFrameTweens(0);
+        ASSERT_EQ(m.movie.m_TweenShapeCount, 1);
+        EXPECT_TRUE(m.movie.m_TweenShapes.GetAt(0)->UsesAngleInterpolation());
+    }
+    struct Case {
+        const char* name;
+        std::vector<float> degrees;
+        float secondPivotX;
+    };
+    for (const Case& c : {Case{"one pair", {0, 90}, 100}, Case{"pivot moves", {0, 90, 180}, 120},
+                          Case{"no turn", {0, 0, 0}, 100}}) {
+        TurningMovie m;
+        m.swf->m_bPivotRotation = 1;
+        for (size_t k = 0; k < c.degrees.size(); ++k)
+            m.Frame(c.degrees[k], k == 2 ? c.secondPivotX : 100);
+        m.movie.DetectPivotRotations(0);
+        EXPECT_EQ(m.swf->m_bPivotRotation, 0) << c.name;
+        EXPECT_EQ(m.swf->m_fPivotX, 0.0f) << c.name;
+    }
+}
+
+// A filter whose parameters change over its schedule.
+struct AnimatedFilter : CEffect {
+    bool IsAnimated() const override { return true; }
+};
+
+TEST(SymbolTween, AnAnimatedFilterIsAChange)
+{
+    SwfPair p;
+    EXPECT_FALSE(p.Tween(2)->HasChange());
+    p.swf.AddFilterEffectV8(new CEffect);
+    EXPECT_FALSE(p.Tween(2)->HasChange());
+    p.swf.AddFilterEffectV8(new AnimatedFilter);
+    EXPECT_TRUE(p.Tween(2)->HasChange());
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ public:
     virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
     // A new effect of the same kind and settings, or null.
     virtual CEffect* Clone() const { return nullptr; }
+    // A filter whose scheduled parameters change over its schedule.
+    virtual bool IsAnimated() const { return false; }
     // A filter's SWF record (filter id and fields) at time 0..1 of its
     // schedule; kinds that are no filter write nothing.
     virtual void WriteSwfFilter(CExportSwf& /*writer*/, float /*time*/) const {}

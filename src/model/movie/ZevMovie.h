@@ -381,6 +381,10 @@ public:
     int BuildFrameTweens(int p, bool showLabel = false, int tweenOption = 0);
     // Deletes every tween of the table, last first.
     void DeleteTweenShapes();
+    // Marks the symbols whose states in consecutive key frames (output
+    // frames with the flag) all turn about one stage point, and stores that
+    // point; the others lose the mark.
+    void DetectPivotRotations(int outputFrames);
     // Draws in-between frame `step` of the table's tweens, in their order;
     // a masked tween's mask tween first fills the mask.
     void DrawTweenShapes(CDibSurface& surface, CMask& mask, IntPoint origin, float zoom, int step);

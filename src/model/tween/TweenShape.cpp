@@ -57,17 +57,20 @@ CTweenShape::CTweenShape(CDocumentHost* document, int smoothing, uint32_t backgr
     const ShapeByFrame* states[2] = {m_pStart, m_pEnd};
     m_bStartClosed = m_pStart->IsClosed() ? 1 : 0;
     m_bFilled = m_pStart->HasFill() || m_pEnd->HasFill() ? 1 : 0;
-    for (int k = 0; k < 2; ++k) {
-        const ShapeByFrame& s = *states[k];
-        m_BodyTransparency[k] = s.m_BodyTransparency;
-        m_BorderTransparency[k] = s.m_BorderTransparency;
-        m_BodyColor[k] = s.m_BodyColor;
-        m_BorderColor[k] = s.m_BorderColor;
-        Split(s.m_BodyColor, m_BodyRGB[k]);
-        Split(s.m_BorderColor, m_BorderRGB[k]);
-        m_BorderWidth[k] = s.m_BorderThickness;
-        m_BorderScale[k] = s.GetSu();
-    }
+    for (int k = 0; k < 2; ++k)
+        TakeStateValues(k, *states[k]);
+}
+
+void CTweenShape::TakeStateValues(int k, const ShapeByFrame& s)
+{
+    m_BodyTransparency[k] = s.m_BodyTransparency;
+    m_BorderTransparency[k] = s.m_BorderTransparency;
+    m_BodyColor[k] = s.m_BodyColor;
+    m_BorderColor[k] = s.m_BorderColor;
+    Split(s.m_BodyColor, m_BodyRGB[k]);
+    Split(s.m_BorderColor, m_BorderRGB[k]);
+    m_BorderWidth[k] = s.m_BorderThickness;
+    m_BorderScale[k] = s.GetSu();
 }
 
 bool CTweenShape::IsMaskDefinition() const

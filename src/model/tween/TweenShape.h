@@ -239,6 +239,9 @@ public:
     uint32_t m_BorderColor[2] = {0, 0};
 
 protected:
+    // The start (k = 0) or end (1) copies of a state's colours, widths and
+    // transparencies.
+    void TakeStateValues(int k, const ShapeByFrame& state);
     // The per-frame increments of colours, transparencies and border width.
     void ComputeIncrements();
     int Component(int c, int frame) const;

@@ -64,6 +64,14 @@ bool FillAngle(const ShapeByFrame& s, float& angle, float& determinant)
     return true;
 }
 
+std::vector<const CVertexByFrame*> VerticesOf(const ShapeByFrame& state)
+{
+    std::vector<const CVertexByFrame*> list;
+    for (int i = 0; i < state.GetVertexCount(); ++i)
+        list.push_back(state.GetVertexAt(i));
+    return list;
+}
+
 int Blend(int start, int end, int ws, int we)
 {
     return (start * ws + end * we) >> 9;
@@ -138,23 +146,7 @@ void CTweenShapeWV::Build()
 
     BuildGradients();
 
-    // Orientation of the start outline at its topmost vertex.
-    m_nOrientation = 1;
-    const int m = m_pStart->GetVertexCount();
-    if (m > 0) {
-        int top = 0;
-        for (int i = 1; i < m; ++i)
-            if (const CVertexByFrame* v = m_pStart->GetVertexAt(i);
-                v && m_pStart->GetVertexAt(top) && v->GetY() < m_pStart->GetVertexAt(top)->GetY())
-                top = i;
-        const CVertexByFrame* next = m_pStart->GetVertexAt((top + 1) % m);
-        const CVertexByFrame* prev = m_pStart->GetVertexAt((top + m - 1) % m);
-        if (next && prev)
-            m_nOrientation = next->GetX() > prev->GetX() ? 1 : 0;
-        for (int i = 0; i < m; ++i)
-            if (const CVertexByFrame* v = m_pStart->GetVertexAt(i); v && v->IsRestart())
-                m_nOrientation = 1;
-    }
+    DetectOrientation(VerticesOf(*m_pStart));
 
     for (int i = 0; i < n; ++i) {
         CVertexParent* parent = m_pDefinition->GetVertexParentAt(i);
@@ -179,11 +171,36 @@ void CTweenShapeWV::Build()
     DetectPolar();
 }
 
+void CTweenShapeWV::DetectOrientation(const std::vector<const CVertexByFrame*>& outline)
+{
+    m_nOrientation = 1;
+    const int m = static_cast<int>(outline.size());
+    if (m == 0 || std::find(outline.begin(), outline.end(), nullptr) != outline.end())
+        return;
+    int top = 0;
+    for (int i = 1; i < m; ++i)
+        if (outline[static_cast<size_t>(i)]->GetY() < outline[static_cast<size_t>(top)]->GetY())
+            top = i;
+    const CVertexByFrame* next = outline[static_cast<size_t>((top + 1) % m)];
+    const CVertexByFrame* prev = outline[static_cast<size_t>((top + m - 1) % m)];
+    m_nOrientation = next->GetX() > prev->GetX() ? 1 : 0;
+    for (const CVertexByFrame* v : outline)
+        if (v->IsRestart())
+            m_nOrientation = 1;
+}
+
 void CTweenShapeWV::MatchPositions(const ShapeByFrame& state, int which)
 {
-    const int n = m_nVertexParentCount;
-    const int m = state.GetVertexCount();
     const bool growAtEnd = m_pEnd->GetVertexCount() == m_pStart->GetVertexCount() + 1 && !m_pStart->IsClosed();
+    MatchPositionsFrom(VerticesOf(state), which, growAtEnd, -1);
+}
+
+void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>& entries, int which, bool growAtEnd,
+                                       int firstSide)
+{
+    const int n = GetTweenVertexCount();
+    const int m = static_cast<int>(entries.size());
+    m_MatchFlags.assign(static_cast<size_t>(n), 0);
     auto take = [&](int i, const CVertexByFrame& from) {
         CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
         SetPosition(v, which, from.GetX(), from.GetY());
@@ -192,17 +209,23 @@ void CTweenShapeWV::MatchPositions(const ShapeByFrame& state, int which)
     };
     if (m == n) {
         for (int i = 0; i < n; ++i)
-            if (const CVertexByFrame* from = state.GetVertexAt(i))
+            if (const CVertexByFrame* from = entries[static_cast<size_t>(i)])
                 take(i, *from);
         return;
     }
     std::fill(m_MatchFlags.begin(), m_MatchFlags.end(), 1);
     for (int i = 0; i < n; ++i) {
         const CVertexParent* parent = m_TweenVertices[static_cast<size_t>(i)]->GetParent();
-        for (int j = 0; j < m; ++j) {
-            const CVertexByFrame* from = state.GetVertexAt(j);
-            if (from && parent && from->GetParent() == parent) {
-                take(i, *from);
+        int from = 0, to = m;
+        if (firstSide >= 0) {
+            const bool secondHalf = i >= n / 2;
+            from = secondHalf ? std::min(firstSide, m) : 0;
+            to = secondHalf ? m : std::min(firstSide, m);
+        }
+        for (int j = from; j < to; ++j) {
+            const CVertexByFrame* entry = entries[static_cast<size_t>(j)];
+            if (entry && parent && entry->GetParent() == parent) {
+                take(i, *entry);
                 m_MatchFlags[static_cast<size_t>(i)] = 0;
                 break;
             }
@@ -258,7 +281,7 @@ void CTweenShapeWV::MatchPositions(const ShapeByFrame& state, int which)
     }
 }
 
-void CTweenShapeWV::BuildGradients()
+void CTweenShapeWV::BuildGradients(bool bandByBand)
 {
     const CGradient* start = m_pStart->GetGradient();
     const CGradient* end = m_pEnd->GetGradient();
@@ -297,7 +320,7 @@ void CTweenShapeWV::BuildGradients()
         for (int t = 0; t < 4; ++t)
             for (int i = 0; i < 256; ++i)
                 g->m_ColorTable[t][i] = Blend(startTables->m_ColorTable[t][i], endTables->m_ColorTable[t][i], ws, we);
-        if (m_nCount < 3) {
+        if (m_nCount < 3 && !bandByBand) {
             for (auto& band : g->m_GradientBands) {
                 band->m_Color &= 0xFFFFFF;
                 band->m_Transparency = RaiseBy(band->m_Transparency, ts);

@@ -10,6 +10,8 @@
 #include "model/tween/TweenShape.h"
 #include "model/vertex/TweenVertex.h"
 
+class CVertexByFrame;
+
 
 class CTweenShapeWV : public CTweenShape {
 public:
@@ -70,9 +72,17 @@ public:
 protected:
     // Start (which = 0) or end (1) positions from the state's vertices.
     void MatchPositions(const ShapeByFrame& state, int which);
+    // The same from a list of entries. With `firstSide` >= 0 the tween
+    // vertices of the first half search entries 0 .. firstSide - 1, those of
+    // the second half the rest.
+    void MatchPositionsFrom(const std::vector<const CVertexByFrame*>& entries, int which, bool growAtEnd,
+                            int firstSide);
+    // The orientation of an outline at its topmost vertex.
+    void DetectOrientation(const std::vector<const CVertexByFrame*>& outline);
     void DetectRotation();
     void DetectPolar();
-    void BuildGradients();
+    // With `bandByBand` the bands blend at every count.
+    void BuildGradients(bool bandByBand = false);
     float VertexAt(int i, int frame, bool control, int axis) const;
     // A stored start (which = 0) or end position, absolute.
     float StoredAbs(int i, int which, int axis) const;
@@ -97,4 +107,42 @@ public:
     {
     }
     bool IsMaskTween() const override { return true; }
+};
+
+// The morph of an open outline drawn as a tapered line: the band around the
+// line morphs as one closed outline filled in the border colour.
+class CTweenShapeWVTL : public CTweenShapeWV {
+public:
+    PELLWICK_RUNTIME_CLASS(CTweenShapeWVTL)
+    CTweenShapeWVTL(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start, int count,
+                    ShapeByFrame* end, int creatorValue);
+    void Build() override;
+    uint32_t GetBodyColorAt(int frame) const override;
+    // The line itself at the frame: the middle of the two sides, in the
+    // border colour and the widths between the states'.
+    ShapeByFrame* CreateFrameState(int frame) const override;
+};
+
+// The morph whose vertices run along a cubic through four key frames S1 ..
+// S4. Segment 0 draws S1 to S2, -1 S2 to S3, -2 S3 to S4 and -3 the frames
+// after S4; counts 1 .. 3 are the in-between counts of the three intervals.
+// The tween follows the in-between count of the interval it draws.
+class CTweenShapeWVCubic : public CTweenShapeWV {
+public:
+    PELLWICK_RUNTIME_CLASS(CTweenShapeWVCubic)
+    CTweenShapeWVCubic(CDocumentHost* document, int segment, int smoothing, uint32_t background, ShapeByFrame* s1,
+                       int count1, ShapeByFrame* s2, int count2, ShapeByFrame* s3, int count3, ShapeByFrame* s4,
+                       int creatorValue);
+    bool IsCubicTween() const override { return true; }
+    ShapeByFrame* GetReferenceState() const override;
+    bool HasChange() const override;
+    void Build() override;
+
+    int m_nCubicSegment = 0;
+    float m_fThirdX = 0.0f, m_fThirdY = 0.0f, m_fFourthX = 0.0f, m_fFourthY = 0.0f;
+    int m_nCount1 = 0, m_nCount2 = 0, m_nCount3 = 0;
+    ShapeByFrame* m_pFirst = nullptr;
+    ShapeByFrame* m_pSecond = nullptr;
+    ShapeByFrame* m_pThird = nullptr;
+    ShapeByFrame* m_pFourth = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShapeWV.h"
+#include "model/vertex/OutlineBuffers.h"
 #include "platform/Messages.h"
 #include "render/polygon/GradientPolygon.h"
 #include "render/polygon/MaskPolygon.h"
@@ -18,18 +19,6 @@
 #include "render/surface/DibSurface.h"
 
 namespace {
-
-OutlinePoint* FramePoints()
-{
-    static std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
-    return buffer.get();
-}
-
-PolygonPoint* FramePolygon()
-{
-    static std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
-    return buffer.get();
-}
 
 void Shift(PolygonPoint* p, int count, int dx, int dy)
 {
@@ -77,7 +66,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
     tr.px = origin.x, tr.py = origin.y;
     tr.qx = offset.x, tr.qy = offset.y;
     tr.factor = static_cast<unsigned>(factor);
-    OutlinePoint* points = FramePoints();
+    OutlinePoint* points = SharedOutline();
     int count = 0, openCount = 0;
     bool truncated = false;
     if (!EmitOutline(t, tr, points, count, openCount, truncated))
@@ -85,7 +74,7 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
     if (truncated)
         platform::AfxMessageBox(ModelString(IDS_TOO_MANY_POINTS), platform::MB_OK);
 
-    PolygonPoint* ints = FramePolygon();
+    PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i)
         ints[i] = {points[i].x, points[i].y, points[i].restart};
     const PolygonPointList list{count, ints};

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/Mask.h"
+#include "model/effect/Effect.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
@@ -194,6 +195,11 @@ bool CTweenSymbolShape::IsTransformChanging() const
     for (int k = 0; k < 4; ++k)
         if (TermOf(*m_pStart, k) != TermOf(*m_pEnd, k))
             return true;
+    // A filter changing over its schedule changes every frame.
+    if (m_pDefinition)
+        for (int i = 0; i < m_pDefinition->GetFilterEffectV8Count(); ++i)
+            if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->IsAnimated())
+                return true;
     return false;
 }
 
@@ -224,6 +230,11 @@ bool CTweenSymbolShape::HasChange() const
     for (int k = 0; k < 4; ++k)
         if (TermOf(*m_pStart, k) != TermOf(*m_pEnd, k))
             return true;
+    // A filter changing over its schedule changes every frame.
+    if (m_pDefinition)
+        for (int i = 0; i < m_pDefinition->GetFilterEffectV8Count(); ++i)
+            if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->IsAnimated())
+                return true;
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenBuild.h"
 #include "model/tween/TweenShapeWV.h"
 
@@ -25,6 +26,65 @@ CTweenShape* ShapeWV::CreateMaskTween(CDocumentHost* document, int smoothing, Sh
     return new CTweenMaskWV(document, smoothing, start, count, end, value);
 }
 
+CTweenShape* ShapeWV::CreateTweenTL(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start,
+                                    int count, ShapeByFrame* end, int value)
+{
+    return new CTweenShapeWVTL(document, smoothing, background, start, count, end, value);
+}
+
+CTweenShape* ShapeWV::CreateCubicTween(CDocumentHost* document, int segment, int smoothing, uint32_t background,
+                                       ShapeByFrame* s1, int count1, ShapeByFrame* s2, int count2, ShapeByFrame* s3,
+                                       int count3, ShapeByFrame* s4, int value)
+{
+    return new CTweenShapeWVCubic(document, segment, smoothing, background, s1, count1, s2, count2, s3, count3, s4,
+                                  value);
+}
+
+namespace {
+
+// The drawn shape's own tween kinds: a cubic path through the key frames
+// around this one when the definition asks for smooth paths, the band of a
+// tapered line; null for the plain morph.
+CTweenShape* MakeVectorTween(ShapeWV& definition, ShapeByFrame& record, const TweenBuildContext& c,
+                             uint32_t background)
+{
+    if (definition.m_NmFlag) {
+        const int vertices = definition.GetVertexParentCount();
+        auto held = [&](CVKeyFrame* frame) -> ShapeByFrame* {
+            ShapeByFrame* state = frame ? frame->FindShapeByDefinition(&definition) : nullptr;
+            return state && state->GetVertexCount() == vertices ? state : nullptr;
+        };
+        if (record.GetVertexCount() != vertices)
+            return nullptr;
+        ShapeByFrame* next[3] = {held(c.next[0]), held(c.next[1]), held(c.next[2])};
+        ShapeByFrame* previous[3] = {held(c.previous[0]), held(c.previous[1]), held(c.previous[2])};
+        auto make = [&](int segment, ShapeByFrame* s1, int m1, ShapeByFrame* s2, int m2, ShapeByFrame* s3, int m3,
+                        ShapeByFrame* s4) {
+            return definition.CreateCubicTween(c.document, segment, c.smoothing, background, s1, m1, s2, m2, s3, m3,
+                                               s4, c.tweenOption);
+        };
+        if (next[0] && next[1] && next[2])
+            return make(0, &record, c.count, next[0], c.nextCounts[0], next[1], c.nextCounts[1], next[2]);
+        if (previous[0] && next[0] && next[1])
+            return make(-1, previous[0], c.previousCounts[0], &record, c.count, next[0], c.nextCounts[0], next[1]);
+        if (previous[1] && previous[0] && next[0])
+            return make(-2, previous[1], c.previousCounts[1], previous[0], c.previousCounts[0], &record, c.count,
+                        next[0]);
+        if (previous[2] && previous[1] && previous[0])
+            return make(-3, previous[2], c.previousCounts[2], previous[1], c.previousCounts[1], previous[0],
+                        c.previousCounts[0], &record);
+        return nullptr;
+    }
+    if (record.GetBos() != 0 && !record.IsClosed() && !record.HasFill() && dynamic_cast<NSidedByFrame*>(&record)) {
+        ShapeByFrame* end = c.next[0] ? c.next[0]->FindShapeByDefinition(&definition) : nullptr;
+        return definition.CreateTweenTL(c.document, c.smoothing, background, &record, c.count, end ? end : &record,
+                                        c.tweenOption);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
 {
     CShapeParent* definition = m_Shape;
@@ -33,11 +93,15 @@ int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
     ShapeByFrame* end = context.next[0] ? context.next[0]->FindShapeByDefinition(definition) : nullptr;
     CDocumentHost* document = context.document;
     const uint32_t background = document ? document->GetBackgroundColor() : 0xFFFFFF;
-    CTweenShape* tween = definition->IsMask()
-                             ? definition->CreateMaskTween(document, context.smoothing, this, context.count,
-                                                           end ? end : this, context.tweenOption)
-                             : definition->CreateTween(document, context.smoothing, background, this, context.count,
-                                                       end ? end : this, context.tweenOption);
+    CTweenShape* tween = nullptr;
+    if (definition->IsMask())
+        tween = definition->CreateMaskTween(document, context.smoothing, this, context.count, end ? end : this,
+                                            context.tweenOption);
+    else if (auto* vector = dynamic_cast<ShapeWV*>(definition); vector && IsVectorShape())
+        tween = MakeVectorTween(*vector, *this, context, background);
+    if (!tween && !definition->IsMask())
+        tween = definition->CreateTween(document, context.smoothing, background, this, context.count,
+                                        end ? end : this, context.tweenOption);
     if (!tween)
         return 0;
     tween->m_bLastInterval = end ? 0 : 1;
@@ -75,6 +139,7 @@ void CZevMovie::ResetTweenShapeTable(int n)
 int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
 {
     DeleteTweenShapes();
+    DetectPivotRotations(0);
     // Frame numbers skip the group headers of the key-frame list; the
     // neighbours go through the same mapping.
     int frames = 0;

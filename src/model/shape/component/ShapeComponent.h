@@ -56,6 +56,10 @@ public:
     using CShapeComponent::CShapeComponent;
     bool IsSlider() const override { return true; }
     bool IsComponentSetB() const override { return true; }
+    bool IsHorizontal() const override { return m_Horizontal != 0; }
+
+    // "$hz$": 1 horizontal, 0 vertical.
+    int m_Horizontal = 1;
 };
 
 class CShapeListBox : public CShapeComponent {

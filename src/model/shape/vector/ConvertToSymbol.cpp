@@ -5,6 +5,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
 #include "model/ModelStrings.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -109,6 +110,14 @@ CNonTextByFrame* NSidedByFrame::ConvertToSymbol(int& ask, int& answer)
     symbol->SetShadowTransparency(definition->GetShadowTransparency());
     symbol->SetShadowOffsetX(definition->GetShadowOffsetX());
     symbol->SetShadowOffsetY(definition->GetShadowOffsetY());
+    // The symbol takes over the shape's effects, each list its own copies.
+    for (int list = 0; list < 8; ++list) {
+        const CTypedPtrArray<CEffect>& effects = definition->EffectList(list);
+        for (int i = 0; i < effects.GetSize(); ++i)
+            if (const auto* effect = dynamic_cast<const CEffect*>(effects.RawAt(i)))
+                if (CEffect* copy = effect->Clone())
+                    symbol->EffectList(list).AddRaw(copy);
+    }
 
     CNonTextByFrame* result = Instance(*symbol, *this, m_X + dx, m_Y + dy);
     outline->m_X = 0.0f;

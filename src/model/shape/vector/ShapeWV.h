@@ -43,11 +43,14 @@ public:
                              int count, ShapeByFrame* end, int value) override;
     CTweenShape* CreateMaskTween(CDocumentHost* document, int smoothing, ShapeByFrame* start, int count,
                                  ShapeByFrame* end, int value) override;
-    virtual CTweenShape* CreateTweenTL(CDocumentHost* /*document*/, int /*smoothing*/, uint32_t /*background*/,
-                                       ShapeByFrame* /*start*/, int /*count*/, ShapeByFrame* /*end*/, int /*value*/)
-    {
-        return nullptr;
-    }
+    // An open outline drawn as a tapered line morphs its band.
+    virtual CTweenShape* CreateTweenTL(CDocumentHost* document, int smoothing, uint32_t background,
+                                       ShapeByFrame* start, int count, ShapeByFrame* end, int value);
+    // Vertices along a cubic through four key frames (see CTweenShapeWVCubic).
+    using CShapeParent::CreateCubicTween;
+    virtual CTweenShape* CreateCubicTween(CDocumentHost* document, int segment, int smoothing, uint32_t background,
+                                          ShapeByFrame* s1, int count1, ShapeByFrame* s2, int count2,
+                                          ShapeByFrame* s3, int count3, ShapeByFrame* s4, int value);
 
     // The shared vertices, owned.
     CTypedPtrArray<CVertexParent> m_VertexParents;

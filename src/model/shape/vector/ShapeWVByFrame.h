@@ -15,7 +15,9 @@
 
 class CDibSurface;
 class CMask;
+class CMovieTree;
 class CNonTextByFrame;
+class CZevMovieHolder;
 class CShapeGroup;
 class CShapeFont;
 
@@ -261,6 +263,29 @@ public:
                           double cosine, float fx, float fy) override;
     void ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy) override;
 
+    // ---- The tapered line and drawing ----
+    // Appends the band of an open outline drawn with a tapered line style:
+    // one entry per vertex along the first side, then back along the other.
+    // Nothing for a closed outline or fewer than two vertices.
+    void BuildOutlineVertices();
+    void ClearOutlineVertices();
+    int GetOutlineVertexCount() const { return m_OutlineVertices.GetSize(); }
+    CVertexByFrame* GetOutlineVertexAt(int index) const
+    {
+        return m_OutlineVertices.IsValidIndex(index) ? m_OutlineVertices.GetAt(index) : nullptr;
+    }
+    // Half the band's width at position p along n vertices; `last` is kept
+    // for line styles without a width rule.
+    double TaperHalfWidth(double p, int n, double& last) const;
+    // The outline, the skeleton's bones, then the tapered band.
+    void Draw(const ShapeDrawRequest& request) override;
+    // Marks the cells the outline covers.
+    void DrawFootprint(CShapeFootPrint& grid, CPoint origin) override;
+    // A grey square on every point and control point.
+    void DrawPointMarkers(CDibSurface& surface, IntPoint origin, float zoom) const;
+    // The movie overview's row: a picture item for a bitmap fill.
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value);
+
     float m_fBitmapScaleX = 1.0f;
     float m_fBitmapScaleY = 1.0f;
     float m_fBitmapSkew0 = 0.0f;
@@ -271,6 +296,8 @@ public:
     CGradient* m_pGradient = nullptr;
     // The bones laid over the shape, owned.
     CSkeleton* m_pSkeleton = nullptr;
+    // The tapered band, owned; empty outside a draw or a tween build.
+    CTypedPtrArray<CVertexByFrame> m_OutlineVertices;
 
 protected:
     bool LoadBitmapMatrix(CRecordReader& reader);

@@ -13,6 +13,7 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/OutlineBuffers.h"
 #include "platform/Messages.h"
 #include "render/polygon/BitmapPolygon.h"
 #include "render/polygon/GradientPolygon.h"
@@ -25,19 +26,6 @@
 #include "render/surface/PixelFormat.h"
 
 namespace {
-
-// The shared outline buffers, allocated once.
-OutlinePointF* FloatBuffer()
-{
-    static std::unique_ptr<OutlinePointF[]> buffer(new OutlinePointF[kOutlineBufferSize]);
-    return buffer.get();
-}
-
-PolygonPoint* IntBuffer()
-{
-    static std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
-    return buffer.get();
-}
 
 int Faded(int transparency, int fade)
 {
@@ -117,6 +105,25 @@ void StrokeBorder(CDibSurface& surface, CMask* mask, int masked, int antiAlias, 
 
 }  // namespace
 
+// The shared outline buffers, allocated once.
+OutlinePointF* SharedFloatOutline()
+{
+    static std::unique_ptr<OutlinePointF[]> buffer(new OutlinePointF[kOutlineBufferSize]);
+    return buffer.get();
+}
+
+OutlinePoint* SharedOutline()
+{
+    static std::unique_ptr<OutlinePoint[]> buffer(new OutlinePoint[kOutlineBufferSize]);
+    return buffer.get();
+}
+
+PolygonPoint* SharedPolygon()
+{
+    static std::unique_ptr<PolygonPoint[]> buffer(new PolygonPoint[kOutlineBufferSize]);
+    return buffer.get();
+}
+
 int ShapeWVByFrame::FadeTransparency(int transparency, int fade)
 {
     return std::clamp(transparency + ((255 - transparency) * fade >> 8), 0, 255);
@@ -186,7 +193,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     t.factor = static_cast<unsigned>(pr.factor);
 
     // Emit: the start point, then every segment, the closing one included.
-    OutlinePointF* points = FloatBuffer();
+    OutlinePointF* points = SharedFloatOutline();
     int count = 0;
     double sx = 0, sy = 0;
     t.Map(m_Vertices.GetAt(0)->GetX(), m_Vertices.GetAt(0)->GetY(), sx, sy);
@@ -235,7 +242,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             request.mask->m_bUsed = 1;
         return;
     }
-    PolygonPoint* ints = IntBuffer();
+    PolygonPoint* ints = SharedPolygon();
     for (int i = 0; i < count; ++i) {
         ints[i].x = static_cast<int>(points[i].x + 0.5f);
         ints[i].y = static_cast<int>(points[i].y + 0.5f);

@@ -39,6 +39,7 @@ void PointAt(ShapeByFrame& record, CShapeParent* definition)
 
 NSidedByFrame::~NSidedByFrame()
 {
+    ClearOutlineVertices();
     delete m_pGradient;
     delete m_pSkeleton;
 }

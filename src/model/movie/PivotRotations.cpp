@@ -1,0 +1,112 @@
+// Symbols that only turn between key frames: when every pair of
+// consecutive states turns about the same stage point, the symbol tweens
+// rotate about that point instead of sliding their translation.
+#include <cmath>
+#include <vector>
+
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+struct Placement {
+    float x = 0, y = 0;
+    // Stage = translation + M * own point, M = [[a, c], [b, d]].
+    float a = 1, b = 0, c = 0, d = 1;
+};
+
+Placement PlacementOf(const ShapeByFrame& state, float unit)
+{
+    return {state.m_X,
+            state.m_Y,
+            state.GetSymbolScaleX() * unit,
+            state.GetSymbolSkew0() * unit,
+            state.GetSymbolSkew1() * unit,
+            state.GetSymbolScaleY() * unit};
+}
+
+bool IsTurn(const Placement& p, float unit)
+{
+    return std::fabs(p.b + p.c) <= 0.05f * unit && std::fabs(p.b) <= 1.05f * unit;
+}
+
+// The own point both placements put on one stage point, and that point;
+// false when the two are no turn of one size about a point.
+bool PivotOf(const Placement& p, const Placement& q, float unit, float& stageX, float& stageY, float& ownX,
+             float& ownY)
+{
+    if (!IsTurn(p, unit) || !IsTurn(q, unit))
+        return false;
+    const double dp = static_cast<double>(p.a) * p.d - static_cast<double>(p.b) * p.c;
+    const double dq = static_cast<double>(q.a) * q.d - static_cast<double>(q.b) * q.c;
+    if (std::fabs(dp - dq) > std::fabs(dp) * 0.05)
+        return false;
+    const float step = 0.1f * unit;
+    if (std::fabs(p.a - q.a) < step || std::fabs(p.b - q.b) < step || std::fabs(p.c - q.c) < step ||
+        std::fabs(p.d - q.d) < step)
+        return false;
+    // (Mp - Mq) u = Tq - Tp.
+    const double a = p.a - q.a, b = p.b - q.b, c = p.c - q.c, d = p.d - q.d;
+    const double det = a * d - b * c;
+    if (std::fabs(det) < 1e-9)
+        return false;
+    const double rx = q.x - p.x, ry = q.y - p.y;
+    const double ux = (d * rx - c * ry) / det, uy = (a * ry - b * rx) / det;
+    ownX = static_cast<float>(ux);
+    ownY = static_cast<float>(uy);
+    stageX = static_cast<float>(p.x + p.a * ux + p.c * uy);
+    stageY = static_cast<float>(p.y + p.b * ux + p.d * uy);
+    return true;
+}
+
+}  // namespace
+
+void CZevMovie::DetectPivotRotations(int outputFrames)
+{
+    const CTypedPtrArray<CVKeyFrame>& frames = outputFrames ? m_OutputFrames : m_KeyFrames;
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* definition = m_ShapeParents.GetAt(i);
+        if (!definition)
+            continue;
+        definition->m_bPivotRotation = 0;
+        definition->m_fPivotX = definition->m_fPivotY = 0.0f;
+        definition->m_fPivotLocalX = definition->m_fPivotLocalY = 0.0f;
+        if (definition->IsButton() || definition->GetNu())
+            continue;
+        // Text is measured in glyph units.
+        const float unit = definition->IsText() && definition->GetFontSize() > 0
+                               ? static_cast<float>(definition->GetFontSize()) / 51.0f
+                               : 1.0f;
+        std::vector<const ShapeByFrame*> states;
+        for (int k = 0; k < frames.GetSize(); ++k)
+            if (const CVKeyFrame* frame = frames.GetAt(k))
+                if (const ShapeByFrame* state = frame->FindShapeByDefinition(definition))
+                    states.push_back(state);
+        // Symbols only: their states carry a transform.
+        if (states.empty() || !states[0]->IsSymbol())
+            continue;
+        int agreeing = 0;
+        float px = 0, py = 0, ux = 0, uy = 0;
+        bool ok = states.size() >= 3;
+        for (size_t k = 1; ok && k < states.size(); ++k) {
+            float sx = 0, sy = 0, ox = 0, oy = 0;
+            ok = PivotOf(PlacementOf(*states[k - 1], unit), PlacementOf(*states[k], unit), unit, sx, sy, ox, oy);
+            if (!ok)
+                break;
+            if (k == 1) {
+                px = sx, py = sy, ux = ox, uy = oy;
+                continue;
+            }
+            ok = std::fabs(sx - px) <= 5.0f && std::fabs(sy - py) <= 5.0f;
+            if (ok)
+                ++agreeing;
+        }
+        if (!ok || agreeing < 1)
+            continue;
+        definition->m_bPivotRotation = 1;
+        definition->m_fPivotX = px, definition->m_fPivotY = py;
+        definition->m_fPivotLocalX = ux, definition->m_fPivotLocalY = uy;
+    }
+}
