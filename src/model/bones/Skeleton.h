@@ -4,9 +4,13 @@
 // owner's shapes to two bone points it follows. The skeleton owns all three.
 #pragma once
 
+#include <cstdint>
+
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
+#include "model/vertex/OutlinePoint.h"
 
+class CDibSurface;
 class CRecordReader;
 class CRecordWriter;
 class CSharedJoint;
@@ -83,6 +87,10 @@ public:
         const ShapeByFrame* bb) const;
     // Every joint's points on one stage position (see CSharedJoint).
     void AlignJoints(bool selectedOnly);
+    // Each bone draws its point handles (binding markers).
+    void DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
+                         IntPoint origin, float zoom) const;
+    void DrawBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const;
 
     // A copy for a copy of the owner: new bones, and joints and mappings
     // naming them instead of the source's bones.
