@@ -286,10 +286,11 @@ TEST(StageDraw, GridLinesFromTheMovieFrameOpaqueOrBlended)
     const IntPoint origin{-284, -188};  // frame top-left (10, 10)
     f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
     const CDibSurface& out = view.GetDibSurface();
-    // Rows and columns from one step past the frame's corner.
+    // Rows and columns every step from the frame's corner.
     EXPECT_EQ(out.GetPixel(45, 20), 0u);
     EXPECT_EQ(out.GetPixel(40, 45), 0u);
-    EXPECT_EQ(out.GetPixel(45, 10), 0xFFFFFFu);
+    EXPECT_EQ(out.GetPixel(45, 10), 0u);
+    EXPECT_EQ(out.GetPixel(45, 15), 0xFFFFFFu);
     EXPECT_EQ(out.GetPixel(45, 21), 0xFFFFFFu);
 
     s.gridTransparency = 50;

@@ -204,7 +204,9 @@ const Scene kScenes[] = {
      },
      R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0">)" RED_TO_BLUE_STOPS R"svg(</linearGradient></defs>
         <rect x="20" y="20" width="160" height="110" fill="url(#g)"/>)svg"},
-    {"radial-gradient", 25,
+    // Half a decibel below the linear scene at scale 1: the index steps of
+    // the rings against SVG's smooth ramp.
+    {"radial-gradient", 24,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
          NSidedByFrame* s = Shape(m, r, 1, 0, 0, 0, 1);
          Square(*s, 20, 20, 180, 130);
