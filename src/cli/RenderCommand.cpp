@@ -171,7 +171,8 @@ int RunRender(const std::vector<std::string>& args)
                     view.GetMask().EnsureSize(width, height);
                     if (surface.IsCreated()) {
                         view.DrawStageBorder(surface, origin, static_cast<float>(scale), s.stageColor,
-                                             s.workAreaColor);
+                                             s.workAreaColor, true);
+                        view.DrawBackgroundImage(surface, origin, static_cast<float>(scale));
                         movie->DrawTweenShapes(surface, view.GetMask(), origin, static_cast<float>(scale), step);
                     }
                 } else {

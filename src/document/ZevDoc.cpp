@@ -114,6 +114,7 @@ void CZevDoc::MakeMainMovie()
 
 void CZevDoc::DeleteContents()
 {
+    ReleaseBackgroundImage();
     if (!m_NeedsMainMovie)
         ClearContents();
 }

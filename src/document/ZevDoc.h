@@ -22,6 +22,7 @@
 #include "model/DocumentHost.h"
 #include "model/TypedPtrArray.h"
 #include "model/action/Action.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
 #include "model/scene/Scene.h"
 #include "model/sound/SwfSound.h"
@@ -615,6 +616,21 @@ public:
     std::string m_BackgroundImagePath;
     int m_BackgroundImageX = 0;
     int m_BackgroundImageY = 0;
+    // The background image loaded from its path, and the trace image the
+    // user traces over (ZevDocImages.cpp). A missing or unreadable image
+    // keeps its path and position.
+    std::unique_ptr<CDavBitmap> m_BackgroundImage;
+    int m_BackgroundImageLoaded = 0;
+    CDibSurface m_BackgroundSurface;
+    int m_TraceImageShown = 0;
+    CDibSurface m_TraceSurface;
+    int m_TraceImageX = 0;
+    int m_TraceImageY = 0;
+    // 1 when loaded or no image is set, 0 when the file cannot be used.
+    int LoadBackgroundImage();
+    void ReleaseBackgroundImage();
+    void DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom) override;
+    void DrawTraceImage(CDibSurface& surface, IntPoint origin, float zoom) override;
     int m_Quality = 90;
     int m_JpegQuality = 90;
     int m_WavBits = 4;

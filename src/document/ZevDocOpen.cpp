@@ -197,6 +197,7 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     m_NeedsMainMovie = 0;
     m_MainMovie->RenumberKeyFrames();
     m_HasPreloader = m_PreloaderEffect ? 1 : 0;
+    LoadBackgroundImage();
     if (m_BonesWarning)
         document::ShowDocString(IDS_BONES_CHANGED);
     return 1;

@@ -13,7 +13,9 @@
 
 #include "format/zev/ReadingState.h"
 #include "model/AuditTrail.h"
+#include "model/vertex/OutlinePoint.h"
 
+class CDibSurface;
 class CShapeBitmap;
 class CEasingEqn;
 class CSwfSound;
@@ -178,6 +180,11 @@ public:
     virtual std::string GetBackgroundImageFile() const { return {}; }
     // True while a document file is being opened.
     virtual bool IsBeingOpened() const { return false; }
+    // The stage's background image, opaque, at `origin` scaled by `zoom`;
+    // the trace image over the shapes, half transparent. Nothing while the
+    // document has none.
+    virtual void DrawBackgroundImage(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
+    virtual void DrawTraceImage(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
 
     // Sets the export mark of every library movie clip whose linkage or
     // class name is `name` (exact).

@@ -11,6 +11,7 @@
 
 #include "model/vertex/OutlinePoint.h"
 
+class CDibSurface;
 class CModifiedFrame;
 class CShapeParent;
 class ShapeByFrame;
@@ -162,7 +163,38 @@ public:
     // Definitions collected from the selection by the current command.
     std::vector<CShapeParent*> m_SelectedDefinitions;
 
+    // The current tool and the active transform overlay (command ids, 0
+    // none).
+    int m_CurrentTool = 0;
+    int m_CurrentOverlay = 0;
+    // The two point-mode values: selection marks hidden; every point of
+    // the shapes shown for point editing.
+    int m_SelectionHidden = 0;
+    int m_ShowPoints = 0;
+    // "Color Selected Points" (dark 32941, light 32940, else default) and
+    // "Color Unselected Points" (custom 33009, else default) choices.
+    int m_SelectedPointChoice = 0;
+    int m_UnselectedPointChoice = 0;
+    // Bone points bound to the one selected point are marked on the stage.
+    int m_JointDisplay = 0;
+    // The status bar shows the selection's position; the mouse position
+    // last seen over the stage, in view pixels.
+    int m_ShowsSelectionReadout = 0;
+    int m_LastMouseX = 0;
+    int m_LastMouseY = 0;
+
     // Hooks the main window answers; the defaults do nothing.
+    // The active transform overlay draws its handles over the stage.
+    virtual void DrawActiveOverlay(CDibSurface& /*surface*/) {}
+    // The selection's name, position and size in the status bar.
+    virtual void ShowSelectionReadout() { ++m_SelectionReadouts; }
+    // The mouse over the movie frame's edges: the resize cursor and readout.
+    virtual void HitTestMovieFrame(int x, int y) { m_MovieFrameTests.push_back({x, y}); }
+    int m_SelectionReadouts = 0;
+    struct MousePoint {
+        int x, y;
+    };
+    std::vector<MousePoint> m_MovieFrameTests;
     // Drops the frames held in the current movie's frame buffer.
     virtual void DropFrameBuffer() {}
     // After undo or redo: find the shape under the cursor again and rebuild

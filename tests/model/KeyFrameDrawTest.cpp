@@ -9,12 +9,15 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/edit/GlobalChange.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexParent.h"
 
 namespace {
 
@@ -33,9 +36,37 @@ struct NotingRecord : ShapeWVByFrame {
         m_Log->push_back({m_Frame, r.fade, r.passThrough1, r.passThrough2, r.zoom});
         m_Origin = r.origin;
     }
+    // Which mark operation ran, with its flags and colours.
+    void DrawHandles(CDibSurface&, int skip, int showAll, uint32_t color, uint32_t pointColor, IntPoint,
+                     float) const override
+    {
+        m_Marks.push_back({"points", skip, showAll, color, pointColor});
+    }
+    void DrawSkeletonHandles(CDibSurface&, int skip, int showAll, uint32_t color, uint32_t pointColor, IntPoint,
+                             float) const override
+    {
+        m_Marks.push_back({"bones", skip, showAll, color, pointColor});
+    }
+    void DrawSkeletonBindingMarkers(CDibSurface&, IntPoint, float) const override
+    {
+        m_Marks.push_back({"bindings", 0, 0, 0, 0});
+    }
+    bool HasSelectedPoints() const override { return m_SelectedPoints > 0; }
+    CVertexParent* GetSingleSelectedPointParent() const override
+    {
+        return m_SelectedPoints == 1 ? &m_PointParent : nullptr;
+    }
+    struct Mark {
+        std::string kind;
+        int skip, showAll;
+        uint32_t color, pointColor;
+    };
     std::string m_Frame;
     std::vector<Drawn>* m_Log;
     IntPoint m_Origin;
+    mutable std::vector<Mark> m_Marks;
+    int m_SelectedPoints = 0;
+    mutable CVertexParent m_PointParent;
 };
 
 struct Fixture {
@@ -59,6 +90,7 @@ struct Fixture {
         }
     }
     CVKeyFrame* Frame(int i) { return movie.m_KeyFrames.GetAt(i); }
+    NotingRecord* Record(int i) { return static_cast<NotingRecord*>(Frame(i)->CurrentShapes().front()); }
     CScopedDocumentHost host;
     CScopedMainFrameState main;
     CZevMovie movie;
@@ -199,6 +231,258 @@ TEST(KeyFrameThumbnails, StoryBoardColumnsShareTheSlack)
     // Border black, shadow light grey.
     EXPECT_EQ(wnd.GetDibSurface().GetPixel(3, 5), 0u);
     EXPECT_EQ(wnd.GetDibSurface().GetPixel(3 + 90 + 1, 5 + 10), render::MakeColorRef(204, 204, 204));
+}
+
+// A main window that notes the parts of a paint it is asked for.
+struct NotingMainFrame : CScopedMainFrameState {
+    void DrawActiveOverlay(CDibSurface&) override { ++overlays; }
+    int overlays = 0;
+};
+
+// A 20 x 10 movie whose frame lands at (10, 10)-(30, 20) of a 60 x 50 view:
+// stage colour two pixels beyond the frame, then the frame line two pixels
+// wide, work area outside; a symbol's timeline is all stage colour.
+TEST(StageDraw, StageColourFrameLineAndWorkArea)
+{
+    Fixture f;
+    f.Frames("a");
+    CHeadlessStageView view(60, 50);
+    CStageDrawSettings& s = view.Settings();
+    s.movieWidth = 20;
+    s.movieHeight = 10;
+    s.stageColor = 0xFFFFFF;
+    s.workAreaColor = 0x808080;
+    const IntPoint origin{-284, -188};
+    const uint32_t line = render::MakeColorRef(204, 204, 153);
+    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
+    const CDibSurface& out = view.GetDibSurface();
+    std::string row;
+    for (int x = 6; x <= 34; ++x)
+        row += out.GetPixel(x, 15) == 0xFFFFFFu ? '.' : out.GetPixel(x, 15) == line ? '#' : 'w';
+    EXPECT_EQ(row, "ww##.....................##ww");
+    std::string column;
+    for (int y = 6; y <= 24; ++y)
+        column += out.GetPixel(20, y) == 0xFFFFFFu ? '.' : out.GetPixel(20, y) == line ? '#' : 'w';
+    EXPECT_EQ(column, "ww##...........##ww");
+
+    f.movie.m_IsMainMovie = 0;
+    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(0, 0), 0xFFFFFFu);
+    EXPECT_EQ(out.GetPixel(9, 15), 0xFFFFFFu);
+}
+
+TEST(StageDraw, GridLinesFromTheMovieFrameOpaqueOrBlended)
+{
+    Fixture f;
+    f.Frames("a");
+    CHeadlessStageView view(60, 50);
+    CStageDrawSettings& s = view.Settings();
+    s.movieWidth = 20;
+    s.movieHeight = 10;
+    s.stageColor = s.workAreaColor = 0xFFFFFF;
+    s.grid = 1;
+    s.gridSpacing = 10;
+    s.gridColor = 0;
+    const IntPoint origin{-284, -188};  // frame top-left (10, 10)
+    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
+    const CDibSurface& out = view.GetDibSurface();
+    // Rows and columns every step from the frame's corner.
+    EXPECT_EQ(out.GetPixel(45, 20), 0u);
+    EXPECT_EQ(out.GetPixel(40, 45), 0u);
+    EXPECT_EQ(out.GetPixel(45, 10), 0u);
+    EXPECT_EQ(out.GetPixel(45, 15), 0xFFFFFFu);
+    EXPECT_EQ(out.GetPixel(45, 21), 0xFFFFFFu);
+
+    s.gridTransparency = 50;
+    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
+    EXPECT_EQ(out.GetPixel(45, 20), render::MakeColorRef(128, 128, 128));
+
+    // A step below one pixel draws no grid.
+    s.gridTransparency = 0;
+    f.Frame(0)->DrawPlain(view, nullptr, origin, 0.05f);
+    EXPECT_EQ(out.GetPixel(45, 20), 0xFFFFFFu);
+}
+
+TEST(StageDraw, PointColoursFollowScopeToolAndChoice)
+{
+    CScopedMainFrameState main;
+    const struct {
+        int scope, tool, choice;
+        uint32_t expected;
+    } rows[] = {
+        {0, 0, 0, render::MakeColorRef(204, 51, 204)},   {0, 0, 32941, render::MakeColorRef(102, 51, 102)},
+        {0, 0, 32940, render::MakeColorRef(255, 102, 255)}, {0, 625, 0, render::MakeColorRef(0, 120, 100)},
+        {0, 625, 32941, render::MakeColorRef(0, 100, 80)}, {0, 625, 32940, render::MakeColorRef(0, 140, 120)},
+        {1, 625, 0, render::MakeColorRef(255, 51, 51)},   {3, 0, 32941, render::MakeColorRef(102, 0, 0)},
+        {2, 0, 32940, render::MakeColorRef(255, 102, 102)},
+    };
+    for (const auto& r : rows) {
+        main.m_SelectionScope = r.scope;
+        main.m_CurrentTool = r.tool;
+        main.m_SelectedPointChoice = r.choice;
+        EXPECT_EQ(CGlobalPointColor(main).GetPointColor(), r.expected) << r.scope << " " << r.tool << " " << r.choice;
+    }
+    EXPECT_EQ(CGlobalGreyPointColor(main).GetPointColor(), render::MakeColorRef(51, 51, 51));
+    main.m_crUnselectedPoint = 0x123456;
+    main.m_UnselectedPointChoice = 33009;
+    EXPECT_EQ(CGlobalGreyPointColor(main).GetPointColor(), 0x123456u);
+    main.m_UnselectedPointChoice = 33010;
+    EXPECT_EQ(CGlobalGreyPointColor(main).GetPointColor(), render::MakeColorRef(51, 51, 51));
+}
+
+TEST(StageDraw, MarksAreVertexMarksOrBoneHandlesAndThePlainFormHasNone)
+{
+    Fixture f;
+    f.Frames("a");
+    NotingMainFrame main;
+    main.m_SelectionHidden = 0;
+    main.m_ShowPoints = 1;
+    CHeadlessStageView view(20, 20);
+    NotingRecord& record = *f.Record(0);
+    f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
+    ASSERT_EQ(record.m_Marks.size(), 1u);
+    EXPECT_EQ(record.m_Marks[0].kind, "points");
+    EXPECT_EQ(record.m_Marks[0].showAll, 1);
+    EXPECT_EQ(record.m_Marks[0].color, render::MakeColorRef(204, 51, 204));
+    EXPECT_EQ(record.m_Marks[0].pointColor, render::MakeColorRef(51, 51, 51));
+
+    for (int tool : {625, 628}) {
+        record.m_Marks.clear();
+        main.m_CurrentTool = tool;
+        f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
+        ASSERT_EQ(record.m_Marks.size(), 1u) << tool;
+        EXPECT_EQ(record.m_Marks[0].kind, "bones");
+    }
+    record.m_Marks.clear();
+    f.Frame(0)->DrawPlain(view, nullptr, {0, 0}, 1.0f);
+    EXPECT_TRUE(record.m_Marks.empty());
+    EXPECT_EQ(main.overlays, 1 + 2);
+}
+
+// With the joint display on, the bones bound to the one selected point are
+// marked: never for two points or outside point mode.
+TEST(StageDraw, JointDisplayMarksBindingsOfTheOneSelectedPoint)
+{
+    Fixture f;
+    f.Frames("a");
+    NotingMainFrame main;
+    main.m_JointDisplay = 1;
+    CHeadlessStageView view(20, 20);
+    NotingRecord& record = *f.Record(0);
+    const struct {
+        int pointMode, selected;
+        bool marked;
+    } cases[] = {{1, 1, true}, {1, 2, false}, {1, 0, false}, {0, 1, false}};
+    for (const auto& c : cases) {
+        main.m_PointEditMode = c.pointMode;
+        record.m_SelectedPoints = c.selected;
+        record.m_Marks.clear();
+        f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
+        const bool marked = record.m_Marks.size() == 2 && record.m_Marks[1].kind == "bindings";
+        EXPECT_EQ(marked, c.marked) << c.pointMode << " " << c.selected;
+    }
+}
+
+// After a paint the status bar shows the selection, or the cursor is tested
+// against the movie frame again unless a rotating overlay follows the mouse.
+TEST(StageDraw, AfterAPaintTheReadoutOrTheMovieFrameTest)
+{
+    Fixture f;
+    f.Frames("a");
+    NotingMainFrame main;
+    main.m_LastMouseX = 7;
+    main.m_LastMouseY = 9;
+    CHeadlessStageView view(20, 20);
+    const struct {
+        int readout, overlay, readouts, tests;
+    } cases[] = {{1, 0, 1, 0}, {0, 0, 0, 1}, {0, 4147, 0, 1}, {0, 4148, 0, 0}, {0, 32999, 0, 0}, {0, 32950, 0, 0}};
+    for (const auto& c : cases) {
+        main.m_SelectionReadouts = 0;
+        main.m_MovieFrameTests.clear();
+        main.m_ShowsSelectionReadout = c.readout;
+        main.m_CurrentOverlay = c.overlay;
+        f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
+        EXPECT_EQ(main.m_SelectionReadouts, c.readouts) << c.overlay;
+        ASSERT_EQ(static_cast<int>(main.m_MovieFrameTests.size()), c.tests) << c.overlay;
+        if (c.tests)
+            EXPECT_EQ(main.m_MovieFrameTests[0].x, 7);
+    }
+    main.m_MovieFrameTests.clear();
+    f.Frame(0)->DrawPlain(view, nullptr, {0, 0}, 1.0f);
+    EXPECT_TRUE(main.m_MovieFrameTests.empty());
+}
+
+// A definition standing for a clip whose timeline is `movie`.
+struct ClipDefinition : ShapeWV {
+    using ShapeWV::ShapeWV;
+    CZevMovie* GetMovie() const override { return movie; }
+    CZevMovie* movie = nullptr;
+};
+
+// A record that notes the document's current movie when it draws.
+struct MovieNotingRecord : NotingRecord {
+    using NotingRecord::NotingRecord;
+    void Draw(const ShapeDrawRequest& r) override
+    {
+        NotingRecord::Draw(r);
+        current = GetDocumentHost().GetCurrentMovie();
+    }
+    CZevMovie* current = nullptr;
+};
+
+// Editing a symbol: the timeline holding it is drawn behind, faded, from
+// the edited instance's place, with that timeline current meanwhile; the
+// instance itself is left out.
+TEST(StageDraw, TheParentTimelineIsDrawnBehindAnEditedSymbol)
+{
+    Fixture f;
+    f.Frames("s");
+    f.movie.m_IsMainMovie = 0;
+    CZevMovie parent;
+    CVKeyFrame* shown = CVKeyFrame::CreateEmpty();
+    auto* other = new ShapeWV("p");
+    auto* clip = new ClipDefinition("clip");
+    clip->movie = &f.movie;
+    parent.AddShapeParent(other);
+    parent.AddShapeParent(clip);
+    auto* behind = new MovieNotingRecord("p", &f.log);
+    behind->SetShape(other);
+    auto* instance = new NotingRecord("instance", &f.log);
+    instance->SetShape(clip);
+    instance->SetXTranslate(50.0f);
+    instance->SetYTranslate(60.0f);
+    shown->AddShape(behind);
+    shown->AddShape(instance);
+    parent.AddKeyFrame(shown);
+    CZevMovieHolder parentHolder(&parent), childHolder(&f.movie);
+    childHolder.SetParentHolder(&parentHolder);
+    f.host.m_CurrentHolder = &childHolder;
+
+    CHeadlessStageView view(40, 40);
+    CStageDrawSettings& s = view.Settings();
+    s.editingSymbol = 1;
+    s.showParentMovie = 1;
+    s.parentFrame = 0;
+    s.parentFade = 100;
+    s.symbolOrigin = {300, 200};
+    f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
+    ASSERT_EQ(f.log.size(), 2u);
+    EXPECT_EQ(f.log[0].frame, "p");
+    EXPECT_EQ(f.log[0].fade, 100);
+    EXPECT_EQ(behind->m_Origin.x, 250);
+    EXPECT_EQ(behind->m_Origin.y, 140);
+    EXPECT_EQ(behind->current, &parent);
+    EXPECT_EQ(f.log[1].frame, "s");
+    EXPECT_EQ(f.host.GetCurrentMovie(), &f.movie);
+    EXPECT_EQ(f.host.m_CurrentHolder, &childHolder);
+
+    // A frame index outside the parent's list shows nothing behind.
+    f.log.clear();
+    s.parentFrame = 3;
+    f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
+    ASSERT_EQ(f.log.size(), 1u);
+    parentHolder.m_Movie = childHolder.m_Movie = nullptr;
+    parent.DeleteContents();
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -278,14 +282,18 @@ public:
         rows.push_back({text, image, parent, item});
         return reinterpret_cast<HTREEITEM>(rows.size());
     }
+    bool ExpandsGroups() const override { return expands; }
+    void Expand(HTREEITEM row) override { expanded.push_back(row); }
     std::vector<std::unique_ptr<CMovieItem>> items;
     std::vector<Row> rows;
+    bool expands = false;
+    std::vector<HTREEITEM> expanded;
 };
 
 struct RowCase {
     const char* kind;
     std::function<CShapeParent*()> definition;
-    std::function<CSymbolByFrame*()> record;
+    std::function<ShapeByFrame*()> record;
     int image;  // -1: no row
     bool clip;
 };
@@ -296,7 +304,7 @@ std::function<CShapeParent*()> Definition()
     return [] { return new T(std::string("definition")); };
 }
 template <class T>
-std::function<CSymbolByFrame*()> Record()
+std::function<ShapeByFrame*()> Record()
 {
     return [] { return new T; };
 }
@@ -316,13 +324,15 @@ TEST(MovieTreeRows, EachKindAddsTheItemWithItsPicture)
         {"Imported3D", Definition<CShapeImported3DSprite>(), Record<CImported3DSpriteByFrame>(), 30, true},
         {"Text", Definition<CShapeText>(), Record<CTextByFrame>(), 1, false},
         {"TextField", Definition<CTextField>(), Record<CTextFieldByFrame>(), 6, false},
+        {"NSided", [] { return new NSidedShape("definition", 1); }, Record<NSidedByFrame>(), 14, false},
+        {"Vector", Definition<ShapeWV>(), Record<ShapeWVByFrame>(), -1, false},
     };
     const auto parent = reinterpret_cast<HTREEITEM>(99);
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.kind);
         std::unique_ptr<CShapeParent> definition(c.definition());
         definition->m_Name = std::string("item ") + c.kind;
-        std::unique_ptr<CSymbolByFrame> record(c.record());
+        std::unique_ptr<ShapeByFrame> record(c.record());
         record->SetShape(definition.get());
         RecordingTree tree;
         record->AddToMovieTree(tree, parent, nullptr, nullptr, 7);
@@ -347,6 +357,102 @@ TEST(MovieTreeRows, EachKindAddsTheItemWithItsPicture)
         }
         record->SetShape(nullptr);
     }
+}
+
+// A bitmap-filled drawn shape shows a picture; a group's row holds its
+// members' rows, last member first, with value 0, and opens when the tree
+// shows groups open.
+TEST(MovieTreeRows, ImageShapesAndGroupsWithTheirMembers)
+{
+    CScopedMainFrameState main;
+    CDavBitmap bitmap("a.png");
+    NSidedShape filled("filled", 1);
+    filled.SetFillBitmap(&bitmap);
+    NSidedByFrame image;
+    image.SetShape(&filled);
+    RecordingTree tree;
+    image.AddToMovieTree(tree, nullptr, nullptr, nullptr, 3);
+    ASSERT_EQ(tree.rows.size(), 1u);
+    EXPECT_EQ(tree.rows[0].image, 2);
+    image.SetShape(nullptr);
+    filled.SetFillBitmap(nullptr);
+
+    for (bool expands : {false, true}) {
+        SCOPED_TRACE(expands);
+        CShapeGroupParent definition("G1");
+        NSidedShape a("a", 1), b("b", 1);
+        CShapeGroup group;
+        group.SetShape(&definition);
+        auto* first = new NSidedByFrame;
+        first->SetShape(&a);
+        auto* second = new NSidedByFrame;
+        second->SetShape(&b);
+        group.AddChild(first);
+        group.AddChild(second);
+        RecordingTree rows;
+        rows.expands = expands;
+        const auto parent = reinterpret_cast<HTREEITEM>(99);
+        group.AddToMovieTree(rows, parent, nullptr, nullptr, 5);
+        ASSERT_EQ(rows.rows.size(), 3u);
+        EXPECT_EQ(rows.rows[0].text, "G1");
+        EXPECT_EQ(rows.rows[0].image, 34);
+        EXPECT_EQ(rows.rows[0].parent, parent);
+        EXPECT_EQ(static_cast<const CMovieShape*>(rows.rows[0].item)->m_Value, 5);
+        EXPECT_EQ(rows.rows[1].text, "b");
+        EXPECT_EQ(rows.rows[2].text, "a");
+        for (int i : {1, 2}) {
+            EXPECT_EQ(rows.rows[i].parent, reinterpret_cast<HTREEITEM>(1));
+            EXPECT_EQ(static_cast<const CMovieShape*>(rows.rows[i].item)->m_Value, 0);
+        }
+        EXPECT_EQ(rows.expanded.size(), expands ? 1u : 0u);
+        first->SetShape(nullptr);
+        second->SetShape(nullptr);
+        group.SetShape(nullptr);
+    }
+}
+
+// Widgets: the kind label each constructor gives, and the group-item flags
+// that marking sets and nothing clears; other definitions have no such
+// flags.
+TEST(WidgetDefinitions, LabelsNameTheKindAndMarksOnlySet)
+{
+    const std::pair<std::function<CShapeParent*()>, const char*> kinds[] = {
+        {Definition<CShapeJQueryText>(), "Text"},
+        {Definition<CShapeJQueryButton>(), "Button"},
+        {Definition<CShapeJQueryTextInput>(), "TextInput"},
+        {Definition<CShapeJQueryCheckBox>(), "CheckBox"},
+        {Definition<CShapeJQueryRadioBox>(), "RadioBox"},
+        {Definition<CShapeJQueryToolbar>(), "Toolbar"},
+        {Definition<CShapeJQueryContainer>(), "ControlGroup"},
+        {Definition<CShapeJQueryListView>(), "ListView"},
+        {Definition<CShapeJQueryNavbar>(), "Navbar"},
+    };
+    for (const auto& [make, label] : kinds) {
+        SCOPED_TRACE(label);
+        std::unique_ptr<CShapeParent> widget(make());
+        std::string text;
+        if (auto* single = dynamic_cast<CShapeJQuery*>(widget.get()))
+            single->GetWidgetLabel(text);
+        else
+            dynamic_cast<CShapeGroupParentJQuery&>(*widget).GetWidgetLabel(text);
+        EXPECT_EQ(text, label);
+        EXPECT_FALSE(widget->IsToolbarItem());
+        EXPECT_EQ(widget->MarkToolbarItem(), widget.get());
+        EXPECT_EQ(widget->MarkToolbarItem(), widget.get());
+        EXPECT_TRUE(widget->IsToolbarItem());
+    }
+    CShapeJQueryText single("t");
+    single.MarkListViewItem();
+    single.MarkNavbarItem();
+    EXPECT_TRUE(single.IsListViewItem());
+    EXPECT_TRUE(single.IsNavbarItem());
+    EXPECT_FALSE(single.IsContainerItem());
+    EXPECT_EQ(single.MarkContainerItem(), &single);
+    EXPECT_TRUE(single.IsContainerItem());
+
+    ShapeWV plain("p");
+    EXPECT_EQ(plain.MarkToolbarItem(), nullptr);
+    EXPECT_FALSE(plain.IsToolbarItem());
 }
 
 }  // namespace

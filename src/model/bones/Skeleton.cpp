@@ -123,6 +123,21 @@ bool CSkeleton::AreApart(const CVertexByFrame* va, const ShapeByFrame* ba, const
     return true;
 }
 
+void CSkeleton::DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+                                uint32_t pointColor, IntPoint origin, float zoom) const
+{
+    for (int i = 0; i < m_Bones.GetSize(); ++i)
+        if (const ShapeByFrame* bone = m_Bones.GetAt(i))
+            bone->DrawHandles(surface, skip, showUnselected, color, pointColor, origin, zoom);
+}
+
+void CSkeleton::DrawBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const
+{
+    for (int i = 0; i < m_Bones.GetSize(); ++i)
+        if (const ShapeByFrame* bone = m_Bones.GetAt(i))
+            bone->DrawBindingMarkers(surface, origin, zoom);
+}
+
 void CSkeleton::AlignJoints(bool selectedOnly)
 {
     for (int j = 0; j < m_Joints.GetSize(); ++j)

@@ -88,6 +88,10 @@ public:
         const ShapeByFrame* bb) const;
     // Every joint's points on one stage position (see CSharedJoint).
     void AlignJoints(bool selectedOnly);
+    // Each bone draws its point handles (binding markers).
+    void DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
+                         IntPoint origin, float zoom) const;
+    void DrawBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const;
 
     // A copy for a copy of the owner: new bones, and joints and mappings
     // naming them instead of the source's bones.

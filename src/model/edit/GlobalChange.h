@@ -3,6 +3,7 @@
 // or a control point in the key frames of the main window's selection scope.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CMainFrameState;
@@ -17,6 +18,8 @@ public:
     CGlobalChange& operator=(const CGlobalChange&) = delete;
 
     virtual void Execute() {}
+    // The colour of the stage's point marks the change stands for; 0 here.
+    virtual uint32_t GetPointColor() const { return 0; }
     const std::string& GetDescription() const { return m_Description; }
     int GetState() const { return m_State; }
 
@@ -24,6 +27,21 @@ protected:
     CMainFrameState& m_MainFrame;
     std::string m_Description;
     int m_State = 0;
+};
+
+// The marks of selected points: by the selection scope, the bones tool and
+// the "Color Selected Points" choice. Never executed.
+class CGlobalPointColor : public CGlobalChange {
+public:
+    using CGlobalChange::CGlobalChange;
+    uint32_t GetPointColor() const override;
+};
+
+// The marks of the other points: grey, or the user's own colour.
+class CGlobalGreyPointColor : public CGlobalChange {
+public:
+    using CGlobalChange::CGlobalChange;
+    uint32_t GetPointColor() const override;
 };
 
 class CGlobalSelectShape : public CGlobalChange {

@@ -45,8 +45,15 @@ struct CStageDrawSettings {
     IntPoint symbolOrigin;
     IntPoint scrollOffset;
     IntPoint symbolEditOffset;
+    // The main window's centred canvas position: a symbol's grid counts from
+    // the stage origin minus it.
+    IntPoint centredCanvas;
     int grid = 0;
     int gridOnTop = 0;
+    // Grid step in unzoomed pixels, its colour and transparency percent.
+    int gridSpacing = 10;
+    COLORREF gridColor = 0xC0C0C0;
+    int gridTransparency = 0;
     int antiAlias = 1;
     int wireframe = 0;
     COLORREF bonesColor = 0;
@@ -64,17 +71,21 @@ public:
     virtual CMask& GetMask() = 0;
     virtual const CStageDrawSettings& GetDrawSettings() const = 0;
 
-    // The stage in the stage colour and the work area around it.
-    virtual void DrawStageBorder(CDibSurface& surface, IntPoint origin, float zoom, COLORREF stage, COLORREF workArea);
-    // The document's images, the grid and the main window's parts; a view
-    // without them draws nothing.
-    virtual void DrawBackgroundImage(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
-    virtual void DrawOverlayImage(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/, int /*opacity*/) {}
-    virtual void DrawGrid(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
-    virtual void DrawMovieFrameBorder(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) {}
-    virtual void DrawOverlayHandles(CDibSurface& /*surface*/) {}
-    virtual void DrawRecordMarks(ShapeByFrame& /*record*/, CDibSurface& /*surface*/, IntPoint /*origin*/,
-                                 float /*zoom*/) {}
+    // The stage colour, and on the main timeline the work-area colour
+    // around the movie frame where the frame leaves the view.
+    virtual void DrawStageBorder(CDibSurface& surface, IntPoint origin, float zoom, COLORREF stage, COLORREF workArea,
+                                 bool mainTimeline);
+    // The document's background image and trace image (through the
+    // document host), the grid and the line around the movie frame.
+    virtual void DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom);
+    virtual void DrawOverlayImage(CDibSurface& surface, IntPoint origin, float zoom, int opacity);
+    virtual void DrawGrid(CDibSurface& surface, IntPoint origin, float zoom, bool mainTimeline);
+    virtual void DrawMovieFrameBorder(CDibSurface& surface, IntPoint origin, float zoom);
+    // The main window's active transform overlay draws its handles.
+    virtual void DrawOverlayHandles(CDibSurface& surface);
+    // A record's point marks, or its skeleton's handles while a bones tool
+    // is current.
+    virtual void DrawRecordMarks(ShapeByFrame& record, CDibSurface& surface, IntPoint origin, float zoom);
     // After a paint: the frame asked for the object list or the overview to
     // be refreshed; the single selected symbol's transform.
     virtual void FrameDrawn(int /*refreshObjectList*/, int /*refreshOverview*/) {}
@@ -82,6 +93,12 @@ public:
 
     // The stage rectangle's top-left in stage coordinates.
     IntPoint StageTopLeft() const;
+    // The movie frame in view pixels at `origin` and `zoom` (right and
+    // bottom are the stage's far edges).
+    PixelRect MovieFrame(IntPoint origin, float zoom) const;
+    // The margin the stage colour and the frame line take around the movie
+    // frame: two unzoomed pixels, at least one.
+    static int StageMargin(float zoom);
 };
 
 // A view of its own size with its own surface and mask, for thumbnails and

@@ -386,6 +386,9 @@ public:
     // The one selected, editable symbol record; null for none or several.
     ShapeByFrame* GetSingleSelectedSymbol() const;
     void GetSingleSymbolTransform(CSymbolTransformInfo& info) const;
+    // In point mode, the stage position of the one selected point; false
+    // when none or more than one point is selected.
+    bool GetSingleSelectedPoint(float& x, float& y) const;
     // The vertex definition of the one selected point, when points are
     // selected and a single record answers.
     CVertexParent* GetSingleSelectedVertexParent() const;

@@ -8,6 +8,9 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/edit/GlobalChange.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -105,16 +108,109 @@ float FitScale(float width, float w, float height, float h)
 
 }  // namespace
 
-void CStageView::DrawStageBorder(CDibSurface& surface, IntPoint origin, float zoom, COLORREF stage, COLORREF workArea)
+PixelRect CStageView::MovieFrame(IntPoint origin, float zoom) const
 {
-    surface.Clear(workArea);
     const CStageDrawSettings& s = GetDrawSettings();
-    const IntPoint topLeft = StageTopLeft();
-    const int left = origin.x + static_cast<int>(static_cast<float>(topLeft.x) * zoom);
-    const int top = origin.y + static_cast<int>(static_cast<float>(topLeft.y) * zoom);
-    const int width = static_cast<int>(static_cast<float>(s.movieWidth) * zoom);
-    const int height = static_cast<int>(static_cast<float>(s.movieHeight) * zoom);
-    surface.FillRect(left, top, width, height, render::RedOf(stage), render::GreenOf(stage), render::BlueOf(stage));
+    const int w2 = static_cast<int>(s.movieWidth / 2), h2 = static_cast<int>(s.movieHeight / 2);
+    auto at = [zoom](int v, int o) { return static_cast<int>(static_cast<float>(v) * zoom) + o; };
+    return {at(304 - w2, origin.x), at(203 - h2, origin.y), at(304 + w2, origin.x), at(203 + h2, origin.y)};
+}
+
+int CStageView::StageMargin(float zoom)
+{
+    return std::max(1, static_cast<int>(2.0f * zoom));
+}
+
+namespace {
+
+// The frame encloses the view strictly on all four sides.
+bool EnclosesView(const PixelRect& frame, int width, int height)
+{
+    return frame.left < 0 && frame.right > width && frame.top < 0 && frame.bottom > height;
+}
+
+}  // namespace
+
+void CStageView::DrawStageBorder(CDibSurface& surface, IntPoint origin, float zoom, COLORREF stage,
+                                 COLORREF workArea, bool mainTimeline)
+{
+    const CStageDrawSettings& s = GetDrawSettings();
+    const PixelRect frame = MovieFrame(origin, zoom);
+    if (s.editingSymbol || !mainTimeline || EnclosesView(frame, surface.GetWidth(), surface.GetHeight())) {
+        surface.Clear(stage);
+        return;
+    }
+    surface.Clear(workArea);
+    const int t = StageMargin(zoom);
+    surface.FillRect(frame.left - t, frame.top - t, frame.Width() + 2 * t, frame.Height() + 2 * t,
+                     render::RedOf(stage), render::GreenOf(stage), render::BlueOf(stage));
+}
+
+void CStageView::DrawMovieFrameBorder(CDibSurface& surface, IntPoint origin, float zoom)
+{
+    const CStageDrawSettings& s = GetDrawSettings();
+    if (s.slideAdStyle)
+        return;
+    PixelRect line = MovieFrame(origin, zoom);
+    ++line.right;
+    ++line.bottom;
+    if (EnclosesView(line, surface.GetWidth(), surface.GetHeight()))
+        return;
+    const int t = StageMargin(zoom);
+    const int r = 204, g = 204, b = 153;
+    surface.FillRect(line.left - t, line.top - t, line.Width() + 2 * t, t, r, g, b);
+    surface.FillRect(line.left - t, line.bottom, line.Width() + 2 * t, t, r, g, b);
+    surface.FillRect(line.left - t, line.top, t, line.Height(), r, g, b);
+    surface.FillRect(line.right, line.top, t, line.Height(), r, g, b);
+}
+
+void CStageView::DrawGrid(CDibSurface& surface, IntPoint origin, float zoom, bool mainTimeline)
+{
+    const CStageDrawSettings& s = GetDrawSettings();
+    const int step = static_cast<int>(static_cast<float>(s.gridSpacing) * zoom);
+    if (step < 1)
+        return;
+    IntPoint from{origin.x - s.centredCanvas.x, origin.y - s.centredCanvas.y};
+    if (mainTimeline) {
+        const PixelRect frame = MovieFrame(origin, zoom);
+        from = {frame.left, frame.top};
+    }
+    const int w = surface.GetWidth(), h = surface.GetHeight();
+    const int r = render::RedOf(s.gridColor), g = render::GreenOf(s.gridColor), b = render::BlueOf(s.gridColor);
+    const bool opaque = s.gridTransparency < 2;
+    const int a = std::clamp(255 - static_cast<int>(s.gridTransparency * 255 / 100.0 + 0.5), 0, 255);
+    for (int y = from.y % step + step; y < h; y += step)
+        opaque ? surface.HorzLine(0, y, w - 1, r, g, b) : surface.BlendHorzLine(0, y, w, r, g, b, a);
+    for (int x = from.x % step + step; x < w; x += step)
+        opaque ? surface.VertLine(x, 0, h - 1, r, g, b) : surface.BlendVertLine(x, 0, h, r, g, b, a);
+}
+
+void CStageView::DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom)
+{
+    GetDocumentHost().DrawBackgroundImage(surface, origin, zoom);
+}
+
+void CStageView::DrawOverlayImage(CDibSurface& surface, IntPoint origin, float zoom, int /*opacity*/)
+{
+    GetDocumentHost().DrawTraceImage(surface, origin, zoom);
+}
+
+void CStageView::DrawOverlayHandles(CDibSurface& surface)
+{
+    GetMainFrameState().DrawActiveOverlay(surface);
+}
+
+void CStageView::DrawRecordMarks(ShapeByFrame& record, CDibSurface& surface, IntPoint origin, float zoom)
+{
+    CMainFrameState& frame = GetMainFrameState();
+    const uint32_t selected = CGlobalPointColor(frame).GetPointColor();
+    const uint32_t other = CGlobalGreyPointColor(frame).GetPointColor();
+    constexpr int kFirstBonesTool = 625, kLastBonesTool = 628;
+    if (frame.m_CurrentTool >= kFirstBonesTool && frame.m_CurrentTool <= kLastBonesTool)
+        record.DrawSkeletonHandles(surface, frame.m_SelectionHidden, frame.m_ShowPoints, selected, other, origin,
+                                   zoom);
+    else
+        record.DrawHandles(surface, frame.m_SelectionHidden, frame.m_ShowPoints, selected, other, origin, zoom);
 }
 
 IntPoint CStageView::StageTopLeft() const
@@ -127,6 +223,85 @@ int CVKeyFrame::OnionFade(int frames, int nth)
 {
     const int step = frames > 1 ? 102 / (frames - 1) : 0;
     return 230 - (frames - nth) * step;
+}
+
+namespace {
+
+// The timeline that holds the edited symbol: the view's, else the parent
+// of the document's current holder.
+CZevMovieHolder* ParentHolder()
+{
+    CZevMovieHolder* current = GetDocumentHost().m_CurrentHolder;
+    return current ? current->GetParentHolder() : nullptr;
+}
+
+// The frame of the parent timeline around the edited movie, faded, with
+// the edited symbol's own instance left out. The parent's timeline is made
+// current while its records draw.
+void DrawParentLayer(const CStageDrawSettings& s, CZevMovie* movie, const RecordPass& pass, bool plain)
+{
+    CZevMovieHolder* holder = s.parentMovie ? nullptr : ParentHolder();
+    CZevMovie* parent = s.parentMovie ? s.parentMovie : holder ? holder->GetMovie() : nullptr;
+    if (!parent || s.parentFrame < 0 || s.parentFrame >= parent->GetKeyFrameCount())
+        return;
+    CVKeyFrame* shown = parent->m_KeyFrames.GetAt(s.parentFrame);
+    if (!shown)
+        return;
+    CCurrentMovieGuard guard;
+    if (holder)
+        guard.SwitchTo(holder);
+    auto isEdited = [movie](const ShapeByFrame* record) {
+        return record->GetShape() && record->GetShape()->GetMovie() == movie;
+    };
+    IntPoint at{304, 203};
+    for (ShapeByFrame* record : shown->CurrentShapes())
+        if (record && isEdited(record)) {
+            at = {static_cast<int>(record->GetXTranslate()), static_cast<int>(record->GetYTranslate())};
+            break;
+        }
+    RecordPass parentPass = pass;
+    if (plain) {
+        parentPass.origin = s.symbolEditOffset;
+    } else {
+        parentPass.origin = {s.symbolOrigin.x - at.x, s.symbolOrigin.y - at.y};
+        if (!parent->m_IsMainMovie)
+            parentPass.origin.x += s.scrollOffset.x, parentPass.origin.y += s.scrollOffset.y;
+    }
+    CRectFloat scratch;
+    for (ShapeByFrame* record : shown->CurrentShapes())
+        if (record && !isEdited(record))
+            DrawRecord(*record, parentPass, s.parentFade, 0, 0, &scratch);
+    if (holder)
+        guard.Restore();
+}
+
+// Commands whose overlay follows the mouse itself: the movie frame's edge
+// feedback is not redone after a paint.
+bool OverlayTracksMouse(int command)
+{
+    constexpr int kRotate = 4148, kRotateImageFill = 32999, kRotateGradientFill = 32950;
+    return command == kRotate || command == kRotateImageFill || command == kRotateGradientFill;
+}
+
+}  // namespace
+
+bool CVKeyFrame::GetSingleSelectedPoint(float& x, float& y) const
+{
+    x = y = 0.0f;
+    if (!GetMainFrameState().m_PointEditMode)
+        return false;
+    const ShapeByFrame* holder = nullptr;
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record && record->HasSelectedPoints()) {
+            if (holder)
+                return false;
+            holder = record;
+        }
+    if (!holder || !holder->GetSingleSelectedPointParent())
+        return false;
+    float right = 0.0f, bottom = 0.0f;
+    GetSelectedPointsBoundsF(x, y, right, bottom, CPoint{0, 0}, 1.0f);
+    return true;
 }
 
 void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom, bool plain)
@@ -151,15 +326,14 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
     mask.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
     if (!surface.IsCreated())
         return;
-    view.DrawStageBorder(surface, origin, zoom, s.slideAdStyle && !plain ? s.workAreaColor : s.stageColor,
-                         s.workAreaColor);
-
     CZevMovie* movie = MovieOf(*this);
     const bool isMain = !movie || movie->m_IsMainMovie;
+    view.DrawStageBorder(surface, origin, zoom, s.slideAdStyle && !plain ? s.workAreaColor : s.stageColor,
+                         s.workAreaColor, isMain);
     if (mainView && isMain)
         view.DrawBackgroundImage(surface, origin, zoom);
     if (s.grid && !s.gridOnTop && !s.slideAdStyle)
-        view.DrawGrid(surface, origin, zoom);
+        view.DrawGrid(surface, origin, zoom, isMain);
 
     RecordPass pass{&surface, &mask, s.antiAlias, s.wireframe, s.bonesColor, origin, zoom};
     // The one background layer.
@@ -179,29 +353,8 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
                         if (record && record == s.bonesRecord)
                             view.DrawRecordMarks(*record, surface, origin, zoom);
             }
-    } else if (!isMain && s.showParentMovie && s.parentMovie && (!plain || !movie->m_ExportsInline)) {
-        CZevMovie& parent = *s.parentMovie;
-        if (s.parentFrame >= 0 && s.parentFrame < parent.GetKeyFrameCount())
-            if (CVKeyFrame* shown = parent.m_KeyFrames.GetAt(s.parentFrame)) {
-                IntPoint at{304, 203};
-                for (ShapeByFrame* record : shown->CurrentShapes())
-                    if (record && record->GetShape() && record->GetShape()->GetMovie() == movie) {
-                        at = {static_cast<int>(record->GetXTranslate()), static_cast<int>(record->GetYTranslate())};
-                        break;
-                    }
-                RecordPass parentPass = pass;
-                if (plain) {
-                    parentPass.origin = {s.symbolEditOffset.x, s.symbolEditOffset.y};
-                } else {
-                    parentPass.origin = {s.symbolOrigin.x - at.x, s.symbolOrigin.y - at.y};
-                    if (!parent.m_IsMainMovie)
-                        parentPass.origin.x += s.scrollOffset.x, parentPass.origin.y += s.scrollOffset.y;
-                }
-                CRectFloat scratch;
-                for (ShapeByFrame* record : shown->CurrentShapes())
-                    if (record && !(record->GetShape() && record->GetShape()->GetMovie() == movie))
-                        DrawRecord(*record, parentPass, s.parentFade, 0, 0, &scratch);
-            }
+    } else if (!isMain && s.showParentMovie && (!plain || !movie->m_ExportsInline)) {
+        DrawParentLayer(s, movie, pass, plain);
     }
 
     const int n = GetShapeCount();
@@ -216,10 +369,19 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
                            !plain && record->IsSelected() ? &frame.m_SelectionBounds : &scratch);
         if (movie)
             DrawOnion(*movie, s.currentFrame + 1, 1, after, frames, pass, false);
-        if (!plain)
+        if (!plain) {
             for (ShapeByFrame* record : CurrentShapes())
                 if (record)
                     view.DrawRecordMarks(*record, surface, origin, zoom);
+            float px = 0.0f, py = 0.0f;
+            if (frame.m_JointDisplay && GetSingleSelectedPoint(px, py)) {
+                ClearBoundBoneMarks();
+                MarkBoundBones();
+                for (ShapeByFrame* record : CurrentShapes())
+                    if (record)
+                        record->DrawSkeletonBindingMarkers(surface, origin, zoom);
+            }
+        }
     }
     if (mainView && !s.playing) {
         IntPoint at = origin;
@@ -228,7 +390,7 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
         view.DrawOverlayImage(surface, at, zoom, 127);
     }
     if (s.grid && s.gridOnTop && !s.slideAdStyle)
-        view.DrawGrid(surface, origin, zoom);
+        view.DrawGrid(surface, origin, zoom, isMain);
     if (mainView && isMain)
         view.DrawMovieFrameBorder(surface, origin, zoom);
     if (!plain && n > 0)
@@ -247,6 +409,10 @@ void CVKeyFrame::DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, f
         GetSingleSymbolTransform(info);
         view.SymbolTransformDrawn(info);
     }
+    if (frame.m_ShowsSelectionReadout)
+        frame.ShowSelectionReadout();
+    else if (!OverlayTracksMouse(frame.m_CurrentOverlay))
+        frame.HitTestMovieFrame(frame.m_LastMouseX, frame.m_LastMouseY);
 }
 
 void CVKeyFrame::Draw(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom)

@@ -17,6 +17,8 @@ struct TweenBuildContext;
 class CDibSurface;
 class CGradient;
 class CMainFrameState;
+class CMovieTree;
+class CZevMovieHolder;
 class CModifiedGlyph;
 class CExportSwf;
 class CSelectionProperties;
@@ -658,6 +660,25 @@ public:
     // ---- Drawing ----
     // Draws the record into the request's surface; the base draws nothing.
     virtual void Draw(const ShapeDrawRequest& /*request*/) {}
+    // The marks of a selected record or its selected points: `skip` hides
+    // them, `showUnselected` adds the other points' dots in `pointColor`.
+    virtual void DrawHandles(CDibSurface& /*surface*/, int /*skip*/, int /*showUnselected*/, uint32_t /*color*/,
+                             uint32_t /*pointColor*/, IntPoint /*origin*/, float /*zoom*/) const
+    {
+    }
+    // Which bone points the selected points of the record follow.
+    virtual void DrawBindingMarkers(CDibSurface& /*surface*/, IntPoint /*origin*/, float /*zoom*/) const {}
+    // The same two for the bones of the record's skeleton, while the record
+    // is editable.
+    virtual void DrawSkeletonHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+                                     uint32_t pointColor, IntPoint origin, float zoom) const;
+    virtual void DrawSkeletonBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const;
+    // Adds the record's row to the movie overview under `parent`, keeping
+    // `value` in its item; kinds without a row add nothing.
+    virtual void AddToMovieTree(CMovieTree& /*tree*/, HTREEITEM /*parent*/, CObject* /*owner*/,
+                                CZevMovieHolder* /*holder*/, int /*value*/)
+    {
+    }
     // The record's SVG; the base writes nothing and succeeds.
     virtual int WriteSvg(std::ostream& /*out*/, int /*writeAll*/, int /*offsetX*/, int /*offsetY*/) const { return 1; }
     // The definition's effects at this record's frame, each factor replaced

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
 #include "model/effect/Effect.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -107,4 +109,17 @@ void ShapeByFrame::DrawRectOutline(CDibSurface& surface, const CRect& rect, int 
     surface.LineTo(left, bottom);
     surface.LineTo(left, top);
     surface.SetLineStyle(0);
+}
+
+void ShapeByFrame::DrawSkeletonHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+                                       uint32_t pointColor, IntPoint origin, float zoom) const
+{
+    if (const CSkeleton* skeleton = GetSkeleton(); skeleton && IsEditable())
+        skeleton->DrawBoneHandles(surface, skip, showUnselected, color, pointColor, origin, zoom);
+}
+
+void ShapeByFrame::DrawSkeletonBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const
+{
+    if (const CSkeleton* skeleton = GetSkeleton(); skeleton && IsEditable())
+        skeleton->DrawBindingMarkers(surface, origin, zoom);
 }

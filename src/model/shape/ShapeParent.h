@@ -217,6 +217,16 @@ public:
     virtual bool IsJQueryCheckBox() const { return false; }
     virtual bool IsJQueryRadioBox() const { return false; }
     virtual bool IsJQueryContainer() const { return false; }
+    // A widget added to a toolbar, control group, list view or navbar;
+    // marking sets the flag (nothing clears it) and answers the definition.
+    virtual bool IsToolbarItem() const { return false; }
+    virtual bool IsContainerItem() const { return false; }
+    virtual bool IsListViewItem() const { return false; }
+    virtual bool IsNavbarItem() const { return false; }
+    virtual CShapeParent* MarkToolbarItem() { return nullptr; }
+    virtual CShapeParent* MarkContainerItem() { return nullptr; }
+    virtual CShapeParent* MarkListViewItem() { return nullptr; }
+    virtual CShapeParent* MarkNavbarItem() { return nullptr; }
     virtual bool IsHeaderToolbar() const { return false; }
     virtual bool IsFooterToolbar() const { return false; }
     virtual bool IsHeaderNavbar() const { return false; }

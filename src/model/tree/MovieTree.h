@@ -17,6 +17,9 @@ public:
     // A row after the last child of `parent`, with the text, the picture
     // (normal and selected) and the item as its data.
     virtual HTREEITEM InsertItem(const std::string& text, int image, HTREEITEM parent, CMovieItem* item) = 0;
+    // Whether a group's row is shown open, and opening it.
+    virtual bool ExpandsGroups() const { return false; }
+    virtual void Expand(HTREEITEM /*row*/) {}
 };
 
 // The record's row: an item of class Item made for it, kept by the tree,

@@ -6,14 +6,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../../support/RunProgram.h"
 #include "format/zev/RecordWriter.h"
 #include "format/zev/WritingState.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -120,6 +124,23 @@ void Square(NSidedByFrame& r, float left, float top, float right, float bottom)
     r.AddLineVertex(X(left), Y(bottom), 0);
 }
 
+// Red at the start, blue at the end, opaque: linear across the shape's box,
+// radial out to the ellipse the box holds.
+CGradient* RedToBlue(int linear)
+{
+    auto* gradient = new CGradient;
+    gradient->m_Linear = linear;
+    for (const auto& [position, color] : {std::pair{0.0f, 0x0000FFu}, std::pair{1.0f, 0xFF0000u}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = color;
+        gradient->AddBand(std::move(band));
+    }
+    return gradient;
+}
+
+#define RED_TO_BLUE_STOPS R"(<stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/>)"
+
 const Scene kScenes[] = {
     {"solid", 25,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
@@ -175,6 +196,24 @@ const Scene kScenes[] = {
          s->AddLineVertex(X(60), Y(50), 0);
      },
      R"(<path d="M20,20 H180 V130 H20 Z M60,50 H140 V100 H60 Z" fill="#A02020" fill-rule="evenodd"/>)"},
+    {"linear-gradient", 25,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         NSidedByFrame* s = Shape(m, r, 1, 0, 0, 0, 1);
+         Square(*s, 20, 20, 180, 130);
+         s->SetGradient(RedToBlue(1));
+     },
+     R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0">)" RED_TO_BLUE_STOPS R"svg(</linearGradient></defs>
+        <rect x="20" y="20" width="160" height="110" fill="url(#g)"/>)svg"},
+    // Half a decibel below the linear scene at scale 1: the index steps of
+    // the rings against SVG's smooth ramp.
+    {"radial-gradient", 24,
+     [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
+         NSidedByFrame* s = Shape(m, r, 1, 0, 0, 0, 1);
+         Square(*s, 20, 20, 180, 130);
+         s->SetGradient(RedToBlue(0));
+     },
+     R"(<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5">)" RED_TO_BLUE_STOPS R"svg(</radialGradient></defs>
+        <rect x="20" y="20" width="160" height="110" fill="url(#g)"/>)svg"},
 };
 
 class RenderAgainstSvg : public ::testing::TestWithParam<std::tuple<Scene, int>> {};
@@ -336,6 +375,49 @@ TEST(RenderTween, AnInBetweenFrameIsTheLinearMixOfItsKeyFrames)
                   0);
         const ProgramRun key = Shell("compare -metric PSNR tween.ref.png -alpha off key.png null: 2>&1", folder);
         EXPECT_LT(std::atof(key.out.c_str()), 20.0) << frame << ": " << key.out;
+    }
+}
+
+// The document's background image under the stage: at scale 1 a copy at its
+// position, at scale 2 doubled with its left edge at 2 (x + 1) - 1.
+TEST(RenderBackground, TheBackgroundImageIsCopiedAtItsPlace)
+{
+    if (!OnPath("compare"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "render-background";
+    fs::create_directories(folder);
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 40, 30, false));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8);
+    ASSERT_EQ(render::WriteImageFile((folder / "back.png").string(), picture), render::kImageOk);
+    CZevMovie movie;
+    std::string text = Document(movie, std::vector<ShapeByFrame*>{});
+    const std::string noImage = "$jpeg$\n\n$xi$\n0\n$yi$\n0\n";
+    ASSERT_NE(text.find(noImage), std::string::npos);
+    text.replace(text.find(noImage), noImage.size(), "$jpeg$\nback.png\n$xi$\n229\n$yi$\n143\n");
+    std::ofstream(folder / "back.zev", std::ios::binary) << text;
+    const struct {
+        int scale;
+        const char* placed;
+    } cases[] = {{1, "-geometry +25+15"}, {2, "-sample 200% \\) -geometry +51+30"}};
+    for (const auto& c : cases) {
+        const std::string name = "back-" + std::to_string(c.scale);
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "back.zev").string(), "--scale",
+                                                             std::to_string(c.scale), "-o", (folder / (name + ".png")).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string size = std::to_string(200 * c.scale) + "x" + std::to_string(150 * c.scale);
+        const std::string open = c.scale == 1 ? "" : "\\( ";
+        ASSERT_EQ(Shell("convert -size " + size + " xc:white " + open + "back.png " + c.placed +
+                            " -composite -alpha off " + name + ".ref.png",
+                        folder)
+                      .exitCode,
+                  0);
+        const ProgramRun compared =
+            Shell("compare -metric AE " + name + ".ref.png -alpha off " + name + ".png null: 2>&1", folder);
+        EXPECT_EQ(compared.out, "0") << name;
     }
 }
 

@@ -86,6 +86,16 @@ public:
     int MarkHolderWithSelectedPoints() override;
     bool CheckSelectedAndEditable() const override;
     void Draw(const ShapeDrawRequest& request) override;
+    // The group's row, then its members' rows under it, last member first.
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                        int value) override;
+    // A group selected as a whole marks its box's corners; otherwise (or
+    // when every point is shown) the children draw their own marks.
+    void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
+                     IntPoint origin, float zoom) const override;
+    void DrawSkeletonHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
+                             IntPoint origin, float zoom) const override;
+    void DrawSkeletonBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const override;
     void ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
                               int& found) const override;
     void ExtendBoundsF(CPoint origin, float zoom, float& right, float& left, float& bottom, float& top,
@@ -323,6 +333,8 @@ public:
     using CShapeGroup::CShapeGroup;
     bool IsJQuery() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    // The widget group kinds give their own row.
+    void AddToMovieTree(CMovieTree&, HTREEITEM, CObject*, CZevMovieHolder*, int) override {}
 
 protected:
     CShapeGroup* MakeEmpty() const override { return new CJQueryShapeGroup; }

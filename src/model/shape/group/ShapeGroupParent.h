@@ -96,6 +96,15 @@ public:
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }
+    bool IsToolbarItem() const override { return m_ToolbarItem != 0; }
+    CShapeParent* MarkToolbarItem() override { return m_ToolbarItem = 1, this; }
+    // "Toolbar", "ControlGroup", "ListView" or "Navbar".
+    void GetWidgetLabel(std::string& out) const { out = WidgetLabel(); }
+
+    int m_ToolbarItem = 0;
+
+protected:
+    virtual const char* WidgetLabel() const { return ""; }
 };
 
 class CShapeJQueryToolbar : public CShapeGroupParentJQuery {
@@ -104,6 +113,9 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryToolbar() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "Toolbar"; }
 };
 
 class CShapeJQueryContainer : public CShapeGroupParentJQuery {
@@ -112,6 +124,9 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryContainer() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "ControlGroup"; }
 };
 
 class CShapeJQueryListView : public CShapeGroupParentJQuery {
@@ -120,6 +135,9 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryListView() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "ListView"; }
 };
 
 class CShapeJQueryNavbar : public CShapeGroupParentJQuery {
@@ -128,4 +146,7 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeGroupParentJQuery::CShapeGroupParentJQuery;
     bool IsJQueryNavbar() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "Navbar"; }
 };

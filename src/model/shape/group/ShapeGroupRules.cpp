@@ -7,6 +7,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupRules.h"
+#include "render/surface/DibSurface.h"
 
 namespace {
 
@@ -254,6 +255,52 @@ int CShapeGroup::ClearHolderPointMark() { return EACH(ClearHolderPointMark, Clea
 int CShapeGroup::MarkHolderWithSelectedPoints() { return EACH(MarkHolderWithSelectedPoints, MarkHolderWithSelectedPoints()); }
 bool CShapeGroup::CheckSelectedAndEditable() const { return EACH(CheckSelectedAndEditable, CheckSelectedAndEditable()); }
 void CShapeGroup::Draw(const ShapeDrawRequest& request) { EACH_VOID(Draw, Draw(request)); }
+
+void CShapeGroup::DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+                              uint32_t pointColor, IntPoint origin, float zoom) const
+{
+    if (!IsShown() || skip || (IsMask() && IsMaskShown()))
+        return;
+    if (!IsSelectedAsWhole() || showUnselected) {
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (const ShapeByFrame* child = GetChildAt(i))
+                child->DrawHandles(surface, skip, showUnselected, color, pointColor, origin, zoom);
+        return;
+    }
+    CRect box;
+    GetBoundingRect(box, CPoint{origin.x, origin.y}, zoom);
+    const int h = GetHandleSize();
+    const int corners[4][2] = {{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom},
+                               {box.left, box.bottom}};
+    surface.SetPenWidth(1);
+    surface.SetPenColor(color);
+    for (const auto& c : corners) {
+        surface.BlendRect(c[0] - h, c[1] - h, 2 * h, 2 * h, GetHandleRed(), GetHandleGreen(), GetHandleBlue(),
+                          GetHandleAlpha());
+        surface.DrawFrameRect(c[0] - h, c[1] - h, c[0] + h, c[1] + h);
+    }
+}
+
+void CShapeGroup::DrawSkeletonHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+                                      uint32_t pointColor, IntPoint origin, float zoom) const
+{
+    if (!IsEditable())
+        return;
+    ShapeByFrame::DrawSkeletonHandles(surface, skip, showUnselected, color, pointColor, origin, zoom);
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (const ShapeByFrame* child = GetChildAt(i))
+            child->DrawSkeletonHandles(surface, skip, showUnselected, color, pointColor, origin, zoom);
+}
+
+void CShapeGroup::DrawSkeletonBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const
+{
+    if (!IsEditable())
+        return;
+    ShapeByFrame::DrawSkeletonBindingMarkers(surface, origin, zoom);
+    for (int i = 0; i < GetChildCount(); ++i)
+        if (const ShapeByFrame* child = GetChildAt(i))
+            child->DrawSkeletonBindingMarkers(surface, origin, zoom);
+}
 void CShapeGroup::ExtendSelectedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom,
                                        int& top, int& found) const
 {

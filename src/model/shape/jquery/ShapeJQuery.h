@@ -3,6 +3,8 @@
 
 #include "model/shape/symbol/ShapeSymbol.h"
 
+class CShapeFont;
+
 class CShapeJQuery : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQuery)
@@ -11,6 +13,33 @@ public:
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
     bool HasButtonStates() const override { return false; }
+
+    bool IsToolbarItem() const override { return m_ToolbarItem != 0; }
+    bool IsContainerItem() const override { return m_ContainerItem != 0; }
+    bool IsListViewItem() const override { return m_ListViewItem != 0; }
+    bool IsNavbarItem() const override { return m_NavbarItem != 0; }
+    CShapeParent* MarkToolbarItem() override { return m_ToolbarItem = 1, this; }
+    CShapeParent* MarkContainerItem() override { return m_ContainerItem = 1, this; }
+    CShapeParent* MarkListViewItem() override { return m_ListViewItem = 1, this; }
+    CShapeParent* MarkNavbarItem() override { return m_NavbarItem = 1, this; }
+    void SetZ(int z) { m_Z = z; }
+    void GetText(std::string& out) const { out = m_Text; }
+    void SetText(const std::string& text) { m_Text = text; }
+    CShapeFont* GetFont() const { return m_Font; }
+    void SetFont(CShapeFont* font) { m_Font = font; }
+    // "Text", "Button", "TextInput", "CheckBox" or "RadioBox".
+    void GetWidgetLabel(std::string& out) const { out = WidgetLabel(); }
+
+    int m_ToolbarItem = 0;
+    int m_ContainerItem = 0;
+    int m_ListViewItem = 0;
+    int m_NavbarItem = 0;
+    int m_Z = 0;
+    std::string m_Text;
+    CShapeFont* m_Font = nullptr;  // the movie's
+
+protected:
+    virtual const char* WidgetLabel() const { return ""; }
 };
 
 class CShapeJQueryText : public CShapeJQuery {
@@ -19,6 +48,9 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryText() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "Text"; }
 };
 
 class CShapeJQueryButton : public CShapeJQuery {
@@ -27,6 +59,9 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryButton() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "Button"; }
 };
 
 class CShapeJQueryTextInput : public CShapeJQuery {
@@ -35,6 +70,9 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryTextInput() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "TextInput"; }
 };
 
 class CShapeJQueryCheckBox : public CShapeJQuery {
@@ -43,6 +81,9 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryCheckBox() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "CheckBox"; }
 };
 
 class CShapeJQueryRadioBox : public CShapeJQuery {
@@ -51,4 +92,7 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryRadioBox() const override { return true; }
+
+protected:
+    const char* WidgetLabel() const override { return "RadioBox"; }
 };

@@ -95,6 +95,11 @@ public:
     bool IsSpriteImport() const override { return true; }
     void SetFilePath(const std::string& path) override { m_strMediaPath = path; }
     void GetFilePath(std::string& out) const override { out = m_strMediaPath; }
+    void SetDesignBounds(int left, int top, int right, int bottom) { m_rcDesign = {left, top, right, bottom}; }
+    void GetDesignBounds(int& left, int& top, int& right, int& bottom) const
+    {
+        left = m_rcDesign.left, top = m_rcDesign.top, right = m_rcDesign.right, bottom = m_rcDesign.bottom;
+    }
 
     CRect m_rcDesign;
     std::string m_strMediaPath;
@@ -150,6 +155,24 @@ public:
     // The texture moves with the model when a document's files move.
     void GetSecondFilePath(std::string& out) const override { out = m_TextureFile; }
     void SetSecondFilePath(const std::string& path) override { m_TextureFile = path; }
+    int GetCameraX() const { return m_CameraX; }
+    int GetCameraY() const { return m_CameraY; }
+    int GetCameraZ() const { return m_CameraZ; }
+    int GetAnimationLoops() const { return m_AnimationLoops; }
+    float GetModelScaling() const { return m_Scaling; }
+    void GetTextureFile(std::string& out) const { out = m_TextureFile; }
+    void GetTextureClass(std::string& out) const { out = m_TextureClass; }
+    void GetSequenceName(std::string& out) const { out = m_SequenceName; }
+    void SetRotationX(int value) { m_RotationX = value; }
+    void SetRotationY(int value) { m_RotationY = value; }
+    void SetCameraX(int value) { m_CameraX = value; }
+    void SetCameraY(int value) { m_CameraY = value; }
+    void SetCameraZ(int value) { m_CameraZ = value; }
+    void SetAnimationLoops(int value) { m_AnimationLoops = value; }
+    void SetModelScaling(float value) { m_Scaling = value; }
+    void SetTextureFile(const std::string& path) { m_TextureFile = path; }
+    void SetTextureClass(const std::string& name) { m_TextureClass = name; }
+    void SetSequenceName(const std::string& name) { m_SequenceName = name; }
 
     int m_RotationX = 90;
     int m_RotationY = 0;

@@ -1,5 +1,6 @@
 // The name placed media show on the stage.
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
@@ -36,7 +37,7 @@ void CSymbolByFrame::DrawNameLabel(CDibSurface& surface, int left, int right, in
         movie->SetOwnedFont(font);
     }
     platform::LOGFONT description = DescribeForOutlines(*font);
-    if (!BuildGlyphs(description, *font, name, 0))
+    if (!CNameText(0, GetMainFrameState()).BuildGlyphs(description, *font, name))
         return;
     const uint32_t color = NameLabelColor(surface, left, top);
     CShapeText text(name, name, font, size, 5);

@@ -107,6 +107,15 @@ public:
     CShapeParent* DuplicateWithName(const std::string& name) const override;
     void SetFilePath(const std::string& path) override { m_strSwfPath = path; }
     void GetFilePath(std::string& out) const override { out = m_strSwfPath; }
+    void SetDesignBounds(int left, int top, int right, int bottom) { m_rcFrame = {left, top, right, bottom}; }
+    void GetDesignBounds(int& left, int& top, int& right, int& bottom) const
+    {
+        left = m_rcFrame.left, top = m_rcFrame.top, right = m_rcFrame.right, bottom = m_rcFrame.bottom;
+    }
+    void SetParameters(const std::string& text) { m_strParameters = text; }
+    void GetParameters(std::string& out) const { out = m_strParameters; }
+    void SetEmbed(int flag) { m_bEmbed = flag; }
+    int GetEmbed() const { return m_bEmbed; }
 
     int m_bEmbed = 0;
     CRect m_rcFrame;

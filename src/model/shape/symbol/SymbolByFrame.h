@@ -18,12 +18,6 @@ public:
     int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     CPlacementMatrix GetPlacementMatrix() const override { return {m_fSx, m_fSy, m_fCos, m_fSin}; }
-    // Adds this record's row to the movie overview under `parent`; the kinds
-    // with a row of their own answer it.
-    virtual void AddToMovieTree(CMovieTree& /*tree*/, HTREEITEM /*parent*/, CObject* /*owner*/,
-                                CZevMovieHolder* /*holder*/, int /*value*/)
-    {
-    }
 
     float GetSymbolScaleX() const override { return m_fSx; }
     float GetSymbolScaleY() const override { return m_fSy; }
@@ -54,8 +48,8 @@ public:
     // This transform after an outer one (same order of terms).
     CPlacementMatrix ComposeWith(const CPlacementMatrix& outer) const;
     // The four corner handles of a selected state.
-    virtual void DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color,
-                             uint32_t markerColor, IntPoint origin, float zoom) const;
+    void DrawHandles(CDibSurface& surface, int noHandles, int showPoints, uint32_t color, uint32_t markerColor,
+                     IntPoint origin, float zoom) const override;
     // The definition's name in the movie's label font over the box's top
     // edge: centred inside when it fits, else from the left above it.
     void DrawNameLabel(CDibSurface& surface, int left, int right, int top, int size) const;

@@ -181,6 +181,29 @@ public:
     // "default specs" or "custom specs".
     std::string GetScrollSpecsText() const;
     static const char* GetScrollBarKind() { return "ScrollBar"; }
+    // The field's members by the names the property pages and writers use.
+    int GetCs() const { return m_FieldCharSet; }
+    void SetCs(int value) { m_FieldCharSet = value & 0xFF; }
+    bool IsSelectable() const { return m_Selectable != 0; }
+    void SetSelectable(int value) { m_Selectable = value; }
+    bool HasWordWrap() const { return m_WordWrap != 0; }
+    bool HasHtml() const { return m_Html != 0; }
+    void SetHasHtml(int value) { m_Html = value; }
+    int GetI() const { return m_FieldItalic; }
+    void SetI(int value) { m_FieldItalic = value; }
+    int GetW() const { return m_FieldWeight; }
+    void SetW(int value) { m_FieldWeight = value; }
+    int GetSwd() const { return m_ScrollSpecs.sliderSize; }
+    int GetEmbedFlags() const { return m_EmbedFlags; }
+    void SetEmbedFlags(int value) { m_EmbedFlags = value; }
+    void GetFn(std::string& out) const { out = m_FontName; }
+    void SetFn(const std::string& text) { m_FontName = text; }
+    void GetFan(std::string& out) const { out = m_FontAlias; }
+    void SetFan(const std::string& text) { m_FontAlias = text; }
+    void GetOc(std::string& out) const { out = m_OtherChars; }
+    void SetOc(const std::string& text) { m_OtherChars = text; }
+    void SetSkinName(const std::string& name) { m_SkinName = name; }
+    static void GetSkinClassName(std::string& out) { out = GetScrollBarKind(); }
 
     int m_FieldCharSet = 0;
     int m_ReadOnly = 0;

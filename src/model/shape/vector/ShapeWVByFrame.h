@@ -177,7 +177,7 @@ public:
     static int FadeTransparency(int transparency, int fade);
     void Draw(const ShapeDrawRequest& request) override;
     void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
-                     IntPoint origin, float zoom) const;
+                     IntPoint origin, float zoom) const override;
     // One SVG path element; answers 1.
     int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const override;
 
@@ -218,6 +218,9 @@ protected:
 class NSidedByFrame : public ShapeWVByFrame {
 public:
     PELLWICK_VECTOR_KIND(NSidedByFrame)
+    // A bitmap-filled shape's row shows a picture, any other a drawn shape.
+    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
+                        int value) override;
     NSidedByFrame() = default;
     NSidedByFrame(CShapeParent* definition, uint32_t bodyColor, int borderWidth, uint32_t borderColor, int filled)
         : ShapeWVByFrame(definition, bodyColor, borderWidth, borderColor, filled)

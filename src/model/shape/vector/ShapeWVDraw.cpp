@@ -282,10 +282,10 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             fill.Fill(list);
         } else if (CGradient* gradient = GetGradient()) {
             gradient->BuildColorTable(bodyT);
+            // The gradient maps a pixel's offset from the origin, so its box
+            // is measured from the origin too.
             PixelRect box;
-            GetEffectBoundingRect(box, request.origin, zoom, request);
-            const float* g = nullptr;
-            (void)g;
+            GetEffectBoundingRect(box, IntPoint{0, 0}, zoom, request);
             if (gradient->m_Linear) {
                 CLinGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, gradient,
                                          box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,

@@ -1,0 +1,71 @@
+// The two pictures the stage shows that are not part of the movie: the
+// background image under the main timeline's shapes and the trace image over
+// them.
+#include <cmath>
+
+#include "document/DocumentMessages.h"
+#include "document/ZevDoc.h"
+#include "resource.h"
+
+int CZevDoc::LoadBackgroundImage()
+{
+    if (m_BackgroundImagePath.empty())
+        return 1;
+    ReleaseBackgroundImage();
+    static const char* const kExtensions[] = {"bmp", "jpg", "png", "gif", "tif", "pcx"};
+    bool known = false;
+    for (const char* extension : kExtensions)
+        known = known || HasExtension(m_BackgroundImagePath, extension);
+    if (!known) {
+        document::ShowDocString(IDS_EXTENSION_NOT_SUPPORTED);
+        return 0;
+    }
+    auto image = std::make_unique<CDavBitmap>(m_BackgroundImagePath);
+    if (!image->LocateFile(*this))
+        image->m_LoadFailed = 1;
+    if (!image->m_LoadFailed)
+        image->LoadImage(*this, 1, 1, 0);
+    const CDibSurface* pixels = image->GetBitmapObject();
+    if (image->m_LoadFailed || !pixels)
+        return 0;
+    // Locating may have found the file elsewhere.
+    m_BackgroundImagePath = image->GetFileName();
+    if (!m_BackgroundSurface.Create(pixels->GetWidth(), pixels->GetHeight()))
+        return 0;
+    m_BackgroundSurface.CopyFrom(*pixels);
+    m_BackgroundImage = std::move(image);
+    m_BackgroundImageLoaded = 1;
+    return 1;
+}
+
+void CZevDoc::ReleaseBackgroundImage()
+{
+    m_BackgroundImage.reset();
+    m_BackgroundImageLoaded = 0;
+    m_BackgroundSurface.Free();
+}
+
+void CZevDoc::DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom)
+{
+    if (!m_BackgroundImageLoaded || !m_BackgroundImage)
+        return;
+    int x = m_BackgroundImageX + origin.x, y = m_BackgroundImageY + origin.y;
+    if (zoom != 1.0f) {
+        x = static_cast<int>(static_cast<float>(m_BackgroundImageX + 1) * zoom - 1.0f) + origin.x;
+        y = static_cast<int>(static_cast<float>(m_BackgroundImageY) * zoom) + origin.y;
+    }
+    // Opaque: a copy, not a blend at full weight (which rounds one step down).
+    surface.DrawImageScaled(m_BackgroundSurface, x, y, zoom, zoom);
+}
+
+void CZevDoc::DrawTraceImage(CDibSurface& surface, IntPoint origin, float zoom)
+{
+    if (!m_TraceImageShown || !m_TraceSurface.IsCreated())
+        return;
+    int x = m_TraceImageX + origin.x, y = m_TraceImageY + origin.y;
+    if (zoom != 1.0f) {
+        x = static_cast<int>(static_cast<float>(m_TraceImageX) * zoom + 0.5f) + origin.x;
+        y = static_cast<int>(static_cast<float>(m_TraceImageY) * zoom + 0.5f) + origin.y;
+    }
+    surface.DrawImageScaledBlend(m_TraceSurface, x, y, zoom, 127);
+}

@@ -1,0 +1,112 @@
+// The stage's background image: loaded from the document's path, drawn
+// opaque at its position scaled by the zoom; a file that cannot be used
+// keeps the document's values. The trace image is drawn half transparent.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/StoredFolder.h"
+#include "render/image/Image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kCorner = 0x00336699;  // pixel (0, 0) of the picture, ARGB
+
+class BackgroundImageTest : public ::testing::Test {
+protected:
+    BackgroundImageTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Root = platform::TempFolder() / "background-image";
+        fs::remove_all(m_Root);
+        fs::create_directories(m_Root);
+        render::Image picture;
+        render::AllocateImage(picture, 4, 3, false);
+        for (uint32_t& p : picture.pixels)
+            p = 0xFF00FF00u;
+        picture.pixels[0] = 0xFF000000u | kCorner;
+        render::WriteImageFile((m_Root / "bg.PNG").string(), picture);
+        m_Doc.m_DocumentFolder = platform::StoredFolderOf(m_Root);
+    }
+    ~BackgroundImageTest() override { SetDocumentHost(m_Previous); }
+
+    CZevDoc m_Doc;
+    fs::path m_Root;
+    CDocumentHost* m_Previous;
+    platform::ScopedMessageRecorder m_Messages;
+};
+
+TEST_F(BackgroundImageTest, PlacedAtItsPositionScaledByTheZoom)
+{
+    m_Doc.m_BackgroundImagePath = "bg.PNG";  // upper-case extension
+    m_Doc.m_BackgroundImageX = 10;
+    m_Doc.m_BackgroundImageY = 10;
+    ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
+    const struct {
+        float zoom;
+        int x, y, width;
+    } cases[] = {{1.0f, 10, 10, 4}, {2.0f, 21, 20, 8}};
+    for (const auto& c : cases) {
+        CDibSurface target;
+        target.Create(40, 40);
+        target.Clear(0xFFFFFF);
+        m_Doc.DrawBackgroundImage(target, {0, 0}, c.zoom);
+        EXPECT_EQ(target.GetPixel(c.x, c.y), render::ColorRefFromPixel(kCorner)) << c.zoom;
+        EXPECT_EQ(target.GetPixel(c.x - 1, c.y), 0xFFFFFFu) << c.zoom;
+        EXPECT_EQ(target.GetPixel(c.x + c.width - 1, c.y + 1), render::MakeColorRef(0, 255, 0)) << c.zoom;
+        EXPECT_EQ(target.GetPixel(c.x + c.width, c.y + 1), 0xFFFFFFu) << c.zoom;
+    }
+    EXPECT_TRUE(m_Messages.shown.empty());
+}
+
+TEST_F(BackgroundImageTest, AnUnusableFileKeepsTheDocumentsValuesAndDrawsNothing)
+{
+    const struct {
+        const char* path;
+        bool message2041;
+    } cases[] = {{"bg.jpeg", true}, {"bg.txt", true}, {"missing.png", false}};
+    for (const auto& c : cases) {
+        m_Messages.shown.clear();
+        m_Doc.m_BackgroundImagePath = c.path;
+        m_Doc.m_BackgroundImageX = 5;
+        EXPECT_EQ(m_Doc.LoadBackgroundImage(), 0) << c.path;
+        EXPECT_EQ(m_Doc.m_BackgroundImagePath, c.path);
+        EXPECT_EQ(m_Doc.m_BackgroundImageX, 5);
+        EXPECT_EQ(m_Doc.m_BackgroundImageLoaded, 0);
+        if (c.message2041) {
+            ASSERT_FALSE(m_Messages.shown.empty()) << c.path;
+            EXPECT_EQ(m_Messages.LastText(), "File extension is not supported.");
+        }
+        CDibSurface target;
+        target.Create(20, 20);
+        target.Clear(0xFFFFFF);
+        m_Doc.DrawBackgroundImage(target, {0, 0}, 1.0f);
+        EXPECT_EQ(target.GetPixel(5, 0), 0xFFFFFFu) << c.path;
+    }
+    m_Doc.m_BackgroundImagePath.clear();
+    EXPECT_EQ(m_Doc.LoadBackgroundImage(), 1);
+}
+
+TEST_F(BackgroundImageTest, TheTraceImageIsHalfTransparentAndRoundsItsPlace)
+{
+    m_Doc.m_TraceSurface.Create(2, 2);
+    m_Doc.m_TraceSurface.Clear(0);
+    m_Doc.m_TraceImageX = 10;
+    m_Doc.m_TraceImageY = 10;
+    CDibSurface target;
+    target.Create(40, 40);
+    target.Clear(0xFFFFFF);
+    m_Doc.DrawTraceImage(target, {0, 0}, 2.0f);
+    EXPECT_EQ(target.GetPixel(20, 20), 0xFFFFFFu);  // not shown yet
+    m_Doc.m_TraceImageShown = 1;
+    m_Doc.DrawTraceImage(target, {0, 0}, 2.0f);
+    EXPECT_EQ(target.GetPixel(19, 20), 0xFFFFFFu);
+    EXPECT_EQ(target.GetPixel(20, 20), render::MakeColorRef(128, 128, 128));
+}
+
+}  // namespace
