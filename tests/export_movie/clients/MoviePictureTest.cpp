@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,9 +19,13 @@
 #include "ExportFixture.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/StageView.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "render/surface/DibSurface.h"
@@ -29,6 +34,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// The test fonts, not the machine's.
+const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
 
 fs::path Output(const std::string& name)
 {
@@ -144,6 +152,7 @@ class MoviePictures : public ExportFixture {
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(kFontsPinned);
         if (std::string missing = clients::MissingClients(); !missing.empty())
             GTEST_SKIP() << "SWF player unavailable: " << missing;
         if (!Have("compare"))
@@ -250,6 +259,18 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     }
     shaded->SetGradient(gradient.release());
     Queue("still", {{0, 0, 0, 25}});
+
+    // A line of static text in DejaVu Sans.
+    NewDocument();
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick 27", 0), 1);
+    auto* text = new CShapeText("Pellwick 27", "Pellwick 27", font, 40, 0);
+    text->m_Visible = 1;
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 350, 300);
+    Queue("text", {{0, 0, 0, 25}});
 
     // A ten-sided shape tweened over 9 in-betweens.
     NewDocument();
