@@ -37,26 +37,6 @@ protected:
         std::error_code ignored;
         fs::remove(m_Out, ignored);
     }
-    // A closed polygon of `corners` corners around (cx, cy)
-    // in key frame k of `movie`.
-    NSidedByFrame* Polygon(CZevMovie& movie, NSidedShape* definition, int k, float cx, float cy, int corners = 4,
-                           float radius = 40.0f)
-    {
-        auto* record = new NSidedByFrame(definition, 0x3366CC, 0, 0, 1);
-        for (int i = 0; i < corners; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
-            record->AddLineVertex(cx + radius * std::cos(a), cy + radius * std::sin(a), 0);
-        }
-        movie.GetKeyFrame(k)->AddShape(record);
-        return record;
-    }
-    NSidedShape* Definition(CZevMovie& movie, const char* name)
-    {
-        auto* definition = new NSidedShape(name, 1);
-        definition->m_Visible = 1;
-        movie.AddShapeParent(definition);
-        return definition;
-    }
     // Key frames of the main movie with these in-between counts.
     void Frames(std::initializer_list<int> tweens)
     {

@@ -158,24 +158,6 @@ protected:
         if (!Have("compare"))
             GTEST_SKIP() << "compare (imagemagick) is not installed";
     }
-    NSidedByFrame* Polygon(CZevMovie& movie, NSidedShape* definition, int k, float cx, float cy, int corners,
-                           float radius, uint32_t colour)
-    {
-        auto* record = new NSidedByFrame(definition, colour, 0, 0, 1);
-        for (int i = 0; i < corners; ++i) {
-            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
-            record->AddLineVertex(cx + radius * std::cos(a), cy + radius * std::sin(a), 0);
-        }
-        movie.GetKeyFrame(k)->AddShape(record);
-        return record;
-    }
-    NSidedShape* Definition(CZevMovie& movie, const char* name)
-    {
-        auto* definition = new NSidedShape(name, 1);
-        definition->m_Visible = 1;
-        movie.AddShapeParent(definition);
-        return definition;
-    }
     template <class Record>
     Record* Place(CShapeParent* definition, int k, float x, float y)
     {
