@@ -1,10 +1,12 @@
 // Exports a generated document of 2,000 key frames (labels, in-between
-// steps, a few nested clips) as an uncompressed SWF movie and sets the time
+// steps, a still and a moving shape in every frame, a few nested clips
+// placed in the first) as an uncompressed SWF movie and sets the time
 // beside zlib's compress2 at level 9 of the bytes written, in CPU time.
 //
 //   export_bench [rounds] [key frames]     (default: 5 rounds, 2000)
 #include <zlib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,9 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 
@@ -34,10 +39,27 @@ void Generate(CZevDoc& doc, int keyFrames)
     CZevMovie& main = *doc.GetMovie();
     for (int i = 1; i < keyFrames; ++i)
         doc.AppendNewKeyFrame();
+    auto* still = new NSidedShape("still", 1);
+    auto* moving = new NSidedShape("moving", 1);
+    for (NSidedShape* d : {still, moving}) {
+        d->m_Visible = 1;
+        main.AddShapeParent(d);
+    }
     for (int i = 0; i < keyFrames; ++i) {
         CVKeyFrame* frame = main.m_KeyFrames.GetAt(i);
         frame->SetName("frame" + std::to_string(i));
         frame->SetTweensRaw(i % 4);
+        auto* box = new NSidedByFrame(still, 0x2040C0, 0, 0, 1);
+        for (auto [x, y] : {std::pair{300.0f, 200.0f}, {340.0f, 200.0f}, {340.0f, 240.0f}, {300.0f, 240.0f}})
+            box->AddLineVertex(x, y, 0);
+        frame->AddShape(box);
+        auto* star = new NSidedByFrame(moving, 0x30A050, 0, 0, 1);
+        const float cx = 100.0f + static_cast<float>(i % 50) * 8.0f;
+        for (int k = 0; k < 12; ++k) {
+            const float a = 0.5235988f * static_cast<float>(k), r = k % 2 ? 20.0f : 50.0f;
+            star->AddLineVertex(cx + r * std::cos(a), 250.0f + r * std::sin(a), 0);
+        }
+        frame->AddShape(star);
     }
     for (int c = 0; c < 20; ++c) {
         auto* clip = new CShapeSprite("clip" + std::to_string(c));
@@ -48,6 +70,11 @@ void Generate(CZevDoc& doc, int keyFrames)
             clip->GetMovie()->AddKeyFrame(frame);
         }
         main.AddShapeParent(clip);
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        placed->m_X = 300.0f + static_cast<float>(c) * 10.0f;
+        placed->m_Y = 300.0f;
+        main.m_KeyFrames.GetAt(0)->AddShape(placed);
     }
 }
 

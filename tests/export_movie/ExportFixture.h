@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 
 class ExportFixture : public ::testing::Test {
@@ -36,6 +41,28 @@ protected:
         }
         owner.AddShapeParent(clip);
         return clip;
+    }
+
+    // A visible closed shape definition of `movie`.
+    NSidedShape* Definition(CZevMovie& movie, const char* name)
+    {
+        auto* definition = new NSidedShape(name, 1);
+        definition->m_Visible = 1;
+        movie.AddShapeParent(definition);
+        return definition;
+    }
+    // A regular polygon of `corners` corners around (cx, cy) in key frame k
+    // of `movie`.
+    NSidedByFrame* Polygon(CZevMovie& movie, NSidedShape* definition, int k, float cx, float cy, int corners = 4,
+                           float radius = 40.0f, uint32_t colour = 0x3366CC)
+    {
+        auto* record = new NSidedByFrame(definition, colour, 0, 0, 1);
+        for (int i = 0; i < corners; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
+            record->AddLineVertex(cx + radius * std::cos(a), cy + radius * std::sin(a), 0);
+        }
+        movie.GetKeyFrame(k)->AddShape(record);
+        return record;
     }
 
     platform::ScopedMessageRecorder m_Messages;

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ExportFixture.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/effect/HeldEffect.h"
+#include "model/movie/VKeyFrame.h"
+#include "platform/Folders.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
@@ -11,6 +16,8 @@
 #include "platform/Resources.h"
 #include "ExportStrings.h"
 #include "resource.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -161,6 +168,40 @@ TEST_F(ExportVersion, ConstantsAreFoundByExactText)
     EXPECT_EQ(m_Doc.m_HasPreloader, 1);
     m_Doc.SetPreloaderEffect(nullptr);
     EXPECT_EQ(m_Doc.m_HasPreloader, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class ScriptVersion : public ExportVersion {
+protected:
+    SwfExportResult ExportWithFrameScript(const std::string& script)
+    {
+        auto* action = new CHeldAction(*FindHeldKind("$as$"));
+        action->Record().Assign("$cdm$", script);
+        m_Doc.GetKeyFrame(0)->AddAction(action);
+        const fs::path out = platform::TempFolder() / "script-version.swf";
+        SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+        std::error_code ignored;
+        fs::remove(out, ignored);
+        return result;
+    }
+};
+
+TEST_F(ScriptVersion, AScriptNeedingALaterPlayerRaisesAnOpenVersion)
+{
+    SwfExportResult seven = ExportWithFrameScript("var loader = new MovieClipLoader();");
+    EXPECT_TRUE(seven.ok) << seven.problem;
+    EXPECT_EQ(seven.version, 7);
+    EXPECT_EQ(seven.reason, platform::LoadString(IDS_REASON_FLASH7_SCRIPT));
+}
+
+TEST_F(ScriptVersion, AFixedVersionStaysAsSet)
+{
+    m_Doc.m_SwfVersion = 6;
+    SwfExportResult fixed = ExportWithFrameScript("var loader = new MovieClipLoader();");
+    EXPECT_EQ(fixed.version, 6);
 }
 
 }  // namespace

@@ -336,6 +336,49 @@ TEST(EmptySprite, OneAndTwoFrames)
     EXPECT_EQ(Hex(two.Written()), Hex(FromHex("CA 09 0C 00 02 00 40 00 40 00 00 00")));
 }
 
+struct SequenceCase {
+    const char* name;
+    int frames;
+    bool loops, as3;
+    const char* body;  // the sprite's tags after its id and frame count
+};
+void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
+
+class FrameSequence : public testing::TestWithParam<SequenceCase> {};
+
+TEST_P(FrameSequence, ShowsOneShapePerFrameUnderTheIdAfterThem)
+{
+    const SequenceCase& c = GetParam();
+    BufferWriter w;
+    int next = 10;
+    w->WriteFrameSequenceSprite(next, c.frames, c.loops, c.as3);
+    EXPECT_EQ(next, 10 + c.frames);
+    const Bytes b = w.Written();
+    BitReader r(b);
+    const int header = r.UI16();
+    EXPECT_EQ(header >> 6, 39);
+    if ((header & 0x3F) == 0x3F)
+        r.UI16(), r.UI16();  // the long length
+    EXPECT_EQ(r.UI16(), 10 + c.frames);
+    EXPECT_EQ(r.UI16(), c.frames);
+    const Bytes rest(b.begin() + static_cast<std::ptrdiff_t>(r.BytePosition()), b.end());
+    EXPECT_EQ(Hex(rest), Hex(FromHex(c.body)));
+}
+
+// Place: 87 06, flags 06, depth, id, a zero translation (02 00); remove: 02 07, depth;
+// stop: 02 03 07 00; ShowFrame 40 00; End 00 00.
+INSTANTIATE_TEST_SUITE_P(
+    Sprites, FrameSequence,
+    testing::Values(SequenceCase{"ThreeFramesStop", 3, false, false,
+                                 "87 06 06 01 00 0A 00 02 00 40 00 "
+                                 "02 07 01 00 87 06 06 02 00 0B 00 02 00 40 00 "
+                                 "02 07 02 00 02 03 07 00 87 06 06 03 00 0C 00 02 00 40 00 00 00"},
+                    SequenceCase{"LoopingNoStop", 2, true, false,
+                                 "87 06 06 01 00 0A 00 02 00 40 00 02 07 01 00 87 06 06 02 00 0B 00 02 00 40 00 00 00"},
+                    SequenceCase{"ActionScript3NoStop", 1, false, true, "87 06 06 01 00 0A 00 02 00 40 00 00 00"},
+                    SequenceCase{"NoFrames", 0, false, false, "00 00"}),
+    [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
 
 #include "export/swf/PlacementTags.h"

@@ -1,6 +1,8 @@
 #include "export/swf/MorphTags.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "export/swf/ShapeTags.h"
 #include "model/Geometry.h"
@@ -183,11 +185,14 @@ void WriteDefineMorphShape(CExportSwf& w, CTweenShape& tween, int id, int x0, in
             w.WriteRGBA(tween.m_BodyColor[1], tween.GetEndBodyTransparency());
         }
     }
+    // A width of 0 is a hairline to the player: a tween without an outline
+    // keeps its one line style, invisible.
+    const bool outlined = Outlined(tween);
     w.WriteStyleCount(1);
     w.WriteUI16(Trunc(EndWidth(tween, 0) * 20.0f));
     w.WriteUI16(Trunc(EndWidth(tween, 1) * 20.0f));
-    w.WriteRGBA(tween.m_BorderColor[0], tween.GetStartBorderTransparency());
-    w.WriteRGBA(tween.m_BorderColor[1], tween.GetEndBorderTransparency());
+    w.WriteRGBA(tween.m_BorderColor[0], outlined ? tween.GetStartBorderTransparency() : 255);
+    w.WriteRGBA(tween.m_BorderColor[1], outlined ? tween.GetEndBorderTransparency() : 255);
     w.WriteStyleIndexWidths(fills, 1);
     WriteMorphStartEdges(w, tween, x0, y0);
     w.WriteEndRecord();
@@ -221,8 +226,8 @@ void WriteDefineMorphShadow(CExportSwf& w, CTweenShape& tween, int id, int x0, i
     w.WriteStyleCount(1);
     w.WriteUI16(fills ? 0 : Trunc(EndWidth(tween, 0) * 20.0f));
     w.WriteUI16(fills ? 0 : Trunc(EndWidth(tween, 1) * 20.0f));
-    w.WriteRGBA(colour, transparency);
-    w.WriteRGBA(colour, transparency);
+    w.WriteRGBA(colour, fills ? 255 : transparency);
+    w.WriteRGBA(colour, fills ? 255 : transparency);
     w.WriteStyleIndexWidths(fills, 1);
     WriteMorphShadowStartEdges(w, tween, x0 - sx, y0 - sy);
     w.WriteEndRecord();
@@ -231,3 +236,22 @@ void WriteDefineMorphShadow(CExportSwf& w, CTweenShape& tween, int id, int x0, i
     WriteMorphShadowEndEdges(w, tween, x0 - ex, y0 - ey);
     w.EndShapeTag();
 }
+
+bool MorphEdgesFit(CTweenShape& tween)
+{
+    for (const int frame : {0, EndFrame(tween)}) {
+        const SwfOutline o = TweenShapeOutline(tween, frame, 0, 0);
+        const size_t n = o.Vertices.size();
+        for (size_t i = 0; i < n; ++i) {
+            const SwfOutlineVertex& to = o.Vertices[(i + 1) % n];
+            if (to.Curve || to.Restart)
+                continue;
+            const SwfOutlineVertex& from = o.Vertices[i];
+            const int64_t dx = static_cast<int64_t>(to.X) - from.X, dy = static_cast<int64_t>(to.Y) - from.Y;
+            if (std::max(std::llabs(dx), std::llabs(dy)) > CExportSwf::kMaxShapeCoordinate)
+                return false;
+        }
+    }
+    return true;
+}
+

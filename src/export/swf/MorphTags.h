@@ -17,5 +17,10 @@ void WriteMorphEndEdges(CExportSwf& writer, CTweenShape& tween, int x0, int y0);
 void WriteMorphShadowStartEdges(CExportSwf& writer, CTweenShape& tween, int x0, int y0);
 void WriteMorphShadowEndEdges(CExportSwf& writer, CTweenShape& tween, int x0, int y0);
 
+// Both ends of a morph need the same edges: an end with a straight edge
+// longer than one edge record holds (it would be written in pieces) cannot
+// be a morph.
+bool MorphEdgesFit(CTweenShape& tween);
+
 // A band's transparency combined with its key frame's fill transparency.
 int MergedBandTransparency(int band, int fill);

@@ -1,5 +1,7 @@
 #include "export/swf/PlacementTags.h"
 
+#include "export/swf/SwfScriptActions.h"
+
 #include <algorithm>
 
 #include "model/action/Action.h"
@@ -33,6 +35,13 @@ void CTweenPlacement::WriteClipActionRecords(CExportSwf& writer)
 {
     if (!m_Definition)
         return;
+    if (m_ClipScripts) {
+        std::vector<CAction*> actions;
+        for (int i = 0; i < m_Definition->GetActionCount(); ++i)
+            actions.push_back(m_Definition->GetActionAt(i));
+        m_ClipScripts->WriteClipActions(actions);
+        return;
+    }
     for (int i = 0; i < m_Definition->GetActionCount(); ++i)
         if (CAction* action = m_Definition->GetActionAt(i))
             action->WriteAvm1(writer);

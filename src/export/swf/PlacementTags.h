@@ -8,6 +8,7 @@
 
 class CTweenShape;
 class CShapeParent;
+class CSwfActionWriter;
 class CZevMovie;
 
 class CTweenPlacement : public SwfPlacedObject {
@@ -24,6 +25,9 @@ public:
     // Where the filters are in their schedule: placements written so far
     // over the frames they run across, 0 for a span below 2, at most 1.
     float FilterTime() const;
+    // Writes the clip's script actions as clip event records; without it
+    // each action writes its own.
+    CSwfActionWriter* m_ClipScripts = nullptr;
 
 private:
     const CTweenShape* m_Tween;

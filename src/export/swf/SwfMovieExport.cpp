@@ -3,14 +3,21 @@
 #include <algorithm>
 
 #include "document/ZevDoc.h"
+#include "export/swf/BitmapTags.h"
+#include "export/swf/FontTags.h"
 #include "export/swf/SwfMovieWriter.h"
+#include "export/swf/SwfScriptActions.h"
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/action/Action.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/MovieTree.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
 #include "ExportStrings.h"
+#include "platform/Resources.h"
 #include "resource.h"
 
 namespace {
@@ -52,6 +59,46 @@ void ResetExportMarks(CZevDoc& doc)
             if (CShapeFont* f = m.GetShapeFont(i))
                 f->SetExportId(-1);
     });
+}
+
+// The player version the script actions of the export need (7 or 6), 0
+// when any will do.
+int ScriptActionsNeedVersion(CZevDoc& doc)
+{
+    int needed = 0;
+    ForEachExportMovie(doc, [&](CZevMovie& m) {
+        for (int k = 0; k < m.GetKeyFrameCount() && needed < 7; ++k)
+            if (const CVKeyFrame* frame = m.GetKeyFrame(k))
+                for (int a = 0; a < frame->GetActionCount(); ++a)
+                    if (const CAction* action = frame->GetActionAt(a))
+                        needed = std::max(needed, CSwfActionWriter::NeededPlayerVersion(*action, false, false));
+        for (int i = 0; i < m.GetShapeParentCount() && needed < 7; ++i)
+            if (const CShapeParent* p = m.GetShapeParent(i))
+                for (int a = 0; a < p->GetActionCount(); ++a)
+                    if (const CAction* action = p->GetActionAt(a))
+                        needed = std::max(needed, CSwfActionWriter::NeededPlayerVersion(
+                                                      *action, CSwfActionWriter::IsButtonScript(*action),
+                                                      CSwfActionWriter::IsClipScript(*action)));
+    });
+    return needed;
+}
+
+// The document's merged media go through the export's tag writers.
+void InstallMediaWriters(CZevDoc& doc)
+{
+    if (!doc.m_MediaWriters.font)
+        doc.m_MediaWriters.font = [](CExportSwf& w, CShapeFont& font, int id) { WriteFontTags(w, font, id); };
+    if (!doc.m_MediaWriters.bitmap)
+        doc.m_MediaWriters.bitmap = [](CExportSwf& w, CShapeBitmap& bitmap, int id) {
+            const SwfBitmapData data = MakeSwfBitmap(bitmap);
+            if (data.Width <= 0 || data.Height <= 0 || (data.Pixels.empty() && data.ColorMapped.empty()))
+                return true;  // nothing loaded: the id stays taken, no tag
+            if (!data.ColorMapped.empty())
+                w.WriteDefineBitsLossless(id, data);
+            else
+                w.WriteDefineBitsLossless2(id, data);
+            return w.m_ErrorShown == 0;
+        };
 }
 
 // The export's target version is set while it runs and cleared on every
@@ -137,6 +184,15 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     doc.m_VersionCheckReason.clear();
     result.version = doc.DecideExportFlashVersion();
     result.reason = doc.m_VersionCheckReason;
+    // Scripts whose compiled form needs a later player raise a version the
+    // document did not fix.
+    if (doc.m_SwfVersion <= 0 && result.version < 7) {
+        const int needed = ScriptActionsNeedVersion(doc);
+        if (needed > result.version) {
+            result.version = needed;
+            result.reason = platform::LoadString(needed == 7 ? IDS_REASON_FLASH7_SCRIPT : IDS_REASON_FLASH6_SCRIPT);
+        }
+    }
     if (result.version > 8) {
         result.problem = "player version " + std::to_string(result.version) +
                          " needs an ActionScript 3 export, which cannot be written yet";
@@ -144,6 +200,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
     TargetVersionScope target(doc, result.version);
     ResetExportMarks(doc);
+    InstallMediaWriters(doc);
 
     CExportSwf& writer = doc.GetSwfWriter();
     writer.SetDocument(&doc.GetSwfDocument());

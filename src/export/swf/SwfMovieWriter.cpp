@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "export/swf/PlacementTags.h"
+#include "export/swf/SwfScriptActions.h"
 #include "format/swf/ExportSwf.h"
 #include "format/swf/SwfRecords.h"
+#include "model/action/Action.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -141,6 +144,19 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
         if (IsWrittenFrame(movie.m_KeyFrames.GetAt(i)))
             written.push_back(i);
+    CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+    std::string spriteScript;
+    if (sprite && !sprite->IsComponentAS2() && !sprite->IsButton())
+        for (int a = 0; a < sprite->GetActionCount(); ++a)
+            if (const CAction* action = sprite->GetActionAt(a))
+                if (CSwfActionWriter::IsFrameScript(*action))
+                    spriteScript += *CSwfActionWriter::ScriptText(*action) + "\r\n";
+    BodyState state;
+    state.spriteBody = pass.spriteBody;
+    state.buttonStates = m_WritingButtonStates || (sprite && sprite->IsButton());
+    state.originX = pass.spriteBody ? 0 : m_OriginX;
+    state.originY = pass.spriteBody ? 0 : m_OriginY;
+    ComputeExportDepths(movie, state);
     const int frameCount = static_cast<int>(written.size());
     int swfFrames = 0;
     const int progressTotal = isMain ? SwfFrameCount(movie) : 0;
@@ -161,8 +177,21 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         std::string videoScript;
         if (BuildVideoScript(movie, videoScript, written[n]))
             ++m_Skipped["video script"];
-        if (frame->GetActionCount() > 0)
-            m_Skipped["frame action"] += frame->GetActionCount();
+        // The clip's own script runs first, with the first script action of
+        // frame 1, or alone when the frame has none.
+        std::vector<CAction*> actions;
+        for (int a = 0; a < frame->GetActionCount(); ++a)
+            actions.push_back(frame->GetActionAt(a));
+        const bool carriesScript =
+            n == 0 && !spriteScript.empty() &&
+            std::none_of(actions.begin(), actions.end(),
+                         [](const CAction* a) { return a && CSwfActionWriter::IsFrameScript(*a); });
+        if (controls && (!actions.empty() || carriesScript)) {
+            m_Writer.BeginDoAction();
+            if (!scripts.WriteFrameActions(actions, n == 0 ? spriteScript : std::string()))
+                return Failed();
+            m_Writer.EndActionTag();
+        }
         if (frame->GetSoundCount() > 0) {
             // The id is taken whether or not the sound tags are written.
             ++nextId;
@@ -173,12 +202,24 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         if (m_Writer.m_ErrorShown)
             return Failed();
 
-        for (const ShapeByFrame* record : frame->CurrentShapes())
-            if (record)
-                ++m_Skipped[record->GetRuntimeClass()];
-
         const int tweens = isLast ? 0 : std::max(0, frame->GetTweens());
+        movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(written[n]));
+        std::vector<ObjectPlan> plans;
+        if (!PlanFrameObjects(movie, state, written, n, tweens, isLast, plans))
+            return movie.DeleteTweenShapes(), Failed();
+        for (const ObjectPlan& plan : plans)
+            if (plan.removeFirst)
+                RemoveObject(plan, controls);
         for (int s = 0; s <= tweens; ++s) {
+            for (ObjectPlan& plan : plans) {
+                if (plan.notWritten)
+                    continue;
+                if (!DefineObject(state, plan, s, nextId, pass) || !PlaceObject(state, plan, s, tweens, pass) ||
+                    m_Writer.m_ErrorShown) {
+                    movie.DeleteTweenShapes();
+                    return Failed();
+                }
+            }
             if (controls) {
                 m_Writer.WriteShowFrame();
                 ++swfFrames;
@@ -186,6 +227,12 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                     m_Progress(swfFrames, progressTotal);
             }
         }
+        for (const ObjectPlan& plan : plans)
+            if (plan.removeAtEnd) {
+                RemoveObject(plan, controls);
+                state.marks[plan.definition].morphPlaced = false;
+            }
+        movie.DeleteTweenShapes();
         if (m_Writer.m_ErrorShown)
             return Failed();
     }
@@ -205,7 +252,6 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         }
         m_MainShowFrames = swfFrames;
     }
-    (void)sprite;
     if (m_Writer.m_ErrorShown)
         return Failed();
     return 1;
@@ -310,6 +356,26 @@ int CSwfMovieWriter::ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b,
     m_Writer.EndSpriteTag();
     movie.ClearKeyFrameExportMarks();
     return 1;
+}
+
+int CSwfMovieWriter::ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c)
+{
+    movie.m_ExportVisited = 1;
+    if (!WriteNestedSprites(movie, nextId, a, b, c)) {
+        movie.ClearKeyFrameExportMarks();
+        return 0;
+    }
+    m_WritingButtonStates = true;
+    const int ok = WriteSwfBody(movie, nullptr, nextId, a, b, c, {true, true, false});
+    m_WritingButtonStates = false;
+    movie.ClearKeyFrameExportMarks();
+    if (!ok)
+        return 0;
+    const int id = ++nextId;
+    movie.SetSwfCharacterId(id);
+    WriteDefineButton2(m_Writer, id, movie, 0, 1, 0, 0, 0);
+    m_Writer.CloseTag();
+    return m_Writer.m_ErrorShown ? Failed() : 1;
 }
 
 int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c)

@@ -6,12 +6,18 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "export/swf/SwfPlacement.h"
 
 class CExportSwf;
 class CShapeBitmap;
 class CShapeFont;
 class CShapeParent;
 class CSwfSound;
+class CTweenShape;
+class CGlyphHolder;
 class CVKeyFrame;
 class CZevDoc;
 class CZevMovie;
@@ -41,6 +47,9 @@ public:
     int WriteNestedSprites(CZevMovie& movie, int& nextId, int purge, int preloader, int textFormat);
     // The movie as one DefineSprite with no shape: the id goes to the movie.
     int ExportAsSprite(CZevMovie& movie, int& nextId, int a, int b, int c);
+    // The movie as one DefineButton2 whose states are its key frames; the
+    // id goes to the movie.
+    int ExportAsButton(CZevMovie& movie, int& nextId, int a, int b, int c);
     // The clips of the movie tree ahead of a body, library clips first.
     int ExportAllSprites(CZevMovie& movie, int& nextId, int a, int b, int c);
     // Wraps a timeline as a DefineSprite: definitions pass, the sprite's id,
@@ -77,6 +86,60 @@ public:
     int m_OriginX = 0, m_OriginY = 0;
 
 private:
+    // What one body pass keeps of a definition across its frames.
+    struct ObjectMarks {
+        int depth = 0;
+        bool morphPlaced = false;
+        bool wasStatic = false;
+        int shadowId = 0;
+        int placements = 0;
+        // The last placement: colour terms, translation, scales, skews.
+        int last[10];
+        // Colour the definition was written with; placements are relative.
+        int baseTransparency = 0, baseRed = 0, baseGreen = 0, baseBlue = 0;
+        ObjectMarks() { ForceFullPlacement(); }
+        void ForceFullPlacement()
+        {
+            for (int& v : last)
+                v = 2147483647;
+        }
+    };
+    struct BodyState {
+        std::unordered_map<const CShapeParent*, ObjectMarks> marks;
+        // Glyph holders written in this body and their character ids.
+        std::unordered_map<const CGlyphHolder*, int> glyphHolders;
+        int backgroundOffset = 0;
+        int originX = 0, originY = 0;
+        bool spriteBody = false;
+        // The timeline holds a button's states.
+        bool buttonStates = false;
+    };
+    // Per step: what is defined (0 nothing, 1 a shape, 2 a morph, 3 the
+    // symbol as it enters) and how it is placed (the placement codes of the
+    // display list: 1 new, 2 replaced, 3 ratio, 4 new morph at ratio 0,
+    // 5 new with translation and colour, 6/7 colour, 8/9 move and colour,
+    // 10/13 nothing, 11 move, 12 new with colour, 14-16 named new, 17 filters).
+    struct ObjectPlan {
+        CTweenShape* tween = nullptr;
+        CShapeParent* definition = nullptr;
+        SwfDepth depth;
+        bool instanceLike = false;
+        bool notWritten = false;
+        bool removeFirst = false;
+        bool removeAtEnd = false;
+        std::vector<int> define, place;
+        int charId = 0;
+        std::string instanceName;
+    };
+    void ComputeExportDepths(CZevMovie& movie, BodyState& state) const;
+    // The tweens of the frame in the movie's tween table, planned.
+    int PlanFrameObjects(CZevMovie& movie, BodyState& state, const std::vector<int>& written, int n, int tweens,
+                         bool isLast, std::vector<ObjectPlan>& plans);
+    void RemoveObject(const ObjectPlan& plan, bool controls);
+    int DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId, const SwfBodyPass& pass);
+    int PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass);
+    int DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
+    int DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
     // Frame f of the movie is written (it is a key frame inside the play
     // interval and not a frame group).
     static bool IsWrittenFrame(const CVKeyFrame* frame);
@@ -86,4 +149,6 @@ private:
 
     CZevDoc& m_Doc;
     CExportSwf& m_Writer;
+    // The body being written holds a button's states.
+    bool m_WritingButtonStates = false;
 };

@@ -281,6 +281,14 @@ public:
     // A movie clip with one (two) empty frames.
     void WriteEmptySprite(int id);
     void WriteEmptySprite2(int id);
+    // A clip showing the shapes of ids nextId, nextId + 1, ... one per
+    // frame; its id is the one after them, where nextId ends. A clip that
+    // does not loop stops on its last frame (not in ActionScript 3, where
+    // its class stops it).
+    void WriteFrameSequenceSprite(int& nextId, int frames, bool loops, bool as3);
+    // The empty one-frame clip standing in for a component; the id also
+    // goes to the per-frame record.
+    void WriteComponentPlaceholderSprite(int id, int& recordId);
 
     // --- Bitmaps, binary data and component movies ----------------------------
     // Format 3 (tag 20, or 36 with transparency); always the long header.

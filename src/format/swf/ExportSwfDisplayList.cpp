@@ -414,3 +414,32 @@ void WriteEmptySpriteFrames(CExportSwf& w, int id, int frames)
 void CExportSwf::WriteEmptySprite(int id) { WriteEmptySpriteFrames(*this, id, 1); }
 
 void CExportSwf::WriteEmptySprite2(int id) { WriteEmptySpriteFrames(*this, id, 2); }
+
+void CExportSwf::WriteFrameSequenceSprite(int& nextId, int frames, bool loops, bool as3)
+{
+    const int id = nextId + frames;
+    BeginSpriteTag(kSwfTagDefineSprite);
+    WriteUI16(id & 0xFFFF);
+    WriteUI16(frames & 0xFFFF);
+    for (int i = 0; i < frames; ++i) {
+        if (i > 0)
+            WriteRemoveObject2(i);
+        if (i + 1 == frames && !loops && !as3) {
+            BeginDoAction();
+            WriteUI8(0x07);  // stop
+            EndActionTag();
+        }
+        WritePlaceObject2New(nextId, i + 1, SwfMatrix::Translation(0, 0), 0);
+        WriteShowFrame();
+        ++nextId;
+    }
+    WriteUI16(0);
+    EndSpriteTag();
+}
+
+void CExportSwf::WriteComponentPlaceholderSprite(int id, int& recordId)
+{
+    recordId = id;
+    WriteEmptySprite(id);
+}
+

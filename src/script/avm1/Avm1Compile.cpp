@@ -65,3 +65,57 @@ Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuri
     result.usesFlash7Script = second.usesFlash7Script;
     return result;
 }
+
+namespace {
+
+Avm1CompileResult GenerateHandlers(CJSCompiler& compiler, CExportSwf& writer, int swfVersion, int kind,
+                                   int* lastRecordAt, const std::filesystem::path& includeFolder)
+{
+    Avm1CompileResult result;
+    // Each handler is an action list of its own: strings are pushed as
+    // they are, with no pool to refer to.
+    writer.ResetConstantPool();
+    const std::string overflowText = writer.m_OverflowText;
+    writer.m_OverflowText = platform::LoadString(IDS_SCRIPT_OUTPUT_FULL);
+    Avm1Generator generator(writer, swfVersion);
+    generator.includeFolder = includeFolder;
+    generator.scriptDocument = compiler.m_Document;
+    for (int i = 0; i < compiler.GetStatementCount() && !Stopped(generator); ++i) {
+        Cstmt* statement = compiler.GetStatement(i);
+        if (!statement || statement->kind != kind)
+            continue;
+        statement->topLevel = 1;
+        if (lastRecordAt) {
+            writer.MarkBodyStart();
+            *lastRecordAt = writer.GetLength();
+        }
+        GenerateHandler(statement, generator);
+        if (lastRecordAt)
+            writer.PatchBodyLength(0);
+    }
+    writer.m_OverflowText = overflowText;
+    if (generator.includeFailed || writer.m_ErrorShown) {
+        result.ok = false;
+    } else if (generator.tooLarge) {
+        platform::AfxMessageBox(platform::LoadString(IDS_SCRIPT_TOO_LONG));
+        result.ok = false;
+    }
+    result.usesFlash6Script = generator.usesFlash6Script;
+    result.usesFlash7Script = generator.usesFlash7Script;
+    return result;
+}
+
+}  // namespace
+
+Avm1CompileResult GenerateButtonScript(CJSCompiler& compiler, CExportSwf& writer, int swfVersion, int& lastRecordAt,
+                                       const std::filesystem::path& includeFolder)
+{
+    lastRecordAt = -1;
+    return GenerateHandlers(compiler, writer, swfVersion, SK_ON, &lastRecordAt, includeFolder);
+}
+
+Avm1CompileResult GenerateClipScript(CJSCompiler& compiler, CExportSwf& writer, int swfVersion,
+                                     const std::filesystem::path& includeFolder)
+{
+    return GenerateHandlers(compiler, writer, swfVersion, SK_ONCLIPEVENT, nullptr, includeFolder);
+}

@@ -186,3 +186,14 @@ struct Avm1CompileResult {
 // "#include" reads relative names from `includeFolder`.
 Avm1CompileResult GenerateFrameScript(CJSCompiler& compiler, CExportSwf& measuring, CExportSwf& writer,
                                       int swfVersion, const std::filesystem::path& includeFolder = {});
+
+// The event handler records of a button's or a movie clip's script, one per
+// on() (button) or onClipEvent() (clip) handler at the top level, written
+// without a constant pool. A button record's size counts to the next
+// record; `lastRecordAt` is where the last one starts (-1 when none was
+// written), so that the caller can mark it as the last. Clip records are
+// framed by the placement's clip actions.
+Avm1CompileResult GenerateButtonScript(CJSCompiler& compiler, CExportSwf& writer, int swfVersion,
+                                       int& lastRecordAt, const std::filesystem::path& includeFolder = {});
+Avm1CompileResult GenerateClipScript(CJSCompiler& compiler, CExportSwf& writer, int swfVersion,
+                                     const std::filesystem::path& includeFolder = {});

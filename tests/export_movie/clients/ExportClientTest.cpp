@@ -1,13 +1,19 @@
 // Exported movies read back by swf-parser and played by Ruffle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ExportFixture.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
+#include "model/effect/HeldEffect.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 
 namespace fs = std::filesystem;
 
@@ -30,7 +36,10 @@ protected:
     clients::ParseResult ExportAndParse(const fs::path& out, SwfExportOptions options = {})
     {
         SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), options);
-        EXPECT_TRUE(result.ok) << result.problem;
+        std::string messages;
+        for (const auto& m : m_Messages.shown)
+            messages += m.text + "\n";
+        EXPECT_TRUE(result.ok) << result.problem << "\n" << messages;
         clients::ParseResult parsed = clients::ParseSwf(out);
         EXPECT_TRUE(parsed.ok) << parsed.error;
         return parsed;
@@ -112,4 +121,64 @@ TEST_F(ExportClients, TheTracePreludeDefinesAGlobalFunctionAndPlays)
     EXPECT_TRUE(played.errors.empty()) << played.report;
 }
 
+// A script action of the kind saved under `tag`.
+CHeldAction* ScriptAction(const char* tag, const std::string& script)
+{
+    const HeldKind* kind = FindHeldKind(tag);
+    auto* action = new CHeldAction(*kind);
+    action->Record().Assign("$cdm$", script);
+    return action;
+}
+
+TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
+{
+    // Frame 1 runs a script, frame 2 a script and a stop action; the clip
+    // in frame 1 runs its load event.
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "var n = 1;\r\ntrace(\"frame \" + n);"));
+    m_Doc.GetKeyFrame(1)->AddAction(ScriptAction("$as$", "trace(\"frame \" + (n + 1));"));
+    m_Doc.GetKeyFrame(1)->AddAction(new CHeldAction(*FindHeldKind("$stm$")));
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    auto* disc = new NSidedShape("disc", 1);
+    disc->m_Visible = 1;
+    clip->GetMovie()->AddShapeParent(disc);
+    auto* shape = new NSidedByFrame(disc, 0x3366CC, 0, 0, 1);
+    for (auto [x, y] : {std::pair{0.0f, 0.0f}, {40.0f, 0.0f}, {40.0f, 40.0f}})
+        shape->AddLineVertex(x, y, 0);
+    clip->GetMovie()->GetKeyFrame(0)->AddShape(shape);
+    clip->AddAction(ScriptAction("$sas$", "onClipEvent (load) {\r\n  trace(\"loaded \" + _name);\r\n}"));
+    auto* placed = new CSpriteByFrame;
+    placed->SetShape(clip);
+    placed->m_X = 300;
+    placed->m_Y = 200;
+    m_Doc.GetKeyFrame(0)->AddShape(placed);
+
+    const fs::path out = Output("scripts.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    // The clip's placement carries its event.
+    bool clipEvent = false;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag["type"] == "PlaceObject" && tag.contains("clipActions") && !tag["clipActions"].is_null())
+            clipEvent = !tag["clipActions"].empty();
+    EXPECT_TRUE(clipEvent);
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    clients::RuffleOptions options;
+    options.traces = 3;
+    options.frames = 4;
+    clients::RuffleResult played = clients::RunRuffle(out, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
+    ASSERT_EQ(played.traces.size(), 3u) << played.report;
+    // The frames' own order holds; the clip's event comes in frame 1.
+    EXPECT_EQ(played.traces[played.traces.size() - 1], "frame 2");
+    std::vector<std::string> first(played.traces.begin(), played.traces.end() - 1);
+    std::sort(first.begin(), first.end());
+    EXPECT_EQ(first, (std::vector<std::string>{"frame 1", "loaded Ball"}));
+}
+
 }  // namespace
+

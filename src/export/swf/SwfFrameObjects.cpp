@@ -1,0 +1,598 @@
+// The objects of a frame: each tween is planned once per frame (a shape per
+// step, one morph, a symbol defined as it enters and then moved, or nothing
+// while it stays as it was), then defined and placed step by step.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "export/swf/FontTags.h"
+#include "export/swf/MorphTags.h"
+#include "export/swf/PlacementTags.h"
+#include "export/swf/ShapeTags.h"
+#include "export/swf/SwfMovieWriter.h"
+#include "export/swf/SwfScriptActions.h"
+#include "export/swf/TextFieldTags.h"
+#include "export/swf/TextTags.h"
+#include "format/swf/ExportSwf.h"
+#include "model/MainFrameState.h"
+#include "model/action/Action.h"
+#include "model/easing/EasingEqn.h"
+#include "model/font/ShapeFont.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/tween/TweenShape.h"
+#include "platform/Messages.h"
+
+namespace {
+
+int EdgeCount(const CTweenShape& t)
+{
+    int edges = 0;
+    for (int i = 0; i < t.GetTweenVertexCount(); ++i)
+        edges += t.IsCurveVertex(i) ? 2 : 1;
+    return edges;
+}
+
+
+bool IsSpriteKind(const CTweenShape& t)
+{
+    return t.IsSpriteTween() || t.IsFlvSpriteTween() || t.IsGifSpriteTween() || t.IsImported3DSpriteTween();
+}
+
+// Kinds placed with a plain transparency term: their colours are their own.
+bool KeepsOwnColour(const CTweenShape& t, const CShapeParent& d)
+{
+    return d.HasFillBitmap() || t.IsSwfTween() || IsSpriteKind(t) || t.IsComponentTween();
+}
+
+bool ColourAnimated(const CTweenShape& t)
+{
+    const int last = t.GetCount() + 1;
+    return t.GetStartBodyTransparency() != t.GetEndBodyTransparency() ||
+           t.GetBodyColorAt(0) != t.GetBodyColorAt(last);
+}
+
+bool HasScriptedMotion(const CShapeParent& d)
+{
+    return d.GetMotionScriptEffectCount() > 0 || d.Get3dEffectCount() > 0;
+}
+
+// A name a script can reach the instance by: no blank, a letter first.
+bool IsUsableInstanceName(const std::string& name)
+{
+    if (name.empty() || name.find(' ') != std::string::npos)
+        return false;
+    const auto c = static_cast<unsigned char>(name[0]);
+    return std::isalpha(c) || c >= 128;
+}
+
+// Another definition of the movie has the name.
+bool IsNameShared(const CZevMovie& movie, const std::string& name, const CShapeParent* self)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* p = movie.GetShapeParent(i);
+        std::string other;
+        if (p && p != self && (p->GetName(other), other == name))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CSwfMovieWriter::ComputeExportDepths(CZevMovie& movie, BodyState& state) const
+{
+    std::vector<CShapeParent*> byLevel;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* p = movie.GetShapeParent(i))
+            byLevel.push_back(p);
+    std::stable_sort(byLevel.begin(), byLevel.end(),
+                     [](const CShapeParent* a, const CShapeParent* b) { return a->GetLevel() < b->GetLevel(); });
+    // A shadow takes the depth below its object, a scroll bar the one above
+    // its field; definitions the timeline never shows take none.
+    int shadows = 0, scrollBars = 0, unused = 0;
+    for (CShapeParent* p : byLevel) {
+        shadows += p->HasShadow() ? 1 : 0;
+        ObjectMarks& marks = state.marks[p];
+        marks.depth = p->GetLevel() + shadows + scrollBars - unused;
+        scrollBars += p->HasScrollBar() ? 1 : 0;
+        unused += p->IsUnusedInMovie(movie) ? 1 : 0;
+    }
+}
+
+int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const std::vector<int>& written, int n,
+                                      int tweens, bool isLast, std::vector<ObjectPlan>& plans)
+{
+    plans.clear();
+    const CVKeyFrame* previous = n > 0 ? movie.m_KeyFrames.GetAt(written[static_cast<size_t>(n) - 1]) : nullptr;
+    const int version = m_Writer.m_Version;
+    for (int i = 0; i < movie.GetTweenShapeCount(); ++i) {
+        CTweenShape* t = movie.m_TweenShapes.GetAt(i);
+        CShapeParent* d = t ? t->GetDefinition() : nullptr;
+        if (!d || d->IsJQuery() || (!d->m_Visible && !t->IsMaskTween()))
+            continue;
+        ObjectMarks& marks = state.marks[d];
+        ObjectPlan plan;
+        plan.tween = t;
+        plan.definition = d;
+        plan.depth = PlacementDepth(marks.depth, state.backgroundOffset, t->IsMaskTween(), d->GetMaskDepth(),
+                                    t->IsMasked());
+        plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
+        plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
+        plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d);
+        const bool animated = tweens > 0 && t->HasChange();
+        const bool geo = t->IsTransformChanging();
+        const bool colour = ColourAnimated(*t);
+        const bool filtersAnimated = false;
+        // A button's states are read from their records: each state keeps
+        // its own character.
+        const bool wasPresent = previous && previous->FindShapeByDefinition(d) && !state.buttonStates;
+        const bool fillBitmap = d->HasFillBitmap();
+        plan.removeAtEnd = t->m_bLastInterval && !isLast;
+        auto all = [&](std::vector<int>& codes, int value) { std::fill(codes.begin(), codes.end(), value); };
+        const int moveCode = !(geo || colour || fillBitmap) && filtersAnimated ? 17 : 9;
+
+        if (wasPresent && ((HasScriptedMotion(*d) && !t->IsTextTween()) || t->IsComponentTween())) {
+            plan.notWritten = true;
+        } else if (wasPresent && marks.wasStatic && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
+            plan.notWritten = true;
+        } else if (!plan.instanceLike && marks.morphPlaced && (isLast || t->m_bLastInterval || !animated)) {
+            // The morph on the stage gives way to a plain shape.
+            plan.removeFirst = true;
+            plan.define[0] = plan.place[0] = 1;
+            marks.morphPlaced = false;
+        } else if (plan.instanceLike && wasPresent &&
+                   (isLast || (t->m_bLastInterval && !filtersAnimated) || !animated)) {
+            plan.place[0] = moveCode;
+        } else if (plan.instanceLike && wasPresent && (geo || colour || filtersAnimated)) {
+            all(plan.place, moveCode);
+        } else if (!plan.instanceLike) {
+            SwfMorphCase morph;
+            morph.edges = EdgeCount(*t);
+            morph.outlined = t->GetBorderWidthAt(0) != 0 || t->GetBorderWidthAt(t->GetCount() + 1) != 0;
+            morph.tweens = tweens;
+            // A tween without an easing runs straight, inside 0..1.
+            morph.easingStaysInRange = !t->m_pEasing || t->m_pEasing->StaysInRange();
+            morph.rotates = t->HasRotateEffect();
+            if (!wasPresent && !animated && (!fillBitmap || t->GetStartBodyTransparency() == 0)) {
+                plan.define[0] = plan.place[0] = 1;
+                marks.morphPlaced = false;
+            } else if (fillBitmap) {
+                all(plan.define, 1);
+                all(plan.place, 5);
+                plan.removeFirst = true;
+                marks.morphPlaced = false;
+                marks.ForceFullPlacement();
+                marks.baseTransparency = 0;
+                marks.baseRed = t->GetBodyRedAt(0);
+                marks.baseGreen = t->GetBodyGreenAt(0);
+                marks.baseBlue = t->GetBodyBlueAt(0);
+            } else if (t->IsCubicTween() || !d->IsClosed() || !MorphAllowed(morph) || !MorphEdgesFit(*t)) {
+                all(plan.define, 1);
+                all(plan.place, 2);
+                if (!wasPresent)
+                    plan.place[0] = 1;
+                marks.morphPlaced = false;
+            } else {
+                plan.define[0] = 2;
+                all(plan.place, 3);
+                plan.place[0] = marks.morphPlaced ? 4 : 1;
+                if (!marks.morphPlaced && wasPresent && n != 0)
+                    plan.removeFirst = true;
+                marks.morphPlaced = true;
+            }
+        } else {
+            // A symbol that enters.
+            marks.ForceFullPlacement();
+            plan.define[0] = 3;
+            const bool col = colour || fillBitmap;
+            const bool transformed = t->HasNonIdentityTransform();
+            // Codes for: transformed, moving and colour, moving, colour, still.
+            auto pick = [&](const int (&codes)[5][2]) {
+                const int row = transformed ? 0 : geo && col ? 1 : geo ? 2 : col ? 3 : 4;
+                all(plan.place, codes[row][0]);
+                plan.place[0] = codes[row][1];
+            };
+            static const int kNamed[5][2] = {{8, 14}, {8, 15}, {11, 16}, {6, 15}, {10, 16}};
+            static const int kPlain[5][2] = {{8, 12}, {8, 5}, {11, 1}, {6, 5}, {10, 1}};
+            std::string name;
+            d->GetName(name);
+            const bool namedField = version >= 6 && !m_Doc.m_VarNameIsObjectName;
+            if (HasScriptedMotion(*d)) {
+                all(plan.place, t->IsTextTween() ? 6 : 10);
+                plan.place[0] = t->IsTextTween() ? 15 : 16;
+            } else if (t->IsComponentTween()) {
+                pick(kNamed);
+            } else if (t->IsSwfTween() || (IsSpriteKind(*t) && !t->IsButtonTween()) || t->IsFlvTween()) {
+                pick(kNamed);
+                if (plan.place[0] == 16 && filtersAnimated)
+                    all(plan.place, 17), plan.place[0] = 16;
+            } else if (t->IsTextFieldTween() && namedField) {
+                pick(kNamed);
+            } else if (t->IsButtonTween() && version >= 6 && IsUsableInstanceName(name) &&
+                       !IsNameShared(movie, name, d)) {
+                pick(kNamed);
+            } else {
+                pick(kPlain);
+            }
+            // The colour the definition is written with.
+            if (t->IsSwfTween() || t->IsComponentTween() || t->IsTextFieldTween()) {
+                marks.baseTransparency = 0;
+                marks.baseRed = marks.baseGreen = marks.baseBlue = 255;
+            } else {
+                marks.baseTransparency = fillBitmap ? 0 : t->GetStartBodyTransparency();
+                marks.baseRed = t->GetBodyRedAt(0);
+                marks.baseGreen = t->GetBodyGreenAt(0);
+                marks.baseBlue = t->GetBodyBlueAt(0);
+            }
+        }
+        marks.wasStatic = !animated;
+        plans.push_back(std::move(plan));
+    }
+    return m_Writer.m_ErrorShown ? 0 : 1;
+}
+
+void CSwfMovieWriter::RemoveObject(const ObjectPlan& plan, bool controls)
+{
+    if (!controls)
+        return;
+    if (plan.definition->HasShadow())
+        m_Writer.WriteRemoveObject2(plan.depth.depth - 1);
+    m_Writer.WriteRemoveObject2(plan.depth.depth);
+}
+
+int CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
+{
+    CTweenShape& t = *plan.tween;
+    CShapeParent& d = *plan.definition;
+    const int candidate = ++nextId;
+    CShapeFont* font = d.GetFont();
+    if (font && font->m_SwfId < 0 && defs && !ExportFont(candidate, font))
+        return 0;
+    ++nextId;
+    const int fontId = font ? font->m_SwfId : 0;
+    if (d.HasShadow()) {
+        // The shadow is the text in the shadow's colour, under its own id.
+        state.marks[&d].shadowId = nextId;
+        d.m_ShadowCharacterId = static_cast<uint16_t>(nextId);
+        if (defs) {
+            const uint32_t colour = t.m_BodyColor[0];
+            const int transparency = t.m_BodyTransparency[0], overrideValue = t.m_BodyOverride[0];
+            t.m_BodyColor[0] = d.GetShadowColor();
+            t.m_BodyTransparency[0] = d.GetShadowTransparency();
+            t.m_BodyOverride[0] = CTweenShape::kUnsetInt;
+            WriteDefineTweenTextShadow(m_Writer, t, nextId, fontId, 0.0f, 0.0f);
+            t.m_BodyColor[0] = colour;
+            t.m_BodyTransparency[0] = transparency;
+            t.m_BodyOverride[0] = overrideValue;
+        }
+        ++nextId;
+    }
+    plan.charId = nextId;
+    if (defs)
+        WriteDefineTweenText(m_Writer, t, plan.charId, fontId, 0.0f, 0.0f);
+    return 1;
+}
+
+int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
+{
+    (void)state;
+    CShapeParent& d = *plan.definition;
+    CZevMovie* states = d.GetMovie();
+    if (!states)
+        return 1;
+    const CVKeyFrame* up = states->GetKeyFrameCount() > 0 ? states->GetKeyFrame(0) : nullptr;
+    const CVKeyFrame* over = states->GetKeyFrameCount() > 1 ? states->GetKeyFrame(1) : nullptr;
+    const int upCount = up ? up->GetShapeCount() : 0;
+    bool needsHit = d.GetHitAreaValue() != 100 || upCount != 1;
+    for (int i = 0; i < upCount; ++i)
+        if (const ShapeByFrame* r = up->GetShapeAt(i); r && (r->IsSprite() || (r->GetShape() && r->GetShape()->IsText())))
+            needsHit = true;
+    int hitId = 0;
+    if (needsHit) {
+        hitId = ++nextId;
+        const CVKeyFrame* source = upCount > 0 ? up : over;
+        CRect box{0, 0, 0, 0};
+        bool first = true;
+        for (int i = 0; source && i < source->GetShapeCount(); ++i)
+            if (const ShapeByFrame* r = source->GetShapeAt(i)) {
+                CRect b;
+                r->GetBoundingRect(b, CPoint{0, 0}, 1.0f);
+                box = first ? b : CRect{std::min(box.left, b.left), std::min(box.top, b.top),
+                                        std::max(box.right, b.right), std::max(box.bottom, b.bottom)};
+                first = false;
+            }
+        const float scale = static_cast<float>(d.GetHitAreaValue() - 100) / 100.0f;
+        const int dx = static_cast<int>(scale * static_cast<float>(box.right - box.left) * 0.5f);
+        const int dy = static_cast<int>(scale * static_cast<float>(box.bottom - box.top) * 0.5f);
+        if (defs)
+            m_Writer.WriteWhiteRectShape(hitId, static_cast<float>(box.left - dx), static_cast<float>(box.right + dx),
+                                         static_cast<float>(box.top - dy), static_cast<float>(box.bottom + dy));
+    }
+    plan.charId = ++nextId;
+    if (!defs)
+        return 1;
+    WriteDefineButton2(m_Writer, plan.charId, *states, hitId, plan.depth.depth, 0, 0, 1);
+    std::vector<CAction*> actions;
+    for (int i = 0; i < d.GetActionCount(); ++i)
+        actions.push_back(d.GetActionAt(i));
+    CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+    if (!scripts.WriteButtonActions(actions))
+        return 0;
+    m_Writer.CloseTag();
+    return 1;
+}
+
+int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId, const SwfBodyPass& pass)
+{
+    const int code = plan.define[static_cast<size_t>(s)];
+    if (code == 0)
+        return 1;
+    CTweenShape& t = *plan.tween;
+    CShapeParent& d = *plan.definition;
+    ObjectMarks& marks = state.marks[&d];
+    const bool defs = pass.WritesDefinitions();
+    d.m_SwfDepth = plan.depth.depth;
+    const int x0 = state.originX, y0 = state.originY;
+    if (code == 1 || code == 2) {
+        if (d.HasShadow()) {
+            marks.shadowId = ++nextId;
+            d.m_ShadowCharacterId = static_cast<uint16_t>(nextId);
+            if (defs && code == 1)
+                WriteDefineTweenShadow(m_Writer, t, nextId, s, x0, y0);
+            else if (defs)
+                WriteDefineMorphShadow(m_Writer, t, nextId, x0, y0);
+        }
+        plan.charId = ++nextId;
+        if (defs && code == 1)
+            WriteDefineTweenShape(m_Writer, t,
+                                  MakeShapeCase(GetMainFrameState(), m_Doc.GetCurrentMovieHolder(), state.spriteBody),
+                                  plan.charId, s, x0, y0);
+        else if (defs)
+            WriteDefineMorphShape(m_Writer, t, plan.charId, x0, y0);
+        return m_Writer.m_ErrorShown ? 0 : 1;
+    }
+
+    // A symbol as it enters.
+    plan.charId = 0;
+    std::string name;
+    d.GetName(name);
+    if (t.IsButtonTween() && m_Writer.m_Version >= 6 && IsUsableInstanceName(name) && !IsNameShared(*m_Doc.GetMovie(), name, &d))
+        plan.instanceName = name;
+    if (t.IsSwfTween()) {
+        plan.charId = ++nextId;
+        plan.instanceName = name;
+        if (defs)
+            m_Writer.WriteEmptySprite(plan.charId);
+        ++m_Skipped["placed movie loading"];
+    } else if (t.IsComponentTween() && !d.IsComponentAS2()) {
+        plan.charId = ++nextId;
+        plan.instanceName = name;
+        if (defs && t.GetStartState())
+            m_Writer.WriteComponentPlaceholderSprite(plan.charId, t.GetStartState()->m_ExportId);
+        ++m_Skipped["component content"];
+    } else if (IsSpriteKind(t) || (t.IsComponentTween() && d.IsComponentAS2())) {
+        if (!t.IsButtonTween())
+            plan.instanceName = name;
+        plan.charId = d.GetCharacterId();
+    } else if (t.IsFlvTween()) {
+        plan.charId = ++nextId;
+        plan.instanceName = name;
+        if (defs)
+            WriteDefineVideoStream(m_Writer, t, plan.charId);
+    } else if (t.IsTextFieldTween()) {
+        int fontId = ++nextId;
+        if (m_Writer.m_Version >= 6 && !m_Doc.m_VarNameIsObjectName)
+            plan.instanceName = name;
+        if (defs) {
+            if (CShapeFont* font = d.GetFont()) {
+                if (font->m_SwfId < 0 && !ExportFont(fontId, font))
+                    return 0;
+                fontId = font->m_SwfId;
+            } else {
+                WriteDeviceFont(m_Writer, t, fontId);
+            }
+        }
+        plan.charId = ++nextId;
+        if (defs)
+            WriteDefineEditText(m_Writer, t, plan.charId, fontId);
+        if (d.HasScrollBar()) {
+            // The scroll bar's clip takes six ids; it is not written yet.
+            nextId += 6;
+            ++m_Skipped["text field scroll bar"];
+        }
+    } else if (t.IsTextTween()) {
+        if (!DefineStaticText(state, plan, nextId, defs))
+            return 0;
+    } else if (CGlyphHolder* holder = d.GetGlyphHolder(); holder && holder->GetCurrentShape()) {
+        ShapeByFrame& shape = *holder->GetCurrentShape();
+        if (d.HasShadow()) {
+            marks.shadowId = ++nextId;
+            d.m_ShadowCharacterId = static_cast<uint16_t>(nextId);
+            if (defs) {
+                const uint32_t body = shape.m_BodyColor, border = shape.m_BorderColor;
+                const int bodyT = shape.m_BodyTransparency, borderT = shape.m_BorderTransparency;
+                shape.m_BodyColor = shape.m_BorderColor = d.GetShadowColor();
+                shape.m_BodyTransparency = shape.m_BorderTransparency = d.GetShadowTransparency();
+                WriteDefineSolidShape(m_Writer, shape, nextId, SwfShapeTransform{});
+                shape.m_BodyColor = body, shape.m_BorderColor = border;
+                shape.m_BodyTransparency = bodyT, shape.m_BorderTransparency = borderT;
+            }
+        }
+        if (auto known = state.glyphHolders.find(holder); known != state.glyphHolders.end()) {
+            plan.charId = known->second;
+        } else {
+            plan.charId = ++nextId;
+            if (defs)
+                WriteDefineFrameShape(m_Writer, shape,
+                                      MakeShapeCase(GetMainFrameState(), m_Doc.GetCurrentMovieHolder(),
+                                                    state.spriteBody),
+                                      plan.charId, SwfShapeTransform{});
+            state.glyphHolders[holder] = plan.charId;
+        }
+    } else if (!t.IsButtonTween()) {
+        ++m_Skipped[d.GetRuntimeClass()];
+    }
+    if (t.IsButtonTween() && !DefineButton(state, plan, nextId, defs))
+        return 0;
+    if (ShapeByFrame* start = t.GetStartState())
+        start->m_ExportId = plan.charId;
+    return m_Writer.m_ErrorShown ? 0 : 1;
+}
+
+int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass)
+{
+    (void)tweens;
+    const int code = plan.place[static_cast<size_t>(s)];
+    if (code == 0 || code == 10 || code == 13)
+        return 1;
+    CTweenShape& t = *plan.tween;
+    CShapeParent& d = *plan.definition;
+    ObjectMarks& marks = state.marks[&d];
+    const int D = plan.depth.depth, clip = plan.depth.clipCount;
+
+    SwfMatrix m;
+    int terms[4] = {0, 0, 0, 0};  // transparency, red, green, blue
+    bool colourUnchanged = true, moved = true;
+    if (plan.instanceLike) {
+        CTweenShape::EffectTransform e;
+        e.refX = t.GetTranslateXAt(s);
+        e.refY = t.GetTranslateYAt(s);
+        t.ComputeEffectTransform(e, s, false);
+        const auto sx = static_cast<float>(t.GetSymbolScaleX(s, false));
+        const auto sy = static_cast<float>(t.GetSymbolScaleY(s, false));
+        const auto k0 = static_cast<float>(t.GetSymbolSkew0(s, false));
+        const auto k1 = static_cast<float>(t.GetSymbolSkew1(s, false));
+        const float f = e.zoom * 65536.0f;
+        m.ScaleX = static_cast<int32_t>((sx * e.sx + k0 * e.k1) * f);
+        m.RotateSkew1 = static_cast<int32_t>((k1 * e.sx + sy * e.k0) * f);
+        m.ScaleY = static_cast<int32_t>((sy * e.sy + k1 * e.k0) * f);
+        m.RotateSkew0 = static_cast<int32_t>((k0 * e.sy + sx * e.k1) * f);
+        m.TranslateX = static_cast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
+        m.TranslateY = static_cast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
+        m.HasScale = true;
+        const int transparency = std::clamp(t.GetBodyTransparencyAt(s), 0, 255);
+        if (t.IsTextFieldTween()) {
+            // Fields keep the colours of their text.
+        } else if (KeepsOwnColour(t, d)) {
+            terms[0] = -transparency;
+        } else {
+            terms[0] = marks.baseTransparency - transparency;
+            terms[1] = t.GetBodyRedAt(s) - marks.baseRed;
+            terms[2] = t.GetBodyGreenAt(s) - marks.baseGreen;
+            terms[3] = t.GetBodyBlueAt(s) - marks.baseBlue;
+        }
+        const int values[10] = {terms[0],     terms[1],    terms[2],      terms[3],       m.TranslateX,
+                                m.TranslateY, m.ScaleX,    m.ScaleY,      m.RotateSkew0, m.RotateSkew1};
+        colourUnchanged = std::equal(values, values + 4, marks.last);
+        moved = !std::equal(values + 4, values + 10, marks.last + 4);
+        if (KeepsOwnColour(t, d) && !t.IsTextFieldTween() && (code == 5 || code == 12 || code == 14 || code == 15))
+            colourUnchanged = false;
+        std::copy(values, values + 10, marks.last);
+    } else if (d.HasFillBitmap()) {
+        terms[0] = marks.baseTransparency - std::clamp(t.GetBodyTransparencyAt(s), 0, 255);
+        colourUnchanged = false;
+    }
+
+    if (pass.WritesControlTags()) {
+        const std::string name = d.Name();
+        // Out of reach: reported once; the placement is still written and
+        // the body ends after the object.
+        CheckPlacementReach(m_Writer, name, m.TranslateX, m.TranslateY);
+        if (t.IsTextFieldTween())
+            colourUnchanged = true, std::fill(terms, terms + 4, 0);
+        const SwfColorTransform c = CExportSwf::AddColor(terms[0], terms[1], terms[2], terms[3]);
+        const bool hasColor = !colourUnchanged;
+        const int ratio = static_cast<int>(t.GetProgress(s) * 65535.0f);
+        // Drop shadow: the same placement one depth below, moved by the
+        // shadow's offset.
+        if (d.HasShadow() && marks.shadowId && code != 14 && code != 15 && code != 16 && code != 17) {
+            SwfMatrix sm = m;
+            if (plan.instanceLike) {
+                sm.TranslateX += d.GetShadowOffsetX() * 20;
+                sm.TranslateY += d.GetShadowOffsetY() * 20;
+            }
+            const SwfColorTransform none = CExportSwf::AddColor(0, 0, 0, 0);
+            const int id = marks.shadowId;
+            switch (code) {
+            case 1: m_Writer.WritePlaceObject2New(id, D - 1, sm, clip); break;
+            case 2: m_Writer.WritePlaceObject2Replace(id, D - 1, clip); break;
+            case 3: m_Writer.WritePlaceObject2Ratio(0, D - 1, ratio, clip); break;
+            case 4: m_Writer.WritePlaceObject2Ratio(id, D - 1, 0, clip); break;
+            case 5: m_Writer.WritePlaceObject2Translate(id, D - 1, sm.TranslateX, sm.TranslateY, none, hasColor, clip); break;
+            case 8:
+            case 9:
+                if (!colourUnchanged || moved)
+                    m_Writer.WritePlaceObject2MoveColor(D - 1, sm, none, hasColor);
+                break;
+            case 11: m_Writer.WritePlaceObject2Move(D - 1, sm); break;
+            case 12: m_Writer.WritePlaceObject2NewColor(id, D - 1, sm, none, hasColor, clip); break;
+            default: break;
+            }
+        }
+        std::string instance = plan.instanceName;
+        CTweenPlacement placed(&t, marks.placements);
+        CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+        placed.m_ClipScripts = &scripts;
+        const bool v3 = d.GetFilterEffectV8Count() > 0 || d.GetBlendMode() >= 2 || placed.GetCacheAsBitmap();
+        SwfPlacedObject* o = &placed;
+        const int id = plan.charId;
+        switch (code) {
+        case 1:
+            v3 ? m_Writer.WritePlaceObject3New(id, D, o, m, clip) : m_Writer.WritePlaceObject2New(id, D, m, clip);
+            break;
+        case 2:
+            v3 ? m_Writer.WritePlaceObject3Replace(id, D, o, clip) : m_Writer.WritePlaceObject2Replace(id, D, clip);
+            break;
+        case 3:
+            v3 ? m_Writer.WritePlaceObject3Ratio(0, D, o, ratio, clip) : m_Writer.WritePlaceObject2Ratio(0, D, ratio, clip);
+            break;
+        case 4:
+            v3 ? m_Writer.WritePlaceObject3Ratio(id, D, o, 0, clip) : m_Writer.WritePlaceObject2Ratio(id, D, 0, clip);
+            break;
+        case 5:
+            v3 ? m_Writer.WritePlaceObject3Translate(id, D, o, m.TranslateX, m.TranslateY, c, hasColor, clip)
+               : m_Writer.WritePlaceObject2Translate(id, D, m.TranslateX, m.TranslateY, c, hasColor, clip);
+            break;
+        case 6:
+        case 7:
+            if (!colourUnchanged)
+                v3 ? m_Writer.WritePlaceObject3Color(D, o, c) : m_Writer.WritePlaceObject2Color(D, c);
+            break;
+        case 8:
+        case 9:
+            if (!colourUnchanged || moved)
+                v3 ? m_Writer.WritePlaceObject3MoveColor(D, o, m, c, hasColor)
+                   : m_Writer.WritePlaceObject2MoveColor(D, m, c, hasColor);
+            break;
+        case 11: v3 ? m_Writer.WritePlaceObject3Move(D, o, m) : m_Writer.WritePlaceObject2Move(D, m); break;
+        case 12:
+            v3 ? m_Writer.WritePlaceObject3NewColor(id, D, o, m, c, hasColor, clip)
+               : m_Writer.WritePlaceObject2NewColor(id, D, m, c, hasColor, clip);
+            break;
+        case 14:
+            v3 ? m_Writer.WritePlaceObject3NewColorNamed(id, D, instance, o, m, c, hasColor, clip)
+               : m_Writer.WritePlaceObject2NewColorNamed(id, D, instance, o, m, c, hasColor, clip);
+            break;
+        case 15:
+            v3 ? m_Writer.WritePlaceObject3TranslateNamed(id, D, instance, o, m.TranslateX, m.TranslateY, c, hasColor,
+                                                          clip)
+               : m_Writer.WritePlaceObject2TranslateNamed(id, D, instance, o, m.TranslateX, m.TranslateY, c, hasColor,
+                                                          clip);
+            break;
+        case 16:
+            v3 ? m_Writer.WritePlaceObject3(id, D, instance, o, m, clip)
+               : m_Writer.WritePlaceObject2(id, D, instance, o, m, clip);
+            break;
+        case 17: m_Writer.WritePlaceObject3Effects(D, o); break;
+        default: break;
+        }
+    }
+    ++marks.placements;
+    return 1;
+}

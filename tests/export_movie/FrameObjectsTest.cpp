@@ -1,0 +1,303 @@
+// The objects of a frame as the body writes them: shapes, morphs, clips,
+// buttons and texts, defined and placed step by step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ExportFixture.h"
+#include "SwfTags.h"
+#include "export/swf/SwfMovieExport.h"
+#include "export/swf/SwfMovieWriter.h"
+#include "format/swf/ExportSwf.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Folders.h"
+#include "resource.h"
+
+namespace fs = std::filesystem;
+using swf_read::Tag;
+
+namespace {
+
+constexpr int kShowFrame = 1, kPlaceObject2 = 26, kRemoveObject2 = 28, kDefineShape3 = 32, kDefineButton2 = 34,
+              kDefineText2 = 33, kDefineSprite = 39, kDefineMorphShape = 46;
+constexpr int kSetBackgroundColor = 9, kFileAttributes = 69, kMetadata = 77;
+constexpr int kHasCharacter = 0x02, kHasMove = 0x01, kHasName = 0x20, kHasRatio = 0x10;
+
+class FrameObjects : public ExportFixture {
+protected:
+    ~FrameObjects() override
+    {
+        std::error_code ignored;
+        fs::remove(m_Out, ignored);
+    }
+    // Key frames of the main movie with these in-between counts.
+    void Frames(std::initializer_list<int> tweens)
+    {
+        bool first = true;
+        for (int t : tweens) {
+            (first ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(t);
+            first = false;
+        }
+    }
+    template <class Record>
+    Record* Place(CShapeParent* definition, int k, float x, float y)
+    {
+        auto* record = new Record;
+        record->SetShape(definition);
+        record->m_X = x;
+        record->m_Y = y;
+        m_Doc.GetKeyFrame(k)->AddShape(record);
+        return record;
+    }
+    swf_read::Movie Export()
+    {
+        SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), {});
+        EXPECT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        return swf_read::ReadMovie(m_Out);
+    }
+    // The tags of SWF frame `index` (from 0) of the main timeline.
+    static std::vector<Tag> FrameTags(const swf_read::Movie& movie, int index)
+    {
+        std::vector<Tag> tags;
+        int frame = 0;
+        for (const Tag& t : movie.tags) {
+            if (t.code == kShowFrame) {
+                if (frame++ == index)
+                    break;
+                continue;
+            }
+            if (frame == index && t.code != kDefineSprite && t.code != kSetBackgroundColor &&
+                t.code != kFileAttributes && t.code != kMetadata)
+                tags.push_back(t);
+        }
+        return tags;
+    }
+    static std::vector<int> Codes(const std::vector<Tag>& tags)
+    {
+        std::vector<int> codes;
+        for (const Tag& t : tags)
+            codes.push_back(t.code);
+        return codes;
+    }
+    static const Tag* First(const swf_read::Movie& movie, int code)
+    {
+        for (const Tag& t : movie.tags)
+            if (t.code == code)
+                return &t;
+        return nullptr;
+    }
+
+    fs::path m_Out = platform::TempFolder() / "objects.swf";
+};
+
+TEST_F(FrameObjects, AnUnchangedShapeIsDefinedAndPlacedOnce)
+{
+    Frames({0, 0});
+    NSidedShape* still = Definition(Main(), "still");
+    Polygon(Main(), still, 0, 300, 200);
+    Polygon(Main(), still, 1, 300, 200);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.frameCount, 2);
+    EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineShape3, kPlaceObject2}));
+    EXPECT_TRUE(FrameTags(movie, 1).empty());
+}
+
+TEST_F(FrameObjects, AManyEdgedTweenIsOneMorphGivingWayToAShapeAtTheEnd)
+{
+    Frames({9, 0});
+    NSidedShape* moving = Definition(Main(), "moving");
+    Polygon(Main(), moving, 0, 250, 200, 10);
+    Polygon(Main(), moving, 1, 350, 220, 10);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.frameCount, 11);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineMorphShape), 1);
+    EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineMorphShape, kPlaceObject2}));
+    // An in-between only moves the ratio on.
+    const std::vector<Tag> middle = FrameTags(movie, 5);
+    ASSERT_EQ(Codes(middle), (std::vector<int>{kPlaceObject2}));
+    EXPECT_EQ(middle[0].body[0], kHasMove | kHasRatio);
+    EXPECT_EQ(Codes(FrameTags(movie, 10)), (std::vector<int>{kRemoveObject2, kDefineShape3, kPlaceObject2}));
+}
+
+TEST_F(FrameObjects, AnEdgeLongerThanOneRecordKeepsATweenOutOfAMorph)
+{
+    // The end's edges of 3,708 pixels would be written in two records
+    // each, the start's in one: the two ends could not match.
+    Frames({9, 0});
+    NSidedShape* growing = Definition(Main(), "growing");
+    Polygon(Main(), growing, 0, 250, 200, 10);
+    Polygon(Main(), growing, 1, 250, 200, 10, 6000.0f);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineMorphShape), 0);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineShape3), 11);
+}
+
+TEST_F(FrameObjects, AFewEdgesOverFewStepsAreAShapePerStep)
+{
+    // 8·3 + 5·2 + 57 = 91 bytes of morph against 2·13·3 = 78 of shapes.
+    Frames({2, 0});
+    NSidedShape* triangle = Definition(Main(), "triangle");
+    Polygon(Main(), triangle, 0, 250, 200, 3);
+    Polygon(Main(), triangle, 1, 260, 200, 3);
+    swf_read::Movie movie = Export();
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineMorphShape), 0);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineShape3), 4);  // three steps, then the last frame
+    // Each later step replaces the character at the same depth.
+    const std::vector<Tag> second = FrameTags(movie, 1);
+    ASSERT_EQ(Codes(second), (std::vector<int>{kDefineShape3, kPlaceObject2}));
+    EXPECT_EQ(second[1].body[0], kHasMove | kHasCharacter);
+}
+
+TEST_F(FrameObjects, AShapeThatLeavesIsRemovedAfterItsLastFrame)
+{
+    Frames({0, 0});
+    NSidedShape* gone = Definition(Main(), "gone");
+    Polygon(Main(), gone, 0, 250, 200);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineShape3, kPlaceObject2}));
+    EXPECT_EQ(Codes(FrameTags(movie, 1)), (std::vector<int>{kRemoveObject2}));
+}
+
+TEST_F(FrameObjects, AClipEntersUnderItsIdAndNameThenOnlyMoves)
+{
+    Frames({2, 0});
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
+    Place<CSpriteByFrame>(clip, 0, 300, 200);
+    Place<CSpriteByFrame>(clip, 1, 360, 200);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    const Tag* sprite = First(movie, kDefineSprite);
+    ASSERT_NE(sprite, nullptr);
+    // The clip's shape is defined ahead of it, at the top of the file.
+    std::vector<Tag> first = FrameTags(movie, 0);
+    ASSERT_EQ(Codes(first), (std::vector<int>{kDefineShape3, kPlaceObject2}));
+    first.erase(first.begin());
+    EXPECT_EQ(first[0].body[0] & (kHasCharacter | kHasName), kHasCharacter | kHasName);
+    EXPECT_EQ(first[0].UI16(3), sprite->UI16(0));
+    const std::string body(first[0].body.begin(), first[0].body.end());
+    EXPECT_NE(body.find(std::string("Ball") + '\0'), std::string::npos);
+    for (int f = 1; f <= 3; ++f) {
+        const std::vector<Tag> step = FrameTags(movie, f);
+        ASSERT_EQ(Codes(step), (std::vector<int>{kPlaceObject2})) << "frame " << f;
+        EXPECT_EQ(step[0].body[0] & (kHasMove | kHasCharacter), kHasMove) << "frame " << f;
+    }
+}
+
+TEST_F(FrameObjects, AButtonOfOneShapeNeedsNoHitShapeAndAnswersARelease)
+{
+    Frames({0});
+    auto* button = new CShapeButton("Go");
+    button->InitMovie(m_Doc);
+    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Main().AddShapeParent(button);
+    Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0);
+    Place<CButtonByFrame>(button, 0, 200, 150);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineShape3), 1);
+    const Tag* tag = First(movie, kDefineButton2);
+    ASSERT_NE(tag, nullptr);
+    // The action offset leads to one last record: size 0, on release, end.
+    const size_t actions = 3 + static_cast<size_t>(tag->UI16(3));
+    ASSERT_EQ(tag->body.size(), actions + 5);
+    EXPECT_EQ(tag->UI16(actions), 0);
+    EXPECT_EQ(tag->UI16(actions + 2), 0x0008);
+    EXPECT_EQ(tag->body[actions + 4], 0);
+    const std::vector<Tag> frame = FrameTags(movie, 0);
+    ASSERT_FALSE(frame.empty());
+    EXPECT_EQ(frame.back().code, kPlaceObject2);
+    EXPECT_EQ(frame.back().UI16(3), tag->UI16(0));
+}
+
+TEST_F(FrameObjects, ATimelineExportedAsAButtonDefinesEachStateThenTheButton)
+{
+    // The same shape in both states is defined for each: the states are
+    // read from their own records.
+    CZevMovie& states = *AddClip(Main(), "States", {0, 0})->GetMovie();
+    NSidedShape* face = Definition(states, "face");
+    NSidedByFrame* up = Polygon(states, face, 0, 0, 0);
+    NSidedByFrame* over = Polygon(states, face, 1, 0, 0);
+    CExportSwf& writer = m_Doc.GetSwfWriter();
+    writer.SetDocument(&m_Doc.GetSwfDocument());
+    ASSERT_EQ(writer.Begin(6), 1);
+    CSwfMovieWriter body(m_Doc, writer);
+    int next = 5;
+    ASSERT_EQ(body.ExportAsButton(states, next, 0, 0, 0), 1);
+    EXPECT_EQ(up->m_ExportId, 6);
+    EXPECT_EQ(over->m_ExportId, 7);
+    EXPECT_EQ(states.GetSwfCharacterId(), 8);
+    EXPECT_EQ(next, 8);
+    writer.Abort(1);
+}
+
+TEST_F(FrameObjects, AStaticTextTakesTwoIdsAndAShadowedOneThree)
+{
+    // The document's fonts come first; the text's id follows its font's
+    // candidate id, and a shadow takes one more before it.
+    int plain = 0;
+    for (bool shadow : {false, true}) {
+        SCOPED_TRACE(shadow ? "shadowed" : "plain");
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        Frames({0});
+        auto* text = new CShapeText("Hi", "Hi", nullptr, 20, 0);
+        text->SetShadow(shadow);
+        Main().AddShapeParent(text);
+        Place<CTextByFrame>(text, 0, 100, 100);
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        std::vector<int> ids;
+        for (const Tag& t : movie.tags)
+            if (t.code == kDefineText2)
+                ids.push_back(t.UI16(0));
+        if (!shadow) {
+            ASSERT_EQ(ids.size(), 1u);
+            plain = ids[0];
+            continue;
+        }
+        EXPECT_EQ(ids, (std::vector<int>{plain, plain + 1}));
+    }
+}
+
+TEST_F(FrameObjects, AnObjectPastTheReachOfTheStageFailsTheExportOnce)
+{
+    // The stage of 550 by 400 starts 580 twips right of the origin.
+    const float limit = (70000.0f + 580.0f) / 20.0f;
+    for (float x : {limit, limit + 1.0f}) {
+        SCOPED_TRACE(x);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Messages.shown.clear();
+        Frames({0});
+        CShapeSprite* clip = AddClip(Main(), "Far", {0});
+        Place<CSpriteByFrame>(clip, 0, x, 100);
+        std::error_code ignored;
+        fs::remove(m_Out, ignored);
+        SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), {});
+        if (x == limit) {
+            EXPECT_TRUE(result.ok) << m_Messages.LastText();
+            continue;
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(fs::exists(m_Out));
+        ASSERT_EQ(m_Messages.shown.size(), 1u);
+        EXPECT_NE(m_Messages.shown[0].text.find("Far "), std::string::npos);
+        EXPECT_NE(m_Messages.shown[0].text.find("too far off stage"), std::string::npos);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+// Exported movies held at a frame by Ruffle, against our own drawing of the
+// same frame; ImageMagick compares the two pictures.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "../../model/clients/CommandSupport.h"
+#include "ExportFixture.h"
+#include "RuffleHarness.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/gradient/Gradient.h"
+#include "model/movie/StageView.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "render/surface/DibSurface.h"
+#include "render/surface/SurfacePng.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The test fonts, not the machine's.
+const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
+
+fs::path Output(const std::string& name)
+{
+    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_movie" / "client-out" / "pictures";
+    fs::create_directories(folder);
+    return folder / name;
+}
+
+// A copy of an uncompressed movie whose first frame goes to frame `index`
+// (from 0) and stops there.
+bool HoldAtFrame(const fs::path& from, const fs::path& to, int index)
+{
+    std::ifstream in(from, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 21 || bytes[0] != 'F')
+        return false;
+    const int bits = bytes[8] >> 3;
+    const size_t first = 8 + (5 + 4 * bits + 7) / 8 + 4;
+    // DoAction: GotoFrame index, Stop, End.
+    const std::vector<uint8_t> action = {0x07, 0x03, 0x81, 0x02, 0x00, static_cast<uint8_t>(index & 0xFF),
+                                         static_cast<uint8_t>(index >> 8), 0x07, 0x00};
+    // After FileAttributes and SetBackgroundColor, before anything else.
+    size_t pos = first;
+    while (pos + 2 <= bytes.size()) {
+        const int header = bytes[pos] | bytes[pos + 1] << 8;
+        const int code = header >> 6;
+        size_t length = header & 0x3F, head = 2;
+        if (length == 0x3F) {
+            length = bytes[pos + 2] | bytes[pos + 3] << 8 | bytes[pos + 4] << 16 | size_t(bytes[pos + 5]) << 24;
+            head = 6;
+        }
+        if (code != 69 && code != 9 && code != 77)
+            break;
+        pos += head + length;
+    }
+    bytes.insert(bytes.begin() + static_cast<std::ptrdiff_t>(pos), action.begin(), action.end());
+    const uint32_t size = static_cast<uint32_t>(bytes.size());
+    for (int i = 0; i < 4; ++i)
+        bytes[4 + i] = static_cast<uint8_t>(size >> (8 * i));
+    std::ofstream out(to, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out);
+}
+
+// Our drawing of key frame `key`, or of its in-between `step`, as the
+// render command draws it.
+bool DrawFrame(CZevDoc& doc, int key, int step, const fs::path& png)
+{
+    CZevMovie& movie = *doc.GetMovie();
+    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
+    CHeadlessStageView view(width, height);
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    s.currentFrame = key;
+    s.antiAlias = 1;
+    const IntPoint stage = view.StageTopLeft();
+    const IntPoint origin{-stage.x, -stage.y};
+    if (step > 0) {
+        movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(key));
+        CDibSurface& surface = view.GetDibSurface();
+        surface.EnsureSize(width, height);
+        view.GetMask().EnsureSize(width, height);
+        view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor);
+        movie.DrawTweenShapes(surface, view.GetMask(), origin, 1.0f, step);
+        movie.DeleteTweenShapes();
+    } else {
+        movie.m_KeyFrames.GetAt(key)->DrawPlain(view, nullptr, origin, 1.0f);
+    }
+    return render::WriteSurfacePng(view.GetDibSurface(), png);
+}
+
+// Each character is defined before a placement or a button shows it, and
+// every timeline's frame count is its ShowFrame tags.
+void ExpectReadableMovie(const fs::path& swf)
+{
+    clients::ParseResult parsed = clients::ParseSwf(swf);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::set<int> defined;
+    std::function<int(const nlohmann::json&)> walk = [&](const nlohmann::json& tags) {
+        int frames = 0;
+        for (const auto& tag : tags) {
+            const std::string type = tag["type"];
+            frames += type == "ShowFrame";
+            if (type == "PlaceObject" && tag.contains("characterId") && !tag["characterId"].is_null()) {
+                EXPECT_TRUE(defined.count(tag["characterId"].get<int>())) << "placed before defined: " << tag;
+            }
+            if (type == "DefineButton") {
+                for (const auto& record : tag["records"])
+                    EXPECT_TRUE(defined.count(record["characterId"].get<int>())) << "button state " << record;
+            }
+            if (type == "DefineSprite") {
+                EXPECT_EQ(tag["frameCount"], walk(tag["tags"])) << "sprite " << tag["id"];
+            }
+            if (type.rfind("Define", 0) == 0 && tag.contains("id")) {
+                EXPECT_TRUE(defined.insert(tag["id"].get<int>()).second) << "defined twice: " << tag["id"];
+            }
+        }
+        return frames;
+    };
+    EXPECT_EQ(parsed.movie["header"]["frameCount"], walk(parsed.movie["tags"]));
+}
+
+double Psnr(const fs::path& a, const fs::path& b)
+{
+    std::string out;
+    RunCommand("compare -metric PSNR '" + a.string() + "' '" + b.string() + "' null:", out);
+    return ParsePsnr(out);
+}
+
+class MoviePictures : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kFontsPinned);
+        if (std::string missing = clients::MissingClients(); !missing.empty())
+            GTEST_SKIP() << "SWF player unavailable: " << missing;
+        if (!Have("compare"))
+            GTEST_SKIP() << "compare (imagemagick) is not installed";
+    }
+    template <class Record>
+    Record* Place(CShapeParent* definition, int k, float x, float y)
+    {
+        auto* record = new Record;
+        record->SetShape(definition);
+        record->m_X = x;
+        record->m_Y = y;
+        m_Doc.GetKeyFrame(k)->AddShape(record);
+        return record;
+    }
+    // A frame to hold: key frame, step, SWF frame index, least PSNR.
+    struct Hold {
+        int key, step, index;
+        double least;
+    };
+    struct Movie {
+        std::string name;
+        std::vector<Hold> holds;
+    };
+    // Exports the document, draws each frame held, and queues the player
+    // runs for them.
+    void Queue(const std::string& name, const std::vector<Hold>& holds)
+    {
+        const fs::path swf = Output(name + ".swf");
+        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        ExpectReadableMovie(swf);
+        for (const Hold& h : holds) {
+            const std::string tag = name + "-" + std::to_string(h.index + 1);
+            ASSERT_TRUE(HoldAtFrame(swf, Output(tag + ".swf"), h.index));
+            ASSERT_TRUE(DrawFrame(m_Doc, h.key, h.step, Output(tag + ".png")));
+            clients::BatchMovie movie;
+            movie.swf = Output(tag + ".swf");
+            movie.options.frames = 2;
+            movie.options.screenshot = Output(tag + "-ruffle.png");
+            m_Batch.push_back(movie);
+            m_Expected.push_back({tag, h.least});
+        }
+    }
+    void NewDocument()
+    {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+    }
+    void Judge()
+    {
+        const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(m_Batch);
+        ASSERT_EQ(results.size(), m_Batch.size());
+        for (size_t i = 0; i < m_Batch.size(); ++i) {
+            SCOPED_TRACE(m_Expected[i].first);
+            ASSERT_TRUE(results[i].ok) << results[i].report;
+            ASSERT_TRUE(fs::exists(m_Batch[i].options.screenshot)) << results[i].report;
+            EXPECT_GE(Psnr(m_Batch[i].options.screenshot, Output(m_Expected[i].first + ".png")),
+                      m_Expected[i].second);
+        }
+    }
+
+    std::vector<clients::BatchMovie> m_Batch;
+    std::vector<std::pair<std::string, double>> m_Expected;
+};
+
+TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
+{
+    // A holed shape and a gradient, still.
+    NewDocument();
+    auto* holed = new NSidedByFrame(Definition(Main(), "holed"), 0x804020, 0, 0, 1);
+    for (auto [x, y, restart] : {std::tuple{300.0f, 150.0f, 1}, {500.0f, 150.0f, 0}, {500.0f, 350.0f, 0},
+                                 {300.0f, 350.0f, 0}, {300.0f, 150.0f, 0}, {360.0f, 210.0f, 1}, {440.0f, 210.0f, 0},
+                                 {440.0f, 290.0f, 0}, {360.0f, 290.0f, 0}, {360.0f, 210.0f, 0}})
+        holed->AddLineVertex(x, y, restart);
+    m_Doc.GetKeyFrame(0)->AddShape(holed);
+    NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 700, 300, 4, 90, 0);
+    auto gradient = std::make_unique<CGradient>();
+    gradient->m_Linear = 1;
+    for (auto [position, colour] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = colour;
+        gradient->AddBand(std::move(band));
+    }
+    shaded->SetGradient(gradient.release());
+    Queue("still", {{0, 0, 0, 25}});
+
+    // A line of static text in DejaVu Sans.
+    NewDocument();
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick 27", 0), 1);
+    auto* text = new CShapeText("Pellwick 27", "Pellwick 27", font, 40, 0);
+    text->m_Visible = 1;
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 350, 300);
+    Queue("text", {{0, 0, 0, 25}});
+
+    // A ten-sided shape tweened over 9 in-betweens.
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(9);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    NSidedShape* moving = Definition(Main(), "moving");
+    Polygon(Main(), moving, 0, 200, 200, 10, 60, 0x30A050);
+    Polygon(Main(), moving, 1, 520, 320, 10, 90, 0x30A050);
+    Queue("morph", {{0, 0, 0, 30}, {0, 5, 5, 30}, {1, 0, 10, 30}});
+
+    // A clip of two shapes moving across the stage over 4 in-betweens.
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 40, 0xC03030);
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "spot"), 0, 10, -10, 6, 12, 0xF0F020);
+    Place<CSpriteByFrame>(clip, 0, 450, 300);
+    // It ends turned by 30 degrees and half faded.
+    CSpriteByFrame* end = Place<CSpriteByFrame>(clip, 1, 650, 450);
+    end->SetSymbolScaleX(0.866f);
+    end->SetSymbolScaleY(0.866f);
+    end->SetSymbolSkew0(0.5f);
+    end->SetSymbolSkew1(-0.5f);
+    end->SetBodyTransparency(128);
+    Queue("clip", {{0, 0, 0, 30}, {1, 0, 5, 25}});
+
+    // A button whose up state is one shape.
+    NewDocument();
+    auto* button = new CShapeButton("Go");
+    button->InitMovie(m_Doc);
+    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Main().AddShapeParent(button);
+    Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 60, 0x808000);
+    Place<CButtonByFrame>(button, 0, 500, 350);
+    Queue("button", {{0, 0, 0, 30}});
+
+    Judge();
+}
+
+}  // namespace
