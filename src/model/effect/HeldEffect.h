@@ -88,6 +88,7 @@ public:
     explicit CHeldAction(const HeldKind& kind) : m_Kind(&kind), m_Record(kind.layout) {}
 
     const HeldKind& Kind() const { return *m_Kind; }
+    CHeldRecord& Record() { return m_Record; }
     const CHeldRecord& Record() const { return m_Record; }
     int Load(CRecordReader& reader) { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const override;
