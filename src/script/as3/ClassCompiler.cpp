@@ -201,8 +201,6 @@ void NumberSlotIds(CTraitsAS3& traits) {
     }
 }
 
-CSlotInfoAS3* AddSlotTrait(CTraitsAS3& traits) { return traits.AddSlot(); }
-
 void PlaceMethod(CSymbolHolder& holder, CMethodInfoAS3* method, bool placedLikeStatic, PackageMethodOrder& order,
                  bool countStatic) {
     if (placedLikeStatic) {
