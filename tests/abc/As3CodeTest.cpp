@@ -381,3 +381,90 @@ TEST(As3Code, FrameScriptVariablesAreTimelineSlots) {
     // x is the display object's own property.
     EXPECT_EQ(slots.count("::x"), 0u);
 }
+
+TEST(As3Code, MethodsStartOnTheScopesTheirClassWasMadeOn) {
+    // Global object and Object are on the script's scope stack when the
+    // class is made; its initialiser starts there, its methods one above,
+    // a function one above the scopes of the body that makes it.
+    Compiled c = Compile("package {\npublic class Plain {\n"
+                         "  public function Plain() { var f:Function = function():int { return 1; }; f(); }\n"
+                         "  public function run():void { try { trace(1); } catch (e:Error) {} }\n"
+                         "}\n}\n",
+                         "Plain.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    const abc_check::Body* cinit = c.abc.BodyOf(c.abc.classes.at(c.abc.classes.size() - 1).cinit);
+    ASSERT_NE(cinit, nullptr);
+    EXPECT_EQ(cinit->initScope, 2u);
+    const abc_check::Instance& plain = c.abc.instances.back();
+    const abc_check::Body* constructor = c.abc.BodyOf(plain.iinit);
+    ASSERT_NE(constructor, nullptr);
+    EXPECT_EQ(constructor->initScope, 3u);
+    const abc_check::Body* run = nullptr;
+    for (const abc_check::Trait& trait : plain.traits)
+        if (c.abc.NameText(trait.name) == "::run") run = c.abc.BodyOf(trait.index);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->initScope, 3u);
+    // The constructor's function literal: the only body starting above it.
+    int literals = 0;
+    for (const abc_check::Body& body : c.abc.bodies) literals += body.initScope == constructor->maxScope;
+    EXPECT_EQ(constructor->maxScope, 5u);  // its receiver and activation scopes
+    EXPECT_EQ(literals, 1);
+    for (const abc_check::Script& script : c.abc.scripts) EXPECT_EQ(c.abc.BodyOf(script.init)->initScope, 1u);
+    // The generated main timeline's frame script sits on its seven display
+    // classes.
+    Compiled timeline = Compile("trace(1);");
+    ASSERT_TRUE(timeline.ok) << timeline.error;
+    const abc_check::Body* frame = BodyNamed(timeline.abc, "frame1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->initScope, 9u);
+}
+
+TEST(As3Code, TimelineSlotsStepByTheirType) {
+    Compiled c = Compile("var score:int = 5;\nscore++;\nscore += 1;\nvar d:Number = 0.5;\nd += 1;\n"
+                         "var s:String = \"a\";\ns += 1;");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+    ASSERT_NE(body, nullptr);
+    const std::vector<int> ops = Opcodes(*body);
+    auto count = [&](const std::vector<int>& run) {
+        int n = 0;
+        for (auto it = ops.begin(); (it = std::search(it, ops.end(), run.begin(), run.end())) != ops.end(); ++it) ++n;
+        return n;
+    };
+    // score++ and score += 1 step as an int, d += 1 as a Number, s += 1
+    // appends.
+    EXPECT_EQ(count({OP_getlex, OP_convert_i, OP_increment_i}) + count({OP_getlex, OP_convert_i, OP_dup, OP_increment_i}), 2);
+    EXPECT_EQ(count({OP_getlex, OP_convert_d, OP_increment}), 1);
+    EXPECT_EQ(count({OP_getlex, OP_pushbyte, OP_add}), 1);
+}
+
+TEST(As3Code, SubtractingOneIsADecrement) {
+    for (const auto& [text, opcode] : std::vector<std::pair<std::string, int>>{
+             {"var x = 5; trace(x - 1);", OP_decrement}, {"var x = 5; trace(x - 1.0);", OP_subtract},
+             {"var x = 5; var y = 1; trace(x - y);", OP_subtract}}) {
+        SCOPED_TRACE(text);
+        Compiled c = Compile(text);
+        ASSERT_TRUE(c.ok) << c.error;
+        const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+        ASSERT_NE(body, nullptr);
+        EXPECT_NE(First(*body, opcode), nullptr);
+        EXPECT_EQ(First(*body, opcode == OP_decrement ? OP_subtract : OP_decrement), nullptr);
+    }
+}
+
+TEST(As3Code, AnIntLocalSteppedAsAStatementStaysInItsRegister) {
+    Compiled c = Compile("function f():int { var i:int = 0; i++; --i; i++; var j:int = i++; return i + j; }\ntrace(f());");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    int steps = 0, kept = 0;
+    for (const abc_check::Body& body : c.abc.bodies) {
+        for (int op : Opcodes(body)) steps += op == OP_inclocal_i || op == OP_declocal_i;
+        kept += ContainsRun(Opcodes(body), {OP_convert_i, OP_dup, OP_increment_i});
+    }
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(kept, 1);
+}

@@ -10,6 +10,7 @@
 
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
+#include "model/movie/ClassTimeline.h"
 #include "model/movie/InstanceKind.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -32,7 +33,7 @@ class CZevMovieHolder;
 class ShapeByFrame;
 struct CReadingState;
 
-class CZevMovie : public CObject {
+class CZevMovie : public CObject, public CClassTimeline {
 public:
     PELLWICK_RUNTIME_CLASS(CZevMovie)
     CZevMovie();
@@ -72,6 +73,11 @@ public:
     // current movie is the same afterwards. 0 on failure, whose text goes to
     // the problem report.
     int Save(CRecordWriter& writer, CZevMovieHolder* holder);
+    // The timeline of a library clip linked to an ActionScript 3 class
+    // (bodies in ZevMovieClassTimeline.cpp).
+    void AddClassFrameScripts(CClassTimelineBuilder& builder) const override;
+    void AddClassInstanceSlots(CClassTimelineBuilder& builder) const override;
+    void AddClassFunctionMethods(CClassTimelineBuilder& builder) const override;
     // Queries of the list accessors (bodies in ZevMovieQueries.cpp).
     int GetShapeParentNumber(const CShapeParent* definition) const;
     int HasShapeParent(const CShapeParent* definition) const;

@@ -75,6 +75,9 @@ class CInstanceTraits : public CTraitsAS3 {
 public:
     using CTraitsAS3::CTraitsAS3;
     CClassTraits* m_pClassTraits = nullptr;
+    // Scope height when the class object is made: the outer scopes its
+    // methods start with.
+    int m_nClassScopeDepth = 1;
 };
 
 class CScriptTraits : public CTraitsAS3 {

@@ -782,7 +782,7 @@ int CAbcWriter::GetNamespaceSetIndex(const std::string& className, const std::st
             case NSSET_ARRAY:
                 found = (kind == NSSET_INSTANCE ? mapping->IsInstanceNsset() : mapping->IsArrayNsset()) &&
                         mapping->GetClassName() == className && mapping->GetScopeClassName() == unitName &&
-                        mapping->GetScopePackage() == unitPackage;
+                        mapping->GetScopePackage() == unitPackage && mapping->GetOpenNamespace().empty();
                 break;
             case NSSET_SYMBOL:
                 found = mapping->IsSymbolNsset();

@@ -47,6 +47,9 @@ public:
     virtual std::string GetClassName() const { return {}; }
     virtual std::string GetScopeClassName() const { return {}; }
     virtual std::string GetScopePackage() const { return {}; }
+    // The namespace a function's `use namespace` opened ("package:name");
+    // empty for sets of a whole context.
+    virtual std::string GetOpenNamespace() const { return {}; }
 
     int m_bBuilt = 0;
     int m_nIndex;

@@ -1,6 +1,7 @@
 #include "script/abc/MethodInfo.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "script/abc/AbcWriter.h"
 
@@ -235,6 +236,7 @@ void CFrameScriptInitMethod::GenerateBody(CAbcWriter& writer) {
         writer.EmitAbcOp(OP_pushscope);
     }
     writer.EmitAbcOpNsName(OP_getlex, "flash.display", "MovieClip");
+    if (m_pInstanceTraits) m_pInstanceTraits->m_nClassScopeDepth = 1 + static_cast<int>(std::size(kChain));
     writer.EmitAbcOpClass(OP_newclass, m_pInstanceTraits);
     for (int i = 0; i < 7; ++i) writer.EmitAbcOp(OP_popscope);
     if (m_pInstanceTraits) writer.EmitAbcOpQName(OP_initproperty, m_pInstanceTraits->m_Name);
@@ -288,6 +290,7 @@ void CClassScriptInitMethod::EmitPrivateClasses(CAbcWriter& writer, int& depth, 
         int pushed = EmitBaseClassScopes(writer, privateClass->m_strBasePackage, privateClass->m_strBaseClassName,
                                          depth, maxDepth);
         CInstanceTraits* traits = privateClass->m_pHolder ? privateClass->m_pHolder->GetFirstInstanceTraits() : nullptr;
+        if (traits) traits->m_nClassScopeDepth = depth;
         if (traits) writer.EmitAbcOpClass(OP_newclass, traits);
         if (depth > maxDepth) maxDepth = depth;
         for (int i = 0; i < pushed; ++i, --depth) writer.EmitAbcOp(OP_popscope);
@@ -311,6 +314,7 @@ void CClassScriptInitMethod::GenerateBody(CAbcWriter& writer) {
         writer.EmitAbcOpKindName(OP_findpropstrict, m_strClassName, MN_MULTINAME,
                                  writer.GetPackageNamespaceSetIndex(m_strPackage));
     int pushed = EmitBaseClassScopes(writer, m_strBasePackage, m_strBaseClassName, depth, maxDepth);
+    m_pInstanceTraits->m_nClassScopeDepth = depth;
     writer.EmitAbcOpClass(OP_newclass, m_pInstanceTraits);
     if (depth > maxDepth) maxDepth = depth;
     for (int i = 0; i < pushed; ++i, --depth) writer.EmitAbcOp(OP_popscope);

@@ -201,6 +201,9 @@ public:
 
     int m_nFunctionIndex;
     CScriptContainer* m_pOwnerContainer;            // not owned
+    // The method whose body makes this function; its scopes are the
+    // function's outer scopes.
+    CMethodInfoAS3* m_pEnclosingMethod = nullptr;  // not owned
     const Cfunction_general* m_pFunctionNode = nullptr;  // not owned
 };
 

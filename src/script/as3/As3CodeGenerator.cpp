@@ -153,7 +153,11 @@ class Generator {
 public:
     Generator(CAbcWriter& writer, CAs3BodyCompiler& compiler, CMethodInfoAS3& method, CScriptContainer* owner,
               const Cfunction_general* node)
-        : w(writer), c(compiler), m(method), owner(owner), node(node), context(NamespaceSetContext(method, owner, writer.GetDocument())) {}
+        : w(writer), c(compiler), m(method), owner(owner), node(node), context(NamespaceSetContext(method, owner, writer.GetDocument())) {
+        // A namespace the function or one around it opened.
+        for (const Cfunction_general* f = node; f && context.m_strOpenNamespace.empty(); f = f->outer)
+            context.m_strOpenNamespace = f->openNamespaceQualified;
+    }
 
     // The whole body; `receiverScope` pushes register 0 as the first scope.
     void Compile(bool receiverScope, const std::vector<Cstmt*>& statements, const Cstmt_list* body,
@@ -365,6 +369,7 @@ private:
 
     // ---------------------------------------------------------------- names
 
+    static bool IsSuper(const Cexpr* e) { return e && e->kind == EK_IDENTIFIER && SourceText(e) == "super"; }
     void OpName(int op, const std::string& name, int count = 0) {
         w.EmitAbcOpKindNameCount(op, name, MN_MULTINAME, NameSet(name), count);
     }
@@ -925,6 +930,12 @@ private:
                 XmlAccess(e);
                 break;
             }
+            if (IsSuper(e->GetObjectPart())) {
+                // The base class's member, whatever this class overrides.
+                w.EmitAbcOp(OP_getlocal_0);
+                OpName(OP_getsuper, SourceText(e->GetMemberPart()));
+                break;
+            }
             Value(e->GetObjectPart());
             OpName(OP_getproperty, SourceText(e->GetMemberPart()));
             break;
@@ -1273,6 +1284,12 @@ private:
         // Some binary nodes hide an operand from the generic accessors.
         auto* binary = static_cast<Cexpr_binary*>(e);
         Value(binary->left.get());
+        // One less is a step down, however the value is typed.
+        const Cexpr* right = binary->right.get();
+        if (binary->op == '-' && right && right->kind == EK_INTEGER && SourceText(right) == "1") {
+            w.EmitAbcOp(OP_decrement);
+            return;
+        }
         Value(binary->right.get());
         if (e->kind == EK_IS) {
             w.EmitAbcOp(OP_istypelate);
@@ -1343,7 +1360,11 @@ private:
             const int xmlKind = XmlMemberKind(target);
             if (target->IsXmlAccess() && !xmlKind) Unsupported(target, "this XML target");
             bool late = target->kind == EK_OBJECT_ARRAY;
-            Value(target->GetObjectPart());
+            const bool super = !late && !xmlKind && IsSuper(target->GetObjectPart());
+            if (super)
+                w.EmitAbcOp(OP_getlocal_0);
+            else
+                Value(target->GetObjectPart());
             if (late) Value(target->GetMemberPart());
             push();
             int keep = -1;
@@ -1354,6 +1375,8 @@ private:
             }
             if (late)
                 OpLate(OP_setproperty);
+            else if (super)
+                OpName(OP_setsuper, SourceText(target->GetMemberPart()));
             else if (xmlKind)
                 w.EmitAbcOpKindNameCount(OP_setproperty, SourceText(target->GetMemberPart()), xmlKind,
                                          NameSet(SourceText(target->GetMemberPart())), 0);
@@ -1376,6 +1399,7 @@ private:
         std::string name;
         int object = -1, index = -1;
         int multiname = MN_MULTINAME;  // of a property
+        bool super = false;            // a member of the base class through super
     };
     Place Locate(Cexpr* target) {
         Place place;
@@ -1390,7 +1414,11 @@ private:
         if (target->kind != EK_OBJECT_PROPERTY && target->kind != EK_OBJECT_ARRAY && !xmlKind)
             Unsupported(target, "this assignment target");
         place.kind = target->kind == EK_OBJECT_ARRAY ? 2 : 1;
-        Value(target->GetObjectPart());
+        place.super = place.kind == 1 && !xmlKind && IsSuper(target->GetObjectPart());
+        if (place.super)
+            w.EmitAbcOp(OP_getlocal_0);
+        else
+            Value(target->GetObjectPart());
         place.object = Temp();
         w.EmitSetLocal(place.object);
         if (place.kind == 1) {
@@ -1412,7 +1440,7 @@ private:
         }
         w.EmitGetLocal(p.object);
         if (p.kind == 1) {
-            w.EmitAbcOpKindNameCount(OP_getproperty, p.name, p.multiname, NameSet(p.name), 0);
+            w.EmitAbcOpKindNameCount(p.super ? OP_getsuper : OP_getproperty, p.name, p.multiname, NameSet(p.name), 0);
         } else {
             w.EmitGetLocal(p.index);
             OpLate(OP_getproperty);
@@ -1427,7 +1455,7 @@ private:
         if (p.kind == 2) w.EmitGetLocal(p.index);
         push();
         if (p.kind == 1)
-            w.EmitAbcOpKindNameCount(OP_setproperty, p.name, p.multiname, NameSet(p.name), 0);
+            w.EmitAbcOpKindNameCount(p.super ? OP_setsuper : OP_setproperty, p.name, p.multiname, NameSet(p.name), 0);
         else
             OpLate(OP_setproperty);
     }
@@ -1455,10 +1483,27 @@ private:
         }
     }
     std::string TypeOf(const Place& p) const {
-        if (p.kind == 0)
-            if (const Local* local = FindLocal(p.name)) return local->type;
+        if (p.kind != 0) return {};
+        if (const Local* local = FindLocal(p.name)) return local->type;
+        return TimelineSlotType(p.name);
+    }
+
+    // The declared type of a variable a frame script of this timeline made a
+    // slot of its class; empty for any other name.
+    std::string TimelineSlotType(const std::string& name) const {
+        const auto* frame = dynamic_cast<const CMethodInfoAS3*>(owner);
+        if (!frame || !frame->IsFrameScriptMethod()) return {};
+        for (const CInstanceTraits* instance : w.GetPool().m_InstancesAS3) {
+            if (std::find(instance->m_Traits.begin(), instance->m_Traits.end(), frame) == instance->m_Traits.end())
+                continue;
+            for (const CMemberInfoAS3* trait : instance->m_Traits)
+                if (trait->IsSlot() && trait->m_Name.m_strName == name)
+                    return static_cast<const CSlotInfoAS3*>(trait)->m_Type.m_strName;
+        }
         return {};
     }
+
+    static bool IsNumericType(const std::string& type) { return type == "int" || type == "uint" || type == "Number"; }
 
     void AssignmentExpression(Cexpr_assignment* e, bool want) {
         int op = CompoundOperator(e->op);
@@ -1470,10 +1515,21 @@ private:
         int keep = want ? Temp() : -1;
         bool negate = false;
         int opcode = BinaryOpcode(op, negate);
+        // One more or less on a numeric variable is a step of its own kind.
+        const std::string type = TypeOf(place);
+        const bool step = (op == '+' || op == '-') && e->value && e->value->kind == EK_INTEGER &&
+                          SourceText(e->value.get()) == "1" && IsNumericType(type);
         Write(place, [&] {
             Read(place);
-            Value(e->value.get());
-            w.EmitAbcOp(opcode);
+            if (step) {
+                const bool isInt = type == "int";
+                w.EmitAbcOp(isInt ? OP_convert_i : OP_convert_d);
+                w.EmitAbcOp(isInt ? (op == '+' ? OP_increment_i : OP_decrement_i)
+                                  : (op == '+' ? OP_increment : OP_decrement));
+            } else {
+                Value(e->value.get());
+                w.EmitAbcOp(opcode);
+            }
             KeepCopy(keep);
         });
         ReleaseAndPushKept(place, keep);
@@ -1485,6 +1541,10 @@ private:
             if (local && local->reg >= 0 && !local->inScopeObject) {
                 // A register: the old or new value stays on the stack.
                 const bool isInt = local->type == "int";
+                if (isInt && !want) {
+                    w.EmitAbcOpInt(increment ? OP_inclocal_i : OP_declocal_i, local->reg);
+                    return;
+                }
                 w.EmitGetLocal(local->reg);
                 w.EmitAbcOp(isInt ? OP_convert_i : OP_convert_d);
                 if (want && postfix) w.EmitAbcOp(OP_dup);
@@ -1725,16 +1785,45 @@ std::vector<CTimelineVariable> TimelineVariables(const CScriptContainer& script)
     return out;
 }
 
+CSlotInfoAS3* AddTimelineSlot(CInstanceTraits& instance, const CTimelineVariable& variable) {
+    for (const CMemberInfoAS3* trait : instance.m_Traits)
+        if (trait->m_Name.m_strName == variable.name) return nullptr;
+    CSlotInfoAS3* slot = instance.AddSlot();
+    slot->m_Name = CQNameAS3("", NS_PACKAGE, variable.name, MN_QNAME);
+    slot->m_nTraitKind = TRAIT_SLOT;
+    if (!variable.type.empty() && variable.type != "*") {
+        slot->m_Type = CQNameAS3(variable.typePackage, NS_PACKAGE, variable.type, MN_QNAME);
+        slot->m_Type.m_TypeParamNames = variable.typeArgs;
+        slot->m_Type.m_TypeParamPackages = variable.typeArgPackages;
+    }
+    slot->m_strValueKind.clear();
+    return slot;
+}
+
+void DeclareTimelineSlots(CInstanceTraits& instance, const CScriptContainer& frame) {
+    for (const CTimelineVariable& variable : TimelineVariables(frame)) AddTimelineSlot(instance, variable);
+}
+
 void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,
-                                          const std::vector<Cfunction_general*>& functions) {
+                                          const std::vector<Cfunction_general*>& functions,
+                                          CMethodInfoAS3& enclosing) {
     for (Cfunction_general* function : functions) {
         if (!function || m_FunctionMethods.count(function)) continue;
-        int index = -static_cast<int>(m_FunctionNodes.size()) - 1;
-        m_FunctionNodes.push_back(function);
-        auto* made = pool.Make<CFunctionMethod>(method.m_pHolder, &owner, index);
-        made->m_pFunctionNode = function;
-        made->m_pOwner = method.m_pOwner ? method.m_pOwner : &method;
-        made->m_strMethodName = "";
+        // A timeline class's frame script has its function records already.
+        CFunctionMethod* made = nullptr;
+        for (CFunctionMethod* nested : method.m_NestedFunctions)
+            if (nested && nested->m_pFunctionNode == function) made = nested;
+        const bool adopted = made != nullptr;
+        if (!made) {
+            int index = -static_cast<int>(m_FunctionNodes.size()) - 1;
+            m_FunctionNodes.push_back(function);
+            made = pool.Make<CFunctionMethod>(method.m_pHolder, &owner, index);
+            made->m_pFunctionNode = function;
+            made->m_pOwner = method.m_pOwner ? method.m_pOwner : &method;
+            made->m_strMethodName = "";
+        }
+        made->m_pEnclosingMethod = &enclosing;
+        made->m_ParamTypes.clear();
         made->BuildReturnType();
         FunctionParts parts = PartsOf(function);
         int count = parts.parameters ? parts.parameters->GetCount() : 0;
@@ -1747,8 +1836,8 @@ void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method
             made->AddParamType(builtin ? type : "*", "");
         }
         m_FunctionMethods[function] = made;
-        pool.m_MethodsAS3.push_back(made);
-        AddFunctionMethods(pool, method, owner, function->nestedFunctions);
+        if (!adopted) pool.m_MethodsAS3.push_back(made);
+        AddFunctionMethods(pool, method, owner, function->nestedFunctions, *made);
     }
 }
 
@@ -1758,10 +1847,10 @@ void CAs3BodyCompiler::PrepareFunctionMethods(CAbcPool& pool) {
         if (method->IsFunctionMethod()) continue;
         CScriptContainer* owner = method->m_pOwner ? method->m_pOwner : method;
         if (!method->GetFunctionNode()) {
-            AddFunctionMethods(pool, *method, *owner, method->m_Functions);
+            AddFunctionMethods(pool, *method, *owner, method->m_Functions, *method);
         } else {
             std::vector<Cfunction_general*> nested = method->GetFunctionNode()->nestedFunctions;
-            AddFunctionMethods(pool, *method, *owner, nested);
+            AddFunctionMethods(pool, *method, *owner, nested, *method);
         }
     }
 }

@@ -34,6 +34,13 @@ std::vector<CTimelineVariable> TimelineVariables(const CScriptContainer& script)
 // it is a display object's own property (then it stays the frame's).
 bool IsTimelinePropertyName(const std::string& name);
 
+// A public slot of the timeline class for the name; none when the class
+// already has a member of that name.
+CSlotInfoAS3* AddTimelineSlot(CInstanceTraits& instance, const CTimelineVariable& variable);
+// What a frame script declares becomes slots of its timeline class, so that
+// later frames see it.
+void DeclareTimelineSlots(CInstanceTraits& instance, const CScriptContainer& frame);
+
 // Compiles the bodies the ABC writer asks for. One object serves one ABC
 // block: it knows the function methods made for nested functions and
 // function literals.
@@ -55,7 +62,7 @@ public:
 private:
     void CompileClassBody(CAbcWriter& writer, CMethodInfoAS3& method, bool constructor);
     void AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method, CScriptContainer& owner,
-                            const std::vector<Cfunction_general*>& functions);
+                            const std::vector<Cfunction_general*>& functions, CMethodInfoAS3& enclosing);
 
     std::map<const Cfunction_general*, CMethodInfoAS3*> m_FunctionMethods;
     // Function nodes of methods made here, by their index (negative indexes

@@ -1,5 +1,6 @@
 #include "script/as3/As3Movie.h"
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <iostream>
@@ -28,21 +29,6 @@ using namespace abc;
 namespace {
 
 constexpr size_t kMaxSourceFile = 16u << 20;
-
-// A frame script of the generated main timeline: classes it names beside
-// the script or on the class paths are compiled as it meets them.
-class CTimelineFrameScript : public CFrameScriptMethod {
-public:
-    CTimelineFrameScript(CAbcHolder* holder, CPackageFile* importer, const ScriptDocument* document)
-        : CFrameScriptMethod(holder), m_pImporter(importer), m_pDocument(document) {}
-    void AddImportedClass(const CPackageImport& import) override {
-        m_pImporter->LoadImportedClass(m_pDocument, import);
-    }
-
-private:
-    CPackageFile* m_pImporter;
-    const ScriptDocument* m_pDocument;
-};
 
 // Passes messages on and counts them: a compile that showed one (a parse
 // error, a class file not found) writes nothing.
@@ -125,26 +111,6 @@ bool IsDisplayClass(const CAs3Tables& tables, std::string package, std::string c
         className = record->m_strBaseClassName;
     }
     return false;
-}
-
-// The variables and functions a frame script declares become public slots of
-// its timeline class, so that later frames see them; a name the class
-// already has gets none.
-void DeclareTimelineSlots(CInstanceTraits& instance, const CScriptContainer& frame) {
-    for (const CTimelineVariable& variable : TimelineVariables(frame)) {
-        bool declared = false;
-        for (const CMemberInfoAS3* trait : instance.m_Traits) declared = declared || trait->m_Name.m_strName == variable.name;
-        if (declared) continue;
-        CSlotInfoAS3* slot = instance.AddSlot();
-        slot->m_Name = CQNameAS3("", NS_PACKAGE, variable.name, MN_QNAME);
-        slot->m_nTraitKind = TRAIT_SLOT;
-        if (!variable.type.empty() && variable.type != "*") {
-            slot->m_Type = CQNameAS3(variable.typePackage, NS_PACKAGE, variable.type, MN_QNAME);
-            slot->m_Type.m_TypeParamNames = variable.typeArgs;
-            slot->m_Type.m_TypeParamPackages = variable.typeArgPackages;
-        }
-        slot->m_strValueKind.clear();
-    }
 }
 
 // The generated main timeline: a dynamic MovieClip subclass whose frame 1
@@ -235,19 +201,48 @@ bool AddDocumentFrameScripts(CAbcPool& pool, CSymbolHolder& holder, CPackageFile
 
 }  // namespace
 
+void SetInitScopeDepths(CAbcPool& pool) {
+    // A class's initialiser starts on the scopes its script had when it made
+    // the class; its other methods have the class above those.
+    std::map<const CMethodInfoAS3*, int> depths;
+    for (const CInstanceTraits* instance : pool.m_InstancesAS3) {
+        const int outer = instance->m_nClassScopeDepth;
+        auto methodsOf = [&](const CTraitsAS3* traits) {
+            if (!traits) return;
+            for (const CMemberInfoAS3* trait : traits->m_Traits)
+                if (const auto* method = dynamic_cast<const CMethodInfoAS3*>(trait)) depths[method] = outer + 1;
+        };
+        methodsOf(instance);
+        methodsOf(instance->m_pClassTraits);
+        if (instance->m_pInitMethod) depths[instance->m_pInitMethod] = outer + 1;
+        if (instance->m_pClassTraits && instance->m_pClassTraits->m_pInitMethod)
+            depths[instance->m_pClassTraits->m_pInitMethod] = outer;
+    }
+    // A function starts on the scopes of the body that makes it; scripts and
+    // package-level functions on the global object alone.
+    std::function<int(const CMethodInfoAS3&, int)> initOf = [&](const CMethodInfoAS3& method, int nesting) {
+        auto known = depths.find(&method);
+        if (known != depths.end()) return known->second;
+        int depth = 1;
+        const auto* function = method.IsFunctionMethod() ? static_cast<const CFunctionMethod*>(&method) : nullptr;
+        if (function && function->m_pEnclosingMethod && nesting < 256)
+            depth = initOf(*function->m_pEnclosingMethod, nesting + 1) + function->m_pEnclosingMethod->m_nScopeDepth;
+        depths[&method] = depth;
+        return depth;
+    };
+    for (CMethodInfoAS3* method : pool.m_MethodsAS3) {
+        method->m_nInitScopeDepth = initOf(*method, 0);
+        method->m_nMaxScopeDepth = method->m_nInitScopeDepth + method->m_nScopeDepth;
+    }
+}
+
 std::vector<uint8_t> AssembleAbcBlock(CAbcWriter& writer) {
     CAbcPool& pool = writer.GetPool();
     writer.BeginMeasuringPass();
     writer.WriteAbcSections();
     SetExtraPackages(pool, writer.GetDocument());
     writer.BuildNamespaceSets();
-    // A script starts on the global scope; other code runs inside its class's
-    // scope chain, which the player sets up.
-    for (CMethodInfoAS3* method : pool.m_MethodsAS3) {
-        bool script = method->IsFrameScriptInitMethod();
-        method->m_nInitScopeDepth = script ? 1 : 9;
-        method->m_nMaxScopeDepth = method->m_nInitScopeDepth + method->m_nScopeDepth;
-    }
+    SetInitScopeDepths(pool);
     writer.BeginWritingPass();
     writer.WriteUI16(16);
     writer.WriteUI16(46);
@@ -319,7 +314,7 @@ std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, i
 }
 
 bool WriteAbcMovie(const std::vector<uint8_t>& abc, const std::string& documentClass, int frames, int swfVersion,
-                   const std::filesystem::path& destination) {
+                   const std::filesystem::path& destination, const std::vector<As3LibraryClip>& clips) {
     SimpleSwfDocument doc;
     doc.as3 = true;
     doc.compress = false;
@@ -337,8 +332,20 @@ bool WriteAbcMovie(const std::vector<uint8_t>& abc, const std::string& documentC
     writer.WriteString("", 1);
     for (uint8_t byte : abc) writer.WriteUI8(byte);
     writer.EndTag(1);
+    for (size_t i = 0; i < clips.size(); ++i) {
+        writer.BeginSpriteTag(39);  // DefineSprite
+        writer.WriteUI16(static_cast<int>(i + 1));
+        writer.WriteUI16(std::max(1, clips[i].frames));
+        for (int f = 0; f < std::max(1, clips[i].frames); ++f) writer.WriteShowFrame();
+        writer.WriteEndTag();
+        writer.EndSpriteTag();
+    }
     writer.BeginTag(76);  // SymbolClass
-    writer.WriteUI16(1);
+    writer.WriteUI16(static_cast<int>(clips.size() + 1));
+    for (size_t i = 0; i < clips.size(); ++i) {
+        writer.WriteUI16(static_cast<int>(i + 1));
+        writer.WriteString(clips[i].className, 1);
+    }
     writer.WriteUI16(0);
     writer.WriteString(documentClass, 1);
     writer.EndTag();
@@ -384,6 +391,20 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     pool.Reset();
     std::string documentClass;
     int frames = 1;
+    // Library clips' classes first: their timelines must be known when the
+    // classes compile.
+    for (const As3LibraryClip& clip : options.libraryClips) {
+        document.classTimelines[clip.className] = clip.timeline;
+        const size_t dot = clip.className.rfind('.');
+        const std::string clipPackage = dot == std::string::npos ? std::string() : clip.className.substr(0, dot);
+        const std::string clipName = dot == std::string::npos ? clip.className : clip.className.substr(dot + 1);
+        importer.LoadImportedClass(&document, CPackageImport(clipPackage, clipName, 0));
+        const CSymbolHolder* holder = tables.FindSymbolHolder(clipPackage, clipName);
+        if (!holder || holder->GetScriptTraitsCount() == 0) {
+            error = "the class " + clip.className + " of a library clip could not be compiled";
+            return false;
+        }
+    }
     if (packageFile) {
         const std::string className = input.stem().string();
         // Neighbours first: a namespace the class names must be known, with
@@ -434,7 +455,7 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
         error = failure.what();
         return false;
     }
-    if (!WriteAbcMovie(abc, documentClass, frames, options.swfVersion, output)) {
+    if (!WriteAbcMovie(abc, documentClass, frames, options.swfVersion, output, options.libraryClips)) {
         error = "could not write " + output.string();
         return false;
     }

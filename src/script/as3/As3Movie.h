@@ -14,6 +14,10 @@ class CAbcWriter;
 class CAs3Tables;
 class CAbcBodyCompiler;
 
+// Each method's starting scope height, from the scopes its class or its
+// enclosing body had when it was made; the maximum adds the body's own.
+void SetInitScopeDepths(CAbcPool& pool);
+
 // Both passes of one ABC block over the pool's lists: measuring pass,
 // namespace sets, scope depths, writing pass with version and constant pool.
 std::vector<uint8_t> AssembleAbcBlock(CAbcWriter& writer);
@@ -27,10 +31,21 @@ void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string
 // Compiles the pool's model with the ActionScript 3 body compiler.
 std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, int swfVersion);
 
-// A one-frame movie whose main timeline is `documentClass` of the block.
-// False when it could not be written.
+class CClassTimeline;
+
+// A library movie clip linked to a class of the block: a sprite of `frames`
+// empty frames whose class is `className` (dotted full name).
+struct As3LibraryClip {
+    std::string className;
+    int frames = 1;
+    // Its timeline, which gives the class its frame scripts and slots.
+    const CClassTimeline* timeline = nullptr;
+};
+
+// A movie whose main timeline is `documentClass` of the block, with the
+// library clips' sprites. False when it could not be written.
 bool WriteAbcMovie(const std::vector<uint8_t>& abc, const std::string& documentClass, int frames, int swfVersion,
-                   const std::filesystem::path& destination);
+                   const std::filesystem::path& destination, const std::vector<As3LibraryClip>& clips = {});
 
 struct As3MovieOptions {
     int swfVersion = 10;
@@ -38,6 +53,9 @@ struct As3MovieOptions {
     // Scripts of the document class's timeline by 0-based frame; the movie
     // has as many frames as the last of them needs.
     std::map<int, std::string> frameScripts;
+    // Library clips whose classes are found beside the input or on the
+    // class paths.
+    std::vector<As3LibraryClip> libraryClips;
 };
 
 // Compiles a class file (its public class the document class when it is a

@@ -13,13 +13,16 @@
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "script/abc/AbcTraits.h"
+#include "model/movie/ClassTimeline.h"
 #include "script/abc/MethodInfo.h"
+#include "script/as3/As3CodeGenerator.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/ClassCompilerSupport.h"
 #include "script/as3/ClassPaths.h"
 #include "script/as3/DeclarationNodes.h"
 #include "script/as3/PackageFile.h"
 #include "script/as3/SymbolHolder.h"
+#include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/JSCompiler.h"
 #include "script/compiler/ScriptDocument.h"
 #include "script/tree/Expressions.h"
@@ -197,8 +200,6 @@ void NumberSlotIds(CTraitsAS3& traits) {
         trait->m_nTraitId = ++counter;
     }
 }
-
-CSlotInfoAS3* AddSlotTrait(CTraitsAS3& traits) { return traits.AddSlot(); }
 
 void PlaceMethod(CSymbolHolder& holder, CMethodInfoAS3* method, bool placedLikeStatic, PackageMethodOrder& order,
                  bool countStatic) {
@@ -478,6 +479,68 @@ struct ClassContext {
     std::string pendingSource, pendingFontName;
 };
 
+// Turns what a library clip's timeline gives its class into the class's
+// frame-script methods, instance slots and function records.
+class CClassTimelineMethods : public CClassTimelineBuilder {
+public:
+    explicit CClassTimelineMethods(ClassContext& c) : c(c) {}
+
+    void AddFrameScript(int frameIndex, const std::string& name, const std::string& text) override {
+        auto* frame = c.tables.Make<CTimelineFrameScript>(&c.holder, &c.file, c.document);
+        frame->m_Name = CQNameAS3(c.packageName, NS_PACKAGE_INTERNAL, name, MN_QNAME);
+        frame->m_nTraitKind = TRAIT_METHOD;
+        frame->m_strMethodName = name;
+        frame->m_nFrameIndex = frameIndex;
+        frame->m_pOwner = frame;
+        c.holder.AddMethod(frame);
+        c.instanceTraits->m_Traits.push_back(frame);
+        c.constructor->AddFrameScript(frame);
+        m_Scripts.emplace_back(frame, text);
+    }
+
+    void AddInstanceSlot(const std::string& name, const std::string& typePackage,
+                         const std::string& typeName) override {
+        AddTimelineSlot(*c.instanceTraits, {name, typeName, typePackage, {}, {}});
+    }
+
+    int GetMethodCount() const override { return c.holder.GetMethodCount(); }
+
+    // The functions a frame script defines stand in front of it, in
+    // definition order; other methods get theirs when their bodies are
+    // compiled.
+    void AddFunctionMethods(int index) override {
+        CMethodInfoAS3* method = c.holder.GetMethod(index);
+        if (!method || !method->IsFrameScriptMethod()) return;
+        for (int j = 0; j < static_cast<int>(method->m_Functions.size()); ++j) {
+            auto* function = c.tables.Make<CFunctionMethod>(&c.holder, method, j);
+            function->ResolveFunctionNode();
+            function->m_pOwner = method;
+            function->m_strMethodName = "";
+            method->AddNestedFunction(function);
+            c.holder.InsertMethod(index + j, function);
+        }
+    }
+
+    // Parses each frame's script into its method; false when one does not
+    // parse (the parser has shown why).
+    bool CompileFrameScripts() {
+        bool parsed = true;
+        for (auto& [frame, text] : m_Scripts) {
+            CAS3Compiler compiler(c.document, -1, frame, &c.holder);
+            if (!compiler.CheckScript(text, false)) {
+                parsed = false;
+                continue;
+            }
+            DeclareTimelineSlots(*c.instanceTraits, *frame);
+        }
+        return parsed;
+    }
+
+private:
+    ClassContext& c;
+    std::vector<std::pair<CTimelineFrameScript*, std::string>> m_Scripts;
+};
+
 void CompileMemberVariables(ClassContext& c, Cstmt& statement) {
     for (int d = 0; Cvar_declaration* declaration = statement.GetDeclarationAt(d); ++d) {
         std::string valueText;
@@ -728,6 +791,8 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     }
     const bool isDynamic = Contains(attrs, "dynamic");
     const bool isFinal = Contains(attrs, "final");
+    if (!holder.m_pMovie && document && !IsHelperPackage())
+        holder.m_pMovie = document->GetClassTimeline(packageName.empty() ? className : packageName + "." + className);
 
     ClassContext c{*this, *tables, holder, document, className, packageName, std::string(), isInterface,
                    IsHelperPackage(), nullptr, nullptr, nullptr, nullptr, std::string(), std::string()};
@@ -822,6 +887,14 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
         holder.AddMethod(c.constructor);
     }
 
+    // A library clip's class: its frame scripts, registered by the
+    // constructor, and a slot per named instance.
+    CClassTimelineMethods timeline(c);
+    if (holder.m_pMovie) {
+        holder.m_pMovie->AddClassFrameScripts(timeline);
+        holder.m_pMovie->AddClassInstanceSlots(timeline);
+    }
+
     NumberSlotIds(*c.classTraits);
     NumberSlotIds(*c.instanceTraits);
 
@@ -851,7 +924,13 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     c.instanceTraits->m_InterfaceNames = interfaceNames;
     c.instanceTraits->m_InterfacePackages = interfacePackages;
 
-    if (c.filePrivate) return;
+    auto compileTimeline = [&] {
+        if (holder.m_pMovie && timeline.CompileFrameScripts()) holder.m_pMovie->AddClassFunctionMethods(timeline);
+    };
+    if (c.filePrivate) {
+        compileTimeline();
+        return;
+    }
     int number = tables->NextScriptNumber();
     auto* script = tables->Make<CScriptTraits>(&holder, number);
     holder.AddScriptTraits(script);
@@ -874,4 +953,5 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     init->m_strMethodName = "*";
     holder.AddMethod(init);
     script->m_pInitMethod = init;
+    compileTimeline();
 }

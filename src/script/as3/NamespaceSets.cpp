@@ -1,5 +1,6 @@
 #include "script/as3/NamespaceSets.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -114,13 +115,16 @@ public:
         for (const char* name : kDisplayChain) Add(name, NS_STATIC_PROTECTED);
     }
 
-    // Namespaces `use namespace` opened in the class holder's code.
-    void AddOpenNamespaces(const CSymbolHolder* holder) {
+    // Namespaces `use namespace` opened in the class holder's code and in
+    // the function looking the name up.
+    void AddOpenNamespaces(const CSymbolHolder* holder, const std::string& inFunction) {
         auto* tables = dynamic_cast<const CAs3Tables*>(m_pDocument);
-        if (!holder || !tables) return;
-        if (holder->m_OpenNamespace.empty()) return;
-        auto found = tables->m_NamespaceUris.find(holder->m_OpenNamespace);
-        if (found != tables->m_NamespaceUris.end()) Add(found->second, NS_NAMESPACE);
+        if (!tables) return;
+        for (const std::string& key : {holder ? holder->m_OpenNamespace : std::string(), inFunction}) {
+            if (key.empty()) continue;
+            auto found = tables->m_NamespaceUris.find(key);
+            if (found != tables->m_NamespaceUris.end()) Add(found->second, NS_NAMESPACE);
+        }
     }
 
 private:
@@ -178,7 +182,7 @@ void CInstanceNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument* document)
         if (holder)
             for (int i = 0; i < holder->GetImportCount(); ++i)
                 if (const CPackageImport* import = holder->GetImport(i)) out.Add(import->m_Package, NS_PACKAGE);
-        out.AddOpenNamespaces(holder);
+        out.AddOpenNamespaces(holder, m_Context.m_strOpenNamespace);
         if (out.Version10()) out.Add("__AS3__.vec", NS_PACKAGE);
         return;
     }
@@ -209,7 +213,7 @@ void CInstanceNsset::AddNamespaces(CNssetAS3& set, const CAbcDocument* document)
         for (int i = 0; i < holder->GetImportCount(); ++i)
             if (const CPackageImport* import = holder->GetImport(i); import && import->m_Package != m_strExtraPackage)
                 out.Add(import->m_Package, NS_PACKAGE);
-    out.AddOpenNamespaces(holder);
+    out.AddOpenNamespaces(holder, m_Context.m_strOpenNamespace);
     if (out.Version10()) out.Add("__AS3__.vec", NS_PACKAGE);
 }
 
@@ -261,11 +265,26 @@ int ResolveNamespaceSet(CAbcWriter& writer, const std::string& name, int kind, c
     CAbcPool& pool = writer.GetPool();
     const std::string key = name + '\n' + context.m_strClassName + '\n' + context.m_strContainerClass + '\n' +
                             context.m_strContainerPackage + '\n' + std::to_string(kind) + '\n' +
-                            std::to_string(reinterpret_cast<uintptr_t>(method));
+                            std::to_string(reinterpret_cast<uintptr_t>(method)) + '\n' + context.m_strOpenNamespace;
     if (auto found = pool.m_NssetPairIndex.find(key); found != pool.m_NssetPairIndex.end())
         return pool.m_NssetPairs[found->second].m_nIndex;
-    const int index = writer.GetNamespaceSetIndex(context.m_strClassName, context.m_strContainerClass,
-                                                  context.m_strContainerPackage, kind);
+    int index = writer.GetNamespaceSetIndex(context.m_strClassName, context.m_strContainerClass,
+                                            context.m_strContainerPackage, kind);
+    if (!context.m_strOpenNamespace.empty()) {
+        // A function that opened a namespace has a set of its own.
+        index = -1;
+        int largest = 0;
+        for (const CNssetMapping* mapping : pool.m_NssetMappings) {
+            largest = std::max(largest, mapping->m_nIndex);
+            const bool sameKind = kind == NSSET_ARRAY ? mapping->IsArrayNsset() : mapping->IsInstanceNsset();
+            if (index < 0 && sameKind && mapping->GetOpenNamespace() == context.m_strOpenNamespace &&
+                mapping->GetClassName() == context.m_strClassName &&
+                mapping->GetScopeClassName() == context.m_strContainerClass &&
+                mapping->GetScopePackage() == context.m_strContainerPackage)
+                index = mapping->m_nIndex;
+        }
+        if (index < 0) index = largest + 1;
+    }
     bool registered = false;
     for (const CNssetMapping* mapping : pool.m_NssetMappings) registered = registered || mapping->m_nIndex == index;
     if (!registered) {

@@ -21,6 +21,9 @@ struct CNssetContext {
     std::string m_strBaseClass;  // dotted
     std::string m_strContainerClass;
     std::string m_strContainerPackage;
+    // What `use namespace` opened in the function whose code looks the name
+    // up ("package:name"); empty when nothing did.
+    std::string m_strOpenNamespace;
     const CScriptContainer* m_pOwner = nullptr;
 };
 
@@ -38,6 +41,7 @@ public:
     std::string GetScopeClassName() const override { return m_Context.m_strContainerClass; }
     std::string GetScopePackage() const override { return m_Context.m_strContainerPackage; }
     std::string GetClassPackage() const { return m_Context.m_strPackageName; }
+    std::string GetOpenNamespace() const override { return m_Context.m_strOpenNamespace; }
 
     CNssetContext m_Context;
     std::string m_strExtraPackage;
@@ -57,6 +61,7 @@ public:
     std::string GetScopeClassName() const override { return m_Context.m_strContainerClass; }
     std::string GetScopePackage() const override { return m_Context.m_strContainerPackage; }
     std::string GetClassPackage() const { return m_Context.m_strPackageName; }
+    std::string GetOpenNamespace() const override { return m_Context.m_strOpenNamespace; }
 
     CNssetContext m_Context;
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "script/abc/MethodInfo.h"
 #include "script/abc/ScriptContainer.h"
 
 class CAs3Tables;
@@ -73,4 +74,19 @@ public:
 
     std::string m_strFilePackage;
     std::string m_strFileClassName;
+};
+
+// A frame script of a timeline class: the classes it imports are compiled
+// through the package file given, as it meets them.
+class CTimelineFrameScript : public CFrameScriptMethod {
+public:
+    CTimelineFrameScript(CAbcHolder* holder, CPackageFile* importer, const ScriptDocument* document)
+        : CFrameScriptMethod(holder), m_pImporter(importer), m_pDocument(document) {}
+    void AddImportedClass(const CPackageImport& import) override {
+        m_pImporter->LoadImportedClass(m_pDocument, import);
+    }
+
+private:
+    CPackageFile* m_pImporter;
+    const ScriptDocument* m_pDocument;
 };

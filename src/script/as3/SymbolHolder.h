@@ -16,6 +16,7 @@
 
 class CAs3Tables;
 class CClassHierarchy;
+class CClassTimeline;
 class CClassTraits;
 class CClassVariable;
 class CInstanceTraits;
@@ -178,7 +179,7 @@ public:
     Cfunction_general* m_pCurrentFunction = nullptr;
     // The with statement whose body the parser is reading.
     Cstmt_with* m_pCurrentWith = nullptr;
-    const void* m_pMovie = nullptr;  // timeline of a library symbol's class; not owned
+    const CClassTimeline* m_pMovie = nullptr;  // timeline of a library symbol's class; not owned
     // The document's tables the holder belongs to (base-class holders are
     // found through them); none for a throw-away holder.
     CAs3Tables* m_pTables = nullptr;

@@ -3,6 +3,7 @@
 // answers as plain fields (tests, fuzzing, benchmarks, one-off compiles).
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "script/as3/As3Tables.h"
 #include "script/as3/ClassPaths.h"
 #include "script/as3/ComponentSkin.h"
+
+class CClassTimeline;
 
 // A library item's linkage class (full dotted names; empty when none).
 struct ScriptLibraryClass {
@@ -56,6 +59,9 @@ public:
     virtual const CClassPaths* GetClassPaths() const { return nullptr; }
     // The component skin of that name; none when the document has none.
     virtual const CAS3ComponentSkin* FindComponentSkin(std::string_view /*name*/) const { return nullptr; }
+    // The timeline of the library movie clip linked to the class (dotted
+    // full name); none when no clip is.
+    virtual const CClassTimeline* GetClassTimeline(std::string_view /*fullName*/) const { return nullptr; }
 };
 
 class SimpleScriptDocument : public ScriptDocument {
@@ -84,6 +90,10 @@ public:
             if (skin.m_strName == name) return &skin;
         return nullptr;
     }
+    const CClassTimeline* GetClassTimeline(std::string_view fullName) const override {
+        auto found = classTimelines.find(std::string(fullName));
+        return found == classTimelines.end() ? nullptr : found->second;
+    }
 
     int playerVersion;
     int exportPlayerVersion = 0;
@@ -97,4 +107,6 @@ public:
     std::vector<std::pair<std::string, std::string>> baseClasses;
     std::vector<ClassRecord> classHierarchy;
     std::vector<CAS3ComponentSkin> componentSkins;
+    // Library clips' timelines by the class they are linked to.
+    std::map<std::string, const CClassTimeline*> classTimelines;
 };

@@ -6,10 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 
 #include "AbcReader.h"
 #include "AbcTestModel.h"
 #include "RuffleHarness.h"
+#include "model/effect/HeldEffect.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "script/as3/As3Movie.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +27,14 @@ fs::path Output(const std::string& name) {
     return folder;
 }
 
+// A library clip linked to a class: its key frames (in-between frames and
+// script of each) and the named clips its first frame shows.
+struct ClipSpec {
+    std::string className;
+    std::vector<std::pair<int, std::string>> keyFrames;
+    std::vector<std::string> instances = {};
+};
+
 struct PlayerCase {
     std::string name;
     // File name to text; the first file is compiled.
@@ -30,7 +43,39 @@ struct PlayerCase {
     // Timeline scripts of the document class by frame (compiled in-process:
     // the command line has no way to give them).
     std::map<int, std::string> frameScripts = {};
+    std::vector<ClipSpec> clips = {};
 };
+
+// A timeline that deletes its frames and definitions with itself.
+struct OwnedMovie : CZevMovie {
+    ~OwnedMovie() override { DeleteContents(); }
+};
+
+// The clip's timeline as a document holds it: key frames with script actions
+// and named sprites placed in the first.
+std::unique_ptr<CZevMovie> MakeClipMovie(const ClipSpec& spec, int& frames) {
+    std::unique_ptr<CZevMovie> movie = std::make_unique<OwnedMovie>();
+    frames = 0;
+    for (size_t k = 0; k < spec.keyFrames.size(); ++k) {
+        auto* frame = CVKeyFrame::CreateEmpty();
+        frame->SetTweensRaw(spec.keyFrames[k].first);
+        if (!spec.keyFrames[k].second.empty()) {
+            auto* action = new CHeldAction(*FindHeldKind("$as$"));
+            action->Record().Assign("$cdm$", spec.keyFrames[k].second);
+            frame->AddAction(action);
+        }
+        movie->AddKeyFrame(frame);
+        frames += k + 1 == spec.keyFrames.size() ? 1 : spec.keyFrames[k].first + 1;
+    }
+    for (const std::string& name : spec.instances) {
+        auto* clip = new CShapeSprite(name);
+        movie->AddShapeParent(clip);
+        auto* record = new CSpriteByFrame;
+        record->SetShape(clip);
+        movie->m_KeyFrames.GetAt(0)->AddShape(record);
+    }
+    return movie;
+}
 
 const std::vector<PlayerCase>& Cases() {
     static const std::vector<PlayerCase> cases = {
@@ -64,6 +109,35 @@ const std::vector<PlayerCase>& Cases() {
                    "}\n}\n"},
           {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"}},
          {"s s s"}},
+        {"use_namespace_in_a_function",
+         {{"U.as", "package {\nimport flash.display.Sprite;\npublic class U extends Sprite {\n"
+                   "  my_ns var secret:String = \"opened\";\n"
+                   "  public function U() { show(); }\n"
+                   "  private function show():void { use namespace my_ns; trace(secret); }\n"
+                   "}\n}\n"},
+          {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"}},
+         {"opened"}},
+        {"super_members",
+         {{"Sup.as", "package {\nimport flash.display.Sprite;\npublic class Sup extends Sprite {\n"
+                     "  public function Sup() { var c:Child = new Child(); trace(c.describe()); }\n"
+                     "}\n}\n"
+                     "class Base {\n  public var tag:String = \"base\";\n"
+                     "  public function get label():String { return \"B\"; }\n"
+                     "  public function set label(v:String):void { tag = v; }\n}\n"
+                     "class Child extends Base {\n"
+                     "  override public function get label():String { return \"C\"; }\n"
+                     "  override public function set label(v:String):void { super.label = v + \"!\"; }\n"
+                     "  public function describe():String { label = \"x\"; var was:String = tag; super.label += \"y\";\n"
+                     "    return was + \" \" + super.label + label + tag; }\n}\n"}},
+         {"x! BCBy"}},
+        {"int_local_steps",
+         {{"a.as", "function f():int { var i:int = 0; i++; i++; --i; var j:int = i++; return i * 10 + j - 1; }\n"
+                   "trace(f());"}},
+         {"20"}},
+        {"timeline_slot_steps",
+         {{"a.as", "var score:int = 5;\nscore++;\nscore += 1;\n++score;\nscore -= 1;\nvar d:Number = 0.5;\nd += 1;\n"
+                   "var s:String = \"a\";\ns += 1;\nvar u:uint = 0;\nu--;\ntrace(score, d, s, u, score++ + ++score);"}},
+         {"7 1.5 a1 4294967295 16"}},
         {"namespace_values",
          {{"a.as", "var ns:Namespace = new Namespace(\"http://example.com/x\");\n"
                    "var o:XML = <r xmlns:x=\"http://example.com/x\"><x:item>5</x:item><item>6</item></r>;\n"
@@ -76,6 +150,21 @@ const std::vector<PlayerCase>& Cases() {
                        "}\n}\n"}},
          {"built", "frame 1", "frame 2 1"},
          {{0, "count++; trace(\"frame 1\");"}, {1, "trace(\"frame 2\", count); stop();"}}},
+        {"library_clip_class",
+         {{"Table.as", "package {\nimport flash.display.Sprite;\npublic class Table extends Sprite {\n"
+                       "  public function Table() { addChild(new Card()); }\n"
+                       "}\n}\n"},
+          {"Card.as", "package {\nimport flash.display.MovieClip;\npublic class Card extends MovieClip {\n"
+                      "  public function Card() { trace(\"card\"); }\n"
+                      "  public function hello():String { return \"hi\"; }\n"
+                      "}\n}\n"}},
+         {"card", "frame 1 hi true", "frame 3 4 3"},
+         {},
+         {{"Card",
+           {{1, "trace(\"frame 1\", hello(), inner == null);\nvar n:int = 2;\n"
+                "function twice(k:int):int { return k * n; }\nvar add = function(a:int):int { return a + 1; };"},
+            {0, "trace(\"frame 3\", twice(2), add(n)); stop();"}},
+           {"inner"}}}},
         {"timeline_variables_across_frames",
          {{"Reel.as", "package {\nimport flash.display.MovieClip;\npublic class Reel extends MovieClip {\n"
                       "  public var count:int = 1;\n"
@@ -272,9 +361,17 @@ fs::path Build(const PlayerCase& test, std::string& problem) {
     }
     fs::path swf = folder / (test.name + ".swf");
     fs::remove(swf);
-    if (!test.frameScripts.empty()) {
+    if (!test.frameScripts.empty() || !test.clips.empty()) {
         As3MovieOptions options;
         options.frameScripts = test.frameScripts;
+        std::vector<std::unique_ptr<CZevMovie>> movies;
+        for (const ClipSpec& spec : test.clips) {
+            As3LibraryClip clip;
+            clip.className = spec.className;
+            movies.push_back(MakeClipMovie(spec, clip.frames));
+            clip.timeline = movies.back().get();
+            options.libraryClips.push_back(clip);
+        }
         std::string error;
         if (!CompileAs3Movie(folder / test.files.front().first, options, swf, error)) problem = error;
         return swf;
@@ -309,6 +406,7 @@ TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
         if (!built.count(test.name)) continue;
         clients::BatchMovie movie{built[test.name], {}};
         movie.options.frames = test.frameScripts.empty() ? 2 : test.frameScripts.rbegin()->first + 2;
+        for (const ClipSpec& clip : test.clips) movie.options.frames = std::max<int>(movie.options.frames, 2 * clip.keyFrames.size() + 4);
         movie.options.traces = static_cast<int>(test.expected.size());
         movies.push_back(movie);
         played.push_back(&test);

@@ -1,0 +1,33 @@
+// A library movie clip linked to an ActionScript 3 class: what the class
+// compiler takes from the clip's timeline. The movie answers; the compiler
+// implements the builder that turns the answers into methods and slots.
+#pragma once
+
+#include <string>
+
+class CClassTimelineBuilder {
+public:
+    virtual ~CClassTimelineBuilder() = default;
+    // A frame whose key frame has script: `frameIndex` counts SWF frames from
+    // 0, `name` is the method's name, `text` the frame's script.
+    virtual void AddFrameScript(int frameIndex, const std::string& name, const std::string& text) = 0;
+    // A named object placed on the timeline and the player class its
+    // instances have.
+    virtual void AddInstanceSlot(const std::string& name, const std::string& typePackage,
+                                 const std::string& typeName) = 0;
+    // The class's methods so far; each gets the method records of the
+    // functions its script defines.
+    virtual int GetMethodCount() const = 0;
+    virtual void AddFunctionMethods(int method) = 0;
+};
+
+class CClassTimeline {
+public:
+    virtual ~CClassTimeline() = default;
+    // One method per frame that has script, in frame order.
+    virtual void AddClassFrameScripts(CClassTimelineBuilder& builder) const = 0;
+    // One slot per named clip, placed SWF or text field the timeline shows.
+    virtual void AddClassInstanceSlots(CClassTimelineBuilder& builder) const = 0;
+    // The function records of the class's methods, from the last.
+    virtual void AddClassFunctionMethods(CClassTimelineBuilder& builder) const = 0;
+};

@@ -1,0 +1,96 @@
+// The timeline of a library clip linked to an ActionScript 3 class, handed to
+// the class compiler: its frame scripts, its named instances and the function
+// records of the class's methods.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/effect/HeldEffect.h"
+#include "model/movie/ClassTimeline.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+// The ActionScript text of a key frame: its script actions in order.
+std::string KeyFrameScript(const CVKeyFrame& frame)
+{
+    std::string text;
+    for (int a = 0; a < frame.GetActionCount(); ++a) {
+        const auto* action = dynamic_cast<const CHeldAction*>(frame.GetActionAt<CObject>(a));
+        if (!action || std::string(action->Kind().layout.className) != "CActionScripting")
+            continue;
+        const std::string* script = action->Record().Find("$cdm$");
+        if (!script || script->empty())
+            continue;
+        if (!text.empty())
+            text += "\n";
+        text += *script;
+    }
+    return text;
+}
+
+}  // namespace
+
+void CZevMovie::AddClassFrameScripts(CClassTimelineBuilder& builder) const
+{
+    // Frame groups are no frames of their own; a key frame's in-between
+    // frames follow it, the last key frame has none.
+    std::vector<const CVKeyFrame*> frames;
+    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
+        if (const CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
+            frames.push_back(frame);
+    int swfFrame = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::string text = KeyFrameScript(*frames[i]);
+        if (!text.empty())
+            builder.AddFrameScript(swfFrame, "frame" + std::to_string(swfFrame + 1), text);
+        swfFrame += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1;
+    }
+}
+
+void CZevMovie::AddClassInstanceSlots(CClassTimelineBuilder& builder) const
+{
+    std::set<std::string> named;
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+        const CShapeParent* p = m_ShapeParents.GetAt(i);
+        if (!p || !IsShapeReferenced(p))
+            continue;
+        const bool effect = p->GetMotionScriptEffectCount() > 0 || p->Get3dEffectCount() > 0;
+        if (!p->IsSprite() && !p->IsSwf() && !p->IsTextField() && !effect)
+            continue;
+        std::string name;
+        p->GetName(name);
+        // An unnamed instance has nothing to be called by; a name gets one
+        // slot however often it is placed.
+        if (name.empty() || !named.insert(name).second)
+            continue;
+        std::string package, type;
+        if (p->IsTextField()) {
+            package = "flash.text";
+            type = "TextField";
+        }
+        if (effect || p->IsSprite() || p->IsSwf()) {
+            package = "flash.display";
+            type = "MovieClip";
+        }
+        if (p->IsSprite()) {
+            const CZevMovie* movie = p->GetMovie();
+            if (movie && !movie->m_ClassName.empty()) {
+                const size_t dot = movie->m_ClassName.rfind('.');
+                package = dot == std::string::npos ? std::string() : movie->m_ClassName.substr(0, dot);
+                type = dot == std::string::npos ? movie->m_ClassName : movie->m_ClassName.substr(dot + 1);
+            }
+        }
+        builder.AddInstanceSlot(name, package, type);
+    }
+}
+
+void CZevMovie::AddClassFunctionMethods(CClassTimelineBuilder& builder) const
+{
+    // From the last: a method's functions go in front of it, which moves
+    // the methods after it but none before.
+    for (int i = builder.GetMethodCount() - 1; i >= 0; --i)
+        builder.AddFunctionMethods(i);
+}
