@@ -10,7 +10,6 @@
 #include "model/bones/Skeleton.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
-#include "model/tree/MovieTree.h"
 #include "model/vertex/OutlineBuffers.h"
 #include "model/vertex/VertexByFrame.h"
 #include "model/vertex/VertexParent.h"
@@ -307,15 +306,4 @@ void NSidedByFrame::DrawPointMarkers(CDibSurface& surface, IntPoint origin, floa
         if (v->IsCurve())
             mark(v->GetControlStageX(origin, zoom), v->GetControlStageY(origin, zoom));
     }
-}
-
-void NSidedByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
-                                   int value)
-{
-    CMovieShape* item = nullptr;
-    if (m_Shape && m_Shape->HasFillBitmap())
-        item = AddMovieShapeItem<CMovieShapeImage>(tree, *this, parent, owner, holder);
-    else
-        item = AddMovieShapeItem<CMovieShapeNSided>(tree, *this, parent, owner, holder);
-    item->m_Value = value;
 }

@@ -286,8 +286,6 @@ public:
     void DrawFootprint(CShapeFootPrint& grid, CPoint origin) override;
     // A grey square on every point and control point.
     void DrawPointMarkers(CDibSurface& surface, IntPoint origin, float zoom) const;
-    // The movie overview's row: a picture item for a bitmap fill.
-    void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value);
 
     float m_fBitmapScaleX = 1.0f;
     float m_fBitmapScaleY = 1.0f;
