@@ -19,4 +19,12 @@ public:
     virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
     // A new action of the same kind and settings, or null.
     virtual CAction* Clone() const { return nullptr; }
+    // The kind number the score and the frame-sound schedule list actions
+    // by (6 unload movie, 7 stop sounds, 10 go to frame, ...); 0 unknown.
+    virtual int GetKind() const { return 0; }
+    // A go-to-frame action's target: the previous key frame, the next one,
+    // else the key frame numbered here.
+    virtual bool GoesToPreviousFrame() const { return false; }
+    virtual bool GoesToNextFrame() const { return false; }
+    virtual int GetTargetFrame() const { return 0; }
 };
