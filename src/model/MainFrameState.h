@@ -7,12 +7,14 @@
 
 #include <string>
 
+#include <utility>
 #include <vector>
 
 #include "model/vertex/OutlinePoint.h"
 
 class CDibSurface;
 class CModifiedFrame;
+class CVertexParent;
 class CShapeParent;
 class ShapeByFrame;
 class CZevMovieHolder;
@@ -79,6 +81,17 @@ public:
     CShapeParent* m_EditedSymbol = nullptr;
     CZevMovieHolder* m_EditedSymbolHolder = nullptr;
     int m_KeepSelection = 0;
+    // The point tools: where a drag of the grabbed points starts (window
+    // pixels), the point a click inserted (its definition and vertex
+    // definition, for the drag that follows) and the last mouse point as the
+    // active tool adjusted it.
+    int m_DragAnchorX = 0;
+    int m_DragAnchorY = 0;
+    CShapeParent* m_InsertedDefinition = nullptr;
+    CVertexParent* m_InsertedVertexParent = nullptr;
+    IntPoint m_ToolPoint{};
+    // The stage as last presented, which the colour picker reads.
+    const CDibSurface* m_PresentedSurface = nullptr;
     // The top-left corner of the selection box, in window pixels.
     float m_SelectionLeft = 0.0f;
     float m_SelectionTop = 0.0f;
@@ -211,6 +224,11 @@ public:
     // or -1 for Cancel. Tests set the answer.
     virtual int AskAddOptions(int /*templateId*/, int /*captionId*/) { return m_AddOptionsAnswer; }
     int m_AddOptionsAnswer = 0;
+    // Inserts `count` empty frames after key frame `after` (an effect that
+    // needs more frames than its object shows in); the default keeps a list
+    // for tests.
+    virtual void InsertFrames(int after, int count) { m_InsertedFrames.push_back({after, count}); }
+    std::vector<std::pair<int, int>> m_InsertedFrames;
     // Undoes the pending frame edit ("Frame edit", "Frame added").
     virtual void UndoFrameEdit() {}
     virtual void CloseHistoryWindow(bool /*undo*/) {}

@@ -61,7 +61,7 @@ TEST(ConvertToSymbol, TheInstanceSitsAtTheOutlinesCornerAndTheOutlineAtZero)
     shape->m_BodyTransparency = 40;
     platform::ScopedMessageRecorder messages;
     int ask = 1, answer = 0;
-    std::unique_ptr<CNonTextByFrame> instance(shape->ConvertToSymbol(ask, answer));
+    std::unique_ptr<CNonTextByFrame> instance(static_cast<CNonTextByFrame*>(shape->BuildSymbolInstance(ask, answer)));
     ASSERT_NE(instance, nullptr);
     EXPECT_TRUE(messages.shown.empty());  // no other key frame: no question
     EXPECT_EQ(ask, 1);
@@ -96,7 +96,7 @@ TEST(ConvertToSymbol, OtherKeyFramesFollowTheOneAnswer)
         platform::ScopedMessageRecorder messages;
         messages.Answer(reply);
         int ask = 1, answer = 0;
-        std::unique_ptr<CNonTextByFrame> instance(shape->ConvertToSymbol(ask, answer));
+        std::unique_ptr<CNonTextByFrame> instance(static_cast<CNonTextByFrame*>(shape->BuildSymbolInstance(ask, answer)));
         ASSERT_EQ(messages.shown.size(), 1u);
         EXPECT_NE(messages.LastText().find("all occurrences of this shape a symbol"), std::string::npos);
         EXPECT_EQ(ask, 0);
@@ -120,7 +120,7 @@ TEST(ConvertToSymbol, OtherKeyFramesFollowTheOneAnswer)
 
         // A later shape of the same command takes the stored answer.
         int again = answer;
-        std::unique_ptr<CNonTextByFrame> second(s.first->ConvertToSymbol(ask, again));
+        std::unique_ptr<CNonTextByFrame> second(static_cast<CNonTextByFrame*>(s.first->BuildSymbolInstance(ask, again)));
         EXPECT_EQ(messages.shown.size(), 1u);
         instance->SetShape(nullptr);
         second->SetShape(nullptr);

@@ -22,4 +22,12 @@ public:
     // The kinds an ActionScript 3 movie can run: play, stop, stop sounds,
     // go to frame, the get-URL kinds, click tag, load and send variables.
     virtual bool HasAs3Form() const { return false; }
+    // The kind number the score and the frame-sound schedule list actions
+    // by (6 unload movie, 7 stop sounds, 10 go to frame, ...); 0 unknown.
+    virtual int GetKind() const { return 0; }
+    // A go-to-frame action's target: the previous key frame, the next one,
+    // else the key frame numbered here.
+    virtual bool GoesToPreviousFrame() const { return false; }
+    virtual bool GoesToNextFrame() const { return false; }
+    virtual int GetTargetFrame() const { return 0; }
 };

@@ -1,5 +1,7 @@
 #include "model/effect/HeldEffect.h"
 
+#include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include "format/zev/RecordReader.h"
@@ -581,4 +583,52 @@ bool CHeldAction::HasAs3Form() const
         if (name == kind)
             return true;
     return false;
+}
+
+namespace {
+
+// The kind numbers of the held action records, by tag.
+constexpr struct {
+    std::string_view tag;
+    int kind;
+} kActionKinds[] = {
+    {"$plm$", 3}, {"$bplm$", 3}, {"$plr$", 3}, {"$bplmtt$", 3}, {"$stm$", 4}, {"$bstm$", 4}, {"$str$", 4},
+    {"$bstmtt$", 4}, {"$lom$", 5}, {"$blom$", 5}, {"$ulm$", 6}, {"$bulm$", 6}, {"$sts$", 7}, {"$bsts$", 7},
+    {"$bststt$", 7}, {"$gur$", 8}, {"$bgur$", 8}, {"$gor$", 8}, {"$me$", 9}, {"$go$", 10}, {"$bgo$", 10},
+    {"$fsc$", 13}, {"$bfsc$", 13}, {"$js$", 14}, {"$bjs$", 14}, {"$js5$", 14}, {"$bjs5$", 14}, {"$jq5$", 14},
+    {"$as$", 15}, {"$bas$", 15}, {"$sas$", 15}, {"$cas$", 15}, {"$bpr$", 16}, {"$bpb$", 16}, {"$dm$", 17},
+    {"$dyt$", 18}, {"$bdyt$", 18}, {"$svr$", 19}, {"$bsvr$", 19}, {"$lvr$", 20}, {"$blvr$", 20}, {"$blt5$", 20},
+    {"$bem$", 21}, {"$jgp$", 22},
+};
+
+bool HeldFlag(const CHeldRecord& record, const char* tag)
+{
+    const std::string* value = record.Find(tag);
+    return value && *value != "0" && !value->empty();
+}
+
+}  // namespace
+
+int CHeldAction::GetKind() const
+{
+    for (const auto& entry : kActionKinds)
+        if (entry.tag == m_Kind->layout.tag)
+            return entry.kind;
+    return 0;
+}
+
+bool CHeldAction::GoesToPreviousFrame() const
+{
+    return HeldFlag(m_Record, "$bp$");
+}
+
+bool CHeldAction::GoesToNextFrame() const
+{
+    return HeldFlag(m_Record, "$bn$");
+}
+
+int CHeldAction::GetTargetFrame() const
+{
+    const std::string* value = m_Record.Find("$kf$");
+    return value ? std::atoi(value->c_str()) : 0;
 }

@@ -65,6 +65,16 @@ public:
     int Save(CRecordWriter& writer) const override;
     CEffect* Clone() const override;
     std::string GetDisplayName() const override { return m_Kind->layout.className; }
+    // The transitions, spins and rotations are told apart by their tags.
+    bool IsFadeIn() const override { return HasTag("$fai$"); }
+    bool IsFadeOut() const override { return HasTag("$fao$"); }
+    bool IsExpand() const override { return HasTag("$exp$"); }
+    bool IsShrink() const override { return HasTag("$shr$"); }
+    bool IsZoomIn() const override { return HasTag("$zi$"); }
+    bool IsZoomOut() const override { return HasTag("$zo$"); }
+    bool IsSpin() const override { return HasTag("$se$"); }
+    bool IsRotate() const override { return HasTag("$re$"); }
+    bool HasTag(std::string_view tag) const { return tag == m_Kind->layout.tag; }
 
     // Hands over a band or a textillate part; false when this kind keeps
     // none of that role (the caller then drops it).
@@ -94,6 +104,10 @@ public:
     int Save(CRecordWriter& writer) const override;
     CAction* Clone() const override { return new CHeldAction(*this); }
     bool HasAs3Form() const override;
+    int GetKind() const override;
+    bool GoesToPreviousFrame() const override;
+    bool GoesToNextFrame() const override;
+    int GetTargetFrame() const override;
 
 private:
     const HeldKind* m_Kind;

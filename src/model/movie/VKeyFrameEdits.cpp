@@ -100,12 +100,13 @@ void CVKeyFrame::DeleteRecordsIf(Doomed&& doomed)
 
 void CVKeyFrame::DeleteSelectedShapes()
 {
-    DeleteRecordsIf([](const ShapeByFrame& r) { return r.IsSelectedAndEditable(); });
+    // A group drops its selected children and goes once it is empty.
+    DeleteRecordsIf([](ShapeByFrame& r) { return r.RemoveSelectedChildren() != 0; });
 }
 
 void CVKeyFrame::DeleteShapesOfDefinition(const CShapeParent* definition)
 {
-    DeleteRecordsIf([definition](const ShapeByFrame& r) { return r.GetShape() == definition; });
+    DeleteRecordsIf([definition](ShapeByFrame& r) { return r.RemoveChildrenOfDefinition(definition) != 0; });
 }
 
 void CVKeyFrame::DeleteSelectedPoints(int& warned)
@@ -199,27 +200,29 @@ void CVKeyFrame::NotifyMarkedPoints()
 
 void CVKeyFrame::MarkBoundBones()
 {
-    ApplyToRecords(false, [](ShapeByFrame& r) { r.MarkBoundBonePoints(); });
+    ApplyToRecords(false, [](ShapeByFrame& r) { r.MarkOwnBoundBonePoints(); });
 }
 
 void CVKeyFrame::ClearBoundBoneMarks()
 {
-    ApplyToRecords(false, [](ShapeByFrame& r) { r.ClearBonePointMarks(); });
+    ApplyToRecords(false, [](ShapeByFrame& r) { r.ClearOwnBonePointMarks(); });
 }
 
 void CVKeyFrame::UnbindBone(const ShapeByFrame* bone)
 {
-    ApplyToRecords(false, [bone](ShapeByFrame& r) { r.RemoveBindingsOf(bone); });
+    ApplyToRecords(false, [bone](ShapeByFrame& r) { r.RemoveOwnBindingsOf(bone); });
 }
 
 void CVKeyFrame::UnbindPoint(const CVertexByFrame* point)
 {
-    ApplyToRecords(false, [point](ShapeByFrame& r) { r.RemoveBindingsOfPoint(point); });
+    ApplyToRecords(false, [point](ShapeByFrame& r) { r.RemoveOwnBindingsOfPoint(point); });
 }
 
 void CVKeyFrame::BindSelectedPoints(int a, int b)
 {
-    ApplyToRecords(false, [a, b](ShapeByFrame& r) { r.BindPointsToBones(a, b); });
+    // Without a footprint every bone point counts as reachable.
+    const CShapeFootPrint none;
+    ApplyToRecords(false, [&](ShapeByFrame& r) { r.BindPointsToOwnSkeleton(none, a, b); });
 }
 
 void CVKeyFrame::BuildFootprints(CShapeFootPrint& grid, int width, int height, CPoint origin)

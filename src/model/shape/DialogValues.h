@@ -48,3 +48,45 @@ struct CBorderDialogValues {
     uint32_t m_Color = 0;
     int m_TransparencyPercent = 0;
 };
+
+// The colour page of the fill panel as the colour picker fills it.
+class CColorPickPage {
+public:
+    uint32_t m_Color = 0;
+    int m_Transparency = 0;
+    // Each pick redraws the colour sample.
+    int m_SampleRedraws = 0;
+};
+
+// The fill dialog as the gradient picker fills it: the gradient's kind and
+// matrix, one bar marker per band, the first marker made current with its
+// colour in the sample and its red, green, blue and transparency percent in
+// the four edit fields.
+class CGradientPickPage {
+public:
+    int m_Focused = 0;
+    int m_Radial = 0;
+    // Translation x, y, scale x, y, then the two turn terms.
+    std::array<float, 6> m_Matrix{0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f};
+    std::vector<CFillDialogMarker> m_Markers;
+    int m_CurrentMarker = -1;
+    uint32_t m_SampleColor = 0;
+    int m_SampleAlpha = 0;
+    std::array<std::string, 4> m_Fields;
+    int m_BarRedraws = 0;
+};
+
+// The frame-sound schedule of an export: per frame its key frame, and 15
+// entries of an event kind (1 a sound starts, 2 it goes on, else an action
+// kind) and the definition it belongs to.
+class CShapeParent;
+class CVKeyFrame;
+struct CFrameSoundRow {
+    static constexpr int kEntries = 15;
+    CVKeyFrame* m_KeyFrame = nullptr;
+    std::array<int, kEntries> m_Kinds{};
+    std::array<CShapeParent*, kEntries> m_Definitions{};
+};
+struct CFrameSoundSchedule {
+    std::vector<CFrameSoundRow> m_Rows;
+};

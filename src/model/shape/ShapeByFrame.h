@@ -21,6 +21,9 @@ class CMovieTree;
 class CZevMovieHolder;
 class CModifiedGlyph;
 class CExportSwf;
+class CColorPickPage;
+class CGradientPickPage;
+struct CFrameSoundSchedule;
 class CSelectionProperties;
 struct CBorderDialogValues;
 struct CFillDialogValues;
@@ -44,6 +47,9 @@ class CZevMovie;
 // frame unchanged: the overlay and the record kinds agree on their layout.
 using CDragValues = std::array<float, 8>;
 using CPerspectiveValues = std::array<float, 10>;
+// A rotate effect's settings: turns, degrees, the start, end and
+// add-frames switches, the start and end frame counts, add-frames.
+using CRotateSettings = std::array<float, 8>;
 
 class ShapeByFrame : public CTreeItem {
 public:
@@ -149,7 +155,9 @@ public:
     virtual bool IsText() const { return false; }
     virtual bool IsCharGlyph() const { return false; }
     virtual ShapeByFrame* ReplaceChild(CShapeParent* /*definition*/, ShapeByFrame* /*replacement*/) { return nullptr; }
-    virtual bool IsChildRedundant() const { return false; }
+    // A group puts `record` in place of its first plain child of the same
+    // definition; 1 when it did.
+    virtual int IsChildRedundant(ShapeByFrame* /*record*/) { return 0; }
     virtual bool HasSkeleton() const { return false; }
     virtual bool IsBones() const { return false; }
     virtual int CreateSkeleton() { return 0; }
@@ -305,7 +313,8 @@ public:
     virtual ShapeByFrame* FindSelectedWithFillBitmap();
     virtual ShapeByFrame* FindSelectedText();
     virtual ShapeByFrame* FindGroupByShape(const CShapeParent*) { return nullptr; }
-    virtual ShapeByFrame* FindChildFor(const CShapeParent*) { return nullptr; }
+    // A group's button clip: a new movie clip borrowing the children.
+    virtual CShapeParent* FindChildFor() { return nullptr; }
     virtual CVertexParent* GetSingleSelectedPointParent() const { return nullptr; }
 
     // ---- Points, bounds and holders ----
@@ -418,10 +427,10 @@ public:
     // Styles from the main window's current settings, for selected, editable
     // records.
     virtual void ApplyGradientFill(const CGradient* /*gradient*/) {}
-    virtual void ApplyFillBitmap(CShapeBitmap* /*bitmap*/, float /*scaleX*/, float /*scaleY*/, float /*rotate0*/,
-        float /*rotate1*/, float /*x*/, float /*y*/)
-    {
-    }
+    // A bitmap fill placed by the four terms at (x, y) from the bounds'
+    // top-left; a non-text symbol fills its drawing.
+    virtual void ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1,
+        float x, float y);
     virtual void ApplyCurrentFill();
     virtual void ApplyFillTransparency();
     // The border colour, thickness (with "$su$") and style ("$bos$", "$t2$")
@@ -454,11 +463,15 @@ public:
     virtual void SetMarkFromSelection(int all);
     virtual void SetBoneMarks(int /*all*/) {}
     virtual void SelectIfDefinitionMarked();
-    virtual void MarkBoundBonePoints() {}
-    virtual void ClearBonePointMarks() {}
-    virtual void RemoveBindingsOf(const ShapeByFrame* /*bone*/) {}
-    virtual void RemoveBindingsOfPoint(const CVertexByFrame* /*point*/) {}
-    virtual void BindPointsToBones(int /*a*/, int /*b*/) {}
+    // The bone-binding operations on the record's own skeleton (a group
+    // with bones); records without one do nothing.
+    virtual void MarkOwnBoundBonePoints();
+    virtual void ClearOwnBonePointMarks();
+    virtual void RemoveOwnBindingsOf(const ShapeByFrame* state);
+    virtual void RemoveOwnBindingsOfPoint(const CVertexByFrame* point);
+    virtual void BindPointsToOwnSkeleton(const CShapeFootPrint& footprint, int offsetX, int offsetY);
+    virtual void TakeOverOwnBindings(const ShapeByFrame* old);
+    virtual void ReplaceOwnBoundPoint(const CVertexByFrame* old, CVertexByFrame* replacement);
     // The footprint grid: cells the record (its skeleton's bones) covers.
     virtual void DrawFootprint(CShapeFootPrint& /*grid*/, CPoint /*origin*/) {}
     virtual void DrawSkeletonFootprint(CShapeFootPrint& /*grid*/, CPoint /*origin*/) {}
@@ -645,17 +658,146 @@ public:
     virtual bool HasSelectedPoints() const { return false; }
 
     // ---- Point editing at a stage point ----
-    // Neutral here; the kinds with points answer them.
-    virtual int DeletePointAt(IntPoint /*point*/) { return 0; }
-    virtual int ConvertPointAt(IntPoint /*point*/) { return 0; }
-    virtual int IsPointAt(IntPoint /*point*/) const { return 0; }
-    virtual int AddVertexIfDefinition(const CShapeParent* /*definition*/) { return 0; }
-    virtual int InsertPointAt(IntPoint /*point*/) { return 0; }
-    virtual int BendSegmentAt(IntPoint /*point*/) { return 0; }
-    virtual int CanExtendPath(IntPoint /*point*/) const { return 0; }
-    virtual int ExtendPath(IntPoint /*point*/) { return 0; }
-    virtual int IsSegmentAt(IntPoint /*point*/) const { return 0; }
-    virtual int IsStraightSegmentAt(IntPoint /*point*/) const { return 0; }
+    // Hit tests in window pixels for a view origin and zoom: the first point
+    // (control point, segment) under `point`, or -1.
+    virtual int FindVertexAt(IntPoint /*point*/, IntPoint /*origin*/, float /*zoom*/) const { return -1; }
+    virtual int FindControlPointAt(IntPoint /*point*/, IntPoint /*origin*/, float /*zoom*/) const { return -1; }
+    virtual int FindSegmentAt(IntPoint /*point*/, IntPoint /*origin*/, float /*zoom*/) const { return -1; }
+    // A window pixel in the coordinates the record's points are kept in; a
+    // non-text symbol takes it back through its terms (then origin 0, no
+    // translation).
+    virtual IntPoint ToLocalPoint(IntPoint point, IntPoint /*origin*/, float /*zoom*/) const { return point; }
+    // The record covers the window pixel (its outline, when unfilled).
+    virtual bool ContainsPoint(IntPoint /*point*/, IntPoint /*origin*/, float /*zoom*/) const { return false; }
+    // The one selected point's stage position; false when `found` was set
+    // already (more than one point is selected).
+    virtual bool GetSelectedPointPosition(int& found, float& x, float& y) const;
+    // The point tools, on the main window's origin and zoom (bodies in
+    // ShapeByFramePoints.cpp). A non-text symbol edits its shared drawing
+    // after the instance question.
+    virtual int DeletePointAt(IntPoint point);
+    virtual int ConvertPointAt(IntPoint point);
+    virtual int IsPointAt(IntPoint point) const;
+    virtual int BeginSymbolPointEdit(IntPoint point);
+    virtual int IsOverPoint() const;
+    virtual int IsOverSkeletonPoint() const;
+    // Gives a record of `definition` its point for a vertex definition just
+    // inserted through another record.
+    virtual int AddVertexIfDefinition(const CShapeParent* definition, CVertexParent* vertexParent);
+    virtual int InsertPointAt(IntPoint point, IntPoint origin, float zoom);
+    virtual int BendSegmentAt(IntPoint point);
+    virtual int CanExtendPath() const;
+    virtual int ExtendPath(IntPoint point);
+    virtual int IsSegmentAt(IntPoint point) const;
+    virtual int IsStraightSegmentAt(IntPoint point) const;
+    // One click (`flags` bit 4 is Shift) and one rectangle of the point
+    // tool; `taken` is shared by the records of a frame for one click.
+    virtual void SelectPointAt(int flags, IntPoint point, int& changed, int& taken);
+    virtual void SelectPointsInRect(int flags, const PixelRect& rect, int& changed, int& added);
+    virtual void SelectSkeletonPointAt(int flags, IntPoint point, int& changed, int& taken);
+    virtual void SelectSkeletonPointsInRect(int flags, const PixelRect& rect, int& changed, int& added);
+    // The pickers of the fill pages: the colour (or gradient) of the record
+    // under `point` goes to the page; 0 when the record is not under it.
+    virtual int PickColor(IntPoint point, CColorPickPage& page) const;
+    virtual int PickGradient(IntPoint point, CGradientPickPage& page) const;
+
+    // ---- Point and symbol edits with the drawing a command changes ----
+    // (bodies in ShapeByFrameSymbolEdits.cpp)
+    // Points whose control point is selected change kind in every frame.
+    virtual int ConvertSelectedControlPoints();
+    // Point `index` (its control point) set to the start state's moved by
+    // (dx, dy) window pixels; a non-text symbol moves its drawing's point.
+    virtual int MovePointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom);
+    virtual int MoveControlPointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom);
+    // A selected drawing becomes a symbol instance, a selected symbol a
+    // drawing again; the new record (selected) or null. The caller puts it
+    // in place of this one.
+    virtual ShapeByFrame* ConvertToSymbol(int& ask, int& answer);
+    virtual ShapeByFrame* ConvertFromSymbol();
+    // Copies the record (the whole selection, with `wholeSelection`) into
+    // the timeline of `symbolState`'s definition through the buffer file; 0
+    // when it could not be written or read.
+    virtual int MoveIntoSymbol(ShapeByFrame& symbolState, int wholeSelection);
+    // The kinds' conversions behind the two above.
+    virtual ShapeByFrame* BuildSymbolInstance(int& /*ask*/, int& /*answer*/) { return nullptr; }
+    virtual ShapeByFrame* ConvertToPlainShape() const { return nullptr; }
+
+    // ---- Bounds of the selection and bone bindings ----
+    virtual void ExtendBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
+        int& found) const;
+    virtual void ExtendMarkedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom,
+        int& top, int& found) const;
+    // Binds each point of the record to its two nearest reachable bone
+    // points of `skeleton`; the footprint tells what is reachable.
+    virtual void BindPointsToBones(CSkeleton* skeleton, const CShapeFootPrint& footprint, int offsetX, int offsetY);
+    // Bindings naming `old` (as bone or bound shape) name this record and its
+    // points of the same vertex definitions.
+    virtual void TakeOverBindings(CSkeleton* skeleton, const ShapeByFrame* old);
+    virtual void TakeOverPointBindings(CSkeleton* skeleton, const ShapeByFrame* old);
+    // The bindings of a copy's skeleton re-pointed from the source's.
+    virtual void CopyBindings(const CSkeleton* source, CSkeleton* target, const ShapeByFrame& sourceState);
+    // Deletes the bindings of a bound shape (of one of its points).
+    static void RemoveBindingsOf(CSkeleton* skeleton, const ShapeByFrame* state);
+    static void RemoveBindingsOfPoint(CSkeleton* skeleton, const CVertexByFrame* point);
+    // Bindings of `old` go to `replacement`, rebuilt when its kind differs.
+    static void ReplaceBoundPoint(CSkeleton* skeleton, const CVertexByFrame* old, CVertexByFrame* replacement);
+    // Flags the bone points bound to the record's selected points.
+    virtual void MarkBoundBonePoints(CSkeleton* skeleton) const;
+    static void ClearBonePointMarks(CSkeleton* skeleton);
+
+    // ---- Frame sounds, conversion scripts and effect lists ----
+    // Books the definition's button sound and actions into the schedule
+    // from `startRow` on (once per pass, through the change mark).
+    virtual void ScheduleEffects(CFrameSoundSchedule& schedule, int startRow, float frameRate);
+    // A component's first-frame script, unless an earlier played key frame
+    // holds the same definition.
+    virtual void AppendConversionScript(std::string& script, int keyFramePosition, int& appended);
+    virtual void GetComponentConversionScript(std::string& /*script*/) const {}
+    // The first effect of the list's kind goes; 1 when one went.
+    virtual int RemoveMotionScriptEffect();
+    virtual int Remove3dEffect();
+    virtual int RemoveFilterV8();
+    virtual int RemoveFilterV10();
+    virtual int RemoveCssEffect();
+    virtual int RemoveTextillateEffect();
+
+    // ---- The effect commands (bodies in ShapeByFrameEffectTable.cpp) ----
+    // An effect added to the definition of a selected, editable record (the
+    // IfMarked forms: of a definition whose change mark is set), the
+    // timeline lengthened to show it; 1 when one was added.
+    virtual int AddFadeIn(int frames, int addFrames);
+    virtual int AddFadeOut(int frames, int addFrames);
+    virtual int AddExpand(int frames, int addFrames);
+    virtual int AddShrink(int frames, int addFrames);
+    virtual int AddZoomIn(int frames, float factor, int addFrames);
+    virtual int AddZoomOut(int frames, float factor, int addFrames);
+    virtual int AddSpin(float turns, float degrees);
+    virtual int AddRotate(const CRotateSettings& settings);
+    virtual int AddNoEffect();
+    virtual int AddFadeInIfMarked(int frames, int addFrames);
+    virtual int AddFadeOutIfMarked(int frames, int addFrames);
+    virtual int AddExpandIfMarked(int frames, int addFrames);
+    virtual int AddShrinkIfMarked(int frames, int addFrames);
+    virtual int AddZoomInIfMarked(int frames, float factor, int addFrames);
+    virtual int AddZoomOutIfMarked(int frames, float factor, int addFrames);
+    virtual int AddSpinIfMarked(float turns, float degrees);
+    virtual int AddRotateIfMarked(const CRotateSettings& settings);
+    virtual int AddNoEffectIfMarked();
+    // Every effect of the kind takes the values; answers how many did.
+    virtual int SetFadeInTiming(int frames, int addFrames);
+    virtual int SetFadeOutTiming(int frames, int addFrames);
+    virtual int SetExpandTiming(int frames, int addFrames);
+    virtual int SetShrinkTiming(int frames, int addFrames);
+    virtual int SetZoomInTiming(int frames, float factor, int addFrames);
+    virtual int SetZoomOutTiming(int frames, float factor, int addFrames);
+    virtual int SetSpinTiming(float turns, float degrees);
+    virtual int SetRotateSettings(const CRotateSettings& settings);
+
+    // ---- Group children ----
+    // A group drops the children the test names (deleting them) and answers
+    // 1 once it has none left; other records answer the test.
+    virtual int RemoveChildrenOfDefinition(const CShapeParent* definition) { return m_Shape == definition; }
+    virtual int RemoveSelectedChildren() { return IsSelectedAndEditable(); }
 
     // ---- Drawing ----
     // Draws the record into the request's surface; the base draws nothing.

@@ -71,6 +71,52 @@ void ShapeByFrame::ApplyOwnGradient(const CGradient* gradient)
         movie->PropagateDefinitionChange(definition);
 }
 
+void ShapeByFrame::ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1,
+    float x, float y)
+{
+    if (RefusedKind() || !IsSelectedAndEditable() || !m_Shape)
+        return;
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    const auto propagate = [movie](CShapeParent* definition) {
+        if (movie && definition)
+            movie->PropagateDefinitionChange(definition);
+    };
+    // The terms, and the offset from the top-left of the target's bounds.
+    const auto place = [&](ShapeByFrame& target) {
+        target.SetBsx(scaleX);
+        target.SetBsy(scaleY);
+        target.SetBco(rotate0);
+        target.SetBsi(rotate1);
+        float left = 0, top = 0, right = 0, bottom = 0;
+        target.GetBounds(left, top, right, bottom, CPoint{}, 1.0f);
+        target.SetFillBitmapX(x + left);
+        target.SetFillBitmapY(y + top);
+    };
+    const int transparency = GetMainFrameState().m_Transparency;
+    if (!IsNonText()) {
+        if (!m_Shape->GetFillBitmap())
+            propagate(m_Shape);
+        m_Shape->SetFillBitmap(bitmap);
+        place(*this);
+        SetBodyTransparency(transparency);
+        SetGradient(nullptr);
+        return;
+    }
+    ShapeByFrame* drawing = GetSymbolDrawing();
+    CShapeParent* drawn = drawing ? drawing->GetShape() : nullptr;
+    if (!drawn)
+        return;
+    // Refilling with the same bitmap changes no instance's look: no question.
+    if (drawn->GetFillBitmap() != bitmap && !StyleTarget(true))
+        return;
+    drawn->SetFillBitmap(bitmap);
+    SetBodyTransparency(transparency);
+    drawing->SetGradient(nullptr);
+    if (!drawn->GetFillBitmap())
+        propagate(m_Shape);
+    place(*drawing);
+}
+
 CShapeParent* ShapeByFrame::PrepareGradientEdit(int& found)
 {
     if (!m_Shape)

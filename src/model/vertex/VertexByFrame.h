@@ -119,6 +119,10 @@ public:
     bool HitTest(IntPoint stage, int dx, int dy, IntPoint origin, float zoom, int enlarge) const;
 
     int m_bSelected = 0;
+    // A bone point's marks: a selected shape point is bound to it as its
+    // first (second) bone point.
+    int m_bFirstBound = 0;
+    int m_bSecondBound = 0;
     float m_fX = 0.0f;
     float m_fY = 0.0f;
     CVertexParent* m_pParent = nullptr;

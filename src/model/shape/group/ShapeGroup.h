@@ -154,14 +154,111 @@ public:
 
     int DeletePointAt(IntPoint point) override;
     int ConvertPointAt(IntPoint point) override;
-    int InsertPointAt(IntPoint point) override;
+    int InsertPointAt(IntPoint point, IntPoint origin, float zoom) override;
     int BendSegmentAt(IntPoint point) override;
-    int CanExtendPath(IntPoint point) const override;
+    int CanExtendPath() const override;
     int ExtendPath(IntPoint point) override;
     int IsPointAt(IntPoint point) const override;
-    int AddVertexIfDefinition(const CShapeParent* definition) override;
+    int AddVertexIfDefinition(const CShapeParent* definition, CVertexParent* vertexParent) override;
     int IsSegmentAt(IntPoint point) const override;
     int IsStraightSegmentAt(IntPoint point) const override;
+    bool GetSelectedPointPosition(int& found, float& x, float& y) const override;
+    void SelectPointAt(int flags, IntPoint point, int& changed, int& taken) override;
+    void SelectPointsInRect(int flags, const PixelRect& rect, int& changed, int& added) override;
+    int BeginSymbolPointEdit(IntPoint point) override;
+    int IsOverPoint() const override;
+    // The topmost child first, then the group's own bones.
+    int IsOverSkeletonPoint() const override;
+    int PickColor(IntPoint point, CColorPickPage& page) const override;
+    int PickGradient(IntPoint point, CGradientPickPage& page) const override;
+    void SelectSkeletonPointAt(int flags, IntPoint point, int& changed, int& taken) override;
+    void SelectSkeletonPointsInRect(int flags, const PixelRect& rect, int& changed, int& added) override;
+    int ConvertSelectedControlPoints() override;
+    void ExtendBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
+        int& found) const override;
+    void ExtendMarkedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
+        int& found) const override;
+    void BindPointsToBones(CSkeleton* skeleton, const CShapeFootPrint& footprint, int offsetX, int offsetY) override;
+    void TakeOverBindings(CSkeleton* skeleton, const ShapeByFrame* old) override;
+    void MarkBoundBonePoints(CSkeleton* skeleton) const override;
+    // The bone operations on the record's own skeleton reach the children
+    // first.
+    void MarkOwnBoundBonePoints() override;
+    void ClearOwnBonePointMarks() override;
+    void RemoveOwnBindingsOf(const ShapeByFrame* state) override;
+    void RemoveOwnBindingsOfPoint(const CVertexByFrame* point) override;
+    void BindPointsToOwnSkeleton(const CShapeFootPrint& footprint, int offsetX, int offsetY) override;
+    void TakeOverOwnBindings(const ShapeByFrame* old) override;
+    void ReplaceOwnBoundPoint(const CVertexByFrame* old, CVertexByFrame* replacement) override;
+    // The drag transforms pair each child with the source group's child of
+    // the same index; a group selected as a whole moves its own bones after
+    // (bodies in ShapeGroupTransforms.cpp).
+    void ScaleAboutPoint(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void Slant(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void RotateVertices(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+        double cosine, float relX, float relY) override;
+    int Perspective(const ShapeByFrame& twin, const CPerspectiveValues& drag) override;
+    int MoveRelativeTo(CVKeyFrame* keyFrame, const ShapeByFrame& reference, float dx, float dy) override;
+    int MoveByIfEditable(float dx, float dy) override;
+    void FlipVertical(float y) override;
+    void FlipHorizontal(float x) override;
+    void ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void ReshapeGradient(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+        double cosine, float relX, float relY) override;
+    void RotateBitmapFill(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+        double cosine, float relX, float relY) override;
+    void ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy) override;
+    int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
+    int MoveSelectedBonePoints(const ShapeByFrame& reference, float dx, float dy) override;
+    int MatchPlacement(const ShapeByFrame& other, float dx, float dy) override;
+    // A button group tweens as one object; any other group's children
+    // tween one by one.
+    void CountTweenShapes(int& counter) const override;
+    int BuildTweens(const TweenBuildContext& context) override;
+    // The group stands for a button (turned into one as a whole).
+    bool IsButtonGroup() const;
+    // Paired with the children of the source group by index.
+    int MovePointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom) override;
+    int MoveControlPointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom) override;
+    void CopyBindings(const CSkeleton* source, CSkeleton* target, const ShapeByFrame& sourceState) override;
+    void TakeOverPointBindings(CSkeleton* skeleton, const ShapeByFrame* old) override;
+    void ScheduleEffects(CFrameSoundSchedule& schedule, int startRow, float frameRate) override;
+    void AppendConversionScript(std::string& script, int keyFramePosition, int& appended) override;
+    int RemoveMotionScriptEffect() override;
+    int Remove3dEffect() override;
+    int RemoveFilterV8() override;
+    int RemoveFilterV10() override;
+    int RemoveCssEffect() override;
+    int RemoveTextillateEffect() override;
+    // The effect commands: the group as one object when selected as a whole
+    // (its definition marked, for the IfMarked forms), else each child.
+    int AddFadeIn(int frames, int addFrames) override;
+    int AddFadeInIfMarked(int frames, int addFrames) override;
+    int AddFadeOut(int frames, int addFrames) override;
+    int AddFadeOutIfMarked(int frames, int addFrames) override;
+    int AddExpand(int frames, int addFrames) override;
+    int AddExpandIfMarked(int frames, int addFrames) override;
+    int AddShrink(int frames, int addFrames) override;
+    int AddShrinkIfMarked(int frames, int addFrames) override;
+    int AddZoomIn(int frames, float factor, int addFrames) override;
+    int AddZoomInIfMarked(int frames, float factor, int addFrames) override;
+    int AddZoomOut(int frames, float factor, int addFrames) override;
+    int AddZoomOutIfMarked(int frames, float factor, int addFrames) override;
+    int AddSpin(float turns, float degrees) override;
+    int AddSpinIfMarked(float turns, float degrees) override;
+    int AddRotate(const CRotateSettings& settings) override;
+    int AddRotateIfMarked(const CRotateSettings& settings) override;
+    int SetFadeInTiming(int frames, int addFrames) override;
+    int SetFadeOutTiming(int frames, int addFrames) override;
+    int SetExpandTiming(int frames, int addFrames) override;
+    int SetShrinkTiming(int frames, int addFrames) override;
+    int SetZoomInTiming(int frames, float factor, int addFrames) override;
+    int SetZoomOutTiming(int frames, float factor, int addFrames) override;
+    int SetSpinTiming(float turns, float degrees) override;
+    int SetRotateSettings(const CRotateSettings& settings) override;
+    int AddNoEffect() override;
+    int AddNoEffectIfMarked() override;
 
     int AddBodyColorToSwatches() override;
     ShapeByFrame* InvertBodyColor() override;
@@ -248,6 +345,23 @@ public:
     // show it themselves) gives way to `replacement`; the caller owns the
     // child answered.
     ShapeByFrame* ReplaceChild(CShapeParent* definition, ShapeByFrame* replacement) override;
+    // Children converted, doomed or of `definition` go (topmost first), the
+    // key frame's bindings of them with them; 1 once the group is empty, so
+    // that its owner deletes it.
+    int ConvertTextToOutline(CVKeyFrame& keyFrame) override;
+    int BreakTextIntoLetters(CVKeyFrame& keyFrame) override;
+    int RemoveSelectedChildren() override;
+    int RemoveChildrenOfDefinition(const CShapeParent* definition) override;
+    // Children whose definition belongs to `movie` go, unlinked, without
+    // telling the key frame.
+    void DeleteChildrenOfMovie(const CZevMovie* movie);
+    // `record` takes the place of the first plain child of its definition.
+    int IsChildRedundant(ShapeByFrame* record) override;
+    // Each child converted in its place; the group itself stays.
+    ShapeByFrame* ConvertToSymbol(int& ask, int& answer) override;
+    ShapeByFrame* ConvertFromSymbol() override;
+    // A new movie clip whose one key frame borrows the children.
+    CShapeParent* FindChildFor() override;
 
     int RemoveFadeIn() override;
     int RemoveFadeOut() override;

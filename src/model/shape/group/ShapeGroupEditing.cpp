@@ -10,6 +10,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
+#include "model/shape/sprite/ShapeSprite.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 
@@ -247,7 +248,7 @@ ShapeByFrame* CShapeGroup::ReplaceChild(CShapeParent* definition, ShapeByFrame* 
             if (CVKeyFrame* frame = movie->GetCurrentKeyFrame())
                 for (ShapeByFrame* record : frame->CurrentShapes())
                     if (record)
-                        record->RemoveBindingsOf(child);
+                        record->RemoveOwnBindingsOf(child);
         return child;
     }
     return nullptr;
@@ -299,4 +300,146 @@ void CShapeGroup::TraceShapeUse(std::ostream& out, int frame, const CShapeParent
 {
     ShapeByFrame::TraceShapeUse(out, frame, definition, buffer);
     ForEachChild(*this, [&](ShapeByFrame& c) { c.TraceShapeUse(out, frame, definition, buffer); });
+}
+
+// ---- Children that go or change kind ----
+
+namespace {
+
+// The current key frame forgets the bindings of a child about to go.
+void UnbindInCurrentFrame(const ShapeByFrame* child)
+{
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        if (CVKeyFrame* frame = movie->GetCurrentKeyFrame())
+            frame->UnbindBone(child);
+}
+
+// Topmost first, each child that `doomed` answers for goes.
+template <class Doomed>
+int RemoveChildrenIf(CShapeGroup& group, Doomed&& doomed)
+{
+    for (int i = group.GetChildCount(); i-- > 0;) {
+        ShapeByFrame* child = group.GetChildAt(i);
+        if (!child || !doomed(*child))
+            continue;
+        UnbindInCurrentFrame(child);
+        group.RemoveChild(child);
+        delete child;
+    }
+    return group.GetChildCount() == 0 ? 1 : 0;
+}
+
+// Topmost first, each child that `convert` gives a new record for is
+// replaced by it.
+template <class Convert>
+void ReplaceConvertedChildren(CShapeGroup& group, Convert&& convert)
+{
+    for (int i = group.GetChildCount(); i-- > 0;) {
+        ShapeByFrame* child = group.GetChildAt(i);
+        ShapeByFrame* replacement = child ? convert(*child) : nullptr;
+        if (!replacement)
+            continue;
+        group.InsertChildAt(replacement, i);
+        replacement->SetGroupParent(group.GetShape());
+        UnbindInCurrentFrame(child);
+        group.RemoveChild(child);
+        delete child;
+    }
+}
+
+}  // namespace
+
+int CShapeGroup::ConvertTextToOutline(CVKeyFrame& keyFrame)
+{
+    return RemoveChildrenIf(*this, [&](ShapeByFrame& c) { return c.ConvertTextToOutline(keyFrame) != 0; });
+}
+
+int CShapeGroup::BreakTextIntoLetters(CVKeyFrame& keyFrame)
+{
+    return RemoveChildrenIf(*this, [&](ShapeByFrame& c) { return c.BreakTextIntoLetters(keyFrame) != 0; });
+}
+
+int CShapeGroup::RemoveSelectedChildren()
+{
+    return RemoveChildrenIf(*this, [](ShapeByFrame& c) { return c.RemoveSelectedChildren() != 0; });
+}
+
+int CShapeGroup::RemoveChildrenOfDefinition(const CShapeParent* definition)
+{
+    if (m_Shape == definition)
+        return 1;
+    return RemoveChildrenIf(*this, [&](ShapeByFrame& c) { return c.RemoveChildrenOfDefinition(definition) != 0; });
+}
+
+void CShapeGroup::DeleteChildrenOfMovie(const CZevMovie* movie)
+{
+    for (int i = GetChildCount(); i-- > 0;) {
+        ShapeByFrame* child = GetChildAt(i);
+        if (!child)
+            continue;
+        if (auto* nested = dynamic_cast<CShapeGroup*>(child)) {
+            nested->DeleteChildrenOfMovie(movie);
+            continue;
+        }
+        CShapeParent* definition = child->GetShape();
+        if (!definition || definition->GetMovie() != movie)
+            continue;
+        RemoveChild(child);
+        delete child;
+    }
+}
+
+int CShapeGroup::IsChildRedundant(ShapeByFrame* record)
+{
+    if (!record)
+        return 0;
+    for (int i = 0; i < GetChildCount(); ++i) {
+        ShapeByFrame* child = GetChildAt(i);
+        if (!child)
+            continue;
+        if (child->IsChildRedundant(record))
+            return 1;
+        if (child->IsGroup() || child->GetShape() != record->GetShape())
+            continue;
+        InsertChildAt(record, i);
+        record->SetGroupParent(m_Shape);
+        UnbindInCurrentFrame(child);
+        RemoveChild(child);
+        delete child;
+        return 1;
+    }
+    return 0;
+}
+
+ShapeByFrame* CShapeGroup::ConvertToSymbol(int& ask, int& answer)
+{
+    ReplaceConvertedChildren(*this, [&](ShapeByFrame& c) { return c.ConvertToSymbol(ask, answer); });
+    return nullptr;
+}
+
+ShapeByFrame* CShapeGroup::ConvertFromSymbol()
+{
+    ReplaceConvertedChildren(*this, [](ShapeByFrame& c) { return c.ConvertFromSymbol(); });
+    return nullptr;
+}
+
+CShapeParent* CShapeGroup::FindChildFor()
+{
+    CDocumentHost& host = GetDocumentHost();
+    auto* clip = new CShapeSprite(host.MakeUniqueShapeName("mc") + "_grpbtn");
+    clip->InitMovie(host);
+    CZevMovie* movie = clip->GetMovie();
+    if (!movie)
+        return clip;
+    CVKeyFrame* frame = movie->AppendNewKeyFrame();
+    if (frame)
+        for (int i = 0; i < GetChildCount(); ++i)
+            if (ShapeByFrame* child = GetChildAt(i))
+                frame->Shapes().Add(child);
+    // The clip borrows the children and their definitions: deleting it
+    // deletes its key frame only.
+    movie->DetachContents();
+    if (frame)
+        frame->DetachContents();
+    return clip;
 }

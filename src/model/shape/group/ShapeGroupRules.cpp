@@ -165,7 +165,29 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::DeselectOutline, "DeselectOutline", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::FindDefinitionUse, "FindDefinitionUse", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ToggleOpenShapeCount, "ToggleOpenShapeCount", GroupRule::EachChild, GroupWalk::Forward},
-        {GroupOp::TraceVertexUse, "TraceVertexUse", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::TraceVertexUse, "TraceVertexUse", GroupRule::EachChild, GroupWalk::Forward},        {GroupOp::GetSelectedPointPosition, "GetSelectedPointPosition", GroupRule::AllChildren, GroupWalk::Forward},
+        {GroupOp::SelectPointAt, "SelectPointAt", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SelectPointsInRect, "SelectPointsInRect", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::BeginSymbolPointEdit, "BeginSymbolPointEdit", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::IsOverPoint, "IsOverPoint", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::PickColor, "PickColor", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::PickGradient, "PickGradient", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::SelectSkeletonPointAt, "SelectSkeletonPointAt", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::SelectSkeletonPointsInRect, "SelectSkeletonPointsInRect", GroupRule::ChildrenThenGroup, GroupWalk::Reverse},
+        {GroupOp::ConvertSelectedControlPoints, "ConvertSelectedControlPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ExtendBounds, "ExtendBounds", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ExtendMarkedBounds, "ExtendMarkedBounds", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::BindPointsToBones, "BindPointsToBones", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::TakeOverBindings, "TakeOverBindings", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::MarkBoundBonePoints, "MarkBoundBonePoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ScheduleEffects, "ScheduleEffects", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::AppendConversionScript, "AppendConversionScript", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::RemoveMotionScriptEffect, "RemoveMotionScriptEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::Remove3dEffect, "Remove3dEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveFilterV8, "RemoveFilterV8", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveFilterV10, "RemoveFilterV10", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveCssEffect, "RemoveCssEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::RemoveTextillateEffect, "RemoveTextillateEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -451,14 +473,17 @@ void CShapeGroup::UpdateMarkedBonePoints()
 
 int CShapeGroup::DeletePointAt(IntPoint point) { POINT_OP(DeletePointAt, DeletePointAt(point)); }
 int CShapeGroup::ConvertPointAt(IntPoint point) { POINT_OP(ConvertPointAt, ConvertPointAt(point)); }
-int CShapeGroup::InsertPointAt(IntPoint point) { POINT_OP(InsertPointAt, InsertPointAt(point)); }
+int CShapeGroup::InsertPointAt(IntPoint point, IntPoint origin, float zoom)
+{
+    POINT_OP(InsertPointAt, InsertPointAt(point, origin, zoom));
+}
 int CShapeGroup::BendSegmentAt(IntPoint point) { POINT_OP(BendSegmentAt, BendSegmentAt(point)); }
-int CShapeGroup::CanExtendPath(IntPoint point) const { POINT_OP(CanExtendPath, CanExtendPath(point)); }
+int CShapeGroup::CanExtendPath() const { POINT_OP(CanExtendPath, CanExtendPath()); }
 int CShapeGroup::ExtendPath(IntPoint point) { POINT_OP(ExtendPath, ExtendPath(point)); }
 int CShapeGroup::IsPointAt(IntPoint point) const { POINT_OP(IsPointAt, IsPointAt(point)); }
-int CShapeGroup::AddVertexIfDefinition(const CShapeParent* definition)
+int CShapeGroup::AddVertexIfDefinition(const CShapeParent* definition, CVertexParent* vertexParent)
 {
-    POINT_OP(AddVertexIfDefinition, AddVertexIfDefinition(definition));
+    POINT_OP(AddVertexIfDefinition, AddVertexIfDefinition(definition, vertexParent));
 }
 int CShapeGroup::IsSegmentAt(IntPoint point) const { POINT_OP(IsSegmentAt, IsSegmentAt(point)); }
 int CShapeGroup::IsStraightSegmentAt(IntPoint point) const { POINT_OP(IsStraightSegmentAt, IsStraightSegmentAt(point)); }
@@ -873,6 +898,216 @@ void CShapeGroup::ToggleOpenShapeCount(int& flag) const
 void CShapeGroup::TraceVertexUse(std::ostream& out, int frame, const CVertexParent* vertexParent) const
 {
     EACH_VOID(TraceVertexUse, TraceVertexUse(out, frame, vertexParent));
+}
+
+// ---- Point tools, pickers and bone bindings ----
+
+bool CShapeGroup::GetSelectedPointPosition(int& found, float& x, float& y) const
+{
+    return EACH(GetSelectedPointPosition, GetSelectedPointPosition(found, x, y)) != 0;
+}
+void CShapeGroup::SelectPointAt(int flags, IntPoint point, int& changed, int& taken)
+{
+    EACH_VOID(SelectPointAt, SelectPointAt(flags, point, changed, taken));
+}
+void CShapeGroup::SelectPointsInRect(int flags, const PixelRect& rect, int& changed, int& added)
+{
+    EACH_VOID(SelectPointsInRect, SelectPointsInRect(flags, rect, changed, added));
+}
+int CShapeGroup::BeginSymbolPointEdit(IntPoint point) { return EACH(BeginSymbolPointEdit, BeginSymbolPointEdit(point)); }
+int CShapeGroup::IsOverPoint() const { return EACH(IsOverPoint, IsOverPoint()); }
+int CShapeGroup::IsOverSkeletonPoint() const
+{
+    const int n = GetChildCount();
+    for (int k = n; k-- > 0;)
+        if (const ShapeByFrame* child = GetChildAt(k); child && child->IsOverSkeletonPoint())
+            return 1;
+    return ShapeByFrame::IsOverSkeletonPoint();
+}
+int CShapeGroup::PickColor(IntPoint point, CColorPickPage& page) const { return EACH(PickColor, PickColor(point, page)); }
+int CShapeGroup::PickGradient(IntPoint point, CGradientPickPage& page) const
+{
+    return EACH(PickGradient, PickGradient(point, page));
+}
+void CShapeGroup::SelectSkeletonPointAt(int flags, IntPoint point, int& changed, int& taken)
+{
+    EACH_VOID(SelectSkeletonPointAt, SelectSkeletonPointAt(flags, point, changed, taken));
+    ShapeByFrame::SelectSkeletonPointAt(flags, point, changed, taken);
+}
+void CShapeGroup::SelectSkeletonPointsInRect(int flags, const PixelRect& rect, int& changed, int& added)
+{
+    EACH_VOID(SelectSkeletonPointsInRect, SelectSkeletonPointsInRect(flags, rect, changed, added));
+    ShapeByFrame::SelectSkeletonPointsInRect(flags, rect, changed, added);
+}
+int CShapeGroup::ConvertSelectedControlPoints()
+{
+    return EACH(ConvertSelectedControlPoints, ConvertSelectedControlPoints());
+}
+void CShapeGroup::ExtendBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom, int& top,
+    int& found) const
+{
+    EACH_VOID(ExtendBounds, ExtendBounds(rect, origin, zoom, right, left, bottom, top, found));
+}
+void CShapeGroup::ExtendMarkedBounds(CRect& rect, CPoint origin, float zoom, int& right, int& left, int& bottom,
+    int& top, int& found) const
+{
+    EACH_VOID(ExtendMarkedBounds, ExtendMarkedBounds(rect, origin, zoom, right, left, bottom, top, found));
+}
+void CShapeGroup::BindPointsToBones(CSkeleton* skeleton, const CShapeFootPrint& footprint, int offsetX, int offsetY)
+{
+    EACH_VOID(BindPointsToBones, BindPointsToBones(skeleton, footprint, offsetX, offsetY));
+}
+void CShapeGroup::TakeOverBindings(CSkeleton* skeleton, const ShapeByFrame* old)
+{
+    EACH_VOID(TakeOverBindings, TakeOverBindings(skeleton, old));
+}
+void CShapeGroup::MarkBoundBonePoints(CSkeleton* skeleton) const
+{
+    EACH_VOID(MarkBoundBonePoints, MarkBoundBonePoints(skeleton));
+}
+
+// Each child, then the group's own skeleton.
+#define OWN_BONES(call)                                   \
+    for (int k = 0; k < GetChildCount(); ++k)             \
+        if (ShapeByFrame* child = GetChildAt(k))          \
+            child->call;                                  \
+    ShapeByFrame::call
+
+void CShapeGroup::MarkOwnBoundBonePoints() { OWN_BONES(MarkOwnBoundBonePoints()); }
+void CShapeGroup::ClearOwnBonePointMarks() { OWN_BONES(ClearOwnBonePointMarks()); }
+void CShapeGroup::RemoveOwnBindingsOf(const ShapeByFrame* state) { OWN_BONES(RemoveOwnBindingsOf(state)); }
+void CShapeGroup::RemoveOwnBindingsOfPoint(const CVertexByFrame* point) { OWN_BONES(RemoveOwnBindingsOfPoint(point)); }
+void CShapeGroup::BindPointsToOwnSkeleton(const CShapeFootPrint& footprint, int offsetX, int offsetY)
+{
+    OWN_BONES(BindPointsToOwnSkeleton(footprint, offsetX, offsetY));
+}
+void CShapeGroup::TakeOverOwnBindings(const ShapeByFrame* old) { OWN_BONES(TakeOverOwnBindings(old)); }
+void CShapeGroup::ReplaceOwnBoundPoint(const CVertexByFrame* old, CVertexByFrame* replacement)
+{
+    OWN_BONES(ReplaceOwnBoundPoint(old, replacement));
+}
+#undef OWN_BONES
+
+// Child i takes the operation with child i of the source group; the last
+// child's answer (0 without children) is the group's.
+template <class Pair>
+int PairChildren(const CShapeGroup& group, const ShapeByFrame& source, Pair pair)
+{
+    int answer = 0;
+    for (int k = 0; k < group.GetChildCount(); ++k) {
+        ShapeByFrame* child = group.GetChildAt(k);
+        const ShapeByFrame* from = source.GetChildAt(k);
+        if (child && from)
+            answer = pair(*child, *from);
+    }
+    return answer;
+}
+
+int CShapeGroup::MovePointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom)
+{
+    return PairChildren(*this, start, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.MovePointBy(s, index, dx, dy, zoom);
+    });
+}
+int CShapeGroup::MoveControlPointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom)
+{
+    return PairChildren(*this, start, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.MoveControlPointBy(s, index, dx, dy, zoom);
+    });
+}
+void CShapeGroup::CopyBindings(const CSkeleton* source, CSkeleton* target, const ShapeByFrame& sourceState)
+{
+    PairChildren(*this, sourceState, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        c.CopyBindings(source, target, s);
+        return 0;
+    });
+}
+void CShapeGroup::TakeOverPointBindings(CSkeleton* skeleton, const ShapeByFrame* old)
+{
+    if (!old)
+        return;
+    PairChildren(*this, *old, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        c.TakeOverPointBindings(skeleton, &s);
+        return 0;
+    });
+}
+
+void CShapeGroup::ScheduleEffects(CFrameSoundSchedule& schedule, int startRow, float frameRate)
+{
+    EACH_VOID(ScheduleEffects, ScheduleEffects(schedule, startRow, frameRate));
+}
+void CShapeGroup::AppendConversionScript(std::string& script, int keyFramePosition, int& appended)
+{
+    EACH_VOID(AppendConversionScript, AppendConversionScript(script, keyFramePosition, appended));
+}
+
+#define WHOLE_OR_CHILDREN(Operation)             \
+    int CShapeGroup::Operation()                 \
+    {                                            \
+        if (IsSelectedAsWhole())                 \
+            return ShapeByFrame::Operation();    \
+        return EACH(Operation, Operation());     \
+    }
+WHOLE_OR_CHILDREN(RemoveMotionScriptEffect)
+WHOLE_OR_CHILDREN(Remove3dEffect)
+WHOLE_OR_CHILDREN(RemoveFilterV8)
+WHOLE_OR_CHILDREN(RemoveFilterV10)
+WHOLE_OR_CHILDREN(RemoveCssEffect)
+WHOLE_OR_CHILDREN(RemoveTextillateEffect)
+#undef WHOLE_OR_CHILDREN
+
+// ---- Effect commands: the whole group, or each child ----
+
+template <class Ask>
+int LastChildAnswer(const CShapeGroup& group, Ask ask)
+{
+    int answer = 0;
+    for (int k = 0; k < group.GetChildCount(); ++k)
+        if (ShapeByFrame* child = group.GetChildAt(k))
+            answer = ask(*child);
+    return answer;
+}
+
+#define WHOLE_EFFECT(Name, Params, Args, Whole)                                                 \
+    int CShapeGroup::Name Params                                                                \
+    {                                                                                           \
+        if (Whole)                                                                              \
+            return ShapeByFrame::Name Args;                                                     \
+        return LastChildAnswer(*this, [&](ShapeByFrame& c) { return c.Name Args; });            \
+    }
+WHOLE_EFFECT(AddFadeIn, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(AddFadeInIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddFadeOut, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(AddFadeOutIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddExpand, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(AddExpandIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddShrink, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(AddShrinkIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddZoomIn, (int frames, float factor, int addFrames), (frames, factor, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(AddZoomInIfMarked, (int frames, float factor, int addFrames), (frames, factor, addFrames), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddZoomOut, (int frames, float factor, int addFrames), (frames, factor, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(AddZoomOutIfMarked, (int frames, float factor, int addFrames), (frames, factor, addFrames), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddSpin, (float turns, float degrees), (turns, degrees), IsSelectedAsWhole())
+WHOLE_EFFECT(AddSpinIfMarked, (float turns, float degrees), (turns, degrees), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddRotate, (const CRotateSettings& settings), (settings), IsSelectedAsWhole())
+WHOLE_EFFECT(AddRotateIfMarked, (const CRotateSettings& settings), (settings), m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(SetFadeInTiming, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(SetFadeOutTiming, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(SetExpandTiming, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(SetShrinkTiming, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(SetZoomInTiming, (int frames, float factor, int addFrames), (frames, factor, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(SetZoomOutTiming, (int frames, float factor, int addFrames), (frames, factor, addFrames), IsSelectedAsWhole())
+WHOLE_EFFECT(SetSpinTiming, (float turns, float degrees), (turns, degrees), IsSelectedAsWhole())
+WHOLE_EFFECT(SetRotateSettings, (const CRotateSettings& settings), (settings), IsSelectedAsWhole())
+#undef WHOLE_EFFECT
+
+int CShapeGroup::AddNoEffect()
+{
+    return LastChildAnswer(*this, [](ShapeByFrame& c) { return c.AddNoEffect(); });
+}
+int CShapeGroup::AddNoEffectIfMarked()
+{
+    return LastChildAnswer(*this, [](ShapeByFrame& c) { return c.AddNoEffectIfMarked(); });
 }
 
 #undef POINT_OP

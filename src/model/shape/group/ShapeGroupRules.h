@@ -49,6 +49,11 @@ enum class GroupOp {
     AddToSelectionProperties, RemoveFadeIn, RemoveFadeOut, RemoveExpand, RemoveShrink, RemoveZoomIn, RemoveZoomOut,
     RemoveSpin, RemoveRotate, ApplyOwnGradient, PrepareGradientEdit, DeselectOutline, FindDefinitionUse,
     ToggleOpenShapeCount, TraceVertexUse,
+    GetSelectedPointPosition, SelectPointAt, SelectPointsInRect, BeginSymbolPointEdit, IsOverPoint, PickColor,
+    PickGradient, SelectSkeletonPointAt, SelectSkeletonPointsInRect, ConvertSelectedControlPoints, ExtendBounds,
+    ExtendMarkedBounds, BindPointsToBones, TakeOverBindings, MarkBoundBonePoints, ScheduleEffects,
+    AppendConversionScript, RemoveMotionScriptEffect, Remove3dEffect, RemoveFilterV8, RemoveFilterV10,
+    RemoveCssEffect, RemoveTextillateEffect,
     Count
 };
 

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
 #include "model/gradient/Gradient.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -206,4 +208,97 @@ void CNonTextByFrame::RemoveLastVertex()
 {
     if (ShapeWVByFrame* o = GetVectorOutline())
         o->RemoveLastVertex();
+}
+
+// ---- Drag transforms, through the drawing ----
+
+namespace {
+
+// The drawing's own box, as left, right, top, bottom.
+void DrawingBox(const ShapeByFrame& drawing, float& left, float& right, float& top, float& bottom)
+{
+    CRect box;
+    drawing.GetBoundingRect(box, CPoint{}, 1.0f);
+    left = static_cast<float>(box.left);
+    right = static_cast<float>(box.right);
+    top = static_cast<float>(box.top);
+    bottom = static_cast<float>(box.bottom);
+}
+
+template <class Values>
+Values WithDrawingBox(const ShapeByFrame& start, Values values)
+{
+    DrawingBox(start, values[0], values[1], values[2], values[3]);
+    return values;
+}
+
+}  // namespace
+
+template <class Work>
+bool CNonTextByFrame::RedirectToDrawing(Work&& work)
+{
+    if (!IsEditable() || (!IsSelected() && !GetMainFrameState().m_ApplyToUnselected))
+        return false;
+    const CGlyphHolder* holder = GetSymbolHolder();
+    const CModifiedGlyph* previous = holder ? holder->GetPreviousState() : nullptr;
+    const ShapeByFrame* start = previous ? previous->GetShape() : nullptr;
+    // Without the state the drag began from there is nothing to transform.
+    if (!start)
+        return false;
+    ShapeByFrame* drawing = StyleTarget(true);
+    if (!drawing)
+        return false;
+    const bool selected = IsSelected();
+    if (selected)
+        drawing->Select();
+    work(*drawing, *start);
+    if (selected)
+        drawing->Deselect();
+    return true;
+}
+
+void CNonTextByFrame::Slant(const ShapeByFrame&, const CDragValues& drag)
+{
+    RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.Slant(s, WithDrawingBox(s, drag)); });
+}
+
+void CNonTextByFrame::ScaleGradient(const ShapeByFrame&, const CDragValues& drag)
+{
+    RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.ScaleGradient(s, drag); });
+}
+
+void CNonTextByFrame::ScaleBitmapFill(const ShapeByFrame&, const CDragValues& drag)
+{
+    RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.ScaleBitmapFill(s, WithDrawingBox(s, drag)); });
+}
+
+void CNonTextByFrame::ReshapeGradient(const ShapeByFrame&, float left, float right, float top, float bottom,
+    double sine, double cosine, float relX, float relY)
+{
+    RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) {
+        d.ReshapeGradient(s, left, right, top, bottom, sine, cosine, relX, relY);
+    });
+}
+
+void CNonTextByFrame::RotateBitmapFill(const ShapeByFrame&, float, float, float, float, double sine, double cosine,
+    float relX, float relY)
+{
+    RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) {
+        float l = 0, r = 0, t = 0, b = 0;
+        DrawingBox(s, l, r, t, b);
+        d.RotateBitmapFill(s, l, r, t, b, sine, cosine, relX, relY);
+    });
+}
+
+void CNonTextByFrame::ShiftBitmapFill(const ShapeByFrame&, float dx, float dy)
+{
+    RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.ShiftBitmapFill(s, dx, dy); });
+}
+
+int CNonTextByFrame::Perspective(const ShapeByFrame&, const CPerspectiveValues& drag)
+{
+    int answer = 0;
+    RedirectToDrawing(
+        [&](ShapeByFrame& d, const ShapeByFrame& s) { answer = d.Perspective(s, WithDrawingBox(s, drag)); });
+    return answer;
 }

@@ -104,10 +104,26 @@ public:
 
     // Hit tests at a stage pixel: the point is taken into the drawing's own
     // coordinates first.
-    bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const;
+    bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const override;
     int HitTestVertex(IntPoint point, IntPoint origin, float zoom) const;
     int HitTestControlPoint(IntPoint point, IntPoint origin, float zoom) const;
     int HitTestOutline(IntPoint point, IntPoint origin, float zoom) const;
+    int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const override
+    {
+        return HitTestVertex(point, origin, zoom);
+    }
+    int FindControlPointAt(IntPoint point, IntPoint origin, float zoom) const override
+    {
+        return HitTestControlPoint(point, origin, zoom);
+    }
+    int FindSegmentAt(IntPoint point, IntPoint origin, float zoom) const override
+    {
+        return HitTestOutline(point, origin, zoom);
+    }
+    IntPoint ToLocalPoint(IntPoint point, IntPoint origin, float zoom) const override
+    {
+        return ToOutline(point, origin, zoom);
+    }
     // Bounds under an outer matrix; `addTranslation` maps the translation
     // (plus the offset) through it. False when there is nothing to measure.
     bool GetBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const CPlacementMatrix& outer, float dx,
@@ -123,7 +139,19 @@ public:
     // A drawn shape of its own with the drawing's points taken through the
     // terms. Null when the definition carries effects, which cannot be
     // copied yet and would be lost.
-    ShapeByFrame* ConvertToPlainShape() const;
+    ShapeByFrame* ConvertToPlainShape() const override;
+    // The transforms of a drag change the shared drawing (once per command,
+    // after the instance question), from the drawing as it was before the
+    // drag; the box is the drawing's own where the workers measure one.
+    void Slant(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void ReshapeGradient(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+        double cosine, float relX, float relY) override;
+    void RotateBitmapFill(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+        double cosine, float relX, float relY) override;
+    void ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy) override;
+    int Perspective(const ShapeByFrame& twin, const CPerspectiveValues& drag) override;
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
 
     // Building and editing the drawing's points. The float variants pass
@@ -148,6 +176,10 @@ public:
 
 private:
     ShapeWVByFrame* GetVectorOutline() const;
+    // Runs `work` on the drawing and its state before the drag; false when
+    // refused.
+    template <class Work>
+    bool RedirectToDrawing(Work&& work);
     // The stage pixel in the drawing's coordinates at origin 0, 0.
     IntPoint ToOutline(IntPoint point, IntPoint origin, float zoom) const;
     template <class Measure>

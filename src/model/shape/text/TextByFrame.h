@@ -18,6 +18,10 @@ public:
     void Draw(const ShapeDrawRequest& request) override;
     // One text element per line, the symbol's terms applied.
     int WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const override;
+    // A selected text adds one drawn shape of all its letters' outlines (or
+    // one text per letter) to the key frame; the text itself stays.
+    int ConvertTextToOutline(CVKeyFrame& keyFrame) override;
+    int BreakTextIntoLetters(CVKeyFrame& keyFrame) override;
 };
 
 class CTextGlyph : public CTextByFrame {

@@ -47,7 +47,7 @@ void TopLeft(const ShapeByFrame& record, float& left, float& top)
 
 }  // namespace
 
-CNonTextByFrame* NSidedByFrame::ConvertToSymbol(int& ask, int& answer)
+ShapeByFrame* NSidedByFrame::BuildSymbolInstance(int& ask, int& answer)
 {
     CShapeParent* definition = m_Shape;
     CZevMovie* movie = GetDocumentHost().GetCurrentMovie();

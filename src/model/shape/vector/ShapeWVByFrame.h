@@ -115,15 +115,16 @@ public:
     bool GetEffectControlBoundingRect(PixelRect& rect, IntPoint origin, float zoom,
                                       const ShapeDrawRequest& request) const;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
-    bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const;
-    int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const;
-    int FindControlPointAt(IntPoint point, IntPoint origin, float zoom) const;
-    int FindSegmentAt(IntPoint point, IntPoint origin, float zoom) const;
+    bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const override;
+    int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const override;
+    int FindControlPointAt(IntPoint point, IntPoint origin, float zoom) const override;
+    int FindSegmentAt(IntPoint point, IntPoint origin, float zoom) const override;
     // Point editing on the stage (bodies in ShapeWVPointEdit.cpp).
-    int DeletePointAt(IntPoint point) override;
     int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
     int MoveSelectedPointTo(float x, float y) override;
     void DeleteSelectedPoints(int& ok) override;
+    // The fewest points a shape keeps: three when closed, two when open.
+    static bool CanLosePoint(int count, bool closed);
     // A stage point snapped to the main window's grid when it is on, for a
     // record translated by (tx, ty).
     static void SnapPointToGrid(float& x, float& y, float tx, float ty);
@@ -235,7 +236,7 @@ public:
     // this state. `ask` is set until the user was asked (once per command)
     // whether the shape in the other key frames becomes the symbol too;
     // `answer` keeps the reply.
-    CNonTextByFrame* ConvertToSymbol(int& ask, int& answer);
+    ShapeByFrame* BuildSymbolInstance(int& ask, int& answer) override;
     bool CanHaveBones() const override { return true; }
     CGradient* GetGradient() const override { return m_pGradient; }
     void SetGradient(CGradient* gradient) override;

@@ -10,12 +10,6 @@
 
 namespace {
 
-// The fewest points a shape keeps: three when closed, two when open.
-bool CanLosePoint(int count, bool closed)
-{
-    return closed ? count > 3 : count > 2;
-}
-
 // One coordinate to the nearest grid line, halves away from the grid origin.
 int SnapCoordinate(int value, int gridOrigin, int step)
 {
@@ -25,6 +19,11 @@ int SnapCoordinate(int value, int gridOrigin, int step)
 }
 
 }  // namespace
+
+bool ShapeWVByFrame::CanLosePoint(int count, bool closed)
+{
+    return closed ? count > 3 : count > 2;
+}
 
 void ShapeWVByFrame::SnapPointToGrid(float& x, float& y, float tx, float ty)
 {
@@ -97,24 +96,6 @@ int ShapeWVByFrame::MoveSelectedPointTo(float x, float y)
         }
     }
     return 0;
-}
-
-int ShapeWVByFrame::DeletePointAt(IntPoint point)
-{
-    const CMainFrameState& main = GetMainFrameState();
-    if (main.m_EditSelectedPointsOnly && !IsSelected())
-        return 0;
-    const int index = FindVertexAt(point, IntPoint{main.m_ScrollOriginX, main.m_ScrollOriginY}, main.m_Zoom);
-    if (index < 0)
-        return 0;
-    if (!CanLosePoint(GetVertexCount(), IsClosed())) {
-        platform::AfxMessageBox(ModelString(IDS_POINT_NOT_DELETED), platform::MB_OK);
-        return 0;
-    }
-    CGlobalSelectVertex select(GetMainFrameState(), m_Vertices.GetAt(index));
-    select.Execute();
-    DeleteVertexAt(index);
-    return 1;
 }
 
 void ShapeWVByFrame::DeleteSelectedPoints(int& ok)

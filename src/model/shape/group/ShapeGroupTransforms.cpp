@@ -1,0 +1,290 @@
+// The drag transforms of a group: each child follows the source group's
+// child of the same index; a group selected as a whole then takes its own
+// bones along, each bone point computed from the source bone's.
+#include <functional>
+
+#include "model/bones/SharedJoint.h"
+#include "model/bones/Skeleton.h"
+#include "model/DocumentHost.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/tween/TweenBuild.h"
+#include "model/tween/TweenShape.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/vertex/VertexByFrame.h"
+
+namespace {
+
+// Child k with the source's child k; the last child's answer.
+template <class Pair>
+int PairWithSource(const CShapeGroup& group, const ShapeByFrame& source, Pair pair)
+{
+    int answer = 0;
+    for (int k = 0; k < group.GetChildCount(); ++k) {
+        ShapeByFrame* child = group.GetChildAt(k);
+        const ShapeByFrame* from = source.GetChildAt(k);
+        if (child && from)
+            answer = pair(*child, *from);
+    }
+    return answer;
+}
+
+// Every bone point set from the source bone's absolute position (X, Y);
+// `map` answers the new absolute position.
+void MapBones(const CShapeGroup& group, const ShapeByFrame& source,
+    const std::function<void(float X, float Y, float& x, float& y)>& map)
+{
+    const CSkeleton* mine = group.GetSkeleton();
+    const CSkeleton* theirs = source.GetSkeleton();
+    if (!group.IsSelectedAsWhole() || !mine || !theirs)
+        return;
+    for (int b = 0; b < mine->GetBoneCount() && b < theirs->GetBoneCount(); ++b) {
+        ShapeByFrame* bone = mine->GetBoneAt(b);
+        const ShapeByFrame* from = theirs->GetBoneAt(b);
+        if (!bone || !from)
+            continue;
+        for (int k = 0; k < bone->GetVertexCount(); ++k) {
+            CVertexByFrame* v = bone->GetVertexAt(k);
+            const CVertexByFrame* s = from->GetVertexAt(k);
+            if (!v || !s)
+                continue;
+            float x = 0, y = 0;
+            map(s->GetX() + from->m_X, s->GetY() + from->m_Y, x, y);
+            v->SetX(x - bone->m_X);
+            v->SetY(y - bone->m_Y);
+        }
+    }
+}
+
+// A stretch of the box A1..A4 by the drag's four factors.
+void Stretch(const CDragValues& a, float X, float Y, float& x, float& y)
+{
+    x = X + (X - a[0]) * a[5] + (a[1] - X) * a[4];
+    y = Y + (Y - a[2]) * a[7] + (a[3] - Y) * a[6];
+}
+
+}  // namespace
+
+void CShapeGroup::ScaleAboutPoint(const ShapeByFrame& twin, const CDragValues& drag)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) { return c.ScaleAboutPoint(s, drag), 0; });
+    MapBones(*this, twin, [&](float X, float Y, float& x, float& y) { Stretch(drag, X, Y, x, y); });
+}
+
+void CShapeGroup::Slant(const ShapeByFrame& twin, const CDragValues& a)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) { return c.Slant(s, a), 0; });
+    MapBones(*this, twin, [&](float X, float Y, float& x, float& y) {
+        x = X + (Y - a[2]) * a[7] + (a[3] - Y) * a[6];
+        y = Y + (X - a[0]) * a[5] + (a[1] - X) * a[4];
+    });
+}
+
+void CShapeGroup::RotateVertices(const ShapeByFrame& twin, float left, float right, float top, float bottom,
+    double sine, double cosine, float relX, float relY)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.RotateVertices(s, left, right, top, bottom, sine, cosine, relX, relY), 0;
+    });
+    const float cx = left + (right - left) * relX, cy = top + (bottom - top) * relY;
+    const auto sn = static_cast<float>(sine), cs = static_cast<float>(cosine);
+    MapBones(*this, twin, [&](float X, float Y, float& x, float& y) {
+        const float dx = X - cx, dy = cy - Y;
+        x = cx + dx * cs - dy * sn;
+        y = cy - (dx * sn + dy * cs);
+    });
+}
+
+int CShapeGroup::Perspective(const ShapeByFrame& twin, const CPerspectiveValues& a)
+{
+    const int answer = PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.Perspective(s, a);
+    });
+    const float width = a[1] - a[0], height = a[3] - a[2];
+    MapBones(*this, twin, [&](float X, float Y, float& x, float& y) {
+        x = X;
+        y = Y;
+        // A flat box leaves that axis as it is.
+        if (a[4] != 0.0f || a[5] != 0.0f) {
+            const float c = a[0] + width * a[8];
+            x = X + (X - c) * a[5] + (c - X) * a[4];
+            if (width != 0.0f) {
+                const float m = Y - (a[2] + a[3]) / 2;
+                y = Y + m * a[5] * (X - c) / width - m * a[4] * (c - X) / width;
+            }
+        } else {
+            const float c = a[2] + height * a[9];
+            y = Y + (Y - c) * a[7] + (c - Y) * a[6];
+            if (height != 0.0f) {
+                const float m = X - (a[0] + a[1]) / 2;
+                x = X + m * a[7] * (Y - c) / height - m * a[6] * (c - Y) / height;
+            }
+        }
+    });
+    return answer;
+}
+
+int CShapeGroup::MoveRelativeTo(CVKeyFrame* keyFrame, const ShapeByFrame& reference, float dx, float dy)
+{
+    const int answer = PairWithSource(*this, reference, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.MoveRelativeTo(keyFrame, s, dx, dy);
+    });
+    const CSkeleton* mine = GetSkeleton();
+    const CSkeleton* theirs = reference.GetSkeleton();
+    if (IsSelectedAsWhole() && mine && theirs)
+        for (int b = 0; b < mine->GetBoneCount() && b < theirs->GetBoneCount(); ++b)
+            if (ShapeByFrame* bone = mine->GetBoneAt(b); bone && theirs->GetBoneAt(b)) {
+                bone->m_X = theirs->GetBoneAt(b)->m_X + dx;
+                bone->m_Y = theirs->GetBoneAt(b)->m_Y + dy;
+            }
+    return answer;
+}
+
+int CShapeGroup::MoveByIfEditable(float dx, float dy)
+{
+    int answer = 0;
+    for (int k = 0; k < GetChildCount(); ++k)
+        if (ShapeByFrame* child = GetChildAt(k))
+            answer = child->MoveByIfEditable(dx, dy);
+    if (const CSkeleton* skeleton = GetSkeleton(); skeleton && IsSelectedAsWhole())
+        for (int b = 0; b < skeleton->GetBoneCount(); ++b)
+            if (ShapeByFrame* bone = skeleton->GetBoneAt(b))
+                bone->MoveBy(dx, dy);
+    return answer;
+}
+
+namespace {
+
+// Mirrors every bone point of a group selected as a whole about x = n
+// (horizontally) or y = n.
+void MirrorBones(const CShapeGroup& group, float n, bool horizontally)
+{
+    const CSkeleton* skeleton = group.GetSkeleton();
+    if (!skeleton || !group.IsSelectedAsWhole())
+        return;
+    for (int b = 0; b < skeleton->GetBoneCount(); ++b) {
+        const ShapeByFrame* bone = skeleton->GetBoneAt(b);
+        for (int k = 0; bone && k < bone->GetVertexCount(); ++k)
+            if (CVertexByFrame* v = bone->GetVertexAt(k)) {
+                if (horizontally)
+                    v->SetX(2 * n - (v->GetX() + bone->m_X) - bone->m_X);
+                else
+                    v->SetY(2 * n - (v->GetY() + bone->m_Y) - bone->m_Y);
+            }
+    }
+}
+
+}  // namespace
+
+void CShapeGroup::FlipHorizontal(float x)
+{
+    for (int k = 0; k < GetChildCount(); ++k)
+        if (ShapeByFrame* child = GetChildAt(k))
+            child->FlipHorizontal(x);
+    MirrorBones(*this, x, true);
+}
+
+void CShapeGroup::FlipVertical(float y)
+{
+    for (int k = 0; k < GetChildCount(); ++k)
+        if (ShapeByFrame* child = GetChildAt(k))
+            child->FlipVertical(y);
+    MirrorBones(*this, y, false);
+}
+
+// Fill transforms and point drags only pair the children.
+
+void CShapeGroup::ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) { return c.ScaleGradient(s, drag), 0; });
+}
+
+void CShapeGroup::ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) { return c.ScaleBitmapFill(s, drag), 0; });
+}
+
+void CShapeGroup::ReshapeGradient(const ShapeByFrame& twin, float left, float right, float top, float bottom,
+    double sine, double cosine, float relX, float relY)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.ReshapeGradient(s, left, right, top, bottom, sine, cosine, relX, relY), 0;
+    });
+}
+
+void CShapeGroup::RotateBitmapFill(const ShapeByFrame& twin, float left, float right, float top, float bottom,
+    double sine, double cosine, float relX, float relY)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.RotateBitmapFill(s, left, right, top, bottom, sine, cosine, relX, relY), 0;
+    });
+}
+
+void CShapeGroup::ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy)
+{
+    PairWithSource(*this, twin, [&](ShapeByFrame& c, const ShapeByFrame& s) { return c.ShiftBitmapFill(s, dx, dy), 0; });
+}
+
+int CShapeGroup::MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy)
+{
+    return PairWithSource(*this, reference, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.MoveSelectedPoints(s, dx, dy);
+    });
+}
+
+int CShapeGroup::MoveSelectedBonePoints(const ShapeByFrame& reference, float dx, float dy)
+{
+    PairWithSource(*this, reference, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.MoveSelectedBonePoints(s, dx, dy);
+    });
+    return ShapeByFrame::MoveSelectedBonePoints(reference, dx, dy);
+}
+
+int CShapeGroup::MatchPlacement(const ShapeByFrame& other, float dx, float dy)
+{
+    return PairWithSource(*this, other, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+        return c.MatchPlacement(s, dx, dy);
+    });
+}
+
+// ---- Tweens ----
+
+bool CShapeGroup::IsButtonGroup() const
+{
+    return m_Shape && (m_Shape->IsButton() || m_Shape->m_LegacyButton);
+}
+
+void CShapeGroup::CountTweenShapes(int& counter) const
+{
+    if (IsButtonGroup()) {
+        ++counter;
+        return;
+    }
+    for (int k = 0; k < GetChildCount(); ++k)
+        if (const ShapeByFrame* child = GetChildAt(k))
+            child->CountTweenShapes(counter);
+}
+
+int CShapeGroup::BuildTweens(const TweenBuildContext& context)
+{
+    if (!IsButtonGroup()) {
+        int answer = 0;
+        for (int k = 0; k < GetChildCount(); ++k)
+            if (ShapeByFrame* child = GetChildAt(k))
+                answer = child->BuildTweens(context);
+        return answer;
+    }
+    if (!context.movie)
+        return 0;
+    ShapeByFrame* end = context.next[0] ? context.next[0]->FindShapeByDefinition(m_Shape) : nullptr;
+    const uint32_t background = context.document ? context.document->GetBackgroundColor() : 0xFFFFFF;
+    auto* tween = new CTweenGroupBtn(context.document, context.smoothing, background, this, context.count,
+        end ? end : this, context.tweenOption);
+    tween->m_bLastInterval = end ? 0 : 1;
+    if (context.movie->m_TweenShapeCount >= context.movie->m_TweenShapes.GetSize())
+        context.movie->m_TweenShapes.SetSize(context.movie->m_TweenShapeCount + 1);
+    context.movie->AddTweenShape(tween);
+    tween->Build();
+    return 1;
+}
