@@ -142,7 +142,7 @@ TEST(ConvertToSymbol, TheSymbolTakesCopiesOfTheShapesEffects)
     s.definition->AddFilterEffectV8(new CopiedEffect(2));
     s.definition->AddFilterEffectV8(new CEffect);  // a kind that cannot copy itself
     int ask = 1, answer = 0;
-    std::unique_ptr<CNonTextByFrame> instance(shape->ConvertToSymbol(ask, answer));
+    std::unique_ptr<CNonTextByFrame> instance(static_cast<CNonTextByFrame*>(shape->BuildSymbolInstance(ask, answer)));
     ASSERT_NE(instance, nullptr);
     CShapeParent* symbol = instance->GetShape();
     ASSERT_EQ(symbol->GetTransitionCount(), 1);

@@ -102,9 +102,6 @@ public:
     // A copy whose bones show new bones definitions, added to `movie`;
     // joints and mappings follow by index.
     CSkeleton* CloneWithNewDefinitions(CZevMovie* movie, ShapeByFrame& owner, const ShapeByFrame& source) const;
-    // The bone points' handles of every bone.
-    void DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t unselectedColor,
-        IntPoint origin, float zoom) const;
     // The record: "$sk$", the two counts, the bones, the joints (the
     // mappings are bound again after reading). 0 on failure.
     int Save(CRecordWriter& writer, int wholeDocument) const;

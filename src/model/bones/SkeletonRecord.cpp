@@ -252,11 +252,3 @@ CSkeleton* CSkeleton::CloneWithNewDefinitions(CZevMovie* movie, ShapeByFrame& ow
     RetargetMappings(*copy, owner, source);
     return copy;
 }
-
-void CSkeleton::DrawBoneHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
-    uint32_t unselectedColor, IntPoint origin, float zoom) const
-{
-    for (int i = 0; i < m_Bones.GetSize(); ++i)
-        if (const auto* bone = dynamic_cast<const ShapeWVByFrame*>(m_Bones.GetAt(i)))
-            bone->DrawHandles(surface, skip, showUnselected, color, unselectedColor, origin, zoom);
-}
