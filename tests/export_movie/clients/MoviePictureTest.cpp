@@ -101,7 +101,7 @@ bool DrawFrame(CZevDoc& doc, int key, int step, const fs::path& png)
         CDibSurface& surface = view.GetDibSurface();
         surface.EnsureSize(width, height);
         view.GetMask().EnsureSize(width, height);
-        view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor);
+        view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor, true);
         movie.DrawTweenShapes(surface, view.GetMask(), origin, 1.0f, step);
         movie.DeleteTweenShapes();
     } else {
