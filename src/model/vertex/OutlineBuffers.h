@@ -6,6 +6,14 @@
 #include "model/vertex/OutlinePoint.h"
 #include "render/polygon/Polygon.h"
 
+struct ShapeDrawRequest;
+
 OutlinePointF* SharedFloatOutline();
 OutlinePoint* SharedOutline();
 PolygonPoint* SharedPolygon();
+
+// Widens the request's extent by `count` float points in sub-pixels of
+// `factor` and rounds them into the shared polygon buffer. Null when they
+// lie wholly off the request's surface; a mask pass then still counts the
+// mask as used.
+PolygonPoint* PlaceOutline(const OutlinePointF* points, int count, int factor, const ShapeDrawRequest& request);

@@ -229,28 +229,10 @@ void NSidedByFrame::Draw(const ShapeDrawRequest& request)
         m_OutlineVertices.GetAt(k == bandCount ? 0 : k)->EmitPointsF(penX, penY, t, points, count);
     }
 
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (int i = 1; i < count; ++i) {
-        minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
-        minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
-    }
-    const auto F = static_cast<float>(factor);
-    if (request.extent) {
-        request.extent->left = std::min(request.extent->left, minX / F);
-        request.extent->right = std::max(request.extent->right, maxX / F);
-        request.extent->top = std::min(request.extent->top, minY / F);
-        request.extent->bottom = std::max(request.extent->bottom, maxY / F);
-    }
-    CDibSurface& surface = *request.surface;
-    if (minX >= static_cast<float>(surface.GetWidth()) * F || maxX < 0 ||
-        minY >= static_cast<float>(surface.GetHeight()) * F || maxY < 0) {
-        if (request.maskPass && request.mask)
-            request.mask->m_bUsed = 1;
+    PolygonPoint* ints = PlaceOutline(points, count, factor, request);
+    if (!ints)
         return;
-    }
-    PolygonPoint* ints = SharedPolygon();
-    for (int i = 0; i < count; ++i)
-        ints[i] = {static_cast<int>(points[i].x + 0.5f), static_cast<int>(points[i].y + 0.5f), points[i].restart};
+    CDibSurface& surface = *request.surface;
     const bool masked = IsMasked() && request.mask && request.mask->IsActive();
     // Opaque in the border colour: neither the border transparency nor the
     // fade applies to the band.

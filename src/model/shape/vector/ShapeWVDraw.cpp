@@ -124,6 +124,33 @@ PolygonPoint* SharedPolygon()
     return buffer.get();
 }
 
+PolygonPoint* PlaceOutline(const OutlinePointF* points, int count, int factor, const ShapeDrawRequest& request)
+{
+    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
+    for (int i = 1; i < count; ++i) {
+        minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
+        minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
+    }
+    const auto F = static_cast<float>(factor);
+    if (request.extent) {
+        request.extent->left = std::min(request.extent->left, minX / F);
+        request.extent->right = std::max(request.extent->right, maxX / F);
+        request.extent->top = std::min(request.extent->top, minY / F);
+        request.extent->bottom = std::max(request.extent->bottom, maxY / F);
+    }
+    const CDibSurface& surface = *request.surface;
+    if (minX >= static_cast<float>(surface.GetWidth()) * F || maxX < 0 ||
+        minY >= static_cast<float>(surface.GetHeight()) * F || maxY < 0) {
+        if (request.maskPass && request.mask)
+            request.mask->m_bUsed = 1;
+        return nullptr;
+    }
+    PolygonPoint* ints = SharedPolygon();
+    for (int i = 0; i < count; ++i)
+        ints[i] = {static_cast<int>(points[i].x + 0.5f), static_cast<int>(points[i].y + 0.5f), points[i].restart};
+    return ints;
+}
+
 int ShapeWVByFrame::FadeTransparency(int transparency, int fade)
 {
     return std::clamp(transparency + ((255 - transparency) * fade >> 8), 0, 255);
@@ -223,31 +250,11 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     // Sub-paths need nothing more here: the border choice counts the restarts.
     (void)subPaths;
 
-    float minX = points[0].x, maxX = minX, minY = points[0].y, maxY = minY;
-    for (int i = 1; i < count; ++i) {
-        minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
-        minY = std::min(minY, points[i].y), maxY = std::max(maxY, points[i].y);
-    }
-    const float F = static_cast<float>(pr.factor);
-    if (request.extent) {
-        request.extent->left = std::min(request.extent->left, minX / F);
-        request.extent->right = std::max(request.extent->right, maxX / F);
-        request.extent->top = std::min(request.extent->top, minY / F);
-        request.extent->bottom = std::max(request.extent->bottom, maxY / F);
-    }
-    CDibSurface& surface = *request.surface;
-    if (minX >= static_cast<float>(surface.GetWidth()) * F || maxX < 0 ||
-        minY >= static_cast<float>(surface.GetHeight()) * F || maxY < 0) {
-        if (request.maskPass && request.mask)
-            request.mask->m_bUsed = 1;
+    PolygonPoint* ints = PlaceOutline(points, count, pr.factor, request);
+    if (!ints)
         return;
-    }
-    PolygonPoint* ints = SharedPolygon();
-    for (int i = 0; i < count; ++i) {
-        ints[i].x = static_cast<int>(points[i].x + 0.5f);
-        ints[i].y = static_cast<int>(points[i].y + 0.5f);
-        ints[i].move = points[i].restart;
-    }
+    CDibSurface& surface = *request.surface;
+    const float F = static_cast<float>(pr.factor);
     const PolygonPointList list{count, ints};
     const bool masked = IsMasked() && request.mask && request.mask->IsActive();
 
