@@ -7,6 +7,7 @@
 
 #include "RecordTestSupport.h"
 #include "model/MainFrameState.h"
+#include "model/effect/HeldEffect.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/text/ShapeText.h"
@@ -117,6 +118,22 @@ TEST(TextShape, RecordsRoundTripEveryLineOfTheText)
     ASSERT_FALSE(bad.state.m_ProblemReport.empty());
     EXPECT_EQ(bad.state.m_ProblemReport.back(), "CShapeText: bAllParent = TRUE, finding index for m_pFont, Index < 0");
     EXPECT_EQ(bad.Text().find("$f$"), std::string::npos);
+}
+
+TEST(TextShape, EffectsAndActionsFollowTheTextInListOrder)
+{
+    TextFixture f;
+    CShapeText* text = f.Text("x");
+    text->m_Text = "one";
+    // Added out of list order: the textillate list comes last, the 3D list
+    // before it, the motion scripts first.
+    text->EffectList(7).AddRaw(static_cast<CObject*>(new CHeldEffect(*FindHeldKind("$till$"))));
+    text->EffectList(3).AddRaw(static_cast<CObject*>(new CHeldEffect(*FindHeldKind("$3d2$"))));
+    text->EffectList(2).AddRaw(static_cast<CObject*>(new CHeldEffect(*FindHeldKind("$ms1$"))));
+    RecordWriting w(f.movie);
+    ASSERT_EQ(text->Save(w.writer, 1), 1);
+    const std::string saved = w.Text();
+    EXPECT_EQ(saved.substr(saved.find("$tx$")), "$tx$\r\none\r\n$ms1$\r\n$3d2$\r\n$till$\r\n");
 }
 
 TEST(TextShape, ReaderRefusesFontsOutsideTheListAndUnknownTextTags)

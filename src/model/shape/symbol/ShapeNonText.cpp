@@ -1,6 +1,7 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -39,6 +40,11 @@ int CShapeNonText::Save(CRecordWriter& writer, int wholeDocument)
         return 0;
     }
     writer.Int("$gh$", index);
+    // Every effect list but the textillate effects.
+    if (!SaveActions(writer) || !SaveEffects(writer, 0x7F))
+        return 0;
+    if (m_MotionPath && !m_MotionPath->Save(writer))
+        return 0;
     return writer.Ok() ? 1 : 0;
 }
 

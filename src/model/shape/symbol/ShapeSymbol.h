@@ -78,6 +78,8 @@ public:
     ~CShapeNonText() override;
     bool IsNonText() const override { return true; }
     bool IsSymbolKind() const override { return true; }
+    bool WritesEffects() const override { return true; }
+    bool WritesActions() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
     void SetGlyphHolder(CGlyphHolder* holder) override;

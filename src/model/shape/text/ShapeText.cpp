@@ -5,6 +5,7 @@
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/font/ShapeFont.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/text/TextBlock.h"
 #include "model/shape/text/TextByFrame.h"
@@ -160,7 +161,11 @@ int CShapeText::SaveTextRecord(CRecordWriter& writer, int wholeDocument, const c
     writer.Int("$le$", m_Leading);
     writer.Int("$lp$", m_LineSpacing);
     writer.Int("$al$", m_TextAlignment);
-    return SaveTextValue(writer);
+    if (!SaveTextValue(writer) || !SaveActions(writer) || !SaveEffects(writer))
+        return 0;
+    if (m_MotionPath && !m_MotionPath->Save(writer))
+        return 0;
+    return writer.Ok() ? 1 : 0;
 }
 
 int CShapeText::SaveTextValue(CRecordWriter& writer) const

@@ -33,6 +33,8 @@ public:
     ~CShapeText() override;
     bool IsText() const override { return true; }
     bool IsSymbolKind() const override { return true; }
+    bool WritesEffects() const override { return true; }
+    bool WritesActions() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
 
@@ -147,6 +149,8 @@ public:
     // A text field keeps no button states and no actions.
     int GetActionCount() const override { return 0; }
     bool KeepsActions() const override { return false; }
+    bool WritesEffects() const override { return false; }
+    bool WritesActions() const override { return false; }
     bool HasButtonStates() const override { return false; }
     int AddButtonStates() override { return 0; }
     int RemoveButtonStates() override { return 0; }
