@@ -114,3 +114,27 @@ public:
     CTypedPtrArray<CBonesMapping> m_Mappings;
     int m_Valid = 1;
 };
+
+// An owner's skeleton slot: a new skeleton replaces (and deletes) the old
+// one; Create and Delete answer 0 when there was nothing to do.
+inline void ReplaceSkeleton(CSkeleton*& slot, CSkeleton* skeleton)
+{
+    if (skeleton == slot)
+        return;
+    delete slot;
+    slot = skeleton;
+}
+inline int CreateSkeletonIn(CSkeleton*& slot)
+{
+    if (slot)
+        return 0;
+    slot = new CSkeleton;
+    return 1;
+}
+inline int DeleteSkeletonIn(CSkeleton*& slot)
+{
+    if (!slot)
+        return 0;
+    ReplaceSkeleton(slot, nullptr);
+    return 1;
+}

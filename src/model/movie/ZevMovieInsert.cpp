@@ -371,6 +371,21 @@ void DeselectEverything(CTypedPtrArray<CVKeyFrame>& frames)
             frame->DeselectAll(0);
 }
 
+// Visits every key frame of the scope after recording its undo step (one
+// step shared by the frames unless only the current one is reached), and
+// tells whether it is the current frame.
+template <class Visit>
+void ForEachScopeFrame(CZevMovie& movie, int scope, const std::string& label, Visit&& visit)
+{
+    const int id = movie.NewObjectId();
+    const bool shared = scope != kScopeCurrentFrame;
+    const std::vector<CVKeyFrame*> current = movie.KeyFramesOfScope(kScopeCurrentFrame);
+    for (CVKeyFrame* frame : movie.KeyFramesOfScope(scope)) {
+        frame->BeginModification(shared ? 1 : 0, label, shared ? id : 0);
+        visit(*frame, !current.empty() && frame == current.front());
+    }
+}
+
 }  // namespace
 
 void CZevMovie::InsertClipArt(int scope, int frameIndex)
@@ -389,14 +404,9 @@ void CZevMovie::InsertClipArt(int scope, int frameIndex)
         group->AssignTopLevel(*current);
         current->AddShapeParent(group);
 
-        const std::string label = ModelString(IDS_ADD_CLIP_ART);
-        const int id = NewObjectId();
-        const bool shared = scope != kScopeCurrentFrame;
-        const std::vector<CVKeyFrame*> currentFrame = KeyFramesOfScope(kScopeCurrentFrame);
-        for (CVKeyFrame* frame : KeyFramesOfScope(scope)) {
-            frame->BeginModification(shared ? 1 : 0, label, shared ? id : 0);
+        ForEachScopeFrame(*this, scope, ModelString(IDS_ADD_CLIP_ART), [&](CVKeyFrame& frame, bool isCurrent) {
             auto* record = new CShapeGroup(group);
-            frame->InsertShapeByLevel(record);
+            frame.InsertShapeByLevel(record);
             for (ShapeByFrame* source : staged->CurrentShapes()) {
                 ShapeByFrame* copy = source ? source->Clone() : nullptr;
                 if (!copy)
@@ -408,9 +418,9 @@ void CZevMovie::InsertClipArt(int scope, int frameIndex)
                 if (CShapeParent* member = copy->GetShape())
                     member->m_GroupDefinition = group;
             }
-            if (!currentFrame.empty() && frame == currentFrame.front())
+            if (isCurrent)
                 record->Select();
-        }
+        });
     }
     DeleteOutputFrames();
     PurgeUnusedDefinitions();
@@ -430,12 +440,7 @@ void CZevMovie::InsertLibraryButton(int scope, int frameIndex)
     }
     if (staged && staged->GetShapeCount() > 0) {
         CDocumentHost& host = GetDocumentHost();
-        const std::string label = ModelString(IDS_ADD_LIBRARY_BUTTON);
-        const int id = NewObjectId();
-        const bool shared = scope != kScopeCurrentFrame;
-        const std::vector<CVKeyFrame*> currentFrame = KeyFramesOfScope(kScopeCurrentFrame);
-        for (CVKeyFrame* frame : KeyFramesOfScope(scope)) {
-            frame->BeginModification(shared ? 1 : 0, label, shared ? id : 0);
+        ForEachScopeFrame(*this, scope, ModelString(IDS_ADD_LIBRARY_BUTTON), [&](CVKeyFrame& frame, bool isCurrent) {
             for (ShapeByFrame* source : staged->CurrentShapes()) {
                 ShapeByFrame* copy = source ? source->Clone() : nullptr;
                 if (!copy)
@@ -454,14 +459,14 @@ void CZevMovie::InsertLibraryButton(int scope, int frameIndex)
                 }
                 if (!m_IsMainMovie)
                     MoveWithBones(*copy, dx, dy);
-                if (!frame->AddShape(copy)) {
+                if (!frame.AddShape(copy)) {
                     delete copy;
                     continue;
                 }
-                if (!currentFrame.empty() && frame == currentFrame.front())
+                if (isCurrent)
                     copy->Select();
             }
-        }
+        });
     }
     DeleteOutputFrames();
     PurgeUnusedDefinitions();

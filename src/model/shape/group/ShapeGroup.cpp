@@ -61,29 +61,9 @@ CShapeGroup::~CShapeGroup()
     m_Children.RemoveAll();
 }
 
-void CShapeGroup::SetSkeleton(CSkeleton* skeleton)
-{
-    if (skeleton == m_pSkeleton)
-        return;
-    delete m_pSkeleton;
-    m_pSkeleton = skeleton;
-}
-
-int CShapeGroup::CreateSkeleton()
-{
-    if (m_pSkeleton)
-        return 0;
-    m_pSkeleton = new CSkeleton;
-    return 1;
-}
-
-int CShapeGroup::DeleteSkeleton()
-{
-    if (!m_pSkeleton)
-        return 0;
-    SetSkeleton(nullptr);
-    return 1;
-}
+void CShapeGroup::SetSkeleton(CSkeleton* skeleton) { ReplaceSkeleton(m_pSkeleton, skeleton); }
+int CShapeGroup::CreateSkeleton() { return CreateSkeletonIn(m_pSkeleton); }
+int CShapeGroup::DeleteSkeleton() { return DeleteSkeletonIn(m_pSkeleton); }
 
 void CShapeGroup::LinkChild(ShapeByFrame& child) const
 {

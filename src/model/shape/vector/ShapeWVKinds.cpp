@@ -44,29 +44,9 @@ NSidedByFrame::~NSidedByFrame()
     delete m_pSkeleton;
 }
 
-void NSidedByFrame::SetSkeleton(CSkeleton* skeleton)
-{
-    if (skeleton == m_pSkeleton)
-        return;
-    delete m_pSkeleton;
-    m_pSkeleton = skeleton;
-}
-
-int NSidedByFrame::CreateSkeleton()
-{
-    if (m_pSkeleton)
-        return 0;
-    m_pSkeleton = new CSkeleton;
-    return 1;
-}
-
-int NSidedByFrame::DeleteSkeleton()
-{
-    if (!m_pSkeleton)
-        return 0;
-    SetSkeleton(nullptr);
-    return 1;
-}
+void NSidedByFrame::SetSkeleton(CSkeleton* skeleton) { ReplaceSkeleton(m_pSkeleton, skeleton); }
+int NSidedByFrame::CreateSkeleton() { return CreateSkeletonIn(m_pSkeleton); }
+int NSidedByFrame::DeleteSkeleton() { return DeleteSkeletonIn(m_pSkeleton); }
 
 void NSidedByFrame::SetGradient(CGradient* gradient)
 {
