@@ -127,6 +127,12 @@ platform::HWND CMainFrameHost::GetSafeHwnd()
     return m_Hwnd;
 }
 
+std::string CMainFrameHost::AskSaveAsPath(const std::string& title)
+{
+    m_Calls.push_back("AskSaveAsPath " + title);
+    return m_SaveAsAnswer;
+}
+
 void CMainFrameHost::CloseFrame()
 {
     m_Calls.push_back("CloseFrame");

@@ -88,6 +88,9 @@ public:
     virtual platform::HWND GetSafeHwnd();
     // The frame's own close once the close timer fired.
     virtual void CloseFrame();
+    // The Save As question for a document that has no file yet: the chosen
+    // path, or empty when the user cancels.
+    virtual std::string AskSaveAsPath(const std::string& title);
 
     // Answers and records of the default frame.
     CMainFrameState m_State;
@@ -101,6 +104,7 @@ public:
     bool m_bMovieOverviewOpen = false;
     WindowPlacement m_Placement;
     std::vector<std::string> m_Calls;
+    std::string m_SaveAsAnswer;
     std::vector<int> m_PostedCommands;
 
 private:

@@ -448,8 +448,19 @@ bool CZevApp::SaveModified()
 {
     if (m_SaveModified)
         return m_SaveModified();
-    const std::string title = m_pDocument ? m_pDocument->m_MovieTitle : std::string();
+    if (!m_pDocument || !m_pDocument->IsModified())
+        return true;
+    const std::string title = m_pDocument->m_MovieTitle;
     const int answer = platform::AfxMessageBox("Save changes to " + title + "?",
                                                platform::MB_YESNOCANCEL | platform::MB_ICONEXCLAMATION);
-    return answer != platform::IDCANCEL;
+    if (answer == platform::IDCANCEL)
+        return false;
+    if (answer == platform::IDNO)
+        return true;
+    std::string path = m_pDocument->m_SavePath;
+    if (path.empty())
+        path = MainFrame().AskSaveAsPath(title);
+    // A cancelled Save As or a failed save keeps the program open: closing
+    // now would lose the changes the user just asked to keep.
+    return !path.empty() && m_pDocument->OnSaveDocument(path) != 0;
 }

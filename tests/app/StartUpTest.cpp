@@ -202,6 +202,45 @@ TEST_F(CloseTest, CancelledPromptWritesNothingAndKeepsAutoSave)
     EXPECT_EQ(doc.IsModified(), 1);
 }
 
+TEST_F(CloseTest, SaveChangesAnswers)
+{
+    const std::filesystem::path target = TempFile("closing.zev");
+    struct Case {
+        const char* name;
+        bool modified;
+        int answer;
+        std::string saveAs;
+        bool closes;
+        bool asksPath;
+        bool written;
+    } cases[] = {
+        {"unmodified asks nothing", false, platform::IDCANCEL, "", true, false, false},
+        {"no closes without saving", true, platform::IDNO, "", true, false, false},
+        {"cancel keeps it open", true, platform::IDCANCEL, "", false, false, false},
+        {"yes, Save As cancelled, stays open", true, platform::IDYES, "", false, true, false},
+        {"yes saves where the user says", true, platform::IDYES, target.string(), true, true, true},
+        {"yes, failed save, stays open", true, platform::IDYES, "/nonexistent-dir/x.zev", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(target);
+        messages.shown.clear();
+        messages.answers.assign({c.answer});
+        app.MainFrame().m_Calls.clear();
+        app.MainFrame().m_SaveAsAnswer = c.saveAs;
+        doc.SetModifiedFlag(c.modified ? 1 : 0);
+        EXPECT_EQ(app.OnFrameClose(), c.closes);
+        EXPECT_EQ(IndexOfCall("AskSaveAsPath") >= 0, c.asksPath);
+        EXPECT_EQ(std::filesystem::exists(target), c.written);
+        const bool asked = std::any_of(messages.shown.begin(), messages.shown.end(), [](const auto& m) {
+            return m.text.rfind("Save changes to ", 0) == 0;
+        });
+        EXPECT_EQ(asked, c.modified);
+        if (!c.closes)
+            EXPECT_EQ(doc.IsModified(), 1);
+    }
+}
+
 TEST_F(CloseTest, WhilePlayingItOnlyStops)
 {
     app.MainFrame().m_bPlayerRunning = true;

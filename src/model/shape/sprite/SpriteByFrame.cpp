@@ -143,7 +143,7 @@ void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
     if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
         t = request.bodyTransparency;
     if (request.fade > 0)
-        t = std::clamp(t + ((255 - t) * request.fade >> 8), 0, 255);
+        t = ShapeWVByFrame::FadeTransparency(t, request.fade);
     const EffectTransform e = ApplyEffectTransform(request);
     const CPlacementMatrix w = DrawMatrix(request, e);
     const float zoom = request.zoom * e.scale;

@@ -12,6 +12,7 @@
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextBlock.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
 #include "render/surface/DibSurface.h"
 
 namespace {
@@ -296,7 +297,7 @@ void CSymbolByFrame::DrawMediaBox(const CRect& box, const ShapeDrawRequest& requ
     if (request.bodyTransparency != ShapeDrawRequest::kUnsetInt)
         e = request.bodyTransparency;
     if (request.fade > 0)
-        e = std::clamp(e + ((255 - e) * request.fade >> 8), 0, 255);
+        e = ShapeWVByFrame::FadeTransparency(e, request.fade);
     const EffectTransform t = ApplyEffectTransform(request);
     const CPlacementMatrix a = DrawMatrix(request, t);
     float dx = t.offsetX, dy = t.offsetY, tx = t.tx, ty = t.ty;
