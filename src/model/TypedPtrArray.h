@@ -4,139 +4,94 @@
 // every element class derives from CObject, and typed access (GetAt, Add,
 // Find) needs the element's full class where it is used; code that only
 // sees a forward declaration uses the Raw operations.
+//
+// An opened document holds several lists per key frame and record, most of
+// them empty or holding one entry, so a list is one word: null when empty,
+// the entry itself when it holds one filled slot, else a tagged pointer to
+// a block with the counts and the slots.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
-#include <vector>
+#include <utility>
 
 #include "model/Object.h"
 
-template <class T>
-class CTypedPtrArray {
+class CObjectPtrList {
 public:
-    int GetSize() const { return static_cast<int>(m_Items.size()); }
-    bool IsEmpty() const { return m_Items.empty(); }
+    CObjectPtrList() = default;
+    CObjectPtrList(const CObjectPtrList& other) { CopyFrom(other); }
+    CObjectPtrList(CObjectPtrList&& other) noexcept : m_Word(std::exchange(other.m_Word, nullptr)) {}
+    CObjectPtrList& operator=(const CObjectPtrList& other)
+    {
+        if (this != &other) {
+            Free();
+            CopyFrom(other);
+        }
+        return *this;
+    }
+    CObjectPtrList& operator=(CObjectPtrList&& other) noexcept
+    {
+        if (this != &other) {
+            Free();
+            m_Word = std::exchange(other.m_Word, nullptr);
+        }
+        return *this;
+    }
+    ~CObjectPtrList() { Free(); }
+
+    int GetSize() const { return IsBlock() ? static_cast<int>(AsBlock()->size) : (m_Word ? 1 : 0); }
+    bool IsEmpty() const { return GetSize() == 0; }
     bool IsValidIndex(int i) const { return i >= 0 && i < GetSize(); }
 
-    // An index outside the list is an invalid argument.
-    T* GetAt(int i) const { return static_cast<T*>(m_Items.at(Checked(i))); }
-    T* operator[](int i) const { return GetAt(i); }
-    void SetAt(int i, T* item) { SetRaw(i, item); }
-
-    // Appends; answers the new index.
-    int Add(T* item)
-    {
-        m_Items.push_back(item);
-        return GetSize() - 1;
-    }
-    // Fills the first null slot, else appends; answers the index used.
-    int AddToFirstGap(T* item) { return AddRawToFirstGap(item); }
-    int AddRawToFirstGap(CObject* item)
-    {
-        for (size_t i = m_FilledBelow; i < m_Items.size(); ++i) {
-            if (!m_Items[i]) {
-                m_Items[i] = item;
-                m_FilledBelow = item ? i + 1 : i;
-                return static_cast<int>(i);
-            }
-        }
-        m_FilledBelow = m_Items.size();
-        return AddRaw(item);
-    }
-    void InsertAt(int i, T* item)
-    {
-        if (i < 0 || i > GetSize())
-            throw std::invalid_argument("list index out of range");
-        m_Items.insert(m_Items.begin() + i, item);
-        if (!item)
-            Emptied(static_cast<size_t>(i));
-    }
-    void RemoveAt(int i)
-    {
-        m_Items.erase(m_Items.begin() + Checked(i));
-        Emptied(static_cast<size_t>(i));
-    }
-    void RemoveAll()
-    {
-        m_Items.clear();
-        m_FilledBelow = 0;
-    }
-    // Grows with null slots or cuts to `n` entries.
-    void SetSize(int n)
-    {
-        m_Items.resize(n < 0 ? 0 : static_cast<size_t>(n), nullptr);
-        Emptied(m_Items.size());
-    }
-    void Swap(int i, int j)
-    {
-        std::swap(m_Items.at(Checked(i)), m_Items.at(Checked(j)));
-        Emptied(static_cast<size_t>(std::min(i, j)));
-    }
-
-    // Index of the first entry identical to `item`, or -1.
-    int Find(const T* item) const
-    {
-        const CObject* key = item;
-        for (size_t i = 0; i < m_Items.size(); ++i)
-            if (m_Items[i] == key)
-                return static_cast<int>(i);
-        return -1;
-    }
-    int ReverseFind(const T* item) const
-    {
-        const CObject* key = item;
-        for (size_t i = m_Items.size(); i-- > 0;)
-            if (m_Items[i] == key)
-                return static_cast<int>(i);
-        return -1;
-    }
-
-    // Deletes every element from the last to the first, then empties.
-    void DeleteAll()
-    {
-        m_FilledBelow = 0;
-        for (size_t i = m_Items.size(); i-- > 0;) {
-            CObject* item = m_Items[i];
-            m_Items[i] = nullptr;
-            delete item;
-        }
-        m_Items.clear();
-        m_FilledBelow = 0;
-    }
-
-    // Appends every entry of `other` and empties it.
-    void TakeAll(CTypedPtrArray& other)
-    {
-        m_Items.insert(m_Items.end(), other.m_Items.begin(), other.m_Items.end());
-        other.m_Items.clear();
-        other.m_FilledBelow = 0;
-    }
-
-    bool operator==(const CTypedPtrArray& other) const { return m_Items == other.m_Items; }
-
-    // Untyped access for owners that do not see the element's class.
-    CObject* RawAt(int i) const { return m_Items.at(Checked(i)); }
-    void SetRaw(int i, CObject* item)
-    {
-        m_Items.at(Checked(i)) = item;
-        if (!item)
-            Emptied(static_cast<size_t>(i));
-    }
+    // Slot access; an index outside the list is an invalid argument.
+    CObject* RawAt(int i) const { return Data()[Checked(i)]; }
+    void SetRaw(int i, CObject* item);
     int AddRaw(CObject* item)
     {
-        m_Items.push_back(item);
-        return GetSize() - 1;
+        if (!m_Word && item) {
+            m_Word = item;
+            return 0;
+        }
+        return Append(item);
     }
+    // Fills the first null slot, else appends; answers the index used.
+    int AddRawToFirstGap(CObject* item);
+    void InsertRawAt(int i, CObject* item);
+    void RemoveAt(int i);
+    void RemoveAll() { Free(); }
+    // Grows with null slots or cuts to `n` entries.
+    void SetSize(int n);
+    void Swap(int i, int j);
     int FindRaw(const CObject* item) const
     {
-        for (size_t i = 0; i < m_Items.size(); ++i)
-            if (m_Items[i] == item)
-                return static_cast<int>(i);
+        CObject* const* items = Data();
+        const int size = GetSize();
+        for (int i = 0; i < size; ++i)
+            if (items[i] == item)
+                return i;
         return -1;
     }
+    int ReverseFindRaw(const CObject* item) const
+    {
+        CObject* const* items = Data();
+        for (int i = GetSize(); i-- > 0;)
+            if (items[i] == item)
+                return i;
+        return -1;
+    }
+    // Deletes every element from the last to the first, then empties.
+    void DeleteAll();
+    // Appends every entry of `other` and empties it.
+    void TakeAll(CObjectPtrList& other);
+    bool operator==(const CObjectPtrList& other) const
+    {
+        const int size = GetSize();
+        return size == other.GetSize() && std::equal(Data(), Data() + size, other.Data());
+    }
 
-private:
+protected:
     int Checked(int i) const
     {
         if (!IsValidIndex(i))
@@ -144,11 +99,52 @@ private:
         return i;
     }
 
-    // Slot `i` may have become null.
-    void Emptied(size_t i) { m_FilledBelow = std::min(m_FilledBelow, i); }
+private:
+    struct Block {
+        std::uint32_t size;
+        std::uint32_t capacity;
+        // Every slot below this index is filled, so the search for a gap
+        // starts there: filling a long list one slot at a time stays linear.
+        std::uint32_t filledBelow;
+        std::uint32_t unused;
+        CObject** Items() { return reinterpret_cast<CObject**>(this + 1); }
+    };
 
-    std::vector<CObject*> m_Items;
-    // Every slot below this index is filled, so the search for a gap starts
-    // there: filling a long list one slot at a time stays linear.
-    size_t m_FilledBelow = 0;
+    bool IsBlock() const { return (reinterpret_cast<std::uintptr_t>(m_Word) & 1) != 0; }
+    Block* AsBlock() const { return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(m_Word) & ~std::uintptr_t(1)); }
+    CObject* const* Data() const { return IsBlock() ? AsBlock()->Items() : &m_Word; }
+    // The list as a block of at least `capacity` slots (its entries kept).
+    Block* Spill(std::uint32_t capacity);
+    int Append(CObject* item);
+    // Slot `i` may have become null.
+    void Emptied(std::uint32_t i)
+    {
+        if (IsBlock())
+            AsBlock()->filledBelow = std::min(AsBlock()->filledBelow, i);
+    }
+    void CopyFrom(const CObjectPtrList& other);
+    void Free() noexcept;
+
+    // Null (empty), the one entry, or a Block pointer with its low bit set.
+    CObject* m_Word = nullptr;
+};
+
+template <class T>
+class CTypedPtrArray : public CObjectPtrList {
+public:
+    T* GetAt(int i) const { return static_cast<T*>(RawAt(i)); }
+    T* operator[](int i) const { return GetAt(i); }
+    void SetAt(int i, T* item) { SetRaw(i, item); }
+
+    // Appends; answers the new index.
+    int Add(T* item) { return AddRaw(item); }
+    int AddToFirstGap(T* item) { return AddRawToFirstGap(item); }
+    void InsertAt(int i, T* item) { InsertRawAt(i, item); }
+
+    // Index of the first entry identical to `item`, or -1.
+    int Find(const T* item) const { return FindRaw(item); }
+    int ReverseFind(const T* item) const { return ReverseFindRaw(item); }
+
+    void TakeAll(CTypedPtrArray& other) { CObjectPtrList::TakeAll(other); }
+    bool operator==(const CTypedPtrArray& other) const { return CObjectPtrList::operator==(other); }
 };

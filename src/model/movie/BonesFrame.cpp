@@ -9,7 +9,7 @@
 void CBonesFrame::Init()
 {
     m_ModifiedFrames.DeleteAll();
-    auto* state = new CModifiedBonesFrame(0, ModelString(IDS_INITIAL_EMPTY_MOD), 0);
+    auto* state = new CModifiedBonesFrame(0, CModifiedFrame::InitialLabel(), 0);
     m_ModifiedFrames.Add(state);
     m_CurrentModifiedFrame = m_NewestModifiedFrame = state;
 }

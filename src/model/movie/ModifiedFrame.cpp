@@ -1,8 +1,18 @@
 #include "model/movie/ModifiedFrame.h"
 
+#include "model/ModelStrings.h"
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+
+common::CompactString CModifiedFrame::InitialLabel()
+{
+    thread_local common::CompactString shared;
+    std::string text = ModelString(IDS_INITIAL_EMPTY_MOD);
+    if (shared.str() != text)
+        shared = std::move(text);
+    return shared;
+}
 
 CModifiedFrame::~CModifiedFrame()
 {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/CompactString.h"
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
@@ -14,12 +15,15 @@ class ShapeByFrame;
 class CModifiedFrame : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CModifiedFrame)
-    CModifiedFrame(int allFrames, std::string label, int stepId)
+    // Key frames share the text of their first state's label.
+    CModifiedFrame(int allFrames, common::CompactString label, int stepId)
         : m_AllFrames(allFrames), m_StepId(stepId), m_Label(std::move(label))
     {
     }
     ~CModifiedFrame() override;
     CModifiedFrame(const CModifiedFrame&) = delete;
+    // The label of a key frame's first state, one text for all of them.
+    static common::CompactString InitialLabel();
     CModifiedFrame& operator=(const CModifiedFrame&) = delete;
 
     virtual int GetJointCount() const { return 0; }
@@ -40,10 +44,10 @@ public:
     }
 
     int m_OwnsShapes = 1;
-    CTypedPtrArray<ShapeByFrame> m_Shapes;
     int m_AllFrames;
     int m_StepId;
-    std::string m_Label;
+    CTypedPtrArray<ShapeByFrame> m_Shapes;
+    common::CompactString m_Label;
 };
 
 // The state of a bones frame: the records and the shared joints of the
@@ -51,7 +55,7 @@ public:
 class CModifiedBonesFrame : public CModifiedFrame {
 public:
     PELLWICK_RUNTIME_CLASS(CModifiedBonesFrame)
-    CModifiedBonesFrame(int allFrames, std::string label, int stepId)
+    CModifiedBonesFrame(int allFrames, common::CompactString label, int stepId)
         : CModifiedFrame(allFrames, std::move(label), stepId)
     {
     }

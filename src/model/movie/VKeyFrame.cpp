@@ -277,7 +277,7 @@ int CVKeyFrame::NextSerialNumber()
 void CVKeyFrame::Init()
 {
     m_ModifiedFrames.DeleteAll();
-    auto* state = new CModifiedFrame(0, ModelString(IDS_INITIAL_EMPTY_MOD), 0);
+    auto* state = new CModifiedFrame(0, CModifiedFrame::InitialLabel(), 0);
     m_ModifiedFrames.Add(state);
     m_CurrentModifiedFrame = m_NewestModifiedFrame = state;
 }
@@ -289,7 +289,7 @@ void CVKeyFrame::GetNumberLabel(std::string& out, int index, bool withPrefix)
         return;
     }
     m_Label = std::to_string(index);
-    out = withPrefix ? ModelString(IDS_KEY_FRAME_PREFIX) + m_Label : m_Label;
+    out = withPrefix ? ModelString(IDS_KEY_FRAME_PREFIX) + m_Label.str() : m_Label.str();
 }
 
 void CVKeyFrame::GetDisplayName(std::string& out, int index, bool withPrefix, bool shortPrefix)
@@ -301,14 +301,14 @@ void CVKeyFrame::GetDisplayName(std::string& out, int index, bool withPrefix, bo
         }
         bool digits = std::all_of(m_Label.begin(), m_Label.end(), [](char c) { return c >= '0' && c <= '9'; });
         if (digits && withPrefix)
-            out = ModelString(shortPrefix ? IDS_FRAME_PREFIX : IDS_KEY_FRAME_PREFIX) + m_Label;
+            out = ModelString(shortPrefix ? IDS_FRAME_PREFIX : IDS_KEY_FRAME_PREFIX) + m_Label.str();
         else
             out = m_Label;
         return;
     }
     if (m_Name.empty()) {
         m_Label = std::to_string(index);
-        out = withPrefix ? ModelString(IDS_KEY_FRAME_PREFIX) + m_Label : m_Label;
+        out = withPrefix ? ModelString(IDS_KEY_FRAME_PREFIX) + m_Label.str() : m_Label.str();
         return;
     }
     out = m_Name;

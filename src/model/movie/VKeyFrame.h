@@ -406,23 +406,18 @@ public:
     virtual void SelectJoinedPoints() {}
 
     // ---- Fields ----
+    // The ints first, then the words: an opened document holds one of these
+    // per key frame, so padding counts.
     int m_Attr1 = 1;
     int m_Attr2 = 0;
     int m_Attr3 = 0;
     int m_Attr4 = 0;
     int m_Tweens = -1;
     int m_TweenUnit;
-    CModifiedFrame* m_CurrentModifiedFrame = nullptr;
-    CModifiedFrame* m_NewestModifiedFrame = nullptr;
-    CTypedPtrArray<CModifiedFrame> m_ModifiedFrames;
-    CTypedPtrArray<CSwfSound> m_Sounds;
-    CTypedPtrArray<CAction> m_Actions;
     int m_Selected = 0;
     int m_NeedsRedraw = 1;
     int m_NeedsRebuild = 1;
     int m_OwnsContents = 1;
-    std::string m_Name;
-    CVKeyFrame* m_Group = nullptr;
     int m_bKeepSelected = 0;
     int m_SoundStream = 0;
     int m_ExcludedFromPlay = 0;
@@ -431,6 +426,13 @@ public:
     // The stamp of the multi-frame step that appended the frame (0: none);
     // undoing that step removes the frame again.
     int m_AddedByStep = 0;
+    CModifiedFrame* m_CurrentModifiedFrame = nullptr;
+    CModifiedFrame* m_NewestModifiedFrame = nullptr;
+    CTypedPtrArray<CModifiedFrame> m_ModifiedFrames;
+    CTypedPtrArray<CSwfSound> m_Sounds;
+    CTypedPtrArray<CAction> m_Actions;
+    CVKeyFrame* m_Group = nullptr;
+    std::string m_Name;
 
 private:
     void DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom, bool plain);

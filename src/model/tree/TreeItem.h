@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/CompactString.h"
 #include "model/Object.h"
 
 class CMovieItem;
@@ -25,7 +26,7 @@ public:
     void SetMovieItem(CMovieItem* item) { m_MovieItem = item; }
     bool IsGroup() const { return m_IsGroup != 0; }
     void SetLabel(const std::string& text) { m_Label = text; }
-    const std::string& GetLabel() const { return m_Label; }
+    const std::string& GetLabel() const { return m_Label.str(); }
     // The target takes the group flag and the label; a copy is in no tree.
     void CopyTreeItemTo(CTreeItem& target) const;
 
@@ -53,6 +54,7 @@ public:
 protected:
     HTREEITEM m_TreeHandle = nullptr;
     CMovieItem* m_MovieItem = nullptr;
+    // Empty for most items: a word, not a string of its own.
+    common::CompactString m_Label;
     int m_IsGroup = 0;
-    std::string m_Label;
 };
