@@ -50,7 +50,7 @@ void CollectDefinitions(CZevMovie& movie, const ShapeByFrame& record)
     if (const CSkeleton* skeleton = record.GetSkeleton())
         for (int i = 0; i < skeleton->GetBoneCount(); ++i)
             if (const ShapeByFrame* bone = skeleton->GetBoneAt(i))
-                AddOnce(movie.m_SelectedBonesParents, bone->GetShape());
+                bone->CollectDefinitionOnce(movie);
 }
 
 void ClearSelectionLists(CZevMovie& movie)

@@ -214,6 +214,10 @@ public:
     int m_Modified = 0;
     // The motion-path notice is shown once per document.
     int m_MotionPathNoticeShown = 0;
+    // The two steps of bones editing: bones are drawn (they show as plain
+    // lines), then their rotation joints are chosen (no point marks).
+    int m_BonesDrawStep = 0;
+    int m_BonesOrientStep = 0;
     // Lives as long as the document object: New and Open keep it.
     CAuditTrail m_AuditTrail;
     std::vector<std::string> m_BugReport;

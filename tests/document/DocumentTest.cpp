@@ -24,6 +24,7 @@
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShapeWV.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
@@ -642,6 +643,59 @@ TEST_F(DocumentTest, OlderHeadersReadTheirOwnPairsAndTheOldPreloaderBlock)
     ASSERT_EQ(m_Messages.shown.size(), 1u);
     EXPECT_NE(m_Messages.LastText().find("WARNING"), std::string::npos);
     EXPECT_EQ(m_Doc.m_LoadedVersion, 113);
+}
+
+// Two key frames of one drawn square as a saved document holds them: both
+// records name the definition's vertex definitions, so the morph pairs
+// each point with itself. Records that name separate definitions (as the
+// states of two unrelated drawings would) morph point by point into each
+// other and so always change.
+TEST_F(DocumentTest, AMorphPairsTheVerticesKeyFramesShare)
+{
+    auto square = [](int first, float x2) {
+        std::string text;
+        const float xs[4] = {0, 40, x2, 0}, ys[4] = {0, 0, 30, 30};
+        for (int i = 0; i < 4; ++i)
+            text += Lines({"$pl$", "$p$", std::to_string(first + i), "$x$", std::to_string(xs[i]), "$y$",
+                std::to_string(ys[i])});
+        return text;
+    };
+    struct Case {
+        const char* name;
+        int secondFirstParent;
+        float secondX2;
+        int tweenVertices;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"same square", 0, 40, 4, false},
+        {"one point moved", 0, 60, 4, true},
+        {"separate vertex definitions", 4, 40, 8, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = Header() + MovieRecord(1, 2) +
+            DrawnShapeDefinition("$np$", std::vector<std::string>(c.tweenVertices, "$lv$")) + KeyFrameWith(1) +
+            DrawnShapeRecord(4, square(0, 40)) + KeyFrameWith(1) +
+            DrawnShapeRecord(4, square(c.secondFirstParent, c.secondX2)) + "$end$\n";
+        ASSERT_EQ(m_Doc.OpenDocumentText(text), 1) << m_Messages.LastText();
+        CZevMovie* movie = m_Doc.GetMovie();
+        ASSERT_EQ(movie->GetKeyFrameCount(), 2);
+        ASSERT_GT(movie->BuildFrameTweens(0), 0);
+        ASSERT_EQ(movie->m_TweenShapeCount, 1);
+        auto* tween = dynamic_cast<CTweenShapeWV*>(movie->m_TweenShapes.GetAt(0));
+        ASSERT_NE(tween, nullptr);
+        EXPECT_EQ(tween->GetTweenVertexCount(), c.tweenVertices);
+        EXPECT_EQ(tween->HasChange(), c.changes);
+        if (c.tweenVertices == 4) {
+            // The moved point moves with the tween's progress; the others stay.
+            const float p = tween->GetProgress(4);
+            EXPECT_FLOAT_EQ(tween->GetVertexRelXAt(0, 4), 0.0f);
+            EXPECT_FLOAT_EQ(tween->GetVertexRelXAt(1, 4), 40.0f);
+            EXPECT_NEAR(tween->GetVertexRelXAt(2, 4), 40.0f + (c.secondX2 - 40.0f) * p, 1e-3f);
+            EXPECT_FLOAT_EQ(tween->GetVertexRelYAt(3, 4), 30.0f);
+        }
+    }
 }
 
 }  // namespace

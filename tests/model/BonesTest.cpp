@@ -9,6 +9,8 @@
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/movie/BonesFrame.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -70,6 +72,23 @@ TEST(Skeleton, EmptyRecordAndCopiesNamingTheirOwnBones)
     EXPECT_EQ(skeleton.Save(broken.writer, 1), 0);
 }
 
+// The skeleton takes the bone, a joint on its second point and a mapping
+// of the shape's first point to its two points.
+void AddBoundBone(CSkeleton& skeleton, CBonesByFrame* bone, ShapeByFrame* shape)
+{
+    skeleton.AddBone(bone);
+    auto* joint = new CSharedJoint;
+    joint->AddPoint(new CBonesPoint(bone, bone->GetVertexAt(1)));
+    skeleton.AddJoint(joint);
+    auto* mapping = new CLineBonesMapping;
+    mapping->m_Shape = shape;
+    mapping->m_Point = shape->GetVertexAt(0);
+    mapping->m_FirstBone = mapping->m_SecondBone = bone;
+    mapping->m_FirstAnchor = bone->GetVertexAt(0);
+    mapping->m_SecondAnchor = bone->GetVertexAt(1);
+    skeleton.AddMapping(mapping);
+}
+
 // A group of one drawn child whose skeleton holds the scene's bone, one
 // joint on the bone's second point and one mapping of the child's point.
 struct GroupWithBones : BoneScene {
@@ -85,18 +104,7 @@ struct GroupWithBones : BoneScene {
         child->AddLineVertex(3, 4, 0);
         group->AddChild(child);
         group->CreateSkeleton();
-        CSkeleton* skeleton = group->GetSkeleton();
-        skeleton->AddBone(bone);
-        auto* joint = new CSharedJoint;
-        joint->AddPoint(new CBonesPoint(bone, bone->GetVertexAt(1)));
-        skeleton->AddJoint(joint);
-        auto* mapping = new CLineBonesMapping;
-        mapping->m_Shape = child;
-        mapping->m_Point = child->GetVertexAt(0);
-        mapping->m_FirstBone = mapping->m_SecondBone = bone;
-        mapping->m_FirstAnchor = bone->GetVertexAt(0);
-        mapping->m_SecondAnchor = bone->GetVertexAt(1);
-        skeleton->AddMapping(mapping);
+        AddBoundBone(*group->GetSkeleton(), bone, child);
         owned = bone;
         bone = nullptr;  // the skeleton owns it
     }
@@ -309,6 +317,211 @@ TEST(Skeleton, BoneHandlesFrameTheSelectedBonesPoints)
             EXPECT_EQ(marked > 0, skip == 0) << px;
         }
     }
+}
+
+// Which marks a bone's handle drawing leaves around its points at (20, 30)
+// and (30, 30): a triangle over the 4-pixel handle square (base row thick
+// with the 2-pixel pen), or the six dots of an unselected point.
+TEST(Bones, HandlesAreTrianglesOrDotsByStepAndSelection)
+{
+    const COLORREF red = render::MakeColorRef(255, 0, 0);
+    const COLORREF blue = render::MakeColorRef(0, 0, 255);
+    enum Mark { kNone, kTriangle, kThinTriangle, kDots };
+    struct Case {
+        const char* name;
+        bool recordSelected, pointSelected;
+        int skip, showAll, pointEditing, drawStep, orientStep;
+        Mark first, second;
+    };
+    const Case cases[] = {
+        {"selected bone", true, false, 0, 0, 1, 0, 0, kTriangle, kTriangle},
+        {"selected point only", false, true, 0, 0, 1, 0, 0, kNone, kTriangle},
+        {"other points dotted", false, true, 0, 1, 1, 0, 0, kDots, kTriangle},
+        {"points hidden by the record", false, true, 0, 1, 0, 0, 0, kNone, kTriangle},
+        {"marks hidden", true, false, 1, 1, 1, 0, 0, kNone, kNone},
+        {"draw step thin pen", true, false, 0, 0, 1, 1, 0, kThinTriangle, kThinTriangle},
+        {"orient step", true, true, 0, 1, 1, 0, 1, kNone, kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CScopedDocumentHost host;
+        host.m_BonesDrawStep = c.drawStep;
+        host.m_BonesOrientStep = c.orientStep;
+        BoneScene scene(0, 10);
+        if (c.recordSelected)
+            scene.bone->Select();
+        if (c.pointSelected)
+            scene.bone->GetVertexAt(1)->Select();
+        scene.bone->m_PointEditing = c.pointEditing;
+        CDibSurface surface;
+        surface.Create(60, 60);
+        surface.Clear(255, 255, 255);
+        scene.bone->DrawHandles(surface, c.skip, c.showAll, red, blue, IntPoint{20, 20}, 1.0f);
+        int at = 20;
+        for (Mark expected : {c.first, c.second}) {
+            const bool triangle = expected == kTriangle || expected == kThinTriangle;
+            int edges = 0;  // the two slanted sides cross the row above the point
+            for (int x = at - 3; x <= at + 3; ++x)
+                edges += surface.GetPixel(x, 28) == red ? 1 : 0;
+            EXPECT_EQ(edges, triangle ? 2 : 0) << at;
+            EXPECT_EQ(surface.GetPixel(at - 4, 34) == red, triangle) << at;      // base corner
+            EXPECT_EQ(surface.GetPixel(at, 33) == red, expected == kTriangle) << at;
+            EXPECT_NE(surface.GetPixel(at, 30), red) << at;                      // hollow
+            EXPECT_EQ(surface.GetPixel(at, 28) == blue, expected == kDots) << at;
+            EXPECT_EQ(surface.GetPixel(at + 2, 32) == blue, expected == kDots) << at;
+            at += 10;
+        }
+    }
+}
+
+// A bone point that a selected shape point follows gets a triangle in the
+// colour of its part: first anchor, second anchor or both.
+TEST(Bones, BindingMarkersColourFirstSecondAndBothAnchors)
+{
+    for (int orient : {0, 1}) {
+        CScopedDocumentHost host;
+        host.m_BonesOrientStep = orient;
+        BoneScene scene(0, 10);
+        scene.bone->AddLineVertex(20, 10, 0);
+        scene.bone->AddLineVertex(30, 10, 0);
+        scene.bone->m_X = 5;  // the marks follow the bone's translation
+        const int marks[4][2] = {{1, 1}, {1, 0}, {0, 1}, {0, 0}};
+        for (int k = 0; k < 4; ++k) {
+            scene.bone->GetVertexAt(k)->m_bFirstBound = marks[k][0];
+            scene.bone->GetVertexAt(k)->m_bSecondBound = marks[k][1];
+        }
+        CDibSurface surface;
+        surface.Create(80, 60);
+        surface.Clear(255, 255, 255);
+        scene.bone->DrawBindingMarkers(surface, IntPoint{20, 20}, 1.0f);
+        const COLORREF white = render::MakeColorRef(255, 255, 255);
+        const COLORREF expected[4] = {render::MakeColorRef(60, 122, 40), render::MakeColorRef(122, 60, 40),
+                                      render::MakeColorRef(40, 60, 122), white};
+        for (int k = 0; k < 4; ++k) {
+            const int x = 25 + 10 * k;
+            EXPECT_EQ(surface.GetPixel(x, 34), orient ? white : expected[k]) << k;
+            EXPECT_EQ(surface.GetPixel(x - 4, 34), orient ? white : expected[k]) << k;
+        }
+    }
+}
+
+// A drawn shape at (60, 40) - (70, 40) - (65, 50) whose skeleton holds one
+// bone (10, 10) - (40, 10); the shape's first point follows the bone's
+// first point first and its second point second.
+struct ShapeWithBones {
+    ShapeWithBones()
+    {
+        host.m_CurrentMovie = &movie;
+        auto* definition = new NSidedShape("S1", 1);
+        definition->m_Visible = 1;
+        movie.AddShapeParent(definition);
+        owner = new NSidedByFrame(definition, 0x808080, 0, 0, 0);
+        for (const auto& p : {IntPoint{60, 40}, IntPoint{70, 40}, IntPoint{65, 50}})
+            owner->AddLineVertex(static_cast<float>(p.x), static_cast<float>(p.y), 0);
+        bonesDefinition = new CBonesShape("B1");
+        movie.AddBonesParent(bonesDefinition);
+        bone = new CBonesByFrame(bonesDefinition);
+        bone->AddLineVertex(10, 10, 0);
+        bone->AddLineVertex(40, 10, 0);
+        owner->CreateSkeleton();
+        AddBoundBone(*owner->GetSkeleton(), bone, owner);
+        frame = CVKeyFrame::CreateEmpty();
+        frame->AddShape(owner);
+        movie.AddKeyFrame(frame);
+    }
+    ~ShapeWithBones() { movie.DeleteContents(); }
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    NSidedByFrame* owner = nullptr;
+    CBonesShape* bonesDefinition = nullptr;
+    CBonesByFrame* bone = nullptr;
+    CVKeyFrame* frame = nullptr;
+};
+
+// On the stage: with a bones tool the shape's bones show their triangles,
+// with another tool they do not; with the joint display, the one selected
+// shape point marks the bone points it follows.
+TEST(Bones, TheStageShowsBoneHandlesAndBindingMarkers)
+{
+    ShapeWithBones scene;
+    CMainFrameState& main = GetMainFrameState();
+    scene.bone->Select();
+    CHeadlessStageView view(100, 60);
+    const COLORREF selected = render::MakeColorRef(0, 120, 100);
+    for (int tool : {625, 0}) {
+        main.m_CurrentTool = tool;
+        scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
+        const CDibSurface& surface = view.GetDibSurface();
+        for (int x : {10, 40}) {
+            EXPECT_EQ(surface.GetPixel(x, 14) == selected, tool == 625) << tool << " " << x;
+            EXPECT_EQ(surface.GetPixel(x - 4, 14) == selected, tool == 625) << tool << " " << x;
+        }
+    }
+}
+
+// A copy of a shape keeps its skeleton's bindings on its own points; a
+// duplicate's bones show new bones definitions "B<n>" stacked on top.
+TEST(Bones, ShapeCopiesBindTheirOwnPointsAndDuplicatesGetNewBones)
+{
+    ShapeWithBones scene;
+    std::unique_ptr<ShapeByFrame> clone(scene.owner->Clone());
+    const CBonesMapping* mapping = clone->GetSkeleton()->GetMappingAt(0);
+    EXPECT_EQ(mapping->m_Shape, clone.get());
+    EXPECT_EQ(mapping->m_Point, clone->GetVertexAt(0));
+    EXPECT_EQ(clone->GetSkeleton()->GetBoneAt(0)->GetShape(), scene.bonesDefinition);
+
+    scene.bonesDefinition->m_Level = 3;
+    std::unique_ptr<ShapeByFrame> duplicate(scene.owner->DuplicateWithNewDefinition());
+    ASSERT_NE(duplicate, nullptr);
+    const CSkeleton* skeleton = duplicate->GetSkeleton();
+    ASSERT_NE(skeleton, nullptr);
+    ASSERT_EQ(skeleton->GetBoneCount(), 1);
+    const ShapeByFrame* bone = skeleton->GetBoneAt(0);
+    ASSERT_TRUE(bone->IsBones());
+    const CShapeParent* fresh = bone->GetShape();
+    ASSERT_NE(fresh, scene.bonesDefinition);
+    EXPECT_EQ(dynamic_cast<const CBonesShape*>(fresh) != nullptr, true);
+    std::string name;
+    fresh->GetName(name);
+    EXPECT_EQ(name, "B2");
+    EXPECT_EQ(fresh->m_Level, 4);
+    EXPECT_EQ(scene.movie.FindBonesParent(fresh), 1);
+    EXPECT_NE(bone->GetVertexAt(0)->GetParent(), scene.bone->GetVertexAt(0)->GetParent());
+    mapping = skeleton->GetMappingAt(0);
+    EXPECT_EQ(mapping->m_Shape, duplicate.get());
+    EXPECT_EQ(mapping->m_Point, duplicate->GetVertexAt(0));
+    EXPECT_EQ(mapping->m_SecondAnchor, bone->GetVertexAt(1));
+    EXPECT_EQ(skeleton->GetJointAt(0)->GetPointAt(0)->m_Vertex, bone->GetVertexAt(1));
+}
+
+TEST(Bones, FirstBonesDefinitionSitsAtLevelZero)
+{
+    CZevMovie movie;
+    CBonesShape first("B1");
+    first.m_Level = 7;
+    first.AssignTopLevel(movie);
+    EXPECT_EQ(first.m_Level, 0);
+}
+
+// Gathering for a partial write: every call, or once; a definition the
+// movie does not list is never gathered.
+TEST(Bones, CollectingTheDefinitionForAPartialWrite)
+{
+    BoneScene scene(0, 10);
+    scene.bone->CollectDefinition(scene.movie);
+    scene.bone->CollectDefinition(scene.movie);
+    EXPECT_EQ(scene.movie.GetSelBonesParentCount(), 2);
+    scene.movie.m_SelectedBonesParents.RemoveAll();
+    scene.bone->CollectDefinitionOnce(scene.movie);
+    scene.bone->CollectDefinitionOnce(scene.movie);
+    EXPECT_EQ(scene.movie.GetSelBonesParentCount(), 1);
+
+    CBonesShape stranger("B9");
+    CBonesByFrame lost(&stranger);
+    lost.CollectDefinition(scene.movie);
+    lost.CollectDefinitionOnce(scene.movie);
+    EXPECT_EQ(scene.movie.GetSelBonesParentCount(), 1);
 }
 
 }  // namespace

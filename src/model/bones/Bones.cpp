@@ -7,9 +7,12 @@
 #include "common/Mask.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/DocumentHost.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
+#include "model/vertex/VertexParent.h"
 #include "render/polygon/Polygon.h"
 #include "render/polygon/TransparentPolygon.h"
 #include "render/surface/DibSurface.h"
@@ -187,4 +190,127 @@ void CBonesByFrame::Draw(const ShapeDrawRequest& request)
         surface.DrawThickLineAA(side1.x, side1.y, e.x, e.y, line, 1, t);
         surface.DrawThickLineAA(e.x, e.y, side2.x, side2.y, line, 1, t);
     }
+}
+
+namespace {
+
+// The triangle over the handle square around (x, y): base on its bottom
+// edge, apex at the middle of its top edge.
+void DrawTriangleMark(CDibSurface& surface, int x, int y, int half)
+{
+    surface.DrawTriangleFrame(x - half, y - half, x + half, y + half);
+}
+
+}  // namespace
+
+void CBonesByFrame::DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color,
+                                uint32_t pointColor, IntPoint origin, float zoom) const
+{
+    const CDocumentHost& host = GetDocumentHost();
+    if (!m_Shape || !m_Shape->m_Visible || host.m_BonesOrientStep || m_Vertices.GetSize() == 0 || skip)
+        return;
+    surface.SetPenWidth(host.m_BonesDrawStep ? 1 : 2);
+    surface.SetPenColor(color);
+    const int offX = static_cast<int>(m_X * zoom), offY = static_cast<int>(m_Y * zoom);
+    const int h = GetHandleSize();
+    const bool whole = IsSelected();
+    const bool dots = showUnselected && m_PointEditing;
+    for (int i = 0; i < m_Vertices.GetSize(); ++i) {
+        const CVertexByFrame* v = m_Vertices.GetAt(i);
+        if (!v)
+            continue;
+        const int x = static_cast<int>(v->GetX() * zoom) + origin.x + offX;
+        const int y = static_cast<int>(v->GetY() * zoom) + origin.y + offY;
+        if (whole || v->IsSelected()) {
+            DrawTriangleMark(surface, x, y, h);
+        } else if (dots) {
+            const int pixels[6][2] = {{0, -2}, {1, 0}, {-1, 0}, {2, 2}, {0, 2}, {-2, 2}};
+            for (const auto& p : pixels)
+                surface.SetPixelRGB(x + p[0], y + p[1], pointColor);
+        }
+    }
+    surface.SetPenWidth(1);
+}
+
+void CBonesByFrame::DrawBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const
+{
+    if (GetDocumentHost().m_BonesOrientStep || m_Vertices.GetSize() == 0)
+        return;
+    surface.SetPenWidth(1);
+    const int offX = static_cast<int>(m_X * zoom), offY = static_cast<int>(m_Y * zoom);
+    const int h = GetHandleSize();
+    for (int i = 0; i < m_Vertices.GetSize(); ++i) {
+        const CVertexByFrame* v = m_Vertices.GetAt(i);
+        if (!v || !(v->m_bFirstBound || v->m_bSecondBound))
+            continue;
+        uint32_t color = render::MakeColorRef(60, 122, 40);
+        if (!v->m_bSecondBound)
+            color = render::MakeColorRef(122, 60, 40);
+        else if (!v->m_bFirstBound)
+            color = render::MakeColorRef(40, 60, 122);
+        surface.SetPenColor(color);
+        DrawTriangleMark(surface, static_cast<int>(v->GetX() * zoom) + origin.x + offX,
+                         static_cast<int>(v->GetY() * zoom) + origin.y + offY, h);
+    }
+}
+
+// ---- Copies and partial writes ----
+
+void CBonesShape::AssignTopLevel(const CZevMovie& movie)
+{
+    int highest = -1;
+    for (int i = 0; i < movie.GetBonesParentCount(); ++i)
+        if (const CShapeParent* p = movie.GetBonesParent(i))
+            highest = std::max(highest, p->m_Level);
+    m_Level = highest + 1;
+}
+
+void CBonesShape::AssignTopLevelInMovie()
+{
+    if (const CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        AssignTopLevel(*movie);
+}
+
+CShapeParent* CBonesShape::Duplicate() const
+{
+    auto* copy = new CBonesShape;
+    CopyAttributesTo(*copy);
+    return copy;
+}
+
+CShapeParent* CBonesShape::DuplicateWithName(const std::string& name) const
+{
+    CShapeParent* copy = Duplicate();
+    copy->SetName(name);
+    return copy;
+}
+
+ShapeByFrame* CBonesByFrame::DuplicateWithNewDefinition() const
+{
+    CZevMovie* movie = GetDocumentHost().GetCurrentMovie();
+    if (!m_Shape || !movie)
+        return nullptr;
+    std::string name;
+    movie->ProposeBonesName(name);
+    CShapeParent* definition = m_Shape->DuplicateWithName(name);
+    ShapeByFrame* copy = definition ? CloneForShape(definition) : nullptr;
+    if (!copy) {
+        delete definition;
+        return nullptr;
+    }
+    definition->AssignTopLevel(*movie);
+    movie->AddBonesParent(definition);
+    return copy;
+}
+
+void CBonesByFrame::CollectDefinition(CZevMovie& movie) const
+{
+    if (m_Shape && movie.FindBonesParent(m_Shape) >= 0)
+        movie.AddSelectedBonesParent(m_Shape);
+}
+
+void CBonesByFrame::CollectDefinitionOnce(CZevMovie& movie) const
+{
+    if (movie.FindSelectedBonesParent(m_Shape) < 0)
+        CollectDefinition(movie);
 }

@@ -99,9 +99,9 @@ public:
     // The same for `owner`, a copy of `source`: mappings of the source's
     // shapes (itself or a child) move to the copy's at the same place.
     CSkeleton* CloneForGroup(ShapeByFrame& owner, const ShapeByFrame& source) const;
-    // A copy whose bones show new bones definitions, added to `movie`;
-    // joints and mappings follow by index.
-    CSkeleton* CloneWithNewDefinitions(CZevMovie* movie, ShapeByFrame& owner, const ShapeByFrame& source) const;
+    // A copy whose bones show new bones definitions, added to the current
+    // movie; joints and mappings follow by index.
+    CSkeleton* CloneWithNewDefinitions(ShapeByFrame& owner, const ShapeByFrame& source) const;
     // The record: "$sk$", the two counts, the bones, the joints (the
     // mappings are bound again after reading). 0 on failure.
     int Save(CRecordWriter& writer, int wholeDocument) const;

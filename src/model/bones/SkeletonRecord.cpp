@@ -205,25 +205,12 @@ CSkeleton* CSkeleton::CloneForGroup(ShapeByFrame& owner, const ShapeByFrame& sou
     return copy;
 }
 
-CSkeleton* CSkeleton::CloneWithNewDefinitions(CZevMovie* movie, ShapeByFrame& owner, const ShapeByFrame& source) const
+CSkeleton* CSkeleton::CloneWithNewDefinitions(ShapeByFrame& owner, const ShapeByFrame& source) const
 {
     auto* copy = new CSkeleton;
     for (int i = 0; i < m_Bones.GetSize(); ++i) {
         const ShapeByFrame* bone = m_Bones.GetAt(i);
-        CShapeParent* definition = nullptr;
-        if (const auto* shape = bone ? dynamic_cast<const CBonesShape*>(bone->GetShape()) : nullptr) {
-            std::string name;
-            shape->GetName(name);
-            definition = new CBonesShape(name);
-            shape->CopyAttributesTo(*definition);
-        }
-        ShapeByFrame* twin = definition ? bone->CloneForShape(definition) : nullptr;
-        if (!twin) {
-            delete definition;
-        } else if (movie) {
-            movie->AddBonesParent(definition);
-        }
-        copy->m_Bones.Add(twin);
+        copy->m_Bones.Add(bone ? bone->DuplicateWithNewDefinition() : nullptr);
     }
     // Joint points and anchors name the bone and vertex at the same index.
     auto same = [&](ShapeByFrame*& bone, CVertexByFrame*& vertex) {

@@ -47,6 +47,9 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
     request.zoom = pass.zoom;
     request.extent = extent;
     request.fade = fade;
+    const CDocumentHost& host = GetDocumentHost();
+    request.bonesCreation = host.m_BonesDrawStep;
+    request.rotationJoints = host.m_BonesOrientStep;
     record.Draw(request);
 }
 

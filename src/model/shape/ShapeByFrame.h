@@ -306,6 +306,10 @@ public:
     // A record of a copy of the definition under a fresh default name, the
     // copy placed on top and added to the current movie.
     virtual ShapeByFrame* DuplicateWithNewDefinition() const;
+    // Bones list their definition for a partial write of `movie`; other
+    // kinds have nothing to add.
+    virtual void CollectDefinition(CZevMovie& /*movie*/) const {}
+    virtual void CollectDefinitionOnce(CZevMovie& /*movie*/) const {}
     virtual ShapeByFrame* GetChildAt(int) const { return nullptr; }
     virtual ShapeByFrame* FindByShape(const CShapeParent* definition);
     virtual ShapeByFrame* FindSelected();

@@ -378,6 +378,52 @@ TEST(RenderTween, AnInBetweenFrameIsTheLinearMixOfItsKeyFrames)
     }
 }
 
+// A still red square under a mask that moves and grows between two key
+// frames: half way only the part of the square inside the mask's
+// in-between rectangle shows, and the mask itself is never painted.
+TEST(RenderTween, AMaskTweenOnlyClipsWhatLiesUnderIt)
+{
+    if (!OnPath("rsvg-convert") || !OnPath("compare"))
+        GTEST_SKIP() << "rsvg-convert or ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "render-mask-tween";
+    fs::create_directories(folder);
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> first, second;
+    NSidedByFrame* square = Shape(movie, first, 1, 0x0000FF, 0, 0, 1);
+    Square(*square, 20, 20, 180, 130);
+    NSidedByFrame* mask = Shape(movie, first, 1, 0x00FF00, 0, 0, 1);
+    Square(*mask, 40, 40, 80, 80);
+    mask->GetShape()->m_Level = 1;
+    mask->GetShape()->SetIsMask(1);
+    mask->GetShape()->SetMaskDepth(1);
+    second.push_back(square->Clone());
+    auto* moved = static_cast<NSidedByFrame*>(mask->Clone());
+    second.push_back(moved);
+    const float to[4][2] = {{120, 60}, {160, 60}, {160, 120}, {120, 120}};
+    for (int i = 0; i < 4; ++i) {
+        moved->GetVertexAt(i)->SetX(X(to[i][0]));
+        moved->GetVertexAt(i)->SetY(Y(to[i][1]));
+    }
+    std::ofstream(folder / "mask.zev", std::ios::binary)
+        << Document(movie, std::vector<KeyFrameRecords>{{first, 3}, {second, 3}});
+    for (ShapeByFrame* record : first)
+        delete record;
+    for (ShapeByFrame* record : second)
+        delete record;
+    movie.DeleteContents();
+
+    std::ofstream(folder / "mask.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"150\"><rect width=\"200\" "
+        << "height=\"150\" fill=\"#fff\"/><rect x=\"80\" y=\"50\" width=\"40\" height=\"50\" fill=\"#f00\"/></svg>";
+    ASSERT_EQ(Shell("rsvg-convert mask.svg -o mask.ref.png", folder).exitCode, 0);
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "mask.zev").string(), "--frame", "3",
+                                                         "-o", (folder / "mask.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const ProgramRun compared = Shell("compare -metric PSNR mask.ref.png -alpha off mask.png null: 2>&1", folder);
+    const double psnr = compared.out.rfind("inf", 0) == 0 ? 1e9 : std::atof(compared.out.c_str());
+    EXPECT_GE(psnr, 30.0) << compared.out;
+}
+
 // The document's background image under the stage: at scale 1 a copy at its
 // position, at scale 2 doubled with its left edge at 2 (x + 1) - 1.
 TEST(RenderBackground, TheBackgroundImageIsCopiedAtItsPlace)

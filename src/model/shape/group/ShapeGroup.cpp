@@ -257,7 +257,7 @@ CShapeGroup* CShapeGroup::DuplicateWithNewDefinition() const
         movie->AddShapeParent(definition);
     }
     if (m_pSkeleton)
-        copy->SetSkeleton(m_pSkeleton->CloneWithNewDefinitions(movie, *copy, *this));
+        copy->SetSkeleton(m_pSkeleton->CloneWithNewDefinitions(*copy, *this));
     return copy;
 }
 

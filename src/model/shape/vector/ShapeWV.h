@@ -131,6 +131,12 @@ public:
     // "$bop$", the name, the level and the vertex definitions.
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
+    // Bones definitions stack among themselves: one above the movie's
+    // highest bones definition, 0 for the first.
+    void AssignTopLevel(const CZevMovie& movie) override;
+    void AssignTopLevelInMovie() override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
 };
 
 // The outline a non-text symbol shows, kept among the symbol glyph

@@ -231,6 +231,8 @@ public:
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
     ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    // A copy showing `definition` whose bones show new bones definitions.
+    ShapeWVByFrame* CloneForShape(CShapeParent* definition) const override;
     // A new non-text symbol holding this outline, its instance placed at the
     // outline's top-left corner; the caller puts the instance in place of
     // this state. `ask` is set until the user was asked (once per command)
@@ -338,6 +340,19 @@ public:
     // Outside the rotation-joint step bones always draw faded.
     static int BoneFade(int fade) { return static_cast<int>(0.3 * 255 + 0.7 * fade); }
     void Draw(const ShapeDrawRequest& request) override;
+    // Bone points show as triangles; none while rotation joints are chosen.
+    void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
+                     IntPoint origin, float zoom) const override;
+    // A triangle on each bone point a selected shape point follows, coloured
+    // by whether it is the first anchor, the second or both.
+    void DrawBindingMarkers(CDibSurface& surface, IntPoint origin, float zoom) const override;
+    // A copy showing a new bones definition "B<n>" on top of the movie's
+    // bones definitions.
+    ShapeByFrame* DuplicateWithNewDefinition() const override;
+    // Lists the definition among the movie's bones definitions gathered for
+    // a partial write: every time, or only when it is not listed yet.
+    void CollectDefinition(CZevMovie& movie) const override;
+    void CollectDefinitionOnce(CZevMovie& movie) const override;
 };
 
 // A character outline and its metrics.

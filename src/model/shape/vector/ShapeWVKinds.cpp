@@ -110,9 +110,19 @@ ShapeByFrame* NSidedByFrame::CopyTo(ShapeByFrame& target) const
     target.SetBsi(m_fBitmapSkew1);
     target.SetFillBitmapX(m_fBitmapX);
     target.SetFillBitmapY(m_fBitmapY);
+    // The points first: the copied bindings move onto the copy's points.
+    ShapeWVByFrame::CopyTo(target);
     if (m_pSkeleton)
         target.SetSkeleton(m_pSkeleton->CloneForGroup(target, *this));
-    return ShapeWVByFrame::CopyTo(target);
+    return &target;
+}
+
+ShapeWVByFrame* NSidedByFrame::CloneForShape(CShapeParent* definition) const
+{
+    ShapeWVByFrame* copy = ShapeWVByFrame::CloneForShape(definition);
+    if (copy && m_pSkeleton)
+        copy->SetSkeleton(m_pSkeleton->CloneWithNewDefinitions(*copy, *this));
+    return copy;
 }
 
 // ---- Symbol outlines ----
