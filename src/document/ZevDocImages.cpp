@@ -22,6 +22,22 @@ bool IsStageImageFile(const std::string& path)
     return false;
 }
 
+// The image of `path` with its pixels copied into `surface`; null when the
+// file cannot be found (when asked to look for it) or read.
+std::unique_ptr<CDavBitmap> ReadStageImage(CZevDoc& doc, const std::string& path, bool locate, CDibSurface& surface)
+{
+    auto image = std::make_unique<CDavBitmap>(path);
+    if (locate && !image->LocateFile(doc))
+        image->m_LoadFailed = 1;
+    if (!image->m_LoadFailed)
+        image->LoadImage(doc, 1, 1, 0);
+    const CDibSurface* pixels = image->GetBitmapObject();
+    if (image->m_LoadFailed || !pixels || !surface.Create(pixels->GetWidth(), pixels->GetHeight()))
+        return nullptr;
+    surface.CopyFrom(*pixels);
+    return image;
+}
+
 }  // namespace
 
 int CZevDoc::LoadBackgroundImage()
@@ -31,19 +47,11 @@ int CZevDoc::LoadBackgroundImage()
     ReleaseBackgroundImage();
     if (!IsStageImageFile(m_BackgroundImagePath))
         return 0;
-    auto image = std::make_unique<CDavBitmap>(m_BackgroundImagePath);
-    if (!image->LocateFile(*this))
-        image->m_LoadFailed = 1;
-    if (!image->m_LoadFailed)
-        image->LoadImage(*this, 1, 1, 0);
-    const CDibSurface* pixels = image->GetBitmapObject();
-    if (image->m_LoadFailed || !pixels)
+    auto image = ReadStageImage(*this, m_BackgroundImagePath, true, m_BackgroundSurface);
+    if (!image)
         return 0;
     // Locating may have found the file elsewhere.
     m_BackgroundImagePath = image->GetFileName();
-    if (!m_BackgroundSurface.Create(pixels->GetWidth(), pixels->GetHeight()))
-        return 0;
-    m_BackgroundSurface.CopyFrom(*pixels);
     m_BackgroundImage = std::move(image);
     m_BackgroundImageLoaded = 1;
     return 1;
@@ -61,16 +69,12 @@ int CZevDoc::LoadTraceImage(const std::string& path)
     ClearTraceImage();
     if (!IsStageImageFile(path))
         return 0;
-    auto image = std::make_unique<CDavBitmap>(path);
-    if (!image->m_LoadFailed)
-        image->LoadImage(*this, 1, 1, 0);
-    const CDibSurface* pixels = image->GetBitmapObject();
-    if (image->m_LoadFailed || !pixels || !m_TraceSurface.Create(pixels->GetWidth(), pixels->GetHeight()))
+    auto image = ReadStageImage(*this, path, false, m_TraceSurface);
+    if (!image)
         return 0;
-    m_TraceSurface.CopyFrom(*pixels);
     // Centred on the canvas the stage had when tracing was designed.
-    m_TraceImageX = std::max(0, (609 - pixels->GetWidth()) / 2);
-    m_TraceImageY = std::max(0, (406 - pixels->GetHeight()) / 2);
+    m_TraceImageX = std::max(0, (609 - m_TraceSurface.GetWidth()) / 2);
+    m_TraceImageY = std::max(0, (406 - m_TraceSurface.GetHeight()) / 2);
     m_TraceImage = std::move(image);
     m_TraceImageShown = 1;
     return 1;
