@@ -38,8 +38,10 @@ class CGlyphHolder;
 class CShapeFont;
 class CShapeParent;
 class CSwfSound;
+class CSwfBinary;
 class CTransitionHtml5Parameters;
 class CVKeyFrame;
+class CRecordReader;
 class CRecordWriter;
 class CZevFile;
 class CZevMovie;
@@ -122,9 +124,19 @@ public:
     int ReadEditBufferFile(const std::string& path, int frames) override;
     // The private temporary folder, where the buffer document lives.
     std::string GetWorkingFolder() const override;
-    // Appends lines to the problem report "bugreport.txt" in the user's data
-    // folder.
-    void AppendBugReport(const std::vector<std::string>& lines) const;
+    // The problem report "bugreport.txt" in the user's data folder
+    // (ZevDocBugReport.cpp): the first report of a run empties it; each
+    // report is its message and the latest user actions, newest first. A
+    // report that cannot be written is lost without a word.
+    void WriteBugReport(std::string_view message) override;
+    // One report of several lines.
+    void AppendBugReport(const std::vector<std::string>& lines);
+    // Tells the user that the save failed; the target is never touched by a
+    // failed save, so nothing is put back.
+    void ReportSaveFailure();
+    // The report file; a test may point it elsewhere.
+    std::filesystem::path m_BugReportPath;
+    int m_FirstBugReport = 1;
     // Makes the stored scene lengths add up to the main movie's key frames
     // by changing the last scene.
     void FitScenesToMainMovie();
@@ -309,6 +321,13 @@ public:
     int RemoveLibBinary(CLibBinary* entry);
     int RemoveLibFont(CLibFont* entry);
     bool IsLibraryMovie(const CZevMovie* movie) const;
+    // Library binary items (ZevDocBinaries.cpp): the record after "$bflb$"
+    // read into a new library entry; every item written in library order,
+    // stopping at the first that fails.
+    int ReadLibraryBinary(CRecordReader& reader);
+    int WriteLibraryBinaries(CRecordWriter& writer);
+    // The library binary item of entry `index`; null when none.
+    CSwfBinary* GetLibraryBinaryItem(int index) const;
     int GetSolidSampleCount() const { return m_SolidSamples.GetSize(); }
     int GetGradientSampleCount() const { return m_GradientSamples.GetSize(); }
     CSolidSample* GetSolidSample(int index) const { return m_SolidSamples.GetAt(index); }
@@ -336,6 +355,55 @@ public:
     // Sets the eight index bases to 0 or to the current movie's list sizes.
     void SetIndexBases(bool fromCurrentMovie);
 
+    // ---- Default object names (ZevDocNames.cpp) ----
+    // Names for new objects of the current movie. Counted names: the prefix
+    // and one more than the movie's objects of the kind, no collision test.
+    void MakeUniqueSymbolName(std::string& out) const;
+    void MakeUniqueSymbolGlyphName(std::string& out) const;
+    void MakeUniqueGroupName(std::string& out) const;
+    void MakeUniqueBonesName(std::string& out) const;
+    void MakeUniqueTextClipName(std::string& out) const;
+    // Searched names: numbered on from the placed objects of the kind in the
+    // whole movie tree, the first that no placed definition of the current
+    // movie is named; "<prefix>1a" from 1000 on ("flv1a" for videos).
+    void MakeUniqueSwfName(std::string& out) const;
+    void MakeUniqueVideoName(std::string& out) const;
+    void MakeUniqueAnimatedGifName(std::string& out) const;
+    void MakeUniqueImported3DName(std::string& out) const;
+    void MakeUniqueTextName(std::string& out) const;
+    void MakeUniqueClipName(std::string& out) const;
+    void MakeUniqueButtonName(std::string& out) const;
+    void MakeUniqueScrollBarName(std::string& out) const;
+    void MakeUniquePushButtonName(std::string& out) const;
+    void MakeUniqueCheckBoxName(std::string& out) const;
+    void MakeUniqueSliderName(std::string& out) const;
+    void MakeUniqueListBoxName(std::string& out) const;
+    void MakeUniqueComboBoxName(std::string& out) const;
+    void MakeUniqueContentPaneName(std::string& out) const;
+    void MakeUniqueSlideShowName(std::string& out) const;
+    void MakeUniqueMediaPlayerName(std::string& out) const;
+    void MakeUniqueSpectrumAnalyzerName(std::string& out) const;
+    void MakeUniqueTextEditorName(std::string& out) const;
+    void MakeUniqueDateChooserName(std::string& out) const;
+    void MakeUniqueColorPickerName(std::string& out) const;
+    void MakeUniqueKnobName(std::string& out) const;
+    void MakeUniqueMenuName(std::string& out) const;
+    void MakeUniqueTreeName(std::string& out) const;
+    void MakeUniqueWindowName(std::string& out) const;
+    void MakeUniqueDivName(std::string& out) const;
+    void MakeUniqueJQueryTextName(std::string& out) const;
+    void MakeUniqueJQueryButtonName(std::string& out) const;
+    void MakeUniqueJQueryToolbarName(std::string& out) const;
+    void MakeUniqueJQueryListViewName(std::string& out) const;
+    void MakeUniqueJQueryNavbarName(std::string& out) const;
+    void MakeUniqueJQueryTextInputName(std::string& out) const;
+    void MakeUniqueJQueryCheckBoxName(std::string& out) const;
+    void MakeUniqueJQueryRadioName(std::string& out) const;
+    void MakeUniqueJQueryContainerName(std::string& out) const;
+    // New group and shape definitions made by the model get the counted
+    // names; other prefixes the lowest free number.
+    std::string MakeUniqueShapeName(const std::string& prefix) const override;
+
     // ---- Forwarders, frame commands and collections (ZevDocForwarders.cpp) ----
     // The current movie; an invalid argument when there is none.
     CZevMovie& CurrentMovie() const;
@@ -357,6 +425,21 @@ public:
     void MergeDuplicateSounds() { static_cast<M&>(CurrentMovie()).MergeDuplicateSounds(); }
     template <class M = CZevMovie>
     void MergeDuplicateBitmaps() { static_cast<M&>(CurrentMovie()).MergeDuplicateBitmaps(); }
+    // The insert dialogs' last steps on the loaded frames of the current
+    // movie; the new key frame count.
+    template <class M = CZevMovie>
+    int ApplyTextTemplate(void* owner, const std::string& text, const std::string& face, int weight, int italic,
+        uint8_t charSet, int size, int split, int xOffset, int yOffset, int speed, int frameLimit,
+        const std::string& templatePath)
+    {
+        return static_cast<M&>(CurrentMovie()).ApplyTextTemplate(owner, text, face, weight, italic, charSet, size,
+            split, xOffset, yOffset, speed, frameLimit, templatePath);
+    }
+    template <class M = CZevMovie>
+    int AdjustInsertedFrames(int split, int xOffset, int yOffset, int speed, int frameLimit)
+    {
+        return static_cast<M&>(CurrentMovie()).AdjustInsertedFrames(split, xOffset, yOffset, speed, frameLimit);
+    }
     // Moves every record of the loaded frames by the movie's insert offset.
     void CenterInsertedFrames();
     void MoveShapeLevel(CShapeParent* a, CShapeParent* b);
@@ -623,12 +706,18 @@ public:
     int m_BackgroundImageLoaded = 0;
     CDibSurface m_BackgroundSurface;
     int m_TraceImageShown = 0;
+    std::unique_ptr<CDavBitmap> m_TraceImage;
     CDibSurface m_TraceSurface;
     int m_TraceImageX = 0;
     int m_TraceImageY = 0;
     // 1 when loaded or no image is set, 0 when the file cannot be used.
     int LoadBackgroundImage();
     void ReleaseBackgroundImage();
+    // File > Trace Image: shows the image file centred on the canvas; 0
+    // (after a message for an unknown kind) when it cannot be read, and the
+    // earlier trace image is gone either way. Clearing drops it.
+    int LoadTraceImage(const std::string& path);
+    void ClearTraceImage();
     void DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom) override;
     void DrawTraceImage(CDibSurface& surface, IntPoint origin, float zoom) override;
     int m_Quality = 90;
@@ -638,7 +727,6 @@ public:
     uint32_t m_FileMovieHeight = 0;
     uint32_t m_FileBackgroundColor = 0;
     // Document options.
-    std::string m_TextTemplateMode;
     int m_Loop = 0;
     int m_TransparentBackground = 0;
     int m_AllowFullScreen = 0;

@@ -1,38 +1,57 @@
 // The two pictures the stage shows that are not part of the movie: the
 // background image under the main timeline's shapes and the trace image over
 // them.
+#include <algorithm>
 #include <cmath>
 
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "resource.h"
 
+namespace {
+
+// The image kinds the stage pictures read; anything else is refused with a
+// message.
+bool IsStageImageFile(const std::string& path)
+{
+    static const char* const kExtensions[] = {"bmp", "jpg", "png", "gif", "tif", "pcx"};
+    for (const char* extension : kExtensions)
+        if (CZevDoc::HasExtension(path, extension))
+            return true;
+    document::ShowDocString(IDS_EXTENSION_NOT_SUPPORTED);
+    return false;
+}
+
+// The image of `path` with its pixels copied into `surface`; null when the
+// file cannot be found (when asked to look for it) or read.
+std::unique_ptr<CDavBitmap> ReadStageImage(CZevDoc& doc, const std::string& path, bool locate, CDibSurface& surface)
+{
+    auto image = std::make_unique<CDavBitmap>(path);
+    if (locate && !image->LocateFile(doc))
+        image->m_LoadFailed = 1;
+    if (!image->m_LoadFailed)
+        image->LoadImage(doc, 1, 1, 0);
+    const CDibSurface* pixels = image->GetBitmapObject();
+    if (image->m_LoadFailed || !pixels || !surface.Create(pixels->GetWidth(), pixels->GetHeight()))
+        return nullptr;
+    surface.CopyFrom(*pixels);
+    return image;
+}
+
+}  // namespace
+
 int CZevDoc::LoadBackgroundImage()
 {
     if (m_BackgroundImagePath.empty())
         return 1;
     ReleaseBackgroundImage();
-    static const char* const kExtensions[] = {"bmp", "jpg", "png", "gif", "tif", "pcx"};
-    bool known = false;
-    for (const char* extension : kExtensions)
-        known = known || HasExtension(m_BackgroundImagePath, extension);
-    if (!known) {
-        document::ShowDocString(IDS_EXTENSION_NOT_SUPPORTED);
+    if (!IsStageImageFile(m_BackgroundImagePath))
         return 0;
-    }
-    auto image = std::make_unique<CDavBitmap>(m_BackgroundImagePath);
-    if (!image->LocateFile(*this))
-        image->m_LoadFailed = 1;
-    if (!image->m_LoadFailed)
-        image->LoadImage(*this, 1, 1, 0);
-    const CDibSurface* pixels = image->GetBitmapObject();
-    if (image->m_LoadFailed || !pixels)
+    auto image = ReadStageImage(*this, m_BackgroundImagePath, true, m_BackgroundSurface);
+    if (!image)
         return 0;
     // Locating may have found the file elsewhere.
     m_BackgroundImagePath = image->GetFileName();
-    if (!m_BackgroundSurface.Create(pixels->GetWidth(), pixels->GetHeight()))
-        return 0;
-    m_BackgroundSurface.CopyFrom(*pixels);
     m_BackgroundImage = std::move(image);
     m_BackgroundImageLoaded = 1;
     return 1;
@@ -43,6 +62,29 @@ void CZevDoc::ReleaseBackgroundImage()
     m_BackgroundImage.reset();
     m_BackgroundImageLoaded = 0;
     m_BackgroundSurface.Free();
+}
+
+int CZevDoc::LoadTraceImage(const std::string& path)
+{
+    ClearTraceImage();
+    if (!IsStageImageFile(path))
+        return 0;
+    auto image = ReadStageImage(*this, path, false, m_TraceSurface);
+    if (!image)
+        return 0;
+    // Centred on the canvas the stage had when tracing was designed.
+    m_TraceImageX = std::max(0, (609 - m_TraceSurface.GetWidth()) / 2);
+    m_TraceImageY = std::max(0, (406 - m_TraceSurface.GetHeight()) / 2);
+    m_TraceImage = std::move(image);
+    m_TraceImageShown = 1;
+    return 1;
+}
+
+void CZevDoc::ClearTraceImage()
+{
+    m_TraceImage.reset();
+    m_TraceImageShown = 0;
+    m_TraceSurface.Free();
 }
 
 void CZevDoc::DrawBackgroundImage(CDibSurface& surface, IntPoint origin, float zoom)

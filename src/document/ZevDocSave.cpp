@@ -16,6 +16,7 @@
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
 #include "format/zev/RecordWriter.h"
+#include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/ShapeFont.h"
@@ -148,23 +149,19 @@ int CZevDoc::WriteBody(CRecordWriter& w)
         if (sound && !sound->SaveLibraryEntry(w))
             return 0;
     }
-    for (int i = 0; i < m_LibFonts.GetSize(); ++i) {
-        const CLibFont* entry = m_LibFonts.GetAt(i);
-        auto* font = entry ? dynamic_cast<CShapeFont*>(entry->GetItem()) : nullptr;
-        if (font && !font->SaveLibrary(w, 1))
-            return 0;
-    }
     for (int i = 0; i < m_LibBitmaps.GetSize(); ++i) {
         const CLibBitmap* entry = m_LibBitmaps.GetAt(i);
         const auto* bitmap = entry ? dynamic_cast<const CShapeBitmap*>(entry->GetItem()) : nullptr;
         if (bitmap && !bitmap->SaveLibrary(w))
             return 0;
     }
-    // Library binaries have no record writer yet: a document holding one is
-    // not saved rather than saved without it.
-    if (m_LibBinaries.GetSize() > 0) {
-        w.ReportProblem("saving m_LibBinaries -- the library binary items");
+    if (!WriteLibraryBinaries(w))
         return 0;
+    for (int i = 0; i < m_LibFonts.GetSize(); ++i) {
+        const CLibFont* entry = m_LibFonts.GetAt(i);
+        auto* font = entry ? dynamic_cast<CShapeFont*>(entry->GetItem()) : nullptr;
+        if (font && !font->SaveLibrary(w, 1))
+            return 0;
     }
 
     if (!m_MainMovie->Save(w, m_MainMovieHolder))
@@ -207,16 +204,6 @@ void CZevDoc::FitScenesToMainMovie()
     CScene* last = m_Scenes.GetAt(m_Scenes.GetSize() - 1);
     if (difference != 0 && last && last->GetFrameCount() - difference > 0)
         last->SetFrameCount(static_cast<int>(last->GetFrameCount() - difference));
-}
-
-void CZevDoc::AppendBugReport(const std::vector<std::string>& lines) const
-{
-    const fs::path folder = platform::AppDataFolder();
-    if (folder.empty() || lines.empty())
-        return;
-    std::ofstream report(folder / "bugreport.txt", std::ios::app | std::ios::binary);
-    for (const std::string& line : lines)
-        report << line << "\r\n";
 }
 
 int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
@@ -269,6 +256,9 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
         file = MakeRelativePath(file);
     };
     rebase(m_BackgroundImagePath);
+    for (int i = 0; i < m_LibBinaries.GetSize(); ++i)
+        if (CSwfBinary* item = GetLibraryBinaryItem(i))
+            rebase(item->m_FileName);
     if (auto* preloader = dynamic_cast<CHeldEffect*>(m_PreloaderEffect.get());
         preloader && std::string_view(preloader->Kind().layout.tag) == "$fup$")
         if (std::string* file = preloader->Record().Find("$pf$"))
@@ -301,7 +291,7 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
         // A record that could not be written: the target stays as it was.
         output.Abandon();
         AppendBugReport(problems);
-        ShowDocString(IDS_CHANGES_NOT_SAVED);
+        ReportSaveFailure();
         guard.Restore();
         return 0;
     }

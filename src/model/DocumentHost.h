@@ -232,6 +232,9 @@ public:
     // The template colour table: per entry used, transparency, loaded
     // transparency, colour, loaded colour.
     int m_TemplateSlots[12][5] = {};
+    // How a text template replaces its sample text ("$rmode$": "ripple",
+    // "rippleL", "rippleF", "2layers"); empty for none.
+    std::string m_TextTemplateMode;
     std::time_t m_ReferenceTime = std::time(nullptr);
 };
 

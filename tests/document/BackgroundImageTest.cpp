@@ -109,4 +109,33 @@ TEST_F(BackgroundImageTest, TheTraceImageIsHalfTransparentAndRoundsItsPlace)
     EXPECT_EQ(target.GetPixel(20, 20), render::MakeColorRef(128, 128, 128));
 }
 
+TEST_F(BackgroundImageTest, ATraceImageFileIsCentredOnTheCanvasUntilCleared)
+{
+    ASSERT_EQ(m_Doc.LoadTraceImage("bg.PNG"), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_TraceImageShown, 1);
+    EXPECT_EQ(m_Doc.m_TraceImageX, (609 - 4) / 2);
+    EXPECT_EQ(m_Doc.m_TraceImageY, (406 - 3) / 2);
+    CDibSurface target;
+    target.Create(320, 220);
+    target.Clear(0xFFFFFF);
+    m_Doc.DrawTraceImage(target, {0, 0}, 1.0f);
+    // Green over white at half weight.
+    EXPECT_EQ(target.GetPixel(303, 202), render::MakeColorRef(128, 255, 128));
+    EXPECT_EQ(target.GetPixel(301, 202), 0xFFFFFFu);
+
+    // Another file of an unknown kind: the message, and the earlier image
+    // is gone too.
+    EXPECT_EQ(m_Doc.LoadTraceImage("bg.jpeg"), 0);
+    EXPECT_EQ(m_Messages.LastText(), "File extension is not supported.");
+    EXPECT_EQ(m_Doc.m_TraceImageShown, 0);
+    ASSERT_EQ(m_Doc.LoadTraceImage("bg.PNG"), 1);
+    m_Doc.ClearTraceImage();
+    target.Clear(0xFFFFFF);
+    m_Doc.DrawTraceImage(target, {0, 0}, 1.0f);
+    EXPECT_EQ(target.GetPixel(303, 202), 0xFFFFFFu);
+    // A file that cannot be read shows nothing.
+    EXPECT_EQ(m_Doc.LoadTraceImage("missing.png"), 0);
+    EXPECT_EQ(m_Doc.m_TraceImageShown, 0);
+}
+
 }  // namespace

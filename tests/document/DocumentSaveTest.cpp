@@ -385,7 +385,8 @@ TEST_F(DocumentSaveTest, ARecordThatCannotBeWrittenFailsTheSaveAndKeepsTheTarget
     Open(Minimal());
     const fs::path target = m_Folder / "target.zev";
     WriteBytes(target, "old");
-    // Binary items have no record writer yet: the save must not drop them.
+    // A binary entry whose item is not a binary item: the save must not drop
+    // it.
     CObject item;
     auto* entry = new CLibBinary(&item);
     ASSERT_EQ(m_Doc.AddLibBinary(entry), 1);

@@ -68,8 +68,8 @@ void AddLibraryEntry(std::unique_ptr<Item> item, Add add)
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
 constexpr const char* kUnsupportedTags[] = {
-    // Binaries; the slider of a slide show.
-    "$bflb$", "$jssl$", "$jssi$",
+    // The slider of a slide show.
+    "$jssl$", "$jssi$",
     // Shapes, vertices, glyphs and per-frame records; components, widgets and
     // menus; effects, filters, parameters and actions.
     "$apm$", "$bipm$", "$bpm$", "$cbs$", "$cbx$", "$ch5$", "$cp$", "$cpm$", "$cps$", "$dcs$", "$fpm$",
@@ -579,6 +579,11 @@ int CZevFile::ParseBody(CRecordReader& in)
             } else {
                 movie->AddSound(sound.release());
             }
+            continue;
+        }
+        if (line == "$bflb$") {
+            if (!doc.ReadLibraryBinary(in))
+                return 0;
             continue;
         }
         // ---- Bitmaps ----

@@ -376,6 +376,9 @@ public:
     // Removes the vertex definitions no point uses any more; 0 after the
     // message at a negative use count.
     int PurgeUnusedVertexParents();
+    // Before the movie is written: only the current undo state of each key
+    // frame and glyph holder stays, and unused vertex definitions go.
+    int PrepareForSave() { return PurgeUnusedVertexParents(); }
     // Every action of every key frame and shape definition re-resolves its
     // references in this movie.
     void RelinkActions();
@@ -498,6 +501,32 @@ public:
     void SetTemplateColor(int index, uint32_t color, int transparency);
     // Records with the entry's loaded colour take its current one.
     void ReapplyTemplateColor(int index);
+    // Inserted animations (ZevMovieTextTemplate.cpp). Both work on
+    // m_OutputFrames as a template or movie file filled it and answer its
+    // key frame count. The template's sample text becomes `text` in the
+    // face, laid out, centred and moved by the offsets; inserted frames take
+    // the colour swaps and the offsets. Both stretch to `split` key frames
+    // per interval (within `frameLimit`) and take the speed (0..4, 2 leaves
+    // the counts). An empty text answers 0 and changes nothing.
+    int ApplyTextTemplate(void* owner, const std::string& text, const std::string& face, int weight, int italic,
+        uint8_t charSet, int size, int split, int xOffset, int yOffset, int speed, int frameLimit,
+        const std::string& templatePath);
+    int AdjustInsertedFrames(int split, int xOffset, int yOffset, int speed, int frameLimit);
+    // Entry `slot` of the document's template colour table over the records
+    // of m_OutputFrames.
+    void ApplyColorSwap(int slot);
+    // Reads the template again until the template definitions from `first`
+    // hold one text definition per word (mode 1) or character (mode 2),
+    // each copy to the right of the row; the ripple forms start each copy
+    // one key frame later, repeating the kept row's last key frame (flag 0)
+    // or its first (flag 1). They answer the number of definitions from
+    // `first`.
+    int RippleRowFrames(const std::string& text, const std::string& templatePath, int mode, int spacing, int first,
+        int keyFrameCount, int flag);
+    int RippleRow(const std::string& text, const std::string& templatePath, int mode, int spacing, int first,
+        int keyFrameCount, int flag);
+    int ExtendRow(const std::string& text, const std::string& templatePath, int mode, int spacing, int first,
+        int keyFrameCount, int flag);
     // Sets `found` when `movie` is this movie or nested anywhere below it.
     void ContainsMovie(const CZevMovie* movie, int& found) const;
     CZevMovie* SetLibrarySaveId(int id);

@@ -73,6 +73,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
         return result;
     };
 
+    PrepareForSave();
     DropEmptyEntries(m_Sounds);
     DropEmptyEntries(m_ShapeFonts);
     DropEmptyEntries(m_GlyphHolders);

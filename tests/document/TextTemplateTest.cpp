@@ -1,0 +1,107 @@
+// A text effects template read from its file: a text longer than the
+// template's row of words reads the template again until every word has a
+// text definition.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/StoredFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
+
+class Document {
+public:
+    Document() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+        m_Doc.m_ComponentsLoaded = 1;
+        EXPECT_EQ(m_Doc.OnNewDocument(), 1);
+    }
+    ~Document() { SetDocumentHost(m_Previous); }
+    CZevDoc m_Doc;
+
+private:
+    CScopedMainFrameState m_Frame;
+    CDocumentHost* m_Previous;
+};
+
+// A template of two words in one key frame, 100 apart.
+fs::path WriteTemplate(const std::string& mode)
+{
+    Document source;
+    CZevMovie& movie = *source.m_Doc.GetMovie();
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    movie.AddShapeFont(font);
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, "Hello World", 0);
+    CVKeyFrame* frame = movie.m_KeyFrames.GetAt(0);
+    float x = 0.0f;
+    for (const char* word : {"Hello", "World"}) {
+        auto* text = new CShapeText(word, word, font, 20, 0);
+        movie.AddShapeParent(text);
+        auto* record = new CTextByFrame;
+        record->SetShape(text);
+        record->m_X = x;
+        frame->AddShape(record);
+        x += 100.0f;
+    }
+    source.m_Doc.m_TextTemplateMode = mode;
+    const fs::path folder = platform::TempFolder() / "text-template";
+    fs::create_directories(folder);
+    const fs::path path = folder / ("words-" + (mode.empty() ? std::string("plain") : mode) + ".zev");
+    EXPECT_EQ(source.m_Doc.OnSaveDocument(path), 1);
+    return path;
+}
+
+TEST(TextTemplateFile, AThirdWordReadsTheTemplateAgain)
+{
+    ASSERT_TRUE(kFontsPinned);
+    platform::ScopedMessageRecorder messages;
+    const fs::path path = WriteTemplate("");
+    Document target;
+    CZevDoc& doc = target.m_Doc;
+    const std::string stored = platform::StoredFolderOf(path.parent_path()) + path.filename().string();
+    ASSERT_EQ(doc.LoadIntoCurrentMovie(stored, 1, 0, 0, 0), 1) << messages.LastText();
+    CZevMovie& movie = *doc.GetMovie();
+    const int first = movie.m_ShapeParents.GetSize() - 2;
+    ASSERT_EQ(movie.m_OutputFrames.GetSize(), 1);
+
+    EXPECT_EQ(doc.ApplyTextTemplate(nullptr, "one two three", "DejaVu Sans", 400, 0, 0, 20, 1, 0, 0, 2, 100,
+                  stored),
+        1)
+        << messages.LastText();
+    // Two copies of the row: four text definitions, three words.
+    ASSERT_EQ(movie.m_ShapeParents.GetSize(), first + 4);
+    const CVKeyFrame* frame = movie.m_OutputFrames.GetAt(0);
+    const char* words[] = {"one", "two", "three"};
+    float previousX = -1e9f;
+    for (int i = 0; i < 3; ++i) {
+        auto* text = dynamic_cast<CShapeText*>(movie.m_ShapeParents.GetAt(first + i));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetText(), words[i]);
+        const ShapeByFrame* record = frame->FindShapeByDefinition(text);
+        ASSERT_NE(record, nullptr) << words[i];
+        // The copy stands to the right of the row.
+        EXPECT_GT(record->m_X, previousX) << words[i];
+        previousX = record->m_X;
+    }
+    EXPECT_EQ(frame->FindShapeByDefinition(movie.m_ShapeParents.GetAt(first + 3)), nullptr);
+}
+
+}  // namespace
