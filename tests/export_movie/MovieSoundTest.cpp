@@ -74,9 +74,12 @@ TEST_F(MovieSounds, EventSoundsAreDefinedOnceAndStartedByTheirFrames)
     CVKeyFrame* first = m_Doc.GetKeyFrame(0);
     first->AddSound(beep);
     first->m_SoundLoops = 2;
-    m_Doc.AppendNewKeyFrame()->AddSound(ogg);
-    m_Doc.AppendNewKeyFrame()->AddSound(gone);
-    m_Doc.AppendNewKeyFrame()->AddSound(beep);
+    first->SetTweensRaw(0);
+    for (CSwfSound* sound : {static_cast<CSwfSound*>(ogg), static_cast<CSwfSound*>(gone), static_cast<CSwfSound*>(beep)}) {
+        CVKeyFrame* frame = m_Doc.AppendNewKeyFrame();
+        frame->AddSound(sound);
+        frame->SetTweensRaw(0);
+    }
     swf_read::Movie movie = Export();
     ASSERT_TRUE(movie.ok);
     // One definition; the Ogg sound and the missing file start nothing.
@@ -127,10 +130,13 @@ TEST_F(MovieSounds, AButtonSoundIsDefinedBeforeTheButtonThatPlaysIt)
     swf_read::Movie movie = Export();
     ASSERT_TRUE(movie.ok);
     EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{kDefineSound, kDefineButtonSound, -1}));
+    int soundId = -1;
     for (const Tag& t : movie.tags) {
+        if (t.code == kDefineSound)
+            soundId = t.UI16(0);
         if (t.code == kDefineButtonSound)
-            // No up or over sound; the down sound (id 1) once.
+            // No up or over sound; the down sound once.
             EXPECT_EQ(std::vector<uint8_t>(t.body.begin() + 2, t.body.end()),
-                      (std::vector<uint8_t>{0, 0, 0, 0, 1, 0, 0x04, 1, 0}));
+                      (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0}));
     }
 }

@@ -300,10 +300,12 @@ TEST_P(StreamBlocks, FollowTheMovieFrames)
     for (const auto& tag : movie.tags) {
         if (tag.code == 18) {
             ++heads;
-            // Rate 44100, 16-bit, stereo; MP3 at the same; samples per frame.
+            // Rate 44100, 16-bit, stereo; MP3 at the same; samples per
+            // frame; no latency.
             EXPECT_EQ(Hex(Bytes(tag.body.begin(), tag.body.begin() + 2)), "0F 2F");
             EXPECT_EQ(tag.UI16(2), c.samplesPerFrame);
-            EXPECT_EQ(tag.body.size(), 4u);
+            EXPECT_EQ(tag.body.size(), 6u);
+            EXPECT_EQ(tag.UI16(4), 0);
         } else if (tag.code == 19) {
             const int mp3Frames = static_cast<int>((tag.body.size() - 4) / 417);
             EXPECT_EQ(tag.UI16(0), mp3Frames * 1152);

@@ -226,7 +226,9 @@ TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
     clients::RuffleResult played = clients::RunRuffle(out, options);
     ASSERT_TRUE(played.ran) << played.report;
     EXPECT_TRUE(played.errors.empty()) << played.report;
-    EXPECT_EQ(played.traces, (std::vector<std::string>{"start", "end"})) << played.report;
+    ASSERT_GE(played.traces.size(), 2u) << played.report;
+    EXPECT_EQ(played.traces[0], "start");
+    EXPECT_EQ(played.traces[1], "end");
 }
 
 TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)

@@ -232,7 +232,10 @@ void CExportSwf::WriteAdpcmSamples(int bits, int channels, int frames, const std
         if (f % 4096 == 0) {
             WriteBits(sample, 16);
             predictor[c] = sample;
-            const int gap = at + 1 < count ? std::abs(samples[at + 1] - sample) : 0;
+            // The first step fits the channel's next sample (the next value
+            // of the buffer belongs to the other channel in stereo).
+            const size_t next = at + static_cast<size_t>(channels);
+            const int gap = next < count ? std::abs(samples[next] - sample) : 0;
             int i = 0;
             while (i < 88 && kStepSizes[static_cast<size_t>(i)] < gap)
                 ++i;
@@ -373,6 +376,8 @@ void CExportSwf::WriteSoundStreamHead(bool stereo, int rateIndex, int samplesPer
     WriteBits(1, 1);
     WriteBits(stereo ? 1 : 0, 1);
     WriteUI16(samplesPerFrame);
+    // MP3 streams carry their latency; readers expect the field.
+    WriteSI16(0);
     EndTag();
 }
 
