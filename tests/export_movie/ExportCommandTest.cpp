@@ -8,7 +8,7 @@
 #include <string>
 
 #include "../support/RunProgram.h"
-#include "SwfTags.h"
+#include "../support/SwfTags.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;

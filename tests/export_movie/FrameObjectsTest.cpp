@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ExportFixture.h"
-#include "SwfTags.h"
+#include "../support/SwfTags.h"
 #include "export/swf/SwfMovieExport.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "format/swf/ExportSwf.h"

@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/ImageFiles.h"
 #include "ExportFixture.h"
-#include "SwfTags.h"
+#include "../support/SwfTags.h"
 #include "export/swf/SwfMovieExport.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Folders.h"
@@ -21,7 +23,7 @@ using swf_read::Tag;
 
 namespace {
 
-constexpr int kShowFrame = 1, kDoAction = 12, kDefineSprite = 39, kFrameLabel = 43, kExportAssets = 56;
+constexpr int kShowFrame = 1, kDoAction = 12, kPlaceObject2 = 26, kDefineSprite = 39, kFrameLabel = 43, kExportAssets = 56;
 
 class MovieBody : public ExportFixture {
 protected:
@@ -122,7 +124,7 @@ TEST_F(MovieBody, NestedClipsComeFirstWithTheSameIdsInBothPasses)
     EXPECT_EQ(b->GetCharacterId(), 2);
     EXPECT_EQ(a->GetCharacterId(), 4);
     EXPECT_EQ(swf_read::Count(swf_read::SpriteTags(*sprites[1]), kShowFrame), 3);
-    EXPECT_EQ(a->GetMovie()->GetSwfCharacterId(), 0);
+    EXPECT_EQ(a->GetMovie()->GetSwfCharacterId(), 4);
 }
 
 TEST_F(MovieBody, AClipShownTwiceIsWrittenOnce)
@@ -131,8 +133,21 @@ TEST_F(MovieBody, AClipShownTwiceIsWrittenOnce)
     auto* twin = new CShapeSprite("A2");
     twin->InitMovie(m_Doc, a->GetMovie());
     Main().AddShapeParent(twin);
+    for (CShapeSprite* shape : {a, twin}) {
+        auto* record = new CSpriteByFrame;
+        record->SetShape(shape);
+        record->m_X = 100;
+        record->m_Y = 100;
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+    }
     swf_read::Movie movie = Export();
-    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
+    ASSERT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
+    // Both are placed with the clip's one id.
+    std::vector<int> placed;
+    for (const Tag& t : movie.tags)
+        if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
+            placed.push_back(t.UI16(3));
+    EXPECT_EQ(placed, (std::vector<int>{1, 1}));
 }
 
 TEST_F(MovieBody, WrappingATimelineGivesTheSpriteTheIdAboveItsDefinitions)
@@ -233,6 +248,39 @@ TEST_F(MovieBody, LevelsAreUniqueUnlessTwoShareOne)
     movie.GetShapeParent(2)->SetLevel(2);
     EXPECT_TRUE(CSwfMovieWriter::HasUniqueLevels(movie));
     movie.DeleteContents();
+}
+
+
+TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
+{
+    imagefiles::Bmp bmp;
+    bmp.width = 4;
+    bmp.height = 2;
+    bmp.bits_ = imagefiles::Bits24({{0xFF0000, 0xFF0000, 0x00FF00, 0x00FF00}, {0x0000FF, 0x0000FF, 0, 0}}, false);
+    m_Doc.m_BackgroundImagePath = imagefiles::Write("background.bmp", imagefiles::BmpFile(bmp)).string();
+    m_Doc.m_BackgroundImageX = 30;
+    m_Doc.m_BackgroundImageY = 40;
+    auto* square = new NSidedShape("square", 1);
+    square->m_Visible = 1;
+    Main().AddShapeParent(square);
+    auto* record = new NSidedByFrame(square, 0x3366CC, 0, 0, 1);
+    for (auto [x, y] : {std::pair{300.0f, 200.0f}, {340.0f, 200.0f}, {340.0f, 240.0f}})
+        record->AddLineVertex(x, y, 0);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    std::vector<int> codes;
+    for (const Tag& t : movie.tags)
+        if (t.code != 9 && t.code != 0)
+            codes.push_back(t.code);
+    // JPEG bitmap 1, its rectangle 2 placed at depth 1; the shape above it.
+    EXPECT_EQ(codes, (std::vector<int>{21, 2, kPlaceObject2, 32, kPlaceObject2, kShowFrame}));
+    std::vector<std::pair<int, int>> placed;  // depth, character
+    for (const Tag& t : movie.tags)
+        if (t.code == kPlaceObject2)
+            placed.emplace_back(t.UI16(1), t.UI16(3));
+    EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
+    m_Doc.ReleaseBackgroundImage();
 }
 
 }  // namespace

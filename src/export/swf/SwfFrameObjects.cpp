@@ -25,6 +25,9 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/sound/SwfSound.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/tween/TweenShape.h"
 #include "platform/Messages.h"
 
@@ -85,6 +88,19 @@ bool IsNameShared(const CZevMovie& movie, const std::string& name, const CShapeP
 
 }  // namespace
 
+std::string CSwfMovieWriter::MotionScriptInstanceName(const CZevMovie& movie, const CShapeParent& d)
+{
+    std::string name;
+    d.GetName(name);
+    std::string kept;
+    for (char c : name)
+        if (c != ' ' && c != '.' && c != '-' && c != '/')
+            kept += c;
+    if (!kept.empty() && IsUsableInstanceName(name.substr(0, 1)) && !IsNameShared(movie, name, &d))
+        return kept;
+    return "mscrpt_" + std::to_string(movie.FindShapeParent(&d));
+}
+
 void CSwfMovieWriter::ComputeExportDepths(CZevMovie& movie, BodyState& state) const
 {
     std::vector<CShapeParent*> byLevel;
@@ -103,6 +119,31 @@ void CSwfMovieWriter::ComputeExportDepths(CZevMovie& movie, BodyState& state) co
         scrollBars += p->HasScrollBar() ? 1 : 0;
         unused += p->IsUnusedInMovie(movie) ? 1 : 0;
     }
+}
+
+int CSwfMovieWriter::DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBodyPass& pass)
+{
+    // Every candidate takes an id, written or not, in both passes alike.
+    const bool timelinePass = pass.spriteBody && pass.timeline;
+    for (int i = 0; i < movie.GetTweenShapeCount(); ++i) {
+        CTweenShape* t = movie.m_TweenShapes.GetAt(i);
+        CShapeParent* d = t ? t->GetDefinition() : nullptr;
+        if (!d || d->IsJQuery() || (!d->m_Visible && !t->IsMaskTween()))
+            continue;
+        if (CShapeBitmap* bitmap = d->GetFillBitmap()) {
+            ++nextId;
+            if (!timelinePass && !ExportBitmap(nextId, bitmap))
+                return 0;
+        }
+        for (CSwfSound* sound : {d->GetUpSound(), d->GetOverSound(), d->GetDownSound()}) {
+            if (!sound)
+                continue;
+            ++nextId;
+            if (sound->m_nExportId < 0 && !timelinePass && !ExportSound(nextId, sound, false))
+                return 0;
+        }
+    }
+    return m_Writer.m_ErrorShown ? 0 : 1;
 }
 
 int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const std::vector<int>& written, int n,
@@ -325,6 +366,11 @@ int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextI
     if (!scripts.WriteButtonActions(actions))
         return 0;
     m_Writer.CloseTag();
+    const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());
+    const int downId = DefinedSoundId(d.GetDownSound());
+    if (upId || overId || downId)
+        m_Writer.WriteDefineButtonSound(plan.charId, upId, d.GetUpSoundLoops(), overId, d.GetOverSoundLoops(), downId,
+                                        d.GetDownSoundLoops());
     return 1;
 }
 
@@ -364,12 +410,15 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
     d.GetName(name);
     if (t.IsButtonTween() && m_Writer.m_Version >= 6 && IsUsableInstanceName(name) && !IsNameShared(*m_Doc.GetMovie(), name, &d))
         plan.instanceName = name;
-    if (t.IsSwfTween()) {
+    if (HasScriptedMotion(d) && d.GetCharacterId() != 0) {
+        // Written as a clip already; the motion script reaches it by name.
+        plan.charId = d.GetCharacterId();
+        plan.instanceName = MotionScriptInstanceName(*state.movie, d);
+    } else if (t.IsSwfTween()) {
         plan.charId = ++nextId;
         plan.instanceName = name;
         if (defs)
             m_Writer.WriteEmptySprite(plan.charId);
-        ++m_Skipped["placed movie loading"];
     } else if (t.IsComponentTween() && !d.IsComponentAS2()) {
         plan.charId = ++nextId;
         plan.instanceName = name;
@@ -380,6 +429,10 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         if (!t.IsButtonTween())
             plan.instanceName = name;
         plan.charId = d.GetCharacterId();
+        // A clip shown by several definitions is written once, under the
+        // first; the others find the id on the clip's timeline.
+        if (plan.charId == 0 && d.GetMovie())
+            plan.charId = d.GetMovie()->GetSwfCharacterId();
     } else if (t.IsFlvTween()) {
         plan.charId = ++nextId;
         plan.instanceName = name;
@@ -443,6 +496,22 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
     if (ShapeByFrame* start = t.GetStartState())
         start->m_ExportId = plan.charId;
     return m_Writer.m_ErrorShown ? 0 : 1;
+}
+
+void CSwfMovieWriter::WritePlacedFileLoader(const CShapeParent& d, const std::string& instance)
+{
+    // The empty clip placed for the file loads it when it enters.
+    std::string path, query;
+    d.GetFilePath(path);
+    if (const auto* placed = dynamic_cast<const CShapeSwf*>(&d))
+        placed->GetParameters(query);
+    if (const size_t slash = path.find_last_of("\\/"); slash != std::string::npos)
+        path.erase(0, slash + 1);
+    m_Writer.BeginDoAction();
+    m_Writer.PushString(path + query);
+    m_Writer.PushString(instance);
+    m_Writer.WriteActionGetUrl2Target();
+    m_Writer.EndActionTag();
 }
 
 int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass)
@@ -592,6 +661,8 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
         case 17: m_Writer.WritePlaceObject3Effects(D, o); break;
         default: break;
         }
+        if (plan.define[static_cast<size_t>(s)] == 3 && t.IsSwfTween())
+            WritePlacedFileLoader(d, plan.instanceName);
     }
     ++marks.placements;
     return 1;

@@ -88,6 +88,14 @@ void InstallMediaWriters(CZevDoc& doc)
 {
     if (!doc.m_MediaWriters.font)
         doc.m_MediaWriters.font = [](CExportSwf& w, CShapeFont& font, int id) { WriteFontTags(w, font, id); };
+    if (!doc.m_MediaWriters.sound)
+        doc.m_MediaWriters.sound = [&doc](CExportSwf& w, CSwfSound& sound, const std::string& path, int id) {
+            // Ogg sounds have no SWF form.
+            if (sound.IsMP3())
+                w.WriteDefineSoundMp3(path, id);
+            else if (dynamic_cast<CWavSound*>(&sound))
+                w.WriteDefineSoundWav(path, id, doc.m_WavBits);
+        };
     if (!doc.m_MediaWriters.bitmap)
         doc.m_MediaWriters.bitmap = [](CExportSwf& w, CShapeBitmap& bitmap, int id) {
             const SwfBitmapData data = MakeSwfBitmap(bitmap);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "export/swf/BitmapTags.h"
 #include "export/swf/PlacementTags.h"
 #include "export/swf/SwfScriptActions.h"
 #include "format/swf/ExportSwf.h"
@@ -14,11 +16,14 @@
 #include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/FrameGroup.h"
+#include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
+#include "platform/Folders.h"
+#include "render/surface/DibSurface.h"
 #include "platform/Messages.h"
 #include "ExportStrings.h"
 #include "resource.h"
@@ -121,11 +126,15 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         movie.SortShapeParentsByLevel();
     }
 
-    // Media of the timeline, defined first when asked to.
+    // Media of the timeline, defined first when asked to. Ogg sounds and
+    // sounds only ever streamed are not event sounds.
     if (writeMedia) {
         for (int i = 0; i < movie.GetSoundCount(); ++i) {
+            CSwfSound* sound = movie.GetSound(i);
+            if (!sound || sound->IsOgg() || IsStreamOnly(movie, *sound))
+                continue;
             ++nextId;
-            if (defs && !ExportSound(nextId, movie.GetSound(i), false))
+            if (defs && !ExportSound(nextId, sound, false))
                 return 0;
         }
         for (int i = 0; i < movie.GetShapeBitmapCount(); ++i) {
@@ -152,11 +161,17 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 if (CSwfActionWriter::IsFrameScript(*action))
                     spriteScript += *CSwfActionWriter::ScriptText(*action) + "\r\n";
     BodyState state;
+    state.movie = &movie;
     state.spriteBody = pass.spriteBody;
     state.buttonStates = m_WritingButtonStates || (sprite && sprite->IsButton());
     state.originX = pass.spriteBody ? 0 : m_OriginX;
     state.originY = pass.spriteBody ? 0 : m_OriginY;
     ComputeExportDepths(movie, state);
+    // The background picture takes depth 1 under everything the main movie
+    // places; a clip's body only takes its two ids.
+    const bool background = isMain && !preloader && HasBackgroundImage();
+    if (background)
+        state.backgroundOffset = 1;
     const int frameCount = static_cast<int>(written.size());
     int swfFrames = 0;
     const int progressTotal = isMain ? SwfFrameCount(movie) : 0;
@@ -174,9 +189,20 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             WriteGlobalTracePrelude(m_Writer);
             m_Writer.EndActionTag();
         }
-        std::string videoScript;
-        if (BuildVideoScript(movie, videoScript, written[n]))
-            ++m_Skipped["video script"];
+        if (isMain && n == 0 && !preloader && controls && UsesComponentLibrary(movie)) {
+            // The built-in component classes, ahead of every frame script.
+            m_Writer.BeginDoAction();
+            m_Writer.MergeComponentMovies((platform::ProgramFolder() / "Bin").string());
+            m_Writer.EndActionTag();
+        }
+        if (std::string videoScript; BuildVideoScript(movie, videoScript, written[n])) {
+            if (controls)
+                m_Writer.BeginDoAction();
+            if (!scripts.CompileScriptText(videoScript))
+                return Failed();
+            if (controls)
+                m_Writer.EndActionTag();
+        }
         // The clip's own script runs first, with the first script action of
         // frame 1, or alone when the frame has none.
         std::vector<CAction*> actions;
@@ -192,11 +218,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 return Failed();
             m_Writer.EndActionTag();
         }
-        if (frame->GetSoundCount() > 0) {
-            // The id is taken whether or not the sound tags are written.
-            ++nextId;
-            ++m_Skipped["frame sound"];
-        }
+        if (!WriteFrameSound(movie, *frame, nextId, pass, writeMedia))
+            return Failed();
         if (isMain && n == 0 && movie.GetKeyFrameCount() == 1 && m_Doc.m_StopSingleKeyFrame)
             WriteStopAction(controls);
         if (m_Writer.m_ErrorShown)
@@ -204,6 +227,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
 
         const int tweens = isLast ? 0 : std::max(0, frame->GetTweens());
         movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(written[n]));
+        if (!writeMedia && !DefineFrameMedia(movie, nextId, pass))
+            return movie.DeleteTweenShapes(), Failed();
         std::vector<ObjectPlan> plans;
         if (!PlanFrameObjects(movie, state, written, n, tweens, isLast, plans))
             return movie.DeleteTweenShapes(), Failed();
@@ -211,6 +236,10 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             if (plan.removeFirst)
                 RemoveObject(plan, controls);
         for (int s = 0; s <= tweens; ++s) {
+            if (controls)
+                m_Writer.WriteSoundStreamBlocks();
+            if (n == 0 && s == 0 && background && !WriteBackgroundImage(state, nextId, pass))
+                return movie.DeleteTweenShapes(), Failed();
             for (ObjectPlan& plan : plans) {
                 if (plan.notWritten)
                     continue;
@@ -220,6 +249,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                     return Failed();
                 }
             }
+            if (isMain && n == 0 && s == 0 && !preloader && !WriteInitClips(movie))
+                return movie.DeleteTweenShapes(), Failed();
             if (controls) {
                 m_Writer.WriteShowFrame();
                 ++swfFrames;
@@ -274,8 +305,7 @@ int CSwfMovieWriter::WrapAsSprite(CZevMovie& movie, CShapeParent* sprite, int& n
     const int id = ++nextId;
     if (sprite)
         sprite->SetCharacterId(id);
-    else
-        movie.SetSwfCharacterId(id);
+    movie.SetSwfCharacterId(id);
     m_Writer.BeginSpriteTag(kSwfTagDefineSprite);
     m_Writer.WriteUI16(id & 0xFFFF);
     m_Writer.WriteUI16(frames & 0xFFFF);
@@ -446,11 +476,68 @@ int CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
     sound->m_nExportId = id;
     if (sound->m_bMissing)
         return 1;
-    if (m_Doc.m_MediaWriters.sound && !stream)
-        m_Doc.m_MediaWriters.sound(m_Writer, *sound, m_Doc.ResolvePath(sound->GetFileName()), id);
-    else
+    const std::string path = m_Doc.ResolvePath(sound->GetFileName());
+    if (stream) {
+        // Only MP3 sounds stream; the blocks follow frame by frame.
+        if (sound->IsMP3())
+            m_Writer.OpenSoundStream(path);
+    } else if (m_Doc.m_MediaWriters.sound) {
+        m_Doc.m_MediaWriters.sound(m_Writer, *sound, path, id);
+    } else {
         ++m_Skipped["sound"];
+    }
     return m_Writer.m_ErrorShown ? Failed() : 1;
+}
+
+int CSwfMovieWriter::DefinedSoundId(const CSwfSound* sound)
+{
+    if (sound && sound->m_pExportAlias)
+        sound = sound->m_pExportAlias;
+    if (!sound || sound->IsOgg() || sound->m_bMissing || sound->m_nExportId <= 0)
+        return 0;
+    return sound->m_nExportId;
+}
+
+bool CSwfMovieWriter::IsStreamOnly(const CZevMovie& movie, const CSwfSound& sound)
+{
+    if (!sound.IsMP3())
+        return false;
+    bool streamed = false;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+        if (!frame || frame->GetSoundCount() == 0 || frame->GetSoundAt(0) != &sound)
+            continue;
+        if (!frame->m_SoundStream)
+            return false;
+        streamed = true;
+    }
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (const CShapeParent* p = movie.GetShapeParent(i))
+            if (p->GetUpSound() == &sound || p->GetOverSound() == &sound || p->GetDownSound() == &sound)
+                return false;
+    return streamed;
+}
+
+int CSwfMovieWriter::WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,
+                                     bool writeMedia)
+{
+    CSwfSound* sound = frame.GetSoundCount() > 0 ? frame.GetSoundAt(0) : nullptr;
+    if (!sound || sound->IsOgg())
+        return 1;
+    if (frame.m_SoundStream) {
+        ++nextId;
+        return pass.WritesControlTags() ? ExportSound(nextId, sound, true) : 1;
+    }
+    if (!writeMedia && !IsStreamOnly(movie, *sound)) {
+        ++nextId;
+        if (sound->m_nExportId < 0 && !(pass.spriteBody && pass.timeline) && !ExportSound(nextId, sound, false))
+            return 0;
+    }
+    // A sound whose file is missing has no definition to start.
+    if (pass.WritesControlTags())
+        if (const int id = DefinedSoundId(sound))
+            m_Writer.WriteStartSound(id, frame.m_SoundLoops);
+    return m_Writer.m_ErrorShown ? 0 : 1;
 }
 
 int CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
@@ -514,6 +601,118 @@ bool CSwfMovieWriter::BuildVideoScript(const CZevMovie& movie, std::string& scri
              name + ".attachVideo(netStream);netStream.setBufferTime(5);netStream.play(" +
              QuoteScriptString(path) + ");";
     return true;
+}
+
+bool CSwfMovieWriter::HasBackgroundImage() const
+{
+    if (m_Doc.m_BackgroundImagePath.empty())
+        return false;
+    if (!m_Doc.m_BackgroundImageLoaded)
+        m_Doc.LoadBackgroundImage();
+    return m_Doc.m_BackgroundImageLoaded && m_Doc.m_BackgroundSurface.IsCreated();
+}
+
+int CSwfMovieWriter::WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass)
+{
+    const int bitmapId = ++nextId;
+    const int shapeId = ++nextId;
+    if (pass.spriteBody)
+        return 1;
+    const CDibSurface& surface = m_Doc.m_BackgroundSurface;
+    const int width = surface.GetWidth(), height = surface.GetHeight();
+    const CShapeBitmap* image = m_Doc.m_BackgroundImage.get();
+    if (image && image->HasAlpha() && !m_Doc.m_AdvancedQualityFlag) {
+        SwfBitmapData data = MakeSwfBitmap(*image);
+        if (data.Pixels.empty() && data.ColorMapped.empty()) {
+            // Only the decoded surface is left: its pixels with the alpha.
+            data.Width = width, data.Height = height;
+            data.HasAlpha = true;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    data.Pixels.push_back(surface.GetPixel(x, y) & 0xFFFFFF);
+        }
+        m_Writer.WriteDefineBitsLossless2(bitmapId, data);
+    } else {
+        // Decoded pixels go straight to the JPEG writer: no file between.
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                    surface.GetPixel(x, y) & 0xFFFFFF;
+        const std::vector<uint8_t>* alpha = image ? image->GetAlphaPlane() : nullptr;
+        if (alpha && image->HasAlpha() && alpha->size() == pixels.size())
+            m_Writer.WriteDefineBitsJPEG3(bitmapId, width, height, pixels, m_Doc.m_JpegQuality, *alpha);
+        else
+            m_Writer.WriteDefineBitsJpeg2(bitmapId, width, height, pixels, m_Doc.m_JpegQuality);
+    }
+    const auto x = static_cast<float>(m_Doc.m_BackgroundImageX), y = static_cast<float>(m_Doc.m_BackgroundImageY);
+    m_Writer.WriteBitmapRectShape(shapeId, bitmapId, x, y, x + static_cast<float>(width),
+                                  y + static_cast<float>(height), state.originX, state.originY);
+    m_Writer.WritePlaceObject2Translate(shapeId, 1, 0, 0, CExportSwf::AddColor(0, 0, 0, 0), true, 0);
+    return m_Writer.m_ErrorShown ? 0 : 1;
+}
+
+int CSwfMovieWriter::WriteInitClips(CZevMovie& main)
+{
+    // Library clips first, then the clips the main movie nests; each once.
+    std::vector<CZevMovie*> roots;
+    for (int i = 0; i < m_Doc.GetLibMovieClipCount(); ++i)
+        if (CLibMovieClip* clip = m_Doc.GetLibMovieClip(i); clip && clip->GetMovie())
+            roots.push_back(clip->GetMovie());
+    roots.push_back(&main);
+    std::set<const CZevMovie*> seen;
+    struct Listed {
+        CZevMovie* movie;
+        int order;
+        std::string script;
+    };
+    std::vector<Listed> listed;
+    auto visit = [&](CZevMovie& m) {
+            const CVKeyFrame* first = m.GetKeyFrameCount() > 0 ? m.m_KeyFrames.GetAt(0) : nullptr;
+            if (&m == &main || !first)
+                return;
+            for (int a = 0; a < first->GetActionCount(); ++a) {
+                const CAction* action = first->GetActionAt(a);
+                const std::string* text = action ? CSwfActionWriter::ScriptText(*action) : nullptr;
+                if (!text)
+                    continue;
+                if (const int order = CSwfActionWriter::InitClipOrder(*text); order >= -1)
+                    listed.push_back({&m, order, *text});
+                break;
+            }
+        };
+    for (CZevMovie* root : roots)
+        movie_tree::Visit(*root, visit, seen, false);
+    const int limit = 10 * static_cast<int>(listed.size());
+    CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+    for (int order = -1; order < limit; ++order)
+        for (const Listed& clip : listed) {
+            const int id = clip.movie->GetSwfCharacterId();
+            if (clip.order != order || id <= 0)
+                continue;
+            m_Writer.m_InitActionMode = 1;
+            m_Writer.BeginDoInitAction();
+            m_Writer.WriteUI16(id);
+            const int ok = scripts.WriteInitClipActions(clip.script);
+            m_Writer.EndActionTag();
+            m_Writer.m_InitActionMode = 0;
+            if (!ok)
+                return 0;
+        }
+    return m_Writer.m_ErrorShown ? 0 : 1;
+}
+
+bool CSwfMovieWriter::UsesComponentLibrary(const CZevMovie& movie) const
+{
+    if (m_Doc.m_IncludeComponents6)
+        return true;
+    bool found = false;
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
+        for (int i = 0; i < m.GetShapeParentCount() && !found; ++i)
+            if (const CShapeParent* p = m.GetShapeParent(i))
+                found = p->IsComponentAS2();
+    });
+    return found;
 }
 
 bool CSwfMovieWriter::HasUniqueLevels(const CZevMovie& movie)

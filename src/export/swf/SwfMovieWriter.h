@@ -64,13 +64,26 @@ public:
     int ExportSound(int id, CSwfSound* sound, bool stream);
     int ExportBitmap(int id, CShapeBitmap* bitmap);
     int ExportFont(int id, CShapeFont* font);
+    // The id of the DefineSound standing for a sound (its link's), 0 when
+    // none was written.
+    static int DefinedSoundId(const CSwfSound* sound);
+    // An MP3 sound the movie's key frames only ever stream.
+    static bool IsStreamOnly(const CZevMovie& movie, const CSwfSound& sound);
 
     // The video-holder clip's script for frame f; false when it has none.
     bool BuildVideoScript(const CZevMovie& movie, std::string& script, int f) const;
     // Two definitions sharing a level make it false.
     static bool HasUniqueLevels(const CZevMovie& movie);
+    // Frame 1 of the main movie carries the built-in component classes:
+    // the document asks for them or a clip of the movie tree is one.
+    bool UsesComponentLibrary(const CZevMovie& movie) const;
     // The end of the main movie needs the motion-script frames.
     static bool NeedsMotionScriptFrames(const CZevMovie& movie);
+
+    // The name a clip driven by a motion script or a 3D effect is placed
+    // under: its name without blanks, points, hyphens and slashes, or
+    // "mscrpt_" and its index when that name cannot serve.
+    static std::string MotionScriptInstanceName(const CZevMovie& movie, const CShapeParent& d);
 
     // Options of the run.
     bool m_TracePrelude = false;
@@ -108,6 +121,7 @@ private:
         std::unordered_map<const CShapeParent*, ObjectMarks> marks;
         // Glyph holders written in this body and their character ids.
         std::unordered_map<const CGlyphHolder*, int> glyphHolders;
+        CZevMovie* movie = nullptr;
         int backgroundOffset = 0;
         int originX = 0, originY = 0;
         bool spriteBody = false;
@@ -131,6 +145,19 @@ private:
         int charId = 0;
         std::string instanceName;
     };
+    // The first sound of a key frame: a stream opened, or a StartSound.
+    int WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, int& nextId, const SwfBodyPass& pass,
+                        bool writeMedia);
+    // Bitmaps and button sounds the frame's objects need, defined where
+    // first used when the media are not defined ahead.
+    int DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBodyPass& pass);
+    // The document's background picture: its bitmap, its rectangle, and
+    // the rectangle placed at depth 1 (ids only in a clip's body).
+    bool HasBackgroundImage() const;
+    int WriteBackgroundImage(BodyState& state, int& nextId, const SwfBodyPass& pass);
+    // The init actions of the nested clips whose first frame's script has
+    // an "#initclip", in their order.
+    int WriteInitClips(CZevMovie& main);
     void ComputeExportDepths(CZevMovie& movie, BodyState& state) const;
     // The tweens of the frame in the movie's tween table, planned.
     int PlanFrameObjects(CZevMovie& movie, BodyState& state, const std::vector<int>& written, int n, int tweens,
@@ -138,6 +165,8 @@ private:
     void RemoveObject(const ObjectPlan& plan, bool controls);
     int DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId, const SwfBodyPass& pass);
     int PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass);
+    // The action that loads a placed SWF file into its empty clip.
+    void WritePlacedFileLoader(const CShapeParent& d, const std::string& instance);
     int DefineButton(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
     int DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs);
     // Frame f of the movie is written (it is a key frame inside the play

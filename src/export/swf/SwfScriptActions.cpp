@@ -11,6 +11,7 @@
 #include "script/avm1/Avm1Generator.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
+#include "script/tree/Statements.h"
 
 using namespace avm1code;
 
@@ -243,4 +244,47 @@ int CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
             return 0;
     }
     return m_Writer.m_ErrorShown ? 0 : 1;
+}
+
+int CSwfActionWriter::InitClipOrder(const std::string& text)
+{
+    SimpleScriptDocument document(8);
+    CActionScriptCompiler compiler(&document);
+    platform::ScopedMessageRecorder quiet;
+    int order = -2;
+    if (!compiler.GetInitClipOrder(text, order) || compiler.GetInitClipCount() == 0)
+        return -2;
+    return order;
+}
+
+int CSwfActionWriter::WriteInitClipActions(const std::string& text)
+{
+    SimpleScriptDocument document(m_Version);
+    document.exportPlayerVersion = m_Version;
+    CActionScriptCompiler compiler(&document);
+    compiler.Parse(text);
+    if (compiler.HasError())
+        return 0;
+    // The functions declared inside "#initclip", then its statements; the
+    // rest of the script is frame code.
+    auto generate = [&](CExportSwf& into) {
+        Avm1Generator generator(into, m_Version);
+        generator.scriptDocument = compiler.m_Document;
+        for (int i = 0; i < compiler.GetInitClipFunctionCount(); ++i)
+            generator.Statement(compiler.GetInitClipFunction(i));
+        for (int i = 0; i < compiler.GetInitClipCount(); ++i)
+            if (auto* block = dynamic_cast<Cstmt_initclip*>(compiler.GetInitClip(i)); block && block->body)
+                generator.StatementList(block->body.get());
+        return !generator.tooLarge && !generator.includeFailed;
+    };
+    m_Writer.ResetConstantPool();
+    if (!m_Writer.m_NoConstantPool) {
+        CExportSwf1stPass measuring;
+        measuring.SetDocument(m_Writer.GetDocument());
+        generate(measuring);
+        m_Writer.WriteConstantPool();
+    }
+    const bool ok = generate(m_Writer);
+    m_Writer.ResetConstantPool();
+    return ok && !m_Writer.m_ErrorShown ? 1 : 0;
 }

@@ -33,6 +33,14 @@ public:
     // first) and then each action in order. 0 after a compile failure,
     // which the compiler has reported.
     int WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending = {});
+    // A script the exporter made, compiled as frame code into the open
+    // DoAction. 0 when it does not compile.
+    int CompileScriptText(const std::string& text) { return CompileFrameScript(text); }
+    // The "#initclip" part of a clip's script into the open DoInitAction.
+    int WriteInitClipActions(const std::string& text);
+    // The order of the script's "#initclip" (-1 when it names none), or -2
+    // when it has none or does not compile.
+    static int InitClipOrder(const std::string& text);
     // The condition records of a button's actions after its records, the
     // last marked as last; a button without actions it can write still
     // answers a release. 0 after a compile failure.

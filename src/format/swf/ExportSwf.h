@@ -368,6 +368,60 @@ public:
     // One closed DefineVideoStream without frames.
     void WriteVideoStreamTag(int id, int width, int height);
 
+    // --- Sounds --------------------------------------------------------------
+    // What an MPEG audio Layer III frame header says.
+    struct Mp3Frame {
+        int versionIndex = 0;  // 0 MPEG-1, 1 MPEG-2, 2 MPEG-2.5
+        int sampleRate = 0;
+        int bitRate = 0;  // bits per second
+        bool stereo = false;
+        bool padded = false;
+        // Bytes of the frame, header included.
+        int Length() const;
+        // Samples of sound the frame holds per channel.
+        int Samples() const { return versionIndex == 0 ? 1152 : 576; }
+    };
+    // The four header bytes as a frame, or false when they are none.
+    static bool ParseMp3Header(const uint8_t* bytes, Mp3Frame& frame);
+    // From the file's position, the next valid frame header; the file is
+    // left at its first byte. False when none remains.
+    static bool FindMp3FrameHeader(std::FILE* file, Mp3Frame& frame);
+    // The next frame's bytes (empty when none is left).
+    static std::vector<uint8_t> ReadMp3Frame(std::FILE* file, Mp3Frame* frame = nullptr);
+    // Index of the SWF rate (5512, 11025, 22050, 44100) nearest to `rate`;
+    // the lower one on a tie.
+    static int SoundRateIndex(int rate);
+    static int SoundRateOfIndex(int index);
+    // DefineSound of a PCM WAV file, compressed to ADPCM at 2..5 bits per
+    // code. A file that cannot be used shows its message once per export
+    // and abandons it. 1 when written.
+    int WriteDefineSoundWav(const std::string& path, int id, int adpcmBits);
+    // DefineSound of the Layer III frames found in a file, copied as they
+    // are; whatever lies between frames is left out.
+    int WriteDefineSoundMp3(const std::string& path, int id);
+    // The ADPCM data of `frames` frames of interleaved 16-bit samples.
+    void WriteAdpcmSamples(int bits, int channels, int frames, const std::vector<int16_t>& samples);
+    void WriteSoundInfo(int loops);
+    void WriteStartSound(int id, int loops);
+    // Up, over and down sounds of a button; an id of 0 has no sound info.
+    void WriteDefineButtonSound(int buttonId, int upId, int upLoops, int overId, int overLoops, int downId,
+                                int downLoops);
+    // Opens the export's one sound stream (MP3); ignored while one is open.
+    // A file that cannot be opened is reported; the export goes on.
+    void OpenSoundStream(const std::string& path);
+    void WriteSoundStreamHead(bool stereo, int rateIndex, int samplesPerFrame);
+    // The blocks of the open stream due in the frame being written.
+    void WriteSoundStreamBlocks();
+    // One block of up to `frames` MP3 frames; closes the stream at the end
+    // of the file. The frames written.
+    int WriteSoundStreamBlock(int frames, int seekSamples);
+    // Stream state: the SoundStreamHead goes before the first block.
+    int m_StreamHeadPending = 0;
+    int m_StreamRate = 11000;
+    int m_StreamFrameSamples = 574;
+    unsigned m_StreamSamplesDue = 0;
+    unsigned m_StreamSamplesWritten = 0;
+
     // --- Header, frame, label and metadata tags ----------------------------
     void WriteFrameSize(int width, int height);
     void WriteFrameRate(int framesPerSecond);

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "../../support/SoundFiles.h"
 #include "ExportFixture.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/sound/SwfSound.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 
@@ -178,6 +180,84 @@ TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
     std::vector<std::string> first(played.traces.begin(), played.traces.end() - 1);
     std::sort(first.begin(), first.end());
     EXPECT_EQ(first, (std::vector<std::string>{"frame 1", "loaded Ball"}));
+}
+
+
+TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
+{
+    const fs::path folder = Output("sounds");
+    fs::create_directories(folder);
+    sound_files::Write(folder / "beep.wav", sound_files::Wav(1, 22050, 16, sound_files::Bytes(2000, 0x20)));
+    sound_files::Write(folder / "music.mp3", sound_files::Mp3Frames(40));
+    auto* beep = new CWavSound((folder / "beep.wav").string());
+    auto* music = new CMP3Sound((folder / "music.mp3").string());
+    Main().AddSound(beep);
+    Main().AddSound(music);
+    m_Doc.m_FrameRate = 12;
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(2);
+    m_Doc.GetKeyFrame(0)->AddSound(beep);
+    CVKeyFrame* second = m_Doc.AppendNewKeyFrame();
+    second->AddSound(music);
+    second->m_SoundStream = 1;
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(\"start\");"));
+    second->AddAction(ScriptAction("$as$", "trace(\"end\");"));
+
+    const fs::path out = Output("sounds.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    std::set<int> defined;
+    std::vector<std::string> sounds;
+    for (const auto& tag : parsed.movie["tags"]) {
+        const std::string type = tag["type"];
+        if (type == "DefineSound")
+            defined.insert(tag["id"].get<int>());
+        if (type == "StartSound")
+            EXPECT_TRUE(defined.count(tag["soundId"].get<int>())) << tag.dump();
+        if (type.find("Sound") != std::string::npos)
+            sounds.push_back(type);
+    }
+    EXPECT_EQ(sounds, (std::vector<std::string>{"DefineSound", "StartSound", "SoundStreamHead", "SoundStreamBlock"}));
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    clients::RuffleOptions options;
+    options.traces = 2;
+    options.frames = 5;
+    clients::RuffleResult played = clients::RunRuffle(out, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
+    ASSERT_GE(played.traces.size(), 2u) << played.report;
+    EXPECT_EQ(played.traces[0], "start");
+    EXPECT_EQ(played.traces[1], "end");
+}
+
+TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
+{
+    CShapeSprite* a = AddClip(Main(), "A", {0});
+    CShapeSprite* b = AddClip(Main(), "B", {0});
+    a->GetMovie()->GetKeyFrame(0)->AddAction(
+        ScriptAction("$as$", "#initclip 2\r\ntrace(\"init a\");\r\n#endinitclip\r\ntrace(\"frame a\");"));
+    b->GetMovie()->GetKeyFrame(0)->AddAction(
+        ScriptAction("$as$", "#initclip 1\r\nfunction hello() { return \"init b\"; }\r\ntrace(hello());\r\n#endinitclip"));
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(\"main\");"));
+    const fs::path out = Output("initclips.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    std::vector<int> order;
+    for (const auto& tag : parsed.movie["tags"])
+        if (tag["type"] == "DoInitAction")
+            order.push_back(tag["spriteId"].get<int>());
+    EXPECT_EQ(order, (std::vector<int>{b->GetCharacterId(), a->GetCharacterId()}));
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    clients::RuffleOptions options;
+    options.traces = 3;
+    options.frames = 2;
+    clients::RuffleResult played = clients::RunRuffle(out, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"init b", "init a", "main"})) << played.report;
 }
 
 }  // namespace

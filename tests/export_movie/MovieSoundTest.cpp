@@ -1,0 +1,142 @@
+// Sounds of an exported movie: event sounds defined once and started by key
+// frames, a streamed sound carried by the frames, button sounds.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "../support/SoundFiles.h"
+#include "../support/SwfTags.h"
+#include "ExportFixture.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/sound/SwfSound.h"
+#include "platform/Folders.h"
+
+namespace fs = std::filesystem;
+using swf_read::Tag;
+
+namespace {
+
+constexpr int kShowFrame = 1, kDefineSound = 14, kStartSound = 15, kDefineButtonSound = 17, kStreamHead = 18,
+              kStreamBlock = 19;
+
+class MovieSounds : public ExportFixture {
+protected:
+    MovieSounds()
+    {
+        fs::create_directories(m_Folder);
+        sound_files::Write(m_Folder / "beep.wav", sound_files::Wav(1, 11025, 16, sound_files::Bytes(400, 0x10)));
+        sound_files::Write(m_Folder / "music.mp3", sound_files::Mp3Frames(60));
+        m_Doc.m_FrameRate = 12;
+    }
+    ~MovieSounds() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_Folder, ignored);
+    }
+    template <class Kind>
+    Kind* Sound(const char* file)
+    {
+        auto* sound = new Kind((m_Folder / file).string());
+        Main().AddSound(sound);
+        return sound;
+    }
+    swf_read::Movie Export()
+    {
+        SwfExportResult result = ExportSwfMovie(m_Doc, (m_Folder / "out.swf").string(), {});
+        EXPECT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        return swf_read::ReadMovie(m_Folder / "out.swf");
+    }
+    // The codes of the sound tags, with -1 for each ShowFrame.
+    static std::vector<int> SoundTrack(const std::vector<Tag>& tags)
+    {
+        std::vector<int> track;
+        for (const Tag& t : tags)
+            if (t.code == kShowFrame)
+                track.push_back(-1);
+            else if (t.code >= kDefineSound && t.code <= kStreamBlock)
+                track.push_back(t.code);
+        return track;
+    }
+
+    fs::path m_Folder = platform::TempFolder() / "movie-sounds";
+};
+
+}  // namespace
+
+TEST_F(MovieSounds, EventSoundsAreDefinedOnceAndStartedByTheirFrames)
+{
+    auto* beep = Sound<CWavSound>("beep.wav");
+    auto* ogg = Sound<COggSound>("tune.ogg");
+    auto* gone = Sound<CWavSound>("gone.wav");
+    gone->m_bMissing = 1;
+    CVKeyFrame* first = m_Doc.GetKeyFrame(0);
+    first->AddSound(beep);
+    first->m_SoundLoops = 2;
+    first->SetTweensRaw(0);
+    for (CSwfSound* sound : {static_cast<CSwfSound*>(ogg), static_cast<CSwfSound*>(gone), static_cast<CSwfSound*>(beep)}) {
+        CVKeyFrame* frame = m_Doc.AppendNewKeyFrame();
+        frame->AddSound(sound);
+        frame->SetTweensRaw(0);
+    }
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    // One definition; the Ogg sound and the missing file start nothing.
+    EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{kDefineSound, kStartSound, -1, -1, -1, kStartSound, -1}));
+    std::vector<std::vector<uint8_t>> starts;
+    for (const Tag& t : movie.tags) {
+        if (t.code == kStartSound)
+            starts.push_back(t.body);
+        if (t.code == kDefineSound)
+            EXPECT_EQ(t.UI16(0), 1);
+    }
+    // Loops on the first start only.
+    EXPECT_EQ(starts, (std::vector<std::vector<uint8_t>>{{1, 0, 0x04, 2, 0}, {1, 0, 0}}));
+}
+
+TEST_F(MovieSounds, AStreamedSoundIsCarriedByTheFramesAfterItsKeyFrame)
+{
+    auto* music = Sound<CMP3Sound>("music.mp3");
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    CVKeyFrame* second = m_Doc.AppendNewKeyFrame();
+    second->AddSound(music);
+    second->m_SoundStream = 1;
+    second->SetTweensRaw(3);
+    m_Doc.AppendNewKeyFrame();
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    // Never a DefineSound: the head and a block in each frame from the
+    // second on (44100 Hz at 12 frames a second: 3 or 4 MP3 frames each).
+    EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{-1, kStreamHead, kStreamBlock, -1, kStreamBlock, -1,
+                                                        kStreamBlock, -1, kStreamBlock, -1, kStreamBlock, -1}));
+}
+
+TEST_F(MovieSounds, AButtonSoundIsDefinedBeforeTheButtonThatPlaysIt)
+{
+    auto* beep = Sound<CWavSound>("beep.wav");
+    auto* button = new CShapeButton("Go");
+    button->InitMovie(m_Doc);
+    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Main().AddShapeParent(button);
+    Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0);
+    button->SetDownSound(beep);
+    button->SetDownSoundLoops(1);
+    auto* record = new CButtonByFrame;
+    record->SetShape(button);
+    record->m_X = 200;
+    record->m_Y = 150;
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(SoundTrack(movie.tags), (std::vector<int>{kDefineSound, kDefineButtonSound, -1}));
+    int soundId = -1;
+    for (const Tag& t : movie.tags) {
+        if (t.code == kDefineSound)
+            soundId = t.UI16(0);
+        if (t.code == kDefineButtonSound)
+            // No up or over sound; the down sound once.
+            EXPECT_EQ(std::vector<uint8_t>(t.body.begin() + 2, t.body.end()),
+                      (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0}));
+    }
+}
