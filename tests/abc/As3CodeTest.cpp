@@ -468,3 +468,73 @@ TEST(As3Code, AnIntLocalSteppedAsAStatementStaysInItsRegister) {
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(kept, 1);
 }
+
+TEST(As3Code, AThenBlockThatOnlyReturnsNeedsNoJumpOverTheElse) {
+    struct Case {
+        const char* thenPart;
+        int jumps;
+    };
+    // A `?:` has a jump of its own.
+    for (const Case& test : {Case{"{ return 1; }", 0}, Case{"{ return a > 2 ? 1 : 4; }", 2},
+                             Case{"return 1;", 1}, Case{"{ trace(1); }", 1}, Case{"{ trace(1); return 1; }", 1}}) {
+        SCOPED_TRACE(test.thenPart);
+        Compiled c = Compile(std::string("function f(a:int):int { if (a > 1) ") + test.thenPart +
+                             " else { a = 2; } return a; }\ntrace(f(2), f(0));");
+        ASSERT_TRUE(c.ok) << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+        int jumps = 0;
+        for (const abc_check::Body& body : c.abc.bodies)
+            for (int op : Opcodes(body)) jumps += op == OP_jump;
+        EXPECT_EQ(jumps, test.jumps);
+    }
+}
+
+TEST(As3Code, ALocalEnumTableIsStoredAsAnArray) {
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Codes extends Sprite {\n"
+                         "  public function Codes() {\n"
+                         "    const ENUM = [1, 2];\n"
+                         "    const TABLE = [3];\n"
+                         "    const ENUM2:Object = 5;\n"
+                         "    trace(ENUM.length, TABLE, ENUM2);\n"
+                         "  }\n}\n}\n",
+                         "Codes.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    const abc_check::Body* body = ConstructorOf(c.abc, "Codes");
+    ASSERT_NE(body, nullptr);
+    // Only the table named ENUM is coerced; the other untyped one is stored
+    // as it is, and the typed one by its own type.
+    std::vector<std::string> coerced;
+    for (const auto& instruction : body->instructions)
+        if (instruction.opcode == OP_coerce) coerced.push_back(c.abc.NameText(instruction.operands[0]));
+    EXPECT_EQ(coerced, (std::vector<std::string>{"::Array", "::Object"}));
+}
+
+TEST(As3Code, MembersAPlayerClassFixesAreNamedAtCompileTime) {
+    Compiled c = Compile("import flash.display.Sprite;\n"
+                         "function f(a:Array, s:Sprite, o:Object):void {\n"
+                         "  a.push(1); s.x = 3;\n"
+                         "  trace(a.length, a.foo, s.x, s.bar, o.constructor == Object, o.length);\n"
+                         "}\n"
+                         "function g(o:Object):void { if (o is Array) { o.unshift(2); } o.pop(); }\n"
+                         "f([], new Sprite(), {}); g([]);");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    std::set<std::string> bound, late;
+    for (const abc_check::Body& body : c.abc.bodies)
+        for (const auto& instruction : body.instructions) {
+            if (instruction.opcode != OP_getproperty && instruction.opcode != OP_setproperty &&
+                instruction.opcode != OP_callpropvoid && instruction.opcode != OP_callproperty)
+                continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            (name.kind == 0x07 ? bound : late).insert(c.abc.strings[name.name]);
+        }
+    // An `is` test narrows its name's type inside its branch only.
+    for (const char* name : {"push", "length", "x", "constructor", "unshift"}) EXPECT_TRUE(bound.count(name)) << name;
+    // Members the classes do not fix, and any member of Object but the two.
+    for (const char* name : {"foo", "bar", "length", "pop"}) EXPECT_TRUE(late.count(name)) << name;
+    EXPECT_FALSE(bound.count("foo") || bound.count("bar") || bound.count("pop") || late.count("unshift"));
+}

@@ -9,6 +9,7 @@
 #include "script/abc/MethodInfo.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/PackageFile.h"
+#include "model/movie/ClassTimeline.h"
 
 namespace {
 
@@ -193,6 +194,38 @@ TEST(As3ClassCompile, PackageLevelDefinitionsGetScriptsOfTheirOwn) {
     ASSERT_EQ(count->GetScriptTraits(0)->m_Members.size(), 1u);
     EXPECT_EQ(count->GetScriptTraits(0)->m_Members[0]->m_nTraitKind, 0);
     EXPECT_EQ(files.tables.m_nScriptCount, 3);
+}
+
+struct EmptyTimeline : CClassTimeline {
+    void AddClassFrameScripts(CClassTimelineBuilder&) const override {}
+    void AddClassInstanceSlots(CClassTimelineBuilder&) const override {}
+    void AddClassFunctionMethods(CClassTimelineBuilder&) const override {}
+};
+
+// Only the class of the document's own movie is made in the global object;
+// a library clip's class and a class without a timeline look their name up.
+TEST(As3ClassCompile, OnlyTheMainTimelineClassUsesTheGlobalScope) {
+    ClassFiles files;
+    EmptyTimeline mainMovie, clip;
+    files.document.movie = &mainMovie;
+    files.document.classTimelines["Stage"] = &mainMovie;
+    files.document.classTimelines["Card"] = &clip;
+    struct Case {
+        const char* name;
+        int globalScope;
+    };
+    for (const Case& c : {Case{"Stage", 1}, Case{"Card", 0}, Case{"Plain", 0}}) {
+        SCOPED_TRACE(c.name);
+        files.Write(std::string(c.name) + ".as", std::string("package { import flash.display.MovieClip; public class ") +
+                                                     c.name + " extends MovieClip {} }");
+        CSymbolHolder* holder = files.Load("", c.name);
+        ASSERT_TRUE(files.recorder.shown.empty()) << files.recorder.LastText();
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->GetScriptTraitsCount(), 1);
+        auto* init = dynamic_cast<CClassScriptInitMethod*>(holder->GetScriptTraits(0)->m_pInitMethod);
+        ASSERT_NE(init, nullptr);
+        EXPECT_EQ(init->m_bGlobalScope, c.globalScope);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "script/abc/AbcTraits.h"
 #include "script/as3/As3Tables.h"
 #include "script/as3/DeclarationNodes.h"
+#include "script/as3/MemberBinding.h"
 #include "script/as3/NamespaceSets.h"
 #include "script/as3/ScopeRecords.h"
 #include "script/as3/SymbolHolder.h"
@@ -62,6 +63,9 @@ struct Local {
     bool inScopeObject = false;  // `reg` holds a catch scope whose slot is the value
     std::string typePackage = {};
     std::vector<std::string> typeArgs = {}, typeArgPackages = {};
+    // The class an `is` test proved while its branch is compiled: members
+    // bind by it; stores still follow the declared type.
+    std::string narrowedType = {}, narrowedPackage = {};
 };
 
 // A name a body declares, with its declared type.
@@ -377,8 +381,29 @@ private:
     // The namespace sets a name, or an element, is looked up in.
     int NameSet(const std::string& name) { return ResolveNamespaceSet(w, name, NSSET_INSTANCE, &m, context); }
     int ElementSet() { return ResolveNamespaceSet(w, "", NSSET_ARRAY, &m, context); }
+    // A member of a local declared with a player class that the class fixes:
+    // named by its public QName, not looked up through a set.
+    bool BindsMember(const Cexpr* object, const std::string& member) const {
+        if (!object || object->kind != EK_IDENTIFIER) return false;
+        const Local* local = FindLocal(SourceText(object));
+        if (!local) return false;
+        if (!local->narrowedType.empty() &&
+            IsCompileTimeMember(local->narrowedPackage, local->narrowedType, member, true))
+            return true;
+        return !local->type.empty() && IsCompileTimeMember(local->typePackage, local->type, member, true);
+    }
+    void OpMember(int op, const Cexpr* object, const std::string& member, int count = 0) {
+        if (BindsMember(object, member))
+            w.EmitAbcOpNsNameCount(op, "", member, count);
+        else
+            OpName(op, member, count);
+    }
 
     const Local* FindLocal(const std::string& name) const {
+        auto it = locals.find(name);
+        return it == locals.end() ? nullptr : &it->second;
+    }
+    Local* FindLocalMutable(const std::string& name) {
         auto it = locals.find(name);
         return it == locals.end() ? nullptr : &it->second;
     }
@@ -395,21 +420,22 @@ private:
         }
     }
     // Stores the value `push` leaves, coerced to the local's type.
-    void StoreLocal(const std::string& name, const std::function<void()>& push) {
+    // `coerced`: the value is already of the local's type.
+    void StoreLocal(const std::string& name, const std::function<void()>& push, bool coerced = false) {
         const Local& local = locals[name];
         if (local.inScopeObject) {
             w.EmitGetLocal(local.reg);
             push();
-            Coerce(local);
+            if (!coerced) Coerce(local);
             w.EmitAbcOpInt(OP_setslot, local.slot);
         } else if (local.reg >= 0) {
             push();
-            Coerce(local);
+            if (!coerced) Coerce(local);
             w.EmitSetLocal(local.reg);
         } else {
             w.EmitGetLocal(activationRegister);
             push();
-            Coerce(local);
+            if (!coerced) Coerce(local);
             w.EmitAbcOpInt(OP_setslot, local.slot);
         }
     }
@@ -513,10 +539,23 @@ private:
                 w.EmitAbcOp(OP_getlocal_0);
                 Value(d->initializer.get());
                 OpName(OP_initproperty, d->name);
+            } else if (IsEnumTable(*d)) {
+                StoreLocal(d->name, [&] {
+                    Value(d->initializer.get());
+                    w.EmitAbcCoerce("Array", "", {}, {});
+                }, true);
             } else {
                 StoreLocal(d->name, [&] { Value(d->initializer.get()); });
             }
         }
+    }
+    // A local constant table `const ENUM = [...]` is kept as an Array. A
+    // declared type the Array does not fit keeps its own coercion.
+    bool IsEnumTable(const Cvar_declaration& d) const {
+        if (d.name != "ENUM" || !d.initializer || !d.initializer->IsArrayInitializer()) return false;
+        if (d.attributes.find("const") == std::string::npos) return false;
+        const std::string& type = FindLocal(d.name)->type;
+        return type.empty() || type == "*" || type == "Array" || type == "Object";
     }
 
     // Instance variables set before the base constructor runs.
@@ -534,15 +573,44 @@ private:
         }
     }
 
+    // The local an `is` test names on its left, narrowed to the class on
+    // its right; none when the test is of another form.
+    Local* Narrowed(const Cexpr* condition, std::string& type, std::string& package) {
+        if (!condition || condition->kind != EK_IS) return nullptr;
+        const Cexpr* left = condition->GetLeftOperand();
+        const auto* right = dynamic_cast<const Cexpr_identifier*>(condition->GetRightOperand());
+        if (!left || left->kind != EK_IDENTIFIER || !right) return nullptr;
+        auto found = locals.find(SourceText(left));
+        if (found == locals.end()) return nullptr;
+        type = right->value.m_Text;
+        package = right->package;
+        return &found->second;
+    }
+
     void If(Cstmt_if* n) {
         Value(n->condition.get());
         int toElse = w.EmitForwardBranch(OP_iffalse);
-        Statement(n->thenStatement.get());
+        std::string narrowType, narrowPackage;
+        if (Local* narrowed = Narrowed(n->condition.get(), narrowType, narrowPackage)) {
+            const std::string kept = narrowed->narrowedType, keptPackage = narrowed->narrowedPackage;
+            narrowed->narrowedType = narrowType;
+            narrowed->narrowedPackage = narrowPackage;
+            Statement(n->thenStatement.get());
+            // The branch may have declared locals; look the name up again.
+            if (Local* again = FindLocalMutable(SourceText(n->condition->GetLeftOperand()))) {
+                again->narrowedType = kept;
+                again->narrowedPackage = keptPackage;
+            }
+        } else {
+            Statement(n->thenStatement.get());
+        }
         if (n->elseStatement) {
-            int toEnd = w.EmitForwardBranch(OP_jump);
+            // A then block that only returns cannot fall into the else.
+            const bool returns = n->thenStatement && n->thenStatement->IsLoneSimpleReturn();
+            int toEnd = returns ? -1 : w.EmitForwardBranch(OP_jump);
             Patch(toElse);
             Statement(n->elseStatement.get());
-            Patch(toEnd);
+            if (!returns) Patch(toEnd);
         } else {
             Patch(toElse);
         }
@@ -937,7 +1005,7 @@ private:
                 break;
             }
             Value(e->GetObjectPart());
-            OpName(OP_getproperty, SourceText(e->GetMemberPart()));
+            OpMember(OP_getproperty, e->GetObjectPart(), SourceText(e->GetMemberPart()));
             break;
         case EK_OBJECT_PROPERTY_XML: XmlAccess(e); break;
         case EK_XML:
@@ -1400,6 +1468,7 @@ private:
         int object = -1, index = -1;
         int multiname = MN_MULTINAME;  // of a property
         bool super = false;            // a member of the base class through super
+        bool bound = false;            // a member named by its public QName
     };
     Place Locate(Cexpr* target) {
         Place place;
@@ -1423,6 +1492,7 @@ private:
         w.EmitSetLocal(place.object);
         if (place.kind == 1) {
             place.name = SourceText(target->GetMemberPart());
+            place.bound = !xmlKind && !place.super && BindsMember(target->GetObjectPart(), place.name);
         } else {
             Value(target->GetMemberPart());
             place.index = Temp();
@@ -1439,7 +1509,9 @@ private:
             return;
         }
         w.EmitGetLocal(p.object);
-        if (p.kind == 1) {
+        if (p.kind == 1 && p.bound) {
+            w.EmitAbcOpNsName(OP_getproperty, "", p.name);
+        } else if (p.kind == 1) {
             w.EmitAbcOpKindNameCount(p.super ? OP_getsuper : OP_getproperty, p.name, p.multiname, NameSet(p.name), 0);
         } else {
             w.EmitGetLocal(p.index);
@@ -1454,7 +1526,9 @@ private:
         w.EmitGetLocal(p.object);
         if (p.kind == 2) w.EmitGetLocal(p.index);
         push();
-        if (p.kind == 1)
+        if (p.kind == 1 && p.bound)
+            w.EmitAbcOpNsName(OP_setproperty, "", p.name);
+        else if (p.kind == 1)
             w.EmitAbcOpKindNameCount(p.super ? OP_setsuper : OP_setproperty, p.name, p.multiname, NameSet(p.name), 0);
         else
             OpLate(OP_setproperty);
@@ -1703,7 +1777,7 @@ private:
             }
             Value(object);
             int count = Arguments(arguments);
-            OpName(want ? OP_callproperty : OP_callpropvoid, name, count);
+            OpMember(want ? OP_callproperty : OP_callpropvoid, object, name, count);
             return;
         }
         if (callee && callee->kind == EK_OBJECT_ARRAY) {

@@ -410,6 +410,11 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
         // Neighbours first: a namespace the class names must be known, with
         // its URI, before the class's members are declared in it.
         if (package.empty()) LoadNamedNeighbours(importer, document, text, titles, className);
+        if (options.mainTimeline.timeline) {
+            document.movie = options.mainTimeline.timeline;
+            document.classTimelines[package.empty() ? className : package + "." + className] = document.movie;
+            frames = std::max(frames, options.mainTimeline.frames);
+        }
         importer.LoadImportedClass(&document, CPackageImport(package, className, 0));
         CSymbolHolder* main = tables.FindSymbolHolder(package, className);
         if (!main || main->GetScriptTraitsCount() == 0) {

@@ -56,6 +56,9 @@ struct As3MovieOptions {
     // Library clips whose classes are found beside the input or on the
     // class paths.
     std::vector<As3LibraryClip> libraryClips;
+    // The main timeline the document class is linked to (its className is
+    // not used): the class takes its frame scripts and slots from it.
+    As3LibraryClip mainTimeline;
 };
 
 // Compiles a class file (its public class the document class when it is a

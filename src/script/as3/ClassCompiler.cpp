@@ -793,6 +793,8 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     const bool isFinal = Contains(attrs, "final");
     if (!holder.m_pMovie && document && !IsHelperPackage())
         holder.m_pMovie = document->GetClassTimeline(packageName.empty() ? className : packageName + "." + className);
+    // The main timeline's class is made in the global object itself.
+    if (holder.m_pMovie && holder.m_pMovie == document->GetMovie()) m_bGlobalScope = 1;
 
     ClassContext c{*this, *tables, holder, document, className, packageName, std::string(), isInterface,
                    IsHelperPackage(), nullptr, nullptr, nullptr, nullptr, std::string(), std::string()};

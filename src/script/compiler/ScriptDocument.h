@@ -62,6 +62,8 @@ public:
     // The timeline of the library movie clip linked to the class (dotted
     // full name); none when no clip is.
     virtual const CClassTimeline* GetClassTimeline(std::string_view /*fullName*/) const { return nullptr; }
+    // The document's own main timeline; none when it has none to give.
+    virtual const CClassTimeline* GetMovie() const { return nullptr; }
 };
 
 class SimpleScriptDocument : public ScriptDocument {
@@ -94,6 +96,7 @@ public:
         auto found = classTimelines.find(std::string(fullName));
         return found == classTimelines.end() ? nullptr : found->second;
     }
+    const CClassTimeline* GetMovie() const override { return movie; }
 
     int playerVersion;
     int exportPlayerVersion = 0;
@@ -109,4 +112,6 @@ public:
     std::vector<CAS3ComponentSkin> componentSkins;
     // Library clips' timelines by the class they are linked to.
     std::map<std::string, const CClassTimeline*> classTimelines;
+    // The main timeline; the class linked to it is the document class.
+    const CClassTimeline* movie = nullptr;
 };

@@ -31,6 +31,14 @@ void Cstmt_block::AddToTree(ScriptTreeView& tree, int parent) const {
     tree.Expand(item);
 }
 
+int Cstmt_block::IsLoneSimpleReturn() const {
+    if (!body || body->GetCount() != 1) return 0;
+    const Cstmt* only = body->GetAt(0);
+    if (!only || !only->IsReturn()) return 0;
+    const Cexpr* value = only->GetExpression();
+    return !value || !value->IsConditional();
+}
+
 Cvar_declaration::Cvar_declaration(int line, std::string name, std::string type, std::unique_ptr<Cexpr> initializer)
     : name(std::move(name)), type(std::move(type)), initializer(std::move(initializer)) {
     this->line = line;

@@ -16,6 +16,7 @@ public:
     int EndsWithThrow() const override { return body ? body->EndsWithThrow() : 0; }
     int GetBodyStatementCount() const override { return body ? body->GetCount() : 0; }
     Cstmt* GetBlockStatementAt(int i) const override { return body ? body->GetAt(i) : nullptr; }
+    int IsLoneSimpleReturn() const override;
     void AddToTree(ScriptTreeView& tree, int parent) const override;
 
     std::unique_ptr<Cstmt_list> body;

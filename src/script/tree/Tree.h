@@ -122,6 +122,8 @@ public:
     virtual int IsVariableStatement() const { return 0; }
     virtual int IsReturnOfConditional() const { return 0; }
     virtual int IsBlock() const { return 0; }
+    // A block holding only a return whose value is missing or no `?:`.
+    virtual int IsLoneSimpleReturn() const { return 0; }
 
     virtual int GetNestedFunctionCount() const { return 0; }
     virtual int GetMemberCount() const { return 0; }

@@ -44,6 +44,9 @@ struct PlayerCase {
     // the command line has no way to give them).
     std::map<int, std::string> frameScripts = {};
     std::vector<ClipSpec> clips = {};
+    // The main timeline the document class is linked to (its class name is
+    // not used); none when it has no key frames.
+    ClipSpec main = {};
 };
 
 // A timeline that deletes its frames and definitions with itself.
@@ -165,6 +168,34 @@ const std::vector<PlayerCase>& Cases() {
                 "function twice(k:int):int { return k * n; }\nvar add = function(a:int):int { return a + 1; };"},
             {0, "trace(\"frame 3\", twice(2), add(n)); stop();"}},
            {"inner"}}}},
+        {"main_timeline_class",
+         {{"Stage.as", "package {\nimport flash.display.MovieClip;\npublic class Stage extends MovieClip {\n"
+                       "  public function Stage() { trace(\"stage\", this is Stage); }\n"
+                       "  public function hello():String { return \"hi\"; }\n"
+                       "}\n}\n"}},
+         {"stage true", "frame 1 hi true", "frame 3 6"},
+         {},
+         {},
+         {"",
+          {{1, "trace(\"frame 1\", hello(), inner == null);\nvar n:int = 3;\n"
+               "function twice(k:int):int { return k * 2; }"},
+           {0, "trace(\"frame 3\", twice(n)); stop();"}},
+          {"inner"}}},
+        {"enum_table_and_lone_returns",
+         {{"Codes.as", "package {\nimport flash.display.Sprite;\npublic class Codes extends Sprite {\n"
+                       "  function pick(a:int):String { if (a > 1) { return \"big\"; } else { a = 0; } return \"small\"; }\n"
+                       "  public function Codes() { const ENUM = [\"a\", \"b\"]; trace(ENUM.length, ENUM[1], pick(2), pick(0)); }\n"
+                       "}\n}\n"}},
+         {"2 b big small"}},
+        {"members_bound_at_compile_time",
+         {{"bound.as", "import flash.display.Sprite;\n"
+                   "function f(a:Array, s:Sprite, o:Object, e:Error):void {\n"
+                   "  a.push(1); s.x = 3; s.x += 2;\n"
+                   "  trace(a.length, a.foo, s.x, o.constructor == Object, e.message);\n"
+                   "}\n"
+                   "function g(o:Object):void { if (o is Array) { o.unshift(2); trace(o.length, o[0]); } }\n"
+                   "f([], new Sprite(), {}, new Error(\"m\")); g([7]); g(\"s\");"}},
+         {"1 undefined 5 true m", "2 2"}},
         {"timeline_variables_across_frames",
          {{"Reel.as", "package {\nimport flash.display.MovieClip;\npublic class Reel extends MovieClip {\n"
                       "  public var count:int = 1;\n"
@@ -361,7 +392,7 @@ fs::path Build(const PlayerCase& test, std::string& problem) {
     }
     fs::path swf = folder / (test.name + ".swf");
     fs::remove(swf);
-    if (!test.frameScripts.empty() || !test.clips.empty()) {
+    if (!test.frameScripts.empty() || !test.clips.empty() || !test.main.keyFrames.empty()) {
         As3MovieOptions options;
         options.frameScripts = test.frameScripts;
         std::vector<std::unique_ptr<CZevMovie>> movies;
@@ -371,6 +402,10 @@ fs::path Build(const PlayerCase& test, std::string& problem) {
             movies.push_back(MakeClipMovie(spec, clip.frames));
             clip.timeline = movies.back().get();
             options.libraryClips.push_back(clip);
+        }
+        if (!test.main.keyFrames.empty()) {
+            movies.push_back(MakeClipMovie(test.main, options.mainTimeline.frames));
+            options.mainTimeline.timeline = movies.back().get();
         }
         std::string error;
         if (!CompileAs3Movie(folder / test.files.front().first, options, swf, error)) problem = error;
@@ -407,6 +442,7 @@ TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
         clients::BatchMovie movie{built[test.name], {}};
         movie.options.frames = test.frameScripts.empty() ? 2 : test.frameScripts.rbegin()->first + 2;
         for (const ClipSpec& clip : test.clips) movie.options.frames = std::max<int>(movie.options.frames, 2 * clip.keyFrames.size() + 4);
+        movie.options.frames = std::max<int>(movie.options.frames, 2 * test.main.keyFrames.size() + 4);
         movie.options.traces = static_cast<int>(test.expected.size());
         movies.push_back(movie);
         played.push_back(&test);
