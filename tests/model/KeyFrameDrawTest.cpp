@@ -411,8 +411,9 @@ TEST(StageDraw, AfterAPaintTheReadoutOrTheMovieFrameTest)
         f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
         EXPECT_EQ(main.m_SelectionReadouts, c.readouts) << c.overlay;
         ASSERT_EQ(static_cast<int>(main.m_MovieFrameTests.size()), c.tests) << c.overlay;
-        if (c.tests)
+        if (c.tests) {
             EXPECT_EQ(main.m_MovieFrameTests[0].x, 7);
+        }
     }
     main.m_MovieFrameTests.clear();
     f.Frame(0)->DrawPlain(view, nullptr, {0, 0}, 1.0f);

@@ -333,10 +333,11 @@ TEST(ShapeKinds, EveryPerFrameClassAnswersItsKindTestsAndTheDefaults)
         EXPECT_EQ(s->GetGradient(), nullptr);
         EXPECT_EQ(s->m_BorderThickness, 1);
         EXPECT_EQ(s->m_WorkValue, -1);
-        // Each concrete kind clones into its own class; the base and a bare
-        // imported-file clip make none.
+        // Each concrete kind clones into its own class; the base, a bare
+        // imported-file clip and a widget group of no kind make none.
         std::unique_ptr<ShapeByFrame> copy(s->Clone());
-        if (std::string(k.name) == "ShapeByFrame" || std::string(k.name) == "CSpriteImportByFrame") {
+        const std::string name = k.name;
+        if (name == "ShapeByFrame" || name == "CSpriteImportByFrame" || name == "CJQueryShapeGroup") {
             EXPECT_EQ(copy, nullptr);
         } else {
             ASSERT_NE(copy, nullptr);
