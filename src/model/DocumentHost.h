@@ -110,6 +110,10 @@ public:
     // The library name of a clip whose timeline is one of the document's
     // library clips.
     virtual bool FindLibraryClipName(const CZevMovie* /*movie*/, std::string& /*name*/) const { return false; }
+    // The display name of the component skin with the identifier, and of the
+    // media-player style whose file is `file`; false when there is none.
+    virtual bool FindComponentSkinName(const std::string& /*id*/, std::string& /*name*/) const { return false; }
+    virtual bool FindMediaPlayerStyleName(const std::string& /*file*/, std::string& /*name*/) const { return false; }
     // The document's library sounds.
     virtual int GetLibrarySoundCount() const { return 0; }
     virtual CSwfSound* GetLibrarySound(int /*index*/) const { return nullptr; }

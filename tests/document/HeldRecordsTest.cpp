@@ -17,6 +17,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -219,6 +220,38 @@ TEST_F(HeldRecordsTest, FrameActionsFollowTheirKeyFrameInOrder)
     EXPECT_EQ(m_Doc.GetMovie()->m_KeyFrames.GetAt(1)->GetActionCount(), 0);
     std::string expected = "$nsh$\r\n0\r\n$stm$\r\n$as$\r\n$bad$\r\n0\r\n$cdm$\r\nstop();\r\n\r\ntrace(1);\r\n$cde$\r\n$kf$";
     EXPECT_NE(Save().find(expected), std::string::npos);
+}
+
+TEST_F(HeldRecordsTest, GroupDefinitionsKeepTheirActionsAndEffects)
+{
+    // The group definition's own record, as a group writes it.
+    std::ostringstream definition;
+    {
+        CShapeGroupParent group("G1");
+        CWritingState state;
+        CRecordWriter writer(definition, state);
+        ASSERT_EQ(group.Save(writer, 1), 1);
+    }
+    ASSERT_EQ(Open(MovieRecord(1, 1) + definition.str() + DropShadow() + "$bplm$\n" + Events(1) + KeyFrame("a")), 1)
+        << m_Messages.LastText();
+    CShapeParent* group = m_Doc.GetMovie()->GetShapeParent(0);
+    ASSERT_NE(dynamic_cast<CShapeGroupParent*>(group), nullptr);
+    EXPECT_EQ(group->GetActionCount(), 1);
+    const CHeldEffect* shadow = Effect(kFilterV8, 0);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_STREQ(shadow->Kind().layout.tag, "$dsf$");
+
+    // Actions come first, then the effects, each as it was read.
+    const std::string saved = Save();
+    const size_t at = saved.find("$sgp$");
+    ASSERT_NE(at, std::string::npos);
+    const size_t action = saved.find("$bplm$\r\n$pr$\r\n0\r\n$rl$\r\n1", at);
+    const size_t effect = saved.find("$dsf$\r\n$al$\r\n127", at);
+    EXPECT_NE(action, std::string::npos);
+    EXPECT_NE(effect, std::string::npos);
+    EXPECT_LT(action, effect);
+    EXPECT_LT(effect, saved.find("$kf$", at));
+    EXPECT_LT(saved.find("$dis$\r\n#100|0", effect), saved.find("$kf$", at));
 }
 
 TEST_F(HeldRecordsTest, OwnersThatKeepNoActionsLetThemGo)

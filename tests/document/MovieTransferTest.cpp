@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "DocumentText.h"
 #include "document/ZevDoc.h"
@@ -125,6 +126,43 @@ TEST_F(MovieTransferTest, ASpriteGlyphIsMadeFromACopyOfADrawnShape)
     EXPECT_EQ(copy->GetVertexCount(), 3);
     EXPECT_EQ(Main().GetShapeParentCount(), before);
     EXPECT_EQ(m_Doc.GetCurrentMovie(), &Main());
+}
+
+TEST_F(MovieTransferTest, ARecordMovedIntoASymbolIsCopiedIntoItsTimeline)
+{
+    Open();
+    CShapeSprite* clip = NewClip();
+    ShapeByFrame instance;
+    instance.SetShape(clip);
+    ShapeByFrame* source = Record(0);
+
+    ASSERT_EQ(source->MoveIntoSymbol(instance, 0), 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.GetCurrentMovie(), &Main());
+    CZevMovie* inside = clip->GetMovie();
+    const auto shapesInside = [&] {
+        std::vector<ShapeByFrame*> all;
+        for (int k = 0; k < inside->GetKeyFrameCount(); ++k)
+            for (int i = 0; i < inside->GetKeyFrame(k)->GetShapeCount(); ++i)
+                all.push_back(inside->GetKeyFrame(k)->GetShapeAt(i));
+        return all;
+    };
+    ASSERT_EQ(shapesInside().size(), 1u);
+    ShapeByFrame* copy = shapesInside().front();
+    EXPECT_NE(copy->GetShape(), source->GetShape());
+    EXPECT_GE(inside->FindShapeParent(copy->GetShape()), 0);
+    EXPECT_EQ(copy->GetVertexCount(), 3);
+    EXPECT_EQ(inside->GetOutputFrameCount(), 0);
+    // The record stays where it was.
+    EXPECT_EQ(Main().m_KeyFrames.GetAt(0)->GetShapeCount(), 1);
+
+    // A definition without a timeline takes nothing and writes nothing.
+    ShapeByFrame plain;
+    plain.SetShape(source->GetShape());
+    EXPECT_EQ(Record(1)->MoveIntoSymbol(plain, 0), 0);
+    EXPECT_EQ(shapesInside().size(), 1u);
+    plain.SetShape(nullptr);
+    instance.SetShape(nullptr);
+    EXPECT_TRUE(m_Messages.shown.empty());
 }
 
 }  // namespace

@@ -239,53 +239,60 @@ struct NotingMainFrame : CScopedMainFrameState {
     int overlays = 0;
 };
 
-// A 20 x 10 movie whose frame lands at (10, 10)-(30, 20) of a 60 x 50 view:
-// stage colour two pixels beyond the frame, then the frame line two pixels
+// A 20 x 10 movie whose frame lands at (10, 10)-(30, 20) of a 60 x 50 view.
+struct SmallStage {
+    SmallStage()
+    {
+        f.Frames("a");
+        s.movieWidth = 20;
+        s.movieHeight = 10;
+    }
+    const CDibSurface& Draw(float zoom = 1.0f)
+    {
+        f.Frame(0)->DrawPlain(view, nullptr, IntPoint{-284, -188}, zoom);
+        return view.GetDibSurface();
+    }
+    Fixture f;
+    CHeadlessStageView view{60, 50};
+    CStageDrawSettings& s = view.Settings();
+};
+
+// Stage colour two pixels beyond the frame, then the frame line two pixels
 // wide, work area outside; a symbol's timeline is all stage colour.
 TEST(StageDraw, StageColourFrameLineAndWorkArea)
 {
-    Fixture f;
-    f.Frames("a");
-    CHeadlessStageView view(60, 50);
-    CStageDrawSettings& s = view.Settings();
-    s.movieWidth = 20;
-    s.movieHeight = 10;
-    s.stageColor = 0xFFFFFF;
-    s.workAreaColor = 0x808080;
-    const IntPoint origin{-284, -188};
+    SmallStage stage;
+    stage.s.stageColor = 0xFFFFFF;
+    stage.s.workAreaColor = 0x808080;
     const uint32_t line = render::MakeColorRef(204, 204, 153);
-    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
-    const CDibSurface& out = view.GetDibSurface();
-    std::string row;
+    const CDibSurface& out = stage.Draw();
+    const auto at = [&](int x, int y) {
+        const uint32_t pixel = out.GetPixel(x, y);
+        return pixel == 0xFFFFFFu ? '.' : pixel == line ? '#' : 'w';
+    };
+    std::string row, column;
     for (int x = 6; x <= 34; ++x)
-        row += out.GetPixel(x, 15) == 0xFFFFFFu ? '.' : out.GetPixel(x, 15) == line ? '#' : 'w';
-    EXPECT_EQ(row, "ww##.....................##ww");
-    std::string column;
+        row += at(x, 15);
     for (int y = 6; y <= 24; ++y)
-        column += out.GetPixel(20, y) == 0xFFFFFFu ? '.' : out.GetPixel(20, y) == line ? '#' : 'w';
+        column += at(20, y);
+    EXPECT_EQ(row, "ww##.....................##ww");
     EXPECT_EQ(column, "ww##...........##ww");
 
-    f.movie.m_IsMainMovie = 0;
-    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
+    stage.f.movie.m_IsMainMovie = 0;
+    stage.Draw();
     EXPECT_EQ(out.GetPixel(0, 0), 0xFFFFFFu);
     EXPECT_EQ(out.GetPixel(9, 15), 0xFFFFFFu);
 }
 
 TEST(StageDraw, GridLinesFromTheMovieFrameOpaqueOrBlended)
 {
-    Fixture f;
-    f.Frames("a");
-    CHeadlessStageView view(60, 50);
-    CStageDrawSettings& s = view.Settings();
-    s.movieWidth = 20;
-    s.movieHeight = 10;
+    SmallStage stage;
+    CStageDrawSettings& s = stage.s;
     s.stageColor = s.workAreaColor = 0xFFFFFF;
     s.grid = 1;
     s.gridSpacing = 10;
     s.gridColor = 0;
-    const IntPoint origin{-284, -188};  // frame top-left (10, 10)
-    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
-    const CDibSurface& out = view.GetDibSurface();
+    const CDibSurface& out = stage.Draw();
     // Rows and columns every step from the frame's corner.
     EXPECT_EQ(out.GetPixel(45, 20), 0u);
     EXPECT_EQ(out.GetPixel(40, 45), 0u);
@@ -294,12 +301,12 @@ TEST(StageDraw, GridLinesFromTheMovieFrameOpaqueOrBlended)
     EXPECT_EQ(out.GetPixel(45, 21), 0xFFFFFFu);
 
     s.gridTransparency = 50;
-    f.Frame(0)->DrawPlain(view, nullptr, origin, 1.0f);
+    stage.Draw();
     EXPECT_EQ(out.GetPixel(45, 20), render::MakeColorRef(128, 128, 128));
 
     // A step below one pixel draws no grid.
     s.gridTransparency = 0;
-    f.Frame(0)->DrawPlain(view, nullptr, origin, 0.05f);
+    stage.Draw(0.05f);
     EXPECT_EQ(out.GetPixel(45, 20), 0xFFFFFFu);
 }
 
@@ -404,8 +411,9 @@ TEST(StageDraw, AfterAPaintTheReadoutOrTheMovieFrameTest)
         f.Frame(0)->Draw(view, nullptr, {0, 0}, 1.0f);
         EXPECT_EQ(main.m_SelectionReadouts, c.readouts) << c.overlay;
         ASSERT_EQ(static_cast<int>(main.m_MovieFrameTests.size()), c.tests) << c.overlay;
-        if (c.tests)
+        if (c.tests) {
             EXPECT_EQ(main.m_MovieFrameTests[0].x, 7);
+        }
     }
     main.m_MovieFrameTests.clear();
     f.Frame(0)->DrawPlain(view, nullptr, {0, 0}, 1.0f);

@@ -2,6 +2,7 @@
 // how their values merge into one text or number.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,15 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/SelectionProperties.h"
 #include "model/shape/group/ShapeGroup.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -169,6 +178,183 @@ TEST(SelectionProperties, AGroupSelectedWholeCountsOnce)
     EXPECT_EQ(children.m_nCount, 2);
     EXPECT_EQ(children.m_sFill, "mixed colors");
     EXPECT_EQ(children.m_bAllGroups, 0);
+}
+
+// Selected records of any kind, each on a definition of its own.
+template <class Record>
+Record* Place(Selection& s, CShapeParent* definition)
+{
+    definition->m_Visible = 1;
+    s.movie.AddShapeParent(definition);
+    auto r = std::make_unique<Record>();
+    r->SetShape(definition);
+    r->Select();
+    s.records.push_back(std::move(r));
+    return static_cast<Record*>(s.records.back().get());
+}
+
+// Components whose contents the tests set: pages, slides, items and colours.
+template <class Base>
+struct Filled : Base {
+    explicit Filled(int version, int count = 0, int kind = 0) : Base("C"), m_Count(count), m_Kind(kind)
+    {
+        this->m_ComponentVersion = version;
+    }
+    int GetPageCount() const override { return m_Count; }
+    int GetPageKind(int) const override { return m_Kind; }
+    int GetSlideCount() const override { return m_Count; }
+    int GetMediaItemCount() const override { return m_Count; }
+    int GetMenuItemCount() const override { return m_Count; }
+    void GetFilePath(std::string& out) const override { out = "clips\\c.swf"; }
+    int GetStyleArk() const override { return m_Arrow; }
+    uint32_t GetDc() const override { return m_Dc; }
+    uint32_t GetCb() const override { return 0xE9DFD7; }
+    uint32_t GetBc() const override { return 0xFCFCFC; }
+    uint32_t GetColor1() const override { return 0xBB9983; }
+    uint32_t GetColor2() const override { return 0xBB9983; }
+    uint32_t GetColor3() const override { return 0xE9DFD7; }
+    void GetSkinName(std::string& out) const override { out = m_Skin; }
+    int m_Count;
+    int m_Kind;
+    int m_Arrow = 0x0000FF;
+    uint32_t m_Dc = 0xF1E7DF;
+    std::string m_Skin;
+};
+
+struct ContentCase {
+    const char* name;
+    std::function<void(Selection&)> place;
+    std::string source;
+    std::string parameters;
+};
+
+TEST(SelectionProperties, ComponentsDescribeWhereTheirContentComesFrom)
+{
+    const ContentCase cases[] = {
+        {"pane without pages", [](Selection& s) { Place<CScrollPaneByFrame>(s, new Filled<CShapeScrollPane>(1)); },
+            "none", "none"},
+        {"pane of two pages", [](Selection& s) { Place<CScrollPaneByFrame>(s, new Filled<CShapeScrollPane>(2, 2)); },
+            "multiple", "none"},
+        {"pane of one image page",
+            [](Selection& s) { Place<CScrollPaneByFrame>(s, new Filled<CShapeScrollPane>(2, 1, 6)); },
+            "symbol image", "none"},
+        {"one slide", [](Selection& s) { Place<CSlideShowByFrame>(s, new Filled<CShapeSlideShow>(1, 1)); },
+            "single slide", "none"},
+        {"three slides", [](Selection& s) { Place<CSlideShowByFrame>(s, new Filled<CShapeSlideShow>(1, 3)); },
+            "multiple slides", "none"},
+        {"empty player", [](Selection& s) { Place<CMediaPlayerByFrame>(s, new Filled<CShapeMediaPlayer>(2)); },
+            "empty", "none"},
+        {"player with items", [](Selection& s) { Place<CMediaPlayerByFrame>(s, new Filled<CShapeMediaPlayer>(2, 4)); },
+            "has items", "none"},
+        {"menu with items", [](Selection& s) { Place<CMenuByFrame>(s, new Filled<CShapeMenu>(1, 3)); }, "-1", "yes"},
+        {"menu without items", [](Selection& s) { Place<CMenuByFrame>(s, new Filled<CShapeMenu>(1)); }, "-1", "none"},
+        {"unattached component", [](Selection& s) { Place<CKnobByFrame>(s, new Filled<CShapeKnob>(0)); },
+            "clips\\c.swf", "none"},
+        {"two panes",
+            [](Selection& s) {
+                Place<CScrollPaneByFrame>(s, new Filled<CShapeScrollPane>(1));
+                Place<CScrollPaneByFrame>(s, new Filled<CShapeScrollPane>(1));
+            },
+            "mixed", "none"},
+    };
+    for (const ContentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Selection s;
+        c.place(s);
+        const CSelectionProperties p = s.Summary();
+        EXPECT_EQ(p.m_sSource, c.source);
+        EXPECT_EQ(p.m_sClipParameters, c.parameters);
+        EXPECT_EQ(p.m_bAllDrawnShapes, 0);
+    }
+}
+
+TEST(SelectionProperties, ComponentColoursSpecsAndSkins)
+{
+    struct SkinHost : CScopedDocumentHost {
+        bool FindComponentSkinName(const std::string& id, std::string& name) const override
+        {
+            if (id != "Azure")
+                return false;
+            name = "Azure blue";
+            return true;
+        }
+    };
+    {
+        Selection s;
+        SkinHost host;
+        host.m_CurrentMovie = &s.movie;
+        auto* first = new Filled<CShapeSlideShow>(2);
+        first->m_Skin = "Azure";
+        Place<CSlideShowByFrame>(s, first);
+        CSelectionProperties p = s.Summary();
+        EXPECT_EQ(p.m_sArrowColor, "#4294901760");
+        EXPECT_EQ(p.m_nFirstArrowColor, 0x0000FFu);
+        EXPECT_EQ(p.m_sColorSpecs, "default specs");
+        EXPECT_EQ(p.m_sSkin, "Azure blue");
+        EXPECT_EQ(p.m_sLibraryClip, "no");
+
+        auto* second = new Filled<CShapeSlideShow>(2);
+        second->m_Arrow = 0x00FF00;
+        second->m_Dc = 0;
+        second->m_Skin = "Halo";
+        Place<CSlideShowByFrame>(s, second);
+        p = s.Summary();
+        EXPECT_EQ(p.m_sArrowColor, "mixed colors");
+        EXPECT_EQ(p.m_sBackgroundColor, "#4278190080") << "equal colours stay one text";
+        EXPECT_EQ(p.m_sColorSpecs, "mixed");
+        EXPECT_EQ(p.m_sSkin, "mixed") << "a skin not found compares as an empty text";
+    }
+    {
+        // A skin not found leaves the member unset; an unattached component
+        // is no library clip.
+        Selection s;
+        auto* only = new Filled<CShapeSlideShow>(2);
+        only->m_Skin = "Halo";
+        Place<CSlideShowByFrame>(s, only);
+        EXPECT_EQ(s.Summary().m_sSkin, "-1");
+        Place<CKnobByFrame>(s, new Filled<CShapeKnob>(0));
+        EXPECT_EQ(s.Summary().m_sLibraryClip, "mixed");
+    }
+}
+
+TEST(SelectionProperties, FieldsClipsAndModelsReportTheirTexts)
+{
+    Selection s;
+    auto* field = new CTextField("T1");
+    field->m_VariableName = "score";
+    Place<CTextFieldByFrame>(s, field);
+    CSelectionProperties p = s.Summary();
+    EXPECT_EQ(p.m_sVariableName, "score");
+    EXPECT_EQ(p.m_sFieldSpecs, "default specs");
+    auto* other = new CTextField("T2");
+    other->m_VariableName = "lives";
+    Place<CTextFieldByFrame>(s, other);
+    p = s.Summary();
+    EXPECT_EQ(p.m_sVariableName, "") << "a second name empties the text";
+    EXPECT_EQ(p.m_sFieldSpecs, "default specs");
+
+    Selection clips;
+    auto* swf = new CShapeSwf("S1", "a.swf", CRect{0, 0, 10, 10});
+    swf->SetParameters("loop=1");
+    Place<CSwfByFrame>(clips, swf);
+    auto* clip = new CShapeSprite("M1");
+    clip->m_Documentation = "notes";
+    Place<CSpriteByFrame>(clips, clip);
+    p = clips.Summary();
+    EXPECT_EQ(p.m_sClipParameters, "loop=1") << "a clip without parameters leaves the movie's text";
+    EXPECT_EQ(p.m_sScript, "yes") << "the last record decides";
+
+    Selection models;
+    auto* model = new CShapeImported3DSprite("X");
+    model->m_TextureFile = "skin.png";
+    model->m_TextureClass = "Skin";
+    model->m_SequenceName = "run";
+    Place<CImported3DSpriteByFrame>(models, model);
+    p = models.Summary();
+    EXPECT_EQ(p.m_sImported3DString1, "skin.png");
+    EXPECT_EQ(p.m_sImported3DString2, "Skin");
+    EXPECT_EQ(p.m_sImported3DString3, "run");
+    EXPECT_EQ(p.m_sScript, "none");
 }
 
 }  // namespace

@@ -333,10 +333,11 @@ TEST(ShapeKinds, EveryPerFrameClassAnswersItsKindTestsAndTheDefaults)
         EXPECT_EQ(s->GetGradient(), nullptr);
         EXPECT_EQ(s->m_BorderThickness, 1);
         EXPECT_EQ(s->m_WorkValue, -1);
-        // Each concrete kind clones into its own class; the base and a bare
-        // imported-file clip make none.
+        // Each concrete kind clones into its own class; the base, a bare
+        // imported-file clip and a widget group of no kind make none.
         std::unique_ptr<ShapeByFrame> copy(s->Clone());
-        if (std::string(k.name) == "ShapeByFrame" || std::string(k.name) == "CSpriteImportByFrame") {
+        const std::string name = k.name;
+        if (name == "ShapeByFrame" || name == "CSpriteImportByFrame" || name == "CJQueryShapeGroup") {
             EXPECT_EQ(copy, nullptr);
         } else {
             ASSERT_NE(copy, nullptr);
@@ -354,6 +355,82 @@ TEST(ShapeKinds, KindsAreKindsOfTheirBases)
     EXPECT_NE(dynamic_cast<CShapeListBox*>(combo.get()), nullptr);
     EXPECT_TRUE(combo->IsComboBox());
     EXPECT_FALSE(combo->IsListBox());
+}
+
+struct BoxedKind {
+    const char* name;
+    std::function<ShapeByFrame*()> make;
+    bool forceSelects;
+};
+
+TEST(ShapeKinds, BoxedRecordsKeepTheirBoxAndAnswerNoTerms)
+{
+    const BoxedKind table[] = {
+        {"div", MakeRecord<CDivByFrame>(), false},
+        {"text field", MakeRecord<CTextFieldByFrame>(), false},
+        {"widget", MakeRecord<CJQueryByFrame>(), true},
+        {"check box widget", MakeRecord<CJQueryCheckBoxByFrame>(), true},
+        {"widget group", MakeRecord<CJQueryShapeGroup>(), false},
+        {"navbar group", MakeRecord<CJQueryNavbarShapeGroup>(), false},
+    };
+    for (const BoxedKind& k : table) {
+        SCOPED_TRACE(k.name);
+        std::unique_ptr<ShapeByFrame> s(k.make());
+        s->SetSymbolScaleX(2.0f);
+        s->SetSymbolScaleY(3.0f);
+        s->SetSymbolSkew0(0.5f);
+        s->SetSymbolSkew1(0.25f);
+        EXPECT_FLOAT_EQ(s->GetSymbolScaleX(), 1.0f);
+        EXPECT_FLOAT_EQ(s->GetSymbolScaleY(), 1.0f);
+        EXPECT_FLOAT_EQ(s->GetSymbolSkew0(), 0.0f);
+        EXPECT_FLOAT_EQ(s->GetSymbolSkew1(), 0.0f);
+        s->SetBoxWidth(40.5f);
+        s->SetBoxHeight(12.0f);
+        EXPECT_FLOAT_EQ(s->GetBoxWidth(), 40.5f);
+        EXPECT_FLOAT_EQ(s->GetBoxHeight(), 12.0f);
+        EXPECT_EQ(s->GetVerticalOffset(), 0);
+        EXPECT_EQ(s->ForceSelect(), k.forceSelects ? s.get() : nullptr);
+        EXPECT_EQ(s->m_Selected, k.forceSelects ? 1 : 0);
+    }
+    // A widget keeps the scale terms it was given for its layout.
+    CJQueryByFrame widget;
+    widget.SetSymbolScaleX(2.0f);
+    widget.SetSymbolSkew0(0.5f);
+    EXPECT_FLOAT_EQ(widget.m_fSx, 2.0f);
+    EXPECT_FLOAT_EQ(widget.m_fCos, 0.0f);
+    widget.m_nVerticalOffset = 7;
+    EXPECT_EQ(widget.GetVerticalOffset(), 7);
+    ShapeByFrame plain;
+    EXPECT_FLOAT_EQ(plain.GetBoxWidth(), 0.0f);
+    EXPECT_EQ(plain.ForceSelect(), nullptr);
+}
+
+// A member that counts the times it was drawn.
+struct CountingDraw : ShapeByFrame {
+    void Draw(const ShapeDrawRequest&) override { ++draws; }
+    int draws = 0;
+};
+
+TEST(ShapeKinds, AWidgetGroupDrawsNothingAndOnlyItsKindsCopy)
+{
+    CJQueryShapeGroup group;
+    auto* member = new CountingDraw;
+    group.AddChild(member);
+    group.Draw(ShapeDrawRequest{});
+    EXPECT_EQ(member->draws, 0);
+    EXPECT_EQ(group.Clone(), nullptr);
+    EXPECT_EQ(group.CloneForShape(nullptr), nullptr);
+    EXPECT_EQ(group.DuplicateWithNewDefinition(), nullptr);
+
+    CJQueryToolbarShapeGroup toolbar;
+    std::unique_ptr<ShapeByFrame> copy(toolbar.Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->IsJQueryToolbar());
+    CShapeGroup plain;
+    auto* drawn = new CountingDraw;
+    plain.AddChild(drawn);
+    plain.Draw(ShapeDrawRequest{});
+    EXPECT_EQ(drawn->draws, 1);
 }
 
 }  // namespace

@@ -143,4 +143,36 @@ TEST(TextFieldBox, MeasuresDrawsAndResizesItsBox)
     box.SetShape(nullptr);
 }
 
+TEST(TextField, ASelectedFieldTakesTheScrollBarValuesInRecordOrder)
+{
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CTextField field("f");
+    field.m_Visible = 1;
+    CTextFieldByFrame record;
+    record.SetShape(&field);
+    const CScrollSpecValues values{9, 2, 0x0000FF, 10, 0, 0x00FF00, 20, 14, 1, 0xFF0000, 30, 1, 0x123456, 40};
+    EXPECT_EQ(record.ApplyTextFieldSettings(values), 0) << "not selected";
+    EXPECT_EQ(field.m_ScrollSpecs, CScrollSpecs{});
+    record.Select();
+    EXPECT_EQ(record.ApplyTextFieldSettings(values), 1);
+    const CScrollSpecs& s = field.m_ScrollSpecs;
+    EXPECT_EQ(s.sliderSize, 9);
+    EXPECT_EQ(s.sliderBorderColor, 0x0000FFu);
+    EXPECT_EQ(s.sliderFillShown, 0);
+    EXPECT_EQ(s.sliderFillTransparency, 20);
+    EXPECT_EQ(s.trackWidth, 14);
+    EXPECT_EQ(s.trackBorderColor, 0xFF0000u);
+    EXPECT_EQ(s.trackFillColor, 0x123456u);
+    EXPECT_EQ(s.trackFillTransparency, 40);
+    EXPECT_EQ(field.GetScrollSpecsText(), "custom specs");
+    // Other kinds ignore the values.
+    ShapeByFrame plain;
+    plain.SetShape(&field);
+    plain.Select();
+    EXPECT_EQ(plain.ApplyTextFieldSettings(values), 0);
+    plain.SetShape(nullptr);
+    record.SetShape(nullptr);
+}
+
 }  // namespace

@@ -8,11 +8,14 @@
 #include "TweenScenes.h"
 #include "common/Mask.h"
 #include "model/DocumentHost.h"
+#include "model/effect/Effect.h"
 #include "model/MainFrameState.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/tween/TweenShapeWV.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
@@ -313,6 +316,111 @@ TEST(TweenTable, TheOutputFrameBuildMakesTheSameTweens)
     EXPECT_EQ(tween->m_nCreatorValue, 5);
     EXPECT_EQ(tween->m_nSegment, 0);
     EXPECT_FLOAT_EQ(tween->GetTranslateXAt(4), 20.0f);
+}
+
+// A transition or turn whose factors grow with the frame: size 1 + f/10,
+// x scale 1 - f/10, body fade 10 f and border fade 20 f.
+class CGrowingEffect : public CEffect {
+public:
+    explicit CGrowingEffect(char kind) : m_Kind(kind) {}
+    bool IsExpand() const override { return m_Kind == 'e'; }
+    bool IsFadeIn() const override { return m_Kind == 'f'; }
+    bool IsSpin() const override { return m_Kind == 's'; }
+    void ApplySize(int frame, int, int, int, float& value) const override
+    {
+        if (m_Kind == 'e')
+            value *= 1.0f + frame / 10.0f;
+    }
+    void ApplyScaleX(int, int frame, int, int, float& value) const override
+    {
+        if (m_Kind == 's')
+            value *= 1.0f - frame / 10.0f;
+    }
+    void ApplyTransparency(int, int frame, int, int, int& value, int& other) const override
+    {
+        if (m_Kind == 'f')
+            value += 10 * frame, other += 20 * frame;
+    }
+    char m_Kind;
+};
+
+// Two key frames holding a group of one 10 by 10 square at (20, 30).
+struct GroupTweenMovie {
+    GroupTweenMovie()
+    {
+        host.m_CurrentMovie = &movie;
+        square = new NSidedShape("S", 1);
+        group = new CShapeGroupParent("G");
+        for (CShapeParent* d : {static_cast<CShapeParent*>(square), static_cast<CShapeParent*>(group)}) {
+            d->m_Visible = 1;
+            movie.AddShapeParent(d);
+        }
+        for (int k = 0; k < 2; ++k) {
+            CVKeyFrame* frame = movie.AppendNewKeyFrame();
+            frame->SetTweensRaw(4);
+            auto* member = new NSidedByFrame(square, 0, 0, 0, 1);
+            member->AddLineVertex(0, 0, 0);
+            member->AddLineVertex(10, 0, 0);
+            member->AddLineVertex(10, 10, 0);
+            member->AddLineVertex(0, 10, 0);
+            member->m_X = 20.0f + 10.0f * k;
+            member->m_Y = 30.0f;
+            auto* record = new CShapeGroup(group);
+            record->AddChild(member);
+            record->m_EffectFrame = 2;
+            frame->AddShape(record);
+        }
+    }
+    ~GroupTweenMovie() { movie.DeleteContents(); }
+    CTweenShape* MemberTween()
+    {
+        movie.BuildFrameTweens(0);
+        return movie.m_TweenShapeCount == 1 ? movie.m_TweenShapes.GetAt(0) : nullptr;
+    }
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    NSidedShape* square = nullptr;
+    CShapeGroupParent* group = nullptr;
+};
+
+TEST(TweenTable, AGroupsEffectsReachItsMembersTweens)
+{
+    {
+        // No effects: the members tween on their own.
+        GroupTweenMovie m;
+        CTweenShape* tween = m.MemberTween();
+        ASSERT_NE(tween, nullptr);
+        EXPECT_EQ(tween->m_ZoomOverride[0], CTweenShape::kUnsetFloat);
+        EXPECT_EQ(tween->m_CentreX[0], CTweenShape::kUnsetInt);
+        EXPECT_EQ(tween->m_pSpinningGroup, nullptr);
+    }
+    GroupTweenMovie m;
+    m.group->AddTransition(new CGrowingEffect('e'));
+    m.group->AddTransition(new CGrowingEffect('f'));
+    m.group->AddSpinRotateEffect(new CGrowingEffect('s'));
+    CTweenShape* tween = m.MemberTween();
+    ASSERT_NE(tween, nullptr);
+    // At the group's frame 2 and the next.
+    EXPECT_FLOAT_EQ(tween->m_ZoomOverride[0], 1.2f);
+    EXPECT_FLOAT_EQ(tween->m_ZoomOverride[1], 1.3f);
+    EXPECT_FLOAT_EQ(tween->m_ScaleXOverride[0], 0.8f);
+    EXPECT_FLOAT_EQ(tween->m_ScaleXOverride[1], 0.7f);
+    EXPECT_EQ(tween->m_pSpinningGroup, m.group);
+    EXPECT_EQ(tween->m_BodyOverride[0], 20);
+    EXPECT_EQ(tween->m_BodyOverride[1], 30);
+    EXPECT_EQ(tween->m_BorderOverride[0], 40);
+    EXPECT_EQ(tween->m_BorderOverride[1], 60);
+    // About the group's box in this key frame and in the next.
+    CRect box, next;
+    m.movie.GetKeyFrame(0)->GetShapeAt(0)->GetBoundingRect(box, CPoint{}, 1.0f);
+    m.movie.GetKeyFrame(1)->GetShapeAt(0)->GetBoundingRect(next, CPoint{}, 1.0f);
+    ASSERT_NE(box.left, next.left);
+    EXPECT_EQ(tween->m_CentreX[0], (box.left + box.right) / 2);
+    EXPECT_EQ(tween->m_CentreX[1], (next.left + next.right) / 2);
+    EXPECT_EQ(tween->m_CentreY[0], (box.top + box.bottom) / 2);
+    EXPECT_EQ(tween->m_Width[0], box.right - box.left);
+    EXPECT_EQ(tween->m_Height[1], next.bottom - next.top);
 }
 
 }  // namespace

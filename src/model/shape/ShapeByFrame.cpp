@@ -289,6 +289,18 @@ void ShapeByFrame::ApplyTextAlignment(int value)
         m_Shape->SetTextAlignment(value);
 }
 
+int ShapeByFrame::ApplyTextFieldSettings(const CScrollSpecValues& values)
+{
+    auto* field = IsTextField() && IsSelected() && IsEditable() ? dynamic_cast<CTextField*>(m_Shape) : nullptr;
+    if (!field)
+        return 0;
+    const auto& v = values;
+    const auto color = [](int value) { return static_cast<uint32_t>(value); };
+    field->m_ScrollSpecs = {v[0], v[1], color(v[2]), v[3], v[4], color(v[5]), v[6],
+                            v[7], v[8], color(v[9]), v[10], v[11], color(v[12]), v[13]};
+    return 1;
+}
+
 void ShapeByFrame::MarkForWriting(int /*points*/)
 {
     if (m_Shape && m_Selected && !m_Shape->m_SelectedInAllFrames)

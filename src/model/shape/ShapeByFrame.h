@@ -18,6 +18,7 @@ class CDibSurface;
 class CGradient;
 class CMainFrameState;
 class CMovieTree;
+class CTreeCtrlEx;
 class CZevMovieHolder;
 class CModifiedGlyph;
 class CExportSwf;
@@ -50,6 +51,10 @@ using CPerspectiveValues = std::array<float, 10>;
 // A rotate effect's settings: turns, degrees, the start, end and
 // add-frames switches, the start and end frame counts, add-frames.
 using CRotateSettings = std::array<float, 8>;
+// A text field's scroll bar: the slider's size, border width, colour and
+// transparency, fill switch, colour and transparency, then the same seven
+// of the track.
+using CScrollSpecValues = std::array<int, 14>;
 
 class ShapeByFrame : public CTreeItem {
 public:
@@ -251,6 +256,36 @@ public:
     virtual void SetShown(int shown);
     virtual ShapeByFrame* HideIfSelected();
     virtual void SetT2(float) {}
+    // Selects the record without the widget's refusal to select a group
+    // member; only the single widgets answer.
+    virtual ShapeByFrame* ForceSelect() { return nullptr; }
+
+    // ---- The objects pane and the group selection dialog ----
+    // A row last under `parent`; the objects pane's row is remembered, the
+    // dialog's is not (a group opens its row there when `expand` is set).
+    virtual void AddToShapeTree(CTreeCtrlEx& tree, HTREEITEM parent);
+    virtual void AddToGroupTree(CTreeCtrlEx& tree, HTREEITEM parent, int expand);
+    // Shows the stage's selection in the pane; 1 when the row was selected.
+    virtual int SelectTreeItem(CTreeCtrlEx& tree);
+    virtual void ClearTreeItemSelection(CTreeCtrlEx& tree);
+    // Selects the row, dropping the pane's earlier selection while `first`
+    // is 0; `first` is 1 afterwards.
+    virtual void SelectTreeItemFirst(CTreeCtrlEx& tree, int& first);
+    // Takes the pane's selection over to the stage; the parent form works
+    // on the row of the group shown above the record.
+    virtual void ApplyTreeSelection(CMainFrameState& mainFrame, CTreeCtrlEx& tree, CVKeyFrame* keyFrame);
+    virtual void ApplyParentTreeSelection(CMainFrameState& mainFrame, CTreeCtrlEx& tree, CVKeyFrame* keyFrame);
+    // The point or control point under `point` (window pixels at the main
+    // window's view): its index and the kind given for it; null on a miss.
+    virtual ShapeByFrame* HitTestPoint(IntPoint point, int& index, int& kind, int vertexKind, int controlKind);
+
+    // ---- Boxed records (divs, text fields, widgets) ----
+    // The box's size and a widget's vertical offset; 0 for other kinds.
+    virtual float GetBoxWidth() const { return 0.0f; }
+    virtual float GetBoxHeight() const { return 0.0f; }
+    virtual void SetBoxWidth(float) {}
+    virtual void SetBoxHeight(float) {}
+    virtual int GetVerticalOffset() const { return 0; }
 
     // ---- Geometry defaults ----
     virtual void SetFilled() { m_HasFill = 1; }
@@ -280,6 +315,8 @@ public:
     virtual void ApplyHitAreaValue(int value);
     virtual void ApplyLineSpacing(int value);
     virtual void ApplyTextAlignment(int value);
+    // A selected, editable text field takes the values; 1 when one did.
+    virtual int ApplyTextFieldSettings(const CScrollSpecValues& values);
     virtual void MarkForWriting(int points);
     virtual void ToggleLock();
     virtual void SetLock(int value);

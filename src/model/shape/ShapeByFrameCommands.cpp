@@ -77,6 +77,18 @@ int SetNmOfDrawing(ShapeByFrame& record, int value)
     return 1;
 }
 
+// The drawing an open or close command changes; null, with the record's
+// answer in `answer`, when there is none to change.
+ShapeByFrame* OutlineTarget(ShapeByFrame& record, int& answer)
+{
+    answer = 0;
+    if (!record.IsSelectedAndEditable())
+        return nullptr;
+    if ((answer = record.RefusedKind()) != 0)
+        return nullptr;
+    return record.StyleTarget(false);
+}
+
 // The record a border command changes, or null; a shape keeps a fill or a
 // border.
 ShapeByFrame* BorderTarget(ShapeByFrame& record)
@@ -203,26 +215,20 @@ int ShapeByFrame::ReplaceSwatchColor2(int index, uint32_t color, int transparenc
 
 int ShapeByFrame::OpenSelected()
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    if (const int refused = RefusedKind())
-        return refused;
-    ShapeByFrame* target = StyleTarget(false);
+    int answer = 0;
+    ShapeByFrame* target = OutlineTarget(*this, answer);
     if (!target)
-        return 0;
+        return answer;
     target->OpenShape();
     return 1;
 }
 
 int ShapeByFrame::CloseSelected()
 {
-    if (!IsSelectedAndEditable())
-        return 0;
-    if (const int refused = RefusedKind())
-        return refused;
-    ShapeByFrame* target = StyleTarget(false);
+    int answer = 0;
+    ShapeByFrame* target = OutlineTarget(*this, answer);
     if (!target)
-        return 0;
+        return answer;
     if (target->GetVertexCount() <= 2)
         return IsEditable() ? 1 : 0;
     target->CloseShape();

@@ -290,6 +290,21 @@ void ForEachEditedBone(const ShapeByFrame& record, Visit&& visit)
     }
 }
 
+// The drawing whose point under the click (a vertex, or the control point
+// with `control`) a point command changes, with the point's index; null
+// when the record may not change or nothing lies there.
+ShapeWVByFrame* ClickedPointTarget(ShapeByFrame& record, IntPoint point, bool control, int& index)
+{
+    if (RefusedWhileUnselected(record))
+        return nullptr;
+    const float zoom = GetMainFrameState().m_Zoom;
+    index = control ? record.FindControlPointAt(point, ViewOrigin(), zoom) : record.FindVertexAt(point, ViewOrigin(), zoom);
+    if (index < 0)
+        return nullptr;
+    ShapeWVByFrame* target = record.IsNonText() ? SymbolPointTarget(record, true) : dynamic_cast<ShapeWVByFrame*>(&record);
+    return target && target->GetVertexAt(index) ? target : nullptr;
+}
+
 }  // namespace
 
 // ---- Queries ----
@@ -381,13 +396,9 @@ int ShapeByFrame::CanExtendPath() const
 
 int ShapeByFrame::DeletePointAt(IntPoint point)
 {
-    if (RefusedWhileUnselected(*this))
-        return 0;
-    const int index = FindVertexAt(point, ViewOrigin(), GetMainFrameState().m_Zoom);
-    if (index < 0)
-        return 0;
-    ShapeWVByFrame* target = IsNonText() ? SymbolPointTarget(*this, true) : dynamic_cast<ShapeWVByFrame*>(this);
-    if (!target || !target->GetVertexAt(index))
+    int index = -1;
+    ShapeWVByFrame* target = ClickedPointTarget(*this, point, false, index);
+    if (!target)
         return 0;
     if (!ShapeWVByFrame::CanLosePoint(target->GetVertexCount(), target->IsClosed())) {
         platform::AfxMessageBox(ModelString(IDS_POINT_NOT_DELETED), platform::MB_OK);
@@ -400,12 +411,8 @@ int ShapeByFrame::DeletePointAt(IntPoint point)
 
 int ShapeByFrame::ConvertPointAt(IntPoint point)
 {
-    if (RefusedWhileUnselected(*this))
-        return 0;
-    const int index = FindControlPointAt(point, ViewOrigin(), GetMainFrameState().m_Zoom);
-    if (index < 0)
-        return 0;
-    ShapeWVByFrame* target = IsNonText() ? SymbolPointTarget(*this, true) : dynamic_cast<ShapeWVByFrame*>(this);
+    int index = -1;
+    ShapeWVByFrame* target = ClickedPointTarget(*this, point, true, index);
     const CVertexByFrame* v = target ? target->GetVertexAt(index) : nullptr;
     if (!v || !v->GetParent())
         return 0;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "model/DocumentHost.h"
@@ -11,6 +12,9 @@
 #include "model/shape/SelectionProperties.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/text/ShapeText.h"
 
 namespace {
 
@@ -148,6 +152,34 @@ bool IsComponentKind(const ShapeByFrame& r)
         || r.IsWindow();
 }
 
+// A component's colour with full alpha; the first record keeps the number.
+void MergeKeyColor(std::string& member, uint32_t& first, uint32_t color)
+{
+    int transparency = 0;
+    MergeColor(member, first, transparency, color, 0);
+}
+
+// The text of a content pane page's kind.
+std::string PageKindText(int kind)
+{
+    static constexpr unsigned kTexts[] = {IDS_CONTENT_TEXT, IDS_CONTENT_HTML, IDS_CONTENT_TEXT_FILE,
+        IDS_CONTENT_HTML_FILE, IDS_CONTENT_GRAPHIC_FILE, IDS_CONTENT_SYMBOL_CLIP, IDS_CONTENT_SYMBOL_IMAGE};
+    return kind >= 0 && kind < static_cast<int>(std::size(kTexts)) ? Text(kTexts[kind]) : std::string();
+}
+
+constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b)
+{
+    return r | g << 8 | b << 16;
+}
+
+// A skin's display name; one that is not found leaves a member no record
+// set and compares as an empty text.
+void MergeSkin(std::string& member, bool found, const std::string& name)
+{
+    if (found || member != kUnset)
+        MergeText(member, found ? name : std::string(), Text(IDS_MIXED));
+}
+
 void MergeTransparencyText(std::string& member, int transparency)
 {
     if (member == kUnset)
@@ -263,7 +295,8 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
             MergeText(p.m_sClipParameters, Text(IDS_YES), mixed);
         NoneIfEmpty(p.m_sClipParameters);
     }
-    p.m_sScript = Text(IDS_NONE);
+    const auto* clip = dynamic_cast<const CShapeSprite*>(&d);
+    p.m_sScript = Text(clip && !clip->m_Documentation.empty() ? IDS_YES : IDS_NONE);
     MergeEffects(p.m_sTransitions, [&] { return d.GetTransitionCount(); }, [&](int i) { return d.GetTransitionAt(i); });
     MergeEffects(p.m_sSpinRotate, [&] { return d.GetSpinRotateEffectCount(); },
         [&](int i) { return d.GetSpinRotateEffectAt(i); });
@@ -325,6 +358,18 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
             MergeYesNo(p.m_nScrollBar, d.HasScrollBar());
             MergeYesNo(p.m_nBorder, d.HasBorder());
             MergeYesNo(p.m_nMultilineField, d.IsMultiline());
+            if (const auto* field = dynamic_cast<const CTextField*>(&d)) {
+                if (p.m_sVariableName == kUnset)
+                    p.m_sVariableName = field->m_VariableName;
+                else if (p.m_sVariableName != field->m_VariableName)
+                    p.m_sVariableName.clear();
+                MergeText(p.m_sFieldSpecs, field->GetScrollSpecsText(), specs);
+                if (field->HasScrollBar()) {
+                    std::string skin;
+                    const bool found = GetDocumentHost().FindComponentSkinName(field->m_SkinName, skin);
+                    MergeSkin(p.m_sSkin, found, skin);
+                }
+            }
         }
     } else if (IsSwf()) {
         p.m_bAllDrawnShapes = p.m_bAllTextShapes = 0;
@@ -334,6 +379,11 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
             p.m_sSource = file.substr(file.find_last_of('\\') + 1);
         else
             p.m_sSource = mixed;
+        if (const auto* swf = dynamic_cast<const CShapeSwf*>(&d)) {
+            std::string parameters;
+            swf->GetParameters(parameters);
+            MergeText(p.m_sClipParameters, parameters, mixed);
+        }
         NoneIfEmpty(p.m_sClipParameters);
         MergeTransparencyText(p.m_sTransparency, m_BodyTransparency);
         MergeYesNo(p.m_nSwfEm, d.GetSwfEm() != 0);
@@ -377,9 +427,60 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
             d.GetFontName(font);
             MergeText(p.m_sComponentFont, font + " " + Decimal(d.GetFontSize()), mixed);
         }
-        std::string alias;
-        d.GetFontAlias(alias);
-        MergeText(p.m_sWidgetLabel, alias, Text(IDS_MIXED_TYPE));
+        if (version == 0)
+            p.m_sLibraryClip = mixed;
+        // Where the content comes from.
+        if (version == 0) {
+            std::string file;
+            d.GetFilePath(file);
+            p.m_sSource = p.m_sSource == kUnset ? file : mixed;
+        } else if (p.m_sSource != kUnset) {
+            p.m_sSource = mixed;
+        } else if (IsScrollPane()) {
+            const int pages = d.GetPageCount();
+            p.m_sSource = pages == 0 ? Text(IDS_NONE) : pages > 1 ? Text(IDS_MULTIPLE) : PageKindText(d.GetPageKind(0));
+        } else if (IsSlideShow()) {
+            const int slides = d.GetSlideCount();
+            p.m_sSource = Text(slides == 0 ? IDS_NONE : slides == 1 ? IDS_SINGLE_SLIDE : IDS_MULTIPLE_SLIDES);
+        } else if (IsMediaPlayer()) {
+            p.m_sSource = Text(d.GetMediaItemCount() == 0 ? IDS_EMPTY : IDS_HAS_ITEMS);
+        } else if (IsMenu()) {
+            p.m_sClipParameters = Text(d.GetMenuItemCount() > 0 ? IDS_YES : IDS_NONE);
+        } else if (IsTree()) {
+            // The tree's items are not part of its definition yet: no root.
+            p.m_sClipParameters = Text(IDS_NONE);
+        }
+        std::string label;
+        if (IsSlideShow() || IsListBox() || IsComboBox() || IsMenu() || IsTree() || IsWindow())
+            d.GetText(label);
+        else
+            d.GetFontAlias(label);
+        MergeText(p.m_sWidgetLabel, label, Text(IDS_MIXED_TYPE));
+        const auto key = [](int value) { return static_cast<uint32_t>(value); };
+        MergeKeyColor(p.m_sArrowColor, p.m_nFirstArrowColor, key(d.GetStyleArk()));
+        MergeKeyColor(p.m_sBackgroundColor, p.m_nFirstBackgroundColor, key(d.GetStyleBgk()));
+        MergeKeyColor(p.m_sBorderKeyColor, p.m_nFirstBorderKeyColor, key(d.GetStyleBrk()));
+        MergeKeyColor(p.m_sCheckColor, p.m_nFirstCheckColor, key(d.GetStyleChk()));
+        MergeKeyColor(p.m_sFaceColor, p.m_nFirstFaceColor, key(d.GetStyleFak()));
+        MergeKeyColor(p.m_sScrollBarColor, p.m_nFirstScrollBarColor, key(d.GetStyleSbk()));
+        MergeKeyColor(p.m_sScrollTrackColor, p.m_nFirstScrollTrackColor, key(d.GetStyleStk()));
+        MergeKeyColor(p.m_sSelectionColor, p.m_nFirstSelectionColor, key(d.GetStyleSek()));
+        MergeKeyColor(p.m_sTextColor, p.m_nFirstTextColor, key(d.GetStyleTck()));
+        MergeKeyColor(p.m_sTextSelectedColor, p.m_nFirstTextSelectedColor, key(d.GetStyleTsk()));
+        MergeKeyColor(p.m_sTbgColor, p.m_nFirstTbgColor, key(d.GetTbg()));
+        MergeKeyColor(p.m_sCl1Color, p.m_nFirstCl1Color, d.GetColorCl1());
+        MergeKeyColor(p.m_sCl2Color, p.m_nFirstCl2Color, d.GetColorCl2());
+        // The skin: a media player's style, a component's skin by its name.
+        if (!(IsSlideShow() && html5)) {
+            std::string key2, name;
+            if (IsMediaPlayer() && version == 1 && !html5) {
+                d.GetMediaPlayerString(key2);
+                MergeSkin(p.m_sSkin, GetDocumentHost().FindMediaPlayerStyleName(key2, name), name);
+            } else if (version == 2 && !html5) {
+                d.GetSkinName(key2);
+                MergeSkin(p.m_sSkin, GetDocumentHost().FindComponentSkinName(key2, name), name);
+            }
+        }
         MergeYesNo(p.m_nScrollPaneMp, d.GetScrollPaneMp() != 0);
         MergeYesNo(p.m_nMultipleSelection, d.AllowsMultipleSelection());
         MergeYesNo(p.m_nSliderVertical, !d.IsHorizontal());
@@ -408,6 +509,10 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
             MergeText(p.m_sMediaSd, Decimal(d.GetMediaPlayerSd()), mixed);
             MergeText(p.m_sMediaFt, Decimal(d.GetMediaPlayerFt()), mixed);
             MergeText(p.m_sMediaAv, Decimal(d.GetMediaPlayerAv()), mixed);
+            const bool defaultColors = d.GetDc() == Rgb(223, 231, 241) && d.GetCb() == Rgb(215, 223, 233)
+                && d.GetBc() == Rgb(252, 252, 252) && d.GetColor1() == Rgb(131, 153, 187)
+                && d.GetColor2() == Rgb(131, 153, 187) && d.GetColor3() == Rgb(215, 223, 233);
+            MergeText(p.m_sColorSpecs, Text(defaultColors ? IDS_DEFAULT_SPECS : IDS_CUSTOM_SPECS), mixed);
         }
         if (IsScrollPane()) {
             const int hide = d.GetAutoHide();
@@ -469,5 +574,10 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
         MergeText(p.m_sCameraZ, Decimal(d.GetCenterZ()), mixed);
         MergeText(p.m_sCameraLp, Decimal(d.GetImported3DLp()), mixed);
         MergeText(p.m_sScale3D, Fixed(d.GetImported3DScale(), "%#6.3f"), mixed);
+        if (const auto* model = dynamic_cast<const CShapeImported3DSprite*>(&d)) {
+            MergeText(p.m_sImported3DString1, model->m_TextureFile, mixed);
+            MergeText(p.m_sImported3DString2, model->m_TextureClass, mixed);
+            MergeText(p.m_sImported3DString3, model->m_SequenceName, mixed);
+        }
     }
 }

@@ -7,7 +7,6 @@
 
 #include "model/DocumentHost.h"
 #include "model/action/Action.h"
-#include "model/effect/HeldEffect.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -68,22 +67,6 @@ CSwfSound* ButtonSound(const CShapeParent& definition, int& loops)
     }
     loops = definition.GetUpSoundLoops();
     return definition.GetUpSound();
-}
-
-// The first entry of a typed effect list whose kind belongs there; effects
-// kept as read know their list.
-int RemoveFirstOfRole(CTypedPtrArray<CEffect>& list, HeldRole role, int (CShapeParent::*remove)(int),
-    CShapeParent& definition)
-{
-    for (int i = 0; i < list.GetSize(); ++i) {
-        const auto* held = dynamic_cast<const CHeldEffect*>(static_cast<CEffect*>(list.RawAt(i)));
-        if (!list.RawAt(i) || (held && held->Kind().role != role))
-            continue;
-        (definition.*remove)(i);
-        GetDocumentHost().SetModifiedFlag();
-        return 1;
-    }
-    return 0;
 }
 
 }  // namespace
@@ -163,18 +146,3 @@ void ShapeByFrame::AppendConversionScript(std::string& script, int keyFramePosit
     appended = 1;
     GetComponentConversionScript(script);
 }
-
-#define REMOVE_TYPED_EFFECT(Operation, List, Role, Remove)                                               \
-    int ShapeByFrame::Operation()                                                                        \
-    {                                                                                                    \
-        if (!IsSelectedAndEditable() || !m_Shape)                                                        \
-            return 0;                                                                                    \
-        return RemoveFirstOfRole(m_Shape->List, HeldRole::Role, &CShapeParent::Remove, *m_Shape);        \
-    }
-REMOVE_TYPED_EFFECT(RemoveMotionScriptEffect, m_MotionScriptEffects, MotionScript, RemoveMotionScriptEffectAt)
-REMOVE_TYPED_EFFECT(Remove3dEffect, m_3dEffects, Effect3d, Remove3dEffectAt)
-REMOVE_TYPED_EFFECT(RemoveFilterV8, m_FilterEffectsV8, FilterV8, RemoveFilterEffectV8At)
-REMOVE_TYPED_EFFECT(RemoveFilterV10, m_FilterEffectsV10, FilterV10, RemoveFilterEffectV10At)
-REMOVE_TYPED_EFFECT(RemoveCssEffect, m_CssEffects, Css, RemoveCssEffectAt)
-REMOVE_TYPED_EFFECT(RemoveTextillateEffect, m_TextillateEffects, Textillate, RemoveTextillateEffectAt)
-#undef REMOVE_TYPED_EFFECT

@@ -6,6 +6,7 @@
 #include "model/bones/Skeleton.h"
 #include "model/edit/GlobalChange.h"
 #include "model/effect/Effect.h"
+#include "model/effect/HeldEffect.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
@@ -15,41 +16,57 @@
 
 namespace {
 
-// Removes the first effect of `list` that `is` accepts.
-template <class Is>
-int RemoveFirst(CShapeParent& definition, CTypedPtrArray<CEffect>& list, bool spinList, Is is)
+// Removes the first effect of `list` that `accepts`, through the
+// definition's removal for that list.
+template <class Accepts>
+int RemoveFirst(CShapeParent& definition, CTypedPtrArray<CEffect>& list, int (CShapeParent::*remove)(int),
+    Accepts accepts)
 {
     for (int i = 0; i < list.GetSize(); ++i) {
         const CEffect* effect = dynamic_cast<const CEffect*>(list.RawAt(i));
-        if (!effect || !is(*effect))
+        if (!effect || !accepts(*effect))
             continue;
-        if (spinList)
-            definition.RemoveSpinRotateEffectAt(i);
-        else
-            definition.RemoveTransitionAt(i);
+        (definition.*remove)(i);
         GetDocumentHost().SetModifiedFlag();
         return 1;
     }
     return 0;
 }
 
+// An effect kept as read knows its list; any other belongs where it is.
+auto OfRole(HeldRole role)
+{
+    return [role](const CEffect& effect) {
+        const auto* held = dynamic_cast<const CHeldEffect*>(&effect);
+        return !held || held->Kind().role == role;
+    };
+}
+
 }  // namespace
 
-#define REMOVE_EFFECT(Operation, List, Spin, Test)                                                     \
-    int ShapeByFrame::Operation()                                                                      \
-    {                                                                                                  \
-        if (!IsSelectedAndEditable())                                                                  \
-            return 0;                                                                                  \
-        return RemoveFirst(*m_Shape, m_Shape->List, Spin, [](const CEffect& e) { return e.Test(); }); \
+#define REMOVE_EFFECT(Operation, List, Remove, Accepts)                                 \
+    int ShapeByFrame::Operation()                                                       \
+    {                                                                                   \
+        if (!IsSelectedAndEditable() || !m_Shape)                                       \
+            return 0;                                                                   \
+        return RemoveFirst(*m_Shape, m_Shape->List, &CShapeParent::Remove, Accepts);    \
     }
-REMOVE_EFFECT(RemoveFadeIn, m_Transitions, false, IsFadeIn)
-REMOVE_EFFECT(RemoveFadeOut, m_Transitions, false, IsFadeOut)
-REMOVE_EFFECT(RemoveExpand, m_Transitions, false, IsExpand)
-REMOVE_EFFECT(RemoveShrink, m_Transitions, false, IsShrink)
-REMOVE_EFFECT(RemoveZoomIn, m_Transitions, false, IsZoomIn)
-REMOVE_EFFECT(RemoveZoomOut, m_Transitions, false, IsZoomOut)
-REMOVE_EFFECT(RemoveSpin, m_SpinRotateEffects, true, IsSpin)
-REMOVE_EFFECT(RemoveRotate, m_SpinRotateEffects, true, IsRotate)
+#define OF_KIND(Test) [](const CEffect& e) { return e.Test(); }
+REMOVE_EFFECT(RemoveFadeIn, m_Transitions, RemoveTransitionAt, OF_KIND(IsFadeIn))
+REMOVE_EFFECT(RemoveFadeOut, m_Transitions, RemoveTransitionAt, OF_KIND(IsFadeOut))
+REMOVE_EFFECT(RemoveExpand, m_Transitions, RemoveTransitionAt, OF_KIND(IsExpand))
+REMOVE_EFFECT(RemoveShrink, m_Transitions, RemoveTransitionAt, OF_KIND(IsShrink))
+REMOVE_EFFECT(RemoveZoomIn, m_Transitions, RemoveTransitionAt, OF_KIND(IsZoomIn))
+REMOVE_EFFECT(RemoveZoomOut, m_Transitions, RemoveTransitionAt, OF_KIND(IsZoomOut))
+REMOVE_EFFECT(RemoveSpin, m_SpinRotateEffects, RemoveSpinRotateEffectAt, OF_KIND(IsSpin))
+REMOVE_EFFECT(RemoveRotate, m_SpinRotateEffects, RemoveSpinRotateEffectAt, OF_KIND(IsRotate))
+REMOVE_EFFECT(RemoveMotionScriptEffect, m_MotionScriptEffects, RemoveMotionScriptEffectAt, OfRole(HeldRole::MotionScript))
+REMOVE_EFFECT(Remove3dEffect, m_3dEffects, Remove3dEffectAt, OfRole(HeldRole::Effect3d))
+REMOVE_EFFECT(RemoveFilterV8, m_FilterEffectsV8, RemoveFilterEffectV8At, OfRole(HeldRole::FilterV8))
+REMOVE_EFFECT(RemoveFilterV10, m_FilterEffectsV10, RemoveFilterEffectV10At, OfRole(HeldRole::FilterV10))
+REMOVE_EFFECT(RemoveCssEffect, m_CssEffects, RemoveCssEffectAt, OfRole(HeldRole::Css))
+REMOVE_EFFECT(RemoveTextillateEffect, m_TextillateEffects, RemoveTextillateEffectAt, OfRole(HeldRole::Textillate))
+#undef OF_KIND
 #undef REMOVE_EFFECT
 
 void ShapeByFrame::ApplyOwnGradient(const CGradient* gradient)

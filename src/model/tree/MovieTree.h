@@ -37,3 +37,13 @@ Item* AddMovieShapeItem(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent
     record.SetMovieItem(item);
     return item;
 }
+
+// The row of most kinds: the item keeps the caller's value.
+template <class Item>
+Item* AddMovieValueRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner,
+                       CZevMovieHolder* holder, int value)
+{
+    Item* item = AddMovieShapeItem<Item>(tree, record, parent, owner, holder);
+    item->m_Value = value;
+    return item;
+}

@@ -7,16 +7,15 @@ void NSidedByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* 
                                    int value)
 {
     if (GetShape() && GetShape()->HasFillBitmap())
-        AddMovieShapeItem<CMovieShapeImage>(tree, *this, parent, owner, holder)->m_Value = value;
+        AddMovieValueRow<CMovieShapeImage>(tree, *this, parent, owner, holder, value);
     else
-        AddMovieShapeItem<CMovieShapeNSided>(tree, *this, parent, owner, holder)->m_Value = value;
+        AddMovieValueRow<CMovieShapeNSided>(tree, *this, parent, owner, holder, value);
 }
 
 void CShapeGroup::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                  int value)
 {
-    CMovieShapeGroup* item = AddMovieShapeItem<CMovieShapeGroup>(tree, *this, parent, owner, holder);
-    item->m_Value = value;
+    CMovieShapeGroup* item = AddMovieValueRow<CMovieShapeGroup>(tree, *this, parent, owner, holder, value);
     for (int i = GetChildCount(); i-- > 0;)
         if (ShapeByFrame* child = GetChildAt(i))
             child->AddToMovieTree(tree, item->GetTreeHandle(), owner, holder, 0);

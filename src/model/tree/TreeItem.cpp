@@ -6,4 +6,5 @@ void CTreeItem::CopyTreeItemTo(CTreeItem& target) const
     target.m_Label = m_Label;
     target.m_TreeHandle = nullptr;
     target.m_MovieItem = nullptr;
+    target.m_OwnerItem = nullptr;
 }

@@ -22,6 +22,9 @@ public:
 
     HTREEITEM GetTreeHandle() const { return m_TreeHandle; }
     void SetTreeHandle(HTREEITEM handle) { m_TreeHandle = handle; }
+    // The item shown above this one in the objects pane (a group's record).
+    CTreeItem* GetOwnerItem() const { return m_OwnerItem; }
+    void SetOwnerItem(CTreeItem* owner) { m_OwnerItem = owner; }
     CMovieItem* GetMovieItem() const { return m_MovieItem; }
     void SetMovieItem(CMovieItem* item) { m_MovieItem = item; }
     bool IsGroup() const { return m_IsGroup != 0; }
@@ -53,6 +56,7 @@ public:
 
 protected:
     HTREEITEM m_TreeHandle = nullptr;
+    CTreeItem* m_OwnerItem = nullptr;
     CMovieItem* m_MovieItem = nullptr;
     // Empty for most items: a word, not a string of its own.
     common::CompactString m_Label;

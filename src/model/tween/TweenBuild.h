@@ -6,6 +6,8 @@
 #include "model/Geometry.h"
 
 class CDocumentHost;
+class CShapeParent;
+class CTweenShape;
 class CVKeyFrame;
 class CZevMovie;
 
@@ -32,7 +34,19 @@ struct TweenBuildContext {
     int mainWindowOption = 0;
     // Passed through to every tween for the writers.
     int tweenOption = 0;
+    // What an enclosing group's effects impose on the tweens of its members,
+    // for this frame and the next: the size factor, the x and y scale
+    // factors (floatBounds, in pairs), the body and border fade values,
+    // then the centre x, centre y, width and height of the group's box
+    // (intBounds, in pairs); unset where the group imposes nothing. The
+    // spinning group is the definition whose spin and rotate effects the
+    // members' tweens follow.
     float floatBounds[6] = {kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat, kUnsetFloat};
     int intBounds[12] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt,
                          kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
+    CShapeParent* spinningGroup = nullptr;
 };
+
+// Hands what an enclosing group imposes (the context's factors, box and
+// spinning group) to a tween made for one of its members or for itself.
+void ApplyGroupTweenFactors(CTweenShape& tween, const TweenBuildContext& context);

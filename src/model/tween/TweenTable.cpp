@@ -85,6 +85,32 @@ CTweenShape* MakeVectorTween(ShapeWV& definition, ShapeByFrame& record, const Tw
 
 }  // namespace
 
+void ApplyGroupTweenFactors(CTweenShape& tween, const TweenBuildContext& c)
+{
+    constexpr float unsetFloat = TweenBuildContext::kUnsetFloat;
+    constexpr int unsetInt = TweenBuildContext::kUnsetInt;
+    const float* f = c.floatBounds;
+    const int* i = c.intBounds;
+    if (f[0] != unsetFloat)
+        tween.m_ZoomOverride[0] = f[0], tween.m_ZoomOverride[1] = f[1];
+    if (f[2] != unsetFloat) {
+        tween.m_ScaleXOverride[0] = f[2], tween.m_ScaleXOverride[1] = f[3];
+        tween.m_ScaleYOverride[0] = f[4], tween.m_ScaleYOverride[1] = f[5];
+    }
+    if (c.spinningGroup)
+        tween.m_pSpinningGroup = c.spinningGroup;
+    if (i[0] != unsetInt) {
+        tween.m_BodyOverride[0] = i[0], tween.m_BodyOverride[1] = i[1];
+        tween.m_BorderOverride[0] = i[2], tween.m_BorderOverride[1] = i[3];
+    }
+    if (i[4] != unsetInt) {
+        tween.m_CentreX[0] = i[4], tween.m_CentreX[1] = i[5];
+        tween.m_CentreY[0] = i[6], tween.m_CentreY[1] = i[7];
+        tween.m_Width[0] = i[8], tween.m_Width[1] = i[9];
+        tween.m_Height[0] = i[10], tween.m_Height[1] = i[11];
+    }
+}
+
 int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
 {
     CShapeParent* definition = m_Shape;
@@ -114,6 +140,7 @@ int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
             ++segment;
     }
     tween->m_nSegment = segment;
+    ApplyGroupTweenFactors(*tween, context);
     if (context.movie->m_TweenShapeCount >= context.movie->m_TweenShapes.GetSize())
         context.movie->m_TweenShapes.SetSize(context.movie->m_TweenShapeCount + 1);
     context.movie->AddTweenShape(tween);

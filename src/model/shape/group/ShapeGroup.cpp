@@ -1,6 +1,7 @@
 #include "model/shape/group/ShapeGroup.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "format/zev/RecordReader.h"
@@ -217,6 +218,8 @@ int CShapeGroup::Load(CRecordReader& reader)
 ShapeByFrame* CShapeGroup::Clone() const
 {
     CShapeGroup* copy = MakeEmpty();
+    if (!copy)
+        return nullptr;
     CopyTo(*copy);
     for (int i = 0; i < m_Children.GetSize(); ++i)
         if (const ShapeByFrame* child = m_Children.GetAt(i))
@@ -229,6 +232,8 @@ ShapeByFrame* CShapeGroup::Clone() const
 CShapeGroup* CShapeGroup::CloneForShape(CShapeParent* definition) const
 {
     CShapeGroup* copy = MakeEmpty();
+    if (!copy)
+        return nullptr;
     CopyTo(*copy);
     copy->SetShape(definition);
     return copy;
@@ -236,7 +241,7 @@ CShapeGroup* CShapeGroup::CloneForShape(CShapeParent* definition) const
 
 CShapeGroup* CShapeGroup::DuplicateWithNewDefinition() const
 {
-    if (!m_Shape)
+    if (!m_Shape || !std::unique_ptr<CShapeGroup>(MakeEmpty()))
         return nullptr;
     CShapeParent* definition = m_Shape->DuplicateWithName("");
     if (!definition)

@@ -73,6 +73,7 @@ public:
     void ApplyHitAreaValue(int value) override;
     void ApplyLineSpacing(int value) override;
     void ApplyTextAlignment(int value) override;
+    int ApplyTextFieldSettings(const CScrollSpecValues& values) override;
     void DeselectAllPoints() override;
     void DeselectDrawingPoints() override;
     void DeselectPoints() override;
@@ -89,6 +90,17 @@ public:
     // The group's row, then its members' rows under it, last member first.
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                         int value) override;
+    // The group's row (picture 34) with its members' rows under it,
+    // topmost first; the selection walks reach every member.
+    static constexpr int kGroupTreeImage = 34;
+    void AddToShapeTree(CTreeCtrlEx& tree, HTREEITEM parent) override;
+    void AddToGroupTree(CTreeCtrlEx& tree, HTREEITEM parent, int expand) override;
+    int SelectTreeItem(CTreeCtrlEx& tree) override;
+    void ClearTreeItemSelection(CTreeCtrlEx& tree) override;
+    void SelectTreeItemFirst(CTreeCtrlEx& tree, int& first) override;
+    void ApplyTreeSelection(CMainFrameState& mainFrame, CTreeCtrlEx& tree, CVKeyFrame* keyFrame) override;
+    void ApplyParentTreeSelection(CMainFrameState& mainFrame, CTreeCtrlEx& tree, CVKeyFrame* keyFrame) override;
+    ShapeByFrame* HitTestPoint(IntPoint point, int& index, int& kind, int vertexKind, int controlKind) override;
     // A group selected as a whole marks its box's corners; otherwise (or
     // when every point is shown) the children draw their own marks.
     void DrawHandles(CDibSurface& surface, int skip, int showUnselected, uint32_t color, uint32_t pointColor,
@@ -218,6 +230,10 @@ public:
     int BuildTweens(const TweenBuildContext& context) override;
     // The group stands for a button (turned into one as a whole).
     bool IsButtonGroup() const;
+    // The group's own transitions and turns at its frame and the next, put
+    // into the context for its members' tweens (where an enclosing group
+    // imposed none), with the group's box as the centre.
+    void AddEffectFactors(TweenBuildContext& context) const;
     // Paired with the children of the source group by index.
     int MovePointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom) override;
     int MoveControlPointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom) override;
@@ -447,11 +463,22 @@ public:
     using CShapeGroup::CShapeGroup;
     bool IsJQuery() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
-    // The widget group kinds give their own row.
+    // Until a widget kind lays it out, a widget group shows nothing and
+    // makes no copies; the kinds give their own row.
+    void Draw(const ShapeDrawRequest&) override {}
     void AddToMovieTree(CMovieTree&, HTREEITEM, CObject*, CZevMovieHolder*, int) override {}
+    float GetBoxWidth() const override { return m_fWidgetWidth; }
+    float GetBoxHeight() const override { return m_fWidgetHeight; }
+    void SetBoxWidth(float width) override { m_fWidgetWidth = width; }
+    void SetBoxHeight(float height) override { m_fWidgetHeight = height; }
+    int GetVerticalOffset() const override { return m_nVerticalOffset; }
+
+    float m_fWidgetWidth = 0.0f;
+    float m_fWidgetHeight = 0.0f;
+    int m_nVerticalOffset = 0;
 
 protected:
-    CShapeGroup* MakeEmpty() const override { return new CJQueryShapeGroup; }
+    CShapeGroup* MakeEmpty() const override { return nullptr; }
 };
 
 class CJQueryToolbarShapeGroup : public CJQueryShapeGroup {

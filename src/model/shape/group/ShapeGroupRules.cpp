@@ -21,6 +21,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::ApplyHitAreaValue, "ApplyHitAreaValue", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ApplyLineSpacing, "ApplyLineSpacing", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ApplyTextAlignment, "ApplyTextAlignment", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ApplyTextFieldSettings, "ApplyTextFieldSettings", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::DeselectAllPoints, "DeselectAllPoints", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::DeselectDrawingPoints, "DeselectDrawingPoints", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::DeselectPoints, "DeselectPoints", GroupRule::EachChild, GroupWalk::Forward},
@@ -68,6 +69,7 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::IsSelectedTextOfKind, "IsSelectedTextOfKind", GroupRule::AnyChild, GroupWalk::Forward},
         {GroupOp::IsSelectedEditable, "IsSelectedEditable", GroupRule::AnyChild, GroupWalk::Forward},
         {GroupOp::IsSelectedButton, "IsSelectedButton", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::HitTestPoint, "HitTestPoint", GroupRule::FirstAnswer, GroupWalk::Reverse},
         {GroupOp::FindSelected, "FindSelected", GroupRule::FirstAnswer, GroupWalk::Reverse},
         {GroupOp::FindSelectedWithGradient, "FindSelectedWithGradient", GroupRule::FirstAnswer, GroupWalk::Forward},
         {GroupOp::FindSelectedWithFillBitmap, "FindSelectedWithFillBitmap", GroupRule::FirstAnswer, GroupWalk::Forward},
@@ -261,6 +263,10 @@ void CShapeGroup::SetBos(float style) { EACH_VOID(SetBos, SetBos(style)); }
 void CShapeGroup::ApplyHitAreaValue(int value) { EACH_VOID(ApplyHitAreaValue, ApplyHitAreaValue(value)); }
 void CShapeGroup::ApplyLineSpacing(int value) { EACH_VOID(ApplyLineSpacing, ApplyLineSpacing(value)); }
 void CShapeGroup::ApplyTextAlignment(int value) { EACH_VOID(ApplyTextAlignment, ApplyTextAlignment(value)); }
+int CShapeGroup::ApplyTextFieldSettings(const CScrollSpecValues& values)
+{
+    return EACH(ApplyTextFieldSettings, ApplyTextFieldSettings(values));
+}
 void CShapeGroup::DeselectAllPoints() { EACH_VOID(DeselectAllPoints, DeselectAllPoints()); }
 void CShapeGroup::DeselectDrawingPoints() { EACH_VOID(DeselectDrawingPoints, DeselectDrawingPoints()); }
 void CShapeGroup::DeselectPoints() { EACH_VOID(DeselectPoints, DeselectPoints()); }
@@ -397,6 +403,12 @@ bool CShapeGroup::IsSelectedTextOfKind(int kind, int& found) const
 }
 bool CShapeGroup::IsSelectedEditable() const { return EACH(IsSelectedEditable, IsSelectedEditable()); }
 bool CShapeGroup::IsSelectedButton() const { return EACH(IsSelectedButton, IsSelectedButton()); }
+
+ShapeByFrame* CShapeGroup::HitTestPoint(IntPoint point, int& index, int& kind, int vertexKind, int controlKind)
+{
+    return FirstOf<ShapeByFrame>(*this, GroupOp::HitTestPoint,
+        [&](ShapeByFrame& c) { return c.HitTestPoint(point, index, kind, vertexKind, controlKind); });
+}
 
 ShapeByFrame* CShapeGroup::FindSelected()
 {
@@ -988,36 +1000,21 @@ void CShapeGroup::ReplaceOwnBoundPoint(const CVertexByFrame* old, CVertexByFrame
 }
 #undef OWN_BONES
 
-// Child i takes the operation with child i of the source group; the last
-// child's answer (0 without children) is the group's.
-template <class Pair>
-int PairChildren(const CShapeGroup& group, const ShapeByFrame& source, Pair pair)
-{
-    int answer = 0;
-    for (int k = 0; k < group.GetChildCount(); ++k) {
-        ShapeByFrame* child = group.GetChildAt(k);
-        const ShapeByFrame* from = source.GetChildAt(k);
-        if (child && from)
-            answer = pair(*child, *from);
-    }
-    return answer;
-}
-
 int CShapeGroup::MovePointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom)
 {
-    return PairChildren(*this, start, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+    return PairWithSource(*this, start, [&](ShapeByFrame& c, const ShapeByFrame& s) {
         return c.MovePointBy(s, index, dx, dy, zoom);
     });
 }
 int CShapeGroup::MoveControlPointBy(const ShapeByFrame& start, int index, float dx, float dy, float zoom)
 {
-    return PairChildren(*this, start, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+    return PairWithSource(*this, start, [&](ShapeByFrame& c, const ShapeByFrame& s) {
         return c.MoveControlPointBy(s, index, dx, dy, zoom);
     });
 }
 void CShapeGroup::CopyBindings(const CSkeleton* source, CSkeleton* target, const ShapeByFrame& sourceState)
 {
-    PairChildren(*this, sourceState, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+    PairWithSource(*this, sourceState, [&](ShapeByFrame& c, const ShapeByFrame& s) {
         c.CopyBindings(source, target, s);
         return 0;
     });
@@ -1026,7 +1023,7 @@ void CShapeGroup::TakeOverPointBindings(CSkeleton* skeleton, const ShapeByFrame*
 {
     if (!old)
         return;
-    PairChildren(*this, *old, [&](ShapeByFrame& c, const ShapeByFrame& s) {
+    PairWithSource(*this, *old, [&](ShapeByFrame& c, const ShapeByFrame& s) {
         c.TakeOverPointBindings(skeleton, &s);
         return 0;
     });

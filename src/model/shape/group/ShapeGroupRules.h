@@ -17,7 +17,7 @@ enum class GroupWalk { Forward, Reverse };
 // The operations a group forwards by rule.
 enum class GroupOp {
     SetXTranslate, SetYTranslate, MoveBy, SetBodyColor, SetBodyTransparency, SetBos, ApplyHitAreaValue,
-    ApplyLineSpacing, ApplyTextAlignment, DeselectAllPoints, DeselectDrawingPoints, DeselectPoints,
+    ApplyLineSpacing, ApplyTextAlignment, ApplyTextFieldSettings, DeselectAllPoints, DeselectDrawingPoints, DeselectPoints,
     DeselectControlPoints, PropagatePointSelection, MarkSelectedPointParents, RemoveAllVertices,
     ReplaceVertexOfParent, ClearHolderPointMark, MarkHolderWithSelectedPoints, CheckSelectedAndEditable, Draw,
     ExtendSelectedBounds, ExtendBoundsF, ExtendSelectedPointBounds, CountSelected,
@@ -29,7 +29,7 @@ enum class GroupOp {
     MatchRotationCenter,
     ContainsSymbol, IsInstanceOfMovie, HasSelectedEditable, IsAnySelected, GetSelectionKind, UsesSound, UsesBitmap,
     UsesFont, IsSelectedTextOfKind, IsSelectedEditable, IsSelectedButton,
-    FindSelected, FindSelectedWithGradient, FindSelectedWithFillBitmap, FindSelectedText,
+    HitTestPoint, FindSelected, FindSelectedWithGradient, FindSelectedWithFillBitmap, FindSelectedText,
     GetSingleSelectedPointParent,
     IsSingleSelectedGroup,
     Select, Deselect, SelectInAllFrames, SetLock, MarkSelectedBonePointParents, UpdateMarkedBonePoints,
@@ -66,3 +66,18 @@ struct GroupRuleEntry {
 
 // The table's row for `op`.
 const GroupRuleEntry& GroupRuleOf(GroupOp op);
+
+// Child k of `group` takes the operation with child k of `source` (the
+// state a drag started from); the last answer, 0 without children.
+template <class Group, class Source, class Pair>
+int PairWithSource(const Group& group, const Source& source, Pair pair)
+{
+    int answer = 0;
+    for (int k = 0; k < group.GetChildCount(); ++k) {
+        auto* child = group.GetChildAt(k);
+        const auto* from = source.GetChildAt(k);
+        if (child && from)
+            answer = pair(*child, *from);
+    }
+    return answer;
+}

@@ -6,6 +6,7 @@
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
 #include "model/DocumentHost.h"
+#include "model/effect/Effect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
@@ -15,20 +16,6 @@
 #include "model/vertex/VertexByFrame.h"
 
 namespace {
-
-// Child k with the source's child k; the last child's answer.
-template <class Pair>
-int PairWithSource(const CShapeGroup& group, const ShapeByFrame& source, Pair pair)
-{
-    int answer = 0;
-    for (int k = 0; k < group.GetChildCount(); ++k) {
-        ShapeByFrame* child = group.GetChildAt(k);
-        const ShapeByFrame* from = source.GetChildAt(k);
-        if (child && from)
-            answer = pair(*child, *from);
-    }
-    return answer;
-}
 
 // Every bone point set from the source bone's absolute position (X, Y);
 // `map` answers the new absolute position.
@@ -266,13 +253,92 @@ void CShapeGroup::CountTweenShapes(int& counter) const
             child->CountTweenShapes(counter);
 }
 
+void CShapeGroup::AddEffectFactors(TweenBuildContext& c) const
+{
+    const CShapeParent* d = m_Shape;
+    if (!d)
+        return;
+    constexpr float unsetFloat = TweenBuildContext::kUnsetFloat;
+    constexpr int unsetInt = TweenBuildContext::kUnsetInt;
+    const int frames[2] = {m_EffectFrame, m_EffectFrame + 1};
+    const int intervals = d->m_AppearanceCount;
+    const auto each = [](const CTypedPtrArray<CEffect>& list, auto&& visit) {
+        for (int i = 0; i < list.GetSize(); ++i)
+            if (const auto* effect = dynamic_cast<const CEffect*>(list.RawAt(i)))
+                visit(*effect);
+    };
+    float* f = c.floatBounds;
+    int* n = c.intBounds;
+    bool replaced = false;
+    if (f[0] == unsetFloat) {
+        float size[2] = {1.0f, 1.0f};
+        bool sizing = false;
+        each(d->m_Transitions, [&](const CEffect& e) {
+            for (int k = 0; k < 2; ++k)
+                e.ApplySize(frames[k], 0, intervals, 0, size[k]);
+            sizing = sizing || e.IsExpand() || e.IsShrink();
+        });
+        if (sizing) {
+            f[0] = size[0], f[1] = size[1];
+            replaced = true;
+        }
+    }
+    if (f[2] == unsetFloat) {
+        float x[2] = {1.0f, 1.0f}, y[2] = {1.0f, 1.0f};
+        bool turning = false;
+        each(d->m_SpinRotateEffects, [&](const CEffect& e) {
+            for (int k = 0; k < 2; ++k) {
+                e.ApplyScaleX(0, frames[k], intervals, 0, x[k]);
+                e.ApplyScaleY(0, frames[k], intervals, 0, y[k]);
+            }
+            turning = turning || e.IsSpin() || e.IsRotate();
+        });
+        if (turning) {
+            f[2] = x[0], f[3] = x[1], f[4] = y[0], f[5] = y[1];
+            // The members' tweens turn with the group's own effects.
+            c.spinningGroup = m_Shape;
+            replaced = true;
+        }
+    }
+    if (n[0] == unsetInt && n[2] == unsetInt) {
+        int body[2] = {0, 0}, border[2] = {0, 0};
+        bool fading = false;
+        each(d->m_Transitions, [&](const CEffect& e) {
+            for (int k = 0; k < 2; ++k)
+                e.ApplyTransparency(0, frames[k], intervals, 0, body[k], border[k]);
+            fading = fading || e.IsFadeIn() || e.IsFadeOut();
+        });
+        if (fading) {
+            n[0] = body[0], n[1] = body[1], n[2] = border[0], n[3] = border[1];
+            replaced = true;
+        }
+    }
+    if (!replaced || n[4] != unsetInt)
+        return;
+    // The members scale and turn about the group's box, moving towards the
+    // box of its next state.
+    CRect box;
+    GetBoundingRect(box, CPoint{}, 1.0f);
+    CRect next = box;
+    if (const ShapeByFrame* later = c.next[0] ? c.next[0]->FindShapeByDefinition(m_Shape) : nullptr)
+        later->GetBoundingRect(next, CPoint{}, 1.0f);
+    n[4] = (box.left + box.right) / 2, n[5] = (next.left + next.right) / 2;
+    n[6] = (box.top + box.bottom) / 2, n[7] = (next.top + next.bottom) / 2;
+    n[8] = box.right - box.left, n[9] = next.right - next.left;
+    n[10] = box.bottom - box.top, n[11] = next.bottom - next.top;
+    c.ranges[0] = box;
+    c.ranges[1] = next;
+}
+
 int CShapeGroup::BuildTweens(const TweenBuildContext& context)
 {
+    TweenBuildContext c = context;
+    AddEffectFactors(c);
     if (!IsButtonGroup()) {
         int answer = 0;
         for (int k = 0; k < GetChildCount(); ++k)
             if (ShapeByFrame* child = GetChildAt(k))
-                answer = child->BuildTweens(context);
+                answer = child->BuildTweens(c);
         return answer;
     }
     if (!context.movie)
@@ -282,6 +348,7 @@ int CShapeGroup::BuildTweens(const TweenBuildContext& context)
     auto* tween = new CTweenGroupBtn(context.document, context.smoothing, background, this, context.count,
         end ? end : this, context.tweenOption);
     tween->m_bLastInterval = end ? 0 : 1;
+    ApplyGroupTweenFactors(*tween, c);
     if (context.movie->m_TweenShapeCount >= context.movie->m_TweenShapes.GetSize())
         context.movie->m_TweenShapes.SetSize(context.movie->m_TweenShapeCount + 1);
     context.movie->AddTweenShape(tween);

@@ -3,11 +3,31 @@
 
 #include "model/shape/symbol/SymbolByFrame.h"
 
-class CJQueryByFrame : public CSymbolByFrame {
+// A widget is laid out as a box: it keeps the terms it is given but answers
+// none, and no box edit turns or scales it.
+class CJQueryByFrame : public CBoxedSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CJQueryByFrame)
     bool IsJQuery() const override { return true; }
-    bool IsPlacedInstance() const override { return true; }
+    void SetSymbolScaleX(float value) override { m_fSx = value; }
+    void SetSymbolScaleY(float value) override { m_fSy = value; }
+    void ScaleAbout(float, float, float) override {}
+    void ScaleYAbout(float, float) override {}
+    void StretchSelected(const CSymbolByFrame&, float, float, float, float, float, float, float, float) override {}
+    float GetBoxWidth() const override { return m_fWidgetWidth; }
+    float GetBoxHeight() const override { return m_fWidgetHeight; }
+    void SetBoxWidth(float width) override { m_fWidgetWidth = width; }
+    void SetBoxHeight(float height) override { m_fWidgetHeight = height; }
+    int GetVerticalOffset() const override { return m_nVerticalOffset; }
+    ShapeByFrame* ForceSelect() override
+    {
+        m_Selected = 1;
+        return this;
+    }
+
+    float m_fWidgetWidth = 0.0f;
+    float m_fWidgetHeight = 0.0f;
+    int m_nVerticalOffset = 0;
 };
 
 class CJQueryTextByFrame : public CJQueryByFrame {

@@ -7,14 +7,6 @@
 
 namespace {
 
-// The row of most kinds: the item keeps the caller's value.
-template <class Item>
-void AddValueRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
-                 int value)
-{
-    AddMovieShapeItem<Item>(tree, record, parent, owner, holder)->m_Value = value;
-}
-
 // Clips keep the value as the item's flag, with no second state.
 template <class Item>
 void AddClipRow(CMovieTree& tree, ShapeByFrame& record, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
@@ -32,21 +24,21 @@ void CNonTextByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject
 {
     const ShapeByFrame* outline = GetOutline();
     if (outline && outline->GetShape() && outline->GetShape()->HasFillBitmap())
-        AddValueRow<CMovieShapeNonTextImage>(tree, *this, parent, owner, holder, value);
+        AddMovieValueRow<CMovieShapeNonTextImage>(tree, *this, parent, owner, holder, value);
     else
-        AddValueRow<CMovieShapeNonText>(tree, *this, parent, owner, holder, value);
+        AddMovieValueRow<CMovieShapeNonText>(tree, *this, parent, owner, holder, value);
 }
 
 void CSwfByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                  int value)
 {
-    AddValueRow<CMovieShapeSwf>(tree, *this, parent, owner, holder, value);
+    AddMovieValueRow<CMovieShapeSwf>(tree, *this, parent, owner, holder, value);
 }
 
 void CDivByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                  int value)
 {
-    AddValueRow<CMovieShapeDiv>(tree, *this, parent, owner, holder, value);
+    AddMovieValueRow<CMovieShapeDiv>(tree, *this, parent, owner, holder, value);
 }
 
 void CSpriteByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
@@ -83,13 +75,13 @@ void CTextByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* o
                                   int value)
 {
     if (IsButton())
-        AddValueRow<CMovieShapeButton>(tree, *this, parent, owner, holder, value);
+        AddMovieValueRow<CMovieShapeButton>(tree, *this, parent, owner, holder, value);
     else
-        AddValueRow<CMovieShapeText>(tree, *this, parent, owner, holder, value);
+        AddMovieValueRow<CMovieShapeText>(tree, *this, parent, owner, holder, value);
 }
 
 void CTextFieldByFrame::AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder,
                                        int value)
 {
-    AddValueRow<CMovieShapeTextField>(tree, *this, parent, owner, holder, value);
+    AddMovieValueRow<CMovieShapeTextField>(tree, *this, parent, owner, holder, value);
 }

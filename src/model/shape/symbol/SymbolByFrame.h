@@ -268,6 +268,10 @@ public:
     float GetHeight() const { return m_fDivHeight; }
     void SetWidth(float width) { m_fDivWidth = width; }
     void SetHeight(float height) { m_fDivHeight = height; }
+    float GetBoxWidth() const override { return m_fDivWidth; }
+    float GetBoxHeight() const override { return m_fDivHeight; }
+    void SetBoxWidth(float width) override { m_fDivWidth = width; }
+    void SetBoxHeight(float height) override { m_fDivHeight = height; }
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     void Draw(const ShapeDrawRequest& request) override;
     // Every key frame's state of this definition in the current movie.

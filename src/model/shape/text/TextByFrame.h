@@ -53,10 +53,10 @@ public:
                          float f, float g, float h) override;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     int GetWidth() const;
-    float GetBoxWidth() const { return m_Width; }
-    float GetBoxHeight() const { return m_Height; }
-    void SetBoxWidth(float width) { m_Width = width; }
-    void SetBoxHeight(float height) { m_Height = height; }
+    float GetBoxWidth() const override { return m_Width; }
+    float GetBoxHeight() const override { return m_Height; }
+    void SetBoxWidth(float width) override { m_Width = width; }
+    void SetBoxHeight(float height) override { m_Height = height; }
     void Draw(const ShapeDrawRequest& request) override;
     // Passed to the definition of a selected, editable record.
     void SetFontSettings(const std::string& face, const std::string& text, int italic, int weight, int size,
