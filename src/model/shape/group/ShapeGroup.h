@@ -429,6 +429,9 @@ protected:
     // A new empty group of the same kind.
     virtual CShapeGroup* MakeEmpty() const { return new CShapeGroup; }
     void LinkChild(ShapeByFrame& child) const;
+    // The lines after the class tag: references, child count, skeleton and
+    // children.
+    int SaveGroupLines(CRecordWriter& writer, int wholeDocument);
 };
 
 // A group made from a text; copies stay text groups.
@@ -447,6 +450,13 @@ public:
     using CShapeGroup::CShapeGroup;
     bool IsJQuery() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    // The kind's tag, the size and place, then the group's lines and its
+    // children; no per-frame block.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+    float m_Width = 0.0f;
+    float m_Height = 0.0f;
     // The widget group kinds give their own row.
     void AddToMovieTree(CMovieTree&, HTREEITEM, CObject*, CZevMovieHolder*, int) override {}
 
