@@ -546,7 +546,8 @@ TEST_F(ComponentRecordsTest, EffectsAKindDoesNotWriteRefuseTheSave)
         {ComponentDefinition("$pbn$", {"$it$", "0"}) + Lines({"$fai$", "$nk$", "2", "$af$", "0"}), "CShapePushButton"},
         {Widget("$jsx$", "label", "0") + Lines({"$bplm$", "$pr$", "0", "$rl$", "1", "$ro$", "0", "$rv$", "0", "$ru$",
              "0", "$dv$", "0", "$du$", "0", "$dk$", "0"}),
-            "CShapeJQueryText"}};
+            "CShapeJQueryText"},
+        {Lines({"$div$"}) + BlockLines("box") + Lines({"$h$", "<p>x</p>"}) + DropShadow(), "CShapeDiv"}};
     for (const auto& [body, named] : cases) {
         CZevDoc doc;
         doc.m_ComponentsLoaded = 1;
@@ -560,6 +561,23 @@ TEST_F(ComponentRecordsTest, EffectsAKindDoesNotWriteRefuseTheSave)
         EXPECT_NE(problems.front().find(named), std::string::npos) << problems.front();
         SetDocumentHost(&m_Doc);
     }
+}
+
+TEST_F(ComponentRecordsTest, PlacedFilesAndElementsKeepTheirEffects)
+{
+    // A placed SWF and FLV keep every list but the textillate effects and
+    // their motion path; an HTML element its CSS effects.
+    const std::string swf = Lines({"$swp$"}) + BlockLines("movie") +
+        Lines({"$lef$", "0", "$top$", "0", "$rig$", "100", "$bot$", "50", "$swfp$", "a.swf", "$parm$", "", "$em$",
+            "0"}) + Lines({"$fai$", "$nk$", "2", "$af$", "0"}) + DropShadow() + "$lmp$\n";
+    const std::string flv = Lines({"$flv$"}) + BlockLines("video", 1) +
+        Lines({"$w$", "320", "$h$", "240", "$flp$", "v.flv", "$se$", "$di$", "1", "$de$", "30"}) + "$lmp$\n";
+    const std::string div = Lines({"$div$"}) + BlockLines("box", 2) + Lines({"$h$", "<p>x</p>"}) +
+        CssSet("$css$", "fade");
+    ASSERT_EQ(Open(MovieRecord(1, 0) + swf + flv + div), 1) << m_Messages.LastText();
+    const std::string saved = SaveTwice();
+    for (const std::string& record : {swf, flv, div})
+        EXPECT_NE(saved.find(Crlf(record)), std::string::npos) << record;
 }
 
 }  // namespace
