@@ -189,6 +189,7 @@ std::vector<Family> Families()
             KeyFrame("a") + "$end$\n"},
         {"hole_shape", Header() + MovieRecord(1, 0) + DrawnShapeDefinition("$hp$", {"$lv$", "$lv$"}, false) +
             "$end$\n"},
+        {"components_and_widgets", ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/components.zev")},
     };
 }
 
@@ -503,6 +504,28 @@ TEST(SaveCommand, SavesPlainAndGzipAndRefusesWhatItCannotWrite)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(fs::exists(folder / "out.zev"));
     EXPECT_EQ(RunProgram(program, {"save", example.string()}).exitCode, 2);
+}
+
+TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)
+{
+    // Every component kind with its parts, clip parameters, a menu, a tree
+    // and a toolbar of widgets, as the program saves them.
+    const fs::path folder = NewFolder("cli-components");
+    const std::string program = PELLWICK_PROGRAM;
+    const fs::path source = folder / "components.zev";
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/components.zev", source);
+    const fs::path saved = folder / "saved.zev";
+    ProgramRun run = RunProgram(program, {"save", source.string(), "-o", saved.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(saved), ReadBytes(source));
+    // Saved into another folder, the slide's and the playlist item's files
+    // are found from there.
+    fs::create_directories(folder / "sub");
+    run = RunProgram(program, {"save", source.string(), "-o", (folder / "sub" / "moved.zev").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string moved = ReadBytes(folder / "sub" / "moved.zev");
+    EXPECT_NE(moved.find("$im$\r\n..\\pics\\one.png\r\n"), std::string::npos);
+    EXPECT_NE(moved.find("$fi$\r\n..\\media\\intro.mp4\r\n"), std::string::npos);
 }
 #endif
 

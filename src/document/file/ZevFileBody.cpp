@@ -18,6 +18,10 @@
 #include "format/zev/RecordReader.h"
 #include "model/bones/SharedJoint.h"
 #include "model/effect/HeldEffect.h"
+#include "model/effect/Parameter.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/jquery/JQueryByFrame.h"
 #include "model/bones/Skeleton.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
@@ -70,16 +74,13 @@ void AddLibraryEntry(std::unique_ptr<Item> item, Add add)
 constexpr const char* kUnsupportedTags[] = {
     // The slider of a slide show.
     "$jssl$", "$jssi$",
-    // Shapes, vertices, glyphs and per-frame records; components, widgets and
-    // menus; effects, filters, parameters and actions.
-    "$apm$", "$bipm$", "$bpm$", "$cbs$", "$cbx$", "$ch5$", "$cp$", "$cpm$", "$cps$", "$dcs$", "$fpm$",
-    "$jqb$", "$jqc$", "$jqi$", "$jql$", "$jqn$", "$jqo$", "$jqr$", "$jqt$", "$jqx$", "$jsb$", "$jsc$", "$jsi$",
-    "$jsl$", "$jsn$", "$jso$", "$jsr$", "$jst$", "$jsx$", "$kns$", "$lbs$", "$lbx$", "$lt5$", "$mns$",
-    "$mpb$", "$mpe$", "$mpi$", "$mps$", "$mti$", "$npm$", "$obs$", "$obx$", "$pbn$", "$pbs$",
-    "$pli$", "$rts$", "$sbr$", "$sbs$", "$scp$", "$scs$", "$sdc$", "$sdr$", "$shapetext$", "$shp$", "$skb$", "$sls$",
-    "$smp$", "$smu$", "$spb$", "$spe$", "$spn$", "$srt$", "$ssh$", "$sss$", "$ssz$", "$ste$", "$szs$", "$tce$",
-    "$tci$", "$th5$", "$toi$", "$tpm$", "$tpn$", "$trb$", "$tre$", "$trs$",
+    // Old text records; text area actions.
+    "$lt5$", "$shapetext$",
 };
+
+// Popups nested deeper than this end the read: their records are written
+// and freed through each other.
+constexpr int kMaxMenuNesting = 256;
 
 bool IsUnsupportedTag(std::string_view line)
 {
@@ -253,6 +254,37 @@ struct BodyState {
     // preloader that a reader does not keep stays current, and is then freed.
     CHeldEffect* effect = nullptr;
     std::unique_ptr<CHeldEffect> droppedEffect;
+    // The parts of the component read last: its slide and player item, its
+    // menu popup and entry, its tree item. They belong to `partsOwner`; a
+    // record of another definition starts afresh, so that nothing joins an
+    // earlier component.
+    const CShapeParent* partsOwner = nullptr;
+    CSlidePage* slidePage = nullptr;
+    CPlayerItem* playerItem = nullptr;
+    CMenuPopup* menuPopup = nullptr;
+    CMenuItem* menuItem = nullptr;
+    CTreeComponentTreeItem* treeItem = nullptr;
+    // Parts no owner keeps, and parts a later one replaced: read, then freed
+    // with the read (links of other parts may still point at them).
+    std::vector<std::unique_ptr<CSlidePage>> droppedSlides;
+    std::vector<std::unique_ptr<CPlayerItem>> droppedItems;
+    std::vector<std::unique_ptr<CTextOverlayItem>> droppedOverlays;
+    std::vector<std::unique_ptr<CMenuPopup>> droppedPopups;
+    std::vector<std::unique_ptr<CTreeComponentTreeItem>> droppedTreeItems;
+    std::vector<std::unique_ptr<CHeldEffect>> droppedParameterSets;
+
+    // The parts current for `definition`.
+    void PartsOf(const CShapeParent* definition)
+    {
+        if (definition == partsOwner)
+            return;
+        partsOwner = definition;
+        slidePage = nullptr;
+        playerItem = nullptr;
+        menuPopup = nullptr;
+        menuItem = nullptr;
+        treeItem = nullptr;
+    }
     // Timelines entered ("$mc$", "$mcl$") and not yet left.
     int depth = 0;
     // Frames of the scenes read so far.
@@ -396,6 +428,25 @@ int CZevFile::ParseBody(CRecordReader& in)
                 current.effect = nullptr;
             return 1;
         }
+        if (kind.role == HeldRole::Html5Skin || kind.role == HeldRole::Html5Transition) {
+            // Handed over, then read; a later one takes the place.
+            const bool skin = kind.role == HeldRole::Html5Skin;
+            current.PartsOf(current.definition);
+            if (skin ? !current.definition : !current.slidePage)
+                return in.Fail(std::string(tag) + (skin ? " without its definition" : " without its slide") +
+                               " in CZevFile");
+            auto set = std::make_unique<CHeldEffect>(kind);
+            current.effect = set.get();
+            if (!skin)
+                set = current.slidePage->SetHtml5Transition(std::move(set));
+            else if (auto* show = dynamic_cast<CShapeSlideShow*>(current.definition))
+                set = show->SetHtml5Skin(std::move(set));
+            if (set)
+                current.droppedParameterSets.push_back(std::move(set));
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            return current.effect->Load(in);
+        }
         // A band or a part of the effect read last; an effect that keeps
         // none of its kind lets it go once read.
         if (!current.effect)
@@ -409,6 +460,150 @@ int CZevFile::ParseBody(CRecordReader& in)
             current.keyFrame = nullptr;
         }
         return 1;
+    };
+
+    // Components' parts, parameters and content pages. -1 when `line` is
+    // none of them, else the read's result.
+    auto readComponentPart = [&](const std::string& tag) -> int {
+        auto noOwner = [&](const char* owner) {
+            in.SetClass("CZevFile");
+            return in.Fail(tag + " without its " + owner + " in CZevFile");
+        };
+        if (const HeldLayout* layout = FindParameterLayout(tag)) {
+            if (!current.definition)
+                return noOwner("definition");
+            auto parameter = std::make_unique<CParameter>(*layout);
+            CParameter* read = parameter.get();
+            // Kinds other than clips keep no parameters.
+            if (auto* clip = dynamic_cast<CShapeSprite*>(current.definition))
+                clip->AddParameter(std::move(parameter));
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            return read->Load(in);
+        }
+        if (tag == "$cp$") {
+            if (!current.definition)
+                return noOwner("definition");
+            auto page = std::make_unique<CContentPage>();
+            CContentPage* read = page.get();
+            if (auto* pane = dynamic_cast<CShapeScrollPane*>(current.definition))
+                pane->AddContentPage(std::move(page));
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            return read->Load(in);
+        }
+        current.PartsOf(current.definition);
+        if (tag == "$shp$" || tag == "$pli$") {
+            if (!current.definition)
+                return noOwner("definition");
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            if (tag == "$shp$") {
+                auto slide = std::make_unique<CSlidePage>();
+                current.slidePage = slide.get();
+                current.playerItem = nullptr;
+                if (auto* show = dynamic_cast<CShapeSlideShow*>(current.definition))
+                    show->AddSlidePage(std::move(slide));
+                else
+                    current.droppedSlides.push_back(std::move(slide));
+                return current.slidePage->Load(in);
+            }
+            auto item = std::make_unique<CPlayerItem>();
+            current.playerItem = item.get();
+            current.slidePage = nullptr;
+            if (auto* player = dynamic_cast<CShapeMediaPlayer*>(current.definition))
+                player->AddPlayerItem(std::move(item));
+            else
+                current.droppedItems.push_back(std::move(item));
+            return current.playerItem->Load(in);
+        }
+        if (tag == "$toi$") {
+            // An overlay belongs to the slide or player item read last, or
+            // to nobody.
+            auto overlay = std::make_unique<CTextOverlayItem>();
+            CTextOverlayItem* read = overlay.get();
+            if (current.slidePage)
+                current.slidePage->AddTextOverlay(std::move(overlay));
+            else if (current.playerItem)
+                current.playerItem->AddTextOverlay(std::move(overlay));
+            else
+                current.droppedOverlays.push_back(std::move(overlay));
+            current.byFrame = nullptr;
+            current.keyFrame = nullptr;
+            return read->Load(in);
+        }
+        if (tag == "$mpb$" || tag == "$spb$") {
+            std::unique_ptr<CMenuPopup> popup;
+            if (tag == "$mpb$") {
+                if (!current.definition)
+                    return noOwner("definition");
+                popup = std::make_unique<CMainmenuPopup>();
+            } else {
+                if (!current.menuItem)
+                    return noOwner("menu entry");
+                popup = std::make_unique<CSubmenuPopup>();
+            }
+            int depth = 1;
+            for (const CMenuPopup* open = current.menuPopup; open; open = open->m_Parent)
+                if (++depth > kMaxMenuNesting)
+                    return in.Fail(tag + ": menus nested too deep in CZevFile");
+            popup->m_Parent = current.menuPopup;
+            current.menuPopup = popup.get();
+            auto* menu = dynamic_cast<CShapeMenu*>(current.definition);
+            if (tag == "$mpb$" && menu)
+                popup = menu->SetMainPopup(std::move(popup));
+            else if (tag == "$spb$")
+                popup = current.menuItem->SetSubmenu(std::move(popup));
+            if (popup)
+                current.droppedPopups.push_back(std::move(popup));
+            return current.menuPopup->Load(in);
+        }
+        if (tag == "$mpe$" || tag == "$spe$") {
+            if (!current.menuPopup)
+                return noOwner("menu popup");
+            current.menuPopup = current.menuPopup->m_Parent;
+            return 1;
+        }
+        if (tag == "$mti$" || tag == "$mpi$") {
+            if (!current.menuPopup)
+                return noOwner("menu popup");
+            std::unique_ptr<CMenuItem> item;
+            if (tag == "$mti$")
+                item = std::make_unique<CMenuTextItem>();
+            else
+                item = std::make_unique<CMenuPopupItem>();
+            current.menuItem = nullptr;
+            if (!item->Load(in))
+                return 0;
+            current.menuItem = item.get();
+            current.menuPopup->AddItem(std::move(item));
+            return 1;
+        }
+        if (tag == "$trb$" || tag == "$tci$") {
+            auto item = std::make_unique<CTreeComponentTreeItem>();
+            CTreeComponentTreeItem* read = item.get();
+            if (tag == "$trb$") {
+                if (!current.definition)
+                    return noOwner("definition");
+                if (auto* tree = dynamic_cast<CShapeTree*>(current.definition))
+                    item = tree->SetTreeRoot(std::move(item));
+                // The root's own "$tci$" line.
+                std::string skipped;
+                in.ReadLine(skipped);
+            } else if (current.treeItem) {
+                current.treeItem->AddChild(std::move(item));
+            }
+            if (item)
+                current.droppedTreeItems.push_back(std::move(item));
+            current.treeItem = read;
+            return read->Load(in);
+        }
+        if (tag == "$tce$" || tag == "$tre$") {
+            if (current.treeItem)
+                current.treeItem = current.treeItem->GetParentItem();
+            return 1;
+        }
+        return -1;
     };
 
     std::string line;
@@ -1085,6 +1280,33 @@ int CZevFile::ParseBody(CRecordReader& in)
             if (doc.m_CurrentMovie)
                 doc.m_CurrentMovie->RestoreReadBases(state);
             --current.depth;
+            continue;
+        }
+
+        // ---- Components ----
+        if (auto component = MakeComponentDefinition(line)) {
+            if (!readDefinition(std::move(component)))
+                return 0;
+            continue;
+        }
+        if (auto record = MakeComponentRecord(line)) {
+            if (!readRecord(std::move(record)))
+                return 0;
+            continue;
+        }
+        if (auto widget = MakeJQueryDefinition(line)) {
+            if (!readDefinition(std::move(widget)))
+                return 0;
+            continue;
+        }
+        if (auto record = MakeJQueryRecord(line)) {
+            if (!readRecord(std::move(record)))
+                return 0;
+            continue;
+        }
+        if (const int read = readComponentPart(line); read >= 0) {
+            if (!read)
+                return 0;
             continue;
         }
 

@@ -104,7 +104,8 @@ int CHeldRecord::Load(CRecordReader& reader)
 
 void CHeldRecord::SaveAs(CRecordWriter& writer, const char* tag) const
 {
-    writer.Tag(tag);
+    if (tag)
+        writer.Tag(tag);
     size_t at = 0;
     for (const HeldFieldLayout& field : m_Layout->fields) {
         const std::string value = at < m_Values.size() ? m_Values[at] : std::string(field.absentValue);

@@ -66,7 +66,8 @@ public:
     int Load(CRecordReader& reader);
     // Writes the class tag line and every field.
     void Save(CRecordWriter& writer) const { SaveAs(writer, SavedTag()); }
-    // The same under another class tag (a band written for its owner).
+    // The same under another class tag (a band written for its owner), or
+    // without one when `tag` is null (lines that continue another record).
     void SaveAs(CRecordWriter& writer, const char* tag) const;
 
 private:

@@ -49,6 +49,8 @@ constexpr F kCssSet[] = {{"$id$"}, {"$n$"}, {"$lib$"}, {"$num$", HeldField::Pair
 // ---- Script-library sets: the definition's id and name, then the values
 // the user gave its parameters as name and value pairs ----
 constexpr F kLibrarySet[] = {{"$id$"}, {"$n$"}, {"$num$", HeldField::Pairs}};
+// A component skin names the kind of component it is for first.
+constexpr F kSkinSet[] = {{"$c$"}, {"$id$"}, {"$n$"}, {"$num$", HeldField::Pairs}};
 
 // ---- Gradient bands ----
 constexpr F kBand[] = {{"$col$"}, {"$pos$"}, {"$tra$"}};
@@ -282,6 +284,8 @@ const HeldKind kKinds[] = {
     {{"$msht$", "CMotionScriptParameters", kLibrarySet}, R::MotionScript},
     {{"$mas3$", "CMotionScriptParameters", kLibrarySet}, R::MotionScript},
     {{"$3dh$", "CMotionScriptParameters", kLibrarySet}, R::Effect3d},
+    {{"$ch5$", "CComponentSkinHtml5Parameters", kSkinSet}, R::Html5Skin},
+    {{"$th5$", "CMotionScriptParameters", kLibrarySet}, R::Html5Transition},
     {{"$till$", "CTextillateEffect", {}}, R::Textillate, P::Textillate},
     {{"$tii$", "CCSSEffectParameters", kCssSet}, R::TextillateIn},
     {{"$tio$", "CCSSEffectParameters", kCssSet}, R::TextillateOut},

@@ -31,6 +31,9 @@ enum class HeldRole : unsigned char {
     FilterBand,
     InnerBand,
     OuterBand,
+    // A slide show's HTML5 skin and a slide's HTML5 transition.
+    Html5Skin,
+    Html5Transition,
     // The document's preloader.
     Preloader,
     // Actions of the definition read last, of the key frame read last, and

@@ -10,6 +10,13 @@ public:
     bool IsComponent() const override { return true; }
     // As its definition: a movie clip only while it holds its timeline.
     bool IsSprite() const override { return m_Shape && m_Shape->IsSprite(); }
+    // The symbol's per-frame lines, then the width and height.
+    int Load(CRecordReader& reader) override;
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
+
+    float m_Width = 0.0f;
+    float m_Height = 0.0f;
 };
 
 class CScrollBarByFrame : public CComponentByFrame {

@@ -2,12 +2,30 @@
 // stage, each a movie clip with a component clip of its own.
 #pragma once
 
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "format/zev/HeldRecord.h"
+#include "model/shape/component/ComponentParts.h"
 #include "model/shape/sprite/ShapeSprite.h"
 
 class CShapeComponent : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeComponent)
     using CShapeSprite::CShapeSprite;
+    // The kind's own lines (before or after the shared ones, as the file
+    // has them), the definition's, the component's; then the actions,
+    // motion path, parameters, filters and CSS effects, and what the kind
+    // keeps besides. Values go back as read.
+    int Load(CRecordReader& reader) override;
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
+    // The component's record and the kind's, as read (null before).
+    const CHeldRecord* ComponentRecord() const { return m_ComponentRecord.get(); }
+    const CHeldRecord* KindRecord() const { return m_KindRecord.get(); }
     bool IsComponent() const override { return true; }
     bool IsComponentSetC() const override { return true; }
     // A component is a movie clip only while it holds its timeline.
@@ -18,8 +36,25 @@ public:
     CZevMovieHolder* GetMovieHolder() const override { return m_MovieHolder; }
     // "$cv$": 0 no clip, 1 ActionScript 2, 2 ActionScript 3.
     int m_ComponentVersion = 0;
-    CZevMovieHolder* m_MovieHolder = nullptr;
+
+protected:
+    // The records the kind keeps besides its definition, after it.
+    virtual int SaveParts(CRecordWriter&) const { return 1; }
+    virtual void CopyPartsTo(CShapeComponent&) const {}
+    // Fields the program works on, taken from the kind's record and put
+    // back before a save.
+    virtual void TakeKindValues(const CHeldRecord&) {}
+    virtual void PutKindValues(CHeldRecord&) const {}
+
+private:
+    std::unique_ptr<CHeldRecord> m_KindRecord;
+    std::unique_ptr<CHeldRecord> m_ComponentRecord;
 };
+
+// The component definition or per-frame record read under `tag`, or null.
+std::unique_ptr<CShapeComponent> MakeComponentDefinition(std::string_view tag);
+class CComponentByFrame;
+std::unique_ptr<CComponentByFrame> MakeComponentRecord(std::string_view tag);
 
 class CShapeScrollBar : public CShapeComponent {
 public:
@@ -60,6 +95,10 @@ public:
 
     // "$hz$": 1 horizontal, 0 vertical.
     int m_Horizontal = 1;
+
+protected:
+    void TakeKindValues(const CHeldRecord& record) override;
+    void PutKindValues(CHeldRecord& record) const override;
 };
 
 class CShapeListBox : public CShapeComponent {
@@ -80,6 +119,17 @@ public:
     bool IsScrollPane() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
+    int GetPageCount() const override { return static_cast<int>(m_ContentPages.size()); }
+    // A page's kind ("$ct$") and its text, which names the file of kinds 2 to 4.
+    int GetPageKind(int page) const override;
+    void GetPageFile(int page, std::string& out) const override;
+    void AddContentPage(std::unique_ptr<CContentPage> page) { m_ContentPages.push_back(std::move(page)); }
+
+    std::vector<std::unique_ptr<CContentPage>> m_ContentPages;
+
+protected:
+    int SaveParts(CRecordWriter& writer) const override;
+    void CopyPartsTo(CShapeComponent& target) const override;
 };
 
 class CShapeSlideShow : public CShapeComponent {
@@ -90,6 +140,23 @@ public:
     bool IsSlideShow() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
+    int GetSlideCount() const override { return static_cast<int>(m_Slides.size()); }
+    // A slide's image and sound files ("$im$", "$au$") and whether each is
+    // loaded from beside the movie ("$ei$", "$es$").
+    void GetSlideFiles(int slide, std::string& image, std::string& audio) const override;
+    void SetSlideFiles(int slide, const std::string& image, const std::string& audio) override;
+    void GetSlideFlags(int slide, int& image, int& second) const override;
+    void AddSlidePage(std::unique_ptr<CSlidePage> slide) { m_Slides.push_back(std::move(slide)); }
+    // Answers the skin held before (null when none).
+    std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);
+    const CHeldEffect* GetHtml5Skin() const { return m_Html5Skin.get(); }
+
+    std::vector<std::unique_ptr<CSlidePage>> m_Slides;
+    std::unique_ptr<CHeldEffect> m_Html5Skin;
+
+protected:
+    int SaveParts(CRecordWriter& writer) const override;
+    void CopyPartsTo(CShapeComponent& target) const override;
 };
 
 class CShapeMediaPlayer : public CShapeComponent {
@@ -100,6 +167,17 @@ public:
     bool IsMediaPlayer() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool HasPlayerControls() const override { return true; }
+    int GetMediaItemCount() const override { return static_cast<int>(m_Items.size()); }
+    // An item's media file ("$fi$").
+    void GetMediaItemFile(int item, std::string& out) const override;
+    void SetMediaItemFile(int item, const std::string& path) override;
+    void AddPlayerItem(std::unique_ptr<CPlayerItem> item) { m_Items.push_back(std::move(item)); }
+
+    std::vector<std::unique_ptr<CPlayerItem>> m_Items;
+
+protected:
+    int SaveParts(CRecordWriter& writer) const override;
+    void CopyPartsTo(CShapeComponent& target) const override;
 };
 
 class CShapeSpectrumAnalyzer : public CShapeComponent {
@@ -154,6 +232,16 @@ public:
     using CShapeComponent::CShapeComponent;
     bool IsMenu() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
+    int GetMenuItemCount() const override { return m_MainPopup ? m_MainPopup->GetItemCount() : 0; }
+    // Answers the popup held before (null when none).
+    std::unique_ptr<CMenuPopup> SetMainPopup(std::unique_ptr<CMenuPopup> popup);
+    CMenuPopup* GetMainPopup() const { return m_MainPopup.get(); }
+
+    std::unique_ptr<CMenuPopup> m_MainPopup;
+
+protected:
+    int SaveParts(CRecordWriter& writer) const override;
+    void CopyPartsTo(CShapeComponent& target) const override;
 };
 
 class CShapeTree : public CShapeComponent {
@@ -163,6 +251,15 @@ public:
     using CShapeComponent::CShapeComponent;
     bool IsTree() const override { return true; }
     int GetFallbackTarget() const override { return -1; }
+    // Answers the root held before (null when none).
+    std::unique_ptr<CTreeComponentTreeItem> SetTreeRoot(std::unique_ptr<CTreeComponentTreeItem> root);
+    CTreeComponentTreeItem* GetTreeRoot() const { return m_Root.get(); }
+
+    std::unique_ptr<CTreeComponentTreeItem> m_Root;
+
+protected:
+    int SaveParts(CRecordWriter& writer) const override;
+    void CopyPartsTo(CShapeComponent& target) const override;
 };
 
 class CShapeWindow : public CShapeComponent {

@@ -142,6 +142,11 @@ int CShapeGroup::Save(CRecordWriter& writer, int wholeDocument)
         return 0;
     }
     writer.Tag("$sg$");
+    return SaveGroupLines(writer, wholeDocument);
+}
+
+int CShapeGroup::SaveGroupLines(CRecordWriter& writer, int wholeDocument)
+{
     const CZevMovie* movie = writer.CurrentMovie();
     const char* flag = wholeDocument ? "TRUE" : "FALSE";
     const int index = DefinitionIndexIn(movie, m_Shape, wholeDocument);

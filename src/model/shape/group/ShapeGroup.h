@@ -445,6 +445,9 @@ protected:
     // A new empty group of the same kind.
     virtual CShapeGroup* MakeEmpty() const { return new CShapeGroup; }
     void LinkChild(ShapeByFrame& child) const;
+    // The lines after the class tag: references, child count, skeleton and
+    // children.
+    int SaveGroupLines(CRecordWriter& writer, int wholeDocument);
 };
 
 // A group made from a text; copies stay text groups.
@@ -466,15 +469,20 @@ public:
     // Until a widget kind lays it out, a widget group shows nothing and
     // makes no copies; the kinds give their own row.
     void Draw(const ShapeDrawRequest&) override {}
+    // The kind's tag, the size and place, then the group's lines and its
+    // children; no per-frame block.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     void AddToMovieTree(CMovieTree&, HTREEITEM, CObject*, CZevMovieHolder*, int) override {}
-    float GetBoxWidth() const override { return m_fWidgetWidth; }
-    float GetBoxHeight() const override { return m_fWidgetHeight; }
-    void SetBoxWidth(float width) override { m_fWidgetWidth = width; }
-    void SetBoxHeight(float height) override { m_fWidgetHeight = height; }
+    float GetBoxWidth() const override { return m_Width; }
+    float GetBoxHeight() const override { return m_Height; }
+    void SetBoxWidth(float width) override { m_Width = width; }
+    void SetBoxHeight(float height) override { m_Height = height; }
     int GetVerticalOffset() const override { return m_nVerticalOffset; }
 
-    float m_fWidgetWidth = 0.0f;
-    float m_fWidgetHeight = 0.0f;
+    float m_Width = 0.0f;
+    float m_Height = 0.0f;
     int m_nVerticalOffset = 0;
 
 protected:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/shape/ButtonStates.h"
+#include "model/shape/jquery/JQueryAttributes.h"
 #include "model/shape/TextAlignment.h"
 
 class CShapeGroupParent : public WithButtonStates<CShapeParent> {
@@ -90,6 +91,11 @@ class CShapeGroupParentJQuery : public CShapeGroupParent {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeGroupParentJQuery)
     using CShapeGroupParent::CShapeGroupParent;
+    // The kind's tag, the definition block (not the group's), "$ti$", the
+    // attributes, then the CSS effects; no actions.
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    bool WritesActions() const override { return false; }
     bool IsGroupParent() const override { return false; }
     bool IsGroupParentJQuery() const override { return true; }
     bool IsJQuery() const override { return true; }
@@ -102,6 +108,7 @@ public:
     void GetWidgetLabel(std::string& out) const { out = WidgetLabel(); }
 
     int m_ToolbarItem = 0;
+    CJQueryWidgetParameters m_Parameters;
 
 protected:
     virtual const char* WidgetLabel() const { return ""; }

@@ -1,6 +1,9 @@
 // Per-frame records of the jQuery Mobile widgets.
 #pragma once
 
+#include <memory>
+#include <string_view>
+
 #include "model/shape/symbol/SymbolByFrame.h"
 
 // A widget is laid out as a box: it keeps the terms it is given but answers
@@ -9,15 +12,20 @@ class CJQueryByFrame : public CBoxedSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CJQueryByFrame)
     bool IsJQuery() const override { return true; }
+    bool IsPlacedInstance() const override { return true; }
+    // The symbol's per-frame lines, then the width and height.
+    int Load(CRecordReader& reader) override;
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    ShapeByFrame* CopyTo(ShapeByFrame& target) const override;
     void SetSymbolScaleX(float value) override { m_fSx = value; }
     void SetSymbolScaleY(float value) override { m_fSy = value; }
     void ScaleAbout(float, float, float) override {}
     void ScaleYAbout(float, float) override {}
     void StretchSelected(const CSymbolByFrame&, float, float, float, float, float, float, float, float) override {}
-    float GetBoxWidth() const override { return m_fWidgetWidth; }
-    float GetBoxHeight() const override { return m_fWidgetHeight; }
-    void SetBoxWidth(float width) override { m_fWidgetWidth = width; }
-    void SetBoxHeight(float height) override { m_fWidgetHeight = height; }
+    float GetBoxWidth() const override { return m_Width; }
+    float GetBoxHeight() const override { return m_Height; }
+    void SetBoxWidth(float width) override { m_Width = width; }
+    void SetBoxHeight(float height) override { m_Height = height; }
     int GetVerticalOffset() const override { return m_nVerticalOffset; }
     ShapeByFrame* ForceSelect() override
     {
@@ -25,8 +33,8 @@ public:
         return this;
     }
 
-    float m_fWidgetWidth = 0.0f;
-    float m_fWidgetHeight = 0.0f;
+    float m_Width = 0.0f;
+    float m_Height = 0.0f;
     int m_nVerticalOffset = 0;
 };
 
@@ -59,3 +67,11 @@ public:
     PELLWICK_BYFRAME_KIND(CJQueryRadioBoxByFrame)
     bool IsJQueryRadioBox() const override { return true; }
 };
+
+class CShapeJQuery;
+class CShapeGroupParentJQuery;
+class CJQueryShapeGroup;
+
+// The widget definition or per-frame record read under `tag`, or null.
+std::unique_ptr<CShapeParent> MakeJQueryDefinition(std::string_view tag);
+std::unique_ptr<ShapeByFrame> MakeJQueryRecord(std::string_view tag);

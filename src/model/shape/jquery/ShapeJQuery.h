@@ -1,6 +1,7 @@
 // jQuery Mobile widget definitions.
 #pragma once
 
+#include "model/shape/jquery/JQueryAttributes.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 
 class CShapeFont;
@@ -9,6 +10,12 @@ class CShapeJQuery : public CShapeSymbol {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeJQuery)
     using CShapeSymbol::CShapeSymbol;
+    ~CShapeJQuery() override;
+    // The kind's tag, the symbol block, the font, size, caption and group
+    // flags, the attributes; then the CSS effects (and a button's actions).
+    int Save(CRecordWriter& writer, int wholeDocument) override;
+    int Load(CRecordReader& reader) override;
+    bool WritesEffects() const override { return true; }
     bool IsJQuery() const override { return true; }
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
@@ -26,7 +33,8 @@ public:
     void GetText(std::string& out) const { out = m_Text; }
     void SetText(const std::string& text) { m_Text = text; }
     CShapeFont* GetFont() const { return m_Font; }
-    void SetFont(CShapeFont* font) { m_Font = font; }
+    // The widget holds one use of its font.
+    void SetFont(CShapeFont* font);
     // "Text", "Button", "TextInput", "CheckBox" or "RadioBox".
     void GetWidgetLabel(std::string& out) const { out = WidgetLabel(); }
 
@@ -37,6 +45,7 @@ public:
     int m_Z = 0;
     std::string m_Text;
     CShapeFont* m_Font = nullptr;  // the movie's
+    CJQueryWidgetParameters m_Parameters;
 
 protected:
     virtual const char* WidgetLabel() const { return ""; }
@@ -59,6 +68,8 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeJQuery::CShapeJQuery;
     bool IsJQueryButton() const override { return true; }
+    // The only widget whose actions are written.
+    bool WritesActions() const override { return true; }
 
 protected:
     const char* WidgetLabel() const override { return "Button"; }

@@ -2,9 +2,12 @@
 // buttons, video clips, imported sprites and sprite glyphs built on them.
 #pragma once
 
+#include "model/effect/Parameter.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 class CDocumentHost;
 
@@ -33,7 +36,14 @@ public:
     int Save(CRecordWriter& writer, int wholeDocument) override;
     bool WritesEffects() const override { return true; }
     bool WritesActions() const override { return true; }
+    // The typed values the clip's own script reads, in the order the user
+    // made them; the clip owns them.
+    int GetParameterCount() const override { return static_cast<int>(m_Parameters.size()); }
+    CParameter* GetSpriteParameter(int index) const;
+    void AddParameter(std::unique_ptr<CParameter> parameter);
+    void CopyAttributesTo(CShapeParent& target) const override;
     CZevMovieHolder* m_MovieHolder = nullptr;
+    std::vector<std::unique_ptr<CParameter>> m_Parameters;
     std::string m_InstanceId;
     std::string m_Documentation;
     int m_LockParameters = 0;
@@ -49,6 +59,8 @@ protected:
     virtual int SaveKindBlock(CRecordWriter&) { return 1; }
     virtual int LoadKindHead(CRecordReader&) { return 1; }
     virtual int LoadKindBlock(CRecordReader&) { return 1; }
+    // Each parameter's record, in list order.
+    int SaveParameters(CRecordWriter& writer) const;
 
 private:
     int LoadButtonSounds(CRecordReader& reader);

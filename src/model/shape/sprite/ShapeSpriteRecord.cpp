@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "model/DocumentHost.h"
+#include "model/effect/Parameter.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/motionpath/MotionPath.h"
@@ -61,6 +62,34 @@ void CShapeSprite::InitMovie(CDocumentHost& document, CZevMovie* movie)
     document.NextMovieNumber();
     SetTimelineFlags(*this, *m_MovieHolder);
     m_MovieHolder->SetParentHolder(document.m_CurrentHolder);
+}
+
+CParameter* CShapeSprite::GetSpriteParameter(int index) const
+{
+    return index >= 0 && index < GetParameterCount() ? m_Parameters[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CShapeSprite::AddParameter(std::unique_ptr<CParameter> parameter)
+{
+    m_Parameters.push_back(std::move(parameter));
+}
+
+void CShapeSprite::CopyAttributesTo(CShapeParent& target) const
+{
+    CShapeSymbol::CopyAttributesTo(target);
+    if (auto* clip = dynamic_cast<CShapeSprite*>(&target); clip && clip != this) {
+        clip->m_Parameters.clear();
+        for (const auto& parameter : m_Parameters)
+            clip->m_Parameters.push_back(parameter->Clone());
+    }
+}
+
+int CShapeSprite::SaveParameters(CRecordWriter& writer) const
+{
+    for (const auto& parameter : m_Parameters)
+        if (!parameter->Save(writer))
+            return 0;
+    return writer.Ok() ? 1 : 0;
 }
 
 int CShapeSprite::Load(CRecordReader& reader)
@@ -197,6 +226,8 @@ int CShapeSprite::SaveClip(CRecordWriter& writer, int wholeDocument, const char*
     if (!SaveActions(writer) || !SaveEffects(writer, 0x7F))
         return 0;
     if (m_MotionPath && !m_MotionPath->Save(writer))
+        return 0;
+    if (!SaveParameters(writer))
         return 0;
     if (number > 0)
         return writer.Ok() ? 1 : 0;

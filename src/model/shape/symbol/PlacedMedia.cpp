@@ -17,6 +17,11 @@
 
 namespace {
 
+// Effect lists by number: the CSS effects are list 6, the textillate
+// effects list 7.
+constexpr int kCssList = 6;
+constexpr unsigned kAllButTextillate = 0x7F;
+
 void WidenEmpty(PixelRect& r)
 {
     if (r.right == r.left)
@@ -50,7 +55,7 @@ int CShapeSwf::Save(CRecordWriter& writer, int wholeDocument)
     writer.Text("$swfp$", m_strSwfPath);
     writer.Text("$parm$", m_strParameters);
     writer.Int("$em$", m_bEmbed);
-    return writer.Ok() ? 1 : 0;
+    return SaveEffectsAndPath(writer, kAllButTextillate);
 }
 
 int CShapeSwf::Load(CRecordReader& reader)
@@ -118,7 +123,7 @@ int CShapeFlv::Save(CRecordWriter& writer, int wholeDocument)
     writer.Int("$w$", m_nWidth);
     writer.Int("$h$", m_nHeight);
     writer.Text("$flp$", m_strFlvPath);
-    return writer.Ok() ? 1 : 0;
+    return SaveEffectsAndPath(writer, kAllButTextillate);
 }
 
 int CShapeFlv::Load(CRecordReader& reader)
@@ -170,7 +175,12 @@ int CShapeDiv::Save(CRecordWriter& writer, int wholeDocument)
         WriteTextBlock(writer, "$hm$", "$hme$", m_strHtml);
     else
         writer.Text("$h$", m_strHtml);
-    return writer.Ok() ? 1 : 0;
+    // Only CSS effects; an element has no motion path.
+    if (m_MotionPath) {
+        writer.ReportProblem("no record writer for the motion path of CShapeDiv " + m_Name);
+        return 0;
+    }
+    return SaveEffects(writer, 1u << kCssList);
 }
 
 int CShapeDiv::Load(CRecordReader& reader)

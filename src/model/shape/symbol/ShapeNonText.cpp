@@ -41,11 +41,7 @@ int CShapeNonText::Save(CRecordWriter& writer, int wholeDocument)
     }
     writer.Int("$gh$", index);
     // Every effect list but the textillate effects.
-    if (!SaveActions(writer) || !SaveEffects(writer, 0x7F))
-        return 0;
-    if (m_MotionPath && !m_MotionPath->Save(writer))
-        return 0;
-    return writer.Ok() ? 1 : 0;
+    return SaveActions(writer) && SaveEffectsAndPath(writer, 0x7F) ? 1 : 0;
 }
 
 int CShapeNonText::Load(CRecordReader& reader)

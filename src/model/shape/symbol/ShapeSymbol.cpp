@@ -7,6 +7,7 @@
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/motionpath/MotionPath.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/symbol/SymbolByFrame.h"
@@ -92,6 +93,15 @@ int CShapeSymbol::SaveSymbolBlock(CRecordWriter& writer, int wholeDocument)
     writer.Text("$id$", m_InstanceId);
     writer.Int("$pu$", m_bMorphHint);
     writer.Int("$nu$", m_bNotRotation);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CShapeSymbol::SaveEffectsAndPath(CRecordWriter& writer, unsigned lists) const
+{
+    if (!SaveEffects(writer, lists))
+        return 0;
+    if (m_MotionPath && !m_MotionPath->Save(writer))
+        return 0;
     return writer.Ok() ? 1 : 0;
 }
 

@@ -46,6 +46,9 @@ protected:
     // that write it (their class tag comes first).
     int SaveSymbolBlock(CRecordWriter& writer, int wholeDocument);
     int LoadSymbolBlock(CRecordReader& reader);
+    // The effects of the lists whose bit is set in `lists`, then the motion
+    // path; another list holding an effect refuses the save.
+    int SaveEffectsAndPath(CRecordWriter& writer, unsigned lists) const;
     // Defined here: other files of the symbol kinds keep their holders too.
     template <class T>
     static void Store(T*& slot, T* value)
@@ -97,6 +100,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeSwf)
     PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
+    // Written after the kind's own lines; no actions.
+    bool WritesEffects() const override { return true; }
     CShapeSwf(const std::string& name, const std::string& path, const CRect& frame);
     bool IsSwf() const override { return true; }
     bool IsSymbolKind() const override { return true; }
@@ -131,6 +136,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeFlv)
     PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
+    // Written after the kind's own lines; no actions.
+    bool WritesEffects() const override { return true; }
     CShapeFlv(const std::string& name, const std::string& path, int width, int height);
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
@@ -156,6 +163,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeDiv)
     PELLWICK_TWEEN_CREATORS
     using CShapeSymbol::CShapeSymbol;
+    // Written after the kind's own lines; no actions.
+    bool WritesEffects() const override { return true; }
     bool IsDiv() const override { return true; }
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }

@@ -161,11 +161,7 @@ int CShapeText::SaveTextRecord(CRecordWriter& writer, int wholeDocument, const c
     writer.Int("$le$", m_Leading);
     writer.Int("$lp$", m_LineSpacing);
     writer.Int("$al$", m_TextAlignment);
-    if (!SaveTextValue(writer) || !SaveActions(writer) || !SaveEffects(writer))
-        return 0;
-    if (m_MotionPath && !m_MotionPath->Save(writer))
-        return 0;
-    return writer.Ok() ? 1 : 0;
+    return SaveTextValue(writer) && SaveActions(writer) && SaveEffectsAndPath(writer, 0xFF) ? 1 : 0;
 }
 
 int CShapeText::SaveTextValue(CRecordWriter& writer) const

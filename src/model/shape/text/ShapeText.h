@@ -149,7 +149,9 @@ public:
     // A text field keeps no button states and no actions.
     int GetActionCount() const override { return 0; }
     bool KeepsActions() const override { return false; }
-    bool WritesEffects() const override { return false; }
+    // Filters, CSS effects and the motion path follow the field's lines;
+    // no actions.
+    bool WritesEffects() const override { return true; }
     bool WritesActions() const override { return false; }
     bool HasButtonStates() const override { return false; }
     int AddButtonStates() override { return 0; }

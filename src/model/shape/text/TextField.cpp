@@ -158,7 +158,8 @@ int CTextField::Save(CRecordWriter& writer, int wholeDocument)
     writer.Unsigned("$tbc$", k.trackBorderColor);
     writer.Unsigned("$tfc$", k.trackFillColor);
     writer.Text("$sk9$", m_SkinName);
-    return SaveTextValue(writer);
+    // The filters and CSS effects (lists 4 to 6), then the motion path.
+    return SaveTextValue(writer) && SaveEffectsAndPath(writer, 0x70) ? 1 : 0;
 }
 
 int CTextField::Load(CRecordReader& reader)

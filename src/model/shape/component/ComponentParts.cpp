@@ -1,0 +1,204 @@
+#include "model/shape/component/ComponentParts.h"
+
+#include "format/zev/RecordWriter.h"
+
+namespace {
+
+using F = HeldFieldLayout;
+constexpr HeldField kFlag = HeldField::Flag;
+
+constexpr F kOverlay[] = {{"$l$"}, {"$t$"}, {"$r$"}, {"$h$"}, {"$ra$"},
+    {"$tx$", HeldField::Text, "", 0, nullptr, "$txm$", "$txe$"}, {"$ur$"}, {"$bg$"}, {"$bo$"}};
+constexpr HeldLayout kOverlayLayout{"$toi$", "TextOverlayItem", kOverlay};
+
+// The slide's record names two fields "$tt$": the transition time, then the
+// overlay transition.
+constexpr F kSlide[] = {{"$em$", kFlag}, {"$tr$"}, {"$sm$"}, {"$tt$"}, {"$it$"}, {"$to$"},
+    {"$tt$", HeldField::Value, "1", 81}, {"$ei$", HeldField::Value, "0", 81}, {"$es$", HeldField::Value, "0", 81},
+    {"$im$"}, {"$au$"}, {"$bg$"}, {"$lab$", HeldField::Value, "", 97}, {"$ot1$", HeldField::Value, "4", 97},
+    {"$ot2$", HeldField::Value, "0", 97}, {"$hyp$", HeldField::Value, "", 103}, {"$tar$", HeldField::Value, "", 103}};
+constexpr HeldLayout kSlideLayout{"$shp$", "CSlidePage", kSlide};
+
+constexpr F kPlayerItem[] = {{"$la$"}, {"$fi$"}, {"$fd$", kFlag}, {"$sm$", HeldField::Value, "2", 97},
+    {"$tt$", HeldField::Value, "1", 97}, {"$ot1$", HeldField::Value, "5", 97}, {"$ot2$", HeldField::Value, "0", 97}};
+constexpr HeldLayout kPlayerItemLayout{"$pli$", "CPlayerItem", kPlayerItem};
+
+// The page's text always takes the block form.
+constexpr F kContentPage[] = {{"$bt$", kFlag}, {"$nt$"}, {"$du$"}, {"$ct$"}, {"$wd$", HeldField::Value, "0", 68},
+    {"$ht$", HeldField::Value, "0", 68}, {"$txm$", HeldField::Block, "", 0, nullptr, nullptr, "$txe$"}};
+constexpr HeldLayout kContentPageLayout{"$cp$", "CContentPage", kContentPage};
+
+constexpr F kPopup[] = {{"$or$"}, {"$wi$"}};
+constexpr HeldLayout kPopupLayout{"$mpb$", "CMenuPopup", kPopup};
+
+constexpr F kLabelValue[] = {{"$n$"}, {"$v$"}};
+constexpr HeldLayout kMenuItemLayout{"$mti$", "CMenuItem", kLabelValue};
+constexpr HeldLayout kTreeItemLayout{"$tci$", "CTreeComponentTreeItem", kLabelValue};
+
+}  // namespace
+
+CTextOverlayItem::CTextOverlayItem() : m_Record(kOverlayLayout) {}
+
+int CTextOverlayItem::Save(CRecordWriter& writer) const
+{
+    m_Record.Save(writer);
+    return writer.Ok() ? 1 : 0;
+}
+
+CSlidePage::CSlidePage() : m_Record(kSlideLayout) {}
+
+int CSlidePage::Save(CRecordWriter& writer) const
+{
+    m_Record.Save(writer);
+    if (m_Html5Transition && !m_Html5Transition->Save(writer))
+        return 0;
+    for (const auto& overlay : m_Overlays)
+        if (!overlay->Save(writer))
+            return 0;
+    return writer.Ok() ? 1 : 0;
+}
+
+std::unique_ptr<CSlidePage> CSlidePage::Clone() const
+{
+    auto copy = std::make_unique<CSlidePage>();
+    copy->m_Record = m_Record;
+    if (m_Html5Transition)
+        copy->m_Html5Transition.reset(static_cast<CHeldEffect*>(m_Html5Transition->Clone()));
+    for (const auto& overlay : m_Overlays)
+        copy->m_Overlays.push_back(std::make_unique<CTextOverlayItem>(*overlay));
+    return copy;
+}
+
+std::unique_ptr<CHeldEffect> CSlidePage::SetHtml5Transition(std::unique_ptr<CHeldEffect> transition)
+{
+    std::swap(m_Html5Transition, transition);
+    return transition;
+}
+
+CPlayerItem::CPlayerItem() : m_Record(kPlayerItemLayout) {}
+
+int CPlayerItem::Save(CRecordWriter& writer) const
+{
+    m_Record.Save(writer);
+    for (const auto& overlay : m_Overlays)
+        if (!overlay->Save(writer))
+            return 0;
+    return writer.Ok() ? 1 : 0;
+}
+
+std::unique_ptr<CPlayerItem> CPlayerItem::Clone() const
+{
+    auto copy = std::make_unique<CPlayerItem>();
+    copy->m_Record = m_Record;
+    for (const auto& overlay : m_Overlays)
+        copy->m_Overlays.push_back(std::make_unique<CTextOverlayItem>(*overlay));
+    return copy;
+}
+
+CContentPage::CContentPage() : m_Record(kContentPageLayout) {}
+
+int CContentPage::Save(CRecordWriter& writer) const
+{
+    m_Record.Save(writer);
+    return writer.Ok() ? 1 : 0;
+}
+
+CMenuItem::CMenuItem() : m_Record(kMenuItemLayout) {}
+
+int CMenuItem::Save(CRecordWriter& writer) const
+{
+    m_Record.SaveAs(writer, ClassTag());
+    if (const CMenuPopup* popup = GetPopup(); popup && !popup->Save(writer))
+        return 0;
+    return writer.Ok() ? 1 : 0;
+}
+
+CMenuPopupItem::CMenuPopupItem(const CMenuPopupItem& other)
+    : CMenuItem(other), m_Popup(other.m_Popup ? other.m_Popup->Clone() : nullptr)
+{
+}
+
+CMenuPopupItem::~CMenuPopupItem() = default;
+
+std::unique_ptr<CMenuPopup> CMenuPopupItem::SetSubmenu(std::unique_ptr<CMenuPopup> popup)
+{
+    std::swap(m_Popup, popup);
+    return popup;
+}
+
+CMenuPopup::CMenuPopup() : m_Record(kPopupLayout) {}
+
+CMenuPopup::CMenuPopup(const CMenuPopup& other) : m_Record(other.m_Record)
+{
+    for (const auto& item : other.m_Items)
+        m_Items.push_back(item->Clone());
+}
+
+int CMenuPopup::Save(CRecordWriter& writer) const
+{
+    m_Record.SaveAs(writer, BeginTag());
+    for (const auto& item : m_Items)
+        if (!item->Save(writer))
+            return 0;
+    writer.Tag(EndTag());
+    return writer.Ok() ? 1 : 0;
+}
+
+CTreeComponentTreeItem::CTreeComponentTreeItem() : m_Record(kTreeItemLayout) {}
+
+CTreeComponentTreeItem::~CTreeComponentTreeItem()
+{
+    // Children are freed here, not each by its own destructor in turn.
+    std::vector<std::unique_ptr<CTreeComponentTreeItem>> pending = std::move(m_Children);
+    while (!pending.empty()) {
+        std::unique_ptr<CTreeComponentTreeItem> item = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : item->m_Children)
+            pending.push_back(std::move(child));
+        item->m_Children.clear();
+    }
+}
+
+int CTreeComponentTreeItem::Save(CRecordWriter& writer) const
+{
+    // Depth first without recursion: a deep tree read from a file must not
+    // run the stack out.
+    std::vector<std::pair<const CTreeComponentTreeItem*, size_t>> stack{{this, 0}};
+    m_Record.Save(writer);
+    while (!stack.empty()) {
+        auto& [item, next] = stack.back();
+        if (next < item->m_Children.size()) {
+            const CTreeComponentTreeItem* child = item->m_Children[next++].get();
+            child->m_Record.Save(writer);
+            stack.push_back({child, 0});
+            continue;
+        }
+        writer.Tag("$tce$");
+        stack.pop_back();
+    }
+    return writer.Ok() ? 1 : 0;
+}
+
+std::unique_ptr<CTreeComponentTreeItem> CTreeComponentTreeItem::Clone() const
+{
+    auto copy = std::make_unique<CTreeComponentTreeItem>();
+    copy->m_Record = m_Record;
+    std::vector<std::pair<const CTreeComponentTreeItem*, CTreeComponentTreeItem*>> stack{{this, copy.get()}};
+    while (!stack.empty()) {
+        auto [from, to] = stack.back();
+        stack.pop_back();
+        for (const auto& child : from->m_Children) {
+            auto made = std::make_unique<CTreeComponentTreeItem>();
+            made->m_Record = child->m_Record;
+            stack.push_back({child.get(), made.get()});
+            to->AddChild(std::move(made));
+        }
+    }
+    return copy;
+}
+
+void CTreeComponentTreeItem::AddChild(std::unique_ptr<CTreeComponentTreeItem> item)
+{
+    item->SetParentItem(this);
+    m_Children.push_back(std::move(item));
+}

@@ -1,0 +1,177 @@
+// What the slide show, the media player, the scroll pane, the menu and the
+// tree keep besides their definition: slides with their text overlays,
+// playlist items, content pages, menu popups and entries, tree items. Each
+// keeps its values as read and writes them back unchanged.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "format/zev/HeldRecord.h"
+#include "model/effect/HeldEffect.h"
+
+class CTextOverlayItem {
+public:
+    CTextOverlayItem();
+    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Save(CRecordWriter& writer) const;
+    CHeldRecord m_Record;
+};
+
+// A slide of a slide show: its own record, then its HTML5 transition and
+// its overlays.
+class CSlidePage {
+public:
+    CSlidePage();
+    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Save(CRecordWriter& writer) const;
+    std::unique_ptr<CSlidePage> Clone() const;
+    // Each answers what the slide held before (null when nothing).
+    std::unique_ptr<CHeldEffect> SetHtml5Transition(std::unique_ptr<CHeldEffect> transition);
+    void AddTextOverlay(std::unique_ptr<CTextOverlayItem> overlay) { m_Overlays.push_back(std::move(overlay)); }
+    const CHeldEffect* GetHtml5Transition() const { return m_Html5Transition.get(); }
+
+    CHeldRecord m_Record;
+    std::unique_ptr<CHeldEffect> m_Html5Transition;
+    std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
+};
+
+// A media player's playlist entry and its overlays.
+class CPlayerItem {
+public:
+    CPlayerItem();
+    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Save(CRecordWriter& writer) const;
+    std::unique_ptr<CPlayerItem> Clone() const;
+    void AddTextOverlay(std::unique_ptr<CTextOverlayItem> overlay) { m_Overlays.push_back(std::move(overlay)); }
+
+    CHeldRecord m_Record;
+    std::vector<std::unique_ptr<CTextOverlayItem>> m_Overlays;
+};
+
+// A page of a scroll pane.
+class CContentPage {
+public:
+    CContentPage();
+    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Save(CRecordWriter& writer) const;
+    CHeldRecord m_Record;
+};
+
+class CMenuPopup;
+
+// An entry of a menu popup: a text entry, or one that opens a sub-menu.
+class CMenuItem {
+public:
+    CMenuItem();
+    virtual ~CMenuItem() = default;
+    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Save(CRecordWriter& writer) const;
+    virtual std::unique_ptr<CMenuItem> Clone() const = 0;
+    // A text entry keeps no sub-menu and hands it back.
+    virtual std::unique_ptr<CMenuPopup> SetSubmenu(std::unique_ptr<CMenuPopup> popup) { return popup; }
+    virtual CMenuPopup* GetPopup() const { return nullptr; }
+
+    CHeldRecord m_Record;
+
+protected:
+    CMenuItem(const CMenuItem& other) = default;
+    virtual const char* ClassTag() const = 0;
+};
+
+class CMenuTextItem : public CMenuItem {
+public:
+    std::unique_ptr<CMenuItem> Clone() const override { return std::make_unique<CMenuTextItem>(*this); }
+
+protected:
+    const char* ClassTag() const override { return "$mti$"; }
+};
+
+class CMenuPopupItem : public CMenuItem {
+public:
+    CMenuPopupItem() = default;
+    CMenuPopupItem(const CMenuPopupItem& other);
+    ~CMenuPopupItem() override;
+    std::unique_ptr<CMenuItem> Clone() const override { return std::make_unique<CMenuPopupItem>(*this); }
+    // Answers the sub-menu held before.
+    std::unique_ptr<CMenuPopup> SetSubmenu(std::unique_ptr<CMenuPopup> popup) override;
+    CMenuPopup* GetPopup() const override { return m_Popup.get(); }
+
+protected:
+    const char* ClassTag() const override { return "$mpi$"; }
+
+private:
+    std::unique_ptr<CMenuPopup> m_Popup;
+};
+
+// A popup: its orientation and entry width, then its entries, between its
+// opening and closing tags.
+class CMenuPopup {
+public:
+    CMenuPopup();
+    virtual ~CMenuPopup() = default;
+    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Save(CRecordWriter& writer) const;
+    virtual std::unique_ptr<CMenuPopup> Clone() const = 0;
+    int GetItemCount() const { return static_cast<int>(m_Items.size()); }
+    CMenuItem* GetItemAt(int index) const { return m_Items.at(static_cast<size_t>(index)).get(); }
+    void AddItem(std::unique_ptr<CMenuItem> item) { m_Items.push_back(std::move(item)); }
+
+    CHeldRecord m_Record;
+    std::vector<std::unique_ptr<CMenuItem>> m_Items;
+    // The popup that was current when this one was opened; the reader only
+    // uses it to close this one again.
+    CMenuPopup* m_Parent = nullptr;
+
+protected:
+    CMenuPopup(const CMenuPopup& other);
+    virtual const char* BeginTag() const = 0;
+    virtual const char* EndTag() const = 0;
+};
+
+class CMainmenuPopup : public CMenuPopup {
+public:
+    CMainmenuPopup() = default;
+    std::unique_ptr<CMenuPopup> Clone() const override { return std::unique_ptr<CMenuPopup>(new CMainmenuPopup(*this)); }
+
+protected:
+    CMainmenuPopup(const CMainmenuPopup& other) = default;
+    const char* BeginTag() const override { return "$mpb$"; }
+    const char* EndTag() const override { return "$mpe$"; }
+};
+
+class CSubmenuPopup : public CMenuPopup {
+public:
+    CSubmenuPopup() = default;
+    std::unique_ptr<CMenuPopup> Clone() const override { return std::unique_ptr<CMenuPopup>(new CSubmenuPopup(*this)); }
+
+protected:
+    CSubmenuPopup(const CSubmenuPopup& other) = default;
+    const char* BeginTag() const override { return "$spb$"; }
+    const char* EndTag() const override { return "$spe$"; }
+};
+
+// A node of a tree component: its label and value, then its children.
+class CTreeComponentTreeItem {
+public:
+    CTreeComponentTreeItem();
+    ~CTreeComponentTreeItem();
+    CTreeComponentTreeItem(const CTreeComponentTreeItem&) = delete;
+    CTreeComponentTreeItem& operator=(const CTreeComponentTreeItem&) = delete;
+    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    // "$tci$", the label and value, the children's records, "$tce$".
+    int Save(CRecordWriter& writer) const;
+    std::unique_ptr<CTreeComponentTreeItem> Clone() const;
+    // Takes the child and makes this item its parent.
+    void AddChild(std::unique_ptr<CTreeComponentTreeItem> item);
+    void SetParentItem(CTreeComponentTreeItem* item) { m_ParentItem = item; }
+    CTreeComponentTreeItem* GetParentItem() const { return m_ParentItem; }
+    int GetChildCount() const { return static_cast<int>(m_Children.size()); }
+    CTreeComponentTreeItem* GetChildAt(int index) const { return m_Children.at(static_cast<size_t>(index)).get(); }
+
+    CHeldRecord m_Record;
+
+private:
+    std::vector<std::unique_ptr<CTreeComponentTreeItem>> m_Children;
+    CTreeComponentTreeItem* m_ParentItem = nullptr;
+};

@@ -1,0 +1,470 @@
+// The records of the components: one table names each kind's tags, its own
+// lines and where they stand; the shared component lines follow the
+// definition's block.
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/motionpath/MotionPath.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+
+namespace {
+
+using F = HeldFieldLayout;
+constexpr HeldField kFlag = HeldField::Flag;
+constexpr HeldField kValue = HeldField::Value;
+
+// The lines every component writes after the definition's block. Values a
+// file older than a field leaves out are the ones the component then has.
+constexpr F kComponent[] = {{"$fn$", kValue, ""}, {"$fan$", kValue, "", 86}, {"$cs$"}, {"$w$", kValue, "400"},
+    {"$z$", kValue, "16"}, {"$tx$", HeldField::Text, "", 0, nullptr, "$txm$", "$txe$"}, {"$grk$", kFlag},
+    {"$lik$", kFlag}, {"$shk$", kFlag}, {"$ark$", kValue, "15790320"}, {"$bgk$", kValue, "16777215"},
+    {"$brk$", kValue, "0"}, {"$chk$", kValue, "8421504"}, {"$fak$", kValue, "8421504"},
+    {"$sbk$", kValue, "11579568"}, {"$stk$", kValue, "14211288"}, {"$sek$", kValue, "6316128"},
+    {"$tck$", kValue, "0"}, {"$tsk$", kValue, "16777215"}, {"$cv$", kValue, "0", 64}, {"$bth$", kValue, "2", 64},
+    {"$ban$", kValue, "45", 64}, {"$bo$", kFlag, "1", 76}, {"$ds$", kValue, "20", 76},
+    {"$sk9$", kValue, "Azure", 97}};
+
+// Files before the script font name use the font name for both.
+void UpgradeComponent(CHeldRecord& record, int version)
+{
+    if (version >= 86)
+        return;
+    const std::string* font = record.Find("$fn$");
+    if (std::string* script = record.Find("$fan$"); script && font)
+        *script = *font;
+}
+
+constexpr HeldLayout kComponentLayout{"", "CShapeComponent", kComponent, nullptr, UpgradeComponent};
+
+// ---- Each kind's own lines ----
+constexpr F kPushButton[] = {{"$it$", kFlag, "0", 67}};
+constexpr F kCheckBox[] = {{"$it$", kFlag, "0", 97}};
+constexpr F kSlider[] = {{"$hz$", kFlag}, {"$ma$", kValue, "100", 69}, {"$mi$", kValue, "0", 69},
+    {"$st$", kValue, "0", 69}};
+constexpr F kListBox[] = {{"$tbg$", kValue, "15793407", 65}, {"$it$", kFlag, "0", 65}, {"$ms$", kFlag, "0", 66},
+    {"$ah$", kValue, "0", 73}};
+constexpr F kScrollPane[] = {{"$ip$", kValue, "", 42}, {"$tbg$", kValue, "15793407", 64},
+    {"$ww$", kFlag, "1", 64}, {"$cr$", kFlag, "1", 64}, {"$it$", kFlag, "0", 64}, {"$mp$", kFlag, "0", 64},
+    {"$bt$", kFlag, "1", 64}, {"$ah$", kValue, "1", 64}, {"$pc$", kValue, "6299648", 64}};
+constexpr F kSlideShow[] = {{"$na$", kFlag}, {"$l$", kFlag, "0", 77}, {"$it$", kFlag, "0", 81},
+    {"$ta$", kValue, "1", 81}, {"$ss$", kValue, "0", 81}, {"$dc$", kValue, "14673905", 98},
+    {"$cb$", kValue, "14147561", 98}, {"$bc$", kValue, "16579836", 98}, {"$c1$", kValue, "8624571", 98},
+    {"$c2$", kValue, "8624571", 98}, {"$c3$", kValue, "14147561", 98}, {"$uf$", kFlag, "0", 102}};
+constexpr F kMediaPlayer[] = {{"$st$", kValue, "iSilver"}, {"$r$", kValue, "2"}, {"$sb$", kFlag, "0", 91},
+    {"$sd$", kValue, "7", 91}, {"$ft$", kValue, "3", 91}, {"$av$", kValue, "70", 91}, {"$sm$", kValue, "3", 91},
+    {"$dc$", kValue, "14673905", 91}, {"$cb$", kValue, "14147561", 91}, {"$bc$", kValue, "16579836", 91},
+    {"$c1$", kValue, "8624571", 91}, {"$c2$", kValue, "8624571", 91}, {"$c3$", kValue, "14147561", 91},
+    {"$it$", kFlag, "0", 99}, {"$uf$", kFlag, "0", 102}};
+constexpr F kSpectrum[] = {{"$sba$", kFlag}, {"$agl$", kFlag, "1"}, {"$bct$"}, {"$pct$"},
+    {"$cl1$", kValue, "8421504"}, {"$cl2$", kValue, "8421504"}};
+constexpr F kRichText[] = {{"$it$", kFlag}, {"$cl1$", kValue, "270400"}, {"$cl2$", kValue, "16775408"}};
+constexpr F kDateChooser[] = {{"$cl1$", kValue, "270400"}, {"$cl2$", kValue, "16775408"}};
+constexpr F kMenu[] = {{"$it$", kFlag, "0", 106}, {"$ih$", kValue, "30", 107}};
+constexpr F kTree[] = {{"$it$", kFlag}};
+
+template <class T>
+std::unique_ptr<CShapeComponent> MakeDefinition()
+{
+    return std::make_unique<T>();
+}
+template <class T>
+std::unique_ptr<CComponentByFrame> MakeRecord()
+{
+    return std::make_unique<T>();
+}
+
+struct ComponentKind {
+    const char* definitionClass;
+    // The definition's tag and the class its messages name, with the kind's
+    // own lines.
+    HeldLayout own;
+    const char* recordTag;
+    const char* recordClass;
+    std::unique_ptr<CShapeComponent> (*makeDefinition)();
+    std::unique_ptr<CComponentByFrame> (*makeRecord)();
+    // Files before this version put the shared lines first; from it on a
+    // record may still start with them (its first line is then "$n$").
+    int sharedFirstBefore = 0;
+};
+
+const ComponentKind kKinds[] = {
+    {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "$sbs$", "CScrollBarByFrame", MakeDefinition<CShapeScrollBar>,
+        MakeRecord<CScrollBarByFrame>},
+    {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "$pbs$", "CPushButtonByFrame", MakeDefinition<CShapePushButton>,
+        MakeRecord<CPushButtonByFrame>},
+    {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "$cbs$", "CCheckBoxByFrame", MakeDefinition<CShapeCheckBox>,
+        MakeRecord<CCheckBoxByFrame>},
+    {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "$sls$", "CSliderByFrame", MakeDefinition<CShapeSlider>,
+        MakeRecord<CSliderByFrame>},
+    {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "$lbs$", "CListBoxByFrame", MakeDefinition<CShapeListBox>,
+        MakeRecord<CListBoxByFrame>},
+    {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "$obs$", "CComboBoxByFrame", MakeDefinition<CShapeComboBox>,
+        MakeRecord<CComboBoxByFrame>},
+    {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "$scs$", "CScrollPaneByFrame", MakeDefinition<CShapeScrollPane>,
+        MakeRecord<CScrollPaneByFrame>},
+    {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "$sss$", "CSlideShowByFrame", MakeDefinition<CShapeSlideShow>,
+        MakeRecord<CSlideShowByFrame>, 102},
+    {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer}, "$mps$", "CMediaPlayerByFrame",
+        MakeDefinition<CShapeMediaPlayer>, MakeRecord<CMediaPlayerByFrame>, 102},
+    {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum}, "$szs$", "CSpectrumAnalyzerByFrame",
+        MakeDefinition<CShapeSpectrumAnalyzer>, MakeRecord<CSpectrumAnalyzerByFrame>},
+    {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText}, "$rts$", "CRichTextEditorByFrame",
+        MakeDefinition<CShapeRichTextEditor>, MakeRecord<CRichTextEditorByFrame>},
+    {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser}, "$dcs$", "CDateChooserByFrame",
+        MakeDefinition<CShapeDateChooser>, MakeRecord<CDateChooserByFrame>},
+    {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "$cps$", "CColorPickerByFrame", MakeDefinition<CShapeColorPicker>,
+        MakeRecord<CColorPickerByFrame>},
+    {"CShapeKnob", {"$skb$", "CShapeKnob", {}}, "$kns$", "CKnobByFrame", MakeDefinition<CShapeKnob>, MakeRecord<CKnobByFrame>},
+    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu}, "$mns$", "CMenuByFrame", MakeDefinition<CShapeMenu>, MakeRecord<CMenuByFrame>},
+    {"CShapeTree", {"$ste$", "CShapeTree", kTree}, "$trs$", "CTreeByFrame", MakeDefinition<CShapeTree>, MakeRecord<CTreeByFrame>},
+};
+
+// The kind of a definition or per-frame record, by its class; null for the
+// window, which has no record.
+const ComponentKind* KindOfDefinition(const CShapeComponent& shape)
+{
+    const std::string_view name = shape.GetRuntimeClass();
+    for (const ComponentKind& kind : kKinds)
+        if (name == kind.definitionClass)
+            return &kind;
+    return nullptr;
+}
+
+const ComponentKind* KindOfRecord(const ShapeByFrame& record)
+{
+    const std::string_view name = record.GetRuntimeClass();
+    for (const ComponentKind& kind : kKinds)
+        if (name == kind.recordClass)
+            return &kind;
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<CShapeComponent> MakeComponentDefinition(std::string_view tag)
+{
+    for (const ComponentKind& kind : kKinds)
+        if (tag == kind.own.tag)
+            return kind.makeDefinition();
+    return nullptr;
+}
+
+std::unique_ptr<CComponentByFrame> MakeComponentRecord(std::string_view tag)
+{
+    for (const ComponentKind& kind : kKinds)
+        if (tag == kind.recordTag)
+            return kind.makeRecord();
+    return nullptr;
+}
+
+int CShapeComponent::Load(CRecordReader& reader)
+{
+    const ComponentKind* kind = KindOfDefinition(*this);
+    if (!kind)
+        return reader.Fail(std::string("no record for ") + GetRuntimeClass());
+    m_KindRecord = std::make_unique<CHeldRecord>(kind->own);
+    m_ComponentRecord = std::make_unique<CHeldRecord>(kComponentLayout);
+    auto loadShared = [&] { return CShapeParent::Load(reader) && m_ComponentRecord->Load(reader); };
+
+    const int version = reader.Version();
+    bool sharedRead = false;
+    if (kind->sharedFirstBefore) {
+        if (version < kind->sharedFirstBefore) {
+            if (!loadShared())
+                return 0;
+            sharedRead = true;
+        } else {
+            std::string line;
+            reader.ReadLine(line);
+            if (line == "$n$") {
+                // The definition's block came first; its name tag is read.
+                reader.State().m_NameTagRead = 1;
+                const int loaded = loadShared();
+                reader.State().m_NameTagRead = 0;
+                if (!loaded)
+                    return 0;
+                sharedRead = true;
+            } else {
+                reader.PutBack(std::move(line));
+            }
+        }
+    }
+    if (!m_KindRecord->Load(reader))
+        return 0;
+    if (!sharedRead && !loadShared())
+        return 0;
+    m_ComponentVersion = std::atoi(m_ComponentRecord->Find("$cv$")->c_str());
+    TakeKindValues(*m_KindRecord);
+    return 1;
+}
+
+int CShapeComponent::Save(CRecordWriter& writer, int wholeDocument)
+{
+    const ComponentKind* kind = KindOfDefinition(*this);
+    if (m_Valid != 1 || !kind) {
+        writer.ReportProblem(std::string(kind ? "bad " : "no record writer for ") + GetRuntimeClass() +
+                             (kind ? " pointer" : ""));
+        return 0;
+    }
+    if (!m_KindRecord)
+        m_KindRecord = std::make_unique<CHeldRecord>(kind->own);
+    if (!m_ComponentRecord)
+        m_ComponentRecord = std::make_unique<CHeldRecord>(kComponentLayout);
+    m_ComponentRecord->Assign("$cv$", std::to_string(m_ComponentVersion));
+    PutKindValues(*m_KindRecord);
+
+    m_KindRecord->Save(writer);
+    if (!CShapeParent::Save(writer, wholeDocument))
+        return 0;
+    // The shared lines without a class tag of their own.
+    m_ComponentRecord->SaveAs(writer, nullptr);
+    if (!SaveActions(writer))
+        return 0;
+    if (m_MotionPath && !m_MotionPath->Save(writer))
+        return 0;
+    // Components write only their filters and CSS effects: any other list
+    // holding an effect refuses the save.
+    constexpr unsigned kFilterAndCssLists = (1u << 4) | (1u << 5) | (1u << 6);
+    if (!SaveParameters(writer) || !SaveEffects(writer, kFilterAndCssLists) || !SaveParts(writer))
+        return 0;
+    return writer.Ok() ? 1 : 0;
+}
+
+void CShapeComponent::CopyAttributesTo(CShapeParent& target) const
+{
+    CShapeSprite::CopyAttributesTo(target);
+    auto* component = dynamic_cast<CShapeComponent*>(&target);
+    if (!component || component == this)
+        return;
+    component->m_ComponentVersion = m_ComponentVersion;
+    if (m_KindRecord && typeid(*component) == typeid(*this))
+        component->m_KindRecord = std::make_unique<CHeldRecord>(*m_KindRecord);
+    if (m_ComponentRecord)
+        component->m_ComponentRecord = std::make_unique<CHeldRecord>(*m_ComponentRecord);
+    if (typeid(*component) == typeid(*this))
+        CopyPartsTo(*component);
+}
+
+CShapeParent* CShapeComponent::Duplicate() const
+{
+    const ComponentKind* kind = KindOfDefinition(*this);
+    if (!kind)
+        return nullptr;
+    std::unique_ptr<CShapeComponent> copy = kind->makeDefinition();
+    CopyAttributesTo(*copy);
+    return copy.release();
+}
+
+CShapeParent* CShapeComponent::DuplicateWithName(const std::string& name) const
+{
+    CShapeParent* copy = Duplicate();
+    if (copy)
+        copy->SetName(name);
+    return copy;
+}
+
+// ---- Kinds ----
+
+void CShapeSlider::TakeKindValues(const CHeldRecord& record)
+{
+    m_Horizontal = std::atoi(record.Find("$hz$")->c_str());
+}
+
+void CShapeSlider::PutKindValues(CHeldRecord& record) const
+{
+    record.Assign("$hz$", std::to_string(m_Horizontal ? 1 : 0));
+}
+
+int CShapeScrollPane::SaveParts(CRecordWriter& writer) const
+{
+    for (const auto& page : m_ContentPages)
+        if (!page->Save(writer))
+            return 0;
+    return 1;
+}
+
+void CShapeScrollPane::CopyPartsTo(CShapeComponent& target) const
+{
+    auto& pane = static_cast<CShapeScrollPane&>(target);
+    pane.m_ContentPages.clear();
+    for (const auto& page : m_ContentPages)
+        pane.m_ContentPages.push_back(std::make_unique<CContentPage>(*page));
+}
+
+namespace {
+
+// The value of `tag` in the record of part `index`, or null.
+template <class Part>
+std::string* PartValue(const std::vector<std::unique_ptr<Part>>& parts, int index, const char* tag)
+{
+    if (index < 0 || static_cast<size_t>(index) >= parts.size())
+        return nullptr;
+    return parts[static_cast<size_t>(index)]->m_Record.Find(tag);
+}
+
+std::string ValueOr(const std::string* value)
+{
+    return value ? *value : std::string();
+}
+
+}  // namespace
+
+int CShapeScrollPane::GetPageKind(int page) const
+{
+    return std::atoi(ValueOr(PartValue(m_ContentPages, page, "$ct$")).c_str());
+}
+
+void CShapeScrollPane::GetPageFile(int page, std::string& out) const
+{
+    // The block keeps each line with its line feed.
+    out = ValueOr(PartValue(m_ContentPages, page, "$txm$"));
+    while (!out.empty() && (out.back() == '\n' || out.back() == '\r'))
+        out.pop_back();
+}
+
+void CShapeSlideShow::GetSlideFiles(int slide, std::string& image, std::string& audio) const
+{
+    image = ValueOr(PartValue(m_Slides, slide, "$im$"));
+    audio = ValueOr(PartValue(m_Slides, slide, "$au$"));
+}
+
+void CShapeSlideShow::SetSlideFiles(int slide, const std::string& image, const std::string& audio)
+{
+    if (std::string* value = PartValue(m_Slides, slide, "$im$"))
+        *value = image;
+    if (std::string* value = PartValue(m_Slides, slide, "$au$"))
+        *value = audio;
+}
+
+void CShapeSlideShow::GetSlideFlags(int slide, int& image, int& second) const
+{
+    image = std::atoi(ValueOr(PartValue(m_Slides, slide, "$ei$")).c_str());
+    second = std::atoi(ValueOr(PartValue(m_Slides, slide, "$es$")).c_str());
+}
+
+void CShapeMediaPlayer::GetMediaItemFile(int item, std::string& out) const
+{
+    out = ValueOr(PartValue(m_Items, item, "$fi$"));
+}
+
+void CShapeMediaPlayer::SetMediaItemFile(int item, const std::string& path)
+{
+    if (std::string* value = PartValue(m_Items, item, "$fi$"))
+        *value = path;
+}
+
+std::unique_ptr<CHeldEffect> CShapeSlideShow::SetHtml5Skin(std::unique_ptr<CHeldEffect> skin)
+{
+    std::swap(m_Html5Skin, skin);
+    return skin;
+}
+
+int CShapeSlideShow::SaveParts(CRecordWriter& writer) const
+{
+    for (const auto& slide : m_Slides)
+        if (!slide->Save(writer))
+            return 0;
+    return !m_Html5Skin || m_Html5Skin->Save(writer);
+}
+
+void CShapeSlideShow::CopyPartsTo(CShapeComponent& target) const
+{
+    auto& show = static_cast<CShapeSlideShow&>(target);
+    show.m_Slides.clear();
+    for (const auto& slide : m_Slides)
+        show.m_Slides.push_back(slide->Clone());
+    show.m_Html5Skin.reset(m_Html5Skin ? static_cast<CHeldEffect*>(m_Html5Skin->Clone()) : nullptr);
+}
+
+int CShapeMediaPlayer::SaveParts(CRecordWriter& writer) const
+{
+    for (const auto& item : m_Items)
+        if (!item->Save(writer))
+            return 0;
+    return 1;
+}
+
+void CShapeMediaPlayer::CopyPartsTo(CShapeComponent& target) const
+{
+    auto& player = static_cast<CShapeMediaPlayer&>(target);
+    player.m_Items.clear();
+    for (const auto& item : m_Items)
+        player.m_Items.push_back(item->Clone());
+}
+
+std::unique_ptr<CMenuPopup> CShapeMenu::SetMainPopup(std::unique_ptr<CMenuPopup> popup)
+{
+    std::swap(m_MainPopup, popup);
+    return popup;
+}
+
+int CShapeMenu::SaveParts(CRecordWriter& writer) const
+{
+    return !m_MainPopup || m_MainPopup->Save(writer);
+}
+
+void CShapeMenu::CopyPartsTo(CShapeComponent& target) const
+{
+    static_cast<CShapeMenu&>(target).m_MainPopup = m_MainPopup ? m_MainPopup->Clone() : nullptr;
+}
+
+std::unique_ptr<CTreeComponentTreeItem> CShapeTree::SetTreeRoot(std::unique_ptr<CTreeComponentTreeItem> root)
+{
+    std::swap(m_Root, root);
+    return root;
+}
+
+int CShapeTree::SaveParts(CRecordWriter& writer) const
+{
+    if (!m_Root)
+        return 1;
+    writer.Tag("$trb$");
+    if (!m_Root->Save(writer))
+        return 0;
+    writer.Tag("$tre$");
+    return writer.Ok() ? 1 : 0;
+}
+
+void CShapeTree::CopyPartsTo(CShapeComponent& target) const
+{
+    static_cast<CShapeTree&>(target).m_Root = m_Root ? m_Root->Clone() : nullptr;
+}
+
+// ---- Per-frame records ----
+
+int CComponentByFrame::Load(CRecordReader& reader)
+{
+    if (!CSymbolByFrame::Load(reader))
+        return 0;
+    reader.SetClass("CComponentByFrame");
+    return reader.Float(m_Width, "$wd$") && reader.Float(m_Height, "$ht$") ? 1 : 0;
+}
+
+int CComponentByFrame::Save(CRecordWriter& writer, int wholeDocument)
+{
+    const ComponentKind* kind = KindOfRecord(*this);
+    if (!kind) {
+        writer.ReportProblem(std::string("no record writer for ") + GetRuntimeClass());
+        return 0;
+    }
+    if (!SaveTagged(writer, wholeDocument, kind->recordTag, kind->recordClass))
+        return 0;
+    writer.Real("$wd$", m_Width);
+    writer.Real("$ht$", m_Height);
+    return writer.Ok() ? 1 : 0;
+}
+
+ShapeByFrame* CComponentByFrame::CopyTo(ShapeByFrame& target) const
+{
+    CSpriteByFrame::CopyTo(target);
+    if (auto* record = dynamic_cast<CComponentByFrame*>(&target)) {
+        record->m_Width = m_Width;
+        record->m_Height = m_Height;
+    }
+    return &target;
+}

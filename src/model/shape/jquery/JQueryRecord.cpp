@@ -1,0 +1,285 @@
+// The records of the jQuery Mobile widgets: one table names each kind's
+// definition and per-frame tags.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/JQueryByFrame.h"
+#include "model/shape/jquery/ShapeJQuery.h"
+
+namespace {
+
+constexpr HeldFieldLayout kAttributes[] = {{"$num$", HeldField::Pairs}};
+constexpr HeldLayout kAttributesLayout{"$num$", "CJQueryWidgetParameters", kAttributes};
+
+// Only CSS effects go with a widget's record.
+constexpr unsigned kCssOnly = 1u << 6;
+
+template <class T, class Base>
+std::unique_ptr<Base> Make()
+{
+    return std::make_unique<T>();
+}
+
+struct WidgetKind {
+    const char* definitionClass;
+    const char* definitionTag;
+    const char* recordClass;
+    const char* recordTag;
+    std::unique_ptr<CShapeParent> (*makeDefinition)();
+    std::unique_ptr<ShapeByFrame> (*makeRecord)();
+};
+
+const WidgetKind kKinds[] = {
+    {"CShapeJQueryText", "$jsx$", "CJQueryTextByFrame", "$jqx$", Make<CShapeJQueryText, CShapeParent>,
+        Make<CJQueryTextByFrame, ShapeByFrame>},
+    {"CShapeJQueryButton", "$jsb$", "CJQueryButtonByFrame", "$jqb$", Make<CShapeJQueryButton, CShapeParent>,
+        Make<CJQueryButtonByFrame, ShapeByFrame>},
+    {"CShapeJQueryTextInput", "$jsi$", "CJQueryTextInputByFrame", "$jqi$", Make<CShapeJQueryTextInput, CShapeParent>,
+        Make<CJQueryTextInputByFrame, ShapeByFrame>},
+    {"CShapeJQueryCheckBox", "$jsc$", "CJQueryCheckBoxByFrame", "$jqc$", Make<CShapeJQueryCheckBox, CShapeParent>,
+        Make<CJQueryCheckBoxByFrame, ShapeByFrame>},
+    {"CShapeJQueryRadioBox", "$jsr$", "CJQueryRadioBoxByFrame", "$jqr$", Make<CShapeJQueryRadioBox, CShapeParent>,
+        Make<CJQueryRadioBoxByFrame, ShapeByFrame>},
+    {"CShapeJQueryToolbar", "$jst$", "CJQueryToolbarShapeGroup", "$jqt$", Make<CShapeJQueryToolbar, CShapeParent>,
+        Make<CJQueryToolbarShapeGroup, ShapeByFrame>},
+    {"CShapeJQueryNavbar", "$jsn$", "CJQueryNavbarShapeGroup", "$jqn$", Make<CShapeJQueryNavbar, CShapeParent>,
+        Make<CJQueryNavbarShapeGroup, ShapeByFrame>},
+    {"CShapeJQueryContainer", "$jso$", "CJQueryContainerShapeGroup", "$jqo$",
+        Make<CShapeJQueryContainer, CShapeParent>, Make<CJQueryContainerShapeGroup, ShapeByFrame>},
+    {"CShapeJQueryListView", "$jsl$", "CJQueryListViewShapeGroup", "$jql$", Make<CShapeJQueryListView, CShapeParent>,
+        Make<CJQueryListViewShapeGroup, ShapeByFrame>},
+};
+
+const WidgetKind* KindByClass(std::string_view name, bool definition)
+{
+    for (const WidgetKind& kind : kKinds)
+        if (name == (definition ? kind.definitionClass : kind.recordClass))
+            return &kind;
+    return nullptr;
+}
+
+// The class tag of a definition or record; null (after a problem report)
+// when its class has no record or it is no longer valid.
+const char* StartRecord(CRecordWriter& writer, const char* className, bool definition, int valid)
+{
+    const WidgetKind* kind = KindByClass(className, definition);
+    if (!kind || valid != 1) {
+        writer.ReportProblem(std::string(kind ? "bad " : "no record writer for ") + className + (kind ? " pointer" : ""));
+        return nullptr;
+    }
+    const char* tag = definition ? kind->definitionTag : kind->recordTag;
+    writer.Tag(tag);
+    return tag;
+}
+
+// A widget's motion path has no place in its record.
+bool RefuseMotionPath(CRecordWriter& writer, const CShapeParent& shape)
+{
+    if (!shape.GetMotionPath())
+        return false;
+    writer.ReportProblem(std::string("no record writer for the motion path of ") + shape.GetRuntimeClass() + " " +
+                         shape.Name());
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<CShapeParent> MakeJQueryDefinition(std::string_view tag)
+{
+    for (const WidgetKind& kind : kKinds)
+        if (tag == kind.definitionTag)
+            return kind.makeDefinition();
+    return nullptr;
+}
+
+std::unique_ptr<ShapeByFrame> MakeJQueryRecord(std::string_view tag)
+{
+    for (const WidgetKind& kind : kKinds)
+        if (tag == kind.recordTag)
+            return kind.makeRecord();
+    return nullptr;
+}
+
+// ---- Attributes ----
+
+CJQueryWidgetParameters::CJQueryWidgetParameters() : m_Record(kAttributesLayout) {}
+
+int CJQueryWidgetParameters::Save(CRecordWriter& writer) const
+{
+    m_Record.SaveAs(writer, nullptr);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CJQueryWidgetParameters::GetValueCount() const
+{
+    const std::string* count = m_Record.Find("$num$");
+    return count ? ParseRecordInt(*count) : 0;
+}
+
+bool CJQueryWidgetParameters::GetNameValueAt(int index, std::string& name, std::string& value) const
+{
+    if (index < 0 || index >= GetValueCount())
+        return false;
+    const auto& values = m_Record.Values();
+    name = values[1 + 2 * static_cast<size_t>(index)];
+    value = values[2 + 2 * static_cast<size_t>(index)];
+    return true;
+}
+
+// ---- Single widgets ----
+
+CShapeJQuery::~CShapeJQuery()
+{
+    if (m_Font)
+        m_Font->Release();
+}
+
+void CShapeJQuery::SetFont(CShapeFont* font)
+{
+    if (font)
+        font->AddRef();
+    if (m_Font)
+        m_Font->Release();
+    m_Font = font;
+}
+
+int CShapeJQuery::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (RefuseMotionPath(writer, *this) || !StartRecord(writer, GetRuntimeClass(), true, m_Valid) ||
+        !SaveSymbolBlock(writer, wholeDocument))
+        return 0;
+    int index = -1;
+    if (m_Font) {
+        const CZevMovie* movie = writer.CurrentMovie();
+        if (movie)
+            index = wholeDocument ? movie->FindShapeFont(m_Font) : movie->FindSelectedShapeFont(m_Font);
+        if (index < 0) {
+            writer.ReportProblem(std::string(GetRuntimeClass()) + ": finding index for m_pFont, Index < 0");
+            return 0;
+        }
+    }
+    writer.Int("$f$", index);
+    writer.Int("$z$", m_Z);
+    writer.Text("$tx$", m_Text);
+    writer.Bool("$ti$", m_ToolbarItem);
+    writer.Bool("$ci$", m_ContainerItem);
+    writer.Bool("$li$", m_ListViewItem);
+    writer.Bool("$ni$", m_NavbarItem);
+    if (!m_Parameters.Save(writer) || !SaveEffects(writer, kCssOnly))
+        return 0;
+    return WritesActions() ? SaveActions(writer) : 1;
+}
+
+int CShapeJQuery::Load(CRecordReader& reader)
+{
+    if (!LoadSymbolBlock(reader))
+        return 0;
+    reader.SetClass("CShapeJQuery");
+    int index = -1;
+    if (!reader.Int(index, "$f$", "$font$"))
+        return 0;
+    if (index >= 0) {
+        const CZevMovie* movie = reader.CurrentMovie();
+        const long long at = static_cast<long long>(index) + reader.State().m_ShapeFontBase;
+        if (!movie || at >= movie->GetShapeFontCount() || !movie->GetShapeFont(static_cast<int>(at)))
+            return reader.BadValue("$f$");
+        SetFont(movie->GetShapeFont(static_cast<int>(at)));
+    }
+    if (!reader.Int(m_Z, "$z$") || !reader.Text(m_Text, "$tx$") || !reader.Bool(m_ToolbarItem, "$ti$") ||
+        !reader.Bool(m_ContainerItem, "$ci$") || !reader.Bool(m_ListViewItem, "$li$") ||
+        !reader.Bool(m_NavbarItem, "$ni$"))
+        return 0;
+    return m_Parameters.Load(reader);
+}
+
+// ---- Group widgets ----
+
+int CShapeGroupParentJQuery::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (RefuseMotionPath(writer, *this) || !StartRecord(writer, GetRuntimeClass(), true, m_Valid) ||
+        !CShapeParent::Save(writer, wholeDocument))
+        return 0;
+    writer.Bool("$ti$", m_ToolbarItem);
+    return m_Parameters.Save(writer) && SaveEffects(writer, kCssOnly) ? 1 : 0;
+}
+
+int CShapeGroupParentJQuery::Load(CRecordReader& reader)
+{
+    if (!CShapeParent::Load(reader))
+        return 0;
+    reader.SetClass("CShapeGroupParentJQuery");
+    return reader.Bool(m_ToolbarItem, "$ti$") && m_Parameters.Load(reader) ? 1 : 0;
+}
+
+// ---- Per-frame records ----
+
+int CJQueryByFrame::Load(CRecordReader& reader)
+{
+    if (!CSymbolByFrame::Load(reader))
+        return 0;
+    reader.SetClass("CJQueryByFrame");
+    return reader.Float(m_Width, "$w$") && reader.Float(m_Height, "$h$") ? 1 : 0;
+}
+
+int CJQueryByFrame::Save(CRecordWriter& writer, int wholeDocument)
+{
+    const WidgetKind* kind = KindByClass(GetRuntimeClass(), false);
+    if (!kind) {
+        writer.ReportProblem(std::string("no record writer for ") + GetRuntimeClass());
+        return 0;
+    }
+    if (!SaveTagged(writer, wholeDocument, kind->recordTag, kind->recordClass))
+        return 0;
+    writer.Real("$w$", m_Width);
+    writer.Real("$h$", m_Height);
+    return writer.Ok() ? 1 : 0;
+}
+
+ShapeByFrame* CJQueryByFrame::CopyTo(ShapeByFrame& target) const
+{
+    CSymbolByFrame::CopyTo(target);
+    if (auto* record = dynamic_cast<CJQueryByFrame*>(&target)) {
+        record->m_Width = m_Width;
+        record->m_Height = m_Height;
+        record->m_nVerticalOffset = m_nVerticalOffset;
+    }
+    return &target;
+}
+
+int CJQueryShapeGroup::Save(CRecordWriter& writer, int wholeDocument)
+{
+    if (!StartRecord(writer, GetRuntimeClass(), false, m_Valid))
+        return 0;
+    writer.Real("$w$", m_Width);
+    writer.Real("$h$", m_Height);
+    writer.Real("$x$", m_X);
+    writer.Real("$y$", m_Y);
+    return SaveGroupLines(writer, wholeDocument);
+}
+
+int CJQueryShapeGroup::Load(CRecordReader& reader)
+{
+    reader.SetClass("CJQueryShapeGroup");
+    if (!reader.Float(m_Width, "$w$") || !reader.Float(m_Height, "$h$") ||
+        !reader.Float(m_X, "$x$", "$xtranslate$") || !reader.Float(m_Y, "$y$", "$ytranslate$"))
+        return 0;
+    return CShapeGroup::Load(reader);
+}
+
+ShapeByFrame* CJQueryShapeGroup::CopyTo(ShapeByFrame& target) const
+{
+    CShapeGroup::CopyTo(target);
+    if (auto* record = dynamic_cast<CJQueryShapeGroup*>(&target)) {
+        record->m_Width = m_Width;
+        record->m_Height = m_Height;
+        record->m_nVerticalOffset = m_nVerticalOffset;
+    }
+    return &target;
+}

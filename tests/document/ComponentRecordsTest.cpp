@@ -1,0 +1,583 @@
+// Components, their slides, playlist items, menus and trees, and clip
+// parameters: each placed with its owner as the body reads it and written
+// back as read.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "DocumentText.h"
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/JQueryByFrame.h"
+#include "model/shape/jquery/ShapeJQuery.h"
+#include "platform/Messages.h"
+
+namespace {
+
+// A definition's block under `tag` with the kind's own lines before it.
+std::string ComponentDefinition(const std::string& tag, const std::vector<std::string>& own,
+                                const std::string& name = "c1", const std::string& version = "0")
+{
+    return Lines({tag}) + Lines(own) +
+        Lines({"$n$", name, "$c$", "0", "$l$", "0", "$bt$", "0", "$nm$", "0", "$md$", "-1", "$sw$", "0", "$wx$", "5",
+            "$wy$", "5", "$wc$", "0", "$wt$", "75", "$bm$", "0", "$rx$", "-1", "$ry$", "-1", "$fn$", "Verdana",
+            "$fan$", "Verdana", "$cs$", "0", "$w$", "700", "$z$", "12", "$tx$", "Press", "$grk$", "1", "$lik$", "0",
+            "$shk$", "0", "$ark$", "1", "$bgk$", "2", "$brk$", "3", "$chk$", "4", "$fak$", "5", "$sbk$", "6",
+            "$stk$", "7", "$sek$", "8", "$tck$", "9", "$tsk$", "10", "$cv$", version, "$bth$", "3", "$ban$", "30",
+            "$bo$", "0", "$ds$", "10", "$sk9$", "Azure"});
+}
+
+// A component's state in a key frame.
+std::string ComponentState(const std::string& tag, int definition = 0)
+{
+    return Lines({tag, "$p$", std::to_string(definition), "$gp$", "-1", "$x$", "10", "$y$", "5", "$bc$", "255",
+        "$fc$", "1", "$ot$", "1", "$oc$", "0", "$ba$", "0", "$oa$", "0", "$rx$", "-1", "$ry$", "-1", "$ea$", "0",
+        "$sx$", "2", "$sy$", "1", "$cos$", "0", "$sin$", "0", "$wd$", "100.5", "$ht$", "20"});
+}
+
+std::string Crlf(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+class ComponentRecordsTest : public ::testing::Test {
+protected:
+    ComponentRecordsTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+    }
+    ~ComponentRecordsTest() override { SetDocumentHost(m_Previous); }
+
+    int Open(const std::string& body) { return m_Doc.OpenDocumentText(Header() + body + "$end$\n"); }
+
+    std::string Save()
+    {
+        std::ostringstream out;
+        std::vector<std::string> problems;
+        EXPECT_EQ(m_Doc.WriteDocumentText(out, &problems), 1) << (problems.empty() ? "" : problems.front());
+        return out.str();
+    }
+
+    // Saves, opens the save in a new document and saves that: both saves
+    // must agree.
+    std::string SaveTwice()
+    {
+        const std::string first = Save();
+        CZevDoc again;
+        again.m_ComponentsLoaded = 1;
+        again.m_Defaults.m_ObjectLibrary = 0;
+        SetDocumentHost(&again);
+        EXPECT_EQ(again.OpenDocumentText(first), 1) << m_Messages.LastText();
+        std::ostringstream out;
+        std::vector<std::string> problems;
+        EXPECT_EQ(again.WriteDocumentText(out, &problems), 1) << (problems.empty() ? "" : problems.front());
+        EXPECT_EQ(out.str(), first);
+        SetDocumentHost(&m_Doc);
+        return first;
+    }
+
+    template <class T>
+    T* Definition(int index = 0)
+    {
+        return dynamic_cast<T*>(m_Doc.GetMovie()->GetShapeParent(index));
+    }
+    // The first definition of kind T.
+    template <class T>
+    T* First()
+    {
+        for (int i = 0; i < m_Doc.GetMovie()->GetShapeParentCount(); ++i)
+            if (auto* found = dynamic_cast<T*>(m_Doc.GetMovie()->GetShapeParent(i)))
+                return found;
+        return nullptr;
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CScopedMainFrameState m_Frame;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+};
+
+struct KindCase {
+    const char* name;
+    const char* tag;
+    std::vector<std::string> own;
+    const char* stateTag;
+    const char* stateClass;
+};
+
+void PrintTo(const KindCase& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
+class ComponentKinds : public ComponentRecordsTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(ComponentKinds, DefinitionAndStateComeBackAsRead)
+{
+    const KindCase& kind = GetParam();
+    const std::string definition = ComponentDefinition(kind.tag, kind.own);
+    const std::string state = ComponentState(kind.stateTag);
+    ASSERT_EQ(Open(MovieRecord(1, 1) + definition + KeyFrameWith(1) + state), 1) << m_Messages.LastText();
+    auto* component = Definition<CShapeComponent>();
+    ASSERT_TRUE(component);
+    ASSERT_TRUE(m_Doc.GetMovie()->GetKeyFrame(0));
+    auto* record = dynamic_cast<CComponentByFrame*>(m_Doc.GetMovie()->GetKeyFrame(0)->GetShapeAt(0));
+    ASSERT_TRUE(record);
+    EXPECT_STREQ(record->GetRuntimeClass(), kind.stateClass);
+    EXPECT_FLOAT_EQ(record->m_Width, 100.5f);
+    EXPECT_FLOAT_EQ(record->m_Height, 20.0f);
+    EXPECT_EQ(*component->ComponentRecord()->Find("$w$"), "700");
+
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find(Crlf(definition)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(Crlf(state)), std::string::npos) << saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ComponentKinds,
+    ::testing::Values(KindCase{"scroll_bar", "$sbr$", {}, "$sbs$", "CScrollBarByFrame"},
+        KindCase{"push_button", "$pbn$", {"$it$", "1"}, "$pbs$", "CPushButtonByFrame"},
+        KindCase{"check_box", "$cbx$", {"$it$", "0"}, "$cbs$", "CCheckBoxByFrame"},
+        KindCase{"slider", "$sdr$", {"$hz$", "0", "$ma$", "50", "$mi$", "-5", "$st$", "3"}, "$sls$", "CSliderByFrame"},
+        KindCase{"list_box", "$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"}, "$lbs$",
+            "CListBoxByFrame"},
+        KindCase{"combo_box", "$obx$", {"$tbg$", "255", "$it$", "0", "$ms$", "1", "$ah$", "0"}, "$obs$",
+            "CComboBoxByFrame"},
+        KindCase{"scroll_pane", "$spn$",
+            {"$ip$", "a.png", "$tbg$", "1", "$ww$", "1", "$cr$", "0", "$it$", "0", "$mp$", "1", "$bt$", "1", "$ah$",
+                "2", "$pc$", "3"},
+            "$scs$", "CScrollPaneByFrame"},
+        KindCase{"slide_show", "$ssh$",
+            {"$na$", "1", "$l$", "1", "$it$", "0", "$ta$", "2", "$ss$", "1", "$dc$", "1", "$cb$", "2", "$bc$", "3",
+                "$c1$", "4", "$c2$", "5", "$c3$", "6", "$uf$", "1"},
+            "$sss$", "CSlideShowByFrame"},
+        KindCase{"media_player", "$smp$",
+            {"$st$", "iBlack", "$r$", "1", "$sb$", "1", "$sd$", "9", "$ft$", "2", "$av$", "50", "$sm$", "0", "$dc$",
+                "1", "$cb$", "2", "$bc$", "3", "$c1$", "4", "$c2$", "5", "$c3$", "6", "$it$", "1", "$uf$", "0"},
+            "$mps$", "CMediaPlayerByFrame"},
+        KindCase{"spectrum_analyzer", "$ssz$",
+            {"$sba$", "1", "$agl$", "0", "$bct$", "10", "$pct$", "20", "$cl1$", "30", "$cl2$", "40"}, "$szs$",
+            "CSpectrumAnalyzerByFrame"},
+        KindCase{"rich_text_editor", "$srt$", {"$it$", "1", "$cl1$", "5", "$cl2$", "6"}, "$rts$",
+            "CRichTextEditorByFrame"},
+        KindCase{"date_chooser", "$sdc$", {"$cl1$", "5", "$cl2$", "6"}, "$dcs$", "CDateChooserByFrame"},
+        KindCase{"colour_picker", "$scp$", {}, "$cps$", "CColorPickerByFrame"},
+        KindCase{"knob", "$skb$", {}, "$kns$", "CKnobByFrame"},
+        KindCase{"menu", "$smu$", {"$it$", "1", "$ih$", "25"}, "$mns$", "CMenuByFrame"},
+        KindCase{"tree", "$ste$", {"$it$", "0"}, "$trs$", "CTreeByFrame"}),
+    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ComponentRecordsTest, OlderFilesTakeTheValuesTheirVersionLacks)
+{
+    // Version 72: no border, shadow, skin or script font lines yet.
+    std::string text = Header();
+    text.replace(text.find("113"), 3, "72");
+    const std::string body = MovieRecord(1, 0) + Lines({"$pbn$", "$it$", "1", "$n$", "b", "$c$", "0", "$l$", "0",
+        "$bt$", "0", "$nm$", "0", "$md$", "0", "$sw$", "0", "$wx$", "5", "$wy$", "5", "$wc$", "0", "$wt$", "75",
+        "$bm$", "0", "$fn$", "Tahoma", "$cs$", "0", "$w$", "400", "$z$", "16", "$txm$", "two", "lines", "$txe$",
+        "$grk$", "0", "$lik$", "0", "$shk$", "0", "$ark$", "1", "$bgk$", "2", "$brk$", "3", "$chk$", "4", "$fak$",
+        "5", "$sbk$", "6", "$stk$", "7", "$sek$", "8", "$tck$", "9", "$tsk$", "10", "$cv$", "1", "$bth$", "3",
+        "$ban$", "30"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(text + body + "$end$\n"), 1) << m_Messages.LastText();
+    auto* button = Definition<CShapePushButton>();
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->m_ComponentVersion, 1);
+    const CHeldRecord& shared = *button->ComponentRecord();
+    EXPECT_EQ(*shared.Find("$fan$"), "Tahoma");
+    EXPECT_EQ(*shared.Find("$bo$"), "1");
+    EXPECT_EQ(*shared.Find("$ds$"), "20");
+    EXPECT_EQ(*shared.Find("$sk9$"), "Azure");
+    EXPECT_EQ(*button->KindRecord()->Find("$it$"), "1");
+    // Saved in today's form; the label keeps its two lines.
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find("$pbn$\r\n$it$\r\n1\r\n$n$\r\nb\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("$fn$\r\nTahoma\r\n$fan$\r\nTahoma\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("$txm$\r\ntwo\r\nlines\r\n$txe$\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("$cv$\r\n1\r\n$bth$\r\n3\r\n$ban$\r\n30\r\n$bo$\r\n1\r\n$ds$\r\n20\r\n$sk9$\r\nAzure\r\n"),
+        std::string::npos);
+}
+
+TEST_F(ComponentRecordsTest, SlideShowAndPlayerWithTheSharedLinesFirst)
+{
+    // From version 102 the record may start with the definition's block.
+    std::string show = ComponentDefinition("$ssh$", {});
+    show.insert(show.find("$sk9$\nAzure\n") + 12, Lines({"$na$", "0", "$l$", "1", "$it$", "0", "$ta$", "1", "$ss$",
+        "0", "$dc$", "1", "$cb$", "2", "$bc$", "3", "$c1$", "4", "$c2$", "5", "$c3$", "6", "$uf$", "0"}));
+    ASSERT_EQ(Open(MovieRecord(1, 0) + show), 1) << m_Messages.LastText();
+    auto* slides = Definition<CShapeSlideShow>();
+    ASSERT_TRUE(slides);
+    EXPECT_EQ(slides->Name(), "c1");
+    EXPECT_EQ(*slides->KindRecord()->Find("$l$"), "1");
+    // Written with its own lines first.
+    EXPECT_NE(SaveTwice().find("$ssh$\r\n$na$\r\n0\r\n$l$\r\n1\r\n"), std::string::npos);
+}
+
+std::string Slide(const std::string& image)
+{
+    return Lines({"$shp$", "$em$", "1", "$tr$", "0x4013ff40", "$sm$", "2", "$tt$", "1", "$it$", "4", "$to$", "0",
+        "$tt$", "1", "$ei$", "0", "$es$", "1", "$im$", image, "$au$", "", "$bg$", "0", "$lab$", "", "$ot1$", "4",
+        "$ot2$", "0", "$hyp$", "", "$tar$", ""});
+}
+
+std::string Overlay(const std::string& text)
+{
+    return Lines({"$toi$", "$l$", "1", "$t$", "2", "$r$", "3", "$h$", "4", "$ra$", "0", "$tx$", text, "$ur$", "",
+        "$bg$", "0", "$bo$", "0"});
+}
+
+std::string PlayerItem(const std::string& file)
+{
+    return Lines({"$pli$", "$la$", "clip", "$fi$", file, "$fd$", "0", "$sm$", "2", "$tt$", "1", "$ot1$", "5", "$ot2$",
+        "0"});
+}
+
+std::string Transition(const std::string& name)
+{
+    return Lines({"$th5$", "$id$", "3", "$n$", name, "$num$", "1", "speed", "2"});
+}
+
+const std::vector<std::string> kSlideShowLines = {"$na$", "1", "$l$", "0", "$it$", "0", "$ta$", "1", "$ss$", "0",
+    "$dc$", "1", "$cb$", "2", "$bc$", "3", "$c1$", "4", "$c2$", "5", "$c3$", "6", "$uf$", "0"};
+const std::vector<std::string> kPlayerLines = {"$st$", "iSilver", "$r$", "2", "$sb$", "0", "$sd$", "7", "$ft$", "3",
+    "$av$", "70", "$sm$", "3", "$dc$", "1", "$cb$", "2", "$bc$", "3", "$c1$", "4", "$c2$", "5", "$c3$", "6", "$it$",
+    "0", "$uf$", "0"};
+
+TEST_F(ComponentRecordsTest, SlidesKeepTheirOverlaysTransitionAndTheShowItsSkin)
+{
+    const std::string skin = Lines({"$ch5$", "$c$", "SlideShow", "$id$", "VCRControls", "$n$", "Dark", "$num$", "0"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) + DropShadow() + Slide("a.png") +
+                   Overlay("one") + Overlay("two") + Slide("b.png") + Transition("first") + Overlay("three") +
+                   Transition("second") + skin),
+        1)
+        << m_Messages.LastText();
+    auto* show = Definition<CShapeSlideShow>();
+    ASSERT_TRUE(show);
+    ASSERT_EQ(show->GetSlideCount(), 2);
+    EXPECT_EQ(show->m_Slides[0]->m_Overlays.size(), 2u);
+    EXPECT_EQ(*show->m_Slides[0]->m_Overlays[1]->m_Record.Find("$tx$"), "two");
+    ASSERT_EQ(show->m_Slides[1]->m_Overlays.size(), 1u);
+    // The second transition replaced the first.
+    ASSERT_TRUE(show->m_Slides[1]->GetHtml5Transition());
+    EXPECT_EQ(*show->m_Slides[1]->GetHtml5Transition()->Record().Find("$n$"), "second");
+    ASSERT_TRUE(show->GetHtml5Skin());
+    EXPECT_EQ(show->EffectList(4).GetSize(), 1);
+
+    // The filter with the definition; each slide with its transition, then
+    // its overlays; the skin last.
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find(Crlf(DropShadow() + Slide("a.png") + Overlay("one") + Overlay("two") + Slide("b.png") +
+                              Transition("second") + Overlay("three") + skin)),
+        std::string::npos)
+        << saved;
+}
+
+TEST_F(ComponentRecordsTest, AnOverlayBelongsToThePartReadLast)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smp$", kPlayerLines, "player") + PlayerItem("a.mp4") +
+                   Overlay("for the item") + ComponentDefinition("$ssh$", kSlideShowLines, "show") + Slide("s.png") +
+                   PlayerItem("b.mp3") + Overlay("for nobody's item")),
+        1)
+        << m_Messages.LastText();
+    auto* player = Definition<CShapeMediaPlayer>(0);
+    auto* show = Definition<CShapeSlideShow>(1);
+    ASSERT_TRUE(player && show);
+    ASSERT_EQ(player->GetMediaItemCount(), 1);
+    EXPECT_EQ(player->m_Items[0]->m_Overlays.size(), 1u);
+    // A playlist item of a slide show is read and kept by nobody; the
+    // overlay after it is its, not the slide's.
+    ASSERT_EQ(show->GetSlideCount(), 1);
+    EXPECT_TRUE(show->m_Slides[0]->m_Overlays.empty());
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find(Crlf(PlayerItem("a.mp4") + Overlay("for the item"))), std::string::npos);
+    EXPECT_EQ(saved.find("for nobody"), std::string::npos);
+}
+
+std::string Entry(const char* tag, const std::string& label)
+{
+    return Lines({tag, "$n$", label, "$v$", label + "-value"});
+}
+
+std::string Popup(const char* tag, int orientation)
+{
+    return Lines({tag, "$or$", std::to_string(orientation), "$wi$", "100"});
+}
+
+TEST_F(ComponentRecordsTest, MenuPopupsNestThroughTheirEntries)
+{
+    const std::string menu = Popup("$mpb$", 0) + Entry("$mti$", "Home") + Entry("$mpi$", "More") +
+        Popup("$spb$", 1) + Entry("$mti$", "Help") + Entry("$mti$", "About") + "$spe$\n" + Entry("$mti$", "Last") +
+        "$mpe$\n";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smu$", {"$it$", "0", "$ih$", "30"}) + menu), 1)
+        << m_Messages.LastText();
+    auto* shape = Definition<CShapeMenu>();
+    ASSERT_TRUE(shape && shape->GetMainPopup());
+    CMenuPopup& main = *shape->GetMainPopup();
+    ASSERT_EQ(main.GetItemCount(), 3);
+    EXPECT_EQ(*main.GetItemAt(2)->m_Record.Find("$n$"), "Last");
+    ASSERT_TRUE(main.GetItemAt(1)->GetPopup());
+    EXPECT_EQ(main.GetItemAt(1)->GetPopup()->GetItemCount(), 2);
+    EXPECT_EQ(main.GetItemAt(0)->GetPopup(), nullptr);
+    EXPECT_NE(SaveTwice().find(Crlf(menu)), std::string::npos);
+}
+
+TEST_F(ComponentRecordsTest, ASubMenuAfterATextEntryBelongsToNobody)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$smu$", {"$it$", "0", "$ih$", "30"}) + Popup("$mpb$", 0) +
+                   Entry("$mti$", "Home") + Popup("$spb$", 1) + Entry("$mti$", "Lost") + "$spe$\n" +
+                   Entry("$mti$", "Next") + "$mpe$\n"),
+        1)
+        << m_Messages.LastText();
+    auto* shape = Definition<CShapeMenu>();
+    ASSERT_TRUE(shape && shape->GetMainPopup());
+    // After "$spe$" the main popup was current again.
+    EXPECT_EQ(shape->GetMainPopup()->GetItemCount(), 2);
+    EXPECT_EQ(SaveTwice().find("Lost"), std::string::npos);
+}
+
+std::string TreeItem(const std::string& label)
+{
+    return Lines({"$tci$", "$n$", label, "$v$", label + "1"});
+}
+
+TEST_F(ComponentRecordsTest, TreeItemsNestAndTheRootLineIsCounted)
+{
+    const std::string tree = Lines({"$trb$"}) + TreeItem("root") + TreeItem("A") + "$tce$\n" + TreeItem("B") +
+        TreeItem("C") + "$tce$\n$tce$\n$tce$\n$tre$\n";
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ste$", {"$it$", "0"}) + tree + Lines({"$tce$", "$tre$"})),
+        1)
+        << m_Messages.LastText();
+    auto* shape = Definition<CShapeTree>();
+    ASSERT_TRUE(shape && shape->GetTreeRoot());
+    CTreeComponentTreeItem& root = *shape->GetTreeRoot();
+    EXPECT_EQ(*root.m_Record.Find("$n$"), "root");
+    ASSERT_EQ(root.GetChildCount(), 2);
+    ASSERT_EQ(root.GetChildAt(1)->GetChildCount(), 1);
+    EXPECT_EQ(root.GetChildAt(1)->GetChildAt(0)->GetParentItem(), root.GetChildAt(1));
+    EXPECT_NE(SaveTwice().find(Crlf(tree)), std::string::npos);
+}
+
+TEST_F(ComponentRecordsTest, ParametersStayWithClipsAndComponentsOnly)
+{
+    const std::string parameters = Lines({"$npm$", "$n$", "speed", "$hm$", "how fast", "in pixels", "$hme$", "$v$",
+        "5", "$mn$", "0", "$mx$", "10", "$tpn$", "$n$", "item", "$h$", "", "$v$", "value"});
+    ASSERT_EQ(Open(MovieRecord(1, 1) + PlainShapeDefinition() + Lines({"$bpm$", "$n$", "lost", "$h$", "", "$v$", "0"}) +
+                   Clip("spinner", 0) + parameters + "$mc$\n" + MovieRecord(2, 1) + KeyFrame("inside") + "$mce$\n" +
+                   ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"}) +
+                   Lines({"$tpn$", "$n$", "first", "$h$", "", "$v$", "1"}) + KeyFrame("outer")),
+        1)
+        << m_Messages.LastText();
+    auto* clip = Definition<CShapeSprite>(1);
+    auto* list = Definition<CShapeListBox>(2);
+    ASSERT_TRUE(clip && list);
+    EXPECT_EQ(clip->GetParameterCount(), 2);
+    EXPECT_EQ(list->GetParameterCount(), 1);
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find(Crlf(parameters)), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("lost"), std::string::npos);
+}
+
+TEST_F(ComponentRecordsTest, ContentPagesStayWithScrollPanesOnly)
+{
+    const std::string page = Lines({"$cp$", "$bt$", "1", "$nt$", "2", "$du$", "3", "$ct$", "1", "$wd$", "200",
+        "$ht$", "100", "$txm$", "<b>one</b>", "two", "$txe$"});
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$spn$", {"$ip$", "", "$tbg$", "1", "$ww$", "1", "$cr$",
+                       "0", "$it$", "0", "$mp$", "1", "$bt$", "1", "$ah$", "2", "$pc$", "3"}) + page +
+                   ComponentDefinition("$pbn$", {"$it$", "0"}, "b") + page),
+        1)
+        << m_Messages.LastText();
+    EXPECT_EQ(Definition<CShapeScrollPane>(0)->GetPageCount(), 1);
+    const std::string saved = SaveTwice();
+    const size_t first = saved.find(Crlf(page));
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(saved.find(Crlf(page), first + 1), std::string::npos);
+}
+
+// Records whose owner is missing, a component cut short, popups nested
+// without end: each ends the read with a message naming the tag.
+struct BrokenCase {
+    const char* name;
+    std::string body;
+    const char* named;
+};
+
+void PrintTo(const BrokenCase& broken, std::ostream* out)
+{
+    *out << broken.name;
+}
+
+class BrokenComponents : public ComponentRecordsTest, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenComponents, EndTheReadWithAMessage)
+{
+    EXPECT_EQ(Open(GetParam().body), 0);
+    ASSERT_FALSE(m_Messages.shown.empty());
+    EXPECT_NE(m_Messages.shown[0].text.find(GetParam().named), std::string::npos) << m_Messages.shown[0].text;
+}
+
+std::string DeepMenu(int depth)
+{
+    std::string text = ComponentDefinition("$smu$", {"$it$", "0", "$ih$", "30"}) + Popup("$mpb$", 0);
+    for (int i = 0; i < depth; ++i)
+        text += Entry("$mpi$", "m") + Popup("$spb$", 1);
+    return text;
+}
+
+const std::string kMenuLines = ComponentDefinition("$smu$", {"$it$", "0", "$ih$", "30"});
+
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenComponents,
+    ::testing::Values(BrokenCase{"popup_end_without_popup", MovieRecord(1, 0) + kMenuLines + "$mpe$\n", "$mpe$"},
+        BrokenCase{"entry_without_popup", MovieRecord(1, 0) + kMenuLines + Entry("$mti$", "x"), "$mti$"},
+        BrokenCase{"sub_menu_without_entry", MovieRecord(1, 0) + kMenuLines + Popup("$spb$", 1), "$spb$"},
+        // The entry before belongs to an earlier menu.
+        BrokenCase{"sub_menu_of_an_earlier_menu",
+            MovieRecord(1, 0) + kMenuLines + Popup("$mpb$", 0) + Entry("$mpi$", "x") + "$mpe$\n" +
+                ComponentDefinition("$smu$", {"$it$", "0", "$ih$", "30"}, "m2") + Popup("$spb$", 1),
+            "$spb$"},
+        BrokenCase{"popup_after_a_key_frame", MovieRecord(1, 1) + kMenuLines + KeyFrame("a") + Popup("$mpb$", 0),
+            "$mpb$"},
+        BrokenCase{"slide_without_definition", MovieRecord(1, 1) + KeyFrame("a") + Slide("a.png"), "$shp$"},
+        BrokenCase{"tree_without_definition", MovieRecord(1, 1) + KeyFrame("a") + Lines({"$trb$"}) + TreeItem("r"),
+            "$trb$"},
+        BrokenCase{"transition_without_slide",
+            MovieRecord(1, 0) + ComponentDefinition("$ssh$", kSlideShowLines) + Transition("t"), "$th5$"},
+        BrokenCase{"parameter_without_definition",
+            MovieRecord(1, 1) + KeyFrame("a") + Lines({"$tpm$", "$n$", "x", "$h$", "", "$v$", "1"}), "$tpm$"},
+        BrokenCase{"state_without_key_frame", MovieRecord(1, 0) + kMenuLines + ComponentState("$mns$"),
+            "without its key frame"},
+        BrokenCase{"component_cut_short", MovieRecord(1, 0) + Lines({"$pbn$", "$it$", "0", "$n$", "x", "$c$"}),
+            "in CShapeParent"},
+        BrokenCase{"bad_flag", MovieRecord(1, 0) + ComponentDefinition("$srt$", {"$it$", "2", "$cl1$", "1", "$cl2$",
+            "2"}), "bad value for $it$ in CShapeRichTextEditor"},
+        BrokenCase{"menus_nested_too_deep", MovieRecord(1, 0) + DeepMenu(300), "nested too deep"}),
+    [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ComponentRecordsTest, ADeepTreeIsReadSavedAndFreed)
+{
+    std::string tree = Lines({"$trb$"}) + TreeItem("root");
+    for (int i = 0; i < 100000; ++i)
+        tree += TreeItem("n");
+    ASSERT_EQ(Open(MovieRecord(1, 0) + ComponentDefinition("$ste$", {"$it$", "0"}) + tree), 1) << m_Messages.LastText();
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("$tre$"), std::string::npos);
+}
+
+// jQuery widgets: a toolbar holding a button, and a text beside it.
+std::string BlockLines(const std::string& name, int level = 0)
+{
+    return Lines({"$n$", name, "$c$", "0", "$l$", std::to_string(level), "$bt$", "0", "$nm$", "0", "$md$", "-1", "$sw$", "0", "$wx$",
+        "5", "$wy$", "5", "$wc$", "0", "$wt$", "75", "$bm$", "0", "$rx$", "-1", "$ry$", "-1"});
+}
+
+std::string Widget(const char* tag, const std::string& name, const std::string& inToolbar, int level = 0)
+{
+    return Lines({tag}) + BlockLines(name, level) +
+        Lines({"$hs$", "0", "$oh$", "-1", "$dh$", "-1", "$us$", "-1", "$ul$", "0", "$os$", "-1", "$ol$", "0", "$ds$",
+            "-1", "$dl$", "0", "$ha$", "0", "$id$", "", "$pu$", "0", "$nu$", "0", "$f$", "-1", "$z$", "18", "$tx$",
+            "OK", "$ti$", inToolbar, "$ci$", "0", "$li$", "0", "$ni$", "0", "$num$", "2", "data-icon", "3",
+            "data-mini", "false"});
+}
+
+std::string WidgetState(const char* tag, int definition, int group)
+{
+    return Lines({tag, "$p$", std::to_string(definition), "$gp$", std::to_string(group), "$x$", "1", "$y$", "2",
+        "$bc$", "255", "$fc$", "1", "$ot$", "1", "$oc$", "0", "$ba$", "0", "$oa$", "0", "$rx$", "-1", "$ry$", "-1",
+        "$ea$", "0", "$sx$", "1", "$sy$", "1", "$cos$", "0", "$sin$", "0", "$w$", "80", "$h$", "30"});
+}
+
+TEST_F(ComponentRecordsTest, WidgetsInAToolbarComeBackInIt)
+{
+    const std::string toolbar = Lines({"$jst$"}) + BlockLines("bar") +
+        Lines({"$ti$", "0", "$num$", "1", "data-position", "fixed"}) + CssSet("$css$", "fade");
+    const std::string buttonRecord = Widget("$jsb$", "ok", "1", 2) + Lines({"$bplm$", "$pr$", "0", "$rl$", "1", "$ro$",
+        "0", "$rv$", "0", "$ru$", "0", "$dv$", "0", "$du$", "0", "$dk$", "0"});
+    const std::string text = Widget("$jsx$", "label", "0", 1);
+    const std::string definitions = toolbar + buttonRecord + text;
+    const std::string frame = KeyFrameWith(2) +
+        Lines({"$jqt$", "$w$", "300", "$h$", "44", "$x$", "0", "$y$", "0", "$p$", "0", "$gp$", "-1", "$ngi$", "1"}) +
+        WidgetState("$jqb$", 1, 0) + WidgetState("$jqx$", 2, -1);
+    ASSERT_EQ(Open(MovieRecord(1, 1) + definitions + frame), 1) << m_Messages.LastText();
+    auto* bar = First<CShapeJQueryToolbar>();
+    auto* button = First<CShapeJQueryButton>();
+    ASSERT_TRUE(bar && button);
+    EXPECT_EQ(bar->m_Parameters.GetValueCount(), 1);
+    EXPECT_EQ(bar->EffectList(6).GetSize(), 1);
+    EXPECT_EQ(button->GetActionCount(), 1);
+    EXPECT_TRUE(button->IsToolbarItem());
+    EXPECT_EQ(button->m_Z, 18);
+    std::string name, value;
+    ASSERT_TRUE(button->m_Parameters.GetNameValueAt(1, name, value));
+    EXPECT_EQ(name + "=" + value, "data-mini=false");
+    // The button is the toolbar record's child, not the key frame's.
+    CVKeyFrame* key = m_Doc.GetMovie()->GetKeyFrame(0);
+    ASSERT_TRUE(key);
+    auto* group = dynamic_cast<CJQueryToolbarShapeGroup*>(key->GetShapeAt(0));
+    ASSERT_TRUE(group);
+    EXPECT_FLOAT_EQ(group->m_Width, 300.0f);
+    ASSERT_EQ(group->GetChildCount(), 1);
+    EXPECT_TRUE(dynamic_cast<CJQueryButtonByFrame*>(group->GetChildAt(0)));
+    EXPECT_TRUE(dynamic_cast<CJQueryTextByFrame*>(key->GetShapeAt(1)));
+
+    // Definitions are written in level order: the button's state names it
+    // by its place then.
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find(Crlf(toolbar + text + buttonRecord)), std::string::npos) << saved;
+    EXPECT_NE(saved.find(Crlf(WidgetState("$jqb$", 2, 0))), std::string::npos) << saved;
+}
+
+TEST_F(ComponentRecordsTest, EffectsAKindDoesNotWriteRefuseTheSave)
+{
+    // A transition on a component, actions on a text widget: read, but the
+    // save is refused by name rather than written without them.
+    const std::pair<std::string, const char*> cases[] = {
+        {ComponentDefinition("$pbn$", {"$it$", "0"}) + Lines({"$fai$", "$nk$", "2", "$af$", "0"}), "CShapePushButton"},
+        {Widget("$jsx$", "label", "0") + Lines({"$bplm$", "$pr$", "0", "$rl$", "1", "$ro$", "0", "$rv$", "0", "$ru$",
+             "0", "$dv$", "0", "$du$", "0", "$dk$", "0"}),
+            "CShapeJQueryText"},
+        {Lines({"$div$"}) + BlockLines("box") + Lines({"$h$", "<p>x</p>"}) + DropShadow(), "CShapeDiv"}};
+    for (const auto& [body, named] : cases) {
+        CZevDoc doc;
+        doc.m_ComponentsLoaded = 1;
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        SetDocumentHost(&doc);
+        ASSERT_EQ(doc.OpenDocumentText(Header() + MovieRecord(1, 0) + body + "$end$\n"), 1) << m_Messages.LastText();
+        std::ostringstream out;
+        std::vector<std::string> problems;
+        EXPECT_EQ(doc.WriteDocumentText(out, &problems), 0);
+        ASSERT_FALSE(problems.empty());
+        EXPECT_NE(problems.front().find(named), std::string::npos) << problems.front();
+        SetDocumentHost(&m_Doc);
+    }
+}
+
+TEST_F(ComponentRecordsTest, PlacedFilesAndElementsKeepTheirEffects)
+{
+    // A placed SWF and FLV keep every list but the textillate effects and
+    // their motion path; an HTML element its CSS effects.
+    const std::string swf = Lines({"$swp$"}) + BlockLines("movie") +
+        Lines({"$lef$", "0", "$top$", "0", "$rig$", "100", "$bot$", "50", "$swfp$", "a.swf", "$parm$", "", "$em$",
+            "0"}) + Lines({"$fai$", "$nk$", "2", "$af$", "0"}) + DropShadow() + "$lmp$\n";
+    const std::string flv = Lines({"$flv$"}) + BlockLines("video", 1) +
+        Lines({"$w$", "320", "$h$", "240", "$flp$", "v.flv", "$se$", "$di$", "1", "$de$", "30"}) + "$lmp$\n";
+    const std::string div = Lines({"$div$"}) + BlockLines("box", 2) + Lines({"$h$", "<p>x</p>"}) +
+        CssSet("$css$", "fade");
+    ASSERT_EQ(Open(MovieRecord(1, 0) + swf + flv + div), 1) << m_Messages.LastText();
+    const std::string saved = SaveTwice();
+    for (const std::string& record : {swf, flv, div})
+        EXPECT_NE(saved.find(Crlf(record)), std::string::npos) << record;
+}
+
+}  // namespace
