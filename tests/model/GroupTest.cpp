@@ -17,6 +17,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
 
 namespace {
 
@@ -349,6 +350,53 @@ TEST_F(GroupRecordTest, SelectReachesChildrenThenTheGroup)
     EXPECT_EQ(definition->m_Locked, 1);
     EXPECT_EQ(shape->m_Locked, 1);
     EXPECT_TRUE(group.CanHaveBones());
+}
+
+// A member standing on (10, 10)-(30, 20) that counts the handles it drew.
+struct BoxedMember : ShapeByFrame {
+    void GetBoundingRect(CRect& rect, CPoint, float) const override { rect = {10, 10, 30, 20}; }
+    void DrawHandles(CDibSurface&, int, int, uint32_t, uint32_t, IntPoint, float) const override { ++drawn; }
+    mutable int drawn = 0;
+};
+
+TEST_F(GroupRecordTest, AGroupSelectedWholeMarksItsBoxCornersInsteadOfItsMembers)
+{
+    CShapeGroup outer(NewGroupDefinition("G1"));
+    auto* inner = new CShapeGroup(NewGroupDefinition("G2"));
+    auto* member = new BoxedMember;
+    inner->AddChild(member);
+    outer.AddChild(inner);
+    CDibSurface surface;
+    surface.Create(40, 30);
+    const auto draw = [&](int showAll) {
+        surface.Clear(0, 0, 0);
+        outer.DrawHandles(surface, 0, showAll, render::MakeColorRef(0, 0, 255), 0, IntPoint{}, 1.0f);
+    };
+    m_Main.m_HandleSize = 3;
+
+    // Selected as a whole: four white-blended squares of side 6, framed in
+    // the pen colour, centred on the corners; the members draw nothing.
+    outer.Select();
+    draw(0);
+    EXPECT_EQ(member->drawn, 0);
+    for (const CPoint corner : {CPoint{10, 10}, CPoint{30, 10}, CPoint{30, 20}, CPoint{10, 20}}) {
+        SCOPED_TRACE(corner.x * 100 + corner.y);
+        EXPECT_EQ(surface.GetPixel(corner.x - 3, corner.y - 3), render::MakeColorRef(0, 0, 255));
+        const COLORREF inside = surface.GetPixel(corner.x, corner.y);
+        EXPECT_EQ(render::RedOf(inside), render::GreenOf(inside));
+        EXPECT_GT(render::RedOf(inside), 150);
+        EXPECT_LT(render::RedOf(inside), 190);
+    }
+    EXPECT_EQ(surface.GetPixel(20, 15), 0u) << "the box itself is not filled";
+
+    // Every point shown, or the outer group not selected as a whole: the
+    // members draw their own marks, through the inner group.
+    draw(1);
+    EXPECT_EQ(member->drawn, 1);
+    outer.Deselect();
+    draw(0);
+    EXPECT_EQ(member->drawn, 2);
+    EXPECT_EQ(surface.GetPixel(10, 10), 0u);
 }
 
 TEST(GroupRuleTable, EveryRowNamesItsOperation)
