@@ -10,6 +10,7 @@
 #include "RecordTestSupport.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -397,6 +398,61 @@ TEST_F(GroupRecordTest, AGroupSelectedWholeMarksItsBoxCornersInsteadOfItsMembers
     draw(0);
     EXPECT_EQ(member->drawn, 2);
     EXPECT_EQ(surface.GetPixel(10, 10), 0u);
+}
+
+// An expanding transition that doubles the size at every frame.
+struct Doubling : CEffect {
+    bool IsExpand() const override { return true; }
+    void ApplySize(int, int, int, int, float& value) const override { value *= 2.0f; }
+};
+
+// A member on (10, 10)-(30, 20) that keeps the request it was drawn with.
+struct DrawnMember : BoxedMember {
+    void DrawWithMask(const ShapeDrawRequest& r) override { seen.push_back(r); }
+    std::vector<ShapeDrawRequest> seen;
+};
+
+TEST_F(GroupRecordTest, AGroupsEffectsReachItsMembersAndShowAsAMarker)
+{
+    CShapeGroupParent* definition = NewGroupDefinition("G1");
+    CShapeGroup group(definition);
+    auto* member = new DrawnMember;
+    group.AddChild(member);
+    CDibSurface surface;
+    surface.Create(40, 30);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    const COLORREF marker = render::MakeColorRef(0, 155, 70);
+    const auto markerPixels = [&] {
+        int n = 0;
+        for (int x = 0; x < 40; ++x)
+            n += surface.GetPixel(x, 6) == marker;
+        return n;
+    };
+
+    // Without effects the member gets the request as it was; no marker.
+    surface.Clear(255, 255, 255);
+    group.DrawWithMask(request);
+    ASSERT_EQ(member->seen.size(), 1u);
+    EXPECT_EQ(member->seen[0].effectScale, ShapeDrawRequest::kUnsetFloat);
+    EXPECT_EQ(member->seen[0].effectCenterX, ShapeDrawRequest::kUnsetInt);
+    EXPECT_EQ(markerPixels(), 0);
+
+    // An expanding group: its members grow about the group's centre, and
+    // the box shows a marker four pixels out.
+    definition->AddTransition(new Doubling);
+    surface.Clear(255, 255, 255);
+    group.DrawWithMask(request);
+    ASSERT_EQ(member->seen.size(), 2u);
+    EXPECT_FLOAT_EQ(member->seen[1].effectScale, 2.0f);
+    EXPECT_EQ(member->seen[1].effectCenterX, 20);
+    EXPECT_EQ(member->seen[1].effectCenterY, 15);
+    EXPECT_GT(markerPixels(), 0);
+
+    // An enclosing group's override wins over the group's own effect.
+    request.effectScale = 0.5f;
+    group.DrawWithMask(request);
+    EXPECT_FLOAT_EQ(member->seen[2].effectScale, 0.5f);
 }
 
 TEST(GroupRuleTable, EveryRowNamesItsOperation)
