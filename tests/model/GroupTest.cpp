@@ -10,6 +10,7 @@
 #include "RecordTestSupport.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
@@ -17,6 +18,7 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
 
 namespace {
 
@@ -349,6 +351,108 @@ TEST_F(GroupRecordTest, SelectReachesChildrenThenTheGroup)
     EXPECT_EQ(definition->m_Locked, 1);
     EXPECT_EQ(shape->m_Locked, 1);
     EXPECT_TRUE(group.CanHaveBones());
+}
+
+// A member standing on (10, 10)-(30, 20) that counts the handles it drew.
+struct BoxedMember : ShapeByFrame {
+    void GetBoundingRect(CRect& rect, CPoint, float) const override { rect = {10, 10, 30, 20}; }
+    void DrawHandles(CDibSurface&, int, int, uint32_t, uint32_t, IntPoint, float) const override { ++drawn; }
+    mutable int drawn = 0;
+};
+
+TEST_F(GroupRecordTest, AGroupSelectedWholeMarksItsBoxCornersInsteadOfItsMembers)
+{
+    CShapeGroup outer(NewGroupDefinition("G1"));
+    auto* inner = new CShapeGroup(NewGroupDefinition("G2"));
+    auto* member = new BoxedMember;
+    inner->AddChild(member);
+    outer.AddChild(inner);
+    CDibSurface surface;
+    surface.Create(40, 30);
+    const auto draw = [&](int showAll) {
+        surface.Clear(0, 0, 0);
+        outer.DrawHandles(surface, 0, showAll, render::MakeColorRef(0, 0, 255), 0, IntPoint{}, 1.0f);
+    };
+    m_Main.m_HandleSize = 3;
+
+    // Selected as a whole: four white-blended squares of side 6, framed in
+    // the pen colour, centred on the corners; the members draw nothing.
+    outer.Select();
+    draw(0);
+    EXPECT_EQ(member->drawn, 0);
+    for (const CPoint corner : {CPoint{10, 10}, CPoint{30, 10}, CPoint{30, 20}, CPoint{10, 20}}) {
+        SCOPED_TRACE(corner.x * 100 + corner.y);
+        EXPECT_EQ(surface.GetPixel(corner.x - 3, corner.y - 3), render::MakeColorRef(0, 0, 255));
+        const COLORREF inside = surface.GetPixel(corner.x, corner.y);
+        EXPECT_EQ(render::RedOf(inside), render::GreenOf(inside));
+        EXPECT_GT(render::RedOf(inside), 150);
+        EXPECT_LT(render::RedOf(inside), 190);
+    }
+    EXPECT_EQ(surface.GetPixel(20, 15), 0u) << "the box itself is not filled";
+
+    // Every point shown, or the outer group not selected as a whole: the
+    // members draw their own marks, through the inner group.
+    draw(1);
+    EXPECT_EQ(member->drawn, 1);
+    outer.Deselect();
+    draw(0);
+    EXPECT_EQ(member->drawn, 2);
+    EXPECT_EQ(surface.GetPixel(10, 10), 0u);
+}
+
+// An expanding transition that doubles the size at every frame.
+struct Doubling : CEffect {
+    bool IsExpand() const override { return true; }
+    void ApplySize(int, int, int, int, float& value) const override { value *= 2.0f; }
+};
+
+// A member on (10, 10)-(30, 20) that keeps the request it was drawn with.
+struct DrawnMember : BoxedMember {
+    void DrawWithMask(const ShapeDrawRequest& r) override { seen.push_back(r); }
+    std::vector<ShapeDrawRequest> seen;
+};
+
+TEST_F(GroupRecordTest, AGroupsEffectsReachItsMembersAndShowAsAMarker)
+{
+    CShapeGroupParent* definition = NewGroupDefinition("G1");
+    CShapeGroup group(definition);
+    auto* member = new DrawnMember;
+    group.AddChild(member);
+    CDibSurface surface;
+    surface.Create(40, 30);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    const COLORREF marker = render::MakeColorRef(0, 155, 70);
+    const auto markerPixels = [&] {
+        int n = 0;
+        for (int x = 0; x < 40; ++x)
+            n += surface.GetPixel(x, 6) == marker;
+        return n;
+    };
+
+    // Without effects the member gets the request as it was; no marker.
+    surface.Clear(255, 255, 255);
+    group.DrawWithMask(request);
+    ASSERT_EQ(member->seen.size(), 1u);
+    EXPECT_EQ(member->seen[0].effectScale, ShapeDrawRequest::kUnsetFloat);
+    EXPECT_EQ(member->seen[0].effectCenterX, ShapeDrawRequest::kUnsetInt);
+    EXPECT_EQ(markerPixels(), 0);
+
+    // An expanding group: its members grow about the group's centre, and
+    // the box shows a marker four pixels out.
+    definition->AddTransition(new Doubling);
+    surface.Clear(255, 255, 255);
+    group.DrawWithMask(request);
+    ASSERT_EQ(member->seen.size(), 2u);
+    EXPECT_FLOAT_EQ(member->seen[1].effectScale, 2.0f);
+    EXPECT_EQ(member->seen[1].effectCenterX, 20);
+    EXPECT_EQ(member->seen[1].effectCenterY, 15);
+    EXPECT_GT(markerPixels(), 0);
+
+    // An enclosing group's override wins over the group's own effect.
+    request.effectScale = 0.5f;
+    group.DrawWithMask(request);
+    EXPECT_FLOAT_EQ(member->seen[2].effectScale, 0.5f);
 }
 
 TEST(GroupRuleTable, EveryRowNamesItsOperation)

@@ -345,10 +345,9 @@ public:
 };
 
 // Two key frames holding a group of one 10 by 10 square at (20, 30).
-struct GroupTweenMovie {
+struct GroupTweenMovie : TweenMovie {
     GroupTweenMovie()
     {
-        host.m_CurrentMovie = &movie;
         square = new NSidedShape("S", 1);
         group = new CShapeGroupParent("G");
         for (CShapeParent* d : {static_cast<CShapeParent*>(square), static_cast<CShapeParent*>(group)}) {
@@ -371,15 +370,11 @@ struct GroupTweenMovie {
             frame->AddShape(record);
         }
     }
-    ~GroupTweenMovie() { movie.DeleteContents(); }
     CTweenShape* MemberTween()
     {
         movie.BuildFrameTweens(0);
         return movie.m_TweenShapeCount == 1 ? movie.m_TweenShapes.GetAt(0) : nullptr;
     }
-    CScopedDocumentHost host;
-    CScopedMainFrameState main;
-    CZevMovie movie;
     NSidedShape* square = nullptr;
     CShapeGroupParent* group = nullptr;
 };
