@@ -14,6 +14,8 @@
 #include "model/effect/HeldEffect.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SwfSound.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 
@@ -258,6 +260,41 @@ TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
     ASSERT_TRUE(played.ran) << played.report;
     EXPECT_TRUE(played.errors.empty()) << played.report;
     EXPECT_EQ(played.traces, (std::vector<std::string>{"init b", "init a", "main"})) << played.report;
+}
+
+
+TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
+{
+    auto* field = new CTextField("notes");
+    field->m_Visible = 1;
+    field->m_ScrollBar = 1;
+    Main().AddShapeParent(field);
+    auto* record = new CTextFieldByFrame;
+    record->SetShape(field);
+    record->m_X = 320;
+    record->m_Y = 160;
+    record->SetBoxWidth(120);
+    record->SetBoxHeight(200);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    m_Doc.GetKeyFrame(0)->AddAction(
+        ScriptAction("$as$", "trace(typeof(notessbar));\r\ntrace(notessbar.slider._y);\r\nstop();"));
+    const fs::path out = Output("scrollbar.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    std::set<int> defined;
+    ExpectConsistentSprites(parsed.movie["tags"], defined);
+    EXPECT_EQ(defined.size(), 2u);
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    clients::RuffleOptions options;
+    options.traces = 2;
+    options.frames = 2;
+    clients::RuffleResult played = clients::RunRuffle(out, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
+    // The knob starts at the top of its travel: 6 - 100 + 1 pixels.
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "-93"})) << played.report;
 }
 
 }  // namespace
