@@ -288,17 +288,7 @@ TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
 
 TEST_F(MovieBody, ATallTextFieldGetsItsScrollBarOneDepthAbove)
 {
-    auto* field = new CTextField("notes");
-    field->m_Visible = 1;
-    field->m_ScrollBar = 1;
-    Main().AddShapeParent(field);
-    auto* record = new CTextFieldByFrame;
-    record->SetShape(field);
-    record->m_X = 320;
-    record->m_Y = 160;
-    record->SetBoxWidth(120);
-    record->SetBoxHeight(200);
-    m_Doc.GetKeyFrame(0)->AddShape(record);
+    AddScrollingField();
     swf_read::Movie movie = Export();
     ASSERT_TRUE(movie.ok);
     std::vector<int> codes;

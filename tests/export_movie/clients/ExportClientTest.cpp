@@ -9,6 +9,7 @@
 
 #include "../../support/SoundFiles.h"
 #include "ExportFixture.h"
+#include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
@@ -25,18 +26,8 @@ namespace {
 
 class ExportClients : public ExportFixture {
 protected:
-    void SetUp() override
-    {
-        std::string missing = clients::MissingParser();
-        if (!missing.empty())
-            GTEST_SKIP() << "SWF parser unavailable: " << missing;
-    }
-    static fs::path Output(const std::string& name)
-    {
-        fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_movie" / "client-out";
-        fs::create_directories(folder);
-        return folder / name;
-    }
+    void SetUp() override { SKIP_WITHOUT_SWF_PARSER(); }
+    static fs::path Output(const std::string& name) { return clients::ClientOutput("export_movie", name); }
     clients::ParseResult ExportAndParse(const fs::path& out, SwfExportOptions options = {})
     {
         SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), options);
@@ -265,17 +256,7 @@ TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
 
 TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 {
-    auto* field = new CTextField("notes");
-    field->m_Visible = 1;
-    field->m_ScrollBar = 1;
-    Main().AddShapeParent(field);
-    auto* record = new CTextFieldByFrame;
-    record->SetShape(field);
-    record->m_X = 320;
-    record->m_Y = 160;
-    record->SetBoxWidth(120);
-    record->SetBoxHeight(200);
-    m_Doc.GetKeyFrame(0)->AddShape(record);
+    AddScrollingField();
     m_Doc.GetKeyFrame(0)->AddAction(
         ScriptAction("$as$", "trace(typeof(notessbar));\r\ntrace(notessbar.slider._y);\r\nstop();"));
     const fs::path out = Output("scrollbar.swf");
