@@ -12,6 +12,8 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -63,6 +65,24 @@ protected:
         }
         movie.GetKeyFrame(k)->AddShape(record);
         return record;
+    }
+
+    // A text field "notes" of 120 x 200 pixels with a scroll bar, in key
+    // frame 1 of the main movie.
+    CTextField* AddScrollingField()
+    {
+        auto* field = new CTextField("notes");
+        field->m_Visible = 1;
+        field->m_ScrollBar = 1;
+        Main().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        record->m_X = 320;
+        record->m_Y = 160;
+        record->SetBoxWidth(120);
+        record->SetBoxHeight(200);
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        return field;
     }
 
     platform::ScopedMessageRecorder m_Messages;

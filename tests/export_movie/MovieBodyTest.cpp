@@ -12,6 +12,8 @@
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Folders.h"
@@ -281,6 +283,70 @@ TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
             placed.emplace_back(t.UI16(1), t.UI16(3));
     EXPECT_EQ(placed, (std::vector<std::pair<int, int>>{{1, 2}, {2, 3}}));
     m_Doc.ReleaseBackgroundImage();
+}
+
+
+TEST_F(MovieBody, ATallTextFieldGetsItsScrollBarOneDepthAbove)
+{
+    AddScrollingField();
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    std::vector<int> codes;
+    for (const Tag& t : movie.tags)
+        if (t.code != 9 && t.code != 0)
+            codes.push_back(t.code);
+    // Device font, field, the bar's six characters; the field and its bar.
+    EXPECT_EQ(codes, (std::vector<int>{48, 37, 32, 32, 34, kDefineSprite, 32, kDefineSprite, kPlaceObject2,
+                                       kPlaceObject2, kShowFrame}));
+    std::vector<std::pair<int, int>> placed;  // depth, character
+    std::string names;
+    for (const Tag& t : movie.tags)
+        if (t.code == kPlaceObject2) {
+            placed.emplace_back(t.UI16(1), t.UI16(3));
+            names += std::string(t.body.begin(), t.body.end());
+        }
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[1].first, placed[0].first + 1);
+    EXPECT_EQ(placed[1].second, 8);
+    EXPECT_NE(names.find("notessbar"), std::string::npos);
+}
+
+
+TEST_F(MovieBody, OutputFramesStandAloneOrFollowTheKeyFrames)
+{
+    struct Case {
+        const char* name;
+        bool alone;
+        int offset;
+        int frames;  // SWF frames
+        int labels;  // written frame labels
+    };
+    for (const Case& c : {Case{"alone", true, 0, 4, 2}, Case{"appended", false, 1, 5, 1}}) {
+        CZevMovie& main = Main();
+        m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+        m_Doc.GetKeyFrame(0)->SetName("key");
+        if (m_Doc.GetKeyFrameCount() < 2)
+            m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+        main.DeleteOutputFrames();
+        for (int i = 0; i < 2; ++i) {
+            CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+            frame->SetTweensRaw(2);
+            frame->SetName("out" + std::to_string(i));
+            main.AddOutputFrame(frame);
+        }
+        main.m_OutputMode = c.alone ? 1 : 0;
+        main.m_OutputOverlay = c.alone ? 0 : 1;
+        main.m_OutputFrameOffset = c.offset;
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok) << c.name;
+        // Alone: 2 + 1 in-betweens, then the last; appended: key 0, key 1
+        // with output 0 (whose in-betweens it takes), output 1.
+        EXPECT_EQ(movie.frameCount, c.frames) << c.name;
+        EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), movie.frameCount) << c.name;
+        EXPECT_EQ(swf_read::Count(movie.tags, kFrameLabel), c.labels) << c.name;
+    }
+    Main().m_OutputMode = Main().m_OutputOverlay = 0;
+    Main().DeleteOutputFrames();
 }
 
 }  // namespace

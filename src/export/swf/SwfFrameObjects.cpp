@@ -26,6 +26,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/sound/SwfSound.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/tween/TweenShape.h"
@@ -84,6 +85,17 @@ bool IsNameShared(const CZevMovie& movie, const std::string& name, const CShapeP
             return true;
     }
     return false;
+}
+
+SwfScrollBarStyle ScrollBarStyle(const CTextField& field)
+{
+    const CScrollSpecs& k = field.m_ScrollSpecs;
+    SwfScrollBarStyle style;
+    style.knob = {k.sliderSize, k.sliderBorderWidth, k.sliderBorderColor, k.sliderBorderTransparency,
+                  k.sliderFillShown != 0, k.sliderFillColor, k.sliderFillTransparency};
+    style.track = {k.trackWidth, k.trackBorderWidth, k.trackBorderColor, k.trackBorderTransparency,
+                   k.trackFillShown != 0, k.trackFillColor, k.trackFillTransparency};
+    return style;
 }
 
 }  // namespace
@@ -146,11 +158,15 @@ int CSwfMovieWriter::DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBo
     return m_Writer.m_ErrorShown ? 0 : 1;
 }
 
-int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const std::vector<int>& written, int n,
+int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const FrameSlot* before, int n,
                                       int tweens, bool isLast, std::vector<ObjectPlan>& plans)
 {
     plans.clear();
-    const CVKeyFrame* previous = n > 0 ? movie.m_KeyFrames.GetAt(written[static_cast<size_t>(n) - 1]) : nullptr;
+    // Present before: in the frame written before this one, key or output.
+    auto wasShown = [&](const CShapeParent* d) {
+        return before && ((before->key && before->key->FindShapeByDefinition(d)) ||
+                          (before->output && before->output->FindShapeByDefinition(d)));
+    };
     const int version = m_Writer.m_Version;
     for (int i = 0; i < movie.GetTweenShapeCount(); ++i) {
         CTweenShape* t = movie.m_TweenShapes.GetAt(i);
@@ -172,7 +188,7 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
         const bool filtersAnimated = false;
         // A button's states are read from their records: each state keeps
         // its own character.
-        const bool wasPresent = previous && previous->FindShapeByDefinition(d) && !state.buttonStates;
+        const bool wasPresent = wasShown(d) && !state.buttonStates;
         const bool fillBitmap = d->HasFillBitmap();
         plan.removeAtEnd = t->m_bLastInterval && !isLast;
         auto all = [&](std::vector<int>& codes, int value) { std::fill(codes.begin(), codes.end(), value); };
@@ -278,13 +294,52 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
     return m_Writer.m_ErrorShown ? 0 : 1;
 }
 
-void CSwfMovieWriter::RemoveObject(const ObjectPlan& plan, bool controls)
+void CSwfMovieWriter::RemoveObject(BodyState& state, const ObjectPlan& plan, bool controls)
 {
     if (!controls)
         return;
+    ObjectMarks& marks = state.marks[plan.definition];
     if (plan.definition->HasShadow())
         m_Writer.WriteRemoveObject2(plan.depth.depth - 1);
     m_Writer.WriteRemoveObject2(plan.depth.depth);
+    if (marks.scrollBarShown) {
+        m_Writer.WriteRemoveObject2(plan.depth.depth + 1);
+        marks.scrollBarShown = false;
+    }
+}
+
+void CSwfMovieWriter::PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan, int code, int x, int y, int ratio)
+{
+    const auto* field = dynamic_cast<const CTextField*>(plan.definition);
+    const ShapeByFrame* record = plan.tween->GetStartState();
+    if (!field || !record || marks.scrollBarId == 0)
+        return;
+    CRect box;
+    record->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    // Inside the field's right margin, halfway down.
+    const int bx = static_cast<int>(static_cast<float>(width) - static_cast<float>(field->m_ScrollSpecs.trackWidth) * 0.5f) * 20 + x - 20;
+    const int by = static_cast<int>(static_cast<float>(y) + static_cast<float>(height * 20) * 0.5f);
+    const int D = plan.depth.depth + 1, id = marks.scrollBarId;
+    std::string name = plan.definition->Name() + "sbar";
+    const SwfMatrix m = SwfMatrix::Translation(bx, by);
+    const SwfColorTransform none = CExportSwf::AddColor(0, 0, 0, 0);
+    switch (code) {
+    case 12:
+    case 14: m_Writer.WritePlaceObject2NewColorNamed(id, D, name, nullptr, m, none, false, 0); break;
+    case 1:
+    case 16: m_Writer.WritePlaceObject2(id, D, name, nullptr, m, 0); break;
+    case 5:
+    case 15: m_Writer.WritePlaceObject2TranslateNamed(id, D, name, nullptr, bx, by, none, false, 0); break;
+    case 3: m_Writer.WritePlaceObject2Ratio(0, D, ratio, 0); break;
+    case 6:
+    case 7: m_Writer.WritePlaceObject2Color(D, none); break;
+    case 8:
+    case 9:
+    case 11: m_Writer.WritePlaceObject2Move(D, m); break;
+    default: return;
+    }
+    marks.scrollBarShown = true;
 }
 
 int CSwfMovieWriter::DefineStaticText(BodyState& state, ObjectPlan& plan, int& nextId, bool defs)
@@ -454,10 +509,22 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         plan.charId = ++nextId;
         if (defs)
             WriteDefineEditText(m_Writer, t, plan.charId, fontId);
-        if (d.HasScrollBar()) {
-            // The scroll bar's clip takes six ids; it is not written yet.
-            nextId += 6;
-            ++m_Skipped["text field scroll bar"];
+        // A field taller than two knobs gets its scroll bar: six ids, in
+        // both passes of a clip alike.
+        const auto* field = dynamic_cast<const CTextField*>(&d);
+        const ShapeByFrame* record = t.GetStartState();
+        if (field && record && d.HasScrollBar()) {
+            CRect box;
+            record->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+            const int height = box.bottom - box.top;
+            if (2 * field->m_ScrollSpecs.sliderSize < height) {
+                if (defs) {
+                    marks.scrollBarId = m_Writer.WriteTextScrollBar(nextId, ScrollBarStyle(*field), height, name);
+                } else {
+                    nextId += 6;
+                    marks.scrollBarId = nextId;
+                }
+            }
         }
     } else if (t.IsTextTween()) {
         if (!DefineStaticText(state, plan, nextId, defs))
@@ -660,6 +727,10 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
             break;
         case 17: m_Writer.WritePlaceObject3Effects(D, o); break;
         default: break;
+        }
+        if (marks.scrollBarId != 0) {
+            CheckPlacementReach(m_Writer, name, m.TranslateX, m.TranslateY);
+            PlaceScrollBar(marks, plan, code, m.TranslateX, m.TranslateY, ratio);
         }
         if (plan.define[static_cast<size_t>(s)] == 3 && t.IsSwfTween())
             WritePlacedFileLoader(d, plan.instanceName);

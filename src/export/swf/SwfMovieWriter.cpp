@@ -16,6 +16,8 @@
 #include "model/font/ShapeFont.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/FrameGroup.h"
+#include "model/MainFrameState.h"
+#include "model/tween/TweenBuild.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -98,16 +100,72 @@ void CSwfMovieWriter::WriteStopAction(bool controls)
     m_Writer.EndActionTag();
 }
 
+std::vector<CSwfMovieWriter::FrameSlot> CSwfMovieWriter::FrameSlots(const CZevMovie& movie) const
+{
+    std::vector<int> keys;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i); frame && !dynamic_cast<const CFrameGroup*>(frame))
+            keys.push_back(i);
+    const int outputs = movie.GetOutputFrameCount();
+    const bool only = outputs > 0 && movie.m_OutputMode;
+    const bool appended = outputs > 0 && !only && movie.m_OutputOverlay;
+    const int start = appended ? std::max(0, movie.m_OutputFrameOffset) : 0;
+    const int keyCount = only ? 0 : static_cast<int>(keys.size());
+    const int count = only ? outputs : appended ? std::max(keyCount, outputs + start) : keyCount;
+    std::vector<FrameSlot> slots;
+    for (int f = 0; f < count; ++f) {
+        FrameSlot slot;
+        if (f < keyCount) {
+            slot.keyIndex = keys[static_cast<size_t>(f)];
+            slot.key = movie.m_KeyFrames.GetAt(slot.keyIndex);
+        }
+        if ((only || appended) && f - start >= 0 && f - start < outputs) {
+            slot.outputIndex = f - start;
+            slot.output = movie.m_OutputFrames.GetAt(slot.outputIndex);
+        }
+        // A frame left out of play writes nothing, not even its ShowFrame.
+        if ((slot.key && !IsWrittenFrame(slot.key)) || (slot.output && !IsWrittenFrame(slot.output)) ||
+            (!slot.key && !slot.output))
+            continue;
+        slots.push_back(slot);
+    }
+    return slots;
+}
+
 int CSwfMovieWriter::SwfFrameCount(const CZevMovie& movie) const
 {
-    std::vector<const CVKeyFrame*> frames;
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i); IsWrittenFrame(frame))
-            frames.push_back(frame);
+    const std::vector<FrameSlot> slots = FrameSlots(movie);
     int count = 0;
-    for (size_t i = 0; i < frames.size(); ++i)
-        count += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        const CVKeyFrame* frame = slots[i].output ? slots[i].output : slots[i].key;
+        count += i + 1 == slots.size() ? 1 : std::max(0, frame->GetTweens()) + 1;
+    }
     return count;
+}
+
+void CSwfMovieWriter::BuildOutputFrameTweens(CZevMovie& movie, int index, int count)
+{
+    CVKeyFrame* frame = movie.m_OutputFrames.GetAt(index);
+    if (!frame)
+        return;
+    const int outputs = movie.GetOutputFrameCount();
+    TweenBuildContext context;
+    context.document = &m_Doc;
+    context.movie = &movie;
+    context.keyFrame = frame;
+    context.mainWindowOption = GetMainFrameState().m_TweenOption;
+    context.count = count;
+    for (int k = 0; k < 3; ++k) {
+        const int after = index + 1 + k, ahead = index - 1 - k;
+        context.next[k] = after < outputs ? movie.m_OutputFrames.GetAt(after) : nullptr;
+        context.previous[k] = ahead >= 0 ? movie.m_OutputFrames.GetAt(ahead) : nullptr;
+        context.nextCounts[k] = context.next[k] && k < 2 ? context.next[k]->GetTweens() : 0;
+        context.previousCounts[k] = context.previous[k] ? context.previous[k]->GetTweens() : 0;
+    }
+    frame->ResolveMasks(0);
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (record && !(record->GetShape() && record->GetShape()->IsJQuery()))
+            record->BuildTweens(context);
 }
 
 int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& nextId, int purge, int preloader,
@@ -149,10 +207,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         }
     }
 
-    std::vector<int> written;
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-        if (IsWrittenFrame(movie.m_KeyFrames.GetAt(i)))
-            written.push_back(i);
+    const std::vector<FrameSlot> slots = FrameSlots(movie);
+    const bool outputsOnly = movie.GetOutputFrameCount() > 0 && movie.m_OutputMode;
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
     std::string spriteScript;
     if (sprite && !sprite->IsComponentAS2() && !sprite->IsButton())
@@ -172,17 +228,20 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     const bool background = isMain && !preloader && HasBackgroundImage();
     if (background)
         state.backgroundOffset = 1;
-    const int frameCount = static_cast<int>(written.size());
+    const int frameCount = static_cast<int>(slots.size());
     int swfFrames = 0;
     const int progressTotal = isMain ? SwfFrameCount(movie) : 0;
 
     for (int n = 0; n < frameCount; ++n) {
-        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(written[n]);
+        const FrameSlot& slot = slots[static_cast<size_t>(n)];
+        // The frame whose prelude is written in full: the key frame, or the
+        // output frame when output frames stand alone.
+        CVKeyFrame* frame = slot.key ? slot.key : slot.output;
         const bool isLast = n + 1 == frameCount;
 
         std::string label;
         frame->GetName(label);
-        if (!label.empty() && controls)
+        if (!label.empty() && controls && (slot.key || outputsOnly))
             m_Writer.WriteFrameLabel(label);
         if (isMain && n == 0 && m_TracePrelude && controls && !preloader) {
             m_Writer.BeginDoAction();
@@ -195,7 +254,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             m_Writer.MergeComponentMovies((platform::ProgramFolder() / "Bin").string());
             m_Writer.EndActionTag();
         }
-        if (std::string videoScript; BuildVideoScript(movie, videoScript, written[n])) {
+        if (std::string videoScript; slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
             if (controls)
                 m_Writer.BeginDoAction();
             if (!scripts.CompileScriptText(videoScript))
@@ -208,8 +267,12 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         std::vector<CAction*> actions;
         for (int a = 0; a < frame->GetActionCount(); ++a)
             actions.push_back(frame->GetActionAt(a));
+        // An output frame over a key frame adds its actions to the key's.
+        if (slot.key && slot.output)
+            for (int a = 0; a < slot.output->GetActionCount(); ++a)
+                actions.push_back(slot.output->GetActionAt(a));
         const bool carriesScript =
-            n == 0 && !spriteScript.empty() &&
+            n == 0 && !spriteScript.empty() && (slot.key || outputsOnly) &&
             std::none_of(actions.begin(), actions.end(),
                          [](const CAction* a) { return a && CSwfActionWriter::IsFrameScript(*a); });
         if (controls && (!actions.empty() || carriesScript)) {
@@ -218,23 +281,31 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 return Failed();
             m_Writer.EndActionTag();
         }
-        if (!WriteFrameSound(movie, *frame, nextId, pass, writeMedia))
+        if ((slot.key || outputsOnly) && !WriteFrameSound(movie, *frame, nextId, pass, writeMedia))
             return Failed();
-        if (isMain && n == 0 && movie.GetKeyFrameCount() == 1 && m_Doc.m_StopSingleKeyFrame)
+        const int single = outputsOnly ? frameCount : movie.GetKeyFrameCount();
+        if (isMain && n == 0 && single == 1 && m_Doc.m_StopSingleKeyFrame)
             WriteStopAction(controls);
         if (m_Writer.m_ErrorShown)
             return Failed();
 
-        const int tweens = isLast ? 0 : std::max(0, frame->GetTweens());
-        movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(written[n]));
+        // An output frame's in-betweens replace the key frame's.
+        const int tweens = isLast ? 0 : std::max(0, (slot.output ? slot.output : frame)->GetTweens());
+        if (slot.key)
+            movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(slot.keyIndex));
+        else
+            movie.DeleteTweenShapes();
+        if (slot.output)
+            BuildOutputFrameTweens(movie, slot.outputIndex, tweens);
         if (!writeMedia && !DefineFrameMedia(movie, nextId, pass))
             return movie.DeleteTweenShapes(), Failed();
         std::vector<ObjectPlan> plans;
-        if (!PlanFrameObjects(movie, state, written, n, tweens, isLast, plans))
+        if (!PlanFrameObjects(movie, state, n > 0 ? &slots[static_cast<size_t>(n) - 1] : nullptr, n, tweens, isLast,
+                              plans))
             return movie.DeleteTweenShapes(), Failed();
         for (const ObjectPlan& plan : plans)
             if (plan.removeFirst)
-                RemoveObject(plan, controls);
+                RemoveObject(state, plan, controls);
         for (int s = 0; s <= tweens; ++s) {
             if (controls)
                 m_Writer.WriteSoundStreamBlocks();
@@ -260,7 +331,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         }
         for (const ObjectPlan& plan : plans)
             if (plan.removeAtEnd) {
-                RemoveObject(plan, controls);
+                RemoveObject(state, plan, controls);
                 state.marks[plan.definition].morphPlaced = false;
             }
         movie.DeleteTweenShapes();

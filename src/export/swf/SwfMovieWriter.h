@@ -105,6 +105,9 @@ private:
         bool morphPlaced = false;
         bool wasStatic = false;
         int shadowId = 0;
+        // A text field's scroll-bar clip, and whether it is on the stage.
+        int scrollBarId = 0;
+        bool scrollBarShown = false;
         int placements = 0;
         // The last placement: colour terms, translation, scales, skews.
         int last[10];
@@ -160,9 +163,25 @@ private:
     int WriteInitClips(CZevMovie& main);
     void ComputeExportDepths(CZevMovie& movie, BodyState& state) const;
     // The tweens of the frame in the movie's tween table, planned.
-    int PlanFrameObjects(CZevMovie& movie, BodyState& state, const std::vector<int>& written, int n, int tweens,
+    // One SWF frame of a body: a key frame, an output frame, or both
+    // (output frames appended over the key frames).
+    struct FrameSlot {
+        CVKeyFrame* key = nullptr;
+        int keyIndex = -1;
+        CVKeyFrame* output = nullptr;
+        int outputIndex = -1;
+    };
+    // The frames a body writes, in order; frames outside the play interval
+    // are left out.
+    std::vector<FrameSlot> FrameSlots(const CZevMovie& movie) const;
+    // The output frame's objects join the tween table, as tweens towards
+    // the next output frame.
+    void BuildOutputFrameTweens(CZevMovie& movie, int index, int count);
+    int PlanFrameObjects(CZevMovie& movie, BodyState& state, const FrameSlot* before, int n, int tweens,
                          bool isLast, std::vector<ObjectPlan>& plans);
-    void RemoveObject(const ObjectPlan& plan, bool controls);
+    void RemoveObject(BodyState& state, const ObjectPlan& plan, bool controls);
+    // The scroll bar beside a text field, placed the way the field is.
+    void PlaceScrollBar(ObjectMarks& marks, const ObjectPlan& plan, int code, int x, int y, int ratio);
     int DefineObject(BodyState& state, ObjectPlan& plan, int s, int& nextId, const SwfBodyPass& pass);
     int PlaceObject(BodyState& state, ObjectPlan& plan, int s, int tweens, const SwfBodyPass& pass);
     // The action that loads a placed SWF file into its empty clip.

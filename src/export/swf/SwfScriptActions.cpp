@@ -142,16 +142,30 @@ int CSwfActionWriter::NeededPlayerVersion(const CAction& action, bool button, bo
     return compiled.usesFlash7Script ? 7 : compiled.usesFlash6Script ? 6 : 0;
 }
 
-int CSwfActionWriter::CompileFrameScript(const std::string& text)
+namespace {
+
+// Frame code parsed for the export's player version, then generated; 0 when
+// it does not parse (the compiler has reported why) or cannot be written.
+template <class Generate>
+int CompileForVersion(const std::string& text, int version, Generate&& generate)
 {
-    SimpleScriptDocument document(m_Version);
-    document.exportPlayerVersion = m_Version;
+    SimpleScriptDocument document(version);
+    document.exportPlayerVersion = version;
     CActionScriptCompiler compiler(&document);
     compiler.Parse(text);
     if (compiler.HasError())
         return 0;
-    CExportSwf1stPass measuring;
-    return GenerateFrameScript(compiler, measuring, m_Writer, m_Version).ok ? 1 : 0;
+    return generate(compiler) ? 1 : 0;
+}
+
+}  // namespace
+
+int CSwfActionWriter::CompileFrameScript(const std::string& text)
+{
+    return CompileForVersion(text, m_Version, [&](CActionScriptCompiler& compiler) {
+        CExportSwf1stPass measuring;
+        return GenerateFrameScript(compiler, measuring, m_Writer, m_Version).ok;
+    });
 }
 
 int CSwfActionWriter::WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending)
@@ -259,32 +273,28 @@ int CSwfActionWriter::InitClipOrder(const std::string& text)
 
 int CSwfActionWriter::WriteInitClipActions(const std::string& text)
 {
-    SimpleScriptDocument document(m_Version);
-    document.exportPlayerVersion = m_Version;
-    CActionScriptCompiler compiler(&document);
-    compiler.Parse(text);
-    if (compiler.HasError())
-        return 0;
-    // The functions declared inside "#initclip", then its statements; the
-    // rest of the script is frame code.
-    auto generate = [&](CExportSwf& into) {
-        Avm1Generator generator(into, m_Version);
-        generator.scriptDocument = compiler.m_Document;
-        for (int i = 0; i < compiler.GetInitClipFunctionCount(); ++i)
-            generator.Statement(compiler.GetInitClipFunction(i));
-        for (int i = 0; i < compiler.GetInitClipCount(); ++i)
-            if (auto* block = dynamic_cast<Cstmt_initclip*>(compiler.GetInitClip(i)); block && block->body)
-                generator.StatementList(block->body.get());
-        return !generator.tooLarge && !generator.includeFailed;
-    };
-    m_Writer.ResetConstantPool();
-    if (!m_Writer.m_NoConstantPool) {
-        CExportSwf1stPass measuring;
-        measuring.SetDocument(m_Writer.GetDocument());
-        generate(measuring);
-        m_Writer.WriteConstantPool();
-    }
-    const bool ok = generate(m_Writer);
-    m_Writer.ResetConstantPool();
-    return ok && !m_Writer.m_ErrorShown ? 1 : 0;
+    return CompileForVersion(text, m_Version, [&](CActionScriptCompiler& compiler) {
+        // The functions declared inside "#initclip", then its statements;
+        // the rest of the script is frame code.
+        auto generate = [&](CExportSwf& into) {
+            Avm1Generator generator(into, m_Version);
+            generator.scriptDocument = compiler.m_Document;
+            for (int i = 0; i < compiler.GetInitClipFunctionCount(); ++i)
+                generator.Statement(compiler.GetInitClipFunction(i));
+            for (int i = 0; i < compiler.GetInitClipCount(); ++i)
+                if (auto* block = dynamic_cast<Cstmt_initclip*>(compiler.GetInitClip(i)); block && block->body)
+                    generator.StatementList(block->body.get());
+            return !generator.tooLarge && !generator.includeFailed;
+        };
+        m_Writer.ResetConstantPool();
+        if (!m_Writer.m_NoConstantPool) {
+            CExportSwf1stPass measuring;
+            measuring.SetDocument(m_Writer.GetDocument());
+            generate(measuring);
+            m_Writer.WriteConstantPool();
+        }
+        const bool ok = generate(m_Writer);
+        m_Writer.ResetConstantPool();
+        return ok && !m_Writer.m_ErrorShown;
+    });
 }

@@ -29,6 +29,22 @@ public:
     virtual ~CMovieFile() = default;
 };
 
+// One part of a text field's scroll bar (the knob or the track): its size
+// (knob side, track width) and its look; pixels, 0x00BBGGRR colours,
+// transparencies 0..255.
+struct SwfScrollBarPart {
+    int size = 12;
+    int border = 0;
+    unsigned borderColor = 0;
+    int borderTransparency = 0;
+    bool filled = true;
+    unsigned fillColor = 0;
+    int fillTransparency = 0;
+};
+struct SwfScrollBarStyle {
+    SwfScrollBarPart knob, track;
+};
+
 class CExportSwf : public CMovieFile {
 public:
     CExportSwf() = default;
@@ -421,6 +437,11 @@ public:
     int m_StreamFrameSamples = 574;
     unsigned m_StreamSamplesDue = 0;
     unsigned m_StreamSamplesWritten = 0;
+
+    // --- Text-field scroll bar ------------------------------------------------
+    // Six characters from the counter (knob, its hit area, the knob button,
+    // the knob clip, the track, the bar clip); the bar clip's id.
+    int WriteTextScrollBar(int& nextId, const SwfScrollBarStyle& style, int fieldHeight, const std::string& instance);
 
     // --- Header, frame, label and metadata tags ----------------------------
     void WriteFrameSize(int width, int height);

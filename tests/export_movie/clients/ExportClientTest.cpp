@@ -9,11 +9,14 @@
 
 #include "../../support/SoundFiles.h"
 #include "ExportFixture.h"
+#include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SwfSound.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 
@@ -23,18 +26,8 @@ namespace {
 
 class ExportClients : public ExportFixture {
 protected:
-    void SetUp() override
-    {
-        std::string missing = clients::MissingParser();
-        if (!missing.empty())
-            GTEST_SKIP() << "SWF parser unavailable: " << missing;
-    }
-    static fs::path Output(const std::string& name)
-    {
-        fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_movie" / "client-out";
-        fs::create_directories(folder);
-        return folder / name;
-    }
+    void SetUp() override { SKIP_WITHOUT_SWF_PARSER(); }
+    static fs::path Output(const std::string& name) { return clients::ClientOutput("export_movie", name); }
     clients::ParseResult ExportAndParse(const fs::path& out, SwfExportOptions options = {})
     {
         SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), options);
@@ -258,6 +251,31 @@ TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
     ASSERT_TRUE(played.ran) << played.report;
     EXPECT_TRUE(played.errors.empty()) << played.report;
     EXPECT_EQ(played.traces, (std::vector<std::string>{"init b", "init a", "main"})) << played.report;
+}
+
+
+TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
+{
+    AddScrollingField();
+    m_Doc.GetKeyFrame(0)->AddAction(
+        ScriptAction("$as$", "trace(typeof(notessbar));\r\ntrace(notessbar.slider._y);\r\nstop();"));
+    const fs::path out = Output("scrollbar.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    std::set<int> defined;
+    ExpectConsistentSprites(parsed.movie["tags"], defined);
+    EXPECT_EQ(defined.size(), 2u);
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    clients::RuffleOptions options;
+    options.traces = 2;
+    options.frames = 2;
+    clients::RuffleResult played = clients::RunRuffle(out, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
+    // The knob starts at the top of its travel: 6 - 100 + 1 pixels.
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "-93"})) << played.report;
 }
 
 }  // namespace

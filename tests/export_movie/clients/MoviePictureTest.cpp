@@ -17,6 +17,7 @@
 
 #include "../../model/clients/CommandSupport.h"
 #include "ExportFixture.h"
+#include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/font/GlyphBuilder.h"
@@ -38,12 +39,7 @@ namespace {
 // The test fonts, not the machine's.
 const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
 
-fs::path Output(const std::string& name)
-{
-    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_movie" / "client-out" / "pictures";
-    fs::create_directories(folder);
-    return folder / name;
-}
+fs::path Output(const std::string& name) { return clients::ClientOutput("export_movie", "pictures/" + name); }
 
 // A copy of an uncompressed movie whose first frame goes to frame `index`
 // (from 0) and stops there.

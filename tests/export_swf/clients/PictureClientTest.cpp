@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "../../model/clients/CommandSupport.h"
+#include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "export/swf/ShapeTags.h"
@@ -24,12 +25,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path Output(const std::string& name)
-{
-    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "client-out" / "pictures";
-    fs::create_directories(folder);
-    return folder / name;
-}
+fs::path Output(const std::string& name) { return clients::ClientOutput("export_swf", "pictures/" + name); }
 
 struct Shape {
     explicit Shape(int closed)

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "format/swf/ExportSwf1stPass.h"
@@ -21,19 +22,8 @@ namespace {
 
 class SwfClients : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string missing = clients::MissingParser();
-        if (!missing.empty())
-            GTEST_SKIP() << "SWF parser unavailable: " << missing;
-    }
-
-    static fs::path Output(const std::string& name)
-    {
-        fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "client-out";
-        fs::create_directories(folder);
-        return folder / name;
-    }
+    void SetUp() override { SKIP_WITHOUT_SWF_PARSER(); }
+    static fs::path Output(const std::string& name) { return clients::ClientOutput("export_swf", name); }
 };
 
 int EmptyBody(CExportSwf& w)

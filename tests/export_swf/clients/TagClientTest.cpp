@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
 #include "export/swf/MorphTags.h"
@@ -23,21 +24,11 @@ using json = nlohmann::json;
 
 namespace {
 
-fs::path Output(const std::string& name)
-{
-    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "client-out";
-    fs::create_directories(folder);
-    return folder / name;
-}
+fs::path Output(const std::string& name) { return clients::ClientOutput("export_swf", name); }
 
 class TagClients : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string missing = clients::MissingParser();
-        if (!missing.empty())
-            GTEST_SKIP() << "SWF parser unavailable: " << missing;
-    }
+    void SetUp() override { SKIP_WITHOUT_SWF_PARSER(); }
     CScopedMainFrameState main;
     CScopedDocumentHost host;
 };

@@ -134,6 +134,7 @@ void SetCharacterSetBuilder(CharacterSetBuilder builder);
 class CTextField : public CShapeText {
 public:
     PELLWICK_RUNTIME_CLASS(CTextField)
+    bool HasScrollBar() const override { return m_ScrollBar != 0; }
     PELLWICK_TWEEN_CREATORS
     CTextField() { m_Leading = 2; }
     explicit CTextField(const std::string& name) : CShapeText(name) { m_Leading = 2; }
