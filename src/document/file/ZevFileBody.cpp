@@ -628,6 +628,19 @@ int CZevFile::ParseBody(CRecordReader& in)
             return CheckNesting(in);
         }
 
+        // ---- Key frames ----
+        // Most records of a document are key frames: their tag is tested
+        // before the long run of header and definition tags.
+        if (line == "$kf$" || line == "$keyframe$") {
+            current.definition = nullptr;
+            int flag = 1;
+            current.keyFrame = ReadKeyFrame(in, flag);
+            if (!current.keyFrame && flag)
+                return 0;
+            current.byFrame = nullptr;
+            continue;
+        }
+
         if (const Option* option = FindOption(line)) {
             if (option->kind == OptionKind::Text) {
                 std::string value = in.ReadText();
@@ -838,16 +851,6 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
 
-        // ---- Key frames ----
-        if (line == "$kf$" || line == "$keyframe$") {
-            current.definition = nullptr;
-            int flag = 1;
-            current.keyFrame = ReadKeyFrame(in, flag);
-            if (!current.keyFrame && flag)
-                return 0;
-            current.byFrame = nullptr;
-            continue;
-        }
         if (line == "$gf$" || line == "$groupframe$") {
             // A group has no undo state: it is placed, then reads its lines.
             auto* group = new CFrameGroup;
