@@ -458,6 +458,24 @@ TEST(Bones, TheStageShowsBoneHandlesAndBindingMarkers)
             EXPECT_EQ(surface.GetPixel(x - 4, 14) == selected, tool == 625) << tool << " " << x;
         }
     }
+    scene.bone->Deselect();
+    main.m_JointDisplay = 1;
+    main.m_PointEditMode = 1;
+    scene.owner->GetVertexAt(0)->Select();
+    EXPECT_EQ(scene.owner->GetSingleSelectedPointParent(), scene.owner->GetVertexAt(0)->GetParent());
+    scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
+    const CDibSurface& surface = view.GetDibSurface();
+    EXPECT_EQ(surface.GetPixel(10, 14), render::MakeColorRef(122, 60, 40));
+    EXPECT_EQ(surface.GetPixel(40, 14), render::MakeColorRef(40, 60, 122));
+    // Two selected points mark nothing; the marks are cleared again before
+    // the next drawing.
+    scene.owner->GetVertexAt(1)->Select();
+    EXPECT_EQ(scene.owner->GetSingleSelectedPointParent(), nullptr);
+    scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
+    EXPECT_NE(view.GetDibSurface().GetPixel(10, 14), render::MakeColorRef(122, 60, 40));
+    scene.owner->GetVertexAt(0)->Deselect();
+    scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
+    EXPECT_NE(view.GetDibSurface().GetPixel(10, 14), render::MakeColorRef(122, 60, 40));
 }
 
 // A copy of a shape keeps its skeleton's bindings on its own points; a
