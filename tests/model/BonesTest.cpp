@@ -439,8 +439,8 @@ struct ShapeWithBones {
     CVKeyFrame* frame = nullptr;
 };
 
-// On the stage: with a bones tool the shape's bones show their triangles,
-// with another tool they do not; with the joint display, the one selected
+// On the stage: with a bones tool an editable shape's bones show their
+// triangles, with another tool they do not; with the joint display, the one selected
 // shape point marks the bone points it follows.
 TEST(Bones, TheStageShowsBoneHandlesAndBindingMarkers)
 {
@@ -449,15 +449,39 @@ TEST(Bones, TheStageShowsBoneHandlesAndBindingMarkers)
     scene.bone->Select();
     CHeadlessStageView view(100, 60);
     const COLORREF selected = render::MakeColorRef(0, 120, 100);
-    for (int tool : {625, 0}) {
-        main.m_CurrentTool = tool;
+    const struct {
+        int tool, locked;
+        bool shown;
+    } cases[] = {{625, 0, true}, {0, 0, false}, {625, 1, false}};
+    for (const auto& c : cases) {
+        main.m_CurrentTool = c.tool;
+        scene.owner->GetShape()->m_Locked = c.locked;  // a locked shape's bones stay unmarked
         scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
         const CDibSurface& surface = view.GetDibSurface();
         for (int x : {10, 40}) {
-            EXPECT_EQ(surface.GetPixel(x, 14) == selected, tool == 625) << tool << " " << x;
-            EXPECT_EQ(surface.GetPixel(x - 4, 14) == selected, tool == 625) << tool << " " << x;
+            EXPECT_EQ(surface.GetPixel(x, 14) == selected, c.shown) << c.tool << " " << c.locked << " " << x;
+            EXPECT_EQ(surface.GetPixel(x - 4, 14) == selected, c.shown) << c.tool << " " << c.locked << " " << x;
         }
     }
+    scene.owner->GetShape()->m_Locked = 0;
+    scene.bone->Deselect();
+    main.m_JointDisplay = 1;
+    main.m_PointEditMode = 1;
+    scene.owner->GetVertexAt(0)->Select();
+    EXPECT_EQ(scene.owner->GetSingleSelectedPointParent(), scene.owner->GetVertexAt(0)->GetParent());
+    scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
+    const CDibSurface& surface = view.GetDibSurface();
+    EXPECT_EQ(surface.GetPixel(10, 14), render::MakeColorRef(122, 60, 40));
+    EXPECT_EQ(surface.GetPixel(40, 14), render::MakeColorRef(40, 60, 122));
+    // Two selected points mark nothing; the marks are cleared again before
+    // the next drawing.
+    scene.owner->GetVertexAt(1)->Select();
+    EXPECT_EQ(scene.owner->GetSingleSelectedPointParent(), nullptr);
+    scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
+    EXPECT_NE(view.GetDibSurface().GetPixel(10, 14), render::MakeColorRef(122, 60, 40));
+    scene.owner->GetVertexAt(0)->Deselect();
+    scene.frame->Draw(view, nullptr, {0, 0}, 1.0f);
+    EXPECT_NE(view.GetDibSurface().GetPixel(10, 14), render::MakeColorRef(122, 60, 40));
 }
 
 // A copy of a shape keeps its skeleton's bindings on its own points; a

@@ -356,7 +356,9 @@ public:
     virtual ShapeByFrame* FindGroupByShape(const CShapeParent*) { return nullptr; }
     // A group's button clip: a new movie clip borrowing the children.
     virtual CShapeParent* FindChildFor() { return nullptr; }
-    virtual CVertexParent* GetSingleSelectedPointParent() const { return nullptr; }
+    // The definition of the record's only selected point; null when none or
+    // several are selected.
+    virtual CVertexParent* GetSingleSelectedPointParent() const;
 
     // ---- Points, bounds and holders ----
     // Neutral here: the kinds with points (vector shapes, symbols showing a

@@ -2,6 +2,7 @@
 #include "model/MainFrameState.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexByFrame.h"
 
 namespace {
 
@@ -95,6 +96,18 @@ bool ShapeByFrame::IsAnySelected(int& found) const
         return false;
     found = 1;
     return true;
+}
+
+CVertexParent* ShapeByFrame::GetSingleSelectedPointParent() const
+{
+    const CVertexByFrame* single = nullptr;
+    for (int i = 0; i < GetVertexCount(); ++i)
+        if (const CVertexByFrame* v = GetVertexAt(i); v && v->IsSelected()) {
+            if (single)
+                return nullptr;
+            single = v;
+        }
+    return single ? single->GetParent() : nullptr;
 }
 
 bool ShapeByFrame::GetSelectionKind(int& whole, int& points) const

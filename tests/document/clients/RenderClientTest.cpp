@@ -204,8 +204,10 @@ const Scene kScenes[] = {
      },
      R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0">)" RED_TO_BLUE_STOPS R"svg(</linearGradient></defs>
         <rect x="20" y="20" width="160" height="110" fill="url(#g)"/>)svg"},
-    // Half a decibel below the linear scene at scale 1: the index steps of
-    // the rings against SVG's smooth ramp.
+    // Half a decibel below the linear scene at scale 1, all of it from the
+    // filled row under the box (the scan converter flushes its last row),
+    // which is blue here where SVG leaves white; above that row the rings
+    // match SVG's ramp at 44 dB.
     {"radial-gradient", 24,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
          NSidedByFrame* s = Shape(m, r, 1, 0, 0, 0, 1);
