@@ -5,6 +5,7 @@
 #include <set>
 
 #include "document/DocumentMessages.h"
+#include "document/JssorSlider.h"
 #include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -144,6 +145,7 @@ void CZevDoc::ClearContents()
 {
     SetPreloaderEffect(nullptr);
     m_CustomJavascript.reset();
+    m_JssorSlider.reset();
     m_CopiedScenes.DeleteAll();
     m_Scenes.DeleteAll();
     if (m_MainMovie)

@@ -28,6 +28,7 @@
 #include "model/sound/SwfSound.h"
 
 class ShapeByFrame;
+class CJssorSlider;
 class CComponentSkinHtml5Parameters;
 class CEasingEqn;
 class CLabelFrame;
@@ -760,6 +761,9 @@ public:
     std::unique_ptr<CEffect> m_PreloaderEffect;
     // The movie's own script for HTML5 output; written after the preloader.
     std::unique_ptr<CAction> m_CustomJavascript;
+    // The HTML5 slider's settings and slides, when the document has them;
+    // written after the main movie.
+    std::unique_ptr<CJssorSlider> m_JssorSlider;
     // Replaces the preloader (null for none).
     void SetPreloaderEffect(std::unique_ptr<CEffect> preloader)
     {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/DocumentMessages.h"
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
 #include "format/zev/RecordWriter.h"
@@ -165,6 +166,8 @@ int CZevDoc::WriteBody(CRecordWriter& w)
     }
 
     if (!m_MainMovie->Save(w, m_MainMovieHolder))
+        return 0;
+    if (m_JssorSlider && !m_JssorSlider->Save(w))
         return 0;
     w.Tag("$end$");
     return w.Ok() ? 1 : 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "DocumentText.h"
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -578,6 +579,55 @@ TEST_F(ComponentRecordsTest, PlacedFilesAndElementsKeepTheirEffects)
     const std::string saved = SaveTwice();
     for (const std::string& record : {swf, flv, div})
         EXPECT_NE(saved.find(Crlf(record)), std::string::npos) << record;
+}
+
+
+std::string SliderSettings(const std::string& bullets = "1", bool centred = true)
+{
+    std::vector<std::string> lines = {"$jssl$", "$rj$", "1", "$ga$", "0", "$lg$", "1", "$ju$", "0", "$jb$", bullets,
+        "$ja$", "1"};
+    if (centred)
+        lines.insert(lines.end(), {"$hp$", "0"});
+    lines.insert(lines.end(), {"$bw$", "12", "$bh$", "12", "$bs$", "8", "$bx$", "40", "$by$", "20", "$bo$", "0.5",
+        "$bt$", "1", "$bsh$", "2", "$bxc$", "1", "$byc$", "0", "$nf$", "a05", "$mo$", "5", "$du$", "2500", "$bc$",
+        "7895160", "$nc$", "1", "$ac$", "2", "$hc$", "3", "$dc$", "4"});
+    return Lines(lines);
+}
+
+std::string SlideItem(const std::string& file)
+{
+    return Lines({"$jssi$", "$file$", file, "$w$", "800", "$h$", "600", "$hyp$", "", "$code$",
+        "{$Duration:1200,$Opacity:2}", "$sce$", "-1"});
+}
+
+TEST_F(ComponentRecordsTest, TheSliderAndItsSlidesAreSavedWhenTheDocumentHasThem)
+{
+    const std::string slider = SliderSettings() + SlideItem("beach.jpg") + SlideItem("hill.jpg");
+    ASSERT_EQ(Open(MovieRecord(1, 1) + KeyFrame("a") + slider), 1) << m_Messages.LastText();
+    ASSERT_TRUE(m_Doc.m_JssorSlider);
+    EXPECT_EQ(m_Doc.m_JssorSlider->GetItemCount(), 2);
+    // After the main movie, before the end.
+    EXPECT_NE(SaveTwice().find(Crlf(slider + "$end$\n")), std::string::npos);
+
+    // A document without one writes none.
+    ASSERT_EQ(Open(MovieRecord(1, 1) + KeyFrame("a")), 1);
+    EXPECT_EQ(Save().find("$jssl$"), std::string::npos);
+}
+
+TEST_F(ComponentRecordsTest, SliderSettingsFollowTheFileVersionAndTheirChecks)
+{
+    // Before version 112 there is no centring flag: it is on.
+    std::string text = Header();
+    text.replace(text.find("113"), 3, "111");
+    ASSERT_EQ(m_Doc.OpenDocumentText(text + MovieRecord(1, 0) + SliderSettings("1", false) + "$end$\n"), 1)
+        << m_Messages.LastText();
+    EXPECT_NE(Save().find("$ja$\r\n1\r\n$hp$\r\n1\r\n$bw$\r\n12\r\n"), std::string::npos);
+
+    EXPECT_EQ(Open(MovieRecord(1, 0) + SliderSettings("2")), 0);
+    EXPECT_EQ(m_Messages.shown.front().text, "bad value for $jb$ in CJssorSlider");
+    m_Messages.shown.clear();
+    EXPECT_EQ(Open(MovieRecord(1, 0) + Lines({"$jssi$", "$file$", "a.jpg", "$w$", "1", "$hyp$"})), 0);
+    EXPECT_EQ(m_Messages.shown.front().text, "expected $h$ in CJssorSlideItem");
 }
 
 }  // namespace

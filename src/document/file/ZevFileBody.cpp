@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "document/DocumentMessages.h"
+#include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
@@ -72,8 +73,6 @@ void AddLibraryEntry(std::unique_ptr<Item> item, Add add)
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
 constexpr const char* kUnsupportedTags[] = {
-    // The slider of a slide show.
-    "$jssl$", "$jssi$",
     // Old text records; text area actions.
     "$lt5$", "$shapetext$",
 };
@@ -1283,6 +1282,23 @@ int CZevFile::ParseBody(CRecordReader& in)
             if (doc.m_CurrentMovie)
                 doc.m_CurrentMovie->RestoreReadBases(state);
             --current.depth;
+            continue;
+        }
+
+        // ---- The HTML5 slider: the document's, whichever reader reads it ----
+        if (line == "$jssl$" || line == "$jssi$") {
+            if (!doc.m_JssorSlider)
+                doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+            if (line == "$jssl$") {
+                if (!doc.m_JssorSlider->Load(in))
+                    return 0;
+                continue;
+            }
+            // A slide joins only once it is read whole.
+            auto item = std::make_unique<CJssorSlideItem>();
+            if (!item->Load(in))
+                return 0;
+            doc.m_JssorSlider->AddItem(std::move(item));
             continue;
         }
 

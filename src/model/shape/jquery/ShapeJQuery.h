@@ -35,6 +35,11 @@ public:
     CShapeFont* GetFont() const { return m_Font; }
     // The widget holds one use of its font.
     void SetFont(CShapeFont* font);
+    void ReplaceFont(CShapeFont* old, CShapeFont* replacement) override
+    {
+        if (m_Font == old)
+            SetFont(replacement);
+    }
     // "Text", "Button", "TextInput", "CheckBox" or "RadioBox".
     void GetWidgetLabel(std::string& out) const { out = WidgetLabel(); }
 
