@@ -311,6 +311,8 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     // Only this document's own auto-save copy goes.
     if (!autoSave && path.filename().string().rfind("AutoSave_", 0) != 0)
         fs::remove(path.parent_path() / ("AutoSave_" + path.filename().string()), error);
+    // Records written past a problem were reported while the save went on.
+    AppendBugReport(problems);
     if (saveProblem)
         ShowDocString(IDS_SAVE_PROBLEM);
     return 1;

@@ -109,6 +109,18 @@ TEST_F(DefaultNamesTest, SearchedNamesStartAfterTheTreesCountAndSkipPlacedNames)
     EXPECT_EQ(Name(&CZevDoc::MakeUniqueWindowName), "window2");
 }
 
+TEST_F(DefaultNamesTest, AMovieShownByTwoClipsCountsTwiceAndALoopEnds)
+{
+    Place(Main(), new NestedClip<>("h1", &m_Nested));
+    Place(Main(), new NestedClip<>("h2", &m_Nested));
+    Place(m_Nested, new CShapeSprite("inner"));
+    // Two clips here, the nested one once through each of them.
+    EXPECT_EQ(Name(&CZevDoc::MakeUniqueClipName), "mc5");
+    // A damaged file whose nested movie shows the main movie again.
+    Place(m_Nested, new NestedClip<>("back", &Main()));
+    EXPECT_EQ(Name(&CZevDoc::MakeUniqueClipName), "mc7");
+}
+
 TEST_F(DefaultNamesTest, AThousandthButtonGetsTheFallback)
 {
     for (int i = 1; i <= 999; ++i)

@@ -1,9 +1,10 @@
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
-#include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
 
@@ -97,9 +98,43 @@ void CZevMovie::CountKindInstances(EInstanceKind kind, int& counter) const
             ++counter;
 }
 
+namespace {
+
+// Names stop being numbered at 1000: a larger count changes nothing.
+constexpr long long kCountLimit = 1 << 20;
+
+// A movie shown through several clip definitions counts once for each of
+// them. Each movie's total is taken once (shared clips would otherwise make
+// the walk grow with every level), and a movie already on the way down (a
+// damaged file may nest a movie in itself) is not entered again.
+long long CountDeep(const CZevMovie& movie, EInstanceKind kind, std::map<const CZevMovie*, long long>& totals,
+    std::set<const CZevMovie*>& path)
+{
+    if (auto it = totals.find(&movie); it != totals.end())
+        return it->second;
+    if (!path.insert(&movie).second)
+        return 0;
+    int own = 0;
+    movie.CountKindInstances(kind, own);
+    long long total = own;
+    for (int i = 0; i < movie.m_ShapeParents.GetSize(); ++i) {
+        const CShapeParent* p = movie.m_ShapeParents.GetAt(i);
+        const CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
+        if (nested && nested != &movie)
+            total = std::min(total + CountDeep(*nested, kind, totals, path), kCountLimit);
+    }
+    path.erase(&movie);
+    totals[&movie] = total;
+    return total;
+}
+
+}  // namespace
+
 void CZevMovie::CountKindInstancesDeep(EInstanceKind kind, int& counter) const
 {
-    movie_tree::ForEachMovie(*this, [&](CZevMovie& movie) { movie.CountKindInstances(kind, counter); }, false);
+    std::map<const CZevMovie*, long long> totals;
+    std::set<const CZevMovie*> path;
+    counter = static_cast<int>(std::min(counter + CountDeep(*this, kind, totals, path), kCountLimit));
 }
 
 #define PELLWICK_NAME_MAKER(Name, prefix, kind, fallback) \
