@@ -230,8 +230,7 @@ int CZevDoc::ScanAS1Components(CZevMovie* movie)
 int CZevDoc::ScanVersion8Graphics(CZevMovie* movie)
 {
     return ScanDefinitions(movie, [](const CShapeParent& p) {
-        const auto* sprite = p.IsSprite() ? dynamic_cast<const CShapeSprite*>(&p) : nullptr;
-        return p.GetFilterEffectV8Count() > 0 || p.GetBlendMode() > 1 || (sprite && sprite->m_BcFlag);
+        return p.GetFilterEffectV8Count() > 0 || p.GetBlendMode() > 1 || p.GetCacheAsBitmap();
     });
 }
 

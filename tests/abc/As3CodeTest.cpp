@@ -469,6 +469,13 @@ TEST(As3Code, AnIntLocalSteppedAsAStatementStaysInItsRegister) {
     EXPECT_EQ(kept, 1);
 }
 
+// The movie compiled and every body passes the reader with exact limits.
+static void ExpectExactBodies(const Compiled& c) {
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+}
+
 TEST(As3Code, AThenBlockThatOnlyReturnsNeedsNoJumpOverTheElse) {
     struct Case {
         const char* thenPart;
@@ -480,9 +487,7 @@ TEST(As3Code, AThenBlockThatOnlyReturnsNeedsNoJumpOverTheElse) {
         SCOPED_TRACE(test.thenPart);
         Compiled c = Compile(std::string("function f(a:int):int { if (a > 1) ") + test.thenPart +
                              " else { a = 2; } return a; }\ntrace(f(2), f(0));");
-        ASSERT_TRUE(c.ok) << c.error;
-        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
-        for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+        ASSERT_NO_FATAL_FAILURE(ExpectExactBodies(c));
         int jumps = 0;
         for (const abc_check::Body& body : c.abc.bodies)
             for (int op : Opcodes(body)) jumps += op == OP_jump;
@@ -499,9 +504,7 @@ TEST(As3Code, ALocalEnumTableIsStoredAsAnArray) {
                          "    trace(ENUM.length, TABLE, ENUM2);\n"
                          "  }\n}\n}\n",
                          "Codes.as");
-    ASSERT_TRUE(c.ok) << c.error;
-    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
-    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    ASSERT_NO_FATAL_FAILURE(ExpectExactBodies(c));
     const abc_check::Body* body = ConstructorOf(c.abc, "Codes");
     ASSERT_NE(body, nullptr);
     // Only the table named ENUM is coerced; the other untyped one is stored
@@ -520,9 +523,7 @@ TEST(As3Code, MembersAPlayerClassFixesAreNamedAtCompileTime) {
                          "}\n"
                          "function g(o:Object):void { if (o is Array) { o.unshift(2); } o.pop(); }\n"
                          "f([], new Sprite(), {}); g([]);");
-    ASSERT_TRUE(c.ok) << c.error;
-    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
-    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    ASSERT_NO_FATAL_FAILURE(ExpectExactBodies(c));
     std::set<std::string> bound, late;
     for (const abc_check::Body& body : c.abc.bodies)
         for (const auto& instruction : body.instructions) {

@@ -2,6 +2,7 @@
 // buttons and texts, defined and placed step by step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -25,7 +26,7 @@ using swf_read::Tag;
 
 namespace {
 
-constexpr int kShowFrame = 1, kPlaceObject2 = 26, kRemoveObject2 = 28, kDefineShape3 = 32, kDefineButton2 = 34,
+constexpr int kShowFrame = 1, kPlaceObject2 = 26, kPlaceObject3 = 70, kRemoveObject2 = 28, kDefineShape3 = 32, kDefineButton2 = 34,
               kDefineText2 = 33, kDefineSprite = 39, kDefineMorphShape = 46;
 constexpr int kSetBackgroundColor = 9, kFileAttributes = 69, kMetadata = 77;
 constexpr int kHasCharacter = 0x02, kHasMove = 0x01, kHasName = 0x20, kHasRatio = 0x10;
@@ -193,6 +194,34 @@ TEST_F(FrameObjects, AClipEntersUnderItsIdAndNameThenOnlyMoves)
         ASSERT_EQ(Codes(step), (std::vector<int>{kPlaceObject2})) << "frame " << f;
         EXPECT_EQ(step[0].body[0] & (kHasMove | kHasCharacter), kHasMove) << "frame " << f;
     }
+}
+
+TEST_F(FrameObjects, AClipCachedAsABitmapIsPlacedWithItsCacheFlag)
+{
+    Frames({0});
+    CShapeSprite* cached = AddClip(Main(), "Cached", {0});
+    Polygon(*cached->GetMovie(), Definition(*cached->GetMovie(), "disc"), 0, 0, 0);
+    cached->m_bBcFlag = 1;
+    CShapeSprite* plain = AddClip(Main(), "Plain", {0});
+    Polygon(*plain->GetMovie(), Definition(*plain->GetMovie(), "box"), 0, 0, 0);
+    Place<CSpriteByFrame>(cached, 0, 300, 200);
+    Place<CSpriteByFrame>(plain, 0, 100, 100);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    std::vector<int> placements;
+    for (const Tag& t : FrameTags(movie, 0)) {
+        if (t.code != kPlaceObject2 && t.code != kPlaceObject3)
+            continue;
+        placements.push_back(t.code);
+        if (t.code == kPlaceObject3) {
+            // HasCacheAsBitmap in the second flag byte; the BitmapCache byte
+            // closes the tag.
+            EXPECT_EQ(t.body[1], 0x04);
+            EXPECT_EQ(t.body.back(), 1);
+        }
+    }
+    std::sort(placements.begin(), placements.end());
+    EXPECT_EQ(placements, (std::vector<int>{kPlaceObject2, kPlaceObject3}));
 }
 
 TEST_F(FrameObjects, AButtonOfOneShapeNeedsNoHitShapeAndAnswersARelease)

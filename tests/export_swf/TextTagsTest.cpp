@@ -15,6 +15,8 @@
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/tween/TweenShape.h"
 #include "model/vertex/VertexByFrame.h"
 
 using namespace swf_test;
@@ -195,6 +197,38 @@ TEST_F(StaticText, LongLinesContinueInFurtherRecords)
     const int advance = records[0].glyphs[0].second;
     EXPECT_EQ(advance, static_cast<int>(30 * (200 / 51.0) + 0.5));
     EXPECT_EQ(records[1].x, 255 * advance);
+}
+
+// The text keeps the bounds its DefineText2 was written with: the tag's
+// RECT less the 40-twip margin of a single line.
+TEST_F(StaticText, ATweenTextKeepsTheBoundsWritten)
+{
+    TextScene scene("ab");
+    auto record = std::make_unique<CTextByFrame>();
+    record->SetShape(scene.text);
+    std::unique_ptr<CTweenShape> tween(scene.text->CreateTween(&host, 1, 0xFFFFFF, record.get(), 0, record.get(), 0));
+    ASSERT_NE(tween, nullptr);
+    BufferWriter w;
+    const SwfTextBounds bounds = WriteDefineTweenText(*w, *tween, 7, 2, 0.0f, 0.0f);
+    const Bytes b = w.Written();
+    BitReader r(b, (b[0] & 0x3F) == 0x3F ? 6 : 2);
+    EXPECT_EQ(r.UI16(), 7);
+    const int n = static_cast<int>(r.U(5));
+    const int left = r.S(n), right = r.S(n), top = r.S(n), bottom = r.S(n);
+    EXPECT_EQ(scene.text->m_ExportLeft, bounds.left);
+    EXPECT_EQ(scene.text->m_ExportRight, bounds.right);
+    EXPECT_EQ(scene.text->m_ExportTop, bounds.top);
+    EXPECT_EQ(scene.text->m_ExportBottom, bounds.bottom);
+    EXPECT_EQ(left, bounds.left - 40);
+    EXPECT_EQ(right, bounds.right + 40);
+    EXPECT_EQ(top, bounds.top - 40);
+    EXPECT_EQ(bottom, bounds.bottom + 40);
+    // Two glyphs 40 above and 10 below the line at the reference height;
+    // the extents round half up (-199.5 gives -199).
+    EXPECT_LT(bounds.left, bounds.right);
+    EXPECT_EQ(bounds.top, -800);
+    EXPECT_EQ(bounds.bottom, 199);
+    tween.reset();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "export/swf/PlacementTags.h"
 
+#include "export/swf/ComponentClipEvents.h"
 #include "export/swf/SwfScriptActions.h"
 
 #include <algorithm>
@@ -21,8 +22,7 @@ int CTweenPlacement::GetFilterCount() const { return m_Definition ? m_Definition
 
 int CTweenPlacement::GetBlendMode() const { return m_Definition ? m_Definition->GetBlendMode() : 0; }
 
-// No definition kind keeps a bitmap-cache setting yet.
-bool CTweenPlacement::GetCacheAsBitmap() const { return false; }
+bool CTweenPlacement::GetCacheAsBitmap() const { return m_Definition && m_Definition->GetCacheAsBitmap() != 0; }
 
 bool CTweenPlacement::HasClipActions() const
 {
@@ -35,6 +35,10 @@ void CTweenPlacement::WriteClipActionRecords(CExportSwf& writer)
 {
     if (!m_Definition)
         return;
+    if (m_ClipScripts && m_Definition->IsComponentAS2()) {
+        WriteComponentClipEvents(*m_ClipScripts, *m_Definition, m_Tween->GetStartState());
+        return;
+    }
     if (m_ClipScripts) {
         std::vector<CAction*> actions;
         for (int i = 0; i < m_Definition->GetActionCount(); ++i)

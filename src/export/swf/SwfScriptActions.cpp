@@ -250,11 +250,7 @@ int CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
             ++m_Skipped["script that did not compile"];
             continue;
         }
-        SimpleScriptDocument document(m_Version);
-        document.exportPlayerVersion = m_Version;
-        CSpriteActionScriptCompiler compiler(&document);
-        compiler.Parse(*script);
-        if (compiler.HasError() || !GenerateClipScript(compiler, m_Writer, m_Version).ok)
+        if (!WriteClipScript(*script))
             return 0;
     }
     return m_Writer.m_ErrorShown ? 0 : 1;
@@ -297,4 +293,15 @@ int CSwfActionWriter::WriteInitClipActions(const std::string& text)
         m_Writer.ResetConstantPool();
         return ok && !m_Writer.m_ErrorShown;
     });
+}
+
+int CSwfActionWriter::WriteClipScript(const std::string& script)
+{
+    SimpleScriptDocument document(m_Version);
+    document.exportPlayerVersion = m_Version;
+    CSpriteActionScriptCompiler compiler(&document);
+    compiler.Parse(script);
+    if (compiler.HasError() || !GenerateClipScript(compiler, m_Writer, m_Version).ok)
+        return 0;
+    return m_Writer.m_ErrorShown ? 0 : 1;
 }

@@ -47,6 +47,9 @@ public:
     int WriteButtonActions(const std::vector<CAction*>& actions);
     // The clip event records of a movie clip's script actions.
     int WriteClipActions(const std::vector<CAction*>& actions);
+    // The clip event records of one clip-event script ("onClipEvent"
+    // handlers). 0 after a compile failure, which the compiler reported.
+    int WriteClipScript(const std::string& script);
 
 private:
     int CompileFrameScript(const std::string& text);

@@ -253,7 +253,7 @@ namespace {
 
 SwfTextBounds WriteTweenText(CExportSwf& w, CTweenShape& tween, int id, int fontId, float xOffset, float yOffset)
 {
-    const auto* text = dynamic_cast<const CShapeText*>(tween.GetDefinition());
+    auto* text = dynamic_cast<CShapeText*>(tween.GetDefinition());
     ShapeByFrame* record = tween.GetStartState();
     if (!text || !record)
         return {};
@@ -264,8 +264,13 @@ SwfTextBounds WriteTweenText(CExportSwf& w, CTweenShape& tween, int id, int font
     record->GetBoundingRect(r, CPoint{0, 0}, 1.0f);
     const PixelRect box{r.left, r.top, r.right, r.bottom};
     w.BeginTag(kSwfTagDefineText2);
-    return WriteStaticText(w, *text, box, id, fontId, tween.m_BodyColor[0], tween.GetStartBodyTransparency(), xOffset,
-                           yOffset);
+    const SwfTextBounds bounds = WriteStaticText(w, *text, box, id, fontId, tween.m_BodyColor[0],
+                                                 tween.GetStartBodyTransparency(), xOffset, yOffset);
+    text->m_ExportLeft = bounds.left;
+    text->m_ExportRight = bounds.right;
+    text->m_ExportTop = bounds.top;
+    text->m_ExportBottom = bounds.bottom;
+    return bounds;
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ public:
 
     // Plain field access.
     int GetBlendMode() const { return m_BlendMode; }
+    // Only symbols keep a bitmap-cache setting.
+    virtual int GetCacheAsBitmap() const { return 0; }
     void SetBlendMode(int mode) { m_BlendMode = mode; }
     int GetMaskDepth() const { return m_MaskDepth; }
     bool IsMask() const { return m_IsMask != 0; }
@@ -189,6 +191,9 @@ public:
     virtual bool IsComponentUnattached() const { return false; }
     virtual bool IsComponentAS2() const { return false; }
     virtual bool IsComponentAS3() const { return false; }
+    // The clip-event script an ActionScript 2 component clip is placed
+    // with, for its size in whole pixels; other kinds leave `out` alone.
+    virtual void BuildAS2ClipEventScript(std::string& /*out*/, int /*width*/, int /*height*/) const {}
     virtual bool IsScrollBar() const { return false; }
     virtual bool IsPushButton() const { return false; }
     virtual bool IsCheckBox() const { return false; }

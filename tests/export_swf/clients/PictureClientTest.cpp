@@ -10,13 +10,16 @@
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
+#include "export/swf/BitmapTags.h"
 #include "export/swf/ShapeTags.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+#include "render/image/Image.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
 
@@ -197,6 +200,82 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
         EXPECT_LT(ParsePsnr(out), std::max(p.least, psnr - 5.0)) << "a shape moved by 5 pixels should not pass: "
                                                                   << out;
     }
+}
+
+// A square filled with a 40 x 30 picture tiled from its corner: the bitmap
+// tag and the fill's matrix as the player reads them.
+TEST(PictureClients, RuffleDrawsABitmapFillAsWeDo)
+{
+    std::string missing = clients::MissingPlayer();
+    if (!missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    if (!Have("compare"))
+        GTEST_SKIP() << "compare (imagemagick) is not installed";
+    CScopedMainFrameState main;
+    CScopedDocumentHost host;
+    platform::ScopedMessageRecorder messages;
+
+    render::Image picture;
+    ASSERT_TRUE(render::AllocateImage(picture, 40, 30, false));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            picture.pixels[static_cast<std::size_t>(y) * 40 + x] =
+                0xFF000000u | static_cast<std::uint32_t>(x * 6) << 16 | static_cast<std::uint32_t>(y * 8) << 8 | 0x40;
+    const fs::path png = Output("bitmap-picture.png");
+    ASSERT_EQ(render::WriteImageFile(png.string(), picture), render::kImageOk);
+    CDavBitmap bitmap(png.string());
+    CDocumentHost document;
+    ASSERT_EQ(bitmap.LoadImage(document, 1, 0, 0), 1) << messages.LastText();
+    bitmap.m_ExportId = 2;
+
+    Shape shape(1);
+    Square(*shape.record);
+    shape.definition->SetFillBitmap(&bitmap);
+    shape.record->SetFillBitmapX(shape.record->m_X);
+    shape.record->SetFillBitmapY(shape.record->m_Y);
+    SimpleSwfDocument doc;
+    CExportSwf0 writer;
+    const fs::path swf = Output("bitmap.swf");
+    ASSERT_EQ(WriteMovie(writer, doc, 8, swf,
+                         [&](CExportSwf& w) {
+                             // A true-colour picture: format 5.
+                             const SwfBitmapData data = MakeSwfBitmap(bitmap);
+                             EXPECT_TRUE(data.ColorMapped.empty());
+                             w.WriteDefineBitsLossless2(2, data);
+                             WriteDefineFrameShape(w, *shape.record, SwfShapeCase{}, 1, SwfShapeTransform{});
+                             w.WritePlaceObject2New(1, 1, SwfMatrix::Translation(0, 0), 0);
+                             w.WriteShowFrame();
+                             return 1;
+                         }),
+              1);
+    for (int moved : {0, 5}) {
+        CDibSurface surface;
+        surface.Create(550, 400);
+        surface.Clear(255, 255, 255);
+        shape.record->m_X += static_cast<float>(moved);
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        request.antiAlias = 1;
+        shape.record->Draw(request);
+        shape.record->m_X -= static_cast<float>(moved);
+        ASSERT_TRUE(render::WriteSurfacePng(surface, Output(std::string("bitmap") + (moved ? "-moved" : "") + ".png")));
+    }
+    shape.definition->SetFillBitmap(nullptr);
+    clients::BatchMovie movie;
+    movie.swf = swf;
+    movie.options.frames = 2;
+    movie.options.screenshot = Output("bitmap-ruffle.png");
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(results.size(), 1u);
+    ASSERT_TRUE(results[0].ok) << results[0].report;
+    ASSERT_TRUE(fs::exists(movie.options.screenshot)) << results[0].report;
+    std::string out;
+    const std::string theirs = movie.options.screenshot.string();
+    RunCommand("compare -metric PSNR '" + theirs + "' '" + Output("bitmap.png").string() + "' null:", out);
+    const double psnr = ParsePsnr(out);
+    EXPECT_GE(psnr, 25.0) << out;
+    RunCommand("compare -metric PSNR '" + theirs + "' '" + Output("bitmap-moved.png").string() + "' null:", out);
+    EXPECT_LT(ParsePsnr(out), std::max(25.0, psnr - 5.0)) << "a fill moved by 5 pixels should not pass: " << out;
 }
 
 }  // namespace

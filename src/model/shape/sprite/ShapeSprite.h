@@ -47,7 +47,6 @@ public:
     std::string m_InstanceId;
     std::string m_Documentation;
     int m_LockParameters = 0;
-    int m_BcFlag = 0;
 
 protected:
     // The clip record after its class tag; a button's adds its over and down

@@ -132,7 +132,7 @@ int CShapeSprite::LoadClip(CRecordReader& reader)
             haveIndexTag = true;
         else if (line != "$bc$")
             return reader.Expected("$bc$");
-        else if (!reader.ReadBool(m_BcFlag, "$bc$"))
+        else if (!reader.ReadBool(m_bBcFlag, "$bc$"))
             return 0;
     }
     if (button && version >= 70 && !LoadButtonSounds(reader))
@@ -206,7 +206,7 @@ int CShapeSprite::SaveClip(CRecordWriter& writer, int wholeDocument, const char*
     writer.Text("$id$", m_InstanceId);
     WriteTextBlock(writer, "$dcm$", "$dce$", m_Documentation);
     writer.Bool("$kp$", m_LockParameters);
-    writer.Bool("$bc$", m_BcFlag);
+    writer.Bool("$bc$", m_bBcFlag);
     if (button) {
         const CZevMovie* owner = writer.CurrentMovie();
         auto index = [&](const CSwfSound* sound) {

@@ -13,6 +13,7 @@ public:
     using WithButtonStates::WithButtonStates;
     ~CShapeSymbol() override;
     bool KeepsActions() const override { return true; }
+    int GetCacheAsBitmap() const override { return m_bBcFlag; }
 
     // The holders of the over and down drawings and the three state sounds
     // are counted: a new one gains its use before the old one loses its.

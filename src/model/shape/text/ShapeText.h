@@ -99,6 +99,9 @@ public:
     int m_Leading = 0;
     int m_LineSpacing = 100;
     CShapeFont* m_pFont = nullptr;
+    // Bounds of the last DefineText2 written for the text, in twips less
+    // its offset; not saved.
+    int m_ExportLeft = 0, m_ExportRight = 0, m_ExportTop = 0, m_ExportBottom = 0;
 };
 
 // The look of a text field's scroll bar: the track along the right edge and

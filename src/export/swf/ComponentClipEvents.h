@@ -1,0 +1,12 @@
+// The clip events an ActionScript 2 component clip is placed with: its
+// set-up script for the size it has in the frame.
+#pragma once
+
+class CSwfActionWriter;
+class CShapeParent;
+class ShapeByFrame;
+
+// Compiles the definition's clip-event script for the record's size (whole
+// pixels) into clip event records. A definition without a script writes
+// none. 0 after a compile failure.
+int WriteComponentClipEvents(CSwfActionWriter& scripts, const CShapeParent& definition, const ShapeByFrame* state);
