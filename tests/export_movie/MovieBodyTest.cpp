@@ -54,6 +54,16 @@ protected:
         return bitmap;
     }
 
+    // The codes of the movie's tags but the background colour and End.
+    static std::vector<int> BodyCodes(const swf_read::Movie& movie)
+    {
+        std::vector<int> codes;
+        for (const Tag& t : movie.tags)
+            if (t.code != 9 && t.code != 0)
+                codes.push_back(t.code);
+        return codes;
+    }
+
     fs::path m_Out = platform::TempFolder() / "body.swf";
     SwfExportResult m_Result;
     std::vector<int> m_BitmapIds;
@@ -271,10 +281,7 @@ TEST_F(MovieBody, TheBackgroundPictureLiesUnderEverythingAtDepthOne)
     m_Doc.GetKeyFrame(0)->AddShape(record);
     swf_read::Movie movie = Export();
     ASSERT_TRUE(movie.ok);
-    std::vector<int> codes;
-    for (const Tag& t : movie.tags)
-        if (t.code != 9 && t.code != 0)
-            codes.push_back(t.code);
+    const std::vector<int> codes = BodyCodes(movie);
     // JPEG bitmap 1, its rectangle 2 placed at depth 1; the shape above it.
     EXPECT_EQ(codes, (std::vector<int>{21, 2, kPlaceObject2, 32, kPlaceObject2, kShowFrame}));
     std::vector<std::pair<int, int>> placed;  // depth, character
@@ -291,10 +298,7 @@ TEST_F(MovieBody, ATallTextFieldGetsItsScrollBarOneDepthAbove)
     AddScrollingField();
     swf_read::Movie movie = Export();
     ASSERT_TRUE(movie.ok);
-    std::vector<int> codes;
-    for (const Tag& t : movie.tags)
-        if (t.code != 9 && t.code != 0)
-            codes.push_back(t.code);
+    const std::vector<int> codes = BodyCodes(movie);
     // Device font, field, the bar's six characters; the field and its bar.
     EXPECT_EQ(codes, (std::vector<int>{48, 37, 32, 32, 34, kDefineSprite, 32, kDefineSprite, kPlaceObject2,
                                        kPlaceObject2, kShowFrame}));

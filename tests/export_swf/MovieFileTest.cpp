@@ -10,12 +10,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path OutputPath(const std::string& name)
-{
-    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "out";
-    fs::create_directories(folder);
-    return folder / name;
-}
+fs::path OutputPath(const std::string& name) { return swf_test::OutputFile("out", name); }
 
 Bytes Inflate(const Bytes& file)
 {

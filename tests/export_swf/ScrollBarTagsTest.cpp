@@ -16,8 +16,7 @@ swf_read::Movie WriteBar(const SwfScrollBarStyle& style, int height, int& next, 
     SimpleSwfDocument doc;
     doc.compress = false;
     CExportSwf0 writer;
-    const fs::path path = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "scrollbar.swf";
-    fs::create_directories(path.parent_path());
+    const fs::path path = OutputFile("out", "scrollbar.swf");
     EXPECT_EQ(WriteMovie(writer, doc, 6, path, [&](CExportSwf& w) {
                   barId = w.WriteTextScrollBar(next, style, height, "notes");
                   w.WriteShowFrame();

@@ -15,12 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path OutputPath(const std::string& name)
-{
-    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "sounds";
-    fs::create_directories(folder);
-    return folder / name;
-}
+fs::path OutputPath(const std::string& name) { return swf_test::OutputFile("sounds", name); }
 
 using sound_files::Mp3Frames;
 using sound_files::Put16;

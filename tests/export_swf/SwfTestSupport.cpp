@@ -26,6 +26,13 @@ Bytes BufferWriter::Written(int from) const
     return Bytes(writer.Buffer() + from, writer.Buffer() + end);
 }
 
+std::filesystem::path OutputFile(const std::string& folder, const std::string& name)
+{
+    const std::filesystem::path path = std::filesystem::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / folder;
+    std::filesystem::create_directories(path);
+    return path / name;
+}
+
 Bytes ReadFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -31,6 +31,8 @@ public:
 };
 
 Bytes ReadFile(const std::filesystem::path& path);
+// <build>/tests/export_swf/<folder>/<name>, the folder made.
+std::filesystem::path OutputFile(const std::string& folder, const std::string& name);
 std::string Hex(const Bytes& bytes);
 // "96 05 00" -> bytes
 Bytes FromHex(const std::string& text);

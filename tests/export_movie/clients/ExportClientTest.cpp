@@ -41,6 +41,19 @@ protected:
     }
 };
 
+// Ruffle plays the movie for `frames` frames or until `traces` lines came,
+// and reports no error.
+clients::RuffleResult PlayCleanly(const fs::path& out, int traces, int frames)
+{
+    clients::RuffleOptions options;
+    options.traces = traces;
+    options.frames = frames;
+    clients::RuffleResult played = clients::RunRuffle(out, options);
+    EXPECT_TRUE(played.ran) << played.report;
+    EXPECT_TRUE(played.errors.empty()) << played.report;
+    return played;
+}
+
 int ShowFrames(const nlohmann::json& tags)
 {
     int n = 0;
@@ -161,12 +174,7 @@ TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         GTEST_SKIP() << "SWF player unavailable: " << missing;
-    clients::RuffleOptions options;
-    options.traces = 3;
-    options.frames = 4;
-    clients::RuffleResult played = clients::RunRuffle(out, options);
-    ASSERT_TRUE(played.ran) << played.report;
-    EXPECT_TRUE(played.errors.empty()) << played.report;
+    const clients::RuffleResult played = PlayCleanly(out, 3, 4);
     ASSERT_EQ(played.traces.size(), 3u) << played.report;
     // The frames' own order holds; the clip's event comes in frame 1.
     EXPECT_EQ(played.traces[played.traces.size() - 1], "frame 2");
@@ -213,12 +221,7 @@ TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         GTEST_SKIP() << "SWF player unavailable: " << missing;
-    clients::RuffleOptions options;
-    options.traces = 2;
-    options.frames = 5;
-    clients::RuffleResult played = clients::RunRuffle(out, options);
-    ASSERT_TRUE(played.ran) << played.report;
-    EXPECT_TRUE(played.errors.empty()) << played.report;
+    const clients::RuffleResult played = PlayCleanly(out, 2, 5);
     ASSERT_GE(played.traces.size(), 2u) << played.report;
     EXPECT_EQ(played.traces[0], "start");
     EXPECT_EQ(played.traces[1], "end");
@@ -244,12 +247,7 @@ TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         GTEST_SKIP() << "SWF player unavailable: " << missing;
-    clients::RuffleOptions options;
-    options.traces = 3;
-    options.frames = 2;
-    clients::RuffleResult played = clients::RunRuffle(out, options);
-    ASSERT_TRUE(played.ran) << played.report;
-    EXPECT_TRUE(played.errors.empty()) << played.report;
+    const clients::RuffleResult played = PlayCleanly(out, 3, 2);
     EXPECT_EQ(played.traces, (std::vector<std::string>{"init b", "init a", "main"})) << played.report;
 }
 
@@ -268,12 +266,7 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 
     if (std::string missing = clients::MissingPlayer(); !missing.empty())
         GTEST_SKIP() << "SWF player unavailable: " << missing;
-    clients::RuffleOptions options;
-    options.traces = 2;
-    options.frames = 2;
-    clients::RuffleResult played = clients::RunRuffle(out, options);
-    ASSERT_TRUE(played.ran) << played.report;
-    EXPECT_TRUE(played.errors.empty()) << played.report;
+    const clients::RuffleResult played = PlayCleanly(out, 2, 2);
     // The knob starts at the top of its travel: 6 - 100 + 1 pixels.
     EXPECT_EQ(played.traces, (std::vector<std::string>{"movieclip", "-93"})) << played.report;
 }
