@@ -160,6 +160,7 @@ void CZevDoc::ClearContents()
 int CZevDoc::OnNewDocument()
 {
     m_MovieTitle = "doc_zev";
+    m_SavePath.clear();
     m_DocumentText.clear();
     m_FrameIndexCache[0] = m_FrameIndexCache[1] = -1;
     m_VersionCheckReason.clear();

@@ -101,7 +101,11 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
         return 0;
     }
 
-    return ReadOpenedFile(reader, existed);
+    const int opened = ReadOpenedFile(reader, existed);
+    // The file a later plain Save writes to.
+    if (opened)
+        m_SavePath = path.string();
+    return opened;
 }
 
 int CZevDoc::OpenDocumentText(std::string data, size_t limit)

@@ -269,7 +269,6 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     m_DocumentFolder = newFolder;
 
     const bool existed = fs::exists(path, error);
-    m_SavePath = path.string();
     m_BackupPath = (path.parent_path() / "~backup.zev").string();
     // The copy of the previous version the user may go back to; the save
     // itself never touches the target before it is complete.
@@ -307,6 +306,9 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     }
     SetModifiedFlag(0);
     guard.Restore();
+    // The document's file from now on; an auto-save copy is not.
+    if (!autoSave)
+        m_SavePath = path.string();
 
     // Only this document's own auto-save copy goes.
     if (!autoSave && path.filename().string().rfind("AutoSave_", 0) != 0)

@@ -218,8 +218,8 @@ TEST_F(CloseTest, SaveChangesAnswers)
         {"no closes without saving", true, platform::IDNO, "", true, false, false},
         {"cancel keeps it open", true, platform::IDCANCEL, "", false, false, false},
         {"yes, Save As cancelled, stays open", true, platform::IDYES, "", false, true, false},
-        {"yes saves where the user says", true, platform::IDYES, target.string(), true, true, true},
         {"yes, failed save, stays open", true, platform::IDYES, "/nonexistent-dir/x.zev", false, true, false},
+        {"yes saves where the user says", true, platform::IDYES, target.string(), true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -206,6 +206,13 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                          " needs an ActionScript 3 export, which cannot be written yet";
         return result;
     }
+    // The frame rectangle holds signed twips of at most 31 bits.
+    constexpr unsigned kMaxStagePixels = 0x3FFFFFFF / 20;
+    if (doc.m_MovieWidth > kMaxStagePixels || doc.m_MovieHeight > kMaxStagePixels) {
+        result.problem = "the stage size " + std::to_string(doc.m_MovieWidth) + " x " +
+                         std::to_string(doc.m_MovieHeight) + " is too large for a SWF movie";
+        return result;
+    }
     TargetVersionScope target(doc, result.version);
     ResetExportMarks(doc);
     InstallMediaWriters(doc);
