@@ -44,6 +44,35 @@ struct Shape {
     std::unique_ptr<NSidedByFrame> record;
 };
 
+// Our own drawing of the record in place ("NAME.png") and moved right by
+// 5 pixels ("NAME-moved.png"), the pictures the player's screenshot is
+// compared with.
+bool DrawOwnPictures(NSidedByFrame& record, const std::string& name)
+{
+    for (int moved : {0, 5}) {
+        CDibSurface surface;
+        surface.Create(550, 400);
+        surface.Clear(255, 255, 255);
+        record.m_X += static_cast<float>(moved);
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        request.antiAlias = 1;
+        record.Draw(request);
+        record.m_X -= static_cast<float>(moved);
+        if (!render::WriteSurfacePng(surface, Output(name + (moved ? "-moved" : "") + ".png")))
+            return false;
+    }
+    return true;
+}
+
+// ImageMagick's comparison of the player's screenshot with our picture.
+std::string ComparePsnr(const std::string& theirs, const std::string& ours)
+{
+    std::string out;
+    RunCommand("compare -metric PSNR '" + theirs + "' '" + Output(ours + ".png").string() + "' null:", out);
+    return out;
+}
+
 std::unique_ptr<CGradient> Gradient(bool linear)
 {
     auto g = std::make_unique<CGradient>();
@@ -161,18 +190,7 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
                                  return 1;
                              }),
                   1);
-        for (int moved : {0, 5}) {
-            CDibSurface surface;
-            surface.Create(550, 400);
-            surface.Clear(255, 255, 255);
-            shape.record->m_X += static_cast<float>(moved);
-            ShapeDrawRequest request;
-            request.surface = &surface;
-            request.antiAlias = 1;
-            shape.record->Draw(request);
-            shape.record->m_X -= static_cast<float>(moved);
-            ASSERT_TRUE(render::WriteSurfacePng(surface, Output(std::string(p.name) + (moved ? "-moved" : "") + ".png")));
-        }
+        ASSERT_TRUE(DrawOwnPictures(*shape.record, p.name));
         clients::BatchMovie movie;
         movie.swf = swf;
         movie.options.frames = 2;
@@ -185,16 +203,11 @@ TEST(PictureClients, RuffleDrawsOurShapesAsWeDo)
         SCOPED_TRACE(p.name);
         ASSERT_TRUE(results[i].ok) << results[i].report;
         ASSERT_TRUE(fs::exists(movies[i].options.screenshot)) << results[i].report;
-        std::string out;
         const std::string theirs = movies[i].options.screenshot.string();
-        RunCommand("compare -metric PSNR '" + theirs + "' '" + Output(std::string(p.name) + ".png").string() +
-                       "' null:",
-                   out);
+        std::string out = ComparePsnr(theirs, p.name);
         const double psnr = ParsePsnr(out);
         EXPECT_GE(psnr, p.least) << out;
-        RunCommand("compare -metric PSNR '" + theirs + "' '" + Output(std::string(p.name) + "-moved.png").string() +
-                       "' null:",
-                   out);
+        out = ComparePsnr(theirs, std::string(p.name) + "-moved");
         // A half-transparent fill moved by 5 pixels changes little: it must
         // still score clearly below the picture in place.
         EXPECT_LT(ParsePsnr(out), std::max(p.least, psnr - 5.0)) << "a shape moved by 5 pixels should not pass: "
@@ -248,18 +261,7 @@ TEST(PictureClients, RuffleDrawsABitmapFillAsWeDo)
                              return 1;
                          }),
               1);
-    for (int moved : {0, 5}) {
-        CDibSurface surface;
-        surface.Create(550, 400);
-        surface.Clear(255, 255, 255);
-        shape.record->m_X += static_cast<float>(moved);
-        ShapeDrawRequest request;
-        request.surface = &surface;
-        request.antiAlias = 1;
-        shape.record->Draw(request);
-        shape.record->m_X -= static_cast<float>(moved);
-        ASSERT_TRUE(render::WriteSurfacePng(surface, Output(std::string("bitmap") + (moved ? "-moved" : "") + ".png")));
-    }
+    ASSERT_TRUE(DrawOwnPictures(*shape.record, "bitmap"));
     shape.definition->SetFillBitmap(nullptr);
     clients::BatchMovie movie;
     movie.swf = swf;
@@ -269,12 +271,11 @@ TEST(PictureClients, RuffleDrawsABitmapFillAsWeDo)
     ASSERT_EQ(results.size(), 1u);
     ASSERT_TRUE(results[0].ok) << results[0].report;
     ASSERT_TRUE(fs::exists(movie.options.screenshot)) << results[0].report;
-    std::string out;
     const std::string theirs = movie.options.screenshot.string();
-    RunCommand("compare -metric PSNR '" + theirs + "' '" + Output("bitmap.png").string() + "' null:", out);
+    std::string out = ComparePsnr(theirs, "bitmap");
     const double psnr = ParsePsnr(out);
     EXPECT_GE(psnr, 25.0) << out;
-    RunCommand("compare -metric PSNR '" + theirs + "' '" + Output("bitmap-moved.png").string() + "' null:", out);
+    out = ComparePsnr(theirs, "bitmap-moved");
     EXPECT_LT(ParsePsnr(out), std::max(25.0, psnr - 5.0)) << "a fill moved by 5 pixels should not pass: " << out;
 }
 

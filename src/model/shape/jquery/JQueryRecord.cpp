@@ -15,6 +15,17 @@
 
 namespace {
 
+// A widget's or widget group's box onto a copy of the same kind.
+template <class Record>
+void CopyBox(const Record& from, ShapeByFrame& target)
+{
+    if (auto* record = dynamic_cast<Record*>(&target)) {
+        record->m_Width = from.m_Width;
+        record->m_Height = from.m_Height;
+        record->m_nVerticalOffset = from.m_nVerticalOffset;
+    }
+}
+
 constexpr HeldFieldLayout kAttributes[] = {{"$num$", HeldField::Pairs}};
 constexpr HeldLayout kAttributesLayout{"$num$", "CJQueryWidgetParameters", kAttributes};
 
@@ -245,11 +256,7 @@ int CJQueryByFrame::Save(CRecordWriter& writer, int wholeDocument)
 ShapeByFrame* CJQueryByFrame::CopyTo(ShapeByFrame& target) const
 {
     CSymbolByFrame::CopyTo(target);
-    if (auto* record = dynamic_cast<CJQueryByFrame*>(&target)) {
-        record->m_Width = m_Width;
-        record->m_Height = m_Height;
-        record->m_nVerticalOffset = m_nVerticalOffset;
-    }
+    CopyBox(*this, target);
     return &target;
 }
 
@@ -276,10 +283,6 @@ int CJQueryShapeGroup::Load(CRecordReader& reader)
 ShapeByFrame* CJQueryShapeGroup::CopyTo(ShapeByFrame& target) const
 {
     CShapeGroup::CopyTo(target);
-    if (auto* record = dynamic_cast<CJQueryShapeGroup*>(&target)) {
-        record->m_Width = m_Width;
-        record->m_Height = m_Height;
-        record->m_nVerticalOffset = m_nVerticalOffset;
-    }
+    CopyBox(*this, target);
     return &target;
 }
