@@ -19,6 +19,7 @@
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
 #include "model/easing/EasingEqn.h"
+#include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -59,6 +60,16 @@ bool ColourAnimated(const CTweenShape& t)
     const int last = t.GetCount() + 1;
     return t.GetStartBodyTransparency() != t.GetEndBodyTransparency() ||
            t.GetBodyColorAt(0) != t.GetBodyColorAt(last);
+}
+
+// Filters whose settings run over a schedule need a placement every frame,
+// even when the object holds still.
+bool HasAnimatedFilters(const CShapeParent& d)
+{
+    for (int i = 0; i < d.GetFilterEffectV8Count(); ++i)
+        if (const CEffect* filter = d.GetFilterEffectV8At(i); filter && filter->IsAnimated())
+            return true;
+    return false;
 }
 
 bool HasScriptedMotion(const CShapeParent& d)
@@ -185,7 +196,7 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
         const bool animated = tweens > 0 && t->HasChange();
         const bool geo = t->IsTransformChanging();
         const bool colour = ColourAnimated(*t);
-        const bool filtersAnimated = false;
+        const bool filtersAnimated = HasAnimatedFilters(*d);
         // A button's states are read from their records: each state keeps
         // its own character.
         const bool wasPresent = wasShown(d) && !state.buttonStates;
@@ -265,12 +276,12 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
                 plan.place[0] = t->IsTextTween() ? 15 : 16;
             } else if (t->IsComponentTween()) {
                 pick(kNamed);
-            } else if (t->IsSwfTween() || (IsSpriteKind(*t) && !t->IsButtonTween()) || t->IsFlvTween()) {
+            } else if (t->IsSwfTween() || (IsSpriteKind(*t) && !t->IsButtonTween()) || t->IsFlvTween() ||
+                       (t->IsTextFieldTween() && namedField)) {
                 pick(kNamed);
+                // Still, but its filters run: only the filters are placed again.
                 if (plan.place[0] == 16 && filtersAnimated)
                     all(plan.place, 17), plan.place[0] = 16;
-            } else if (t->IsTextFieldTween() && namedField) {
-                pick(kNamed);
             } else if (t->IsButtonTween() && version >= 6 && IsUsableInstanceName(name) &&
                        !IsNameShared(movie, name, d)) {
                 pick(kNamed);
