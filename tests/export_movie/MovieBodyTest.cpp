@@ -13,7 +13,10 @@
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -241,6 +244,36 @@ TEST_F(MovieBody, APreloaderMovieShowsItsProgressBarAboveItsOwnDepths)
     }
     const std::string named(placed[3]->body.begin(), placed[3]->body.end());
     EXPECT_NE(named.find(std::string("barmc") + '\0'), std::string::npos);
+}
+
+TEST_F(MovieBody, TheFillsOfASymbolsOverAndDownDrawingsAreDefinedAsItEnters)
+{
+    m_Doc.m_LoadFirst = 0;
+    // A drawing kept by a holder, of an outline filled with `fill`.
+    auto drawing = [&](CShapeBitmap* fill) {
+        auto* outline = new CNonTextGlyphParent("outline", 1);
+        outline->SetFillBitmap(fill);
+        Main().AddSymbolGlyphParent(outline);
+        auto* holder = new CGlyphHolder;
+        Main().AddGlyphHolder(holder);
+        holder->SetCurrentShape(new CNonTextGlyph(outline, 0x808080, 0, 0, 1));
+        return holder;
+    };
+    CShapeBitmap* overFill = AddBitmap(Main());
+    CShapeBitmap* downFill = AddBitmap(Main());
+    auto* symbol = new CShapeNonText("Go", drawing(nullptr));
+    symbol->m_Visible = 1;
+    symbol->SetOverStateHolder(drawing(overFill));
+    symbol->SetDownStateHolder(drawing(downFill));
+    Main().AddShapeParent(symbol);
+    auto* record = new CNonTextByFrame;
+    record->SetShape(symbol);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    ASSERT_EQ(m_BitmapIds.size(), 2u);
+    EXPECT_EQ(overFill->m_ExportId, m_BitmapIds[0]);
+    EXPECT_EQ(downFill->m_ExportId, m_BitmapIds[1]);
 }
 
 TEST_F(MovieBody, WrappingATimelineGivesTheSpriteTheIdAboveItsDefinitions)

@@ -319,6 +319,19 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     moved->SetSymbolSkew0(0.5f);
     moved->SetSymbolSkew1(-0.5f);
     moved->SetBodyTransparency(128);
+    // A still copy of the symbol in a colour of its own: the shared drawing
+    // is defined once, in the first copy's colour.
+    CShapeParent* copy = moved->GetShape()->DuplicateWithName("Star copy");
+    Main().AddShapeParent(copy);
+    for (int k = 0; k < 2; ++k) {
+        ShapeByFrame* record = m_Doc.GetKeyFrame(0)->GetShapeAt(0)->Clone();
+        ASSERT_NE(record, nullptr);
+        record->SetShape(copy);
+        record->m_X = 420;
+        record->m_Y = 90;
+        record->SetBodyColor(0x30B040);
+        m_Doc.GetKeyFrame(k)->AddShape(record);
+    }
     Queue("symbol", {{0, 0, 0, 30}, {0, 2, 2, 25, 3}, {1, 0, 5, 25}});
 
     // A clip of three frames shown by two instances, then gone, then back:
