@@ -8,6 +8,8 @@
 #include <cstdint>
 
 #include "document/ZevDoc.h"
+#include "format/swf/ExportSwf.h"
+#include "model/effect/Effect.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -17,6 +19,20 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+
+// A blur whose radius grows over its schedule: 4 px at the start, 20 at the end.
+class GrowingBlur : public CEffect {
+public:
+    bool IsAnimated() const override { return true; }
+    void WriteSwfFilter(CExportSwf& writer, float time) const override
+    {
+        const auto radius = static_cast<uint32_t>((4.0f + 16.0f * time) * 65536.0f);
+        writer.WriteUI8(1);
+        writer.WriteUI32(radius);
+        writer.WriteUI32(radius);
+        writer.WriteUI8(1 << 3);
+    }
+};
 
 class ExportFixture : public ::testing::Test {
 protected:
