@@ -12,8 +12,6 @@
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
-#include "export/swf/SwfMovieWriter.h"
-#include "format/swf/ExportSwf.h"
 #include "model/effect/HeldEffect.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SwfSound.h"
@@ -142,30 +140,14 @@ CHeldAction* ScriptAction(const char* tag, const std::string& script)
 
 TEST_F(ExportClients, APreloaderMovieShowsItsBarToItsScript)
 {
-    auto* preloader = new CHeldEffect(*FindHeldKind("$fup$"));
-    for (auto [tag, value] : {std::pair{"$pb$", "1"}, {"$bw$", "81"}, {"$bh$", "12"}, {"$bx$", "10"}, {"$by$", "-5"},
-                              {"$bt$", "0"}, {"$bc$", "255"}})
-        preloader->Record().Assign(tag, value);
-    m_Doc.SetPreloaderEffect(std::unique_ptr<CEffect>(preloader));
+    AddPreloaderWithBar();
     m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
     m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(barmc._width);\r\ntrace(barmc._x);\r\nstop();"));
     Polygon(Main(), Definition(Main(), "logo"), 0, 100, 100);
 
-    // The preloader movie's body, written as a movie of its own.
     const fs::path out = Output("preloader.swf");
-    CExportSwf& writer = m_Doc.GetSwfWriter();
-    writer.SetDocument(&m_Doc.GetSwfDocument());
-    ASSERT_EQ(writer.Begin(6), 1);
+    ASSERT_TRUE(WritePreloaderMovie(out));
     const int width = static_cast<int>(m_Doc.m_MovieWidth);
-    writer.WriteFrameSize(width, static_cast<int>(m_Doc.m_MovieHeight));
-    writer.WriteFrameRate(12);
-    writer.WriteFrameCount(1);
-    writer.WriteSetBackgroundColor(0xFFFFFF);
-    CSwfMovieWriter body(m_Doc, writer);
-    int next = 0;
-    ASSERT_EQ(body.WriteSwfBody(Main(), nullptr, next, 0, 1, 0, {}), 1);
-    writer.WriteEndTag();
-    ASSERT_EQ(writer.Finish(out.string()), 1);
 
     clients::ParseResult parsed = clients::ParseSwf(out);
     ASSERT_TRUE(parsed.ok) << parsed.error;
