@@ -224,6 +224,39 @@ TEST_F(FrameObjects, AClipCachedAsABitmapIsPlacedWithItsCacheFlag)
     EXPECT_EQ(placements, (std::vector<int>{kPlaceObject2, kPlaceObject3}));
 }
 
+TEST_F(FrameObjects, AStillClipWithRunningFiltersPlacesOnlyItsFiltersEachFrame)
+{
+    Frames({2, 0});
+    CShapeSprite* clip = AddClip(Main(), "Glow", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
+    clip->AddFilterEffectV8(new GrowingBlur);
+    Place<CSpriteByFrame>(clip, 0, 300, 200);
+    Place<CSpriteByFrame>(clip, 1, 300, 200);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    std::vector<uint32_t> radii;
+    for (int f = 0; f <= 3; ++f) {
+        std::vector<Tag> step = FrameTags(movie, f);
+        // Entering (after the clip's shape): by id and name; after that: the
+        // depth and the filters alone.
+        if (f == 0) {
+            ASSERT_EQ(Codes(step), (std::vector<int>{kDefineShape3, kPlaceObject3}));
+            EXPECT_EQ(step[1].body[0] & (kHasCharacter | kHasName), kHasCharacter | kHasName);
+            continue;
+        }
+        ASSERT_EQ(Codes(step), (std::vector<int>{kPlaceObject3})) << "frame " << f;
+        const Tag& p = step[0];
+        const uint8_t moveOnly = kHasMove;
+        ASSERT_EQ(p.body.size(), 2u + 2u + 1u + 10u) << "frame " << f;
+        EXPECT_EQ(p.body[0], moveOnly) << "frame " << f;
+        EXPECT_EQ(p.body[1], 0x01) << "frame " << f;  // a filter list
+        EXPECT_EQ(p.body[4], 1);                       // one filter
+        EXPECT_EQ(p.body[5], 1);                       // a blur
+        radii.push_back(static_cast<uint32_t>(p.UI16(6) | p.UI16(8) << 16));
+    }
+    EXPECT_TRUE(std::is_sorted(radii.begin(), radii.end()) && radii.front() < radii.back());
+}
+
 TEST_F(FrameObjects, AButtonOfOneShapeNeedsNoHitShapeAndAnswersARelease)
 {
     Frames({0});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,11 @@
 #include "export/swf/SwfMovieWriter.h"
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/HeldEffect.h"
+#include "model/holder/GlyphHolder.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -160,6 +165,100 @@ TEST_F(MovieBody, AClipShownTwiceIsWrittenOnce)
         if (t.code == kPlaceObject2 && (t.body[0] & 0x02))
             placed.push_back(t.UI16(3));
     EXPECT_EQ(placed, (std::vector<int>{1, 1}));
+}
+
+// The translation of a PlaceObject2 whose matrix follows its character id.
+std::pair<int, int> PlacedTranslation(const Tag& place)
+{
+    size_t bit = 5 * 8;
+    auto read = [&](int count) {
+        int value = 0;
+        for (int i = 0; i < count; ++i, ++bit)
+            value = value << 1 | (place.body[bit / 8] >> (7 - bit % 8) & 1);
+        return value;
+    };
+    auto readSigned = [&](int count) {
+        const int value = read(count);
+        return count > 0 && (value >> (count - 1) & 1) ? value - (1 << count) : value;
+    };
+    read(2);  // no scale, no turn
+    const int bits = read(5);
+    const int x = readSigned(bits);
+    return {x, readSigned(bits)};
+}
+
+TEST_F(MovieBody, APreloaderMovieShowsItsProgressBarAboveItsOwnDepths)
+{
+    AddPreloaderWithBar();
+    Polygon(Main(), Definition(Main(), "logo"), 0, 100, 100);
+    ASSERT_TRUE(WritePreloaderMovie(m_Out));
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+
+    // The bar comes first: its outline (1), the bar (2) in its clip (3);
+    // then the logo (4) at depth 1, with the outline and the clip above it.
+    std::map<int, const Tag*> placed;  // by depth
+    const Tag* clip = nullptr;
+    for (const Tag& t : movie.tags) {
+        if (t.code == kPlaceObject2)
+            placed[t.UI16(1)] = &t;
+        if (t.code == kDefineSprite)
+            clip = &t;
+    }
+    ASSERT_EQ(placed.size(), 3u);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->UI16(0), 3);
+    EXPECT_EQ(clip->UI16(2), 2);
+    const std::vector<Tag> inside = swf_read::SpriteTags(*clip);
+    EXPECT_EQ(swf_read::Count(inside, kShowFrame), 2);
+    EXPECT_EQ(swf_read::Count(inside, kDoAction), 1);
+    EXPECT_EQ(placed[1]->UI16(3), 4);
+    struct Expected {
+        int depth, id;
+        bool named;
+    };
+    for (const Expected& e : {Expected{2, 1, false}, Expected{3, 3, true}}) {
+        SCOPED_TRACE(e.depth);
+        const Tag& p = *placed[e.depth];
+        EXPECT_EQ(p.UI16(3), e.id);
+        EXPECT_EQ((p.body[0] & 0x20) != 0, e.named);
+        // Centred under the stage's middle: half of 81 is 40 pixels.
+        const auto [x, y] = PlacedTranslation(p);
+        EXPECT_EQ(x, static_cast<int>(m_Doc.m_MovieWidth) / 2 * 20 + 200 - 800);
+        EXPECT_EQ(y, -100 + static_cast<int>(m_Doc.m_MovieHeight) / 2 * 20 + 400);
+    }
+    const std::string named(placed[3]->body.begin(), placed[3]->body.end());
+    EXPECT_NE(named.find(std::string("barmc") + '\0'), std::string::npos);
+}
+
+TEST_F(MovieBody, TheFillsOfASymbolsOverAndDownDrawingsAreDefinedAsItEnters)
+{
+    m_Doc.m_LoadFirst = 0;
+    // A drawing kept by a holder, of an outline filled with `fill`.
+    auto drawing = [&](CShapeBitmap* fill) {
+        auto* outline = new CNonTextGlyphParent("outline", 1);
+        outline->SetFillBitmap(fill);
+        Main().AddSymbolGlyphParent(outline);
+        auto* holder = new CGlyphHolder;
+        Main().AddGlyphHolder(holder);
+        holder->SetCurrentShape(new CNonTextGlyph(outline, 0x808080, 0, 0, 1));
+        return holder;
+    };
+    CShapeBitmap* overFill = AddBitmap(Main());
+    CShapeBitmap* downFill = AddBitmap(Main());
+    auto* symbol = new CShapeNonText("Go", drawing(nullptr));
+    symbol->m_Visible = 1;
+    symbol->SetOverStateHolder(drawing(overFill));
+    symbol->SetDownStateHolder(drawing(downFill));
+    Main().AddShapeParent(symbol);
+    auto* record = new CNonTextByFrame;
+    record->SetShape(symbol);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    swf_read::Movie movie = Export();
+    ASSERT_TRUE(movie.ok);
+    ASSERT_EQ(m_BitmapIds.size(), 2u);
+    EXPECT_EQ(overFill->m_ExportId, m_BitmapIds[0]);
+    EXPECT_EQ(downFill->m_ExportId, m_BitmapIds[1]);
 }
 
 TEST_F(MovieBody, WrappingATimelineGivesTheSpriteTheIdAboveItsDefinitions)

@@ -341,6 +341,7 @@ struct SequenceCase {
     int frames;
     bool loops, as3;
     const char* body;  // the sprite's tags after its id and frame count
+    bool classed;      // registers the clip's own class
 };
 void PrintTo(const SequenceCase& c, std::ostream* os) { *os << c.name; }
 
@@ -351,8 +352,18 @@ TEST_P(FrameSequence, ShowsOneShapePerFrameUnderTheIdAfterThem)
     const SequenceCase& c = GetParam();
     BufferWriter w;
     int next = 10;
-    w->WriteFrameSequenceSprite(next, c.frames, c.loops, c.as3);
+    w.doc.packageName = "Intro_zev";
+    w->WriteFrameSequenceSprite(next, c.frames, c.loops, c.as3, "Spin3D");
     EXPECT_EQ(next, 10 + c.frames);
+    ASSERT_EQ(w.doc.GetSymbolClassCount(), c.classed ? 1 : 0);
+    if (c.classed) {
+        const auto* record = dynamic_cast<const C3DSpriteSymbolClass*>(w.doc.GetSymbolClassAt(0));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->m_CharacterId, 10 + c.frames);
+        EXPECT_EQ(record->m_QualifiedName, "Intro_zev.Spin3D");
+        EXPECT_EQ(record->m_ClassName, "Spin3D");
+        EXPECT_EQ(record->m_ExportName, "Spin3D");
+    }
     const Bytes b = w.Written();
     BitReader r(b);
     const int header = r.UI16();
@@ -372,11 +383,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SequenceCase{"ThreeFramesStop", 3, false, false,
                                  "87 06 06 01 00 0A 00 02 00 40 00 "
                                  "02 07 01 00 87 06 06 02 00 0B 00 02 00 40 00 "
-                                 "02 07 02 00 02 03 07 00 87 06 06 03 00 0C 00 02 00 40 00 00 00"},
+                                 "02 07 02 00 02 03 07 00 87 06 06 03 00 0C 00 02 00 40 00 00 00", false},
                     SequenceCase{"LoopingNoStop", 2, true, false,
-                                 "87 06 06 01 00 0A 00 02 00 40 00 02 07 01 00 87 06 06 02 00 0B 00 02 00 40 00 00 00"},
-                    SequenceCase{"ActionScript3NoStop", 1, false, true, "87 06 06 01 00 0A 00 02 00 40 00 00 00"},
-                    SequenceCase{"NoFrames", 0, false, false, "00 00"}),
+                                 "87 06 06 01 00 0A 00 02 00 40 00 02 07 01 00 87 06 06 02 00 0B 00 02 00 40 00 00 00", false},
+                    SequenceCase{"ActionScript3LoopingNoClass", 1, true, true, "87 06 06 01 00 0A 00 02 00 40 00 00 00",
+                                 false},
+                    SequenceCase{"ActionScript3NoStopOwnClass", 1, false, true, "87 06 06 01 00 0A 00 02 00 40 00 00 00",
+                                 true},
+                    SequenceCase{"NoFrames", 0, false, false, "00 00", false}),
     [](const testing::TestParamInfo<SequenceCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
 #include "model/easing/EasingEqn.h"
+#include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -59,6 +60,26 @@ bool ColourAnimated(const CTweenShape& t)
     const int last = t.GetCount() + 1;
     return t.GetStartBodyTransparency() != t.GetEndBodyTransparency() ||
            t.GetBodyColorAt(0) != t.GetBodyColorAt(last);
+}
+
+// The drawing a non-text symbol is defined by: its copies share it, each
+// showing it in its own colour.
+const ShapeByFrame* GlyphDrawing(const CTweenShape& t, const CShapeParent& d)
+{
+    if (t.IsTextTween() || t.IsTextFieldTween())
+        return nullptr;
+    const CGlyphHolder* holder = d.GetGlyphHolder();
+    return holder ? holder->GetCurrentShape() : nullptr;
+}
+
+// Filters whose settings run over a schedule need a placement every frame,
+// even when the object holds still.
+bool HasAnimatedFilters(const CShapeParent& d)
+{
+    for (int i = 0; i < d.GetFilterEffectV8Count(); ++i)
+        if (const CEffect* filter = d.GetFilterEffectV8At(i); filter && filter->IsAnimated())
+            return true;
+    return false;
 }
 
 bool HasScriptedMotion(const CShapeParent& d)
@@ -142,7 +163,14 @@ int CSwfMovieWriter::DefineFrameMedia(CZevMovie& movie, int& nextId, const SwfBo
         CShapeParent* d = t ? t->GetDefinition() : nullptr;
         if (!d || d->IsJQuery() || (!d->m_Visible && !t->IsMaskTween()))
             continue;
-        if (CShapeBitmap* bitmap = d->GetFillBitmap()) {
+        // The definition's own fill, then those of its over and down drawings.
+        std::vector<CShapeBitmap*> fills{d->GetFillBitmap()};
+        for (const CGlyphHolder* holder : {d->GetOverStateHolder(), d->GetDownStateHolder()})
+            if (const ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr; drawing && drawing->m_Shape)
+                fills.push_back(drawing->m_Shape->GetFillBitmap());
+        for (CShapeBitmap* bitmap : fills) {
+            if (!bitmap)
+                continue;
             ++nextId;
             if (!timelinePass && !ExportBitmap(nextId, bitmap))
                 return 0;
@@ -185,7 +213,7 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
         const bool animated = tweens > 0 && t->HasChange();
         const bool geo = t->IsTransformChanging();
         const bool colour = ColourAnimated(*t);
-        const bool filtersAnimated = false;
+        const bool filtersAnimated = HasAnimatedFilters(*d);
         // A button's states are read from their records: each state keeps
         // its own character.
         const bool wasPresent = wasShown(d) && !state.buttonStates;
@@ -247,7 +275,12 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
             // A symbol that enters.
             marks.ForceFullPlacement();
             plan.define[0] = 3;
-            const bool col = colour || fillBitmap;
+            const ShapeByFrame* drawing = GlyphDrawing(*t, *d);
+            // A copy in another colour than the shared drawing needs a colour
+            // transform from the start.
+            const bool col = colour || fillBitmap ||
+                             (drawing && (drawing->GetBodyColor() != t->GetBodyColorAt(0) ||
+                                          drawing->GetBodyTransparency() != t->GetRawBodyTransparencyAt(0)));
             const bool transformed = t->HasNonIdentityTransform();
             // Codes for: transformed, moving and colour, moving, colour, still.
             auto pick = [&](const int (&codes)[5][2]) {
@@ -265,12 +298,12 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
                 plan.place[0] = t->IsTextTween() ? 15 : 16;
             } else if (t->IsComponentTween()) {
                 pick(kNamed);
-            } else if (t->IsSwfTween() || (IsSpriteKind(*t) && !t->IsButtonTween()) || t->IsFlvTween()) {
+            } else if (t->IsSwfTween() || (IsSpriteKind(*t) && !t->IsButtonTween()) || t->IsFlvTween() ||
+                       (t->IsTextFieldTween() && namedField)) {
                 pick(kNamed);
+                // Still, but its filters run: only the filters are placed again.
                 if (plan.place[0] == 16 && filtersAnimated)
                     all(plan.place, 17), plan.place[0] = 16;
-            } else if (t->IsTextFieldTween() && namedField) {
-                pick(kNamed);
             } else if (t->IsButtonTween() && version >= 6 && IsUsableInstanceName(name) &&
                        !IsNameShared(movie, name, d)) {
                 pick(kNamed);
@@ -278,7 +311,14 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
                 pick(kPlain);
             }
             // The colour the definition is written with.
-            if (t->IsSwfTween() || t->IsComponentTween() || t->IsTextFieldTween()) {
+            if (drawing) {
+                // Colours are measured from the drawing the definition holds.
+                const uint32_t c = drawing->GetBodyColor();
+                marks.baseTransparency = fillBitmap ? 0 : drawing->GetBodyTransparency();
+                marks.baseRed = static_cast<int>(c & 0xFF);
+                marks.baseGreen = static_cast<int>(c >> 8 & 0xFF);
+                marks.baseBlue = static_cast<int>(c >> 16 & 0xFF);
+            } else if (t->IsSwfTween() || t->IsComponentTween() || t->IsTextFieldTween()) {
                 marks.baseTransparency = 0;
                 marks.baseRed = marks.baseGreen = marks.baseBlue = 255;
             } else {

@@ -8,6 +8,7 @@
 #include "document/ZevDoc.h"
 #include "export/swf/BitmapTags.h"
 #include "export/swf/PlacementTags.h"
+#include "export/swf/PreloaderBar.h"
 #include "export/swf/SwfScriptActions.h"
 #include "format/swf/ExportSwf.h"
 #include "format/swf/SwfRecords.h"
@@ -223,6 +224,9 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     state.originX = pass.spriteBody ? 0 : m_OriginX;
     state.originY = pass.spriteBody ? 0 : m_OriginY;
     ComputeExportDepths(movie, state);
+    // Filters that run over a schedule spread it over the frames their
+    // definition is shown in.
+    movie.ComputeFilterFrameSpans();
     // The background picture takes depth 1 under everything the main movie
     // places; a clip's body only takes its two ids.
     const bool background = isMain && !preloader && HasBackgroundImage();
@@ -311,6 +315,15 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                 m_Writer.WriteSoundStreamBlocks();
             if (n == 0 && s == 0 && background && !WriteBackgroundImage(state, nextId, pass))
                 return movie.DeleteTweenShapes(), Failed();
+            // A preloader movie shows the loading progress above its own depths.
+            if (SwfPreloaderBar bar;
+                n == 0 && s == 0 && preloader && !pass.spriteBody && controls && FindPreloaderBar(m_Doc, bar)) {
+                int top = state.backgroundOffset;
+                for (const auto& [definition, marks] : state.marks)
+                    top = std::max(top, marks.depth + state.backgroundOffset + 1 + (definition->HasScrollBar() ? 1 : 0));
+                WritePreloaderBar(m_Writer, nextId, bar, static_cast<int>(m_Doc.m_MovieWidth),
+                                  static_cast<int>(m_Doc.m_MovieHeight), top);
+            }
             for (ObjectPlan& plan : plans) {
                 if (plan.notWritten)
                     continue;

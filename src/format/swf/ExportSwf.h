@@ -301,7 +301,7 @@ public:
     // frame; its id is the one after them, where nextId ends. A clip that
     // does not loop stops on its last frame (not in ActionScript 3, where
     // its class stops it).
-    void WriteFrameSequenceSprite(int& nextId, int frames, bool loops, bool as3);
+    void WriteFrameSequenceSprite(int& nextId, int frames, bool loops, bool as3, const std::string& name);
     // The empty one-frame clip standing in for a component; the id also
     // goes to the per-frame record.
     void WriteComponentPlaceholderSprite(int id, int& recordId);

@@ -2,10 +2,12 @@
 // actions and effects, button definitions from written characters and empty
 // clips.
 #include <algorithm>
+#include <memory>
 
 #include "format/swf/ExportSwf.h"
 #include "format/swf/SwfDocument.h"
 #include "format/swf/SwfPlacedObject.h"
+#include "format/swf/SwfSymbolClass.h"
 
 namespace {
 
@@ -415,9 +417,13 @@ void CExportSwf::WriteEmptySprite(int id) { WriteEmptySpriteFrames(*this, id, 1)
 
 void CExportSwf::WriteEmptySprite2(int id) { WriteEmptySpriteFrames(*this, id, 2); }
 
-void CExportSwf::WriteFrameSequenceSprite(int& nextId, int frames, bool loops, bool as3)
+void CExportSwf::WriteFrameSequenceSprite(int& nextId, int frames, bool loops, bool as3, const std::string& name)
 {
     const int id = nextId + frames;
+    // A clip that plays once is a class of its own for the scripts.
+    if (as3 && !loops && m_Doc)
+        m_Doc->AddSymbolClass(
+            std::make_unique<C3DSpriteSymbolClass>(name, m_Doc->GetClassPackageName() + "." + name, id));
     BeginSpriteTag(kSwfTagDefineSprite);
     WriteUI16(id & 0xFFFF);
     WriteUI16(frames & 0xFFFF);

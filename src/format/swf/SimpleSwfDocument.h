@@ -43,6 +43,11 @@ public:
     CSymbolClass* GetSymbolClassAt(int index) const override {
         return index >= 0 && index < static_cast<int>(symbolClasses.size()) ? symbolClasses[index] : nullptr;
     }
+    void AddSymbolClass(std::unique_ptr<CSymbolClass> record) override {
+        symbolClasses.push_back(record.get());
+        ownedSymbolClasses.push_back(std::move(record));
+    }
+    std::string GetClassPackageName() const override { return packageName; }
 
     int width = 550;
     int height = 400;
@@ -59,5 +64,7 @@ public:
     std::vector<SimpleSwfKeyFrame> keyFrames;
     int exportCountersCleared = 0;
     SwfActionPool pool;
-    std::vector<CSymbolClass*> symbolClasses;  // not owned
+    std::vector<CSymbolClass*> symbolClasses;  // not owned, but for those added
+    std::vector<std::unique_ptr<CSymbolClass>> ownedSymbolClasses;
+    std::string packageName;
 };

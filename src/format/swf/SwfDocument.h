@@ -3,13 +3,15 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "format/swf/SwfSymbolClass.h"
+
 class SwfAbcPools;
-class CSymbolClass;
 
 // The AVM1 constant pool of the action block being compiled: filled by the
 // measuring pass, written and referred to by the writing pass.
@@ -86,4 +88,8 @@ public:
     // The document's symbol-class records, in creation order.
     virtual int GetSymbolClassCount() const { return 0; }
     virtual CSymbolClass* GetSymbolClassAt(int /*index*/) const { return nullptr; }
+    // Takes a new record; a document that keeps none drops it.
+    virtual void AddSymbolClass(std::unique_ptr<CSymbolClass> /*record*/) {}
+    // The package the document's own ActionScript 3 classes live in.
+    virtual std::string GetClassPackageName() const { return {}; }
 };

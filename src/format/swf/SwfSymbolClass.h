@@ -22,3 +22,17 @@ public:
     int m_CharacterId = 0;  // given at construction
     std::string m_QualifiedName;
 };
+
+// The class of a clip made of one drawn shape per frame: its class and
+// export names are the clip's name.
+class C3DSpriteSymbolClass : public CSymbolClass {
+public:
+    C3DSpriteSymbolClass(const std::string& name, const std::string& qualifiedName, int characterId)
+        : m_ExportName(name), m_ClassName(name)
+    {
+        m_QualifiedName = qualifiedName;
+        m_CharacterId = characterId;
+    }
+    std::string m_ExportName;
+    std::string m_ClassName;
+};

@@ -195,11 +195,6 @@ bool CTweenSymbolShape::IsTransformChanging() const
     for (int k = 0; k < 4; ++k)
         if (TermOf(*m_pStart, k) != TermOf(*m_pEnd, k))
             return true;
-    // A filter changing over its schedule changes every frame.
-    if (m_pDefinition)
-        for (int i = 0; i < m_pDefinition->GetFilterEffectV8Count(); ++i)
-            if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->IsAnimated())
-                return true;
     return false;
 }
 

@@ -138,6 +138,70 @@ CHeldAction* ScriptAction(const char* tag, const std::string& script)
     return action;
 }
 
+TEST_F(ExportClients, APreloaderMovieShowsItsBarToItsScript)
+{
+    AddPreloaderWithBar();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(barmc._width);\r\ntrace(barmc._x);\r\nstop();"));
+    Polygon(Main(), Definition(Main(), "logo"), 0, 100, 100);
+
+    const fs::path out = Output("preloader.swf");
+    ASSERT_TRUE(WritePreloaderMovie(out));
+    const int width = static_cast<int>(m_Doc.m_MovieWidth);
+
+    clients::ParseResult parsed = clients::ParseSwf(out);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::set<int> defined;
+    ExpectConsistentSprites(parsed.movie["tags"], defined);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const clients::RuffleResult played = PlayCleanly(out, 2, 3);
+    // The whole bar, its left edge 30 pixels left of the stage's middle.
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"81", std::to_string(width / 2 - 30)})) << played.report;
+}
+
+TEST_F(ExportClients, AStillClipsRunningFiltersAreReplacedEachFrame)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(2);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* clip = AddClip(Main(), "Glow", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
+    clip->AddFilterEffectV8(new GrowingBlur);
+    for (int k = 0; k < 2; ++k) {
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        placed->m_X = 300;
+        placed->m_Y = 200;
+        m_Doc.GetKeyFrame(k)->AddShape(placed);
+    }
+    const fs::path out = Output("filters.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    // One placement a frame: the clip entering, then its depth with the
+    // blur alone, wider each time.
+    std::vector<double> blurs;
+    int updates = 0;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag["type"] != "PlaceObject")
+            continue;
+        ASSERT_TRUE(tag.contains("filters") && tag["filters"].size() == 1) << tag;
+        blurs.push_back(tag["filters"][0]["blurX"]["epsilons"].get<double>() / 65536.0);
+        if (tag["isUpdate"] == true) {
+            ++updates;
+            EXPECT_TRUE(!tag.contains("characterId") || tag["characterId"].is_null()) << tag;
+            EXPECT_TRUE(!tag.contains("matrix") || tag["matrix"].is_null()) << tag;
+        }
+    }
+    ASSERT_EQ(blurs.size(), 4u);
+    EXPECT_EQ(updates, 3);
+    EXPECT_DOUBLE_EQ(blurs.front(), 4.0);
+    EXPECT_DOUBLE_EQ(blurs.back(), 20.0);
+    EXPECT_TRUE(std::is_sorted(blurs.begin(), blurs.end()));
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    PlayCleanly(out, 0, 4);
+}
+
 TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
 {
     // Frame 1 runs a script, frame 2 a script and a stop action; the clip

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,6 +26,7 @@
 #include "model/gradient/Gradient.h"
 #include "model/movie/StageView.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -164,10 +166,13 @@ protected:
         m_Doc.GetKeyFrame(k)->AddShape(record);
         return record;
     }
-    // A frame to hold: key frame, step, SWF frame index, least PSNR.
+    // A frame to hold: key frame, step, SWF frame index, least PSNR. With
+    // `nextStep`, the player's picture must also match our drawing of that
+    // step of the same key frame worse than its own: a frame off is seen.
     struct Hold {
         int key, step, index;
         double least;
+        int nextStep = -1;
     };
     struct Movie {
         std::string name;
@@ -185,12 +190,14 @@ protected:
             const std::string tag = name + "-" + std::to_string(h.index + 1);
             ASSERT_TRUE(HoldAtFrame(swf, Output(tag + ".swf"), h.index));
             ASSERT_TRUE(DrawFrame(m_Doc, h.key, h.step, Output(tag + ".png")));
+            if (h.nextStep >= 0)
+                ASSERT_TRUE(DrawFrame(m_Doc, h.key, h.nextStep, Output(tag + "-next.png")));
             clients::BatchMovie movie;
             movie.swf = Output(tag + ".swf");
             movie.options.frames = 2;
             movie.options.screenshot = Output(tag + "-ruffle.png");
             m_Batch.push_back(movie);
-            m_Expected.push_back({tag, h.least});
+            m_Expected.push_back({tag, h.least, h.nextStep >= 0});
         }
     }
     void NewDocument()
@@ -204,16 +211,24 @@ protected:
         const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(m_Batch);
         ASSERT_EQ(results.size(), m_Batch.size());
         for (size_t i = 0; i < m_Batch.size(); ++i) {
-            SCOPED_TRACE(m_Expected[i].first);
+            SCOPED_TRACE(m_Expected[i].tag);
             ASSERT_TRUE(results[i].ok) << results[i].report;
             ASSERT_TRUE(fs::exists(m_Batch[i].options.screenshot)) << results[i].report;
-            EXPECT_GE(Psnr(m_Batch[i].options.screenshot, Output(m_Expected[i].first + ".png")),
-                      m_Expected[i].second);
+            const fs::path& shot = m_Batch[i].options.screenshot;
+            const double own = Psnr(shot, Output(m_Expected[i].tag + ".png"));
+            EXPECT_GE(own, m_Expected[i].least);
+            if (m_Expected[i].againstNext)
+                EXPECT_LT(Psnr(shot, Output(m_Expected[i].tag + "-next.png")), own);
         }
     }
+    struct Expected {
+        std::string tag;
+        double least;
+        bool againstNext;
+    };
 
     std::vector<clients::BatchMovie> m_Batch;
-    std::vector<std::pair<std::string, double>> m_Expected;
+    std::vector<Expected> m_Expected;
 };
 
 TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
@@ -275,6 +290,84 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     end->SetSymbolSkew1(-0.5f);
     end->SetBodyTransparency(128);
     Queue("clip", {{0, 0, 0, 30}, {1, 0, 5, 25}});
+
+    // A drawn shape made a symbol, moving, turning and fading over 4
+    // in-betweens; held at its middle in-between too, where the next step
+    // must differ. (Clips show their start in in-betweens when we draw.)
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    NSidedShape* drawn = Definition(Main(), "Star");
+    NSidedByFrame* outline = Polygon(Main(), drawn, 0, 200, 200, 5, 50, 0x2080E0);
+    Polygon(Main(), drawn, 1, 200, 200, 5, 50, 0x2080E0);
+    {
+        platform::ScopedMessageRecorder asked;
+        asked.Answer(platform::IDYES);  // every key frame's copy becomes the symbol
+        int ask = 1, answer = 0;
+        ShapeByFrame* instance = outline->BuildSymbolInstance(ask, answer);
+        ASSERT_NE(instance, nullptr);
+        CTypedPtrArray<ShapeByFrame>& first = m_Doc.GetKeyFrame(0)->Shapes();
+        first.SetAt(first.Find(outline), instance);
+        delete outline;
+    }
+    ShapeByFrame* moved = m_Doc.GetKeyFrame(1)->GetShapeAt(0);
+    ASSERT_NE(dynamic_cast<CNonTextByFrame*>(moved), nullptr);
+    moved->m_X += 250;
+    moved->m_Y += 120;
+    moved->SetSymbolScaleX(0.866f);
+    moved->SetSymbolScaleY(0.866f);
+    moved->SetSymbolSkew0(0.5f);
+    moved->SetSymbolSkew1(-0.5f);
+    moved->SetBodyTransparency(128);
+    // A still copy of the symbol in a colour of its own: the shared drawing
+    // is defined once, in the first copy's colour.
+    CShapeParent* copy = moved->GetShape()->DuplicateWithName("Star copy");
+    Main().AddShapeParent(copy);
+    for (int k = 0; k < 2; ++k) {
+        ShapeByFrame* record = m_Doc.GetKeyFrame(0)->GetShapeAt(0)->Clone();
+        ASSERT_NE(record, nullptr);
+        record->SetShape(copy);
+        record->m_X = 420;
+        record->m_Y = 90;
+        record->SetBodyColor(0x30B040);
+        m_Doc.GetKeyFrame(k)->AddShape(record);
+    }
+    Queue("symbol", {{0, 0, 0, 30}, {0, 2, 2, 25, 3}, {1, 0, 5, 25}});
+
+    // A clip of three frames shown by two instances, then gone, then back:
+    // its one definition serves all three placements.
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    for (int k = 0; k < 2; ++k)
+        m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* blinker = AddClip(Main(), "Blinker", {0, 0, 0});
+    NSidedShape* face = Definition(*blinker->GetMovie(), "face");
+    for (int k = 0; k < 3; ++k)
+        Polygon(*blinker->GetMovie(), face, k, 0, 0, 5, 50, 0x2060C0);
+    auto* twin = new CShapeSprite("Blinker2");
+    twin->InitMovie(m_Doc, blinker->GetMovie());
+    Main().AddShapeParent(twin);
+    Place<CSpriteByFrame>(blinker, 0, 250, 250);
+    Place<CSpriteByFrame>(twin, 0, 650, 350);
+    Place<CSpriteByFrame>(blinker, 2, 450, 450);
+    Queue("twice", {{0, 0, 0, 30}, {1, 0, 1, 30}, {2, 0, 2, 30}});
+    const fs::path twice = Output("twice.swf");
+    clients::ParseResult parsed = clients::ParseSwf(twice);
+    ASSERT_TRUE(parsed.ok) << parsed.error;
+    std::map<int, int> spriteFrames;  // by id
+    std::vector<int> placedIds;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "DefineSprite")
+            spriteFrames[tag["id"].get<int>()] = tag["frameCount"].get<int>();
+        if (tag["type"] == "PlaceObject" && tag.contains("characterId") && !tag["characterId"].is_null())
+            placedIds.push_back(tag["characterId"].get<int>());
+    }
+    // Placed three times by its one id (each id is defined once, as the
+    // readable-movie check saw), a clip of three frames.
+    ASSERT_EQ(placedIds.size(), 3u);
+    EXPECT_EQ(placedIds[0], placedIds[1]);
+    EXPECT_EQ(placedIds[0], placedIds[2]);
+    EXPECT_EQ(spriteFrames[placedIds[0]], 3);
 
     // A button whose up state is one shape.
     NewDocument();
