@@ -119,6 +119,10 @@ TEST_F(ClipRecordsTest, ButtonsKeepTheirSoundsAndHitArea)
     ASSERT_TRUE(button->IsButton());
     EXPECT_EQ(button->GetHitAreaValue(), 80);
     EXPECT_EQ(button->GetDownSoundLoops(), 3);
+    // The clip's instance name is the one every symbol keeps.
+    const auto* symbol = dynamic_cast<const CShapeSymbol*>(button);
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->m_InstanceId, "go");
     const std::string saved = Saved();
     EXPECT_NE(saved.find("$sbu$\r\n"), std::string::npos);
     EXPECT_NE(saved.find("$bc$\r\n1\r\n$os$\r\n-1\r\n$ol$\r\n2\r\n$ds$\r\n-1\r\n$dl$\r\n3\r\n$ha$\r\n80\r\n$mci$"),

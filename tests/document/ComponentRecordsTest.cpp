@@ -11,6 +11,7 @@
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/effect/HeldEffect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -628,6 +629,67 @@ TEST_F(ComponentRecordsTest, SliderSettingsFollowTheFileVersionAndTheirChecks)
     m_Messages.shown.clear();
     EXPECT_EQ(Open(MovieRecord(1, 0) + Lines({"$jssi$", "$file$", "a.jpg", "$w$", "1", "$hyp$"})), 0);
     EXPECT_EQ(m_Messages.shown.front().text, "expected $h$ in CJssorSlideItem");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
+{
+    // Shared values of every definition here: Verdana 12 bold, label
+    // "Press", colours 1 to 10 in record order, bevel 3 at 30 degrees.
+    ASSERT_EQ(Open(MovieRecord(1, 1) + ComponentDefinition("$pbn$", {"$it$", "1"}, "b1") +
+                   ComponentDefinition("$sdr$", {"$hz$", "0", "$ma$", "50", "$mi$", "10", "$st$", "20"}, "s1") +
+                   ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"}, "l1") +
+                   Lines({"$tpn$", "$n$", "say \"hi\"", "$h$", "", "$v$", "1\\2"}) + KeyFrame("k")),
+        1)
+        << m_Messages.LastText();
+    auto* button = First<CShapePushButton>();
+    auto* slider = First<CShapeSlider>();
+    auto* list = First<CShapeListBox>();
+    ASSERT_TRUE(button && slider && list);
+    // The button's first action, a script, becomes its click handler.
+    auto* action = new CHeldAction(*FindHeldKind("$cas$"));
+    action->Record().Assign("$cdm$", "trace(1);\n");
+    ASSERT_TRUE(button->AddAction(action));
+
+    struct Case {
+        const char* name;
+        const CShapeParent* definition;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"push button", button,
+            "onClipEvent(construct){\r\nwidth = 60;\r\nheight = 22;\r\nc = [0x050000];\r\ns = [3,30];\r\n}\r\n"
+            "onClipEvent(load){\r\ntf = new TextFormat(\"Verdana\",12,0x090000,1,1);\r\ntf.align = 'center';\r\n"
+            "setLabel(\"Press\",tf);\r\nonClick = function() {\r\ntrace(1);\n}\r\n}\r\n"},
+        {"vertical slider", slider,
+            "onClipEvent(construct){\r\nlength = 22;\r\nc = [0x070000,0x060000,0x050000,0x010000];\r\n"
+            "s = [3,30];\r\nhorizontal = 0;\r\n}\r\nonClipEvent(load){\r\nsetSlider(10,50,20);\r\n}\r\n"},
+        {"list box", list,
+            "onClipEvent(construct){\r\nwidth = 60;\r\nheight = 22;\r\n"
+            "c = [0x070000,0x060000,0x050000,0x010000,0x020000,0xff0000,0x090000,0x080000,0x0a0000];\r\n"
+            "s = [3,30];\r\nboxStyle = 1;\r\nautoHide = 5;\r\n}\r\nonClipEvent(load){\r\nitems = new Array();\r\n"
+            "items.push({label:\"say \\\"hi\\\"\",value:\"1\\\\2\"});\r\n"
+            "setItems(items,true,new TextFormat(\"Verdana\",12,0x090000,1,1));\r\n}\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string script = "left over";
+        c.definition->BuildAS2ClipEventScript(script, 60, 22);
+        EXPECT_EQ(script, c.script);
+    }
+
+    // A script flagged bad gives no handler; other kinds write nothing.
+    action->Record().Assign("$bad$", "1");
+    std::string script;
+    button->BuildAS2ClipEventScript(script, 60, 22);
+    EXPECT_EQ(script.find("onClick"), std::string::npos);
+    CShapeCheckBox box;
+    script.clear();
+    box.BuildAS2ClipEventScript(script, 60, 22);
+    EXPECT_EQ(script, "");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SwfTestSupport.h"
+#include "export/swf/ComponentClipEvents.h"
 #include "export/swf/PlacementTags.h"
 #include "export/swf/SwfScriptActions.h"
 #include "model/DocumentHost.h"
@@ -104,6 +105,38 @@ TEST(ComponentClipEvents, NoScriptWritesNoRecordsAndABrokenOneIsReported)
     scene.ClipActions(7, written);
     // The compiler names the fault.
     EXPECT_FALSE(scene.messages.shown.empty());
+}
+
+TEST(ComponentClipEvents, EachKindsOwnSetUpScriptCompiles)
+{
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    platform::ScopedMessageRecorder messages;
+    CShapePushButton button("Go");
+    CShapeSlider slider("Level");
+    CShapeListBox list("Choices");
+    CShapeComboBox combo("Pick");
+    struct Case {
+        const char* name;
+        const CShapeParent* definition;
+        const char* call;  // a name the compiled script must hold
+    };
+    const Case cases[] = {
+        {"push button", &button, "setLabel"},
+        {"slider", &slider, "setSlider"},
+        {"list box", &list, "setItems"},
+        {"combo box", &combo, "setItems"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BufferWriter w(7);
+        std::map<std::string, int> skipped;
+        CSwfActionWriter scripts(*w, 7, skipped);
+        EXPECT_EQ(WriteComponentClipEvents(scripts, *c.definition, nullptr), 1) << messages.LastText();
+        EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+        const Bytes bytes = w.Written();
+        EXPECT_NE(std::string(bytes.begin(), bytes.end()).find(c.call), std::string::npos);
+    }
 }
 
 }  // namespace

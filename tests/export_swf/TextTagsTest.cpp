@@ -4,6 +4,7 @@
 
 #include "SwfBitReader.h"
 #include "SwfTestSupport.h"
+#include "TextScene.h"
 #include "export/swf/FontTags.h"
 #include "export/swf/TextFieldTags.h"
 #include "export/swf/TextTags.h"
@@ -61,41 +62,6 @@ TEST(EditText, TagFieldsInOrder)
     EXPECT_EQ(Hex(w.Written()), Hex(FromHex("5E 09 09 00 38 05 00 0A 00 07 20 03 00 F0 00 00 00 00 FF 00 00 02 10 00 "
                                             "04 01 00 00 28 00 76 00")));
 }
-
-// A movie font of three glyphs ("b", "a" and a blank), each of advance 30
-// and 40 above and 10 below the baseline at the reference height.
-struct TextScene {
-    TextScene(const std::string& content, int alignment = 0, int size = 51)
-    {
-        font = new CShapeFont("Test", 400, 0, 0, 0);
-        font->SetLineHeight(60);
-        font->SetDefineFont2(1);
-        movie.AddShapeFont(font);
-        for (int letter : {'b', 'a', ' '}) {
-            auto* definition = new CGlyphParent(std::string(1, static_cast<char>(letter)));
-            movie.AddCharGlyphParent(definition);
-            auto* g = new CCharGlyph(definition, letter, 0, 0, 0, 1);
-            g->m_fWidth = 30;
-            g->m_fMaxY = 40;
-            g->m_fMinY = -10;
-            if (letter != ' ') {
-                g->AddLineVertex(0, 0, 0);
-                g->AddLineVertex(30, 0, 0);
-                g->AddLineVertex(30, -40, 0);
-            }
-            font->AddGlyph(g);
-        }
-        text = new CShapeText(content, content, font, size, 0);
-        text->m_TextAlignment = alignment;
-        movie.AddShapeParent(text);
-    }
-    ~TextScene() { movie.DeleteContents(); }
-    CScopedMainFrameState main;
-    platform::ScopedMessageRecorder messages;
-    CZevMovie movie;
-    CShapeFont* font;
-    CShapeText* text;
-};
 
 struct TextRecord {
     int flags = 0, x = 0, y = 0;

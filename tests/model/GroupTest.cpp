@@ -251,6 +251,85 @@ TEST_F(GroupRecordTest, BoundsAreTheChildrensUnion)
     EXPECT_EQ(rect.right, 2);
 }
 
+// A definition that plays a movie of its own.
+struct ClipDefinition : CShapeParent {
+    explicit ClipDefinition(CZevMovie* movie) : CShapeParent("C"), m_Plays(movie) {}
+    CZevMovie* GetMovie() const override { return m_Plays; }
+    CZevMovie* m_Plays;
+};
+
+ShapeByFrame* MemberOf(CShapeParent* definition)
+{
+    auto* record = new ShapeByFrame;
+    record->SetShape(definition);
+    return record;
+}
+
+TEST_F(GroupRecordTest, MembersPlayingADeletedMovieGoAtEveryDepth)
+{
+    CZevMovie clip;
+    auto* played = new ClipDefinition(&clip);
+    auto* other = new ClipDefinition(nullptr);
+    m_Movie.AddShapeParent(played);
+    m_Movie.AddShapeParent(other);
+    CShapeGroup outer(NewGroupDefinition("G1"));
+    auto* inner = new CShapeGroup(NewGroupDefinition("G2"));
+    ShapeByFrame* kept = MemberOf(other);
+    outer.AddChild(MemberOf(played));
+    outer.AddChild(kept);
+    outer.AddChild(inner);
+    inner->AddChild(MemberOf(played));
+    ASSERT_NE(played->m_GroupDefinition, nullptr);
+
+    // A record that is no group keeps what it is.
+    ShapeByFrame plain;
+    plain.SetShape(played);
+    plain.DeleteChildrenOfDefinition(&clip);
+    EXPECT_EQ(plain.GetShape(), played);
+
+    static_cast<ShapeByFrame&>(outer).DeleteChildrenOfDefinition(&clip);
+    ASSERT_EQ(outer.GetChildCount(), 2);
+    EXPECT_EQ(outer.GetChildAt(0), kept);
+    EXPECT_EQ(outer.GetChildAt(1), inner);
+    EXPECT_EQ(inner->GetChildCount(), 0);
+    EXPECT_EQ(played->m_GroupDefinition, nullptr);
+    EXPECT_NE(other->m_GroupDefinition, nullptr);
+}
+
+// A member that converts into a record of the given definition.
+struct ConvertingMember : ShapeByFrame {
+    explicit ConvertingMember(CShapeParent* into) : m_Into(into) {}
+    ShapeByFrame* ConvertFromSymbol() override { return m_Into ? MemberOf(m_Into) : nullptr; }
+    CShapeParent* m_Into;
+};
+
+TEST_F(GroupRecordTest, AConvertedMemberDrawsAtTheLevelOfTheOneItReplaces)
+{
+    std::vector<CShapeParent*> levels;
+    for (const char* name : {"A", "B", "C", "New"}) {
+        auto* d = new CShapeParent(name);
+        m_Movie.AddShapeParent(d);
+        d->m_Level = static_cast<int>(levels.size()) + 1;
+        levels.push_back(d);
+    }
+    CShapeGroup group(NewGroupDefinition("G1"));
+    auto* staying = new ConvertingMember(nullptr);
+    staying->SetShape(levels[0]);
+    auto* converted = new ConvertingMember(levels[3]);
+    converted->SetShape(levels[1]);
+    group.AddChild(staying);
+    group.AddChild(converted);
+
+    EXPECT_EQ(group.ConvertFromSymbol(), nullptr);
+    ASSERT_EQ(group.GetChildCount(), 2);
+    EXPECT_EQ(group.GetChildAt(0), staying);
+    EXPECT_EQ(group.GetChildAt(1)->GetShape(), levels[3]);
+    // B's level goes to the new definition; B and C move up one.
+    const int expected[] = {1, 3, 4, 2};
+    for (size_t i = 0; i < levels.size(); ++i)
+        EXPECT_EQ(levels[i]->m_Level, expected[i]) << levels[i]->Name();
+}
+
 // A child that records what it was asked and answers as told.
 struct RecordingChild : ShapeByFrame {
     RecordingChild(std::vector<int>& log, int id, bool answer) : m_Log(log), m_Id(id), m_Answer(answer) {}

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 #include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/JQueryByFrame.h"
+#include "model/shape/jquery/ShapeJQuery.h"
+#include "model/effect/HeldEffect.h"
+#include "format/zev/RecordReader.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/ShapeSymbol.h"
@@ -221,6 +226,17 @@ struct Filled : Base {
     std::string m_Skin;
 };
 
+// A tree whose root holds `items` nodes.
+CShapeTree* Tree(int items)
+{
+    auto* tree = new Filled<CShapeTree>(1);
+    auto root = std::make_unique<CTreeComponentTreeItem>();
+    for (int i = 0; i < items; ++i)
+        root->AddChild(std::make_unique<CTreeComponentTreeItem>());
+    tree->SetTreeRoot(std::move(root));
+    return tree;
+}
+
 struct ContentCase {
     const char* name;
     std::function<void(Selection&)> place;
@@ -248,6 +264,9 @@ TEST(SelectionProperties, ComponentsDescribeWhereTheirContentComesFrom)
             "has items", "none"},
         {"menu with items", [](Selection& s) { Place<CMenuByFrame>(s, new Filled<CShapeMenu>(1, 3)); }, "-1", "yes"},
         {"menu without items", [](Selection& s) { Place<CMenuByFrame>(s, new Filled<CShapeMenu>(1)); }, "-1", "none"},
+        {"tree with items", [](Selection& s) { Place<CTreeByFrame>(s, Tree(1)); }, "-1", "yes"},
+        {"tree of a bare root", [](Selection& s) { Place<CTreeByFrame>(s, Tree(0)); }, "-1", "none"},
+        {"tree without root", [](Selection& s) { Place<CTreeByFrame>(s, new Filled<CShapeTree>(1)); }, "-1", "none"},
         {"unattached component", [](Selection& s) { Place<CKnobByFrame>(s, new Filled<CShapeKnob>(0)); },
             "clips\\c.swf", "none"},
         {"two panes",
@@ -358,3 +377,88 @@ TEST(SelectionProperties, FieldsClipsAndModelsReportTheirTexts)
 }
 
 }  // namespace
+
+TEST(SelectionProperties, AGroupShowsTheIconOfItsOnlyMember)
+{
+    // A group of the given widgets, each with its "data-icon" value.
+    const auto groupOf = [](Selection& s, std::vector<std::string> icons) {
+        auto* definition = new CShapeGroupParent("G");
+        definition->m_Visible = 1;
+        s.movie.AddShapeParent(definition);
+        auto group = std::make_unique<CShapeGroup>(definition);
+        for (const std::string& icon : icons) {
+            auto* widget = new CShapeJQueryButton("B");
+            std::istringstream in("$num$\r\n2\r\ndata-mini\r\nfalse\r\ndata-icon\r\n" + icon + "\r\n");
+            CReadingState reading;
+            CRecordReader reader(in, reading);
+            EXPECT_TRUE(widget->m_Parameters.Load(reader));
+            s.movie.AddShapeParent(widget);
+            auto member = std::make_unique<CJQueryButtonByFrame>();
+            member->SetShape(widget);
+            group->AddChild(member.release());
+        }
+        group->Select();
+        s.records.push_back(std::move(group));
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::vector<std::string>> groups;
+        bool rectangle;
+        std::string icon;
+    };
+    const Case cases[] = {
+        {"one member", {{"home"}}, false, "home"},
+        {"two members", {{"home", "star"}}, false, "multiple"},
+        {"a record without members", {}, true, "none"},
+        {"two groups, one icon each", {{"home"}, {"star"}}, false, "mixed"},
+        {"two groups of the same icon", {{"home"}, {"home"}}, false, "home"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Selection s;
+        if (c.rectangle)
+            s.Rectangle("R");
+        for (const auto& icons : c.groups)
+            groupOf(s, icons);
+        EXPECT_EQ(s.Summary().m_sWidgetIcon, c.icon);
+    }
+}
+
+TEST(SelectionProperties, AnHtml5SlideShowShowsItsNavigationSkin)
+{
+    const auto show = [](Selection& s, const char* skinName) {
+        auto* definition = new Filled<CShapeSlideShow>(2);
+        definition->m_Skin = "Azure";
+        if (skinName) {
+            auto skin = std::make_unique<CHeldEffect>(*FindHeldKind("$ch5$"));
+            skin->Record().Assign("$n$", skinName);
+            definition->SetHtml5Skin(std::move(skin));
+        }
+        Place<CSlideShowByFrame>(s, definition);
+    };
+    struct Case {
+        const char* name;
+        int style;
+        std::vector<const char*> skins;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"one skin", 6196, {"Arrows 05"}, "Arrows 05"},
+        {"the widget style too", 6213, {"Arrows 05"}, "Arrows 05"},
+        {"two alike", 6196, {"Arrows 05", "Arrows 05"}, "Arrows 05"},
+        {"two different", 6196, {"Arrows 05", "Bullets"}, "mixed"},
+        {"none attached", 6196, {nullptr}, "-1"},
+        {"one with, one without", 6196, {"Arrows 05", nullptr}, "mixed"},
+        // Outside the HTML5 styles the component skin is looked up (and
+        // here not found).
+        {"flash style", 0, {"Arrows 05"}, "-1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Selection s;
+        s.main.m_SkillLevel = c.style;
+        for (const char* skin : c.skins)
+            show(s, skin);
+        EXPECT_EQ(s.Summary().m_sSkin, c.shown);
+    }
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "TweenScenes.h"
 #include "common/Mask.h"
@@ -416,6 +417,59 @@ TEST(TweenTable, AGroupsEffectsReachItsMembersTweens)
     EXPECT_EQ(tween->m_CentreY[0], (box.top + box.bottom) / 2);
     EXPECT_EQ(tween->m_Width[0], box.right - box.left);
     EXPECT_EQ(tween->m_Height[1], next.bottom - next.top);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TweenTable, AButtonGroupTweensAfterTheMaskOverIt)
+{
+    // The mask's record either before or after the group's in the key frame:
+    // one mask tween either way, ahead of the button's when the group makes it.
+    for (bool maskFirst : {false, true}) {
+        SCOPED_TRACE(maskFirst ? "mask first" : "group first");
+        GroupTweenMovie m;
+        m.group->m_LegacyButton = 1;
+        auto* cover = new NSidedShape("K", 1);
+        cover->m_Visible = 1;
+        cover->SetIsMask(1);
+        m.movie.AddShapeParent(cover);
+        std::vector<ShapeByFrame*> masks;
+        for (int k = 0; k < 2; ++k) {
+            auto* mask = new NSidedByFrame(cover, 0, 0, 0, 1);
+            mask->AddLineVertex(0, 0, 0);
+            mask->AddLineVertex(50, 0, 0);
+            mask->AddLineVertex(50, 50, 0);
+            CVKeyFrame* frame = m.movie.GetKeyFrame(k);
+            if (maskFirst)
+                frame->InsertShapeAt(mask, 0);
+            else
+                frame->AddShape(mask);
+            masks.push_back(mask);
+        }
+        auto* group = dynamic_cast<CShapeGroup*>(m.movie.GetKeyFrame(1)->FindShapeByDefinition(m.group));
+        ASSERT_NE(group, nullptr);
+        group->m_MaskRecord = masks[1];
+
+        m.movie.BuildFrameTweens(1);
+        ASSERT_EQ(m.movie.m_TweenShapeCount, 2);
+        const CTweenShape* first = m.movie.m_TweenShapes.GetAt(0);
+        const CTweenShape* second = m.movie.m_TweenShapes.GetAt(1);
+        const CTweenShape* mask = first->IsMaskTween() ? first : second;
+        const CTweenShape* button = first->IsMaskTween() ? second : first;
+        ASSERT_TRUE(mask->IsMaskTween());
+        ASSERT_TRUE(button->IsGroupButtonTween());
+        EXPECT_EQ(mask->GetStartState(), masks[1]);
+        EXPECT_EQ(button->GetStartState(), group);
+        // The group shows in one key frame before this one; this is the last.
+        EXPECT_EQ(button->m_nSegment, 1);
+        EXPECT_EQ(button->m_bLastInterval, 1);
+        EXPECT_EQ(mask->m_nSegment, 1);
+        if (!maskFirst) {
+            EXPECT_EQ(first, mask) << "the group adds the mask's tween before its own";
+        }
+    }
 }
 
 }  // namespace

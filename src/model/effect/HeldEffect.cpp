@@ -541,6 +541,15 @@ int CHeldEffect::GetPartCount(HeldRole role) const
     }
 }
 
+std::string CHeldEffect::GetDisplayName() const
+{
+    const HeldFieldLayout* fields = m_Kind->layout.fields.data();
+    if (fields == kLibrarySet || fields == kSkinSet || fields == kCssSet)
+        if (const std::string* name = m_Record.Find("$n$"))
+            return *name;
+    return m_Kind->layout.className;
+}
+
 int CHeldEffect::Save(CRecordWriter& writer) const
 {
     m_Record.Save(writer);

@@ -67,7 +67,9 @@ public:
     int Load(CRecordReader& reader) { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const override;
     CEffect* Clone() const override;
-    std::string GetDisplayName() const override { return m_Kind->layout.className; }
+    // A script-library set shows the name it was given, the others their
+    // class name.
+    std::string GetDisplayName() const override;
     // The transitions, spins and rotations are told apart by their tags.
     bool IsFadeIn() const override { return HasTag("$fai$"); }
     bool IsFadeOut() const override { return HasTag("$fao$"); }

@@ -808,24 +808,25 @@ public:
     // An effect added to the definition of a selected, editable record (the
     // IfMarked forms: of a definition whose change mark is set), the
     // timeline lengthened to show it; 1 when one was added.
-    virtual int AddFadeIn(int frames, int addFrames);
-    virtual int AddFadeOut(int frames, int addFrames);
-    virtual int AddExpand(int frames, int addFrames);
-    virtual int AddShrink(int frames, int addFrames);
-    virtual int AddZoomIn(int frames, float factor, int addFrames);
-    virtual int AddZoomOut(int frames, float factor, int addFrames);
-    virtual int AddSpin(float turns, float degrees);
-    virtual int AddRotate(const CRotateSettings& settings);
-    virtual int AddNoEffect();
-    virtual int AddFadeInIfMarked(int frames, int addFrames);
-    virtual int AddFadeOutIfMarked(int frames, int addFrames);
-    virtual int AddExpandIfMarked(int frames, int addFrames);
-    virtual int AddShrinkIfMarked(int frames, int addFrames);
-    virtual int AddZoomInIfMarked(int frames, float factor, int addFrames);
-    virtual int AddZoomOutIfMarked(int frames, float factor, int addFrames);
-    virtual int AddSpinIfMarked(float turns, float degrees);
-    virtual int AddRotateIfMarked(const CRotateSettings& settings);
-    virtual int AddNoEffectIfMarked();
+    enum class EffectGate { Selection, ChangeMark };
+    virtual int AddFadeIn(int frames, int addFrames, EffectGate gate = EffectGate::Selection);
+    virtual int AddFadeOut(int frames, int addFrames, EffectGate gate = EffectGate::Selection);
+    virtual int AddExpand(int frames, int addFrames, EffectGate gate = EffectGate::Selection);
+    virtual int AddShrink(int frames, int addFrames, EffectGate gate = EffectGate::Selection);
+    virtual int AddZoomIn(int frames, float factor, int addFrames, EffectGate gate = EffectGate::Selection);
+    virtual int AddZoomOut(int frames, float factor, int addFrames, EffectGate gate = EffectGate::Selection);
+    virtual int AddSpin(float turns, float degrees, EffectGate gate = EffectGate::Selection);
+    virtual int AddRotate(const CRotateSettings& settings, EffectGate gate = EffectGate::Selection);
+    virtual int AddNoEffect(EffectGate gate = EffectGate::Selection);
+    int AddFadeInIfMarked(int f, int a) { return AddFadeIn(f, a, EffectGate::ChangeMark); }
+    int AddFadeOutIfMarked(int f, int a) { return AddFadeOut(f, a, EffectGate::ChangeMark); }
+    int AddExpandIfMarked(int f, int a) { return AddExpand(f, a, EffectGate::ChangeMark); }
+    int AddShrinkIfMarked(int f, int a) { return AddShrink(f, a, EffectGate::ChangeMark); }
+    int AddZoomInIfMarked(int f, float z, int a) { return AddZoomIn(f, z, a, EffectGate::ChangeMark); }
+    int AddZoomOutIfMarked(int f, float z, int a) { return AddZoomOut(f, z, a, EffectGate::ChangeMark); }
+    int AddSpinIfMarked(float turns, float degrees) { return AddSpin(turns, degrees, EffectGate::ChangeMark); }
+    int AddRotateIfMarked(const CRotateSettings& s) { return AddRotate(s, EffectGate::ChangeMark); }
+    int AddNoEffectIfMarked() { return AddNoEffect(EffectGate::ChangeMark); }
     // Every effect of the kind takes the values; answers how many did.
     virtual int SetFadeInTiming(int frames, int addFrames);
     virtual int SetFadeOutTiming(int frames, int addFrames);
@@ -841,6 +842,9 @@ public:
     // 1 once it has none left; other records answer the test.
     virtual int RemoveChildrenOfDefinition(const CShapeParent* definition) { return m_Shape == definition; }
     virtual int RemoveSelectedChildren() { return IsSelectedAndEditable(); }
+    // A group deletes the members (at any depth) whose definition plays
+    // `movie`, without telling the key frame; other records keep all.
+    virtual void DeleteChildrenOfDefinition(const CZevMovie* /*movie*/) {}
 
     // ---- Drawing ----
     // Draws the record into the request's surface; the base draws nothing.
@@ -886,6 +890,9 @@ public:
     void SetLegacyButton(int flag);
     void SetMaskShown(int flag);
     void DeselectEnclosingGroups(CVKeyFrame& keyFrame);
+    // The "data-icon" value a jQuery widget's definition keeps (nothing for
+    // other records).
+    void GetJQueryIconAttribute(std::string& out) const;
 
     // ---- Fields ----
     int m_HasFill = 1;

@@ -201,39 +201,34 @@ float AsFloat(int value)
 
 // The gate of the plain forms is the selection, of the IfMarked forms the
 // definition's change mark.
-#define EFFECT_COMMAND(Name, Params, ...)                             \
-    int ShapeByFrame::Name Params                                     \
-    {                                                                 \
-        if (!IsSelectedAndEditable() || !m_Shape)                     \
-            return 0;                                                 \
-        CShapeParent& d = *m_Shape;                                   \
-        return __VA_ARGS__;                                           \
-    }                                                                 \
-    int ShapeByFrame::Name##IfMarked Params                           \
-    {                                                                 \
-        if (!m_Shape || !m_Shape->m_ChangeMark)                       \
-            return 0;                                                 \
-        CShapeParent& d = *m_Shape;                                   \
-        return __VA_ARGS__;                                           \
+#define EFFECT_COMMAND(Name, Params, ...)                                                              \
+    int ShapeByFrame::Name Params                                                                      \
+    {                                                                                                  \
+        const bool open = gate == EffectGate::Selection ? IsSelectedAndEditable() != 0                 \
+                                                        : m_Shape && m_Shape->m_ChangeMark;            \
+        if (!open || !m_Shape)                                                                         \
+            return 0;                                                                                  \
+        CShapeParent& d = *m_Shape;                                                                    \
+        return __VA_ARGS__;                                                                            \
     }
 
-EFFECT_COMMAND(AddFadeIn, (int frames, int addFrames),
+EFFECT_COMMAND(AddFadeIn, (int frames, int addFrames, EffectGate gate),
     AttachTransition(d, "$fai$", [](const CEffect& e) { return e.IsFadeIn(); }, true, frames, nullptr, addFrames))
-EFFECT_COMMAND(AddFadeOut, (int frames, int addFrames),
+EFFECT_COMMAND(AddFadeOut, (int frames, int addFrames, EffectGate gate),
     AttachTransition(d, "$fao$", [](const CEffect& e) { return e.IsFadeOut(); }, true, frames, nullptr, addFrames))
-EFFECT_COMMAND(AddExpand, (int frames, int addFrames),
+EFFECT_COMMAND(AddExpand, (int frames, int addFrames, EffectGate gate),
     AttachTransition(d, "$exp$", [](const CEffect& e) { return e.IsExpand(); }, false, frames, nullptr, addFrames))
-EFFECT_COMMAND(AddShrink, (int frames, int addFrames),
+EFFECT_COMMAND(AddShrink, (int frames, int addFrames, EffectGate gate),
     AttachTransition(d, "$shr$", [](const CEffect& e) { return e.IsShrink(); }, false, frames, nullptr, addFrames))
-EFFECT_COMMAND(AddZoomIn, (int frames, float factor, int addFrames),
+EFFECT_COMMAND(AddZoomIn, (int frames, float factor, int addFrames, EffectGate gate),
     AttachTransition(
         d, "$zi$", [](const CEffect& e) { return e.IsExpand() || e.IsZoomIn(); }, false, frames, &factor, addFrames))
-EFFECT_COMMAND(AddZoomOut, (int frames, float factor, int addFrames),
+EFFECT_COMMAND(AddZoomOut, (int frames, float factor, int addFrames, EffectGate gate),
     AttachTransition(
         d, "$zo$", [](const CEffect& e) { return e.IsShrink() || e.IsZoomOut(); }, false, frames, &factor, addFrames))
-EFFECT_COMMAND(AddSpin, (float turns, float degrees), AttachSpin(d, turns, degrees))
-EFFECT_COMMAND(AddRotate, (const CRotateSettings& settings), AttachRotate(d, settings))
-EFFECT_COMMAND(AddNoEffect, (), (static_cast<void>(d), 1))
+EFFECT_COMMAND(AddSpin, (float turns, float degrees, EffectGate gate), AttachSpin(d, turns, degrees))
+EFFECT_COMMAND(AddRotate, (const CRotateSettings& settings, EffectGate gate), AttachRotate(d, settings))
+EFFECT_COMMAND(AddNoEffect, (EffectGate gate), (static_cast<void>(d), 1))
 #undef EFFECT_COMMAND
 
 #define TIMING_COMMAND(Name, Params, ...)                             \

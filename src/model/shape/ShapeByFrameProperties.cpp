@@ -10,6 +10,9 @@
 #include "model/effect/Effect.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/shape/SelectionProperties.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "model/shape/jquery/ShapeJQuery.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -289,7 +292,13 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
         if (std::string name; GetDocumentHost().FindLibraryClipName(d.GetMovie(), name))
             p.m_sLibraryClip = name;
     }
-    MergeCount(p.m_sWidgetIcon, GetChildCount(), std::string(), mixed);
+    // The icon of a group's only member (group definitions keep no member
+    // list of their own, so widget groups count their members here too).
+    std::string icon;
+    if (GetChildCount() == 1)
+        if (const ShapeByFrame* only = GetChildAt(0))
+            only->GetJQueryIconAttribute(icon);
+    MergeCount(p.m_sWidgetIcon, GetChildCount(), icon, mixed);
     if (!IsSwf()) {
         if (d.GetParameterCount() > 0)
             MergeText(p.m_sClipParameters, Text(IDS_YES), mixed);
@@ -447,8 +456,9 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
         } else if (IsMenu()) {
             p.m_sClipParameters = Text(d.GetMenuItemCount() > 0 ? IDS_YES : IDS_NONE);
         } else if (IsTree()) {
-            // The tree's items are not part of its definition yet: no root.
-            p.m_sClipParameters = Text(IDS_NONE);
+            const auto* tree = dynamic_cast<const CShapeTree*>(&d);
+            const CTreeComponentTreeItem* root = tree ? tree->GetTreeRoot() : nullptr;
+            p.m_sClipParameters = Text(root && root->GetChildCount() > 0 ? IDS_YES : IDS_NONE);
         }
         std::string label;
         if (IsSlideShow() || IsListBox() || IsComboBox() || IsMenu() || IsTree() || IsWindow())
@@ -471,7 +481,11 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
         MergeKeyColor(p.m_sCl1Color, p.m_nFirstCl1Color, d.GetColorCl1());
         MergeKeyColor(p.m_sCl2Color, p.m_nFirstCl2Color, d.GetColorCl2());
         // The skin: a media player's style, a component's skin by its name.
-        if (!(IsSlideShow() && html5)) {
+        if (IsSlideShow() && html5) {
+            const auto* show = dynamic_cast<const CShapeSlideShow*>(&d);
+            const CHeldEffect* navigation = show ? show->GetHtml5Skin() : nullptr;
+            MergeSkin(p.m_sSkin, navigation != nullptr, navigation ? navigation->GetDisplayName() : std::string());
+        } else {
             std::string key2, name;
             if (IsMediaPlayer() && version == 1 && !html5) {
                 d.GetMediaPlayerString(key2);
@@ -580,4 +594,20 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
             MergeText(p.m_sImported3DString3, model->m_SequenceName, mixed);
         }
     }
+}
+
+void ShapeByFrame::GetJQueryIconAttribute(std::string& out) const
+{
+    out.clear();
+    const CJQueryWidgetParameters* attributes = nullptr;
+    if (const auto* widget = dynamic_cast<const CShapeJQuery*>(m_Shape))
+        attributes = &widget->m_Parameters;
+    else if (const auto* group = dynamic_cast<const CShapeGroupParentJQuery*>(m_Shape))
+        attributes = &group->m_Parameters;
+    std::string name, value;
+    for (int i = 0; attributes && attributes->GetNameValueAt(i, name, value); ++i)
+        if (name == "data-icon") {
+            out = value;
+            return;
+        }
 }

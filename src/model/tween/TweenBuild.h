@@ -10,6 +10,7 @@ class CShapeParent;
 class CTweenShape;
 class CVKeyFrame;
 class CZevMovie;
+class ShapeByFrame;
 
 struct TweenBuildContext {
     // The "not set" marks of the bounds the builders compute.
@@ -50,3 +51,13 @@ struct TweenBuildContext {
 // Hands what an enclosing group imposes (the context's factors, box and
 // spinning group) to a tween made for one of its members or for itself.
 void ApplyGroupTweenFactors(CTweenShape& tween, const TweenBuildContext& context);
+
+// The interval's index among the key frames of the movie that show the
+// definition.
+int AppearanceIndex(const TweenBuildContext& context, const CShapeParent* definition);
+// Gives a new tween its interval, index and group factors, adds it to the
+// movie's table and builds it.
+void AddBuiltTween(const TweenBuildContext& context, CTweenShape* tween, bool lastInterval);
+// The tween of the mask over `record`, unless the table holds one already;
+// 1 when one was made.
+int BuildMaskTweenOf(const TweenBuildContext& context, ShapeByFrame& record);

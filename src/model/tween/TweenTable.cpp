@@ -111,6 +111,67 @@ void ApplyGroupTweenFactors(CTweenShape& tween, const TweenBuildContext& c)
     }
 }
 
+int AppearanceIndex(const TweenBuildContext& context, const CShapeParent* definition)
+{
+    // The interval's index among the key frames that show the definition.
+    int segment = 0;
+    for (int p = 0; p < context.frameNumber; ++p) {
+        const int index = context.movie->GetKeyFrameOfFrameNumber(p);
+        const CVKeyFrame* frame = index >= 0 ? context.movie->GetKeyFrame(index) : nullptr;
+        if (frame && frame->FindShapeByDefinition(definition))
+            ++segment;
+    }
+    return segment;
+}
+
+void AddBuiltTween(const TweenBuildContext& context, CTweenShape* tween, bool lastInterval)
+{
+    tween->m_bLastInterval = lastInterval ? 1 : 0;
+    tween->m_nSegment = AppearanceIndex(context, tween->GetDefinition());
+    ApplyGroupTweenFactors(*tween, context);
+    CZevMovie& movie = *context.movie;
+    if (movie.m_TweenShapeCount >= movie.m_TweenShapes.GetSize())
+        movie.m_TweenShapes.SetSize(movie.m_TweenShapeCount + 1);
+    movie.AddTweenShape(tween);
+    tween->Build();
+}
+
+namespace {
+
+// A mask's tween is made once per build, by the mask or by the first record
+// it covers that asks for it.
+bool HasTweenFrom(const CZevMovie& movie, const ShapeByFrame* start)
+{
+    const int n = std::min(movie.m_TweenShapeCount, movie.m_TweenShapes.GetSize());
+    for (int i = 0; i < n; ++i)
+        if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i); tween && tween->GetStartState() == start)
+            return true;
+    return false;
+}
+
+CTweenShape* MakeMaskTween(const TweenBuildContext& context, ShapeByFrame& mask, ShapeByFrame*& end)
+{
+    CShapeParent* definition = mask.GetShape();
+    end = context.next[0] ? context.next[0]->FindShapeByDefinition(definition) : nullptr;
+    return definition->CreateMaskTween(context.document, context.smoothing, &mask, context.count,
+                                       end ? end : &mask, context.tweenOption);
+}
+
+}  // namespace
+
+int BuildMaskTweenOf(const TweenBuildContext& context, ShapeByFrame& record)
+{
+    ShapeByFrame* mask = record.m_MaskRecord;
+    if (!context.movie || !mask || !mask->GetShape() || HasTweenFrom(*context.movie, mask))
+        return 0;
+    ShapeByFrame* end = nullptr;
+    CTweenShape* tween = MakeMaskTween(context, *mask, end);
+    if (!tween)
+        return 0;
+    AddBuiltTween(context, tween, end == nullptr);
+    return 1;
+}
+
 int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
 {
     CShapeParent* definition = m_Shape;
@@ -120,31 +181,19 @@ int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
     CDocumentHost* document = context.document;
     const uint32_t background = document ? document->GetBackgroundColor() : 0xFFFFFF;
     CTweenShape* tween = nullptr;
-    if (definition->IsMask())
-        tween = definition->CreateMaskTween(document, context.smoothing, this, context.count, end ? end : this,
-                                            context.tweenOption);
-    else if (auto* vector = dynamic_cast<ShapeWV*>(definition); vector && IsVectorShape())
+    if (definition->IsMask()) {
+        if (HasTweenFrom(*context.movie, this))
+            return 0;
+        tween = MakeMaskTween(context, *this, end);
+    } else if (auto* vector = dynamic_cast<ShapeWV*>(definition); vector && IsVectorShape()) {
         tween = MakeVectorTween(*vector, *this, context, background);
+    }
     if (!tween && !definition->IsMask())
         tween = definition->CreateTween(document, context.smoothing, background, this, context.count,
                                         end ? end : this, context.tweenOption);
     if (!tween)
         return 0;
-    tween->m_bLastInterval = end ? 0 : 1;
-    // The interval's index among the key frames that show the definition.
-    int segment = 0;
-    for (int p = 0; p < context.frameNumber; ++p) {
-        const int index = context.movie->GetKeyFrameOfFrameNumber(p);
-        const CVKeyFrame* frame = index >= 0 ? context.movie->GetKeyFrame(index) : nullptr;
-        if (frame && frame->FindShapeByDefinition(definition))
-            ++segment;
-    }
-    tween->m_nSegment = segment;
-    ApplyGroupTweenFactors(*tween, context);
-    if (context.movie->m_TweenShapeCount >= context.movie->m_TweenShapes.GetSize())
-        context.movie->m_TweenShapes.SetSize(context.movie->m_TweenShapeCount + 1);
-    context.movie->AddTweenShape(tween);
-    tween->Build();
+    AddBuiltTween(context, tween, end == nullptr);
     return 1;
 }
 

@@ -7,8 +7,11 @@
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "SwfTestSupport.h"
+#include "TextScene.h"
+#include "../../model/clients/CommandSupport.h"
 #include "export/swf/MorphTags.h"
 #include "export/swf/ShapeTags.h"
+#include "export/swf/TextTags.h"
 #include "../../model/TweenScenes.h"
 #include "format/swf/SwfPlacedObject.h"
 #include "format/swf/SwfSymbolClass.h"
@@ -17,6 +20,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShapeWV.h"
+#include "model/vertex/OutlinePoint.h"
 
 using namespace swf_test;
 namespace fs = std::filesystem;
@@ -113,8 +117,27 @@ SwfFont TwoGlyphFont()
     return font;
 }
 
+// What node's zlib inflates from hex digits, as hex digits.
+std::string InflatedInNode(const std::string& hex)
+{
+    std::string out;
+    const int status = RunCommand("node -e 'process.stdout.write(require(\"zlib\").inflateSync("
+                                  "Buffer.from(process.argv[1], \"hex\")).toString(\"hex\"))' " + hex, out);
+    return status == 0 ? out : "node failed: " + out;
+}
+
 TEST_F(TagClients, EveryTagKindDecodesAsWritten)
 {
+    TextScene text("ab");
+    // Two pixels, one half transparent; a two-colour palette image.
+    SwfBitmapData rgba;
+    rgba.Width = 2, rgba.Height = 1, rgba.HasAlpha = true;
+    rgba.Pixels = {0xFF8040, 0x0000FF};
+    rgba.Alpha = {128, 255};
+    SwfBitmapData mapped;
+    mapped.Width = mapped.Height = 1;
+    mapped.ColorCount = 2;
+    mapped.ColorMapped = {0, 0, 0, 255, 255, 255, 1, 0, 0, 0};
     SimpleSwfDocument doc;
     CSymbolClass a, b;
     a.m_QualifiedName = "A", a.m_CharacterId = 2;
@@ -163,6 +186,10 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
                              WriteDefineMorphShape(w, tween, 9, 0, 0);
                              std::string clipName = "c";
                              w.WritePlaceObject2(5, 4, clipName, &clip, SwfMatrix::Translation(0, 0), 0);
+                             w.BeginTag(kSwfTagDefineText2);
+                             WriteStaticText(w, *text.text, PixelRect{0, 0, 60, 40}, 10, 8, 0x0000FF, 0, 0, 0);
+                             w.WriteDefineBitsLossless2(11, rgba);
+                             w.WriteDefineBitsLossless(12, mapped);
                              w.WriteShowFrame();
                              return 1;
                          }),
@@ -271,13 +298,48 @@ TEST_F(TagClients, EveryTagKindDecodesAsWritten)
     // The parser reads 32-bit event flags as a float, so only the record's
     // framing and actions are compared here; DisplayListTest checks the flags.
     EXPECT_EQ(places[5]["clipActions"][0]["actions"], "0700");
+
+    auto statics = Tags(parsed, "DefineText");
+    ASSERT_EQ(statics.size(), 1u);
+    {
+        SCOPED_TRACE(statics[0].dump());
+        EXPECT_EQ(statics[0]["id"], 10);
+        const json& records = statics[0]["records"];
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]["fontId"], 8);
+        EXPECT_EQ(records[0]["color"], json({{"r", 0xFF}, {"g", 0}, {"b", 0}, {"a", 255}}));
+        // The glyphs' places in the font tag (blank, a, b), one advance each.
+        EXPECT_EQ(records[0]["entries"], json::array({{{"index", 1}, {"advance", 600}}, {{"index", 2}, {"advance", 600}}}));
+    }
+
+    // Lossless pixels: the parser hands the tag's bytes after the id (the
+    // format, the size, the palette size), then node inflates the rest.
+    auto bitmaps = Tags(parsed, "DefineBitmap");
+    ASSERT_EQ(bitmaps.size(), 2u);
+    struct BitmapCase {
+        const char* media;
+        size_t header;
+        const char* pixels;
+    };
+    const BitmapCase expected[] = {
+        // Premultiplied ARGB: (128, 0x40, 0x80, 0xFF) and opaque red.
+        {"image/x-swf-lossless2", 5, "80204080ffff0000"},
+        // Black and white, then the index row padded to four bytes.
+        {"image/x-swf-lossless1", 6, "000000ffffff01000000"},
+    };
+    for (size_t i = 0; i < bitmaps.size(); ++i) {
+        SCOPED_TRACE(expected[i].media);
+        EXPECT_EQ(bitmaps[i]["mediaType"], expected[i].media);
+        const std::string data = bitmaps[i]["data"];
+        ASSERT_GT(data.size(), 2 * expected[i].header);
+        EXPECT_EQ(InflatedInNode(data.substr(2 * expected[i].header)), expected[i].pixels);
+    }
 }
 
 }  // namespace
 
 #include <fstream>
 
-#include "../../model/clients/CommandSupport.h"
 #include "../../support/ImageFiles.h"
 #include "export/swf/BitmapTags.h"
 

@@ -268,6 +268,32 @@ CShapeParent* CShapeComponent::DuplicateWithName(const std::string& name) const
     return copy;
 }
 
+namespace {
+
+std::string ValueIn(const CHeldRecord* record, const HeldLayout& layout, const char* tag)
+{
+    if (record)
+        if (const std::string* value = record->Find(tag))
+            return *value;
+    for (const HeldFieldLayout& field : layout.fields)
+        if (std::string_view(field.tag) == tag)
+            return field.absentValue;
+    return {};
+}
+
+}  // namespace
+
+std::string CShapeComponent::ComponentValue(const char* tag) const
+{
+    return ValueIn(m_ComponentRecord.get(), kComponentLayout, tag);
+}
+
+std::string CShapeComponent::KindValue(const char* tag) const
+{
+    const ComponentKind* kind = KindOfDefinition(*this);
+    return kind ? ValueIn(m_KindRecord.get(), kind->own, tag) : std::string();
+}
+
 // ---- Kinds ----
 
 void CShapeSlider::TakeKindValues(const CHeldRecord& record)

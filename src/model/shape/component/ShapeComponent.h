@@ -37,6 +37,16 @@ public:
     // "$cv$": 0 no clip, 1 ActionScript 2, 2 ActionScript 3.
     int m_ComponentVersion = 0;
 
+    // The saved values of the component and of its kind by tag; a value no
+    // file gave yet is the default a new component has.
+    std::string ComponentValue(const char* tag) const;
+    std::string KindValue(const char* tag) const;
+    // "0x" and the red, green and blue bytes of a 0x00BBGGRR colour, as two
+    // lower-case hex digits each.
+    static void GetColorScriptValue(uint32_t color, std::string& out);
+    // The label ready for a double-quoted script string.
+    void GetEscapedText(std::string& out) const override;
+
 protected:
     // The records the kind keeps besides its definition, after it.
     virtual int SaveParts(CRecordWriter&) const { return 1; }
@@ -70,6 +80,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapePushButton)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
+    // The clip's set-up for one placed instance of that size.
+    void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
     bool IsPushButton() const override { return true; }
     bool IsComponentSetC() const override { return false; }
 };
@@ -89,6 +101,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeSlider)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
+    // The clip's set-up for one placed instance of that size.
+    void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
     bool IsSlider() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool IsHorizontal() const override { return m_Horizontal != 0; }
@@ -106,6 +120,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeListBox)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
+    // The clip's set-up for one placed instance of that size.
+    void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
     bool IsListBox() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }

@@ -249,22 +249,14 @@ public:
     int RemoveTextillateEffect() override;
     // The effect commands: the group as one object when selected as a whole
     // (its definition marked, for the IfMarked forms), else each child.
-    int AddFadeIn(int frames, int addFrames) override;
-    int AddFadeInIfMarked(int frames, int addFrames) override;
-    int AddFadeOut(int frames, int addFrames) override;
-    int AddFadeOutIfMarked(int frames, int addFrames) override;
-    int AddExpand(int frames, int addFrames) override;
-    int AddExpandIfMarked(int frames, int addFrames) override;
-    int AddShrink(int frames, int addFrames) override;
-    int AddShrinkIfMarked(int frames, int addFrames) override;
-    int AddZoomIn(int frames, float factor, int addFrames) override;
-    int AddZoomInIfMarked(int frames, float factor, int addFrames) override;
-    int AddZoomOut(int frames, float factor, int addFrames) override;
-    int AddZoomOutIfMarked(int frames, float factor, int addFrames) override;
-    int AddSpin(float turns, float degrees) override;
-    int AddSpinIfMarked(float turns, float degrees) override;
-    int AddRotate(const CRotateSettings& settings) override;
-    int AddRotateIfMarked(const CRotateSettings& settings) override;
+    int AddFadeIn(int frames, int addFrames, EffectGate gate = EffectGate::Selection) override;
+    int AddFadeOut(int frames, int addFrames, EffectGate gate = EffectGate::Selection) override;
+    int AddExpand(int frames, int addFrames, EffectGate gate = EffectGate::Selection) override;
+    int AddShrink(int frames, int addFrames, EffectGate gate = EffectGate::Selection) override;
+    int AddZoomIn(int frames, float factor, int addFrames, EffectGate gate = EffectGate::Selection) override;
+    int AddZoomOut(int frames, float factor, int addFrames, EffectGate gate = EffectGate::Selection) override;
+    int AddSpin(float turns, float degrees, EffectGate gate = EffectGate::Selection) override;
+    int AddRotate(const CRotateSettings& settings, EffectGate gate = EffectGate::Selection) override;
     int SetFadeInTiming(int frames, int addFrames) override;
     int SetFadeOutTiming(int frames, int addFrames) override;
     int SetExpandTiming(int frames, int addFrames) override;
@@ -273,8 +265,7 @@ public:
     int SetZoomOutTiming(int frames, float factor, int addFrames) override;
     int SetSpinTiming(float turns, float degrees) override;
     int SetRotateSettings(const CRotateSettings& settings) override;
-    int AddNoEffect() override;
-    int AddNoEffectIfMarked() override;
+    int AddNoEffect(EffectGate gate = EffectGate::Selection) override;
 
     int AddBodyColorToSwatches() override;
     ShapeByFrame* InvertBodyColor() override;
@@ -370,7 +361,7 @@ public:
     int RemoveChildrenOfDefinition(const CShapeParent* definition) override;
     // Children whose definition belongs to `movie` go, unlinked, without
     // telling the key frame.
-    void DeleteChildrenOfMovie(const CZevMovie* movie);
+    void DeleteChildrenOfDefinition(const CZevMovie* movie) override;
     // `record` takes the place of the first plain child of its definition.
     int IsChildRedundant(ShapeByFrame* record) override;
     // Each child converted in its place; the group itself stays.

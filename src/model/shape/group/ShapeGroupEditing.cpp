@@ -341,6 +341,9 @@ void ReplaceConvertedChildren(CShapeGroup& group, Convert&& convert)
             continue;
         group.InsertChildAt(replacement, i);
         replacement->SetGroupParent(group.GetShape());
+        // The new definition draws where the old one did.
+        if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+            movie->MoveShapeLevel(child->GetShape(), replacement->GetShape());
         UnbindInCurrentFrame(child);
         group.RemoveChild(child);
         delete child;
@@ -371,14 +374,14 @@ int CShapeGroup::RemoveChildrenOfDefinition(const CShapeParent* definition)
     return RemoveChildrenIf(*this, [&](ShapeByFrame& c) { return c.RemoveChildrenOfDefinition(definition) != 0; });
 }
 
-void CShapeGroup::DeleteChildrenOfMovie(const CZevMovie* movie)
+void CShapeGroup::DeleteChildrenOfDefinition(const CZevMovie* movie)
 {
     for (int i = GetChildCount(); i-- > 0;) {
         ShapeByFrame* child = GetChildAt(i);
         if (!child)
             continue;
-        if (auto* nested = dynamic_cast<CShapeGroup*>(child)) {
-            nested->DeleteChildrenOfMovie(movie);
+        if (child->IsGroup()) {
+            child->DeleteChildrenOfDefinition(movie);
             continue;
         }
         CShapeParent* definition = child->GetShape();

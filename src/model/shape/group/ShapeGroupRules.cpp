@@ -1072,22 +1072,18 @@ int LastChildAnswer(const CShapeGroup& group, Ask ask)
             return ShapeByFrame::Name Args;                                                     \
         return LastChildAnswer(*this, [&](ShapeByFrame& c) { return c.Name Args; });            \
     }
-WHOLE_EFFECT(AddFadeIn, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
-WHOLE_EFFECT(AddFadeInIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
-WHOLE_EFFECT(AddFadeOut, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
-WHOLE_EFFECT(AddFadeOutIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
-WHOLE_EFFECT(AddExpand, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
-WHOLE_EFFECT(AddExpandIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
-WHOLE_EFFECT(AddShrink, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
-WHOLE_EFFECT(AddShrinkIfMarked, (int frames, int addFrames), (frames, addFrames), m_Shape && m_Shape->m_ChangeMark)
-WHOLE_EFFECT(AddZoomIn, (int frames, float factor, int addFrames), (frames, factor, addFrames), IsSelectedAsWhole())
-WHOLE_EFFECT(AddZoomInIfMarked, (int frames, float factor, int addFrames), (frames, factor, addFrames), m_Shape && m_Shape->m_ChangeMark)
-WHOLE_EFFECT(AddZoomOut, (int frames, float factor, int addFrames), (frames, factor, addFrames), IsSelectedAsWhole())
-WHOLE_EFFECT(AddZoomOutIfMarked, (int frames, float factor, int addFrames), (frames, factor, addFrames), m_Shape && m_Shape->m_ChangeMark)
-WHOLE_EFFECT(AddSpin, (float turns, float degrees), (turns, degrees), IsSelectedAsWhole())
-WHOLE_EFFECT(AddSpinIfMarked, (float turns, float degrees), (turns, degrees), m_Shape && m_Shape->m_ChangeMark)
-WHOLE_EFFECT(AddRotate, (const CRotateSettings& settings), (settings), IsSelectedAsWhole())
-WHOLE_EFFECT(AddRotateIfMarked, (const CRotateSettings& settings), (settings), m_Shape && m_Shape->m_ChangeMark)
+// An effect goes to the group as one object when it is selected as a whole
+// (its definition marked, for the IfMarked forms), else to each child.
+#define GATED_WHOLE (gate == EffectGate::Selection ? IsSelectedAsWhole() : m_Shape && m_Shape->m_ChangeMark)
+WHOLE_EFFECT(AddFadeIn, (int frames, int addFrames, EffectGate gate), (frames, addFrames, gate), GATED_WHOLE)
+WHOLE_EFFECT(AddFadeOut, (int frames, int addFrames, EffectGate gate), (frames, addFrames, gate), GATED_WHOLE)
+WHOLE_EFFECT(AddExpand, (int frames, int addFrames, EffectGate gate), (frames, addFrames, gate), GATED_WHOLE)
+WHOLE_EFFECT(AddShrink, (int frames, int addFrames, EffectGate gate), (frames, addFrames, gate), GATED_WHOLE)
+WHOLE_EFFECT(AddZoomIn, (int frames, float factor, int addFrames, EffectGate gate), (frames, factor, addFrames, gate), GATED_WHOLE)
+WHOLE_EFFECT(AddZoomOut, (int frames, float factor, int addFrames, EffectGate gate), (frames, factor, addFrames, gate), GATED_WHOLE)
+WHOLE_EFFECT(AddSpin, (float turns, float degrees, EffectGate gate), (turns, degrees, gate), GATED_WHOLE)
+WHOLE_EFFECT(AddRotate, (const CRotateSettings& settings, EffectGate gate), (settings, gate), GATED_WHOLE)
+#undef GATED_WHOLE
 WHOLE_EFFECT(SetFadeInTiming, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
 WHOLE_EFFECT(SetFadeOutTiming, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
 WHOLE_EFFECT(SetExpandTiming, (int frames, int addFrames), (frames, addFrames), IsSelectedAsWhole())
@@ -1098,13 +1094,9 @@ WHOLE_EFFECT(SetSpinTiming, (float turns, float degrees), (turns, degrees), IsSe
 WHOLE_EFFECT(SetRotateSettings, (const CRotateSettings& settings), (settings), IsSelectedAsWhole())
 #undef WHOLE_EFFECT
 
-int CShapeGroup::AddNoEffect()
+int CShapeGroup::AddNoEffect(EffectGate gate)
 {
-    return LastChildAnswer(*this, [](ShapeByFrame& c) { return c.AddNoEffect(); });
-}
-int CShapeGroup::AddNoEffectIfMarked()
-{
-    return LastChildAnswer(*this, [](ShapeByFrame& c) { return c.AddNoEffectIfMarked(); });
+    return LastChildAnswer(*this, [gate](ShapeByFrame& c) { return c.AddNoEffect(gate); });
 }
 
 #undef POINT_OP

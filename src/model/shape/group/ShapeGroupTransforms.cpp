@@ -347,11 +347,8 @@ int CShapeGroup::BuildTweens(const TweenBuildContext& context)
     const uint32_t background = context.document ? context.document->GetBackgroundColor() : 0xFFFFFF;
     auto* tween = new CTweenGroupBtn(context.document, context.smoothing, background, this, context.count,
         end ? end : this, context.tweenOption);
-    tween->m_bLastInterval = end ? 0 : 1;
-    ApplyGroupTweenFactors(*tween, c);
-    if (context.movie->m_TweenShapeCount >= context.movie->m_TweenShapes.GetSize())
-        context.movie->m_TweenShapes.SetSize(context.movie->m_TweenShapeCount + 1);
-    context.movie->AddTweenShape(tween);
-    tween->Build();
+    // A mask over the button goes into the table before the button.
+    BuildMaskTweenOf(c, *this);
+    AddBuiltTween(c, tween, end == nullptr);
     return 1;
 }

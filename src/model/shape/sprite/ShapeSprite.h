@@ -44,7 +44,6 @@ public:
     void CopyAttributesTo(CShapeParent& target) const override;
     CZevMovieHolder* m_MovieHolder = nullptr;
     std::vector<std::unique_ptr<CParameter>> m_Parameters;
-    std::string m_InstanceId;
     std::string m_Documentation;
     int m_LockParameters = 0;
 

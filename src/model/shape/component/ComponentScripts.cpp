@@ -1,0 +1,157 @@
+// The set-up scripts an ActionScript 2 movie runs for a placed component:
+// its size and look on construction, its label, values and handler on load.
+#include <cstdio>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "model/effect/HeldEffect.h"
+#include "model/effect/Parameter.h"
+#include "model/shape/component/ShapeComponent.h"
+
+namespace {
+
+int Number(const std::string& text)
+{
+    return std::atoi(text.c_str());
+}
+
+// Backslashes doubled and double quotes escaped, for a quoted script string.
+std::string Escaped(const std::string* text)
+{
+    std::string out;
+    for (const char ch : text ? *text : std::string()) {
+        if (ch == '\\' || ch == '"')
+            out += '\\';
+        out += ch;
+    }
+    return out;
+}
+
+// The values every kind's script takes from the shared record.
+struct ScriptValues {
+    explicit ScriptValues(const CShapeComponent& component) : c(component) {}
+
+    std::string Color(const char* tag) const
+    {
+        std::string out;
+        CShapeComponent::GetColorScriptValue(static_cast<uint32_t>(std::strtoul(c.ComponentValue(tag).c_str(), nullptr, 10)), out);
+        return out;
+    }
+    std::string Colors(std::initializer_list<const char*> tags) const
+    {
+        std::string out;
+        for (const char* tag : tags)
+            out += (out.empty() ? "" : ",") + Color(tag);
+        return out;
+    }
+    std::string Int(const char* tag) const { return std::to_string(Number(c.ComponentValue(tag))); }
+    std::string KindInt(const char* tag) const { return std::to_string(Number(c.KindValue(tag))); }
+    // The bevel's thickness and angle.
+    std::string Style() const { return "s = [" + Int("$bth$") + "," + Int("$ban$") + "];\r\n"; }
+    // "new TextFormat(" with font, size, text colour, bold and italic; the
+    // caller closes it.
+    std::string TextFormat() const
+    {
+        const int bold = Number(c.ComponentValue("$w$")) == 700 ? 1 : 0;
+        return "new TextFormat(\"" + c.ComponentValue("$fan$") + "\"," + Int("$z$") + "," + Color("$tck$") + ","
+            + std::to_string(bold) + "," + KindInt("$it$");
+    }
+    // The body of the component's first action when that is a script that
+    // compiled and has text.
+    bool Handler(std::string& out) const
+    {
+        if (c.GetActionCount() < 1)
+            return false;
+        const auto* action = dynamic_cast<const CHeldAction*>(c.GetActionAt(0));
+        if (!action || std::string_view(action->Kind().layout.className) != "CActionScripting")
+            return false;
+        const std::string* bad = action->Record().Find("$bad$");
+        const std::string* text = action->Record().Find("$cdm$");
+        if (!text || text->empty() || (bad && Number(*bad) != 0))
+            return false;
+        out = *text;
+        return true;
+    }
+    void AddHandler(std::string& out, const char* opening) const
+    {
+        if (std::string text; Handler(text))
+            out += std::string(opening) + "\r\n" + text + "}\r\n";
+    }
+
+    const CShapeComponent& c;
+};
+
+const char* const kConstruct = "onClipEvent(construct){\r\n";
+const char* const kLoad = "}\r\nonClipEvent(load){\r\n";
+
+}  // namespace
+
+void CShapeComponent::GetColorScriptValue(uint32_t color, std::string& out)
+{
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%02x%02x%02x", color & 0xFFu, color >> 8 & 0xFFu, color >> 16 & 0xFFu);
+    out = buffer;
+}
+
+void CShapeComponent::GetEscapedText(std::string& out) const
+{
+    const std::string text = ComponentValue("$tx$");
+    out = Escaped(&text);
+}
+
+void CShapePushButton::BuildAS2ClipEventScript(std::string& out, int width, int height) const
+{
+    const ScriptValues v(*this);
+    std::string label;
+    GetEscapedText(label);
+    out = kConstruct;
+    out += "width = " + std::to_string(width) + ";\r\nheight = " + std::to_string(height) + ";\r\n";
+    out += "c = [" + v.Color("$fak$") + "];\r\n" + v.Style() + kLoad;
+    out += "tf = " + v.TextFormat() + ");\r\n";
+    out += "tf.align = 'center';\r\n";
+    out += "setLabel(\"" + label + "\",tf);\r\n";
+    v.AddHandler(out, "onClick = function() {");
+    out += "}\r\n";
+}
+
+void CShapeSlider::BuildAS2ClipEventScript(std::string& out, int width, int height) const
+{
+    const ScriptValues v(*this);
+    const bool horizontal = IsHorizontal();
+    out = kConstruct;
+    out += "length = " + std::to_string(horizontal ? width : height) + ";\r\n";
+    out += "c = [" + v.Colors({"$stk$", "$sbk$", "$fak$", "$ark$"}) + "];\r\n" + v.Style();
+    out += horizontal ? "horizontal = 1;\r\n" : "horizontal = 0;\r\n";
+    out += kLoad;
+    out += "setSlider(" + v.KindInt("$mi$") + "," + v.KindInt("$ma$") + "," + v.KindInt("$st$") + ");\r\n";
+    v.AddHandler(out, "onMove = function(v) {");
+    out += "}\r\n";
+}
+
+void CShapeListBox::BuildAS2ClipEventScript(std::string& out, int width, int height) const
+{
+    const ScriptValues v(*this);
+    const bool list = IsListBox();
+    std::string background;
+    GetColorScriptValue(static_cast<uint32_t>(std::strtoul(KindValue("$tbg$").c_str(), nullptr, 10)), background);
+    out = kConstruct;
+    out += "width = " + std::to_string(width) + ";\r\nheight = " + std::to_string(height) + ";\r\n";
+    out += "c = [" + v.Colors({"$stk$", "$sbk$", "$fak$", "$ark$", "$bgk$"}) + "," + background + ","
+        + v.Colors({"$tck$", "$sek$", "$tsk$"}) + "];\r\n";
+    out += v.Style();
+    out += list ? "boxStyle = 1;\r\n" : "boxStyle = 0;\r\n";
+    out += "autoHide = " + v.KindInt("$ah$") + ";\r\n";
+    out += kLoad;
+    out += "items = new Array();\r\n";
+    // Each item is a parameter: its title the label, its value the value.
+    for (const auto& item : m_Parameters)
+        if (item)
+            out += "items.push({label:\"" + Escaped(item->m_Record.Find("$n$")) + "\",value:\""
+                + Escaped(item->m_Record.Find("$v$")) + "\"});\r\n";
+    const bool multiple = list && Number(KindValue("$ms$")) != 0;
+    out += std::string(multiple ? "setItems(items,true," : "setItems(items,false,") + v.TextFormat() + "));\r\n";
+    v.AddHandler(out, "onChange = function(v) {");
+    out += "}\r\n";
+}
