@@ -6,8 +6,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "document/ZevDoc.h"
+#include "export/swf/SwfMovieWriter.h"
+#include "format/swf/ExportSwf.h"
+#include "model/effect/Effect.h"
+#include "model/effect/HeldEffect.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -17,6 +24,20 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
+
+// A blur whose radius grows over its schedule: 4 px at the start, 20 at the end.
+class GrowingBlur : public CEffect {
+public:
+    bool IsAnimated() const override { return true; }
+    void WriteSwfFilter(CExportSwf& writer, float time) const override
+    {
+        const auto radius = static_cast<uint32_t>((4.0f + 16.0f * time) * 65536.0f);
+        writer.WriteUI8(1);
+        writer.WriteUI32(radius);
+        writer.WriteUI32(radius);
+        writer.WriteUI8(1 << 3);
+    }
+};
 
 class ExportFixture : public ::testing::Test {
 protected:
@@ -83,6 +104,35 @@ protected:
         record->SetBoxHeight(200);
         m_Doc.GetKeyFrame(0)->AddShape(record);
         return field;
+    }
+
+    // The document's file preloader with an 81 x 12 pixel bar, 10 pixels
+    // right of and 5 above its place under the stage's middle.
+    void AddPreloaderWithBar()
+    {
+        auto* preloader = new CHeldEffect(*FindHeldKind("$fup$"));
+        for (auto [tag, value] : {std::pair{"$pb$", "1"}, {"$bw$", "81"}, {"$bh$", "12"}, {"$bx$", "10"},
+                                  {"$by$", "-5"}, {"$bt$", "0"}, {"$bc$", "255"}})
+            preloader->Record().Assign(tag, value);
+        m_Doc.SetPreloaderEffect(std::unique_ptr<CEffect>(preloader));
+    }
+    // The main timeline written as the body of a preloader movie of its own.
+    bool WritePreloaderMovie(const std::filesystem::path& out)
+    {
+        CExportSwf& writer = m_Doc.GetSwfWriter();
+        writer.SetDocument(&m_Doc.GetSwfDocument());
+        if (!writer.Begin(6))
+            return false;
+        writer.WriteFrameSize(static_cast<int>(m_Doc.m_MovieWidth), static_cast<int>(m_Doc.m_MovieHeight));
+        writer.WriteFrameRate(12);
+        writer.WriteFrameCount(1);
+        writer.WriteSetBackgroundColor(0xFFFFFF);
+        CSwfMovieWriter body(m_Doc, writer);
+        int next = 0;
+        if (!body.WriteSwfBody(Main(), nullptr, next, 0, 1, 0, {}))
+            return writer.Abort(1), false;
+        writer.WriteEndTag();
+        return writer.Finish(out.string()) == 1;
     }
 
     platform::ScopedMessageRecorder m_Messages;

@@ -13,7 +13,6 @@
 #include "export/swf/SwfMovieExport.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "format/swf/ExportSwf.h"
-#include "model/effect/Effect.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -224,20 +223,6 @@ TEST_F(FrameObjects, AClipCachedAsABitmapIsPlacedWithItsCacheFlag)
     std::sort(placements.begin(), placements.end());
     EXPECT_EQ(placements, (std::vector<int>{kPlaceObject2, kPlaceObject3}));
 }
-
-// A blur whose radius grows over its schedule: 4 px at the start, 20 at the end.
-class GrowingBlur : public CEffect {
-public:
-    bool IsAnimated() const override { return true; }
-    void WriteSwfFilter(CExportSwf& writer, float time) const override
-    {
-        const auto radius = static_cast<uint32_t>((4.0f + 16.0f * time) * 65536.0f);
-        writer.WriteUI8(1);
-        writer.WriteUI32(radius);
-        writer.WriteUI32(radius);
-        writer.WriteUI8(1 << 3);
-    }
-};
 
 TEST_F(FrameObjects, AStillClipWithRunningFiltersPlacesOnlyItsFiltersEachFrame)
 {

@@ -189,24 +189,9 @@ std::pair<int, int> PlacedTranslation(const Tag& place)
 
 TEST_F(MovieBody, APreloaderMovieShowsItsProgressBarAboveItsOwnDepths)
 {
-    auto* preloader = new CHeldEffect(*FindHeldKind("$fup$"));
-    for (auto [tag, value] : {std::pair{"$pb$", "1"}, {"$bw$", "81"}, {"$bh$", "12"}, {"$bx$", "10"}, {"$by$", "-5"},
-                              {"$bt$", "64"}, {"$bc$", "255"}})
-        preloader->Record().Assign(tag, value);
-    m_Doc.SetPreloaderEffect(std::unique_ptr<CEffect>(preloader));
+    AddPreloaderWithBar();
     Polygon(Main(), Definition(Main(), "logo"), 0, 100, 100);
-
-    CExportSwf& writer = m_Doc.GetSwfWriter();
-    writer.SetDocument(&m_Doc.GetSwfDocument());
-    ASSERT_EQ(writer.Begin(6), 1);
-    writer.WriteFrameSize(static_cast<int>(m_Doc.m_MovieWidth), static_cast<int>(m_Doc.m_MovieHeight));
-    writer.WriteFrameRate(12);
-    writer.WriteFrameCount(1);
-    CSwfMovieWriter body(m_Doc, writer);
-    int next = 0;
-    ASSERT_EQ(body.WriteSwfBody(Main(), nullptr, next, 0, 1, 0, {}), 1);
-    writer.WriteEndTag();
-    ASSERT_EQ(writer.Finish(m_Out.string()), 1);
+    ASSERT_TRUE(WritePreloaderMovie(m_Out));
     swf_read::Movie movie = swf_read::ReadMovie(m_Out);
     ASSERT_TRUE(movie.ok);
 

@@ -12,8 +12,6 @@
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
-#include "export/swf/SwfMovieWriter.h"
-#include "format/swf/ExportSwf.h"
 #include "model/effect/HeldEffect.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SwfSound.h"
@@ -142,30 +140,14 @@ CHeldAction* ScriptAction(const char* tag, const std::string& script)
 
 TEST_F(ExportClients, APreloaderMovieShowsItsBarToItsScript)
 {
-    auto* preloader = new CHeldEffect(*FindHeldKind("$fup$"));
-    for (auto [tag, value] : {std::pair{"$pb$", "1"}, {"$bw$", "81"}, {"$bh$", "12"}, {"$bx$", "10"}, {"$by$", "-5"},
-                              {"$bt$", "0"}, {"$bc$", "255"}})
-        preloader->Record().Assign(tag, value);
-    m_Doc.SetPreloaderEffect(std::unique_ptr<CEffect>(preloader));
+    AddPreloaderWithBar();
     m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
     m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(barmc._width);\r\ntrace(barmc._x);\r\nstop();"));
     Polygon(Main(), Definition(Main(), "logo"), 0, 100, 100);
 
-    // The preloader movie's body, written as a movie of its own.
     const fs::path out = Output("preloader.swf");
-    CExportSwf& writer = m_Doc.GetSwfWriter();
-    writer.SetDocument(&m_Doc.GetSwfDocument());
-    ASSERT_EQ(writer.Begin(6), 1);
+    ASSERT_TRUE(WritePreloaderMovie(out));
     const int width = static_cast<int>(m_Doc.m_MovieWidth);
-    writer.WriteFrameSize(width, static_cast<int>(m_Doc.m_MovieHeight));
-    writer.WriteFrameRate(12);
-    writer.WriteFrameCount(1);
-    writer.WriteSetBackgroundColor(0xFFFFFF);
-    CSwfMovieWriter body(m_Doc, writer);
-    int next = 0;
-    ASSERT_EQ(body.WriteSwfBody(Main(), nullptr, next, 0, 1, 0, {}), 1);
-    writer.WriteEndTag();
-    ASSERT_EQ(writer.Finish(out.string()), 1);
 
     clients::ParseResult parsed = clients::ParseSwf(out);
     ASSERT_TRUE(parsed.ok) << parsed.error;
@@ -176,6 +158,48 @@ TEST_F(ExportClients, APreloaderMovieShowsItsBarToItsScript)
     const clients::RuffleResult played = PlayCleanly(out, 2, 3);
     // The whole bar, its left edge 30 pixels left of the stage's middle.
     EXPECT_EQ(played.traces, (std::vector<std::string>{"81", std::to_string(width / 2 - 30)})) << played.report;
+}
+
+TEST_F(ExportClients, AStillClipsRunningFiltersAreReplacedEachFrame)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(2);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* clip = AddClip(Main(), "Glow", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
+    clip->AddFilterEffectV8(new GrowingBlur);
+    for (int k = 0; k < 2; ++k) {
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        placed->m_X = 300;
+        placed->m_Y = 200;
+        m_Doc.GetKeyFrame(k)->AddShape(placed);
+    }
+    const fs::path out = Output("filters.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    // One placement a frame: the clip entering, then its depth with the
+    // blur alone, wider each time.
+    std::vector<double> blurs;
+    int updates = 0;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag["type"] != "PlaceObject")
+            continue;
+        ASSERT_TRUE(tag.contains("filters") && tag["filters"].size() == 1) << tag;
+        blurs.push_back(tag["filters"][0]["blurX"]["epsilons"].get<double>() / 65536.0);
+        if (tag["isUpdate"] == true) {
+            ++updates;
+            EXPECT_TRUE(!tag.contains("characterId") || tag["characterId"].is_null()) << tag;
+            EXPECT_TRUE(!tag.contains("matrix") || tag["matrix"].is_null()) << tag;
+        }
+    }
+    ASSERT_EQ(blurs.size(), 4u);
+    EXPECT_EQ(updates, 3);
+    EXPECT_DOUBLE_EQ(blurs.front(), 4.0);
+    EXPECT_DOUBLE_EQ(blurs.back(), 20.0);
+    EXPECT_TRUE(std::is_sorted(blurs.begin(), blurs.end()));
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    PlayCleanly(out, 0, 4);
 }
 
 TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
