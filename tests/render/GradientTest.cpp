@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -114,17 +115,41 @@ struct Uncached : CLinGradientPolygon {
     bool IndexIgnoresRow() const override { return false; }
 };
 
+// Upright rectangles, some on whole pixels, some across the surface's
+// sides: their rows repeat, which the column cache copies.
+std::vector<PolygonPoint> RandomBoxes(std::mt19937& random, int n) {
+    std::vector<PolygonPoint> points;
+    for (int box = 0, count = 1 + static_cast<int>(random() % 3); box < count; ++box) {
+        const bool whole = random() % 2 == 0;
+        auto coordinate = [&](int span, int from) {
+            const int pixel = static_cast<int>(random() % static_cast<unsigned>(span)) + from;
+            return whole ? pixel * n : pixel * n + static_cast<int>(random() % static_cast<unsigned>(n));
+        };
+        const int left = coordinate(30, -4), top = coordinate(24, -3);
+        const int right = left + 2 * n + coordinate(16, 0), bottom = top + n + coordinate(12, 0);
+        const PolygonPoint corners[] = {{left, top, 1}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0},
+                                        {left, top, 0}};
+        points.insert(points.end(), std::begin(corners), std::end(corners));
+    }
+    return points;
+}
+
 TEST(GradientTest, ColumnCacheChangesNoPixel) {
-    GradientTables g = Ramp();
+    GradientTables translucent = Ramp();
     for (int i = 0; i < 256; ++i)
-        g.m_ColorTable[3][i] = i > 180 ? 90 : 0;
+        translucent.m_ColorTable[3][i] = i > 180 ? 90 : 0;
+    const GradientTables opaque = Ramp();
     std::mt19937 random(5);
-    for (int round = 0; round < 200; ++round) {
+    for (int round = 0; round < 400; ++round) {
+        const GradientTables& g = round % 4 < 2 ? translucent : opaque;
         const int shift = static_cast<int>(random() % 4), n = 1 << shift;
         std::vector<PolygonPoint> points;
-        for (int i = 0, count = 3 + static_cast<int>(random() % 7); i < count; ++i)
-            points.push_back({static_cast<int>(random() % (40u * n)) - 10 * n,
-                              static_cast<int>(random() % (30u * n)) - 5 * n, i > 0 && random() % 6 == 0});
+        if (round % 2 == 1)
+            points = RandomBoxes(random, n);
+        else
+            for (int i = 0, count = 3 + static_cast<int>(random() % 7); i < count; ++i)
+                points.push_back({static_cast<int>(random() % (40u * n)) - 10 * n,
+                                  static_cast<int>(random() % (30u * n)) - 5 * n, i > 0 && random() % 6 == 0});
         const PolygonPointList list{static_cast<int>(points.size()), points.data()};
         CDibSurface cached, computed;
         cached.Create(24, 20);
@@ -139,6 +164,44 @@ TEST(GradientTest, ColumnCacheChangesNoPixel) {
         a.Fill(list);
         b.Fill(list);
         ASSERT_EQ(std::memcmp(cached.GetBits(), computed.GetBits(), 24 * 20 * 4), 0) << "round " << round;
+    }
+}
+
+// A row's indices, computed in one go, must be those of each pixel on its
+// own, also where the matrices send points far out or are degenerate.
+struct RowProbe : CLinGradientPolygon {
+    RowProbe(const GradientTables* g, int left, int right, const float shape[4], const float fill[4], float originX,
+             float originY)
+        : CLinGradientPolygon(nullptr, nullptr, 0, 1, 1, 0, g, left, 0, right, 100, 0, 0, 1.0f, shape[0], shape[1],
+                              shape[2], shape[3], fill[0], fill[1], fill[2], fill[3], 0, 0, 0, 0, originX, originY) {
+        PrepareFill();
+    }
+};
+
+TEST(GradientTest, RowIndicesMatchEachPixel) {
+    const GradientTables g = Ramp();
+    std::mt19937 random(11);
+    auto any = [&](float largest) {
+        const float magnitude = std::pow(10.0f, std::uniform_real_distribution<float>(-4, std::log10(largest))(random));
+        return random() % 5 == 0 ? 0.0f : (random() % 2 ? magnitude : -magnitude);
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const float largest = round % 3 == 0 ? 1e9f : 40.0f;
+        const float shape[4] = {any(largest), any(largest), any(largest), any(largest)};
+        const float fill[4] = {any(largest), any(largest), any(largest), any(largest)};
+        const int left = static_cast<int>(random() % 4000) - 2000;
+        const int right = left + static_cast<int>(random() % (round % 5 == 0 ? 1000000u : 600u));
+        const RowProbe probe(&g, left, right, shape, fill, any(3000), any(3000));
+        const int x1 = static_cast<int>(random() % 3000) - 1500, x2 = x1 + static_cast<int>(random() % 300);
+        const int row = static_cast<int>(random() % 3000) - 1500;
+        std::vector<int> indices(static_cast<std::size_t>(x2 - x1 + 1));
+        probe.IndexRow(x1, x2, row, indices.data());
+        for (int c = x1; c <= x2; ++c) {
+            int u = 0, v = 0;
+            probe.MapToGradient(c, row, u, v);
+            ASSERT_EQ(indices[static_cast<std::size_t>(c - x1)], probe.GradientIndex(u, v))
+                << "round " << round << " column " << c;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "render/polygon/GradientPolygon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 
@@ -113,7 +114,48 @@ void CGradientPolygon::IndexRow(int x1, int x2, int row, int* out) const {
     }
 }
 
+bool CLinGradientPolygon::IndexRowInRange(int x1, int x2, int row, int* out) const {
+    // Below 2^22 every float here is an exact integer or truncates like one,
+    // nothing saturates and the offsets cannot overflow. The shape's map is
+    // monotonic along the row, so its two ends bound it; the fill's map
+    // mixes two values and is bounded by their largest sizes.
+    constexpr double kSafe = 4194304.0;
+    const float* s = m_ShapeInverse;
+    const float* q = m_FillInverse;
+    const float dy = static_cast<float>(row - m_nOriginY);
+    const float first = static_cast<float>(x1 - m_nOriginX), last = static_cast<float>(x2 - m_nOriginX);
+    const float u1 = first * s[0] + dy * s[2], u2 = last * s[0] + dy * s[2];
+    const float v1 = first * s[1] + dy * s[3], v2 = last * s[1] + dy * s[3];
+    const double uMax = std::max(std::fabs(static_cast<double>(u1)), std::fabs(static_cast<double>(u2))) +
+                        std::abs(static_cast<double>(m_nCenterX)) + 1;
+    const double vMax = std::max(std::fabs(static_cast<double>(v1)), std::fabs(static_cast<double>(v2))) +
+                        std::abs(static_cast<double>(m_nCenterY)) + 1;
+    if (!(uMax < kSafe && vMax < kSafe))
+        return false;
+    const double wMax = uMax * std::fabs(static_cast<double>(q[0])) + vMax * std::fabs(static_cast<double>(q[2]));
+    const long long half = (static_cast<long long>(m_nRight) - m_nLeft) >> 1;
+    if (!(wMax < kSafe) || std::abs(half) > kSafe)
+        return false;
+    // The product of t and the scale stays below 2^53, so doubles hold it
+    // exactly, and its quotient by 512 truncated toward 0 is the shift of
+    // |p| with the sign put back.
+    const int centreX = m_nCenterX, centreY = m_nCenterY, originX = m_nOriginX, offset = static_cast<int>(half);
+    const double scale = m_nScaleX / 512.0;
+    const float s0 = s[0], s1 = s[1], s2 = dy * s[2], s3 = dy * s[3], q0 = q[0], q2 = q[2];
+    const int count = x2 - x1 + 1;
+    for (int i = 0; i < count; ++i) {
+        const float dx = static_cast<float>(x1 + i - originX);
+        const int u = static_cast<int>(dx * s0 + s2) - centreX;
+        const int v = static_cast<int>(dx * s1 + s3) - centreY;
+        const int t = static_cast<int>(static_cast<float>(u) * q0 + static_cast<float>(v) * q2) + offset;
+        out[i] = static_cast<int>(std::clamp(static_cast<double>(t) * scale, -1.0, 256.0));
+    }
+    return true;
+}
+
 void CLinGradientPolygon::IndexRow(int x1, int x2, int row, int* out) const {
+    if (IndexRowInRange(x1, x2, row, out))
+        return;
     for (int c = x1; c <= x2; ++c) {
         int u = 0, v = 0;
         MapToGradient(c, row, u, v);
@@ -249,6 +291,40 @@ void CGradientPolygon::FillSpan(int x1, int x2, int row) {
         else
             pixels[c] = m_EntryPixels[index];
     }
+}
+
+int CGradientPolygon::RepeatSteadyRows(int y, int count) {
+    // With colours by column, spans on whole pixels and opaque columns, every
+    // pixel a row draws (edge pixels included) is its column's colour: the
+    // rows are copies of the cached columns.
+    if (m_ColumnColours.empty() || MaskApplies() || m_nFactor != 1 << m_nShift || count <= 0)
+        return 0;
+    const int row = y >> m_nShift, width = m_pSurface->GetWidth();
+    if (row < 0 || row + count > m_pSurface->GetHeight())
+        return 0;
+    struct Run {
+        int first, last;
+    };
+    Run runs[kRememberedEdges / 2];
+    int used = 0;
+    for (const Edge* e = ActiveEdges(); e && e->next; e = e->next->next) {
+        const int x1 = e->x, x2 = e->next->x - 1;
+        const int first = x1 >> m_nShift, last = x2 >> m_nShift;
+        if (used == kRememberedEdges / 2 || x1 < 0 || last >= width || last < first)
+            return 0;
+        if (m_bAntiAlias && ((x1 & (m_nFactor - 1)) != 0 || ((x2 + 1) & (m_nFactor - 1)) != 0))
+            return 0;
+        const std::uint8_t* opaque = m_ColumnOpaque.data() + first;
+        if (std::memchr(opaque, 0, static_cast<std::size_t>(last - first + 1)) != nullptr)
+            return 0;
+        runs[used++] = {first, last};
+    }
+    std::uint32_t* pixels = m_pSurface->GetBits() + static_cast<std::size_t>(row) * width;
+    for (int k = 0; k < count; ++k, pixels += width)
+        for (int i = 0; i < used; ++i)
+            std::copy(m_ColumnPixels.data() + runs[i].first, m_ColumnPixels.data() + runs[i].last + 1,
+                      pixels + runs[i].first);
+    return count;
 }
 
 void CGradientPolygon::LeftEdgePixel(int column, int row, int x) {

@@ -76,6 +76,7 @@ protected:
     // True when the index depends on the column alone (an axis-aligned linear
     // fill): colours are then computed once per column and reused on every row.
     virtual bool IndexIgnoresRow() const { return false; }
+    int RepeatSteadyRows(int y, int count) override;
 
     // Writes a mixed edge or ramp colour, blended over the background when
     // the gradient entry is transparent.
@@ -134,6 +135,9 @@ protected:
 
 private:
     int IndexOf(int u, int v) const;
+    // IndexRow where no value can leave the range of exact small integers,
+    // without the saturating steps; false (nothing written) elsewhere.
+    bool IndexRowInRange(int x1, int x2, int row, int* out) const;
 };
 
 class CRadGradientPolygon : public CGradientPolygon {

@@ -273,7 +273,9 @@ int CPolygon::Fill(const PolygonPointList& list) {
         ActivateEdges(y);
         // Upright sides (boxes, columns) draw the same spans row after row.
         if (const int steady = SteadyRows(y, rows); steady > 0) {
-            for (int k = 0; k < steady; ++k)
+            ScanRow(y);
+            int k = 1 + RepeatSteadyRows(y + m_nFactor, steady - 1);
+            for (; k < steady; ++k)
                 ScanRow(y + k * m_nFactor);
             y = PassSteadyRows(y, steady);
             continue;

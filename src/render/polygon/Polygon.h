@@ -66,6 +66,10 @@ protected:
     // Whether runs of sub-rows that draw nothing are stepped at once (the
     // picture is the same either way).
     virtual bool SkipsQuietSubRows() const { return true; }
+    // Draws `count` more pixel rows from sub-row y exactly as ScanRow would,
+    // after ScanRow drew the same spans on the row above; answers how many it
+    // drew (0: the caller scans them itself).
+    virtual int RepeatSteadyRows(int /*y*/, int /*count*/) { return 0; }
     virtual void ScanRow(int y);
     virtual void FlushRow(int y);
     // Pixels x1..x2 inclusive of one row.
