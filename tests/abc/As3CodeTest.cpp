@@ -6,6 +6,7 @@
 #include <fstream>
 #include <algorithm>
 #include <map>
+#include <cctype>
 #include <set>
 
 #include "AbcReader.h"
@@ -539,3 +540,180 @@ TEST(As3Code, MembersAPlayerClassFixesAreNamedAtCompileTime) {
     for (const char* name : {"foo", "bar", "length", "pop"}) EXPECT_TRUE(late.count(name)) << name;
     EXPECT_FALSE(bound.count("foo") || bound.count("bar") || bound.count("pop") || late.count("unshift"));
 }
+
+namespace {
+
+// The body of the method trait `method` of class `className` (instance or
+// static).
+const abc_check::Body* MethodOf(const abc_check::Abc& abc, const std::string& className, const std::string& method) {
+    for (size_t i = 0; i < abc.instances.size(); ++i) {
+        const std::string name = abc.NameText(abc.instances[i].name);
+        if (name.size() < className.size() + 2 || name.compare(name.size() - className.size() - 2, std::string::npos,
+                                                               "::" + className) != 0)
+            continue;
+        for (const auto* traits : {&abc.instances[i].traits, &abc.classes[i].traits})
+            for (const abc_check::Trait& trait : *traits) {
+                const std::string traitName = abc.NameText(trait.name);
+                if (traitName.size() >= method.size() + 2 &&
+                    traitName.compare(traitName.size() - method.size() - 2, std::string::npos, "::" + method) == 0 &&
+                    (trait.kind == 1 || trait.kind == 2 || trait.kind == 3))
+                    return abc.BodyOf(trait.index);
+            }
+    }
+    return nullptr;
+}
+
+// How each name a body uses is named: "qname <ns kind>" for a QName,
+// "late" for a multiname over a set, by opcode and name.
+std::map<std::pair<int, std::string>, std::string> NameForms(const abc_check::Abc& abc, const abc_check::Body& body) {
+    std::map<std::pair<int, std::string>, std::string> forms;
+    for (const auto& instruction : body.instructions) {
+        switch (instruction.opcode) {
+        case OP_getlex: case OP_getproperty: case OP_setproperty: case OP_initproperty: case OP_findproperty:
+        case OP_findpropstrict: case OP_callproperty: case OP_callpropvoid: case OP_constructprop: break;
+        default: continue;
+        }
+        const abc_check::Multiname& name = abc.multinames[instruction.operands[0]];
+        if (name.name >= abc.strings.size()) continue;
+        std::string form = name.kind == 0x07 ? "qname " + std::to_string(abc.namespaces[name.ns].kind)
+                           : name.kind == 0x09 ? std::string("late")
+                                               : "kind " + std::to_string(name.kind);
+        std::string& slot = forms[{instruction.opcode, abc.strings[name.name]}];
+        slot = slot.empty() || slot == form ? form : slot + " | " + form;
+    }
+    return forms;
+}
+
+struct NameFormCase {
+    const char* method;
+    int opcode;
+    const char* name;
+    const char* form;  // "qname 24" (a QName whose namespace kind is 24) or "late"
+};
+
+void PrintTo(const NameFormCase& c, std::ostream* out) { *out << c.method << " " << c.name; }
+
+std::string NameFormCaseName(const ::testing::TestParamInfo<NameFormCase>& info) {
+    std::string name = std::string(info.param.method) + "_" + info.param.name + "_" + std::to_string(info.index);
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+// Classes of one file: members of the classes compiled here named by their
+// traits, from plain names, `this`, typed objects, class names, closures
+// and static code.
+const char* const kMemberClasses =
+    "package {\nimport flash.display.Sprite;\nimport flash.utils.Proxy;\nimport flash.utils.flash_proxy;\n"
+    "public class Main extends Sprite {\n"
+    "  public function Main() { var k:Kid = new Kid(); trace(k.run(), k.tag, k.size, Base.count, k.whatever); }\n"
+    "  public function ask(p:Bag):* { return p.held; }\n"
+    "}\n}\n"
+    // The classes after the package see only the imports after it.
+    "import flash.display.Sprite;\nimport flash.utils.Proxy;\nimport flash.utils.flash_proxy;\n"
+    "class Base extends Sprite {\n"
+    "  protected var shade:int = 1;\n"
+    "  internal var tag:String = \"t\";\n"
+    "  private var secret:int = 2;\n"
+    "  public static var count:int = 0;\n"
+    "  protected static const LIMIT:int = 9;\n"
+    "  public function get size():int { return secret; }\n"
+    "  public function set size(v:int):void { secret = v; }\n"
+    "  public function Base() { count++; }\n"
+    "  public static function bump():int { count += LIMIT; return count; }\n"
+    "}\n"
+    "class Kid extends Base {\n"
+    "  private var own:Number = 0.5;\n"
+    "  public var made:Class = Kid;\n"
+    "  public function spawn():Object { return new made(); }\n"
+    "  public function run():String {\n"
+    "    shade += 1; this.tag = \"k\"; size = 4; this.x = 2;\n"
+    "    var f:Function = function():int { return shade + this.alpha; };\n"
+    "    return shade + tag + size + count + LIMIT + own + this.y + f() + this.extra;\n"
+    "  }\n"
+    "  public function hide(secret:String):String {\n"
+    "    var tag:String = \"L\";\n"
+    "    var g:Function = function():String { return tag + secret + own; };\n"
+    "    return g();\n"
+    "  }\n"
+    "}\n"
+    "dynamic class Bag extends Proxy {\n"
+    "  public var held:int = 1;\n"
+    "  override flash_proxy function getProperty(name:*):* { return 0; }\n"
+    "}\n";
+
+class MemberNameForms : public ::testing::TestWithParam<NameFormCase> {};
+
+TEST_P(MemberNameForms, NameEachMemberAsItsTraitIsNamed) {
+    static const Compiled compiled = Compile(kMemberClasses, "Main.as");
+    const Compiled& c = compiled;
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    const NameFormCase& test = GetParam();
+    const std::string method = test.method;
+    const size_t dot = method.find('.');
+    const abc_check::Body* body = nullptr;
+    if (method == "closure" || method == "hidden") {
+        // A function literal: the one of Kid.run reads alpha, the one of
+        // Kid.hide reads the parameter it closes over.
+        const std::pair<int, std::string> marker =
+            method == "closure" ? std::make_pair(int(OP_getproperty), std::string("alpha"))
+                                : std::make_pair(int(OP_getlex), std::string("secret"));
+        for (const abc_check::Body& each : c.abc.bodies)
+            if (NameForms(c.abc, each).count(marker) && &each != MethodOf(c.abc, "Kid", "hide")) body = &each;
+    } else if (method.rfind("new ", 0) == 0) {
+        body = ConstructorOf(c.abc, method.substr(4));
+    } else {
+        body = MethodOf(c.abc, method.substr(0, dot), method.substr(dot + 1));
+    }
+    ASSERT_NE(body, nullptr);
+    const auto forms = NameForms(c.abc, *body);
+    auto found = forms.find({test.opcode, test.name});
+    ASSERT_NE(found, forms.end()) << "no use of " << test.name;
+    EXPECT_EQ(found->second, test.form);
+}
+
+// Namespace kinds: 5 private, 22 package (public), 23 package internal,
+// 24 protected, 26 static protected.
+INSTANTIATE_TEST_SUITE_P(
+    As3Code, MemberNameForms,
+    ::testing::Values(
+        // Plain names in a method of the class: own and inherited members.
+        NameFormCase{"Kid.run", OP_getlex, "shade", "qname 24"}, NameFormCase{"Kid.run", OP_getlex, "tag", "qname 23"},
+        NameFormCase{"Kid.run", OP_findproperty, "size", "qname 22"},
+        NameFormCase{"Kid.run", OP_setproperty, "size", "qname 22"},
+        NameFormCase{"Kid.run", OP_getlex, "count", "qname 22"}, NameFormCase{"Kid.run", OP_getlex, "LIMIT", "qname 26"},
+        NameFormCase{"Kid.run", OP_getlex, "own", "qname 5"},
+        // Through this: declared members by their traits, a member the
+        // player's base class fixes by its public name, any other late.
+        NameFormCase{"Kid.run", OP_setproperty, "tag", "qname 23"},
+        NameFormCase{"Kid.run", OP_setproperty, "x", "qname 22"}, NameFormCase{"Kid.run", OP_getproperty, "y", "qname 22"},
+        NameFormCase{"Kid.run", OP_getproperty, "extra", "late"},
+        // Static code, and a setter and getter of the own class.
+        NameFormCase{"Base.bump", OP_findproperty, "count", "qname 22"},
+        NameFormCase{"Base.bump", OP_getlex, "LIMIT", "qname 26"},
+        NameFormCase{"Base.size", OP_getlex, "secret", "qname 5"},
+        // A member holding a class is constructed by its trait.
+        NameFormCase{"Kid.spawn", OP_constructprop, "made", "qname 22"},
+        // Initialisers: a constant by initproperty, a static variable by
+        // setproperty.
+        NameFormCase{"new Base", OP_findproperty, "count", "qname 22"},
+        NameFormCase{"new Base", OP_initproperty, "tag", "qname 23"},
+        // A closure of a method: members by their traits, its own `this` late.
+        NameFormCase{"closure", OP_getlex, "shade", "qname 24"},
+        NameFormCase{"closure", OP_getproperty, "alpha", "late"},
+        // Locals and parameters around a closure hide members of the same name.
+        NameFormCase{"hidden", OP_getlex, "tag", "late"}, NameFormCase{"hidden", OP_getlex, "secret", "late"},
+        NameFormCase{"hidden", OP_getlex, "own", "qname 5"},
+        // Objects typed with a class compiled here, and a class name.
+        NameFormCase{"new Main", OP_callproperty, "run", "qname 22"},
+        NameFormCase{"new Main", OP_getproperty, "tag", "qname 23"},
+        NameFormCase{"new Main", OP_getproperty, "size", "qname 22"},
+        NameFormCase{"new Main", OP_getproperty, "count", "qname 22"},
+        NameFormCase{"new Main", OP_getproperty, "whatever", "late"},
+        // A Proxy that overrides getProperty is asked at run time.
+        NameFormCase{"Main.ask", OP_getproperty, "held", "late"}),
+    NameFormCaseName);
+
+}  // namespace

@@ -93,7 +93,7 @@ struct JumpTarget {
 // The variables and function declarations of a body, outside the functions
 // it declares.
 void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
-                 std::vector<const Cfunction_general*>& functions) {
+                 std::vector<const Cfunction_general*>& functions, std::vector<std::string>* caught = nullptr) {
     if (!s) return;
     auto addList = [&](const Cvar_list* list) {
         if (!list) return;
@@ -106,28 +106,28 @@ void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
     };
     auto addBody = [&](const Cstmt_list* list) {
         if (!list) return;
-        for (int i = 0; i < list->GetCount(); ++i) CollectVars(list->GetAt(i), vars, functions);
+        for (int i = 0; i < list->GetCount(); ++i) CollectVars(list->GetAt(i), vars, functions, caught);
     };
     switch (s->kind) {
     case SK_VARIABLE: addList(static_cast<const Cstmt_variable*>(s)->declarations.get()); break;
     case SK_BLOCK: addBody(static_cast<const Cstmt_block*>(s)->body.get()); break;
     case SK_IF: {
         auto* n = static_cast<const Cstmt_if*>(s);
-        CollectVars(n->thenStatement.get(), vars, functions);
-        CollectVars(n->elseStatement.get(), vars, functions);
+        CollectVars(n->thenStatement.get(), vars, functions, caught);
+        CollectVars(n->elseStatement.get(), vars, functions, caught);
         break;
     }
-    case SK_WHILE: case SK_DO_WHILE: CollectVars(static_cast<const Cstmt_loop*>(s)->body.get(), vars, functions); break;
+    case SK_WHILE: case SK_DO_WHILE: CollectVars(static_cast<const Cstmt_loop*>(s)->body.get(), vars, functions, caught); break;
     case SK_FOR: {
         auto* n = static_cast<const Cstmt_for*>(s);
         addList(n->vars.get());
-        CollectVars(n->body.get(), vars, functions);
+        CollectVars(n->body.get(), vars, functions, caught);
         break;
     }
     case SK_FOR_IN: case SK_FOR_EACH: {
         auto* n = static_cast<const Cstmt_for_in*>(s);
         addList(n->vars.get());
-        CollectVars(n->body.get(), vars, functions);
+        CollectVars(n->body.get(), vars, functions, caught);
         break;
     }
     case SK_SWITCH: {
@@ -138,16 +138,18 @@ void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
     }
     case SK_TRY: {
         auto* n = static_cast<const Cstmt_try*>(s);
-        CollectVars(n->protectedStatement.get(), vars, functions);
+        CollectVars(n->protectedStatement.get(), vars, functions, caught);
         if (n->catches)
             for (int i = 0; i < n->catches->GetCount(); ++i)
-                if (auto* clause = dynamic_cast<const Cstmt_catch*>(n->catches->GetAt(i)))
-                    CollectVars(clause->body.get(), vars, functions);
-        CollectVars(n->finallyStatement.get(), vars, functions);
+                if (auto* clause = dynamic_cast<const Cstmt_catch*>(n->catches->GetAt(i))) {
+                    if (caught) caught->push_back(clause->variable);
+                    CollectVars(clause->body.get(), vars, functions, caught);
+                }
+        CollectVars(n->finallyStatement.get(), vars, functions, caught);
         break;
     }
     case SK_WITH: addBody(static_cast<const Cstmt_with*>(s)->body.get()); break;
-    case SK_LABELED: CollectVars(static_cast<const Cstmt_labeled_stmt*>(s)->statement.get(), vars, functions); break;
+    case SK_LABELED: CollectVars(static_cast<const Cstmt_labeled_stmt*>(s)->statement.get(), vars, functions, caught); break;
     case SK_FUNCTION_DECLARATION: functions.push_back(static_cast<const Cfunction_general*>(s)); break;
     default: break;
     }
@@ -161,6 +163,7 @@ public:
         // A namespace the function or one around it opened.
         for (const Cfunction_general* f = node; f && context.m_strOpenNamespace.empty(); f = f->outer)
             context.m_strOpenNamespace = f->openNamespaceQualified;
+        FindClassContext();
     }
 
     // The whole body; `receiverScope` pushes register 0 as the first scope.
@@ -381,22 +384,188 @@ private:
     // The namespace sets a name, or an element, is looked up in.
     int NameSet(const std::string& name) { return ResolveNamespaceSet(w, name, NSSET_INSTANCE, &m, context); }
     int ElementSet() { return ResolveNamespaceSet(w, "", NSSET_ARRAY, &m, context); }
-    // A member of a local declared with a player class that the class fixes:
-    // named by its public QName, not looked up through a set.
-    bool BindsMember(const Cexpr* object, const std::string& member) const {
-        if (!object || object->kind != EK_IDENTIFIER) return false;
-        const Local* local = FindLocal(SourceText(object));
-        if (!local) return false;
-        if (!local->narrowedType.empty() &&
-            IsCompileTimeMember(local->narrowedPackage, local->narrowedType, member, true))
-            return true;
-        return !local->type.empty() && IsCompileTimeMember(local->typePackage, local->type, member, true);
+    // ---------------------------------------------------------------- member binding
+
+    // Code of a class's methods (and the functions inside them) names the
+    // class's members, and those of its bases compiled here, by the QName
+    // of their traits; a member of an object whose static type fixes it is
+    // named at compile time too. Anything else is looked up at run time
+    // through the namespace set.
+    void FindClassContext() {
+        tables = dynamic_cast<const CAs3Tables*>(w.GetDocument());
+        const CMethodInfoAS3* top = &m;
+        for (int step = 0; step < 100 && top->IsFunctionMethod(); ++step) {
+            const auto* function = static_cast<const CFunctionMethod*>(top);
+            if (!function->m_pEnclosingMethod) break;
+            top = function->m_pEnclosingMethod;
+        }
+        const bool classCode = top->IsClassConstructor() || top->IsClassInitMethod() ||
+                               (top->IsClassFunction() && !top->IsPackageLevelFunction());
+        auto* holder = dynamic_cast<const CSymbolHolder*>(m.m_pHolder);
+        if (!tables || !classCode || !holder || !holder->m_pClassHierarchy || holder->m_DeclaredClassName.empty() ||
+            holder->IsInterface() || holder->m_bNoClass || holder->m_bTimelineClass)
+            return;
+        classHolder = holder;
+        if (top->IsClassInitMethod()) {
+            staticCode = true;
+        } else if (auto* declaration = dynamic_cast<const Cfunction_declaration*>(top->GetFunctionNode())) {
+            staticCode = declaration->attributes.find("static") != std::string::npos;
+        }
+        // What the functions around this one declare hides the members.
+        for (const Cfunction_general* f = node ? node->outer : nullptr; f; f = f->outer) {
+            outerWith = outerWith || f->usesWith;
+            FunctionParts parts = PartsOf(f);
+            for (int i = 0; parts.parameters && i < parts.parameters->GetCount(); ++i)
+                outerNames.insert(parts.parameters->GetAt(i)->m_Text);
+            std::vector<Declared> vars;
+            std::vector<const Cfunction_general*> functions;
+            std::vector<std::string> caught;
+            for (int i = 0; parts.body && i < parts.body->GetCount(); ++i)
+                CollectVars(parts.body->GetAt(i), vars, functions, &caught);
+            for (const Declared& v : vars) outerNames.insert(v.name);
+            for (const std::string& name : caught) outerNames.insert(name);
+            for (const Cfunction_general* function : functions) {
+                std::string name;
+                function->GetName(name);
+                outerNames.insert(name);
+            }
+            if (f->usesArguments) outerNames.insert("arguments");
+        }
     }
+
+    static bool IsThis(const Cexpr* e) {
+        return e && (e->kind == EK_THIS || (e->kind == EK_IDENTIFIER && SourceText(e) == "this"));
+    }
+
+    // A plain name that is a member of the class being compiled: no local
+    // of this function or of one around it, no with object or XML item on
+    // the scope chain that could hold it instead.
+    bool BareMember(const std::string& name, CBoundMember& out) const {
+        if (!classHolder || name == "this" || FindLocal(name) || outerNames.count(name) || outerWith ||
+            !filterItems.empty())
+            return false;
+        for (const ScopeEntry& scope : scopes)
+            if (scope.with) return false;
+        return FindBoundMember(*tables, *classHolder, node, name, out);
+    }
+
+    // One instruction on a member by its trait's QName. A constant is
+    // stored by initproperty; a static variable by setproperty.
+    void EmitBound(int op, const CBoundMember& bound, const std::string& name, int count = 0) {
+        if (op == OP_setproperty && bound.isConst)
+            op = OP_initproperty;
+        else if (op == OP_initproperty && bound.isStatic && !bound.isConst)
+            op = OP_setproperty;
+        w.EmitAbcOpNsKindNameCount(op, bound.nsName, bound.nsKind, name, MN_QNAME, count);
+    }
+
+    // The static type of an expression as far as the compiler knows it: a
+    // declared local, this, a member of a class compiled here, a cast or a
+    // construction. `classRef`: the expression names the class itself.
+    struct StaticType {
+        std::string type, package;
+        bool classRef = false;
+    };
+    StaticType TypeOf(const Cexpr* e, int depth = 0) const {
+        if (!e || depth > 64 || !tables) return {};
+        if (IsThis(e)) {
+            // Inside a function literal `this` is whatever the call gave it.
+            if (!classHolder || staticCode || m.IsFunctionMethod()) return {};
+            return {classHolder->m_pClassHierarchy->m_strClassName, classHolder->m_pClassHierarchy->m_strPackage};
+        }
+        switch (e->kind) {
+        case EK_IDENTIFIER: {
+            const std::string name = SourceText(e);
+            if (const Local* local = FindLocal(name)) {
+                if (!local->narrowedType.empty()) return {local->narrowedType, local->narrowedPackage};
+                if (local->type.empty() || local->type == "*") return {};
+                return {local->type, local->typePackage};
+            }
+            const auto* id = static_cast<const Cexpr_identifier*>(e);
+            if (!id->typeArgs.empty()) return {};
+            if (!id->package.empty()) return {name, id->package, true};
+            CBoundMember bound;
+            if (BareMember(name, bound)) return {bound.type, bound.typePackage};
+            if (outerNames.count(name)) return {};
+            if (HolderOfType("", name)) return {name, "", true};
+            return {};
+        }
+        case EK_OBJECT_PROPERTY: {
+            if (e->IsXmlAccess() || IsSuper(e->GetObjectPart())) return {};
+            const StaticType object = TypeOf(e->GetObjectPart(), depth + 1);
+            const CSymbolHolder* holder = object.type.empty() ? nullptr : HolderOfType(object.package, object.type);
+            CBoundMember bound;
+            if (!holder || !FindBoundMember(*tables, *holder, nullptr, SourceText(e->GetMemberPart()), bound) ||
+                bound.isStatic != object.classRef)
+                return {};
+            return {bound.type, bound.typePackage};
+        }
+        case EK_AS: {
+            const auto* type = dynamic_cast<const Cexpr_identifier*>(static_cast<const Cexpr_binary*>(e)->right.get());
+            if (!type || !type->typeArgs.empty()) return {};
+            return {type->value.m_Text, type->package};
+        }
+        case EK_NEW: {
+            const auto* type = dynamic_cast<const Cexpr_identifier*>(static_cast<const Cexpr_new*>(e)->classExpr.get());
+            if (!type || !type->typeArgs.empty() || FindLocal(SourceText(type))) return {};
+            return {type->value.m_Text, type->package};
+        }
+        default: return {};
+        }
+    }
+
+    // The holder of a class compiled here; a class after its file's package
+    // block is known without a package.
+    const CSymbolHolder* HolderOfType(const std::string& package, const std::string& type) const {
+        if (const CSymbolHolder* holder = tables->FindSymbolHolder(package, type)) return holder;
+        return package.empty() ? tables->FindSymbolHolder("private", type) : nullptr;
+    }
+
+    // How `object.member` is named.
+    enum class Binding { Late, Public, Qualified };
+    Binding BindOf(const Cexpr* object, const std::string& member, CBoundMember& bound) const {
+        if (!object || !tables) return Binding::Late;
+        const bool objectIsName = object->kind == EK_IDENTIFIER || object->kind == EK_THIS;
+        StaticType type = TypeOf(object);
+        if (type.type.empty()) return Binding::Late;
+        const CSymbolHolder* holder = HolderOfType(type.package, type.type);
+        if (holder) {
+            if (holder->IsInterface() || IsOverriddenProxy(*tables, *holder)) return Binding::Late;
+            if (FindBoundMember(*tables, *holder, IsThis(object) ? node : nullptr, member, bound))
+                return bound.isStatic == type.classRef ? Binding::Qualified : Binding::Late;
+            std::string package, className;
+            if (!type.classRef && FirstPlayerBase(*tables, *holder, package, className) &&
+                IsCompileTimeMember(package, className, member, objectIsName))
+                return Binding::Public;
+            return Binding::Late;
+        }
+        if (type.classRef) return Binding::Late;
+        return IsCompileTimeMember(type.package, type.type, member, objectIsName) ? Binding::Public : Binding::Late;
+    }
+
     void OpMember(int op, const Cexpr* object, const std::string& member, int count = 0) {
-        if (BindsMember(object, member))
-            w.EmitAbcOpNsNameCount(op, "", member, count);
+        CBoundMember bound;
+        switch (BindOf(object, member, bound)) {
+        case Binding::Qualified: EmitBound(op, bound, member, count); return;
+        case Binding::Public: w.EmitAbcOpNsNameCount(op, "", member, count); return;
+        case Binding::Late: OpName(op, member, count); return;
+        }
+    }
+    // A member the class's own initialisers set on the receiver.
+    void OpOwnMember(int op, const std::string& name) {
+        CBoundMember bound;
+        if (classHolder && FindBoundMember(*tables, *classHolder, nullptr, name, bound))
+            EmitBound(op, bound, name);
         else
-            OpName(op, member, count);
+            OpName(op, name);
+    }
+    // A plain name: a member of the class by its QName, else found at run time.
+    void OpBare(int op, const std::string& name, int count = 0) {
+        CBoundMember bound;
+        if (BareMember(name, bound))
+            EmitBound(op, bound, name, count);
+        else
+            OpName(op, name, count);
     }
 
     const Local* FindLocal(const std::string& name) const {
@@ -538,7 +707,7 @@ private:
             if (varsAreProperties || !FindLocal(d->name)) {
                 w.EmitAbcOp(OP_getlocal_0);
                 Value(d->initializer.get());
-                OpName(OP_initproperty, d->name);
+                OpOwnMember(OP_initproperty, d->name);
             } else if (IsEnumTable(*d)) {
                 StoreLocal(d->name, [&] {
                     Value(d->initializer.get());
@@ -569,7 +738,7 @@ private:
             w.m_StackDepth = 0;
             w.EmitAbcOp(OP_getlocal_0);
             Value(d->initializer.get());
-            OpName(OP_initproperty, d->name);
+            OpOwnMember(OP_initproperty, d->name);
         }
     }
 
@@ -1284,7 +1453,7 @@ private:
         if (id && !id->package.empty()) {
             w.EmitAbcOpNsName(OP_getlex, id->package, name);
         } else {
-            OpName(OP_getlex, name);
+            OpBare(OP_getlex, name);
         }
         if (id && !id->typeArgs.empty()) {
             for (size_t i = 0; i < id->typeArgs.size(); ++i) {
@@ -1403,19 +1572,19 @@ private:
             if (want) LoadLocal(*FindLocal(name));
             return;
         }
-        OpName(OP_findproperty, name);
+        OpBare(OP_findproperty, name);
         push();
         if (want) {
             int keep = Temp();
             w.EmitAbcOp(OP_dup);
             w.EmitSetLocal(keep);
-            OpName(OP_setproperty, name);
+            OpBare(OP_setproperty, name);
             w.EmitGetLocal(keep);
             w.EmitKill(keep);
             Free(keep);
             return;
         }
-        OpName(OP_setproperty, name);
+        OpBare(OP_setproperty, name);
     }
 
     // Stores what `push` leaves into `target`; with `want` the stored value
@@ -1449,7 +1618,7 @@ private:
                 w.EmitAbcOpKindNameCount(OP_setproperty, SourceText(target->GetMemberPart()), xmlKind,
                                          NameSet(SourceText(target->GetMemberPart())), 0);
             else
-                OpName(OP_setproperty, SourceText(target->GetMemberPart()));
+                OpMember(OP_setproperty, target->GetObjectPart(), SourceText(target->GetMemberPart()));
             if (want) {
                 w.EmitGetLocal(keep);
                 w.EmitKill(keep);
@@ -1468,7 +1637,8 @@ private:
         int object = -1, index = -1;
         int multiname = MN_MULTINAME;  // of a property
         bool super = false;            // a member of the base class through super
-        bool bound = false;            // a member named by its public QName
+        Binding binding = Binding::Late;  // of a property
+        CBoundMember bound;
     };
     Place Locate(Cexpr* target) {
         Place place;
@@ -1492,7 +1662,7 @@ private:
         w.EmitSetLocal(place.object);
         if (place.kind == 1) {
             place.name = SourceText(target->GetMemberPart());
-            place.bound = !xmlKind && !place.super && BindsMember(target->GetObjectPart(), place.name);
+            if (!xmlKind && !place.super) place.binding = BindOf(target->GetObjectPart(), place.name, place.bound);
         } else {
             Value(target->GetMemberPart());
             place.index = Temp();
@@ -1505,12 +1675,12 @@ private:
             if (const Local* local = FindLocal(p.name))
                 LoadLocal(*local);
             else
-                OpName(OP_getlex, p.name);
+                OpBare(OP_getlex, p.name);
             return;
         }
         w.EmitGetLocal(p.object);
-        if (p.kind == 1 && p.bound) {
-            w.EmitAbcOpNsName(OP_getproperty, "", p.name);
+        if (p.kind == 1 && p.binding != Binding::Late) {
+            EmitPlaced(OP_getproperty, p);
         } else if (p.kind == 1) {
             w.EmitAbcOpKindNameCount(p.super ? OP_getsuper : OP_getproperty, p.name, p.multiname, NameSet(p.name), 0);
         } else {
@@ -1526,12 +1696,18 @@ private:
         w.EmitGetLocal(p.object);
         if (p.kind == 2) w.EmitGetLocal(p.index);
         push();
-        if (p.kind == 1 && p.bound)
-            w.EmitAbcOpNsName(OP_setproperty, "", p.name);
+        if (p.kind == 1 && p.binding != Binding::Late)
+            EmitPlaced(OP_setproperty, p);
         else if (p.kind == 1)
             w.EmitAbcOpKindNameCount(p.super ? OP_setsuper : OP_setproperty, p.name, p.multiname, NameSet(p.name), 0);
         else
             OpLate(OP_setproperty);
+    }
+    void EmitPlaced(int op, const Place& p) {
+        if (p.binding == Binding::Qualified)
+            EmitBound(op, p.bound, p.name);
+        else
+            w.EmitAbcOpNsName(op, "", p.name);
     }
     // Stores a copy of the value on the stack in `keep`, when there is one.
     void KeepCopy(int keep) {
@@ -1731,9 +1907,10 @@ private:
                 int count = Arguments(n->arguments.get());
                 w.EmitAbcOpNsNameCount(OP_constructprop, id->package, name, count);
             } else {
-                OpName(OP_findpropstrict, name);
+                // A member holding a class (an embedded asset) by its trait.
+                OpBare(OP_findpropstrict, name);
                 int count = Arguments(n->arguments.get());
-                OpName(OP_constructprop, name, count);
+                OpBare(OP_constructprop, name, count);
             }
             return;
         }
@@ -1760,9 +1937,9 @@ private:
         }
         if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee))) {
             std::string name = SourceText(callee);
-            OpName(OP_findpropstrict, name);
+            OpBare(OP_findpropstrict, name);
             int count = Arguments(arguments);
-            OpName(want ? OP_callproperty : OP_callpropvoid, name, count);
+            OpBare(want ? OP_callproperty : OP_callpropvoid, name, count);
             return;
         }
         if (callee && ((callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) ||
@@ -1823,6 +2000,14 @@ private:
     std::vector<int> filterItems;            // registers of the XML items under test, innermost last
     std::vector<Cstmt*> finallies;
     std::vector<ScopeEntry> scopes;
+    // The class whose method this is (none for timeline and package code).
+    const CAs3Tables* tables = nullptr;
+    const CSymbolHolder* classHolder = nullptr;
+    bool staticCode = false;
+    // Names the functions around this one declare, and whether one of them
+    // has a with statement.
+    std::set<std::string> outerNames;
+    bool outerWith = false;
 };
 
 std::vector<Cstmt*> StatementsOf(const CScriptContainer& container) {

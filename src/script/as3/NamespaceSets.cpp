@@ -58,6 +58,10 @@ public:
     SetBuilder(CNssetAS3& set, const CAbcDocument* document) : m_Set(set), m_pDocument(document) {}
 
     void Add(const std::string& name, int kind) {
+        // A class after its file's package block keeps its internal members
+        // and its functions' activation slots in the internal namespace of
+        // "private"; its code must see them.
+        if (name == "private" && kind == NS_PACKAGE_INTERNAL) m_Set.Add(name, kind);
         if (name == "private" && (kind == NS_PACKAGE || kind == NS_PACKAGE_INTERNAL)) kind = NS_PRIVATE;
         m_Set.Add(name, kind);
     }

@@ -106,7 +106,10 @@ void CPackageFile::LoadImportedClass(const ScriptDocument* document, const CPack
 }
 
 void CPackageFile::WritePackage(const ScriptDocument* document, int loadFlag) {
-    if (m_bWritten || GetStatementCount() != 1) return;
+    if (m_bWritten || GetStatementCount() < 1) return;
+    // Imports after the package block are for the classes that follow it.
+    for (int i = 1; i < GetStatementCount(); ++i)
+        if (!GetStatement(i)->IsImport()) return;
     m_bWritten = 1;
     CAs3Tables* tables = document ? document->GetAs3Tables() : nullptr;
     Cstmt* package = GetStatement(0);
