@@ -655,8 +655,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameFormCase{"Base.size", OP_getlex, "secret", "qname 5"},
         // A member holding a class is constructed by its trait.
         NameFormCase{"Kid.spawn", OP_constructprop, "made", "qname 22"},
-        // Initialisers: a constant by initproperty, a static variable by
-        // setproperty.
+        // A constructor: a static variable stepped through its trait, an
+        // instance variable initialised by initproperty.
         NameFormCase{"new Base", OP_findproperty, "count", "qname 22"},
         NameFormCase{"new Base", OP_initproperty, "tag", "qname 23"},
         // A closure of a method: members by their traits, its own `this` late.
