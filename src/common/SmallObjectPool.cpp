@@ -79,7 +79,10 @@ struct Pool {
     void* Take(std::size_t grains)
     {
         if (FreeSlot* slot = free[grains]) {
+            // Freed slots lie scattered over the blocks: fetch the next one
+            // now, so the next object of this size does not wait for it.
             free[grains] = slot->next;
+            __builtin_prefetch(slot->next, 1);
             return slot;
         }
         const std::size_t bytes = grains * kGrain;

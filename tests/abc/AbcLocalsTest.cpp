@@ -168,7 +168,7 @@ public:
     void GenerateAbc(CExportSwf& swf) override {
         CAbcWriter& w = AbcWriterOf(swf);
         w.EmitAbcOpInt(OP_pushbyte, std::stoi(value.m_Text));
-        if (expectedType == "Number") w.EmitAbcOp(OP_convert_d);
+        if (ExpectedType() == "Number") w.EmitAbcOp(OP_convert_d);
     }
 };
 
@@ -183,7 +183,7 @@ public:
     int IsAdditive() const override { return 1; }
     void GenerateAbc(CExportSwf& swf) override {
         AbcWriterOf(swf).EmitAbcPushString("ab");
-        if (!expectedType.empty()) AbcWriterOf(swf).EmitAbcOp(OP_coerce_s);
+        if (!ExpectedType().empty()) AbcWriterOf(swf).EmitAbcOp(OP_coerce_s);
     }
 };
 

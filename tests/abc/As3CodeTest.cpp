@@ -11,6 +11,7 @@
 
 #include "AbcReader.h"
 #include "AbcTestModel.h"
+#include "OwnMemberSource.h"
 #include "script/abc/AbcOpcodes.h"
 #include "script/as3/As3Movie.h"
 
@@ -600,52 +601,10 @@ std::string NameFormCaseName(const ::testing::TestParamInfo<NameFormCase>& info)
     return name;
 }
 
-// Classes of one file: members of the classes compiled here named by their
-// traits, from plain names, `this`, typed objects, class names, closures
-// and static code.
-const char* const kMemberClasses =
-    "package {\nimport flash.display.Sprite;\nimport flash.utils.Proxy;\nimport flash.utils.flash_proxy;\n"
-    "public class Main extends Sprite {\n"
-    "  public function Main() { var k:Kid = new Kid(); trace(k.run(), k.tag, k.size, Base.count, k.whatever); }\n"
-    "  public function ask(p:Bag):* { return p.held; }\n"
-    "}\n}\n"
-    // The classes after the package see only the imports after it.
-    "import flash.display.Sprite;\nimport flash.utils.Proxy;\nimport flash.utils.flash_proxy;\n"
-    "class Base extends Sprite {\n"
-    "  protected var shade:int = 1;\n"
-    "  internal var tag:String = \"t\";\n"
-    "  private var secret:int = 2;\n"
-    "  public static var count:int = 0;\n"
-    "  protected static const LIMIT:int = 9;\n"
-    "  public function get size():int { return secret; }\n"
-    "  public function set size(v:int):void { secret = v; }\n"
-    "  public function Base() { count++; }\n"
-    "  public static function bump():int { count += LIMIT; return count; }\n"
-    "}\n"
-    "class Kid extends Base {\n"
-    "  private var own:Number = 0.5;\n"
-    "  public var made:Class = Kid;\n"
-    "  public function spawn():Object { return new made(); }\n"
-    "  public function run():String {\n"
-    "    shade += 1; this.tag = \"k\"; size = 4; this.x = 2;\n"
-    "    var f:Function = function():int { return shade + this.alpha; };\n"
-    "    return shade + tag + size + count + LIMIT + own + this.y + f() + this.extra;\n"
-    "  }\n"
-    "  public function hide(secret:String):String {\n"
-    "    var tag:String = \"L\";\n"
-    "    var g:Function = function():String { return tag + secret + own; };\n"
-    "    return g();\n"
-    "  }\n"
-    "}\n"
-    "dynamic class Bag extends Proxy {\n"
-    "  public var held:int = 1;\n"
-    "  override flash_proxy function getProperty(name:*):* { return 0; }\n"
-    "}\n";
-
 class MemberNameForms : public ::testing::TestWithParam<NameFormCase> {};
 
 TEST_P(MemberNameForms, NameEachMemberAsItsTraitIsNamed) {
-    static const Compiled compiled = Compile(kMemberClasses, "Main.as");
+    static const Compiled compiled = Compile(kOwnMemberSource, "Main.as");
     const Compiled& c = compiled;
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
@@ -655,7 +614,7 @@ TEST_P(MemberNameForms, NameEachMemberAsItsTraitIsNamed) {
     const size_t dot = method.find('.');
     const abc_check::Body* body = nullptr;
     if (method == "closure" || method == "hidden") {
-        // A function literal: the one of Kid.run reads alpha, the one of
+        // A function literal: the one of Kid.later reads alpha, the one of
         // Kid.hide reads the parameter it closes over.
         const std::pair<int, std::string> marker =
             method == "closure" ? std::make_pair(int(OP_getproperty), std::string("alpha"))
@@ -696,8 +655,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameFormCase{"Base.size", OP_getlex, "secret", "qname 5"},
         // A member holding a class is constructed by its trait.
         NameFormCase{"Kid.spawn", OP_constructprop, "made", "qname 22"},
-        // Initialisers: a constant by initproperty, a static variable by
-        // setproperty.
+        // A constructor: a static variable stepped through its trait, an
+        // instance variable initialised by initproperty.
         NameFormCase{"new Base", OP_findproperty, "count", "qname 22"},
         NameFormCase{"new Base", OP_initproperty, "tag", "qname 23"},
         // A closure of a method: members by their traits, its own `this` late.
@@ -711,9 +670,38 @@ INSTANTIATE_TEST_SUITE_P(
         NameFormCase{"new Main", OP_getproperty, "tag", "qname 23"},
         NameFormCase{"new Main", OP_getproperty, "size", "qname 22"},
         NameFormCase{"new Main", OP_getproperty, "count", "qname 22"},
-        NameFormCase{"new Main", OP_getproperty, "whatever", "late"},
+        NameFormCase{"new Main", OP_getproperty, "note", "late"},
         // A Proxy that overrides getProperty is asked at run time.
         NameFormCase{"Main.ask", OP_getproperty, "held", "late"}),
     NameFormCaseName);
 
 }  // namespace
+
+TEST(As3Code, StepsOnMembersFollowTheMembersTypes) {
+    Compiled c = Compile(kOwnMemberSource, "Main.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    // `shade += 1` on an inherited int member, `count++` on a static int
+    // member: integer steps, no add (the nine of Kid.run join its return
+    // value).
+    for (const auto& [where, body] : {std::make_pair("Kid.run", MethodOf(c.abc, "Kid", "run")),
+                                      std::make_pair("new Base", ConstructorOf(c.abc, "Base"))}) {
+        SCOPED_TRACE(where);
+        ASSERT_NE(body, nullptr);
+        const std::vector<int> ops = Opcodes(*body);
+        EXPECT_TRUE(ContainsRun(ops, {OP_convert_i, OP_increment_i}));
+        EXPECT_EQ(std::count(ops.begin(), ops.end(), OP_add), where == std::string("Kid.run") ? 9 : 0);
+    }
+}
+
+TEST(As3Code, SignaturesNameClassesAfterThePackageInThePrivateNamespace) {
+    Compiled c = Compile(kOwnMemberSource, "Main.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    const abc_check::Body* ask = MethodOf(c.abc, "Main", "ask");
+    ASSERT_NE(ask, nullptr);
+    const abc_check::Method& method = c.abc.methods[ask->method];
+    ASSERT_EQ(method.paramTypes.size(), 1u);
+    const abc_check::Multiname& type = c.abc.multinames[method.paramTypes[0]];
+    EXPECT_EQ(c.abc.strings[type.name], "Bag");
+    EXPECT_EQ(c.abc.namespaces[type.ns].kind, 0x05);
+}

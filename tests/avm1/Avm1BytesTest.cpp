@@ -321,4 +321,38 @@ TEST(Avm1Evaluation, RunsEffectScripts)
     }
 }
 
+// Names only a player 6 knows, read in any letter case, mark
+// the script as needing it; property names and other names do not.
+TEST(Avm1Names, PlayerSixNamesMarkTheScript)
+{
+    struct Case {
+        const char* script;
+        bool flash6;
+    };
+    const Case cases[] = {
+        {"a = 1; b = a._x; c = _y;", false},
+        {"clip.onEnterFrame = f;", true},
+        {"x = ONRELEASEOUTSIDE;", true},
+        {"x = clip.tabIndex;", true},
+        {"a = enabledX; b = onloadd; c = onloa; d = clip.onloa;", false},
+        {"x = usehandcursor; y = useHandCursor;", true},
+    };
+    for (const Case& c : cases) {
+        platform::ScopedMessageRecorder messages;
+        SimpleSwfDocument doc;
+        SimpleScriptDocument scriptDoc(6);
+        CActionScriptCompiler compiler(&scriptDoc);
+        compiler.Parse(c.script);
+        ASSERT_FALSE(compiler.HasError()) << c.script;
+        CExportSwf0 writer;
+        CExportSwf1stPass measuring;
+        writer.SetDocument(&doc);
+        writer.Begin(6);
+        const Avm1CompileResult result = GenerateFrameScript(compiler, measuring, writer, 6);
+        writer.Abort(1);
+        EXPECT_TRUE(result.ok) << c.script;
+        EXPECT_EQ(result.usesFlash6Script, c.flash6) << c.script;
+    }
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
+#include "model/tween/TweenFrameIndex.h"
 #include "model/tween/TweenShapeWV.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
@@ -117,6 +118,19 @@ TEST(TweenMorph, StraightMovesAndSynthesisedVertices)
     EXPECT_FLOAT_EQ(spread->GetVertexEndXAbs(1), 20.0f);
     EXPECT_FLOAT_EQ(spread->GetVertexEndXAbs(2), 40.0f);
     EXPECT_FLOAT_EQ(spread->GetVertexRelXAt(3, 1), 45.0f);
+
+    // Losing the first and the last vertex spreads both along the closing
+    // edge, from the last survivor round to the first.
+    Morph wrap({{0, 0}, {10, 0}, {20, 0}, {30, 0}, {30, 30}, {0, 30}});
+    wrap.DropEnd(5);
+    wrap.DropEnd(0);
+    auto round = Build(wrap, 1);
+    ASSERT_EQ(round->GetTweenVertexCount(), 6);
+    EXPECT_FLOAT_EQ(round->GetVertexEndXAbs(5), 70.0f / 3);
+    EXPECT_FLOAT_EQ(round->GetVertexEndYAbs(5), 20.0f);
+    EXPECT_FLOAT_EQ(round->GetVertexEndXAbs(0), 50.0f / 3);
+    EXPECT_FLOAT_EQ(round->GetVertexEndYAbs(0), 10.0f);
+    EXPECT_FLOAT_EQ(round->GetVertexEndXAbs(2), 20.0f);
 }
 
 TEST(TweenMorph, GradientsBlendInTheTweenOnly)
@@ -303,6 +317,40 @@ TEST(TweenTable, SizesCountsAndNeighbours)
     m.movie.ResetTweenShapeTable(0);
     EXPECT_EQ(m.movie.m_TweenShapes.GetSize(), 1);
     EXPECT_EQ(m.movie.m_TweenShapeCount, 0);
+}
+
+TEST(TweenTable, SegmentsCountTheEarlierFramesShowingTheDefinition)
+{
+    // Frames 0, 2 and 3 show the shape; a group header sits before 2.
+    TweenMovie m;
+    m.Frame(1);
+    m.Frame(1, false);
+    m.movie.AddKeyFrame(new CFrameGroup);
+    m.Frame(1);
+    m.Frame(1);
+    auto segmentAt = [&](int frameNumber) {
+        m.movie.BuildFrameTweens(frameNumber);
+        const CTweenShape* tween = m.movie.m_TweenShapeCount > 0 ? m.movie.m_TweenShapes.GetAt(0) : nullptr;
+        return tween ? tween->m_nSegment : -1;
+    };
+    const int expected[][2] = {{0, 0}, {2, 1}, {3, 2}};
+    for (const auto& [frameNumber, segment] : expected)
+        EXPECT_EQ(segmentAt(frameNumber), segment) << "frame " << frameNumber;
+    {
+        // A run of builds over one index numbers them alike.
+        CTweenFrameScope scope(m.movie);
+        const CTweenFrameIndex& index = scope.GetIndex();
+        EXPECT_EQ(index.GetFrameCount(), 4);
+        EXPECT_EQ(index.GetKeyFrameOfFrameNumber(2), 3);
+        EXPECT_EQ(index.GetKeyFrameOfFrameNumber(4), -1);
+        EXPECT_EQ(index.GetFrameNumberOfKeyFrame(2), -1);
+        EXPECT_EQ(index.GetFrameNumberOfKeyFrame(4), 3);
+        for (const auto& [frameNumber, segment] : expected)
+            EXPECT_EQ(segmentAt(frameNumber), segment) << "frame " << frameNumber << " in a scope";
+        EXPECT_EQ(m.movie.m_TweenFrameIndex, &index);
+    }
+    EXPECT_EQ(m.movie.m_TweenFrameIndex, nullptr);
+    m.movie.DeleteTweenShapes();
 }
 
 TEST(TweenTable, TheOutputFrameBuildMakesTheSameTweens)

@@ -19,6 +19,7 @@
 #include "model/movie/FrameGroup.h"
 #include "model/MainFrameState.h"
 #include "model/tween/TweenBuild.h"
+#include "model/tween/TweenFrameIndex.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -209,6 +210,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     }
 
     const std::vector<FrameSlot> slots = FrameSlots(movie);
+    // The key frames stay as they are while their frames are written.
+    CTweenFrameScope tweenFrames(movie);
     const bool outputsOnly = movie.GetOutputFrameCount() > 0 && movie.m_OutputMode;
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
     std::string spriteScript;
@@ -296,7 +299,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         // An output frame's in-betweens replace the key frame's.
         const int tweens = isLast ? 0 : std::max(0, (slot.output ? slot.output : frame)->GetTweens());
         if (slot.key)
-            movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(slot.keyIndex));
+            movie.BuildFrameTweens(tweenFrames.GetIndex().GetFrameNumberOfKeyFrame(slot.keyIndex));
         else
             movie.DeleteTweenShapes();
         if (slot.output)

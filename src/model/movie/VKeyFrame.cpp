@@ -433,8 +433,10 @@ void CVKeyFrame::CountSelectedShapes(int& count) const
 
 ShapeByFrame* CVKeyFrame::FindShapeByDefinition(const CShapeParent* definition) const
 {
-    for (ShapeByFrame* record : CurrentShapes())
-        if (record)
+    // Asked for every object of every frame an export writes: no copy.
+    const auto& list = Shapes();
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (ShapeByFrame* record = list.GetAt(i))
             if (ShapeByFrame* found = record->FindByShape(definition))
                 return found;
     return nullptr;

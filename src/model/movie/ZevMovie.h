@@ -25,6 +25,7 @@ class CShapeFont;
 class CShapeParent;
 class CSwfSound;
 class CTweenShape;
+class CTweenFrameIndex;
 class CRecordReader;
 class CRecordWriter;
 class CVKeyFrame;
@@ -254,6 +255,8 @@ public:
     int m_SwfCharacterId = 0;
     int m_SaveId = 0;
     int m_TweenShapeCount = 0;
+    // Set while an export builds every frame in turn (CTweenFrameScope).
+    const CTweenFrameIndex* m_TweenFrameIndex = nullptr;
     int m_EditContextFrame = 0;
     int m_ReadBases[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int m_LastObjectId = 0;

@@ -7,6 +7,7 @@
 
 class CDocumentHost;
 class CShapeParent;
+class CTweenFrameIndex;
 class CTweenShape;
 class CVKeyFrame;
 class CZevMovie;
@@ -46,6 +47,8 @@ struct TweenBuildContext {
     int intBounds[12] = {kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt,
                          kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt, kUnsetInt};
     CShapeParent* spinningGroup = nullptr;
+    // The movie's frame index when a run of builds keeps one, else null.
+    const CTweenFrameIndex* frameIndex = nullptr;
 };
 
 // Hands what an enclosing group imposes (the context's factors, box and

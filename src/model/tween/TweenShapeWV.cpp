@@ -233,22 +233,35 @@ void CTweenShapeWV::MatchPositionsFrom(const std::vector<const CVertexByFrame*>&
     }
     if (std::all_of(m_MatchFlags.begin(), m_MatchFlags.end(), [](int f) { return f != 0; }))
         return;  // nothing to grow from: every vertex stays at the origin
+    // The nearest matched vertex before and after each one, round the
+    // outline; one further than `reach` steps counts as vertex 0.
+    auto matched = [&](int k) { return !m_MatchFlags[static_cast<size_t>(k)]; };
+    std::vector<int> before(static_cast<size_t>(n)), after(static_cast<size_t>(n));
+    int last = n - 1, first = 0;
+    while (!matched(last))
+        --last;
+    while (!matched(first))
+        ++first;
+    for (int i = 0, k = last; i < n; ++i) {
+        before[static_cast<size_t>(i)] = k;
+        if (matched(i))
+            k = i;
+    }
+    for (int i = n - 1, k = first; i >= 0; --i) {
+        after[static_cast<size_t>(i)] = k;
+        if (matched(i))
+            k = i;
+    }
+    const int reach = std::max(n - 2, 1);
     std::vector<int> synthesised(static_cast<size_t>(n), 0);
     for (int i = 0; i < n; ++i) {
         if (!m_MatchFlags[static_cast<size_t>(i)])
             continue;
-        auto matched = [&](int k) { return !m_MatchFlags[static_cast<size_t>(k)]; };
-        int p = 0, q = 0;
-        for (int step = 1; step <= std::max(n - 2, 1); ++step)
-            if (int k = ((i - step) % n + n) % n; matched(k)) {
-                p = k;
-                break;
-            }
-        for (int step = 1; step <= std::max(n - 2, 1); ++step)
-            if (int k = (i + step) % n; matched(k)) {
-                q = k;
-                break;
-            }
+        int p = before[static_cast<size_t>(i)], q = after[static_cast<size_t>(i)];
+        if ((i - p + n) % n > reach)
+            p = 0;
+        if ((q - i + n) % n > reach)
+            q = 0;
         CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
         const CTweenVertex& pv = *m_TweenVertices[static_cast<size_t>(p)];
         const CTweenVertex& qv = *m_TweenVertices[static_cast<size_t>(q)];

@@ -1,6 +1,7 @@
 // The movie's table of tweens for one key frame, and the records' part in
 // filling it.
 #include <algorithm>
+#include <optional>
 
 #include "common/Mask.h"
 #include "model/DocumentHost.h"
@@ -12,6 +13,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenBuild.h"
+#include "model/tween/TweenFrameIndex.h"
 #include "model/tween/TweenShapeWV.h"
 
 CTweenShape* ShapeWV::CreateTween(CDocumentHost* document, int smoothing, uint32_t background, ShapeByFrame* start,
@@ -114,6 +116,8 @@ void ApplyGroupTweenFactors(CTweenShape& tween, const TweenBuildContext& c)
 int AppearanceIndex(const TweenBuildContext& context, const CShapeParent* definition)
 {
     // The interval's index among the key frames that show the definition.
+    if (context.frameIndex)
+        return context.frameIndex->CountFramesShowing(definition, context.frameNumber);
     int segment = 0;
     for (int p = 0; p < context.frameNumber; ++p) {
         const int index = context.movie->GetKeyFrameOfFrameNumber(p);
@@ -215,14 +219,15 @@ void CZevMovie::ResetTweenShapeTable(int n)
 int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
 {
     DeleteTweenShapes();
-    DetectPivotRotations(0);
     // Frame numbers skip the group headers of the key-frame list; the
-    // neighbours go through the same mapping.
-    int frames = 0;
-    for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
-        if (const CVKeyFrame* k = m_KeyFrames.GetAt(i); !(k && k->IsGroup()))
-            ++frames;
-    const int index = GetKeyFrameOfFrameNumber(p);
+    // neighbours go through the same mapping. A run of builds shares one
+    // index and finds the pivots once.
+    std::optional<CTweenFrameIndex> ownIndex;
+    const CTweenFrameIndex* frameIndex = m_TweenFrameIndex ? m_TweenFrameIndex : &ownIndex.emplace(*this);
+    if (frameIndex->TakePivotsDue())
+        DetectPivotRotations(0);
+    const int frames = frameIndex->GetFrameCount();
+    const int index = frameIndex->GetKeyFrameOfFrameNumber(p);
     CVKeyFrame* keyFrame = index >= 0 ? m_KeyFrames.GetAt(index) : nullptr;
     if (!keyFrame)
         return 0;
@@ -247,10 +252,11 @@ int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
     context.frameNumber = p;
     context.mainWindowOption = GetMainFrameState().m_TweenOption;
     context.tweenOption = tweenOption;
+    context.frameIndex = frameIndex;
     auto frameAt = [&](int number) -> CVKeyFrame* {
         if (number < 0 || number >= frames)
             return nullptr;
-        const int i = GetKeyFrameOfFrameNumber(number);
+        const int i = frameIndex->GetKeyFrameOfFrameNumber(number);
         return i >= 0 ? m_KeyFrames.GetAt(i) : nullptr;
     };
     for (int k = 0; k < 3; ++k) {

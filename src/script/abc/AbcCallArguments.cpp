@@ -7,11 +7,11 @@ using namespace abc;
 void CAbcWriter::CopyWantedType(Cexpr& expression, const std::string& type, const std::string& package,
                                 const std::vector<std::string>& typeArgNames,
                                 const std::vector<std::string>& typeArgPackages, int force) {
-    expression.expectedType = type;
-    expression.expectedTypeNamespace = package;
-    expression.expectedTypeArgs.insert(expression.expectedTypeArgs.end(), typeArgNames.begin(), typeArgNames.end());
-    expression.expectedTypeArgPackages.insert(expression.expectedTypeArgPackages.end(), typeArgPackages.begin(),
-                                              typeArgPackages.end());
+    Cexpr::WantedType& wanted = expression.Wanted();
+    wanted.type = type;
+    wanted.typeNamespace = package;
+    wanted.typeArgs.insert(wanted.typeArgs.end(), typeArgNames.begin(), typeArgNames.end());
+    wanted.typeArgPackages.insert(wanted.typeArgPackages.end(), typeArgPackages.begin(), typeArgPackages.end());
     if (force) expression.forceConversion = 1;
 }
 

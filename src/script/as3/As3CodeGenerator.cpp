@@ -1732,9 +1732,14 @@ private:
             Free(r);
         }
     }
+    // The declared type of a target: a local's, a class member's (named
+    // plainly or on a typed object), a timeline slot's.
     std::string TypeOf(const Place& p) const {
+        if (p.kind == 1) return p.binding == Binding::Qualified ? p.bound.type : std::string();
         if (p.kind != 0) return {};
         if (const Local* local = FindLocal(p.name)) return local->type;
+        CBoundMember bound;
+        if (BareMember(p.name, bound)) return bound.type;
         return TimelineSlotType(p.name);
     }
 

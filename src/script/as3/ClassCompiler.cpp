@@ -308,6 +308,18 @@ void BuildMethodSignature(CMethodInfoAS3& method, CSymbolHolder& holder, const C
         }
     }
     if (function.usesArguments) method.m_bNeedArguments = 1;
+    // A class after the file's package block lives in the private
+    // namespace: a signature that names it must say so, or the player
+    // cannot find the type.
+    const CAs3Tables* tables = holder.m_pTables;
+    auto privateType = [&](CQNameAS3& type) {
+        if (!tables || type.m_nKind != MN_QNAME || !type.m_Namespace.m_strName.empty()) return;
+        if (!tables->FindSymbolHolder("", type.m_strName) && tables->FindSymbolHolder("private", type.m_strName))
+            type.m_Namespace = CNamespaceAS3("private", NS_PRIVATE);
+    };
+    for (auto& type : method.m_ParamTypes)
+        if (type) privateType(*type);
+    privateType(method.m_ReturnType);
 }
 
 void BuildActivationTraits(CMethodInfoAS3& method, CAs3Tables&, CSymbolHolder& holder, const Cfunction_general& function,

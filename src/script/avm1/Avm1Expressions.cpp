@@ -1,9 +1,11 @@
 // AVM1 code of literals, names, operators, member access, stores,
 // constructions and calls.
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
 
 #include "format/swf/ExportSwf.h"
 #include "platform/Numbers.h"
@@ -40,7 +42,7 @@ int CompoundAction(int op)
     }
 }
 
-const char* const kFlash6Names[] = {
+constexpr std::string_view kFlash6Names[] = {
     "enabled", "focusenabled", "hitarea", "tabchildren", "tabenabled", "tabindex", "trackasmenu",
     "usehandcursor", "ondata", "ondragout", "ondragover", "onenterframe", "onkeydown", "onkeyup",
     "onkillfocus", "onload", "onmousedown", "onmousemove", "onmouseup", "onpress", "onrelease",
@@ -51,10 +53,17 @@ const char* const kFlash6Names[] = {
 
 void Avm1Generator::Flash6Name(std::string_view name)
 {
-    std::string lower = ToLowerAscii(std::string(name));
-    for (const char* known : kFlash6Names) {
-        if (lower == known)
+    // Runs for every name the code reads: compared in place, without a copy,
+    // and not at all once the flag is on.
+    if (usesFlash6Script)
+        return;
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::string_view known : kFlash6Names) {
+        if (known.size() == name.size() &&
+            std::equal(name.begin(), name.end(), known.begin(), [&](char a, char b) { return lower(a) == b; })) {
             usesFlash6Script = true;
+            return;
+        }
     }
 }
 

@@ -101,6 +101,8 @@ int Avm1Generator::PropertyIndex(std::string_view name)
         "_width", "_height", "_rotation", "_target", "_framesloaded", "_name", "_droptarget", "_url",
         "_highquality", "_focusrect", "_soundbuftime", "_quality", "_xmouse", "_ymouse",
     };
+    if (name.empty() || name[0] != '_')
+        return -1;  // every property name starts so
     for (int i = 0; i < static_cast<int>(std::size(names)); ++i) {
         if (name == names[i])
             return i;

@@ -20,7 +20,7 @@ const char* ValueTypeName(int valueType) {
     }
 }
 
-void CTokenValue::InsertIntoTree(ScriptTreeView& tree, int parent) const {
+void CTokenText::InsertIntoTree(ScriptTreeView& tree, int parent) const {
     int item = tree.InsertItem(ValueTypeName(m_ValueType), parent);
     tree.InsertItem(m_Text, item);
     tree.Expand(item);

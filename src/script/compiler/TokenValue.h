@@ -25,13 +25,28 @@ enum : int {
 // The name the syntax-tree display shows for a value type ("" when none).
 const char* ValueTypeName(int valueType);
 
-class CTokenValue {
+// What a name or literal node keeps of its token.
+class CTokenText {
+public:
+    int m_ValueType = VT_UNDEFINED;
+    std::string m_Text;  // token text, or a parameter's name
+
+    CTokenText() = default;
+    CTokenText(int valueType, std::string text) : m_ValueType(valueType), m_Text(std::move(text)) {}
+
+    // Copies the text and the value type only.
+    void CopyValue(const CTokenText& other) {
+        m_Text = other.m_Text;
+        m_ValueType = other.m_ValueType;
+    }
+    void InsertIntoTree(ScriptTreeView& tree, int parent) const;
+};
+
+class CTokenValue : public CTokenText {
 public:
     int m_Rest = 0;              // parameter written after "..."
     int m_NaNDefault = 0;        // default value NaN
     int m_InfinityDefault = 0;   // default value Infinity
-    int m_ValueType = VT_UNDEFINED;
-    std::string m_Text;          // token text, or a parameter's name
     std::string m_TypeName;      // a parameter's declared type
     int m_DefaultKind = -1;      // ABC constant kind of the default; -1 when none
     int m_IntegerDefault = 0;
@@ -40,12 +55,5 @@ public:
     std::string m_DefaultText;   // the default as written
 
     CTokenValue() = default;
-    CTokenValue(int valueType, std::string text) : m_ValueType(valueType), m_Text(std::move(text)) {}
-
-    // Copies the text and the value type only.
-    void CopyValue(const CTokenValue& other) {
-        m_Text = other.m_Text;
-        m_ValueType = other.m_ValueType;
-    }
-    void InsertIntoTree(ScriptTreeView& tree, int parent) const;
+    CTokenValue(int valueType, std::string text) : CTokenText(valueType, std::move(text)) {}
 };

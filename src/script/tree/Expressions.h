@@ -271,7 +271,7 @@ public:
     Cexpr_literal(int line, const CTokenValue& value);
     void GetSourceText(std::string& out) const override { out = value.m_Text; }
     void AddToTree(ScriptTreeView& tree, int parent) const override;
-    CTokenValue value;
+    CTokenText value;
 };
 
 class Cexpr_float : public Cexpr_literal {
@@ -319,7 +319,7 @@ public:
     Cexpr_regexp(int line, const CTokenValue& pattern, const CTokenValue& flags);
     void GetSourceText(std::string& out) const override { out = pattern.m_Text; }
     void AddToTree(ScriptTreeView& tree, int parent) const override;
-    CTokenValue pattern, flags;
+    CTokenText pattern, flags;
 };
 
 class Cexpr_identifier : public Cexpr {
@@ -355,7 +355,7 @@ public:
     void GetTypeArguments(std::vector<std::string>& names, std::vector<std::string>& packages) const override;
     void MarkFilterMember() override { filterMember = 1; }
 
-    CTokenValue value;  // the name
+    CTokenText value;  // the name
     std::string package, staticType;
     std::vector<std::string> typeArgs, typeArgPackages;
     int attribute = 0, descendant = 0, memberName = 0, namespaceQualifier = 0, namespaceQualified = 0;

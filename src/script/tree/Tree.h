@@ -270,8 +270,26 @@ public:
     int argumentMark = 0;
     int kind = 0;
     int literalType = 0;
-    std::string expectedType, expectedTypeNamespace;
-    std::vector<std::string> expectedTypeArgs, expectedTypeArgPackages;
+
+    // The type a call argument is coerced to. Few expressions have one, so
+    // it is made on first use and the rest carry a null pointer.
+    struct WantedType {
+        std::string type, typeNamespace;
+        std::vector<std::string> typeArgs, typeArgPackages;
+    };
+    WantedType& Wanted() {
+        if (!wanted)
+            wanted = std::make_unique<WantedType>();
+        return *wanted;
+    }
+    // The wanted type's name, "" when none.
+    const std::string& ExpectedType() const {
+        static const std::string none;
+        return wanted ? wanted->type : none;
+    }
+
+private:
+    std::unique_ptr<WantedType> wanted;
 };
 
 // Statements in source order; also one clause of a switch.

@@ -5,11 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
 #include "AbcReader.h"
 #include "AbcTestModel.h"
+#include "OwnMemberSource.h"
 #include "RuffleHarness.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/ZevMovie.h"
@@ -200,41 +202,8 @@ const std::vector<PlayerCase>& Cases() {
         // names, this, closures, static code, typed objects and a class name;
         // names a closure's outer locals hide; a Proxy asked at run time.
         {"own_members_bound_at_compile_time",
-         {{"Bind.as", "package {\nimport flash.display.Sprite;\nimport flash.utils.Proxy;\n"
-                      "import flash.utils.flash_proxy;\n"
-                      "public class Bind extends Sprite {\n"
-                      "  public function Bind() {\n"
-                      "    var k:Kid = new Kid(); trace(k.run());\n"
-                      "    trace(k.tag, k.size, Base.count, Base.bump(), k.hide(\"p\"));\n"
-                      "    var b:Bag = new Bag(); trace(b.held, b.other);\n"
-                      "  }\n}\n}\n"
-                      "import flash.display.Sprite;\nimport flash.utils.Proxy;\nimport flash.utils.flash_proxy;\n"
-                      "class Base extends Sprite {\n"
-                      "  protected var shade:int = 1;\n  internal var tag:String = \"t\";\n"
-                      "  private var secret:int = 2;\n  public static var count:int = 0;\n"
-                      "  protected static const LIMIT:int = 9;\n"
-                      "  public function get size():int { return secret; }\n"
-                      "  public function set size(v:int):void { secret = v; }\n"
-                      "  public function Base() { count++; }\n"
-                      "  public static function bump():int { count += LIMIT; return count; }\n"
-                      "}\n"
-                      "class Kid extends Base {\n"
-                      "  private var own:Number = 0.5;\n"
-                      "  public function run():String {\n"
-                      "    shade += 1; this.tag = \"k\"; size = 4; this.x = 2;\n"
-                      "    var f:Function = function():int { return shade * 10; };\n"
-                      "    return shade + tag + size + count + LIMIT + own + this.x + f();\n"
-                      "  }\n"
-                      "  public function hide(secret:String):String {\n"
-                      "    var tag:String = \"L\";\n"
-                      "    var g:Function = function():String { return tag + secret + own; };\n"
-                      "    return g();\n"
-                      "  }\n}\n"
-                      "dynamic class Bag extends Proxy {\n"
-                      "  public var held:int = 1;\n"
-                      "  override flash_proxy function getProperty(name:*):* { return \"got \" + name; }\n"
-                      "}\n"}},
-         {"2k4190.5220", "k 4 1 10 Lp0.5", "1 got other"}},
+         {{"Main.as", kOwnMemberSource}},
+         {std::begin(kOwnMemberLines), std::end(kOwnMemberLines)}},
         {"timeline_variables_across_frames",
          {{"Reel.as", "package {\nimport flash.display.MovieClip;\npublic class Reel extends MovieClip {\n"
                       "  public var count:int = 1;\n"

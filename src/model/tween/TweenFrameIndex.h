@@ -1,0 +1,56 @@
+// The frame numbers of a movie's key frames and, per definition, the frames
+// that show it, found once for a run of frame builds over key frames that
+// do not change meanwhile. An export builds every frame of a movie in turn;
+// scanning the whole movie again for each frame made it quadratic.
+#pragma once
+
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class CShapeParent;
+class CZevMovie;
+
+class CTweenFrameIndex {
+public:
+    explicit CTweenFrameIndex(const CZevMovie& movie);
+    CTweenFrameIndex(const CTweenFrameIndex&) = delete;
+    CTweenFrameIndex& operator=(const CTweenFrameIndex&) = delete;
+
+    // Frames are the key frames that are not group headers.
+    int GetFrameCount() const { return static_cast<int>(m_KeyIndex.size()); }
+    // The key-frame index of frame number n (from 0), -1 outside.
+    int GetKeyFrameOfFrameNumber(int n) const;
+    // The frame number of key frame `index`, -1 for a group header or
+    // outside the list.
+    int GetFrameNumberOfKeyFrame(int index) const;
+    // How many frames before frame number p show the definition.
+    int CountFramesShowing(const CShapeParent* definition, int p) const;
+    // True only the first time: the pivots of turning symbols are found
+    // once per index.
+    bool TakePivotsDue() const { return !std::exchange(m_PivotsFound, true); }
+
+private:
+    const CZevMovie& m_Movie;
+    std::vector<int> m_KeyIndex;
+    std::vector<int> m_FrameNumber;
+    // Filled on first asking: the frame numbers showing each definition.
+    mutable std::unordered_map<const CShapeParent*, std::vector<int>> m_Showing;
+    mutable bool m_PivotsFound = false;
+};
+
+// While it lives, the movie's frame builds share one index, so the turning
+// symbols' pivots are found once, not for every frame.
+class CTweenFrameScope {
+public:
+    explicit CTweenFrameScope(CZevMovie& movie);
+    ~CTweenFrameScope();
+    CTweenFrameScope(const CTweenFrameScope&) = delete;
+    CTweenFrameScope& operator=(const CTweenFrameScope&) = delete;
+    const CTweenFrameIndex& GetIndex() const { return m_Index; }
+
+private:
+    CZevMovie& m_Movie;
+    CTweenFrameIndex m_Index;
+    const CTweenFrameIndex* m_Previous;
+};
