@@ -346,9 +346,9 @@ TEST_F(DocumentTest, NestedFrameGroupsKeepTheirNamesAndLinks)
     const auto& frames = m_Doc.GetMovie()->m_KeyFrames;
     ASSERT_EQ(frames.GetSize(), 3);
     EXPECT_EQ(frames.GetAt(0)->m_Name, "Part one");
-    EXPECT_EQ(frames.GetAt(0)->m_Group, nullptr);
+    EXPECT_EQ(frames.GetAt(0)->GetGroup(), nullptr);
     EXPECT_EQ(frames.GetAt(1)->m_Name, "inner part");
-    EXPECT_EQ(frames.GetAt(1)->m_Group, frames.GetAt(0));
+    EXPECT_EQ(frames.GetAt(1)->GetGroup(), frames.GetAt(0));
     EXPECT_EQ(frames.GetAt(2)->GetGroupDepth(), 2);
     EXPECT_EQ(frames.GetAt(1)->GetCurrentModifiedFrame(), nullptr);
 

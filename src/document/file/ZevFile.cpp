@@ -438,8 +438,9 @@ CVKeyFrame* CZevFile::ReadKeyFrame(CRecordReader&, int& flag)
 CVKeyFrame* CZevFile::ReadKeyFrameInto(CRecordReader& in, int& flag, bool outputFrames)
 {
     flag = 1;
+    // No first undo state yet: the frame makes it when a record or an edit
+    // needs it, so untouched frames of a large document stay small.
     auto* frame = new CVKeyFrame;
-    frame->Init();
     if (outputFrames)
         m_Doc.AddOutputFrame(frame);
     else
