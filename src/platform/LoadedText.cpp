@@ -13,16 +13,31 @@ namespace platform {
 
 namespace {
 
-std::size_t PageSize()
-{
-    static const std::size_t size = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    return size;
-}
+// The text is mapped and given back in huge pages: a page fault costs far
+// more on a virtual machine than clearing the page does, and a 4 KB page a
+// fault would mean thousands of faults for a large document.
+constexpr std::size_t kPage = 2 * 1024 * 1024;
 
 std::size_t RoundUpToPage(std::size_t bytes)
 {
-    const std::size_t page = PageSize();
-    return (bytes + page - 1) / page * page;
+    return (bytes + kPage - 1) / kPage * kPage;
+}
+
+// A fresh mapping aligned to the huge page size, asked to be backed by huge
+// pages; null when the system has no room.
+void* MapAligned(std::size_t capacity)
+{
+    void* mapped = mmap(nullptr, capacity + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
+    const std::uintptr_t aligned = (start + kPage - 1) & ~(kPage - 1);
+    if (aligned > start)
+        munmap(mapped, aligned - start);
+    if (start + kPage > aligned)
+        munmap(reinterpret_cast<void*>(aligned + capacity), start + kPage - aligned);
+    madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);  // a hint
+    return reinterpret_cast<void*>(aligned);
 }
 
 }  // namespace
@@ -65,9 +80,8 @@ void LoadedText::Reserve(std::size_t bytes)
     const std::size_t capacity = RoundUpToPage(bytes);
     // Pages not yet written cost nothing, and growing moves no bytes: the
     // system maps the same pages at the new place.
-    void* data = m_Data ? mremap(m_Data, m_Capacity, capacity, MREMAP_MAYMOVE)
-                        : mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (data == MAP_FAILED)
+    void* data = m_Data ? mremap(m_Data, m_Capacity, capacity, MREMAP_MAYMOVE) : MapAligned(capacity);
+    if (data == MAP_FAILED || data == nullptr)
         throw std::bad_alloc();
     m_Data = static_cast<char*>(data);
     m_Capacity = capacity;
@@ -94,7 +108,7 @@ void LoadedText::Append(std::string_view bytes)
 
 void LoadedText::Release(std::size_t offset)
 {
-    const std::size_t end = std::min(offset, m_Size) / PageSize() * PageSize();
+    const std::size_t end = std::min(offset, m_Size) / kPage * kPage;
     if (end <= m_Released)
         return;
     madvise(m_Data + m_Released, end - m_Released, MADV_DONTNEED);

@@ -33,7 +33,7 @@ public:
     std::size_t Size() const { return m_Size; }
     bool Empty() const { return m_Size == 0; }
 
-    // Gives back the whole pages before `offset`. Their text is gone: it
+    // Gives back the whole (huge) pages before `offset`. Their text is gone: it
     // reads as zero bytes from then on, so only a reader that never goes
     // back calls this.
     void Release(std::size_t offset);

@@ -39,12 +39,12 @@ TEST(LoadedText, AppendsGrowInPlaceOfACopyAndKeepEveryByte)
 
 TEST(LoadedText, ReleaseGivesBackOnlyWholePagesBeforeTheOffset)
 {
-    const std::string bytes = Pattern(1024 * 1024);
+    const std::string bytes = Pattern(9 * 1024 * 1024);
     platform::LoadedText text;
     text.Append(bytes);
     const struct {
         size_t offset;
-    } steps[] = {{100}, {70000}, {60000}, {500001}, {5 * 1024 * 1024}};
+    } steps[] = {{100}, {2200000}, {60000}, {5000001}, {50 * 1024 * 1024}};
     // A release never goes back: an offset below an earlier one does nothing.
     size_t furthest = 0;
     for (const auto& step : steps) {
@@ -53,7 +53,7 @@ TEST(LoadedText, ReleaseGivesBackOnlyWholePagesBeforeTheOffset)
         const size_t released = text.Released();
         SCOPED_TRACE(step.offset);
         EXPECT_LE(released, furthest);
-        EXPECT_GT(released + 65536, furthest);
+        EXPECT_GT(released + 2 * 1024 * 1024, furthest);
         // What lies from the released edge on is untouched.
         EXPECT_EQ(text.View().substr(released), std::string_view(bytes).substr(released));
     }

@@ -110,9 +110,9 @@ bool CRecordReader::NextLine(std::string_view& line)
         const size_t stop = end == std::string_view::npos ? m_Text.size() : end;
         line = m_Text.substr(m_At, stop - m_At);
         if (m_Loaded && m_At >= m_NextRelease) {
-            // Every megabyte, the text before this line goes back.
+            // Every two megabytes, the text before this line goes back.
             m_Loaded->Release(m_At);
-            m_NextRelease = m_At + (1u << 20);
+            m_NextRelease = m_At + (2u << 20);
         }
         m_At = end == std::string_view::npos ? m_Text.size() : end + 1;
     }
