@@ -693,3 +693,41 @@ TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ComponentRecordsTest, AScrollPaneSetsUpItsPages)
+{
+    const auto page = [](const std::string& apply, const std::string& kind, const std::vector<std::string>& text) {
+        std::vector<std::string> lines{"$cp$", "$bt$", apply, "$nt$", "2", "$du$", "1.5", "$ct$", kind, "$wd$", "0",
+            "$ht$", "0", "$txm$"};
+        lines.insert(lines.end(), text.begin(), text.end());
+        lines.push_back("$txe$");
+        return Lines(lines);
+    };
+    ASSERT_EQ(Open(MovieRecord(1, 1) +
+                   ComponentDefinition("$spn$", {"$ip$", "", "$tbg$", "255", "$ww$", "1", "$cr$", "0", "$it$", "0",
+                                                    "$mp$", "0", "$bt$", "1", "$ah$", "2", "$pc$", "6299648"}) +
+                   page("1", "4", {"clip.SWF"}) + page("0", "0", {"say \"x\"", "line two"}) + KeyFrame("k")),
+        1)
+        << m_Messages.LastText();
+    auto* pane = First<CShapeScrollPane>();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetPageCount(), 2);
+    m_Messages.shown.clear();
+    std::string script;
+    pane->BuildAS2ClipEventScript(script, 60, 22);
+    EXPECT_EQ(script,
+        "onClipEvent(construct){\r\nwidth = 60;\r\nheight = 22;\r\n"
+        "c = [0x070000,0x060000,0x050000,0x010000,0x020000,0xff0000,0x002060];\r\ns = [3,30];\r\n"
+        "autoHide = 2;\r\nbarTrans = true;\r\n}\r\nonClipEvent(load){\r\n"
+        "setNewTextFormat(new TextFormat(\"Verdana\",12,0x090000,1,0));\r\nignoreCR = 0;\r\nwordWrap = 1;\r\n"
+        "pages = new Array();\r\npages.push([4,\"clip.SWF\",2,1]);\r\n"
+        "pages.push([0,\"say \\\"x\\\"\r\nline two\"]);\r\nsetContent(pages,1);\r\n}\r\n");
+    // A movie page without its size cannot be framed: said once, left out.
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.shown[0].text,
+        "Re-select the swf file and then export/play again. The Flash 8 component is missing some information.");
+}
+
+}  // namespace

@@ -132,6 +132,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollPane)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
+    // The clip's set-up for one placed instance of that size.
+    void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
     bool IsScrollPane() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
