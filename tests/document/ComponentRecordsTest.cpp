@@ -635,13 +635,21 @@ TEST_F(ComponentRecordsTest, SliderSettingsFollowTheFileVersionAndTheirChecks)
 
 namespace {
 
+// A push button (italic), a vertical slider (10 to 50, at 20) and a list box
+// (background 255, several choices, auto-hide 5), with the shared values of
+// `ComponentDefinition`.
+std::string ThreeComponents()
+{
+    return MovieRecord(1, 1) + ComponentDefinition("$pbn$", {"$it$", "1"}, "b1") +
+        ComponentDefinition("$sdr$", {"$hz$", "0", "$ma$", "50", "$mi$", "10", "$st$", "20"}, "s1") +
+        ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"}, "l1");
+}
+
 TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
 {
     // Shared values of every definition here: Verdana 12 bold, label
     // "Press", colours 1 to 10 in record order, bevel 3 at 30 degrees.
-    ASSERT_EQ(Open(MovieRecord(1, 1) + ComponentDefinition("$pbn$", {"$it$", "1"}, "b1") +
-                   ComponentDefinition("$sdr$", {"$hz$", "0", "$ma$", "50", "$mi$", "10", "$st$", "20"}, "s1") +
-                   ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"}, "l1") +
+    ASSERT_EQ(Open(ThreeComponents() +
                    Lines({"$tpn$", "$n$", "say \"hi\"", "$h$", "", "$v$", "1\\2"}) + KeyFrame("k")),
         1)
         << m_Messages.LastText();
@@ -690,6 +698,89 @@ TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
     script.clear();
     box.BuildAS2ClipEventScript(script, 60, 22);
     EXPECT_EQ(script, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentRecordsTest, AScrollPaneSetsUpItsPages)
+{
+    const auto page = [](const std::string& apply, const std::string& kind, const std::vector<std::string>& text) {
+        std::vector<std::string> lines{"$cp$", "$bt$", apply, "$nt$", "2", "$du$", "1.5", "$ct$", kind, "$wd$", "0",
+            "$ht$", "0", "$txm$"};
+        lines.insert(lines.end(), text.begin(), text.end());
+        lines.push_back("$txe$");
+        return Lines(lines);
+    };
+    ASSERT_EQ(Open(MovieRecord(1, 1) +
+                   ComponentDefinition("$spn$", {"$ip$", "", "$tbg$", "255", "$ww$", "1", "$cr$", "0", "$it$", "0",
+                                                    "$mp$", "0", "$bt$", "1", "$ah$", "2", "$pc$", "6299648"}) +
+                   page("1", "4", {"clip.SWF"}) + page("0", "0", {"say \"x\"", "line two"}) + KeyFrame("k")),
+        1)
+        << m_Messages.LastText();
+    auto* pane = First<CShapeScrollPane>();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetPageCount(), 2);
+    m_Messages.shown.clear();
+    std::string script;
+    pane->BuildAS2ClipEventScript(script, 60, 22);
+    EXPECT_EQ(script,
+        "onClipEvent(construct){\r\nwidth = 60;\r\nheight = 22;\r\n"
+        "c = [0x070000,0x060000,0x050000,0x010000,0x020000,0xff0000,0x002060];\r\ns = [3,30];\r\n"
+        "autoHide = 2;\r\nbarTrans = true;\r\n}\r\nonClipEvent(load){\r\n"
+        "setNewTextFormat(new TextFormat(\"Verdana\",12,0x090000,1,0));\r\nignoreCR = 0;\r\nwordWrap = 1;\r\n"
+        "pages = new Array();\r\npages.push([4,\"clip.SWF\",2,1]);\r\n"
+        "pages.push([0,\"say \\\"x\\\"\r\nline two\"]);\r\nsetContent(pages,1);\r\n}\r\n");
+    // A movie page without its size cannot be framed: said once, left out.
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.shown[0].text,
+        "Re-select the swf file and then export/play again. The Flash 8 component is missing some information.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentRecordsTest, ComponentsAnswerTheirSavedValues)
+{
+    ASSERT_EQ(Open(ThreeComponents() + KeyFrame("k")),
+        1)
+        << m_Messages.LastText();
+    const CShapeParent* button = First<CShapePushButton>();
+    const CShapeParent* slider = First<CShapeSlider>();
+    const CShapeParent* list = First<CShapeListBox>();
+    ASSERT_TRUE(button && slider && list);
+    std::string font, alias, text, skin;
+    button->GetFontName(font);
+    button->GetFontAlias(alias);
+    button->GetText(text);
+    button->GetSkinName(skin);
+    EXPECT_EQ(font + "/" + alias + "/" + text + "/" + skin, "Verdana/Verdana/Press/Azure");
+    struct Case {
+        const char* name;
+        int value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"arrow", button->GetStyleArk(), 1},
+        {"face", button->GetStyleFak(), 5},
+        {"text selected", button->GetStyleTsk(), 10},
+        {"gradient style", button->GetStyleGradient(), 1},
+        {"bevel angle", button->GetComponentBan(), 30},
+        {"bevel thickness", button->GetComponentBth(), 3},
+        {"shadow", button->GetComponentDs(), 10},
+        {"font size", button->GetFontSize(), 12},
+        {"slider minimum", slider->GetSliderMin(), 10},
+        {"slider maximum", slider->GetSliderMax(), 50},
+        {"slider start", slider->GetSliderStep(), 20},
+        {"list background", list->GetTbg(), 255},
+        {"list auto-hide", list->GetAutoHide(), 5},
+        {"list multiple", list->AllowsMultipleSelection(), 1},
+        {"button has no list lines", button->GetTbg(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value, c.expected) << c.name;
 }
 
 }  // namespace
