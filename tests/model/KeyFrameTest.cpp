@@ -412,12 +412,24 @@ TEST(KeyFrameRecord, RecordsFollowTheFrameAndAFailingRecordFailsTheSave)
     std::string text = Save(f.movie, *frame);
     EXPECT_NE(text.find("$nsh$\r\n1\r\n$p$\r\n0\r\n"), std::string::npos);
 
+    // A record whose definition left the movie names none and the save
+    // goes on; a broken record fails it.
     ShapeWV stray("not in the movie");
     CVKeyFrame other;
     other.Init();
     other.AddShape(f.Record(&stray));
-    RecordWriting w(f.movie);
-    EXPECT_EQ(other.Save(w.writer, 1), 0);
+    {
+        RecordWriting w(f.movie);
+        EXPECT_EQ(other.Save(w.writer, 1), 1);
+        EXPECT_NE(w.Text().find("$p$\r\n-1\r\n"), std::string::npos);
+        EXPECT_EQ(w.state.m_SaveProblem, 1);
+    }
+    other.GetShapeAt(0)->m_Valid = 0;
+    {
+        RecordWriting w(f.movie);
+        EXPECT_EQ(other.Save(w.writer, 1), 0);
+    }
+    other.GetShapeAt(0)->m_Valid = 1;
     other.Shapes().DeleteAll();
 }
 

@@ -11,6 +11,8 @@
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/sprite/ShapeSprite.h"
 
+class CComponentSkinHtml5Parameters;
+
 class CShapeComponent : public CShapeSprite {
 public:
     PELLWICK_RUNTIME_CLASS(CShapeComponent)
@@ -79,6 +81,21 @@ public:
     int GetScrollPaneMp() const override { return KindNumber("$mp$"); }
     bool AllowsMultipleSelection() const override { return KindNumber("$ms$") == 1; }
 
+    // The names of the library clips the kind binds to; empty when none.
+    const char* AS2ClipName() const;
+    const char* AS3ClassName() const;
+    // Whether reading a file binds a clip of kind 1; the kinds made for
+    // ActionScript 3 alone bind only their own kind.
+    bool BindsAS2ClipOnRead() const;
+    // Binds the component to `clip`, the library component clip found under
+    // the kind's name, or null when the library has none (answers 0 then,
+    // and the caller reports it). The ActionScript 2 form shares the clip's
+    // timeline; the ActionScript 3 form only checks the clip is there and
+    // makes a one-frame timeline of its own. A non-zero flag also gives the
+    // colours the library skins expect.
+    int AttachVC8(CDocumentHost& document, CZevMovie* clip, int resetColours);
+    int AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* clip, int resetColours);
+
 protected:
     // The records the kind keeps besides its definition, after it.
     virtual int SaveParts(CRecordWriter&) const { return 1; }
@@ -89,6 +106,9 @@ protected:
     virtual void PutKindValues(CHeldRecord&) const {}
 
 private:
+    // Both forms of binding: 1 ActionScript 2, 2 ActionScript 3.
+    int AttachClip(CDocumentHost& document, CZevMovie* clip, int resetColours, int version);
+
     std::unique_ptr<CHeldRecord> m_KindRecord;
     std::unique_ptr<CHeldRecord> m_ComponentRecord;
 };
@@ -203,6 +223,9 @@ public:
     // Answers the skin held before (null when none).
     std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);
     const CHeldEffect* GetHtml5Skin() const { return m_Html5Skin.get(); }
+    // Keeps a copy of the first of `skins` that is the player controls of a
+    // slide show; 0 when none is.
+    int AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins);
 
     std::vector<std::unique_ptr<CSlidePage>> m_Slides;
     std::unique_ptr<CHeldEffect> m_Html5Skin;
