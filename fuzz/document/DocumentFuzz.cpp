@@ -32,11 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 second.str() != first.str())
                 __builtin_trap();
             SetDocumentHost(&doc);
-            // Read back into the document that wrote it (which drops the
-            // definitions no frame shows), then once more: the same again.
-            std::ostringstream third, fourth;
-            if (!doc.OpenDocumentText(first.str()) || !doc.WriteDocumentText(third) ||
-                !doc.OpenDocumentText(third.str()) || !doc.WriteDocumentText(fourth) || fourth.str() != third.str())
+            // Read back into the document that wrote it: nothing of the
+            // first read stays behind, so the save is the same again.
+            std::ostringstream third;
+            if (!doc.OpenDocumentText(first.str()) || !doc.WriteDocumentText(third) || third.str() != first.str())
                 __builtin_trap();
         }
     }

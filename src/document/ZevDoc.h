@@ -529,6 +529,9 @@ public:
         return static_cast<P*>(m_ComponentSkinHtml5Parameters.RawAt(index));
     }
     void DeleteComponentSkinHtml5Parameters() { m_ComponentSkinHtml5Parameters.DeleteAll(); }
+    // Rebuilds the list of HTML5 component skins from the program's skin
+    // folders, one folder per kind of component.
+    void LoadHtml5Skins();
     void DeleteMotionScriptHtml5Parameters() { m_MotionScriptHtml5Parameters.DeleteAll(); }
     void DeleteTransitionHtml5Parameters() { m_TransitionHtml5Parameters.DeleteAll(); }
 

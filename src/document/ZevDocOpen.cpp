@@ -181,10 +181,10 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
         return 0;
     }
 
+    // Definitions no frame places stay: a file reads the same whatever was
+    // open before it.
     if (existed)
         StartUp();
-    if (existed)
-        PurgeUnusedShapeParentsEverywhere(m_MainMovie);
 
     m_PreviousLoadedVersion = m_LoadedVersion;
     m_LoadedVersion = m_FileVersion;

@@ -3,6 +3,7 @@
 // the flush to disk and the close succeeded; a failed save leaves the old
 // file whole and the document modified.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -53,6 +54,14 @@ void ForEachDocumentMovie(const CZevDoc& doc, F visit)
 }
 
 // "My ~Movie-Final.2" gives "MyMovieFinal2_zev".
+// A slide taken from the web rather than from a file.
+bool IsWebAddress(std::string_view path)
+{
+    std::string head(path.substr(0, 6));
+    std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+    return head.starts_with("http:") || head.starts_with("https:");
+}
+
 std::string MovieTitleOf(const fs::path& path)
 {
     std::string title = path.stem().string() + "_zev";
@@ -266,6 +275,11 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
         preloader && std::string_view(preloader->Kind().layout.tag) == "$fup$")
         if (std::string* file = preloader->Record().Find("$pf$"))
             rebase(*file);
+    // Slides named by a web address are not files of the document.
+    if (m_JssorSlider)
+        for (const auto& item : m_JssorSlider->m_Items)
+            if (std::string* file = item->m_Record.Find("$file$"); file && !IsWebAddress(*file))
+                rebase(*file);
     m_DocumentFolder = newFolder;
 
     const bool existed = fs::exists(path, error);

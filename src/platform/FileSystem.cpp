@@ -1,4 +1,6 @@
 #include "platform/FileSystem.h"
+
+#include "platform/LoadedText.h"
 #include "platform/Ascii.h"
 
 #include "platform/CodePage.h"
@@ -195,7 +197,12 @@ std::string SizeText(size_t bytes)
     return std::to_string(bytes) + " bytes";
 }
 
-bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std::string& problem)
+namespace {
+
+// The read of ReadRegularFile into any buffer: `resize(n)` sizes it (and may
+// throw std::bad_alloc), `data()` gives its bytes.
+template <class Resize, class Data>
+bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resize&& resize, Data&& data)
 {
     // Non-blocking, so that opening a FIFO cannot wait for a writer.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -220,17 +227,17 @@ bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std
         problem = "it is larger than " + SizeText(limit);
         return false;
     }
-    std::string out;
+    size_t size = static_cast<size_t>(info.st_size);
     try {
-        out.resize(static_cast<size_t>(info.st_size));
+        resize(size);
     } catch (const std::bad_alloc&) {
         problem = "not enough memory to read it";
         return false;
     }
     size_t got = 0;
     // Read one byte past the size taken, to notice a file that grew.
-    while (got <= out.size()) {
-        if (got == out.size()) {
+    while (got <= size) {
+        if (got == size) {
             char extra;
             const ssize_t n = ::read(fd, &extra, 1);
             if (n > 0) {
@@ -241,7 +248,7 @@ bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std
                 continue;
             break;
         }
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        const ssize_t n = ::read(fd, data() + got, size - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -249,13 +256,32 @@ bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std
             return false;
         }
         if (n == 0) {
-            out.resize(got);  // it shrank meanwhile
+            resize(got);  // it shrank meanwhile
             break;
         }
         got += static_cast<size_t>(n);
     }
-    bytes = std::move(out);
     problem.clear();
+    return true;
+}
+
+}  // namespace
+
+bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std::string& problem)
+{
+    std::string out;
+    if (!ReadRegular(file, limit, problem, [&](size_t n) { out.resize(n); }, [&] { return out.data(); }))
+        return false;
+    bytes = std::move(out);
+    return true;
+}
+
+bool ReadRegularFile(const fs::path& file, LoadedText& bytes, size_t limit, std::string& problem)
+{
+    LoadedText out;
+    if (!ReadRegular(file, limit, problem, [&](size_t n) { out.Resize(n); }, [&] { return out.Data(); }))
+        return false;
+    bytes = std::move(out);
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class LoadedText;
+
 // Maps a stored Windows path to the file system:
 // - The text is converted from the process code page to UTF-8, then every
 //   "\" becomes "/".
@@ -36,6 +38,8 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, int* e
 // words that can follow the file's name ("No such file or directory", "it is
 // a folder, not a file", "it is larger than 16 MB").
 bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes, size_t limit, std::string& problem);
+// The same into a text that can be given back as it is read.
+bool ReadRegularFile(const std::filesystem::path& file, LoadedText& bytes, size_t limit, std::string& problem);
 // A size for messages: "16 MB", "64 KB", "100 bytes".
 std::string SizeText(size_t bytes);
 

@@ -3,11 +3,14 @@
 // back as read.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "DocumentText.h"
+#include "DocumentTextTest.h"
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -20,6 +23,7 @@
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/jquery/JQueryByFrame.h"
 #include "model/shape/jquery/ShapeJQuery.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -56,25 +60,8 @@ std::string Crlf(const std::string& text)
     return out;
 }
 
-class ComponentRecordsTest : public ::testing::Test {
+class ComponentRecordsTest : public DocumentTextTest {
 protected:
-    ComponentRecordsTest() : m_Previous(SetDocumentHost(&m_Doc))
-    {
-        m_Doc.m_ComponentsLoaded = 1;
-        m_Doc.m_Defaults.m_ObjectLibrary = 0;
-    }
-    ~ComponentRecordsTest() override { SetDocumentHost(m_Previous); }
-
-    int Open(const std::string& body) { return m_Doc.OpenDocumentText(Header() + body + "$end$\n"); }
-
-    std::string Save()
-    {
-        std::ostringstream out;
-        std::vector<std::string> problems;
-        EXPECT_EQ(m_Doc.WriteDocumentText(out, &problems), 1) << (problems.empty() ? "" : problems.front());
-        return out.str();
-    }
-
     // Saves, opens the save in a new document and saves that: both saves
     // must agree.
     std::string SaveTwice()
@@ -107,11 +94,6 @@ protected:
                 return found;
         return nullptr;
     }
-
-    platform::ScopedMessageRecorder m_Messages;
-    CScopedMainFrameState m_Frame;
-    CZevDoc m_Doc;
-    CDocumentHost* m_Previous;
 };
 
 struct KindCase {
@@ -211,6 +193,32 @@ TEST_F(ComponentRecordsTest, OlderFilesTakeTheValuesTheirVersionLacks)
     EXPECT_NE(saved.find("$txm$\r\ntwo\r\nlines\r\n$txe$\r\n"), std::string::npos);
     EXPECT_NE(saved.find("$cv$\r\n1\r\n$bth$\r\n3\r\n$ban$\r\n30\r\n$bo$\r\n1\r\n$ds$\r\n20\r\n$sk9$\r\nAzure\r\n"),
         std::string::npos);
+}
+
+TEST_F(ComponentRecordsTest, SlideShowsOfVersion80AndBeforeUseArialAndNoSound)
+{
+    // Before version 102 the shared lines come first; version 81 brought the
+    // italic flag, the alignment and the sound mode.
+    for (const int version : {80, 81}) {
+        std::string text = Header();
+        text.replace(text.find("113"), 3, std::to_string(version));
+        std::vector<std::string> own = {"$na$", "0", "$l$", "1"};
+        if (version > 80)
+            own.insert(own.end(), {"$it$", "0", "$ta$", "2", "$ss$", "2"});
+        const std::string body = MovieRecord(1, 0) + Lines({"$ssh$", "$n$", "s", "$c$", "0", "$l$", "0", "$bt$",
+            "0", "$nm$", "0", "$md$", "0", "$sw$", "0", "$wx$", "5", "$wy$", "5", "$wc$", "0", "$wt$", "75", "$bm$",
+            "0", "$rx$", "-1", "$ry$", "-1", "$fn$", "Tahoma", "$cs$", "0", "$w$", "400", "$z$", "16", "$tx$", "",
+            "$grk$", "0", "$lik$", "0", "$shk$", "0", "$ark$", "1", "$bgk$", "2", "$brk$", "3", "$chk$", "4", "$fak$",
+            "5", "$sbk$", "6", "$stk$", "7", "$sek$", "8", "$tck$", "9", "$tsk$", "10", "$cv$", "0", "$bth$", "3",
+            "$ban$", "30", "$bo$", "1", "$ds$", "20"}) + Lines(own);
+        ASSERT_EQ(m_Doc.OpenDocumentText(text + body + "$end$\n"), 1) << version << ": " << m_Messages.LastText();
+        auto* show = Definition<CShapeSlideShow>();
+        ASSERT_TRUE(show) << version;
+        const char* font = version > 80 ? "Tahoma" : "Arial";
+        EXPECT_EQ(*show->ComponentRecord()->Find("$fn$"), font) << version;
+        EXPECT_EQ(*show->ComponentRecord()->Find("$fan$"), font) << version;
+        EXPECT_EQ(*show->KindRecord()->Find("$ss$"), version > 80 ? "2" : "0") << version;
+    }
 }
 
 TEST_F(ComponentRecordsTest, SlideShowAndPlayerWithTheSharedLinesFirst)
@@ -464,7 +472,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenComponents,
             "in CShapeParent"},
         BrokenCase{"bad_flag", MovieRecord(1, 0) + ComponentDefinition("$srt$", {"$it$", "2", "$cl1$", "1", "$cl2$",
             "2"}), "bad value for $it$ in CShapeRichTextEditor"},
-        BrokenCase{"menus_nested_too_deep", MovieRecord(1, 0) + DeepMenu(300), "nested too deep"}),
+        BrokenCase{"menus_nested_too_deep", MovieRecord(1, 0) + DeepMenu(300), "nested too deep"},
+        // A text or description line that is neither of its two tags.
+        BrokenCase{"parameter_without_description",
+            MovieRecord(1, 0) + kMenuLines + Lines({"$tpm$", "$n$", "x", "$v$", "1"}),
+            "expected $hm$ or $hme$ in CParameter"},
+        BrokenCase{"component_without_text",
+            [] {
+                std::string text = MovieRecord(1, 0) + ComponentDefinition("$pbn$", {"$it$", "0"});
+                text.replace(text.find("$tx$"), 4, "$tt$");
+                return text;
+            }(),
+            "expected $tx$ or $txm$ in CShapeComponent"}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ComponentRecordsTest, ADeepTreeIsReadSavedAndFreed)
@@ -635,13 +654,21 @@ TEST_F(ComponentRecordsTest, SliderSettingsFollowTheFileVersionAndTheirChecks)
 
 namespace {
 
+// A push button (italic), a vertical slider (10 to 50, at 20) and a list box
+// (background 255, several choices, auto-hide 5), with the shared values of
+// `ComponentDefinition`.
+std::string ThreeComponents()
+{
+    return MovieRecord(1, 1) + ComponentDefinition("$pbn$", {"$it$", "1"}, "b1") +
+        ComponentDefinition("$sdr$", {"$hz$", "0", "$ma$", "50", "$mi$", "10", "$st$", "20"}, "s1") +
+        ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"}, "l1");
+}
+
 TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
 {
     // Shared values of every definition here: Verdana 12 bold, label
     // "Press", colours 1 to 10 in record order, bevel 3 at 30 degrees.
-    ASSERT_EQ(Open(MovieRecord(1, 1) + ComponentDefinition("$pbn$", {"$it$", "1"}, "b1") +
-                   ComponentDefinition("$sdr$", {"$hz$", "0", "$ma$", "50", "$mi$", "10", "$st$", "20"}, "s1") +
-                   ComponentDefinition("$lbx$", {"$tbg$", "255", "$it$", "1", "$ms$", "1", "$ah$", "5"}, "l1") +
+    ASSERT_EQ(Open(ThreeComponents() +
                    Lines({"$tpn$", "$n$", "say \"hi\"", "$h$", "", "$v$", "1\\2"}) + KeyFrame("k")),
         1)
         << m_Messages.LastText();
@@ -690,6 +717,267 @@ TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
     script.clear();
     box.BuildAS2ClipEventScript(script, 60, 22);
     EXPECT_EQ(script, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentRecordsTest, AScrollPaneSetsUpItsPages)
+{
+    const auto page = [](const std::string& apply, const std::string& kind, const std::vector<std::string>& text) {
+        std::vector<std::string> lines{"$cp$", "$bt$", apply, "$nt$", "2", "$du$", "1.5", "$ct$", kind, "$wd$", "0",
+            "$ht$", "0", "$txm$"};
+        lines.insert(lines.end(), text.begin(), text.end());
+        lines.push_back("$txe$");
+        return Lines(lines);
+    };
+    ASSERT_EQ(Open(MovieRecord(1, 1) +
+                   ComponentDefinition("$spn$", {"$ip$", "", "$tbg$", "255", "$ww$", "1", "$cr$", "0", "$it$", "0",
+                                                    "$mp$", "0", "$bt$", "1", "$ah$", "2", "$pc$", "6299648"}) +
+                   page("1", "4", {"clip.SWF"}) + page("0", "0", {"say \"x\"", "line two"}) + KeyFrame("k")),
+        1)
+        << m_Messages.LastText();
+    auto* pane = First<CShapeScrollPane>();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetPageCount(), 2);
+    m_Messages.shown.clear();
+    std::string script;
+    pane->BuildAS2ClipEventScript(script, 60, 22);
+    EXPECT_EQ(script,
+        "onClipEvent(construct){\r\nwidth = 60;\r\nheight = 22;\r\n"
+        "c = [0x070000,0x060000,0x050000,0x010000,0x020000,0xff0000,0x002060];\r\ns = [3,30];\r\n"
+        "autoHide = 2;\r\nbarTrans = true;\r\n}\r\nonClipEvent(load){\r\n"
+        "setNewTextFormat(new TextFormat(\"Verdana\",12,0x090000,1,0));\r\nignoreCR = 0;\r\nwordWrap = 1;\r\n"
+        "pages = new Array();\r\npages.push([4,\"clip.SWF\",2,1]);\r\n"
+        "pages.push([0,\"say \\\"x\\\"\r\nline two\"]);\r\nsetContent(pages,1);\r\n}\r\n");
+    // A movie page without its size cannot be framed: said once, left out.
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.shown[0].text,
+        "Re-select the swf file and then export/play again. The Flash 8 component is missing some information.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ComponentRecordsTest, ComponentsAnswerTheirSavedValues)
+{
+    ASSERT_EQ(Open(ThreeComponents() + KeyFrame("k")),
+        1)
+        << m_Messages.LastText();
+    const CShapeParent* button = First<CShapePushButton>();
+    const CShapeParent* slider = First<CShapeSlider>();
+    const CShapeParent* list = First<CShapeListBox>();
+    ASSERT_TRUE(button && slider && list);
+    std::string font, alias, text, skin;
+    button->GetFontName(font);
+    button->GetFontAlias(alias);
+    button->GetText(text);
+    button->GetSkinName(skin);
+    EXPECT_EQ(font + "/" + alias + "/" + text + "/" + skin, "Verdana/Verdana/Press/Azure");
+    struct Case {
+        const char* name;
+        int value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"arrow", button->GetStyleArk(), 1},
+        {"face", button->GetStyleFak(), 5},
+        {"text selected", button->GetStyleTsk(), 10},
+        {"gradient style", button->GetStyleGradient(), 1},
+        {"bevel angle", button->GetComponentBan(), 30},
+        {"bevel thickness", button->GetComponentBth(), 3},
+        {"shadow", button->GetComponentDs(), 10},
+        {"font size", button->GetFontSize(), 12},
+        {"slider minimum", slider->GetSliderMin(), 10},
+        {"slider maximum", slider->GetSliderMax(), 50},
+        {"slider start", slider->GetSliderStep(), 20},
+        {"list background", list->GetTbg(), 255},
+        {"list auto-hide", list->GetAutoHide(), 5},
+        {"list multiple", list->AllowsMultipleSelection(), 1},
+        {"button has no list lines", button->GetTbg(), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.value, c.expected) << c.name;
+}
+
+}  // namespace
+
+namespace {
+
+// Components read into a document that has loaded the program's component
+// file, which holds the ActionScript 2 clips of the button, the list and
+// combo boxes and the slider, and no ActionScript 3 class.
+struct BindingCase {
+    const char* name;
+    std::string body;
+    // Whether the first definition shares the clip "VC8_Button".
+    bool bound;
+    // The one message the read shows, if any.
+    const char* message;
+};
+
+void PrintTo(const BindingCase& binding, std::ostream* out)
+{
+    *out << binding.name;
+}
+
+class ComponentBinding : public DocumentTextTest, public ::testing::WithParamInterface<BindingCase> {
+protected:
+    // The program's component file is read with the document.
+    ComponentBinding() : DocumentTextTest(0) {}
+};
+
+TEST_P(ComponentBinding, TakesTheClipOfItsKindOrReportsItOnce)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 1) + GetParam().body + KeyFrame("a")), 1) << m_Messages.LastText();
+    auto* first = dynamic_cast<CShapeComponent*>(m_Doc.GetMovie()->GetShapeParent(0));
+    ASSERT_TRUE(first);
+    if (GetParam().bound) {
+        ASSERT_TRUE(first->GetMovie());
+        EXPECT_EQ(first->GetMovie()->m_Linkage, "VC8_Button");
+        EXPECT_TRUE(first->IsSprite());
+    } else {
+        EXPECT_FALSE(first->GetMovie());
+    }
+    std::vector<std::string> shown;
+    for (const auto& message : m_Messages.shown)
+        shown.push_back(message.text);
+    EXPECT_EQ(shown, GetParam().message ? std::vector<std::string>{GetParam().message} : std::vector<std::string>{});
+
+    // Bound or not, the components save as they were read.
+    std::string saved = Save();
+    std::erase(saved, '\r');
+    EXPECT_NE(saved.find(GetParam().body), std::string::npos);
+}
+
+const std::vector<std::string> kButtonLines = {"$it$", "0"};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ComponentBinding,
+    ::testing::Values(
+        BindingCase{"buttons_of_kind_1_share_their_clip",
+            ComponentDefinition("$pbn$", kButtonLines, "b1", "1") + ComponentDefinition("$pbn$", kButtonLines, "b2", "1"),
+            true, nullptr},
+        BindingCase{"a_kind_1_clip_the_file_lacks_is_reported_once",
+            ComponentDefinition("$sbr$", {}, "s1", "1") + ComponentDefinition("$ssh$", kSlideShowLines, "s2", "1"),
+            false, "AttachVC8: can't attach to component movie clip"},
+        BindingCase{"a_kind_1_knob_binds_nothing", ComponentDefinition("$skb$", {}, "k", "1"), false, nullptr},
+        BindingCase{"a_kind_2_class_the_file_lacks_is_reported_once",
+            ComponentDefinition("$pbn$", kButtonLines, "b1", "2") + ComponentDefinition("$skb$", {}, "k", "2"), false,
+            "VC9: can't find AS3 component movie clip"},
+        BindingCase{"kind_0_binds_nothing", ComponentDefinition("$pbn$", kButtonLines, "b", "0"), false, nullptr}),
+    [](const ::testing::TestParamInfo<BindingCase>& info) { return std::string(info.param.name); });
+
+TEST(ComponentClip, TheActionScript3FormGetsATimelineOfItsOwn)
+{
+    CZevDoc doc;
+    CDocumentHost* previous = SetDocumentHost(&doc);
+    {
+        CShapePushButton button;
+        CZevMovie libraryClip;
+        ASSERT_EQ(button.AttachAS3ComponentClip(doc, &libraryClip, 1), 1);
+        EXPECT_TRUE(button.IsComponentAS3());
+        CZevMovie* own = button.GetMovie();
+        ASSERT_TRUE(own);
+        EXPECT_NE(own, &libraryClip);
+        EXPECT_EQ(own->m_ClassName, "zq.components.LabelButton");
+        EXPECT_EQ(own->m_IsComponentTimeline, 1);
+        ASSERT_EQ(own->GetKeyFrameCount(), 1);
+        EXPECT_EQ(own->GetKeyFrame(0)->GetTweens(), 0);
+        // The colours the skins are drawn for.
+        EXPECT_EQ(*button.ComponentRecord()->Find("$ark$"), "7178142");
+        EXPECT_EQ(*button.ComponentRecord()->Find("$fak$"), "12114150");
+
+        // Without a clip: the kind is kept, nothing is bound.
+        CShapeCheckBox box;
+        EXPECT_EQ(box.AttachVC8(doc, nullptr, 0), 0);
+        EXPECT_TRUE(box.IsComponentAS2());
+        EXPECT_FALSE(box.GetMovie());
+    }
+    SetDocumentHost(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// The program folder seen by the code under test, for one scope.
+class ScopedProgramFolder {
+public:
+    explicit ScopedProgramFolder(const std::filesystem::path& folder)
+    {
+        const char* old = std::getenv("PELLWICK_HOME");
+        m_Had = old != nullptr;
+        m_Old = old ? old : "";
+        setenv("PELLWICK_HOME", folder.c_str(), 1);
+    }
+    ~ScopedProgramFolder()
+    {
+        if (m_Had)
+            setenv("PELLWICK_HOME", m_Old.c_str(), 1);
+        else
+            unsetenv("PELLWICK_HOME");
+    }
+
+private:
+    bool m_Had;
+    std::string m_Old;
+};
+
+TEST_F(ComponentRecordsTest, UnderTheHtml5StylesASlideShowTakesTheProgramsPlayerControls)
+{
+    // Skins of two kinds of component; the slide show's player controls are
+    // the one whose definition is "VCRControls".
+    const std::filesystem::path home = platform::TempFolder() / "skins";
+    const std::filesystem::path skins = home / "Bin" / "Html5" / "Skins";
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(skins / "MediaPlayer");
+    std::filesystem::create_directories(skins / "SlideShow");
+    std::ofstream(skins / "MediaPlayer" / "Bar.xml") << "<skin id=\"VCRControls\">\n</skin>\n";
+    std::ofstream(skins / "SlideShow" / "Arrows.xml") << "<skin id=\"Arrows\">\n</skin>\n";
+    std::ofstream(skins / "SlideShow" / "Dark.XML") << "<skin id=\"VCRControls\">\n</skin>\n";
+    std::ofstream(skins / "SlideShow" / "notes.txt") << "\"VCRControls\"\n";
+    const std::string own = Lines({"$ch5$", "$c$", "SlideShow", "$id$", "Mine", "$n$", "Mine", "$num$", "0"});
+    const std::string shows = ComponentDefinition("$ssh$", kSlideShowLines, "plain") +
+        ComponentDefinition("$ssh$", kSlideShowLines, "skinned") + own;
+
+    struct Case {
+        int style;
+        bool withSkins;
+        const char* plainSkin;
+        bool reported;
+    };
+    for (const Case c : {Case{6196, true, "Dark", false}, Case{6213, true, "Dark", false},
+             Case{6196, false, nullptr, true}, Case{0, true, nullptr, false}}) {
+        SCOPED_TRACE(std::to_string(c.style) + (c.withSkins ? " with skins" : " without skins"));
+        ScopedProgramFolder folder(c.withSkins ? home : home / "none");
+        GetMainFrameState().m_SkillLevel = c.style;
+        m_Messages.shown.clear();
+        CZevDoc doc;
+        doc.m_ComponentsLoaded = 1;
+        SetDocumentHost(&doc);
+        ASSERT_EQ(doc.OpenDocumentText(Header() + MovieRecord(1, 0) + shows + "$end$\n"), 1)
+            << m_Messages.LastText();
+        auto* plain = dynamic_cast<CShapeSlideShow*>(doc.GetMovie()->GetShapeParent(0));
+        auto* skinned = dynamic_cast<CShapeSlideShow*>(doc.GetMovie()->GetShapeParent(1));
+        ASSERT_TRUE(plain && skinned);
+        if (c.plainSkin) {
+            ASSERT_TRUE(plain->GetHtml5Skin());
+            EXPECT_EQ(*plain->GetHtml5Skin()->Record().Find("$n$"), c.plainSkin);
+            EXPECT_EQ(*plain->GetHtml5Skin()->Record().Find("$c$"), "SlideShow");
+        } else {
+            EXPECT_FALSE(plain->GetHtml5Skin());
+        }
+        // A skin record of its own replaces the program's.
+        ASSERT_TRUE(skinned->GetHtml5Skin());
+        EXPECT_EQ(*skinned->GetHtml5Skin()->Record().Find("$id$"), "Mine");
+        EXPECT_EQ(doc.GetComponentSkinHtml5ParametersCount(), 0);
+        ASSERT_EQ(m_Messages.shown.size(), c.reported ? 1u : 0u);
+        if (c.reported)
+            EXPECT_EQ(m_Messages.shown[0].text, "Html5 skin was not successfully attached to slideshow in loading file");
+        SetDocumentHost(&m_Doc);
+    }
 }
 
 }  // namespace

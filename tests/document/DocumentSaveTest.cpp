@@ -292,6 +292,22 @@ TEST_F(DocumentSaveTest, ASavedDocumentReopensWholeInTheSameDocument)
     EXPECT_EQ(ReadBytes(m_Folder / "second.zev"), ReadBytes(m_Folder / "first.zev"));
 }
 
+TEST_F(DocumentSaveTest, ADocumentReadsTheSameWhateverWasOpenBefore)
+{
+    // A definition no key frame places yet.
+    const std::string text = Header() + MovieRecord(1, 1) + PlainShapeDefinition() + KeyFrame("a") + "$end$\n";
+    std::string saves[2];
+    for (std::string& saved : saves) {
+        ASSERT_EQ(m_Doc.OpenDocumentText(text), 1) << m_Messages.LastText();
+        EXPECT_EQ(m_Doc.m_MainMovie->GetShapeParentCount(), 1);
+        std::ostringstream out;
+        ASSERT_EQ(m_Doc.WriteDocumentText(out), 1);
+        saved = out.str();
+    }
+    EXPECT_EQ(saves[1], saves[0]);
+    EXPECT_NE(saves[1].find("$np$"), std::string::npos);
+}
+
 TEST_F(DocumentSaveTest, TheExampleSavesAsItStands)
 {
     // Its scene spans the frame group's entry as well as the three key frames.
@@ -397,6 +413,32 @@ TEST_F(DocumentSaveTest, ARecordThatCannotBeWrittenFailsTheSaveAndKeepsTheTarget
     EXPECT_EQ(FolderEntries(m_Folder), (std::set<std::string>{"source.zev", "target.zev", "~backup.zev"}));
     m_Doc.RemoveLibBinary(entry);
     delete entry;
+}
+
+TEST_F(DocumentSaveTest, ARecordWhoseDefinitionIsGoneIsLeftOutAndTheSaveGoesOn)
+{
+    m_Doc.m_BugReportPath = m_Folder / "report.txt";
+    Open(Header() + MovieRecord(1, 1) + PlainShapeDefinition() + KeyFrameWith(1) + DrawnShapeRecord(0, "") +
+        "$end$\n");
+    CZevMovie* movie = m_Doc.m_MainMovie;
+    ASSERT_EQ(movie->GetKeyFrame(0)->GetShapeCount(), 1);
+    // The definition leaves the timeline while a key frame still shows it.
+    CShapeParent* lost = movie->m_ShapeParents.GetAt(0);
+    movie->m_ShapeParents.RemoveAt(0);
+    const fs::path target = m_Folder / "target.zev";
+    EXPECT_EQ(m_Doc.OnSaveDocument(target), 1);
+    movie->m_ShapeParents.Add(lost);
+    EXPECT_THAT(m_Messages.LastText(), ::testing::StartsWith("There was a problem in saving the file"));
+    EXPECT_THAT(ReadBytes(m_Folder / "report.txt"),
+        ::testing::HasSubstr(", bAllParent = TRUE, Index < 0\r\nname = Shape 1\r\n"));
+
+    SavedDocument reopened;
+    ASSERT_EQ(reopened.m_Doc.OnOpenDocument(target), 1) << m_Messages.LastText();
+    EXPECT_EQ(reopened.m_Doc.m_MainMovie->GetShapeParentCount(), 0);
+    // The record was read through and dropped: the key frame writes none.
+    std::ostringstream again;
+    ASSERT_EQ(reopened.m_Doc.WriteDocumentText(again), 1);
+    EXPECT_THAT(again.str(), ::testing::EndsWith("$nsh$\r\n0\r\n$end$\r\n"));
 }
 
 TEST_F(DocumentSaveTest, SoundsKeepTheirKindAndTheirFrames)
@@ -526,6 +568,9 @@ TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)
     const std::string moved = ReadBytes(folder / "sub" / "moved.zev");
     EXPECT_NE(moved.find("$im$\r\n..\\pics\\one.png\r\n"), std::string::npos);
     EXPECT_NE(moved.find("$fi$\r\n..\\media\\intro.mp4\r\n"), std::string::npos);
+    // So are the HTML5 slider's images; a web address stays as it is.
+    EXPECT_NE(moved.find("$file$\r\n..\\pics\\slide.jpg\r\n"), std::string::npos);
+    EXPECT_NE(moved.find("$file$\r\nhttp://example.com/b.jpg\r\n"), std::string::npos);
 }
 #endif
 

@@ -346,9 +346,9 @@ TEST_F(DocumentTest, NestedFrameGroupsKeepTheirNamesAndLinks)
     const auto& frames = m_Doc.GetMovie()->m_KeyFrames;
     ASSERT_EQ(frames.GetSize(), 3);
     EXPECT_EQ(frames.GetAt(0)->m_Name, "Part one");
-    EXPECT_EQ(frames.GetAt(0)->m_Group, nullptr);
+    EXPECT_EQ(frames.GetAt(0)->GetGroup(), nullptr);
     EXPECT_EQ(frames.GetAt(1)->m_Name, "inner part");
-    EXPECT_EQ(frames.GetAt(1)->m_Group, frames.GetAt(0));
+    EXPECT_EQ(frames.GetAt(1)->GetGroup(), frames.GetAt(0));
     EXPECT_EQ(frames.GetAt(2)->GetGroupDepth(), 2);
     EXPECT_EQ(frames.GetAt(1)->GetCurrentModifiedFrame(), nullptr);
 
@@ -388,6 +388,42 @@ TEST_F(DocumentTest, LongLinesAreRead)
     ASSERT_EQ(m_Doc.OpenDocumentText(Header() + Lines({"$doc$", text, "$mdd$", text}) + "$end$\n"), 1);
     EXPECT_EQ(m_Doc.m_DocumentText, text);
     EXPECT_EQ(m_Doc.m_MetadataDescription, text);
+}
+
+TEST_F(DocumentTest, ALargeDocumentReadsWholeWhileItsTextIsGivenBack)
+{
+    // Several megabytes, so the reader gives pages back many times, with
+    // lines long enough to cross page edges; plain and compressed alike.
+    std::string frames;
+    std::vector<std::string> expected;
+    for (int i = 0; frames.size() < 5'000'000; ++i) {
+        expected.push_back("frame " + std::to_string(i) + std::string(static_cast<size_t>(i % 5000), 'n'));
+        frames += KeyFrame(expected.back());
+    }
+    const std::string text = Header() + MovieRecord(1, static_cast<int>(expected.size())) + frames + "$end$\n";
+    for (const std::string& bytes : {text, Gzip(text)}) {
+        ASSERT_EQ(m_Doc.OpenDocumentText(bytes), 1) << m_Messages.LastText();
+        EXPECT_TRUE(KeyFrameNames() == expected);
+    }
+}
+
+TEST_F(DocumentTest, ReadFramesGetTheirFirstStateFromTheFirstEdit)
+{
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 2) + KeyFrame("a") + KeyFrame("b") + "$end$\n"), 1)
+        << m_Messages.LastText();
+    CVKeyFrame* frame = m_Doc.GetMovie()->m_KeyFrames.GetAt(0);
+    ASSERT_NE(frame, nullptr);
+    // An untouched frame holds no undo state; nothing to undo or redo.
+    EXPECT_EQ(frame->GetModifiedFrameCount(), 0);
+    EXPECT_FALSE(frame->CanUndo());
+    EXPECT_FALSE(frame->CanRedo());
+    frame->BeginModification(0, "Move", 1);
+    EXPECT_EQ(frame->GetModifiedFrameCount(), 2);
+    EXPECT_TRUE(frame->CanUndo());
+    frame->Undo(1);
+    EXPECT_EQ(frame->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_EQ(frame->GetCurrentModifiedFrame()->m_Label, CModifiedFrame::InitialLabel());
+    EXPECT_TRUE(frame->CanRedo());
 }
 
 TEST_F(DocumentTest, FailedReadOfASecondDocumentEmptiesAndRestarts)

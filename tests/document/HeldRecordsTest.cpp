@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "DocumentText.h"
+#include "DocumentTextTest.h"
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
@@ -22,25 +22,8 @@
 
 namespace {
 
-class HeldRecordsTest : public ::testing::Test {
+class HeldRecordsTest : public DocumentTextTest {
 protected:
-    HeldRecordsTest() : m_Previous(SetDocumentHost(&m_Doc))
-    {
-        m_Doc.m_ComponentsLoaded = 1;
-        m_Doc.m_Defaults.m_ObjectLibrary = 0;
-    }
-    ~HeldRecordsTest() override { SetDocumentHost(m_Previous); }
-
-    int Open(const std::string& body) { return m_Doc.OpenDocumentText(Header() + body + "$end$\n"); }
-
-    std::string Save()
-    {
-        std::ostringstream out;
-        std::vector<std::string> problems;
-        EXPECT_EQ(m_Doc.WriteDocumentText(out, &problems), 1) << (problems.empty() ? "" : problems.front());
-        return out.str();
-    }
-
     const CHeldEffect* Effect(int list, int index)
     {
         CShapeParent* shape = m_Doc.GetMovie()->GetShapeParent(0);
@@ -48,11 +31,6 @@ protected:
             return nullptr;
         return dynamic_cast<const CHeldEffect*>(shape->EffectList(list).RawAt(index));
     }
-
-    platform::ScopedMessageRecorder m_Messages;
-    CScopedMainFrameState m_Frame;
-    CZevDoc m_Doc;
-    CDocumentHost* m_Previous;
 };
 
 constexpr int kFilterV8 = 4, kFilterV10 = 5, kTextillate = 7;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "DocumentText.h"
+#include "DocumentTextTest.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
 #include "model/binary/SwfBinary.h"
@@ -37,29 +37,13 @@ std::string WithLibrary(const std::string& library)
         "$end$\n";
 }
 
-class LibraryBinaryTest : public ::testing::Test {
+class LibraryBinaryTest : public DocumentTextTest {
 protected:
-    LibraryBinaryTest() : m_Previous(SetDocumentHost(&m_Doc))
+    LibraryBinaryTest()
     {
-        m_Doc.m_ComponentsLoaded = 1;
-        m_Doc.m_Defaults.m_ObjectLibrary = 0;
         m_Doc.m_BugReportPath = platform::TempFolder() / "binary-bugreport.txt";
         fs::remove(m_Doc.m_BugReportPath);
     }
-    ~LibraryBinaryTest() override { SetDocumentHost(m_Previous); }
-
-    std::string Save()
-    {
-        std::ostringstream out;
-        std::vector<std::string> problems;
-        EXPECT_EQ(m_Doc.WriteDocumentText(out, &problems), 1) << (problems.empty() ? "" : problems.front());
-        return out.str();
-    }
-
-    platform::ScopedMessageRecorder m_Messages;
-    CScopedMainFrameState m_Frame;
-    CZevDoc m_Doc;
-    CDocumentHost* m_Previous;
 };
 
 TEST_F(LibraryBinaryTest, ItemsComeBackInLibraryOrderWithEveryField)

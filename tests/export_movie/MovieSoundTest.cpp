@@ -73,7 +73,7 @@ TEST_F(MovieSounds, EventSoundsAreDefinedOnceAndStartedByTheirFrames)
     gone->m_bMissing = 1;
     CVKeyFrame* first = m_Doc.GetKeyFrame(0);
     first->AddSound(beep);
-    first->m_SoundLoops = 2;
+    first->SetSoundLoops(2);
     first->SetTweensRaw(0);
     for (CSwfSound* sound : {static_cast<CSwfSound*>(ogg), static_cast<CSwfSound*>(gone), static_cast<CSwfSound*>(beep)}) {
         CVKeyFrame* frame = m_Doc.AppendNewKeyFrame();
@@ -101,7 +101,7 @@ TEST_F(MovieSounds, AStreamedSoundIsCarriedByTheFramesAfterItsKeyFrame)
     m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
     CVKeyFrame* second = m_Doc.AppendNewKeyFrame();
     second->AddSound(music);
-    second->m_SoundStream = 1;
+    second->SetSoundStream(1);
     second->SetTweensRaw(3);
     m_Doc.AppendNewKeyFrame();
     swf_read::Movie movie = Export();

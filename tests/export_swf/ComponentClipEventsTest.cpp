@@ -116,6 +116,10 @@ TEST(ComponentClipEvents, EachKindsOwnSetUpScriptCompiles)
     CShapeSlider slider("Level");
     CShapeListBox list("Choices");
     CShapeComboBox combo("Pick");
+    CShapeScrollPane pane("Pane");
+    auto page = std::make_unique<CContentPage>();
+    page->m_Record.Assign("$txm$", "Hello \"there\"\n");
+    pane.AddContentPage(std::move(page));
     struct Case {
         const char* name;
         const CShapeParent* definition;
@@ -126,6 +130,7 @@ TEST(ComponentClipEvents, EachKindsOwnSetUpScriptCompiles)
         {"slider", &slider, "setSlider"},
         {"list box", &list, "setItems"},
         {"combo box", &combo, "setItems"},
+        {"scroll pane", &pane, "setContent"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

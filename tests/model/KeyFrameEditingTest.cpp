@@ -371,10 +371,10 @@ TEST(FrameGroup, WritesFiveLinesAndAnswersNeutrally)
     auto* outer = new CFrameGroup;
     outer->SetName("Intro part");
     auto* inner = new CFrameGroup;
-    inner->m_Group = outer;
+    inner->SetGroup(outer);
     s.movie.AddKeyFrame(outer);
     s.movie.AddKeyFrame(inner);
-    s.frame->m_Group = inner;
+    s.frame->SetGroup(inner);
 
     RecordWriting w(s.movie);
     ASSERT_EQ(outer->Save(w.writer, 1), 1);
@@ -419,7 +419,7 @@ TEST(FrameGroup, ReadsItsLinesAndRefusesABadEnclosingGroup)
         EXPECT_EQ(group.Load(r.reader) != 0, c.ok);
         if (c.ok) {
             EXPECT_EQ(group.m_Name, "A b");
-            EXPECT_EQ(group.m_Group, std::string(c.text).find("-1") == std::string::npos ? outer : nullptr);
+            EXPECT_EQ(group.GetGroup(), std::string(c.text).find("-1") == std::string::npos ? outer : nullptr);
         } else {
             EXPECT_EQ(messages.LastText(), c.message);
         }

@@ -232,7 +232,7 @@ TEST(KeyFrame, CloneHasOneStateWithCopiesOfTheCurrentRecords)
     frame->BeginModification(0, "b", 0);
     ASSERT_EQ(frame->GetModifiedFrameCount(), 3);
     frame->SetTweensRaw(4);
-    frame->m_SoundLoops = 2;
+    frame->SetSoundLoops(2);
     frame->m_Name = "named";
 
     std::unique_ptr<CVKeyFrame> copy(frame->Clone(false));
@@ -241,7 +241,7 @@ TEST(KeyFrame, CloneHasOneStateWithCopiesOfTheCurrentRecords)
     EXPECT_NE(copy->GetShapeAt(0), frame->GetShapeAt(0));
     EXPECT_EQ(copy->GetShapeAt(0)->GetShape(), f.definition);
     EXPECT_EQ(copy->m_Tweens, 4);
-    EXPECT_EQ(copy->m_SoundLoops, 2);
+    EXPECT_EQ(copy->GetSoundLoops(), 2);
 
     std::unique_ptr<CVKeyFrame> duplicate(frame->Duplicate());
     EXPECT_EQ(duplicate->GetShapeCount(), 1);
@@ -295,11 +295,11 @@ TEST(KeyFrameRecord, AnEmptyFrameWritesItsFifteenLinesAndReadsBackEqual)
     CVKeyFrame* group = f.AddFrame();
     CVKeyFrame* frame = f.AddFrame();
     frame->m_Name = "Intro";
-    frame->m_Group = group;
+    frame->SetGroup(group);
     frame->SetTweensRaw(12);
     frame->m_TweenUnit = 1;
-    frame->m_SoundLoops = 3;
-    frame->m_SoundStream = 1;
+    frame->SetSoundLoops(3);
+    frame->SetSoundStream(1);
     std::string text = Save(f.movie, *frame);
     EXPECT_EQ(text,
               "$kf$\r\n$n$\r\nIntro\r\n$g$\r\n0\r\n$t$\r\n12\r\n$tu$\r\n1\r\n$sl$\r\n3\r\n$ss$\r\n1\r\n$nsh$\r\n0\r\n");
@@ -309,11 +309,11 @@ TEST(KeyFrameRecord, AnEmptyFrameWritesItsFifteenLinesAndReadsBackEqual)
     loaded.Init();
     ASSERT_EQ(loaded.Load(r.reader), 1);
     EXPECT_EQ(loaded.m_Name, "Intro");
-    EXPECT_EQ(loaded.m_Group, group);
+    EXPECT_EQ(loaded.GetGroup(), group);
     EXPECT_EQ(loaded.m_Tweens, 12);
     EXPECT_EQ(loaded.m_TweenUnit, 1);
-    EXPECT_EQ(loaded.m_SoundLoops, 3);
-    EXPECT_EQ(loaded.m_SoundStream, 1);
+    EXPECT_EQ(loaded.GetSoundLoops(), 3);
+    EXPECT_EQ(loaded.GetSoundStream(), 1);
     EXPECT_EQ(loaded.GetShapeCount(), 0);
     EXPECT_EQ(r.state.m_ReaderLine, 14);
     EXPECT_EQ(r.state.m_ReaderClass, "CVKeyFrame");
@@ -346,8 +346,8 @@ TEST(KeyFrameRecord, VersionGatesAndLongAliases)
         EXPECT_EQ(frame.m_Name, "A");
         EXPECT_EQ(frame.m_Tweens, 3);
         EXPECT_EQ(frame.m_TweenUnit, c.unit);
-        EXPECT_EQ(frame.m_SoundLoops, c.loops);
-        EXPECT_EQ(frame.m_SoundStream, c.stream);
+        EXPECT_EQ(frame.GetSoundLoops(), c.loops);
+        EXPECT_EQ(frame.GetSoundStream(), c.stream);
         EXPECT_EQ(frame.GetShapeCount(), c.slots);
         // The reserved slots are filled in order; the first empty one first.
         if (c.slots == 3) {
@@ -412,12 +412,24 @@ TEST(KeyFrameRecord, RecordsFollowTheFrameAndAFailingRecordFailsTheSave)
     std::string text = Save(f.movie, *frame);
     EXPECT_NE(text.find("$nsh$\r\n1\r\n$p$\r\n0\r\n"), std::string::npos);
 
+    // A record whose definition left the movie names none and the save
+    // goes on; a broken record fails it.
     ShapeWV stray("not in the movie");
     CVKeyFrame other;
     other.Init();
     other.AddShape(f.Record(&stray));
-    RecordWriting w(f.movie);
-    EXPECT_EQ(other.Save(w.writer, 1), 0);
+    {
+        RecordWriting w(f.movie);
+        EXPECT_EQ(other.Save(w.writer, 1), 1);
+        EXPECT_NE(w.Text().find("$p$\r\n-1\r\n"), std::string::npos);
+        EXPECT_EQ(w.state.m_SaveProblem, 1);
+    }
+    other.GetShapeAt(0)->m_Valid = 0;
+    {
+        RecordWriting w(f.movie);
+        EXPECT_EQ(other.Save(w.writer, 1), 0);
+    }
+    other.GetShapeAt(0)->m_Valid = 1;
     other.Shapes().DeleteAll();
 }
 

@@ -132,7 +132,7 @@ TEST(MovieUndo, UndoingAStepThatAppendedFramesRemovesThemOnly)
     // Two frames came with the step; one of them also got a frame action.
     for (int i = 0; i < 2; ++i) {
         CVKeyFrame* added = m.Frame(false);
-        added->m_AddedByStep = stamp;
+        added->SetAddedByStep(stamp);
         added->BeginModification(1, "Inserted Movie", stamp);
         if (i == 0)
             added->AddAction(new StubAction);
@@ -157,7 +157,7 @@ TEST(MovieUndo, AnEmptyMovieAndEveryEmptySceneKeepOneFrame)
         Movie m;
         const int stamp = m.movie.NewObjectId();
         CVKeyFrame* only = m.Frame(false);
-        only->m_AddedByStep = stamp;
+        only->SetAddedByStep(stamp);
         only->BeginModification(1, "add", stamp);
         m.movie.Undo(0);
         EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
@@ -167,7 +167,7 @@ TEST(MovieUndo, AnEmptyMovieAndEveryEmptySceneKeepOneFrame)
     const int stamp = m.movie.NewObjectId();
     for (int i = 0; i < 5; ++i) {
         CVKeyFrame* f = m.Frame(i == 0);
-        f->m_AddedByStep = i == 0 ? 0 : stamp;
+        f->SetAddedByStep(i == 0 ? 0 : stamp);
         f->BeginModification(1, "add", stamp);
     }
     m.movie.Undo(0);

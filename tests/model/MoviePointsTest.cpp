@@ -504,8 +504,8 @@ TEST(KeyFrameSounds, RemovingGivesBackTheUseAndDeletesAnUnusedSound)
     EXPECT_EQ(b->GetSoundAt<Sound>(1), other);
     EXPECT_FALSE(b->ReplaceSound(shared, other));
     // The stand-in sounds go before the frames that would give their uses back.
-    a->m_Sounds.RemoveAll();
-    b->m_Sounds.RemoveAll();
+    a->Sounds().RemoveAll();
+    b->Sounds().RemoveAll();
     m.movie.m_Sounds.DeleteAll();
 }
 

@@ -319,7 +319,7 @@ TEST(SelectionProperties, ComponentColoursSpecsAndSkins)
         Place<CSlideShowByFrame>(s, second);
         p = s.Summary();
         EXPECT_EQ(p.m_sArrowColor, "mixed colors");
-        EXPECT_EQ(p.m_sBackgroundColor, "#4278190080") << "equal colours stay one text";
+        EXPECT_EQ(p.m_sBackgroundColor, "#4294967295") << "equal colours (a new component's white) stay one text";
         EXPECT_EQ(p.m_sColorSpecs, "mixed");
         EXPECT_EQ(p.m_sSkin, "mixed") << "a skin not found compares as an empty text";
     }

@@ -140,17 +140,18 @@ TEST(ShapeByFrameRecord, ADetachedRecordLeavesItsGroup)
     EXPECT_EQ(w.Text().rfind("$p$\r\n1\r\n$gp$\r\n-1\r\n", 0), 0u);
 }
 
-TEST(ShapeByFrameRecord, AMissingDefinitionFailsTheSaveInsteadOfWritingABadIndex)
+TEST(ShapeByFrameRecord, AMissingDefinitionIsWrittenAsNoneAndMarksTheSave)
 {
     Movie m(1);
     CShapeParent orphan("Lost");
     ShapeByFrame record;
     record.SetShape(&orphan);
     RecordWriting w(m.movie);
-    EXPECT_EQ(record.Save(w.writer, 1), 0);
+    EXPECT_EQ(record.Save(w.writer, 1), 1);
     ASSERT_FALSE(w.state.m_ProblemReport.empty());
     EXPECT_EQ(w.state.m_ProblemReport.back(), "unknown, bAllParent = TRUE, Index < 0\r\nname = Lost");
-    EXPECT_EQ(w.Text(), "");
+    EXPECT_EQ(w.state.m_SaveProblem, 1);
+    EXPECT_EQ(w.Text().rfind("$p$\r\n-1\r\n$gp$\r\n-1\r\n", 0), 0u);
     record.SetShape(nullptr);
 }
 

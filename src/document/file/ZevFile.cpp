@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -45,9 +46,16 @@ Container RecogniseContainer(std::string_view head)
 // Expands every gzip member of `data` into `out`, in memory: the expansion
 // never passes through a file another process could read or replace.
 // Answers false for a damaged stream or when `limit` bytes would be passed.
-bool Gunzip(const std::string& data, std::string& out, size_t limit, bool& tooLarge)
+bool Gunzip(std::string_view data, platform::LoadedText& out, size_t limit, bool& tooLarge)
 {
     tooLarge = false;
+    // The last member's trailer gives its expanded size: room for that much
+    // is made ahead (a wrong hint costs nothing, pages are used as written).
+    if (data.size() >= 18) {
+        const auto* tail = reinterpret_cast<const unsigned char*>(data.data() + data.size() - 4);
+        const size_t hint = tail[0] | tail[1] << 8 | tail[2] << 16 | static_cast<size_t>(tail[3]) << 24;
+        out.Reserve(std::min(hint, limit));
+    }
     z_stream stream{};
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
         return false;
@@ -60,12 +68,12 @@ bool Gunzip(const std::string& data, std::string& out, size_t limit, bool& tooLa
         stream.avail_out = sizeof chunk;
         const int result = inflate(&stream, Z_NO_FLUSH);
         const size_t produced = sizeof chunk - stream.avail_out;
-        if (out.size() + produced > limit) {
+        if (out.Size() + produced > limit) {
             tooLarge = true;
             ok = false;
             break;
         }
-        out.append(chunk, produced);
+        out.Append({chunk, produced});
         if (result == Z_STREAM_END) {
             // A further member continues the text, as gzip tools read it.
             if (stream.avail_in == 0)
@@ -107,19 +115,21 @@ std::string CZevFile::LimitText() const
 
 int CZevFile::LoadText()
 {
-    std::string data;
+    // Read straight into the text the parse gives back as it goes.
+    platform::LoadedText data;
     std::string problem;
     if (!platform::ReadRegularFile(m_Path, data, m_TextLimit, problem)) {
         ShowDocMessage("Unable to open " + m_Path.string() + " in CZevFile::Parse: " + problem);
         return 0;
     }
-    return LoadData(std::move(data));
+    return LoadBytes(std::move(data));
 }
 
 void CZevFile::KeepPlainCopy() const
 {
     int error = 0;
-    if (platform::WriteWholeFile(platform::TempFolder() / "~ascii.zev", m_Text, &error) == platform::WriteFailure::None)
+    if (platform::WriteWholeFile(platform::TempFolder() / "~ascii.zev", m_Text.View(), &error) ==
+        platform::WriteFailure::None)
         return;
     errno = error;
     ShowErrnoMessage("CopyFile");
@@ -128,14 +138,22 @@ void CZevFile::KeepPlainCopy() const
 
 int CZevFile::LoadData(std::string data)
 {
+    platform::LoadedText bytes;
+    bytes.Append(data);
+    return LoadBytes(std::move(bytes));
+}
+
+int CZevFile::LoadBytes(platform::LoadedText bytes)
+{
     const std::string name = m_Path.string();
+    const std::string_view data = bytes.View();
     if (data.empty()) {
         ShowDocMessage("The file " + name + " is empty.");
         return 0;
     }
     switch (RecogniseContainer(data)) {
     case Container::Unknown:
-        if (data.find_first_not_of('\0') == std::string::npos)
+        if (data.find_first_not_of('\0') == std::string_view::npos)
             ShowDocString(IDS_NOT_A_DOCUMENT);
         else
             ShowDocString(IDS_UNKNOWN_COMPRESSION);
@@ -145,18 +163,19 @@ int CZevFile::LoadData(std::string data)
             ShowDocMessage("The file " + name + " is larger than the " + LimitText() + " a document can have.");
             return 0;
         }
-        m_Text = std::move(data);
+        m_Text = std::move(bytes);
         break;
     case Container::Gzip: {
-        std::string text;
+        m_Text.Clear();
         bool tooLarge = false;
         bool ok = false;
         try {
-            ok = Gunzip(data, text, m_TextLimit, tooLarge);
+            ok = Gunzip(data, m_Text, m_TextLimit, tooLarge);
         } catch (const std::bad_alloc&) {
             tooLarge = true;
         }
         if (!ok) {
+            m_Text.Clear();
             if (tooLarge)
                 ShowDocMessage("The file " + name + " expands to more than the " + LimitText() +
                     " a document can have; it was not opened.");
@@ -164,7 +183,6 @@ int CZevFile::LoadData(std::string data)
                 ShowDocMessage("Unable to expand " + name + ": the compressed data is damaged or cut short.");
             return 0;
         }
-        m_Text = std::move(text);
         if (m_Doc.m_Settings.m_bMakeAsciiZev)
             KeepPlainCopy();
         break;
@@ -176,7 +194,8 @@ int CZevFile::LoadData(std::string data)
 
 int CZevFile::ParseText(std::string text)
 {
-    m_Text = std::move(text);
+    m_Text.Clear();
+    m_Text.Append(text);
     m_TextLoaded = true;
     return ParseText();
 }
@@ -187,7 +206,7 @@ int CZevFile::ParseText()
     state.m_CurrentMovie = m_Doc.m_CurrentMovie;
     // Counts in the file may presize lists with as many empty entries as the
     // text has bytes; past that a count is only a hint.
-    state.m_SlotBudget = static_cast<long long>(m_Text.size());
+    state.m_SlotBudget = static_cast<long long>(m_Text.Size());
     CRecordReader in(m_Text, state);
     int result = 1;
     if (!ParseHeader(in) || (m_Doc.m_LoadedVersion < 72 && !ParseOldPreloader(in)) || !ParseBody(in)) {
@@ -438,8 +457,9 @@ CVKeyFrame* CZevFile::ReadKeyFrame(CRecordReader&, int& flag)
 CVKeyFrame* CZevFile::ReadKeyFrameInto(CRecordReader& in, int& flag, bool outputFrames)
 {
     flag = 1;
+    // No first undo state yet: the frame makes it when a record or an edit
+    // needs it, so untouched frames of a large document stay small.
     auto* frame = new CVKeyFrame;
-    frame->Init();
     if (outputFrames)
         m_Doc.AddOutputFrame(frame);
     else

@@ -6,6 +6,9 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "platform/LoadedText.h"
 
 class CRecordReader;
 class CVKeyFrame;
@@ -63,7 +66,7 @@ public:
 
     // Text larger than this, plain or expanded, is refused with a message.
     void SetTextLimit(size_t bytes) { m_TextLimit = bytes; }
-    const std::string& Text() const { return m_Text; }
+    std::string_view Text() const { return m_Text.View(); }
     CZevDoc& Document() const { return m_Doc; }
 
 protected:
@@ -74,6 +77,8 @@ protected:
     CVKeyFrame* ReadKeyFrameInto(CRecordReader& in, int& flag, bool outputFrames);
 
 private:
+    // LoadData of bytes read or given.
+    int LoadBytes(platform::LoadedText bytes);
     int ParseHeader(CRecordReader& in);
     int ParseOldPreloader(CRecordReader& in);
     int ParseBody(CRecordReader& in);
@@ -88,7 +93,8 @@ private:
     std::filesystem::path m_Path;
     CZevMovie* m_InitialMovie;
     CZevMovieHolder* m_InitialHolder;
-    std::string m_Text;
+    // Given back page by page as the parse passes through it.
+    platform::LoadedText m_Text;
     bool m_TextLoaded = false;
     size_t m_TextLimit = kMaxDocumentText;
 };

@@ -18,6 +18,8 @@
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
 #include "model/bones/SharedJoint.h"
+#include "model/MainFrameState.h"
+#include "model/effect/ComponentSkin.h"
 #include "model/effect/HeldEffect.h"
 #include "model/effect/Parameter.h"
 #include "model/shape/component/ComponentByFrame.h"
@@ -226,6 +228,25 @@ int NestingDepth(CZevMovie* root, std::unordered_map<const CZevMovie*, int>& hei
     return heights[root];
 }
 
+// The first component clip of the library named `name` (its class name when
+// the document exports for ActionScript 3, else its linkage), or null. A kind
+// without a name has no clip.
+CZevMovie* FindComponentClip(const CZevDoc& doc, const std::string& name)
+{
+    if (name.empty())
+        return nullptr;
+    std::string clipName;
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
+        const CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        if (!clip || !clip->m_IsComponent || !clip->GetMovie())
+            continue;
+        clip->GetMovie()->GetLinkageOrClassName(clipName, doc);
+        if (clipName == name)
+            return clip->GetMovie();
+    }
+    return nullptr;
+}
+
 // The reading state of one body.
 struct BodyState {
     CShapeParent* definition = nullptr;
@@ -271,6 +292,11 @@ struct BodyState {
     std::vector<std::unique_ptr<CMenuPopup>> droppedPopups;
     std::vector<std::unique_ptr<CTreeComponentTreeItem>> droppedTreeItems;
     std::vector<std::unique_ptr<CHeldEffect>> droppedParameterSets;
+    // Component clips and slide-show skins the program lacks: each message
+    // is shown once a read.
+    bool reportedAS2Clip = false;
+    bool reportedAS3Clip = false;
+    bool reportedSkin = false;
 
     // The parts current for `definition`.
     void PartsOf(const CShapeParent* definition)
@@ -369,6 +395,37 @@ int CZevFile::ParseBody(CRecordReader& in)
         }
         doc.AddShapeParent(shape.release());
         return 1;
+    };
+    // Binds a component just read to its library clip. One whose clip the
+    // program's component library lacks is reported and stays unbound with
+    // its clip kind, so the document opens and saves as it was.
+    auto bindComponent = [&](CShapeComponent& component) {
+        if (component.IsComponentAS2() && component.BindsAS2ClipOnRead()) {
+            if (!component.AttachVC8(doc, FindComponentClip(doc, component.AS2ClipName()), 0) &&
+                !std::exchange(current.reportedAS2Clip, true))
+                document::ShowDocMessage("AttachVC8: can't attach to component movie clip");
+        } else if (component.IsComponentAS3()) {
+            if (!component.AttachAS3ComponentClip(doc, FindComponentClip(doc, component.AS3ClassName()), 0) &&
+                !std::exchange(current.reportedAS3Clip, true))
+                document::ShowDocMessage("VC9: can't find AS3 component movie clip");
+        }
+    };
+    // Under the HTML5 interface styles a slide show takes the program's
+    // player controls (a skin record of its own that follows replaces them).
+    // One that finds none is reported once a read and goes on without.
+    auto attachSkin = [&](CShapeSlideShow& show) {
+        constexpr int kHtml5KeyFrames = 6196, kHtml5Widgets = 6213;
+        const int style = GetMainFrameState().m_SkillLevel;
+        if ((style != kHtml5KeyFrames && style != kHtml5Widgets) || show.GetHtml5Skin())
+            return;
+        doc.LoadHtml5Skins();
+        std::vector<const CComponentSkinHtml5Parameters*> skins;
+        for (int i = 0; i < doc.GetComponentSkinHtml5ParametersCount(); ++i)
+            skins.push_back(doc.GetComponentSkinHtml5Parameters(i));
+        if (show.AttachHtml5Skin(skins))
+            doc.DeleteComponentSkinHtml5Parameters();
+        else if (!std::exchange(current.reportedSkin, true))
+            document::ShowDocMessage("Html5 skin was not successfully attached to slideshow in loading file");
     };
     // Reads a per-frame record and places it as placeRecord does.
     auto readRecord = [&](std::unique_ptr<ShapeByFrame> record) -> int {
@@ -1304,8 +1361,12 @@ int CZevFile::ParseBody(CRecordReader& in)
 
         // ---- Components ----
         if (auto component = MakeComponentDefinition(line)) {
+            CShapeComponent* read = component.get();
             if (!readDefinition(std::move(component)))
                 return 0;
+            bindComponent(*read);
+            if (auto* show = dynamic_cast<CShapeSlideShow*>(read))
+                attachSkin(*show);
             continue;
         }
         if (auto record = MakeComponentRecord(line)) {

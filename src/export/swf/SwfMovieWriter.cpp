@@ -594,7 +594,7 @@ bool CSwfMovieWriter::IsStreamOnly(const CZevMovie& movie, const CSwfSound& soun
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
         if (!frame || frame->GetSoundCount() == 0 || frame->GetSoundAt(0) != &sound)
             continue;
-        if (!frame->m_SoundStream)
+        if (!frame->GetSoundStream())
             return false;
         streamed = true;
     }
@@ -611,7 +611,7 @@ int CSwfMovieWriter::WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, 
     CSwfSound* sound = frame.GetSoundCount() > 0 ? frame.GetSoundAt(0) : nullptr;
     if (!sound || sound->IsOgg())
         return 1;
-    if (frame.m_SoundStream) {
+    if (frame.GetSoundStream()) {
         ++nextId;
         return pass.WritesControlTags() ? ExportSound(nextId, sound, true) : 1;
     }
@@ -623,7 +623,7 @@ int CSwfMovieWriter::WriteFrameSound(CZevMovie& movie, const CVKeyFrame& frame, 
     // A sound whose file is missing has no definition to start.
     if (pass.WritesControlTags())
         if (const int id = DefinedSoundId(sound))
-            m_Writer.WriteStartSound(id, frame.m_SoundLoops);
+            m_Writer.WriteStartSound(id, frame.GetSoundLoops());
     return m_Writer.m_ErrorShown ? 0 : 1;
 }
 

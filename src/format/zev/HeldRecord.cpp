@@ -55,6 +55,9 @@ int CHeldRecord::Load(CRecordReader& reader)
             reader.ReadLine(line);
             const bool single = field.kind == HeldField::Text && line == field.tag;
             if (!single && line != (field.kind == HeldField::Block ? field.tag : field.multiTag)) {
+                if (field.kind == HeldField::Text)
+                    return reader.Expected(field.expectedTags ? field.expectedTags
+                                                              : (std::string(field.tag) + " or " + field.multiTag).c_str());
                 reader.PutBack(std::move(line));
                 if (!reader.ExpectTag(field.tag))
                     return 0;

@@ -31,6 +31,9 @@ struct HeldFieldLayout {
     const char* className = nullptr;
     const char* multiTag = nullptr;
     const char* endTag = nullptr;
+    // What a text's message names when neither of its tags comes; the tag
+    // "or" the multi-line tag when null.
+    const char* expectedTags = nullptr;
 };
 
 struct HeldLayout {

@@ -109,6 +109,11 @@ bool CRecordReader::NextLine(std::string_view& line)
         const size_t end = m_Text.find('\n', m_At);
         const size_t stop = end == std::string_view::npos ? m_Text.size() : end;
         line = m_Text.substr(m_At, stop - m_At);
+        if (m_Loaded && m_At >= m_NextRelease) {
+            // Every two megabytes, the text before this line goes back.
+            m_Loaded->Release(m_At);
+            m_NextRelease = m_At + (2u << 20);
+        }
         m_At = end == std::string_view::npos ? m_Text.size() : end + 1;
     }
     if (!line.empty() && line.back() == '\r')

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/LoadedText.h"
 #include "format/zev/ReadingState.h"
 
 // Value conversions of the record format. Integers skip leading blanks, take
@@ -23,6 +24,12 @@ public:
     CRecordReader(std::istream& in, CReadingState& state) : m_In(&in), m_State(state) {}
     // Reads the lines of a text in memory, which must outlive the reader.
     CRecordReader(std::string_view text, CReadingState& state) : m_Text(text), m_State(state) {}
+    // The same, giving the text back to the system as the read passes it:
+    // nothing may read `text` again afterwards.
+    CRecordReader(platform::LoadedText& text, CReadingState& state)
+        : m_Text(text.View()), m_Loaded(&text), m_State(state)
+    {
+    }
 
     CReadingState& State() { return m_State; }
     int Version() const { return m_State.m_LoadedVersion; }
@@ -82,6 +89,8 @@ private:
     std::istream* m_In = nullptr;
     std::string_view m_Text;
     size_t m_At = 0;
+    platform::LoadedText* m_Loaded = nullptr;
+    size_t m_NextRelease = 0;
     std::string m_Line;  // a line read from a stream
     std::string m_Held;
     bool m_HasHeld = false;

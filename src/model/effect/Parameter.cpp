@@ -10,7 +10,7 @@ using F = HeldFieldLayout;
 // between "$hm$" and "$hme$"), read as the base class's.
 #define PELLWICK_PARAMETER_BASE \
     {"$n$", HeldField::Value, "", 0, "CParameter"}, \
-        {"$h$", HeldField::Text, "", 0, "CParameter", "$hm$", "$hme$"}
+        {"$h$", HeldField::Text, "", 0, "CParameter", "$hm$", "$hme$", "$hm$ or $hme$"}
 
 constexpr F kValue[] = {PELLWICK_PARAMETER_BASE, {"$v$"}};
 constexpr F kNumeric[] = {PELLWICK_PARAMETER_BASE, {"$v$"}, {"$mn$"}, {"$mx$"}};

@@ -9,7 +9,7 @@ int CFrameGroup::Save(CRecordWriter& writer, int /*toDocument*/)
     const CZevMovie* movie = writer.CurrentMovie();
     writer.Tag("$gf$");
     writer.Text("$n$", m_Name);
-    writer.Int("$g$", m_Group && movie ? movie->FindKeyFrame(m_Group) : -1);
+    writer.Int("$g$", GetGroup() && movie ? movie->FindKeyFrame(GetGroup()) : -1);
     return writer.Ok() ? 1 : 0;
 }
 
@@ -21,7 +21,7 @@ int CFrameGroup::Load(CRecordReader& reader)
     int group = 0;
     if (!reader.Int(group, "$g$", "$group$", "$group$"))
         return 0;
-    m_Group = nullptr;
+    SetGroup(nullptr);
     if (group == -1)
         return 1;
     // Only an earlier group of this movie can enclose a group: anything else
@@ -30,9 +30,9 @@ int CFrameGroup::Load(CRecordReader& reader)
     CVKeyFrame* frame = movie && group >= 0 && group < movie->GetKeyFrameCount() ? movie->m_KeyFrames.GetAt(group) : nullptr;
     if (!frame || frame == this || !frame->IsGroup())
         return reader.BadValue("$g$");
-    for (const CVKeyFrame* up = frame; up; up = up->m_Group)
+    for (const CVKeyFrame* up = frame; up; up = up->GetGroup())
         if (up == this)
             return reader.BadValue("$g$");
-    m_Group = frame;
+    SetGroup(frame);
     return 1;
 }

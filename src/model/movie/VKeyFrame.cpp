@@ -22,22 +22,30 @@ CVKeyFrame::~CVKeyFrame()
             if (CModifiedFrame* state = m_ModifiedFrames.GetAt(i))
                 state->m_OwnsShapes = 0;
     m_ModifiedFrames.DeleteAll();
+    if (!m_Extras)
+        return;
     if (m_OwnsContents) {
-        m_Actions.DeleteAll();
+        m_Extras->m_Actions.DeleteAll();
         // The sounds belong to the movie's list; the frame gives back its uses.
-        for (int i = 0; i < m_Sounds.GetSize(); ++i)
-            if (CSwfSound* sound = m_Sounds.GetAt(i))
+        for (int i = 0; i < m_Extras->m_Sounds.GetSize(); ++i)
+            if (CSwfSound* sound = m_Extras->m_Sounds.GetAt(i))
                 sound->Release();
     } else {
-        m_Actions.RemoveAll();
+        m_Extras->m_Actions.RemoveAll();
     }
-    m_Sounds.RemoveAll();
+    m_Extras->m_Sounds.RemoveAll();
+}
+
+const CVKeyFrame::Extra& CVKeyFrame::NoExtras()
+{
+    static const Extra none;
+    return none;
 }
 
 int CVKeyFrame::GetGroupDepth() const
 {
     int depth = 0;
-    for (const CVKeyFrame* group = m_Group; group && depth < 100000; group = group->m_Group)
+    for (const CVKeyFrame* group = GetGroup(); group && depth < 100000; group = group->GetGroup())
         ++depth;
     return depth;
 }
@@ -109,10 +117,10 @@ bool CVKeyFrame::SnapshotButtonPositions()
 
 bool CVKeyFrame::RemoveActionAt(int index)
 {
-    if (!m_Actions.IsValidIndex(index))
+    if (!GetActionList().IsValidIndex(index))
         return false;
-    CObject* action = m_Actions.RawAt(index);
-    m_Actions.RemoveAt(index);
+    CObject* action = Actions().RawAt(index);
+    Actions().RemoveAt(index);
     delete action;
     return true;
 }
@@ -399,20 +407,20 @@ CVKeyFrame* CVKeyFrame::Clone(bool withActions) const
     CopyTreeItemTo(*copy);
     copy->m_Tweens = m_Tweens;
     copy->m_TweenUnit = m_TweenUnit;
-    copy->m_Group = m_Group;
-    copy->m_SoundLoops = m_SoundLoops;
-    copy->m_SoundStream = m_SoundStream;
+    copy->SetGroup(GetGroup());
+    copy->SetSoundLoops(GetSoundLoops());
+    copy->SetSoundStream(GetSoundStream());
     copy->MarkChanged();
-    for (int i = 0; i < m_Sounds.GetSize(); ++i)
-        if (CSwfSound* sound = m_Sounds.GetAt(i))
+    for (int i = 0; i < Sounds().GetSize(); ++i)
+        if (CSwfSound* sound = Sounds().GetAt(i))
             copy->AddSound(sound);
     for (ShapeByFrame* record : CurrentShapes())
         if (record)
             if (ShapeByFrame* clone = record->Clone())
                 copy->Shapes().Add(clone);
-    for (int i = 0; withActions && i < m_Actions.GetSize(); ++i)
-        if (CAction* action = static_cast<const CAction*>(m_Actions.RawAt(i))->Clone())
-            copy->m_Actions.AddRaw(static_cast<CObject*>(action));
+    for (int i = 0; withActions && i < Actions().GetSize(); ++i)
+        if (CAction* action = static_cast<const CAction*>(Actions().RawAt(i))->Clone())
+            copy->Actions().AddRaw(static_cast<CObject*>(action));
     return copy;
 }
 

@@ -6,6 +6,8 @@
 // the document file.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -77,14 +79,14 @@ public:
     virtual ShapeByFrame* ReplaceShapeOfDefinition(const CShapeParent* definition, ShapeByFrame* replacement);
     virtual bool ReplaceShape(ShapeByFrame* record);
     virtual bool HasSingleSelection() const;
-    int GetAttr1() const { return m_Attr1; }
-    int GetAttr2() const { return m_Attr2; }
-    int GetAttr3() const { return m_Attr3; }
-    int GetAttr4() const { return m_Attr4; }
-    void SetAttr1(int v) { m_Attr1 = v; }
-    void SetAttr2(int v) { m_Attr2 = v; }
-    void SetAttr3(int v) { m_Attr3 = v; }
-    void SetAttr4(int v) { m_Attr4 = v; }
+    int GetAttr1() const { return m_Extras ? m_Extras->m_Attr1 : 1; }
+    int GetAttr2() const { return m_Extras ? m_Extras->m_Attr2 : 0; }
+    int GetAttr3() const { return m_Extras ? m_Extras->m_Attr3 : 0; }
+    int GetAttr4() const { return m_Extras ? m_Extras->m_Attr4 : 0; }
+    void SetAttr1(int v) { SetExtra(&Extra::m_Attr1, v); }
+    void SetAttr2(int v) { SetExtra(&Extra::m_Attr2, v); }
+    void SetAttr3(int v) { SetExtra(&Extra::m_Attr3, v); }
+    void SetAttr4(int v) { SetExtra(&Extra::m_Attr4, v); }
     // Begins a "Draw" step, then adds the record.
     virtual bool AddShapeAsStep(ShapeByFrame* record);
     // Refuses a record whose definition the frame shows already; else fills
@@ -95,8 +97,8 @@ public:
     virtual int GetTweens() const;
     virtual int GetTweenUnit() const { return m_TweenUnit; }
     virtual int GetShapeCount() const { return Shapes().GetSize(); }
-    virtual int GetSoundCount() const { return m_Sounds.GetSize(); }
-    virtual int GetActionCount() const { return m_Actions.GetSize(); }
+    virtual int GetSoundCount() const { return Sounds().GetSize(); }
+    virtual int GetActionCount() const { return Actions().GetSize(); }
     virtual int GetJointCount() const { return 0; }
     virtual int IndexOfShape(const ShapeByFrame* record) const { return Shapes().Find(record); }
     virtual int NextSerialNumber();
@@ -115,7 +117,7 @@ public:
     void AddSound(S* sound)
     {
         sound->AddRef();
-        m_Sounds.AddRaw(static_cast<CObject*>(sound));
+        Sounds().AddRaw(static_cast<CObject*>(sound));
     }
     virtual void SetShapeAt(ShapeByFrame* record, int index);
     // Drag moves: each selected, editable record is set from its twin in the
@@ -197,24 +199,24 @@ public:
     template <class A = CAction>
     void AddAction(A* action)
     {
-        m_Actions.AddRaw(static_cast<CObject*>(action));
+        Actions().AddRaw(static_cast<CObject*>(action));
     }
-    void SwapActions(int i, int j) { m_Actions.Swap(i, j); }
+    void SwapActions(int i, int j) { Actions().Swap(i, j); }
     template <class A = CAction>
     A* GetActionAt(int i) const
     {
-        return static_cast<A*>(m_Actions.RawAt(i));
+        return static_cast<A*>(Actions().RawAt(i));
     }
     template <class S = CSwfSound>
     S* GetSoundAt(int i) const
     {
-        return static_cast<S*>(m_Sounds.RawAt(i));
+        return static_cast<S*>(Sounds().RawAt(i));
     }
     template <class S = CSwfSound>
     void CountSoundUses(const S* sound, int& count) const
     {
-        for (int i = 0; i < m_Sounds.GetSize(); ++i)
-            if (m_Sounds.RawAt(i) == static_cast<const CObject*>(sound))
+        for (int i = 0; i < Sounds().GetSize(); ++i)
+            if (Sounds().RawAt(i) == static_cast<const CObject*>(sound))
                 ++count;
     }
 
@@ -261,10 +263,10 @@ public:
     template <class S = CSwfSound, class M>
     bool RemoveSoundAt(int index, M& movie)
     {
-        if (!m_Sounds.IsValidIndex(index))
+        if (!GetSoundList().IsValidIndex(index))
             return false;
-        S* sound = static_cast<S*>(m_Sounds.RawAt(index));
-        m_Sounds.RemoveAt(index);
+        S* sound = static_cast<S*>(Sounds().RawAt(index));
+        Sounds().RemoveAt(index);
         MarkChanged();
         if (!sound)
             return true;
@@ -281,16 +283,16 @@ public:
     template <class S = CSwfSound, class M>
     bool RemoveSound(S* sound, M& movie)
     {
-        return RemoveSoundAt<S>(m_Sounds.FindRaw(static_cast<CObject*>(sound)), movie);
+        return RemoveSoundAt<S>(GetSoundList().FindRaw(static_cast<CObject*>(sound)), movie);
     }
     // Every slot holding `old` gets `replacement`, moving one use per slot.
     template <class S = CSwfSound>
     bool ReplaceSound(S* old, S* replacement)
     {
         bool replaced = false;
-        for (int i = 0; i < m_Sounds.GetSize(); ++i)
-            if (m_Sounds.RawAt(i) == static_cast<CObject*>(old)) {
-                m_Sounds.SetRaw(i, static_cast<CObject*>(replacement));
+        for (int i = 0; i < GetSoundList().GetSize(); ++i)
+            if (GetSoundList().RawAt(i) == static_cast<CObject*>(old)) {
+                Sounds().SetRaw(i, static_cast<CObject*>(replacement));
                 old->Release();
                 replacement->AddRef();
                 replaced = true;
@@ -405,36 +407,80 @@ public:
     virtual void SplitSelectedJoints() {}
     virtual void SelectJoinedPoints() {}
 
-    // ---- Fields ----
-    // The ints first, then the words: an opened document holds one of these
-    // per key frame, so padding counts.
-    int m_Attr1 = 1;
-    int m_Attr2 = 0;
-    int m_Attr3 = 0;
-    int m_Attr4 = 0;
-    int m_Tweens = -1;
-    int m_TweenUnit;
-    int m_Selected = 0;
-    int m_NeedsRedraw = 1;
-    int m_NeedsRebuild = 1;
-    int m_OwnsContents = 1;
-    int m_bKeepSelected = 0;
-    int m_SoundStream = 0;
-    int m_ExcludedFromPlay = 0;
-    int m_SoundLoops = 0;
-    int m_Index = -1;
+    // ---- Rarely set fields (in a block made on first write) ----
+    // Reads of a frame without the block give the defaults.
+    CTypedPtrArray<CSwfSound>& Sounds() { return Extras().m_Sounds; }
+    const CTypedPtrArray<CSwfSound>& Sounds() const { return GetSoundList(); }
+    // The sounds without making the block, for non-const callers that read.
+    const CTypedPtrArray<CSwfSound>& GetSoundList() const
+    {
+        return m_Extras ? m_Extras->m_Sounds : NoExtras().m_Sounds;
+    }
+    CTypedPtrArray<CAction>& Actions() { return Extras().m_Actions; }
+    const CTypedPtrArray<CAction>& Actions() const { return GetActionList(); }
+    const CTypedPtrArray<CAction>& GetActionList() const
+    {
+        return m_Extras ? m_Extras->m_Actions : NoExtras().m_Actions;
+    }
+    // The frame group that encloses the frame; null for none.
+    CVKeyFrame* GetGroup() const { return m_Extras ? m_Extras->m_Group : nullptr; }
+    void SetGroup(CVKeyFrame* group) { SetExtra(&Extra::m_Group, group); }
+    int GetSoundLoops() const { return m_Extras ? m_Extras->m_SoundLoops : 0; }
+    void SetSoundLoops(int loops) { SetExtra(&Extra::m_SoundLoops, loops); }
+    int GetSoundStream() const { return m_Extras ? m_Extras->m_SoundStream : 0; }
+    void SetSoundStream(int stream) { SetExtra(&Extra::m_SoundStream, stream); }
     // The stamp of the multi-frame step that appended the frame (0: none);
     // undoing that step removes the frame again.
-    int m_AddedByStep = 0;
+    int GetAddedByStep() const { return m_Extras ? m_Extras->m_AddedByStep : 0; }
+    void SetAddedByStep(int stamp) { SetExtra(&Extra::m_AddedByStep, stamp); }
+
+    // ---- Fields ----
+    // An opened document holds one of these per key frame: the ints and
+    // flags fill the base's last word, the rest is words.
+    int m_Tweens = -1;
+    int m_TweenUnit;
+    int m_Index = -1;
+    uint8_t m_Selected = 0;
+    uint8_t m_NeedsRedraw = 1;
+    uint8_t m_NeedsRebuild = 1;
+    uint8_t m_OwnsContents = 1;
+    uint8_t m_bKeepSelected = 0;
+    uint8_t m_ExcludedFromPlay = 0;
     CModifiedFrame* m_CurrentModifiedFrame = nullptr;
     CModifiedFrame* m_NewestModifiedFrame = nullptr;
     CTypedPtrArray<CModifiedFrame> m_ModifiedFrames;
-    CTypedPtrArray<CSwfSound> m_Sounds;
-    CTypedPtrArray<CAction> m_Actions;
-    CVKeyFrame* m_Group = nullptr;
     std::string m_Name;
 
 private:
+    struct Extra : common::PooledObject {
+        CTypedPtrArray<CSwfSound> m_Sounds;
+        CTypedPtrArray<CAction> m_Actions;
+        CVKeyFrame* m_Group = nullptr;
+        int m_Attr1 = 1;
+        int m_Attr2 = 0;
+        int m_Attr3 = 0;
+        int m_Attr4 = 0;
+        int m_SoundLoops = 0;
+        int m_SoundStream = 0;
+        int m_AddedByStep = 0;
+    };
+    Extra& Extras()
+    {
+        if (!m_Extras)
+            m_Extras.reset(new Extra);
+        return *m_Extras;
+    }
+    static const Extra& NoExtras();
+    // A default value written to a frame without the block leaves it unmade.
+    template <class T>
+    void SetExtra(T Extra::*field, T value)
+    {
+        if (m_Extras || value != Extra{}.*field)
+            Extras().*field = value;
+    }
+
+    std::unique_ptr<Extra> m_Extras;
+
     void DrawStage(CStageView& view, CDibSurface* dc, IntPoint origin, float zoom, bool plain);
     void DrawThumbnailRecords(CStageView& wnd, IntPoint origin, float scale, int antiAlias, int wireframe,
                               uint32_t bonesColor);

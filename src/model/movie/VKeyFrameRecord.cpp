@@ -19,14 +19,14 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
     writer.Tag(IsGroup() ? "$gf$" : "$kf$");
     writer.Text("$n$", m_Name);
     // A frame copied out of its movie leaves its group behind.
-    writer.Int("$g$", m_Group && movie && toDocument ? movie->FindKeyFrame(m_Group) : -1);
+    writer.Int("$g$", GetGroup() && movie && toDocument ? movie->FindKeyFrame(GetGroup()) : -1);
     writer.Int("$t$", m_Tweens);
     writer.Int("$tu$", m_TweenUnit);
-    writer.Int("$sl$", m_SoundLoops);
-    writer.Int("$ss$", m_SoundStream);
+    writer.Int("$sl$", GetSoundLoops());
+    writer.Int("$ss$", GetSoundStream());
     writer.Int("$nsh$", count);
-    for (int i = 0; i < m_Sounds.GetSize(); ++i) {
-        const CObject* sound = m_Sounds.RawAt(i);
+    for (int i = 0; i < Sounds().GetSize(); ++i) {
+        const CObject* sound = Sounds().RawAt(i);
         int index = -1;
         if (movie)
             index = toDocument ? movie->m_Sounds.FindRaw(sound) : movie->m_SelectedSounds.FindRaw(sound);
@@ -34,8 +34,8 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
             return 0;
         writer.Int("$fs$", index);
     }
-    for (int i = 0; i < m_Actions.GetSize(); ++i) {
-        const auto* action = static_cast<const CAction*>(m_Actions.RawAt(i));
+    for (int i = 0; i < GetActionList().GetSize(); ++i) {
+        const auto* action = static_cast<const CAction*>(GetActionList().RawAt(i));
         if (!action->Save(writer)) {
             writer.ReportProblem(std::string("saving the actions of the key frame ") + m_Name);
             return 0;
@@ -65,7 +65,7 @@ int CVKeyFrame::Load(CRecordReader& reader)
         // A frame cannot enclose itself; the link must name another frame.
         if (!frame || frame == this)
             return reader.BadValue("$g$");
-        m_Group = frame;
+        SetGroup(frame);
     }
 
     if (!reader.Int(m_Tweens, "$t$", "$ntweens$", "$ntweens$"))
@@ -74,20 +74,24 @@ int CVKeyFrame::Load(CRecordReader& reader)
         m_TweenUnit = 0;
     else if (!reader.Int(m_TweenUnit, "$tu$"))
         return 0;
-    if (version > 12 && !reader.Int(m_SoundLoops, "$sl$"))
+    int loops = GetSoundLoops();
+    if (version > 12 && !reader.Int(loops, "$sl$"))
         return 0;
-    if (version > 38 && !reader.Bool(m_SoundStream, "$ss$"))
+    SetSoundLoops(loops);
+    int stream = GetSoundStream();
+    if (version > 38 && !reader.Bool(stream, "$ss$"))
         return 0;
+    SetSoundStream(stream);
     if (version > 34) {
         int count = 0;
         if (!reader.Int(count, "$nsh$"))
             return 0;
         if (count < 0 || count > kMaxRecordsPerKeyFrame)
             return reader.BadValue("$nsh$");
-        // The count is a hint: it presizes only within the read's budget.
-        auto& list = Shapes();
-        if (count > list.GetSize() && reader.State().TakeSlots(count - list.GetSize()))
-            list.SetSize(count);
+        // The count is a hint: it presizes only within the read's budget. A
+        // frame without records gets its first state when an edit needs it.
+        if (count > GetShapeCount() && reader.State().TakeSlots(count - GetShapeCount()))
+            Shapes().SetSize(count);
     }
     return 1;
 }

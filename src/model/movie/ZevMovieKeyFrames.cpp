@@ -167,8 +167,8 @@ void CZevMovie::ForEachGoToFrame(F&& visit)
     std::vector<CObject*> actions;
     for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
         if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
-            for (int a = 0; a < frame->m_Actions.GetSize(); ++a)
-                actions.push_back(frame->m_Actions.RawAt(a));
+            for (int a = 0; a < frame->GetActionList().GetSize(); ++a)
+                actions.push_back(frame->GetActionList().RawAt(a));
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i)
         if (const CShapeParent* definition = m_ShapeParents.GetAt(i))
             definition->CollectActions(actions);

@@ -44,9 +44,9 @@ void DeleteUnused(CTypedPtrArray<T>& list, Uses&& uses)
 // slot.
 void ReplaceFrameSound(CVKeyFrame& frame, CSwfSound* old, CSwfSound* replacement)
 {
-    for (int i = 0; i < frame.m_Sounds.GetSize(); ++i)
-        if (frame.m_Sounds.GetAt(i) == old) {
-            frame.m_Sounds.SetAt(i, replacement);
+    for (int i = 0; i < frame.GetSoundList().GetSize(); ++i)
+        if (frame.GetSoundList().GetAt(i) == old) {
+            frame.Sounds().SetAt(i, replacement);
             old->Release();
             replacement->AddRef();
         }

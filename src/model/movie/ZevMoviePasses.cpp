@@ -82,11 +82,11 @@ void CZevMovie::ReloadMedia(int skipSounds, int loadMode)
     }
     for (int k = 0; k < m_KeyFrames.GetSize(); ++k) {
         CVKeyFrame* frame = m_KeyFrames.GetAt(k);
-        for (int i = frame ? frame->m_Sounds.GetSize() : 0; i-- > 0;) {
-            CSwfSound* sound = frame->m_Sounds.GetAt(i);
+        for (int i = frame ? frame->GetSoundList().GetSize() : 0; i-- > 0;) {
+            CSwfSound* sound = frame->GetSoundList().GetAt(i);
             if (!sound || !sound->m_bMissing)
                 continue;
-            frame->m_Sounds.RemoveAt(i);
+            frame->Sounds().RemoveAt(i);
             sound->Release();
             if (sound->GetUseCount() <= 0)
                 if (int listed = m_Sounds.Find(sound); listed >= 0) {
@@ -259,8 +259,8 @@ void CZevMovie::CollectReferencedFiles(std::vector<std::string>& list) const
             actions.push_back(frame->GetActionAt<CObject>(i));
         addActions(actions);
         if (html5)
-            for (int i = 0; i < frame->m_Sounds.GetSize(); ++i)
-                addSound(frame->m_Sounds.GetAt(i));
+            for (int i = 0; i < frame->GetSoundList().GetSize(); ++i)
+                addSound(frame->GetSoundList().GetAt(i));
     }
     // Web addresses are not files; each file is copied once.
     std::vector<std::string> clean;

@@ -150,8 +150,8 @@ void CZevMovie::RelinkActions()
         CVKeyFrame* frame = m_KeyFrames.GetAt(i);
         if (!frame)
             continue;
-        for (int a = 0; a < frame->m_Actions.GetSize(); ++a)
-            if (auto* action = dynamic_cast<CActionRelink*>(frame->m_Actions.RawAt(a)))
+        for (int a = 0; a < frame->GetActionList().GetSize(); ++a)
+            if (auto* action = dynamic_cast<CActionRelink*>(frame->GetActionList().RawAt(a)))
                 action->Relink(*this);
     }
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i)

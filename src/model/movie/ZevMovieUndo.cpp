@@ -65,7 +65,7 @@ void CZevMovie::RemoveFramesAddedBy(int stamp)
     // A scene, and the movie, keep at least one frame.
     auto removable = [&](int index) {
         const CVKeyFrame* frame = m_KeyFrames.GetAt(index);
-        if (!frame || frame->m_AddedByStep != stamp || frame->IsGroup() || HasContent(*frame))
+        if (!frame || frame->GetAddedByStep() != stamp || frame->IsGroup() || HasContent(*frame))
             return false;
         if (!scenes)
             return GetKeyFrameCount() > 1;
@@ -108,7 +108,7 @@ void CZevMovie::Undo(int index)
             // Frames the step did not reach keep their state.
             if (f->GetCurrentAllFramesMark() && f->GetCurrentStepId() == stamp)
                 StepBack(*f, 1);
-            appended = appended || (stamp != 0 && f->m_AddedByStep == stamp);
+            appended = appended || (stamp != 0 && f->GetAddedByStep() == stamp);
         }
     if (!appended)
         return;

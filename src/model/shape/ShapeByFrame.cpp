@@ -528,8 +528,9 @@ int ShapeByFrame::Save(CRecordWriter& writer, int wholeDocument)
                 report += "\r\nInside a group";
             writer.ReportProblem(report);
             writer.State().m_SaveProblem = 1;
-            // A negative index could not be read back: the save fails here.
-            return 0;
+            // Written as naming no definition: the reader drops the record
+            // and the rest of the document still saves.
+            index = -1;
         }
     }
     int groupIndex = -1;

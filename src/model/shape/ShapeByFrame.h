@@ -907,8 +907,6 @@ public:
     int m_BorderThickness = 1;
     int m_BorderTransparency = 0;
     uint32_t m_BorderColor = 0;
-    CShapeParent* m_Shape = nullptr;
-    CShapeParent* m_GroupParent = nullptr;
     int m_Valid = 1;
     int m_Selected = 0;
     int m_PointEditing = 1;
@@ -922,10 +920,13 @@ public:
     float m_SavedX = 0.0f;
     float m_SavedY = 0.0f;
     uint32_t m_SavedColor = 0;
-    CGradient* m_SavedGradient = nullptr;
     // The bitmap-fill matrix a fill-dialog cancel restores: the four terms,
     // then the offset.
     std::array<float, 6> m_SavedBitmapMatrix{1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    // The words after the 4-byte fields, so that none pads.
+    CShapeParent* m_Shape = nullptr;
+    CShapeParent* m_GroupParent = nullptr;
+    CGradient* m_SavedGradient = nullptr;
     ShapeByFrame* m_MaskRecord = nullptr;
 };
 

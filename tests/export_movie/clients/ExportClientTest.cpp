@@ -263,7 +263,7 @@ TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
     m_Doc.GetKeyFrame(0)->AddSound(beep);
     CVKeyFrame* second = m_Doc.AppendNewKeyFrame();
     second->AddSound(music);
-    second->m_SoundStream = 1;
+    second->SetSoundStream(1);
     m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(\"start\");"));
     second->AddAction(ScriptAction("$as$", "trace(\"end\");"));
 

@@ -5,10 +5,15 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/effect/ComponentSkin.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/motionpath/MotionPath.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
 
@@ -87,41 +92,55 @@ struct ComponentKind {
     const char* recordClass;
     std::unique_ptr<CShapeComponent> (*makeDefinition)();
     std::unique_ptr<CComponentByFrame> (*makeRecord)();
+    // The library clips it binds to, and whether a file's ActionScript 2
+    // clip kind is bound when read.
+    const char* as2Clip;
+    const char* as3Class;
+    bool bindsAS2OnRead;
     // Files before this version put the shared lines first; from it on a
     // record may still start with them (its first line is then "$n$").
     int sharedFirstBefore = 0;
+    // Files before this version had no font choice: both names are Arial.
+    int arialFontsBefore = 0;
 };
 
 const ComponentKind kKinds[] = {
     {"CShapeScrollBar", {"$sbr$", "CShapeScrollBar", {}}, "$sbs$", "CScrollBarByFrame", MakeDefinition<CShapeScrollBar>,
-        MakeRecord<CScrollBarByFrame>},
+        MakeRecord<CScrollBarByFrame>, "", "zq.components.ScrollBar", true},
     {"CShapePushButton", {"$pbn$", "CShapePushButton", kPushButton}, "$pbs$", "CPushButtonByFrame", MakeDefinition<CShapePushButton>,
-        MakeRecord<CPushButtonByFrame>},
+        MakeRecord<CPushButtonByFrame>, "VC8_Button", "zq.components.LabelButton", true},
     {"CShapeCheckBox", {"$cbx$", "CShapeCheckBox", kCheckBox}, "$cbs$", "CCheckBoxByFrame", MakeDefinition<CShapeCheckBox>,
-        MakeRecord<CCheckBoxByFrame>},
+        MakeRecord<CCheckBoxByFrame>, "", "zq.components.CheckBox", true},
     {"CShapeSlider", {"$sdr$", "CShapeSlider", kSlider}, "$sls$", "CSliderByFrame", MakeDefinition<CShapeSlider>,
-        MakeRecord<CSliderByFrame>},
+        MakeRecord<CSliderByFrame>, "VC8_Slider", "zq.components.ScrollBar", true},
     {"CShapeListBox", {"$lbx$", "CShapeListBox", kListBox}, "$lbs$", "CListBoxByFrame", MakeDefinition<CShapeListBox>,
-        MakeRecord<CListBoxByFrame>},
+        MakeRecord<CListBoxByFrame>, "VC8_ComboBox", "zq.components.List", true},
     {"CShapeComboBox", {"$obx$", "CShapeListBox", kListBox}, "$obs$", "CComboBoxByFrame", MakeDefinition<CShapeComboBox>,
-        MakeRecord<CComboBoxByFrame>},
+        MakeRecord<CComboBoxByFrame>, "VC8_ComboBox", "zq.components.ComboBox", true},
     {"CShapeScrollPane", {"$spn$", "CShapeScrollPane", kScrollPane}, "$scs$", "CScrollPaneByFrame", MakeDefinition<CShapeScrollPane>,
-        MakeRecord<CScrollPaneByFrame>},
+        MakeRecord<CScrollPaneByFrame>, "VC8_ContentPane", "zq.components.ContentPane", true},
     {"CShapeSlideShow", {"$ssh$", "CShapeSlideShow", kSlideShow}, "$sss$", "CSlideShowByFrame", MakeDefinition<CShapeSlideShow>,
-        MakeRecord<CSlideShowByFrame>, 102},
+        MakeRecord<CSlideShowByFrame>, "VC8_SlideShow", "zq.components.MediaPlayer", true, 102, 81},
     {"CShapeMediaPlayer", {"$smp$", "CShapeMediaPlayer", kMediaPlayer}, "$mps$", "CMediaPlayerByFrame",
-        MakeDefinition<CShapeMediaPlayer>, MakeRecord<CMediaPlayerByFrame>, 102},
+        MakeDefinition<CShapeMediaPlayer>, MakeRecord<CMediaPlayerByFrame>,
+        "VC8_MediaPlayer", "zq.components.MediaPlayer", true, 102},
     {"CShapeSpectrumAnalyzer", {"$ssz$", "CShapeSpectrumAnalyzer", kSpectrum}, "$szs$", "CSpectrumAnalyzerByFrame",
-        MakeDefinition<CShapeSpectrumAnalyzer>, MakeRecord<CSpectrumAnalyzerByFrame>},
+        MakeDefinition<CShapeSpectrumAnalyzer>, MakeRecord<CSpectrumAnalyzerByFrame>,
+        "", "zq.components.SpectrumAnalyzer", false},
     {"CShapeRichTextEditor", {"$srt$", "CShapeRichTextEditor", kRichText}, "$rts$", "CRichTextEditorByFrame",
-        MakeDefinition<CShapeRichTextEditor>, MakeRecord<CRichTextEditorByFrame>},
+        MakeDefinition<CShapeRichTextEditor>, MakeRecord<CRichTextEditorByFrame>,
+        "", "zq.components.RichTextEditor", false},
     {"CShapeDateChooser", {"$sdc$", "CShapeDateChooser", kDateChooser}, "$dcs$", "CDateChooserByFrame",
-        MakeDefinition<CShapeDateChooser>, MakeRecord<CDateChooserByFrame>},
+        MakeDefinition<CShapeDateChooser>, MakeRecord<CDateChooserByFrame>,
+        "", "zq.components.DateChooser", false},
     {"CShapeColorPicker", {"$scp$", "CShapeColorPicker", {}}, "$cps$", "CColorPickerByFrame", MakeDefinition<CShapeColorPicker>,
-        MakeRecord<CColorPickerByFrame>},
-    {"CShapeKnob", {"$skb$", "CShapeKnob", {}}, "$kns$", "CKnobByFrame", MakeDefinition<CShapeKnob>, MakeRecord<CKnobByFrame>},
-    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu}, "$mns$", "CMenuByFrame", MakeDefinition<CShapeMenu>, MakeRecord<CMenuByFrame>},
-    {"CShapeTree", {"$ste$", "CShapeTree", kTree}, "$trs$", "CTreeByFrame", MakeDefinition<CShapeTree>, MakeRecord<CTreeByFrame>},
+        MakeRecord<CColorPickerByFrame>, "", "zq.components.ColorPicker", false},
+    {"CShapeKnob", {"$skb$", "CShapeKnob", {}}, "$kns$", "CKnobByFrame", MakeDefinition<CShapeKnob>, MakeRecord<CKnobByFrame>,
+        "", "zq.components.Knob", false},
+    {"CShapeMenu", {"$smu$", "CShapeMenu", kMenu}, "$mns$", "CMenuByFrame", MakeDefinition<CShapeMenu>, MakeRecord<CMenuByFrame>,
+        "", "zq.components.Menu", false},
+    {"CShapeTree", {"$ste$", "CShapeTree", kTree}, "$trs$", "CTreeByFrame", MakeDefinition<CShapeTree>, MakeRecord<CTreeByFrame>,
+        "", "zq.components.Tree", false},
 };
 
 // The kind of a definition or per-frame record, by its class; null for the
@@ -198,6 +217,10 @@ int CShapeComponent::Load(CRecordReader& reader)
         return 0;
     if (!sharedRead && !loadShared())
         return 0;
+    if (version < kind->arialFontsBefore) {
+        m_ComponentRecord->Assign("$fn$", "Arial");
+        m_ComponentRecord->Assign("$fan$", "Arial");
+    }
     m_ComponentVersion = std::atoi(m_ComponentRecord->Find("$cv$")->c_str());
     TakeKindValues(*m_KindRecord);
     return 1;
@@ -233,6 +256,82 @@ int CShapeComponent::Save(CRecordWriter& writer, int wholeDocument)
     if (!SaveParameters(writer) || !SaveEffects(writer, kFilterAndCssLists) || !SaveParts(writer))
         return 0;
     return writer.Ok() ? 1 : 0;
+}
+
+const char* CShapeComponent::AS2ClipName() const
+{
+    const ComponentKind* kind = KindOfDefinition(*this);
+    return kind ? kind->as2Clip : "";
+}
+
+const char* CShapeComponent::AS3ClassName() const
+{
+    const ComponentKind* kind = KindOfDefinition(*this);
+    return kind ? kind->as3Class : "";
+}
+
+bool CShapeComponent::BindsAS2ClipOnRead() const
+{
+    const ComponentKind* kind = KindOfDefinition(*this);
+    return kind && kind->bindsAS2OnRead;
+}
+
+namespace {
+
+// Gives up the timeline a component holds, if any.
+void ReleaseHolder(CZevMovieHolder*& holder)
+{
+    if (!holder)
+        return;
+    holder->Release();
+    if (holder->GetUseCount() <= 0)
+        delete holder;
+    holder = nullptr;
+}
+
+// The colours the library skins are drawn for.
+void ResetSkinColours(std::unique_ptr<CHeldRecord>& record)
+{
+    if (!record)
+        record = std::make_unique<CHeldRecord>(kComponentLayout);
+    for (const auto& [tag, colour] : {std::pair{"$ark$", 0x6D879E}, {"$bgk$", 0xA3B8C1}, {"$fak$", 0xB8D8E6},
+             {"$sbk$", 0xB8D8E6}, {"$stk$", 0x6D879E}})
+        record->Assign(tag, std::to_string(colour));
+}
+
+}  // namespace
+
+int CShapeComponent::AttachVC8(CDocumentHost& document, CZevMovie* clip, int resetColours)
+{
+    return AttachClip(document, clip, resetColours, 1);
+}
+
+int CShapeComponent::AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* clip, int resetColours)
+{
+    return AttachClip(document, clip, resetColours, 2);
+}
+
+int CShapeComponent::AttachClip(CDocumentHost& document, CZevMovie* clip, int resetColours, int version)
+{
+    m_ComponentVersion = version;
+    if (resetColours)
+        ResetSkinColours(m_ComponentRecord);
+    if (!clip)
+        return 0;
+    ReleaseHolder(m_MovieHolder);
+    if (version == 1) {
+        InitMovie(document, clip);
+        return 1;
+    }
+    // The library clip is only looked up: the component plays a timeline of
+    // its own, one empty frame.
+    InitMovie(document);
+    CZevMovie* movie = GetMovie();
+    movie->m_IsComponentTimeline = 1;
+    movie->m_ClassName = AS3ClassName();
+    if (CVKeyFrame* frame = movie->AppendNewKeyFrame())
+        frame->SetTweensRaw(0);
+    return 1;
 }
 
 void CShapeComponent::CopyAttributesTo(CShapeParent& target) const
@@ -388,6 +487,17 @@ std::unique_ptr<CHeldEffect> CShapeSlideShow::SetHtml5Skin(std::unique_ptr<CHeld
 {
     std::swap(m_Html5Skin, skin);
     return skin;
+}
+
+int CShapeSlideShow::AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins)
+{
+    for (const CComponentSkinHtml5Parameters* skin : skins)
+        if (skin && skin->GetSkinComponent() == "SlideShow" && skin->GetDefinitionId() == "VCRControls") {
+            // Kept as the record a file's own skin would be.
+            SetHtml5Skin(std::unique_ptr<CHeldEffect>(static_cast<CHeldEffect*>(skin->CHeldEffect::Clone())));
+            return 1;
+        }
+    return 0;
 }
 
 int CShapeSlideShow::SaveParts(CRecordWriter& writer) const

@@ -1,5 +1,6 @@
 // The set-up scripts an ActionScript 2 movie runs for a placed component:
 // its size and look on construction, its label, values and handler on load.
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -9,6 +10,7 @@
 #include "model/effect/HeldEffect.h"
 #include "model/effect/Parameter.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -153,5 +155,68 @@ void CShapeListBox::BuildAS2ClipEventScript(std::string& out, int width, int hei
     const bool multiple = list && Number(KindValue("$ms$")) != 0;
     out += std::string(multiple ? "setItems(items,true," : "setItems(items,false,") + v.TextFormat() + "));\r\n";
     v.AddHandler(out, "onChange = function(v) {");
+    out += "}\r\n";
+}
+
+void CShapeScrollPane::BuildAS2ClipEventScript(std::string& out, int width, int height) const
+{
+    const ScriptValues v(*this);
+    const auto kindColor = [&](const char* tag) {
+        std::string color;
+        GetColorScriptValue(static_cast<uint32_t>(std::strtoul(KindValue(tag).c_str(), nullptr, 10)), color);
+        return color;
+    };
+    const bool ignoreCR = Number(KindValue("$cr$")) != 0;
+    out = kConstruct;
+    out += "width = " + std::to_string(width) + ";\r\nheight = " + std::to_string(height) + ";\r\n";
+    out += "c = [" + v.Colors({"$stk$", "$sbk$", "$fak$", "$ark$", "$bgk$"}) + "," + kindColor("$tbg$") + ","
+        + kindColor("$pc$") + "];\r\n";
+    out += v.Style();
+    out += "autoHide = " + v.KindInt("$ah$") + ";\r\nbarTrans = true;\r\n";
+    out += kLoad;
+    out += "setNewTextFormat(" + v.TextFormat() + "));\r\n";
+    out += "ignoreCR = " + v.KindInt("$cr$") + ";\r\nwordWrap = " + v.KindInt("$ww$") + ";\r\n";
+    const bool several = m_ContentPages.size() > 1;
+    if (several)
+        out += "pages = new Array();\r\n";
+    for (const auto& page : m_ContentPages) {
+        const CHeldRecord& r = page->m_Record;
+        const auto value = [&](const char* tag) {
+            const std::string* found = r.Find(tag);
+            return found ? *found : std::string();
+        };
+        // The text keeps its lines in the record one per line; the script
+        // has them as typed, CR LF between them.
+        std::string text = value("$txm$");
+        if (!text.empty() && text.back() == '\n')
+            text.pop_back();
+        std::string typed;
+        for (const char ch : text) {
+            if (ch == '\n' && !ignoreCR)
+                typed += '\r';
+            typed += ch;
+        }
+        const int kind = Number(value("$ct$"));
+        std::string entry = std::to_string(kind) + ",\"" + Escaped(&typed) + "\"";
+        if (Number(value("$bt$")) != 0) {
+            entry += "," + std::to_string(Number(value("$nt$"))) + ","
+                + std::to_string(static_cast<int>(std::strtod(value("$du$").c_str(), nullptr)));
+            std::string extension = typed.size() >= 4 ? typed.substr(typed.size() - 4) : std::string();
+            for (char& ch : extension)
+                ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (kind == 4 && extension == ".swf") {
+                const int w = Number(value("$wd$")), h = Number(value("$ht$"));
+                if (w != 0 && h != 0)
+                    entry += ",new flash.geom.Rectangle(0,0," + std::to_string(w) + "," + std::to_string(h) + ")";
+                else
+                    platform::AfxMessageBox("Re-select the swf file and then export/play again. The Flash 8 "
+                                            "component is missing some information.",
+                        platform::MB_OK);
+            }
+        }
+        out += several ? "pages.push([" + entry + "]);\r\n" : "setContent(" + entry + ");\r\n";
+    }
+    if (several)
+        out += "setContent(pages,1);\r\n";
     out += "}\r\n";
 }

@@ -2,6 +2,7 @@
 // stage, each a movie clip with a component clip of its own.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "format/zev/HeldRecord.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/sprite/ShapeSprite.h"
+
+class CComponentSkinHtml5Parameters;
 
 class CShapeComponent : public CShapeSprite {
 public:
@@ -46,6 +49,52 @@ public:
     static void GetColorScriptValue(uint32_t color, std::string& out);
     // The label ready for a double-quoted script string.
     void GetEscapedText(std::string& out) const override;
+    int ComponentNumber(const char* tag) const { return std::atoi(ComponentValue(tag).c_str()); }
+    int KindNumber(const char* tag) const { return std::atoi(KindValue(tag).c_str()); }
+
+    // What the property panel and the scripts read, from the saved values.
+    int GetStyleArk() const override { return ComponentNumber("$ark$"); }
+    int GetStyleBgk() const override { return ComponentNumber("$bgk$"); }
+    int GetStyleBrk() const override { return ComponentNumber("$brk$"); }
+    int GetStyleChk() const override { return ComponentNumber("$chk$"); }
+    int GetStyleFak() const override { return ComponentNumber("$fak$"); }
+    int GetStyleSbk() const override { return ComponentNumber("$sbk$"); }
+    int GetStyleStk() const override { return ComponentNumber("$stk$"); }
+    int GetStyleSek() const override { return ComponentNumber("$sek$"); }
+    int GetStyleTck() const override { return ComponentNumber("$tck$"); }
+    int GetStyleTsk() const override { return ComponentNumber("$tsk$"); }
+    int GetStyleGradient() const override { return ComponentNumber("$grk$"); }
+    int GetStyleLiquid() const override { return ComponentNumber("$lik$"); }
+    int GetStyleShaded() const override { return ComponentNumber("$shk$"); }
+    int GetComponentBan() const override { return ComponentNumber("$ban$"); }
+    int GetComponentBth() const override { return ComponentNumber("$bth$"); }
+    int GetComponentBo() const override { return ComponentNumber("$bo$"); }
+    int GetComponentDs() const override { return ComponentNumber("$ds$"); }
+    int GetFontSize() const override { return ComponentNumber("$z$"); }
+    void GetFontName(std::string& out) const override { out = ComponentValue("$fn$"); }
+    void GetFontAlias(std::string& out) const override { out = ComponentValue("$fan$"); }
+    void GetText(std::string& out) const override { out = ComponentValue("$tx$"); }
+    void GetSkinName(std::string& out) const override { out = ComponentValue("$sk9$"); }
+    // Kinds without the line answer 0.
+    int GetTbg() const override { return KindNumber("$tbg$"); }
+    int GetAutoHide() const override { return KindNumber("$ah$"); }
+    int GetScrollPaneMp() const override { return KindNumber("$mp$"); }
+    bool AllowsMultipleSelection() const override { return KindNumber("$ms$") == 1; }
+
+    // The names of the library clips the kind binds to; empty when none.
+    const char* AS2ClipName() const;
+    const char* AS3ClassName() const;
+    // Whether reading a file binds a clip of kind 1; the kinds made for
+    // ActionScript 3 alone bind only their own kind.
+    bool BindsAS2ClipOnRead() const;
+    // Binds the component to `clip`, the library component clip found under
+    // the kind's name, or null when the library has none (answers 0 then,
+    // and the caller reports it). The ActionScript 2 form shares the clip's
+    // timeline; the ActionScript 3 form only checks the clip is there and
+    // makes a one-frame timeline of its own. A non-zero flag also gives the
+    // colours the library skins expect.
+    int AttachVC8(CDocumentHost& document, CZevMovie* clip, int resetColours);
+    int AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* clip, int resetColours);
 
 protected:
     // The records the kind keeps besides its definition, after it.
@@ -57,6 +106,9 @@ protected:
     virtual void PutKindValues(CHeldRecord&) const {}
 
 private:
+    // Both forms of binding: 1 ActionScript 2, 2 ActionScript 3.
+    int AttachClip(CDocumentHost& document, CZevMovie* clip, int resetColours, int version);
+
     std::unique_ptr<CHeldRecord> m_KindRecord;
     std::unique_ptr<CHeldRecord> m_ComponentRecord;
 };
@@ -106,6 +158,9 @@ public:
     bool IsSlider() const override { return true; }
     bool IsComponentSetB() const override { return true; }
     bool IsHorizontal() const override { return m_Horizontal != 0; }
+    int GetSliderMin() const override { return KindNumber("$mi$"); }
+    int GetSliderMax() const override { return KindNumber("$ma$"); }
+    int GetSliderStep() const override { return KindNumber("$st$"); }
 
     // "$hz$": 1 horizontal, 0 vertical.
     int m_Horizontal = 1;
@@ -132,6 +187,8 @@ public:
     PELLWICK_RUNTIME_CLASS(CShapeScrollPane)
     PELLWICK_TWEEN_CREATORS
     using CShapeComponent::CShapeComponent;
+    // The clip's set-up for one placed instance of that size.
+    void BuildAS2ClipEventScript(std::string& out, int width, int height) const override;
     bool IsScrollPane() const override { return true; }
     bool IsComponentSetA() const override { return true; }
     bool IsComponentSetB() const override { return true; }
@@ -166,6 +223,9 @@ public:
     // Answers the skin held before (null when none).
     std::unique_ptr<CHeldEffect> SetHtml5Skin(std::unique_ptr<CHeldEffect> skin);
     const CHeldEffect* GetHtml5Skin() const { return m_Html5Skin.get(); }
+    // Keeps a copy of the first of `skins` that is the player controls of a
+    // slide show; 0 when none is.
+    int AttachHtml5Skin(const std::vector<const CComponentSkinHtml5Parameters*>& skins);
 
     std::vector<std::unique_ptr<CSlidePage>> m_Slides;
     std::unique_ptr<CHeldEffect> m_Html5Skin;
