@@ -739,3 +739,31 @@ TEST(As3Code, ConstructionsPickTheirReceiverAndRepeatArgumentsWithDup) {
     EXPECT_EQ(forms.at({OP_findpropstrict, "RegExpr"}), "qname 22");
     EXPECT_EQ(forms.at({OP_constructprop, "RegExpr"}), "qname 22");
 }
+
+TEST(As3Code, DeletingAFixedMemberLeavesTheObjectUntouched) {
+    const std::string source = "package {\nimport flash.display.Sprite;\npublic class Holder extends Sprite {\n"
+                               "  public var kept:int;\n"
+                               "  public function fixed(h:Holder):void { delete h.kept; }\n"
+                               "  public function loose(o:Object):void { delete o.kept; }\n"
+                               "  public function seen(h:Holder):Boolean { return delete h.kept; }\n"
+                               "}\n}\n";
+    Compiled c = Compile(source, "Holder.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    struct Case {
+        const char* method;
+        bool deletes;
+        std::vector<int> run;
+    };
+    const Case cases[] = {
+        {"fixed", false, {OP_getlocal_1, OP_pop, OP_returnvoid}},
+        {"loose", true, {OP_getlocal_1, OP_deleteproperty, OP_pop}},
+        {"seen", false, {OP_getlocal_1, OP_pop, OP_pushfalse}},
+    };
+    for (const Case& test : cases) {
+        const abc_check::Body* body = MethodOf(c.abc, "Holder", test.method);
+        ASSERT_NE(body, nullptr) << test.method;
+        EXPECT_EQ(First(*body, OP_deleteproperty) != nullptr, test.deletes) << test.method;
+        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
+    }
+}

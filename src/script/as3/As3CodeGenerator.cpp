@@ -1820,6 +1820,16 @@ private:
         case tok::Delete: {
             if (operand && (operand->kind == EK_OBJECT_PROPERTY || operand->kind == EK_OBJECT_ARRAY) &&
                 !operand->IsXmlAccess()) {
+                CBoundMember bound;
+                if (operand->kind == EK_OBJECT_PROPERTY &&
+                    BindOf(operand->GetObjectPart(), SourceText(operand->GetMemberPart()), bound) != Binding::Late) {
+                    // A fixed member cannot be deleted: the object is
+                    // evaluated and left untouched.
+                    Value(operand->GetObjectPart());
+                    w.EmitAbcOp(OP_pop);
+                    if (want) w.EmitAbcOp(OP_pushfalse);
+                    return;
+                }
                 Value(operand->GetObjectPart());
                 if (operand->kind == EK_OBJECT_ARRAY) {
                     Value(operand->GetMemberPart());
