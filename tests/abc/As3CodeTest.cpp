@@ -705,3 +705,65 @@ TEST(As3Code, SignaturesNameClassesAfterThePackageInThePrivateNamespace) {
     EXPECT_EQ(c.abc.strings[type.name], "Bag");
     EXPECT_EQ(c.abc.namespaces[type.ns].kind, 0x05);
 }
+
+TEST(As3Code, ConstructionsPickTheirReceiverAndRepeatArgumentsWithDup) {
+    const std::string source = "package {\nimport flash.display.Sprite;\npublic class Maker extends Sprite {\n"
+                               "  public function Maker(a:int = 0, b:int = 0) {}\n"
+                               "  public static function make():Maker { return new Maker(1, 2); }\n"
+                               "  public function copy():Maker { return new Maker(1, 2); }\n"
+                               "  public function nested(o:Object):Object { return new o.kind(3, 3, 3, 3); }\n"
+                               "  public function pattern():Object { return new RegExpr(4, 4); }\n"
+                               "}\n}\n";
+    Compiled c = Compile(source, "Maker.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    struct Case {
+        const char* method;
+        std::vector<int> run;
+    };
+    const Case cases[] = {
+        // Static code constructs through the class object it runs on.
+        {"make", {OP_getlocal_0, OP_pushbyte, OP_pushbyte, OP_construct}},
+        {"copy", {OP_findpropstrict, OP_pushbyte, OP_pushbyte, OP_constructprop}},
+        // A repeated integer is a dup of the one before, twice at most.
+        {"nested", {OP_pushbyte, OP_dup, OP_dup, OP_pushbyte, OP_constructprop}},
+        {"pattern", {OP_findpropstrict, OP_pushbyte, OP_dup, OP_constructprop}},
+    };
+    for (const Case& test : cases) {
+        const abc_check::Body* body = MethodOf(c.abc, "Maker", test.method);
+        ASSERT_NE(body, nullptr) << test.method;
+        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
+    }
+    // The public name, found and constructed.
+    const auto forms = NameForms(c.abc, *MethodOf(c.abc, "Maker", "pattern"));
+    EXPECT_EQ(forms.at({OP_findpropstrict, "RegExpr"}), "qname 22");
+    EXPECT_EQ(forms.at({OP_constructprop, "RegExpr"}), "qname 22");
+}
+
+TEST(As3Code, DeletingAFixedMemberLeavesTheObjectUntouched) {
+    const std::string source = "package {\nimport flash.display.Sprite;\npublic class Holder extends Sprite {\n"
+                               "  public var kept:int;\n"
+                               "  public function fixed(h:Holder):void { delete h.kept; }\n"
+                               "  public function loose(o:Object):void { delete o.kept; }\n"
+                               "  public function seen(h:Holder):Boolean { return delete h.kept; }\n"
+                               "}\n}\n";
+    Compiled c = Compile(source, "Holder.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    struct Case {
+        const char* method;
+        bool deletes;
+        std::vector<int> run;
+    };
+    const Case cases[] = {
+        {"fixed", false, {OP_getlocal_1, OP_pop, OP_returnvoid}},
+        {"loose", true, {OP_getlocal_1, OP_deleteproperty, OP_pop}},
+        {"seen", false, {OP_getlocal_1, OP_pop, OP_pushfalse}},
+    };
+    for (const Case& test : cases) {
+        const abc_check::Body* body = MethodOf(c.abc, "Holder", test.method);
+        ASSERT_NE(body, nullptr) << test.method;
+        EXPECT_EQ(First(*body, OP_deleteproperty) != nullptr, test.deletes) << test.method;
+        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
+    }
+}

@@ -1189,25 +1189,7 @@ private:
             break;
         case EK_ARRAY_INITIALIZER: {
             auto* a = static_cast<Cexpr_array_initializer*>(e);
-            int count = a->items ? a->items->GetCount() : 0;
-            // A repeated integer element is a dup of the one before it, at
-            // most twice in a row.
-            std::string previous;
-            int run = 0;
-            for (int i = 0; i < count; ++i) {
-                Cexpr* item = a->items->GetAt(i);
-                const bool integer = item && item->kind == EK_INTEGER;
-                const std::string text = integer ? SourceText(item) : std::string();
-                if (integer && !previous.empty() && text == previous && run < 2) {
-                    w.EmitAbcOp(OP_dup);
-                    ++run;
-                    continue;
-                }
-                Value(item);
-                run = 0;
-                previous = text;
-            }
-            w.EmitAbcOpInt(OP_newarray, count);
+            w.EmitAbcOpInt(OP_newarray, ValuesWithDup(a->items.get()));
             break;
         }
         case EK_OBJECT_INITIALIZER: {
@@ -1838,6 +1820,16 @@ private:
         case tok::Delete: {
             if (operand && (operand->kind == EK_OBJECT_PROPERTY || operand->kind == EK_OBJECT_ARRAY) &&
                 !operand->IsXmlAccess()) {
+                CBoundMember bound;
+                if (operand->kind == EK_OBJECT_PROPERTY &&
+                    BindOf(operand->GetObjectPart(), SourceText(operand->GetMemberPart()), bound) != Binding::Late) {
+                    // A fixed member cannot be deleted: the object is
+                    // evaluated and left untouched.
+                    Value(operand->GetObjectPart());
+                    w.EmitAbcOp(OP_pop);
+                    if (want) w.EmitAbcOp(OP_pushfalse);
+                    return;
+                }
                 Value(operand->GetObjectPart());
                 if (operand->kind == EK_OBJECT_ARRAY) {
                     Value(operand->GetMemberPart());
@@ -1900,6 +1892,27 @@ private:
         for (int i = 0; i < count; ++i) Value(arguments->GetAt(i));
         return count;
     }
+    // A repeated integer item is a dup of the one before it, at most twice
+    // in a row. Gives the number of items pushed.
+    int ValuesWithDup(const Citems* items) {
+        int count = items ? items->GetCount() : 0;
+        std::string previous;
+        int run = 0;
+        for (int i = 0; i < count; ++i) {
+            Cexpr* item = items->GetAt(i);
+            const bool integer = item && item->kind == EK_INTEGER;
+            const std::string text = integer ? SourceText(item) : std::string();
+            if (integer && !previous.empty() && text == previous && run < 2) {
+                w.EmitAbcOp(OP_dup);
+                ++run;
+                continue;
+            }
+            Value(item);
+            run = 0;
+            previous = text;
+        }
+        return count;
+    }
 
     void New(Cexpr* e) {
         auto* n = static_cast<Cexpr_new*>(e);
@@ -1907,6 +1920,19 @@ private:
         if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee)) && !callee->HasTypeArguments()) {
             auto* id = static_cast<Cexpr_identifier*>(callee);
             std::string name = SourceText(callee);
+            if (name == "RegExpr") {
+                w.EmitAbcOpNsName(OP_findpropstrict, "", name);
+                int count = ValuesWithDup(n->arguments.get());
+                w.EmitAbcOpNsNameCount(OP_constructprop, "", name, count);
+                return;
+            }
+            // In the class's static code the receiver is the class object.
+            if (classHolder && staticCode && !m.IsFunctionMethod() && name == classHolder->m_DeclaredClassName) {
+                w.EmitAbcOp(OP_getlocal_0);
+                int count = Arguments(n->arguments.get());
+                w.EmitAbcOpInt(OP_construct, count);
+                return;
+            }
             if (!id->package.empty()) {
                 w.EmitAbcOpNsName(OP_findpropstrict, id->package, name);
                 int count = Arguments(n->arguments.get());
@@ -1921,12 +1947,13 @@ private:
         }
         if (callee && callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) {
             Value(callee->GetObjectPart());
-            int count = Arguments(n->arguments.get());
+            int count = ValuesWithDup(n->arguments.get());
             OpName(OP_constructprop, SourceText(callee->GetMemberPart()), count);
             return;
         }
         Value(callee);
-        int count = Arguments(n->arguments.get());
+        int count = callee && callee->kind == EK_OBJECT_ARRAY ? ValuesWithDup(n->arguments.get())
+                                                                : Arguments(n->arguments.get());
         w.EmitAbcOpInt(OP_construct, count);
     }
 
