@@ -236,8 +236,9 @@ TEST_F(CloseTest, SaveChangesAnswers)
             return m.text.rfind("Save changes to ", 0) == 0;
         });
         EXPECT_EQ(asked, c.modified);
-        if (!c.closes)
+        if (!c.closes) {
             EXPECT_EQ(doc.IsModified(), 1);
+        }
     }
 }
 

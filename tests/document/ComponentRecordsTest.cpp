@@ -974,8 +974,9 @@ TEST_F(ComponentRecordsTest, UnderTheHtml5StylesASlideShowTakesTheProgramsPlayer
         EXPECT_EQ(*skinned->GetHtml5Skin()->Record().Find("$id$"), "Mine");
         EXPECT_EQ(doc.GetComponentSkinHtml5ParametersCount(), 0);
         ASSERT_EQ(m_Messages.shown.size(), c.reported ? 1u : 0u);
-        if (c.reported)
+        if (c.reported) {
             EXPECT_EQ(m_Messages.shown[0].text, "Html5 skin was not successfully attached to slideshow in loading file");
+        }
         SetDocumentHost(&m_Doc);
     }
 }

@@ -89,7 +89,7 @@ TEST(RecordReader, LfAndCrLfFilesReadAlike)
 // both line ends, empty lines, a last line without its end, a NUL inside.
 TEST(RecordReader, TextInMemoryReadsTheLinesOfTheStream)
 {
-    for (const std::string text : {std::string("a\r\n\r\nb\n\nlast"), std::string("\n\r\n"), std::string(),
+    for (const std::string& text : {std::string("a\r\n\r\nb\n\nlast"), std::string("\n\r\n"), std::string(),
              std::string("x\ny\n"), std::string("one\0two\r\n\r", 10)}) {
         Reading stream(text);
         CReadingState state;

@@ -88,8 +88,9 @@ TEST_F(MovieSounds, EventSoundsAreDefinedOnceAndStartedByTheirFrames)
     for (const Tag& t : movie.tags) {
         if (t.code == kStartSound)
             starts.push_back(t.body);
-        if (t.code == kDefineSound)
+        if (t.code == kDefineSound) {
             EXPECT_EQ(t.UI16(0), 1);
+        }
     }
     // Loops on the first start only.
     EXPECT_EQ(starts, (std::vector<std::vector<uint8_t>>{{1, 0, 0x04, 2, 0}, {1, 0, 0}}));
@@ -134,9 +135,10 @@ TEST_F(MovieSounds, AButtonSoundIsDefinedBeforeTheButtonThatPlaysIt)
     for (const Tag& t : movie.tags) {
         if (t.code == kDefineSound)
             soundId = t.UI16(0);
-        if (t.code == kDefineButtonSound)
+        if (t.code == kDefineButtonSound) {
             // No up or over sound; the down sound once.
             EXPECT_EQ(std::vector<uint8_t>(t.body.begin() + 2, t.body.end()),
                       (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0}));
+        }
     }
 }

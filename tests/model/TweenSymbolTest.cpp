@@ -378,8 +378,9 @@ TEST_P(TweenKinds, AnswerExactlyTheirKindTests)
         EXPECT_DOUBLE_EQ(tween->GetSymbolScaleX(1, false), tween->IsGroupButtonTween() ? 1.0 : 65536.0);
         EXPECT_FALSE(tween->HasNonIdentityTransform());
         // The morphs answer their own change test.
-        if (!dynamic_cast<CTweenShapeWV*>(tween.get()))
+        if (!dynamic_cast<CTweenShapeWV*>(tween.get())) {
             EXPECT_TRUE(tween->HasChange());
+        }
     }
 }
 

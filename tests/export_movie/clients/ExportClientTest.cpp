@@ -276,8 +276,9 @@ TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
         const std::string type = tag["type"];
         if (type == "DefineSound")
             defined.insert(tag["id"].get<int>());
-        if (type == "StartSound")
+        if (type == "StartSound") {
             EXPECT_TRUE(defined.count(tag["soundId"].get<int>())) << tag.dump();
+        }
         if (type.find("Sound") != std::string::npos)
             sounds.push_back(type);
     }

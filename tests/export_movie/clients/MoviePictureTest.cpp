@@ -190,8 +190,9 @@ protected:
             const std::string tag = name + "-" + std::to_string(h.index + 1);
             ASSERT_TRUE(HoldAtFrame(swf, Output(tag + ".swf"), h.index));
             ASSERT_TRUE(DrawFrame(m_Doc, h.key, h.step, Output(tag + ".png")));
-            if (h.nextStep >= 0)
+            if (h.nextStep >= 0) {
                 ASSERT_TRUE(DrawFrame(m_Doc, h.key, h.nextStep, Output(tag + "-next.png")));
+            }
             clients::BatchMovie movie;
             movie.swf = Output(tag + ".swf");
             movie.options.frames = 2;
@@ -217,8 +218,9 @@ protected:
             const fs::path& shot = m_Batch[i].options.screenshot;
             const double own = Psnr(shot, Output(m_Expected[i].tag + ".png"));
             EXPECT_GE(own, m_Expected[i].least);
-            if (m_Expected[i].againstNext)
+            if (m_Expected[i].againstNext) {
                 EXPECT_LT(Psnr(shot, Output(m_Expected[i].tag + "-next.png")), own);
+            }
         }
     }
     struct Expected {
