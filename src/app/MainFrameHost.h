@@ -93,7 +93,8 @@ public:
     virtual std::string AskSaveAsPath(const std::string& title);
 
     // Answers and records of the default frame.
-    CMainFrameState m_State;
+    // The model reads the frame's values through the one installed state.
+    CScopedMainFrameState m_State;
     bool m_bPlayerRunning = false;
     bool m_bEditingSymbol = false;
     bool m_bEditingButtonStates = false;

@@ -148,6 +148,9 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     LoadRecentFileList();
     InitTempFolder();
     ReadSettings();
+    // The model reads the interface style too, already while the first
+    // document opens (slide-show skins, inserted frames).
+    frame.State().m_SkillLevel = m_Settings.nSkillLevel;
 
     // The document and the window exist from here on.
     if (!m_pDocument) {

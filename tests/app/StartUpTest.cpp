@@ -79,6 +79,7 @@ TEST_F(StartUpTest, StoredLevelsAndSettingsReachTheDocument)
     SetNumber("cCanvasColor", 0x112233);
     ASSERT_TRUE(app.InitInstance());
     EXPECT_EQ(app.Settings().nSkillLevel, 6196);
+    EXPECT_EQ(GetMainFrameState().m_SkillLevel, 6196);
     EXPECT_EQ(doc.m_MovieWidth, 640u);
     EXPECT_EQ(doc.m_SingleFrameUndoDepth, 9);
     EXPECT_EQ(doc.m_Settings.m_CanvasColor, 0x112233u);
