@@ -1,11 +1,11 @@
 #include "common/SmallObjectPool.h"
 
-#include <sys/mman.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include "platform/LoadedText.h"
 
 namespace common {
 
@@ -37,20 +37,8 @@ struct FreeSlot {
 // the system has no memory to map.
 void* MapBlock()
 {
-    // Twice the size, then the unaligned ends given back.
-    void* mapped = mmap(nullptr, 2 * kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return nullptr;
-    const auto start = reinterpret_cast<std::uintptr_t>(mapped);
-    const std::uintptr_t aligned = (start + kBlockBytes - 1) & ~(kBlockBytes - 1);
-    if (aligned > start)
-        munmap(mapped, aligned - start);
-    const std::uintptr_t end = start + 2 * kBlockBytes;
-    if (end > aligned + kBlockBytes)
-        munmap(reinterpret_cast<void*>(aligned + kBlockBytes), end - aligned - kBlockBytes);
-    void* block = reinterpret_cast<void*>(aligned);
-    madvise(block, kBlockBytes, MADV_HUGEPAGE);  // a hint; plain pages do as well
-    return block;
+    static_assert(kBlockBytes == platform::kHugePageBytes);
+    return platform::MapHugePageAligned(kBlockBytes);
 }
 
 // Blocks stay reachable from here for the program's life.

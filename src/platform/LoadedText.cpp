@@ -16,17 +16,18 @@ namespace {
 // The text is mapped and given back in huge pages: a page fault costs far
 // more on a virtual machine than clearing the page does, and a 4 KB page a
 // fault would mean thousands of faults for a large document.
-constexpr std::size_t kPage = 2 * 1024 * 1024;
+constexpr std::size_t kPage = kHugePageBytes;
 
 std::size_t RoundUpToPage(std::size_t bytes)
 {
     return (bytes + kPage - 1) / kPage * kPage;
 }
 
-// A fresh mapping aligned to the huge page size, asked to be backed by huge
-// pages; null when the system has no room.
-void* MapAligned(std::size_t capacity)
+}  // namespace
+
+void* MapHugePageAligned(std::size_t capacity)
 {
+    // Room for the alignment, then the unaligned ends given back.
     void* mapped = mmap(nullptr, capacity + kPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         return nullptr;
@@ -36,11 +37,9 @@ void* MapAligned(std::size_t capacity)
         munmap(mapped, aligned - start);
     if (start + kPage > aligned)
         munmap(reinterpret_cast<void*>(aligned + capacity), start + kPage - aligned);
-    madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);  // a hint
+    madvise(reinterpret_cast<void*>(aligned), capacity, MADV_HUGEPAGE);  // a hint; plain pages do as well
     return reinterpret_cast<void*>(aligned);
 }
-
-}  // namespace
 
 LoadedText::~LoadedText()
 {
@@ -80,7 +79,7 @@ void LoadedText::Reserve(std::size_t bytes)
     const std::size_t capacity = RoundUpToPage(bytes);
     // Pages not yet written cost nothing, and growing moves no bytes: the
     // system maps the same pages at the new place.
-    void* data = m_Data ? mremap(m_Data, m_Capacity, capacity, MREMAP_MAYMOVE) : MapAligned(capacity);
+    void* data = m_Data ? mremap(m_Data, m_Capacity, capacity, MREMAP_MAYMOVE) : MapHugePageAligned(capacity);
     if (data == MAP_FAILED || data == nullptr)
         throw std::bad_alloc();
     m_Data = static_cast<char*>(data);

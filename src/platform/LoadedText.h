@@ -9,6 +9,12 @@
 
 namespace platform {
 
+// The size of a huge page, and a fresh anonymous mapping of `capacity` bytes
+// aligned to it and asked to be backed by huge pages; null when the system
+// has no room. Released with munmap.
+inline constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
+void* MapHugePageAligned(std::size_t capacity);
+
 class LoadedText {
 public:
     LoadedText() = default;
