@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -150,6 +151,13 @@ std::string ExampleDocument()
     return ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "examples" / "hello.zev");
 }
 
+std::string MoreThanHeld(std::string movie)
+{
+    for (const char* count : {"$nbi$\n", "$nso$\n"})
+        movie.replace(movie.find(count) + std::strlen(count), 1, "3");
+    return movie;
+}
+
 // One document per record family the reader knows.
 std::vector<Family> Families()
 {
@@ -189,6 +197,10 @@ std::vector<Family> Families()
             KeyFrame("a") + "$end$\n"},
         {"hole_shape", Header() + MovieRecord(1, 0) + DrawnShapeDefinition("$hp$", {"$lv$", "$lv$"}, false) +
             "$end$\n"},
+        // Counts ask for more bitmaps and sounds than the file holds: the
+        // empty entries are dropped, not written.
+        {"counts_past_their_records", Header() + MoreThanHeld(MovieRecord(1, 1)) + Clip("spinner", 0) + "$mc$\n" +
+            MoreThanHeld(MovieRecord(2, 1)) + KeyFrame("c1") + "$mce$\n" + KeyFrame("outer") + "$end$\n"},
         {"components_and_widgets", ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/components.zev")},
     };
 }

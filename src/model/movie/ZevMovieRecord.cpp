@@ -75,6 +75,7 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
 
     PrepareForSave();
     DropEmptyEntries(m_Sounds);
+    DropEmptyEntries(m_ShapeBitmaps);
     DropEmptyEntries(m_ShapeFonts);
     DropEmptyEntries(m_GlyphHolders);
     DropEmptyEntries(m_CharGlyphParents);
