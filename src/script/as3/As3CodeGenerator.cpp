@@ -291,6 +291,26 @@ public:
                 };
                 for (const auto& d : declared) addSlot(d.name);
                 for (const auto& v : vars) addSlot(v.name);
+            } else {
+                // The class compiler made slots for the method's variables;
+                // the functions it declares get theirs here, named alike.
+                const CMemberInfoAS3* first = m.m_pActivation->m_Traits.empty() ? nullptr : m.m_pActivation->m_Traits[0];
+                int id = 0;
+                for (const CMemberInfoAS3* t : m.m_pActivation->m_Traits) id = std::max(id, t->m_nTraitId);
+                auto addSlot = [&](const std::string& name) {
+                    for (CMemberInfoAS3* t : m.m_pActivation->m_Traits)
+                        if (t->m_Name.m_strName == name) return;
+                    CSlotInfoAS3* slot = m.m_pActivation->AddSlot();
+                    slot->m_Name = first ? CQNameAS3(first->m_Name.m_Namespace.m_strName, first->m_Name.m_Namespace.m_nKind,
+                                                     name, MN_QNAME)
+                                         : CQNameAS3("", NS_PACKAGE, name, MN_QNAME);
+                    slot->m_nTraitKind = TRAIT_SLOT;
+                    slot->m_bAssignSlotId = first ? first->m_bAssignSlotId : 0;
+                    slot->m_nTraitId = ++id;
+                    slot->m_strValueKind.clear();
+                };
+                for (const auto& d : declared) addSlot(d.name);
+                for (const auto& v : vars) addSlot(v.name);
             }
             activationRegister = Take();
             w.EmitAbcOp(OP_newactivation);
@@ -509,6 +529,15 @@ private:
             }
             for (const Declared& v : vars) level.emplace(v.name, nullptr);
             for (const auto& [name, function] : level) outerFunctions.emplace(name, function);
+        }
+        // The functions a frame script declares, for its functions.
+        const auto* frame = dynamic_cast<const CMethodInfoAS3*>(owner);
+        if (!node || !frame || !frame->IsFrameScriptMethod()) return;
+        for (int i = 0; i < frame->GetFunctionCount(); ++i) {
+            const Cfunction_general* function = frame->GetFunction(i);
+            std::string name;
+            if (function && !function->outer) function->GetName(name);
+            if (!name.empty()) outerFunctions.emplace(name, function);
         }
     }
 
