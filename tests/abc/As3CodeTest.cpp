@@ -969,3 +969,31 @@ TEST(As3Code, ConstructionsStoredInLocalsConvertByTheirOwnRule) {
         EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
     }
 }
+
+TEST(As3Code, AFunctionLiteralWithAHandlerReadsItsOuterParameterBySlot) {
+    const std::string source =
+        "package {\nimport flash.display.Sprite;\npublic class Outer extends Sprite {\n"
+        "  public function Outer() {}\n"
+        "  public function make(p:int):Function {\n"
+        "    return function():int { try { return p + 1; } catch (e:Error) { return -1; } return 0; };\n"
+        "  }\n"
+        "  public function plain(q:int):Function { return function():int { return q; }; }\n"
+        "}\n}\n";
+    Compiled c = Compile(source, "Outer.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    // name -> how the literals read it: the kind of the QName's namespace,
+    // or "late".
+    std::map<std::string, std::string> reads;
+    for (const abc_check::Body& body : c.abc.bodies)
+        for (const auto& instruction : body.instructions) {
+            if (instruction.opcode != OP_getlex) continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            reads[c.abc.strings[name.name]] =
+                name.kind == 0x07 ? std::to_string(c.abc.namespaces[name.ns].kind) : std::string("late");
+        }
+    // The activation slot of a class method's parameter is package internal.
+    EXPECT_EQ(reads["p"], "23");
+    EXPECT_EQ(reads["q"], "late");
+}

@@ -1862,6 +1862,10 @@ private:
             w.EmitAbcOp(OP_getlocal_0);
             return;
         }
+        if (const CQNameAS3* slot = EnclosingParameterSlot(name)) {
+            w.EmitAbcOpNsKindName(OP_getlex, slot->m_Namespace.m_strName, slot->m_Namespace.m_nKind, name, MN_QNAME);
+            return;
+        }
         if (OwnClassName(e)) {
             // The class's static initialisers run before the class is bound
             // to its name: there the class is the receiver.
@@ -1886,6 +1890,27 @@ private:
             }
             w.EmitAbcOpInt(OP_applytype, static_cast<int>(id->typeArgs.size()));
         }
+    }
+
+    // A function literal with a handler reads a parameter of the function
+    // around it by the QName of that function's activation slot: the
+    // literal's own catch scopes cannot hold it. None for any other name.
+    const CQNameAS3* EnclosingParameterSlot(const std::string& name) const {
+        if (!node || !node->IsFunctionLiteralAs3() || !node->hasExceptionHandlers || !node->outer ||
+            !m.IsFunctionMethod() || FindLocal(name) || !filterItems.empty())
+            return nullptr;
+        for (const ScopeEntry& scope : scopes)
+            if (scope.with) return nullptr;
+        FunctionParts outer = PartsOf(node->outer);
+        bool parameter = false;
+        for (int i = 0; outer.parameters && i < outer.parameters->GetCount(); ++i)
+            parameter = parameter || outer.parameters->GetAt(i)->m_Text == name;
+        const CMethodInfoAS3* enclosing = static_cast<const CFunctionMethod&>(m).m_pEnclosingMethod;
+        if (!parameter || !enclosing || !enclosing->m_pActivation || enclosing->GetFunctionNode() != node->outer)
+            return nullptr;
+        for (const CMemberInfoAS3* trait : enclosing->m_pActivation->m_Traits)
+            if (trait->m_Name.m_strName == name && trait->m_Name.m_nKind == MN_QNAME) return &trait->m_Name;
+        return nullptr;
     }
 
     // The name of the class being compiled, where nothing of the code hides it.
@@ -2449,8 +2474,11 @@ private:
             int count = CallArguments(arguments, callee, object, nullptr, false);
             const int op = want ? OP_callproperty : OP_callpropvoid;
             const std::string ns = CallNamespace(object, name);
+            const std::string type = name == "toString" ? TypeOf(object).type : std::string();
             if (!ns.empty())
                 w.EmitAbcOpNsKindNameCount(op, ns, NS_NAMESPACE, name, MN_QNAME, count);
+            else if (type == "XML" || type == "Array")
+                OpName(op, name, count);  // their own toString, found at run time
             else
                 OpMember(op, object, name, count);
             return;

@@ -398,16 +398,19 @@ const std::vector<PlayerCase>& Cases() {
            "    var text:String = \"41\"; var count:int = 7;\n"
            "    take(text, count, count);\n"
            "    var p:Pair = new Pair(text, \"1.5\");\n"
-           "    trace(p.sum(), next, Args.tag, nested(3), place(this));\n"
+           "    trace(p.sum(), next, Args.tag, nested(3), place(this), later(4)());\n"
            "  }\n"
            "  public function take(n:int, s:String, d:Number):void { trace(n + 1, s + \"!\", d / 2); }\n"
            "  public function nested(v:int):String { function twice(s:String):String { return s + s; } return twice(v); }\n"
            "  public function place(t:Sprite):Boolean { return t == this; }\n"
+           "  public function later(p:int):Function {\n"
+           "    return function():int { try { return p * 2; } catch (e:Error) { return -1; } return 0; };\n"
+           "  }\n"
            "}\n}\n"
            "class Pair {\n  private var a:int; private var b:Number;\n"
            "  public function Pair(a:int, b:Number) { this.a = a; this.b = b; }\n"
            "  public function sum():Number { return a + b; }\n}\n"}},
-         {"42 7! 3.5", "42.5 6 t 33 true"}},
+         {"42 7! 3.5", "42.5 6 t 33 true 8"}},
         // Methods the core classes keep in the built-in namespace.
         {"builtin_namespace_calls",
          {{"a.as", "function run(list:Array, s:String, r:RegExp, n:Number, i:int, f:Function):void {\n"
