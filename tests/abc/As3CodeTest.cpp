@@ -997,3 +997,27 @@ TEST(As3Code, AFunctionLiteralWithAHandlerReadsItsOuterParameterBySlot) {
     EXPECT_EQ(reads["p"], "23");
     EXPECT_EQ(reads["q"], "late");
 }
+
+TEST(As3Code, AnArraysSpliceOnTheWayToAMemberIsTheBuiltinMethod) {
+    Compiled c = Compile("function f(list:Array, o:Object):void {\n"
+                         "  trace(list.splice.length, o.splice.length);\n"
+                         "  list.splice.call(list, 0, 1);\n"
+                         "  list.splice.tag = 1;\n"
+                         "  list.splice.count += 1;\n"
+                         "  var g:Function = list.splice;\n"
+                         "}");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    std::vector<std::string> forms;
+    for (const abc_check::Body& body : c.abc.bodies)
+        for (const auto& instruction : body.instructions) {
+            if (instruction.opcode != OP_getproperty) continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            if (c.abc.strings[name.name] != "splice") continue;
+            forms.push_back(name.kind == 0x07 ? c.abc.NameText(instruction.operands[0]) : std::string("late"));
+        }
+    const std::string builtin = std::string(kAS3NamespaceUri) + "::splice";
+    // The read of list.splice itself, last, keeps the public name.
+    EXPECT_EQ(forms, (std::vector<std::string>{builtin, "late", builtin, builtin, builtin, "::splice"}));
+}

@@ -1567,7 +1567,7 @@ private:
                 break;
             }
             if (ClassNameMeansThis(e->GetObjectPart(), SourceText(e->GetMemberPart()))) break;
-            Value(e->GetObjectPart());
+            ChainObject(e->GetObjectPart());
             OpMember(OP_getproperty, e->GetObjectPart(), SourceText(e->GetMemberPart()));
             break;
         case EK_OBJECT_PROPERTY_XML: XmlAccess(e); break;
@@ -1609,6 +1609,22 @@ private:
         default: Unsupported(e, "this expression");
         }
         if (!want) w.EmitAbcOp(OP_pop);
+    }
+
+    // The object of a member access. `list.splice` of an Array, reached on
+    // the way to a member of its own, is the method the player keeps in the
+    // built-in namespace.
+    void ChainObject(Cexpr* object) {
+        if (object && object->kind == EK_OBJECT_PROPERTY && !object->IsXmlAccess() &&
+            SourceText(object->GetMemberPart()) == "splice" && !IsSuper(object->GetObjectPart())) {
+            const StaticType type = TypeOf(object->GetObjectPart());
+            if (type.type == "Array" && type.package.empty() && !type.classRef) {
+                Value(object->GetObjectPart());
+                w.EmitAbcOpNsKindNameCount(OP_getproperty, kAS3NamespaceUri, NS_NAMESPACE, "splice", MN_QNAME, 0);
+                return;
+            }
+        }
+        Value(object);
     }
 
     // C.x inside an instance method of class C, with x a public instance
@@ -2058,8 +2074,10 @@ private:
             const bool super = !late && !xmlKind && IsSuper(target->GetObjectPart());
             if (super)
                 w.EmitAbcOp(OP_getlocal_0);
-            else
+            else if (late)
                 Value(target->GetObjectPart());
+            else
+                ChainObject(target->GetObjectPart());
             if (late) Value(target->GetMemberPart());
             push();
             int keep = -1;
@@ -2114,6 +2132,8 @@ private:
         place.super = place.kind == 1 && !xmlKind && IsSuper(target->GetObjectPart());
         if (place.super)
             w.EmitAbcOp(OP_getlocal_0);
+        else if (place.kind == 1)
+            ChainObject(target->GetObjectPart());
         else
             Value(target->GetObjectPart());
         place.object = Temp();
@@ -2470,7 +2490,7 @@ private:
                 w.EmitAbcOpKindNameCount(want ? OP_callsuper : OP_callsupervoid, name, MN_MULTINAME, NameSet(name), count);
                 return;
             }
-            Value(object);
+            ChainObject(object);
             int count = CallArguments(arguments, callee, object, nullptr, false);
             const int op = want ? OP_callproperty : OP_callpropvoid;
             const std::string ns = CallNamespace(object, name);

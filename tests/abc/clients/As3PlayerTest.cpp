@@ -415,12 +415,13 @@ const std::vector<PlayerCase>& Cases() {
         {"builtin_namespace_calls",
          {{"a.as", "function run(list:Array, s:String, r:RegExp, n:Number, i:int, f:Function):void {\n"
                    "  var v:Vector.<int> = new Vector.<int>(); list.push(4); v.push(9);\n"
+                   "  var copy:Array = list.concat(); trace(copy.splice.call(copy, 1, 2), copy);\n"
                    "  trace(list.concat([5]).join(\"\"), list.slice(1).length, s.toUpperCase(), s.split(\",\").length, "
                    "s.charAt(2), s.indexOf(\"b\"), s.substr(1, 2), s.replace(\"a\", \"z\"), r.test(s), n.toString(), "
                    "i.toString(), f.apply(null, [2, 3]), v.indexOf(9), list.reverse().join(\"\"));\n"
                    "}\n"
                    "run([1, 2, 3], \"a,b\", new RegExp(\"b\"), 1.5, 7, function(x:int, y:int):int { return x * y; });"}},
-         {"12345 3 A,B 2 b 2 ,b z,b true 1.5 7 6 0 4321"}},
+         {"2,3 1,4", "12345 3 A,B 2 b 2 ,b z,b true 1.5 7 6 0 4321"}},
         // Calls through interfaces of a named package, one extending another.
         {"interface_namespace_calls",
          {{"Main.as", "package {\nimport flash.display.Sprite;\nimport shapes.IArea;\nimport shapes.INamed;\n"
