@@ -795,12 +795,15 @@ const char* const kCallerSource =
     "  public function rest(s:String):void { spread(s, s); }\n"
     "  public function typed(c:Caller, s:String):void { c.take(s, s, s); }\n"
     "  public function conversion(o:Object):Object { return Pair(o); }\n"
+    "  public function packaged(s:String):int { return twice(s); }\n"
     "}\n}\n"
-    "class Pair { public function Pair(a:int = 0, b:Number = 0) {} }\n";
+    "class Pair { public function Pair(a:int = 0, b:Number = 0) {} public function put(v:int):void {} }\n"
+    "class Sub extends Pair { public function Sub() { super(1, 2); } public function again(s:String):void { super.put(s); } }\n";
 
 }  // namespace
 
 TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
+    std::ofstream(Folder() / "twice.as") << "package {\npublic function twice(n:int):int { return n * 2; }\n}\n";
     Compiled c = Compile(kCallerSource, "Caller.as");
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
@@ -828,9 +831,16 @@ TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
                    OP_callpropvoid}},
         // A class called as a function converts its argument as it is.
         {"conversion", {OP_findpropstrict, OP_getlocal_1, OP_callproperty}},
+        // A package function of a file beside.
+        {"packaged", {OP_findpropstrict, OP_getlocal_1, OP_convert_i, OP_callproperty}},
+        // The base class's method through super.
+        {"Sub.again", {OP_getlocal_0, OP_getlocal_1, OP_convert_i, OP_callsupervoid}},
     };
     for (const Case& test : cases) {
-        const abc_check::Body* body = MethodOf(c.abc, "Caller", test.method);
+        const std::string method = test.method;
+        const size_t dot = method.find('.');
+        const abc_check::Body* body = dot == std::string::npos ? MethodOf(c.abc, "Caller", method)
+                                                               : MethodOf(c.abc, method.substr(0, dot), method.substr(dot + 1));
         ASSERT_NE(body, nullptr) << test.method;
         EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
     }

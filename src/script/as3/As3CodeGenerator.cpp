@@ -581,7 +581,10 @@ private:
         if (FindLocal(name) || outerNames.count(name) || e->HasTypeArguments()) return nullptr;
         const auto* id = static_cast<const Cexpr_identifier*>(e);
         const CSymbolHolder* holder = HolderOfType(id->package, name);
-        return holder && !holder->IsInterface() ? holder : nullptr;
+        // A file of package functions or a namespace has a holder too.
+        return holder && !holder->IsInterface() && !holder->DeclaresNoClass() && holder->GetInstanceTraitsCount() > 0
+                   ? holder
+                   : nullptr;
     }
 
 public:
@@ -616,8 +619,31 @@ public:
         // A getter or setter called as a function hands its arguments to
         // the value it yields: their types are not the accessor's.
         const CClassVariable* member = CalledMember(callee);
+        if (!member && callee->kind == EK_IDENTIFIER)
+            if (const Cfunction_general* function = PackageFunction(SourceText(callee)))
+                return DeclaredParameterTypes(function, names, packages);
         if (!member || !member->m_bFunction || member->m_bGetter || member->m_bSetter) return false;
         return DeclaredParameterTypes(member->m_pFunctionNode, names, packages);
+    }
+
+    // The package-level function of that name among the files compiled
+    // here; none when there is none or more than one.
+    const Cfunction_general* PackageFunction(const std::string& name) const {
+        const Cfunction_general* found = nullptr;
+        for (int h = 0; tables && h < tables->GetSymbolHolderCount(); ++h) {
+            const CSymbolHolder* holder = tables->GetSymbolHolder(h);
+            for (int i = 0; i < holder->GetMethodCount(); ++i) {
+                const CMethodInfoAS3* method = holder->GetMethod(i);
+                if (!method || !method->IsPackageLevelFunction()) continue;
+                const Cfunction_general* function = method->GetFunctionNode();
+                std::string own;
+                if (function) function->GetName(own);
+                if (own != name || function == found) continue;
+                if (found) return nullptr;
+                found = function;
+            }
+        }
+        return found;
     }
 
     bool IsInstanceOfClass(const Cexpr* expression, const std::string& type, const std::string& package) override {
