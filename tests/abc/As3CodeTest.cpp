@@ -767,3 +767,267 @@ TEST(As3Code, DeletingAFixedMemberLeavesTheObjectUntouched) {
         EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
     }
 }
+
+namespace {
+
+// The body of the static initialiser of class `className`.
+const abc_check::Body* ClassInitOf(const abc_check::Abc& abc, const std::string& className) {
+    for (size_t i = 0; i < abc.instances.size() && i < abc.classes.size(); ++i) {
+        const std::string name = abc.NameText(abc.instances[i].name);
+        if (name.size() >= className.size() &&
+            name.compare(name.size() - className.size(), className.size(), className) == 0)
+            return abc.BodyOf(abc.classes[i].cinit);
+    }
+    return nullptr;
+}
+
+const char* const kCallerSource =
+    "package {\nimport flash.display.Sprite;\npublic class Caller extends Sprite {\n"
+    "  public function Caller() {}\n"
+    "  public function take(n:int, s:String, d:Number):void {}\n"
+    "  public function place(t:Sprite):void {}\n"
+    "  public function spread(...values):void {}\n"
+    "  public function mismatched(text:String, count:int):void { take(text, count, count); }\n"
+    "  public function fitting(u:uint, o:*):void { this.take(u, o, u); }\n"
+    "  public function nested(v:int):String { function twice(s:String):String { return s + s; } return twice(v); }\n"
+    "  public function constructed(s:String):Object { return new Pair(s, s); }\n"
+    "  public function classes(sp:Sprite, o:Object):void { place(sp); place(o); }\n"
+    "  public function rest(s:String):void { spread(s, s); }\n"
+    "  public function typed(c:Caller, s:String):void { c.take(s, s, s); }\n"
+    "  public function conversion(o:Object):Object { return Pair(o); }\n"
+    "  public function packaged(s:String):int { return twice(s); }\n"
+    "}\n}\n"
+    "class Pair { public function Pair(a:int = 0, b:Number = 0) {} public function put(v:int):void {} }\n"
+    "class Sub extends Pair { public function Sub() { super(1, 2); } public function again(s:String):void { super.put(s); } }\n";
+
+}  // namespace
+
+TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
+    std::ofstream(Folder() / "twice.as") << "package {\npublic function twice(n:int):int { return n * 2; }\n}\n";
+    Compiled c = Compile(kCallerSource, "Caller.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    struct Case {
+        const char* method;
+        std::vector<int> run;
+    };
+    const Case cases[] = {
+        // String to int, int to String; an int needs nothing to be a Number.
+        {"mismatched", {OP_getlocal_1, OP_convert_i, OP_getlocal_2, OP_coerce_s, OP_getlocal_2, OP_callpropvoid}},
+        // uint for int, untyped values: nothing to convert.
+        {"fitting", {OP_getlocal_0, OP_getlocal_1, OP_getlocal_2, OP_getlocal_1, OP_callpropvoid}},
+        // A function declared in the body, called through its variable.
+        {"nested", {OP_getslot, OP_coerce_s, OP_call}},
+        // Constructor parameters of a class after the package.
+        {"constructed", {OP_findpropstrict, OP_getlocal_1, OP_convert_i, OP_getlocal_1, OP_convert_d, OP_constructprop}},
+        // A Sprite is already one; an Object is checked.
+        {"classes", {OP_findpropstrict, OP_getlocal_1, OP_callpropvoid, OP_findpropstrict, OP_getlocal_2, OP_coerce,
+                     OP_callpropvoid}},
+        // A rest parameter takes anything.
+        {"rest", {OP_findpropstrict, OP_getlocal_1, OP_getlocal_1, OP_callpropvoid}},
+        // A method of an object typed with the class.
+        {"typed", {OP_getlocal_1, OP_getlocal_2, OP_convert_i, OP_getlocal_2, OP_getlocal_2, OP_convert_d,
+                   OP_callpropvoid}},
+        // A class called as a function converts its argument as it is.
+        {"conversion", {OP_findpropstrict, OP_getlocal_1, OP_callproperty}},
+        // A package function of a file beside.
+        {"packaged", {OP_findpropstrict, OP_getlocal_1, OP_convert_i, OP_callproperty}},
+        // The base class's method through super.
+        {"Sub.again", {OP_getlocal_0, OP_getlocal_1, OP_convert_i, OP_callsupervoid}},
+    };
+    for (const Case& test : cases) {
+        const std::string method = test.method;
+        const size_t dot = method.find('.');
+        const abc_check::Body* body = dot == std::string::npos ? MethodOf(c.abc, "Caller", method)
+                                                               : MethodOf(c.abc, method.substr(0, dot), method.substr(dot + 1));
+        ASSERT_NE(body, nullptr) << test.method;
+        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
+    }
+    const abc_check::Instruction* checked = First(*MethodOf(c.abc, "Caller", "classes"), OP_coerce);
+    ASSERT_NE(checked, nullptr);
+    EXPECT_EQ(c.abc.NameText(checked->operands[0]), "flash.display::Sprite");
+}
+
+TEST(As3Code, CodeOutsideFunctionsConvertsNoArguments) {
+    Compiled c = Compile("function f(n:int):int { return n; }\nvar s:String = \"4\";\ntrace(f(s));\n"
+                         "function g(t:String):int { return f(t); }");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    const abc_check::Body* frame = BodyNamed(c.abc, "frame1");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(First(*frame, OP_convert_i), nullptr);
+    bool converted = false;
+    for (const abc_check::Body& body : c.abc.bodies)
+        converted = converted || ContainsRun(Opcodes(body), {OP_getlocal_1, OP_convert_i, OP_callproperty});
+    EXPECT_TRUE(converted);
+}
+
+TEST(As3Code, CallsNameTheNamespacesOfCoreAndInterfaceMethods) {
+    const std::string source =
+        "package {\nimport flash.display.Sprite;\nimport shapes.IArea;\nimport shapes.Box;\n"
+        "public class Names extends Sprite {\n"
+        "  public function Names() {}\n"
+        "  public function core(a:Array, s:String, r:RegExp, n:Number, f:Function, o:Object, sp:Sprite):void {\n"
+        "    a.push(1); s.toUpperCase(); r.test(s); n.toString(); f.apply(null, a);\n"
+        "    o.push(2); sp.toString(); a.forEach(f);\n"
+        "  }\n"
+        "  public function shape(i:IArea, b:Box):Number { return i.area() + b.area(); }\n"
+        "}\n}\n";
+    fs::path folder = Folder();
+    fs::create_directories(folder / "shapes");
+    std::ofstream(folder / "shapes" / "IArea.as") << "package shapes {\npublic interface IArea {\n  function area():Number;\n}\n}\n";
+    std::ofstream(folder / "shapes" / "Box.as")
+        << "package shapes {\npublic class Box implements IArea {\n  public function Box() {}\n"
+           "  public function area():Number { return 4; }\n}\n}\n";
+    Compiled c = Compile(source, "Names.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    // Each call in order: its name, and the namespace kind and name of its
+    // QName ("late" for a multiname).
+    std::vector<std::string> named;
+    for (const char* method : {"core", "shape"}) {
+        const abc_check::Body* body = MethodOf(c.abc, "Names", method);
+        ASSERT_NE(body, nullptr) << method;
+        for (const auto& instruction : body->instructions) {
+            if (instruction.opcode != OP_callproperty && instruction.opcode != OP_callpropvoid) continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            named.push_back(c.abc.strings[name.name] + " " +
+                            (name.kind == 0x07 ? std::to_string(c.abc.namespaces[name.ns].kind) + " " +
+                                                     c.abc.strings[c.abc.namespaces[name.ns].name]
+                                               : std::string("late")));
+        }
+    }
+    const std::string builtin = std::string(" 8 ") + kAS3NamespaceUri;
+    const std::vector<std::string> expected = {
+        "push" + builtin, "toUpperCase" + builtin, "test" + builtin, "toString" + builtin, "apply" + builtin,
+        // Untyped, a display object, a core method kept public.
+        "push late", "toString late", "forEach 22 ",
+        // Through the interface its own namespace; the class's method public.
+        "area 8 shapes:IArea", "area 22 "};
+    EXPECT_EQ(named, expected);
+}
+
+TEST(As3Code, TheOwnClassNameIsTheReceiverWhereItStandsForIt) {
+    const std::string source =
+        "package {\nimport flash.display.Sprite;\npublic class Own extends Sprite {\n"
+        "  public static var base:int = 5;\n"
+        "  public static var next:int = Own.base + 1;\n"
+        "  public var tag:String = \"t\";\n"
+        "  private var hidden:String = \"h\";\n"
+        "  public function Own() {}\n"
+        "  public function instance():Object { return [Own.tag, Own.base, Own.hidden]; }\n"
+        "  public static function statics():int { return Own.base; }\n"
+        "}\n}\n";
+    Compiled c = Compile(source, "Own.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    // The static initialisers run before the class is bound to its name.
+    const abc_check::Body* init = ClassInitOf(c.abc, "Own");
+    ASSERT_NE(init, nullptr);
+    EXPECT_TRUE(ContainsRun(Opcodes(*init), {OP_getlocal_0, OP_getproperty, OP_increment_i}) ||
+                ContainsRun(Opcodes(*init), {OP_getlocal_0, OP_getproperty, OP_pushbyte, OP_add}));
+    EXPECT_EQ(First(*init, OP_getlex), nullptr);
+    // A public instance variable through the class name is the receiver's;
+    // a static one, or a private one, is read from the class.
+    const abc_check::Body* instance = MethodOf(c.abc, "Own", "instance");
+    ASSERT_NE(instance, nullptr);
+    std::vector<std::string> reads;
+    for (size_t i = 0; i < instance->instructions.size(); ++i) {
+        const auto& instruction = instance->instructions[i];
+        if (instruction.opcode != OP_getproperty) continue;
+        const int before = i > 0 ? instance->instructions[i - 1].opcode : 0;
+        reads.push_back(c.abc.strings[c.abc.multinames[instruction.operands[0]].name] +
+                        (before == OP_getlocal_0 ? " of this" : " of the class"));
+    }
+    EXPECT_EQ(reads, (std::vector<std::string>{"tag of this", "base of the class", "hidden of the class"}));
+    // Elsewhere the class is named by its QName.
+    const abc_check::Instruction* lex = First(*instance, OP_getlex);
+    ASSERT_NE(lex, nullptr);
+    EXPECT_EQ(c.abc.NameText(lex->operands[0]), "::Own");
+}
+
+TEST(As3Code, ConstructionsStoredInLocalsConvertByTheirOwnRule) {
+    const std::string source =
+        "package {\nimport flash.display.Sprite;\npublic class Maker2 extends Sprite {\n"
+        "  public function Maker2() {}\n"
+        "  public function packaged():void { var s:Sprite; s = new Sprite(); trace(s); }\n"
+        "  public function fromClass(k:Class):void { var o:Object = new k(); trace(o); }\n"
+        "  public function local():void { var h:Helper = new Helper(); trace(h); }\n"
+        "  public static function own():void { var m:Maker2 = new Maker2(); trace(m); }\n"
+        "}\n}\n"
+        "class Helper {}\n";
+    Compiled c = Compile(source, "Maker2.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    struct Case {
+        const char* method;
+        std::vector<int> run;
+    };
+    const Case cases[] = {
+        {"packaged", {OP_constructprop, OP_coerce, OP_setlocal_1}},
+        // A Class variable, a class without a package: no conversion.
+        {"fromClass", {OP_construct, OP_setlocal_2}},
+        {"local", {OP_constructprop, OP_setlocal_1}},
+        // Static code constructs through the class object, then checks.
+        {"own", {OP_getlocal_0, OP_construct, OP_coerce, OP_setlocal_1}},
+    };
+    for (const Case& test : cases) {
+        const abc_check::Body* body = MethodOf(c.abc, "Maker2", test.method);
+        ASSERT_NE(body, nullptr) << test.method;
+        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
+    }
+}
+
+TEST(As3Code, AFunctionLiteralWithAHandlerReadsItsOuterParameterBySlot) {
+    const std::string source =
+        "package {\nimport flash.display.Sprite;\npublic class Outer extends Sprite {\n"
+        "  public function Outer() {}\n"
+        "  public function make(p:int):Function {\n"
+        "    return function():int { try { return p + 1; } catch (e:Error) { return -1; } return 0; };\n"
+        "  }\n"
+        "  public function plain(q:int):Function { return function():int { return q; }; }\n"
+        "}\n}\n";
+    Compiled c = Compile(source, "Outer.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    // name -> how the literals read it: the kind of the QName's namespace,
+    // or "late".
+    std::map<std::string, std::string> reads;
+    for (const abc_check::Body& body : c.abc.bodies)
+        for (const auto& instruction : body.instructions) {
+            if (instruction.opcode != OP_getlex) continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            reads[c.abc.strings[name.name]] =
+                name.kind == 0x07 ? std::to_string(c.abc.namespaces[name.ns].kind) : std::string("late");
+        }
+    // The activation slot of a class method's parameter is package internal.
+    EXPECT_EQ(reads["p"], "23");
+    EXPECT_EQ(reads["q"], "late");
+}
+
+TEST(As3Code, AnArraysSpliceOnTheWayToAMemberIsTheBuiltinMethod) {
+    Compiled c = Compile("function f(list:Array, o:Object):void {\n"
+                         "  trace(list.splice.length, o.splice.length);\n"
+                         "  list.splice.call(list, 0, 1);\n"
+                         "  list.splice.tag = 1;\n"
+                         "  list.splice.count += 1;\n"
+                         "  var g:Function = list.splice;\n"
+                         "}");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    std::vector<std::string> forms;
+    for (const abc_check::Body& body : c.abc.bodies)
+        for (const auto& instruction : body.instructions) {
+            if (instruction.opcode != OP_getproperty) continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            if (c.abc.strings[name.name] != "splice") continue;
+            forms.push_back(name.kind == 0x07 ? c.abc.NameText(instruction.operands[0]) : std::string("late"));
+        }
+    const std::string builtin = std::string(kAS3NamespaceUri) + "::splice";
+    // The read of list.splice itself, last, keeps the public name.
+    EXPECT_EQ(forms, (std::vector<std::string>{builtin, "late", builtin, builtin, builtin, "::splice"}));
+}

@@ -10,13 +10,14 @@ void CAbcWriter::CopyWantedType(Cexpr& expression, const std::string& type, cons
     Cexpr::WantedType& wanted = expression.Wanted();
     wanted.type = type;
     wanted.typeNamespace = package;
-    wanted.typeArgs.insert(wanted.typeArgs.end(), typeArgNames.begin(), typeArgNames.end());
-    wanted.typeArgPackages.insert(wanted.typeArgPackages.end(), typeArgPackages.begin(), typeArgPackages.end());
-    if (force) expression.forceConversion = 1;
+    wanted.typeArgs = typeArgNames;
+    wanted.typeArgPackages = typeArgPackages;
+    expression.forceConversion = force ? 1 : 0;
 }
 
 void CAbcWriter::EmitCallArguments(int count, const Citems* arguments, const Cexpr* callee, const Cexpr* receiver,
-                                   const char* functionName, int noCoercion) {
+                                   const char* functionName, int noCoercion,
+                                   const std::function<void(Cexpr&)>& generate) {
     if (count <= 0) return;
     if (!arguments || arguments->GetCount() < count) throw CAbcError("a call with fewer arguments than it pushes");
     std::vector<std::string> names, packages;
@@ -55,6 +56,8 @@ void CAbcWriter::EmitCallArguments(int count, const Citems* arguments, const Cex
         if (argument->IsAssignment()) argument->SetValueUsed();
         if (argument->IsZeroFloat())
             EmitAbcOpInt(OP_pushbyte, 0);
+        else if (generate)
+            generate(*argument);
         else
             argument->GenerateAbc(GetExportSwf());
         previousText = text;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -270,10 +271,13 @@ public:
                              const std::string& unitPackage, int kind) const;
     int GetPackageNamespaceSetIndex(const std::string& package);
     // Pushes `count` call arguments, first to last, each shaped toward the
-    // callee's declared parameter type; emits no call.
+    // callee's declared parameter type; emits no call. `generate` pushes one
+    // argument (its wanted type set); without it the node generates itself.
     void EmitCallArguments(int count, const Citems* arguments, const Cexpr* callee, const Cexpr* receiver,
-                           const char* functionName, int noCoercion);
-    // Gives an expression a wanted type; its lists are appended.
+                           const char* functionName, int noCoercion,
+                           const std::function<void(Cexpr&)>& generate = {});
+    // Gives an expression a wanted type. Both passes of a body ask again, so
+    // the lists are replaced, not appended to.
     static void CopyWantedType(Cexpr& expression, const std::string& type, const std::string& package,
                                const std::vector<std::string>& typeArgNames,
                                const std::vector<std::string>& typeArgPackages, int force);

@@ -155,7 +155,51 @@ void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
     }
 }
 
-class Generator {
+// The player's core classes that keep these methods in the built-in
+// namespace; a call on a value typed with one of them names the method
+// there. Other classes (display objects, errors, the classes compiled here)
+// do not have them, so their calls keep the public or run-time name.
+bool IsBuiltinNamespaceMethod(const std::string& type, const std::string& name) {
+    static const std::map<std::string, std::set<std::string>> kMethods = {
+        {"Array", {"concat", "join", "pop", "push", "reverse", "shift", "slice", "sort", "sortOn", "splice", "unshift",
+                   "indexOf", "lastIndexOf"}},
+        {"Vector", {"concat", "join", "pop", "push", "reverse", "shift", "slice", "sort", "splice", "unshift",
+                    "indexOf", "lastIndexOf"}},
+        {"String", {"concat", "slice", "replace", "match", "split", "substr", "substring", "charAt", "charCodeAt",
+                    "indexOf", "lastIndexOf", "toLowerCase", "toUpperCase", "toLocaleLowerCase", "toString"}},
+        {"RegExp", {"exec", "test"}},
+        {"Number", {"toString"}},
+        {"int", {"toString"}},
+        {"uint", {"toString"}},
+        {"Function", {"apply"}},
+    };
+    auto found = kMethods.find(type);
+    return found != kMethods.end() && found->second.count(name);
+}
+
+// The parameter types a function declaration gives its callers, up to a
+// rest parameter; false when it declares none.
+bool DeclaredParameterTypes(const Cfunction_general* function, std::vector<std::string>& names,
+                            std::vector<std::string>& packages) {
+    const auto* declaration = dynamic_cast<const Cfunction_declaration*>(function);
+    if (!declaration || !declaration->parameters) return false;
+    for (int i = 0; i < declaration->parameters->GetCount(); ++i) {
+        if (declaration->parameters->GetAt(i)->m_Rest) break;
+        const size_t at = static_cast<size_t>(i);
+        names.push_back(at < declaration->parameterTypes.size() ? declaration->parameterTypes[at] : std::string());
+        packages.push_back(at < declaration->parameterTypePackages.size() ? declaration->parameterTypePackages[at]
+                                                                           : std::string());
+    }
+    return !names.empty();
+}
+
+// A static type; `classRef`: the expression names the class itself.
+struct StaticType {
+    std::string type, package;
+    bool classRef = false;
+};
+
+class Generator : public CAbcTypeQueries {
 public:
     Generator(CAbcWriter& writer, CAs3BodyCompiler& compiler, CMethodInfoAS3& method, CScriptContainer* owner,
               const Cfunction_general* node)
@@ -164,12 +208,20 @@ public:
         for (const Cfunction_general* f = node; f && context.m_strOpenNamespace.empty(); f = f->outer)
             context.m_strOpenNamespace = f->openNamespaceQualified;
         FindClassContext();
+        FindOuterFunctions();
     }
 
     // The whole body; `receiverScope` pushes register 0 as the first scope.
     void Compile(bool receiverScope, const std::vector<Cstmt*>& statements, const Cstmt_list* body,
                  const std::vector<Cfunction_general*>& hoisted, bool constructor, bool propertyVars) {
         varsAreProperties = propertyVars;
+        // Call arguments ask this body for the parameter types of what they call.
+        struct QueriesScope {
+            CAbcWriter& writer;
+            CAbcTypeQueries* saved;
+            ~QueriesScope() { writer.m_pTypeQueries = saved; }
+        } queriesScope{w, w.m_pTypeQueries};
+        w.m_pTypeQueries = this;
         // Records of an earlier pass of this body are replaced.
         if (owner) {
             auto& list = owner->m_Catches;
@@ -211,6 +263,7 @@ public:
             std::string name;
             f->GetName(name);
             if (!name.empty()) vars.push_back({name, "Function", ""});
+            if (!name.empty()) ownFunctions[name] = f;
         }
         // What a frame script declares is the timeline's, not the frame's.
         if (timeline)
@@ -234,6 +287,26 @@ public:
                     slot->m_Name = CQNameAS3("", NS_PACKAGE, name, MN_QNAME);
                     slot->m_nTraitKind = TRAIT_SLOT;
                     slot->m_nTraitId = id++;
+                    slot->m_strValueKind.clear();
+                };
+                for (const auto& d : declared) addSlot(d.name);
+                for (const auto& v : vars) addSlot(v.name);
+            } else {
+                // The class compiler made slots for the method's variables;
+                // the functions it declares get theirs here, named alike.
+                const CMemberInfoAS3* first = m.m_pActivation->m_Traits.empty() ? nullptr : m.m_pActivation->m_Traits[0];
+                int id = 0;
+                for (const CMemberInfoAS3* t : m.m_pActivation->m_Traits) id = std::max(id, t->m_nTraitId);
+                auto addSlot = [&](const std::string& name) {
+                    for (CMemberInfoAS3* t : m.m_pActivation->m_Traits)
+                        if (t->m_Name.m_strName == name) return;
+                    CSlotInfoAS3* slot = m.m_pActivation->AddSlot();
+                    slot->m_Name = first ? CQNameAS3(first->m_Name.m_Namespace.m_strName, first->m_Name.m_Namespace.m_nKind,
+                                                     name, MN_QNAME)
+                                         : CQNameAS3("", NS_PACKAGE, name, MN_QNAME);
+                    slot->m_nTraitKind = TRAIT_SLOT;
+                    slot->m_bAssignSlotId = first ? first->m_bAssignSlotId : 0;
+                    slot->m_nTraitId = ++id;
                     slot->m_strValueKind.clear();
                 };
                 for (const auto& d : declared) addSlot(d.name);
@@ -408,6 +481,7 @@ private:
         classHolder = holder;
         if (top->IsClassInitMethod()) {
             staticCode = true;
+            classInitCode = !m.IsFunctionMethod();
         } else if (auto* declaration = dynamic_cast<const Cfunction_declaration*>(top->GetFunctionNode())) {
             staticCode = declaration->attributes.find("static") != std::string::npos;
         }
@@ -437,6 +511,355 @@ private:
         return e && (e->kind == EK_THIS || (e->kind == EK_IDENTIFIER && SourceText(e) == "this"));
     }
 
+    // The functions the bodies around this one declare by name, nearest
+    // first; a parameter or variable of a nearer body hides the name (null).
+    void FindOuterFunctions() {
+        for (const Cfunction_general* f = node ? node->outer : nullptr; f; f = f->outer) {
+            FunctionParts parts = PartsOf(f);
+            std::map<std::string, const Cfunction_general*> level;
+            for (int i = 0; parts.parameters && i < parts.parameters->GetCount(); ++i)
+                level.emplace(parts.parameters->GetAt(i)->m_Text, nullptr);
+            std::vector<Declared> vars;
+            std::vector<const Cfunction_general*> functions;
+            for (int i = 0; parts.body && i < parts.body->GetCount(); ++i) CollectVars(parts.body->GetAt(i), vars, functions);
+            for (const Cfunction_general* function : functions) {
+                std::string name;
+                function->GetName(name);
+                if (!name.empty()) level[name] = function;
+            }
+            for (const Declared& v : vars) level.emplace(v.name, nullptr);
+            for (const auto& [name, function] : level) outerFunctions.emplace(name, function);
+        }
+        // The functions a frame script declares, for its functions.
+        const auto* frame = dynamic_cast<const CMethodInfoAS3*>(owner);
+        if (!node || !frame || !frame->IsFrameScriptMethod()) return;
+        for (int i = 0; i < frame->GetFunctionCount(); ++i) {
+            const Cfunction_general* function = frame->GetFunction(i);
+            std::string name;
+            if (function && !function->outer) function->GetName(name);
+            if (!name.empty()) outerFunctions.emplace(name, function);
+        }
+    }
+
+    // ---------------------------------------------------------------- type queries
+
+    // The member a call through `callee` reaches in a class compiled here:
+    // a plain name of the class's code, a member of a typed object, a member
+    // of the base class through super.
+    const CClassVariable* CalledMember(const Cexpr* callee) const {
+        if (!callee || !tables) return nullptr;
+        CBoundMember bound;
+        if (callee->kind == EK_IDENTIFIER) {
+            if (BareMember(SourceText(callee), bound)) return bound.member;
+            return nullptr;
+        }
+        if (callee->kind != EK_OBJECT_PROPERTY || callee->IsXmlAccess()) return nullptr;
+        const Cexpr* object = callee->GetObjectPart();
+        const std::string name = SourceText(callee->GetMemberPart());
+        if (IsSuper(object)) {
+            if (!classHolder || staticCode) return nullptr;
+            const CClassHierarchy* record = classHolder->m_pClassHierarchy;
+            return classHolder->FindClassMember(node, record->m_strPackage, record->m_strClassName, name, true);
+        }
+        if (BindOf(object, name, bound) == Binding::Qualified) return bound.member;
+        return nullptr;
+    }
+
+    // The function declaration a plain name calls: one of this body or of a
+    // body around it; none when a variable may hold another function.
+    const Cfunction_general* CalledFunction(const std::string& name) const {
+        if (auto own = ownFunctions.find(name); own != ownFunctions.end()) return own->second;
+        if (FindLocal(name)) return nullptr;
+        if (auto outer = outerFunctions.find(name); outer != outerFunctions.end()) return outer->second;
+        return nullptr;
+    }
+
+    // The class a plain name constructs or converts to, when it is compiled here.
+    const CSymbolHolder* NamedClass(const Cexpr* e) const {
+        if (!e || e->kind != EK_IDENTIFIER || !tables) return nullptr;
+        const std::string name = SourceText(e);
+        if (FindLocal(name) || outerNames.count(name) || e->HasTypeArguments()) return nullptr;
+        const auto* id = static_cast<const Cexpr_identifier*>(e);
+        const CSymbolHolder* holder = HolderOfType(id->package, name);
+        // A file of package functions or a namespace has a holder too.
+        return holder && !holder->IsInterface() && !holder->DeclaresNoClass() && holder->GetInstanceTraitsCount() > 0
+                   ? holder
+                   : nullptr;
+    }
+
+public:
+    bool GetParameterTypes(const Cexpr* callee, std::vector<std::string>& names, std::vector<std::string>& packages,
+                           std::vector<std::vector<std::string>>& typeArgNames,
+                           std::vector<std::vector<std::string>>& typeArgPackages) override {
+        (void)typeArgNames, (void)typeArgPackages;  // the syntax tree keeps no parameter type arguments
+        if (!callee) return false;
+        if (callee->kind == EK_IDENTIFIER) {
+            const std::string name = SourceText(callee);
+            if (const Cfunction_general* function = CalledFunction(name))
+                return DeclaredParameterTypes(function, names, packages);
+            if (FindLocal(name) || outerNames.count(name)) return false;
+            if (const CSymbolHolder* holder = NamedClass(callee)) {
+                const CClassHierarchy* record = holder->m_pClassHierarchy;
+                if (!record) return false;
+                const CClassVariable* constructor =
+                    holder->FindClassMember(nullptr, record->m_strPackage, record->m_strClassName, record->m_strClassName, false);
+                return constructor && constructor->m_bConstructor &&
+                       DeclaredParameterTypes(constructor->m_pFunctionNode, names, packages);
+            }
+        } else if (callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) {
+            // The one player method whose parameters the compiler fixes.
+            const StaticType object = TypeOf(callee->GetObjectPart());
+            if (object.type == "Matrix" && object.package == "flash.geom" && !object.classRef &&
+                SourceText(callee->GetMemberPart()) == "createGradientBox") {
+                names.assign(5, "Number");
+                packages.assign(5, "");
+                return true;
+            }
+        }
+        // A getter or setter called as a function hands its arguments to
+        // the value it yields: their types are not the accessor's.
+        const CClassVariable* member = CalledMember(callee);
+        if (!member && callee->kind == EK_IDENTIFIER)
+            if (const Cfunction_general* function = PackageFunction(SourceText(callee)))
+                return DeclaredParameterTypes(function, names, packages);
+        if (!member || !member->m_bFunction || member->m_bGetter || member->m_bSetter) return false;
+        return DeclaredParameterTypes(member->m_pFunctionNode, names, packages);
+    }
+
+    // The package-level function of that name among the files compiled
+    // here; none when there is none or more than one.
+    const Cfunction_general* PackageFunction(const std::string& name) const {
+        const Cfunction_general* found = nullptr;
+        for (int h = 0; tables && h < tables->GetSymbolHolderCount(); ++h) {
+            const CSymbolHolder* holder = tables->GetSymbolHolder(h);
+            for (int i = 0; i < holder->GetMethodCount(); ++i) {
+                const CMethodInfoAS3* method = holder->GetMethod(i);
+                if (!method || !method->IsPackageLevelFunction()) continue;
+                const Cfunction_general* function = method->GetFunctionNode();
+                std::string own;
+                if (function) function->GetName(own);
+                if (own != name || function == found) continue;
+                if (found) return nullptr;
+                found = function;
+            }
+        }
+        return found;
+    }
+
+    bool IsInstanceOfClass(const Cexpr* expression, const std::string& type, const std::string& package) override {
+        if (type.empty() || package.empty() || !tables) return false;
+        const StaticType own = TypeOf(expression);
+        if (own.type.empty() || own.package.empty() || own.classRef) return false;
+        return DerivesFrom(own.package, own.type, package, type, 0);
+    }
+
+private:
+    // `package`.`type` is `basePackage`.`base`, extends it or implements it,
+    // through the classes compiled here and the player's ancestors.
+    bool DerivesFrom(std::string package, std::string type, const std::string& basePackage, const std::string& base,
+                     int depth) const {
+        for (int step = 0; step < 100 && depth < 100; ++step) {
+            if (type == base && package == basePackage) return true;
+            const CClassHierarchy* record = tables->FindClassHierarchy(package, type);
+            if (!record) {
+                for (const auto& [ancestorPackage, ancestor] : tables->GetBuiltinAncestors(package, type))
+                    if (ancestor == base && ancestorPackage == basePackage) return true;
+                return false;
+            }
+            for (size_t i = 0; i < record->m_InterfaceNames.size(); ++i) {
+                const std::string interfacePackage =
+                    i < record->m_InterfacePackages.size() ? record->m_InterfacePackages[i] : std::string();
+                if (DerivesFrom(interfacePackage, record->m_InterfaceNames[i], basePackage, base, depth + 1)) return true;
+            }
+            if (record->m_strBaseClassName.empty()) return false;
+            package = record->m_strBasePackage;
+            type = record->m_strBaseClassName;
+        }
+        return false;
+    }
+
+    // ---------------------------------------------------------------- wanted types
+
+    // The arguments of a call, each coerced toward its parameter's type
+    // where the compiler knows it.
+    int CallArguments(const Citems* arguments, const Cexpr* callee, const Cexpr* receiver, const char* name,
+                      bool noCoercion) {
+        const int count = arguments ? arguments->GetCount() : 0;
+        w.EmitCallArguments(count, arguments, callee, receiver, name, noCoercion ? 1 : 0, [&](Cexpr& argument) {
+            Value(&argument);
+            CoerceToWanted(argument);
+        });
+        return count;
+    }
+
+    enum class CoerceRule { Shared, Identifier, Member, Call };
+
+    // The value on the stack, of static type `type`/`package`, converted to
+    // the wanted type. Unforced, a conversion the static type makes
+    // redundant is left out; each kind of value has its own exceptions.
+    void CoerceByTable(CoerceRule rule, const std::string& wanted, const std::string& wantedPackage,
+                       const std::vector<std::string>& typeArgs, const std::vector<std::string>& typeArgPackages,
+                       bool force, const std::string& type, const std::string& package) {
+        auto in = [&](std::initializer_list<const char*> names) {
+            for (const char* name : names)
+                if (type == name) return true;
+            return false;
+        };
+        if (wanted.empty() || wanted == "*") {
+            if (rule == CoerceRule::Member || wanted.empty()) return;
+            if (force || (rule == CoerceRule::Call && type != "*")) w.EmitAbcOp(OP_coerce_a);
+            return;
+        }
+        if (!typeArgs.empty()) {
+            if (force) w.EmitAbcCoerce(wanted, wantedPackage, typeArgs, typeArgPackages);
+            return;
+        }
+        // A Vector without its element type, or a class the player cannot
+        // name from here, is left as it is.
+        if (wanted == "Vector" || IsFilePrivateClass(wanted, wantedPackage)) return;
+        const bool identifier = rule == CoerceRule::Identifier;
+        if (identifier && wanted == "Rectangle") {
+            w.EmitAbcOp(OP_coerce_a);
+            return;
+        }
+        if (wanted == "uint") {
+            if (force || !(in({"", "*", "uint"}) || (identifier && type == "int"))) w.EmitAbcOp(OP_convert_u);
+        } else if (wanted == "String") {
+            if (force || !in({"", "*", "String"})) w.EmitAbcOp(OP_coerce_s);
+        } else if (wanted == "Number") {
+            if (force || !in({"", "*", "Number", "int", "uint"})) w.EmitAbcOp(OP_convert_d);
+        } else if (wanted == "Boolean") {
+            if (force || !in({"", "*", "int", "Boolean"})) {
+                if (identifier && type == "Rectangle") w.EmitAbcOp(OP_coerce_a);
+                w.EmitAbcOp(OP_convert_b);
+            }
+        } else if (wanted == "int") {
+            if (force || !(in({"", "*", "int", "Boolean", "Number"}) || (identifier && type == "uint")))
+                w.EmitAbcOp(OP_convert_i);
+        } else if (wanted == "Object" || wanted == "Function") {
+            if (force) w.EmitAbcCoerce(wanted, "", {}, {});
+        } else if (wantedPackage.empty()) {
+            if (force || (!in({"", "*"}) && type != wanted)) w.EmitAbcCoerce(wanted, "", {}, {});
+        } else {
+            const bool dictionaryOfArray = rule == CoerceRule::Shared && wanted == "Dictionary" &&
+                                           wantedPackage == "flash.utils" && type == "Array";
+            if (force || !(type == "*" || type == wanted || package == wantedPackage || dictionaryOfArray))
+                w.EmitAbcCoerce(wanted, wantedPackage, {}, {});
+        }
+    }
+
+    // The conversion without regard to the static type, as constructions,
+    // casts and array literals give it when it is forced.
+    void ForcedCoercion(Cexpr& e) {
+        if (!e.forceConversion || e.ExpectedType().empty()) return;
+        const Cexpr::WantedType& wanted = e.Wanted();
+        CoerceByTable(CoerceRule::Shared, wanted.type, wanted.typeNamespace, wanted.typeArgs, wanted.typeArgPackages,
+                      true, "", "");
+    }
+
+    // The result type of a call of a method or function the compiler knows.
+    StaticType CallResultType(const Cexpr_call& call) const {
+        const Cexpr* callee = call.callee.get();
+        if (!callee || callee->kind == EK_OBJECT_ARRAY) return {};
+        if (callee->kind == EK_IDENTIFIER) {
+            const std::string name = SourceText(callee);
+            if (name == "int") return {"int", ""};
+            if (const Cfunction_general* function = CalledFunction(name))
+                return {function->returnType, function->returnTypePackage};
+        }
+        const CClassVariable* member = CalledMember(callee);
+        if (!member || !member->m_bFunction || member->m_bSetter) return {};
+        StaticType result;
+        member->GetReturnType(result.type);
+        member->GetReturnTypePackage(result.package);
+        return result;
+    }
+
+    // The coercion an expression's value gets toward the wanted type a call
+    // gave it. Code outside any function body converts nothing.
+    void CoerceToWanted(Cexpr& e) {
+        if (!node || (e.ExpectedType().empty() && !e.forceConversion)) return;
+        const Cexpr::WantedType& wanted = e.Wanted();
+        const std::string& type = wanted.type;
+        const bool force = e.forceConversion != 0;
+        auto table = [&](CoerceRule rule, const StaticType& own) {
+            CoerceByTable(rule, type, wanted.typeNamespace, wanted.typeArgs, wanted.typeArgPackages, force, own.type,
+                          own.package);
+        };
+        switch (e.kind) {
+        case EK_INTEGER:
+            if (force && type == "Number") w.EmitAbcOp(OP_convert_d);
+            return;
+        case EK_STRING:
+            if (force && (type.empty() || type == "*")) w.EmitAbcOp(OP_coerce_a);
+            return;
+        case EK_NULL:
+            if (force) table(CoerceRule::Shared, {"null", ""});
+            return;
+        case EK_TRUE: case EK_FALSE: table(CoerceRule::Shared, {"Boolean", ""}); return;
+        case EK_FLOAT: case EK_UNDEFINED: case EK_NAN: case EK_INFINITY: case EK_REGEXP: case EK_XML:
+        case EK_OBJECT_INITIALIZER: case EK_QUEST_COLON: case EK_LITERAL_FUNCTION:
+            return;
+        case EK_ARRAY_INITIALIZER: case EK_AS: ForcedCoercion(e); return;
+        case EK_NEW:
+            if (ConstructionCoerces(e)) ForcedCoercion(e);
+            return;
+        case EK_IDENTIFIER: case EK_THIS: table(CoerceRule::Identifier, TypeOf(&e)); return;
+        case EK_OBJECT_PROPERTY: case EK_OBJECT_ARRAY: table(CoerceRule::Member, TypeOf(&e)); return;
+        case EK_CALL: case EK_USER_CALL: table(CoerceRule::Call, CallResultType(static_cast<Cexpr_call&>(e))); return;
+        case EK_ADDITIVE:
+            if (type == "String")
+                table(CoerceRule::Shared, TypeOf(&e));
+            else
+                ForcedCoercion(e);
+            return;
+        case EK_MULTIPLICATIVE:
+            if (static_cast<Cexpr_binary&>(e).op == '%' && type != "int") return;
+            table(CoerceRule::Shared, TypeOf(&e));
+            return;
+        default: table(CoerceRule::Shared, TypeOf(&e)); return;
+        }
+    }
+
+    // A construction converts its value to a forced wanted type unless it
+    // constructs through a Class variable, names a class without a
+    // package, or takes the RegExpr path.
+    bool ConstructionCoerces(const Cexpr& e) const {
+        const auto& construction = static_cast<const Cexpr_new&>(e);
+        const Cexpr* constructed = construction.classExpr.get();
+        if (!constructed || constructed->kind != EK_IDENTIFIER || constructed->HasTypeArguments()) return true;
+        const std::string name = SourceText(constructed);
+        if (name == "RegExpr" || FindLocal(name)) return false;
+        if (OwnClassObject(name)) return true;
+        return !static_cast<const Cexpr_identifier*>(constructed)->package.empty();
+    }
+
+    // Static code of the class being compiled constructs itself through the
+    // class object it runs on.
+    bool OwnClassObject(const std::string& name) const {
+        return classHolder && staticCode && !m.IsFunctionMethod() && name == classHolder->m_DeclaredClassName;
+    }
+
+    // A new value stored into a typed local of a function: the construction
+    // is told the local's type, forced, and converts by its own rule.
+    bool StoresConstruction(const Cexpr* value, const Local& local) const {
+        return node && value && value->kind == EK_NEW && !local.inScopeObject && HasTypedDefault(local.type) &&
+               local.type != "void";
+    }
+    void PushConstruction(Cexpr* value, const Local& local) {
+        CAbcWriter::CopyWantedType(*value, local.type, local.typePackage, local.typeArgs, local.typeArgPackages, 1);
+        Value(value);
+        CoerceToWanted(*value);
+    }
+    // Stores `value` into the local `name`, coerced to its type.
+    void StoreValue(const std::string& name, Cexpr* value) {
+        const Local local = locals[name];
+        if (StoresConstruction(value, local))
+            StoreLocal(name, [&] { PushConstruction(value, local); }, true);
+        else
+            StoreLocal(name, [&] { Value(value); });
+    }
+
     // A plain name that is a member of the class being compiled: no local
     // of this function or of one around it, no with object or XML item on
     // the scope chain that could hold it instead.
@@ -461,11 +884,7 @@ private:
 
     // The static type of an expression as far as the compiler knows it: a
     // declared local, this, a member of a class compiled here, a cast or a
-    // construction. `classRef`: the expression names the class itself.
-    struct StaticType {
-        std::string type, package;
-        bool classRef = false;
-    };
+    // construction.
     StaticType TypeOf(const Cexpr* e, int depth = 0) const {
         if (!e || depth > 64 || !tables) return {};
         if (IsThis(e)) {
@@ -714,7 +1133,7 @@ private:
                     w.EmitAbcCoerce("Array", "", {}, {});
                 }, true);
             } else {
-                StoreLocal(d->name, [&] { Value(d->initializer.get()); });
+                StoreValue(d->name, d->initializer.get());
             }
         }
     }
@@ -1173,7 +1592,8 @@ private:
                 OpName(OP_getsuper, SourceText(e->GetMemberPart()));
                 break;
             }
-            Value(e->GetObjectPart());
+            if (ClassNameMeansThis(e->GetObjectPart(), SourceText(e->GetMemberPart()))) break;
+            ChainObject(e->GetObjectPart());
             OpMember(OP_getproperty, e->GetObjectPart(), SourceText(e->GetMemberPart()));
             break;
         case EK_OBJECT_PROPERTY_XML: XmlAccess(e); break;
@@ -1215,6 +1635,58 @@ private:
         default: Unsupported(e, "this expression");
         }
         if (!want) w.EmitAbcOp(OP_pop);
+    }
+
+    // The object of a member access. `list.splice` of an Array, reached on
+    // the way to a member of its own, is the method the player keeps in the
+    // built-in namespace.
+    void ChainObject(Cexpr* object) {
+        if (object && object->kind == EK_OBJECT_PROPERTY && !object->IsXmlAccess() &&
+            SourceText(object->GetMemberPart()) == "splice" && !IsSuper(object->GetObjectPart())) {
+            const StaticType type = TypeOf(object->GetObjectPart());
+            if (type.type == "Array" && type.package.empty() && !type.classRef) {
+                Value(object->GetObjectPart());
+                w.EmitAbcOpNsKindNameCount(OP_getproperty, kAS3NamespaceUri, NS_NAMESPACE, "splice", MN_QNAME, 0);
+                return;
+            }
+        }
+        Value(object);
+    }
+
+    // C.x inside an instance method of class C, with x a public instance
+    // variable or method, reads the receiver's x: the class name stands for
+    // this. Reads it and answers true; false for any other access.
+    bool ClassNameMeansThis(const Cexpr* object, const std::string& member) {
+        if (!classHolder || staticCode || m.IsFunctionMethod() || !node || !object || object->kind != EK_IDENTIFIER)
+            return false;
+        const std::string name = SourceText(object);
+        if (name != classHolder->m_DeclaredClassName || FindLocal(name) || outerNames.count(name)) return false;
+        CBoundMember bound;
+        if (!FindBoundMember(*tables, *classHolder, node, member, bound) || bound.isStatic || bound.isConst ||
+            !bound.member->m_bPublic || bound.member->m_bConst)
+            return false;
+        w.EmitAbcOp(OP_getlocal_0);
+        EmitBound(OP_getproperty, bound, member);
+        return true;
+    }
+
+    // The namespace a call of `name` on `object` names the method in: the
+    // built-in namespace for the player's core classes, an interface's own
+    // namespace for a value typed with an interface compiled here; empty
+    // when the ordinary rules name it.
+    std::string CallNamespace(const Cexpr* object, const std::string& name) const {
+        if (!tables || !object || IsSuper(object)) return {};
+        const StaticType type = TypeOf(object);
+        if (type.type.empty() || type.classRef) return {};
+        if (const CSymbolHolder* holder = HolderOfType(type.package, type.type)) {
+            if (!holder->IsInterface() || type.package.empty() || !holder->m_pClassHierarchy) return {};
+            // The interface that declares the method, this one or a base.
+            const CClassVariable* member = holder->FindClassMember(nullptr, type.package, type.type, name, false);
+            if (!member || !member->m_bInterfaceMember || member->m_strPackage.empty()) return {};
+            return member->m_strPackage + ":" + member->m_strClassName;
+        }
+        const bool core = type.package.empty() || type.type == "Vector";
+        return core && IsBuiltinNamespaceMethod(type.type, name) ? std::string(kAS3NamespaceUri) : std::string();
     }
 
     [[noreturn]] void Unsupported(const Cexpr* e, const char* what) {
@@ -1432,6 +1904,19 @@ private:
             w.EmitAbcOp(OP_getlocal_0);
             return;
         }
+        if (const CQNameAS3* slot = EnclosingParameterSlot(name)) {
+            w.EmitAbcOpNsKindName(OP_getlex, slot->m_Namespace.m_strName, slot->m_Namespace.m_nKind, name, MN_QNAME);
+            return;
+        }
+        if (OwnClassName(e)) {
+            // The class's static initialisers run before the class is bound
+            // to its name: there the class is the receiver.
+            if (classInitCode)
+                w.EmitAbcOp(OP_getlocal_0);
+            else
+                w.EmitAbcOpNsName(OP_getlex, classHolder->m_pClassHierarchy->m_strPackage, name);
+            return;
+        }
         if (id && !id->package.empty()) {
             w.EmitAbcOpNsName(OP_getlex, id->package, name);
         } else {
@@ -1447,6 +1932,39 @@ private:
             }
             w.EmitAbcOpInt(OP_applytype, static_cast<int>(id->typeArgs.size()));
         }
+    }
+
+    // A function literal with a handler reads a parameter of the function
+    // around it by the QName of that function's activation slot: the
+    // literal's own catch scopes cannot hold it. None for any other name.
+    const CQNameAS3* EnclosingParameterSlot(const std::string& name) const {
+        if (!node || !node->IsFunctionLiteralAs3() || !node->hasExceptionHandlers || !node->outer ||
+            !m.IsFunctionMethod() || FindLocal(name) || !filterItems.empty())
+            return nullptr;
+        for (const ScopeEntry& scope : scopes)
+            if (scope.with) return nullptr;
+        FunctionParts outer = PartsOf(node->outer);
+        bool parameter = false;
+        for (int i = 0; outer.parameters && i < outer.parameters->GetCount(); ++i)
+            parameter = parameter || outer.parameters->GetAt(i)->m_Text == name;
+        const CMethodInfoAS3* enclosing = static_cast<const CFunctionMethod&>(m).m_pEnclosingMethod;
+        if (!parameter || !enclosing || !enclosing->m_pActivation || enclosing->GetFunctionNode() != node->outer)
+            return nullptr;
+        for (const CMemberInfoAS3* trait : enclosing->m_pActivation->m_Traits)
+            if (trait->m_Name.m_strName == name && trait->m_Name.m_nKind == MN_QNAME) return &trait->m_Name;
+        return nullptr;
+    }
+
+    // The name of the class being compiled, where nothing of the code hides it.
+    bool OwnClassName(const Cexpr* e) const {
+        if (!classHolder || !e || e->kind != EK_IDENTIFIER || e->HasTypeArguments()) return false;
+        const std::string name = SourceText(e);
+        if (name != classHolder->m_DeclaredClassName || FindLocal(name) || outerNames.count(name) || outerWith ||
+            !filterItems.empty())
+            return false;
+        for (const ScopeEntry& scope : scopes)
+            if (scope.with) return false;
+        return true;
     }
 
     void Logical(Cexpr* e, bool isAnd) {
@@ -1582,8 +2100,10 @@ private:
             const bool super = !late && !xmlKind && IsSuper(target->GetObjectPart());
             if (super)
                 w.EmitAbcOp(OP_getlocal_0);
-            else
+            else if (late)
                 Value(target->GetObjectPart());
+            else
+                ChainObject(target->GetObjectPart());
             if (late) Value(target->GetMemberPart());
             push();
             int keep = -1;
@@ -1638,6 +2158,8 @@ private:
         place.super = place.kind == 1 && !xmlKind && IsSuper(target->GetObjectPart());
         if (place.super)
             w.EmitAbcOp(OP_getlocal_0);
+        else if (place.kind == 1)
+            ChainObject(target->GetObjectPart());
         else
             Value(target->GetObjectPart());
         place.object = Temp();
@@ -1745,7 +2267,15 @@ private:
     void AssignmentExpression(Cexpr_assignment* e, bool want) {
         int op = CompoundOperator(e->op);
         if (e->op == '=' || op == 0) {
-            Assign(e->target.get(), [&] { Value(e->value.get()); }, want);
+            Cexpr* target = e->target.get();
+            const Local* local = target && target->kind == EK_IDENTIFIER ? FindLocal(SourceText(target)) : nullptr;
+            if (local && StoresConstruction(e->value.get(), *local)) {
+                const Local kept = *local;
+                StoreLocal(SourceText(target), [&] { PushConstruction(e->value.get(), kept); }, true);
+                if (want) LoadLocal(*FindLocal(SourceText(target)));
+                return;
+            }
+            Assign(target, [&] { Value(e->value.get()); }, want);
             return;
         }
         Place place = Locate(e->target.get());
@@ -1927,20 +2457,20 @@ private:
                 return;
             }
             // In the class's static code the receiver is the class object.
-            if (classHolder && staticCode && !m.IsFunctionMethod() && name == classHolder->m_DeclaredClassName) {
+            if (OwnClassObject(name)) {
                 w.EmitAbcOp(OP_getlocal_0);
-                int count = Arguments(n->arguments.get());
+                int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
                 w.EmitAbcOpInt(OP_construct, count);
                 return;
             }
             if (!id->package.empty()) {
                 w.EmitAbcOpNsName(OP_findpropstrict, id->package, name);
-                int count = Arguments(n->arguments.get());
+                int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
                 w.EmitAbcOpNsNameCount(OP_constructprop, id->package, name, count);
             } else {
                 // A member holding a class (an embedded asset) by its trait.
                 OpBare(OP_findpropstrict, name);
-                int count = Arguments(n->arguments.get());
+                int count = CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
                 OpBare(OP_constructprop, name, count);
             }
             return;
@@ -1952,8 +2482,9 @@ private:
             return;
         }
         Value(callee);
-        int count = callee && callee->kind == EK_OBJECT_ARRAY ? ValuesWithDup(n->arguments.get())
-                                                                : Arguments(n->arguments.get());
+        int count = callee && callee->kind == EK_OBJECT_ARRAY
+                        ? ValuesWithDup(n->arguments.get())
+                        : CallArguments(n->arguments.get(), callee, nullptr, nullptr, false);
         w.EmitAbcOpInt(OP_construct, count);
     }
 
@@ -1970,7 +2501,8 @@ private:
         if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee))) {
             std::string name = SourceText(callee);
             OpBare(OP_findpropstrict, name);
-            int count = Arguments(arguments);
+            // A class named as a function converts its argument as it is.
+            int count = CallArguments(arguments, callee, nullptr, name.c_str(), NamedClass(callee) != nullptr);
             OpBare(want ? OP_callproperty : OP_callpropvoid, name, count);
             return;
         }
@@ -1980,26 +2512,38 @@ private:
             std::string name = SourceText(callee->GetMemberPart());
             if (object && SourceText(object) == "super" && object->kind == EK_IDENTIFIER) {
                 w.EmitAbcOp(OP_getlocal_0);
-                int count = Arguments(arguments);
+                int count = CallArguments(arguments, callee, object, nullptr, false);
                 w.EmitAbcOpKindNameCount(want ? OP_callsuper : OP_callsupervoid, name, MN_MULTINAME, NameSet(name), count);
                 return;
             }
-            Value(object);
-            int count = Arguments(arguments);
-            OpMember(want ? OP_callproperty : OP_callpropvoid, object, name, count);
+            ChainObject(object);
+            int count = CallArguments(arguments, callee, object, nullptr, false);
+            const int op = want ? OP_callproperty : OP_callpropvoid;
+            const std::string ns = CallNamespace(object, name);
+            const std::string type = name == "toString" ? TypeOf(object).type : std::string();
+            if (!ns.empty())
+                w.EmitAbcOpNsKindNameCount(op, ns, NS_NAMESPACE, name, MN_QNAME, count);
+            else if (type == "XML" || type == "Array")
+                OpName(op, name, count);  // their own toString, found at run time
+            else
+                OpMember(op, object, name, count);
             return;
         }
+        int count = 0;
         if (callee && callee->kind == EK_OBJECT_ARRAY) {
             Value(callee->GetObjectPart());
             w.EmitAbcOp(OP_dup);
             Value(callee->GetMemberPart());
             OpLate(OP_getproperty);
             w.EmitAbcOp(OP_swap);
+            // A repeated integer is a dup of the one before, twice at most.
+            count = ValuesWithDup(arguments);
         } else {
             Value(callee);
             w.EmitAbcOp(OP_pushnull);
+            const std::string name = callee && callee->kind == EK_IDENTIFIER ? SourceText(callee) : std::string();
+            count = CallArguments(arguments, callee, nullptr, name.empty() ? nullptr : name.c_str(), false);
         }
-        int count = Arguments(arguments);
         w.EmitAbcOpInt(OP_call, count);
         if (!want) w.EmitAbcOp(OP_pop);
     }
@@ -2036,6 +2580,11 @@ private:
     const CAs3Tables* tables = nullptr;
     const CSymbolHolder* classHolder = nullptr;
     bool staticCode = false;
+    // The class's static initialisers, outside any function.
+    bool classInitCode = false;
+    // Functions declared by name in this body, and in the bodies around it
+    // (null where a variable of a nearer body hides the name).
+    std::map<std::string, const Cfunction_general*> ownFunctions, outerFunctions;
     // Names the functions around this one declare, and whether one of them
     // has a with statement.
     std::set<std::string> outerNames;

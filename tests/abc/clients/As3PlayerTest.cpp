@@ -385,6 +385,66 @@ const std::vector<PlayerCase>& Cases() {
           {"my_ns.as", "package {\npublic namespace my_ns = \"http://example.com/my_ns\";\n}\n"},
           {"describe.as", "package {\npublic function describe(o:Object):String { return \"<\" + o.name() + \">\"; }\n}\n"}},
          {"Main 4 25 <helper>"}},
+        // Arguments converted toward the parameters of methods, nested
+        // functions and constructors; the class name in its static
+        // initialisers and for a public instance variable.
+        {"arguments_take_parameter_types",
+         {{"Args.as",
+           "package {\nimport flash.display.Sprite;\npublic class Args extends Sprite {\n"
+           "  public static var base:int = 5;\n"
+           "  public static var next:int = Args.base + 1;\n"
+           "  public var tag:String = \"t\";\n"
+           "  public function Args() {\n"
+           "    var text:String = \"41\"; var count:int = 7;\n"
+           "    take(text, count, count);\n"
+           "    var p:Pair = new Pair(text, \"1.5\");\n"
+           "    trace(p.sum(), next, Args.tag, nested(3), place(this), later(4)());\n"
+           "  }\n"
+           "  public function take(n:int, s:String, d:Number):void { trace(n + 1, s + \"!\", d / 2); }\n"
+           "  public function nested(v:int):String { function twice(s:String):String { return s + s; } return twice(v); }\n"
+           "  public function place(t:Sprite):Boolean { return t == this; }\n"
+           "  public function later(p:int):Function {\n"
+           "    return function():int { try { return p * 2; } catch (e:Error) { return -1; } return 0; };\n"
+           "  }\n"
+           "}\n}\n"
+           "class Pair {\n  private var a:int; private var b:Number;\n"
+           "  public function Pair(a:int, b:Number) { this.a = a; this.b = b; }\n"
+           "  public function sum():Number { return a + b; }\n}\n"}},
+         {"42 7! 3.5", "42.5 6 t 33 true 8"}},
+        // Methods the core classes keep in the built-in namespace.
+        {"builtin_namespace_calls",
+         {{"a.as", "function run(list:Array, s:String, r:RegExp, n:Number, i:int, f:Function):void {\n"
+                   "  var v:Vector.<int> = new Vector.<int>(); list.push(4); v.push(9);\n"
+                   "  var copy:Array = list.concat(); trace(copy.splice.call(copy, 1, 2), copy);\n"
+                   "  trace(list.concat([5]).join(\"\"), list.slice(1).length, s.toUpperCase(), s.split(\",\").length, "
+                   "s.charAt(2), s.indexOf(\"b\"), s.substr(1, 2), s.replace(\"a\", \"z\"), r.test(s), n.toString(), "
+                   "i.toString(), f.apply(null, [2, 3]), v.indexOf(9), list.reverse().join(\"\"));\n"
+                   "}\n"
+                   "run([1, 2, 3], \"a,b\", new RegExp(\"b\"), 1.5, 7, function(x:int, y:int):int { return x * y; });"}},
+         {"2,3 1,4", "12345 3 A,B 2 b 2 ,b z,b true 1.5 7 6 0 4321"}},
+        // Calls through interfaces of a named package, one extending another.
+        {"interface_namespace_calls",
+         {{"Main.as", "package {\nimport flash.display.Sprite;\nimport shapes.IArea;\nimport shapes.INamed;\n"
+                      "import shapes.Box;\n"
+                      "public class Main extends Sprite {\n"
+                      "  public function Main() { show(new Box(), new Box()); }\n"
+                      "  private function show(i:IArea, n:INamed):void { trace(i.area(), measure(i), n.name(), n.area()); }\n"
+                      "  private function measure(s:IArea):Number { return s.area() * 2; }\n"
+                      "}\n}\n"},
+          {"shapes/IArea.as", "package shapes {\npublic interface IArea {\n  function area():Number;\n}\n}\n"},
+          {"shapes/INamed.as",
+           "package shapes {\npublic interface INamed extends IArea {\n  function name():String;\n}\n}\n"},
+          {"shapes/Box.as", "package shapes {\npublic class Box implements INamed {\n  public function Box() {}\n"
+                            "  public function area():Number { return 4; }\n"
+                            "  public function name():String { return \"box\"; }\n}\n}\n"}},
+         {"4 8 box 4"}},
+        // A function literal with a handler reads its enclosing function's
+        // parameter through the scope chain.
+        {"literal_with_try_reads_outer_parameter",
+         {{"a.as", "function outer(p:int):Function {\n"
+                   "  return function():int { try { return p + 1; } catch (e:Error) { return -1; } return 0; };\n"
+                   "}\ntrace(outer(4)());"}},
+         {"5"}},
     };
     return cases;
 }
