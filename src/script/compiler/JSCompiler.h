@@ -77,6 +77,7 @@ public:
     char ReadEscape(CStreamString& stream, int firstLine);
     static int PeekChar(CStreamString& stream);
     static bool IsIdentifierStart(char c);
+    void ReadNameRest(CStreamString& stream, std::string& word);
     static bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
     static bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
     static bool IsHexDigit(char c);

@@ -2,9 +2,9 @@
 
 #include "script/compiler/ScriptDocument.h"
 
-CStreamString::CStreamString(std::string text, const ScriptDocument* document, CSymbolHolder* classHolder,
+CStreamString::CStreamString(std::string_view text, const ScriptDocument* document, CSymbolHolder* classHolder,
                              ScriptMethod* scriptMethod)
-    : m_Text(std::move(text)), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod) {
+    : m_Text(text), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod) {
     m_Length = static_cast<int>(m_Text.size());
 }
 
@@ -41,7 +41,7 @@ std::string CStreamString::Mid(int first, int last) const {
     if (first < 0) first = 0;
     if (last > m_Length) last = m_Length;
     if (first >= last) return {};
-    return m_Text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first));
+    return std::string(m_Text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first)));
 }
 
 bool CStreamString::IsAS3Target() const { return m_Document && m_Document->IsAS3(); }

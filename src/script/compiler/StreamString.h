@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class ScriptDocument;
 class CSymbolHolder;
@@ -10,7 +11,8 @@ class ScriptMethod;
 
 class CStreamString {
 public:
-    CStreamString(std::string text, const ScriptDocument* document, CSymbolHolder* classHolder = nullptr,
+    // The stream reads `text` in place: it must outlive the stream.
+    CStreamString(std::string_view text, const ScriptDocument* document, CSymbolHolder* classHolder = nullptr,
                   ScriptMethod* scriptMethod = nullptr);
     virtual ~CStreamString() = default;
 
@@ -35,7 +37,7 @@ public:
     bool m_PushedBack = false;
     int m_Position = 0;
     char m_PushedBackChar = 0;
-    std::string m_Text;
+    std::string_view m_Text;
     const ScriptDocument* m_Document;
     CSymbolHolder* m_ClassHolder;
     ScriptMethod* m_ScriptMethod;
