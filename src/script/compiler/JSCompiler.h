@@ -67,7 +67,10 @@ public:
 
     // ---- Lexer ----
     int Lex(CStreamString& stream, CTokenValue& value, int& line);
-    int PeekToken(CStreamString& stream);
+    // Every level of the expression grammar peeks: the look-ahead, when
+    // present, is answered without a call.
+    int PeekToken(CStreamString& stream) { return m_LookAheadPresent ? m_LookAheadCode : LexLookAhead(stream); }
+    int LexLookAhead(CStreamString& stream);
     int NextToken(CStreamString& stream, CTokenValue& value, int& line);
     int NextToken(CStreamString& stream);
     int ExpectSemicolon(CStreamString& stream);

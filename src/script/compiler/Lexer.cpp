@@ -13,6 +13,8 @@
 #include "script/compiler/ScriptDocument.h"
 #include "script/compiler/Tokens.h"
 
+using namespace std::string_view_literals;
+
 std::string ToLowerAscii(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -83,16 +85,16 @@ public:
         for (const Word& word : words) {
             size_t slot = Hash(word.text);
             while (slots_[slot].text) slot = (slot + 1) & (kSlots - 1);
-            slots_[slot] = word;
+            slots_[slot] = Slot{word.text, std::strlen(word.text), word.token};
         }
     }
     // Token of `text`, 0 when it is not there.
     int Find(std::string_view text) const {
         if (text.size() < 2 || text.size() > kLongest) return 0;
         for (size_t slot = Hash(text);; slot = (slot + 1) & (kSlots - 1)) {
-            const Word& word = slots_[slot];
+            const Slot& word = slots_[slot];
             if (!word.text) return 0;
-            if (text == word.text) return word.token;
+            if (text.size() == word.length && std::memcmp(text.data(), word.text, word.length) == 0) return word.token;
         }
     }
 
@@ -104,7 +106,12 @@ private:
         return (text.size() * 61 + at(0) * 7 + at(1) * 3 + at(text.size() - 1) * 11 + at(text.size() / 2)) &
                (kSlots - 1);
     }
-    Word slots_[kSlots] = {};
+    struct Slot {
+        const char* text;
+        size_t length;
+        int token;
+    };
+    Slot slots_[kSlots] = {};
 };
 
 // Token of `text` in a word table, 0 when it is not there.
@@ -161,13 +168,11 @@ void CJSCompiler::GetTokenName(int token, std::string& text) {
         }
 }
 
-int CJSCompiler::PeekToken(CStreamString& stream) {
-    if (!m_LookAheadPresent) {
-        m_LookAheadValue.m_Text.clear();
-        m_LookAheadValue.m_ValueType = VT_UNDEFINED;
-        m_LookAheadCode = Lex(stream, m_LookAheadValue, m_LookAheadLine);
-        m_LookAheadPresent = 1;
-    }
+int CJSCompiler::LexLookAhead(CStreamString& stream) {
+    m_LookAheadValue.m_Text.clear();
+    m_LookAheadValue.m_ValueType = VT_UNDEFINED;
+    m_LookAheadCode = Lex(stream, m_LookAheadValue, m_LookAheadLine);
+    m_LookAheadPresent = 1;
     return m_LookAheadCode;
 }
 
@@ -184,7 +189,7 @@ int CJSCompiler::NextToken(CStreamString& stream, CTokenValue& value, int& line)
     } else {
         code = Lex(stream, value, line);
     }
-    if (code == tok::Identifier && value.m_Text == "arguments") ++m_ArgumentsCount;
+    if (code == tok::Identifier && std::string_view(value.m_Text) == "arguments"sv) ++m_ArgumentsCount;
     return code;
 }
 
@@ -436,6 +441,17 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             continue;
         }
         m_CurrentLineText += c;
+        if (c == ' ' || c == '\t') {
+            // A run of blanks (indentation) is taken in one piece.
+            if (!stream.m_PushedBack) {
+                const std::string_view text = stream.m_Text;
+                size_t end = static_cast<size_t>(stream.m_Position);
+                while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+                m_CurrentLineText += text.substr(static_cast<size_t>(stream.m_Position), end - static_cast<size_t>(stream.m_Position));
+                stream.m_Position = static_cast<int>(end);
+            }
+            continue;
+        }
         if (CStreamString::IsWhiteSpace(c)) continue;
         line = m_CurrentLine;
 
@@ -555,15 +571,15 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             std::string test = word;
             if (!as3) LowerAsciiInPlace(test);
             if (int code = FindWord(kKeywords, test)) return code;
-            if (test == "newline") {
+            if (test == "newline"sv) {
                 value.m_Text = "\n";
                 value.m_ValueType = VT_STRING;
                 return tok::String;
             }
-            if (as3 ? word == "NaN" : test == "nan") return tok::NaN;
-            if (test == "undefined") return tok::Undefined;
-            if (test == "true") return tok::True;
-            if (test == "false") return tok::False;
+            if (as3 ? word == "NaN"sv : test == "nan"sv) return tok::NaN;
+            if (test == "undefined"sv) return tok::Undefined;
+            if (test == "true"sv) return tok::True;
+            if (test == "false"sv) return tok::False;
             if (!as3) {
                 if (int code = FindWord(kAs2Words, test)) return code;
                 value.m_ValueType = VT_STRING;
@@ -577,7 +593,7 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             }
             if (int code = FindWord(kAs3Words, word)) return code;
             bool access = false;
-            for (const char* accessWord : kAccessWords)
+            for (std::string_view accessWord : kAccessWords)
                 if (word == accessWord) access = true;
             if (access && stream.m_Names && (word == "final" || word == "flash_proxy")) access = false;
             if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {

@@ -8,30 +8,6 @@ CStreamString::CStreamString(std::string_view text, const ScriptDocument* docume
     m_Length = static_cast<int>(m_Text.size());
 }
 
-bool CStreamString::GetChar(char& c) {
-    if (m_PushedBack) {
-        m_PushedBack = false;
-        c = m_PushedBackChar;
-        return true;
-    }
-    if (m_Position >= m_Length) {
-        c = 0;
-        return false;
-    }
-    c = m_Text[static_cast<size_t>(m_Position++)];
-    return true;
-}
-
-bool CStreamString::SkipChar() {
-    if (m_PushedBack) {
-        m_PushedBack = false;
-        return true;
-    }
-    if (m_Position >= m_Length) return false;
-    ++m_Position;
-    return true;
-}
-
 void CStreamString::Seek(int position) {
     m_Position = position < 0 ? 0 : position > m_Length ? m_Length : position;
     m_PushedBack = false;

@@ -17,8 +17,28 @@ public:
     virtual ~CStreamString() = default;
 
     // The next character; false (and 0) at the end of the text.
-    bool GetChar(char& c);
-    bool SkipChar();
+    bool GetChar(char& c) {
+        if (m_PushedBack) {
+            m_PushedBack = false;
+            c = m_PushedBackChar;
+            return true;
+        }
+        if (m_Position >= m_Length) {
+            c = 0;
+            return false;
+        }
+        c = m_Text[static_cast<size_t>(m_Position++)];
+        return true;
+    }
+    bool SkipChar() {
+        if (m_PushedBack) {
+            m_PushedBack = false;
+            return true;
+        }
+        if (m_Position >= m_Length) return false;
+        ++m_Position;
+        return true;
+    }
     // Gives one character back; the read position stays where it is.
     void PushBack(char c) {
         m_PushedBack = true;
