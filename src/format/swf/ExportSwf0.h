@@ -96,6 +96,10 @@ private:
     // Zeroed memory from the system: pages the movie never reaches are never
     // touched, which matters for a small movie in a fresh process.
     std::unique_ptr<uint8_t[], FreeBuffer> m_Buffer;
+    // One past the last byte written since the buffer was last cleared (at
+    // least; the first kHeaderBytes are always cleared).
+    int m_Dirty = 0;
+    static constexpr int kHeaderBytes = 64;
     std::FILE* m_File = nullptr;
     int m_SpriteTagFilePos = 0;
 };

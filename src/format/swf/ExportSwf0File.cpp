@@ -146,6 +146,7 @@ int CExportSwf0::Begin(int version)
     } else {
         std::memset(m_Buffer.get(), 0, kBufferSize);
     }
+    m_Dirty = 0;
     Abort(1);
 
     fs::path temp = TempFilePath();
