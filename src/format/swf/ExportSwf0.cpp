@@ -21,8 +21,10 @@ CExportSwf0::~CExportSwf0()
 
 bool CExportSwf0::HasRoom(int needed)
 {
-    if (m_Buffer && m_Length + needed < kBufferLimit)
+    if (m_Buffer && m_Length + needed < kBufferLimit) {
+        m_Dirty = std::max(m_Dirty, m_Length + needed);
         return true;
+    }
     // Once abandoned, every later write is refused at once.
     if (m_ErrorShown)
         return false;
@@ -195,6 +197,7 @@ void CExportSwf0::CloseTagAt(int tagStart, int tagFilePos, int forceLong, int* i
     for (int i = 0; i < 4; ++i)
         m_Buffer[tagStart + 2 + i] = static_cast<uint8_t>(static_cast<uint32_t>(n) >> (8 * i));
     m_Length = tagStart + 6 + n;
+    m_Dirty = std::max(m_Dirty, m_Length);
     *inserted = 4;
 }
 
@@ -225,7 +228,10 @@ void CExportSwf0::FlushBuffer(int force)
         m_Length = 0;
         m_BitCount = 0;
         m_FlushCount++;
-        std::memset(m_Buffer.get(), 0, kBufferSize);
+        // Only the bytes written since the buffer was last clear; the rest
+        // of it may never have been touched.
+        std::memset(m_Buffer.get(), 0, static_cast<size_t>(std::min(std::max(m_Dirty, kHeaderBytes), kBufferSize)));
+        m_Dirty = 0;
     }
 }
 
@@ -283,6 +289,7 @@ void CExportSwf0::MoveBytes(int destination, int source, int count)
         return;
     std::memmove(&m_Buffer[destination], &m_Buffer[source], static_cast<size_t>(count));
     m_Length = destination + count;
+    m_Dirty = std::max(m_Dirty, m_Length);
 }
 
 void CExportSwf0::DropLastInstruction()

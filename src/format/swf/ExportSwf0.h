@@ -90,7 +90,16 @@ private:
     enum CompressResult { kCompressed, kCompressFailed, kDestinationFailed };
     CompressResult CompressTo(const std::filesystem::path& temp, const std::filesystem::path& destination, int length);
 
-    std::unique_ptr<uint8_t[]> m_Buffer;
+    struct FreeBuffer {
+        void operator()(uint8_t* buffer) const noexcept;
+    };
+    // Zeroed memory from the system: pages the movie never reaches are never
+    // touched, which matters for a small movie in a fresh process.
+    std::unique_ptr<uint8_t[], FreeBuffer> m_Buffer;
+    // One past the last byte written since the buffer was last cleared (at
+    // least; the first kHeaderBytes are always cleared).
+    int m_Dirty = 0;
+    static constexpr int kHeaderBytes = 64;
     std::FILE* m_File = nullptr;
     int m_SpriteTagFilePos = 0;
 };

@@ -1,5 +1,6 @@
 // The file side of the writing writer: Begin, Finish and Abort.
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -132,16 +133,20 @@ fs::path CExportSwf0::TempFilePath()
     return folder.empty() ? fs::path() : folder / kTempFileName;
 }
 
+void CExportSwf0::FreeBuffer::operator()(uint8_t* buffer) const noexcept { std::free(buffer); }
+
 int CExportSwf0::Begin(int version)
 {
     if (!m_Buffer) {
-        m_Buffer.reset(new (std::nothrow) uint8_t[kBufferSize]);
+        m_Buffer.reset(static_cast<uint8_t*>(std::calloc(kBufferSize, 1)));
         if (!m_Buffer) {
             swf_messages::Show("Possible insufficient memory situation");
             return 0;
         }
+    } else {
+        std::memset(m_Buffer.get(), 0, kBufferSize);
     }
-    std::memset(m_Buffer.get(), 0, kBufferSize);
+    m_Dirty = 0;
     Abort(1);
 
     fs::path temp = TempFilePath();

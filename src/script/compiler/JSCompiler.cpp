@@ -37,7 +37,7 @@ void CJSCompiler::Parse(std::string_view text, bool showSuccess, ScriptMethod* s
     m_Error = 0;
     m_Depth = 0;
     m_ChainDepth = 0;
-    CStreamString stream{std::string(text), m_Document, classHolder, scriptMethod};
+    CStreamString stream{text, m_Document, classHolder, scriptMethod};
     ParseProgram(stream);
     if (showSuccess && !m_Error) platform::AfxMessageBox(CompilerMessage(IDS_NO_ERRORS), platform::MB_OK);
 }

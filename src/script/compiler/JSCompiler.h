@@ -67,7 +67,10 @@ public:
 
     // ---- Lexer ----
     int Lex(CStreamString& stream, CTokenValue& value, int& line);
-    int PeekToken(CStreamString& stream);
+    // Every level of the expression grammar peeks: the look-ahead, when
+    // present, is answered without a call.
+    int PeekToken(CStreamString& stream) { return m_LookAheadPresent ? m_LookAheadCode : LexLookAhead(stream); }
+    int LexLookAhead(CStreamString& stream);
     int NextToken(CStreamString& stream, CTokenValue& value, int& line);
     int NextToken(CStreamString& stream);
     int ExpectSemicolon(CStreamString& stream);
@@ -77,6 +80,7 @@ public:
     char ReadEscape(CStreamString& stream, int firstLine);
     static int PeekChar(CStreamString& stream);
     static bool IsIdentifierStart(char c);
+    void ReadNameRest(CStreamString& stream, std::string& word);
     static bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
     static bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
     static bool IsHexDigit(char c);

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/Numbers.h"
 #include "script/compiler/ClassHolder.h"
@@ -13,6 +12,8 @@
 #include "script/compiler/ParserSupport.h"
 #include "script/compiler/ScriptDocument.h"
 #include "script/compiler/Tokens.h"
+
+using namespace std::string_view_literals;
 
 std::string ToLowerAscii(std::string text) {
     for (char& c : text)
@@ -74,21 +75,50 @@ const Word kAs3Words[] = {
 const char* const kAccessWords[] = {"public", "private", "internal", "static", "protected",
                                     "final", "dynamic", "override", "flash_proxy"};
 
-using WordMap = std::unordered_map<std::string_view, int>;
+// A word table as an open-addressed array: the lexer looks up every name it
+// reads, and a general hash map spends more on hashing than on the rest.
+class WordTable {
+public:
+    template <size_t N>
+    explicit WordTable(const Word (&words)[N]) {
+        static_assert(N * 4 <= kSlots);
+        for (const Word& word : words) {
+            size_t slot = Hash(word.text);
+            while (slots_[slot].text) slot = (slot + 1) & (kSlots - 1);
+            slots_[slot] = Slot{word.text, std::strlen(word.text), word.token};
+        }
+    }
+    // Token of `text`, 0 when it is not there.
+    int Find(std::string_view text) const {
+        if (text.size() < 2 || text.size() > kLongest) return 0;
+        for (size_t slot = Hash(text);; slot = (slot + 1) & (kSlots - 1)) {
+            const Slot& word = slots_[slot];
+            if (!word.text) return 0;
+            if (text.size() == word.length && std::memcmp(text.data(), word.text, word.length) == 0) return word.token;
+        }
+    }
 
-template <size_t N>
-WordMap BuildWordMap(const Word (&words)[N]) {
-    WordMap map;
-    for (const Word& word : words) map.emplace(word.text, word.token);
-    return map;
-}
+private:
+    static constexpr size_t kSlots = 256;
+    static constexpr size_t kLongest = 16;
+    static size_t Hash(std::string_view text) {
+        auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(text[i])); };
+        return (text.size() * 61 + at(0) * 7 + at(1) * 3 + at(text.size() - 1) * 11 + at(text.size() / 2)) &
+               (kSlots - 1);
+    }
+    struct Slot {
+        const char* text;
+        size_t length;
+        int token;
+    };
+    Slot slots_[kSlots] = {};
+};
 
 // Token of `text` in a word table, 0 when it is not there.
 template <size_t N>
-int FindWord(const Word (&words)[N], const std::string& text) {
-    static const WordMap map = BuildWordMap(words);
-    auto it = map.find(text);
-    return it == map.end() ? 0 : it->second;
+int FindWord(const Word (&words)[N], std::string_view text) {
+    static const WordTable table(words);
+    return table.Find(text);
 }
 
 }  // namespace
@@ -138,27 +168,28 @@ void CJSCompiler::GetTokenName(int token, std::string& text) {
         }
 }
 
-int CJSCompiler::PeekToken(CStreamString& stream) {
-    if (!m_LookAheadPresent) {
-        m_LookAheadValue.m_Text.clear();
-        m_LookAheadValue.m_ValueType = VT_UNDEFINED;
-        m_LookAheadCode = Lex(stream, m_LookAheadValue, m_LookAheadLine);
-        m_LookAheadPresent = 1;
-    }
+int CJSCompiler::LexLookAhead(CStreamString& stream) {
+    m_LookAheadValue.m_Text.clear();
+    m_LookAheadValue.m_ValueType = VT_UNDEFINED;
+    m_LookAheadCode = Lex(stream, m_LookAheadValue, m_LookAheadLine);
+    m_LookAheadPresent = 1;
     return m_LookAheadCode;
 }
 
 int CJSCompiler::NextToken(CStreamString& stream, CTokenValue& value, int& line) {
     int code;
     if (m_LookAheadPresent) {
-        value.CopyValue(m_LookAheadValue);
+        // The look-ahead is spent: its text moves (PeekToken clears it
+        // before the next token).
+        value.m_Text.swap(m_LookAheadValue.m_Text);
+        value.m_ValueType = m_LookAheadValue.m_ValueType;
         line = m_LookAheadLine;
         m_LookAheadPresent = 0;
         code = m_LookAheadCode;
     } else {
         code = Lex(stream, value, line);
     }
-    if (code == tok::Identifier && value.m_Text == "arguments") ++m_ArgumentsCount;
+    if (code == tok::Identifier && std::string_view(value.m_Text) == "arguments"sv) ++m_ArgumentsCount;
     return code;
 }
 
@@ -351,6 +382,51 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
     value.m_ValueType = VT_XML;
 }
 
+namespace {
+
+void LowerAsciiInPlace(std::string& text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+}
+
+}  // namespace
+
+// The rest of a name whose first character was just read: its characters are
+// taken from the text in one piece where the stream allows it, leaving the
+// stream as reading them one at a time would (the first other character read
+// and given back).
+void CJSCompiler::ReadNameRest(CStreamString& stream, std::string& word) {
+    auto isNamePart = [](char d) { return IsIdentifierStart(d) || IsDecimalDigit(d); };
+    const std::string_view text = stream.m_Text;
+    size_t at = static_cast<size_t>(stream.m_Position);
+    if (stream.m_PushedBack) {
+        if (at == 0 || text[at - 1] != stream.m_PushedBackChar) {
+            char d;
+            while (stream.GetChar(d)) {
+                if (!isNamePart(d)) {
+                    stream.PushBack(d);
+                    return;
+                }
+                word += d;
+                m_CurrentLineText += d;
+            }
+            return;
+        }
+        --at;
+    }
+    const size_t first = at;
+    while (at < text.size() && isNamePart(text[at])) ++at;
+    const std::string_view rest = text.substr(first, at - first);
+    word += rest;
+    m_CurrentLineText += rest;
+    stream.m_PushedBack = false;
+    stream.m_Position = static_cast<int>(at);
+    if (at < text.size()) {
+        stream.m_Position = static_cast<int>(at + 1);
+        stream.PushBack(text[at]);
+    }
+}
+
 int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
     const ScriptDocument* document = stream.GetDocument();
     for (;;) {
@@ -365,6 +441,17 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             continue;
         }
         m_CurrentLineText += c;
+        if (c == ' ' || c == '\t') {
+            // A run of blanks (indentation) is taken in one piece.
+            if (!stream.m_PushedBack) {
+                const std::string_view text = stream.m_Text;
+                size_t end = static_cast<size_t>(stream.m_Position);
+                while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
+                m_CurrentLineText += text.substr(static_cast<size_t>(stream.m_Position), end - static_cast<size_t>(stream.m_Position));
+                stream.m_Position = static_cast<int>(end);
+            }
+            continue;
+        }
         if (CStreamString::IsWhiteSpace(c)) continue;
         line = m_CurrentLine;
 
@@ -479,27 +566,20 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
 
         if (IsIdentifierStart(c)) {
             std::string word(1, c);
-            char d;
-            while (stream.GetChar(d)) {
-                if (!IsIdentifierStart(d) && !IsDecimalDigit(d)) {
-                    stream.PushBack(d);
-                    break;
-                }
-                word += d;
-                m_CurrentLineText += d;
-            }
+            ReadNameRest(stream, word);
             const bool as3 = stream.IsAS3Target();
-            std::string test = as3 ? word : ToLowerAscii(word);
+            std::string test = word;
+            if (!as3) LowerAsciiInPlace(test);
             if (int code = FindWord(kKeywords, test)) return code;
-            if (test == "newline") {
+            if (test == "newline"sv) {
                 value.m_Text = "\n";
                 value.m_ValueType = VT_STRING;
                 return tok::String;
             }
-            if (as3 ? word == "NaN" : test == "nan") return tok::NaN;
-            if (test == "undefined") return tok::Undefined;
-            if (test == "true") return tok::True;
-            if (test == "false") return tok::False;
+            if (as3 ? word == "NaN"sv : test == "nan"sv) return tok::NaN;
+            if (test == "undefined"sv) return tok::Undefined;
+            if (test == "true"sv) return tok::True;
+            if (test == "false"sv) return tok::False;
             if (!as3) {
                 if (int code = FindWord(kAs2Words, test)) return code;
                 value.m_ValueType = VT_STRING;
@@ -513,7 +593,7 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             }
             if (int code = FindWord(kAs3Words, word)) return code;
             bool access = false;
-            for (const char* accessWord : kAccessWords)
+            for (std::string_view accessWord : kAccessWords)
                 if (word == accessWord) access = true;
             if (access && stream.m_Names && (word == "final" || word == "flash_proxy")) access = false;
             if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {

@@ -2,34 +2,10 @@
 
 #include "script/compiler/ScriptDocument.h"
 
-CStreamString::CStreamString(std::string text, const ScriptDocument* document, CSymbolHolder* classHolder,
+CStreamString::CStreamString(std::string_view text, const ScriptDocument* document, CSymbolHolder* classHolder,
                              ScriptMethod* scriptMethod)
-    : m_Text(std::move(text)), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod) {
+    : m_Text(text), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod) {
     m_Length = static_cast<int>(m_Text.size());
-}
-
-bool CStreamString::GetChar(char& c) {
-    if (m_PushedBack) {
-        m_PushedBack = false;
-        c = m_PushedBackChar;
-        return true;
-    }
-    if (m_Position >= m_Length) {
-        c = 0;
-        return false;
-    }
-    c = m_Text[static_cast<size_t>(m_Position++)];
-    return true;
-}
-
-bool CStreamString::SkipChar() {
-    if (m_PushedBack) {
-        m_PushedBack = false;
-        return true;
-    }
-    if (m_Position >= m_Length) return false;
-    ++m_Position;
-    return true;
 }
 
 void CStreamString::Seek(int position) {
@@ -41,7 +17,7 @@ std::string CStreamString::Mid(int first, int last) const {
     if (first < 0) first = 0;
     if (last > m_Length) last = m_Length;
     if (first >= last) return {};
-    return m_Text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first));
+    return std::string(m_Text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first)));
 }
 
 bool CStreamString::IsAS3Target() const { return m_Document && m_Document->IsAS3(); }

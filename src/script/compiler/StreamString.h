@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class ScriptDocument;
 class CSymbolHolder;
@@ -10,13 +11,34 @@ class ScriptMethod;
 
 class CStreamString {
 public:
-    CStreamString(std::string text, const ScriptDocument* document, CSymbolHolder* classHolder = nullptr,
+    // The stream reads `text` in place: it must outlive the stream.
+    CStreamString(std::string_view text, const ScriptDocument* document, CSymbolHolder* classHolder = nullptr,
                   ScriptMethod* scriptMethod = nullptr);
     virtual ~CStreamString() = default;
 
     // The next character; false (and 0) at the end of the text.
-    bool GetChar(char& c);
-    bool SkipChar();
+    bool GetChar(char& c) {
+        if (m_PushedBack) {
+            m_PushedBack = false;
+            c = m_PushedBackChar;
+            return true;
+        }
+        if (m_Position >= m_Length) {
+            c = 0;
+            return false;
+        }
+        c = m_Text[static_cast<size_t>(m_Position++)];
+        return true;
+    }
+    bool SkipChar() {
+        if (m_PushedBack) {
+            m_PushedBack = false;
+            return true;
+        }
+        if (m_Position >= m_Length) return false;
+        ++m_Position;
+        return true;
+    }
     // Gives one character back; the read position stays where it is.
     void PushBack(char c) {
         m_PushedBack = true;
@@ -35,7 +57,7 @@ public:
     bool m_PushedBack = false;
     int m_Position = 0;
     char m_PushedBackChar = 0;
-    std::string m_Text;
+    std::string_view m_Text;
     const ScriptDocument* m_Document;
     CSymbolHolder* m_ClassHolder;
     ScriptMethod* m_ScriptMethod;

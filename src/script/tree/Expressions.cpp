@@ -343,14 +343,16 @@ int Cexpr_identifier::IsPropertyName() const {
         "_x", "_y", "_xscale", "_yscale", "_currentframe", "_totalframes", "_alpha", "_visible",
         "_width", "_height", "_rotation", "_target", "_framesloaded", "_name", "_droptarget", "_url",
         "_highquality", "_focusrect", "_soundbuftime", "_quality", "_xmouse", "_ymouse"};
+    if (value.m_Text.empty() || value.m_Text[0] != '_') return 0;  // every property name starts so
     for (const char* name : kProperties)
         if (value.m_Text == name) return 1;
     return 0;
 }
 
 void Cexpr_identifier::SetTypeArguments(const std::vector<std::string>& names, const std::vector<std::string>& packages) {
-    typeArgs.insert(typeArgs.end(), names.begin(), names.end());
-    typeArgPackages.insert(typeArgPackages.end(), packages.begin(), packages.end());
+    if (!names.empty()) typeArgs.Mutable().insert(typeArgs.Mutable().end(), names.begin(), names.end());
+    if (!packages.empty())
+        typeArgPackages.Mutable().insert(typeArgPackages.Mutable().end(), packages.begin(), packages.end());
 }
 
 void Cexpr_identifier::GetTypeArguments(std::vector<std::string>& names, std::vector<std::string>& packages) const {

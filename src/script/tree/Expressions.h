@@ -332,7 +332,7 @@ public:
     int IsPropertyName() const override;
     void GetSourceText(std::string& out) const override { out = value.m_Text; }
     void GetRootName(std::string& out) const override { out = value.m_Text; }
-    void GetStaticType(std::string& out) const override { out = staticType; }
+    void GetStaticType(std::string& out) const override { out = staticType.get(); }
     void AddToTree(ScriptTreeView& tree, int parent) const override;
 
     int IsAttributeName() const override { return attribute; }
@@ -342,24 +342,26 @@ public:
     int IsQualifiedAttribute() const override { return qualifiedAttribute; }
     int HasTypeArguments() const override { return typeArgs.empty() ? 0 : 1; }
     int IsClassReference() const override { return classReference; }
-    void SetDescendant() override { descendant = 1; }
-    void SetAttribute() override { attribute = 1; }
-    void MarkMemberName() override { memberName = 1; }
-    void SetNamespaceQualifier() override { namespaceQualifier = 1; }
-    void SetNamespaceQualified() override { namespaceQualified = 1; }
-    void SetQualifiedAttribute() override { qualifiedAttribute = 1; }
+    void SetDescendant() override { descendant = true; }
+    void SetAttribute() override { attribute = true; }
+    void MarkMemberName() override { memberName = true; }
+    void SetNamespaceQualifier() override { namespaceQualifier = true; }
+    void SetNamespaceQualified() override { namespaceQualified = true; }
+    void SetQualifiedAttribute() override { qualifiedAttribute = true; }
     void SetClassReference(int v) override { classReference = v; }
     void SetPackage(const std::string& p) override { package = p; }
     void SetStaticType(const std::string& t) override { staticType = t; }
     void SetTypeArguments(const std::vector<std::string>& names, const std::vector<std::string>& packages) override;
     void GetTypeArguments(std::vector<std::string>& names, std::vector<std::string>& packages) const override;
-    void MarkFilterMember() override { filterMember = 1; }
+    void MarkFilterMember() override { filterMember = true; }
 
     CTokenText value;  // the name
-    std::string package, staticType;
-    std::vector<std::string> typeArgs, typeArgPackages;
-    int attribute = 0, descendant = 0, memberName = 0, namespaceQualifier = 0, namespaceQualified = 0;
-    int qualifiedAttribute = 0, classReference = 0, filterMember = 0;
+    // ActionScript 3 only, so most names leave them unset.
+    LazyField<std::string> package, staticType;
+    LazyField<std::vector<std::string>> typeArgs, typeArgPackages;
+    int classReference = 0;
+    bool attribute = false, descendant = false, memberName = false, namespaceQualifier = false;
+    bool namespaceQualified = false, qualifiedAttribute = false, filterMember = false;
 };
 
 class Cexpr_array_initializer : public Cexpr {

@@ -63,6 +63,46 @@ private:
     std::vector<T*> items_;
 };
 
+// A field that few nodes fill: a pointer until it is first given a value
+// that is not empty. Reads as a `const T&` (an empty T when unset).
+template <class T>
+class LazyField {
+public:
+    LazyField() = default;
+    LazyField(const LazyField&) = delete;
+    LazyField& operator=(const LazyField&) = delete;
+
+    const T& get() const { return value_ ? *value_ : None(); }
+    operator const T&() const { return get(); }
+    LazyField& operator=(const T& value) {
+        if (value_)
+            *value_ = value;
+        else if (!value.empty())
+            value_ = std::make_unique<T>(value);
+        return *this;
+    }
+    // The value to change in place; made on first use.
+    T& Mutable() {
+        if (!value_)
+            value_ = std::make_unique<T>();
+        return *value_;
+    }
+    bool empty() const { return !value_ || value_->empty(); }
+    size_t size() const { return value_ ? value_->size() : 0; }
+    decltype(auto) operator[](size_t index) const { return get()[index]; }
+    auto begin() const { return get().begin(); }
+    auto end() const { return get().end(); }
+    template <class U>
+    bool operator==(const U& other) const { return get() == other; }
+
+private:
+    static const T& None() {
+        static const T none;
+        return none;
+    }
+    std::unique_ptr<T> value_;
+};
+
 class Cjs_element : public script::PooledNode {
 public:
     Cjs_element() = default;
