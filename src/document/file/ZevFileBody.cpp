@@ -665,6 +665,18 @@ int CZevFile::ParseBody(CRecordReader& in)
     std::string line;
     for (;;) {
         state.m_CurrentMovie = doc.m_CurrentMovie;
+        // ---- Key frames ----
+        // Most records of a document are key frames: their tag is taken
+        // before any other is tested, and without a copy.
+        if (doc.m_CurrentMovie && in.TakeTag("$kf$", "$keyframe$")) {
+            current.definition = nullptr;
+            int flag = 1;
+            current.keyFrame = ReadKeyFrame(in, flag);
+            if (!current.keyFrame && flag)
+                return 0;
+            current.byFrame = nullptr;
+            continue;
+        }
         if (!in.ReadLine(line)) {
             document::ShowDocString(IDS_END_NOT_REACHED);
             return 0;
@@ -684,21 +696,9 @@ int CZevFile::ParseBody(CRecordReader& in)
             return CheckNesting(in);
         }
 
-        // ---- Key frames ----
-        // Most records of a document are key frames: their tag is tested
-        // before the long run of header and definition tags.
-        if (line == "$kf$" || line == "$keyframe$") {
-            current.definition = nullptr;
-            int flag = 1;
-            current.keyFrame = ReadKeyFrame(in, flag);
-            if (!current.keyFrame && flag)
-                return 0;
-            current.byFrame = nullptr;
-            continue;
-        }
-        // Then what every timeline has: its movie record and counts, and the
-        // bounds of a library clip. No other test sees these tags, so the
-        // order of the tests does not change what a line does.
+        // After key frames, what every timeline has: its movie record and
+        // counts, and the bounds of a library clip. No other test sees these
+        // tags, so the order of the tests does not change what a line does.
         // ---- Movie records and list counts ----
         if (line == "$fnm$") {
             // A movie record that fails stops the read: the rest of the file

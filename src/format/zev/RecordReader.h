@@ -47,6 +47,32 @@ public:
     // an optional tag that turns out to be the next record's.
     void PutBack(std::string line);
 
+    // Takes the next line when it is `tag` or `alias` and answers true;
+    // otherwise leaves it to the next read (uncounted) and answers false.
+    bool TakeTag(const char* tag, const char* alias = nullptr)
+    {
+        if (m_At < m_QuickEnd && !m_HasHeld) {
+            const char* start = m_Text.data() + m_At;
+            size_t length = LineLength(start, m_Text.size() - m_At);
+            const size_t next = m_At + length + 1;
+            if (length > 0 && start[length - 1] == '\r')
+                --length;
+            if (!IsTag({start, length}, tag, alias))
+                return false;
+            ++m_State.m_ReaderLine;
+            m_At = next;
+            return true;
+        }
+        std::string_view line;
+        if (!NextLine(line)) {
+            --m_State.m_ReaderLine;  // the read that finds the end counts it
+            return false;
+        }
+        if (IsTag(line, tag, alias))
+            return true;
+        PutBack(std::string(line));
+        return false;
+    }
     // Reads a tag line and requires `tag` or `alias` (alias may be null).
     // On a mismatch shows "expected <shown> in <class>", `shown` defaulting
     // to `tag`, and answers false.
