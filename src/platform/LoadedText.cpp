@@ -17,6 +17,7 @@ namespace {
 // more on a virtual machine than clearing the page does, and a 4 KB page a
 // fault would mean thousands of faults for a large document.
 constexpr std::size_t kPage = kHugePageBytes;
+constexpr std::size_t kSmallPage = 4096;
 
 std::size_t RoundUpToPage(std::size_t bytes)
 {
@@ -76,10 +77,15 @@ void LoadedText::Reserve(std::size_t bytes)
 {
     if (bytes <= m_Capacity)
         return;
-    const std::size_t capacity = RoundUpToPage(bytes);
+    // A text smaller than a huge page takes small pages: a huge one would
+    // be cleared and held whole for a part of it.
+    const bool small = !m_Data && bytes < kPage;
+    const std::size_t capacity = small ? (bytes + kSmallPage - 1) / kSmallPage * kSmallPage : RoundUpToPage(bytes);
     // Pages not yet written cost nothing, and growing moves no bytes: the
     // system maps the same pages at the new place.
-    void* data = m_Data ? mremap(m_Data, m_Capacity, capacity, MREMAP_MAYMOVE) : MapHugePageAligned(capacity);
+    void* data = m_Data ? mremap(m_Data, m_Capacity, capacity, MREMAP_MAYMOVE)
+        : small ? mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                : MapHugePageAligned(capacity);
     if (data == MAP_FAILED || data == nullptr)
         throw std::bad_alloc();
     m_Data = static_cast<char*>(data);

@@ -5,6 +5,7 @@
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "platform/LoadedText.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -101,6 +102,113 @@ TEST(RecordReader, TextInMemoryReadsTheLinesOfTheStream)
             EXPECT_EQ(fromMemory, fromStream) << i;
         }
         EXPECT_EQ(state.m_ReaderLine, stream.state.m_ReaderLine);
+    }
+}
+
+// Lines of every length up to past two words, with either line end and
+// bytes next to the line break's value, split alike from a text in memory,
+// from a text given back as it is read, and from a stream; a held line
+// comes back once in each.
+TEST(RecordReader, LinesOfEveryLengthSplitAsTheStreamSplitsThem)
+{
+    const std::string filler("ab\x0b\x8a\xff\t\0\r-9 $x", 13);
+    std::string text;
+    for (size_t length = 0; length <= 24; ++length)
+        for (const char* end : {"\n", "\r\n"}) {
+            for (size_t i = 0; i < length; ++i)
+                text += filler[(i + length) % filler.size()];
+            text += end;
+        }
+    for (const std::string& whole : {text, text + "no end", text + "\r"}) {
+        SCOPED_TRACE(whole.size());
+        Reading stream(whole);
+        CReadingState viewState, loadedState;
+        CRecordReader view(std::string_view(whole), viewState);
+        platform::LoadedText loaded;
+        loaded.Append(whole);
+        CRecordReader given(loaded, loadedState);
+        for (int i = 0; i < 60; ++i) {
+            std::string fromStream, fromView = "stale", fromGiven = "stale";
+            const bool read = stream.reader.ReadLine(fromStream);
+            EXPECT_EQ(view.ReadLine(fromView), read) << i;
+            EXPECT_EQ(given.ReadLine(fromGiven), read) << i;
+            EXPECT_EQ(fromView, fromStream) << i;
+            EXPECT_EQ(fromGiven, fromStream) << i;
+            if (i == 20) {
+                stream.reader.PutBack(fromStream);
+                view.PutBack(fromView);
+                given.PutBack(fromGiven);
+            }
+        }
+        EXPECT_EQ(viewState.m_ReaderLine, stream.state.m_ReaderLine);
+        EXPECT_EQ(loadedState.m_ReaderLine, stream.state.m_ReaderLine);
+    }
+}
+
+// A text given back two megabytes at a time still reads every pair, across
+// the points where it is given back.
+TEST(RecordReader, TextGivenBackAsItIsReadReadsEveryPair)
+{
+    platform::LoadedText loaded;
+    int pairs = 0;
+    for (; loaded.Size() < (size_t{5} << 20); ++pairs) {
+        const std::string pair = "$i$\r\n" + std::to_string(pairs * 7 - 1000) + "\n";
+        loaded.Append(pair);
+    }
+    loaded.Append("$end$");
+    CReadingState state;
+    CRecordReader reader(loaded, state);
+    int wrong = 0;
+    for (int i = 0; i < pairs; ++i) {
+        int value = 0;
+        if (!reader.Int(value, "$i$") || value != i * 7 - 1000)
+            ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(reader.ExpectTag("$end$"));
+    EXPECT_EQ(state.m_ReaderLine, 2 * pairs + 1);
+    EXPECT_GT(loaded.Released(), size_t{0});
+}
+
+// Integers read from lines take the same value as the parse of the line.
+TEST(RecordReader, IntegerLinesReadAsTheirParse)
+{
+    const char* lines[] = {"0",  "7",   "-7",  "123456789", "1234567890", "-123456789", "-999999999", "-",
+                           "+5", " 5",  "5 ",  "05",        "-0",         "2147483647", "2147483648", "-2147483649",
+                           "",   "abc", "1-2", "--1",       "9x",         "99999999999"};
+    std::string text;
+    for (const char* line : lines)
+        text += std::string(line) + "\n";
+    CReadingState state;
+    CRecordReader reader(std::string_view(text), state);
+    for (const char* line : lines)
+        EXPECT_EQ(reader.ReadInt(), ParseRecordInt(line)) << '"' << line << '"';
+}
+
+// A tag taken counts its line; one that is not the tag stays for the next
+// read, uncounted, and so does the end of the text.
+TEST(RecordReader, TakeTagTakesOnlyItsTag)
+{
+    for (const std::string& text :
+         {std::string("$kf$\r\n$x$\n$keyframe$\n$kf$"), std::string("$kf$\n$x$\n$keyframe$\n$kf$\n")}) {
+        Reading stream(text);
+        CReadingState state;
+        CRecordReader memory(std::string_view(text), state);
+        for (CRecordReader* reader : {&stream.reader, &memory}) {
+            std::string line;
+            EXPECT_TRUE(reader->TakeTag("$kf$", "$keyframe$"));
+            EXPECT_FALSE(reader->TakeTag("$kf$", "$keyframe$"));
+            EXPECT_EQ(reader->State().m_ReaderLine, 1);
+            EXPECT_TRUE(reader->ReadLine(line));
+            EXPECT_EQ(line, "$x$");
+            EXPECT_TRUE(reader->TakeTag("$kf$", "$keyframe$"));
+            EXPECT_FALSE(reader->TakeTag("$x$"));
+            EXPECT_TRUE(reader->TakeTag("$kf$"));
+            EXPECT_FALSE(reader->TakeTag("$kf$"));
+            EXPECT_EQ(reader->State().m_ReaderLine, 4);
+            EXPECT_FALSE(reader->ReadLine(line));
+            EXPECT_EQ(reader->State().m_ReaderLine, 5);
+        }
     }
 }
 

@@ -40,24 +40,29 @@ TEST(LoadedText, AppendsGrowInPlaceOfACopyAndKeepEveryByte)
 TEST(LoadedText, ReleaseGivesBackOnlyWholePagesBeforeTheOffset)
 {
     const std::string bytes = Pattern(9 * 1024 * 1024);
-    platform::LoadedText text;
-    text.Append(bytes);
-    const struct {
-        size_t offset;
-    } steps[] = {{100}, {2200000}, {60000}, {5000001}, {50 * 1024 * 1024}};
-    // A release never goes back: an offset below an earlier one does nothing.
-    size_t furthest = 0;
-    for (const auto& step : steps) {
-        text.Release(step.offset);
-        furthest = std::max(furthest, std::min(step.offset, bytes.size()));
-        const size_t released = text.Released();
-        SCOPED_TRACE(step.offset);
-        EXPECT_LE(released, furthest);
-        EXPECT_GT(released + 2 * 1024 * 1024, furthest);
-        // What lies from the released edge on is untouched.
-        EXPECT_EQ(text.View().substr(released), std::string_view(bytes).substr(released));
+    // Made whole, and grown from a text of small pages.
+    for (const size_t first : {bytes.size(), size_t{100}}) {
+        SCOPED_TRACE(first);
+        platform::LoadedText text;
+        text.Append(std::string_view(bytes).substr(0, first));
+        text.Append(std::string_view(bytes).substr(first));
+        const struct {
+            size_t offset;
+        } steps[] = {{100}, {2200000}, {60000}, {5000001}, {50 * 1024 * 1024}};
+        // A release never goes back: an offset below an earlier one does nothing.
+        size_t furthest = 0;
+        for (const auto& step : steps) {
+            text.Release(step.offset);
+            furthest = std::max(furthest, std::min(step.offset, bytes.size()));
+            const size_t released = text.Released();
+            SCOPED_TRACE(step.offset);
+            EXPECT_LE(released, furthest);
+            EXPECT_GT(released + 2 * 1024 * 1024, furthest);
+            // What lies from the released edge on is untouched.
+            EXPECT_EQ(text.View().substr(released), std::string_view(bytes).substr(released));
+        }
+        EXPECT_EQ(text.Size(), bytes.size());
     }
-    EXPECT_EQ(text.Size(), bytes.size());
 }
 
 }  // namespace

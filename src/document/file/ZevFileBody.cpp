@@ -665,6 +665,18 @@ int CZevFile::ParseBody(CRecordReader& in)
     std::string line;
     for (;;) {
         state.m_CurrentMovie = doc.m_CurrentMovie;
+        // ---- Key frames ----
+        // Most records of a document are key frames: their tag is taken
+        // before any other is tested, and without a copy.
+        if (doc.m_CurrentMovie && in.TakeTag("$kf$", "$keyframe$")) {
+            current.definition = nullptr;
+            int flag = 1;
+            current.keyFrame = ReadKeyFrame(in, flag);
+            if (!current.keyFrame && flag)
+                return 0;
+            current.byFrame = nullptr;
+            continue;
+        }
         if (!in.ReadLine(line)) {
             document::ShowDocString(IDS_END_NOT_REACHED);
             return 0;
@@ -684,16 +696,68 @@ int CZevFile::ParseBody(CRecordReader& in)
             return CheckNesting(in);
         }
 
-        // ---- Key frames ----
-        // Most records of a document are key frames: their tag is tested
-        // before the long run of header and definition tags.
-        if (line == "$kf$" || line == "$keyframe$") {
-            current.definition = nullptr;
-            int flag = 1;
-            current.keyFrame = ReadKeyFrame(in, flag);
-            if (!current.keyFrame && flag)
+        // After key frames, what every timeline has: its movie record and
+        // counts, and the bounds of a library clip. No other test sees these
+        // tags, so the order of the tests does not change what a line does.
+        // ---- Movie records and list counts ----
+        if (line == "$fnm$") {
+            // A movie record that fails stops the read: the rest of the file
+            // would be read out of step.
+            if (!movie->Load(in, doc))
                 return 0;
-            current.byFrame = nullptr;
+            continue;
+        }
+        if (auto it = std::find(kCountTags.begin(), kCountTags.end(), line); it != kCountTags.end()) {
+            const int count = in.ReadInt();
+            if (count > kMaxListCount)
+                return in.Fail("bad value for " + line + " in CZevFile");
+            if (count > 0)
+                Reserve(*movie, static_cast<int>(it - kCountTags.begin()), count, state);
+            continue;
+        }
+        if (line == "$nfr$") {
+            const int count = in.ReadInt();
+            if (count > kMaxListCount)
+                return in.Fail("bad value for $nfr$ in CZevFile");
+            if (count > movie->GetKeyFrameCount() && state.TakeSlots(count - movie->GetKeyFrameCount()))
+                ReserveKeyFrames(count);
+            continue;
+        }
+
+        // ---- Library clips ----
+        if (line == "$mcl$" || line == "$btl$") {
+            if (current.libraryHolder)
+                return in.Fail("library clip inside a library clip in CZevFile");
+            if (!EnterTimeline(in, current.depth))
+                return 0;
+            movie->SaveReadBases(state);
+            auto* clipMovie = new CZevMovie;
+            clipMovie->SetDocument(&doc);
+            clipMovie->m_IsMainMovie = 0;
+            auto* holder = new CZevMovieHolder(clipMovie);
+            holder->AddRef();
+            holder->m_IsStateTimeline = line == "$btl$" ? 1 : 0;
+            holder->SetParentHolder(doc.m_CurrentHolder);
+            current.libraryHolder = holder;
+            auto entry = std::make_unique<CLibMovieClip>(clipMovie);
+            entry->m_IsButton = holder->m_IsStateTimeline;
+            if (doc.AddLibMovieClip(entry.get(), true))
+                entry.release();
+            switchTo(holder);
+            doc.SetIndexBases(true);
+            continue;
+        }
+        if (line == "$mcel$") {
+            CZevMovieHolder* holder = current.libraryHolder;
+            if (!holder || doc.m_CurrentHolder != holder)
+                return in.Fail("$mcel$ without its library clip in CZevFile");
+            switchTo(holder->GetParentHolder());
+            if (doc.m_CurrentMovie)
+                doc.m_CurrentMovie->RestoreReadBases(state);
+            current.libraryHolder = nullptr;
+            --current.depth;
+            holder->Release();
+            delete holder;
             continue;
         }
 
@@ -789,43 +853,6 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
 
-        // ---- Library clips ----
-        if (line == "$mcl$" || line == "$btl$") {
-            if (current.libraryHolder)
-                return in.Fail("library clip inside a library clip in CZevFile");
-            if (!EnterTimeline(in, current.depth))
-                return 0;
-            movie->SaveReadBases(state);
-            auto* clipMovie = new CZevMovie;
-            clipMovie->SetDocument(&doc);
-            clipMovie->m_IsMainMovie = 0;
-            auto* holder = new CZevMovieHolder(clipMovie);
-            holder->AddRef();
-            holder->m_IsStateTimeline = line == "$btl$" ? 1 : 0;
-            holder->SetParentHolder(doc.m_CurrentHolder);
-            current.libraryHolder = holder;
-            auto entry = std::make_unique<CLibMovieClip>(clipMovie);
-            entry->m_IsButton = holder->m_IsStateTimeline;
-            if (doc.AddLibMovieClip(entry.get(), true))
-                entry.release();
-            switchTo(holder);
-            doc.SetIndexBases(true);
-            continue;
-        }
-        if (line == "$mcel$") {
-            CZevMovieHolder* holder = current.libraryHolder;
-            if (!holder || doc.m_CurrentHolder != holder)
-                return in.Fail("$mcel$ without its library clip in CZevFile");
-            switchTo(holder->GetParentHolder());
-            if (doc.m_CurrentMovie)
-                doc.m_CurrentMovie->RestoreReadBases(state);
-            current.libraryHolder = nullptr;
-            --current.depth;
-            holder->Release();
-            delete holder;
-            continue;
-        }
-
         // ---- Sounds ----
         if (line == "$s$" || line == "$sound$" || line == "$mp3$" || line == "$ogg$" || line == "$slb$" ||
             line == "$mp3l$") {
@@ -879,31 +906,6 @@ int CZevFile::ParseBody(CRecordReader& in)
             // A sound whose file is missing stays with its frame: the frame
             // is saved with it again.
             current.keyFrame->AddSound(movie->m_Sounds.GetAt(static_cast<int>(at)));
-            continue;
-        }
-
-        // ---- Movie records and list counts ----
-        if (line == "$fnm$") {
-            // A movie record that fails stops the read: the rest of the file
-            // would be read out of step.
-            if (!movie->Load(in, doc))
-                return 0;
-            continue;
-        }
-        if (auto it = std::find(kCountTags.begin(), kCountTags.end(), line); it != kCountTags.end()) {
-            const int count = in.ReadInt();
-            if (count > kMaxListCount)
-                return in.Fail("bad value for " + line + " in CZevFile");
-            if (count > 0)
-                Reserve(*movie, static_cast<int>(it - kCountTags.begin()), count, state);
-            continue;
-        }
-        if (line == "$nfr$") {
-            const int count = in.ReadInt();
-            if (count > kMaxListCount)
-                return in.Fail("bad value for $nfr$ in CZevFile");
-            if (count > movie->GetKeyFrameCount() && state.TakeSlots(count - movie->GetKeyFrameCount()))
-                ReserveKeyFrames(count);
             continue;
         }
 

@@ -1,5 +1,6 @@
 #include "format/zev/RecordReader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -88,7 +89,7 @@ double ParseRecordReal(std::string_view text)
     return platform::ParseDoubleC(text.substr(start, i - start));
 }
 
-bool CRecordReader::NextLine(std::string_view& line)
+bool CRecordReader::NextLineSlowly(std::string_view& line)
 {
     ++m_State.m_ReaderLine;
     line = {};
@@ -115,6 +116,13 @@ bool CRecordReader::NextLine(std::string_view& line)
             m_NextRelease = m_At + (2u << 20);
         }
         m_At = end == std::string_view::npos ? m_Text.size() : end + 1;
+        // Up to the next release, and never onto the last line unless a
+        // line break ends it.
+        if (m_LastBreak == kUnknown) {
+            const size_t lastBreak = m_Text.rfind('\n');
+            m_LastBreak = lastBreak == std::string_view::npos ? 0 : lastBreak;
+        }
+        m_QuickEnd = m_Loaded ? std::min(m_LastBreak, m_NextRelease) : m_LastBreak;
     }
     if (!line.empty() && line.back() == '\r')
         line.remove_suffix(1);
@@ -136,27 +144,6 @@ bool CRecordReader::ReadLine(std::string& line)
     return read;
 }
 
-bool CRecordReader::IsTag(std::string_view line, const char* tag, const char* alias)
-{
-    return line == tag || (alias && line == alias);
-}
-
-bool CRecordReader::ExpectTag(const char* tag, const char* alias, const char* shown)
-{
-    std::string_view line;
-    NextLine(line);
-    if (IsTag(line, tag, alias))
-        return true;
-    return Expected(shown ? shown : tag);
-}
-
-int CRecordReader::ReadInt()
-{
-    std::string_view line;
-    NextLine(line);
-    return ParseRecordInt(line);
-}
-
 uint32_t CRecordReader::ReadUnsigned()
 {
     std::string_view line;
@@ -176,23 +163,6 @@ std::string CRecordReader::ReadText()
     std::string line;
     ReadLine(line);
     return line;
-}
-
-bool CRecordReader::ReadBool(int& value, const char* tag)
-{
-    int v = ReadInt();
-    if (v != 0 && v != 1)
-        return BadValue(tag);
-    value = v;
-    return true;
-}
-
-bool CRecordReader::Int(int& value, const char* tag, const char* alias, const char* shown)
-{
-    if (!ExpectTag(tag, alias, shown))
-        return false;
-    value = ReadInt();
-    return true;
 }
 
 bool CRecordReader::Unsigned(uint32_t& value, const char* tag, const char* alias, const char* shown)
@@ -218,21 +188,6 @@ bool CRecordReader::Float(float& value, const char* tag, const char* alias, cons
         return false;
     value = static_cast<float>(v);
     return true;
-}
-
-bool CRecordReader::Text(std::string& value, const char* tag, const char* alias, const char* shown)
-{
-    if (!ExpectTag(tag, alias, shown))
-        return false;
-    value = ReadText();
-    return true;
-}
-
-bool CRecordReader::Bool(int& value, const char* tag, const char* alias, const char* shown)
-{
-    if (!ExpectTag(tag, alias, shown))
-        return false;
-    return ReadBool(value, shown ? shown : tag);
 }
 
 bool CRecordReader::MultiLineText(std::string& value)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <istream>
 #include <string>
 #include <string_view>
@@ -46,30 +47,99 @@ public:
     // an optional tag that turns out to be the next record's.
     void PutBack(std::string line);
 
+    // Takes the next line when it is `tag` or `alias` and answers true;
+    // otherwise leaves it to the next read (uncounted) and answers false.
+    bool TakeTag(const char* tag, const char* alias = nullptr)
+    {
+        if (m_At < m_QuickEnd && !m_HasHeld) {
+            const char* start = m_Text.data() + m_At;
+            size_t length = LineLength(start, m_Text.size() - m_At);
+            const size_t next = m_At + length + 1;
+            if (length > 0 && start[length - 1] == '\r')
+                --length;
+            if (!IsTag({start, length}, tag, alias))
+                return false;
+            ++m_State.m_ReaderLine;
+            m_At = next;
+            return true;
+        }
+        std::string_view line;
+        if (!NextLine(line)) {
+            --m_State.m_ReaderLine;  // the read that finds the end counts it
+            return false;
+        }
+        if (IsTag(line, tag, alias))
+            return true;
+        PutBack(std::string(line));
+        return false;
+    }
     // Reads a tag line and requires `tag` or `alias` (alias may be null).
     // On a mismatch shows "expected <shown> in <class>", `shown` defaulting
     // to `tag`, and answers false.
-    bool ExpectTag(const char* tag, const char* alias = nullptr, const char* shown = nullptr);
+    bool ExpectTag(const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    {
+        std::string_view line;
+        NextLine(line);
+        if (IsTag(line, tag, alias))
+            return true;
+        return Expected(shown ? shown : tag);
+    }
     // True when `line` is `tag` or `alias`: whole lines, case-sensitive.
-    static bool IsTag(std::string_view line, const char* tag, const char* alias = nullptr);
+    static bool IsTag(std::string_view line, const char* tag, const char* alias = nullptr)
+    {
+        return line == tag || (alias && line == alias);
+    }
 
     // Value lines.
-    int ReadInt();
+    int ReadInt()
+    {
+        std::string_view line;
+        NextLine(line);
+        int value = 0;
+        return ShortInt(line, value) ? value : ParseRecordInt(line);
+    }
     uint32_t ReadUnsigned();
     double ReadReal();
     std::string ReadText();
     // 0 or 1; anything else shows "bad value for <tag> in <class>" and
     // answers false.
-    bool ReadBool(int& value, const char* tag);
+    bool ReadBool(int& value, const char* tag)
+    {
+        const int v = ReadInt();
+        if (v != 0 && v != 1)
+            return BadValue(tag);
+        value = v;
+        return true;
+    }
 
     // A tag with its value in one step; `shown` names the tag in the
-    // "expected" message.
-    bool Int(int& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
+    // "expected" message. The common ones are inline: a document is mostly
+    // these, and the tags are then compared without measuring them.
+    bool Int(int& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    {
+        if (!ExpectTag(tag, alias, shown))
+            return false;
+        value = ReadInt();
+        return true;
+    }
     bool Unsigned(uint32_t& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
     bool Real(double& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
     bool Float(float& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
-    bool Text(std::string& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
-    bool Bool(int& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
+    bool Text(std::string& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    {
+        if (!ExpectTag(tag, alias, shown))
+            return false;
+        std::string_view line;
+        NextLine(line);
+        value.assign(line.data(), line.size());
+        return true;
+    }
+    bool Bool(int& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr)
+    {
+        if (!ExpectTag(tag, alias, shown))
+            return false;
+        return ReadBool(value, shown ? shown : tag);
+    }
 
     // Multi-line text: "$h$" and one line, or "$hm$", lines, "$hme$"; lines
     // are joined with CR LF and carriage returns inside them removed.
@@ -83,12 +153,68 @@ public:
     bool Fail(std::string_view message);
 
 private:
-    // ReadLine without the copy, for the lines only parsed.
-    bool NextLine(std::string_view& line);
+    // ReadLine without the copy, for the lines only parsed. Most lines are
+    // a few bytes of text in memory: those are cut here; held lines,
+    // streams, the last bytes of the text and the points where the text is
+    // given back take the long way.
+    bool NextLine(std::string_view& line)
+    {
+        if (m_At >= m_QuickEnd || m_HasHeld)
+            return NextLineSlowly(line);
+        ++m_State.m_ReaderLine;
+        const char* start = m_Text.data() + m_At;
+        size_t length = LineLength(start, m_Text.size() - m_At);
+        m_At += length + 1;
+        if (length > 0 && start[length - 1] == '\r')
+            --length;
+        line = {start, length};
+        return true;
+    }
+    bool NextLineSlowly(std::string_view& line);
+    // A line of at most nine digits after an optional minus sign, which is
+    // what most values are; false for anything else.
+    static bool ShortInt(std::string_view line, int& value)
+    {
+        const bool negative = !line.empty() && line[0] == '-';
+        if (line.size() <= size_t{negative} || line.size() > 9)
+            return false;
+        int v = 0;
+        for (size_t i = negative; i < line.size(); ++i) {
+            const unsigned digit = static_cast<unsigned char>(line[i]) - unsigned{'0'};
+            if (digit > 9)
+                return false;
+            v = v * 10 + static_cast<int>(digit);
+        }
+        value = negative ? -v : v;
+        return true;
+    }
+    // The bytes before the first line break of the `size` bytes at `text`,
+    // which hold one: a word at a time while eight bytes remain.
+    static size_t LineLength(const char* text, size_t size)
+    {
+        constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            uint64_t word;
+            std::memcpy(&word, text + at, 8);
+            const uint64_t breaks = word ^ (ones * '\n');
+            // Exact on the lowest byte that matches, which is the one wanted.
+            const uint64_t found = (breaks - ones) & ~breaks & highs;
+            if (found)
+                return at + static_cast<size_t>(__builtin_ctzll(found) >> 3);
+        }
+        const void* end = std::memchr(text + at, '\n', size - at);
+        return static_cast<size_t>(static_cast<const char*>(end) - text);
+    }
 
     std::istream* m_In = nullptr;
     std::string_view m_Text;
     size_t m_At = 0;
+    // Lines starting before this take the quick way: there is a line break
+    // after them and no text to give back on the way. Zero for a stream.
+    size_t m_QuickEnd = 0;
+    static constexpr size_t kUnknown = SIZE_MAX;
+    size_t m_LastBreak = kUnknown;
     platform::LoadedText* m_Loaded = nullptr;
     size_t m_NextRelease = 0;
     std::string m_Line;  // a line read from a stream
