@@ -422,6 +422,21 @@ const std::vector<PlayerCase>& Cases() {
                    "}\n"
                    "run([1, 2, 3], \"a,b\", new RegExp(\"b\"), 1.5, 7, function(x:int, y:int):int { return x * y; });"}},
          {"2,3 1,4", "12345 3 A,B 2 b 2 ,b z,b true 1.5 7 6 0 4321"}},
+        // Every other method the compiler names in the built-in namespace.
+        {"builtin_namespace_every_method",
+         {{"a.as", "function run(list:Array, s:String, r:RegExp, u:uint, byKey:Array):void {\n"
+                   "  var v:Vector.<int> = new Vector.<int>(); v.push(3); v.push(1); v.push(2);\n"
+                   "  trace(list.pop(), list.shift(), list.unshift(0), list.sort().join(\"\"), list.indexOf(5), "
+                   "list.lastIndexOf(5), list.splice(0, 1));\n"
+                   "  trace(byKey.sortOn(\"k\")[0].k, s.concat(\"!\"), s.slice(1), s.match(r)[0], s.substring(1), "
+                   "s.charCodeAt(0), s.toLowerCase(), s.toLocaleLowerCase(), s.lastIndexOf(\"b\"), s.toString(), "
+                   "r.exec(s)[0], u.toString());\n"
+                   "  trace(v.concat().length, v.join(\"\"), v.pop(), v.reverse().join(\"\"), v.shift(), v.slice(0).length, "
+                   "v.sort(function(a:int, b:int):Number { return a - b; }).join(\"\"), v.splice(0, 1), v.unshift(7), "
+                   "v.lastIndexOf(7), v.indexOf(7));\n"
+                   "}\n"
+                   "run([4, 5, 6, 9], \"AbB\", new RegExp(\"b\", \"i\"), 3, [{k: 2}, {k: 1}]);"}},
+         {"9 4 3 056 1 1 0", "1 AbB! bB b bB 65 abb abb 1 AbB b 3", "3 312 2 13 1 1 3 3 1 0 0"}},
         // Calls through interfaces of a named package, one extending another.
         {"interface_namespace_calls",
          {{"Main.as", "package {\nimport flash.display.Sprite;\nimport shapes.IArea;\nimport shapes.INamed;\n"
