@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "SwfTestSupport.h"
@@ -170,6 +171,45 @@ TEST(FileLifecycle, ClosingATagFlushedToTheFileChangesNothing)
     writer.MoveBytes(3'072'000 - 1, 0, 2);  // beyond the buffer: ignored
     EXPECT_EQ(writer.GetLength(), 20);
     writer.Abort(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The buffer is cleared after a flush only as far as it was written: every
+// way of writing must leave nothing behind for the next bytes to merge with.
+TEST(FileLifecycle, FlushLeavesTheWholeBufferClear)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CExportSwf0&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"bytes", [](CExportSwf0& w) { for (int i = 0; i < 5000; ++i) w.WriteUI8(0xFF); }},
+        {"bits left open", [](CExportSwf0& w) { w.WriteUI8(0xFF); w.WriteBits(7, 3); }},
+        {"long tag header", [](CExportSwf0& w) {
+             w.BeginTag(12);
+             for (int i = 0; i < 100; ++i) w.WriteUI8(0xEE);
+             w.EndTag(1);
+         }},
+        {"bytes moved far ahead", [](CExportSwf0& w) {
+             for (int i = 0; i < 64; ++i) w.WriteUI8(0xAB);
+             w.MoveBytes(2'500'000, 8, 64);
+         }},
+    };
+    for (const Case& c : cases) {
+        SimpleSwfDocument doc;
+        CExportSwf0 writer;
+        writer.SetDocument(&doc);
+        ASSERT_EQ(writer.Begin(6), 1) << c.name;
+        c.write(writer);
+        writer.FlushBuffer(1);
+        const uint8_t* buffer = writer.Buffer();
+        const uint8_t* end = buffer + CExportSwf::kBufferSize;
+        EXPECT_EQ(std::find_if(buffer, end, [](uint8_t b) { return b != 0; }), end) << c.name;
+        writer.Abort(1);
+    }
 }
 
 }  // namespace

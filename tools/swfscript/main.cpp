@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
@@ -41,7 +42,11 @@ int Compile(const std::string& input, const std::string& output, ScriptMovieOpti
     }
     platform::RemoveTempFolderOnSignals();
     options.includeFolder = std::filesystem::absolute(input).parent_path();
-    ScriptMovieResult result = WriteScriptMovie({text}, options, output);
+    // The script moves into the list: a copy of a large script costs its
+    // pages twice over.
+    std::vector<std::string> scripts;
+    scripts.push_back(std::move(text));
+    ScriptMovieResult result = WriteScriptMovie(scripts, options, output);
     if (result.failedScript >= 0) {
         std::cerr << "swfscript: " << input << " could not be compiled; nothing written\n";
         return 1;

@@ -428,7 +428,6 @@ void CJSCompiler::ReadNameRest(CStreamString& stream, std::string& word) {
 }
 
 int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
-    const ScriptDocument* document = stream.GetDocument();
     for (;;) {
         char c;
         if (!stream.GetChar(c)) {
@@ -587,8 +586,7 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                     value.m_Text = test;
                     return tok::Level;
                 }
-                bool keepCase = document && (document->GetPlayerVersion() >= 7 || document->GetExportPlayerVersion() >= 7);
-                value.m_Text = keepCase ? word : test;
+                value.m_Text = std::move(stream.NamesKeepCase() ? word : test);
                 return tok::Identifier;
             }
             if (int code = FindWord(kAs3Words, word)) return code;
@@ -611,7 +609,7 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 }
                 continue;
             }
-            value.m_Text = word;
+            value.m_Text = std::move(word);
             value.m_ValueType = VT_STRING;
             return tok::Identifier;
         }

@@ -6,6 +6,8 @@ CStreamString::CStreamString(std::string_view text, const ScriptDocument* docume
                              ScriptMethod* scriptMethod)
     : m_Text(text), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod) {
     m_Length = static_cast<int>(m_Text.size());
+    m_IsAS3 = m_Document && m_Document->IsAS3();
+    m_NamesKeepCase = m_Document && (m_Document->GetPlayerVersion() >= 7 || m_Document->GetExportPlayerVersion() >= 7);
 }
 
 void CStreamString::Seek(int position) {
@@ -20,4 +22,3 @@ std::string CStreamString::Mid(int first, int last) const {
     return std::string(m_Text.substr(static_cast<size_t>(first), static_cast<size_t>(last - first)));
 }
 
-bool CStreamString::IsAS3Target() const { return m_Document && m_Document->IsAS3(); }

@@ -48,7 +48,11 @@ public:
     void Seek(int position);
     std::string Mid(int first, int last) const;
     static bool IsWhiteSpace(char c) { return c == ' ' || (c >= 9 && c <= 13); }
-    bool IsAS3Target() const;
+    // Asked for nearly every token: read from the document once, when the
+    // stream is made (a document does not change while it is parsed).
+    bool IsAS3Target() const { return m_IsAS3; }
+    // Names keep their case (player 7 and later) rather than being lowered.
+    bool NamesKeepCase() const { return m_NamesKeepCase; }
     int GetPosition() const { return m_Position; }
     const ScriptDocument* GetDocument() const { return m_Document; }
     CSymbolHolder* GetClassHolder() const { return m_ClassHolder; }
@@ -59,6 +63,8 @@ public:
     char m_PushedBackChar = 0;
     std::string_view m_Text;
     const ScriptDocument* m_Document;
+    bool m_IsAS3 = false;
+    bool m_NamesKeepCase = false;
     CSymbolHolder* m_ClassHolder;
     ScriptMethod* m_ScriptMethod;
     int m_ForHead = 0;

@@ -20,4 +20,18 @@ struct PooledNode {
     static void operator delete(void* node, std::size_t size) noexcept { ReleaseNode(node, size); }
 };
 
+// Keeps a tree's lists (std::vector storage) in the node blocks, next to the
+// nodes they list.
+template <class T>
+struct NodeAllocator {
+    using value_type = T;
+    NodeAllocator() = default;
+    template <class U>
+    NodeAllocator(const NodeAllocator<U>&) noexcept {}
+    T* allocate(std::size_t count) { return static_cast<T*>(AllocateNode(count * sizeof(T))); }
+    void deallocate(T* items, std::size_t count) noexcept { ReleaseNode(items, count * sizeof(T)); }
+    template <class U>
+    bool operator==(const NodeAllocator<U>&) const noexcept { return true; }
+};
+
 }  // namespace script

@@ -60,7 +60,7 @@ public:
     auto end() const { return items_.end(); }
 
 private:
-    std::vector<T*> items_;
+    std::vector<T*, script::NodeAllocator<T*>> items_;
 };
 
 // A field that few nodes fill: a pointer until it is first given a value
