@@ -4,6 +4,7 @@
 // value shows its message and the read stops.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <istream>
@@ -73,6 +74,7 @@ public:
         PutBack(std::string(line));
         return false;
     }
+
     // Reads a tag line and requires `tag` or `alias` (alias may be null).
     // On a mismatch shows "expected <shown> in <class>", `shown` defaulting
     // to `tag`, and answers false.
@@ -194,7 +196,7 @@ private:
     {
         constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
         size_t at = 0;
-        for (; at + 8 <= size; at += 8) {
+        for (; std::endian::native == std::endian::little && at + 8 <= size; at += 8) {
             uint64_t word;
             std::memcpy(&word, text + at, 8);
             const uint64_t breaks = word ^ (ones * '\n');
