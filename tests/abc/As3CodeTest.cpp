@@ -1031,3 +1031,36 @@ TEST(As3Code, AnArraysSpliceOnTheWayToAMemberIsTheBuiltinMethod) {
     // The read of list.splice itself, last, keeps the public name.
     EXPECT_EQ(forms, (std::vector<std::string>{builtin, "late", builtin, builtin, builtin, "::splice"}));
 }
+
+TEST(As3Code, PlayerPackageFunctionsAreCalledByTheirQualifiedNames) {
+    struct Case {
+        const char* script;
+        const char* name;
+        const char* qualified;  // how findpropstrict and the call name it; "late" for a namespace set
+    };
+    const Case cases[] = {
+        {"trace(getTimer() >= 0);", "getTimer", "flash.utils::getTimer"},
+        {"trace(getQualifiedClassName(5));", "getQualifiedClassName", "flash.utils::getQualifiedClassName"},
+        {"fscommand(\"quit\");", "fscommand", "flash.system::fscommand"},
+        // A function of the script's own keeps its name.
+        {"function getTimer():int { return 1; }\ntrace(getTimer());", "getTimer", "late"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.script);
+        Compiled c = Compile(test.script);
+        ASSERT_TRUE(c.ok) << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        const abc_check::Body* frame = BodyNamed(c.abc, "frame1");
+        ASSERT_NE(frame, nullptr);
+        std::vector<std::string> names;
+        for (const auto& instruction : frame->instructions) {
+            if (instruction.opcode != OP_findpropstrict && instruction.opcode != OP_callproperty &&
+                instruction.opcode != OP_callpropvoid)
+                continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            if (c.abc.strings[name.name] != test.name) continue;
+            names.push_back(name.kind == 0x07 ? c.abc.NameText(instruction.operands[0]) : std::string("late"));
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{test.qualified, test.qualified}));
+    }
+}

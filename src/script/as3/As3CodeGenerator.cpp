@@ -1955,6 +1955,34 @@ private:
         return nullptr;
     }
 
+    // The package a plain call names its function in: the one the front end
+    // resolved, or the player's package of a package function, whatever the
+    // script imported. Empty when the name is the code's own (a local, a
+    // function declared here, a member) or unknown.
+    std::string CallPackage(const Cexpr* callee) const {
+        static const std::map<std::string, std::string> kPlayerFunctions = {
+            {"getClassByAlias", "flash.net"}, {"navigateToURL", "flash.net"}, {"registerClassAlias", "flash.net"},
+            {"sendToURL", "flash.net"}, {"showRedrawRegions", "flash.profiler"}, {"fscommand", "flash.system"},
+            {"clearInterval", "flash.utils"}, {"clearTimeout", "flash.utils"}, {"describeType", "flash.utils"},
+            {"escapeMultiByte", "flash.utils"}, {"getDefinitionByName", "flash.utils"},
+            {"getQualifiedClassName", "flash.utils"}, {"getQualifiedSuperclassName", "flash.utils"},
+            {"getTimer", "flash.utils"}, {"setInterval", "flash.utils"}, {"setTimeout", "flash.utils"},
+            {"ByteArray", "flash.utils"}, {"unescapeMultiByte", "flash.utils"}};
+        const std::string name = SourceText(callee);
+        CBoundMember bound;
+        if (outerNames.count(name) || CalledFunction(name) || BareMember(name, bound) || outerWith ||
+            !filterItems.empty())
+            return {};
+        for (const ScopeEntry& scope : scopes)
+            if (scope.with) return {};
+        const std::string& resolved = static_cast<const Cexpr_identifier*>(callee)->package;
+        if (!resolved.empty()) return resolved;
+        auto found = kPlayerFunctions.find(name);
+        if (found == kPlayerFunctions.end()) return {};
+        // A package function of that name compiled here is the script's own.
+        return PackageFunction(name) ? std::string() : found->second;
+    }
+
     // The name of the class being compiled, where nothing of the code hides it.
     bool OwnClassName(const Cexpr* e) const {
         if (!classHolder || !e || e->kind != EK_IDENTIFIER || e->HasTypeArguments()) return false;
@@ -2500,10 +2528,17 @@ private:
         }
         if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee))) {
             std::string name = SourceText(callee);
-            OpBare(OP_findpropstrict, name);
+            const std::string package = CallPackage(callee);
+            if (package.empty())
+                OpBare(OP_findpropstrict, name);
+            else
+                w.EmitAbcOpNsName(OP_findpropstrict, package, name);
             // A class named as a function converts its argument as it is.
             int count = CallArguments(arguments, callee, nullptr, name.c_str(), NamedClass(callee) != nullptr);
-            OpBare(want ? OP_callproperty : OP_callpropvoid, name, count);
+            if (package.empty())
+                OpBare(want ? OP_callproperty : OP_callpropvoid, name, count);
+            else
+                w.EmitAbcOpNsNameCount(want ? OP_callproperty : OP_callpropvoid, package, name, count);
             return;
         }
         if (callee && ((callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) ||
