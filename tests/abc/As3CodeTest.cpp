@@ -796,6 +796,8 @@ const char* const kCallerSource =
     "  public function typed(c:Caller, s:String):void { c.take(s, s, s); }\n"
     "  public function conversion(o:Object):Object { return Pair(o); }\n"
     "  public function packaged(s:String):int { return twice(s); }\n"
+    "  public function seven():int { return 7; }\n"
+    "  public function results():void { take(seven(), seven(), seven()); }\n"
     "}\n}\n"
     "class Pair { public function Pair(a:int = 0, b:Number = 0) {} public function put(v:int):void {} }\n"
     "class Sub extends Pair { public function Sub() { super(1, 2); } public function again(s:String):void { super.put(s); } }\n";
@@ -831,6 +833,10 @@ TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
                    OP_callpropvoid}},
         // A class called as a function converts its argument as it is.
         {"conversion", {OP_findpropstrict, OP_getlocal_1, OP_callproperty}},
+        // A call's result by its declared type: an int is converted for the
+        // String only.
+        {"results", {OP_callproperty, OP_findpropstrict, OP_callproperty, OP_coerce_s, OP_findpropstrict,
+                     OP_callproperty, OP_callpropvoid}},
         // A package function of a file beside.
         {"packaged", {OP_findpropstrict, OP_getlocal_1, OP_convert_i, OP_callproperty}},
         // The base class's method through super.
