@@ -1042,9 +1042,11 @@ TEST(As3Code, PlayerPackageFunctionsAreCalledByTheirQualifiedNames) {
     struct Case {
         const char* script;
         const char* name;
-        const char* qualified;  // how findpropstrict and the call name it; "late" for a namespace set
+        std::string qualified;  // how findpropstrict and the call name it; "late" for a namespace set
     };
     const Case cases[] = {
+        // Every object keeps hasOwnProperty in the built-in namespace.
+        {"trace(hasOwnProperty(\"x\"));", "hasOwnProperty", std::string(kAS3NamespaceUri) + "::hasOwnProperty"},
         {"trace(getTimer() >= 0);", "getTimer", "flash.utils::getTimer"},
         {"trace(getQualifiedClassName(5));", "getQualifiedClassName", "flash.utils::getQualifiedClassName"},
         {"fscommand(\"quit\");", "fscommand", "flash.system::fscommand"},

@@ -1685,6 +1685,8 @@ private:
             if (!member || !member->m_bInterfaceMember || member->m_strPackage.empty()) return {};
             return member->m_strPackage + ":" + member->m_strClassName;
         }
+        // Every object has hasOwnProperty there.
+        if (name == "hasOwnProperty") return kAS3NamespaceUri;
         const bool core = type.package.empty() || type.type == "Vector";
         return core && IsBuiltinNamespaceMethod(type.type, name) ? std::string(kAS3NamespaceUri) : std::string();
     }
@@ -1955,6 +1957,18 @@ private:
         return nullptr;
     }
 
+    // A name the code itself gives a meaning: a function of its own or around
+    // it, a member of its class, or one a with object or filter may hold.
+    bool OwnName(const std::string& name) const {
+        CBoundMember bound;
+        if (outerNames.count(name) || CalledFunction(name) || BareMember(name, bound) || outerWith ||
+            !filterItems.empty())
+            return true;
+        for (const ScopeEntry& scope : scopes)
+            if (scope.with) return true;
+        return false;
+    }
+
     // The package a plain call names its function in: the one the front end
     // resolved, or the player's package of a package function, whatever the
     // script imported. Empty when the name is the code's own (a local, a
@@ -1969,12 +1983,7 @@ private:
             {"getTimer", "flash.utils"}, {"setInterval", "flash.utils"}, {"setTimeout", "flash.utils"},
             {"ByteArray", "flash.utils"}, {"unescapeMultiByte", "flash.utils"}};
         const std::string name = SourceText(callee);
-        CBoundMember bound;
-        if (outerNames.count(name) || CalledFunction(name) || BareMember(name, bound) || outerWith ||
-            !filterItems.empty())
-            return {};
-        for (const ScopeEntry& scope : scopes)
-            if (scope.with) return {};
+        if (OwnName(name)) return {};
         const std::string& resolved = static_cast<const Cexpr_identifier*>(callee)->package;
         if (!resolved.empty()) return resolved;
         auto found = kPlayerFunctions.find(name);
@@ -2529,16 +2538,25 @@ private:
         if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee))) {
             std::string name = SourceText(callee);
             const std::string package = CallPackage(callee);
-            if (package.empty())
+            // The receiver's own hasOwnProperty, which every object keeps in
+            // the built-in namespace.
+            const bool builtin = package.empty() && name == "hasOwnProperty" && !OwnName(name) &&
+                                 static_cast<const Cexpr_identifier*>(callee)->package.empty();
+            const int op = want ? OP_callproperty : OP_callpropvoid;
+            if (builtin)
+                w.EmitAbcOpNsKindName(OP_findpropstrict, kAS3NamespaceUri, NS_NAMESPACE, name, MN_QNAME);
+            else if (package.empty())
                 OpBare(OP_findpropstrict, name);
             else
                 w.EmitAbcOpNsName(OP_findpropstrict, package, name);
             // A class named as a function converts its argument as it is.
             int count = CallArguments(arguments, callee, nullptr, name.c_str(), NamedClass(callee) != nullptr);
-            if (package.empty())
-                OpBare(want ? OP_callproperty : OP_callpropvoid, name, count);
+            if (builtin)
+                w.EmitAbcOpNsKindNameCount(op, kAS3NamespaceUri, NS_NAMESPACE, name, MN_QNAME, count);
+            else if (package.empty())
+                OpBare(op, name, count);
             else
-                w.EmitAbcOpNsNameCount(want ? OP_callproperty : OP_callpropvoid, package, name, count);
+                w.EmitAbcOpNsNameCount(op, package, name, count);
             return;
         }
         if (callee && ((callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) ||
