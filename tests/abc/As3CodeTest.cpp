@@ -782,7 +782,7 @@ const abc_check::Body* ClassInitOf(const abc_check::Abc& abc, const std::string&
 }
 
 const char* const kCallerSource =
-    "package {\nimport flash.display.Sprite;\npublic class Caller extends Sprite {\n"
+    "package {\nimport flash.display.Sprite;\nimport flash.display.MovieClip;\nimport flash.events.EventDispatcher;\npublic class Caller extends Sprite {\n"
     "  public function Caller() {}\n"
     "  public function take(n:int, s:String, d:Number):void {}\n"
     "  public function place(t:Sprite):void {}\n"
@@ -797,6 +797,8 @@ const char* const kCallerSource =
     "  public function conversion(o:Object):Object { return Pair(o); }\n"
     "  public function packaged(s:String):int { return twice(s); }\n"
     "  public function seven():int { return 7; }\n"
+    "  public function listen(d:EventDispatcher):void {}\n"
+    "  public function clip(m:MovieClip, o:Object):void { listen(m); listen(o); }\n"
     "  public function results():void { take(seven(), seven(), seven()); }\n"
     "}\n}\n"
     "class Pair { public function Pair(a:int = 0, b:Number = 0) {} public function put(v:int):void {} }\n"
@@ -826,6 +828,9 @@ TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
         // A Sprite is already one; an Object is checked.
         {"classes", {OP_findpropstrict, OP_getlocal_1, OP_callpropvoid, OP_findpropstrict, OP_getlocal_2, OP_coerce,
                      OP_callpropvoid}},
+        // A player class deriving from the parameter's, of another package.
+        {"clip", {OP_findpropstrict, OP_getlocal_1, OP_callpropvoid, OP_findpropstrict, OP_getlocal_2, OP_coerce,
+                  OP_callpropvoid}},
         // A rest parameter takes anything.
         {"rest", {OP_findpropstrict, OP_getlocal_1, OP_getlocal_1, OP_callpropvoid}},
         // A method of an object typed with the class.
