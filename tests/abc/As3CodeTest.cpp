@@ -782,7 +782,7 @@ const abc_check::Body* ClassInitOf(const abc_check::Abc& abc, const std::string&
 }
 
 const char* const kCallerSource =
-    "package {\nimport flash.display.Sprite;\npublic class Caller extends Sprite {\n"
+    "package {\nimport flash.display.Sprite;\nimport flash.display.MovieClip;\nimport flash.events.EventDispatcher;\npublic class Caller extends Sprite {\n"
     "  public function Caller() {}\n"
     "  public function take(n:int, s:String, d:Number):void {}\n"
     "  public function place(t:Sprite):void {}\n"
@@ -796,6 +796,10 @@ const char* const kCallerSource =
     "  public function typed(c:Caller, s:String):void { c.take(s, s, s); }\n"
     "  public function conversion(o:Object):Object { return Pair(o); }\n"
     "  public function packaged(s:String):int { return twice(s); }\n"
+    "  public function seven():int { return 7; }\n"
+    "  public function listen(d:EventDispatcher):void {}\n"
+    "  public function clip(m:MovieClip, o:Object):void { listen(m); listen(o); }\n"
+    "  public function results():void { take(seven(), seven(), seven()); }\n"
     "}\n}\n"
     "class Pair { public function Pair(a:int = 0, b:Number = 0) {} public function put(v:int):void {} }\n"
     "class Sub extends Pair { public function Sub() { super(1, 2); } public function again(s:String):void { super.put(s); } }\n";
@@ -824,6 +828,9 @@ TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
         // A Sprite is already one; an Object is checked.
         {"classes", {OP_findpropstrict, OP_getlocal_1, OP_callpropvoid, OP_findpropstrict, OP_getlocal_2, OP_coerce,
                      OP_callpropvoid}},
+        // A player class deriving from the parameter's, of another package.
+        {"clip", {OP_findpropstrict, OP_getlocal_1, OP_callpropvoid, OP_findpropstrict, OP_getlocal_2, OP_coerce,
+                  OP_callpropvoid}},
         // A rest parameter takes anything.
         {"rest", {OP_findpropstrict, OP_getlocal_1, OP_getlocal_1, OP_callpropvoid}},
         // A method of an object typed with the class.
@@ -831,6 +838,10 @@ TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
                    OP_callpropvoid}},
         // A class called as a function converts its argument as it is.
         {"conversion", {OP_findpropstrict, OP_getlocal_1, OP_callproperty}},
+        // A call's result by its declared type: an int is converted for the
+        // String only.
+        {"results", {OP_callproperty, OP_findpropstrict, OP_callproperty, OP_coerce_s, OP_findpropstrict,
+                     OP_callproperty, OP_callpropvoid}},
         // A package function of a file beside.
         {"packaged", {OP_findpropstrict, OP_getlocal_1, OP_convert_i, OP_callproperty}},
         // The base class's method through super.
@@ -1030,4 +1041,39 @@ TEST(As3Code, AnArraysSpliceOnTheWayToAMemberIsTheBuiltinMethod) {
     const std::string builtin = std::string(kAS3NamespaceUri) + "::splice";
     // The read of list.splice itself, last, keeps the public name.
     EXPECT_EQ(forms, (std::vector<std::string>{builtin, "late", builtin, builtin, builtin, "::splice"}));
+}
+
+TEST(As3Code, PlayerPackageFunctionsAreCalledByTheirQualifiedNames) {
+    struct Case {
+        const char* script;
+        const char* name;
+        std::string qualified;  // how findpropstrict and the call name it; "late" for a namespace set
+    };
+    const Case cases[] = {
+        // Every object keeps hasOwnProperty in the built-in namespace.
+        {"trace(hasOwnProperty(\"x\"));", "hasOwnProperty", std::string(kAS3NamespaceUri) + "::hasOwnProperty"},
+        {"trace(getTimer() >= 0);", "getTimer", "flash.utils::getTimer"},
+        {"trace(getQualifiedClassName(5));", "getQualifiedClassName", "flash.utils::getQualifiedClassName"},
+        {"fscommand(\"quit\");", "fscommand", "flash.system::fscommand"},
+        // A function of the script's own keeps its name.
+        {"function getTimer():int { return 1; }\ntrace(getTimer());", "getTimer", "late"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.script);
+        Compiled c = Compile(test.script);
+        ASSERT_TRUE(c.ok) << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        const abc_check::Body* frame = BodyNamed(c.abc, "frame1");
+        ASSERT_NE(frame, nullptr);
+        std::vector<std::string> names;
+        for (const auto& instruction : frame->instructions) {
+            if (instruction.opcode != OP_findpropstrict && instruction.opcode != OP_callproperty &&
+                instruction.opcode != OP_callpropvoid)
+                continue;
+            const abc_check::Multiname& name = c.abc.multinames[instruction.operands[0]];
+            if (c.abc.strings[name.name] != test.name) continue;
+            names.push_back(name.kind == 0x07 ? c.abc.NameText(instruction.operands[0]) : std::string("late"));
+        }
+        EXPECT_EQ(names, (std::vector<std::string>{test.qualified, test.qualified}));
+    }
 }

@@ -1685,6 +1685,8 @@ private:
             if (!member || !member->m_bInterfaceMember || member->m_strPackage.empty()) return {};
             return member->m_strPackage + ":" + member->m_strClassName;
         }
+        // Every object has hasOwnProperty there.
+        if (name == "hasOwnProperty") return kAS3NamespaceUri;
         const bool core = type.package.empty() || type.type == "Vector";
         return core && IsBuiltinNamespaceMethod(type.type, name) ? std::string(kAS3NamespaceUri) : std::string();
     }
@@ -1953,6 +1955,41 @@ private:
         for (const CMemberInfoAS3* trait : enclosing->m_pActivation->m_Traits)
             if (trait->m_Name.m_strName == name && trait->m_Name.m_nKind == MN_QNAME) return &trait->m_Name;
         return nullptr;
+    }
+
+    // A name the code itself gives a meaning: a function of its own or around
+    // it, a member of its class, or one a with object or filter may hold.
+    bool OwnName(const std::string& name) const {
+        CBoundMember bound;
+        if (outerNames.count(name) || CalledFunction(name) || BareMember(name, bound) || outerWith ||
+            !filterItems.empty())
+            return true;
+        for (const ScopeEntry& scope : scopes)
+            if (scope.with) return true;
+        return false;
+    }
+
+    // The package a plain call names its function in: the one the front end
+    // resolved, or the player's package of a package function, whatever the
+    // script imported. Empty when the name is the code's own (a local, a
+    // function declared here, a member) or unknown.
+    std::string CallPackage(const Cexpr* callee) const {
+        static const std::map<std::string, std::string> kPlayerFunctions = {
+            {"getClassByAlias", "flash.net"}, {"navigateToURL", "flash.net"}, {"registerClassAlias", "flash.net"},
+            {"sendToURL", "flash.net"}, {"showRedrawRegions", "flash.profiler"}, {"fscommand", "flash.system"},
+            {"clearInterval", "flash.utils"}, {"clearTimeout", "flash.utils"}, {"describeType", "flash.utils"},
+            {"escapeMultiByte", "flash.utils"}, {"getDefinitionByName", "flash.utils"},
+            {"getQualifiedClassName", "flash.utils"}, {"getQualifiedSuperclassName", "flash.utils"},
+            {"getTimer", "flash.utils"}, {"setInterval", "flash.utils"}, {"setTimeout", "flash.utils"},
+            {"ByteArray", "flash.utils"}, {"unescapeMultiByte", "flash.utils"}};
+        const std::string name = SourceText(callee);
+        if (OwnName(name)) return {};
+        const std::string& resolved = static_cast<const Cexpr_identifier*>(callee)->package;
+        if (!resolved.empty()) return resolved;
+        auto found = kPlayerFunctions.find(name);
+        if (found == kPlayerFunctions.end()) return {};
+        // A package function of that name compiled here is the script's own.
+        return PackageFunction(name) ? std::string() : found->second;
     }
 
     // The name of the class being compiled, where nothing of the code hides it.
@@ -2500,10 +2537,26 @@ private:
         }
         if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee))) {
             std::string name = SourceText(callee);
-            OpBare(OP_findpropstrict, name);
+            const std::string package = CallPackage(callee);
+            // The receiver's own hasOwnProperty, which every object keeps in
+            // the built-in namespace.
+            const bool builtin = package.empty() && name == "hasOwnProperty" && !OwnName(name) &&
+                                 static_cast<const Cexpr_identifier*>(callee)->package.empty();
+            const int op = want ? OP_callproperty : OP_callpropvoid;
+            if (builtin)
+                w.EmitAbcOpNsKindName(OP_findpropstrict, kAS3NamespaceUri, NS_NAMESPACE, name, MN_QNAME);
+            else if (package.empty())
+                OpBare(OP_findpropstrict, name);
+            else
+                w.EmitAbcOpNsName(OP_findpropstrict, package, name);
             // A class named as a function converts its argument as it is.
             int count = CallArguments(arguments, callee, nullptr, name.c_str(), NamedClass(callee) != nullptr);
-            OpBare(want ? OP_callproperty : OP_callpropvoid, name, count);
+            if (builtin)
+                w.EmitAbcOpNsKindNameCount(op, kAS3NamespaceUri, NS_NAMESPACE, name, MN_QNAME, count);
+            else if (package.empty())
+                OpBare(op, name, count);
+            else
+                w.EmitAbcOpNsNameCount(op, package, name, count);
             return;
         }
         if (callee && ((callee->kind == EK_OBJECT_PROPERTY && !callee->IsXmlAccess()) ||

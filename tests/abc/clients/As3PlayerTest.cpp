@@ -437,6 +437,13 @@ const std::vector<PlayerCase>& Cases() {
                    "}\n"
                    "run([4, 5, 6, 9], \"AbB\", new RegExp(\"b\", \"i\"), 3, [{k: 2}, {k: 1}]);"}},
          {"9 4 3 056 1 1 0", "1 AbB! bB b bB 65 abb abb 1 AbB b 3", "3 312 2 13 1 1 3 3 1 0 0"}},
+        // Package functions of the player, called without an import.
+        {"player_functions_without_imports",
+         {{"a.as", "trace(getTimer() >= 0, getQualifiedClassName(5), getQualifiedSuperclassName([]));\n"
+                   "function keys(o:Object, d:Date):String { return o.hasOwnProperty(\"k\") + \" \" + "
+                   "d.hasOwnProperty(\"k\") + \" \" + hasOwnProperty(\"keys\"); }\n"
+                   "trace(keys({k: 1}, new Date()));"}},
+         {"true int Object", "true false true"}},
         // Calls through interfaces of a named package, one extending another.
         {"interface_namespace_calls",
          {{"Main.as", "package {\nimport flash.display.Sprite;\nimport shapes.IArea;\nimport shapes.INamed;\n"
