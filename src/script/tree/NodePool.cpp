@@ -66,12 +66,39 @@ void Recycle(BlockHeader* block)
     g_spare->push_back(block);
 }
 
-// The block a thread carves its nodes from.
+// The block a thread carves its nodes from, and the frees it has not yet
+// taken off a block's count: a tree is freed node after node from the same
+// few blocks, so the shared count changes once per run instead of per node.
 struct Carver {
     BlockHeader* block = nullptr;
     char* next = nullptr;
     char* end = nullptr;
     std::int64_t made = 0;
+    BlockHeader* freedBlock = nullptr;
+    std::int64_t freed = 0;
+    bool gone = false;  // the thread is ending: frees go straight to the count
+
+    void Free(BlockHeader* of)
+    {
+        if (gone) {
+            if (of->live.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                Recycle(of);
+            return;
+        }
+        if (of != freedBlock) {
+            SettleFrees();
+            freedBlock = of;
+        }
+        ++freed;
+    }
+
+    void SettleFrees()
+    {
+        if (freedBlock && freedBlock->live.fetch_sub(freed, std::memory_order_acq_rel) == freed)
+            Recycle(freedBlock);
+        freedBlock = nullptr;
+        freed = 0;
+    }
 
     // The block takes no more nodes: it is recycled once its count is zero.
     void Close()
@@ -89,6 +116,7 @@ struct Carver {
     {
         if (static_cast<std::size_t>(end - next) < bytes) {
             Close();
+            SettleFrees();  // a freed tree's last block can be reused at once
             block = TakeBlock();
             block->live.store(kOpen, std::memory_order_relaxed);
             made = 0;
@@ -101,7 +129,12 @@ struct Carver {
         return node;
     }
 
-    ~Carver() { Close(); }
+    ~Carver()
+    {
+        SettleFrees();
+        Close();
+        gone = true;
+    }
 };
 
 thread_local Carver t_carver;
@@ -123,9 +156,7 @@ void ReleaseNode(void* node, std::size_t size) noexcept
         ::operator delete(node);
         return;
     }
-    auto* block = reinterpret_cast<BlockHeader*>(reinterpret_cast<std::uintptr_t>(node) & ~(kBlockBytes - 1));
-    if (block->live.fetch_sub(1, std::memory_order_acq_rel) == 1)
-        Recycle(block);
+    t_carver.Free(reinterpret_cast<BlockHeader*>(reinterpret_cast<std::uintptr_t>(node) & ~(kBlockBytes - 1)));
 }
 
 }  // namespace script
