@@ -139,6 +139,11 @@ TEST_F(HeldRecordsTest, BadRecordsStopTheReadNamingTheirClass)
         {MovieRecord(1, 0) + PlainShapeDefinition() +
              Lines({"$re$", "$di$", "0", "$de$", "9", "$af$", "1", "$bif$", "0", "$bff$", "0", "$baf$", "2"}),
             "bad value for $baf$ in CRotateEffect"},
+        // The carriage return inside the line is not saved, and what would be
+        // saved is no flag.
+        {MovieRecord(1, 0) + PlainShapeDefinition() +
+             Lines({"$re$", "$di$", "0", "$de$", "9", "$af$", "1", "$bif$", "0", "$bff$", "0", "$baf$", "0\r44444444444"}),
+            "bad value for $baf$ in CRotateEffect"},
         {MovieRecord(1, 0) + DropShadow(), "$dsf$ without its definition in CZevFile"},
         {Band("$fbd$", 1), "$fbd$ without its effect in CZevFile"},
         {MovieRecord(1, 0) + PlainShapeDefinition() + Lines({"$css$", "$id$", "1", "$n$", "a", "$lib$", "b", "$num$",

@@ -64,6 +64,7 @@ int CHeldRecord::Load(CRecordReader& reader)
             }
             if (single) {
                 reader.ReadLine(value);
+                std::erase(value, '\r');
             } else {
                 // Each line followed by a line feed; the text ends at its end
                 // tag or with the file.
@@ -78,6 +79,9 @@ int CHeldRecord::Load(CRecordReader& reader)
         if (!reader.ExpectTag(field.tag))
             return 0;
         reader.ReadLine(value);
+        // A line cannot keep a carriage return of its own when written, so
+        // the value is checked as it will be saved.
+        std::erase(value, '\r');
         if (field.kind == HeldField::Flag) {
             // Written back as read; only the two values the kind knows pass.
             const int flag = ParseRecordInt(value);
