@@ -196,6 +196,13 @@ int CJSCompiler::NextToken(CStreamString& stream, CTokenValue& value, int& line)
 }
 
 int CJSCompiler::NextToken(CStreamString& stream) {
+    if (m_LookAheadPresent) {
+        // The token's value is not wanted: the look-ahead is only spent.
+        m_LookAheadPresent = 0;
+        if (m_LookAheadCode == tok::Identifier && std::string_view(m_LookAheadValue.m_Text) == "arguments"sv)
+            ++m_ArgumentsCount;
+        return m_LookAheadCode;
+    }
     CTokenValue value;
     int line = 0;
     return NextToken(stream, value, line);
