@@ -62,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {{tok::Include, ""}, {tok::InitClip, ""}, {tok::EndInitClip, ""}, {tok::Malformed, ""}}},
         LexCase{"a /* x\ny */ b // c\n#! d\ne", 8,
                 {{tok::Identifier, "a"}, {tok::Identifier, "b"}, {tok::Identifier, "e"}}},
-        LexCase{"a /* never closed", 8, {{tok::Identifier, "a"}}}),
+        LexCase{"a /* never closed", 8, {{tok::Identifier, "a"}}},
+        // Names and runs of blanks read in one piece: at the end of the
+        // text, against punctuation and after a look-ahead character.
+        LexCase{"\t  abc\t \tdef", 8, {{tok::Identifier, "abc"}, {tok::Identifier, "def"}}},
+        LexCase{"a.b(c)", 8,
+                {{tok::Identifier, "a"}, {'.', ""}, {tok::Identifier, "b"}, {'(', ""}, {tok::Identifier, "c"},
+                 {')', ""}}},
+        LexCase{"x1=_y2 ", 8, {{tok::Identifier, "x1"}, {'=', ""}, {tok::Identifier, "_y2"}}},
+        LexCase{"\xC3\xA9t\xC3\xA9 nan NaN", 9,
+                {{tok::Identifier, "\xC3\xA9t\xC3\xA9"}, {tok::Identifier, "nan"}, {tok::NaN, ""}}}),
     ScriptCaseNamer());
 
 TEST(Lexer, LinesOfTokens) {
@@ -137,7 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LexErrorCase{"x = \"\\q\";", "Line 1: unknown escape sequence"},
                       LexErrorCase{"x = \"\\xZZ\";", "Line 1: \\x used with no following hex digits"},
                       LexErrorCase{"x = 1;\ny = \"open", "Line 2: unterminated constant"},
-                      LexErrorCase{"x = 1;\n/* open\ny = 2;", "Line 2: unterminated comment"}),
+                      LexErrorCase{"x = 1;\n/* open\ny = 2;", "Line 2: unterminated comment"},
+                      // The line shown keeps the blanks inside it and drops the leading ones.
+                      LexErrorCase{"\t  new \t Foo;", "Line 1: new \t Foo;\r\n\r\nExpecting ( or a semicolon"},
+                      LexErrorCase{"x = 1;\n   y = 2;\n\tnew  Foo;",
+                                   "Line 3: new  Foo;\r\n\r\nExpecting ( or a semicolon"}),
     ScriptCaseNamer());
 
 }  // namespace

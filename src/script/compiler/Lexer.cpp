@@ -94,7 +94,9 @@ public:
         for (size_t slot = Hash(text);; slot = (slot + 1) & (kSlots - 1)) {
             const Slot& word = slots_[slot];
             if (!word.text) return 0;
-            if (text.size() == word.length && std::memcmp(text.data(), word.text, word.length) == 0) return word.token;
+            if (text.size() == word.length && text[0] == word.text[0] &&
+                std::memcmp(text.data(), word.text, word.length) == 0)
+                return word.token;
         }
     }
 
@@ -194,6 +196,13 @@ int CJSCompiler::NextToken(CStreamString& stream, CTokenValue& value, int& line)
 }
 
 int CJSCompiler::NextToken(CStreamString& stream) {
+    if (m_LookAheadPresent) {
+        // The token's value is not wanted: the look-ahead is only spent.
+        m_LookAheadPresent = 0;
+        if (m_LookAheadCode == tok::Identifier && std::string_view(m_LookAheadValue.m_Text) == "arguments"sv)
+            ++m_ArgumentsCount;
+        return m_LookAheadCode;
+    }
     CTokenValue value;
     int line = 0;
     return NextToken(stream, value, line);
@@ -384,6 +393,12 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
 
 namespace {
 
+// Equality that looks at the length and the first character before the
+// rest: most names are compared with words they do not match.
+bool SameWord(std::string_view text, std::string_view word) {
+    return text.size() == word.size() && !text.empty() && text[0] == word[0] && text == word;
+}
+
 void LowerAsciiInPlace(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -570,19 +585,19 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             std::string test = word;
             if (!as3) LowerAsciiInPlace(test);
             if (int code = FindWord(kKeywords, test)) return code;
-            if (test == "newline"sv) {
+            if (SameWord(test, "newline")) {
                 value.m_Text = "\n";
                 value.m_ValueType = VT_STRING;
                 return tok::String;
             }
-            if (as3 ? word == "NaN"sv : test == "nan"sv) return tok::NaN;
-            if (test == "undefined"sv) return tok::Undefined;
-            if (test == "true"sv) return tok::True;
-            if (test == "false"sv) return tok::False;
+            if (as3 ? SameWord(word, "NaN") : SameWord(test, "nan")) return tok::NaN;
+            if (SameWord(test, "undefined")) return tok::Undefined;
+            if (SameWord(test, "true")) return tok::True;
+            if (SameWord(test, "false")) return tok::False;
             if (!as3) {
                 if (int code = FindWord(kAs2Words, test)) return code;
                 value.m_ValueType = VT_STRING;
-                if (test.compare(0, 6, "_level") == 0) {
+                if (test.size() >= 6 && test[0] == '_' && test.compare(0, 6, "_level") == 0) {
                     value.m_Text = test;
                     return tok::Level;
                 }

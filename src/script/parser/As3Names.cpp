@@ -177,9 +177,9 @@ bool CJSCompiler::ResolveClassName(CStreamString& stream, Cexpr& expression) {
 }
 
 void CJSCompiler::NoteArgumentsUse(CStreamString& stream, const Cexpr& expression) {
-    if (!expression.IsIdentifier()) return;
+    CSymbolHolder* holder = stream.GetClassHolder();
+    if (!holder || !holder->m_pCurrentFunction || !expression.IsIdentifier()) return;
     std::string name;
     expression.GetSourceText(name);
-    CSymbolHolder* holder = stream.GetClassHolder();
-    if (name == "arguments" && holder && holder->m_pCurrentFunction) holder->m_pCurrentFunction->usesArguments = 1;
+    if (name == "arguments") holder->m_pCurrentFunction->usesArguments = 1;
 }
