@@ -1077,3 +1077,75 @@ TEST(As3Code, PlayerPackageFunctionsAreCalledByTheirQualifiedNames) {
         EXPECT_EQ(names, (std::vector<std::string>{test.qualified, test.qualified}));
     }
 }
+
+TEST(As3Code, AnObjectIsAcceptedWhereAnInterfaceItImplementsIsDeclared) {
+    std::ofstream(Folder() / "IShape.as") << "package {\npublic interface IShape { function name():String; }\n}\n";
+    std::ofstream(Folder() / "IArea.as")
+        << "package {\npublic interface IArea extends IShape { function area():Number; }\n}\n";
+    std::ofstream(Folder() / "Box.as") << "package {\npublic class Box implements IArea {\n"
+                                          "public function area():Number { return 4; }\n"
+                                          "public function name():String { return 'b'; } }\n}\n";
+    std::ofstream(Folder() / "BigBox.as") << "package {\npublic class BigBox extends Box {}\n}\n";
+    const std::string head = "package {\nimport flash.display.Sprite;\npublic class Zoo extends Sprite {\n"
+                             "  public function Zoo() { ";
+    const std::string tail = " }\n}\n}\n";
+    const std::string helpers = "class Tag implements IShape { public function name():String { return 't'; } }\n"
+                                "class Label extends Tag {}\nclass Plate extends Box {}\n";
+    struct Case {
+        const char* body;
+        bool fits;
+    };
+    const Case cases[] = {
+        // Directly, through a base class, through a base interface.
+        {"var i:IArea = new Box(); trace(i);", true},
+        {"var i:IArea = new BigBox(); trace(i);", true},
+        {"var i:IShape = new Box(); trace(i);", true},
+        {"var i:IShape = new BigBox(); i = new Box(); trace(i);", true},
+        // Classes after the package, on each side of the files.
+        {"var i:IShape = new Label(); trace(i);", true},
+        {"var i:IShape = new Plate(); trace(i);", true},
+        // An interface the class does not implement, nor its bases.
+        {"var i:IArea = new Label(); trace(i);", false},
+        {"var b:BigBox = new Box(); trace(b);", false},
+    };
+    for (const Case& test : cases) {
+        Compiled c = Compile(head + test.body + tail + helpers, "Zoo.as");
+        EXPECT_EQ(c.ok, test.fits) << test.body << ": " << c.error;
+    }
+    // A frame script checks at once, not at the end of a class file.
+    Compiled script = Compile("var i:IShape = new BigBox(); trace(i);", "frame.as");
+    EXPECT_TRUE(script.ok) << script.error;
+}
+
+TEST(As3Code, ScriptsAndVariablesAreNeverLoadedAsClassFiles) {
+    std::ofstream(Folder() / "list.as") << "package {\npublic class list { public static function reverse():void {} }\n}\n";
+    std::ofstream(Folder() / "notes.as") << "var notes:Array = [];\n";
+    struct Case {
+        const char* file;
+        const char* text;
+        // The run of the function's body: the value is read from its register.
+        std::vector<int> run;
+    };
+    const Case cases[] = {
+        // The script's own name as its variable.
+        {"a.as", "var a:Array = [1, 2]; a.reverse(); trace(a);", {}},
+        // A script beside it, named like a local.
+        {"frame.as", "function f():void { var notes:Array = [1]; notes.reverse(); } f();",
+         {OP_getlocal_1, OP_callpropvoid}},
+        // A class file named like a parameter or a local.
+        {"frame.as", "function f(list:Array):void { list.reverse(); new list(); } f([1, 2]);",
+         {OP_getlocal_1, OP_callpropvoid, OP_getlocal_1, OP_construct}},
+        {"frame.as", "function f(x:Array):void { var list:Array = x; list.reverse(); } f([1, 2]);",
+         {OP_getlocal_2, OP_callpropvoid}},
+    };
+    for (const Case& test : cases) {
+        Compiled c = Compile(test.text, test.file);
+        ASSERT_TRUE(c.ok) << test.text << ": " << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        if (test.run.empty()) continue;
+        bool found = false;
+        for (uint32_t i = 0; i < c.abc.methods.size(); ++i)
+            if (const abc_check::Body* body = c.abc.BodyOf(i)) found = found || ContainsRun(Opcodes(*body), test.run);
+        EXPECT_TRUE(found) << test.text;
+    }
+}
