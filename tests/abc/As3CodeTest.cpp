@@ -1149,3 +1149,30 @@ TEST(As3Code, ScriptsAndVariablesAreNeverLoadedAsClassFiles) {
         EXPECT_TRUE(found) << test.text;
     }
 }
+
+TEST(As3Code, AChainOfAssignmentsHandsItsValueOnThroughOneRegister) {
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Chain extends Sprite {\n"
+                         "  public var m:int; public var n:int; public var p:int;\n"
+                         "  public function members(d:int):void { m = n = p = d; }\n"
+                         "  public function locals(d:int):void { var a:int; var b:int; var c:int; a = b = c = d; }\n"
+                         "}\n}\n", "Chain.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    // Each level's value is kept in the same register, freed before the
+    // next level takes it again.
+    const abc_check::Body* members = MethodOf(c.abc, "Chain", "members");
+    ASSERT_NE(members, nullptr);
+    EXPECT_TRUE(ContainsRun(Opcodes(*members),
+                            {OP_getlocal_1, OP_dup, OP_setlocal_2, OP_setproperty, OP_getlocal_2, OP_kill, OP_dup,
+                             OP_setlocal_2, OP_setproperty, OP_getlocal_2, OP_kill, OP_setproperty, OP_returnvoid}));
+    for (const auto& instruction : members->instructions)
+        if (instruction.opcode == OP_kill) EXPECT_EQ(instruction.operands[0], 2);
+    EXPECT_EQ(members->localCount, 3u);
+    // A local is its own keeper: the stored value is read back from it.
+    const abc_check::Body* locals = MethodOf(c.abc, "Chain", "locals");
+    ASSERT_NE(locals, nullptr);
+    EXPECT_TRUE(ContainsRun(Opcodes(*locals), {OP_getlocal_1, OP_convert_i, OP_setlocal, OP_getlocal, OP_convert_i,
+                                               OP_setlocal_3, OP_getlocal_3, OP_convert_i, OP_setlocal_2}));
+    EXPECT_EQ(locals->localCount, 5u);
+}
