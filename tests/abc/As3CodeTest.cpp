@@ -1176,3 +1176,38 @@ TEST(As3Code, AChainOfAssignmentsHandsItsValueOnThroughOneRegister) {
                                                OP_setlocal_3, OP_getlocal_3, OP_convert_i, OP_setlocal_2}));
     EXPECT_EQ(locals->localCount, 5u);
 }
+
+TEST(As3Code, CallsOnAProxyThatReadsPropertiesStayLateBound) {
+    const std::string proxyHead = "package {\nimport flash.utils.Proxy;\nimport flash.utils.flash_proxy;\n";
+    std::ofstream(Folder() / "Bag.as")
+        << proxyHead << "public class Bag extends Proxy {\n"
+        << "  override flash_proxy function getProperty(name:*):* { return name; }\n"
+        << "  public function size():int { return 7; }\n}\n}\n";
+    std::ofstream(Folder() / "Deep.as") << "package {\npublic class Deep extends Bag {}\n}\n";
+    std::ofstream(Folder() / "Quiet.as") << proxyHead << "public class Quiet extends Proxy {\n"
+                                         << "  public function size():int { return 7; }\n}\n}\n";
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Calls extends Sprite {\n"
+                         "  public function bag(b:Bag):void { b.size(); b.hello(1); b.push(2); }\n"
+                         "  public function deep(d:Deep):void { d.size(); }\n"
+                         "  public function quiet(q:Quiet):void { q.size(); }\n"
+                         "}\n}\n",
+                         "Calls.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    const NameFormCase cases[] = {
+        {"bag", OP_callpropvoid, "size", "late"},
+        {"bag", OP_callpropvoid, "hello", "late"},
+        // No built-in method: the proxy gets the plain name.
+        {"bag", OP_callpropvoid, "push", "late"},
+        {"deep", OP_callpropvoid, "size", "late"},
+        // A proxy that reads no properties is called like any class.
+        {"quiet", OP_callpropvoid, "size", "qname 22"},
+    };
+    for (const NameFormCase& test : cases) {
+        const abc_check::Body* body = MethodOf(c.abc, "Calls", test.method);
+        ASSERT_NE(body, nullptr) << test.method;
+        const auto forms = NameForms(c.abc, *body);
+        auto found = forms.find({test.opcode, test.name});
+        ASSERT_NE(found, forms.end()) << test.method << " " << test.name;
+        EXPECT_EQ(found->second, test.form) << test.method << " " << test.name;
+    }
+}
