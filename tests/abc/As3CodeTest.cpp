@@ -1077,3 +1077,173 @@ TEST(As3Code, PlayerPackageFunctionsAreCalledByTheirQualifiedNames) {
         EXPECT_EQ(names, (std::vector<std::string>{test.qualified, test.qualified}));
     }
 }
+
+TEST(As3Code, AnObjectIsAcceptedWhereAnInterfaceItImplementsIsDeclared) {
+    std::ofstream(Folder() / "IShape.as") << "package {\npublic interface IShape { function name():String; }\n}\n";
+    std::ofstream(Folder() / "IArea.as")
+        << "package {\npublic interface IArea extends IShape { function area():Number; }\n}\n";
+    std::ofstream(Folder() / "Box.as") << "package {\npublic class Box implements IArea {\n"
+                                          "public function area():Number { return 4; }\n"
+                                          "public function name():String { return 'b'; } }\n}\n";
+    std::ofstream(Folder() / "BigBox.as") << "package {\npublic class BigBox extends Box {}\n}\n";
+    const std::string head = "package {\nimport flash.display.Sprite;\npublic class Zoo extends Sprite {\n"
+                             "  public function Zoo() { ";
+    const std::string tail = " }\n}\n}\n";
+    const std::string helpers = "class Tag implements IShape { public function name():String { return 't'; } }\n"
+                                "class Label extends Tag {}\nclass Plate extends Box {}\n";
+    struct Case {
+        const char* body;
+        bool fits;
+    };
+    const Case cases[] = {
+        // Directly, through a base class, through a base interface.
+        {"var i:IArea = new Box(); trace(i);", true},
+        {"var i:IArea = new BigBox(); trace(i);", true},
+        {"var i:IShape = new Box(); trace(i);", true},
+        {"var i:IShape = new BigBox(); i = new Box(); trace(i);", true},
+        // Classes after the package, on each side of the files.
+        {"var i:IShape = new Label(); trace(i);", true},
+        {"var i:IShape = new Plate(); trace(i);", true},
+        // An interface the class does not implement, nor its bases.
+        {"var i:IArea = new Label(); trace(i);", false},
+        {"var b:BigBox = new Box(); trace(b);", false},
+    };
+    for (const Case& test : cases) {
+        Compiled c = Compile(head + test.body + tail + helpers, "Zoo.as");
+        EXPECT_EQ(c.ok, test.fits) << test.body << ": " << c.error;
+    }
+    // A frame script checks at once, not at the end of a class file.
+    Compiled script = Compile("var i:IShape = new BigBox(); trace(i);", "frame.as");
+    EXPECT_TRUE(script.ok) << script.error;
+}
+
+TEST(As3Code, ScriptsAndVariablesAreNeverLoadedAsClassFiles) {
+    std::ofstream(Folder() / "list.as") << "package {\npublic class list { public static function reverse():void {} }\n}\n";
+    std::ofstream(Folder() / "notes.as") << "var notes:Array = [];\n";
+    struct Case {
+        const char* file;
+        const char* text;
+        // The run of the function's body: the value is read from its register.
+        std::vector<int> run;
+    };
+    const Case cases[] = {
+        // The script's own name as its variable.
+        {"a.as", "var a:Array = [1, 2]; a.reverse(); trace(a);", {}},
+        // A script beside it, named like a local.
+        {"frame.as", "function f():void { var notes:Array = [1]; notes.reverse(); } f();",
+         {OP_getlocal_1, OP_callpropvoid}},
+        // A class file named like a parameter or a local.
+        {"frame.as", "function f(list:Array):void { list.reverse(); new list(); } f([1, 2]);",
+         {OP_getlocal_1, OP_callpropvoid, OP_getlocal_1, OP_construct}},
+        {"frame.as", "function f(x:Array):void { var list:Array = x; list.reverse(); } f([1, 2]);",
+         {OP_getlocal_2, OP_callpropvoid}},
+    };
+    for (const Case& test : cases) {
+        Compiled c = Compile(test.text, test.file);
+        ASSERT_TRUE(c.ok) << test.text << ": " << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        if (test.run.empty()) continue;
+        bool found = false;
+        for (uint32_t i = 0; i < c.abc.methods.size(); ++i)
+            if (const abc_check::Body* body = c.abc.BodyOf(i)) found = found || ContainsRun(Opcodes(*body), test.run);
+        EXPECT_TRUE(found) << test.text;
+    }
+}
+
+TEST(As3Code, AChainOfAssignmentsHandsItsValueOnThroughOneRegister) {
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Chain extends Sprite {\n"
+                         "  public var m:int; public var n:int; public var p:int;\n"
+                         "  public function members(d:int):void { m = n = p = d; }\n"
+                         "  public function locals(d:int):void { var a:int; var b:int; var c:int; a = b = c = d; }\n"
+                         "}\n}\n", "Chain.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    // Each level's value is kept in the same register, freed before the
+    // next level takes it again.
+    const abc_check::Body* members = MethodOf(c.abc, "Chain", "members");
+    ASSERT_NE(members, nullptr);
+    EXPECT_TRUE(ContainsRun(Opcodes(*members),
+                            {OP_getlocal_1, OP_dup, OP_setlocal_2, OP_setproperty, OP_getlocal_2, OP_kill, OP_dup,
+                             OP_setlocal_2, OP_setproperty, OP_getlocal_2, OP_kill, OP_setproperty, OP_returnvoid}));
+    for (const auto& instruction : members->instructions)
+        if (instruction.opcode == OP_kill) EXPECT_EQ(instruction.operands[0], 2);
+    EXPECT_EQ(members->localCount, 3u);
+    // A local is its own keeper: the stored value is read back from it.
+    const abc_check::Body* locals = MethodOf(c.abc, "Chain", "locals");
+    ASSERT_NE(locals, nullptr);
+    EXPECT_TRUE(ContainsRun(Opcodes(*locals), {OP_getlocal_1, OP_convert_i, OP_setlocal, OP_getlocal, OP_convert_i,
+                                               OP_setlocal_3, OP_getlocal_3, OP_convert_i, OP_setlocal_2}));
+    EXPECT_EQ(locals->localCount, 5u);
+}
+
+TEST(As3Code, CallsOnAProxyThatReadsPropertiesStayLateBound) {
+    const std::string proxyHead = "package {\nimport flash.utils.Proxy;\nimport flash.utils.flash_proxy;\n";
+    std::ofstream(Folder() / "Bag.as")
+        << proxyHead << "public class Bag extends Proxy {\n"
+        << "  override flash_proxy function getProperty(name:*):* { return name; }\n"
+        << "  public function size():int { return 7; }\n}\n}\n";
+    std::ofstream(Folder() / "Deep.as") << "package {\npublic class Deep extends Bag {}\n}\n";
+    std::ofstream(Folder() / "Quiet.as") << proxyHead << "public class Quiet extends Proxy {\n"
+                                         << "  public function size():int { return 7; }\n}\n}\n";
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Calls extends Sprite {\n"
+                         "  public function bag(b:Bag):void { b.size(); b.hello(1); b.push(2); }\n"
+                         "  public function deep(d:Deep):void { d.size(); }\n"
+                         "  public function quiet(q:Quiet):void { q.size(); }\n"
+                         "}\n}\n",
+                         "Calls.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    const NameFormCase cases[] = {
+        {"bag", OP_callpropvoid, "size", "late"},
+        {"bag", OP_callpropvoid, "hello", "late"},
+        // No built-in method: the proxy gets the plain name.
+        {"bag", OP_callpropvoid, "push", "late"},
+        {"deep", OP_callpropvoid, "size", "late"},
+        // A proxy that reads no properties is called like any class.
+        {"quiet", OP_callpropvoid, "size", "qname 22"},
+    };
+    for (const NameFormCase& test : cases) {
+        const abc_check::Body* body = MethodOf(c.abc, "Calls", test.method);
+        ASSERT_NE(body, nullptr) << test.method;
+        const auto forms = NameForms(c.abc, *body);
+        auto found = forms.find({test.opcode, test.name});
+        ASSERT_NE(found, forms.end()) << test.method << " " << test.name;
+        EXPECT_EQ(found->second, test.form) << test.method << " " << test.name;
+    }
+}
+
+TEST(As3Code, VectorsWithElementTypesArePlainParameterTypes) {
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"function f(v:Vector.<int>):int { return v.length; }\ntrace(f(new Vector.<int>()));", true},
+        {"function f(a:int, v:Vector.<Vector.<String>> = null, b:String = 'x'):int { return a; }\ntrace(f(1));", true},
+        {"var g:Function = function(v:Vector.<Number>):void {};\ng(null);", true},
+        // Broken element types are reported, not skipped.
+        {"function f(v:Vector.<int):int { return 0; }", false},
+        {"function f(v:Vector.int):int { return 0; }", false},
+        {"function f(v:Vector.<>):int { return 0; }", false},
+    };
+    for (const Case& test : cases) {
+        Compiled c = Compile(test.text);
+        EXPECT_EQ(c.ok, test.ok) << test.text << ": " << c.error;
+        if (!c.ok || !test.ok) continue;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    }
+    // In a class the signature takes any value: the generic class would
+    // refuse each typed vector.
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Sums extends Sprite {\n"
+                         "  public function total(v:Vector.<int>, n:int):int { return v.length + n; }\n}\n}\n",
+                         "Sums.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    bool found = false;
+    for (const auto& method : c.abc.methods)
+        if (method.paramTypes.size() == 2 && c.abc.NameText(method.paramTypes[1]) == "::int") {
+            found = true;
+            EXPECT_EQ(c.abc.NameText(method.paramTypes[0]), "*");
+        }
+    EXPECT_TRUE(found);
+}

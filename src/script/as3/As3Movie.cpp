@@ -379,7 +379,17 @@ bool CompileAs3Movie(const std::filesystem::path& input, const As3MovieOptions& 
     }
     document.classPaths.m_ProjectFolder = root.string();
     document.classPaths.m_SharedClassPaths = options.classPaths;
-    const std::vector<std::string> titles = ListClassFileTitles(folder.string());
+    // Only files that hold a package are class files: a script beside the
+    // input (or the input itself) is never loaded as a class.
+    std::vector<std::string> titles;
+    for (const std::string& title : ListClassFileTitles(folder.string())) {
+        std::string head;
+        if (title == input.stem().string() ? packageFile
+                                            : platform::ReadRegularFile((folder / (title + ".as")).string(), head,
+                                                                        kMaxSourceFile, problem) &&
+                                                  FirstWord(head).rfind("package", 0) == 0)
+            titles.push_back(title);
+    }
     for (const std::string& title : titles) document.classFileNames.push_back(title);
 
     auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());

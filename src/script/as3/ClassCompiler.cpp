@@ -821,7 +821,15 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     if (CClassHierarchy* record = tables->FindClassHierarchy(&holder)) {
         record->m_strBaseClassName = m_strBaseClassName;
         record->m_strBasePackage = m_strBasePackage;
-        if (isInterface) record->m_bInterface = 1;
+        if (isInterface) {
+            record->m_bInterface = 1;
+            // The interfaces it extends, so that implementing it is found
+            // to implement them too.
+            if (record->m_InterfaceNames.empty()) {
+                record->m_InterfaceNames = interfaceNames;
+                record->m_InterfacePackages = interfacePackages;
+            }
+        }
     }
     if (isInterface) holder.m_bInterface = 1;
 

@@ -175,6 +175,8 @@ public:
     // in the document's class map, or the linkage class of a timeline.
     // `value` is stored on the import (the interface mark).
     bool ResolveClassName(CStreamString& stream, const std::string& name, std::string& package, int value);
+    // A local, parameter or script variable in scope: never a class file.
+    bool NamesVariable(CStreamString& stream, const std::string& name);
     void NoteArgumentsUse(CStreamString& stream, const Cexpr& expression);
 
     // ---- State (the names of the fields say what they hold) ----

@@ -2,24 +2,33 @@
 
 #include "script/abc/AbcTraits.h"
 
+#include <algorithm>
+
 bool SimpleScriptDocument::IsClassDerivedFrom(std::string_view name, std::string_view base) const {
-    std::string current(name);
-    // Bounded walk: a cycle in the base names must not hang a compile.
-    for (int step = 0; step <= 100; ++step) {
+    // Base classes and implemented interfaces (and theirs) are all ways to
+    // reach `base`. Bounded: a cycle in the names must not hang a compile.
+    std::vector<std::string> pending{std::string(name)};
+    std::vector<std::string> seen;
+    for (int step = 0; step <= 100 && !pending.empty(); ++step) {
+        std::string current = std::move(pending.back());
+        pending.pop_back();
         if (current == base) return true;
-        const std::string* next = nullptr;
+        if (std::find(seen.begin(), seen.end(), current) != seen.end()) continue;
+        seen.push_back(current);
+        bool found = false;
         for (const auto& [cls, parent] : baseClasses)
-            if (cls == current) next = &parent;
-        // The classes the ActionScript 3 files declare, helpers included.
-        if (!next && as3Tables)
+            if (cls == current) {
+                pending.push_back(parent);
+                found = true;
+            }
+        // The classes and interfaces the ActionScript 3 files declare,
+        // helpers included.
+        if (!found && as3Tables)
             for (const auto& record : as3Tables->m_ClassHierarchy) {
                 if (!record || record->m_strClassName != current) continue;
-                for (const std::string& implemented : record->m_InterfaceNames)
-                    if (implemented == base) return true;
-                if (!record->m_strBaseClassName.empty()) next = &record->m_strBaseClassName;
+                pending.insert(pending.end(), record->m_InterfaceNames.begin(), record->m_InterfaceNames.end());
+                if (!record->m_strBaseClassName.empty()) pending.push_back(record->m_strBaseClassName);
             }
-        if (!next) return false;
-        current = *next;
     }
     return false;
 }

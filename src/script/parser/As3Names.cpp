@@ -167,13 +167,18 @@ bool CJSCompiler::ResolveClassName(CStreamString& stream, Cexpr& expression) {
         return true;
     }
     CSymbolHolder* holder = stream.GetClassHolder();
-    if (holder && m_Document && m_Document->IsClassFileName(name)) {
+    if (holder && m_Document && m_Document->IsClassFileName(name) && !NamesVariable(stream, name)) {
         if (!holder->FindImport(name)) holder->AddImport(std::string(), name, 0);
         if (CPackageImport* entry = holder->FindImport(name)) EnrolImport(stream, *entry);
         expression.SetClassReference(1);
         return true;
     }
     return false;
+}
+
+bool CJSCompiler::NamesVariable(CStreamString& stream, const std::string& name) {
+    CSymbolHolder* holder = stream.GetClassHolder();
+    return holder && holder->FindVariableInScopes(name, holder->m_pCurrentFunction);
 }
 
 void CJSCompiler::NoteArgumentsUse(CStreamString& stream, const Cexpr& expression) {

@@ -142,7 +142,7 @@ std::string CJSCompiler::ResolveUserClass(CStreamString& stream, const std::stri
         for (const auto& [className, classPackage] : m_Document->GetSwfMovieClasses())
             if (className == name) return classPackage;
     }
-    if (holder && m_Document && m_Document->IsClassFileName(name)) {
+    if (holder && m_Document && m_Document->IsClassFileName(name) && !NamesVariable(stream, name)) {
         holder->AddImport(std::string(), name, 0);
         CPackageImport* entry = holder->FindImport(name);
         if (entry && !entry->m_bQueued && stream.GetScriptMethod()) {
