@@ -1211,3 +1211,39 @@ TEST(As3Code, CallsOnAProxyThatReadsPropertiesStayLateBound) {
         EXPECT_EQ(found->second, test.form) << test.method << " " << test.name;
     }
 }
+
+TEST(As3Code, VectorsWithElementTypesArePlainParameterTypes) {
+    struct Case {
+        const char* text;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"function f(v:Vector.<int>):int { return v.length; }\ntrace(f(new Vector.<int>()));", true},
+        {"function f(a:int, v:Vector.<Vector.<String>> = null, b:String = 'x'):int { return a; }\ntrace(f(1));", true},
+        {"var g:Function = function(v:Vector.<Number>):void {};\ng(null);", true},
+        // Broken element types are reported, not skipped.
+        {"function f(v:Vector.<int):int { return 0; }", false},
+        {"function f(v:Vector.int):int { return 0; }", false},
+        {"function f(v:Vector.<>):int { return 0; }", false},
+    };
+    for (const Case& test : cases) {
+        Compiled c = Compile(test.text);
+        EXPECT_EQ(c.ok, test.ok) << test.text << ": " << c.error;
+        if (!c.ok || !test.ok) continue;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    }
+    // In a class the signature takes any value: the generic class would
+    // refuse each typed vector.
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Sums extends Sprite {\n"
+                         "  public function total(v:Vector.<int>, n:int):int { return v.length + n; }\n}\n}\n",
+                         "Sums.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    bool found = false;
+    for (const auto& method : c.abc.methods)
+        if (method.paramTypes.size() == 2 && c.abc.NameText(method.paramTypes[1]) == "::int") {
+            found = true;
+            EXPECT_EQ(c.abc.NameText(method.paramTypes[0]), "*");
+        }
+    EXPECT_TRUE(found);
+}

@@ -35,7 +35,9 @@ CFunctionMethod* CMethodInfoAS3::GetNestedFunction(int index) const {
 }
 
 void CMethodInfoAS3::AddParamType(const std::string& typeName, const std::string& typePackage) {
-    if (typeName.empty() || typeName == "*")
+    // A Vector parameter keeps no element type, and the generic class
+    // would reject every typed vector passed: it takes any value.
+    if (typeName.empty() || typeName == "*" || typeName == "Vector")
         m_ParamTypes.push_back(std::make_unique<CQNameAS3>("*", 0));
     else
         m_ParamTypes.push_back(std::make_unique<CQNameAS3>(typePackage, NS_PACKAGE, typeName, MN_QNAME));
