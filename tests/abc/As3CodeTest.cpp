@@ -1221,10 +1221,13 @@ TEST(As3Code, VectorsWithElementTypesArePlainParameterTypes) {
         {"function f(v:Vector.<int>):int { return v.length; }\ntrace(f(new Vector.<int>()));", true},
         {"function f(a:int, v:Vector.<Vector.<String>> = null, b:String = 'x'):int { return a; }\ntrace(f(1));", true},
         {"var g:Function = function(v:Vector.<Number>):void {};\ng(null);", true},
+        {"function f(n:int):Vector.<int> { var v:Vector.<int> = new Vector.<int>(); v.push(n); return v; }\n"
+         "trace(f(2));", true},
         // Broken element types are reported, not skipped.
         {"function f(v:Vector.<int):int { return 0; }", false},
         {"function f(v:Vector.int):int { return 0; }", false},
         {"function f(v:Vector.<>):int { return 0; }", false},
+        {"function f():Vector.<int { return null; }", false},
     };
     for (const Case& test : cases) {
         Compiled c = Compile(test.text);
@@ -1233,10 +1236,11 @@ TEST(As3Code, VectorsWithElementTypesArePlainParameterTypes) {
         ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
         for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
     }
-    // In a class the signature takes any value: the generic class would
-    // refuse each typed vector.
+    // In a class the signature takes and gives any value: the generic class
+    // would refuse each typed vector.
     Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Sums extends Sprite {\n"
-                         "  public function total(v:Vector.<int>, n:int):int { return v.length + n; }\n}\n}\n",
+                         "  public function total(v:Vector.<int>, n:int):int { return v.length + n; }\n"
+                         "  public function made():Vector.<int> { return new Vector.<int>(); }\n}\n}\n",
                          "Sums.as");
     ASSERT_TRUE(c.ok) << c.error;
     bool found = false;
@@ -1246,4 +1250,7 @@ TEST(As3Code, VectorsWithElementTypesArePlainParameterTypes) {
             EXPECT_EQ(c.abc.NameText(method.paramTypes[0]), "*");
         }
     EXPECT_TRUE(found);
+    const abc_check::Body* made = MethodOf(c.abc, "Sums", "made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(c.abc.NameText(c.abc.methods[made->method].returnType), "*");
 }

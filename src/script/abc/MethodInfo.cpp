@@ -35,8 +35,8 @@ CFunctionMethod* CMethodInfoAS3::GetNestedFunction(int index) const {
 }
 
 void CMethodInfoAS3::AddParamType(const std::string& typeName, const std::string& typePackage) {
-    // A Vector parameter keeps no element type, and the generic class
-    // would reject every typed vector passed: it takes any value.
+    // A Vector in a signature keeps no element type, and the generic class
+    // would reject every typed vector: it takes any value.
     if (typeName.empty() || typeName == "*" || typeName == "Vector")
         m_ParamTypes.push_back(std::make_unique<CQNameAS3>("*", 0));
     else
@@ -50,7 +50,7 @@ COptionalAS3& CMethodInfoAS3::AddOptional() {
 }
 
 void CMethodInfoAS3::SetReturnType(const std::string& typeName, const std::string& typePackage) {
-    if (typeName.empty() || typeName == "*")
+    if (typeName.empty() || typeName == "*" || typeName == "Vector")
         m_ReturnType = CQNameAS3("*", 0);
     else
         m_ReturnType = CQNameAS3(typePackage, NS_PACKAGE, typeName, MN_QNAME);

@@ -136,6 +136,13 @@ bool CJSCompiler::ReadTypeAnnotation(CStreamString& stream, std::string& type, b
     type = token == tok::Void ? "void" : token == '*' ? "*" : value.m_Text;
     if (javaScriptError && m_JavaScriptMode) return ReportError(IDS_JS_NO_VARIABLE_TYPES), false;
     if (!stream.IsAS3Target()) return ReportError(IDS_AS1_NO_TYPE_ASSIGNMENT), false;
+    if (type == "Vector" && PeekToken(stream) == '.') {
+        // The element type is read past: the signature keeps the plain Vector.
+        std::vector<std::string> names, packages;
+        NextToken(stream);
+        if (NextToken(stream) != '<' || !ParseTypeArguments(stream, names, packages))
+            return ReportError(IDS_EXPECT_TYPENAME_TYPES), false;
+    }
     return true;
 }
 

@@ -477,19 +477,20 @@ const std::vector<PlayerCase>& Cases() {
                      "  public function size():int { return 7; }\n}\n}\n"},
           {"Deep.as", "package {\npublic class Deep extends Bag {}\n}\n"}},
          {"call hello2 7 call push1 get colour", "call hi1 7 call toString0 call sort0"}},
-        // Vectors with their element types as parameter types.
+        // Vectors with their element types as parameter and result types.
         {"vector_parameters",
          {{"Main.as", "package {\nimport flash.display.Sprite;\n"
                       "public class Main extends Sprite {\n"
                       "  public function Main() {\n"
                       "    var v:Vector.<int> = new Vector.<int>(); v.push(3); v.push(4);\n"
                       "    var rows:Vector.<String> = new Vector.<String>(); rows.push(\"a\");\n"
-                      "    trace(total(v), count(rows, 1), count(rows));\n"
+                      "    trace(total(v), count(rows, 1), count(rows), total(twice(v)));\n"
                       "  }\n"
                       "  private function total(v:Vector.<int>):int { var t:int = 0; for each (var i:int in v) t += i; return t; }\n"
                       "  public function count(rows:Vector.<String>, extra:int = 0):int { return rows.length + extra; }\n"
+                      "  private function twice(v:Vector.<int>):Vector.<int> { return v.concat(v); }\n"
                       "}\n}\n"}},
-         {"7 2 1"}},
+         {"7 2 1 14"}},
         // A function literal with a handler reads its enclosing function's
         // parameter through the scope chain.
         {"literal_with_try_reads_outer_parameter",
