@@ -230,14 +230,6 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
                 }
                 parameter->m_Rest = rest ? 1 : 0;
                 if (!ReadTypeAnnotation(stream, parameter->m_TypeName, form == kDefinition)) return nullptr;
-                if (parameter->m_TypeName == "Vector" && PeekToken(stream) == '.') {
-                    // The element type is read past: the parameter keeps the
-                    // plain Vector type.
-                    std::vector<std::string> names, packages;
-                    NextToken(stream);
-                    if (NextToken(stream) != '<' || !ParseTypeArguments(stream, names, packages))
-                        return ReportError(IDS_EXPECT_TYPENAME_TYPES), nullptr;
-                }
                 if (PeekToken(stream) == '=') {
                     NextToken(stream);
                     auto value = ParseAssignmentExpression(stream);
