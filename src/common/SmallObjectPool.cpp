@@ -5,23 +5,14 @@
 #include <mutex>
 #include <vector>
 
+#include "common/Sanitizer.h"
 #include "platform/LoadedText.h"
 
 namespace common {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
+constexpr bool kPooled = !common::kAddressSanitizer;
 
 constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;  // larger objects come from the heap

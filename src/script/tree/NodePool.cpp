@@ -6,23 +6,14 @@
 #include <new>
 #include <vector>
 
+#include "common/Sanitizer.h"
 #include "platform/LoadedText.h"
 
 namespace script {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kPooled = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kPooled = false;
-#else
-constexpr bool kPooled = true;
-#endif
-#else
-constexpr bool kPooled = true;
-#endif
+constexpr bool kPooled = !common::kAddressSanitizer;
 
 constexpr std::size_t kAlign = 16;      // what a plain operator new promises
 constexpr std::size_t kLargest = 1024;  // larger nodes come from the heap
