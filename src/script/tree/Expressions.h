@@ -357,6 +357,7 @@ public:
 
     CTokenText value;  // the name
     std::string package, staticType;
+    // A chain: each entry is the one type parameter of the entry before it.
     std::vector<std::string> typeArgs, typeArgPackages;
     int attribute = 0, descendant = 0, memberName = 0, namespaceQualifier = 0, namespaceQualified = 0;
     int qualifiedAttribute = 0, classReference = 0, filterMember = 0;
