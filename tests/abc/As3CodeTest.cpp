@@ -1254,3 +1254,71 @@ TEST(As3Code, VectorsWithElementTypesArePlainParameterTypes) {
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(c.abc.NameText(c.abc.methods[made->method].returnType), "*");
 }
+
+TEST(As3Code, NestedVectorTypesApplyOneParameterPerLevel) {
+    struct Case {
+        const char* text;
+        size_t levels;
+        int after;  // the opcode that takes the applied type, 0 for any
+    };
+    const Case cases[] = {
+        {"var r:Vector.<Vector.<String>> = new Vector.<Vector.<String>>();\ntrace(r);", 2, OP_construct},
+        {"var d = new Vector.<Vector.<Vector.<int>>>();\ntrace(d);", 3, OP_construct},
+        {"var o:Object = null;\ntrace(o is Vector.<Vector.<String>>);", 2, OP_istypelate},
+        {"var o:Object = null;\ntrace(o is Vector.<String>);", 1, OP_istypelate},
+        {"var o:Object = null;\ntrace(o as Vector.<Vector.<int> >);", 2, OP_astypelate},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        Compiled c = Compile(test.text);
+        ASSERT_TRUE(c.ok) << c.error;
+        ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+        const abc_check::Body* body = BodyNamed(c.abc, "frame1");
+        ASSERT_NE(body, nullptr);
+        // Each level is its own application of one parameter: a list of
+        // several would give the outer Vector too many.
+        std::vector<int> run(test.levels + 1, OP_getlex);
+        run.insert(run.end(), test.levels, OP_applytype);
+        run.push_back(test.after);
+        EXPECT_TRUE(ContainsRun(Opcodes(*body), run));
+        for (const auto& instruction : body->instructions)
+            if (instruction.opcode == OP_applytype) EXPECT_EQ(instruction.operands.at(0), 1);
+    }
+    // A declared nested type is a type name whose parameter is a type name.
+    Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Main extends Sprite {\n"
+                         "  private var grid:Vector.<Vector.<int>>;\n}\n}\n",
+                         "Main.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    bool nested = false;
+    for (const auto& name : c.abc.multinames)
+        if (name.kind == 0x1D && name.params.size() == 1 && name.params[0] < c.abc.multinames.size())
+            nested = nested || c.abc.multinames[name.params[0]].kind == 0x1D;
+    EXPECT_TRUE(nested);
+}
+
+TEST(As3Code, AnInterfaceAfterThePackageIsPrivateToTheFile) {
+    const std::string source =
+        "package {\nimport flash.display.Sprite;\npublic class Main extends Sprite {\n"
+        "  public function Main() { var s:IShape = new Square(); trace(s.area()); }\n}\n}\n"
+        "interface IBase {\n  function name():String;\n}\n"
+        "interface IShape extends IBase {\n  function area():int;\n}\n"
+        "class Square implements IShape {\n"
+        "  public function area():int { return 4; }\n  public function name():String { return 'sq'; }\n}\n";
+    Compiled c = Compile(source, "Main.as");
+    ASSERT_TRUE(c.ok) << c.error;
+    ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
+    for (const auto& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
+    int interfaces = 0;
+    for (const auto& instance : c.abc.instances) {
+        if (!(instance.flags & 0x04)) continue;
+        ++interfaces;
+        EXPECT_EQ(instance.superName, 0u) << "an interface has no base class";
+    }
+    EXPECT_EQ(interfaces, 2);
+    // Broken forms after the package are still reported.
+    for (const char* tail : {"interface {\n}\n", "interface IX extends {\n}\n", "interface IY {\n"}) {
+        Compiled bad = Compile("package {\npublic class Main {\n}\n}\n" + std::string(tail), "Main.as");
+        EXPECT_FALSE(bad.ok) << tail;
+    }
+}

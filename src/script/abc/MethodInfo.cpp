@@ -255,7 +255,7 @@ CClassScriptInitMethod::CClassScriptInitMethod(CAbcHolder* holder, CInstanceTrai
       m_strPackage(std::move(package)), m_strClassName(std::move(className)),
       m_strBasePackage(std::move(basePackage)), m_strBaseClassName(std::move(baseClassName)) {}
 
-int CClassScriptInitMethod::EmitBaseClassScopes(CAbcWriter& writer, const std::string& basePackage,
+int CClassScriptInitMethod::EmitBaseClassScopes(CAbcWriter& writer, bool isInterface, const std::string& basePackage,
                                                 const std::string& baseClassName, int& depth, int& maxDepth) {
     int pushed = 0;
     auto push = [&] {
@@ -263,7 +263,7 @@ int CClassScriptInitMethod::EmitBaseClassScopes(CAbcWriter& writer, const std::s
         ++pushed;
         if (++depth > maxDepth) maxDepth = depth;
     };
-    if (m_pHolder && m_pHolder->IsInterface()) {
+    if (isInterface) {
         writer.EmitAbcOp(OP_pushnull);
         return 0;
     }
@@ -289,8 +289,10 @@ void CClassScriptInitMethod::EmitPrivateClasses(CAbcWriter& writer, int& depth, 
     for (const CClassHierarchy* privateClass : record->m_PrivateClasses) {
         int nsset = writer.GetPackageNamespaceSetIndex("private");
         writer.EmitAbcOpKindName(OP_findpropstrict, privateClass->m_strClassName, MN_MULTINAME, nsset);
-        int pushed = EmitBaseClassScopes(writer, privateClass->m_strBasePackage, privateClass->m_strBaseClassName,
-                                         depth, maxDepth);
+        // A file-private interface has no base class either.
+        const bool isInterface = privateClass->m_bInterface || (privateClass->m_pHolder && privateClass->m_pHolder->IsInterface());
+        int pushed = EmitBaseClassScopes(writer, isInterface, privateClass->m_strBasePackage,
+                                         privateClass->m_strBaseClassName, depth, maxDepth);
         CInstanceTraits* traits = privateClass->m_pHolder ? privateClass->m_pHolder->GetFirstInstanceTraits() : nullptr;
         if (traits) traits->m_nClassScopeDepth = depth;
         if (traits) writer.EmitAbcOpClass(OP_newclass, traits);
@@ -315,7 +317,8 @@ void CClassScriptInitMethod::GenerateBody(CAbcWriter& writer) {
     else
         writer.EmitAbcOpKindName(OP_findpropstrict, m_strClassName, MN_MULTINAME,
                                  writer.GetPackageNamespaceSetIndex(m_strPackage));
-    int pushed = EmitBaseClassScopes(writer, m_strBasePackage, m_strBaseClassName, depth, maxDepth);
+    int pushed = EmitBaseClassScopes(writer, m_pHolder && m_pHolder->IsInterface(), m_strBasePackage,
+                                     m_strBaseClassName, depth, maxDepth);
     m_pInstanceTraits->m_nClassScopeDepth = depth;
     writer.EmitAbcOpClass(OP_newclass, m_pInstanceTraits);
     if (depth > maxDepth) maxDepth = depth;

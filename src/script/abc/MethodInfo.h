@@ -166,7 +166,7 @@ public:
 protected:
     // Pushes the scopes of a base class and its ancestors, then the base
     // itself; returns the number of scope levels pushed.
-    int EmitBaseClassScopes(CAbcWriter& writer, const std::string& basePackage, const std::string& baseClassName,
+    int EmitBaseClassScopes(CAbcWriter& writer, bool isInterface, const std::string& basePackage, const std::string& baseClassName,
                             int& depth, int& maxDepth);
     // Defines the classes declared in the same file outside the package.
     void EmitPrivateClasses(CAbcWriter& writer, int& depth, int& maxDepth);

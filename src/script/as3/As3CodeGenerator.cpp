@@ -1932,7 +1932,9 @@ private:
                 else
                     OpName(OP_getlex, id->typeArgs[i]);
             }
-            w.EmitAbcOpInt(OP_applytype, static_cast<int>(id->typeArgs.size()));
+            // The list is a chain: each entry is the one parameter of the
+            // type before it, so apply from the innermost outwards.
+            for (size_t i = 0; i < id->typeArgs.size(); ++i) w.EmitAbcOpInt(OP_applytype, 1);
         }
     }
 

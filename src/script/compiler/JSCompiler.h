@@ -251,6 +251,7 @@ private:
     std::unique_ptr<Cexpr> ReadDottedName(CStreamString& stream, int endToken, bool importForm, bool& failed);
     bool RegisterPackageClasses(CStreamString& stream, const std::string& package);
     void EnterHelperClass(CStreamString& stream, const std::string& className);
+    void EnterHelperDeclaration(CStreamString& stream, const std::string& name);
     bool ReadBaseName(CStreamString& stream, std::string& name, std::string& package);
     void FileStatement(CStreamString& stream, std::unique_ptr<Cstmt> statement);
 

@@ -199,6 +199,18 @@ void CJSCompiler::EnterHelperClass(CStreamString& stream, const std::string& cla
     stream.m_ScriptMethod = packageFile;
 }
 
+// A class or interface after the package: private to the file, and it
+// sees the file's imports.
+void CJSCompiler::EnterHelperDeclaration(CStreamString& stream, const std::string& name) {
+    EnterHelperClass(stream, name);
+    if (CSymbolHolder* holder = stream.GetClassHolder(); holder && stream.IsAS3Target())
+        for (const Cstmt* statement : m_FileImports) {
+            std::string package, importName;
+            static_cast<const Cstmt_import*>(statement)->ResolveImport(package, importName);
+            holder->AddImportStatement(package, importName, m_Document);
+        }
+}
+
 std::unique_ptr<Cstmt> CJSCompiler::ParseClass(CStreamString& stream) {
     if (PeekToken(stream) != tok::Class) return nullptr;
     std::string attributes = TakeAttributes(stream);
@@ -237,15 +249,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseClass(CStreamString& stream) {
             return ReportError(IDS_IMPLEMENTS_PROBLEM), nullptr;
         }
     }
-    if (stream.m_PackageSeen) {
-        EnterHelperClass(stream, name);
-        if (CSymbolHolder* holder = stream.GetClassHolder(); holder && stream.IsAS3Target())
-            for (const Cstmt* statement : m_FileImports) {
-                std::string package, importName;
-                static_cast<const Cstmt_import*>(statement)->ResolveImport(package, importName);
-                holder->AddImportStatement(package, importName, m_Document);
-            }
-    }
+    if (stream.m_PackageSeen) EnterHelperDeclaration(stream, name);
     if (CSymbolHolder* holder = stream.GetClassHolder(); holder && holder->m_pClassHierarchy) {
         CClassHierarchy& record = *holder->m_pClassHierarchy;
         record.m_strBaseClassName = baseName;
@@ -279,6 +283,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseInterface(CStreamString& stream) {
         NextToken(stream);
         if (!ReadBaseName(stream, baseName, basePackage)) return nullptr;
     }
+    if (stream.m_PackageSeen) EnterHelperDeclaration(stream, name);
     std::unique_ptr<Cstmt_list> body;
     {
         FlagScope interfaceBody(stream.m_InterfaceBody, 1);

@@ -287,6 +287,15 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
             type = std::make_unique<Cexpr_object_array>(suffixLine, std::move(type), std::move(index));
             continue;
         }
+        if (PeekToken(stream) == '<' && type->IsIdentifier() && m_Document && m_Document->IsSwfVersion10OrLater()) {
+            // A vector type with its element type: `x is Vector.<T>`.
+            NextToken(stream);
+            std::vector<std::string> names, packages;
+            if (!ParseTypeArguments(stream, names, packages)) return ReportError(IDS_EXPECT_TYPENAME_TYPES), nullptr;
+            type->SetTypeArguments(names, packages);
+            type->SetPackage("__AS3__.vec");
+            return std::make_unique<Cexpr_is>(line, std::move(value), std::move(type));
+        }
         int nameToken = PeekToken(stream);
         if (!IsNameToken(nameToken, stream.IsAS3Target())) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
         CTokenValue name;

@@ -42,8 +42,8 @@ bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
         return true;
     }
     const int kind = statement->kind;
-    if (m_ClassFileMode && stream.m_PackageSeen && kind == SK_CLASS) {
-        // A file-level helper class after the package; its traits are the
+    if (m_ClassFileMode && stream.m_PackageSeen && (kind == SK_CLASS || kind == SK_INTERFACE)) {
+        // A file-level helper class or interface after the package; its traits are the
         // byte-code back end's business.
         FileStatement(stream, std::move(statement));
         return true;

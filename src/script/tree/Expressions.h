@@ -358,6 +358,7 @@ public:
     CTokenText value;  // the name
     // ActionScript 3 only, so most names leave them unset.
     LazyField<std::string> package, staticType;
+    // A chain: each entry is the one type parameter of the entry before it.
     LazyField<std::vector<std::string>> typeArgs, typeArgPackages;
     int classReference = 0;
     bool attribute = false, descendant = false, memberName = false, namespaceQualifier = false;

@@ -491,6 +491,40 @@ const std::vector<PlayerCase>& Cases() {
                       "  private function twice(v:Vector.<int>):Vector.<int> { return v.concat(v); }\n"
                       "}\n}\n"}},
          {"7 2 1 14"}},
+        // Vectors of vectors: declared, constructed, tested with is/as.
+        {"nested_vectors",
+         {{"Main.as", "package {\nimport flash.display.Sprite;\n"
+                      "public class Main extends Sprite {\n"
+                      "  private var grid:Vector.<Vector.<int>> = new Vector.<Vector.<int>>();\n"
+                      "  public function Main() {\n"
+                      "    var rows:Vector.<Vector.<String>> = new Vector.<Vector.<String>>();\n"
+                      "    var row:Vector.<String> = new Vector.<String>(); row.push(\"a\"); row.push(\"b\");\n"
+                      "    rows.push(row);\n"
+                      "    var deep:Vector.<Vector.<Vector.<Number>>> = new Vector.<Vector.<Vector.<Number>>>();\n"
+                      "    deep.push(new Vector.<Vector.<Number>>());\n"
+                      "    var o:Object = rows;\n"
+                      "    trace(rows[0][1], rows.length, deep.length, o is Vector.<Vector.<String>>,\n"
+                      "          o is Vector.<String>, (o as Vector.<Vector.<String>>) != null, grid.length);\n"
+                      "  }\n}\n}\n"}},
+         {"b 1 1 true false true 0"}},
+        // An interface after the package, implemented by a class after the
+        // package and called through the interface.
+        {"file_private_interface",
+         {{"Main.as", "package {\nimport flash.display.Sprite;\n"
+                      "public class Main extends Sprite {\n"
+                      "  public function Main() {\n"
+                      "    var s:IShape = new Square(3);\n"
+                      "    trace(s.area(), s is IShape, describe(s));\n"
+                      "  }\n"
+                      "  private function describe(s:IShape):String { return \"area \" + s.area(); }\n"
+                      "}\n}\n"
+                      "interface IShape {\n  function area():int;\n}\n"
+                      "class Square implements IShape {\n"
+                      "  private var side:int;\n"
+                      "  public function Square(n:int) { side = n; }\n"
+                      "  public function area():int { return side * side; }\n"
+                      "}\n"}},
+         {"9 true area 9"}},
         // A function literal with a handler reads its enclosing function's
         // parameter through the scope chain.
         {"literal_with_try_reads_outer_parameter",
