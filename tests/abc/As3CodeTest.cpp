@@ -564,6 +564,25 @@ const abc_check::Body* MethodOf(const abc_check::Abc& abc, const std::string& cl
     return nullptr;
 }
 
+// A method ("Class.method", or a method of the test's class) and a run of
+// opcodes its body must hold.
+struct MethodRun {
+    const char* method;
+    std::vector<int> run;
+};
+
+void ExpectRuns(const abc_check::Abc& abc, const std::string& className, std::initializer_list<MethodRun> cases) {
+    for (const MethodRun& test : cases) {
+        const std::string method = test.method;
+        const size_t dot = method.find('.');
+        const abc_check::Body* body = dot == std::string::npos
+                                          ? MethodOf(abc, className, method)
+                                          : MethodOf(abc, method.substr(0, dot), method.substr(dot + 1));
+        ASSERT_NE(body, nullptr) << test.method;
+        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
+    }
+}
+
 // How each name a body uses is named: "qname <ns kind>" for a QName,
 // "late" for a multiname over a set, by opcode and name.
 std::map<std::pair<int, std::string>, std::string> NameForms(const abc_check::Abc& abc, const abc_check::Body& body) {
@@ -717,23 +736,14 @@ TEST(As3Code, ConstructionsPickTheirReceiverAndRepeatArgumentsWithDup) {
     Compiled c = Compile(source, "Maker.as");
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
-    struct Case {
-        const char* method;
-        std::vector<int> run;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(ExpectRuns(c.abc, "Maker", {
         // Static code constructs through the class object it runs on.
         {"make", {OP_getlocal_0, OP_pushbyte, OP_pushbyte, OP_construct}},
         {"copy", {OP_findpropstrict, OP_pushbyte, OP_pushbyte, OP_constructprop}},
         // A repeated integer is a dup of the one before, twice at most.
         {"nested", {OP_pushbyte, OP_dup, OP_dup, OP_pushbyte, OP_constructprop}},
         {"pattern", {OP_findpropstrict, OP_pushbyte, OP_dup, OP_constructprop}},
-    };
-    for (const Case& test : cases) {
-        const abc_check::Body* body = MethodOf(c.abc, "Maker", test.method);
-        ASSERT_NE(body, nullptr) << test.method;
-        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
-    }
+    }));
     // The public name, found and constructed.
     const auto forms = NameForms(c.abc, *MethodOf(c.abc, "Maker", "pattern"));
     EXPECT_EQ(forms.at({OP_findpropstrict, "RegExpr"}), "qname 22");
@@ -812,11 +822,7 @@ TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
     for (const std::string& problem : abc_check::InexactLimits(c.abc)) ADD_FAILURE() << problem;
-    struct Case {
-        const char* method;
-        std::vector<int> run;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(ExpectRuns(c.abc, "Caller", {
         // String to int, int to String; an int needs nothing to be a Number.
         {"mismatched", {OP_getlocal_1, OP_convert_i, OP_getlocal_2, OP_coerce_s, OP_getlocal_2, OP_callpropvoid}},
         // uint for int, untyped values: nothing to convert.
@@ -846,15 +852,7 @@ TEST(As3Code, CallArgumentsConvertToTheDeclaredParameterTypes) {
         {"packaged", {OP_findpropstrict, OP_getlocal_1, OP_convert_i, OP_callproperty}},
         // The base class's method through super.
         {"Sub.again", {OP_getlocal_0, OP_getlocal_1, OP_convert_i, OP_callsupervoid}},
-    };
-    for (const Case& test : cases) {
-        const std::string method = test.method;
-        const size_t dot = method.find('.');
-        const abc_check::Body* body = dot == std::string::npos ? MethodOf(c.abc, "Caller", method)
-                                                               : MethodOf(c.abc, method.substr(0, dot), method.substr(dot + 1));
-        ASSERT_NE(body, nullptr) << test.method;
-        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
-    }
+    }));
     const abc_check::Instruction* checked = First(*MethodOf(c.abc, "Caller", "classes"), OP_coerce);
     ASSERT_NE(checked, nullptr);
     EXPECT_EQ(c.abc.NameText(checked->operands[0]), "flash.display::Sprite");
@@ -972,23 +970,14 @@ TEST(As3Code, ConstructionsStoredInLocalsConvertByTheirOwnRule) {
     Compiled c = Compile(source, "Maker2.as");
     ASSERT_TRUE(c.ok) << c.error;
     ASSERT_TRUE(c.abc.ok()) << abc_check::ErrorText(c.abc);
-    struct Case {
-        const char* method;
-        std::vector<int> run;
-    };
-    const Case cases[] = {
+    ASSERT_NO_FATAL_FAILURE(ExpectRuns(c.abc, "Maker2", {
         {"packaged", {OP_constructprop, OP_coerce, OP_setlocal_1}},
         // A Class variable, a class without a package: no conversion.
         {"fromClass", {OP_construct, OP_setlocal_2}},
         {"local", {OP_constructprop, OP_setlocal_1}},
         // Static code constructs through the class object, then checks.
         {"own", {OP_getlocal_0, OP_construct, OP_coerce, OP_setlocal_1}},
-    };
-    for (const Case& test : cases) {
-        const abc_check::Body* body = MethodOf(c.abc, "Maker2", test.method);
-        ASSERT_NE(body, nullptr) << test.method;
-        EXPECT_TRUE(ContainsRun(Opcodes(*body), test.run)) << test.method;
-    }
+    }));
 }
 
 TEST(As3Code, AFunctionLiteralWithAHandlerReadsItsOuterParameterBySlot) {
