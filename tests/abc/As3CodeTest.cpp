@@ -1156,7 +1156,9 @@ TEST(As3Code, AChainOfAssignmentsHandsItsValueOnThroughOneRegister) {
                             {OP_getlocal_1, OP_dup, OP_setlocal_2, OP_setproperty, OP_getlocal_2, OP_kill, OP_dup,
                              OP_setlocal_2, OP_setproperty, OP_getlocal_2, OP_kill, OP_setproperty, OP_returnvoid}));
     for (const auto& instruction : members->instructions)
-        if (instruction.opcode == OP_kill) EXPECT_EQ(instruction.operands[0], 2);
+        if (instruction.opcode == OP_kill) {
+            EXPECT_EQ(instruction.operands[0], 2);
+        }
     EXPECT_EQ(members->localCount, 3u);
     // A local is its own keeper: the stored value is read back from it.
     const abc_check::Body* locals = MethodOf(c.abc, "Chain", "locals");
@@ -1271,7 +1273,9 @@ TEST(As3Code, NestedVectorTypesApplyOneParameterPerLevel) {
         run.push_back(test.after);
         EXPECT_TRUE(ContainsRun(Opcodes(*body), run));
         for (const auto& instruction : body->instructions)
-            if (instruction.opcode == OP_applytype) EXPECT_EQ(instruction.operands.at(0), 1);
+            if (instruction.opcode == OP_applytype) {
+                EXPECT_EQ(instruction.operands.at(0), 1);
+            }
     }
     // A declared nested type is a type name whose parameter is a type name.
     Compiled c = Compile("package {\nimport flash.display.Sprite;\npublic class Main extends Sprite {\n"
