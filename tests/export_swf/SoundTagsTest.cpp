@@ -275,7 +275,8 @@ class StreamBlocks : public testing::TestWithParam<StreamCase> {};
 TEST_P(StreamBlocks, FollowTheMovieFrames)
 {
     const StreamCase& c = GetParam();
-    const fs::path mp3 = OutputPath("stream.mp3");
+    // One file per case: the cases run side by side in processes of their own.
+    const fs::path mp3 = OutputPath(std::string("stream_") + c.name + ".mp3");
     WriteBytes(mp3, Mp3Frames(40));
     const int movieFrames = static_cast<int>(c.blocks.size());
     swf_read::Movie movie = WriteSoundMovie(
