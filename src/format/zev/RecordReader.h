@@ -52,19 +52,17 @@ public:
     // otherwise leaves it to the next read (uncounted) and answers false.
     bool TakeTag(const char* tag, const char* alias = nullptr)
     {
-        if (m_At < m_QuickEnd && !m_HasHeld) {
-            const char* start = m_Text.data() + m_At;
-            size_t length = LineLength(start, m_Text.size() - m_At);
-            const size_t next = m_At + length + 1;
-            if (length > 0 && start[length - 1] == '\r')
-                --length;
-            if (!IsTag({start, length}, tag, alias))
-                return false;
-            ++m_State.m_ReaderLine;
-            m_At = next;
-            return true;
-        }
         std::string_view line;
+        if (m_At < m_QuickEnd && !m_HasHeld) {
+            // The quick way cuts the line in place: stepping back is free.
+            const size_t at = m_At;
+            NextLine(line);
+            if (IsTag(line, tag, alias))
+                return true;
+            m_At = at;
+            --m_State.m_ReaderLine;
+            return false;
+        }
         if (!NextLine(line)) {
             --m_State.m_ReaderLine;  // the read that finds the end counts it
             return false;
