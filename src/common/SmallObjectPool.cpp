@@ -18,7 +18,7 @@ constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;  // larger objects come from the heap
 // One huge page: the system backs an aligned block of this size with a single
 // page where it can.
-constexpr std::size_t kBlockBytes = 2 * 1024 * 1024;
+constexpr std::size_t kBlockBytes = platform::kHugePageBytes;
 
 struct FreeSlot {
     FreeSlot* next;
@@ -28,7 +28,6 @@ struct FreeSlot {
 // the system has no memory to map.
 void* MapBlock()
 {
-    static_assert(kBlockBytes == platform::kHugePageBytes);
     return platform::MapHugePageAligned(kBlockBytes);
 }
 
