@@ -10,6 +10,7 @@
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
 #include "model/shape/text/ShapeText.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
@@ -29,8 +30,6 @@ constexpr std::uintptr_t kCloseTimerId = 1227;
 constexpr int kCommandMainTimeline = 959;
 constexpr int kCommandLeaveButtonStates = 531;
 constexpr int kCommandInteractiveTutorial = 33220;
-
-bool IsHtml5Level(int level) { return level == 6196 || level == 6213; }
 
 // A folder's stored form without its trailing separator.
 std::string StoredFolderText(const std::filesystem::path& folder)
@@ -190,7 +189,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     frame.DeleteMenuCommand(33117);
     frame.SetMenuText(32922, "Pellwick Website...");
     frame.SetMenuText(57664, "About Pellwick...");
-    if (IsHtml5Level(m_Settings.nSkillLevel))
+    if (IsHtml5Style(m_Settings.nSkillLevel))
         frame.DeleteMenuCommand(33300);
     frame.InvalidateStage();
     frame.FocusStage();
@@ -208,7 +207,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     doc.m_Settings.m_WorkingFolder = m_WorkingFolder;
     ApplyLibraryPathDefaults();
 
-    if (!IsHtml5Level(m_Settings.nSkillLevel))
+    if (!IsHtml5Style(m_Settings.nSkillLevel))
         frame.LoadPlayerCatalogues();
     ReadIniSwitches();
     OpenStartupWindows();
@@ -216,7 +215,7 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     const int major = GetOsMajorVersion();
     m_bOldWindows = major < 6;
     bool introShown = false;
-    if (major < 6 && IsHtml5Level(m_Settings.nSkillLevel))
+    if (major < 6 && IsHtml5Style(m_Settings.nSkillLevel))
         m_Settings.nBrowser = 1;
     if (major >= 6) {
         const int keep = m_bAnimationMissingMsg;

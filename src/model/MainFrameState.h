@@ -26,6 +26,12 @@ struct CHistoryRow {
     int m_FrameEdit = 0;
 };
 
+// The user-interface styles that build HTML5 pages: key-frame animation,
+// and pages with widgets.
+inline constexpr int kStyleHtml5KeyFrames = 6196;
+inline constexpr int kStyleHtml5Pages = 6213;
+inline bool IsHtml5Style(int style) { return style == kStyleHtml5KeyFrames || style == kStyleHtml5Pages; }
+
 class CMainFrameState {
 public:
     virtual ~CMainFrameState() = default;

@@ -414,9 +414,7 @@ int CZevFile::ParseBody(CRecordReader& in)
     // player controls (a skin record of its own that follows replaces them).
     // One that finds none is reported once a read and goes on without.
     auto attachSkin = [&](CShapeSlideShow& show) {
-        constexpr int kHtml5KeyFrames = 6196, kHtml5Widgets = 6213;
-        const int style = GetMainFrameState().m_SkillLevel;
-        if ((style != kHtml5KeyFrames && style != kHtml5Widgets) || show.GetHtml5Skin())
+        if (!IsHtml5Style(GetMainFrameState().m_SkillLevel) || show.GetHtml5Skin())
             return;
         doc.LoadHtml5Skins();
         std::vector<const CComponentSkinHtml5Parameters*> skins;

@@ -28,9 +28,6 @@ constexpr int kScopeToSceneEnd = 1826;
 // The dialog's choices 0 to 4, in order.
 constexpr int kScopeChoices[] = {kScopeCurrentFrame, kScopeAllFrames, kScopeToLastFrame, kScopeToNextLabel,
     kScopeToSceneEnd};
-// User-interface styles that decide the scope themselves.
-constexpr int kStyleHtml5KeyFrames = 6196;
-constexpr int kStyleHtml5Pages = 6213;
 // The add-options dialog, and its form for documents with several scenes.
 constexpr int kAddOptionsDialog = 4340;
 constexpr int kAddOptionsScenesDialog = 4614;

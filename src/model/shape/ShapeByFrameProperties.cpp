@@ -21,10 +21,6 @@
 
 namespace {
 
-// The user-interface styles that build HTML5 pages.
-constexpr int kHtml5KeyFrames = 6196;
-constexpr int kHtml5Widgets = 6213;
-
 const std::string kUnset = "-1";
 
 std::string Text(unsigned id)
@@ -201,7 +197,7 @@ void ShapeByFrame::AddToSelectionProperties(CSelectionProperties& p) const
         return;
     const CShapeParent& d = *m_Shape;
     const CMainFrameState& main = GetMainFrameState();
-    const bool html5 = main.m_SkillLevel == kHtml5KeyFrames || main.m_SkillLevel == kHtml5Widgets;
+    const bool html5 = IsHtml5Style(main.m_SkillLevel);
     const std::string mixed = Text(IDS_MIXED);
     ++p.m_nCount;
 
