@@ -140,6 +140,7 @@ TEST(GlyphOutline, BlanksAndDamagedBuffersGiveNoPoints)
     Buffer wrongType = Contour({0, 0}, {{1, {{10, 0}}}});
     wrongType[4] = 25;
     Buffer tooLong = Join(Contour({0, 0}, {{1, {{10, 0}}}}), Contour({5, 5}, {{1, {{9, 9}}}}));
+    ASSERT_GT(tooLong.size(), 4u);
     tooLong.resize(tooLong.size() - 4);
     for (const Buffer& damaged : {zeroSize, pastTheEnd, wrongType, tooLong}) {
         Built b(damaged);

@@ -106,7 +106,10 @@ TEST(InitClipClient, InitActionsRunBeforeTheFrameScript)
         EXPECT_NE(action["action"], "Error");
     EXPECT_EQ(tag["decoded"].back()["action"], "End");
 
-    clients::RuffleResult played = clients::RunRuffle(swf, {.frames = 2, .traces = 2});
+    clients::RuffleOptions options;
+    options.frames = 2;
+    options.traces = 2;
+    clients::RuffleResult played = clients::RunRuffle(swf, options);
     ASSERT_TRUE(played.ran) << played.report;
     EXPECT_EQ(played.traces, (std::vector<std::string>{"init", "frame"})) << played.report;
     clip.DeleteContents();
