@@ -198,8 +198,9 @@ int main(int argc, char** argv) {
     // Opening moves the working folder, so the program is named absolutely.
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
-    bench::Table table({"document", "MB", "open (ms)", "MB/s", "open/read min / median",
-                        "open gz/gzip -dc min / median", "peak / text", "less code", "save MB/s", "save/wc -l min / median"});
+    bench::Table table({"document", "MB", "open min / median (ms)", "MB/s", "open/read min / median",
+                        "open gz/gzip -dc min / median", "peak / text", "less code", "save MB/s",
+                        "save/wc -l min / median"});
     bool failed = false;
     struct Shape {
         const char* name;
@@ -226,7 +227,8 @@ int main(int argc, char** argv) {
             const double mb = static_cast<double>(text.size()) / 1e6;
             const Peak peak = PeakOfOpen(self, packed, temp / "document-bench-peak.txt");
             const double size = static_cast<double>(text.size());
-            table.Add({shape.name, bench::Fixed(mb, 1), bench::Fixed(series[0].Median() * 1e3, 1),
+            table.Add({shape.name, bench::Fixed(mb, 1),
+                       bench::Fixed(series[0].Min() * 1e3, 1) + " / " + bench::Fixed(series[0].Median() * 1e3, 1),
                        bench::Fixed(mb / series[0].Median(), 0), bench::RatioCell({series[0], series[1]}),
                        bench::RatioCell({series[2], series[3]}), bench::Fixed(peak.bytes / size),
                        bench::Fixed((peak.bytes - peak.code) / size),
