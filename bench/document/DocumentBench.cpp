@@ -4,7 +4,8 @@
 // the plain open against reading the file and counting its lines, the
 // compressed open against `gzip -dc` of it, the save of the opened document
 // against `wc -l` of the plain file, all in CPU time. Peak memory of one open
-// (in a run of its own) is given over the text size.
+// (in a run of its own) is given over the text size, whole and less the
+// program's code read in for it.
 //
 //   document_bench [rounds] [megabytes...]     (default: 5 rounds, 1 10 50)
 #include <zlib.h>
@@ -134,29 +135,40 @@ double ReadBytes(const fs::path& file) {
     return lines ? seconds : -1;
 }
 
-// The largest resident size of this process so far, in bytes.
-double PeakResident() {
+// A size of this process from /proc/self/status ("VmHWM:", the largest
+// resident size so far; "RssFile:", the resident pages of files such as the
+// program's code), in bytes.
+double StatusBytes(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atof(line.c_str() + 6) * 1024;
+        if (line.rfind(field, 0) == 0)
+            return std::atof(line.c_str() + std::strlen(field)) * 1024;
     return 0;
 }
 
-// Peak memory an open adds, in bytes: this program run again to open the
-// file once and report its peak, against a run that opens nothing.
-double PeakOfOpen(const std::string& self, const fs::path& file, const fs::path& report) {
-    auto peak = [&](const std::string& argument) {
+struct Peak {
+    double bytes = -1;  // the peak an open adds
+    double code = -1;   // of it, pages of the program's and libraries' files
+};
+
+// Peak memory an open adds: this program run again to open the file once and
+// report its peak, against a run that opens nothing. The code the open runs
+// for the first time is read into memory too; it is told apart (file pages
+// stay once read, so their count at the end stands for the one at the peak).
+Peak PeakOfOpen(const std::string& self, const fs::path& file, const fs::path& report) {
+    auto run = [&](const std::string& argument) {
+        Peak peak;
         if (!bench::RunCommand({self, "--open-once", argument}, report.string()).ok)
-            return -1.0;
+            return peak;
         std::ifstream in(report);
-        double bytes = -1;
-        in >> bytes;
-        return bytes;
+        in >> peak.bytes >> peak.code;
+        return peak;
     };
-    const double open = peak(file.string()), idle = peak("");
-    return open >= 0 && idle >= 0 ? open - idle : -1;
+    const Peak open = run(file.string()), idle = run("");
+    if (open.bytes < 0 || idle.bytes < 0 || open.code < 0 || idle.code < 0)
+        return {};
+    return {open.bytes - idle.bytes, open.code - idle.code};
 }
 
 }  // namespace
@@ -167,7 +179,7 @@ int main(int argc, char** argv) {
         platform::SetMessageSink(&sink);
         CScopedMainFrameState frame;
         if (*argv[2] == 0 || Open(argv[2]) >= 0) {
-            std::printf("%.0f\n", PeakResident());
+            std::printf("%.0f %.0f\n", StatusBytes("VmHWM:"), StatusBytes("RssFile:"));
             return 0;
         }
         std::fprintf(stderr, "document_bench: %s did not open: %s\n", argv[2], sink.LastText().c_str());
@@ -186,8 +198,9 @@ int main(int argc, char** argv) {
     // Opening moves the working folder, so the program is named absolutely.
     const std::string self = fs::read_symlink("/proc/self/exe").string();
 
-    bench::Table table({"document", "MB", "open (ms)", "MB/s", "open/read min / median",
-                        "open gz/gzip -dc min / median", "peak / text", "save MB/s", "save/wc -l min / median"});
+    bench::Table table({"document", "MB", "open min / median (ms)", "MB/s", "open/read min / median",
+                        "open gz/gzip -dc min / median", "peak / text", "less code", "save MB/s",
+                        "save/wc -l min / median"});
     bool failed = false;
     struct Shape {
         const char* name;
@@ -212,10 +225,13 @@ int main(int argc, char** argv) {
                 continue;
             }
             const double mb = static_cast<double>(text.size()) / 1e6;
-            const double peak = PeakOfOpen(self, packed, temp / "document-bench-peak.txt");
-            table.Add({shape.name, bench::Fixed(mb, 1), bench::Fixed(series[0].Median() * 1e3, 1),
+            const Peak peak = PeakOfOpen(self, packed, temp / "document-bench-peak.txt");
+            const double size = static_cast<double>(text.size());
+            table.Add({shape.name, bench::Fixed(mb, 1),
+                       bench::Fixed(series[0].Min() * 1e3, 1) + " / " + bench::Fixed(series[0].Median() * 1e3, 1),
                        bench::Fixed(mb / series[0].Median(), 0), bench::RatioCell({series[0], series[1]}),
-                       bench::RatioCell({series[2], series[3]}), bench::Fixed(peak / static_cast<double>(text.size())),
+                       bench::RatioCell({series[2], series[3]}), bench::Fixed(peak.bytes / size),
+                       bench::Fixed((peak.bytes - peak.code) / size),
                        bench::Fixed(mb / series[4].Median(), 0), bench::RatioCell({series[4], series[5]})});
             fs::remove(plain);
             fs::remove(saved);

@@ -1,5 +1,7 @@
 #include "common/SmallObjectPool.h"
 
+#include <sys/mman.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <mutex>
@@ -18,41 +20,84 @@ constexpr std::size_t kGrain = 16;
 constexpr std::size_t kLargest = 1024;  // larger objects come from the heap
 // One huge page: the system backs an aligned block of this size with a single
 // page where it can.
-constexpr std::size_t kBlockBytes = platform::kHugePageBytes;
+static_assert(SmallBlocks::kBlockBytes == platform::kHugePageBytes);
+static_assert(SmallBlocks::kBlockBytes % SmallBlocks::kReadyStep == 0 && kLargest <= SmallBlocks::kReadyStep);
 
 struct FreeSlot {
     FreeSlot* next;
 };
 
-// A block aligned to its size, asked to be backed by a huge page; null when
-// the system has no memory to map.
-void* MapBlock()
-{
-    return platform::MapHugePageAligned(kBlockBytes);
-}
-
 // Blocks stay reachable from here for the program's life.
 std::mutex g_blocksMutex;
 std::vector<void*>* g_blocks = nullptr;
 
-void* NewBlock()
+void Keep(void* block)
 {
-    void* block = MapBlock();
-    if (!block)
-        throw std::bad_alloc();
     std::lock_guard<std::mutex> lock(g_blocksMutex);
     if (!g_blocks)
         g_blocks = new std::vector<void*>;
     g_blocks->push_back(block);
+}
+
+// A block of small pages, none of them made yet; null when the system has no
+// room to map it.
+void* MapSmallPageBlock()
+{
+    void* block = mmap(nullptr, SmallBlocks::kBlockBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (block == MAP_FAILED)
+        return nullptr;
+    // Where the system gives huge pages unasked, this block still holds only
+    // what is carved from it.
+    madvise(block, SmallBlocks::kBlockBytes, MADV_NOHUGEPAGE);
     return block;
 }
+
+// Makes the pages of [at, at + bytes) at once: one call instead of a fault
+// per page. Where the system cannot, they are made as they are touched.
+void MakeReady(char* at, std::size_t bytes)
+{
+    madvise(at, bytes, MADV_POPULATE_WRITE);
+}
+
+}  // namespace
+
+void SmallBlocks::Refill(std::size_t bytes)
+{
+    if (bytes > kReadyStep)
+        throw std::bad_alloc();
+    char* const ready = m_Carve + m_Left;
+    if (ready < m_BlockEnd) {
+        // A block of small pages: its next pages, contiguous with the ready
+        // rest.
+        MakeReady(ready, kReadyStep);
+        m_Left += kReadyStep;
+        return;
+    }
+    // A small document or script holds no more of the first blocks than it
+    // uses; the huge pages come once it has shown itself large, where a block
+    // partly used is a small share of the whole.
+    const bool small = m_Blocks < kSmallPageBlocks;
+    void* block = small ? MapSmallPageBlock() : platform::MapHugePageAligned(kBlockBytes);
+    if (!block)
+        throw std::bad_alloc();
+    Keep(block);
+    ++m_Blocks;
+    m_Carve = static_cast<char*>(block);
+    m_BlockEnd = m_Carve + kBlockBytes;
+    m_Left = kBlockBytes;
+    if (small) {
+        MakeReady(m_Carve, kReadyStep);
+        m_Left = kReadyStep;
+    }
+}
+
+namespace {
 
 // Free lists of one thread, by size in grains. A slot freed on another
 // thread joins that thread's list, which is harmless: slots are plain memory.
 struct Pool {
     FreeSlot* free[kLargest / kGrain + 1] = {};
-    char* carve = nullptr;  // unused rest of the newest block
-    std::size_t left = 0;
+    SmallBlocks blocks;
 
     void* Take(std::size_t grains)
     {
@@ -63,15 +108,7 @@ struct Pool {
             __builtin_prefetch(slot->next, 1);
             return slot;
         }
-        const std::size_t bytes = grains * kGrain;
-        if (left < bytes) {
-            carve = static_cast<char*>(NewBlock());
-            left = kBlockBytes;
-        }
-        void* slot = carve;
-        carve += bytes;
-        left -= bytes;
-        return slot;
+        return blocks.Carve(grains * kGrain);
     }
 };
 

@@ -18,6 +18,10 @@ namespace {
 // fault would mean thousands of faults for a large document.
 constexpr std::size_t kPage = kHugePageBytes;
 constexpr std::size_t kSmallPage = 4096;
+// Small pages go back a quarter of a megabyte at a time: often enough that a
+// text of a megabyte or so never sits whole beside its model, seldom enough
+// that the calls cost nothing.
+constexpr std::size_t kSmallReleaseStep = 256 * 1024;
 
 std::size_t RoundUpToPage(std::size_t bytes)
 {
@@ -49,7 +53,8 @@ LoadedText::~LoadedText()
 
 LoadedText::LoadedText(LoadedText&& other) noexcept
     : m_Data(std::exchange(other.m_Data, nullptr)), m_Size(std::exchange(other.m_Size, 0)),
-      m_Capacity(std::exchange(other.m_Capacity, 0)), m_Released(std::exchange(other.m_Released, 0))
+      m_Capacity(std::exchange(other.m_Capacity, 0)), m_Released(std::exchange(other.m_Released, 0)),
+      m_HugePages(std::exchange(other.m_HugePages, false))
 {
 }
 
@@ -61,6 +66,7 @@ LoadedText& LoadedText::operator=(LoadedText&& other) noexcept
         m_Size = std::exchange(other.m_Size, 0);
         m_Capacity = std::exchange(other.m_Capacity, 0);
         m_Released = std::exchange(other.m_Released, 0);
+        m_HugePages = std::exchange(other.m_HugePages, false);
     }
     return *this;
 }
@@ -71,6 +77,7 @@ void LoadedText::Clear()
         munmap(m_Data, m_Capacity);
     m_Data = nullptr;
     m_Size = m_Capacity = m_Released = 0;
+    m_HugePages = false;
 }
 
 void LoadedText::Reserve(std::size_t bytes)
@@ -88,6 +95,8 @@ void LoadedText::Reserve(std::size_t bytes)
                 : MapHugePageAligned(capacity);
     if (data == MAP_FAILED || data == nullptr)
         throw std::bad_alloc();
+    if (!m_Data)
+        m_HugePages = !small;
     m_Data = static_cast<char*>(data);
     m_Capacity = capacity;
 }
@@ -111,9 +120,15 @@ void LoadedText::Append(std::string_view bytes)
     m_Size += bytes.size();
 }
 
+std::size_t LoadedText::ReleaseStep() const
+{
+    return m_HugePages ? kPage : kSmallReleaseStep;
+}
+
 void LoadedText::Release(std::size_t offset)
 {
-    const std::size_t end = std::min(offset, m_Size) / kPage * kPage;
+    const std::size_t step = ReleaseStep();
+    const std::size_t end = std::min(offset, m_Size) / step * step;
     if (end <= m_Released)
         return;
     madvise(m_Data + m_Released, end - m_Released, MADV_DONTNEED);

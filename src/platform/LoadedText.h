@@ -39,18 +39,22 @@ public:
     std::size_t Size() const { return m_Size; }
     bool Empty() const { return m_Size == 0; }
 
-    // Gives back the whole (huge) pages before `offset`. Their text is gone: it
-    // reads as zero bytes from then on, so only a reader that never goes
-    // back calls this.
+    // Gives back the whole steps of ReleaseStep() bytes before `offset`.
+    // Their text is gone: it reads as zero bytes from then on, so only a
+    // reader that never goes back calls this.
     void Release(std::size_t offset);
     // How far Release has given the text back.
     std::size_t Released() const { return m_Released; }
+    // The unit Release gives back: a huge page where the text has them, less
+    // where it has small pages, so that a small text goes back as it is read.
+    std::size_t ReleaseStep() const;
 
 private:
     char* m_Data = nullptr;
     std::size_t m_Size = 0;
     std::size_t m_Capacity = 0;
     std::size_t m_Released = 0;
+    bool m_HugePages = false;
 };
 
 }  // namespace platform

@@ -145,29 +145,35 @@ TEST(RecordReader, LinesOfEveryLengthSplitAsTheStreamSplitsThem)
     }
 }
 
-// A text given back two megabytes at a time still reads every pair, across
-// the points where it is given back.
+// A text given back a step at a time still reads every pair, across the
+// points where it is given back: a text grown from small pages, and one of
+// huge pages with its room made ahead.
 TEST(RecordReader, TextGivenBackAsItIsReadReadsEveryPair)
 {
-    platform::LoadedText loaded;
-    int pairs = 0;
-    for (; loaded.Size() < (size_t{5} << 20); ++pairs) {
-        const std::string pair = "$i$\r\n" + std::to_string(pairs * 7 - 1000) + "\n";
-        loaded.Append(pair);
+    for (const size_t reserved : {size_t{0}, size_t{6} << 20}) {
+        SCOPED_TRACE(reserved);
+        platform::LoadedText loaded;
+        loaded.Reserve(reserved);
+        int pairs = 0;
+        for (; loaded.Size() < (size_t{5} << 20); ++pairs) {
+            const std::string pair = "$i$\r\n" + std::to_string(pairs * 7 - 1000) + "\n";
+            loaded.Append(pair);
+        }
+        loaded.Append("$end$");
+        CReadingState state;
+        CRecordReader reader(loaded, state);
+        int wrong = 0;
+        for (int i = 0; i < pairs; ++i) {
+            int value = 0;
+            if (!reader.Int(value, "$i$") || value != i * 7 - 1000)
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_TRUE(reader.ExpectTag("$end$"));
+        EXPECT_EQ(state.m_ReaderLine, 2 * pairs + 1);
+        // Given back up to the last step the read passed.
+        EXPECT_GT(loaded.Released() + 2 * loaded.ReleaseStep(), loaded.Size());
     }
-    loaded.Append("$end$");
-    CReadingState state;
-    CRecordReader reader(loaded, state);
-    int wrong = 0;
-    for (int i = 0; i < pairs; ++i) {
-        int value = 0;
-        if (!reader.Int(value, "$i$") || value != i * 7 - 1000)
-            ++wrong;
-    }
-    EXPECT_EQ(wrong, 0);
-    EXPECT_TRUE(reader.ExpectTag("$end$"));
-    EXPECT_EQ(state.m_ReaderLine, 2 * pairs + 1);
-    EXPECT_GT(loaded.Released(), size_t{0});
 }
 
 // Integers read from lines take the same value as the parse of the line.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -62,6 +63,50 @@ TEST(LoadedText, ReleaseGivesBackOnlyWholePagesBeforeTheOffset)
             EXPECT_EQ(text.View().substr(released), std::string_view(bytes).substr(released));
         }
         EXPECT_EQ(text.Size(), bytes.size());
+    }
+}
+
+// A text of small pages goes back in smaller steps than one of huge pages,
+// so that a text under a huge page is given back as it is read; what went
+// back reads as zero bytes and the rest is untouched.
+TEST(LoadedText, ReleaseStepFollowsThePagesTheTextHas)
+{
+    constexpr size_t kMB = 1024 * 1024;
+    const struct {
+        size_t reserved;  // room made ahead, 0 for none
+        size_t size;
+        bool hugePages;
+    } cases[] = {
+        {0, kMB, false},           // under a huge page: small pages
+        {kMB, kMB, false},         // the same, room made ahead
+        {0, 3 * kMB, true},        // past a huge page at the first append
+        {kMB, 5 * kMB, false},     // small pages grown past a huge page
+        {5 * kMB, 5 * kMB, true},  // room for a large text made ahead
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.reserved << " " << c.size);
+        const std::string bytes = Pattern(c.size);
+        platform::LoadedText text;
+        // Room made ahead and filled in pieces, or the whole text at once.
+        if (c.reserved) {
+            text.Reserve(c.reserved);
+            for (size_t at = 0; at < bytes.size(); at += 300000)
+                text.Append(std::string_view(bytes).substr(at, 300000));
+        } else {
+            text.Append(bytes);
+        }
+        ASSERT_EQ(text.View(), bytes);
+        const size_t step = text.ReleaseStep();
+        EXPECT_EQ(step == 2 * kMB, c.hugePages);
+        EXPECT_LT(step, c.hugePages ? 4 * kMB : kMB / 2);
+        const size_t offset = bytes.size() * 3 / 4 + 1;
+        text.Release(offset);
+        const size_t released = text.Released();
+        EXPECT_EQ(released, offset / step * step);
+        EXPECT_GT(released, size_t{0});
+        const std::string zeros(released, '\0');
+        EXPECT_EQ(std::memcmp(text.View().data(), zeros.data(), released), 0);
+        EXPECT_EQ(text.View().substr(released), std::string_view(bytes).substr(released));
     }
 }
 

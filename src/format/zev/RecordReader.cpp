@@ -111,9 +111,9 @@ bool CRecordReader::NextLineSlowly(std::string_view& line)
         const size_t stop = end == std::string_view::npos ? m_Text.size() : end;
         line = m_Text.substr(m_At, stop - m_At);
         if (m_Loaded && m_At >= m_NextRelease) {
-            // Every two megabytes, the text before this line goes back.
+            // A step at a time, the text before this line goes back.
             m_Loaded->Release(m_At);
-            m_NextRelease = m_At + (2u << 20);
+            m_NextRelease = m_At + m_Loaded->ReleaseStep();
         }
         m_At = end == std::string_view::npos ? m_Text.size() : end + 1;
         // Up to the next release, and never onto the last line unless a
