@@ -69,8 +69,9 @@ TEST(Fonts, ShiftJisBelowSixAndLanguageFromSix)
         info->WriteDefineFontInfo(f, 1);
         Bytes b = info.Written();
         EXPECT_EQ((b[0] | (b[1] << 8)) >> 6, version < 6 ? 13 : 62);
-        if (version < 6)
+        if (version < 6) {
             EXPECT_EQ(Body(b)[2 + 1 + 6] & 0x10, 0x10);
+        }
     }
 }
 
