@@ -579,11 +579,48 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
         }
 
         if (IsIdentifierStart(c)) {
-            std::string word(1, c);
-            ReadNameRest(stream, word);
+            // The name is looked at where it stands in the text when it is
+            // there in one piece (the usual case: `c` was read just before
+            // the character given back by the look at `next`).
+            std::string_view word;
+            std::string spilled;
+            const std::string_view text = stream.m_Text;
+            const size_t position = static_cast<size_t>(stream.m_Position);
+            if (stream.m_PushedBack && position >= 2 && text[position - 1] == stream.m_PushedBackChar &&
+                text[position - 2] == c) {
+                size_t at = position - 1;
+                while (at < text.size() && (IsIdentifierStart(text[at]) || IsDecimalDigit(text[at]))) ++at;
+                m_CurrentLineText.append(text.data() + position - 1, at - (position - 1));
+                stream.m_PushedBack = false;
+                stream.m_Position = static_cast<int>(at);
+                if (at < text.size()) {
+                    stream.m_Position = static_cast<int>(at + 1);
+                    stream.PushBack(text[at]);
+                }
+                word = text.substr(position - 2, at - (position - 2));
+            } else {
+                spilled.assign(1, c);
+                ReadNameRest(stream, spilled);
+                word = spilled;
+            }
             const bool as3 = stream.IsAS3Target();
-            std::string test = word;
-            if (!as3) LowerAsciiInPlace(test);
+            // Outside ActionScript 3 words are compared in lower case.
+            char lowered[64];
+            std::string loweredLong;
+            std::string_view test = word;
+            if (!as3) {
+                if (word.size() <= sizeof lowered) {
+                    for (size_t i = 0; i < word.size(); ++i) {
+                        const char w = word[i];
+                        lowered[i] = w >= 'A' && w <= 'Z' ? static_cast<char>(w - 'A' + 'a') : w;
+                    }
+                    test = std::string_view(lowered, word.size());
+                } else {
+                    loweredLong.assign(word);
+                    LowerAsciiInPlace(loweredLong);
+                    test = loweredLong;
+                }
+            }
             if (int code = FindWord(kKeywords, test)) return code;
             if (SameWord(test, "newline")) {
                 value.m_Text = "\n";
@@ -597,18 +634,18 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             if (!as3) {
                 if (int code = FindWord(kAs2Words, test)) return code;
                 value.m_ValueType = VT_STRING;
-                if (test.size() >= 6 && test[0] == '_' && test.compare(0, 6, "_level") == 0) {
-                    value.m_Text = test;
+                if (test.size() >= 6 && test.substr(0, 6) == "_level"sv) {
+                    value.m_Text.assign(test);
                     return tok::Level;
                 }
-                value.m_Text = std::move(stream.NamesKeepCase() ? word : test);
+                value.m_Text.assign(stream.NamesKeepCase() ? word : test);
                 return tok::Identifier;
             }
             if (int code = FindWord(kAs3Words, word)) return code;
             bool access = false;
             for (std::string_view accessWord : kAccessWords)
                 if (word == accessWord) access = true;
-            if (access && stream.m_Names && (word == "final" || word == "flash_proxy")) access = false;
+            if (access && stream.m_Names && (word == "final"sv || word == "flash_proxy"sv)) access = false;
             if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {
                 CSymbolHolder* holder = stream.GetClassHolder();
                 if (holder && !holder->m_pCurrentFunction && !holder->m_OpenNamespaceName.empty() &&
@@ -624,7 +661,7 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 }
                 continue;
             }
-            value.m_Text = std::move(word);
+            value.m_Text.assign(word);
             value.m_ValueType = VT_STRING;
             return tok::Identifier;
         }
