@@ -215,11 +215,24 @@ public:
     int m_ChainDepth = 0;
     // Set when a second "#initclip" block ended the parse (not an error).
     int m_SecondInitClip = 0;
-    bool CheckTreeDepth();
+    // Deeply nested text (thousands of brackets) would exhaust the stack
+    // while it is parsed; a very deep tree would while it is walked or freed.
+    static constexpr int kMaxNesting = 400;
+    static constexpr int kMaxTreeDepth = 5000;
+    bool CheckTreeDepth() { return m_Depth + m_ChainDepth <= kMaxTreeDepth || RefuseDeepTree(); }
 
 private:
     friend class DepthGuard;
-    bool EnterNesting();
+    // Every level of the grammar enters: the common case is answered inline.
+    bool EnterNesting() {
+        if (m_Depth < kMaxNesting && m_Depth + m_ChainDepth <= kMaxTreeDepth) {
+            ++m_Depth;
+            return true;
+        }
+        return RefuseNesting();
+    }
+    bool RefuseNesting();
+    bool RefuseDeepTree();
     std::unique_ptr<Cexpr> RouteCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,
                                      std::unique_ptr<Citems>& arguments, bool routeInJavaScript);
     void PrepareArguments(CStreamString& stream, Citems* arguments, bool resolvePackages);
