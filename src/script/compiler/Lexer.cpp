@@ -1,10 +1,12 @@
 // The lexer: characters of the stream into tokens, with the one-token
 // look-ahead, the semicolon rule and the readers of constants and literals.
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "script/compiler/ClassHolder.h"
@@ -72,21 +74,23 @@ const Word kAs3Words[] = {
     {"extends", tok::Extends}, {"implements", tok::Implements}, {"package", tok::Package},
 };
 
-const char* const kAccessWords[] = {"public", "private", "internal", "static", "protected",
-                                    "final", "dynamic", "override", "flash_proxy"};
 
 // A word table as an open-addressed array: the lexer looks up every name it
 // reads, and a general hash map spends more on hashing than on the rest.
 class WordTable {
 public:
-    template <size_t N>
-    explicit WordTable(const Word (&words)[N]) {
-        static_assert(N * 4 <= kSlots);
-        for (const Word& word : words) {
-            size_t slot = Hash(word.text);
-            while (slots_[slot].text) slot = (slot + 1) & (kSlots - 1);
-            slots_[slot] = Slot{word.text, std::strlen(word.text), word.token};
+    explicit WordTable(std::initializer_list<std::pair<const Word*, size_t>> lists) {
+        size_t count = 0;
+        for (const auto& [words, size] : lists) {
+            for (size_t i = 0; i < size; ++i) {
+                size_t slot = Hash(words[i].text);
+                while (slots_[slot].text) slot = (slot + 1) & (kSlots - 1);
+                slots_[slot] = Slot{words[i].text, std::strlen(words[i].text), words[i].token};
+            }
+            count += size;
         }
+        (void)count;
+        assert(count * 4 <= kSlots);
     }
     // Token of `text`, 0 when it is not there.
     int Find(std::string_view text) const {
@@ -101,7 +105,7 @@ public:
     }
 
 private:
-    static constexpr size_t kSlots = 256;
+    static constexpr size_t kSlots = 512;
     static constexpr size_t kLongest = 16;
     static size_t Hash(std::string_view text) {
         auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(text[i])); };
@@ -116,11 +120,37 @@ private:
     Slot slots_[kSlots] = {};
 };
 
-// Token of `text` in a word table, 0 when it is not there.
 template <size_t N>
-int FindWord(const Word (&words)[N], std::string_view text) {
-    static const WordTable table(words);
-    return table.Find(text);
+std::pair<const Word*, size_t> List(const Word (&words)[N]) {
+    return {words, N};
+}
+
+// Codes of the words that are not tokens of their own.
+constexpr int kNewlineWord = -1;  // the string of one line break
+constexpr int kAccessWord = -2;   // an attribute of a declaration
+
+// The words of a name outside ActionScript 3 (compared in lower case) and in
+// it, each looked up once.
+const Word kAs2Specials[] = {
+    {"newline", kNewlineWord}, {"nan", tok::NaN}, {"undefined", tok::Undefined}, {"true", tok::True},
+    {"false", tok::False},
+};
+const Word kAs3Specials[] = {
+    {"newline", kNewlineWord}, {"NaN", tok::NaN}, {"undefined", tok::Undefined}, {"true", tok::True},
+    {"false", tok::False},
+    {"public", kAccessWord}, {"private", kAccessWord}, {"internal", kAccessWord}, {"static", kAccessWord},
+    {"protected", kAccessWord}, {"final", kAccessWord}, {"dynamic", kAccessWord}, {"override", kAccessWord},
+    {"flash_proxy", kAccessWord},
+};
+
+int FindAs2Word(std::string_view lowered) {
+    static const WordTable table({List(kKeywords), List(kAs2Specials), List(kAs2Words)});
+    return table.Find(lowered);
+}
+
+int FindAs3Word(std::string_view word) {
+    static const WordTable table({List(kKeywords), List(kAs3Specials), List(kAs3Words)});
+    return table.Find(word);
 }
 
 }  // namespace
@@ -393,12 +423,6 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
 
 namespace {
 
-// Equality that looks at the length and the first character before the
-// rest: most names are compared with words they do not match.
-bool SameWord(std::string_view text, std::string_view word) {
-    return text.size() == word.size() && !text.empty() && text[0] == word[0] && text == word;
-}
-
 void LowerAsciiInPlace(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -461,8 +485,10 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 const std::string_view text = stream.m_Text;
                 size_t end = static_cast<size_t>(stream.m_Position);
                 while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
-                m_CurrentLineText += text.substr(static_cast<size_t>(stream.m_Position), end - static_cast<size_t>(stream.m_Position));
-                stream.m_Position = static_cast<int>(end);
+                if (end > static_cast<size_t>(stream.m_Position)) {
+                    m_CurrentLineText.append(text.data() + stream.m_Position, end - static_cast<size_t>(stream.m_Position));
+                    stream.m_Position = static_cast<int>(end);
+                }
             }
             continue;
         }
@@ -621,18 +647,13 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                     test = loweredLong;
                 }
             }
-            if (int code = FindWord(kKeywords, test)) return code;
-            if (SameWord(test, "newline")) {
-                value.m_Text = "\n";
-                value.m_ValueType = VT_STRING;
-                return tok::String;
-            }
-            if (as3 ? SameWord(word, "NaN") : SameWord(test, "nan")) return tok::NaN;
-            if (SameWord(test, "undefined")) return tok::Undefined;
-            if (SameWord(test, "true")) return tok::True;
-            if (SameWord(test, "false")) return tok::False;
             if (!as3) {
-                if (int code = FindWord(kAs2Words, test)) return code;
+                if (const int code = FindAs2Word(test)) {
+                    if (code != kNewlineWord) return code;
+                    value.m_Text = "\n";
+                    value.m_ValueType = VT_STRING;
+                    return tok::String;
+                }
                 value.m_ValueType = VT_STRING;
                 if (test.size() >= 6 && test.substr(0, 6) == "_level"sv) {
                     value.m_Text.assign(test);
@@ -641,10 +662,16 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 value.m_Text.assign(stream.NamesKeepCase() ? word : test);
                 return tok::Identifier;
             }
-            if (int code = FindWord(kAs3Words, word)) return code;
             bool access = false;
-            for (std::string_view accessWord : kAccessWords)
-                if (word == accessWord) access = true;
+            if (const int code = FindAs3Word(word)) {
+                if (code == kNewlineWord) {
+                    value.m_Text = "\n";
+                    value.m_ValueType = VT_STRING;
+                    return tok::String;
+                }
+                if (code != kAccessWord) return code;
+                access = true;
+            }
             if (access && stream.m_Names && (word == "final"sv || word == "flash_proxy"sv)) access = false;
             if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {
                 CSymbolHolder* holder = stream.GetClassHolder();
