@@ -1,5 +1,6 @@
 // The lexer: characters of the stream into tokens, with the one-token
 // look-ahead, the semicolon rule and the readers of constants and literals.
+#include <array>
 #include <cassert>
 #include <climits>
 #include <cstdint>
@@ -423,6 +424,16 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
 
 namespace {
 
+// The characters that continue a name: letters, digits, '$', '_' and every
+// byte from 128 on.
+constexpr auto kNamePart = [] {
+    std::array<bool, 256> part{};
+    for (int c = 0; c < 256; ++c)
+        part[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' || c == '_' ||
+                  c >= 128;
+    return part;
+}();
+
 void LowerAsciiInPlace(std::string& text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -615,7 +626,7 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             if (stream.m_PushedBack && position >= 2 && text[position - 1] == stream.m_PushedBackChar &&
                 text[position - 2] == c) {
                 size_t at = position - 1;
-                while (at < text.size() && (IsIdentifierStart(text[at]) || IsDecimalDigit(text[at]))) ++at;
+                while (at < text.size() && kNamePart[static_cast<unsigned char>(text[at])]) ++at;
                 m_CurrentLineText.append(text.data() + position - 1, at - (position - 1));
                 stream.m_PushedBack = false;
                 stream.m_Position = static_cast<int>(at);
