@@ -94,6 +94,50 @@ TEST(ConstantPool, ResetMakesTheNextPushAString)
     EXPECT_TRUE(w.doc.pool.m_ConstantPool.empty());
 }
 
+// The pool finds every text at its first position, among many texts that
+// share long beginnings or ends and have every length the lookup treats apart.
+TEST(ConstantPool, FindsEachTextAtItsFirstPosition)
+{
+    SwfActionPool pool;
+    std::vector<std::string> texts = {"", "a", "A", "ab", "abc", "abcd", "abcdefg", "abcdefgh", "abcdefghi"};
+    for (int i = 0; i < 3000; ++i)
+        texts.push_back((i % 3 == 0 ? "step" : i % 3 == 1 ? "a_rather_long_common_beginning_" : "x") + std::to_string(i));
+    for (int i = 0; i < 40; ++i)
+        texts.push_back(std::string(static_cast<size_t>(i), 'q') + "!");
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_FALSE(pool.AddConstant(texts[i])) << texts[i];
+    EXPECT_TRUE(pool.AddConstant("abc"));
+    EXPECT_TRUE(pool.AddConstant("step2997"));
+    ASSERT_EQ(pool.m_ConstantPool.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(pool.FindConstant(texts[i]), static_cast<int>(i)) << texts[i];
+    for (const char* absent : {"abcde", "step", "step30000", "abcdefgh ", "q", "Ab", "x2998"})
+        EXPECT_EQ(pool.FindConstant(absent), -1) << absent;
+}
+
+// A pool changed without its methods is indexed again before it answers.
+TEST(ConstantPool, AnswersForAPoolChangedDirectly)
+{
+    SwfActionPool pool;
+    pool.AddConstant("a");
+    pool.AddConstant("b");
+    pool.m_ConstantPool.push_back("c");
+    pool.m_ConstantPool.push_back("a");
+    EXPECT_EQ(pool.FindConstant("c"), 2);
+    EXPECT_EQ(pool.FindConstant("a"), 0);
+    // An entry replaced in place: its old text is gone, its new one found.
+    pool.m_ConstantPool[1] = "d";
+    EXPECT_EQ(pool.FindConstant("b"), -1);
+    EXPECT_EQ(pool.FindConstant("d"), 1);
+    pool.m_ConstantPool = {"e"};
+    EXPECT_EQ(pool.FindConstant("e"), 0);
+    EXPECT_EQ(pool.FindConstant("a"), -1);
+    pool.Reset();
+    EXPECT_EQ(pool.FindConstant("e"), -1);
+    EXPECT_FALSE(pool.AddConstant("e"));
+    EXPECT_EQ(pool.FindConstant("e"), 0);
+}
+
 TEST(MeasuringPass, WritesNothingAndReportsZeros)
 {
     SimpleSwfDocument doc;

@@ -367,6 +367,118 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"new ;", 8, "expecting an expression"}),
     ScriptCaseNamer());
 
+// Operator precedence and grouping: each script parses to the same tree as
+// the same script with its grouping written out in brackets (brackets leave
+// no node of their own).
+TEST(ExpressionParser, OperatorsGroupAsTheirBracketedForm) {
+    struct Case {
+        const char* source;
+        const char* bracketed;
+        int version;
+    } cases[] = {
+        {"x = a || b && c;", "x = a || (b && c);", 8},
+        {"x = a && b | c;", "x = a && (b | c);", 8},
+        {"x = a | b ^ c;", "x = a | (b ^ c);", 8},
+        {"x = a ^ b & c;", "x = a ^ (b & c);", 8},
+        {"x = a & b == c;", "x = a & (b == c);", 8},
+        {"x = a == b < c;", "x = a == (b < c);", 8},
+        {"x = a < b << c;", "x = a < (b << c);", 8},
+        {"x = a << b + c;", "x = a << (b + c);", 8},
+        {"x = a + b * c;", "x = a + (b * c);", 8},
+        {"x = a * b + c * d;", "x = (a * b) + (c * d);", 8},
+        {"x = a - b - c - d;", "x = ((a - b) - c) - d;", 8},
+        {"x = a / b * c % d;", "x = ((a / b) * c) % d;", 8},
+        {"x = a == b != c === d !== e;", "x = (((a == b) != c) === d) !== e;", 8},
+        {"x = a < b > c <= d >= e;", "x = (((a < b) > c) <= d) >= e;", 8},
+        {"x = a << b >> c >>> d;", "x = ((a << b) >> c) >>> d;", 8},
+        {"x = a || b || c && d && e;", "x = (a || b) || ((c && d) && e);", 8},
+        {"x = a * b + c << d < e == f & g ^ h | i && j || k;",
+         "x = ((((((((a * b) + c) << d) < e) == f) & g) ^ h) | i) && j || k;", 8},
+        {"x = a || b && c | d ^ e & f == g < h << i + j * k;",
+         "x = a || (b && (c | (d ^ (e & (f == (g < (h << (i + (j * k)))))))));", 8},
+        {"x = -a * b + !c;", "x = ((-a) * b) + (!c);", 8},
+        {"x = a++ * --b;", "x = (a++) * (--b);", 8},
+        {"x = a ? b || c : d && e;", "x = a ? (b || c) : (d && e);", 8},
+        {"x = a || b ? c : d;", "x = (a || b) ? c : d;", 8},
+        {"x = a instanceof B && c;", "x = (a instanceof B) && c;", 8},
+        {"x = a + b instanceof C;", "x = (a + b) instanceof C;", 8},
+        {"x = a InstanceOf B == c;", "x = (a instanceof B) == c;", 8},
+        {"x = a == b is C;", "x = a == (b is C);", 9},
+        {"x = a is B == c;", "x = (a is B) == c;", 9},
+        {"x = a < b is C;", "x = (a < b) is C;", 9},
+        {"x = a is B && c is D;", "x = (a is B) && (c is D);", 9},
+        {"x = a == b as C;", "x = (a == b) as C;", 9},
+        {"x = a as B & c;", "x = (a as B) & c;", 9},
+        {"x = a & b as C;", "x = a & (b as C);", 9},
+        {"x = a in b || c;", "x = (a in b) || c;", 9},
+        {"x = a as B || c in d;", "x = (a as B) || (c in d);", 9},
+    };
+    for (const Case& c : cases) {
+        auto plain = ParseScript(c.source, c.version);
+        auto bracketed = ParseScript(c.bracketed, c.version);
+        EXPECT_TRUE(plain.messages.empty()) << c.source << ": " << (plain.messages.empty() ? "" : plain.messages[0]);
+        EXPECT_TRUE(bracketed.messages.empty()) << c.bracketed;
+        EXPECT_EQ(plain.tree, bracketed.tree) << c.source;
+    }
+}
+
+// `as`, `in` and `is` take one operator each; a second one of the same
+// kind is not part of the expression. Missing right operands name the level.
+TEST(ExpressionParser, OperatorErrorsAtTheirPlace) {
+    struct Case {
+        const char* source;
+        int version;
+        const char* message;
+    } cases[] = {
+        {"x = a as B as C;", 9, "Line 1: x = a as B as\r\n\r\nexpecting a statement"},
+        {"x = a is B is C;", 9, "Line 1: x = a is B is\r\n\r\nexpecting a statement"},
+        {"x = a in b in c;", 9, "Line 1: x = a in b in\r\n\r\nexpecting a statement"},
+        {"x = a & b as C as D;", 9, "Line 1: x = a & b as C as\r\n\r\nexpecting a statement"},
+        // The line as read so far keeps the first character of each operator.
+        {"x = a || ;", 8, "Line 1: x = a | ;\r\n\r\nexpecting a 'logical and' expression"},
+        {"x = a && ;", 8, "Line 1: x = a & ;\r\n\r\nexpecting a 'bitwise or' expression"},
+        {"x = a | ;", 8, "Line 1: x = a | ;\r\n\r\nexpecting a 'bitwise xor' expression"},
+        {"x = a ^ ;", 8, "Line 1: x = a ^ ;\r\n\r\nexpecting a 'bitwise and' expression"},
+        {"x = a & ;", 8, "Line 1: x = a & ;\r\n\r\nexpecting an expression"},
+        {"x = a * ;", 8, "Line 1: x = a * ;\r\n\r\nexpecting an expression"},
+        {"x = a < (b ;", 8, "Line 1: x = a < (b ;\r\n\r\nexpecting an expression or )"},
+        {"x = a as ;", 9, "Line 1: x = a as ;\r\n\r\nexpecting an expression"},
+        {"x = a as 5;", 9, "Line 1: x = a as 5;\r\n\r\nexpecting a variable name"},
+        {"x = a is ;", 9, "Line 1: x = a is ;\r\n\r\nexpecting an expression"},
+        {"x = a in 5;", 9, "Line 1: x = a in 5;\r\n\r\nexpecting a variable name"},
+    };
+    for (const Case& c : cases) {
+        auto result = ParseScript(c.source, c.version);
+        ASSERT_EQ(result.messages.size(), 1u) << c.source;
+        EXPECT_EQ(result.messages[0], c.message) << c.source;
+    }
+}
+
+// The tree depth limit counts the operators of each chain while the chain
+// lasts, and the nesting of the operands inside it: the longest chain taken
+// depends on what sits between its links.
+TEST(ExpressionParser, LongOperatorChainsAreRefusedAtTheirLength) {
+    auto chain = [](int links, const std::string& operand, const char* op) {
+        std::string text = "x = " + operand;
+        for (int i = 0; i < links; ++i) text += std::string(" ") + op + " " + operand;
+        return text + ";";
+    };
+    struct Case {
+        const char* operand;
+        const char* op;
+        int longest;  // links
+    } cases[] = {
+        {"a", "+", 4995}, {"a * b * c", "+", 4993}, {"a + b", "||", 4994}, {"a < b", "==", 4994}, {"f(a + b)", "&", 4993},
+    };
+    for (const Case& c : cases) {
+        auto taken = ParseScript(chain(c.longest, c.operand, c.op));
+        EXPECT_TRUE(taken.messages.empty()) << c.operand << " " << c.op;
+        auto refused = ParseScript(chain(c.longest + 1, c.operand, c.op));
+        ASSERT_EQ(refused.messages.size(), 1u) << c.operand << " " << c.op;
+        EXPECT_EQ(refused.messages[0], "Line 1: script nested too deeply");
+    }
+}
+
 TEST(ExpressionParser, DeepNestingIsRefusedNotCrashedOn) {
     std::string text = "x = " + std::string(100000, '(') + "1" + std::string(100000, ')') + ";";
     auto result = ParseScript(text);

@@ -71,7 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {')', ""}}},
         LexCase{"x1=_y2 ", 8, {{tok::Identifier, "x1"}, {'=', ""}, {tok::Identifier, "_y2"}}},
         LexCase{"\xC3\xA9t\xC3\xA9 nan NaN", 9,
-                {{tok::Identifier, "\xC3\xA9t\xC3\xA9"}, {tok::Identifier, "nan"}, {tok::NaN, ""}}}),
+                {{tok::Identifier, "\xC3\xA9t\xC3\xA9"}, {tok::Identifier, "nan"}, {tok::NaN, ""}}},
+        // Words are found whatever their case outside ActionScript 3, at
+        // the text's end and after operators of two and three characters.
+        LexCase{"TRUE==False!==UNDEFINED NewLine x", 8,
+                {{tok::True, ""}, {tok::Equal, ""}, {tok::False, ""}, {tok::StrictNotEqual, ""}, {tok::Undefined, ""},
+                 {tok::String, "\n"}, {tok::Identifier, "x"}}},
+        LexCase{"TRUE False undefined ab", 9,
+                {{tok::Identifier, "TRUE"}, {tok::Identifier, "False"}, {tok::Undefined, ""}, {tok::Identifier, "ab"}}},
+        LexCase{"_LEVEL10x", 7, {{tok::Level, "_level10x"}}},
+        // Long names, lowered or kept whole.
+        LexCase{"Ab" + std::string(62, 'Q') + " Ab" + std::string(63, 'Q') + "+Cd" + std::string(90, 'Z'), 6,
+                {{tok::Identifier, "ab" + std::string(62, 'q')}, {tok::Identifier, "ab" + std::string(63, 'q')},
+                 {'+', ""}, {tok::Identifier, "cd" + std::string(90, 'z')}}},
+        LexCase{"Ab" + std::string(90, 'Q') + "_LEVEL" + std::string(70, 'X'), 7,
+                {{tok::Identifier, "Ab" + std::string(90, 'Q') + "_LEVEL" + std::string(70, 'X')}}},
+        LexCase{"_LEVEL" + std::string(70, 'X'), 7, {{tok::Level, "_level" + std::string(70, 'x')}}}),
     ScriptCaseNamer());
 
 TEST(Lexer, LinesOfTokens) {

@@ -2,6 +2,7 @@
 // implements this; tests use SimpleSwfDocument.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,20 +29,23 @@ struct SwfActionPool {
     void Reset() {
         m_ConstantPool.clear();
         m_UsesConstantPool = false;
-        m_Positions.clear();
+        m_Slots.clear();
         m_Indexed = 0;
     }
 
 private:
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    // Positions by text in an open-addressed table (a block pushes a string
+    // for nearly every name it uses), rebuilt when the pool was changed
+    // directly. A slot keeps its text's hash and its position plus one; 0 is
+    // an empty slot.
+    struct Slot {
+        uint32_t hash;
+        uint32_t position;
     };
-    // Positions by text, so that a block with many strings does not search
-    // the pool for every push; rebuilt when the pool was changed directly.
-    mutable std::unordered_map<std::string, int, TextHash, std::equal_to<>> m_Positions;
+    mutable std::vector<Slot> m_Slots;
     mutable size_t m_Indexed = 0;
     void Index() const;
+    void Enter(std::string_view text, uint32_t hash, size_t position) const;
 };
 
 class SwfDocument {

@@ -433,7 +433,7 @@ Owned Make(int line, Owned& callee, Items& arguments)
 }
 
 struct GlobalFunction {
-    const char* name;
+    std::string_view name;  // compared by length first
     int minArguments, maxArguments;  // -1: any
     Owned (*make)(int, Owned&, Items&);
 };

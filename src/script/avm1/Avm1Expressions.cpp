@@ -178,7 +178,15 @@ void Avm1Generator::Expression(Cexpr* e, bool want)
 
 void Avm1Generator::Identifier(Cexpr* e)
 {
-    std::string name = Avm1SourceText(e);
+    // A name node's text is read where it is (nearly every expression has one).
+    std::string copied;
+    std::string_view name;
+    if (e->IsIdentifier()) {
+        name = static_cast<const Cexpr_identifier*>(e)->value.m_Text;
+    } else {
+        copied = Avm1SourceText(e);
+        name = copied;
+    }
     Flash6Name(name);
     int index = PropertyIndex(name);
     if (index >= 0) {

@@ -135,24 +135,13 @@ void CJSCompiler::MarkResultUnused(Cstmt* statement) {
     statement->Analyse(statement);
 }
 
-namespace {
-// Deeply nested text (thousands of brackets) would exhaust the stack while it
-// is parsed; a very deep tree would while it is walked or freed.
-constexpr int kMaxNesting = 400;
-constexpr int kMaxTreeDepth = 5000;
-}  // namespace
-
-bool CJSCompiler::EnterNesting() {
-    if (m_Depth >= kMaxNesting || !CheckTreeDepth()) {
-        ReportErrorText(m_CurrentLine, "script nested too deeply");
-        return false;
-    }
-    ++m_Depth;
-    return true;
+bool CJSCompiler::RefuseNesting() {
+    if (m_Depth < kMaxNesting) CheckTreeDepth();
+    ReportErrorText(m_CurrentLine, "script nested too deeply");
+    return false;
 }
 
-bool CJSCompiler::CheckTreeDepth() {
-    if (m_Depth + m_ChainDepth <= kMaxTreeDepth) return true;
+bool CJSCompiler::RefuseDeepTree() {
     ReportErrorText(m_CurrentLine, "script nested too deeply");
     return false;
 }

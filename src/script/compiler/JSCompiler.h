@@ -139,18 +139,13 @@ public:
     std::unique_ptr<Cexpr> ParseAssignmentExpression(CStreamString& stream);
     std::unique_ptr<Cexpr> ParseConditionalExpression(CStreamString& stream);
     std::unique_ptr<Cexpr> ParseLogicalOrExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseLogicalAndExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseBitwiseOrExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseBitwiseXorExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseBitwiseAndExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseAsExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseInExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseEqualityExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseIsExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseRelationalExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseShiftExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseAdditiveExpression(CStreamString& stream);
-    std::unique_ptr<Cexpr> ParseMultiplicativeExpression(CStreamString& stream);
+    // The binary operators from the level `lowest` (loosest first, `||` is 0)
+    // down to `*`, `/` and `%`.
+    std::unique_ptr<Cexpr> ParseBinaryExpression(CStreamString& stream, int lowest);
+    // The right side of `as`, `in` and `is`, and the node they make.
+    std::unique_ptr<Cexpr> ParseAsRight(CStreamString& stream, int line, std::unique_ptr<Cexpr> value);
+    std::unique_ptr<Cexpr> ParseInRight(CStreamString& stream, int line, std::unique_ptr<Cexpr> value);
+    std::unique_ptr<Cexpr> ParseIsRight(CStreamString& stream, int line, std::unique_ptr<Cexpr> value);
     std::unique_ptr<Cexpr> ParseUnaryExpression(CStreamString& stream);
     std::unique_ptr<Cexpr> ParsePostfixExpression(CStreamString& stream);
     std::unique_ptr<Cexpr> ParseCallExpression(CStreamString& stream);
@@ -220,11 +215,24 @@ public:
     int m_ChainDepth = 0;
     // Set when a second "#initclip" block ended the parse (not an error).
     int m_SecondInitClip = 0;
-    bool CheckTreeDepth();
+    // Deeply nested text (thousands of brackets) would exhaust the stack
+    // while it is parsed; a very deep tree would while it is walked or freed.
+    static constexpr int kMaxNesting = 400;
+    static constexpr int kMaxTreeDepth = 5000;
+    bool CheckTreeDepth() { return m_Depth + m_ChainDepth <= kMaxTreeDepth || RefuseDeepTree(); }
 
 private:
     friend class DepthGuard;
-    bool EnterNesting();
+    // Every level of the grammar enters: the common case is answered inline.
+    bool EnterNesting() {
+        if (m_Depth < kMaxNesting && m_Depth + m_ChainDepth <= kMaxTreeDepth) {
+            ++m_Depth;
+            return true;
+        }
+        return RefuseNesting();
+    }
+    bool RefuseNesting();
+    bool RefuseDeepTree();
     std::unique_ptr<Cexpr> RouteCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,
                                      std::unique_ptr<Citems>& arguments, bool routeInJavaScript);
     void PrepareArguments(CStreamString& stream, Citems* arguments, bool resolvePackages);

@@ -1,10 +1,13 @@
 // The lexer: characters of the stream into tokens, with the one-token
 // look-ahead, the semicolon rule and the readers of constants and literals.
+#include <array>
+#include <cassert>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "script/compiler/ClassHolder.h"
@@ -72,21 +75,23 @@ const Word kAs3Words[] = {
     {"extends", tok::Extends}, {"implements", tok::Implements}, {"package", tok::Package},
 };
 
-const char* const kAccessWords[] = {"public", "private", "internal", "static", "protected",
-                                    "final", "dynamic", "override", "flash_proxy"};
 
 // A word table as an open-addressed array: the lexer looks up every name it
 // reads, and a general hash map spends more on hashing than on the rest.
 class WordTable {
 public:
-    template <size_t N>
-    explicit WordTable(const Word (&words)[N]) {
-        static_assert(N * 4 <= kSlots);
-        for (const Word& word : words) {
-            size_t slot = Hash(word.text);
-            while (slots_[slot].text) slot = (slot + 1) & (kSlots - 1);
-            slots_[slot] = Slot{word.text, std::strlen(word.text), word.token};
+    explicit WordTable(std::initializer_list<std::pair<const Word*, size_t>> lists) {
+        size_t count = 0;
+        for (const auto& [words, size] : lists) {
+            for (size_t i = 0; i < size; ++i) {
+                size_t slot = Hash(words[i].text);
+                while (slots_[slot].text) slot = (slot + 1) & (kSlots - 1);
+                slots_[slot] = Slot{words[i].text, std::strlen(words[i].text), words[i].token};
+            }
+            count += size;
         }
+        (void)count;
+        assert(count * 4 <= kSlots);
     }
     // Token of `text`, 0 when it is not there.
     int Find(std::string_view text) const {
@@ -101,7 +106,7 @@ public:
     }
 
 private:
-    static constexpr size_t kSlots = 256;
+    static constexpr size_t kSlots = 512;
     static constexpr size_t kLongest = 16;
     static size_t Hash(std::string_view text) {
         auto at = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(text[i])); };
@@ -116,11 +121,37 @@ private:
     Slot slots_[kSlots] = {};
 };
 
-// Token of `text` in a word table, 0 when it is not there.
 template <size_t N>
-int FindWord(const Word (&words)[N], std::string_view text) {
-    static const WordTable table(words);
-    return table.Find(text);
+std::pair<const Word*, size_t> List(const Word (&words)[N]) {
+    return {words, N};
+}
+
+// Codes of the words that are not tokens of their own.
+constexpr int kNewlineWord = -1;  // the string of one line break
+constexpr int kAccessWord = -2;   // an attribute of a declaration
+
+// The words of a name outside ActionScript 3 (compared in lower case) and in
+// it, each looked up once.
+const Word kAs2Specials[] = {
+    {"newline", kNewlineWord}, {"nan", tok::NaN}, {"undefined", tok::Undefined}, {"true", tok::True},
+    {"false", tok::False},
+};
+const Word kAs3Specials[] = {
+    {"newline", kNewlineWord}, {"NaN", tok::NaN}, {"undefined", tok::Undefined}, {"true", tok::True},
+    {"false", tok::False},
+    {"public", kAccessWord}, {"private", kAccessWord}, {"internal", kAccessWord}, {"static", kAccessWord},
+    {"protected", kAccessWord}, {"final", kAccessWord}, {"dynamic", kAccessWord}, {"override", kAccessWord},
+    {"flash_proxy", kAccessWord},
+};
+
+int FindAs2Word(std::string_view lowered) {
+    static const WordTable table({List(kKeywords), List(kAs2Specials), List(kAs2Words)});
+    return table.Find(lowered);
+}
+
+int FindAs3Word(std::string_view word) {
+    static const WordTable table({List(kKeywords), List(kAs3Specials), List(kAs3Words)});
+    return table.Find(word);
 }
 
 }  // namespace
@@ -393,11 +424,15 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
 
 namespace {
 
-// Equality that looks at the length and the first character before the
-// rest: most names are compared with words they do not match.
-bool SameWord(std::string_view text, std::string_view word) {
-    return text.size() == word.size() && !text.empty() && text[0] == word[0] && text == word;
-}
+// The characters that continue a name: letters, digits, '$', '_' and every
+// byte from 128 on.
+constexpr auto kNamePart = [] {
+    std::array<bool, 256> part{};
+    for (int c = 0; c < 256; ++c)
+        part[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' || c == '_' ||
+                  c >= 128;
+    return part;
+}();
 
 void LowerAsciiInPlace(std::string& text) {
     for (char& c : text)
@@ -461,8 +496,10 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 const std::string_view text = stream.m_Text;
                 size_t end = static_cast<size_t>(stream.m_Position);
                 while (end < text.size() && (text[end] == ' ' || text[end] == '\t')) ++end;
-                m_CurrentLineText += text.substr(static_cast<size_t>(stream.m_Position), end - static_cast<size_t>(stream.m_Position));
-                stream.m_Position = static_cast<int>(end);
+                if (end > static_cast<size_t>(stream.m_Position)) {
+                    m_CurrentLineText.append(text.data() + stream.m_Position, end - static_cast<size_t>(stream.m_Position));
+                    stream.m_Position = static_cast<int>(end);
+                }
             }
             continue;
         }
@@ -579,36 +616,74 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
         }
 
         if (IsIdentifierStart(c)) {
-            std::string word(1, c);
-            ReadNameRest(stream, word);
-            const bool as3 = stream.IsAS3Target();
-            std::string test = word;
-            if (!as3) LowerAsciiInPlace(test);
-            if (int code = FindWord(kKeywords, test)) return code;
-            if (SameWord(test, "newline")) {
-                value.m_Text = "\n";
-                value.m_ValueType = VT_STRING;
-                return tok::String;
+            // The name is looked at where it stands in the text when it is
+            // there in one piece (the usual case: `c` was read just before
+            // the character given back by the look at `next`).
+            std::string_view word;
+            std::string spilled;
+            const std::string_view text = stream.m_Text;
+            const size_t position = static_cast<size_t>(stream.m_Position);
+            if (stream.m_PushedBack && position >= 2 && text[position - 1] == stream.m_PushedBackChar &&
+                text[position - 2] == c) {
+                size_t at = position - 1;
+                while (at < text.size() && kNamePart[static_cast<unsigned char>(text[at])]) ++at;
+                m_CurrentLineText.append(text.data() + position - 1, at - (position - 1));
+                stream.m_PushedBack = false;
+                stream.m_Position = static_cast<int>(at);
+                if (at < text.size()) {
+                    stream.m_Position = static_cast<int>(at + 1);
+                    stream.PushBack(text[at]);
+                }
+                word = text.substr(position - 2, at - (position - 2));
+            } else {
+                spilled.assign(1, c);
+                ReadNameRest(stream, spilled);
+                word = spilled;
             }
-            if (as3 ? SameWord(word, "NaN") : SameWord(test, "nan")) return tok::NaN;
-            if (SameWord(test, "undefined")) return tok::Undefined;
-            if (SameWord(test, "true")) return tok::True;
-            if (SameWord(test, "false")) return tok::False;
+            const bool as3 = stream.IsAS3Target();
+            // Outside ActionScript 3 words are compared in lower case.
+            char lowered[64];
+            std::string loweredLong;
+            std::string_view test = word;
             if (!as3) {
-                if (int code = FindWord(kAs2Words, test)) return code;
+                if (word.size() <= sizeof lowered) {
+                    for (size_t i = 0; i < word.size(); ++i) {
+                        const char w = word[i];
+                        lowered[i] = w >= 'A' && w <= 'Z' ? static_cast<char>(w - 'A' + 'a') : w;
+                    }
+                    test = std::string_view(lowered, word.size());
+                } else {
+                    loweredLong.assign(word);
+                    LowerAsciiInPlace(loweredLong);
+                    test = loweredLong;
+                }
+            }
+            if (!as3) {
+                if (const int code = FindAs2Word(test)) {
+                    if (code != kNewlineWord) return code;
+                    value.m_Text = "\n";
+                    value.m_ValueType = VT_STRING;
+                    return tok::String;
+                }
                 value.m_ValueType = VT_STRING;
-                if (test.size() >= 6 && test[0] == '_' && test.compare(0, 6, "_level") == 0) {
-                    value.m_Text = test;
+                if (test.size() >= 6 && test.substr(0, 6) == "_level"sv) {
+                    value.m_Text.assign(test);
                     return tok::Level;
                 }
-                value.m_Text = std::move(stream.NamesKeepCase() ? word : test);
+                value.m_Text.assign(stream.NamesKeepCase() ? word : test);
                 return tok::Identifier;
             }
-            if (int code = FindWord(kAs3Words, word)) return code;
             bool access = false;
-            for (std::string_view accessWord : kAccessWords)
-                if (word == accessWord) access = true;
-            if (access && stream.m_Names && (word == "final" || word == "flash_proxy")) access = false;
+            if (const int code = FindAs3Word(word)) {
+                if (code == kNewlineWord) {
+                    value.m_Text = "\n";
+                    value.m_ValueType = VT_STRING;
+                    return tok::String;
+                }
+                if (code != kAccessWord) return code;
+                access = true;
+            }
+            if (access && stream.m_Names && (word == "final"sv || word == "flash_proxy"sv)) access = false;
             if (!access && m_ClassFileMode && stream.m_PendingAttributes.empty()) {
                 CSymbolHolder* holder = stream.GetClassHolder();
                 if (holder && !holder->m_pCurrentFunction && !holder->m_OpenNamespaceName.empty() &&
@@ -624,7 +699,7 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
                 }
                 continue;
             }
-            value.m_Text = std::move(word);
+            value.m_Text.assign(word);
             value.m_ValueType = VT_STRING;
             return tok::Identifier;
         }

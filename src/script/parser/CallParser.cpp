@@ -143,11 +143,13 @@ std::unique_ptr<Cexpr> CJSCompiler::ParsePrimaryExpression(CStreamString& stream
     switch (token) {
     case tok::Identifier: {
         consume();
-        auto identifier = std::make_unique<Cexpr_identifier>(line, value);
+        // The name moves into its node.
+        auto identifier = std::make_unique<Cexpr_identifier>(line, std::move(value.m_Text));
+        identifier->value.m_ValueType = value.m_ValueType;
         if (stream.m_Filter) identifier->MarkFilterMember();
         if (as3) {
             std::string package;
-            if (LookUpClassPackage(stream, value.m_Text, package)) identifier->SetPackage(package);
+            if (LookUpClassPackage(stream, identifier->value.m_Text, package)) identifier->SetPackage(package);
         }
         return identifier;
     }

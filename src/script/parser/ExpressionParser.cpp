@@ -10,46 +10,54 @@
 
 namespace {
 
-using Operand = std::unique_ptr<Cexpr> (CJSCompiler::*)(CStreamString&);
-using Builder = std::unique_ptr<Cexpr> (*)(int line, int op, std::unique_ptr<Cexpr>, std::unique_ptr<Cexpr>);
+// The binary operator levels, loosest first. `as`, `in` and `is` take one
+// operator each: a second one is left to the caller.
+enum BinaryLevel : int {
+    kLogicalOr, kLogicalAnd, kBitwiseOr, kBitwiseXor, kBitwiseAnd, kAs, kIn, kEquality, kIs, kRelational,
+    kShift, kAdditive, kMultiplicative,
+};
 
-template <class Node>
-std::unique_ptr<Cexpr> Make(int line, int, std::unique_ptr<Cexpr> l, std::unique_ptr<Cexpr> r) {
-    return std::make_unique<Node>(line, std::move(l), std::move(r));
-}
+bool TakesOneOperator(int level) { return level == kAs || level == kIn || level == kIs; }
 
-template <class Node>
-std::unique_ptr<Cexpr> MakeWithOp(int line, int op, std::unique_ptr<Cexpr> l, std::unique_ptr<Cexpr> r) {
-    return std::make_unique<Node>(line, op, std::move(l), std::move(r));
-}
-
-// One left-associative binary level. `builderFor` gives the node builder of
-// an operator token, none when the token is not one of the level's.
-template <class BuilderFor>
-std::unique_ptr<Cexpr> BinaryLevel(CJSCompiler& compiler, CStreamString& stream, Operand operand,
-                                   BuilderFor builderFor, unsigned missingRight) {
-    auto left = (compiler.*operand)(stream);
-    if (!left) return nullptr;
-    ChainGuard chain(compiler);
-    for (;;) {
-        int op = compiler.PeekToken(stream);
-        Builder build = builderFor(op);
-        if (!build) return left;
-        if (!chain.Extend()) return nullptr;
-        CTokenValue value;
-        int line;
-        compiler.NextToken(stream, value, line);
-        auto right = (compiler.*operand)(stream);
-        if (!right) {
-            compiler.ReportError(missingRight);
-            return nullptr;
-        }
-        left = build(line, op, std::move(left), std::move(right));
+// The message when a loop level's right operand is missing.
+unsigned MissingRightOperand(int level) {
+    switch (level) {
+    case kLogicalOr: return 2206;
+    case kLogicalAnd: return 2207;
+    case kBitwiseOr: return 2208;
+    case kBitwiseXor: return 2209;
+    default: return 2190;
     }
 }
 
-std::unique_ptr<Cexpr> MakeInstanceOf(int line, int, std::unique_ptr<Cexpr> l, std::unique_ptr<Cexpr> r) {
-    return std::make_unique<Cexpr_relational>(line, tok::InstanceOf, std::move(l), std::move(r));
+// The node of a loop level's operator.
+std::unique_ptr<Cexpr> MakeBinary(int level, int line, int op, std::unique_ptr<Cexpr> l, std::unique_ptr<Cexpr> r) {
+    switch (level) {
+    case kLogicalOr: return std::make_unique<Cexpr_logical_or>(line, std::move(l), std::move(r));
+    case kLogicalAnd: return std::make_unique<Cexpr_logical_and>(line, std::move(l), std::move(r));
+    case kBitwiseOr: return std::make_unique<Cexpr_bitwise_or>(line, std::move(l), std::move(r));
+    case kBitwiseXor: return std::make_unique<Cexpr_bitwise_xor>(line, std::move(l), std::move(r));
+    case kBitwiseAnd: return std::make_unique<Cexpr_bitwise_and>(line, std::move(l), std::move(r));
+    case kEquality:
+        switch (op) {
+        case tok::Equal: return std::make_unique<Cexpr_equality>(line, op, std::move(l), std::move(r));
+        case tok::NotEqual: return std::make_unique<Cexpr_nonequality>(line, op, std::move(l), std::move(r));
+        case tok::StrictEqual: return std::make_unique<Cexpr_strictequality>(line, op, std::move(l), std::move(r));
+        default: return std::make_unique<Cexpr_strictnonequality>(line, op, std::move(l), std::move(r));
+        }
+    case kRelational:
+        // "instanceof" arrives as the word it is.
+        return std::make_unique<Cexpr_relational>(line, op == tok::Identifier ? int(tok::InstanceOf) : op,
+                                                  std::move(l), std::move(r));
+    case kShift: return std::make_unique<Cexpr_shift>(line, op, std::move(l), std::move(r));
+    case kAdditive:
+        if (op == '+') return std::make_unique<Cexpr_additive>(line, op, std::move(l), std::move(r));
+        return std::make_unique<Cexpr_subtractive>(line, op, std::move(l), std::move(r));
+    default:
+        if (op == '*') return std::make_unique<Cexpr_multiplicative>(line, op, std::move(l), std::move(r));
+        if (op == '/') return std::make_unique<Cexpr_divide>(line, op, std::move(l), std::move(r));
+        return std::make_unique<Cexpr_modulo>(line, op, std::move(l), std::move(r));
+    }
 }
 
 bool IsAssignmentOperator(int token) {
@@ -60,8 +68,21 @@ bool IsAssignmentOperator(int token) {
 }  // namespace
 
 std::unique_ptr<Cexpr> CJSCompiler::ParseCommaExpression(CStreamString& stream) {
-    return BinaryLevel(*this, stream, &CJSCompiler::ParseAssignmentExpression,
-                       [](int op) -> Builder { return op == ',' ? &Make<Cexpr_comma> : nullptr; }, 2190);
+    auto left = ParseAssignmentExpression(stream);
+    if (!left) return nullptr;
+    ChainGuard chain(*this);
+    while (PeekToken(stream) == ',') {
+        if (!chain.Extend()) return nullptr;
+        const int line = m_LookAheadLine;
+        NextToken(stream);
+        auto right = ParseAssignmentExpression(stream);
+        if (!right) {
+            ReportError(2190);
+            return nullptr;
+        }
+        left = std::make_unique<Cexpr_comma>(line, std::move(left), std::move(right));
+    }
+    return left;
 }
 
 std::unique_ptr<Cexpr> CJSCompiler::ParseAssignmentExpression(CStreamString& stream) {
@@ -181,38 +202,95 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseConditionalExpression(CStreamString& st
     return std::make_unique<Cexpr_quest_colon>(line, std::move(condition), std::move(thenValue), std::move(elseValue));
 }
 
+// The binary operator levels from `lowest` down to the multiplicative one, in
+// one loop: an operator binds the operand before it to its level, its right
+// operand is parsed from the next tighter level. The tree, the messages and
+// the depth checks are those of one function per level (each level's chain
+// of operators counts while it lasts).
+std::unique_ptr<Cexpr> CJSCompiler::ParseBinaryExpression(CStreamString& stream, int lowest) {
+    auto left = ParseUnaryExpression(stream);
+    if (!left) return nullptr;
+    // The tightest level that can still take an operator: once a level has
+    // taken one, the tighter levels are finished.
+    int tightest = kMultiplicative;
+    // The links of the chain being extended (the operators of one level in
+    // a row), taken off the tree depth when a looser level takes over.
+    struct Run {
+        CJSCompiler& compiler;
+        int level = -1;
+        int links = 0;
+        ~Run() { compiler.m_ChainDepth -= links; }
+    } run{*this};
+    const bool as3 = stream.IsAS3Target();
+    for (;;) {
+        const int op = PeekToken(stream);
+        int level;
+        switch (op) {
+        case tok::OrOr: level = kLogicalOr; break;
+        case tok::AndAnd: level = kLogicalAnd; break;
+        case '|': level = kBitwiseOr; break;
+        case '^': level = kBitwiseXor; break;
+        case '&': level = kBitwiseAnd; break;
+        case tok::As: level = kAs; break;
+        case tok::In:
+            if (stream.m_ForHead) return left;
+            level = kIn;
+            break;
+        case tok::Equal: case tok::NotEqual: case tok::StrictEqual: case tok::StrictNotEqual: level = kEquality; break;
+        case tok::Is: level = kIs; break;
+        case '<': case '>': case tok::LessEqual: case tok::GreaterEqual: level = kRelational; break;
+        case tok::Identifier: {
+            // "instanceof" is a word like any other to the lexer; after an
+            // operand it can only be the operator (case-blind outside
+            // ActionScript 3, like every keyword there).
+            const std::string& word = m_LookAheadValue.m_Text;
+            if (word.size() != 10 || !(as3 ? word == "instanceof" : ToLowerAscii(word) == "instanceof")) return left;
+            level = kRelational;
+            break;
+        }
+        case tok::ShiftLeft: case tok::ShiftRight: case tok::ShiftRightUnsigned: level = kShift; break;
+        case '+': case '-': level = kAdditive; break;
+        case '*': case '/': case '%': level = kMultiplicative; break;
+        default: return left;
+        }
+        if (level < lowest || level > tightest) return left;
+        if (level != run.level) {
+            m_ChainDepth -= run.links;
+            run.links = 0;
+            run.level = level;
+        }
+        if (!TakesOneOperator(level)) {
+            ++run.links;
+            ++m_ChainDepth;
+            if (!CheckTreeDepth()) return nullptr;
+        }
+        const int line = m_LookAheadLine;
+        NextToken(stream);
+        switch (level) {
+        case kAs: left = ParseAsRight(stream, line, std::move(left)); break;
+        case kIn: left = ParseInRight(stream, line, std::move(left)); break;
+        case kIs: left = ParseIsRight(stream, line, std::move(left)); break;
+        default: {
+            auto right = level == kMultiplicative ? ParseUnaryExpression(stream) : ParseBinaryExpression(stream, level + 1);
+            if (!right) {
+                ReportError(MissingRightOperand(level));
+                return nullptr;
+            }
+            left = MakeBinary(level, line, op, std::move(left), std::move(right));
+            break;
+        }
+        }
+        if (!left) return nullptr;
+        tightest = TakesOneOperator(level) ? level - 1 : level;
+    }
+}
+
 std::unique_ptr<Cexpr> CJSCompiler::ParseLogicalOrExpression(CStreamString& stream) {
-    return BinaryLevel(*this, stream, &CJSCompiler::ParseLogicalAndExpression,
-                       [](int op) -> Builder { return op == tok::OrOr ? &Make<Cexpr_logical_or> : nullptr; }, 2206);
+    return ParseBinaryExpression(stream, kLogicalOr);
 }
 
-std::unique_ptr<Cexpr> CJSCompiler::ParseLogicalAndExpression(CStreamString& stream) {
-    return BinaryLevel(*this, stream, &CJSCompiler::ParseBitwiseOrExpression,
-                       [](int op) -> Builder { return op == tok::AndAnd ? &Make<Cexpr_logical_and> : nullptr; }, 2207);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseBitwiseOrExpression(CStreamString& stream) {
-    return BinaryLevel(*this, stream, &CJSCompiler::ParseBitwiseXorExpression,
-                       [](int op) -> Builder { return op == '|' ? &Make<Cexpr_bitwise_or> : nullptr; }, 2208);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseBitwiseXorExpression(CStreamString& stream) {
-    return BinaryLevel(*this, stream, &CJSCompiler::ParseBitwiseAndExpression,
-                       [](int op) -> Builder { return op == '^' ? &Make<Cexpr_bitwise_xor> : nullptr; }, 2209);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseBitwiseAndExpression(CStreamString& stream) {
-    return BinaryLevel(*this, stream, &CJSCompiler::ParseAsExpression,
-                       [](int op) -> Builder { return op == '&' ? &Make<Cexpr_bitwise_and> : nullptr; }, 2190);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseAsExpression(CStreamString& stream) {
-    auto value = ParseInExpression(stream);
-    if (!value || PeekToken(stream) != tok::As) return value;
-    CTokenValue token;
-    int line;
-    NextToken(stream, token, line);
-    auto type = ParseInExpression(stream);
+std::unique_ptr<Cexpr> CJSCompiler::ParseAsRight(CStreamString& stream, int line, std::unique_ptr<Cexpr> value) {
+    auto type = ParseBinaryExpression(stream, kIn);
     if (!type) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
     if (!type->IsIdentifier()) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     std::string name, package;
@@ -222,13 +300,8 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseAsExpression(CStreamString& stream) {
     return std::make_unique<Cexpr_as>(line, std::move(value), std::move(type));
 }
 
-std::unique_ptr<Cexpr> CJSCompiler::ParseInExpression(CStreamString& stream) {
-    auto value = ParseEqualityExpression(stream);
-    if (!value || stream.m_ForHead || PeekToken(stream) != tok::In) return value;
-    CTokenValue token;
-    int line;
-    NextToken(stream, token, line);
-    auto object = ParseEqualityExpression(stream);
+std::unique_ptr<Cexpr> CJSCompiler::ParseInRight(CStreamString& stream, int line, std::unique_ptr<Cexpr> value) {
+    auto object = ParseBinaryExpression(stream, kEquality);
     if (!object) return ReportError(IDS_EXPECT_EXPRESSION), nullptr;
     if (!object->IsIdentifier() && !object->IsObjectProperty()) return ReportError(IDS_EXPECT_VARIABLE_NAME), nullptr;
     std::string text, package;
@@ -238,27 +311,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseInExpression(CStreamString& stream) {
     return std::make_unique<Cexpr_in>(line, std::move(value), std::move(object));
 }
 
-std::unique_ptr<Cexpr> CJSCompiler::ParseEqualityExpression(CStreamString& stream) {
-    return BinaryLevel(
-        *this, stream, &CJSCompiler::ParseIsExpression,
-        [](int op) -> Builder {
-            switch (op) {
-            case tok::Equal: return &MakeWithOp<Cexpr_equality>;
-            case tok::NotEqual: return &MakeWithOp<Cexpr_nonequality>;
-            case tok::StrictEqual: return &MakeWithOp<Cexpr_strictequality>;
-            case tok::StrictNotEqual: return &MakeWithOp<Cexpr_strictnonequality>;
-            default: return nullptr;
-            }
-        },
-        2190);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
-    auto value = ParseRelationalExpression(stream);
-    if (!value || PeekToken(stream) != tok::Is) return value;
-    CTokenValue token;
-    int line;
-    NextToken(stream, token, line);
+std::unique_ptr<Cexpr> CJSCompiler::ParseIsRight(CStreamString& stream, int line, std::unique_ptr<Cexpr> value) {
     auto type = ParsePrimaryExpression(stream);
     if (!type) {
         if (!m_Error) ReportError(IDS_EXPECT_EXPRESSION);
@@ -313,58 +366,6 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseIsExpression(CStreamString& stream) {
     return std::make_unique<Cexpr_is>(line, std::move(value), std::move(type));
 }
 
-std::unique_ptr<Cexpr> CJSCompiler::ParseRelationalExpression(CStreamString& stream) {
-    const bool as3 = stream.IsAS3Target();
-    return BinaryLevel(
-        *this, stream, &CJSCompiler::ParseShiftExpression,
-        [this, as3](int op) -> Builder {
-            if (op == '<' || op == '>' || op == tok::LessEqual || op == tok::GreaterEqual)
-                return &MakeWithOp<Cexpr_relational>;
-            // "instanceof" is a word like any other to the lexer; after an
-            // operand it can only be the operator (case-blind outside
-            // ActionScript 3, like every keyword there).
-            if (op == tok::Identifier) {
-                const std::string& word = m_LookAheadValue.m_Text;
-                if (as3 ? word == "instanceof" : ToLowerAscii(word) == "instanceof") return &MakeInstanceOf;
-            }
-            return nullptr;
-        },
-        2190);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseShiftExpression(CStreamString& stream) {
-    return BinaryLevel(
-        *this, stream, &CJSCompiler::ParseAdditiveExpression,
-        [](int op) -> Builder {
-            return op == tok::ShiftLeft || op == tok::ShiftRight || op == tok::ShiftRightUnsigned
-                       ? &MakeWithOp<Cexpr_shift>
-                       : nullptr;
-        },
-        2190);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseAdditiveExpression(CStreamString& stream) {
-    return BinaryLevel(
-        *this, stream, &CJSCompiler::ParseMultiplicativeExpression,
-        [](int op) -> Builder {
-            if (op == '+') return &MakeWithOp<Cexpr_additive>;
-            if (op == '-') return &MakeWithOp<Cexpr_subtractive>;
-            return nullptr;
-        },
-        2190);
-}
-
-std::unique_ptr<Cexpr> CJSCompiler::ParseMultiplicativeExpression(CStreamString& stream) {
-    return BinaryLevel(
-        *this, stream, &CJSCompiler::ParseUnaryExpression,
-        [](int op) -> Builder {
-            if (op == '*') return &MakeWithOp<Cexpr_multiplicative>;
-            if (op == '/') return &MakeWithOp<Cexpr_divide>;
-            if (op == '%') return &MakeWithOp<Cexpr_modulo>;
-            return nullptr;
-        },
-        2190);
-}
 
 std::unique_ptr<Cexpr> CJSCompiler::ParseUnaryExpression(CStreamString& stream) {
     int op = PeekToken(stream);

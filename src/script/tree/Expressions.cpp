@@ -336,7 +336,13 @@ Cexpr_identifier::Cexpr_identifier(int line, const CTokenValue& v) {
     caption = "identifier expression";
 }
 
-Cexpr_identifier::Cexpr_identifier(int line, std::string name) : Cexpr_identifier(line, CTokenValue(VT_STRING, std::move(name))) {}
+Cexpr_identifier::Cexpr_identifier(int line, std::string name) {
+    this->line = line;
+    value.m_Text = std::move(name);
+    value.m_ValueType = VT_STRING;
+    kind = EK_IDENTIFIER;
+    caption = "identifier expression";
+}
 
 int Cexpr_identifier::IsPropertyName() const {
     static const char* const kProperties[] = {

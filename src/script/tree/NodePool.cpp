@@ -11,23 +11,30 @@
 
 namespace script {
 
+namespace pool {
+
+thread_local constinit Cursor t_cursor;
+
+static_assert(kBlockBytes == platform::kHugePageBytes);
+
+}  // namespace pool
+
 namespace {
 
-constexpr bool kPooled = !common::kAddressSanitizer;
+using namespace pool;
 
-constexpr std::size_t kAlign = 16;      // what a plain operator new promises
-constexpr std::size_t kLargest = 1024;  // larger nodes come from the heap
-// One huge page; blocks are aligned to their size, so a node finds its
-// block's header from its own address.
-constexpr std::size_t kBlockBytes = platform::kHugePageBytes;
 constexpr std::size_t kHeaderBytes = 64;
 // Added to a block's count while nodes are still carved from it, so that
 // freeing every node made so far does not recycle it under the carver.
 constexpr std::int64_t kOpen = std::int64_t(1) << 40;
 
-struct BlockHeader {
+}  // namespace
+
+struct pool::BlockHeader {
     std::atomic<std::int64_t> live;  // nodes not yet freed, plus kOpen while open
 };
+
+namespace {
 
 // Blocks whose nodes are all gone; their pages are already touched.
 std::mutex g_spareMutex;
@@ -57,38 +64,35 @@ void Recycle(BlockHeader* block)
     g_spare->push_back(block);
 }
 
-// The block a thread carves its nodes from, and the frees it has not yet
-// taken off a block's count: a tree is freed node after node from the same
-// few blocks, so the shared count changes once per run instead of per node.
+// The block a thread carves its nodes from; its cursor (`t_cursor`) holds the
+// carving place and the frees not yet taken off a block's count: a tree is
+// freed node after node from the same few blocks, so the shared count
+// changes once per run instead of per node.
 struct Carver {
     BlockHeader* block = nullptr;
-    char* next = nullptr;
-    char* end = nullptr;
-    std::int64_t made = 0;
-    BlockHeader* freedBlock = nullptr;
-    std::int64_t freed = 0;
-    bool gone = false;  // the thread is ending: frees go straight to the count
 
     void Free(BlockHeader* of)
     {
-        if (gone) {
+        Cursor& cursor = t_cursor;
+        if (cursor.gone) {
             if (of->live.fetch_sub(1, std::memory_order_acq_rel) == 1)
                 Recycle(of);
             return;
         }
-        if (of != freedBlock) {
+        if (of != cursor.freedBlock) {
             SettleFrees();
-            freedBlock = of;
+            cursor.freedBlock = of;
         }
-        ++freed;
+        ++cursor.freed;
     }
 
-    void SettleFrees()
+    static void SettleFrees()
     {
-        if (freedBlock && freedBlock->live.fetch_sub(freed, std::memory_order_acq_rel) == freed)
-            Recycle(freedBlock);
-        freedBlock = nullptr;
-        freed = 0;
+        Cursor& cursor = t_cursor;
+        if (cursor.freedBlock && cursor.freedBlock->live.fetch_sub(cursor.freed, std::memory_order_acq_rel) == cursor.freed)
+            Recycle(cursor.freedBlock);
+        cursor.freedBlock = nullptr;
+        cursor.freed = 0;
     }
 
     // The block takes no more nodes: it is recycled once its count is zero.
@@ -96,27 +100,29 @@ struct Carver {
     {
         if (!block)
             return;
-        const std::int64_t unused = kOpen - made;
+        Cursor& cursor = t_cursor;
+        const std::int64_t unused = kOpen - cursor.made;
         if (block->live.fetch_sub(unused, std::memory_order_acq_rel) == unused)
             Recycle(block);
         block = nullptr;
-        next = end = nullptr;
+        cursor.next = cursor.end = nullptr;
     }
 
     void* Take(std::size_t bytes)
     {
-        if (static_cast<std::size_t>(end - next) < bytes) {
+        Cursor& cursor = t_cursor;
+        if (static_cast<std::size_t>(cursor.end - cursor.next) < bytes) {
             Close();
             SettleFrees();  // a freed tree's last block can be reused at once
             block = TakeBlock();
             block->live.store(kOpen, std::memory_order_relaxed);
-            made = 0;
-            next = reinterpret_cast<char*>(block) + kHeaderBytes;
-            end = reinterpret_cast<char*>(block) + kBlockBytes;
+            cursor.made = 0;
+            cursor.next = reinterpret_cast<char*>(block) + kHeaderBytes;
+            cursor.end = reinterpret_cast<char*>(block) + kBlockBytes;
         }
-        void* node = next;
-        next += bytes;
-        ++made;
+        void* node = cursor.next;
+        cursor.next += bytes;
+        ++cursor.made;
         return node;
     }
 
@@ -124,7 +130,7 @@ struct Carver {
     {
         SettleFrees();
         Close();
-        gone = true;
+        t_cursor.gone = true;
     }
 };
 
@@ -132,14 +138,15 @@ thread_local Carver t_carver;
 
 }  // namespace
 
-void* AllocateNode(std::size_t size)
+void* pool::AllocateSlow(std::size_t size)
 {
     if (!kPooled || size == 0 || size > kLargest)
         return ::operator new(size);
+    // Touching the carver registers its end with the thread.
     return t_carver.Take((size + kAlign - 1) & ~(kAlign - 1));
 }
 
-void ReleaseNode(void* node, std::size_t size) noexcept
+void pool::ReleaseSlow(void* node, std::size_t size) noexcept
 {
     if (!node)
         return;
@@ -147,6 +154,7 @@ void ReleaseNode(void* node, std::size_t size) noexcept
         ::operator delete(node);
         return;
     }
+    // Through the carver, so that its end is registered with the thread.
     t_carver.Free(reinterpret_cast<BlockHeader*>(reinterpret_cast<std::uintptr_t>(node) & ~(kBlockBytes - 1)));
 }
 

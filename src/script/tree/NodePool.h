@@ -8,11 +8,67 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+#include "common/Sanitizer.h"
 
 namespace script {
 
-void* AllocateNode(std::size_t size);
-void ReleaseNode(void* node, std::size_t size) noexcept;
+namespace pool {
+
+inline constexpr bool kPooled = !common::kAddressSanitizer;
+inline constexpr std::size_t kAlign = 16;      // what a plain operator new promises
+inline constexpr std::size_t kLargest = 1024;  // larger nodes come from the heap
+// One huge page; blocks are aligned to their size, so a node finds its
+// block's header from its own address.
+inline constexpr std::size_t kBlockBytes = std::size_t(2) << 20;
+
+struct BlockHeader;
+
+// A thread's place in the block it carves from and the frees it has not yet
+// taken off a block's count. Plain data, so that every node made and freed
+// is counted inline; the rest is in NodePool.cpp.
+struct Cursor {
+    char* next = nullptr;
+    char* end = nullptr;
+    std::int64_t made = 0;
+    BlockHeader* freedBlock = nullptr;
+    std::int64_t freed = 0;
+    bool gone = false;  // the thread is ending: frees go straight to the count
+};
+extern thread_local constinit Cursor t_cursor;
+
+void* AllocateSlow(std::size_t size);
+void ReleaseSlow(void* node, std::size_t size) noexcept;
+
+}  // namespace pool
+
+inline void* AllocateNode(std::size_t size) {
+    if (pool::kPooled && size != 0 && size <= pool::kLargest) {
+        const std::size_t bytes = (size + pool::kAlign - 1) & ~(pool::kAlign - 1);
+        pool::Cursor& cursor = pool::t_cursor;
+        if (static_cast<std::size_t>(cursor.end - cursor.next) >= bytes) {
+            void* node = cursor.next;
+            cursor.next += bytes;
+            ++cursor.made;
+            return node;
+        }
+    }
+    return pool::AllocateSlow(size);
+}
+
+inline void ReleaseNode(void* node, std::size_t size) noexcept {
+    if (pool::kPooled && node && size != 0 && size <= pool::kLargest) {
+        pool::Cursor& cursor = pool::t_cursor;
+        const auto block = reinterpret_cast<pool::BlockHeader*>(reinterpret_cast<std::uintptr_t>(node) &
+                                                                ~(pool::kBlockBytes - 1));
+        if (block == cursor.freedBlock && !cursor.gone) {
+            ++cursor.freed;
+            return;
+        }
+    }
+    pool::ReleaseSlow(node, size);
+}
 
 // Gives a class (and everything derived from it) the node blocks.
 struct PooledNode {

@@ -122,8 +122,10 @@ public:
     virtual void GenerateAbc(CExportSwf&) {}
     virtual void GenerateAvm1Value(CExportSwf&) {}
 
-    int line = 0;
+    // The caption comes first so that the line and the first int of a
+    // derived node share one 8-byte slot (every node is 8 bytes smaller).
     const char* caption = "";  // a constant text
+    int line = 0;
 };
 
 // Statement kind codes. The catch clause and the function nodes have codes
