@@ -136,12 +136,6 @@ void CJSCompiler::MarkResultUnused(Cstmt* statement) {
 }
 
 bool CJSCompiler::RefuseNesting() {
-    if (m_Depth < kMaxNesting) CheckTreeDepth();
-    ReportErrorText(m_CurrentLine, "script nested too deeply");
-    return false;
-}
-
-bool CJSCompiler::RefuseDeepTree() {
     ReportErrorText(m_CurrentLine, "script nested too deeply");
     return false;
 }

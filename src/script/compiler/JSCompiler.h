@@ -79,9 +79,12 @@ public:
     void ReadRegExpLiteral(CStreamString& stream, CTokenValue& value);
     char ReadEscape(CStreamString& stream, int firstLine);
     static int PeekChar(CStreamString& stream);
-    static bool IsIdentifierStart(char c);
+    static constexpr bool IsIdentifierStart(char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_' ||
+               static_cast<unsigned char>(c) >= 128;
+    }
     void ReadNameRest(CStreamString& stream, std::string& word);
-    static bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+    static constexpr bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
     static bool IsOctalDigit(char c) { return c >= '0' && c <= '7'; }
     static bool IsHexDigit(char c);
     static int HexDigitValue(char c);
@@ -219,7 +222,7 @@ public:
     // while it is parsed; a very deep tree would while it is walked or freed.
     static constexpr int kMaxNesting = 400;
     static constexpr int kMaxTreeDepth = 5000;
-    bool CheckTreeDepth() { return m_Depth + m_ChainDepth <= kMaxTreeDepth || RefuseDeepTree(); }
+    bool CheckTreeDepth() { return m_Depth + m_ChainDepth <= kMaxTreeDepth || RefuseNesting(); }
 
 private:
     friend class DepthGuard;
@@ -231,8 +234,8 @@ private:
         }
         return RefuseNesting();
     }
+    // Reports the text as nested too deeply; answers false.
     bool RefuseNesting();
-    bool RefuseDeepTree();
     std::unique_ptr<Cexpr> RouteCall(CStreamString& stream, int line, std::unique_ptr<Cexpr>& callee,
                                      std::unique_ptr<Citems>& arguments, bool routeInJavaScript);
     void PrepareArguments(CStreamString& stream, Citems* arguments, bool resolvePackages);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/Ascii.h"
 #include "platform/Numbers.h"
 #include "script/compiler/ClassHolder.h"
 #include "script/compiler/JSCompiler.h"
@@ -155,11 +156,6 @@ int FindAs3Word(std::string_view word) {
 }
 
 }  // namespace
-
-bool CJSCompiler::IsIdentifierStart(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_' || u >= 128;
-}
 
 bool CJSCompiler::IsHexDigit(char c) {
     return IsDecimalDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -424,19 +420,32 @@ void CJSCompiler::ReadXmlLiteral(CStreamString& stream, CTokenValue& value) {
 
 namespace {
 
-// The characters that continue a name: letters, digits, '$', '_' and every
-// byte from 128 on.
+// The characters that continue a name, by byte.
 constexpr auto kNamePart = [] {
     std::array<bool, 256> part{};
     for (int c = 0; c < 256; ++c)
-        part[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '$' || c == '_' ||
-                  c >= 128;
+        part[c] = CJSCompiler::IsIdentifierStart(static_cast<char>(c)) || CJSCompiler::IsDecimalDigit(static_cast<char>(c));
     return part;
 }();
 
-void LowerAsciiInPlace(std::string& text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+bool IsNamePart(char c) { return kNamePart[static_cast<unsigned char>(c)]; }
+
+// Takes the name characters of the text from `first` on in one piece, leaving
+// the stream as reading them one at a time would (the first other character
+// read and given back), and adds them to the line's text; answers where
+// they end.
+size_t TakeNameParts(CStreamString& stream, size_t first, std::string& lineText) {
+    const std::string_view text = stream.m_Text;
+    size_t at = first;
+    while (at < text.size() && IsNamePart(text[at])) ++at;
+    lineText.append(text.data() + first, at - first);
+    stream.m_PushedBack = false;
+    stream.m_Position = static_cast<int>(at);
+    if (at < text.size()) {
+        stream.m_Position = static_cast<int>(at + 1);
+        stream.PushBack(text[at]);
+    }
+    return at;
 }
 
 }  // namespace
@@ -446,14 +455,13 @@ void LowerAsciiInPlace(std::string& text) {
 // stream as reading them one at a time would (the first other character read
 // and given back).
 void CJSCompiler::ReadNameRest(CStreamString& stream, std::string& word) {
-    auto isNamePart = [](char d) { return IsIdentifierStart(d) || IsDecimalDigit(d); };
     const std::string_view text = stream.m_Text;
     size_t at = static_cast<size_t>(stream.m_Position);
     if (stream.m_PushedBack) {
         if (at == 0 || text[at - 1] != stream.m_PushedBackChar) {
             char d;
             while (stream.GetChar(d)) {
-                if (!isNamePart(d)) {
+                if (!IsNamePart(d)) {
                     stream.PushBack(d);
                     return;
                 }
@@ -464,17 +472,8 @@ void CJSCompiler::ReadNameRest(CStreamString& stream, std::string& word) {
         }
         --at;
     }
-    const size_t first = at;
-    while (at < text.size() && isNamePart(text[at])) ++at;
-    const std::string_view rest = text.substr(first, at - first);
-    word += rest;
-    m_CurrentLineText += rest;
-    stream.m_PushedBack = false;
-    stream.m_Position = static_cast<int>(at);
-    if (at < text.size()) {
-        stream.m_Position = static_cast<int>(at + 1);
-        stream.PushBack(text[at]);
-    }
+    const size_t end = TakeNameParts(stream, at, m_CurrentLineText);
+    word += text.substr(at, end - at);
 }
 
 int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
@@ -625,16 +624,8 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             const size_t position = static_cast<size_t>(stream.m_Position);
             if (stream.m_PushedBack && position >= 2 && text[position - 1] == stream.m_PushedBackChar &&
                 text[position - 2] == c) {
-                size_t at = position - 1;
-                while (at < text.size() && kNamePart[static_cast<unsigned char>(text[at])]) ++at;
-                m_CurrentLineText.append(text.data() + position - 1, at - (position - 1));
-                stream.m_PushedBack = false;
-                stream.m_Position = static_cast<int>(at);
-                if (at < text.size()) {
-                    stream.m_Position = static_cast<int>(at + 1);
-                    stream.PushBack(text[at]);
-                }
-                word = text.substr(position - 2, at - (position - 2));
+                const size_t end = TakeNameParts(stream, position - 1, m_CurrentLineText);
+                word = text.substr(position - 2, end - (position - 2));
             } else {
                 spilled.assign(1, c);
                 ReadNameRest(stream, spilled);
@@ -647,14 +638,11 @@ int CJSCompiler::Lex(CStreamString& stream, CTokenValue& value, int& line) {
             std::string_view test = word;
             if (!as3) {
                 if (word.size() <= sizeof lowered) {
-                    for (size_t i = 0; i < word.size(); ++i) {
-                        const char w = word[i];
-                        lowered[i] = w >= 'A' && w <= 'Z' ? static_cast<char>(w - 'A' + 'a') : w;
-                    }
+                    for (size_t i = 0; i < word.size(); ++i)
+                        lowered[i] = platform::AsciiLower(word[i]);
                     test = std::string_view(lowered, word.size());
                 } else {
-                    loweredLong.assign(word);
-                    LowerAsciiInPlace(loweredLong);
+                    loweredLong = platform::AsciiLower(word);
                     test = loweredLong;
                 }
             }

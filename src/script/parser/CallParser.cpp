@@ -144,8 +144,7 @@ std::unique_ptr<Cexpr> CJSCompiler::ParsePrimaryExpression(CStreamString& stream
     case tok::Identifier: {
         consume();
         // The name moves into its node.
-        auto identifier = std::make_unique<Cexpr_identifier>(line, std::move(value.m_Text));
-        identifier->value.m_ValueType = value.m_ValueType;
+        auto identifier = std::make_unique<Cexpr_identifier>(line, std::move(value));
         if (stream.m_Filter) identifier->MarkFilterMember();
         if (as3) {
             std::string package;

@@ -329,20 +329,19 @@ void Cexpr_regexp::AddToTree(ScriptTreeView& tree, int parent) const {
     tree.Expand(item);
 }
 
-Cexpr_identifier::Cexpr_identifier(int line, const CTokenValue& v) {
+Cexpr_identifier::Cexpr_identifier(int line, CTokenValue&& v) {
     this->line = line;
-    value.CopyValue(v);
+    value.m_Text = std::move(v.m_Text);
+    value.m_ValueType = v.m_ValueType;
     kind = EK_IDENTIFIER;
     caption = "identifier expression";
 }
 
-Cexpr_identifier::Cexpr_identifier(int line, std::string name) {
-    this->line = line;
-    value.m_Text = std::move(name);
-    value.m_ValueType = VT_STRING;
-    kind = EK_IDENTIFIER;
-    caption = "identifier expression";
-}
+Cexpr_identifier::Cexpr_identifier(int line, const CTokenValue& v)
+    : Cexpr_identifier(line, CTokenValue(v.m_ValueType, v.m_Text)) {}
+
+Cexpr_identifier::Cexpr_identifier(int line, std::string name)
+    : Cexpr_identifier(line, CTokenValue(VT_STRING, std::move(name))) {}
 
 int Cexpr_identifier::IsPropertyName() const {
     static const char* const kProperties[] = {

@@ -325,6 +325,7 @@ public:
 class Cexpr_identifier : public Cexpr {
 public:
     Cexpr_identifier(int line, const CTokenValue& value);
+    Cexpr_identifier(int line, CTokenValue&& value);  // takes the text
     Cexpr_identifier(int line, std::string name);
     int IsIdentifier() const override { return 1; }
     float GetConstantValue(ScriptEvaluationContext& context) override;
