@@ -69,7 +69,9 @@ const std::vector<Command>& Commands()
          "write the document as a SWF movie and print the player version it needs", RunExport},
         {"save", "save IN.zev -o OUT.zev [--gzip]",
          "open a document and save it again, plain or gzip, as File > Save As does", RunSave},
-        {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",
+        {"dialog", "dialog ID -o OUT.png | --show",
+         "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles), or --show it on the display and "
+         "print its result and controls as JSON",
          RunDialog},
         {"settings", "settings", "print the user's settings as start-up reads them, as JSON", RunSettings},
         {"script-library", "script-library", "print the script library's tree and keyword index as JSON",

@@ -1,18 +1,26 @@
-// Renders one dialog of the program's resources to a PNG file, laid out as
-// the window layer lays it out, and optionally prints its controls' pixel
-// rectangles.
+// One dialog of the program's resources, run by its own class: drawn into a
+// PNG file (with its controls' pixel rectangles on request), or shown on the
+// real display until the user ends it, then its result and controls printed.
 #include "cli/DialogCommand.h"
-
 
 #include <charconv>
 #include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <memory>
+
+#include "app/AboutDlg.h"
+#include "display/SdlDisplay.h"
 #include "platform/CodePage.h"
 #include "platform/ui/DialogTemplate.h"
+#include "resource.h"
 #include "ui/Paint.h"
 #include "ui/Wnd.h"
+#include "ui/dialogs/InfoAskAgain.h"
+#include "ui/dialogs/ShellBrowse.h"
+#include "ui/dialogs/SmallDialogs.h"
 
 namespace cli {
 
@@ -29,16 +37,128 @@ bool ParseNumber(const std::string& text, int low, int high, int* out) {
 
 nlohmann::ordered_json Rect(const platform::RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
 
+using Json = nlohmann::ordered_json;
+
+// The program's class for a dialog, made as the program makes it; the plain
+// dialog for a template no class of its own runs.
+std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
+    switch (id) {
+    case IDD_ABOUTBOX:
+        return std::make_unique<CAboutDlg>();
+    case IDD_DOCUMENT_CLASS:
+        return std::make_unique<CDocumentClass>("");
+    case IDD_DOCUMENTATION:
+        return std::make_unique<CDocumentationDlg>("");
+    case IDD_DOWNLOAD_IMAGEMAGICK:
+        return std::make_unique<CDownloadImageMagick>();
+    case IDD_EDITABLE_SWF_OPTIONS:
+        return std::make_unique<CEditableSwfOptionsDlg>(0);
+    case IDD_FLASH8_COMPONENT_MORE:
+        return std::make_unique<CFlash8ComponentMoreDlg>(0);
+    case IDD_FLASH_VERSION:
+        return std::make_unique<CFlashVersion>(8, -1);
+    case IDD_INFO_ASK_AGAIN:
+        return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
+    default:
+        return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));
+    }
+}
+
+// A control as the user left it.
+Json ControlState(platform::HWND c) {
+    using namespace platform;
+    Json control;
+    control["id"] = GetDlgCtrlID(c);
+    const std::string cls = GetClassName(c);
+    control["class"] = cls;
+    control["text"] = ToUtf8(GetWindowText(c));
+    control["enabled"] = IsWindowEnabled(c);
+    if (cls == "Button") {
+        const auto type = GetStyle(c) & BS_TYPEMASK;
+        if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_GROUPBOX && type != BS_OWNERDRAW)
+            control["check"] = SendMessage(c, BM_GETCHECK, 0, 0);
+    } else if (cls == "ComboBox" || cls == "ListBox") {
+        const int selection = GetListSelection(c);
+        const auto items = GetListItems(c);
+        control["selection"] = selection;
+        control["selectionText"] =
+            selection >= 0 && selection < static_cast<int>(items.size()) ? ToUtf8(items[static_cast<std::size_t>(selection)]) : "";
+    } else if (cls == "SysTreeView32") {
+        const HTREEITEM item = TreeGetSelection(c);
+        control["selectionText"] = item ? ToUtf8(TreeGetItemText(c, item)) : "";
+    }
+    return control;
+}
+
+// Keeps the controls of the dialog when its modal loop ends, before the
+// window goes.
+class ResultKeeper : public platform::ModalHook {
+public:
+    explicit ResultKeeper(int id) : id_(id), previous_(platform::SetModalHook(this)) {}
+    ~ResultKeeper() override { platform::SetModalHook(previous_); }
+    ResultKeeper(const ResultKeeper&) = delete;
+    ResultKeeper& operator=(const ResultKeeper&) = delete;
+    void ModalStarted(platform::HWND) override {}
+    bool ModalIdle(platform::HWND) override { return false; }
+    void ModalEnded(platform::HWND dialog, int) override {
+        if (kept || platform::GetDialogTemplateId(dialog) != id_)
+            return;
+        kept = true;
+        for (platform::HWND c : platform::GetChildren(dialog))
+            controls.push_back(ControlState(c));
+    }
+    bool kept = false;
+    Json controls = Json::array();
+
+private:
+    int id_;
+    platform::ModalHook* previous_;
+};
+
+int ShowDialog(int id, int dpi) {
+    std::string error;
+    auto screen = display::SdlDisplay::Open(&error);
+    if (!screen) {
+        std::fprintf(stderr, "pellwick dialog: %s\n", error.c_str());
+        return 1;
+    }
+    if (dpi > 0)
+        platform::SetScreenDpi(dpi);
+    ResultKeeper keeper(id);
+    std::intptr_t result = -1;
+    if (id == IDD_FOLDER_BROWSER) {
+        ui::BROWSEINFO info;
+        info.lpszTitle = "Select Folder";
+        info.ulFlags = ui::BIF_RETURNONLYFSDIRS;
+        ui::LPITEMIDLIST chosen = ui::SHBrowseForFolder(&info);
+        result = chosen ? 1 : 2;
+        delete chosen;
+    } else {
+        result = MakeDialogClass(id)->DoModal();
+    }
+    Json json;
+    json["id"] = id;
+    json["result"] = result;
+    json["controls"] = keeper.controls;
+    std::printf("%s\n", json.dump(2).c_str());
+    std::fflush(stdout);
+    return 0;
+}
+
 }  // namespace
 
 int RunDialog(const std::vector<std::string>& args) {
-    int id = 0, dpi = 96;
+    int id = 0, dpi = 0;
     std::string output;
-    bool layout = false;
+    bool layout = false, show = false;
+    const char* usage = "usage: pellwick dialog ID [--dpi N] -o OUT.png [--layout]\n"
+                        "       pellwick dialog ID --show [--dpi N]\n";
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--layout") {
             layout = true;
+        } else if (a == "--show") {
+            show = true;
         } else if (a == "--dpi" && i + 1 < args.size()) {
             if (!ParseNumber(args[++i], 24, 960, &dpi)) {
                 std::fprintf(stderr, "pellwick dialog: --dpi takes a resolution from 24 to 960\n");
@@ -48,21 +168,25 @@ int RunDialog(const std::vector<std::string>& args) {
             output = args[++i];
         } else if (id == 0 && ParseNumber(a, 1, 0xFFFF, &id)) {
         } else {
-            std::fprintf(stderr, "pellwick dialog: unexpected argument \"%s\"\nusage: pellwick dialog ID [--dpi N] -o OUT.png [--layout]\n",
-                         a.c_str());
+            std::fprintf(stderr, "pellwick dialog: unexpected argument \"%s\"\n%s", a.c_str(), usage);
             return 2;
         }
     }
-    if (id == 0 || output.empty()) {
-        std::fprintf(stderr, "usage: pellwick dialog ID [--dpi N] -o OUT.png [--layout]\n");
+    if (id == 0 || show == !output.empty() || (show && layout)) {
+        std::fprintf(stderr, "%s", usage);
         return 2;
     }
     if (!platform::FindDialogResource(id)) {
         std::fprintf(stderr, "pellwick dialog: the program has no dialog %d\n", id);
         return 1;
     }
-    platform::SetScreenDpi(dpi);
-    ui::CDialog dialog(static_cast<platform::UINT>(id));
+    if (show)
+        return ShowDialog(id, dpi);
+    platform::SetScreenDpi(dpi > 0 ? dpi : 96);
+    if (dpi == 0)
+        dpi = 96;
+    auto made = MakeDialogClass(id);
+    ui::CDialog& dialog = *made;
     if (!dialog.Create(static_cast<platform::UINT>(id))) {
         std::fprintf(stderr, "pellwick dialog: dialog %d cannot be made from its template\n", id);
         return 1;
@@ -74,23 +198,31 @@ int RunDialog(const std::vector<std::string>& args) {
         return 1;
     }
     if (layout) {
-        using Json = nlohmann::ordered_json;
         platform::RECT window, client;
         platform::GetWindowRect(dialog.m_hWnd, &window);
         dialog.GetClientRect(&client);
         const platform::SIZE base = platform::GetDialogWindowBaseUnits(dialog.m_hWnd);
         Json controls = Json::array();
-        for (platform::HWND c : platform::GetChildren(dialog.m_hWnd))
-            controls.push_back({{"id", platform::GetDlgCtrlID(c)},
-                                {"class", platform::GetClassName(c)},
-                                {"text", platform::ToUtf8(platform::GetWindowText(c))},
-                                {"rect", Rect(platform::GetWindowRectInParent(c))}});
+        for (platform::HWND c : platform::GetChildren(dialog.m_hWnd)) {
+            Json control{{"id", platform::GetDlgCtrlID(c)},
+                         {"class", platform::GetClassName(c)},
+                         {"text", platform::ToUtf8(platform::GetWindowText(c))},
+                         {"rect", Rect(platform::GetWindowRectInParent(c))}};
+            const std::string cls = platform::GetClassName(c);
+            if (cls == "ComboBox" || cls == "ListBox")
+                control["rowHeight"] = platform::GetListRowHeight(c);
+            else if (cls == "SysTreeView32")
+                control["rowHeight"] = platform::TreeGetRowHeight(c);
+            controls.push_back(std::move(control));
+        }
         Json json;
         json["id"] = id;
         json["dpi"] = dpi;
         json["baseUnits"] = {base.cx, base.cy};
         json["window"] = {window.Width(), window.Height()};
         json["client"] = {client.right, client.bottom};
+        const platform::POINT origin = platform::ClientToScreen(dialog.m_hWnd, {0, 0});
+        json["clientOffset"] = {origin.x - window.left, origin.y - window.top};
         json["controls"] = controls;
         std::printf("%s\n", json.dump(2).c_str());
     }

@@ -87,15 +87,83 @@ void PaintStatic(CDC& dc, HWND hwnd, const RECT& client) {
     dc.DrawText(GetWindowText(hwnd), &r, format);
 }
 
+// A small filled triangle pointing up or down, centred in `r`.
+void Arrow(CDC& dc, const RECT& r, bool up, COLORREF color) {
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    for (int i = 0; i < 4; ++i) {
+        const int y = up ? cy - 2 + i : cy + 1 - i;
+        dc.FillSolidRect(cx - i, y, 2 * i + 1, 1, color);
+    }
+}
+
+void PaintScrollBar(CDC& dc, HWND hwnd) {
+    const ScrollBarInfo info = GetVerticalScrollBar(hwnd);
+    if (!info.shown)
+        return;
+    const RECT bar = info.bar;
+    const int arrow = bar.Width();
+    dc.FillRect(bar, GetSysColor(COLOR_3DHILIGHT));
+    const bool active = info.count > info.page && IsWindowEnabled(hwnd);
+    const COLORREF ink = active ? GetSysColor(COLOR_BTNTEXT) : GetSysColor(COLOR_GRAYTEXT);
+    RECT up{bar.left, bar.top, bar.right, bar.top + arrow};
+    RECT down{bar.left, bar.bottom - arrow, bar.right, bar.bottom};
+    dc.DrawFrameControl(&up, DFC_BUTTON, DFCS_BUTTONPUSH);
+    dc.DrawFrameControl(&down, DFC_BUTTON, DFCS_BUTTONPUSH);
+    Arrow(dc, up, true, ink);
+    Arrow(dc, down, false, ink);
+    RECT thumb = GetScrollThumbRect(info);
+    if (!thumb.IsEmpty())
+        dc.DrawFrameControl(&thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
+}
+
 void PaintEdit(CDC& dc, HWND hwnd, const RECT& client) {
     const std::uint32_t style = GetStyle(hwnd);
-    const bool plain = (style & ES_READONLY) || !IsWindowEnabled(hwnd);
+    const bool enabled = IsWindowEnabled(hwnd);
+    const bool plain = (style & ES_READONLY) || !enabled;
     dc.FillRect(client, plain ? GetSysColor(COLOR_3DFACE) : GetSysColor(COLOR_WINDOW));
     dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(IsWindowEnabled(hwnd) ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT));
-    RECT r{client.left + 2, client.top + 1, client.right - 2, client.bottom};
-    dc.DrawText(GetWindowText(hwnd), &r,
-                (style & ES_MULTILINE) ? (DT_WORDBREAK | DT_NOPREFIX) : (DT_SINGLELINE | DT_NOPREFIX));
+    const std::string text = GetWindowText(hwnd);
+    const EditView view = GetEditView(hwnd);
+    const auto lines = GetEditLines(hwnd);
+    const bool focused = GetFocus() == hwnd;
+    const std::size_t from = std::min(view.caret, view.anchor), to = std::max(view.caret, view.anchor);
+    {
+        // The text stays inside its formatting rectangle; the scroll bar is drawn on `dc`.
+        CDC clipped(dc.GetSurface(), dc.GetOrigin(), dc.GetClip());
+        clipped.SelectFont(dc.GetCurrentFont());
+        clipped.SetBkMode(TRANSPARENT);
+        RECT format = view.format;
+        if (!(style & ES_MULTILINE))
+            format.bottom = client.bottom;
+        clipped.IntersectClipRect(format);
+        CDC& dc = clipped;
+        for (std::size_t i = static_cast<std::size_t>(std::max(0, view.firstLine)); i < lines.size(); ++i) {
+            const int y = view.format.top + (static_cast<int>(i) - view.firstLine) * view.lineHeight;
+            if (y >= client.bottom)
+                break;
+            const EditLine& line = lines[i];
+            const std::string_view shown = std::string_view(text).substr(line.start, line.end - line.start);
+            const int x0 = view.format.left - view.scrollX;
+            dc.SetTextColor(enabled ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT));
+            dc.TextOut(x0, y, shown);
+            // The selected part of the line, highlighted where the edit has the focus.
+            const std::size_t a = std::max(from, line.start), b = std::min(to, line.end);
+            if (focused && a < b) {
+                const int xa = x0 + dc.GetTextExtent(std::string_view(text).substr(line.start, a - line.start)).cx;
+                const int xb = x0 + dc.GetTextExtent(std::string_view(text).substr(line.start, b - line.start)).cx;
+                dc.FillSolidRect(xa, y, xb - xa, view.lineHeight, GetSysColor(COLOR_HIGHLIGHT));
+                dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+                dc.TextOut(xa, y, std::string_view(text).substr(a, b - a));
+            }
+            const bool caretHere = view.caret >= line.start && view.caret <= line.end &&
+                                   (i + 1 == lines.size() || view.caret < lines[i + 1].start);
+            if (focused && caretHere && !(style & ES_READONLY)) {
+                const int xc = x0 + dc.GetTextExtent(std::string_view(text).substr(line.start, view.caret - line.start)).cx;
+                dc.FillSolidRect(xc, y, 1, view.lineHeight, GetSysColor(COLOR_WINDOWTEXT));
+            }
+        }
+    }
+    PaintScrollBar(dc, hwnd);
 }
 
 void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
@@ -103,57 +171,79 @@ void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
     dc.GetTextMetrics(&tm);
     const auto items = GetListItems(hwnd);
     const int selection = GetListSelection(hwnd);
+    const bool enabled = IsWindowEnabled(hwnd);
+    const bool focused = GetFocus() == hwnd;
     dc.SetBkMode(TRANSPARENT);
     if (combo) {
-        const int height = std::min(client.Height(), tm.tmHeight + 6);
-        RECT box{0, 0, client.right, height};
+        RECT box{0, 0, client.right, client.bottom};
         dc.DrawEdge(&box, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
-        dc.FillRect(box, GetSysColor(COLOR_WINDOW));
+        dc.FillRect(box, enabled ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_3DFACE));
         const int arrow = GetSystemMetrics(SM_CXVSCROLL);
         RECT button{box.right - arrow, box.top, box.right, box.bottom};
-        dc.DrawFrameControl(&button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
-        RECT text{box.left + 2, box.top, box.right - arrow - 1, box.bottom};
-        dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-        if (selection >= 0 && selection < static_cast<int>(items.size()))
-            dc.DrawText(items[static_cast<std::size_t>(selection)], &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        dc.DrawFrameControl(&button, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (GetComboDropList(hwnd) ? DFCS_PUSHED : 0u));
+        RECT text{box.left + 1, box.top + 1, box.right - arrow - 1, box.bottom - 1};
+        const bool hasText = selection >= 0 && selection < static_cast<int>(items.size());
+        if (focused && !GetComboDropList(hwnd) && hasText) {
+            dc.FillRect(text, GetSysColor(COLOR_HIGHLIGHT));
+            dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
+        } else {
+            dc.SetTextColor(enabled ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT));
+        }
+        RECT inner{text.left + 2, text.top, text.right, text.bottom};
+        if (hasText)
+            dc.DrawText(items[static_cast<std::size_t>(selection)], &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         return;
     }
-    dc.FillRect(client, GetSysColor(COLOR_WINDOW));
-    int y = 1;
-    for (std::size_t i = 0; i < items.size() && y < client.bottom; ++i, y += tm.tmHeight) {
+    dc.FillRect(client, enabled ? GetSysColor(COLOR_WINDOW) : GetSysColor(COLOR_3DFACE));
+    const int row = GetListRowHeight(hwnd);
+    const ScrollBarInfo bar = GetVerticalScrollBar(hwnd);
+    const int width = bar.shown ? bar.bar.left : client.right;
+    int y = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, GetListTopIndex(hwnd))); i < items.size() && y < client.bottom;
+         ++i, y += row) {
         const bool selected = static_cast<int>(i) == selection;
         if (selected)
-            dc.FillSolidRect(1, y, client.Width() - 2, tm.tmHeight, GetSysColor(COLOR_HIGHLIGHT));
-        dc.SetTextColor(selected ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+            dc.FillSolidRect(0, y, width, row, GetSysColor(COLOR_HIGHLIGHT));
+        dc.SetTextColor(selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                                 : (enabled ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT)));
         dc.TextOut(3, y, items[i]);
+        if (selected && focused)
+            dc.DrawFocusRect(RECT{0, y, width, y + row});
     }
+    PaintScrollBar(dc, hwnd);
 }
 
 void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
     dc.FillRect(client, GetSysColor(COLOR_WINDOW));
-    TEXTMETRIC tm;
-    dc.GetTextMetrics(&tm);
     dc.SetBkMode(TRANSPARENT);
-    int y = 1;
+    const int row = TreeGetRowHeight(hwnd);
     const HTREEITEM selection = TreeGetSelection(hwnd);
-    std::function<void(HTREEITEM, int)> walk = [&](HTREEITEM parent, int depth) {
-        for (HTREEITEM item : TreeGetChildren(hwnd, parent)) {
-            if (y >= client.bottom)
-                return;
-            const std::string text = TreeGetItemText(hwnd, item);
-            const int x = 4 + depth * 16;
-            if (item == selection) {
-                dc.FillSolidRect(x - 1, y, dc.GetTextExtent(text).cx + 2, tm.tmHeight, GetSysColor(COLOR_HIGHLIGHT));
-                dc.SetTextColor(GetSysColor(COLOR_HIGHLIGHTTEXT));
-            } else {
-                dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
-            }
-            dc.TextOut(x, y, text);
-            y += tm.tmHeight + 2;
-            walk(item, depth + 1);
+    const bool focused = GetFocus() == hwnd;
+    const auto rows = TreeVisibleRows(hwnd);
+    int y = 0;
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, TreeGetTopRow(hwnd))); i < rows.size() && y < client.bottom;
+         ++i, y += row) {
+        const TreeRow& r = rows[i];
+        const int indent = r.depth * 16;
+        if (r.hasChildren) {
+            const int bx = indent + 3, by = y + (row - 9) / 2;
+            dc.FrameRect(RECT{bx, by, bx + 9, by + 9}, GetSysColor(COLOR_3DSHADOW));
+            dc.FillSolidRect(bx + 2, by + 4, 5, 1, GetSysColor(COLOR_WINDOWTEXT));
+            if (!r.expanded)
+                dc.FillSolidRect(bx + 4, by + 2, 1, 5, GetSysColor(COLOR_WINDOWTEXT));
         }
-    };
-    walk(TVI_ROOT, 0);
+        const std::string text = TreeGetItemText(hwnd, r.item);
+        const int x = indent + 18;
+        if (r.item == selection) {
+            const int cx = dc.GetTextExtent(text).cx + 4;
+            dc.FillSolidRect(x - 2, y, cx, row, focused ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_3DFACE));
+            dc.SetTextColor(focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+        } else {
+            dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        }
+        dc.TextOut(x, y + 1, text);
+    }
+    PaintScrollBar(dc, hwnd);
 }
 
 // The frame between the window rectangle and its client area.
@@ -178,9 +268,20 @@ void PaintFrame(CDC& dc, HWND hwnd, const RECT& window) {
             dc.SetBkMode(TRANSPARENT);
             dc.SetTextColor(GetSysColor(COLOR_CAPTIONTEXT));
             HFONT old = dc.SelectFont(GetDefaultGuiFont());
-            RECT text{caption.left + 5, caption.top, caption.right - 5, caption.bottom};
+            RECT close = GetCloseBoxRect(hwnd);
+            RECT text{caption.left + 5, caption.top, (close.IsEmpty() ? caption.right : close.left) - 5, caption.bottom};
             dc.DrawText(GetWindowText(hwnd), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
             dc.SelectFont(old);
+            if (!close.IsEmpty()) {
+                dc.DrawFrameControl(&close, DFC_BUTTON, DFCS_BUTTONPUSH);
+                // The cross, two diagonals.
+                const int size = std::min(close.Width(), close.Height()) - 8;
+                const int x0 = close.left + (close.Width() - size) / 2, y0 = close.top + (close.Height() - size) / 2;
+                for (int k = 0; k < size; ++k) {
+                    dc.FillSolidRect(x0 + k, y0 + k, 2, 1, GetSysColor(COLOR_BTNTEXT));
+                    dc.FillSolidRect(x0 + size - 1 - k, y0 + k, 2, 1, GetSysColor(COLOR_BTNTEXT));
+                }
+            }
         }
     } else if (style & WS_BORDER) {
         dc.FrameRect(r, GetSysColor(COLOR_WINDOWFRAME));
@@ -239,7 +340,7 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintEdit(dc, hwnd, client);
     else if (cls == "ComboBox")
         PaintList(dc, hwnd, client, true);
-    else if (cls == "ListBox")
+    else if (cls == "ListBox" || cls == "ComboLBox")
         PaintList(dc, hwnd, client, false);
     else if (cls == "SysTreeView32")
         PaintTree(dc, hwnd, client);
@@ -256,6 +357,42 @@ bool PaintWindow(HWND hwnd, CDibSurface& surface) {
     CurrentBackend().WindowPainted(hwnd, surface.GetWidth(), surface.GetHeight(), surface.GetBits());
     return true;
 }
+
+void CWindowPainter::Paint(HWND top, const RECT& dirty) {
+    // Surfaces of windows gone meanwhile are let go.
+    for (auto it = surfaces_.begin(); it != surfaces_.end();)
+        it = IsWindow(it->first) ? std::next(it) : surfaces_.erase(it);
+    if (!IsWindow(top))
+        return;
+    const RECT window = GetWindowRectInParent(top);
+    if (window.IsEmpty())
+        return;
+    CDibSurface& surface = surfaces_[top];
+    RECT area = dirty;
+    if (!surface.IsCreated() || surface.GetWidth() != window.Width() || surface.GetHeight() != window.Height()) {
+        if (!surface.Create(window.Width(), window.Height()))
+            return;
+        area = RECT{0, 0, window.Width(), window.Height()};
+    }
+    RECT clip;
+    if (!IntersectRect(&clip, area, RECT{0, 0, window.Width(), window.Height()}))
+        return;
+    {
+        CDC dc(&surface, POINT{0, 0}, clip);
+        dc.FillRect(clip, GetSysColor(COLOR_3DFACE));
+    }
+    PaintTree(surface, top, POINT{0, 0}, clip);
+    ++paints_;
+    CurrentBackend().WindowPainted(top, surface.GetWidth(), surface.GetHeight(), surface.GetBits());
+}
+
+const CDibSurface* CWindowPainter::Surface(HWND top) const {
+    auto it = surfaces_.find(top);
+    return it == surfaces_.end() ? nullptr : &it->second;
+}
+
+CWindowPainter::CWindowPainter() : previous_(SetPainter(this)) {}
+CWindowPainter::~CWindowPainter() { SetPainter(previous_); }
 
 bool WriteWindowPng(HWND hwnd, const std::filesystem::path& file, std::string* error) {
     CDibSurface surface;

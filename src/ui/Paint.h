@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "ui/Dc.h"
@@ -20,6 +21,26 @@ void PaintDefault(CDC& dc, HWND hwnd);
 // Paints the window (top-level: with its frame) into `surface`, which is
 // sized to the window rectangle; the back end is told of the pixels.
 bool PaintWindow(HWND hwnd, CDibSurface& surface);
+// Paints what the window layer marks, into one surface per top-level window
+// kept between paints, and hands the pixels to the back end. Installed for
+// the life of the object.
+class CWindowPainter : public platform::Painter {
+public:
+    CWindowPainter();
+    ~CWindowPainter() override;
+    CWindowPainter(const CWindowPainter&) = delete;
+    CWindowPainter& operator=(const CWindowPainter&) = delete;
+    void Paint(HWND topLevel, const RECT& dirty) override;
+    // The last picture of a top-level window, or null.
+    const CDibSurface* Surface(HWND topLevel) const;
+    int PaintCount() const { return paints_; }
+
+private:
+    std::map<HWND, CDibSurface> surfaces_;
+    platform::Painter* previous_;
+    int paints_ = 0;
+};
+
 // Paints and writes a PNG file; false with a message in `error`.
 bool WriteWindowPng(HWND hwnd, const std::filesystem::path& file, std::string* error);
 

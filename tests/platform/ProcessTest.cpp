@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -77,6 +79,42 @@ TEST(Process, ShellOpensOnlyWebAddressesMailAndExistingFiles) {
     EXPECT_EQ(recorder.opened.back()[1], file.string());
     std::filesystem::remove(file);
     EXPECT_EQ(recorder.opened.size(), 3u);
+}
+
+TEST(Process, ARelativeFileNameStartingWithADashReachesTheOpenerAsAPath) {
+    ShellOpenRecorder recorder;
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-dash-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::ofstream("-n.txt") << "x";
+    EXPECT_TRUE(ShellOpen("-n.txt"));
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(recorder.opened.size(), 1u);
+    EXPECT_EQ(recorder.opened[0][1], (folder / "-n.txt").string());
+    std::filesystem::remove_all(folder);
+}
+
+// A stand-in opener on PATH: one that answers at once, one that stays (as an
+// opener running a browser in the foreground does).
+TEST(Process, ShellOpenTakesTheOpenersVerdictButNeverWaitsForTheProgramItRuns) {
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-opener-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (folder.string() + ":" + oldPath).c_str(), 1);
+    auto opener = [&](const char* body) {
+        const auto script = folder / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\n" << body << "\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    };
+    opener("exit 3");
+    EXPECT_EQ(ShellOpenAndWait("https://example.org/"), 3);
+    opener("exec sleep 4");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ShellOpenAndWait("https://example.org/"), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    setenv("PATH", oldPath.c_str(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

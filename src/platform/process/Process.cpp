@@ -1,6 +1,7 @@
 #include "platform/process/Process.h"
 
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <filesystem>
@@ -96,6 +97,8 @@ void WaitForWatchers() {
 
 namespace {
 ShellOpenRecorder* g_shellRecorder = nullptr;
+// How long a shell open waits for the opener to refuse.
+constexpr int kOpenerVerdictMs = 1500;
 std::mutex g_shellMutex;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -132,7 +135,14 @@ bool ShellOpenArguments(std::string_view target, std::vector<std::string>& argv,
     std::string argument(target);
     if (!StartsWithNoCase(target, "http://") && !StartsWithNoCase(target, "https://") &&
         !StartsWithNoCase(target, "mailto:"))
-        argument = MapPath(target).string();
+    {
+        // An absolute path: a name starting with "-" must not read as an option.
+        std::error_code ec;
+        const auto absolute = std::filesystem::absolute(MapPath(target), ec);
+        argument = ec ? MapPath(target).string() : absolute.string();
+        if (!argument.empty() && argument[0] == '-')
+            argument = "./" + argument;
+    }
     argv = {"xdg-open", argument};
     std::lock_guard lock(g_shellMutex);
     recorded = g_shellRecorder != nullptr;
@@ -168,7 +178,22 @@ int ShellOpenAndWait(std::string_view target, std::string* error) {
     if (recorded)
         return 0;
     const pid_t pid = SpawnProcess(argv, error);
-    return pid < 0 ? -1 : WaitForProcess(pid);
+    if (pid < 0)
+        return -1;
+    // The opener's verdict on a bad request comes at once; an opener still
+    // running after that runs the program itself (a browser), which is not
+    // waited for: a watcher reaps it.
+    for (int waited = 0; waited < kOpenerVerdictMs; waited += 10) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : (WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1);
+        if (done < 0 && errno != EINTR)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    WatchProcess(pid, {});
+    return 0;
 }
 
 int WaitForProcess(pid_t pid) {

@@ -35,9 +35,11 @@ int WaitForProcess(pid_t pid);
 // user's program for it ("xdg-open" with the target as its one argument).
 // Anything else is refused (false).
 bool ShellOpen(std::string_view target);
-// The same, waiting for the opener: its exit status (0 done, 1 bad request,
-// 2 no such file, 3 no program for it, 4 the program failed), 0 while
-// recorded, -1 when refused or not started (`error` then says why).
+// The same, waiting a moment for the opener's verdict: its exit status (0
+// done, 1 bad request, 2 no such file, 3 no program for it, 4 the program
+// failed); 0 when it is still running then (it runs the program itself, which
+// is never waited for) and while recorded; -1 when refused or not started
+// (`error` then says why).
 int ShellOpenAndWait(std::string_view target, std::string* error = nullptr);
 bool IsOpenableTarget(std::string_view target);
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/WinTypes.h"
@@ -24,6 +25,9 @@ public:
     // A modal loop has nothing to do: wait up to `ms` (-1: no limit) for
     // input. False when no input will come (the loop then ends).
     virtual bool WaitForInput(HWND /*modal*/, int /*ms*/) { return false; }
+    // A message was posted, maybe from another thread: a running wait ends
+    // at once. Must be safe to call from any thread.
+    virtual void Wake() {}
 };
 // Installs a back end and returns the previous one; null restores the headless one.
 Backend* SetBackend(Backend* backend);
@@ -77,13 +81,28 @@ private:
 
 // --- input, in screen coordinates; each is delivered through the queue.
 void InjectMouseMove(POINT screen);
-void InjectMouseDown(POINT screen);
+enum class MouseButton { Left, Middle, Right };
+// A press or release; a second press within the double-click time and
+// distance is a double click.
+void InjectMouseButton(POINT screen, MouseButton button, bool down);
+void InjectMouseDown(POINT screen);  // left button
 void InjectMouseUp(POINT screen);
+// Wheel turns (WHEEL_DELTA per notch, positive away from the user) to the
+// window under the point.
+void InjectMouseWheel(POINT screen, int delta);
 // Asks for WM_MOUSELEAVE when the mouse leaves the window.
 bool TrackMouseLeave(HWND hwnd);
-// A key press (WM_KEYDOWN, then WM_CHAR for printable keys) to the focus window.
+// A key goes down or up (WM_KEYDOWN / WM_KEYUP, WM_SYSKEY... with Alt) to the
+// focus window; Shift, Ctrl and Alt update the key state. Backspace, Enter
+// and Ctrl+letter also give their WM_CHAR.
+void InjectKeyDown(unsigned virtualKey);
+void InjectKeyUp(unsigned virtualKey);
+// Down and up.
 void InjectKey(unsigned virtualKey);
+// Characters in the code page, one WM_CHAR each, to the focus window.
 void InjectText(const std::string& text);
+// Typed text as the display gives it (UTF-8), in the code page.
+void InjectTextUtf8(std::string_view utf8);
 POINT GetCursorPos();
 
 // --- modal hook: lets a test driver answer modal dialogs.
@@ -94,6 +113,8 @@ public:
     virtual void ModalStarted(HWND dialog) = 0;
     // The loop has nothing to do; true when the hook gave it something.
     virtual bool ModalIdle(HWND dialog) = 0;
+    // The loop ends with the window still there.
+    virtual void ModalEnded(HWND /*dialog*/, int /*result*/) {}
 };
 ModalHook* SetModalHook(ModalHook* hook);
 ModalHook* CurrentModalHook();

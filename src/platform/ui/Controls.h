@@ -20,14 +20,55 @@ void SelectListItem(HWND control, int index);
 // The user types into an edit control (replacing its text): EN_CHANGE follows.
 void TypeIntoEdit(HWND edit, const std::string& text);
 
+// --- edit controls, as the painter and tests see them
+// The rectangle the text is laid out in (client coordinates).
+RECT GetEditFormatRect(HWND edit);
+// Byte ranges of the lines shown: hard breaks ("\r\n", not included), and in
+// a multi-line edit that does not scroll sideways, word wrap at the width.
+struct EditLine {
+    std::size_t start = 0;
+    std::size_t end = 0;
+};
+std::vector<EditLine> GetEditLines(HWND edit);
+struct EditView {
+    std::size_t caret = 0;
+    std::size_t anchor = 0;  // the selection runs between anchor and caret
+    int scrollX = 0;         // pixels scrolled sideways
+    int firstLine = 0;       // first line shown
+    int lineHeight = 1;
+    RECT format;
+};
+EditView GetEditView(HWND edit);
+
+// --- scroll bars of the list, tree and multi-line edit controls
+struct ScrollBarInfo {
+    bool shown = false;
+    RECT bar;       // client coordinates
+    int pos = 0;    // first row shown
+    int count = 0;  // rows in all
+    int page = 1;   // rows that fit
+};
+ScrollBarInfo GetVerticalScrollBar(HWND control);
+// The thumb inside the bar; empty when everything fits.
+RECT GetScrollThumbRect(const ScrollBarInfo& info);
+// SB_LINEUP, SB_LINEDOWN, SB_PAGEUP, SB_PAGEDOWN, SB_THUMBTRACK (the thumb), or -1.
+int ScrollBarHit(HWND control, POINT client);
+
 // --- list contents
 std::vector<std::string> GetListItems(HWND control);
 int GetListSelection(HWND control);
+// The first item shown and the height of a row (list boxes and drop lists).
+int GetListTopIndex(HWND control);
+int GetListRowHeight(HWND control);
+// The height of a combo box's own box, and its drop-down list while it is open.
+int GetComboBoxHeight(HWND combo);
+HWND GetComboDropList(HWND combo);
 
 // --- tree control ("SysTreeView32")
 using HTREEITEM = std::intptr_t;
 inline constexpr HTREEITEM TVI_ROOT = -0x10000;
-enum : UINT { TVN_SELCHANGED = static_cast<UINT>(-402) };
+enum : UINT { TVN_SELCHANGED = static_cast<UINT>(-402), TVN_ITEMEXPANDING = static_cast<UINT>(-405) };
+enum : unsigned { TVE_COLLAPSE = 1, TVE_EXPAND = 2, TVE_TOGGLE = 3 };
 struct NMTREEVIEW {
     NMHDR hdr;
     HTREEITEM itemOld = 0;
@@ -43,5 +84,19 @@ HTREEITEM TreeGetParent(HWND tree, HTREEITEM item);
 std::vector<HTREEITEM> TreeGetChildren(HWND tree, HTREEITEM parent);
 std::string TreeGetItemText(HWND tree, HTREEITEM item);
 LPARAM TreeGetItemData(HWND tree, HTREEITEM item);
+// Shows or hides an item's children; TVN_ITEMEXPANDING (action in
+// NMTREEVIEW::newData) first lets the parent fill them in.
+bool TreeExpand(HWND tree, HTREEITEM item, unsigned action);
+bool TreeIsExpanded(HWND tree, HTREEITEM item);
+// The rows shown, top to bottom from the first row (scrolled ones included), with their depth.
+struct TreeRow {
+    HTREEITEM item = 0;
+    int depth = 0;
+    bool hasChildren = false;
+    bool expanded = false;
+};
+std::vector<TreeRow> TreeVisibleRows(HWND tree);
+int TreeGetTopRow(HWND tree);
+int TreeGetRowHeight(HWND tree);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/ui/DialogTemplate.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/CodePage.h"
@@ -256,6 +257,74 @@ SIZE GetDialogWindowBaseUnits(HWND dialog) {
     return {static_cast<int>(v & 0xFFFF), static_cast<int>(v >> 16 & 0xFFFF)};
 }
 
+namespace {
+
+// The height word-wrapped text takes at a width, wrapped as the painter wraps
+// it: paragraphs at line breaks, words at spaces.
+int WrappedTextHeight(HFONT font, const std::string& text, int width) {
+    TEXTMETRIC tm;
+    GetTextMetrics(font, &tm);
+    int lines = 0;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t nl = text.find('\n', start);
+        std::string para = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!para.empty() && para.back() == '\r')
+            para.pop_back();
+        std::string line;
+        for (std::size_t i = 0; i <= para.size();) {
+            std::size_t end = para.find(' ', i);
+            if (end == std::string::npos)
+                end = para.size();
+            const std::string word = para.substr(i, end - i);
+            const std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && GetTextExtent(font, candidate).cx > width) {
+                ++lines;
+                line = word;
+            } else {
+                line = candidate;
+            }
+            i = end + 1;
+        }
+        ++lines;
+        if (nl == std::string::npos)
+            break;
+        start = nl + 1;
+    }
+    return lines * tm.tmHeight;
+}
+
+// A template's geometry was made for other fonts: a label whose text needs
+// more lines in the font really used grows, and what lies below it moves
+// down with the dialog's bottom edge.
+void FitLabels(HWND dialog, HFONT font) {
+    std::vector<HWND> labels;
+    for (HWND c : GetChildren(dialog))
+        if (GetClassName(c) == "Static" && (GetStyle(c) & SS_TYPEMASK) <= SS_RIGHT && !GetWindowText(c).empty())
+            labels.push_back(c);
+    std::sort(labels.begin(), labels.end(),
+              [](HWND a, HWND b) { return GetWindowRectInParent(a).top < GetWindowRectInParent(b).top; });
+    for (HWND label : labels) {
+        const RECT r = GetWindowRectInParent(label);
+        const int need = WrappedTextHeight(font, GetWindowText(label), r.Width());
+        if (need <= r.Height())
+            continue;
+        const int delta = need - r.Height();
+        for (HWND c : GetChildren(dialog)) {
+            const RECT other = GetWindowRectInParent(c);
+            if (c != label && other.top >= r.bottom)
+                SetWindowPos(c, nullptr, other.left, other.top + delta, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        SetWindowPos(label, nullptr, 0, 0, r.Width(), need, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        const RECT whole = GetWindowRectInParent(dialog);
+        const int up = (GetStyle(dialog) & WS_CHILD) ? 0 : delta / 2;  // a top-level one stays centred
+        SetWindowPos(dialog, nullptr, whole.left, whole.top - up, whole.Width(), whole.Height() + delta,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+}  // namespace
+
 HWND CreateDialogFromTemplate(const DialogTemplate& t, int templateId, HWND parent, WNDPROC dialogProc,
                               LPARAM initParam, bool show) {
     HFONT font = CreateTemplateFont(t);
@@ -310,6 +379,15 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, int templateId, HWND pare
         p.id = static_cast<int>(static_cast<std::int16_t>(item.id & 0xFFFF));
         if (t.extended && (item.id & 0xFFFF0000u) && item.id != 0xFFFFFFFFu)
             p.id = static_cast<int>(item.id);
+        if (!IsWindowClassRegistered(p.className)) {
+            // A control of a class nobody here makes: an empty stand-in keeps
+            // its id and place, and the dialog opens.
+            ReportProblem("dialog " + std::to_string(templateId) + ": control " + std::to_string(p.id) +
+                          " has the unknown class \"" + p.className + "\"; an empty placeholder stands in for it");
+            p.className = "Static";
+            p.text.clear();
+            p.style = WS_CHILD | (p.style & (WS_VISIBLE | WS_DISABLED));
+        }
         HWND control = CreateWindowEx(std::move(p));
         if (!control || !IsWindow(dialog)) {
             DestroyWindow(dialog);
@@ -319,6 +397,7 @@ HWND CreateDialogFromTemplate(const DialogTemplate& t, int templateId, HWND pare
     }
     if (!IsWindow(dialog))
         return nullptr;
+    FitLabels(dialog, font);
     HWND first = GetNextDlgTabItem(dialog, nullptr, false);
     if (SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), initParam) && IsWindow(dialog)) {
         HWND target = GetNextDlgTabItem(dialog, nullptr, false);

@@ -92,18 +92,23 @@ enum : UINT {
     WM_ERASEBKGND = 0x0014,
     WM_SHOWWINDOW = 0x0018,
     WM_SETCURSOR = 0x0020,
+    WM_MOUSEACTIVATE = 0x0021,
     WM_GETMINMAXINFO = 0x0024,
     WM_NEXTDLGCTL = 0x0028,
     WM_DRAWITEM = 0x002B,
     WM_SETFONT = 0x0030,
     WM_GETFONT = 0x0031,
     WM_NOTIFY = 0x004E,
+    WM_GETDLGCODE = 0x0087,
     WM_NCCREATE = 0x0081,
     WM_NCDESTROY = 0x0082,
     WM_NCHITTEST = 0x0084,
     WM_KEYDOWN = 0x0100,
     WM_KEYUP = 0x0101,
     WM_CHAR = 0x0102,
+    WM_SYSKEYDOWN = 0x0104,
+    WM_SYSKEYUP = 0x0105,
+    WM_SYSCHAR = 0x0106,
     WM_INITDIALOG = 0x0110,
     WM_COMMAND = 0x0111,
     WM_SYSCOMMAND = 0x0112,
@@ -111,7 +116,21 @@ enum : UINT {
     WM_MOUSEMOVE = 0x0200,
     WM_LBUTTONDOWN = 0x0201,
     WM_LBUTTONUP = 0x0202,
+    WM_LBUTTONDBLCLK = 0x0203,
+    WM_RBUTTONDOWN = 0x0204,
+    WM_RBUTTONUP = 0x0205,
+    WM_RBUTTONDBLCLK = 0x0206,
+    WM_MBUTTONDOWN = 0x0207,
+    WM_MBUTTONUP = 0x0208,
+    WM_MBUTTONDBLCLK = 0x0209,
+    WM_MOUSEWHEEL = 0x020A,
     WM_MOUSELEAVE = 0x02A3,
+    WM_CUT = 0x0300,
+    WM_COPY = 0x0301,
+    WM_PASTE = 0x0302,
+    WM_CLEAR = 0x0303,
+    WM_VSCROLL = 0x0115,
+    WM_HSCROLL = 0x0114,
     WM_KICKIDLE = 0x036A,
     WM_USER = 0x0400,
     DM_GETDEFID = WM_USER + 0,
@@ -195,12 +214,22 @@ enum : unsigned {
     STN_CLICKED = 0,
     EN_CHANGE = 0x0300,
     CBN_SELCHANGE = 1,
+    CBN_DROPDOWN = 7,
+    CBN_CLOSEUP = 8,
     LBN_SELCHANGE = 1,
+    LBN_DBLCLK = 2,
+    EN_SETFOCUS = 0x0100,
+    EN_KILLFOCUS = 0x0200,
 };
 
 // Control messages.
 enum : UINT {
+    EM_GETSEL = 0x00B0,
     EM_SETSEL = 0x00B1,
+    EM_SCROLLCARET = 0x00B7,
+    EM_GETFIRSTVISIBLELINE = 0x00CE,
+    EM_GETLINECOUNT = 0x00BA,
+    EM_REPLACESEL = 0x00C2,
     EM_LIMITTEXT = 0x00C5,
     EM_SETMARGINS = 0x00D3,
     EM_GETMARGINS = 0x00D4,
@@ -221,12 +250,16 @@ enum : UINT {
     CB_GETLBTEXTLEN = 0x0149,
     CB_RESETCONTENT = 0x014B,
     CB_SETCURSEL = 0x014E,
+    CB_SHOWDROPDOWN = 0x014F,
+    CB_GETDROPPEDSTATE = 0x0157,
     LB_ADDSTRING = 0x0180,
     LB_RESETCONTENT = 0x0184,
     LB_SETCURSEL = 0x0186,
     LB_GETCURSEL = 0x0188,
     LB_GETTEXT = 0x0189,
     LB_GETCOUNT = 0x018B,
+    LB_GETTOPINDEX = 0x018E,
+    LB_SETTOPINDEX = 0x0197,
 };
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
 enum : int { CB_ERR = -1, LB_ERR = -1 };
@@ -241,7 +274,17 @@ enum : int {
     HTNOWHERE = 0,
     HTCLIENT = 1,
     HTCAPTION = 2,
+    HTSYSMENU = 3,
+    HTLEFT = 10,
+    HTRIGHT = 11,
+    HTTOP = 12,
+    HTTOPLEFT = 13,
+    HTTOPRIGHT = 14,
+    HTBOTTOM = 15,
+    HTBOTTOMLEFT = 16,
     HTBOTTOMRIGHT = 17,
+    HTBORDER = 18,
+    HTCLOSE = 20,
 };
 
 // ShowWindow commands.
@@ -263,7 +306,43 @@ enum : UINT {
 enum : UINT { GW_HWNDNEXT = 2, GW_HWNDPREV = 3, GW_OWNER = 4, GW_CHILD = 5 };
 
 // Virtual keys.
-enum : unsigned { VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_ESCAPE = 0x1B, VK_SPACE = 0x20 };
+enum : unsigned {
+    VK_LBUTTON = 0x01,
+    VK_RBUTTON = 0x02,
+    VK_MBUTTON = 0x04,
+    VK_BACK = 0x08,
+    VK_TAB = 0x09,
+    VK_RETURN = 0x0D,
+    VK_SHIFT = 0x10,
+    VK_CONTROL = 0x11,
+    VK_MENU = 0x12,
+    VK_ESCAPE = 0x1B,
+    VK_SPACE = 0x20,
+    VK_PRIOR = 0x21,
+    VK_NEXT = 0x22,
+    VK_END = 0x23,
+    VK_HOME = 0x24,
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_ADD = 0x6B,
+    VK_SUBTRACT = 0x6D,
+    VK_F1 = 0x70,  // F2 .. F12 follow
+    VK_F12 = 0x7B,
+    VK_OEM_PLUS = 0xBB,
+    VK_OEM_MINUS = 0xBD,
+};
+// Mouse message key flags.
+enum : unsigned { MK_LBUTTON = 0x1, MK_RBUTTON = 0x2, MK_SHIFT = 0x4, MK_CONTROL = 0x8, MK_MBUTTON = 0x10 };
+// Scroll bar requests (low word of WM_VSCROLL / WM_HSCROLL).
+enum : unsigned { SB_LINEUP = 0, SB_LINEDOWN = 1, SB_PAGEUP = 2, SB_PAGEDOWN = 3, SB_THUMBTRACK = 5, SB_TOP = 6, SB_BOTTOM = 7 };
+// WM_GETDLGCODE answers.
+enum : unsigned { DLGC_WANTARROWS = 0x1, DLGC_WANTTAB = 0x2, DLGC_WANTALLKEYS = 0x4, DLGC_WANTCHARS = 0x80 };
+inline constexpr int WHEEL_DELTA = 120;
+enum : unsigned { SC_CLOSE = 0xF060 };
 
 // Command ids of the dialog buttons.
 enum : int { IDC_STATIC = -1 };

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <cstdio>
 
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
@@ -116,7 +117,72 @@ void RemoveTimersOf(HWND hwnd) {
     t.erase(std::remove_if(t.begin(), t.end(), [&](const Timer& x) { return x.hwnd == hwnd; }), t.end());
 }
 
+RECT Union(const RECT& a, const RECT& b) {
+    if (a.IsEmpty())
+        return b;
+    if (b.IsEmpty())
+        return a;
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+// Where a screen point falls on a window: the client area, or for a top-level
+// window its caption, close box and (with a sizing frame) edges and corners.
+LRESULT NonClientHit(HWND hwnd, POINT p) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    if (!r.Contains(p))
+        return HTNOWHERE;
+    const Window* w = Find(hwnd);
+    if (w->parent)
+        return HTCLIENT;
+    const RECT in = FrameInsets(w->style, w->exStyle);
+    const POINT local{p.x - r.left, p.y - r.top};
+    if (w->style & WS_THICKFRAME) {
+        const int f = std::max<int>(in.left, GetSystemMetrics(SM_CXFRAME));
+        const int corner = f + GetSystemMetrics(SM_CYCAPTION);
+        const bool left = local.x < f, right = local.x >= r.Width() - f;
+        const bool top = local.y < f, bottom = local.y >= r.Height() - f;
+        const bool nearLeft = local.x < corner, nearRight = local.x >= r.Width() - corner;
+        const bool nearTop = local.y < corner, nearBottom = local.y >= r.Height() - corner;
+        if ((top && nearLeft) || (left && nearTop))
+            return HTTOPLEFT;
+        if ((top && nearRight) || (right && nearTop))
+            return HTTOPRIGHT;
+        if ((bottom && nearLeft) || (left && nearBottom))
+            return HTBOTTOMLEFT;
+        if ((bottom && nearRight) || (right && nearBottom))
+            return HTBOTTOMRIGHT;
+        if (left)
+            return HTLEFT;
+        if (right)
+            return HTRIGHT;
+        if (top)
+            return HTTOP;
+        if (bottom)
+            return HTBOTTOM;
+    }
+    if ((w->style & WS_CAPTION) == WS_CAPTION && local.y < in.top && local.y >= in.top - GetSystemMetrics(SM_CYCAPTION)) {
+        const RECT close = GetCloseBoxRect(hwnd);
+        return close.Contains(local) ? HTCLOSE : HTCAPTION;
+    }
+    if (local.x >= in.left && local.y >= in.top && local.x < r.Width() - in.right && local.y < r.Height() - in.bottom)
+        return HTCLIENT;
+    return HTBORDER;
+}
+
 }  // namespace
+
+RECT GetCloseBoxRect(HWND hwnd) {
+    const Window* w = Find(hwnd);
+    if (!w || w->parent || (w->style & WS_CAPTION) != WS_CAPTION || !(w->style & WS_SYSMENU))
+        return RECT{};
+    const RECT in = FrameInsets(w->style, w->exStyle);
+    const int caption = GetSystemMetrics(SM_CYCAPTION);
+    const int size = caption - 4;
+    const int right = w->rect.Width() - in.right - 2;
+    const int top = in.top - caption + 2;
+    return RECT{right - size - 2, top, right, top + size};
+}
 
 std::vector<detail::TimerView> detail::Timers() {
     std::vector<TimerView> out;
@@ -206,6 +272,10 @@ bool DestroyWindow(HWND hwnd) {
         return false;
     w->destroying = true;
     const bool topLevel = !w->parent;
+    if (!topLevel && (w->style & WS_VISIBLE)) {
+        const RECT area = w->rect;
+        InvalidateRect(w->parent, &area, true);
+    }
     if (topLevel && (w->style & WS_VISIBLE))
         CurrentBackend().WindowShown(hwnd, false);
     auto& s = S();
@@ -308,11 +378,15 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(w->font);
-    case WM_NCHITTEST: {
-        RECT r;
-        GetWindowRect(hwnd, &r);
-        return r.Contains({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}) ? HTCLIENT : HTNOWHERE;
-    }
+    case WM_NCHITTEST:
+        return NonClientHit(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_MOUSEWHEEL:
+        // Unhandled turns go to the parent (a list inside a scrolled pane).
+        return w->parent ? SendMessage(w->parent, message, wParam, lParam) : 0;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessage(hwnd, WM_CLOSE, 0, 0);
+        return 0;
     case WM_SETCURSOR: {
         if (w->parent && SendMessage(w->parent, WM_SETCURSOR, wParam, lParam))
             return 1;
@@ -660,6 +734,15 @@ bool ShowWindow(HWND hwnd, int command) {
         InvalidateRect(GetTopLevel(hwnd), nullptr, true);
         if (!show && S().focus && (S().focus == hwnd || IsChild(hwnd, S().focus)))
             S().focus = nullptr;
+        // A dialog shown gets the activation and its first tab stop the focus
+        // (its controls could not take it while it was hidden).
+        if (show && !(GetStyle(hwnd) & WS_CHILD) && AsciiLower(GetClassName(hwnd)) == "#32770") {
+            SetActiveWindow(hwnd);
+            HWND focus = S().focus;
+            if (!focus || (focus != hwnd && !IsChild(hwnd, focus)) || !IsWindowVisible(focus))
+                if (HWND first = GetNextDlgTabItem(hwnd, nullptr, false))
+                    SetFocus(first);
+        }
     }
     return was;
 }
@@ -716,18 +799,116 @@ HWND GetFocus() { return S().focus; }
 HWND GetActiveWindow() { return IsWindow(S().active) ? S().active : nullptr; }
 void SetActiveWindow(HWND hwnd) { S().active = hwnd; }
 
-void InvalidateRect(HWND hwnd, const RECT*, bool) {
-    if (Window* w = Find(hwnd))
-        w->invalid = true;
+void InvalidateRect(HWND hwnd, const RECT* rect, bool) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return;
+    w->invalid = true;
+    Window* top = Find(GetTopLevel(hwnd));
+    RECT area;
+    if (rect) {
+        const POINT origin = ClientToScreen(hwnd, {0, 0});
+        area = *rect;
+        area.Offset(origin.x, origin.y);
+    } else {
+        GetWindowRect(hwnd, &area);
+    }
+    RECT topOnScreen;
+    GetWindowRect(top->handle, &topOnScreen);
+    area.Offset(-topOnScreen.left, -topOnScreen.top);
+    RECT clipped;
+    if (IntersectRect(&clipped, area, RECT{0, 0, topOnScreen.Width(), topOnScreen.Height()}))
+        top->dirty = Union(top->dirty, clipped);
 }
 
 bool UpdateWindow(HWND hwnd) {
     Window* w = Find(hwnd);
     if (!w)
         return false;
+    if (Painter* painter = S().painter) {
+        Window* top = Find(GetTopLevel(hwnd));
+        if (!top->dirty.IsEmpty() && IsWindowVisible(top->handle)) {
+            const RECT dirty = top->dirty;
+            top->dirty = RECT{};
+            painter->Paint(top->handle, dirty);
+        }
+        return true;
+    }
     if (w->invalid)
         SendMessage(hwnd, WM_PAINT, 0, 0);
     return true;
+}
+
+Painter* SetPainter(Painter* painter) {
+    Painter* old = S().painter;
+    S().painter = painter;
+    return old;
+}
+
+RECT GetDirtyRect(HWND topLevel) {
+    const Window* w = Find(topLevel);
+    return w && !w->parent ? w->dirty : RECT{};
+}
+
+void PaintPendingWindows() {
+    auto& s = S();
+    if (!s.painter)
+        return;
+    std::vector<HWND> due;
+    for (auto& [value, w] : s.windows)
+        if (!w->parent && (w->style & WS_VISIBLE) && !w->dirty.IsEmpty() && !w->gone)
+            due.push_back(w->handle);
+    for (HWND h : due)
+        if (Window* w = Find(h); w && s.painter && !w->dirty.IsEmpty()) {
+            const RECT dirty = w->dirty;
+            w->dirty = RECT{};
+            s.painter->Paint(h, dirty);
+        }
+}
+
+short GetKeyState(int virtualKey) {
+    if (virtualKey < 0 || virtualKey > 255)
+        return 0;
+    return (S().keys[virtualKey] & 0x80) ? static_cast<short>(0x8000) : 0;
+}
+
+void SetKeyState(unsigned virtualKey, bool down) {
+    if (virtualKey < 256)
+        S().keys[virtualKey] = down ? 0x80 : 0;
+}
+
+unsigned GetDoubleClickTime() { return S().doubleClickMs; }
+void SetDoubleClickTime(unsigned ms) { S().doubleClickMs = ms ? ms : 500; }
+
+void SetClassDoubleClicks(std::string_view className, bool on) {
+    if (on)
+        S().doubleClickClasses.insert(AsciiLower(className));
+    else
+        S().doubleClickClasses.erase(AsciiLower(className));
+}
+
+namespace {
+std::mutex g_problemMutex;
+ProblemSink g_problemSink;
+}  // namespace
+
+ProblemSink SetProblemSink(ProblemSink sink) {
+    std::lock_guard lock(g_problemMutex);
+    ProblemSink old = std::move(g_problemSink);
+    g_problemSink = std::move(sink);
+    return old;
+}
+
+void ReportProblem(const std::string& text) {
+    ProblemSink sink;
+    {
+        std::lock_guard lock(g_problemMutex);
+        sink = g_problemSink;
+    }
+    if (sink)
+        sink(text);
+    else
+        std::fprintf(stderr, "pellwick: %s\n", text.c_str());
 }
 
 bool IsInvalidated(HWND hwnd) {
@@ -806,8 +987,79 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, bool previous) {
     return items[previous ? (i + n - 1) % n : (i + 1) % n];
 }
 
+namespace {
+
+// The control a mnemonic letter (Alt+letter, or the letter alone where the
+// focus takes no characters) names: "&Name" on a button or a label.
+bool Mnemonic(HWND dialog, unsigned key) {
+    const char wanted = static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);
+    if (!((wanted >= 'A' && wanted <= 'Z') || (wanted >= '0' && wanted <= '9')))
+        return false;
+    std::vector<HWND> all;
+    std::function<void(HWND)> walk = [&](HWND p) {
+        for (HWND c : GetChildren(p)) {
+            all.push_back(c);
+            if (GetExStyle(c) & WS_EX_CONTROLPARENT)
+                walk(c);
+        }
+    };
+    walk(dialog);
+    for (HWND c : all) {
+        if (!IsWindowVisible(c) || !IsWindowEnabled(c))
+            continue;
+        const std::string cls = AsciiLower(GetClassName(c));
+        if (cls != "button" && cls != "static")
+            continue;
+        const std::string text = GetWindowText(c);
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != '&')
+                continue;
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            char ch = text[i + 1];
+            if (ch >= 'a' && ch <= 'z')
+                ch = static_cast<char>(ch - 32);
+            if (ch != wanted)
+                break;
+            if (cls == "static") {
+                if (HWND next = GetNextDlgTabItem(dialog, c, false))
+                    SetFocus(next);
+            } else {
+                SetFocus(c);
+                const auto type = GetStyle(c) & BS_TYPEMASK;
+                if (type != BS_GROUPBOX)
+                    SendMessage(c, BM_CLICK, 0, 0);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool IsDialogMessage(HWND dialog, const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || !IsWindow(dialog))
+    if (!IsWindow(dialog))
+        return false;
+    if (msg.message == WM_SYSKEYDOWN) {
+        HWND focus = GetFocus();
+        if (focus && focus != dialog && !IsChild(dialog, focus))
+            return false;
+        return Mnemonic(dialog, static_cast<unsigned>(msg.wParam));
+    }
+    if (msg.message == WM_CHAR) {
+        HWND focus = GetFocus();
+        if (!focus || !IsChild(dialog, focus))
+            return false;
+        const LRESULT code = SendMessage(focus, WM_GETDLGCODE, msg.wParam, 0);
+        if (code & (DLGC_WANTCHARS | DLGC_WANTALLKEYS))
+            return false;
+        const auto ch = static_cast<unsigned>(msg.wParam);
+        return ch > ' ' && Mnemonic(dialog, ch);
+    }
+    if (msg.message != WM_KEYDOWN)
         return false;
     HWND focus = GetFocus();
     if (focus && focus != dialog && !IsChild(dialog, focus))
@@ -820,9 +1072,14 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
             owner = p;
             break;
         }
+    const LRESULT code = focus && focus != dialog ? SendMessage(focus, WM_GETDLGCODE, msg.wParam, 0) : 0;
+    if (code & DLGC_WANTALLKEYS)
+        return false;
     switch (msg.wParam) {
     case VK_TAB: {
-        const bool back = (S().shiftDown);
+        if (code & DLGC_WANTTAB)
+            return false;
+        const bool back = GetKeyState(VK_SHIFT) < 0;
         if (HWND next = GetNextDlgTabItem(dialog, focus, back))
             SetFocus(next);
         return true;
@@ -835,6 +1092,12 @@ bool IsDialogMessage(HWND dialog, const MSG& msg) {
         const LRESULT def = SendMessage(owner, DM_GETDEFID, 0, 0);
         if (HIWORD(static_cast<std::uintptr_t>(def)) == 0x534B)
             id = static_cast<int>(LOWORD(static_cast<std::uintptr_t>(def)));
+        // A push button with the focus is the one Enter presses.
+        if (focus && GetClassName(focus) == "Button" && GetParent(focus) == owner) {
+            const auto type = GetStyle(focus) & BS_TYPEMASK;
+            if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
+                id = GetDlgCtrlID(focus);
+        }
         HWND button = GetDlgItem(owner, id);
         if (button && !IsWindowEnabled(button))
             return true;
@@ -886,6 +1149,7 @@ bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         q.posted.push_back(MSG{hwnd, message, wParam, lParam});
     }
     q.wake.notify_all();
+    CurrentBackend().Wake();
     return true;
 }
 
@@ -902,6 +1166,7 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             Q().sent.push_back(&item);
         }
         Q().wake.notify_all();
+        CurrentBackend().Wake();
         return future.get();
     }
     Window* w = Find(hwnd);
@@ -972,6 +1237,27 @@ void RunSent() {
 
 }  // namespace
 
+namespace {
+bool IsKeyboardMessage(UINT message) {
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSKEYDOWN ||
+           message == WM_SYSKEYUP || message == WM_SYSCHAR;
+}
+
+// A message taken from the queue. Keyboard input goes to the window that has
+// the focus when it is read (keys typed after a click reach what the click
+// focused), and the key state becomes that of the message being read.
+void ReadInput(MSG* msg) {
+    if (!msg->hwnd && IsKeyboardMessage(msg->message))
+        msg->hwnd = GetFocus() ? GetFocus() : GetActiveWindow();
+    if (msg->wParam < 256) {
+        if (msg->message == WM_KEYDOWN || msg->message == WM_SYSKEYDOWN)
+            SetKeyState(static_cast<unsigned>(msg->wParam), true);
+        else if (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP)
+            SetKeyState(static_cast<unsigned>(msg->wParam), false);
+    }
+}
+}  // namespace
+
 bool PeekMessage(MSG* msg, bool remove) {
     RunSent();
     {
@@ -980,28 +1266,99 @@ bool PeekMessage(MSG* msg, bool remove) {
             *msg = Q().posted.front();
             if (remove)
                 Q().posted.pop_front();
-            return true;
+        } else {
+            return TakeDueTimer(msg, remove);
         }
     }
-    return TakeDueTimer(msg, remove);
+    if (remove)
+        ReadInput(msg);
+    else if (!msg->hwnd && IsKeyboardMessage(msg->message))
+        msg->hwnd = GetFocus() ? GetFocus() : GetActiveWindow();
+    return true;
+}
+
+namespace {
+
+// Milliseconds to the next timer, -1 with none.
+int NextTimerWait() {
+    int wait = -1;
+    const std::int64_t now = CurrentClock().NowMs();
+    for (const auto& t : S().timers) {
+        const auto left = static_cast<int>(std::clamp<std::int64_t>(t.due - now, 0, INT32_MAX));
+        if (wait < 0 || left < wait)
+            wait = left;
+    }
+    return wait;
+}
+
+// Waits on the queue itself (no display): a post, a send or the next timer.
+void WaitOnQueue() {
+    std::unique_lock lock(Q().mutex);
+    if (!Q().posted.empty() || !Q().sent.empty())
+        return;
+    const int wait = NextTimerWait();
+    if (wait >= 0 && CurrentClock().CanWait())
+        Q().wake.wait_for(lock, std::chrono::milliseconds(wait));
+    else
+        Q().wake.wait(lock);
+}
+
+}  // namespace
+
+bool WaitForWork(HWND modal) {
+    PaintPendingWindows();
+    {
+        std::lock_guard lock(Q().mutex);
+        if (!Q().posted.empty() || !Q().sent.empty())
+            return true;
+    }
+    if (!CurrentClock().CanWait())
+        return false;
+    return CurrentBackend().WaitForInput(modal, NextTimerWait());
 }
 
 bool GetMessage(MSG* msg) {
     for (;;) {
         if (PeekMessage(msg, true))
             return msg->message != WM_QUIT;
-        std::unique_lock lock(Q().mutex);
-        if (!Q().posted.empty() || !Q().sent.empty())
+        if (!WaitForWork(nullptr))
+            WaitOnQueue();
+    }
+}
+
+bool MessageLoop::PreTranslateMessage(MSG&) { return false; }
+bool MessageLoop::OnIdle(long) { return false; }
+
+int MessageLoop::Run() {
+    long idleCount = 0;
+    bool idle = true;
+    for (;;) {
+        MSG msg;
+        while (idle && !PeekMessage(&msg, false)) {
+            if (!OnIdle(idleCount++))
+                idle = false;
+        }
+        if (!PeekMessage(&msg, true)) {
+            if (!WaitForWork(nullptr)) {
+                if (!CurrentClock().CanWait() || (S().timers.empty() && S().windows.empty()))
+                    return -1;
+                WaitOnQueue();
+            }
             continue;
-        std::int64_t next = -1;
-        for (const auto& t : S().timers)
-            if (next < 0 || t.due < next)
-                next = t.due;
-        if (next >= 0 && CurrentClock().CanWait()) {
-            const std::int64_t wait = std::max<std::int64_t>(0, next - CurrentClock().NowMs());
-            Q().wake.wait_for(lock, std::chrono::milliseconds(wait));
-        } else {
-            Q().wake.wait(lock);
+        }
+        if (msg.message == WM_QUIT)
+            return static_cast<int>(msg.wParam);
+        if (!PreTranslateMessage(msg)) {
+            // Tab, Enter and Escape of a modeless dialog.
+            HWND top = msg.hwnd ? GetTopLevel(msg.hwnd) : nullptr;
+            if (!(top && AsciiLower(GetClassName(top)) == "#32770" && IsDialogMessage(top, msg)))
+                DispatchMessage(msg);
+        }
+        // Idle processing starts again after a message, as long as it is not
+        // one that comes by itself all the time.
+        if (msg.message != WM_TIMER && msg.message != WM_MOUSEMOVE) {
+            idle = true;
+            idleCount = 0;
         }
     }
 }
@@ -1028,6 +1385,7 @@ void PumpPostedMessages() {
             msg = Q().posted.front();
             Q().posted.pop_front();
         }
+        ReadInput(&msg);
         DispatchMessage(msg);
     }
 }
@@ -1068,17 +1426,16 @@ int RunModalLoop(HWND window, const PreTranslateHook& preTranslate) {
             continue;
         if (ModalHook* hook = CurrentModalHook(); hook && hook->ModalIdle(window))
             continue;
-        int wait = -1;
-        for (const auto& t : s.timers)
-            if (wait < 0 || t.due - CurrentClock().NowMs() < wait)
-                wait = static_cast<int>(std::max<std::int64_t>(0, t.due - CurrentClock().NowMs()));
-        if (CurrentClock().CanWait() && CurrentBackend().WaitForInput(window, wait))
+        if (WaitForWork(window))
             continue;
         break;  // nobody can answer
     }
     --s.modalDepth;
     int ended = -1;
-    return IsDialogEnded(window, &ended) ? ended : -1;
+    const bool done = IsDialogEnded(window, &ended);
+    if (ModalHook* hook = CurrentModalHook(); hook && IsWindow(window))
+        hook->ModalEnded(window, done ? ended : -1);
+    return done ? ended : -1;
 }
 
 int ModalDepth() { return S().modalDepth; }
@@ -1231,6 +1588,9 @@ void ResetWindowLayer() {
     s.timers.clear();
     s.focus = s.capture = s.active = s.mouseTracked = s.hover = nullptr;
     s.sizing = {};
+    s.lastClick = {};
+    s.closePressed = nullptr;
+    std::fill(std::begin(s.keys), std::end(s.keys), std::uint8_t{0});
     g_timerFailure = false;
 }
 

@@ -94,6 +94,9 @@ bool AdjustWindowRectEx(RECT* rect, std::uint32_t style, bool menu, std::uint32_
 // The window's client area inside its window rectangle (left, top, right and
 // bottom widths of the frame).
 RECT GetNonClientInsets(HWND hwnd);
+// The close box of a top-level window with a caption and WS_SYSMENU, in its
+// window coordinates; empty without one.
+RECT GetCloseBoxRect(HWND hwnd);
 // The deepest visible window at a screen point, or null.
 HWND WindowFromPoint(POINT screen);
 
@@ -106,14 +109,47 @@ HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 HWND GetActiveWindow();
 void SetActiveWindow(HWND hwnd);
-// Marks the window for painting; the back end paints what is marked.
+// Marks a part of the window (its client coordinates; null: all of it) for
+// painting; the painter paints the marked part before the loop next waits.
 void InvalidateRect(HWND hwnd, const RECT* rect, bool erase);
+// Paints the window's top-level window now when part of it is marked.
 bool UpdateWindow(HWND hwnd);
 bool IsInvalidated(HWND hwnd);
 void ValidateWindow(HWND hwnd);
 HWND GetCapture();
 HWND SetCapture(HWND hwnd);
 void ReleaseCapture();
+
+// --- painting
+// What paints a top-level window's marked part (window coordinates) and hands
+// the pixels to the back end. Without one, UpdateWindow only sends WM_PAINT.
+class Painter {
+public:
+    virtual ~Painter() = default;
+    virtual void Paint(HWND topLevel, const RECT& dirty) = 0;
+};
+Painter* SetPainter(Painter* painter);
+// The marked part of a top-level window in its window coordinates (empty: none).
+RECT GetDirtyRect(HWND topLevel);
+// Paints every shown top-level window with a marked part.
+void PaintPendingWindows();
+
+// --- keyboard and mouse state
+// The high bit (0x8000) is set while the key is down.
+short GetKeyState(int virtualKey);
+void SetKeyState(unsigned virtualKey, bool down);
+// The longest time between the clicks of a double click (ms).
+unsigned GetDoubleClickTime();
+void SetDoubleClickTime(unsigned ms);
+// Windows of the class get WM_xBUTTONDBLCLK for a second click; others a
+// second WM_xBUTTONDOWN. The standard controls have it.
+void SetClassDoubleClicks(std::string_view className, bool on);
+
+// What the layer reports about templates and windows it had to mend (a
+// control of an unknown class made as a placeholder); stderr unless set.
+using ProblemSink = std::function<void(const std::string&)>;
+ProblemSink SetProblemSink(ProblemSink sink);
+void ReportProblem(const std::string& text);
 
 // --- dialogs: the keys and the tab walk
 // The next (or previous) enabled, visible control with WS_TABSTOP after `control`
@@ -162,6 +198,24 @@ using PreTranslateHook = std::function<bool(MSG&)>;
 // or nobody can answer (no input will come).
 int RunModalLoop(HWND window, const PreTranslateHook& preTranslate = {});
 int ModalDepth();
+
+// Nothing is queued: paints what is marked, then waits for a post, a send
+// from another thread, the next timer or input from the back end. False when
+// nothing can come (a headless back end with no timer due).
+bool WaitForWork(HWND modal);
+
+// The program's own loop, between start-up and close: messages go through
+// PreTranslateMessage, the dialog keys of the dialog they belong to, then to
+// their window; between messages OnIdle runs with 0, 1, 2, ... until it
+// answers false, then the loop waits.
+class MessageLoop {
+public:
+    virtual ~MessageLoop() = default;
+    // The exit code of WM_QUIT, or -1 when no message can come any more.
+    int Run();
+    virtual bool PreTranslateMessage(MSG& msg);
+    virtual bool OnIdle(long count);
+};
 
 // --- timers
 class Clock {

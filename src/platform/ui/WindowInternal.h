@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +31,7 @@ struct Window {
     HFONT ownedFont = nullptr;  // made for the window, deleted with it
     std::map<int, std::intptr_t> longs;
     bool invalid = true;
+    RECT dirty;  // top-level windows: the part to paint, window coordinates
     bool destroying = false;
     bool gone = false;
     bool ended = false;
@@ -49,10 +51,19 @@ struct Timer {
     std::uint64_t seq;
 };
 
+// A caption drag (edge HTCAPTION) or a resize from an edge or corner.
 struct Sizing {
     HWND hwnd = nullptr;
+    int edge = 0;
     POINT start;
     RECT startRect;
+};
+
+struct LastClick {
+    HWND hwnd = nullptr;
+    int button = -1;
+    std::int64_t time = 0;
+    POINT at;
 };
 
 struct State {
@@ -68,8 +79,13 @@ struct State {
     HWND mouseTracked = nullptr;
     HWND hover = nullptr;
     POINT cursorPos;
-    bool shiftDown = false;
+    std::uint8_t keys[256] = {};
     Sizing sizing;
+    LastClick lastClick;
+    HWND closePressed = nullptr;
+    unsigned doubleClickMs = 500;
+    std::set<std::string> doubleClickClasses{"button", "edit", "listbox", "combobox", "systreeview32"};
+    Painter* painter = nullptr;
     std::vector<Timer> timers;
     std::uint64_t timerSeq = 0;
     std::map<int, int> metrics;
@@ -91,5 +107,9 @@ std::vector<TimerView> Timers();
 
 // Registers the built-in control classes (called once by State).
 void RegisterBuiltInClasses(State& state);
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace platform::detail

@@ -149,6 +149,10 @@ LRESULT BrowserProc(Browser& b, HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     }
     case WM_NOTIFY: {
         const auto* nm = reinterpret_cast<const NMTREEVIEW*>(lParam);
+        if (nm && nm->hdr.code == TVN_ITEMEXPANDING && nm->newData == TVE_EXPAND) {
+            b.Expand(nm->itemNew);
+            return 0;
+        }
         if (nm && nm->hdr.code == TVN_SELCHANGED) {
             b.Expand(nm->itemNew);
             b.Callback(BFFM_SELCHANGED, reinterpret_cast<LPARAM>(b.ItemOf(nm->itemNew)));

@@ -1,0 +1,282 @@
+#include "display/SdlDisplay.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "platform/CodePage.h"
+#include "platform/ui/Window.h"
+
+namespace display {
+
+using namespace platform;
+
+namespace {
+
+// The virtual key of a native key, 0 for keys the program does not use.
+unsigned VirtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return static_cast<unsigned>('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return static_cast<unsigned>('0' + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12)
+        return VK_F1 + static_cast<unsigned>(key - SDLK_F1);
+    switch (key) {
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_KP_PLUS: return VK_ADD;
+    case SDLK_KP_MINUS: return VK_SUBTRACT;
+    case SDLK_PLUS:
+    case SDLK_EQUALS: return VK_OEM_PLUS;
+    case SDLK_MINUS: return VK_OEM_MINUS;
+    default: return 0;
+    }
+}
+
+SDL_SystemCursor SystemCursor(int id) {
+    switch (id) {
+    case IDC_IBEAM: return SDL_SYSTEM_CURSOR_IBEAM;
+    case IDC_WAIT: return SDL_SYSTEM_CURSOR_WAIT;
+    case IDC_HAND: return SDL_SYSTEM_CURSOR_HAND;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+}  // namespace
+
+SdlDisplay::SdlDisplay() = default;
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // The first click into a window is a click, not only its activation.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_PING, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        if (error)
+            *error = std::string("no display can be opened: ") + SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<SdlDisplay> display(new SdlDisplay);
+    display->wakeEvent_ = SDL_RegisterEvents(1);
+    display->previous_ = SetBackend(display.get());
+    display->ReadScreenFacts();
+    SDL_StartTextInput();
+    return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+    SetBackend(previous_);
+    for (auto& [hwnd, window] : windows_)
+        SDL_DestroyWindow(window);
+    windows_.clear();
+    SDL_Quit();
+}
+
+void SdlDisplay::ReadScreenFacts() {
+    SDL_Rect bounds, usable;
+    if (SDL_GetDisplayBounds(0, &bounds) == 0) {
+        SetSystemMetric(SM_CXSCREEN, bounds.w);
+        SetSystemMetric(SM_CYSCREEN, bounds.h);
+    }
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        const RECT work{usable.x, usable.y, usable.x + usable.w, usable.y + usable.h};
+        SetWorkArea(&work);
+    }
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, nullptr, nullptr, &dpi) == 0 && dpi >= 48 && dpi <= 480)
+        SetScreenDpi(static_cast<int>(std::lround(dpi)));
+}
+
+SDL_Window* SdlDisplay::NativeWindow(HWND hwnd) const {
+    auto it = windows_.find(hwnd);
+    return it == windows_.end() ? nullptr : it->second;
+}
+
+void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
+    SDL_Window* window = NativeWindow(hwnd);
+    if (!shown) {
+        if (window) {
+            SDL_DestroyWindow(window);
+            windows_.erase(hwnd);
+        }
+        return;
+    }
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    if (!window) {
+        const bool popup = GetClassName(hwnd) == "ComboLBox";
+        const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
+                             (popup ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR : 0u);
+        window = SDL_CreateWindow(ToUtf8(GetWindowText(hwnd)).c_str(), r.left, r.top, std::max(1, r.Width()),
+                                  std::max(1, r.Height()), flags);
+        if (!window) {
+            ReportProblem(std::string("a window cannot be shown: ") + SDL_GetError());
+            return;
+        }
+        windows_[hwnd] = window;
+    }
+    SDL_SetWindowPosition(window, r.left, r.top);
+    SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
+    SDL_ShowWindow(window);
+    SDL_RaiseWindow(window);
+    if (GetClassName(hwnd) != "ComboLBox")
+        SDL_SetWindowInputFocus(window);
+    InvalidateRect(hwnd, nullptr, true);
+}
+
+void SdlDisplay::WindowMoved(HWND hwnd, const RECT& r) {
+    SDL_Window* window = NativeWindow(hwnd);
+    if (!window)
+        return;
+    SDL_SetWindowPosition(window, r.left, r.top);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    if (w != r.Width() || h != r.Height())
+        SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
+    // A display that places windows itself (no absolute positions) has the
+    // last word: the layer keeps the position the window really has.
+    int x = r.left, y = r.top;
+    SDL_GetWindowPosition(window, &x, &y);
+    if ((x != r.left || y != r.top) && (SDL_GetWindowFlags(window) & SDL_WINDOW_SHOWN)) {
+        RECT now;
+        GetWindowRect(hwnd, &now);
+        if (now.left == r.left && now.top == r.top && std::string(SDL_GetCurrentVideoDriver()) == "wayland")
+            SetWindowPos(hwnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void SdlDisplay::WindowPainted(HWND hwnd, int width, int height, const std::uint32_t* pixels) {
+    SDL_Window* window = NativeWindow(hwnd);
+    if (!window)
+        return;
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target)
+        return;
+    const int w = std::min(width, target->w), h = std::min(height, target->h);
+    if (w <= 0 || h <= 0)
+        return;
+    // The layer's pixels are 0x00RRGGBB words.
+    SDL_LockSurface(target);
+    SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels, width * 4, target->format->format, target->pixels,
+                      target->pitch);
+    SDL_UnlockSurface(target);
+    SDL_UpdateWindowSurface(window);
+}
+
+void SdlDisplay::CursorChanged(HCURSOR cursor) {
+    static std::map<SDL_SystemCursor, SDL_Cursor*> cursors;
+    const SDL_SystemCursor id = SystemCursor(GetCursorResourceId(cursor));
+    SDL_Cursor*& c = cursors[id];
+    if (!c)
+        c = SDL_CreateSystemCursor(id);
+    if (c)
+        SDL_SetCursor(c);
+}
+
+void SdlDisplay::Wake() {
+    if (wakePending_.exchange(true))
+        return;
+    SDL_Event event{};
+    event.type = wakeEvent_;
+    if (SDL_PushEvent(&event) != 1)
+        wakePending_ = false;
+}
+
+HWND SdlDisplay::WindowOf(unsigned windowId) const {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    for (auto& [hwnd, native] : windows_)
+        if (native == window)
+            return hwnd;
+    return nullptr;
+}
+
+POINT SdlDisplay::ScreenPoint(unsigned windowId, int x, int y) const {
+    int wx = 0, wy = 0;
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId))
+        SDL_GetWindowPosition(window, &wx, &wy);
+    return POINT{wx + x, wy + y};
+}
+
+void SdlDisplay::Handle(const SDL_Event& e) {
+    if (e.type == wakeEvent_) {
+        wakePending_ = false;
+        return;
+    }
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+        InjectMouseMove(ScreenPoint(e.motion.windowID, e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        MouseButton button = MouseButton::Left;
+        if (e.button.button == SDL_BUTTON_MIDDLE)
+            button = MouseButton::Middle;
+        else if (e.button.button == SDL_BUTTON_RIGHT)
+            button = MouseButton::Right;
+        else if (e.button.button != SDL_BUTTON_LEFT)
+            break;
+        InjectMouseButton(ScreenPoint(e.button.windowID, e.button.x, e.button.y), button,
+                          e.type == SDL_MOUSEBUTTONDOWN);
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        int x = 0, y = 0;
+        SDL_GetGlobalMouseState(&x, &y);
+        const int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+        if (notches)
+            InjectMouseWheel(POINT{x, y}, notches * WHEEL_DELTA);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (const unsigned vk = VirtualKey(e.key.keysym.sym))
+            e.type == SDL_KEYDOWN ? InjectKeyDown(vk) : InjectKeyUp(vk);
+        break;
+    case SDL_TEXTINPUT:
+        InjectTextUtf8(e.text.text);
+        break;
+    case SDL_WINDOWEVENT:
+        if (HWND hwnd = WindowOf(e.window.windowID)) {
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                InvalidateRect(hwnd, nullptr, true);
+            else if (e.window.event == SDL_WINDOWEVENT_CLOSE)
+                PostMessage(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool SdlDisplay::WaitForInput(HWND, int ms) {
+    SDL_Event event;
+    const int got = ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, ms);
+    if (got) {
+        Handle(event);
+        while (SDL_PollEvent(&event))
+            Handle(event);
+    }
+    return true;
+}
+
+}  // namespace display

@@ -1,0 +1,54 @@
+// The program on a real screen: one borderless native window per shown
+// top-level window of the window layer (the layer draws frames and captions
+// itself), the painted pixels copied in, native mouse, keyboard and text
+// input turned into the layer's input calls, and a wait that a post from any
+// thread ends at once. While it lives it is the layer's back end and painter.
+#pragma once
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/ui/Backend.h"
+#include "ui/Paint.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace display {
+
+class SdlDisplay : public platform::Backend {
+public:
+    // Opens the display named by the environment and installs itself; null
+    // with a message in `error` when there is none.
+    static std::unique_ptr<SdlDisplay> Open(std::string* error);
+    ~SdlDisplay() override;
+    SdlDisplay(const SdlDisplay&) = delete;
+    SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+    void WindowShown(platform::HWND hwnd, bool shown) override;
+    void WindowMoved(platform::HWND hwnd, const platform::RECT& screenRect) override;
+    void WindowPainted(platform::HWND hwnd, int width, int height, const std::uint32_t* pixels) override;
+    void CursorChanged(platform::HCURSOR cursor) override;
+    bool WaitForInput(platform::HWND modal, int ms) override;
+    void Wake() override;
+
+    // The native window of a top-level window (tests), or null.
+    SDL_Window* NativeWindow(platform::HWND hwnd) const;
+
+private:
+    SdlDisplay();
+    void ReadScreenFacts();
+    void Handle(const SDL_Event& event);
+    platform::HWND WindowOf(unsigned windowId) const;
+    platform::POINT ScreenPoint(unsigned windowId, int x, int y) const;
+
+    std::map<platform::HWND, SDL_Window*> windows_;
+    ui::CWindowPainter painter_;
+    platform::Backend* previous_ = nullptr;
+    std::uint32_t wakeEvent_ = 0;
+    std::atomic<bool> wakePending_{false};
+};
+
+}  // namespace display

@@ -1,0 +1,825 @@
+// List boxes, combo boxes with their drop-down list, and the tree view: the
+// item models, selection by mouse and keys, and vertical scrolling.
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "platform/Ascii.h"
+#include "platform/fonts/Fonts.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowInternal.h"
+
+namespace platform {
+
+using detail::Find;
+
+namespace {
+
+enum : int {
+    kTop = -1101,        // first row shown
+    kThumbGrab = -1102,  // 1 + where the thumb was grabbed, while dragging it
+    kDropHeight = -1103, // a combo's height with its list dropped (the template's)
+    kDropList = -1104,   // a combo's open list
+    kOwnerCombo = -1105, // a drop list's combo
+    kDropArmed = -1106,  // a drop list has seen the mouse inside it
+};
+
+HFONT FontOf(HWND hwnd) {
+    const auto* w = Find(hwnd);
+    return w && w->font ? w->font : GetDefaultGuiFont();
+}
+
+int FontHeight(HWND hwnd) {
+    TEXTMETRIC tm;
+    GetTextMetrics(FontOf(hwnd), &tm);
+    return std::max(1, tm.tmHeight);
+}
+
+bool IsCombo(HWND hwnd) { return AsciiLower(GetClassName(hwnd)) == "combobox"; }
+bool IsDropList(HWND hwnd) { return AsciiLower(GetClassName(hwnd)) == "combolbox"; }
+
+// --- scrolling shared by the list and the tree
+
+int RowHeight(HWND hwnd);
+int RowCount(HWND hwnd);
+
+int PageRows(HWND hwnd) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    return std::max(1, client.Height() / RowHeight(hwnd));
+}
+
+void SetTop(HWND hwnd, int top) {
+    top = std::clamp(top, 0, std::max(0, RowCount(hwnd) - PageRows(hwnd)));
+    if (top != GetWindowLong(hwnd, kTop)) {
+        SetWindowLong(hwnd, kTop, top);
+        InvalidateRect(hwnd, nullptr, true);
+    }
+}
+
+void EnsureVisible(HWND hwnd, int row) {
+    const int top = static_cast<int>(GetWindowLong(hwnd, kTop));
+    if (row < top)
+        SetTop(hwnd, row);
+    else if (row >= top + PageRows(hwnd))
+        SetTop(hwnd, row - PageRows(hwnd) + 1);
+}
+
+// Mouse on the scroll bar: true when it was there.
+bool ScrollBarMouse(HWND hwnd, UINT message, POINT p) {
+    const ScrollBarInfo info = GetVerticalScrollBar(hwnd);
+    const auto grab = GetWindowLong(hwnd, kThumbGrab);
+    if (message == WM_MOUSEMOVE && grab) {
+        const RECT thumb = GetScrollThumbRect(info);
+        const int track = info.bar.Height() - 2 * info.bar.Width() - thumb.Height();
+        if (track > 0 && info.count > info.page) {
+            const int y = p.y - static_cast<int>(grab - 1) - (info.bar.top + info.bar.Width());
+            SetTop(hwnd, MulDiv(y, info.count - info.page, track));
+        }
+        return true;
+    }
+    if (message == WM_LBUTTONUP && grab) {
+        SetWindowLong(hwnd, kThumbGrab, 0);
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+        return true;
+    }
+    if ((message != WM_LBUTTONDOWN && message != WM_LBUTTONDBLCLK) || !info.shown || !info.bar.Contains(p))
+        return false;
+    const int top = info.pos;
+    switch (ScrollBarHit(hwnd, p)) {
+    case SB_LINEUP: SetTop(hwnd, top - 1); break;
+    case SB_LINEDOWN: SetTop(hwnd, top + 1); break;
+    case SB_PAGEUP: SetTop(hwnd, top - info.page); break;
+    case SB_PAGEDOWN: SetTop(hwnd, top + info.page); break;
+    case SB_THUMBTRACK:
+        SetWindowLong(hwnd, kThumbGrab, 1 + p.y - GetScrollThumbRect(info).top);
+        SetCapture(hwnd);
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void Wheel(HWND hwnd, WPARAM wParam) {
+    const int notches = static_cast<std::int16_t>(HIWORD(wParam)) / WHEEL_DELTA;
+    SetTop(hwnd, static_cast<int>(GetWindowLong(hwnd, kTop)) - notches * 3);
+}
+
+// --- the item model of list and combo boxes
+
+LRESULT ItemsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool combo) {
+    auto* w = Find(hwnd);
+    if (!w)
+        return 0;
+    auto& items = w->items;
+    const auto count = static_cast<int>(items.size());
+    const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+    const UINT add = combo ? CB_ADDSTRING : LB_ADDSTRING;
+    const UINT reset = combo ? CB_RESETCONTENT : LB_RESETCONTENT;
+    const UINT setSel = combo ? CB_SETCURSEL : LB_SETCURSEL;
+    const UINT getSel = combo ? CB_GETCURSEL : LB_GETCURSEL;
+    const UINT getCount = combo ? CB_GETCOUNT : LB_GETCOUNT;
+    const UINT getText = combo ? CB_GETLBTEXT : LB_GETTEXT;
+    if (message == add) {
+        items.emplace_back(lParam ? reinterpret_cast<const char*>(lParam) : "");
+        InvalidateRect(hwnd, nullptr, true);
+        return count;
+    }
+    if (message == reset) {
+        items.clear();
+        w->selection = -1;
+        SetWindowLong(hwnd, kTop, 0);
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    }
+    if (message == setSel) {
+        w->selection = index >= 0 && index < count ? index : -1;
+        if (!combo && w->selection >= 0)
+            EnsureVisible(hwnd, w->selection);
+        InvalidateRect(hwnd, nullptr, true);
+        return index >= 0 && index < count ? index : -1;
+    }
+    if (message == getSel)
+        return w->selection;
+    if (message == getCount)
+        return count;
+    if (message == getText) {
+        if (index < 0 || index >= count)
+            return -1;
+        if (lParam)
+            *reinterpret_cast<std::string*>(lParam) = items[static_cast<std::size_t>(index)];
+        return static_cast<LRESULT>(items[static_cast<std::size_t>(index)].size());
+    }
+    if (combo && message == CB_GETLBTEXTLEN)
+        return index >= 0 && index < count ? static_cast<LRESULT>(items[static_cast<std::size_t>(index)].size()) : -1;
+    if (combo && message == CB_DELETESTRING) {
+        if (index < 0 || index >= count)
+            return -1;
+        items.erase(items.begin() + index);
+        if (w->selection == index)
+            w->selection = -1;
+        else if (w->selection > index)
+            --w->selection;
+        InvalidateRect(hwnd, nullptr, true);
+        return count - 1;
+    }
+    if (!combo && message == LB_GETTOPINDEX)
+        return GetWindowLong(hwnd, kTop);
+    if (!combo && message == LB_SETTOPINDEX) {
+        SetTop(hwnd, index);
+        return 0;
+    }
+    if (combo && message == WM_GETTEXT && (GetStyle(hwnd) & 0x3) == CBS_DROPDOWNLIST) {
+        const std::string text = w->selection >= 0 ? items[static_cast<std::size_t>(w->selection)] : std::string();
+        if (lParam)
+            *reinterpret_cast<std::string*>(lParam) = text;
+        return static_cast<LRESULT>(text.size());
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+// The item a type-ahead letter picks: the next one starting with it.
+int NextStartingWith(const std::vector<std::string>& items, int from, char ch) {
+    const int n = static_cast<int>(items.size());
+    const char wanted = static_cast<char>(AsciiLower(std::string(1, ch))[0]);
+    for (int k = 1; k <= n; ++k) {
+        const int i = ((from < 0 ? -1 : from) + k) % n;
+        const std::string& text = items[static_cast<std::size_t>(i)];
+        if (!text.empty() && AsciiLower(text.substr(0, 1))[0] == wanted)
+            return i;
+    }
+    return -1;
+}
+
+// The selection a navigation key gives among `count` rows; -1 for another key.
+int NavigateTo(unsigned key, int current, int count, int page) {
+    if (count <= 0)
+        return -1;
+    switch (key) {
+    case VK_UP: return std::max(0, current - 1);
+    case VK_DOWN: return std::min(count - 1, current + 1);
+    case VK_HOME: return 0;
+    case VK_END: return count - 1;
+    case VK_PRIOR: return std::max(0, current - page + 1);
+    case VK_NEXT: return std::min(count - 1, std::max(0, current) + page - 1);
+    default: return -1;
+    }
+}
+
+// --- combo boxes
+
+void CloseDropList(HWND combo, bool accept);
+
+void ComboSelect(HWND combo, int index) {
+    auto* w = Find(combo);
+    if (!w || index < 0 || index >= static_cast<int>(w->items.size()) || index == w->selection)
+        return;
+    w->selection = index;
+    if (HWND list = GetComboDropList(combo))
+        SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    InvalidateRect(combo, nullptr, true);
+    NotifyParent(combo, CBN_SELCHANGE);
+}
+
+void OpenDropList(HWND combo) {
+    if (GetComboDropList(combo) || !IsWindowEnabled(combo))
+        return;
+    auto* w = Find(combo);
+    NotifyParent(combo, CBN_DROPDOWN);
+    RECT r;
+    GetWindowRect(combo, &r);
+    const int rows = std::max(1, static_cast<int>(w->items.size()));
+    const int rowHeight = FontHeight(combo);
+    int height = std::max(static_cast<int>(GetWindowLong(combo, kDropHeight)) - r.Height(), rowHeight + 2);
+    height = std::min(height, rows * rowHeight + 2);
+    // Below the box, or above it where the work area ends.
+    int top = r.bottom;
+    const RECT work = GetWorkArea();
+    if (top + height > work.bottom && r.top - height >= work.top)
+        top = r.top - height;
+    CreateParams p;
+    p.className = "ComboLBox";
+    p.style = WS_POPUP | WS_BORDER;
+    p.rect = RECT{r.left, top, r.right, top + height};
+    p.parent = GetTopLevel(combo);
+    HWND list = CreateWindowEx(std::move(p));
+    if (!list)
+        return;
+    SendMessage(list, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(combo)), 0);
+    Find(list)->items = w->items;
+    SetWindowLong(list, kOwnerCombo, reinterpret_cast<std::intptr_t>(combo));
+    SetWindowLong(combo, kDropList, reinterpret_cast<std::intptr_t>(list));
+    SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(w->selection), 0);
+    ShowWindow(list, SW_SHOWNORMAL);
+    SetCapture(list);
+    InvalidateRect(combo, nullptr, true);
+}
+
+void CloseDropList(HWND combo, bool accept) {
+    HWND list = GetComboDropList(combo);
+    if (!list)
+        return;
+    const int chosen = GetListSelection(list);
+    SetWindowLong(combo, kDropList, 0);
+    if (GetCapture() == list)
+        ReleaseCapture();
+    DestroyWindow(list);
+    InvalidateRect(combo, nullptr, true);
+    if (accept && chosen >= 0)
+        ComboSelect(combo, chosen);
+    NotifyParent(combo, CBN_CLOSEUP);
+}
+
+int ComboBoxHeightFor(HWND combo) { return FontHeight(combo) + 8; }
+
+// --- trees
+
+struct TreeItem {
+    HTREEITEM parent;
+    std::string text;
+    LPARAM data;
+    bool expanded = false;
+};
+struct TreeData {
+    std::map<HTREEITEM, TreeItem> items;  // in insertion order by handle
+    HTREEITEM next = 1;
+    HTREEITEM selection = 0;
+};
+
+TreeData* Tree(HWND hwnd) {
+    auto* w = Find(hwnd);
+    if (!w || GetClassName(hwnd) != "SysTreeView32")
+        return nullptr;
+    if (!w->extra)
+        w->extra = std::make_shared<TreeData>();
+    return static_cast<TreeData*>(w->extra.get());
+}
+
+int RowHeight(HWND hwnd) {
+    if (Tree(hwnd))
+        return TreeGetRowHeight(hwnd);
+    return FontHeight(hwnd);
+}
+
+int RowCount(HWND hwnd) {
+    if (Tree(hwnd))
+        return static_cast<int>(TreeVisibleRows(hwnd).size());
+    const auto* w = Find(hwnd);
+    return w ? static_cast<int>(w->items.size()) : 0;
+}
+
+int RowOf(const std::vector<TreeRow>& rows, HTREEITEM item) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].item == item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TreeSelectAndShow(HWND tree, HTREEITEM item) {
+    if (!item || item == TreeGetSelection(tree))
+        return;
+    TreeSelectItem(tree, item);
+    const int row = RowOf(TreeVisibleRows(tree), item);
+    if (row >= 0)
+        EnsureVisible(tree, row);
+}
+
+void TreeKey(HWND tree, unsigned key) {
+    const auto rows = TreeVisibleRows(tree);
+    if (rows.empty())
+        return;
+    const HTREEITEM selected = TreeGetSelection(tree);
+    const int row = RowOf(rows, selected);
+    if (const int to = NavigateTo(key, row, static_cast<int>(rows.size()), PageRows(tree)); to >= 0) {
+        TreeSelectAndShow(tree, rows[static_cast<std::size_t>(to)].item);
+        return;
+    }
+    if (row < 0)
+        return;
+    const TreeRow& current = rows[static_cast<std::size_t>(row)];
+    switch (key) {
+    case VK_RIGHT:
+        if (!current.expanded)
+            TreeExpand(tree, current.item, TVE_EXPAND);
+        else if (current.hasChildren)
+            TreeSelectAndShow(tree, TreeGetChildren(tree, current.item).front());
+        break;
+    case VK_LEFT:
+        if (current.expanded && current.hasChildren)
+            TreeExpand(tree, current.item, TVE_COLLAPSE);
+        else if (HTREEITEM parent = TreeGetParent(tree, current.item))
+            TreeSelectAndShow(tree, parent);
+        break;
+    case VK_ADD:
+        TreeExpand(tree, current.item, TVE_EXPAND);
+        break;
+    case VK_SUBTRACT:
+        TreeExpand(tree, current.item, TVE_COLLAPSE);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+// --- scroll bars
+
+ScrollBarInfo GetVerticalScrollBar(HWND control) {
+    ScrollBarInfo info;
+    if (!IsWindow(control))
+        return info;
+    RECT client;
+    GetClientRect(control, &client);
+    const int width = GetSystemMetrics(SM_CXVSCROLL);
+    info.bar = RECT{std::max(0, client.right - width), 0, client.right, client.bottom};
+    const std::string cls = AsciiLower(GetClassName(control));
+    if (cls == "edit") {
+        if (!(GetStyle(control) & ES_MULTILINE) || !(GetStyle(control) & WS_VSCROLL))
+            return info;
+        const EditView view = GetEditView(control);
+        info.shown = true;
+        info.pos = view.firstLine;
+        info.count = static_cast<int>(GetEditLines(control).size());
+        info.page = std::max(1, view.format.Height() / view.lineHeight);
+        return info;
+    }
+    if (cls != "listbox" && cls != "combolbox" && cls != "systreeview32")
+        return info;
+    info.page = std::max(1, client.Height() / RowHeight(control));
+    info.count = RowCount(control);
+    info.pos = static_cast<int>(GetWindowLong(control, kTop));
+    info.shown = info.count > info.page && client.Width() > width;
+    return info;
+}
+
+RECT GetScrollThumbRect(const ScrollBarInfo& info) {
+    const int arrow = info.bar.Width();
+    const int track = info.bar.Height() - 2 * arrow;
+    if (!info.shown || info.count <= info.page || track <= 8)
+        return RECT{};
+    const int length = std::max(8, MulDiv(track, info.page, info.count));
+    const int top = info.bar.top + arrow + MulDiv(track - length, info.pos, info.count - info.page);
+    return RECT{info.bar.left, top, info.bar.right, top + length};
+}
+
+int ScrollBarHit(HWND control, POINT p) {
+    const ScrollBarInfo info = GetVerticalScrollBar(control);
+    if (!info.shown || !info.bar.Contains(p))
+        return -1;
+    const int arrow = info.bar.Width();
+    if (p.y < info.bar.top + arrow)
+        return SB_LINEUP;
+    if (p.y >= info.bar.bottom - arrow)
+        return SB_LINEDOWN;
+    const RECT thumb = GetScrollThumbRect(info);
+    if (thumb.IsEmpty())
+        return -1;
+    if (p.y < thumb.top)
+        return SB_PAGEUP;
+    if (p.y >= thumb.bottom)
+        return SB_PAGEDOWN;
+    return SB_THUMBTRACK;
+}
+
+// --- list boxes and drop lists
+
+LRESULT detail::ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* w = Find(hwnd);
+    if (!w)
+        return 0;
+    const bool drop = IsDropList(hwnd);
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    auto rowAt = [&](POINT at) {
+        const int row = static_cast<int>(GetWindowLong(hwnd, kTop)) + at.y / RowHeight(hwnd);
+        return at.y >= 0 && row < static_cast<int>(w->items.size()) ? row : -1;
+    };
+    auto select = [&](int row) {
+        if (row < 0 || row == w->selection)
+            return;
+        w->selection = row;
+        EnsureVisible(hwnd, row);
+        InvalidateRect(hwnd, nullptr, true);
+        if (!drop)
+            NotifyParent(hwnd, LBN_SELCHANGE);
+    };
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        if (drop) {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            HWND combo = reinterpret_cast<HWND>(GetWindowLong(hwnd, kOwnerCombo));
+            if (!client.Contains(p)) {  // a click elsewhere closes the list
+                CloseDropList(combo, false);
+                return 0;
+            }
+            if (ScrollBarMouse(hwnd, message, p))
+                return 0;
+            SetWindowLong(hwnd, kDropArmed, 1);
+            select(rowAt(p));
+            return 0;
+        }
+        if (GetFocus() != hwnd)
+            SetFocus(hwnd);
+        if (ScrollBarMouse(hwnd, message, p))
+            return 0;
+        select(rowAt(p));
+        if (message == WM_LBUTTONDBLCLK && rowAt(p) >= 0)
+            NotifyParent(hwnd, LBN_DBLCLK);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if (ScrollBarMouse(hwnd, message, p))
+            return 0;
+        if (drop) {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            if (client.Contains(p) && !GetVerticalScrollBar(hwnd).bar.Contains(p)) {
+                SetWindowLong(hwnd, kDropArmed, 1);
+                select(rowAt(p));
+            }
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (ScrollBarMouse(hwnd, message, p))
+            return 0;
+        if (drop) {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            // The release of the click that opened the list lands on the box.
+            if (client.Contains(p) && GetWindowLong(hwnd, kDropArmed) && !GetVerticalScrollBar(hwnd).bar.Contains(p))
+                CloseDropList(reinterpret_cast<HWND>(GetWindowLong(hwnd, kOwnerCombo)), true);
+        }
+        return 0;
+    case WM_MOUSEWHEEL:
+        Wheel(hwnd, wParam);
+        return 0;
+    case WM_KEYDOWN:
+        select(NavigateTo(static_cast<unsigned>(wParam), w->selection, static_cast<int>(w->items.size()), PageRows(hwnd)));
+        return 0;
+    case WM_CHAR:
+        if (wParam > ' ')
+            select(NextStartingWith(w->items, w->selection, static_cast<char>(wParam)));
+        return 0;
+    default:
+        return ItemsProc(hwnd, message, wParam, lParam, false);
+    }
+}
+
+// --- combo boxes
+
+LRESULT detail::ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* w = Find(hwnd);
+    if (!w)
+        return 0;
+    switch (message) {
+    case WM_CREATE:
+        // The template's height is that of the box with its list dropped; the
+        // window itself is the box, so it hides nothing below it.
+        SetWindowLong(hwnd, kDropHeight, w->rect.Height());
+        w->rect.bottom = w->rect.top + std::min(w->rect.Height(), ComboBoxHeightFor(hwnd));
+        return 0;
+    case WM_SETFONT: {
+        DefWindowProc(hwnd, message, wParam, lParam);
+        const int height = std::min(static_cast<int>(GetWindowLong(hwnd, kDropHeight)), ComboBoxHeightFor(hwnd));
+        if (height > 0 && height != w->rect.Height())
+            SetWindowPos(hwnd, nullptr, 0, 0, w->rect.Width(), height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_GETDLGCODE:
+        return GetComboDropList(hwnd) ? DLGC_WANTALLKEYS : (DLGC_WANTARROWS | DLGC_WANTCHARS);
+    case WM_SETFOCUS:
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    case WM_KILLFOCUS:
+        CloseDropList(hwnd, false);
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        if (GetFocus() != hwnd)
+            SetFocus(hwnd);
+        if (GetComboDropList(hwnd))
+            CloseDropList(hwnd, false);
+        else
+            OpenDropList(hwnd);
+        return 0;
+    case WM_KEYDOWN: {
+        const auto key = static_cast<unsigned>(wParam);
+        const bool dropped = GetComboDropList(hwnd) != nullptr;
+        if (key == 0x73 /* F4 */ || ((key == VK_DOWN || key == VK_UP) && GetKeyState(VK_MENU) < 0)) {
+            dropped ? CloseDropList(hwnd, true) : OpenDropList(hwnd);
+            return 0;
+        }
+        if (dropped && (key == VK_RETURN || key == VK_ESCAPE)) {
+            CloseDropList(hwnd, key == VK_RETURN);
+            return 0;
+        }
+        ComboSelect(hwnd, NavigateTo(key, w->selection, static_cast<int>(w->items.size()), 1));
+        return 0;
+    }
+    case WM_SYSKEYDOWN:
+        if (wParam == VK_DOWN || wParam == VK_UP) {
+            GetComboDropList(hwnd) ? CloseDropList(hwnd, true) : OpenDropList(hwnd);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam > ' ')
+            ComboSelect(hwnd, NextStartingWith(w->items, w->selection, static_cast<char>(wParam)));
+        return 0;
+    case WM_MOUSEWHEEL:
+        if (!GetComboDropList(hwnd)) {
+            const int notches = static_cast<std::int16_t>(HIWORD(wParam)) / WHEEL_DELTA;
+            ComboSelect(hwnd, std::clamp(w->selection - notches, 0, static_cast<int>(w->items.size()) - 1));
+        }
+        return 0;
+    case WM_ENABLE:
+        if (!wParam)
+            CloseDropList(hwnd, false);
+        return 0;
+    case WM_DESTROY:
+        if (HWND list = GetComboDropList(hwnd)) {
+            SetWindowLong(hwnd, kDropList, 0);
+            DestroyWindow(list);
+        }
+        return 0;
+    case CB_SHOWDROPDOWN:
+        wParam ? OpenDropList(hwnd) : CloseDropList(hwnd, false);
+        return 1;
+    case CB_GETDROPPEDSTATE:
+        return GetComboDropList(hwnd) ? 1 : 0;
+    default:
+        break;
+    }
+    return ItemsProc(hwnd, message, wParam, lParam, true);
+}
+
+int GetComboBoxHeight(HWND combo) { return IsCombo(combo) ? GetWindowRectInParent(combo).Height() : 0; }
+
+HWND GetComboDropList(HWND combo) {
+    HWND list = reinterpret_cast<HWND>(GetWindowLong(combo, kDropList));
+    return IsWindow(list) ? list : nullptr;
+}
+
+std::vector<std::string> GetListItems(HWND control) {
+    auto* w = Find(control);
+    return w ? w->items : std::vector<std::string>{};
+}
+
+int GetListSelection(HWND control) {
+    auto* w = Find(control);
+    return w ? w->selection : -1;
+}
+
+int GetListTopIndex(HWND control) { return static_cast<int>(GetWindowLong(control, kTop)); }
+int GetListRowHeight(HWND control) { return FontHeight(control); }
+
+// --- the tree view
+
+LRESULT detail::TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        if (GetFocus() != hwnd)
+            SetFocus(hwnd);
+        if (ScrollBarMouse(hwnd, message, p))
+            return 0;
+        const auto rows = TreeVisibleRows(hwnd);
+        const int row = TreeGetTopRow(hwnd) + p.y / TreeGetRowHeight(hwnd);
+        if (p.y < 0 || row >= static_cast<int>(rows.size()))
+            return 0;
+        const TreeRow& r = rows[static_cast<std::size_t>(row)];
+        const int indent = r.depth * 16;
+        if (message == WM_LBUTTONDBLCLK || (p.x >= indent && p.x < indent + 16))
+            TreeExpand(hwnd, r.item, TVE_TOGGLE);
+        if (message == WM_LBUTTONDOWN)
+            TreeSelectAndShow(hwnd, r.item);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONUP:
+        ScrollBarMouse(hwnd, message, p);
+        return 0;
+    case WM_MOUSEWHEEL:
+        Wheel(hwnd, wParam);
+        return 0;
+    case WM_KEYDOWN: {
+        unsigned key = static_cast<unsigned>(wParam);
+        if (key == VK_OEM_PLUS && GetKeyState(VK_SHIFT) >= 0)
+            key = 0;  // "=": the "+" comes as a character with Shift
+        else if (key == VK_OEM_PLUS)
+            key = VK_ADD;
+        else if (key == VK_OEM_MINUS)
+            key = VK_SUBTRACT;
+        TreeKey(hwnd, key);
+        return 0;
+    }
+    case WM_CHAR:
+        if (wParam == '+' || wParam == '-') {
+            const HTREEITEM item = TreeGetSelection(hwnd);
+            if (item)
+                TreeExpand(hwnd, item, wParam == '+' ? TVE_EXPAND : TVE_COLLAPSE);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+HTREEITEM TreeInsertItem(HWND tree, HTREEITEM parent, const std::string& text, LPARAM data) {
+    TreeData* t = Tree(tree);
+    if (!t || (parent != TVI_ROOT && parent != 0 && !t->items.count(parent)))
+        return 0;
+    const HTREEITEM item = t->next++;
+    t->items[item] = TreeItem{parent == 0 ? TVI_ROOT : parent, text, data};
+    InvalidateRect(tree, nullptr, true);
+    return item;
+}
+
+void TreeDeleteAllItems(HWND tree) {
+    if (TreeData* t = Tree(tree)) {
+        t->items.clear();
+        t->selection = 0;
+        SetWindowLong(tree, kTop, 0);
+        InvalidateRect(tree, nullptr, true);
+    }
+}
+
+bool TreeSelectItem(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    if (!t || (item != 0 && !t->items.count(item)))
+        return false;
+    // The new selection's ancestors open so that it can be seen.
+    for (HTREEITEM up = item ? t->items[item].parent : TVI_ROOT; up != TVI_ROOT && t->items.count(up);
+         up = t->items[up].parent)
+        t->items[up].expanded = true;
+    NMTREEVIEW nm;
+    nm.hdr = NMHDR{tree, static_cast<std::uintptr_t>(GetDlgCtrlID(tree)), TVN_SELCHANGED};
+    nm.itemOld = t->selection;
+    nm.itemNew = item;
+    nm.newData = item ? t->items[item].data : 0;
+    t->selection = item;
+    InvalidateRect(tree, nullptr, true);
+    if (HWND parent = GetParent(tree))
+        SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID(tree)), reinterpret_cast<LPARAM>(&nm));
+    return true;
+}
+
+bool TreeExpand(HWND tree, HTREEITEM item, unsigned action) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return false;
+    const bool expand = action == TVE_TOGGLE ? !t->items[item].expanded : action == TVE_EXPAND;
+    if (expand == t->items[item].expanded)
+        return true;
+    NMTREEVIEW nm;
+    nm.hdr = NMHDR{tree, static_cast<std::uintptr_t>(GetDlgCtrlID(tree)), TVN_ITEMEXPANDING};
+    nm.itemOld = item;
+    nm.itemNew = item;
+    nm.newData = expand ? TVE_EXPAND : TVE_COLLAPSE;
+    if (HWND parent = GetParent(tree))
+        if (SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID(tree)), reinterpret_cast<LPARAM>(&nm)))
+            return false;  // the parent refused
+    t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return false;
+    t->items[item].expanded = expand;
+    // A collapsed branch gives its selection to the item itself.
+    if (!expand && t->selection && t->selection != item) {
+        for (HTREEITEM up = t->items[t->selection].parent; up != TVI_ROOT && t->items.count(up); up = t->items[up].parent)
+            if (up == item) {
+                TreeSelectItem(tree, item);
+                break;
+            }
+    }
+    SetTop(tree, static_cast<int>(GetWindowLong(tree, kTop)));
+    InvalidateRect(tree, nullptr, true);
+    return true;
+}
+
+bool TreeIsExpanded(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    return t && t->items.count(item) && t->items[item].expanded;
+}
+
+std::vector<TreeRow> TreeVisibleRows(HWND tree) {
+    std::vector<TreeRow> rows;
+    TreeData* t = Tree(tree);
+    if (!t)
+        return rows;
+    std::map<HTREEITEM, std::vector<HTREEITEM>> children;
+    for (auto& [h, item] : t->items)
+        children[item.parent].push_back(h);
+    // Depth-first without recursion: a stack of (item, depth), children pushed in reverse.
+    std::vector<std::pair<HTREEITEM, int>> stack;
+    const auto& roots = children[TVI_ROOT];
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        stack.emplace_back(*it, 0);
+    while (!stack.empty()) {
+        const auto [h, depth] = stack.back();
+        stack.pop_back();
+        const TreeItem& item = t->items[h];
+        auto found = children.find(h);
+        const bool has = found != children.end() && !found->second.empty();
+        rows.push_back({h, depth, has, item.expanded});
+        if (has && item.expanded)
+            for (auto it = found->second.rbegin(); it != found->second.rend(); ++it)
+                stack.emplace_back(*it, depth + 1);
+    }
+    return rows;
+}
+
+int TreeGetTopRow(HWND tree) { return static_cast<int>(GetWindowLong(tree, kTop)); }
+int TreeGetRowHeight(HWND tree) { return FontHeight(tree) + 2; }
+
+HTREEITEM TreeGetSelection(HWND tree) {
+    TreeData* t = Tree(tree);
+    return t ? t->selection : 0;
+}
+
+HTREEITEM TreeGetParent(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return 0;
+    const HTREEITEM parent = t->items[item].parent;
+    return parent == TVI_ROOT ? 0 : parent;
+}
+
+std::vector<HTREEITEM> TreeGetChildren(HWND tree, HTREEITEM parent) {
+    std::vector<HTREEITEM> out;
+    if (TreeData* t = Tree(tree))
+        for (auto& [h, item] : t->items)
+            if (item.parent == (parent == 0 ? TVI_ROOT : parent))
+                out.push_back(h);
+    return out;
+}
+
+std::string TreeGetItemText(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    return t && t->items.count(item) ? t->items[item].text : std::string();
+}
+
+LPARAM TreeGetItemData(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    return t && t->items.count(item) ? t->items[item].data : 0;
+}
+
+}  // namespace platform

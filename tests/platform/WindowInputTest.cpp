@@ -1,0 +1,338 @@
+// What users do to windows and the standard controls, through the layer's
+// input calls: typing at the caret, selections, the clipboard, drop-down
+// lists, list and tree navigation, the dialog keys, painting that follows
+// invalidation, and templates with controls nobody here makes.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/Clipboard.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/Window.h"
+
+using namespace platform;
+
+namespace {
+
+class WindowInput : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (unsigned key : {VK_SHIFT, VK_CONTROL, VK_MENU})
+            if (GetKeyState(static_cast<int>(key)) < 0) {
+                InjectKeyUp(key);
+                PumpPostedMessages();
+            }
+        ResetWindowLayer();
+    }
+
+    HWND Dialog(std::vector<DialogItemTemplate> items, int cy = 120) {
+        DialogTemplate t;
+        t.extended = true;
+        t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT;
+        t.cx = 200;
+        t.cy = cy;
+        t.hasFont = true;
+        t.pointSize = 8;
+        t.weight = 400;
+        t.face = "MS Shell Dlg";
+        t.title = "Input";
+        t.items = std::move(items);
+        return CreateDialogFromTemplate(t, 900, nullptr, {}, 0, true);
+    }
+
+    static DialogItemTemplate Item(const char* cls, int id, int y, int cy, std::uint32_t style, const char* text = "") {
+        DialogItemTemplate item;
+        item.windowClass.text = cls;
+        item.id = static_cast<std::uint32_t>(id);
+        item.x = 5;
+        item.y = y;
+        item.cx = 150;
+        item.cy = cy;
+        item.style = style | WS_VISIBLE | WS_CHILD;
+        item.title.text = text;
+        return item;
+    }
+
+    static void Click(HWND control, int x, int y) {
+        const POINT p = ClientToScreen(control, {x, y});
+        InjectMouseDown(p);
+        InjectMouseUp(p);
+        PumpPostedMessages();
+    }
+
+    // Keys as "Home", "shift+End", "ctrl+V": the modifiers go down first and up last.
+    static void Keys(std::initializer_list<std::vector<unsigned>> chords) {
+        for (const auto& chord : chords) {
+            for (unsigned k : chord)
+                InjectKeyDown(k);
+            for (auto it = chord.rbegin(); it != chord.rend(); ++it)
+                InjectKeyUp(*it);
+        }
+        PumpPostedMessages();
+    }
+};
+
+TEST_F(WindowInput, AShownDialogFocusesItsFirstTabStopAndShiftTabWalksBack) {
+    HWND dialog = Dialog({Item("Static", 10, 5, 10, 0, "Label"), Item("Edit", 11, 20, 14, WS_TABSTOP),
+                          Item("Button", 1, 40, 14, WS_TABSTOP | BS_DEFPUSHBUTTON, "OK"),
+                          Item("Button", 2, 60, 14, WS_TABSTOP, "Cancel")});
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 11));
+    // The key state is read as the messages are: Shift is down for the Tab
+    // even though every key went up before the queue ran.
+    InjectKeyDown(VK_SHIFT);
+    InjectKeyDown(VK_TAB);
+    InjectKeyUp(VK_TAB);
+    InjectKeyUp(VK_SHIFT);
+    MSG msg;
+    while (PeekMessage(&msg, true))
+        if (!IsDialogMessage(dialog, msg))
+            DispatchMessage(msg);
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 2));
+}
+
+TEST_F(WindowInput, TypingGoesToTheCaretAndKeysEditTheSelection) {
+    HWND dialog = Dialog({Item("Edit", 11, 20, 14, WS_TABSTOP)});
+    HWND edit = GetDlgItem(dialog, 11);
+    const unsigned kC = 'C', kV = 'V', kX = 'X';
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* expected;
+    } cases[] = {
+        {"insert at Home", [] { Keys({{VK_HOME}}); InjectText("In"); PumpPostedMessages(); }, "InMovie"},
+        {"Shift+End then Delete", [] { Keys({{VK_LEFT}, {VK_SHIFT, VK_END}, {VK_DELETE}}); }, "Movi"},
+        {"Backspace before the caret", [] { Keys({{VK_HOME}, {VK_RIGHT}, {VK_BACK}}); }, "ovie"},
+        {"Shift+Home selection replaced by typing", [] { Keys({{VK_END}, {VK_LEFT}, {VK_SHIFT, VK_HOME}}); InjectText("X"); PumpPostedMessages(); }, "Xe"},
+        {"cut and paste through the clipboard", [&] { Keys({{VK_HOME}, {VK_SHIFT, VK_RIGHT}, {VK_SHIFT, VK_RIGHT}, {VK_CONTROL, kX}, {VK_END}, {VK_CONTROL, kV}, {VK_CONTROL, kV}}); }, "vieMoMo"},
+        {"copy keeps the text", [&] { Keys({{VK_CONTROL, 'A'}, {VK_CONTROL, kC}, {VK_END}}); InjectText("!"); PumpPostedMessages(); }, "Movie!"},
+    };
+    ScopedClipboardRecorder clipboard;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetWindowText(edit, "Movie");
+        SetFocus(edit);
+        SendMessage(edit, EM_SETSEL, 5, 5);
+        c.act();
+        EXPECT_EQ(GetWindowText(edit), c.expected);
+    }
+    EXPECT_EQ(GetClipboardText(), "Movie");
+}
+
+TEST_F(WindowInput, AClickPutsTheCaretWhereItLandsAndFocusesTheEdit) {
+    HWND dialog = Dialog({Item("Button", 1, 5, 14, WS_TABSTOP, "OK"), Item("Edit", 11, 20, 14, WS_TABSTOP)});
+    HWND edit = GetDlgItem(dialog, 11);
+    SetWindowText(edit, "abcdef");
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 1));
+    const RECT format = GetEditFormatRect(edit);
+    Click(edit, format.left + 1, format.top + 2);  // before the first letter
+    EXPECT_EQ(GetFocus(), edit);
+    InjectText("X");
+    PumpPostedMessages();
+    EXPECT_EQ(GetWindowText(edit), "Xabcdef");
+}
+
+TEST_F(WindowInput, AMultiLineEditWrapsScrollsAndMovesByLines) {
+    HWND dialog = Dialog({Item("Edit", 11, 5, 30, WS_TABSTOP | ES_MULTILINE | WS_VSCROLL)});
+    HWND edit = GetDlgItem(dialog, 11);
+    std::string text;
+    for (int i = 0; i < 20; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    SetWindowText(edit, text);
+    SetFocus(edit);
+    EXPECT_GE(GetEditLines(edit).size(), 21u);
+    Keys({{VK_CONTROL, VK_END}});
+    EXPECT_GT(GetEditView(edit).firstLine, 0) << "the caret at the end is scrolled into view";
+    const ScrollBarInfo bar = GetVerticalScrollBar(edit);
+    EXPECT_TRUE(bar.shown);
+    Keys({{VK_CONTROL, VK_HOME}, {VK_DOWN}, {VK_END}});
+    InjectText("!");
+    PumpPostedMessages();
+    EXPECT_EQ(GetWindowText(edit).substr(0, 16), "line 0\r\nline 1!\r");
+    // Long text without breaks wraps at the width.
+    SetWindowText(edit, std::string(400, 'w').insert(200, " "));
+    EXPECT_GT(GetEditLines(edit).size(), 2u);
+}
+
+TEST_F(WindowInput, AComboBoxDropsItsListPicksByClickAndMovesByArrows) {
+    HWND dialog = Dialog({Item("ComboBox", 12, 5, 80, WS_TABSTOP | CBS_DROPDOWNLIST),
+                          Item("Button", 1, 30, 14, WS_TABSTOP, "OK")});
+    HWND combo = GetDlgItem(dialog, 12);
+    for (const char* s : {"five", "six", "seven", "eight"})
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s));
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    // The combo is as tall as its box: the button below it takes its own clicks.
+    RECT comboRect, buttonRect;
+    GetWindowRect(combo, &comboRect);
+    GetWindowRect(GetDlgItem(dialog, 1), &buttonRect);
+    EXPECT_LE(comboRect.bottom, buttonRect.top);
+    int changes = 0;
+    SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMMAND && LOWORD(w) == 12 && HIWORD(w) == CBN_SELCHANGE)
+            ++changes;
+        return CallClassProc(h, m, w, l);
+    });
+    Click(combo, 10, 5);
+    HWND list = GetComboDropList(combo);
+    ASSERT_TRUE(list);
+    const int row = GetListRowHeight(list);
+    Click(list, 10, 2 * row + row / 2);
+    EXPECT_FALSE(GetComboDropList(combo)) << "a pick closes the list";
+    EXPECT_EQ(GetListSelection(combo), 2);
+    Keys({{VK_DOWN}});
+    EXPECT_EQ(GetListSelection(combo), 3);
+    Keys({{VK_UP}, {VK_UP}});
+    EXPECT_EQ(GetListSelection(combo), 1);
+    EXPECT_EQ(changes, 4);
+    // A click outside the open list closes it and picks nothing.
+    Click(combo, 10, 5);
+    ASSERT_TRUE(GetComboDropList(combo));
+    Click(GetDlgItem(dialog, 1), 3, 3);
+    EXPECT_FALSE(GetComboDropList(combo));
+    EXPECT_EQ(GetListSelection(combo), 1);
+}
+
+TEST_F(WindowInput, AListBoxSelectsByClickAndKeysAndScrollsByWheel) {
+    HWND dialog = Dialog({Item("ListBox", 13, 5, 40, WS_TABSTOP | WS_VSCROLL)});
+    HWND box = GetDlgItem(dialog, 13);
+    for (int i = 0; i < 30; ++i)
+        SendMessage(box, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(("item " + std::to_string(i)).c_str()));
+    const int row = GetListRowHeight(box);
+    Click(box, 10, row + 2);
+    EXPECT_EQ(GetFocus(), box);
+    EXPECT_EQ(GetListSelection(box), 1);
+    Keys({{VK_END}});
+    EXPECT_EQ(GetListSelection(box), 29);
+    EXPECT_GT(GetListTopIndex(box), 0) << "the selection is scrolled into view";
+    Keys({{VK_HOME}});
+    EXPECT_EQ(GetListTopIndex(box), 0);
+    InjectMouseWheel(ClientToScreen(box, {5, 5}), -WHEEL_DELTA);
+    PumpPostedMessages();
+    EXPECT_EQ(GetListTopIndex(box), 3);
+}
+
+TEST_F(WindowInput, ATreeSelectsByClickAndOpensAndClosesByKeys) {
+    HWND dialog = Dialog({Item("SysTreeView32", 14, 5, 80, WS_TABSTOP)});
+    HWND tree = GetDlgItem(dialog, 14);
+    const HTREEITEM a = TreeInsertItem(tree, TVI_ROOT, "a", 1);
+    TreeInsertItem(tree, TVI_ROOT, "b", 2);
+    std::vector<HTREEITEM> expanding;
+    // The parent fills the children as the item opens, as the folder browser does.
+    SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_NOTIFY && reinterpret_cast<NMHDR*>(l)->code == TVN_ITEMEXPANDING) {
+            const auto* nm = reinterpret_cast<NMTREEVIEW*>(l);
+            expanding.push_back(nm->itemNew);
+            if (TreeGetChildren(tree, nm->itemNew).empty())
+                TreeInsertItem(tree, nm->itemNew, "a1", 3);
+        }
+        return CallClassProc(h, m, w, l);
+    });
+    Click(tree, 30, TreeGetRowHeight(tree) / 2);
+    EXPECT_EQ(TreeGetSelection(tree), a);
+    EXPECT_EQ(TreeVisibleRows(tree).size(), 2u);
+    Keys({{VK_RIGHT}});
+    EXPECT_EQ(expanding, std::vector<HTREEITEM>{a});
+    EXPECT_EQ(TreeVisibleRows(tree).size(), 3u);
+    Keys({{VK_DOWN}});
+    EXPECT_EQ(TreeGetItemText(tree, TreeGetSelection(tree)), "a1");
+    Keys({{VK_LEFT}, {VK_LEFT}});
+    EXPECT_EQ(TreeGetSelection(tree), a);
+    EXPECT_FALSE(TreeIsExpanded(tree, a));
+    InjectText("+");
+    PumpPostedMessages();
+    EXPECT_TRUE(TreeIsExpanded(tree, a));
+}
+
+struct RecordingPainter : Painter {
+    RecordingPainter() : previous(SetPainter(this)) {}
+    ~RecordingPainter() override { SetPainter(previous); }
+    void Paint(HWND top, const RECT& dirty) override { paints.push_back({top, dirty}); }
+    std::vector<std::pair<HWND, RECT>> paints;
+    Painter* previous;
+};
+
+TEST_F(WindowInput, InvalidatedPartsArePaintedBeforeTheLoopWaitsAndUpdateWindowPaintsAtOnce) {
+    HWND dialog = Dialog({Item("Static", 10, 20, 10, 0, "Label")});
+    RecordingPainter painter;
+    PaintPendingWindows();
+    ASSERT_EQ(painter.paints.size(), 1u);
+    EXPECT_EQ(painter.paints[0].second.Width(), GetWindowRectInParent(dialog).Width()) << "first paint: all of it";
+    HWND label = GetDlgItem(dialog, 10);
+    const RECT part{2, 3, 12, 8};
+    InvalidateRect(label, &part, true);
+    const POINT origin = ClientToScreen(label, {0, 0});
+    RECT window;
+    GetWindowRect(dialog, &window);
+    EXPECT_EQ(GetDirtyRect(dialog), (RECT{origin.x - window.left + 2, origin.y - window.top + 3,
+                                          origin.x - window.left + 12, origin.y - window.top + 8}));
+    WaitForWork(dialog);  // headless: paints, then nothing comes
+    ASSERT_EQ(painter.paints.size(), 2u);
+    EXPECT_TRUE(GetDirtyRect(dialog).IsEmpty());
+    EnableWindow(label, false);
+    UpdateWindow(label);
+    EXPECT_EQ(painter.paints.size(), 3u) << "a disabled control repaints";
+    UpdateWindow(label);
+    EXPECT_EQ(painter.paints.size(), 3u) << "nothing marked, nothing painted";
+}
+
+TEST_F(WindowInput, AnUnknownControlClassBecomesAPlaceholderAndAReport) {
+    std::vector<std::string> problems;
+    SetProblemSink([&](const std::string& text) { problems.push_back(text); });
+    HWND dialog = Dialog({Item("NoSuchControl32", 15, 5, 20, WS_TABSTOP), Item("Edit", 11, 30, 14, WS_TABSTOP)});
+    SetProblemSink({});
+    ASSERT_TRUE(dialog);
+    HWND placeholder = GetDlgItem(dialog, 15);
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(GetWindowText(placeholder), "");
+    EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 11)) << "the placeholder takes no focus";
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].find("NoSuchControl32"), std::string::npos);
+}
+
+struct WakeCounter : RecordingBackend {
+    void Wake() override { ++wakes; }
+    std::atomic<int> wakes{0};
+};
+
+TEST_F(WindowInput, PostsFromAnyThreadWakeTheBackEnd) {
+    WakeCounter backend;
+    HWND dialog = Dialog({});
+    backend.wakes = 0;
+    std::thread([&] { PostMessage(dialog, WM_APP, 0, 0); }).join();
+    EXPECT_EQ(backend.wakes.load(), 1);
+}
+
+TEST_F(WindowInput, TheCaptionMovesTheWindowAndTheCloseBoxClosesIt) {
+    HWND dialog = Dialog({});
+    RECT before;
+    GetWindowRect(dialog, &before);
+    const POINT onCaption{before.left + 30, before.top + GetNonClientInsets(dialog).top - 5};
+    InjectMouseDown(onCaption);
+    InjectMouseMove({onCaption.x + 40, onCaption.y + 25});
+    InjectMouseUp({onCaption.x + 40, onCaption.y + 25});
+    RECT after;
+    GetWindowRect(dialog, &after);
+    EXPECT_EQ(after.left, before.left + 40);
+    EXPECT_EQ(after.top, before.top + 25);
+    const RECT close = GetCloseBoxRect(dialog);
+    ASSERT_FALSE(close.IsEmpty());
+    int closes = 0;
+    SetWindowProc(dialog, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_CLOSE)
+            ++closes;
+        return CallClassProc(h, m, w, l);
+    });
+    const POINT onClose{after.left + (close.left + close.right) / 2, after.top + (close.top + close.bottom) / 2};
+    InjectMouseDown(onClose);
+    InjectMouseUp(onClose);
+    PumpPostedMessages();
+    EXPECT_EQ(closes, 1);
+}
+
+}  // namespace

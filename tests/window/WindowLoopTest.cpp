@@ -1,0 +1,177 @@
+// The message loop and painting on a real X server (the fixture's Xvfb):
+// posts from other threads wake the wait, and what a control shows on screen
+// follows its changes with no call but the loop's own.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "display/SdlDisplay.h"
+#include "platform/CodePage.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+
+using namespace platform;
+
+namespace {
+
+class RealDisplay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream file(PELLWICK_XVFB_DIR "/display");
+        std::string name;
+        if (!(file >> name))
+            GTEST_SKIP() << "no X server for the window tests (Debian package xvfb)";
+        setenv("DISPLAY", name.c_str(), 1);
+        std::string error;
+        screen_ = display::SdlDisplay::Open(&error);
+        ASSERT_TRUE(screen_) << error;
+    }
+    void TearDown() override {
+        ResetWindowLayer();
+        screen_.reset();
+    }
+
+    // Lets the loop run its waits (and so its painting) for a moment.
+    void Settle(HWND anyWindow) {
+        SetTimer(anyWindow, 77, 20);
+        for (int i = 0; i < 4; ++i) {
+            WaitForWork(nullptr);
+            MSG msg;
+            while (PeekMessage(&msg, true))
+                DispatchMessage(msg);
+        }
+        KillTimer(anyWindow, 77);
+    }
+
+    std::unique_ptr<display::SdlDisplay> screen_;
+};
+
+// The screen's pixels of a rectangle, read back by ImageMagick.
+std::string Grab(const RECT& r) {
+    const std::string command = "import -window root -crop " + std::to_string(r.Width()) + "x" +
+                                std::to_string(r.Height()) + "+" + std::to_string(r.left) + "+" +
+                                std::to_string(r.top) + " -depth 8 rgb:- 2>/dev/null";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            out.append(buffer, n);
+        pclose(pipe);
+    }
+    return out;
+}
+
+HWND MakeDialog() {
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "Loop";
+    p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    p.rect = RECT{100, 100, 420, 260};
+    return CreateWindowEx(std::move(p));
+}
+
+HWND MakeChild(HWND parent, const char* cls, const char* text, std::uint32_t style, RECT r, int id) {
+    CreateParams p;
+    p.className = cls;
+    p.text = text;
+    p.style = WS_CHILD | WS_VISIBLE | style;
+    p.rect = r;
+    p.parent = parent;
+    p.id = id;
+    return CreateWindowEx(std::move(p));
+}
+
+TEST_F(RealDisplay, PostFromAnotherThreadIsHandledAtOnceWhileTheLoopWaits) {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::rep> sentAt{0};
+    std::vector<double> latencies;
+    RegisterWindowClass("LoopReceiver", [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_APP) {
+            latencies.push_back(std::chrono::duration<double, std::milli>(
+                                    Clock::now() - Clock::time_point(Clock::duration(sentAt.load())))
+                                    .count());
+            PostQuitMessage(0);
+            return 0;
+        }
+        return DefWindowProc(h, m, w, l);
+    });
+    CreateParams p;
+    p.className = "LoopReceiver";
+    p.style = WS_POPUP | WS_VISIBLE;
+    p.rect = RECT{10, 10, 60, 60};
+    HWND receiver = CreateWindowEx(std::move(p));
+    ASSERT_TRUE(receiver);
+    for (int round = 0; round < 5; ++round) {
+        // The loop has no timer: only the post can end its wait.
+        std::thread poster([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            sentAt = Clock::now().time_since_epoch().count();
+            PostMessage(receiver, WM_APP, 0, 0);
+        });
+        MessageLoop loop;
+        EXPECT_EQ(loop.Run(), 0);
+        poster.join();
+    }
+    ASSERT_EQ(latencies.size(), 5u);
+    std::sort(latencies.begin(), latencies.end());
+    EXPECT_LT(latencies[2], 50.0) << "median wake-up time of a post from another thread";
+}
+
+TEST_F(RealDisplay, TheScreenShowsChangedTextEnableStateAndCheckWithoutFurtherCalls) {
+    HWND dialog = MakeDialog();
+    HWND label = MakeChild(dialog, "Static", "Before", 0, RECT{10, 10, 200, 30}, 10);
+    HWND check = MakeChild(dialog, "Button", "Tick", BS_AUTOCHECKBOX, RECT{10, 40, 200, 60}, 11);
+    HWND button = MakeChild(dialog, "Button", "Press", BS_PUSHBUTTON, RECT{10, 70, 120, 95}, 12);
+    ShowWindow(dialog, SW_SHOW);
+    Settle(dialog);
+    struct Change {
+        const char* what;
+        HWND control;
+        std::function<void()> make;
+    } changes[] = {
+        {"text", label, [&] { SetWindowText(label, "After, longer"); }},
+        {"check", check, [&] { SendMessage(check, BM_SETCHECK, BST_CHECKED, 0); }},
+        {"disable", button, [&] { EnableWindow(button, false); }},
+        {"enable", button, [&] { EnableWindow(button, true); }},
+    };
+    for (auto& change : changes) {
+        SCOPED_TRACE(change.what);
+        RECT r;
+        GetWindowRect(change.control, &r);
+        const std::string before = Grab(r);
+        ASSERT_EQ(before.size(), static_cast<std::size_t>(r.Width() * r.Height() * 3));
+        change.make();
+        Settle(dialog);
+        EXPECT_NE(Grab(r), before);
+    }
+}
+
+TEST_F(RealDisplay, TheDialogKeepsItsFocusedEditAndClicksReachTheWindowUnderThePointer) {
+    HWND dialog = MakeDialog();
+    HWND first = MakeChild(dialog, "Edit", "", WS_TABSTOP, RECT{10, 10, 200, 32}, 20);
+    HWND second = MakeChild(dialog, "Edit", "", WS_TABSTOP, RECT{10, 40, 200, 62}, 21);
+    ShowWindow(dialog, SW_SHOW);
+    EXPECT_EQ(GetFocus(), first) << "a dialog shown gives its first tab stop the focus";
+    Settle(dialog);
+    const POINT inside = ClientToScreen(second, {20, 10});
+    InjectMouseDown(inside);
+    InjectMouseUp(inside);
+    InjectTextUtf8("Zoë");
+    Settle(dialog);
+    EXPECT_EQ(GetFocus(), second);
+    EXPECT_EQ(GetWindowText(second), FromUtf8("Zoë"));
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Dialogs of the real program on a real X server, used as a user uses them.
+
+Runs `pellwick dialog ID --show`, drives it with xdotool (clicks, keys,
+typing), reads it back with ImageMagick `import` and checks the JSON the
+program prints when the dialog ends.
+
+Usage: drive_dialogs.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server or xdotool is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
+display_file = os.path.join(XVFB_DIR, "display")
+if not os.path.exists(display_file):
+    print("skipped: no X server for the window tests (Debian package xvfb)")
+    sys.exit(77)
+for tool, package in (("xdotool", "xdotool"), ("import", "imagemagick")):
+    if not shutil.which(tool):
+        print(f"skipped: {tool} is missing (Debian package {package})")
+        sys.exit(77)
+os.makedirs(WORK, exist_ok=True)
+ENV = dict(os.environ, DISPLAY=open(display_file).read().strip())
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20)
+
+
+def layout(dialog_id):
+    """Control rectangles and the client offset, as the program lays the dialog out at 96 dpi."""
+    out = subprocess.run([PELLWICK, "dialog", str(dialog_id), "--dpi", "96", "--layout",
+                          "-o", os.path.join(WORK, f"layout-{dialog_id}.png")],
+                         env=ENV, check=True, capture_output=True, text=True, timeout=60)
+    data = json.loads(out.stdout)
+    return data, {c["id"]: c for c in data["controls"]}
+
+
+class Shown:
+    """A dialog shown by the program until it ends."""
+
+    def __init__(self, dialog_id, title, env=ENV):
+        self.process = subprocess.Popen([PELLWICK, "dialog", str(dialog_id), "--show"], env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.window = None
+        deadline = time.time() + 30
+        while time.time() < deadline and self.window is None:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                                   capture_output=True, text=True)
+            if found.stdout.split():
+                self.window = found.stdout.split()[0]
+            elif self.process.poll() is not None:
+                break
+            else:
+                time.sleep(0.1)
+        if self.window is None:
+            self.process.kill()
+            out, err = self.process.communicate()
+            raise SystemExit(f"dialog {dialog_id} did not show: {err}")
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window], env=ENV,
+                                  capture_output=True, text=True, check=True).stdout
+        values = dict(line.split("=") for line in geometry.split())
+        self.x, self.y = int(values["X"]), int(values["Y"])
+        time.sleep(0.3)  # the first paint
+
+    def point(self, data, control, dx=None, dy=None):
+        left, top, right, bottom = control["rect"]
+        ox, oy = data["clientOffset"]
+        return (self.x + ox + left + (dx if dx is not None else (right - left) // 2),
+                self.y + oy + top + (dy if dy is not None else (bottom - top) // 2))
+
+    def click(self, x, y):
+        xdotool("mousemove", "--sync", str(x), str(y))
+        xdotool("click", "1")
+        time.sleep(0.15)
+
+    def keys(self, *names):
+        xdotool("key", "--delay", "40", *names)
+        time.sleep(0.15)
+
+    def type(self, text):
+        xdotool("type", "--delay", "40", text)
+        time.sleep(0.15)
+
+    def result(self):
+        out, err = self.process.communicate(timeout=30)
+        if self.process.returncode != 0:
+            raise SystemExit(f"pellwick dialog --show failed ({self.process.returncode}): {err}")
+        data = json.loads(out)
+        return data["result"], {c["id"]: c for c in data["controls"]}
+
+
+def grab(x, y, w, h):
+    """The screen's pixels in a rectangle, as RGB bytes."""
+    return subprocess.run(["import", "-window", "root", "-crop", f"{w}x{h}+{x}+{y}", "-depth", "8", "rgb:-"],
+                          env=ENV, capture_output=True, check=True, timeout=30).stdout
+
+
+# --- the document class dialog: focus, caret, Shift selection, Enter, Shift+Tab, Escape
+IDC_DOCUMENT_CLASS_NAME = 4751
+data, controls = layout(4750)
+edit_id = next(i for i, c in controls.items() if c["class"] == "Edit")
+
+shown = Shown(4750, "Document Class")
+# The dialog opened with the focus on its edit: typing goes there at once.
+shown.type("Movie")
+ex, ey = shown.point(data, controls[edit_id], dx=4)
+shown.click(ex, ey)
+shown.keys("Home")
+shown.type("Intro")
+# The edit on screen shows the inserted text (no call but the typing).
+left, top, right, bottom = controls[edit_id]["rect"]
+shown.keys("shift+End", "Delete", "Return")
+result, final = shown.result()
+check(result == 1, "Enter ends the dialog with IDOK")
+check(final[edit_id]["text"] == "Intro",
+      f"the edit holds what was typed at the caret, less the Shift+End selection: {final[edit_id]['text']!r}")
+
+shown = Shown(4750, "Document Class")
+shown.click(*shown.point(data, controls[edit_id]))
+shown.keys("shift+Tab", "space")  # the previous tab stop of the edit is Cancel
+result, _ = shown.result()
+check(result == 2, f"Shift+Tab from the edit reaches Cancel (result {result})")
+
+shown = Shown(4750, "Document Class")
+shown.keys("Escape")
+result, _ = shown.result()
+check(result == 2, "Escape ends the dialog with IDCANCEL")
+
+# --- screenshots follow changes: typing into the edit and ticking a check box
+shown = Shown(4750, "Document Class")
+ex, ey = shown.point(data, controls[edit_id], dx=0, dy=0)
+before = grab(ex, ey, right - left, bottom - top)
+shown.type("Stage")
+after = grab(ex, ey, right - left, bottom - top)
+check(before != after, "the edit on screen changes as text is typed")
+shown.keys("Escape")
+shown.result()
+
+swf_data, swf_controls = layout(4565)
+box_id = next(i for i, c in swf_controls.items() if c["class"] == "Button" and "SWF" in c["text"])
+shown = Shown(4565, "Options for Import SWF as an Editable Movie")
+bx, by = shown.point(swf_data, swf_controls[box_id], dx=0, dy=0)
+box_rect = swf_controls[box_id]["rect"]
+before = grab(bx, by, 16, box_rect[3] - box_rect[1])
+shown.click(*shown.point(swf_data, swf_controls[box_id], dx=6))
+after = grab(bx, by, 16, box_rect[3] - box_rect[1])
+check(before != after, "the check box on screen shows its tick after a click")
+shown.keys("Return")
+result, final = shown.result()
+check(result == 1 and final[box_id].get("check") == 1, "the click ticked the box")
+
+# --- the combo box of the export version dialog: its list drops down, a click picks, arrows move
+version_data, version_controls = layout(4415)
+combo_id = next(i for i, c in version_controls.items() if c["class"] == "ComboBox")
+combo = version_controls[combo_id]
+shown = Shown(4415, "Flash Version")
+cx, cy = shown.point(version_data, combo)
+shown.click(cx, cy)
+row = combo["rowHeight"]
+combo_bottom = shown.point(version_data, combo, dy=combo["rect"][3] - combo["rect"][1])[1]
+shown.click(cx, combo_bottom + 1 + 3 * row + row // 2)  # the fourth item of the dropped list
+shown.keys("Down")
+shown.keys("Return")
+result, final = shown.result()
+check(result == 1, "Enter ends the version dialog with IDOK")
+check(final[combo_id]["selection"] == 4,
+      f"a click on the dropped list's fourth item, then Down, selects the fifth: {final[combo_id]['selection']}")
+
+# --- the folder browser's tree: a click selects, "+" expands, Down walks into it
+home = os.path.join(WORK, "home")
+for name in ("alpha", "beta"):
+    os.makedirs(os.path.join(home, name), exist_ok=True)
+browse_data, browse_controls = layout(14144)
+tree_id = next(i for i, c in browse_controls.items() if c["class"] == "SysTreeView32")
+tree = browse_controls[tree_id]
+shown = Shown(14144, "Browse For Folder", env=dict(ENV, HOME=home))
+trow = tree["rowHeight"]
+shown.click(*shown.point(browse_data, tree, dx=40, dy=trow // 2))  # the first row: the home folder
+shown.keys("plus", "Down")
+shown.keys("Return")
+result, final = shown.result()
+check(result == 1, "Enter ends the folder browser with IDOK")
+check(final[tree_id]["selectionText"] == "alpha",
+      f"the home folder expanded by keyboard shows its first folder, chosen with Down: {final[tree_id]['selectionText']!r}")
+
+if failures:
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
