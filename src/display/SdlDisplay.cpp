@@ -89,7 +89,8 @@ SdlDisplay::~SdlDisplay() {
     for (auto& [hwnd, window] : windows_)
         SDL_DestroyWindow(window);
     windows_.clear();
-    SDL_Quit();
+    // SDL stays initialised: quitting would unload the X libraries it opened,
+    // and a later Open finds it ready.
 }
 
 void SdlDisplay::ReadScreenFacts() {
@@ -118,6 +119,9 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
         if (window) {
             SDL_DestroyWindow(window);
             windows_.erase(hwnd);
+            // The keyboard goes back to the active window, not to the screen's root.
+            if (SDL_Window* active = NativeWindow(GetActiveWindow()))
+                SDL_SetWindowInputFocus(active);
         }
         return;
     }
@@ -126,8 +130,11 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
     if (!window) {
         const bool popup = GetClassName(hwnd) == "ComboLBox";
         const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
-                             (popup ? SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR : 0u);
-        window = SDL_CreateWindow(ToUtf8(GetWindowText(hwnd)).c_str(), r.left, r.top, std::max(1, r.Width()),
+                             (popup ? SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP : 0u);
+        // A drop-down list is named after its class (nothing shows the name;
+        // tools looking for it find it).
+        const std::string title = popup ? "ComboLBox" : ToUtf8(GetWindowText(hwnd));
+        window = SDL_CreateWindow(title.c_str(), r.left, r.top, std::max(1, r.Width()),
                                   std::max(1, r.Height()), flags);
         if (!window) {
             ReportProblem(std::string("a window cannot be shown: ") + SDL_GetError());

@@ -34,10 +34,11 @@ TEST_F(InfoAskAgain, TheBoxKeepsItsStateWhicheverWayTheDialogCloses) {
     const std::vector<CloseCase> cases = {
         {"close button, ticked once", 1, [](HWND d) { ClickButton(GetDlgItem(d, 2)); }, IDCANCEL, 1},
         {"escape, ticked once", 1, [](HWND) { InjectKey(VK_ESCAPE); }, IDCANCEL, 1},
-        {"enter, ticked once", 1, [](HWND) { InjectKey(VK_RETURN); }, IDOK, 1},
+        // The dialog's first tab stop, Close, has the focus: Enter presses it.
+        {"enter, ticked once", 1, [](HWND) { InjectKey(VK_RETURN); }, IDCANCEL, 1},
         {"close box, ticked once", 1, [](HWND d) { PostMessage(d, WM_CLOSE, 0, 0); }, IDCANCEL, 1},
         {"close button, ticked twice", 2, [](HWND d) { ClickButton(GetDlgItem(d, 2)); }, IDCANCEL, 0},
-        {"enter, ticked twice", 2, [](HWND) { InjectKey(VK_RETURN); }, IDOK, 0},
+        {"enter, ticked twice", 2, [](HWND) { InjectKey(VK_RETURN); }, IDCANCEL, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,7 +73,7 @@ class Shown:
                                   capture_output=True, text=True, check=True).stdout
         values = dict(line.split("=") for line in geometry.split())
         self.x, self.y = int(values["X"]), int(values["Y"])
-        time.sleep(0.3)  # the first paint
+        self.settle()  # the first paint
 
     def point(self, data, control, dx=None, dy=None):
         left, top, right, bottom = control["rect"]
@@ -81,18 +81,41 @@ class Shown:
         return (self.x + ox + left + (dx if dx is not None else (right - left) // 2),
                 self.y + oy + top + (dy if dy is not None else (bottom - top) // 2))
 
+    def settle(self):
+        """Waits until the program has drawn what it was given: two like pictures in a row."""
+        last = None
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            time.sleep(0.12)
+            now = grab(self.x - 10, self.y - 10, 600, 500)
+            if now == last:
+                return
+            last = now
+
     def click(self, x, y):
         xdotool("mousemove", "--sync", str(x), str(y))
         xdotool("click", "1")
-        time.sleep(0.15)
+        self.settle()
 
     def keys(self, *names):
-        xdotool("key", "--delay", "40", *names)
-        time.sleep(0.15)
+        for name in names:
+            xdotool("key", name)
+            self.settle()
 
     def type(self, text):
         xdotool("type", "--delay", "40", text)
-        time.sleep(0.15)
+        self.settle()
+
+    def wait_for(self, name, present=True):
+        """Waits until a window of that name is shown (or gone)."""
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], env=ENV,
+                                   capture_output=True, text=True).stdout.split()
+            if bool(found) == present:
+                return
+            time.sleep(0.05)
+        raise SystemExit(f"window {name!r} {'never showed' if present else 'stayed'}")
 
     def result(self):
         out, err = self.process.communicate(timeout=30)
@@ -169,9 +192,11 @@ combo = version_controls[combo_id]
 shown = Shown(4415, "Flash Version")
 cx, cy = shown.point(version_data, combo)
 shown.click(cx, cy)
+shown.wait_for("ComboLBox")
 row = combo["rowHeight"]
 combo_bottom = shown.point(version_data, combo, dy=combo["rect"][3] - combo["rect"][1])[1]
 shown.click(cx, combo_bottom + 1 + 3 * row + row // 2)  # the fourth item of the dropped list
+shown.wait_for("ComboLBox", present=False)
 shown.keys("Down")
 shown.keys("Return")
 result, final = shown.result()
