@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Clipboard.h"
+#include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
@@ -293,6 +294,24 @@ TEST_F(WindowInput, AnUnknownControlClassBecomesAPlaceholderAndAReport) {
     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, 11)) << "the placeholder takes no focus";
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("NoSuchControl32"), std::string::npos);
+}
+
+TEST_F(WindowInput, ALabelTooSmallForItsTextInTheFontUsedGrowsAndPushesWhatIsBelow) {
+    for (int dpi : {96, 144}) {
+        SCOPED_TRACE(dpi);
+        SetScreenDpi(dpi);
+        const std::string text = "Warning: using a lower than recommended version may result in a movie which does "
+                                 "not play correctly, said twice: using a lower than recommended version.";
+        HWND dialog = Dialog({Item("Static", 10, 5, 10, 0, text.c_str()), Item("Button", 1, 20, 14, WS_TABSTOP, "OK")});
+        HWND label = GetDlgItem(dialog, 10);
+        TEXTMETRIC tm;
+        GetTextMetrics(reinterpret_cast<HFONT>(SendMessage(label, WM_GETFONT, 0, 0)), &tm);
+        const RECT r = GetWindowRectInParent(label);
+        EXPECT_GE(r.Height(), 2 * tm.tmHeight) << "the text takes two lines or more at 150 dialog units";
+        EXPECT_GE(GetWindowRectInParent(GetDlgItem(dialog, 1)).top, r.bottom) << "the button moved below it";
+        DestroyWindow(dialog);
+    }
+    SetScreenDpi(96);
 }
 
 struct WakeCounter : RecordingBackend {

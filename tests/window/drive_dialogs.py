@@ -54,24 +54,22 @@ class Shown:
     def __init__(self, dialog_id, title, env=ENV):
         self.process = subprocess.Popen([PELLWICK, "dialog", str(dialog_id), "--show"], env=env,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        self.window = None
+        values = None
         deadline = time.time() + 30
-        while time.time() < deadline and self.window is None:
+        # The window found must still be there when asked where it is.
+        while time.time() < deadline and values is None and self.process.poll() is None:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
-                                   capture_output=True, text=True)
-            if found.stdout.split():
-                self.window = found.stdout.split()[0]
-            elif self.process.poll() is not None:
-                break
+                                   capture_output=True, text=True).stdout.split()
+            geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", found[-1]], env=ENV,
+                                      capture_output=True, text=True) if found else None
+            if geometry and geometry.returncode == 0:
+                values = dict(line.split("=") for line in geometry.stdout.split())
             else:
                 time.sleep(0.1)
-        if self.window is None:
+        if values is None:
             self.process.kill()
             out, err = self.process.communicate()
             raise SystemExit(f"dialog {dialog_id} did not show: {err}")
-        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window], env=ENV,
-                                  capture_output=True, text=True, check=True).stdout
-        values = dict(line.split("=") for line in geometry.split())
         self.x, self.y = int(values["X"]), int(values["Y"])
         self.settle()  # the first paint
 
