@@ -935,6 +935,20 @@ namespace {
 
 bool Navigable(HWND hwnd) { return IsWindowVisible(hwnd) && IsWindowEnabled(hwnd); }
 
+// A dialog's controls in tree order, those of WS_EX_CONTROLPARENT children included.
+std::vector<HWND> AllControls(HWND dialog) {
+    std::vector<HWND> all;
+    std::function<void(HWND)> walk = [&](HWND p) {
+        for (HWND c : GetChildren(p)) {
+            all.push_back(c);
+            if (GetExStyle(c) & WS_EX_CONTROLPARENT)
+                walk(c);
+        }
+    };
+    walk(dialog);
+    return all;
+}
+
 void CollectTabItems(HWND parent, std::vector<HWND>& out) {
     for (HWND c : GetChildren(parent)) {
         if (!Navigable(c))
@@ -956,15 +970,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, bool previous) {
     auto it = std::find(items.begin(), items.end(), control);
     if (it == items.end()) {
         // A control that is no tab stop: the next one after it in the tree.
-        std::vector<HWND> all;
-        std::function<void(HWND)> walk = [&](HWND p) {
-            for (HWND c : GetChildren(p)) {
-                all.push_back(c);
-                if (GetExStyle(c) & WS_EX_CONTROLPARENT)
-                    walk(c);
-            }
-        };
-        walk(dialog);
+        const std::vector<HWND> all = AllControls(dialog);
         auto pos = std::find(all.begin(), all.end(), control);
         if (pos != all.end()) {
             if (!previous) {
@@ -995,15 +1001,7 @@ bool Mnemonic(HWND dialog, unsigned key) {
     const char wanted = static_cast<char>(key >= 'a' && key <= 'z' ? key - 32 : key);
     if (!((wanted >= 'A' && wanted <= 'Z') || (wanted >= '0' && wanted <= '9')))
         return false;
-    std::vector<HWND> all;
-    std::function<void(HWND)> walk = [&](HWND p) {
-        for (HWND c : GetChildren(p)) {
-            all.push_back(c);
-            if (GetExStyle(c) & WS_EX_CONTROLPARENT)
-                walk(c);
-        }
-    };
-    walk(dialog);
+    const std::vector<HWND> all = AllControls(dialog);
     for (HWND c : all) {
         if (!IsWindowVisible(c) || !IsWindowEnabled(c))
             continue;
