@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
@@ -128,9 +129,11 @@ int RunRender(const std::vector<std::string>& args)
     }
     if (input.empty() || output.empty())
         return Usage();
+    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+        return 1;
 
-    platform::StderrMessageSink sink;
-    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    CliMessageSink sink;
+    ScopedCliSink scoped(sink);
     int result = 1;
     {
         CZevDoc doc;
@@ -146,7 +149,6 @@ int RunRender(const std::vector<std::string>& args)
                 if (w < 1 || h < 1 || w * h > static_cast<double>(1 << 26)) {
                     std::fprintf(stderr, "pellwick: a %.0f x %.0f picture is not drawn\n", w, h);
                     SetDocumentHost(nullptr);
-                    platform::SetMessageSink(previous);
                     return 1;
                 }
                 const int width = static_cast<int>(w), height = static_cast<int>(h);
@@ -194,7 +196,6 @@ int RunRender(const std::vector<std::string>& args)
         }
         SetDocumentHost(nullptr);
     }
-    platform::SetMessageSink(previous);
     return result;
 }
 

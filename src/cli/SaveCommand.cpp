@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "platform/Messages.h"
 
@@ -13,11 +14,11 @@ namespace {
 
 // Prints every message; a question is answered No, so that nothing the
 // reader does not understand is passed over and then lost by the save.
-class RefusingMessageSink : public platform::StderrMessageSink {
+class RefusingMessageSink : public CliMessageSink {
 public:
     int Show(const platform::MessageRequest& request) override
     {
-        const int answer = StderrMessageSink::Show(request);
+        const int answer = CliMessageSink::Show(request);
         return (request.flags & platform::MB_TYPEMASK) == platform::MB_YESNO ? platform::IDNO : answer;
     }
 };
@@ -47,13 +48,8 @@ int RunSave(const std::vector<std::string>& args)
     if (input.empty() || output.empty())
         return Usage();
 
-    // The open makes the document's folder the working folder.
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::absolute(output, error);
-    if (error) {
-        std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), error.message().c_str());
+    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
         return 1;
-    }
 
     RefusingMessageSink sink;
     platform::MessageSink* previousSink = platform::SetMessageSink(&sink);
@@ -63,7 +59,7 @@ int RunSave(const std::vector<std::string>& args)
         SetDocumentHost(&doc);
         if (doc.OnOpenDocument(input)) {
             doc.m_SaveCompressed = gzip ? 1 : 0;
-            saved = doc.OnSaveDocument(target);
+            saved = doc.OnSaveDocument(output);
         }
         SetDocumentHost(nullptr);
     }

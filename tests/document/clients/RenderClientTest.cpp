@@ -501,4 +501,81 @@ TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)
     EXPECT_TRUE(fs::exists(out));
 }
 
+// A 100 x 80 rectangle on whole pixels fills exactly its 100 x 80 pixels
+// times the scale, no row under it and no column beside it.
+TEST(RenderRows, ARectangleFillsTheRowsItCovers)
+{
+    if (!OnPath("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "render-rows";
+    fs::create_directories(folder);
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> records;
+    Square(*Shape(movie, records, 1, 0x3366CC, 0, 0, 1), 30, 20, 130, 100);
+    std::ofstream(folder / "box.zev", std::ios::binary) << Document(movie, records);
+    for (ShapeByFrame* record : records)
+        delete record;
+    movie.DeleteContents();
+    for (int scale : {1, 2, 3}) {
+        const std::string name = "box-" + std::to_string(scale) + ".png";
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "box.zev").string(), "--scale",
+                                                             std::to_string(scale), "-o", (folder / name).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The box of every pixel that is not the white stage.
+        const ProgramRun box = Shell("convert " + name + " -alpha off -trim -format %@ info:", folder);
+        const int s = scale;
+        EXPECT_EQ(box.out, std::to_string(100 * s) + "x" + std::to_string(80 * s) + "+" + std::to_string(30 * s) +
+                               "+" + std::to_string(20 * s))
+            << "scale " << scale;
+    }
+}
+
+// The document is opened after its paths are taken: a relative output
+// lands in the folder the command runs in, a relative input is found there.
+TEST(CommandLine, RelativePathsAreTheWorkingFoldersOwn)
+{
+    const fs::path folder = platform::TempFolder() / "render-relative";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "docs");
+    fs::create_directories(folder / "work");
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> records;
+    std::ofstream(folder / "docs" / "one.zev", std::ios::binary) << Document(movie, records);
+    const std::string program = PELLWICK_PROGRAM;
+    for (const std::string command : {"render ../docs/one.zev -o out.png", "export ../docs/one.zev --swf -o out.swf",
+                                      "save ../docs/one.zev -o out.zev"}) {
+        const ProgramRun run = Shell("'" + program + "' " + command, folder / "work");
+        EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.err;
+    }
+    for (const char* name : {"out.png", "out.swf", "out.zev"}) {
+        EXPECT_TRUE(fs::is_regular_file(folder / "work" / name)) << name;
+        EXPECT_FALSE(fs::exists(folder / "docs" / name)) << name;
+    }
+}
+
+// Every subcommand answers --help with its own usage; every message starts
+// with the one prefix.
+TEST(CommandLine, EachCommandHasItsHelpAndOnePrefix)
+{
+    for (const std::string command :
+         {"info", "render", "export", "save", "dialog", "settings", "script-library", "classpath", "fonts"}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {command, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err;
+        EXPECT_EQ(run.out.rfind("usage: pellwick " + command, 0), 0u) << run.out;
+    }
+    const fs::path folder = platform::TempFolder() / "render-prefix";
+    fs::create_directories(folder);
+    std::ofstream(folder / "bad.zev", std::ios::binary) << "$v$\n113\n$mw$\nwide\n";
+    for (const std::vector<std::string> args : {std::vector<std::string>{"info", (folder / "bad.zev").string()},
+                                                {"render", (folder / "none.zev").string(), "-o", "x.png"}}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_NE(run.exitCode, 0);
+        std::istringstream lines(run.err);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count)
+            EXPECT_EQ(line.rfind("pellwick: ", 0), 0u) << line;
+        EXPECT_GT(count, 0) << args[0];
+    }
+}
+
 }  // namespace
