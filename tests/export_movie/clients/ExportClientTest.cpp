@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -370,4 +371,31 @@ TEST_F(ExportClients, LabelsAfterAFrameGroupAreWhereGotoLands)
         GTEST_SKIP() << "SWF player unavailable: " << missing;
     const clients::RuffleResult played = PlayCleanly(out, 2, 4);
     EXPECT_EQ(played.traces, (std::vector<std::string>{"title 1", "middle 10"})) << played.report;
+}
+
+// A clip that jumps between two key frames with no in-betweens is placed
+// again at the second: its script there sees it where that frame put it.
+TEST_F(ExportClients, AnObjectMovedWithoutInBetweensIsPlacedAgain)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
+    for (int k = 0; k < 2; ++k) {
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        placed->m_X = k == 0 ? 100 : 300;
+        placed->m_Y = 200;
+        m_Doc.GetKeyFrame(k)->AddShape(placed);
+    }
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(Ball._x);"));
+    m_Doc.GetKeyFrame(1)->AddAction(ScriptAction("$as$", "trace(Ball._x);\r\nstop();"));
+    const fs::path out = Output("jump.swf");
+    ASSERT_TRUE(ExportAndParse(out).ok);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const clients::RuffleResult played = PlayCleanly(out, 2, 3);
+    ASSERT_EQ(played.traces.size(), 2u) << played.report;
+    EXPECT_NE(played.traces[0], played.traces[1]) << played.report;
+    EXPECT_EQ(std::atof(played.traces[1].c_str()) - std::atof(played.traces[0].c_str()), 200.0) << played.report;
 }
