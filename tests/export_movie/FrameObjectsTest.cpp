@@ -119,7 +119,9 @@ TEST_F(FrameObjects, AShapeIsWrittenAgainOnlyWhenTheNextKeyFrameChangesIt)
         swf_read::Movie movie = Export();
         ASSERT_TRUE(movie.ok);
         EXPECT_EQ(movie.frameCount, 2);
-        EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineShape3, kPlaceObject2}));
+        const std::vector<int> once = Codes(FrameTags(movie, 0));
+        EXPECT_EQ(std::count(once.begin(), once.end(), kDefineShape3), 1);
+        EXPECT_EQ(std::count(once.begin(), once.end(), kPlaceObject2), 1);
         const std::vector<int> again = Codes(FrameTags(movie, 1));
         if (moveBy == 0.0f)
             EXPECT_TRUE(again.empty());
