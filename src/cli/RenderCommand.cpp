@@ -93,8 +93,15 @@ std::map<std::string, int> UndrawableKinds(const CZevMovie& movie, const CVKeyFr
         for (int i = 0; between && !drawn && i < std::min(movie.m_TweenShapeCount, movie.GetTweenShapeCount()); ++i)
             if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i))
                 drawn = tween->GetStartState() == record;
-        if (!drawn)
-            ++kinds[record->GetRuntimeClass()];
+        if (!drawn) {
+            // The kind in the user's words: "CListBoxByFrame" is a list box.
+            std::string kind = record->GetRuntimeClass();
+            if (kind.size() > 1 && kind[0] == 'C')
+                kind.erase(0, 1);
+            if (kind.size() > 7 && kind.compare(kind.size() - 7, 7, "ByFrame") == 0)
+                kind.resize(kind.size() - 7);
+            ++kinds[kind];
+        }
     }
     return kinds;
 }

@@ -1,5 +1,6 @@
 #include "cli/SaveCommand.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -48,6 +49,15 @@ int RunSave(const std::vector<std::string>& args)
     if (input.empty() || output.empty())
         return Usage();
 
+    // The document's save takes only .zev names; --gzip packs under one.
+    std::string extension = std::filesystem::path(output).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".zev") {
+        std::fprintf(stderr, "pellwick: save writes .zev documents, not '%s' (--gzip packs one under its .zev name)\n",
+                     platform::EscapeControlBytes(output).c_str());
+        return 2;
+    }
     if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
         return 1;
 

@@ -536,8 +536,8 @@ TEST(CommandLine, RelativePathsAreTheWorkingFoldersOwn)
     std::vector<ShapeByFrame*> records;
     std::ofstream(folder / "docs" / "one.zev", std::ios::binary) << Document(movie, records);
     const std::string program = PELLWICK_PROGRAM;
-    for (const std::string& command : {"render ../docs/one.zev -o out.png", "export ../docs/one.zev --swf -o out.swf",
-                                      "save ../docs/one.zev -o out.zev"}) {
+    for (const char* command : {"render ../docs/one.zev -o out.png", "export ../docs/one.zev --swf -o out.swf",
+                               "save ../docs/one.zev -o out.zev"}) {
         const ProgramRun run = Shell("'" + program + "' " + command, folder / "work");
         EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.err;
     }
@@ -560,10 +560,14 @@ TEST(CommandLine, EachCommandHasItsHelpAndOnePrefix)
     const fs::path folder = platform::TempFolder() / "render-prefix";
     fs::create_directories(folder);
     std::ofstream(folder / "bad.zev", std::ios::binary) << "$v$\n113\n$mw$\nwide\n";
+    // The user's file names and words, not the program's classes or menus.
     for (const std::vector<std::string>& args : {std::vector<std::string>{"info", (folder / "bad.zev").string()},
-                                                {"render", (folder / "none.zev").string(), "-o", "x.png"}}) {
+                                                {"render", (folder / "none.zev").string(), "-o", "x.png"},
+                                                {"save", (folder / "bad.zev").string(), "-o", "x.zev.gz"}}) {
         const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
         EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.err.find("::"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("File >"), std::string::npos) << run.err;
         std::istringstream lines(run.err);
         int count = 0;
         for (std::string line; std::getline(lines, line); ++count)
