@@ -91,8 +91,15 @@ int Run(int argc, char** argv)
     if (args.empty())
         return PrintHelp(args);
     for (const Command& c : Commands()) {
-        if (args[0] == c.name)
-            return c.run(std::vector<std::string>(args.begin() + 1, args.end()));
+        if (args[0] != c.name)
+            continue;
+        std::vector<std::string> rest(args.begin() + 1, args.end());
+        for (const std::string& arg : rest)
+            if (arg == "--help" || arg == "-h") {
+                std::printf("usage: pellwick %s\n\n%s\n", c.usage, c.summary);
+                return 0;
+            }
+        return c.run(rest);
     }
     std::fprintf(stderr, "pellwick: unknown command '%s' (see pellwick --help)\n", args[0].c_str());
     return 2;

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
+#include "format/swf/ExportSwf0.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -56,6 +58,8 @@ int RunExport(const std::vector<std::string>& args)
     }
     if (input.empty() || output.empty() || !swf)
         return Usage();
+    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+        return 1;
     if (platform::TempFolder().empty()) {
         std::fprintf(stderr, "pellwick: no temporary folder: %s\n", platform::TempFolderProblem().c_str());
         return 1;
@@ -73,8 +77,12 @@ int RunExport(const std::vector<std::string>& args)
         nextReport = now + interval;
     };
 
-    platform::StderrMessageSink sink;
-    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    CliMessageSink sink;
+    // The movie is written to a temporary first; the user knows it by the
+    // name given.
+    sink.Rename(CExportSwf0::TempFilePath().string(), output);
+    sink.Rename(CExportSwf0::kTempFileName, output);
+    ScopedCliSink scoped(sink);
     int status = 1;
     {
         CZevDoc doc;
@@ -89,11 +97,11 @@ int RunExport(const std::vector<std::string>& args)
             if (result.ok)
                 status = 0;
             else
-                std::fprintf(stderr, "pellwick: %s; %s is as it was\n", result.problem.c_str(), output.c_str());
+                std::fprintf(stderr, "pellwick: %s; %s is as it was\n", sink.UserText(result.problem).c_str(),
+                             output.c_str());
         }
         SetDocumentHost(nullptr);
     }
-    platform::SetMessageSink(previous);
     return status;
 }
 

@@ -2,6 +2,8 @@
 // summary of it as one JSON object.
 #include "cli/InfoCommand.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -25,29 +28,72 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The distinct movies of the clips in the main movie and in the library
-// (components aside), the main movie not counted.
-int CountNestedMovies(const CZevDoc& doc)
+// (the component file's clips aside), the main movie not counted, and the
+// component definitions they place.
+struct NestedMovies {
+    int movies = 0;
+    int components = 0;
+};
+
+NestedMovies CountNestedMovies(const CZevDoc& doc)
 {
     std::vector<const CZevMovie*> stack{doc.GetMovie()};
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
         if (const CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
             stack.push_back(clip->GetMovie());
     std::unordered_set<const CZevMovie*> seen(stack.begin(), stack.end());
+    NestedMovies counts;
     while (!stack.empty()) {
         const CZevMovie* movie = stack.back();
         stack.pop_back();
-        for (int i = 0; i < movie->GetShapeParentCount(); ++i)
-            if (const CShapeParent* definition = movie->GetShapeParent(i))
-                if (const CZevMovie* held = definition->GetMovie(); held && seen.insert(held).second)
-                    stack.push_back(held);
+        for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
+            const CShapeParent* definition = movie->GetShapeParent(i);
+            if (!definition)
+                continue;
+            if (definition->IsComponent())
+                ++counts.components;
+            else if (const CZevMovie* held = definition->GetMovie(); held && seen.insert(held).second)
+                stack.push_back(held);
+        }
     }
-    return static_cast<int>(seen.size()) - 1;
+    counts.movies = static_cast<int>(seen.size()) - 1;
+    return counts;
+}
+
+// The frames each scene plays: a key frame and its in-between frames, the
+// movie's last key frame alone; frame groups take none.
+std::vector<long long> SceneFrameCounts(const CZevDoc& doc)
+{
+    const CZevMovie& movie = *doc.GetMovie();
+    int lastKey = -1;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
+            lastKey = i;
+    auto framesOf = [&](int index) -> long long {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
+        if (!frame || frame->IsGroup())
+            return 0;
+        return index == lastKey ? 1 : 1 + static_cast<long long>(std::max(0, frame->GetTweens()));
+    };
+    std::vector<long long> counts;
+    const int scenes = doc.GetSceneCount();
+    int next = 0;
+    for (int s = 0; s < scenes; ++s) {
+        // The last scene holds whatever key frames the others leave.
+        const int end = s + 1 == scenes ? movie.GetKeyFrameCount()
+                                        : std::min(movie.GetKeyFrameCount(), next + std::max(0, doc.GetScene(s)->GetFrameCount()));
+        long long frames = 0;
+        for (; next < end; ++next)
+            frames += framesOf(next);
+        counts.push_back(frames);
+    }
+    return counts;
 }
 
 // Prints every message as the command line does, and answers the reader's
 // question about an unknown tag: Yes (remembering the tag) or, with
 // --strict, No.
-class UnknownTagSink : public platform::StderrMessageSink {
+class UnknownTagSink : public CliMessageSink {
 public:
     explicit UnknownTagSink(bool strict) : m_Strict(strict) {}
 
@@ -56,7 +102,7 @@ public:
         static constexpr std::string_view kQuestion = "Unknown tag encountered: ";
         const std::string& text = request.text;
         if ((request.flags & platform::MB_TYPEMASK) != platform::MB_YESNO || text.rfind(kQuestion, 0) != 0)
-            return StderrMessageSink::Show(request);
+            return CliMessageSink::Show(request);
         const size_t end = text.find("\r\n", kQuestion.size());
         const std::string tag = text.substr(kQuestion.size(), end == std::string::npos ? end : end - kQuestion.size());
         if (m_Strict) {
@@ -91,16 +137,22 @@ Json Summary(const CZevDoc& doc)
         names.push_back(Text(frame->m_Name));
     }
     Json scenes = Json::array();
+    const std::vector<long long> frames = SceneFrameCounts(doc);
+    long long totalFrames = 0;
+    const double rate = doc.m_FrameRate > 0 ? doc.m_FrameRate : 0;
+    auto seconds = [&](long long n) { return rate > 0 ? std::round(static_cast<double>(n) / rate * 1000) / 1000 : 0.0; };
     for (int i = 0; i < doc.GetSceneCount(); ++i) {
         const CScene* scene = doc.GetScene(i);
         std::string name;
         scene->GetName(name);
-        scenes.push_back({{"name", Text(name)}, {"frames", scene->GetFrameCount()}});
+        const long long n = frames[static_cast<size_t>(i)];
+        totalFrames += n;
+        scenes.push_back({{"name", Text(name)}, {"frames", n}, {"seconds", seconds(n)}});
     }
-    int clips = 0, components = 0;
+    int clips = 0;
     for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
-        (doc.GetLibMovieClip(i)->m_IsComponent ? components : clips)++;
-    const int nested = CountNestedMovies(doc);
+        clips += !doc.GetLibMovieClip(i)->m_IsComponent;
+    const NestedMovies nested = CountNestedMovies(doc);
 
     Json json;
     json["version"] = doc.m_PreviousLoadedVersion;
@@ -111,16 +163,18 @@ Json Summary(const CZevDoc& doc)
     json["defaultTweens"] = doc.m_DefaultTweens;
     json["title"] = Text(doc.m_MovieTitle);
     json["scenes"] = scenes;
+    json["frames"] = totalFrames;
+    json["seconds"] = seconds(totalFrames);
     json["keyFrames"] = keyFrames;
     json["frameGroups"] = groups;
     json["keyFrameNames"] = names;
-    json["movies"] = nested;
+    json["movies"] = nested.movies;
     json["library"] = {{"clips", clips},
                        {"sounds", doc.GetLibSoundCount()},
                        {"bitmaps", doc.GetLibBitmapCount()},
                        {"fonts", doc.GetLibFontCount()},
                        {"binaries", doc.GetLibBinaryCount()},
-                       {"components", components}};
+                       {"components", nested.components}};
     json["samples"] = {{"solid", doc.GetSolidSampleCount()}, {"gradient", doc.GetGradientSampleCount()}};
     return json;
 }
@@ -141,6 +195,8 @@ int RunInfo(const std::vector<std::string>& args)
         std::fprintf(stderr, "usage: pellwick info [--strict] FILE.zev\n");
         return 2;
     }
+    if (!ResolveArgumentPath(files[0]))
+        return 1;
     UnknownTagSink sink(strict);
     platform::MessageSink* previousSink = platform::SetMessageSink(&sink);
     int opened = 0;

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
@@ -92,8 +93,15 @@ std::map<std::string, int> UndrawableKinds(const CZevMovie& movie, const CVKeyFr
         for (int i = 0; between && !drawn && i < std::min(movie.m_TweenShapeCount, movie.GetTweenShapeCount()); ++i)
             if (const CTweenShape* tween = movie.m_TweenShapes.GetAt(i))
                 drawn = tween->GetStartState() == record;
-        if (!drawn)
-            ++kinds[record->GetRuntimeClass()];
+        if (!drawn) {
+            // The kind in the user's words: "CListBoxByFrame" is a list box.
+            std::string kind = record->GetRuntimeClass();
+            if (kind.size() > 1 && kind[0] == 'C')
+                kind.erase(0, 1);
+            if (kind.size() > 7 && kind.compare(kind.size() - 7, 7, "ByFrame") == 0)
+                kind.resize(kind.size() - 7);
+            ++kinds[kind];
+        }
     }
     return kinds;
 }
@@ -128,9 +136,11 @@ int RunRender(const std::vector<std::string>& args)
     }
     if (input.empty() || output.empty())
         return Usage();
+    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+        return 1;
 
-    platform::StderrMessageSink sink;
-    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    CliMessageSink sink;
+    ScopedCliSink scoped(sink);
     int result = 1;
     {
         CZevDoc doc;
@@ -146,7 +156,6 @@ int RunRender(const std::vector<std::string>& args)
                 if (w < 1 || h < 1 || w * h > static_cast<double>(1 << 26)) {
                     std::fprintf(stderr, "pellwick: a %.0f x %.0f picture is not drawn\n", w, h);
                     SetDocumentHost(nullptr);
-                    platform::SetMessageSink(previous);
                     return 1;
                 }
                 const int width = static_cast<int>(w), height = static_cast<int>(h);
@@ -194,7 +203,6 @@ int RunRender(const std::vector<std::string>& args)
         }
         SetDocumentHost(nullptr);
     }
-    platform::SetMessageSink(previous);
     return result;
 }
 

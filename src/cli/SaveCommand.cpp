@@ -1,9 +1,11 @@
 #include "cli/SaveCommand.h"
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "platform/Messages.h"
 
@@ -13,11 +15,11 @@ namespace {
 
 // Prints every message; a question is answered No, so that nothing the
 // reader does not understand is passed over and then lost by the save.
-class RefusingMessageSink : public platform::StderrMessageSink {
+class RefusingMessageSink : public CliMessageSink {
 public:
     int Show(const platform::MessageRequest& request) override
     {
-        const int answer = StderrMessageSink::Show(request);
+        const int answer = CliMessageSink::Show(request);
         return (request.flags & platform::MB_TYPEMASK) == platform::MB_YESNO ? platform::IDNO : answer;
     }
 };
@@ -47,13 +49,17 @@ int RunSave(const std::vector<std::string>& args)
     if (input.empty() || output.empty())
         return Usage();
 
-    // The open makes the document's folder the working folder.
-    std::error_code error;
-    const std::filesystem::path target = std::filesystem::absolute(output, error);
-    if (error) {
-        std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), error.message().c_str());
-        return 1;
+    // The document's save takes only .zev names; --gzip packs under one.
+    std::string extension = std::filesystem::path(output).extension().string();
+    for (char& c : extension)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (extension != ".zev") {
+        std::fprintf(stderr, "pellwick: save writes .zev documents, not '%s' (--gzip packs one under its .zev name)\n",
+                     platform::EscapeControlBytes(output).c_str());
+        return 2;
     }
+    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+        return 1;
 
     RefusingMessageSink sink;
     platform::MessageSink* previousSink = platform::SetMessageSink(&sink);
@@ -63,7 +69,7 @@ int RunSave(const std::vector<std::string>& args)
         SetDocumentHost(&doc);
         if (doc.OnOpenDocument(input)) {
             doc.m_SaveCompressed = gzip ? 1 : 0;
-            saved = doc.OnSaveDocument(target);
+            saved = doc.OnSaveDocument(output);
         }
         SetDocumentHost(nullptr);
     }

@@ -181,10 +181,17 @@ std::string CZevDoc::GetKeyFrameLabel(int keyFrame) const
     return label;
 }
 
+// The in-betweens after a key-frame slot; -1 for a slot that plays no frame
+// at all (a frame group, a frame left out of play), so that the callers'
+// count of a slot's frames, this plus one, passes it over.
 int CZevDoc::GetKeyFrameTweenCount(int keyFrame) const
 {
     const CVKeyFrame* frame = m_MainMovie ? m_MainMovie->m_KeyFrames.GetAt(keyFrame) : nullptr;
-    return frame ? std::max(0, frame->GetTweens()) : 0;
+    if (!frame)
+        return 0;
+    if (frame->IsGroup() || frame->m_ExcludedFromPlay)
+        return -1;
+    return std::max(0, frame->GetTweens());
 }
 
 void CZevDoc::ClearExportCounters()

@@ -6,14 +6,17 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/TestFolder.h"
 #include "RuffleHarness.h"
 
 namespace clients {
 
-// <build>/tests/<area>/client-out/<name>; `name` may hold a sub-folder.
+// <build>/tests/<area>/client-out/<suite.test>/<name>, in the running
+// test's own folder; `name` may hold a sub-folder.
 inline std::filesystem::path ClientOutput(const std::string& area, const std::string& name)
 {
-    const std::filesystem::path path = std::filesystem::path(PELLWICK_BUILD_DIR) / "tests" / area / "client-out" / name;
+    const std::filesystem::path path =
+        OwnTestFolder(std::filesystem::path(PELLWICK_BUILD_DIR) / "tests" / area / "client-out") / name;
     std::filesystem::create_directories(path.parent_path());
     return path;
 }

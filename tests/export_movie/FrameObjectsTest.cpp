@@ -18,6 +18,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Folders.h"
 #include "resource.h"
 
@@ -98,17 +99,35 @@ protected:
     fs::path m_Out = platform::TempFolder() / "objects.swf";
 };
 
-TEST_F(FrameObjects, AnUnchangedShapeIsDefinedAndPlacedOnce)
+// Two key frames with no in-betweens, the second a copy of the first (its
+// record shares the vertices, as a copied key frame's does): unchanged, the
+// shape is written once; moved, the second frame writes it again.
+TEST_F(FrameObjects, AShapeIsWrittenAgainOnlyWhenTheNextKeyFrameChangesIt)
 {
-    Frames({0, 0});
-    NSidedShape* still = Definition(Main(), "still");
-    Polygon(Main(), still, 0, 300, 200);
-    Polygon(Main(), still, 1, 300, 200);
-    swf_read::Movie movie = Export();
-    ASSERT_TRUE(movie.ok);
-    EXPECT_EQ(movie.frameCount, 2);
-    EXPECT_EQ(Codes(FrameTags(movie, 0)), (std::vector<int>{kDefineShape3, kPlaceObject2}));
-    EXPECT_TRUE(FrameTags(movie, 1).empty());
+    for (const float moveBy : {0.0f, 40.0f}) {
+        SCOPED_TRACE(moveBy);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        Frames({0, 0});
+        NSidedShape* shape = Definition(Main(), "shape");
+        NSidedByFrame* first = Polygon(Main(), shape, 0, 300, 200);
+        auto* second = static_cast<NSidedByFrame*>(first->Clone());
+        for (int i = 0; i < second->GetVertexCount(); ++i)
+            second->GetVertexAt(i)->SetX(first->GetVertexAt(i)->GetX() + moveBy);
+        m_Doc.GetKeyFrame(1)->AddShape(second);
+        swf_read::Movie movie = Export();
+        ASSERT_TRUE(movie.ok);
+        EXPECT_EQ(movie.frameCount, 2);
+        const std::vector<int> once = Codes(FrameTags(movie, 0));
+        EXPECT_EQ(std::count(once.begin(), once.end(), kDefineShape3), 1);
+        EXPECT_EQ(std::count(once.begin(), once.end(), kPlaceObject2), 1);
+        const std::vector<int> again = Codes(FrameTags(movie, 1));
+        if (moveBy == 0.0f)
+            EXPECT_TRUE(again.empty());
+        else
+            EXPECT_NE(std::find(again.begin(), again.end(), kPlaceObject2), again.end());
+    }
 }
 
 TEST_F(FrameObjects, AManyEdgedTweenIsOneMorphGivingWayToAShapeAtTheEnd)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "../support/TestFolder.h"
 #include "SwfTestSupport.h"
 #include "platform/Messages.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 fs::path OutputFolder()
 {
-    fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "lifecycle";
-    fs::create_directories(folder);
-    return folder;
+    return OwnTestFolder(fs::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / "lifecycle");
 }
 
 // Frames of one DoAction tag each, `bytesPerFrame` long, flushed between tags

@@ -1,5 +1,7 @@
 #include "SwfTestSupport.h"
 
+#include "../support/TestFolder.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -28,9 +30,7 @@ Bytes BufferWriter::Written(int from) const
 
 std::filesystem::path OutputFile(const std::string& folder, const std::string& name)
 {
-    const std::filesystem::path path = std::filesystem::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / folder;
-    std::filesystem::create_directories(path);
-    return path / name;
+    return OwnTestFolder(std::filesystem::path(PELLWICK_BUILD_DIR) / "tests" / "export_swf" / folder) / name;
 }
 
 Bytes ReadFile(const std::filesystem::path& path)

@@ -165,6 +165,27 @@ TEST_F(StaticText, LongLinesContinueInFurtherRecords)
     EXPECT_EQ(records[1].x, 255 * advance);
 }
 
+// The bounds are in the glyph records' own space, x as well as y: a text
+// far right on the stage still starts at its own origin, and the bounds
+// hold every glyph of the line.
+TEST_F(StaticText, BoundsHoldTheGlyphsWhereverTheTextStands)
+{
+    TextScene scene("ab");
+    for (const PixelRect box : {PixelRect{0, 0, 60, 40}, PixelRect{300, 200, 360, 240}}) {
+        BufferWriter w;
+        w->BeginTag(kSwfTagDefineText2);
+        const SwfTextBounds bounds = WriteStaticText(*w, *scene.text, box, 7, 2, 0, 0, 0, 0);
+        auto records = DecodeText(w.Written());
+        ASSERT_EQ(records.size(), 1u);
+        int end = records[0].x;
+        for (const auto& glyph : records[0].glyphs)
+            end += glyph.second;
+        EXPECT_LE(bounds.left, records[0].x) << box.left;
+        EXPECT_GE(bounds.right, end) << box.left;
+        EXPECT_LE(bounds.right - bounds.left, (box.right - box.left) * 20 + 2 * 40) << box.left;
+    }
+}
+
 // The text keeps the bounds its DefineText2 was written with: the tag's
 // RECT less the 40-twip margin of a single line.
 TEST_F(StaticText, ATweenTextKeepsTheBoundsWritten)

@@ -21,10 +21,10 @@ TEST(PolygonTest, AntiAliasedSquareAtFactorEight) {
     CSolidColorPolygon fill(&s, nullptr, 0, 1, 8, 3, kWhite);
     const Outline square = Rect(0, 0, 32, 32);
     EXPECT_EQ(fill.Fill(square.List()), 1);
-    // The edges lie on pixel boundaries, so columns 0 to 3 are whole; row 4
-    // repeats the last sub-row under the bottom edge.
+    // The edges lie on pixel boundaries, so the square is rows and columns
+    // 0 to 3 whole and nothing beside or under it.
     ExpectPixels(s, [&](int x, int y) -> COLORREF {
-        if (y <= 4 && x <= 3)
+        if (y <= 3 && x <= 3)
             return kWhite;
         return 0x404040;
     });

@@ -210,7 +210,9 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
         plan.define.assign(static_cast<size_t>(tweens) + 1, 0);
         plan.place.assign(static_cast<size_t>(tweens) + 1, 0);
         plan.instanceLike = t->IsSymbolTween() || HasScriptedMotion(*d);
-        const bool animated = tweens > 0 && t->HasChange();
+        // A change counts without in-betweens too: the next key frame must
+        // place the object again where it moved.
+        const bool animated = t->HasChange();
         const bool geo = t->IsTransformChanging();
         const bool colour = ColourAnimated(*t);
         const bool filtersAnimated = HasAnimatedFilters(*d);

@@ -128,20 +128,6 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
         top = std::min(top, y - static_cast<int>(g->m_fMaxY * k + 0.5));
         bottom = std::max(bottom, y - static_cast<int>(g->m_fMinY * k + 0.5));
     }
-    const bool multiLine = y > 0;
-    if (top == INT_MAX) {
-        // Nothing drawn: the text's box stands for its bounds.
-        top = box.top * 20;
-        bottom = box.bottom * 20;
-    }
-    const int X0 = box.left * 20, X1 = box.right * 20;
-    const int M = multiLine ? 80 : 40;
-    bounds = {X0 - ox, X1 - ox, top - oy, bottom - oy};
-    w.WriteRect(X0 - M - ox, top - M - oy, X1 + M - ox, bottom + M - oy);
-    w.WriteMatrix(SwfMatrix::Translation(0, 0));
-    w.WriteUI8(glyphBits);
-    w.WriteUI8(advanceBits);
-
     // The lines: [begin, end) character ranges, with their y.
     struct Line {
         size_t begin, end;
@@ -172,6 +158,23 @@ SwfTextBounds WriteStaticText(CExportSwf& w, const CShapeText& text, const Pixel
     int widest = 0;
     for (const Line& line : lines)
         widest = std::max(widest, text.GetTextWidth(lineText(line)));
+    const bool multiLine = y > 0;
+    if (top == INT_MAX) {
+        // Nothing drawn: the text's box stands for its bounds.
+        top = 0;
+        bottom = (box.bottom - box.top) * 20;
+    }
+    // The glyph records run from the text's own origin, and so do its
+    // bounds: x from the left end of its widest line, as y from the first
+    // baseline.
+    const int X0 = 0, X1 = std::max(box.right - box.left, widest) * 20;
+    const int M = multiLine ? 80 : 40;
+    bounds = {X0 - ox, X1 - ox, top - oy, bottom - oy};
+    w.WriteRect(X0 - M - ox, top - M - oy, X1 + M - ox, bottom + M - oy);
+    w.WriteMatrix(SwfMatrix::Translation(0, 0));
+    w.WriteUI8(glyphBits);
+    w.WriteUI8(advanceBits);
+
     const bool single = lines.size() <= 1;
     const int alignment = text.GetTextAlignment();
     // Alignment offset and extra space per blank of a line, twips.

@@ -347,15 +347,6 @@ void CTweenSymbolShape::DrawUprightBox(CDibSurface& surface, IntPoint offset, fl
     surface.DrawThickLineAA(right - 1, top, left, bottom - 1, black, 1, 0);
 }
 
-void CTweenSymbolShape::DrawStartState(CDibSurface& surface, CMask* mask, int noMarkers, int maskMode,
-                                       IntPoint offset, float scale) const
-{
-    if (!m_pStart)
-        return;
-    CRectFloat extent;
-    m_pStart->Draw(FrameRequest(surface, mask, noMarkers, maskMode, 1, 1, offset, scale, &extent));
-}
-
 void CTweenShapeText::RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int /*noMarkers*/,
                                   int maskMode, IntPoint offset, float scale, int frame)
 {

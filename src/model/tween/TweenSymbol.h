@@ -50,9 +50,6 @@ protected:
     void DrawTransformedBox(CDibSurface& surface, CMask* mask, int maskMode, IntPoint offset, float scale, int frame);
     // A box of the start state's size at the interpolated place.
     void DrawUprightBox(CDibSurface& surface, IntPoint offset, float scale, int frame, bool sliderRule) const;
-    // The start state as its key frame draws it.
-    void DrawStartState(CDibSurface& surface, CMask* mask, int noMarkers, int maskMode, IntPoint offset,
-                        float scale) const;
 
     float m_fStartScale = 1.0f, m_fEndScale = 1.0f;
 };
@@ -183,17 +180,18 @@ PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryCheckBox, CTweenShapeJQuery)
 PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryRadioBox, CTweenShapeJQuery)
 PELLWICK_PLAIN_TWEEN(CTweenShapeJQueryContainer, CTweenShapeJQuery)
 
-// ---- Movie clips: drawn as the start key frame shows them ----
+// ---- Movie clips and buttons: moved, scaled and tinted at each step as
+// the movie places them ----
 
 class CTweenShapeSprite : public CTweenSymbolShape {
 public:
     PELLWICK_RUNTIME_CLASS(CTweenShapeSprite)
     using CTweenSymbolShape::CTweenSymbolShape;
     bool IsSpriteTween() const override { return true; }
-    void RenderFrame(CDocumentHost*, CDibSurface& surface, CMask* mask, int noMarkers, int maskMode, IntPoint offset,
-                     float scale, int) override
+    void RenderFrame(CDocumentHost* document, CDibSurface& surface, CMask* mask, int, int maskMode, IntPoint offset,
+                     float scale, int frame) override
     {
-        DrawStartState(surface, mask, noMarkers, maskMode, offset, scale);
+        DrawFrameState(document, surface, mask, maskMode, offset, scale, frame, true);
     }
 };
 

@@ -361,7 +361,7 @@ void CGradientPolygon::RightEdgePixel(int column, int row, int x) {
 }
 
 void CGradientPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
-    render::WalkLeftRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int w) {
+    render::WalkLeftRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int w) {
         const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         const Colour g = ColourAt(c, row);
@@ -373,7 +373,7 @@ void CGradientPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
 }
 
 void CGradientPolygon::RightEdgeRamp(int start, int end, int y, int direction) {
-    render::WalkRightRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int w) {
+    render::WalkRightRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int w) {
         const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         const Colour g = ColourAt(c, row);

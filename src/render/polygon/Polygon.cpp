@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/Mask.h"
+#include "render/surface/DibSurface.h"
 
 CPolygon::CPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
                    int greenTint, int blueTint)
@@ -20,6 +21,10 @@ CPolygon::CPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias,
       m_pMask(mask) {}
 
 CPolygon::~CPolygon() = default;
+
+int CPolygon::TargetRows() const {
+    return m_pSurface ? m_pSurface->GetHeight() : std::numeric_limits<int>::max();
+}
 
 bool CPolygon::MaskApplies() const {
     return m_bMasked && m_pMask && m_pMask->IsActive();
@@ -64,6 +69,22 @@ bool CPolygon::BuildEdges(const PolygonPointList& list) {
             e->numerator = adx % dy;
         }
         e->error = dx >= 0 ? 0 : 1 - dy;
+        // Rows above the target draw nothing: an edge starts at row 0 as
+        // its steps would leave it there, and one wholly above is left out,
+        // so a far-off point costs no walk over the rows between.
+        if (e->top < 0) {
+            const long long above = -static_cast<long long>(e->top);
+            if (above >= e->rowsLeft) {
+                --next;
+                continue;
+            }
+            int x = 0, error = 0;
+            EdgeAfter(*e, static_cast<int>(above), x, error);
+            e->x = x;
+            e->error = error;
+            e->rowsLeft -= static_cast<int>(above);
+            e->top = 0;
+        }
     }
     // The table runs by top, then x; of edges that start at the same point
     // the one made last comes first.
@@ -161,19 +182,6 @@ bool CPolygon::StepEdgesAtOnce(int y, int rows) {
         previousX = e->x;
         previousEnd = x;
     }
-    // What the last sub-row of the run keeps for a flush below the fill:
-    // its first pair of edges, as ScanRow records them.
-    m_nRecordEdges = 0;
-    if (m_Active) {
-        int x1 = 0, x2 = 0, error = 0;
-        EdgeAfter(*m_Active, rows - 1, x1, error);
-        EdgeAfter(*m_Active->next, rows - 1, x2, error);
-        m_nRecordEdges = 2;
-        m_LastX[0] = x1;
-        m_LastDirection[0] = m_Active->direction;
-        m_LastX[1] = x2 - 1;
-        m_LastDirection[1] = m_Active->next->direction;
-    }
     for (Edge* e = m_Active; e; e = e->next) {
         EdgeAfter(*e, rows, e->x, e->error);
         e->rowsLeft -= rows;
@@ -211,13 +219,6 @@ int CPolygon::PassSteadyRows(int y, int count) {
     const int subRows = count * m_nFactor;
     for (Edge* e = m_Active; e; e = e->next)
         e->rowsLeft -= subRows;
-    // The last sub-row keeps its first pair for a flush below the fill, as
-    // the stepping at once records it.
-    m_nRecordEdges = 2;
-    m_LastX[0] = m_Active->x;
-    m_LastDirection[0] = m_Active->direction;
-    m_LastX[1] = m_Active->next->x - 1;
-    m_LastDirection[1] = m_Active->next->direction;
     return y + subRows;
 }
 
@@ -244,10 +245,7 @@ void CPolygon::SortActiveEdges() {
 
 void CPolygon::ResetRows() {
     std::fill(std::begin(m_PreviousX), std::end(m_PreviousX), 0);
-    std::fill(std::begin(m_LastX), std::end(m_LastX), 0);
-    std::fill(std::begin(m_LastDirection), std::end(m_LastDirection), 0);
     m_nRowEdges = 0;
-    m_nRecordEdges = 0;
 }
 
 int CPolygon::Fill(const PolygonPointList& list) {
@@ -265,8 +263,7 @@ int CPolygon::Fill(const PolygonPointList& list) {
     int y = m_EdgeTable->top;
     while (HasEdges()) {
         if ((y >> m_nShift) > rows) {
-            // Below the target nothing more can be written, not even by the
-            // last-row flush.
+            // Below the target nothing more can be written.
             FreeEdges();
             return 1;
         }
@@ -294,10 +291,6 @@ int CPolygon::Fill(const PolygonPointList& list) {
         SortActiveEdges();
         ++y;
     }
-    // A fill that ends on a pixel boundary hands its last sub-row to the row
-    // below, under the bottom edge of its border.
-    if (FlushesLastRow() && ((y - 1) & (m_nFactor - 1)) != 0 && y == (((y - 1) >> m_nShift) + 1) * m_nFactor)
-        FlushRow(y);
     FreeEdges();
     return 1;
 }
@@ -338,22 +331,18 @@ void CPolygon::DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, 
 }
 
 void CPolygon::ScanRow(int y) {
-    const bool firstSubRow = y >= 0 && (y & (m_nFactor - 1)) == 0;
-    bool sameCount = false;
-    if (firstSubRow) {
-        int active = 0;
-        for (const Edge* e = m_Active; e; e = e->next)
-            ++active;
-        sameCount = m_nRowEdges != 0 && m_nRowEdges == active;
-        m_nRowEdges = 0;
-    } else {
-        m_nRecordEdges = 0;
-    }
-    int& visited = firstSubRow ? m_nRowEdges : m_nRecordEdges;
+    // Only a pixel row's first sub-row draws; the others step the edges.
+    if (y < 0 || (y & (m_nFactor - 1)) != 0)
+        return;
+    int active = 0;
+    for (const Edge* e = m_Active; e; e = e->next)
+        ++active;
+    const bool sameCount = m_nRowEdges != 0 && m_nRowEdges == active;
+    m_nRowEdges = 0;
     int j = 0;
     for (const Edge* e = m_Active; e;) {
         const int x1 = e->x, d1 = e->direction, j1 = j++;
-        ++visited;
+        ++m_nRowEdges;
         const Edge* partner = e->next;
         if (!partner) {
             if (j1 < kRememberedEdges)
@@ -361,36 +350,13 @@ void CPolygon::ScanRow(int y) {
             return;
         }
         const int x2 = partner->x - 1, d2 = partner->direction, j2 = j++;
-        ++visited;
-        if (!firstSubRow) {
-            // Other sub-rows only keep their first span for the last-row flush.
-            if (j1 < kRememberedEdges) {
-                m_LastX[j1] = x1;
-                m_LastDirection[j1] = d1;
-            }
-            if (j2 < kRememberedEdges) {
-                m_LastX[j2] = x2;
-                m_LastDirection[j2] = d2;
-            }
-            return;
-        }
+        ++m_nRowEdges;
         DrawPairWithRamps(y, x1, d1, j1, x2, d2, j2, x1 == partner->x, sameCount);
         if (j1 < kRememberedEdges)
             m_PreviousX[j1] = x1;
         if (j2 < kRememberedEdges)
             m_PreviousX[j2] = x2;
         e = partner->next;
-    }
-}
-
-void CPolygon::FlushRow(int y) {
-    if (y < 0 || (y & (m_nFactor - 1)) != 0)
-        return;
-    const bool sameCount = m_nRowEdges != 0 && m_nRowEdges == m_nRecordEdges;
-    const int entries = std::min(m_nRecordEdges, kRememberedEdges);
-    for (int j = 0; j + 1 < entries; j += 2) {
-        const int x1 = m_LastX[j], x2 = m_LastX[j + 1];
-        DrawPairWithRamps(y, x1, m_LastDirection[j], j, x2, m_LastDirection[j + 1], j + 1, x1 == x2 + 1, sameCount);
     }
 }
 

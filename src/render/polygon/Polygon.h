@@ -58,10 +58,9 @@ protected:
 
     // Sub-pixel x1..x2 inclusive on sub-row y; returns whether anything drew.
     virtual int FillSubSpan(int y, int x1, int x2, int skipLeft, int skipRight);
-    virtual int FlushesLastRow() const { return 0; }
-    // Pixel rows of what the fill writes into. Writes land on the row being
-    // scanned or the one next to it, so scanning stops past this many rows.
-    virtual int TargetRows() const { return std::numeric_limits<int>::max(); }
+    // Pixel rows of what the fill writes into (the surface's by default):
+    // scanning stops below them.
+    virtual int TargetRows() const;
     virtual void PrepareFill() {}
     // Whether runs of sub-rows that draw nothing are stepped at once (the
     // picture is the same either way).
@@ -71,7 +70,6 @@ protected:
     // drew (0: the caller scans them itself).
     virtual int RepeatSteadyRows(int /*y*/, int /*count*/) { return 0; }
     virtual void ScanRow(int y);
-    virtual void FlushRow(int y);
     // Pixels x1..x2 inclusive of one row.
     virtual void FillSpan(int /*x1*/, int /*x2*/, int /*row*/) {}
     virtual void LeftEdgePixel(int /*column*/, int /*row*/, int /*x*/) {}
@@ -104,8 +102,8 @@ protected:
 private:
     void ResetRows();
     // Steps the active edges over the `rows` sub-rows from `y` that draw
-    // nothing, keeping what the last of them records, when that cannot
-    // change their order; false (nothing done) otherwise.
+    // nothing, when that cannot change their order; false (nothing done)
+    // otherwise.
     bool StepEdgesAtOnce(int y, int rows);
     static void EdgeAfter(const Edge& e, int rows, int& x, int& error);
     // Pixel rows from the first sub-row y whose spans stay as they are (at
@@ -115,10 +113,7 @@ private:
     void DrawPairWithRamps(int y, int x1, int d1, int j1, int x2, int d2, int j2, bool zeroWidth, bool sameCount);
 
     int m_PreviousX[kRememberedEdges] = {};
-    int m_LastX[kRememberedEdges] = {};
-    int m_LastDirection[kRememberedEdges] = {};
     int m_nRowEdges = 0;
-    int m_nRecordEdges = 0;
     bool m_bOrdered = false;  // the last step left the active edges in order
 
     std::unique_ptr<Edge[]> m_Edges;

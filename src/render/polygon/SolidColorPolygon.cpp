@@ -55,7 +55,7 @@ void CSolidColorPolygon::RightEdgePixel(int column, int row, int x) {
 }
 
 void CSolidColorPolygon::LeftEdgeRamp(int start, int end, int y, int direction) {
-    render::WalkLeftRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int g) {
+    render::WalkLeftRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int g) {
         const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         PutMixed(c, row, bg,
@@ -65,7 +65,7 @@ void CSolidColorPolygon::LeftEdgeRamp(int start, int end, int y, int direction) 
 }
 
 void CSolidColorPolygon::RightEdgeRamp(int start, int end, int y, int direction) {
-    render::WalkRightRamp(start, end, y, direction, m_nShift, [&](int c, int bgRow, int row, int g) {
+    render::WalkRightRamp(start, end, y, direction, m_nShift, m_pSurface->GetWidth(), [&](int c, int bgRow, int row, int g) {
         const COLORREF bg = m_pSurface->GetPixel(c, bgRow);
         const Rgb b = Rgb::Of(bg);
         PutMixed(c, row, bg,

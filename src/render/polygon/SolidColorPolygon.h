@@ -14,7 +14,6 @@ protected:
     CSolidColorPolygon(CDibSurface* surface, CMask* mask, int masked, int antiAlias, int factor, int shift,
                        COLORREF color, int greenTint, int blueTint);
 
-    int FlushesLastRow() const override { return 1; }
     int TargetRows() const override;
     void FillSpan(int x1, int x2, int row) override;
     void LeftEdgePixel(int column, int row, int x) override;

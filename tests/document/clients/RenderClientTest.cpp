@@ -90,8 +90,6 @@ ProgramRun Shell(const std::string& command, const fs::path& folder)
 
 struct Scene {
     const char* name;
-    // Fills end about one edge row away from where SVG's pixel coverage
-    // ends them, which costs a filled scene a few decibels.
     double minimumPsnr;
     // Builds the records into the movie; the stage's top-left is (204, 128)
     // for a 200 x 150 movie, so shapes sit at that offset.
@@ -142,12 +140,12 @@ CGradient* RedToBlue(int linear)
 #define RED_TO_BLUE_STOPS R"(<stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/>)"
 
 const Scene kScenes[] = {
-    {"solid", 25,
+    {"solid", 30,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
          Square(*Shape(m, r, 1, 0x3366CC, 0, 0, 1), 20, 20, 140, 110);
      },
      R"(<rect x="20" y="20" width="120" height="90" fill="#CC6633"/>)"},
-    {"transparent", 25,
+    {"transparent", 30,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
          Square(*Shape(m, r, 1, 0x0000FF, 0, 0, 1), 10, 10, 120, 100);
          NSidedByFrame* top = Shape(m, r, 1, 0xFF0000, 0, 0, 1);
@@ -181,7 +179,7 @@ const Scene kScenes[] = {
          s->AddLineVertex(X(40), Y(100), 0);
      },
      R"(<path d="M30,20 L170,40 L120,130 L40,100 Z" fill="#FFCC00" stroke="#000080" stroke-width="5"/>)"},
-    {"holed", 25,
+    {"holed", 30,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
          NSidedByFrame* s = Shape(m, r, 1, 0x2020A0, 0, 0, 1);
          s->AddLineVertex(X(20), Y(20), 1);
@@ -204,11 +202,7 @@ const Scene kScenes[] = {
      },
      R"(<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="0">)" RED_TO_BLUE_STOPS R"svg(</linearGradient></defs>
         <rect x="20" y="20" width="160" height="110" fill="url(#g)"/>)svg"},
-    // Half a decibel below the linear scene at scale 1, all of it from the
-    // filled row under the box (the scan converter flushes its last row),
-    // which is blue here where SVG leaves white; above that row the rings
-    // match SVG's ramp at 44 dB.
-    {"radial-gradient", 24,
+    {"radial-gradient", 25,
      [](CZevMovie& m, std::vector<ShapeByFrame*>& r) {
          NSidedByFrame* s = Shape(m, r, 1, 0, 0, 0, 1);
          Square(*s, 20, 20, 180, 130);
@@ -499,6 +493,87 @@ TEST(RenderCommand, BadFramesAndFilesGiveAMessageAndNoPicture)
     const ProgramRun good = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "one.zev").string(), "-o", out.string()});
     EXPECT_EQ(good.exitCode, 0) << good.err;
     EXPECT_TRUE(fs::exists(out));
+}
+
+// A 100 x 80 rectangle on whole pixels fills exactly its 100 x 80 pixels
+// times the scale, no row under it and no column beside it.
+TEST(RenderRows, ARectangleFillsTheRowsItCovers)
+{
+    if (!OnPath("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "render-rows";
+    fs::create_directories(folder);
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> records;
+    Square(*Shape(movie, records, 1, 0x3366CC, 0, 0, 1), 30, 20, 130, 100);
+    std::ofstream(folder / "box.zev", std::ios::binary) << Document(movie, records);
+    for (ShapeByFrame* record : records)
+        delete record;
+    movie.DeleteContents();
+    for (int scale : {1, 2, 3}) {
+        const std::string name = "box-" + std::to_string(scale) + ".png";
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "box.zev").string(), "--scale",
+                                                             std::to_string(scale), "-o", (folder / name).string()});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The box of every pixel that is not the white stage.
+        const ProgramRun box = Shell("convert " + name + " -alpha off -format %@ info:", folder);
+        const int s = scale;
+        EXPECT_EQ(box.out, std::to_string(100 * s) + "x" + std::to_string(80 * s) + "+" + std::to_string(30 * s) +
+                               "+" + std::to_string(20 * s))
+            << "scale " << scale;
+    }
+}
+
+// The document is opened after its paths are taken: a relative output
+// lands in the folder the command runs in, a relative input is found there.
+TEST(CommandLine, RelativePathsAreTheWorkingFoldersOwn)
+{
+    const fs::path folder = platform::TempFolder() / "render-relative";
+    fs::remove_all(folder);
+    fs::create_directories(folder / "docs");
+    fs::create_directories(folder / "work");
+    CZevMovie movie;
+    std::vector<ShapeByFrame*> records;
+    std::ofstream(folder / "docs" / "one.zev", std::ios::binary) << Document(movie, records);
+    const std::string program = PELLWICK_PROGRAM;
+    for (const char* command : {"render ../docs/one.zev -o out.png", "export ../docs/one.zev --swf -o out.swf",
+                               "save ../docs/one.zev -o out.zev"}) {
+        const ProgramRun run = Shell("'" + program + "' " + command, folder / "work");
+        EXPECT_EQ(run.exitCode, 0) << command << "\n" << run.err;
+    }
+    for (const char* name : {"out.png", "out.swf", "out.zev"}) {
+        EXPECT_TRUE(fs::is_regular_file(folder / "work" / name)) << name;
+        EXPECT_FALSE(fs::exists(folder / "docs" / name)) << name;
+    }
+}
+
+// Every subcommand answers --help with its own usage; every message starts
+// with the one prefix.
+TEST(CommandLine, EachCommandHasItsHelpAndOnePrefix)
+{
+    for (const std::string command :
+         {"info", "render", "export", "save", "dialog", "settings", "script-library", "classpath", "fonts"}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {command, "--help"});
+        EXPECT_EQ(run.exitCode, 0) << command << ": " << run.err;
+        EXPECT_EQ(run.out.rfind("usage: pellwick " + command, 0), 0u) << run.out;
+    }
+    const fs::path folder = platform::TempFolder() / "render-prefix";
+    fs::create_directories(folder);
+    std::ofstream(folder / "bad.zev", std::ios::binary) << "$v$\n113\n$mw$\nwide\n";
+    // The user's file names and words, not the program's classes or menus.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"info", (folder / "bad.zev").string()},
+                                                {"render", (folder / "none.zev").string(), "-o", "x.png"},
+                                                {"save", (folder / "bad.zev").string(), "-o", "x.zev.gz"}}) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.err.find("::"), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("File >"), std::string::npos) << run.err;
+        std::istringstream lines(run.err);
+        int count = 0;
+        for (std::string line; std::getline(lines, line); ++count)
+            EXPECT_EQ(line.rfind("pellwick: ", 0), 0u) << line;
+        EXPECT_GT(count, 0) << args[0];
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -338,3 +340,62 @@ TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 
 }  // namespace
 
+
+// The example opens with a frame group before its labelled key frames: the
+// group takes no frame, so "Middle" is frame 10 (frame 1 and its 8
+// in-betweens before it), where both the label and a goto land.
+TEST_F(ExportClients, LabelsAfterAFrameGroupAreWhereGotoLands)
+{
+    ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_EXAMPLES "/hello.zev"), 1) << m_Messages.LastText();
+    m_Doc.m_CompressSwf = 0;
+    ASSERT_TRUE(Main().GetKeyFrame(0)->IsGroup());
+    CVKeyFrame* title = Main().GetKeyFrame(1);
+    CVKeyFrame* middle = Main().GetKeyFrame(2);
+    ASSERT_EQ(middle->m_Name, "Middle");
+    title->AddAction(ScriptAction("$as$", "trace(\"title \" + _currentframe);\r\ngotoAndStop(\"Middle\");"));
+    middle->AddAction(ScriptAction("$as$", "trace(\"middle \" + _currentframe);"));
+    const fs::path out = Output("group-labels.swf");
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    std::map<std::string, int> labels;
+    int frame = 1;
+    for (const auto& tag : parsed.movie["tags"]) {
+        if (tag["type"] == "ShowFrame")
+            ++frame;
+        else if (tag["type"] == "FrameLabel")
+            labels[tag["name"]] = frame;
+    }
+    EXPECT_EQ(labels, (std::map<std::string, int>{{"Title", 1}, {"Middle", 10}, {"End", 19}}));
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const clients::RuffleResult played = PlayCleanly(out, 2, 4);
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"title 1", "middle 10"})) << played.report;
+}
+
+// A clip that jumps between two key frames with no in-betweens is placed
+// again at the second: its script there sees it where that frame put it.
+TEST_F(ExportClients, AnObjectMovedWithoutInBetweensIsPlacedAgain)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0);
+    for (int k = 0; k < 2; ++k) {
+        auto* placed = new CSpriteByFrame;
+        placed->SetShape(clip);
+        placed->m_X = k == 0 ? 100 : 300;
+        placed->m_Y = 200;
+        m_Doc.GetKeyFrame(k)->AddShape(placed);
+    }
+    m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "trace(Ball._x);"));
+    m_Doc.GetKeyFrame(1)->AddAction(ScriptAction("$as$", "trace(Ball._x);\r\nstop();"));
+    const fs::path out = Output("jump.swf");
+    ASSERT_TRUE(ExportAndParse(out).ok);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const clients::RuffleResult played = PlayCleanly(out, 2, 3);
+    ASSERT_EQ(played.traces.size(), 2u) << played.report;
+    EXPECT_NE(played.traces[0], played.traces[1]) << played.report;
+    EXPECT_EQ(std::atof(played.traces[1].c_str()) - std::atof(played.traces[0].c_str()), 200.0) << played.report;
+}

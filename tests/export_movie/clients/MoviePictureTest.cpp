@@ -291,11 +291,13 @@ TEST_F(MoviePictures, RuffleShowsOurFramesAsWeDrawThem)
     end->SetSymbolSkew0(0.5f);
     end->SetSymbolSkew1(-0.5f);
     end->SetBodyTransparency(128);
-    Queue("clip", {{0, 0, 0, 30}, {1, 0, 5, 25}});
+    // Its middle in-between is drawn where the player moved, turned and
+    // faded it, not at its start.
+    Queue("clip", {{0, 0, 0, 30}, {0, 2, 2, 25, 3}, {1, 0, 5, 25}});
 
     // A drawn shape made a symbol, moving, turning and fading over 4
     // in-betweens; held at its middle in-between too, where the next step
-    // must differ. (Clips show their start in in-betweens when we draw.)
+    // must differ.
     NewDocument();
     m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);

@@ -1,0 +1,66 @@
+#include "cli/CommandLine.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+namespace cli {
+
+bool ResolveArgumentPath(std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) {
+        std::fprintf(stderr, "pellwick: %s: %s\n", platform::EscapeControlBytes(path).c_str(),
+                     error.message().c_str());
+        return false;
+    }
+    path = absolute.lexically_normal().string();
+    return true;
+}
+
+std::string CliMessageSink::UserText(std::string text) const
+{
+    for (const auto& [from, to] : m_Renames) {
+        if (from.empty())
+            continue;
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+            text.replace(at, from.size(), to);
+    }
+    // Where in the program a message came from (" in CClass::Function") is
+    // the program's business, not the user's.
+    for (std::size_t at = text.find(" in C"); at != std::string::npos; at = text.find(" in C", at + 1)) {
+        std::size_t end = at + 4;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        if (text.compare(end, 2, "::") != 0)
+            continue;
+        end += 2;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        text.erase(at, end - at);
+    }
+    // A message box's lines become one line, so that each message is one
+    // line under the prefix.
+    std::string joined;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') {
+            joined += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n'))
+            ++i;
+        if (!joined.empty() && i + 1 < text.size())
+            joined += "; ";
+    }
+    return joined;
+}
+
+int CliMessageSink::Show(const platform::MessageRequest& request)
+{
+    std::fprintf(stderr, "pellwick: %s\n", platform::EscapeControlBytes(UserText(request.text)).c_str());
+    return platform::DefaultAnswer(request.flags);
+}
+
+}  // namespace cli

@@ -1,0 +1,43 @@
+// What every pellwick subcommand shares: its paths taken against the folder
+// the user stands in, and its messages under one prefix.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Messages.h"
+
+namespace cli {
+
+// Makes `path` absolute against the working folder. Opening a document
+// changes the working folder, so every path from the command line is
+// resolved before the open. False (with a message) when it cannot be.
+bool ResolveArgumentPath(std::string& path);
+
+// Prints every message as one line "pellwick: text", with the program's own
+// file names (the temporary SWF) replaced by the names the user gave.
+class CliMessageSink : public platform::StderrMessageSink {
+public:
+    int Show(const platform::MessageRequest& request) override;
+    // Text shown in place of `from` in later messages.
+    void Rename(std::string from, std::string to) { m_Renames.emplace_back(std::move(from), std::move(to)); }
+    std::string UserText(std::string text) const;
+
+private:
+    std::vector<std::pair<std::string, std::string>> m_Renames;
+};
+
+// Installs a sink for the life of the object.
+class ScopedCliSink {
+public:
+    explicit ScopedCliSink(platform::MessageSink& sink) : m_Previous(platform::SetMessageSink(&sink)) {}
+    ~ScopedCliSink() { platform::SetMessageSink(m_Previous); }
+    ScopedCliSink(const ScopedCliSink&) = delete;
+    ScopedCliSink& operator=(const ScopedCliSink&) = delete;
+
+private:
+    platform::MessageSink* m_Previous;
+};
+
+}  // namespace cli
