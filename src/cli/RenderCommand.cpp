@@ -14,10 +14,12 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShape.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
@@ -76,7 +78,8 @@ bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& s
 bool Drawable(const ShapeByFrame* r)
 {
     return dynamic_cast<const ShapeWVByFrame*>(r) || dynamic_cast<const CShapeGroup*>(r) ||
-           dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
+           dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CTextFieldByFrame*>(r) ||
+           dynamic_cast<const CSpriteByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
            dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
 }
 
@@ -128,6 +131,10 @@ int RunRender(const std::vector<std::string>& args)
     }
     if (input.empty() || output.empty())
         return Usage();
+    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        return 1;
+    }
 
     platform::StderrMessageSink sink;
     platform::MessageSink* previous = platform::SetMessageSink(&sink);

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "document/ZevDoc.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 namespace cli {
@@ -52,6 +53,10 @@ int RunSave(const std::vector<std::string>& args)
     const std::filesystem::path target = std::filesystem::absolute(output, error);
     if (error) {
         std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), error.message().c_str());
+        return 1;
+    }
+    if (const std::string problem = platform::OutputProblem(target, {input}); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
         return 1;
     }
 
