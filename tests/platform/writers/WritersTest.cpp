@@ -31,6 +31,7 @@ struct Writer {
     // The arguments before "-o TARGET", and the input among them.
     std::vector<std::string> args;
     fs::path input;
+    const char* extension;
 };
 
 class Writers : public ::testing::Test {
@@ -48,10 +49,10 @@ protected:
     std::vector<Writer> All() const
     {
         const std::string doc = (folder / "hello.zev").string(), script = (folder / "hello.as").string();
-        return {{"save", PELLWICK_PROGRAM, {"save", doc}, doc},
-                {"render", PELLWICK_PROGRAM, {"render", doc}, doc},
-                {"export", PELLWICK_PROGRAM, {"export", doc, "--swf"}, doc},
-                {"swfscript", PELLWICK_SWFSCRIPT, {script}, script}};
+        return {{"save", PELLWICK_PROGRAM, {"save", doc}, doc, ".zev"},
+                {"render", PELLWICK_PROGRAM, {"render", doc}, doc, ".png"},
+                {"export", PELLWICK_PROGRAM, {"export", doc, "--swf"}, doc, ".swf"},
+                {"swfscript", PELLWICK_SWFSCRIPT, {script}, script, ".swf"}};
     }
 
     static ProgramRun Run(const Writer& writer, const fs::path& target)
@@ -94,7 +95,8 @@ TEST_F(Writers, WriteThroughALinkToTheFileItNames)
 {
     for (const Writer& writer : All()) {
         SCOPED_TRACE(writer.name);
-        const fs::path file = folder / (std::string(writer.name) + ".out"), link = folder / "link";
+        const fs::path file = folder / (std::string(writer.name) + writer.extension),
+                       link = folder / (std::string("link") + writer.extension);
         Put(file, "old");
         ::chmod(file.c_str(), 0600);
         fs::remove(link);
