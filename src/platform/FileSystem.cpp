@@ -325,11 +325,10 @@ std::string CheckOutput(const fs::path& target, const std::vector<fs::path>& inp
     struct stat info {};
     for (int depth = 0;; ++depth) {
         if (::lstat(resolved.c_str(), &info) != 0) {
-            error = errno;
-            if (errno != ENOENT)
-                return std::strerror(errno);
-            // A new file, unless a link promised one that is not there.
-            return depth == 0 ? std::string() : "it is a link to a file that does not exist";
+            // A new file, unless a link promised one that is not there; a
+            // path that cannot hold a file fails when the file is made.
+            error = errno == ENOENT && depth > 0 ? ENOENT : 0;
+            return error ? "it is a link to a file that does not exist" : std::string();
         }
         if (!S_ISLNK(info.st_mode))
             break;
