@@ -422,9 +422,17 @@ std::string ReplacingFile::Problem() const
     return !m_Problem.empty() ? m_Problem : m_Error ? std::strerror(m_Error) : std::string();
 }
 
+bool ReplacingFile::Faulted(FileFault step) const
+{
+    // Test faults stand for the target's disk; a side copy such as a backup
+    // leaves them for the file they were armed for.
+    return m_Links == LinkRule::WriteThrough && FaultFires(step);
+}
+
 bool ReplacingFile::Open(const fs::path& file, LinkRule links)
 {
     Abandon();
+    m_Links = links;
     m_Error = 0;
     m_FailedStep = "";
     m_Problem.clear();
@@ -441,7 +449,7 @@ bool ReplacingFile::Open(const fs::path& file, LinkRule links)
         if (::lstat(file.c_str(), &own) == 0 && S_ISDIR(own.st_mode))
             return Fail("creating", EISDIR, "it is a folder, not a file");
     }
-    if (FaultFires(FileFault::Create))
+    if (Faulted(FileFault::Create))
         return Fail("creating", errno);
 
     const fs::path folder = m_Target.parent_path();
@@ -475,7 +483,7 @@ bool ReplacingFile::Write(const void* data, size_t size)
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
-        if (FaultFires(FileFault::Write))
+        if (Faulted(FileFault::Write))
             return Fail("writing", errno);
         const ssize_t n = ::write(m_Fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR)
@@ -496,9 +504,9 @@ bool ReplacingFile::Commit()
         return false;
     }
     bool ok = true;
-    if (FaultFires(FileFault::Flush) || (::fsync(m_Fd) != 0 && errno != EINVAL))
+    if (Faulted(FileFault::Flush) || (::fsync(m_Fd) != 0 && errno != EINVAL))
         ok = Fail("flushing", errno);
-    if (ok && FaultFires(FileFault::Close)) {
+    if (ok && Faulted(FileFault::Close)) {
         ::close(m_Fd);
         m_Fd = -1;
         ok = Fail("closing", errno);
@@ -509,7 +517,7 @@ bool ReplacingFile::Commit()
         if (closed != 0)
             ok = Fail("closing", errno);
     }
-    if (ok && (FaultFires(FileFault::Rename) || ::rename(m_Temp.c_str(), m_Target.c_str()) != 0))
+    if (ok && (Faulted(FileFault::Rename) || ::rename(m_Temp.c_str(), m_Target.c_str()) != 0))
         ok = Fail("renaming", errno);
     if (!ok) {
         const int error = m_Error;

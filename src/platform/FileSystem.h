@@ -73,6 +73,8 @@ std::string OutputProblem(const std::filesystem::path& target,
 bool CopyFileReplacingName(const std::filesystem::path& from, const std::filesystem::path& to, size_t limit,
                            std::string& problem);
 
+enum class FileFault;
+
 // What failed in WriteWholeFile.
 enum class WriteFailure { None, Create, Write };
 
@@ -120,6 +122,7 @@ public:
 
 private:
     bool Fail(const char* step, int error, std::string problem = {});
+    bool Faulted(FileFault step) const;
 
     std::filesystem::path m_Target;
     std::filesystem::path m_Temp;
@@ -127,6 +130,7 @@ private:
     int m_Error = 0;
     const char* m_FailedStep = "";
     std::string m_Problem;
+    LinkRule m_Links = LinkRule::WriteThrough;
 };
 
 // Steps of ReplacingFile that tests can make fail once, as a full disk or a
