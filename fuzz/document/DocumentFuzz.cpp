@@ -1,13 +1,70 @@
 // Documents come from outside: the reader must take any bytes, plain or
 // gzip, refuse what it cannot read with a message, and leave a document that
-// can be emptied and destroyed cleanly either way.
+// can be emptied and destroyed cleanly either way. Whatever opens must save,
+// open again to the same save, draw its first frames and export as a movie
+// without a fault or unbounded work.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
 #include <string>
 
 #include "document/ZevDoc.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Folders.h"
 #include "platform/Messages.h"
+#include "render/surface/DibSurface.h"
+
+namespace {
+
+void Prepare(CZevDoc& doc)
+{
+    doc.m_ComponentsLoaded = 1;
+    doc.m_Defaults.m_ObjectLibrary = 0;
+}
+
+// The first key frame and the in-between frame after it, as `pellwick render`
+// draws them, on a small picture: the work must be bounded by what the
+// document holds, whatever its stage size or coordinates.
+void DrawFirstFrames(CZevDoc& doc)
+{
+    CZevMovie* movie = doc.GetMovie();
+    if (!movie)
+        return;
+    int index = 0;
+    while (index < movie->GetKeyFrameCount() &&
+           (!movie->m_KeyFrames.GetAt(index) || movie->m_KeyFrames.GetAt(index)->IsGroup()))
+        ++index;
+    if (index >= movie->GetKeyFrameCount())
+        return;
+    CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
+    const float scale =
+        std::min(1.0f, 48.0f / static_cast<float>(std::max<uint32_t>({1, doc.m_MovieWidth, doc.m_MovieHeight})));
+    const int width = std::max(1, static_cast<int>(doc.m_MovieWidth * scale));
+    const int height = std::max(1, static_cast<int>(doc.m_MovieHeight * scale));
+    CHeadlessStageView view(width, height);
+    CStageDrawSettings& s = view.Settings();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    s.currentFrame = index;
+    s.antiAlias = 1;
+    const IntPoint origin{0, 0};
+    frame->DrawPlain(view, nullptr, origin, scale);
+    if (frame->GetTweens() > 0) {
+        movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
+        CDibSurface& surface = view.GetDibSurface();
+        surface.EnsureSize(width, height);
+        view.GetMask().EnsureSize(width, height);
+        if (surface.IsCreated())
+            movie->DrawTweenShapes(surface, view.GetMask(), origin, scale, 1);
+        movie->DeleteTweenShapes();
+    }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -17,16 +74,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         messages.Answer(size % 2 ? platform::IDNO : platform::IDYES);
     CZevDoc doc;
     CDocumentHost* previous = SetDocumentHost(&doc);
-    doc.m_ComponentsLoaded = 1;
-    doc.m_Defaults.m_ObjectLibrary = 0;
+    Prepare(doc);
     if (doc.OpenDocumentText(std::string(reinterpret_cast<const char*>(data), size), 16u << 20)) {
         // Whatever opens saves, and the saved text opens and saves the same.
         std::ostringstream first;
         if (doc.WriteDocumentText(first)) {
             CZevDoc again;
             SetDocumentHost(&again);
-            again.m_ComponentsLoaded = 1;
-            again.m_Defaults.m_ObjectLibrary = 0;
+            Prepare(again);
             std::ostringstream second;
             if (!again.OpenDocumentText(first.str()) || !again.WriteDocumentText(second) ||
                 second.str() != first.str())
@@ -38,6 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (!doc.OpenDocumentText(first.str()) || !doc.WriteDocumentText(third) || third.str() != first.str())
                 __builtin_trap();
         }
+        DrawFirstFrames(doc);
+        const std::filesystem::path folder = platform::TempFolder();
+        if (!folder.empty())
+            ExportSwfMovie(doc, (folder / "fuzz.swf").string(), SwfExportOptions{});
     }
     // A second read into the same document empties the first.
     doc.OpenDocumentText("$v$\n113\n$mw$\n1\n$mh$\n1\n$fr$\n1\n$bgc$\n0\n$jpeg$\n\n$xi$\n0\n$yi$\n0\n$q$\n0\n$sq$\n0\n$sb$\n0\n"

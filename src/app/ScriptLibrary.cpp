@@ -1,8 +1,12 @@
 #include "app/ScriptLibrary.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <system_error>
+#include <utility>
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -19,6 +23,10 @@
 namespace {
 
 constexpr size_t kMostKeywords = 100;
+
+// The folders of the walk under way, by device and inode: a folder reached
+// again through a link (or a loop of links) is listed once.
+std::set<std::pair<dev_t, ino_t>>* g_WalkedFolders = nullptr;
 
 bool Named(const xmlNode* node, const char* name)
 {
@@ -141,9 +149,25 @@ void CZevApp::LoadScriptLibraryFolder(const std::string& folder, CScriptLibraryT
         std::string name;
         bool folder;
     };
+    std::set<std::pair<dev_t, ino_t>> walked;
+    struct WalkScope {
+        bool outermost;
+        ~WalkScope()
+        {
+            if (outermost)
+                g_WalkedFolders = nullptr;
+        }
+    } scope{g_WalkedFolders == nullptr};
+    if (scope.outermost)
+        g_WalkedFolders = &walked;
+    const std::filesystem::path place = platform::MapPath(folder);
+    struct stat info {};
+    if (::stat(place.c_str(), &info) != 0 || !g_WalkedFolders->emplace(info.st_dev, info.st_ino).second)
+        return;
+
     std::vector<Entry> entries;
     std::error_code error;
-    for (const auto& item : std::filesystem::directory_iterator(platform::MapPath(folder), error)) {
+    for (const auto& item : std::filesystem::directory_iterator(place, error)) {
         const bool isFolder = item.is_directory(error);
         if (!isFolder && !item.is_regular_file(error))
             continue;

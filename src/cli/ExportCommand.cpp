@@ -10,6 +10,7 @@
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
 #include "format/swf/ExportSwf0.h"
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -60,6 +61,10 @@ int RunExport(const std::vector<std::string>& args)
         return Usage();
     if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
         return 1;
+    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        return 1;
+    }
     if (platform::TempFolder().empty()) {
         std::fprintf(stderr, "pellwick: no temporary folder: %s\n", platform::TempFolderProblem().c_str());
         return 1;

@@ -15,10 +15,12 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShape.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
@@ -77,7 +79,8 @@ bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& s
 bool Drawable(const ShapeByFrame* r)
 {
     return dynamic_cast<const ShapeWVByFrame*>(r) || dynamic_cast<const CShapeGroup*>(r) ||
-           dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
+           dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CTextFieldByFrame*>(r) ||
+           dynamic_cast<const CSpriteByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
            dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
 }
 
@@ -138,6 +141,10 @@ int RunRender(const std::vector<std::string>& args)
         return Usage();
     if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
         return 1;
+    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        return 1;
+    }
 
     CliMessageSink sink;
     ScopedCliSink scoped(sink);

@@ -7,6 +7,7 @@
 
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 namespace cli {
@@ -60,6 +61,10 @@ int RunSave(const std::vector<std::string>& args)
     }
     if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
         return 1;
+    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        return 1;
+    }
 
     RefusingMessageSink sink;
     platform::MessageSink* previousSink = platform::SetMessageSink(&sink);

@@ -2,10 +2,14 @@
 
 #include <zlib.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "document/DocumentMessages.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -135,15 +139,17 @@ int ReadSwfDetailsFromBytes(std::string_view bytes, CSwfDetails& details)
 
 int ReadSwfDetails(const std::filesystem::path& path, CSwfDetails& details)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes;
+    std::string bytes, problem;
+    std::FILE* in = platform::OpenRegularFile(path, SIZE_MAX, problem);
     if (in) {
         bytes.resize(kPrefixLimit);
-        in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        bytes.resize(static_cast<size_t>(in.gcount()));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+        if (std::ferror(in))
+            problem = std::strerror(errno);
+        std::fclose(in);
     }
-    if (!in && !in.eof()) {
-        document::ShowDocMessage("Can't read the header of file " + path.string());
+    if (!problem.empty()) {
+        document::ShowDocMessage("Can't read the header of file " + path.string() + ": " + problem);
         return 0;
     }
     return ReadSwfDetailsFromBytes(bytes, details);

@@ -19,8 +19,11 @@ bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
     if (candidate.back() != '\\' && candidate.back() != '/')
         candidate += '\\';
     candidate += name;
-    if (!std::ifstream(platform::MapPath(candidate), std::ios::binary))
+    std::string problem;
+    std::FILE* file = platform::OpenRegularFile(platform::MapPath(candidate), platform::kMaxMediaFile, problem);
+    if (!file)
         return false;
+    std::fclose(file);
     found = MakeRelativePath(candidate);
     return true;
 }

@@ -17,6 +17,7 @@
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
 #include "document/file/DocumentOutput.h"
+#include "document/file/ZevFile.h"
 #include "format/zev/RecordWriter.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -286,8 +287,10 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     m_BackupPath = (path.parent_path() / "~backup.zev").string();
     // The copy of the previous version the user may go back to; the save
     // itself never touches the target before it is complete.
-    if (existed && !autoSave)
-        fs::copy_file(path, m_BackupPath, fs::copy_options::overwrite_existing, error);
+    if (existed && !autoSave) {
+        std::string ignored;
+        platform::CopyFileReplacingName(path, m_BackupPath, kMaxDocumentText, ignored);
+    }
 
     FitScenesToMainMovie();
 

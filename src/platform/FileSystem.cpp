@@ -159,35 +159,6 @@ fs::path MapPath(std::string_view windowsPath)
     return mapped;
 }
 
-bool ReadWholeFile(const fs::path& file, std::string& bytes, int* error)
-{
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (error)
-            *error = errno;
-        return false;
-    }
-    std::string out;
-    char chunk[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            if (error)
-                *error = errno;
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        out.append(chunk, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    bytes = std::move(out);
-    return true;
-}
-
 std::string SizeText(size_t bytes)
 {
     if (bytes >= (size_t{1} << 20) && bytes % (size_t{1} << 20) == 0)
@@ -201,36 +172,54 @@ namespace {
 
 // The read of ReadRegularFile into any buffer: `resize(n)` sizes it (and may
 // throw std::bad_alloc), `data()` gives its bytes.
-template <class Resize, class Data>
-bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resize&& resize, Data&& data)
+// The descriptor of a regular file of at most `limit` bytes, open for
+// reading, and its size; -1 with `problem` and `code` (an errno value) set.
+int OpenRegular(const fs::path& file, size_t limit, std::string& problem, int& code, size_t& size)
 {
     // Non-blocking, so that opening a FIFO cannot wait for a writer.
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        code = errno;
         problem = std::strerror(errno);
-        return false;
+        return -1;
     }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        code = errno;
+        problem = std::strerror(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        code = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        problem = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    } else if (static_cast<unsigned long long>(info.st_size) > limit) {
+        code = EFBIG;
+        problem = "it is larger than " + SizeText(limit);
+    } else {
+        size = static_cast<size_t>(info.st_size);
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+// `error` gets an errno value for the failure.
+template <class Resize, class Data>
+bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resize&& resize, Data&& data,
+                 int* error = nullptr)
+{
+    int ignored = 0;
+    int& code = error ? *error : ignored;
+    size_t size = 0;
+    const int fd = OpenRegular(file, limit, problem, code, size);
+    if (fd < 0)
+        return false;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        problem = std::strerror(errno);
-        return false;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        problem = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
-        return false;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > limit) {
-        problem = "it is larger than " + SizeText(limit);
-        return false;
-    }
-    size_t size = static_cast<size_t>(info.st_size);
     try {
         resize(size);
     } catch (const std::bad_alloc&) {
+        code = ENOMEM;
         problem = "not enough memory to read it";
         return false;
     }
@@ -241,6 +230,7 @@ bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resiz
             char extra;
             const ssize_t n = ::read(fd, &extra, 1);
             if (n > 0) {
+                code = EAGAIN;
                 problem = "it changed while it was read";
                 return false;
             }
@@ -252,6 +242,7 @@ bool ReadRegular(const fs::path& file, size_t limit, std::string& problem, Resiz
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            code = errno;
             problem = std::strerror(errno);
             return false;
         }
@@ -276,6 +267,33 @@ bool ReadRegularFile(const fs::path& file, std::string& bytes, size_t limit, std
     return true;
 }
 
+bool ReadWholeFile(const fs::path& file, std::string& bytes, int* error)
+{
+    std::string out, problem;
+    if (!ReadRegular(file, kMaxWholeFile, problem, [&](size_t n) { out.resize(n); }, [&] { return out.data(); },
+                     error))
+        return false;
+    bytes = std::move(out);
+    return true;
+}
+
+std::FILE* OpenRegularFile(const fs::path& file, size_t limit, std::string& problem)
+{
+    int code = 0;
+    size_t size = 0;
+    const int fd = OpenRegular(file, limit, problem, code, size);
+    if (fd < 0)
+        return nullptr;
+    // Reads of a regular file never wait; the flag goes all the same.
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* stream = ::fdopen(fd, "rb");
+    if (!stream) {
+        problem = std::strerror(errno);
+        ::close(fd);
+    }
+    return stream;
+}
+
 bool ReadRegularFile(const fs::path& file, LoadedText& bytes, size_t limit, std::string& problem)
 {
     LoadedText out;
@@ -283,6 +301,86 @@ bool ReadRegularFile(const fs::path& file, LoadedText& bytes, size_t limit, std:
         return false;
     bytes = std::move(out);
     return true;
+}
+
+namespace {
+
+// A link the kernel's protected-link rule would not follow: one in a sticky
+// folder that others may write (/tmp), owned by neither us nor the folder's
+// owner. Writing through it would let anyone point our output at our files.
+bool PlantedLink(const fs::path& link, const struct stat& linkInfo)
+{
+    const fs::path parent = link.parent_path().empty() ? fs::path(".") : link.parent_path();
+    struct stat folder {};
+    if (::stat(parent.c_str(), &folder) != 0 || !(folder.st_mode & S_ISVTX) || !(folder.st_mode & S_IWOTH))
+        return false;
+    return linkInfo.st_uid != ::geteuid() && linkInfo.st_uid != folder.st_uid;
+}
+
+// OutputProblem, with the file that writing `target` lands on in `resolved`
+// and an errno value for the refusal in `error`.
+std::string CheckOutput(const fs::path& target, const std::vector<fs::path>& inputs, fs::path& resolved, int& error)
+{
+    resolved = target;
+    struct stat info {};
+    for (int depth = 0;; ++depth) {
+        if (::lstat(resolved.c_str(), &info) != 0) {
+            // A new file, unless a link promised one that is not there; a
+            // path that cannot hold a file fails when the file is made.
+            error = errno == ENOENT && depth > 0 ? ENOENT : 0;
+            return error ? "it is a link to a file that does not exist" : std::string();
+        }
+        if (!S_ISLNK(info.st_mode))
+            break;
+        error = ELOOP;
+        if (depth >= 40)
+            return std::strerror(ELOOP);
+        error = EPERM;
+        if (PlantedLink(resolved, info))
+            return "it is a link in a shared folder, made by someone else";
+        std::error_code ec;
+        const fs::path next = fs::read_symlink(resolved, ec);
+        if (ec) {
+            error = ec.value();
+            return ec.message();
+        }
+        resolved = next.is_absolute() ? next : resolved.parent_path() / next;
+    }
+    if (S_ISDIR(info.st_mode)) {
+        error = EISDIR;
+        return "it is a folder, not a file";
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = EINVAL;
+        return "it is not a regular file";
+    }
+    // Write bits count even for a user whom the system would let write.
+    if ((info.st_mode & 0222) == 0) {
+        error = EACCES;
+        return "it is read-only";
+    }
+    if (::access(resolved.c_str(), W_OK) != 0) {
+        error = errno;
+        return std::strerror(errno);
+    }
+    for (const fs::path& input : inputs) {
+        struct stat in {};
+        if (::stat(input.c_str(), &in) == 0 && in.st_dev == info.st_dev && in.st_ino == info.st_ino) {
+            error = EEXIST;
+            return "it is the input file";
+        }
+    }
+    error = 0;
+    return {};
+}
+
+}  // namespace
+
+std::string OutputProblem(const fs::path& target, const std::vector<fs::path>& inputs)
+{
+    fs::path resolved;
+    int error = 0;
+    return CheckOutput(target, inputs, resolved, error);
 }
 
 namespace {
@@ -309,34 +407,49 @@ void InjectFileFault(FileFault fault, int error)
     g_Fault = static_cast<int>(fault);
 }
 
-bool ReplacingFile::Fail(const char* step, int error)
+bool ReplacingFile::Fail(const char* step, int error, std::string problem)
 {
     if (m_Error == 0) {
         m_Error = error ? error : EIO;
         m_FailedStep = step;
+        m_Problem = std::move(problem);
     }
     return false;
 }
 
-bool ReplacingFile::Open(const fs::path& file)
+std::string ReplacingFile::Problem() const
+{
+    return !m_Problem.empty() ? m_Problem : m_Error ? std::strerror(m_Error) : std::string();
+}
+
+bool ReplacingFile::Faulted(FileFault step) const
+{
+    // Test faults stand for the target's disk; a side copy such as a backup
+    // leaves them for the file they were armed for.
+    return m_Links == LinkRule::WriteThrough && FaultFires(step);
+}
+
+bool ReplacingFile::Open(const fs::path& file, LinkRule links)
 {
     Abandon();
+    m_Links = links;
     m_Error = 0;
     m_FailedStep = "";
-    std::error_code ec;
+    m_Problem.clear();
     m_Target = file;
-    if (fs::is_symlink(m_Target, ec)) {
-        fs::path resolved = fs::weakly_canonical(m_Target, ec);
-        if (!ec)
-            m_Target = resolved;
+    if (links == LinkRule::WriteThrough) {
+        // A file we may not write stays as it is, though its folder would let
+        // us replace it.
+        int error = 0;
+        std::string problem = CheckOutput(file, {}, m_Target, error);
+        if (!problem.empty())
+            return Fail("creating", error, std::move(problem));
+    } else {
+        struct stat own {};
+        if (::lstat(file.c_str(), &own) == 0 && S_ISDIR(own.st_mode))
+            return Fail("creating", EISDIR, "it is a folder, not a file");
     }
-    if (fs::is_directory(m_Target, ec))
-        return Fail("creating", EISDIR);
-    // A file we may not write stays as it is, though its folder would let us
-    // replace it.
-    if (::access(m_Target.c_str(), F_OK) == 0 && ::access(m_Target.c_str(), W_OK) != 0)
-        return Fail("creating", errno);
-    if (FaultFires(FileFault::Create))
+    if (Faulted(FileFault::Create))
         return Fail("creating", errno);
 
     const fs::path folder = m_Target.parent_path();
@@ -352,9 +465,15 @@ bool ReplacingFile::Open(const fs::path& file)
         return Fail("creating", errno);
     }
     struct stat existing;
-    if (::stat(m_Target.c_str(), &existing) == 0)
+    if (links == LinkRule::WriteThrough && ::stat(m_Target.c_str(), &existing) == 0)
         ::fchmod(m_Fd, existing.st_mode & 07777);
     return true;
+}
+
+void ReplacingFile::SetMode(unsigned mode)
+{
+    if (m_Fd >= 0)
+        ::fchmod(m_Fd, static_cast<mode_t>(mode & 07777));
 }
 
 bool ReplacingFile::Write(const void* data, size_t size)
@@ -364,7 +483,7 @@ bool ReplacingFile::Write(const void* data, size_t size)
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
     while (done < size) {
-        if (FaultFires(FileFault::Write))
+        if (Faulted(FileFault::Write))
             return Fail("writing", errno);
         const ssize_t n = ::write(m_Fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR)
@@ -385,9 +504,9 @@ bool ReplacingFile::Commit()
         return false;
     }
     bool ok = true;
-    if (FaultFires(FileFault::Flush) || (::fsync(m_Fd) != 0 && errno != EINVAL))
+    if (Faulted(FileFault::Flush) || (::fsync(m_Fd) != 0 && errno != EINVAL))
         ok = Fail("flushing", errno);
-    if (ok && FaultFires(FileFault::Close)) {
+    if (ok && Faulted(FileFault::Close)) {
         ::close(m_Fd);
         m_Fd = -1;
         ok = Fail("closing", errno);
@@ -398,7 +517,7 @@ bool ReplacingFile::Commit()
         if (closed != 0)
             ok = Fail("closing", errno);
     }
-    if (ok && (FaultFires(FileFault::Rename) || ::rename(m_Temp.c_str(), m_Target.c_str()) != 0))
+    if (ok && (Faulted(FileFault::Rename) || ::rename(m_Temp.c_str(), m_Target.c_str()) != 0))
         ok = Fail("renaming", errno);
     if (!ok) {
         const int error = m_Error;
@@ -442,6 +561,29 @@ WriteFailure WriteWholeFile(const fs::path& file, std::string_view bytes, int* e
     if (failure != WriteFailure::None && error)
         *error = out.Error();
     return failure;
+}
+
+bool CopyFileReplacingName(const fs::path& from, const fs::path& to, size_t limit, std::string& problem)
+{
+    std::string bytes;
+    if (!ReadRegularFile(from, bytes, limit, problem)) {
+        problem = from.string() + ": " + problem;
+        return false;
+    }
+    struct stat info {};
+    ReplacingFile out;
+    if (!out.Open(to, ReplacingFile::LinkRule::ReplaceName)) {
+        problem = to.string() + ": " + out.Problem();
+        return false;
+    }
+    if (::stat(from.c_str(), &info) == 0)
+        out.SetMode(info.st_mode);
+    if (!out.Write(bytes) || !out.Commit()) {
+        problem = to.string() + ": " + out.Problem();
+        return false;
+    }
+    problem.clear();
+    return true;
 }
 
 }  // namespace platform

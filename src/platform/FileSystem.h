@@ -4,9 +4,11 @@
 // program opens goes through it.
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -29,8 +31,14 @@ class LoadedText;
 //   mapped the same way.
 std::filesystem::path MapPath(std::string_view windowsPath);
 
-// Reads a whole file. Returns false, with `error` set to an errno value, when
-// the file cannot be opened or read.
+// The most ReadWholeFile reads: settings, lists and other files the program
+// keeps beside documents, which are bounded the same way.
+inline constexpr size_t kMaxWholeFile = size_t{64} << 20;
+
+// Reads a whole regular file of at most kMaxWholeFile bytes. Returns false,
+// with `error` set to an errno value, when the file cannot be opened or read:
+// EISDIR for a folder, EINVAL for a device or FIFO (never waited on), EFBIG
+// for a file past the limit.
 bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, int* error = nullptr);
 
 // Reads a whole regular file of at most `limit` bytes. A folder, a device or
@@ -38,10 +46,34 @@ bool ReadWholeFile(const std::filesystem::path& file, std::string& bytes, int* e
 // words that can follow the file's name ("No such file or directory", "it is
 // a folder, not a file", "it is larger than 16 MB").
 bool ReadRegularFile(const std::filesystem::path& file, std::string& bytes, size_t limit, std::string& problem);
+// Opens a regular file of at most `limit` bytes for a reader that goes
+// through it piece by piece, refusing what ReadRegularFile refuses: null with
+// `problem` set.
+std::FILE* OpenRegularFile(const std::filesystem::path& file, size_t limit, std::string& problem);
+// The largest sound or other media file read.
+inline constexpr size_t kMaxMediaFile = size_t{256} << 20;
 // The same into a text that can be given back as it is read.
 bool ReadRegularFile(const std::filesystem::path& file, LoadedText& bytes, size_t limit, std::string& problem);
 // A size for messages: "16 MB", "64 KB", "100 bytes".
 std::string SizeText(size_t bytes);
+
+// The rule every writer of a file follows, in words that can follow the
+// target's name; empty when `target` may be written. Refused are a folder, a
+// device, a FIFO or socket, a read-only file (whoever runs the program), a
+// file that is one of `inputs` (by device and inode, whatever names lead to
+// it), and a symbolic link that leads nowhere or that someone else planted in
+// a shared sticky folder such as /tmp. A link to a regular file is written
+// through: the file it names gets the new content, the link stays.
+std::string OutputProblem(const std::filesystem::path& target,
+                          const std::vector<std::filesystem::path>& inputs = {});
+
+// Copies the regular file `from` (at most `limit` bytes) as the whole new
+// content of `to`, replacing whatever the name `to` holds: a link of that
+// name is replaced, never followed. For backups beside a document.
+bool CopyFileReplacingName(const std::filesystem::path& from, const std::filesystem::path& to, size_t limit,
+                           std::string& problem);
+
+enum class FileFault;
 
 // What failed in WriteWholeFile.
 enum class WriteFailure { None, Create, Write };
@@ -51,11 +83,15 @@ enum class WriteFailure { None, Create, Write };
 // its own (created exclusively, never through a link) in the target's folder,
 // which is renamed over the target at Commit. Until then, and after any
 // failure, the target is untouched; a failed or abandoned file leaves no
-// temporary behind. A symbolic link target is written through to the file
-// it names. A new file gets the usual permissions (0666 less the umask); an
-// existing one keeps its own.
+// temporary behind. The target must pass OutputProblem; a symbolic link
+// target is written through to the file it names, unless the name itself is
+// to be replaced (LinkRule::ReplaceName, for files the program owns beside
+// a document, such as backups). A new file gets the usual permissions (0666
+// less the umask); an existing one keeps its own.
 class ReplacingFile {
 public:
+    enum class LinkRule { WriteThrough, ReplaceName };
+
     ReplacingFile() = default;
     ~ReplacingFile() { Abandon(); }
     ReplacingFile(const ReplacingFile&) = delete;
@@ -63,7 +99,9 @@ public:
 
     // Creates the temporary file; false (with Error() set) when it cannot be
     // made or the target may not be written.
-    bool Open(const std::filesystem::path& target);
+    bool Open(const std::filesystem::path& target, LinkRule links = LinkRule::WriteThrough);
+    // Gives the new file the permission bits `mode` in place of the target's.
+    void SetMode(unsigned mode);
     // False once any write failed; later writes are dropped.
     bool Write(const void* data, size_t size);
     bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
@@ -77,16 +115,22 @@ public:
     // Where the failure happened: creating, writing, flushing, closing or
     // renaming.
     const char* FailedStep() const { return m_FailedStep; }
+    // Why it failed, in words: the target's problem or the system's text for
+    // Error().
+    std::string Problem() const;
     const std::filesystem::path& TemporaryPath() const { return m_Temp; }
 
 private:
-    bool Fail(const char* step, int error);
+    bool Fail(const char* step, int error, std::string problem = {});
+    bool Faulted(FileFault step) const;
 
     std::filesystem::path m_Target;
     std::filesystem::path m_Temp;
     int m_Fd = -1;
     int m_Error = 0;
     const char* m_FailedStep = "";
+    std::string m_Problem;
+    LinkRule m_Links = LinkRule::WriteThrough;
 };
 
 // Steps of ReplacingFile that tests can make fail once, as a full disk or a

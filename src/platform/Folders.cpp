@@ -19,16 +19,23 @@ namespace platform {
 
 namespace {
 
-fs::path HomeFolder()
-{
-    const char* home = std::getenv("HOME");
-    return home && *home ? fs::path(home) : fs::path("/tmp");
-}
-
 fs::path XdgFolder(const char* variable, const char* fallback)
 {
     const char* value = std::getenv(variable);
-    fs::path base = value && *value ? fs::path(value) : HomeFolder() / fallback;
+    const char* home = std::getenv("HOME");
+    fs::path base;
+    if (value && *value) {
+        base = value;
+    } else if (home && *home) {
+        base = fs::path(home) / fallback;
+    } else {
+        // Without a home, a folder of this process only: a shared one such as
+        // /tmp/.config would let others read and plant settings.
+        const fs::path own = TempFolder();
+        if (own.empty())
+            return {};
+        base = own / fallback;
+    }
     fs::path folder = base / "pellwick";
     std::error_code ec;
     fs::create_directories(folder, ec);

@@ -11,9 +11,12 @@ namespace platform {
 // PELLWICK_HOME when set, else the resource tree the build laid out.
 std::filesystem::path ProgramFolder();
 // $XDG_CONFIG_HOME/pellwick (else ~/.config/pellwick); created on demand.
+// With neither variable nor HOME set, it lies in TempFolder() and goes with
+// the process.
 std::filesystem::path ConfigFolder();
 // $XDG_DATA_HOME/pellwick (else ~/.local/share/pellwick): the application-data
-// folder. Created on demand; empty when it cannot be created.
+// folder, placed as ConfigFolder is. Created on demand; empty when it cannot
+// be created.
 std::filesystem::path AppDataFolder();
 // A folder of this process only (mode 0700), removed at exit. Every "~temp"
 // working file lives here. It is made in $TMPDIR when that names a folder,

@@ -1,6 +1,8 @@
 #include "platform/PngFile.h"
 
 #include <png.h>
+
+#include "platform/FileSystem.h"
 #include <unistd.h>
 
 #include <cerrno>
@@ -71,41 +73,33 @@ bool WritePngFile(const std::filesystem::path& path, int width, int height, cons
     if (width > 0x7FFFFFFF / 3)
         return Fail(error, "the picture is too wide for a PNG file");
 
-    // A name of this process beside the target: the rename stays on one file
-    // system and never replaces the target with half a file.
-    std::filesystem::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
-    if (!file)
-        return Fail(error, "cannot create " + temporary.string() + ": " + std::strerror(errno));
-
+    // Encoded in memory first, then written as every output is: beside the
+    // target and renamed over it, so a failed write leaves an existing file
+    // intact.
+    char* encoded = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = ::open_memstream(&encoded, &size);
+    if (!memory)
+        return Fail(error, "cannot write " + path.string() + ": " + std::strerror(errno));
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
     std::string message;
-    bool ok = Encode(file, width, height, pixels, stride, row.data(), &message);
+    bool ok = Encode(memory, width, height, pixels, stride, row.data(), &message);
     if (!ok && message.empty())
         message = "out of memory";
-    if (std::fflush(file) != 0 || std::ferror(file)) {
-        if (ok)
-            message = std::strerror(errno);
-        ok = false;
-    }
-    if (std::fclose(file) != 0 && ok) {
+    if (std::fclose(memory) != 0 && ok) {
         message = std::strerror(errno);
         ok = false;
     }
     if (ok) {
-        std::error_code ec;
-        std::filesystem::rename(temporary, path, ec);
-        if (ec) {
+        ReplacingFile file;
+        if (!file.Open(path) || !file.Write(encoded, size) || !file.Commit()) {
             ok = false;
-            message = ec.message();
+            message = file.Problem();
         }
     }
-    if (!ok) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
+    std::free(encoded);
+    if (!ok)
         return Fail(error, "cannot write " + path.string() + ": " + message);
-    }
     return true;
 }
 

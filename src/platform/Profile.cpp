@@ -2,6 +2,7 @@
 #include "platform/Ascii.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Messages.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,20 @@ namespace platform {
 
 namespace {
 
+// The largest profile file read.
+constexpr size_t kMaxProfileFile = size_t{16} << 20;
+
+// Files already said to be unreadable, and the message for the one found
+// last, shown once the profile lock is released (a message window may read
+// settings itself). Both are under the profile lock.
+std::set<std::string> g_Reported;
+std::string g_Report;
+
+void ReportUnreadable(const std::string& path, const std::string& problem)
+{
+    if (g_Reported.insert(path).second)
+        g_Report = "The settings in " + path + " are not read: " + problem + ".";
+}
 
 std::string_view TrimBlanks(std::string_view s)
 {
@@ -100,9 +116,14 @@ public:
     {
         if (path_.empty())
             return;
-        std::string text;
-        if (ReadWholeFile(path_, text))
+        std::string text, problem;
+        if (ReadRegularFile(path_, text, kMaxProfileFile, problem)) {
             Parse(text);
+        } else if (struct stat info {}; ::stat(path_.c_str(), &info) == 0 || errno != ENOENT) {
+            // A file that is there but cannot be read is never written over.
+            unreadable_ = true;
+            ReportUnreadable(path_, problem);
+        }
     }
 
     std::vector<Section>& Sections() { return sections_; }
@@ -153,7 +174,7 @@ public:
     // A failed write leaves the old file whole.
     bool Save() const
     {
-        if (path_.empty())
+        if (path_.empty() || unreadable_)
             return false;
         std::string text;
         for (const Section& s : sections_) {
@@ -209,12 +230,28 @@ private:
     }
 
     std::string path_;
+    bool unreadable_ = false;
     std::string eol_ = "\r\n";
     std::vector<Section> sections_;
 };
 
 // One process-wide lock: each call reads, changes and writes the whole file.
 std::mutex g_mutex;
+
+class ProcessLock {
+public:
+    ProcessLock() { g_mutex.lock(); }
+    ~ProcessLock()
+    {
+        std::string report = std::move(g_Report);
+        g_Report.clear();
+        g_mutex.unlock();
+        if (!report.empty())
+            AfxMessageBox(report, MB_ICONWARNING);
+    }
+    ProcessLock(const ProcessLock&) = delete;
+    ProcessLock& operator=(const ProcessLock&) = delete;
+};
 
 // Copies `texts` as a list (each text and a zero byte, one more at the end);
 // a list that does not fit is cut and gives size - 2.
@@ -283,7 +320,7 @@ uint32_t GetPrivateProfileString(const char* section, const char* key, const cha
 {
     if (!buffer || size == 0)
         return 0;
-    std::lock_guard lock(g_mutex);
+    ProcessLock lock;
     ProfileFile profile(file);
     if (!section)
         return CopyList(SectionNames(profile), buffer, size);
@@ -327,7 +364,7 @@ bool WritePrivateProfileString(const char* section, const char* key, const char*
 {
     if (!section || !file || !*file)
         return false;
-    std::lock_guard lock(g_mutex);
+    ProcessLock lock;
     ProfileLock fileLock(file, key && value);
     ProfileFile profile(file);
     if (!key)
@@ -368,7 +405,7 @@ uint32_t GetPrivateProfileSection(const char* section, char* buffer, uint32_t si
 {
     if (!buffer || size == 0)
         return 0;
-    std::lock_guard lock(g_mutex);
+    ProcessLock lock;
     ProfileFile profile(file);
     Section* s = section ? profile.Find(section) : nullptr;
     return CopyList(s ? SectionLines(*s) : std::vector<std::string>(), buffer, size);
@@ -380,7 +417,7 @@ bool WritePrivateProfileSection(const char* section, const char* lines, const ch
         return false;
     if (TrimBlanks(section).find_first_of("\r\n]") != std::string_view::npos)
         return false;
-    std::lock_guard lock(g_mutex);
+    ProcessLock lock;
     ProfileLock fileLock(file, lines != nullptr);
     ProfileFile profile(file);
     if (!lines)
@@ -424,7 +461,7 @@ uint32_t GetPrivateProfileSectionNames(char* buffer, uint32_t size, const char* 
 {
     if (!buffer || size == 0)
         return 0;
-    std::lock_guard lock(g_mutex);
+    ProcessLock lock;
     ProfileFile profile(file);
     return CopyList(SectionNames(profile), buffer, size);
 }

@@ -3,6 +3,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
 
 #include <algorithm>
 #include <atomic>
@@ -280,16 +281,39 @@ RegistryStore::Stamp FileStamp(const fs::path& file)
 
 }  // namespace
 
+RegistryStore::StoreLock::StoreLock(RegistryStore& store) : store_(store)
+{
+    store_.mutex_.lock();
+}
+
+RegistryStore::StoreLock::~StoreLock()
+{
+    std::string report = std::move(store_.report_);
+    store_.report_.clear();
+    store_.mutex_.unlock();
+    // Shown outside the lock: a message window may read settings itself.
+    if (!report.empty())
+        AfxMessageBox(report, MB_ICONWARNING);
+}
+
 void RegistryStore::Refresh()
 {
     if (file_.empty())
         return;
     Stamp now = FileStamp(file_);
-    if (now == stamp_)
+    if (now == stamp_ && problem_.empty())
         return;
-    std::string text;
-    if (now.exists && !ReadWholeFile(file_, text))
-        return;  // keep what we have rather than forget every setting
+    std::string text, problem;
+    if (now.exists && !ReadRegularFile(file_, text, kMaxSettingsFile, problem)) {
+        // Keep what we have rather than forget every setting, and write none
+        // over a file we could not read.
+        if (problem != problem_)
+            report_ = "The settings in " + file_.string() + " are not read: " + problem +
+                      ". Changes are kept until the program ends.";
+        problem_ = problem;
+        return;
+    }
+    problem_.clear();
     root_ = Key();
     Parse(text);
     stamp_ = now;
@@ -299,6 +323,8 @@ long RegistryStore::Commit()
 {
     if (file_.empty())
         return ERROR_SUCCESS;
+    if (!problem_.empty())
+        return ERROR_WRITE_FAULT;
     std::string text = Text();
     // A failed write keeps the old file whole, and the store goes back to it.
     if (WriteWholeFile(file_, text) == WriteFailure::None) {
@@ -424,7 +450,7 @@ void RegistryStore::Parse(std::string_view text)
 
 bool RegistryStore::KeyExists(const KeyPath& key)
 {
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     Refresh();
     return Find(key) != nullptr;
 }
@@ -433,7 +459,7 @@ long RegistryStore::CreateKey(const KeyPath& key, bool* created)
 {
     if (key.empty() || !std::all_of(key.begin(), key.end(), [](const std::string& n) { return IsStorableName(n); }))
         return ERROR_INVALID_PARAMETER;
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     FileLock fileLock(lockFd_);
     Refresh();
     bool made = false;
@@ -456,7 +482,7 @@ long RegistryStore::DeleteKey(const KeyPath& key)
 {
     if (key.size() < 2)
         return ERROR_ACCESS_DENIED;  // the root keys stay
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     FileLock fileLock(lockFd_);
     Refresh();
     KeyPath parentPath(key.begin(), key.end() - 1);
@@ -474,7 +500,7 @@ long RegistryStore::DeleteKey(const KeyPath& key)
 
 long RegistryStore::QueryValue(const KeyPath& key, std::string_view name, uint32_t* type, std::vector<uint8_t>* data)
 {
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     Refresh();
     Key* k = Find(key);
     if (!k)
@@ -495,7 +521,7 @@ long RegistryStore::SetValue(const KeyPath& key, std::string_view name, uint32_t
 {
     if (!IsStorableName(name) || (size && !data))
         return ERROR_INVALID_PARAMETER;
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     FileLock fileLock(lockFd_);
     Refresh();
     Key* k = Find(key);
@@ -515,7 +541,7 @@ long RegistryStore::SetValue(const KeyPath& key, std::string_view name, uint32_t
 
 long RegistryStore::DeleteValue(const KeyPath& key, std::string_view name)
 {
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     FileLock fileLock(lockFd_);
     Refresh();
     Key* k = Find(key);
@@ -530,7 +556,7 @@ long RegistryStore::DeleteValue(const KeyPath& key, std::string_view name)
 
 long RegistryStore::EnumKey(const KeyPath& key, uint32_t index, std::string* name)
 {
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     Refresh();
     Key* k = Find(key);
     if (!k)
@@ -543,7 +569,7 @@ long RegistryStore::EnumKey(const KeyPath& key, uint32_t index, std::string* nam
 
 long RegistryStore::QueryInfo(const KeyPath& key, uint32_t* subKeys, uint32_t* values)
 {
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     Refresh();
     Key* k = Find(key);
     if (!k)
@@ -565,14 +591,14 @@ std::string RegistryStore::Text() const
 
 std::string RegistryStore::ExportText()
 {
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     Refresh();
     return Text();
 }
 
 void RegistryStore::ImportText(std::string_view text)
 {
-    std::lock_guard lock(mutex_);
+    StoreLock lock(*this);
     root_ = Key();
     Parse(text);
 }

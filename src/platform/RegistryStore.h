@@ -78,6 +78,8 @@ public:
     RegistryStore& operator=(const RegistryStore&) = delete;
 
     const std::filesystem::path& File() const { return file_; }
+    // The largest file the store reads.
+    static constexpr size_t kMaxSettingsFile = size_t{16} << 20;
 
     // Keys are addressed by their full path of names, the root's name first
     // ("HKEY_CURRENT_USER", "Software", "Pellwick").
@@ -121,6 +123,17 @@ private:
         std::map<std::string, std::unique_ptr<Key>, NoCaseLess> subKeys;
     };
 
+    // The store's mutex, and after it a message about the file when there is
+    // a new one.
+    class StoreLock {
+    public:
+        explicit StoreLock(RegistryStore& store);
+        ~StoreLock();
+
+    private:
+        RegistryStore& store_;
+    };
+
     Key* Find(const KeyPath& key);
     // Reads the file again when another process changed it.
     void Refresh();
@@ -135,6 +148,9 @@ private:
     Key root_;
     Stamp stamp_;
     int lockFd_ = -1;
+    // Why the file was not read; while set, nothing is written to it.
+    std::string problem_;
+    std::string report_;
 };
 
 // The process's store: "registry.reg" in ConfigFolder().

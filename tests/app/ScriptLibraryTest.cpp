@@ -72,3 +72,22 @@ TEST_F(ScriptLibraryTest, ExternalEntitiesAreNotRead)
 }
 
 }  // namespace
+
+TEST_F(ScriptLibraryTest, EachFolderIsWalkedOnceWhateverLinksLeadBackToIt)
+{
+    Add("Loop/Only.xml", ScriptFile("k", "trace(1);"));
+    const std::filesystem::path library = scratch.Path() / "Bin/AS3/Script library";
+    // A link to the folder itself and one to the library: without a check by
+    // device and inode the walk never ends.
+    std::filesystem::create_directory_symlink(".", library / "Loop" / "Again");
+    std::filesystem::create_directory_symlink(library, library / "Loop" / "Up");
+    app.LoadScriptLibrary();
+    ASSERT_EQ(app.GetScriptLibraryRootCount(), 1);
+    const CScriptLibraryTreeItem* loop = app.GetScriptLibraryRootAt(0);
+    // The links are listed as folders, each empty: their places were seen.
+    ASSERT_EQ(loop->GetChildCount(), 3);
+    for (int i = 0; i < loop->GetChildCount(); ++i)
+        if (loop->GetChildAt(i)->IsFolder())
+            EXPECT_EQ(loop->GetChildAt(i)->GetChildCount(), 0);
+    EXPECT_EQ(app.m_ScriptLibraryIndex.size(), 1u);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/ImageFiles.h"
+#include "../support/RunProgram.h"
 #include "ExportFixture.h"
 #include "../support/SwfTags.h"
 #include "export/swf/SwfMovieExport.h"
@@ -453,3 +454,25 @@ TEST_F(MovieBody, OutputFramesStandAloneOrFollowTheKeyFrames)
 }
 
 }  // namespace
+
+// pellwick render names only what it does not draw: a placed clip and a text
+// field are drawn.
+TEST_F(MovieBody, RenderCallsNothingItDrawsUndrawable)
+{
+    CShapeSprite* clip = AddClip(Main(), "A", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "square"), 0, 0, 0);
+    auto* record = new CSpriteByFrame;
+    record->SetShape(clip);
+    record->m_X = 100;
+    record->m_Y = 100;
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+    AddScrollingField();
+    const std::filesystem::path folder = platform::TempFolder() / "render-undrawable";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(m_Doc.OnSaveDocument(folder / "clip.zev"), 1) << m_Messages.LastText();
+    const ProgramRun run =
+        RunProgram(PELLWICK_PROGRAM, {"render", (folder / "clip.zev").string(), "-o", (folder / "clip.png").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("not drawable"), std::string::npos) << run.err;
+    std::filesystem::remove_all(folder);
+}

@@ -2,7 +2,11 @@
 // frames, a streamed sound carried by the frames, button sounds.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "../support/SoundFiles.h"
@@ -140,5 +144,37 @@ TEST_F(MovieSounds, AButtonSoundIsDefinedBeforeTheButtonThatPlaysIt)
             EXPECT_EQ(std::vector<uint8_t>(t.body.begin() + 2, t.body.end()),
                       (std::vector<uint8_t>{0, 0, 0, 0, static_cast<uint8_t>(soundId), 0, 0x04, 1, 0}));
         }
+    }
+}
+
+TEST_F(MovieSounds, SoundFilesAreFoundByTheirStoredPathAndReadOnlyWhenBoundedAndRegular)
+{
+    // A relative path written on Windows, as documents store them.
+    fs::create_directories(m_Folder / "snd");
+    fs::copy_file(m_Folder / "beep.wav", m_Folder / "snd" / "s.wav");
+    m_Doc.m_DocumentFolder = m_Folder.string();
+    auto* stored = new CWavSound("snd\\s.wav");
+    Main().AddSound(stored);
+    m_Doc.GetKeyFrame(0)->AddSound(stored);
+    EXPECT_EQ(SoundTrack(Export().tags), (std::vector<int>{kDefineSound, kStartSound, -1}));
+
+    // A FIFO would block the read, /dev/zero never ends, a 2 GB file would
+    // fill the memory: each fails the export with a message naming it.
+    ASSERT_EQ(::mkfifo((m_Folder / "fifo.wav").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_Folder / "zero.mp3");
+    std::ofstream(m_Folder / "big.wav").close();
+    fs::resize_file(m_Folder / "big.wav", uintmax_t{2} << 30);
+    for (const char* name : {"fifo.wav", "zero.mp3", "big.wav"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (m_Folder / name).string();
+        CSwfSound* sound = std::string(name).ends_with(".mp3") ? static_cast<CSwfSound*>(new CMP3Sound(path))
+                                                               : new CWavSound(path);
+        Main().AddSound(sound);
+        m_Doc.GetKeyFrame(0)->RemoveSoundAt(0, Main());
+        m_Doc.GetKeyFrame(0)->AddSound(sound);
+        m_Messages.shown.clear();
+        const SwfExportResult result = ExportSwfMovie(m_Doc, (m_Folder / "hostile.swf").string(), {});
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(m_Messages.LastText().find(path), std::string::npos) << m_Messages.LastText();
     }
 }

@@ -4,6 +4,8 @@
 //
 //   swfscript [--trace-prelude] [--swf-version N] IN.as -o OUT.swf
 //   swfscript --as3 [--swf-version 9|10] [--class-path DIR]... IN.as -o OUT.swf
+#include <sys/stat.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -64,10 +66,18 @@ int Compile(const std::string& input, const std::string& output, ScriptMovieOpti
 
 int CompileAs3(const std::string& input, const std::string& output, const As3MovieOptions& options)
 {
+    // A movie written before an error was found goes; a file that was there
+    // before stays.
+    struct stat before {};
+    const bool existed = ::stat(output.c_str(), &before) == 0;
     std::string error;
     if (!CompileAs3Movie(input, options, output, error)) {
-        std::error_code ignored;
-        std::filesystem::remove(output, ignored);
+        struct stat after {};
+        if (::stat(output.c_str(), &after) == 0 &&
+            (!existed || after.st_ino != before.st_ino || after.st_dev != before.st_dev)) {
+            std::error_code ignored;
+            std::filesystem::remove(std::filesystem::canonical(output, ignored), ignored);
+        }
         std::cerr << "swfscript: " << error << "; nothing written\n";
         return 1;
     }
@@ -113,6 +123,10 @@ int main(int argc, char** argv)
     }
     if (input.empty() || output.empty())
         return Usage(input.empty() ? "no script given" : "no output given (-o)");
+    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
+        std::cerr << "swfscript: cannot write " << output << ": " << problem << '\n';
+        return 1;
+    }
     if (!versionText.empty()) {
         int version = platform::AtoiC(versionText);
         if (std::to_string(version) != versionText)

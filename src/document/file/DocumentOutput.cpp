@@ -1,5 +1,7 @@
 #include "document/file/DocumentOutput.h"
 
+#include "document/file/ZevFile.h"
+
 #include <cstring>
 
 namespace {
@@ -25,8 +27,7 @@ bool CDocumentOutput::Fail(const std::string& problem)
 bool CDocumentOutput::FailFile()
 {
     const char* step = m_File.FailedStep();
-    return Fail(std::string(*step ? step : "writing") + " " + m_Target.string() + ": " +
-        std::strerror(m_File.Error()));
+    return Fail(std::string(*step ? step : "writing") + " " + m_Target.string() + ": " + m_File.Problem());
 }
 
 bool CDocumentOutput::Open(const std::filesystem::path& target, bool gzip)
@@ -36,6 +37,7 @@ bool CDocumentOutput::Open(const std::filesystem::path& target, bool gzip)
     m_Problem.clear();
     m_Target = target;
     m_Gzip = gzip;
+    m_TextSize = 0;
     if (!m_File.Open(target))
         return FailFile();
     if (gzip) {
@@ -60,6 +62,11 @@ bool CDocumentOutput::Drain(int flush)
     setp(m_Buffer.data(), m_Buffer.data() + m_Buffer.size());
     if (m_Failed)
         return false;
+    // What cannot be opened again is not saved.
+    m_TextSize += size;
+    if (m_TextSize > kMaxDocumentText)
+        return Fail("The document's text is larger than the " + platform::SizeText(kMaxDocumentText) +
+                    " that can be opened; " + m_Target.string() + " is not written");
     if (!m_Gzip)
         return m_File.Write(m_Buffer.data(), size) || FailFile();
     m_Stream.next_in = reinterpret_cast<Bytef*>(m_Buffer.data());

@@ -47,5 +47,7 @@ private:
     bool m_Gzip = false;
     bool m_StreamOpen = false;
     bool m_Failed = false;
+    // The plain text passed on so far, held to what the reader accepts.
+    size_t m_TextSize = 0;
     std::string m_Problem;
 };

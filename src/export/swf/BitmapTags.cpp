@@ -5,6 +5,7 @@
 
 #include "format/swf/SwfMessages.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "platform/FileSystem.h"
 #include "render/image/BmpFile.h"
 #include "render/surface/DibSurface.h"
 
@@ -43,11 +44,10 @@ bool ReadBitmapFilePixels(CExportSwf& writer, const std::string& path, const std
 {
     if (writer.m_ErrorShown)
         return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string problem;
+    std::FILE* file = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
     if (!file) {
-        const int error = errno;
-        Abandon(writer, swf_messages::Text(IDS_CANT_OPEN_BMP) + " -- " + name + "\nError number = " +
-                            std::to_string(error));
+        Abandon(writer, swf_messages::Text(IDS_CANT_OPEN_BMP) + " -- " + name + ": " + problem);
         return false;
     }
     std::fclose(file);

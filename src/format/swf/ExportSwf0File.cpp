@@ -12,6 +12,7 @@
 #include "format/swf/ExportSwf0.h"
 #include "format/swf/SwfDocument.h"
 #include "format/swf/SwfMessages.h"
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
 
 namespace fs = std::filesystem;
@@ -75,54 +76,30 @@ std::FILE* CreateFile(const fs::path& path, int extraFlags, int* error)
     return file;
 }
 
-bool WriteAll(std::FILE* file, const void* data, size_t size)
+bool WriteAll(platform::ReplacingFile& file, const void* data, size_t size)
 {
-    return size == 0 || std::fwrite(data, 1, size, file) == size;
+    return file.Write(data, size);
 }
 
 // Writes `produce`'s output to a fresh file beside `destination`, then puts
-// it in place in one step, so a failed export never damages an existing file.
+// it in place in one step, so a failed export never damages an existing file;
+// the destination follows the rule every output does.
 template <typename Produce>
 bool ReplaceFile(const fs::path& destination, Produce produce)
 {
-    fs::path folder = destination.parent_path().empty() ? fs::path(".") : destination.parent_path();
-    std::string pattern = (folder / ("." + destination.filename().string() + ".XXXXXX")).string();
-    int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        ShowCantCreate(destination, errno);
+    platform::ReplacingFile out;
+    if (!out.Open(destination)) {
+        swf_messages::Show("Can't create " + destination.string() + ": " + out.Problem());
         return false;
     }
-    std::FILE* out = ::fdopen(fd, "wb");
-    if (!out) {
-        int error = errno;
-        ::close(fd);
-        ::unlink(pattern.c_str());
+    const bool produced = produce(out);
+    if (!produced || !out.Commit()) {
+        const int error = out.Error() ? out.Error() : EIO;
+        out.Abandon();
         ShowCantCreate(destination, error);
         return false;
     }
-    bool written = produce(out);
-    int error = errno;
-    if (std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0) {
-        written = false;
-        error = errno;
-    }
-    std::fclose(out);
-    if (written) {
-        struct stat old {};
-        mode_t mode = 0644;
-        if (::stat(destination.c_str(), &old) == 0)
-            mode = old.st_mode & 07777;
-        ::chmod(pattern.c_str(), mode);
-        if (::rename(pattern.c_str(), destination.c_str()) != 0) {
-            written = false;
-            error = errno;
-        }
-    }
-    if (!written) {
-        ::unlink(pattern.c_str());
-        ShowCantCreate(destination, error);
-    }
-    return written;
+    return true;
 }
 
 }  // namespace
@@ -263,7 +240,7 @@ CExportSwf0::CompressResult CExportSwf0::CompressTo(const fs::path& temp, const 
     uint8_t cws[8] = {'C', 'W', 'S', static_cast<uint8_t>(m_Version)};
     for (int i = 0; i < 4; ++i)
         cws[4 + i] = static_cast<uint8_t>(static_cast<uint32_t>(length) >> (8 * i));
-    bool written = ReplaceFile(destination, [&](std::FILE* out) {
+    bool written = ReplaceFile(destination, [&](platform::ReplacingFile& out) {
         return WriteAll(out, cws, 8) && WriteAll(out, output.data(), output.size());
     });
     return written ? kCompressed : kDestinationFailed;
@@ -301,7 +278,7 @@ int CExportSwf0::Finish(const std::string& destination)
             ShowErrno("CopyFile", errno);
             return 0;
         }
-        bool copied = ReplaceFile(destination, [&](std::FILE* out) {
+        bool copied = ReplaceFile(destination, [&](platform::ReplacingFile& out) {
             char chunk[1 << 16];
             size_t got;
             while ((got = std::fread(chunk, 1, sizeof chunk, in)) > 0) {

@@ -1,6 +1,6 @@
 #include "model/sound/SwfSound.h"
 
-#include <fstream>
+#include <cstdio>
 
 #include "model/DocumentHost.h"
 #include "model/ModelStrings.h"
@@ -21,9 +21,12 @@ int CWavSound::LocateFile(CDocumentHost& document)
     if (!LocateMedia(document))
         return 0;
     std::string resolved = document.ResolvePath(m_strFile);
-    if (std::ifstream(platform::MapPath(resolved), std::ios::binary))
+    std::string problem;
+    if (std::FILE* file = platform::OpenRegularFile(platform::MapPath(resolved), platform::kMaxMediaFile, problem)) {
+        std::fclose(file);
         return 1;
-    platform::AfxMessageBox(ModelString(IDS_CANT_READ_SOUND_FILE) + resolved, platform::MB_OK);
+    }
+    platform::AfxMessageBox(ModelString(IDS_CANT_READ_SOUND_FILE) + resolved + ": " + problem, platform::MB_OK);
     return 0;
 }
 

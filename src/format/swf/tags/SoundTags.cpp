@@ -12,6 +12,7 @@
 #include "format/swf/ExportSwf.h"
 #include "format/swf/SwfDocument.h"
 #include "format/swf/SwfMessages.h"
+#include "platform/FileSystem.h"
 #include "ExportStrings.h"
 
 namespace {
@@ -161,10 +162,11 @@ int CExportSwf::SoundRateOfIndex(int index) { return kRates[std::clamp(index, 0,
 
 int CExportSwf::WriteDefineSoundWav(const std::string& path, int id, int adpcmBits)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND));
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string raw, problem;
+    if (!platform::ReadRegularFile(platform::MapPath(path), raw, platform::kMaxMediaFile, problem))
+        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
+    const std::vector<uint8_t> bytes(raw.begin(), raw.end());
+    raw = std::string();
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(&bytes[8], "WAVE", 4) != 0)
         return SoundFailed(*this, "Can't locate a RIFF");
     const size_t end = std::min(bytes.size(), static_cast<size_t>(LE32(&bytes[4])) + 8);
@@ -274,7 +276,10 @@ int CExportSwf::WriteDefineSoundMp3(const std::string& path, int id)
     WriteUI32(0);  // room for the long length
     WriteUI16(id);
     WriteBits(2, 4);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string problem;
+    std::FILE* file = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
+    if (!file)
+        return SoundFailed(*this, swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
     uint32_t total = 0;
     int sampleCountAt = -1;
     if (file) {
@@ -350,9 +355,10 @@ void CExportSwf::OpenSoundStream(const std::string& path)
 {
     if (m_StreamOpen)
         return;
-    m_StreamFile = std::fopen(path.c_str(), "rb");
+    std::string problem;
+    m_StreamFile = platform::OpenRegularFile(platform::MapPath(path), platform::kMaxMediaFile, problem);
     if (!m_StreamFile) {
-        swf_messages::Show("Error number = " + std::to_string(errno));
+        swf_messages::Show(swf_messages::Text(IDS_CANT_READ_SOUND) + " " + path + ": " + problem);
         m_StreamOpen = 0;
         return;
     }
