@@ -433,6 +433,9 @@ public:
             }
             const bool straight = m_Bytes.ReadBits(1) != 0;
             const int n = static_cast<int>(m_Bytes.ReadBits(4)) + 2;
+            // The outline starts where its first edge does.
+            if (!m_Current)
+                Begin();
             OutlineVertex v;
             if (straight) {
                 int dx = 0, dy = 0;
@@ -456,8 +459,6 @@ public:
             }
             v.x = static_cast<float>(m_X) * kTwips;
             v.y = static_cast<float>(m_Y) * kTwips;
-            if (!m_Current)
-                Begin();
             m_Current->vertices.push_back(v);
             if (m_Current->vertices.size() > 1000000)
                 return false;

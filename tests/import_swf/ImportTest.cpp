@@ -1,0 +1,253 @@
+// Movies written by hand import into a new document: shapes, frames,
+// clips and scripts land where the timeline puts them, and broken or
+// hostile files end with a message and never read past their bytes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "SwfBuilder.h"
+#include "document/ZevDoc.h"
+#include "import/swf/SwfImport.h"
+#include "model/MainFrameState.h"
+#include "model/effect/HeldEffect.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+
+using namespace swfbuild;
+
+namespace {
+
+class SwfImport : public ::testing::Test {
+protected:
+    SwfImport() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+        m_Doc.m_ComponentsLoaded = 1;
+        EXPECT_EQ(m_Doc.OnNewDocument(), 1);
+    }
+    ~SwfImport() override { SetDocumentHost(m_Previous); }
+
+    swfimport::SwfImportReport Import(const Bytes& movie, swfimport::SwfImportOptions options = {})
+    {
+        return swfimport::ImportSwfData(m_Doc, movie.data(), movie.size(), options);
+    }
+    CZevMovie& Main() { return *m_Doc.GetMovie(); }
+    std::vector<ShapeByFrame*> Records(CZevMovie& movie, int keyFrame)
+    {
+        std::vector<ShapeByFrame*> out;
+        if (CVKeyFrame* frame = movie.GetKeyFrame(keyFrame))
+            for (ShapeByFrame* r : frame->CurrentShapes())
+                if (r)
+                    out.push_back(r);
+        return out;
+    }
+    static std::string Script(const CTypedPtrArray<CAction>& actions)
+    {
+        std::string text;
+        for (int i = 0; i < actions.GetSize(); ++i)
+            if (auto* held = dynamic_cast<CHeldAction*>(actions.GetAt(i)))
+                if (const std::string* value = held->Record().Find("$cdm$"))
+                    text += *value;
+        return text;
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CScopedMainFrameState m_Frame;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+};
+
+TEST_F(SwfImport, ARectangleBecomesAClosedFilledShapeOnTheStage)
+{
+    const auto report = Import(Movie({RectangleShape(1, 200, 400, 1000, 600, 0xFF8000), PlaceObject2(1, 1, 20, 0),
+                                      ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(m_Doc.m_MovieWidth, 200u);
+    EXPECT_EQ(m_Doc.m_MovieHeight, 100u);
+    EXPECT_EQ(m_Doc.m_FrameRate, 12u);
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* shape = dynamic_cast<NSidedByFrame*>(records[0]);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetBodyColor(), 0x0080FFu);
+    EXPECT_TRUE(shape->IsClosed());
+    ASSERT_EQ(shape->GetVertexCount(), 4);
+    // The movie's stage sits at the document stage's top left (204, 153).
+    const float left = 304 - 100, top = 203 - 50;
+    float l, r, t, b;
+    shape->GetXExtent(l, r);
+    shape->GetYExtent(t, b);
+    EXPECT_FLOAT_EQ(l, left + 11);
+    EXPECT_FLOAT_EQ(r, left + 61);
+    EXPECT_FLOAT_EQ(t, top + 20);
+    EXPECT_FLOAT_EQ(b, top + 50);
+}
+
+TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
+{
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0),
+                                      ShowFrame(), ShowFrame(), PlaceObject2(1, 0, 100, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.keyFrames, 2);
+    ASSERT_GE(Main().GetKeyFrameCount(), 2);
+    EXPECT_EQ(Main().GetKeyFrame(0)->GetTweens(), 1);
+    EXPECT_EQ(Main().GetKeyFrame(1)->GetTweens(), 0);
+    // The moved instance keeps its definition from one key frame to the next.
+    ASSERT_EQ(Records(Main(), 1).size(), 1u);
+    EXPECT_EQ(Records(Main(), 0)[0]->GetShape(), Records(Main(), 1)[0]->GetShape());
+}
+
+TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
+{
+    Bytes sprite;
+    U16(sprite, 2);
+    U16(sprite, 2);
+    Append(sprite, PlaceObject2(1, 1, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, Tag(5, {1, 0, 1, 0}));  // RemoveObject
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    // A frame script: trace("hi"); stop();
+    Bytes action = {0x96, 0x04, 0x00, 0x00, 'h', 'i', 0x00, 0x26, 0x07, 0x00};
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0x00FF00), Tag(39, sprite),
+                                      PlaceObject2(1, 2, 400, 200, "spinner"), Tag(12, action), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.clips, 1);
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* clip = dynamic_cast<CShapeSprite*>(records[0]->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "spinner");
+    ASSERT_NE(clip->GetMovie(), nullptr);
+    EXPECT_EQ(Records(*clip->GetMovie(), 0).size(), 1u);
+    EXPECT_EQ(Records(*clip->GetMovie(), 1).size(), 0u);
+    EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\r\nstop();");
+}
+
+TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
+{
+    Bytes sprite = {3, 0, 1, 0};
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    Bytes place = {0x82 | 0x04, 1, 0, 3, 0};
+    Append(place, Matrix(0, 0));
+    U16(place, 0);
+    U32(place, 0x0003);
+    U32(place, 0x0003);  // load, enterFrame
+    U32(place, 2);
+    place.insert(place.end(), {0x07, 0x00});
+    U32(place, 0);
+    const auto report = Import(Movie({Tag(39, sprite), Tag(26, place), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    std::string script;
+    for (int i = 0; i < clip->GetActionCount(); ++i)
+        if (auto* held = dynamic_cast<CHeldAction*>(clip->GetActionAt(i)))
+            script += *held->Record().Find("$cdm$");
+    EXPECT_EQ(script, "onClipEvent (load, enterFrame) {\r\n   stop();\r\n}");
+}
+
+TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
+{
+    const auto report = Import(Movie({PlaceObject2(1, 7, 0, 0), RectangleShape(1, 0, 0, 20, 20, 0),
+                                      RectangleShape(1, 0, 0, 40, 40, 0), PlaceObject2(2, 1, 0, 0),
+                                      Tag(10, {1, 0}), ShowFrame()}));
+    ASSERT_TRUE(report.ok);
+    const std::vector<std::string> expected = {"Missing shape/text",
+                                               "Character 1 is defined twice; the second definition is left out",
+                                               "Missing font"};
+    EXPECT_EQ(report.warnings, expected);
+    EXPECT_EQ(Records(Main(), 0).size(), 1u);
+}
+
+TEST_F(SwfImport, BadFilesEndWithAMessage)
+{
+    Bytes fourGigabytes = Movie({ShowFrame()});
+    fourGigabytes[4] = fourGigabytes[5] = fourGigabytes[6] = fourGigabytes[7] = 0xFF;
+    Bytes compressedClaim = Movie({ShowFrame()}, 6, 200, 100, true);
+    compressedClaim[4] = compressedClaim[5] = compressedClaim[6] = compressedClaim[7] = 0xFF;
+    Bytes damaged = Movie({ShowFrame()}, 6, 200, 100, true);
+    damaged[10] ^= 0xFF;
+    damaged[11] ^= 0xFF;
+    const struct Case {
+        const char* name;
+        Bytes file;
+        const char* error;
+    } cases[] = {
+        {"seven bytes", {'F', 'W', 'S', 6, 30, 0, 0}, "Can't read the header of file"},
+        {"not a movie", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "Illegal Header - not a Shockwave Flash File"},
+        {"20 bytes declared", {'F', 'W', 'S', 6, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "File size is too short"},
+        {"4 GB declared", fourGigabytes, "the header declares 4294967295 bytes, more than the 134217728 the import takes"},
+        {"4 GB compressed", compressedClaim,
+         "the header declares 4294967295 bytes, more than the 134217728 the import takes"},
+        {"damaged stream", damaged, "Zlib data error"},
+    };
+    for (const Case& c : cases) {
+        const auto report = Import(c.file);
+        EXPECT_FALSE(report.ok) << c.name;
+        EXPECT_EQ(report.error.rfind(c.error, 0), 0u) << c.name << ": " << report.error;
+    }
+}
+
+TEST_F(SwfImport, HostileMoviesStopQuicklyAndStayInsideTheirBytes)
+{
+    // A tag whose length runs past the end.
+    Bytes pastEnd = Movie({RectangleShape(1, 0, 0, 20, 20, 0), PlaceObject2(1, 1, 0, 0), ShowFrame()});
+    pastEnd.insert(pastEnd.end(), {0xBF, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3});
+    pastEnd[4] = static_cast<uint8_t>(pastEnd.size());
+    auto report = Import(pastEnd);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.keyFrames, 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"A tag runs past the end of the movie; the import stops there"});
+
+    // A zlib bomb: 64 MB of zeros behind a header that declares 1,000 bytes.
+    {
+        Bytes zeros(64 << 20, 0);
+        uLongf size = compressBound(static_cast<uLong>(zeros.size()));
+        Bytes packed(size);
+        compress(packed.data(), &size, zeros.data(), static_cast<uLong>(zeros.size()));
+        packed.resize(size);
+        Bytes bomb = {'C', 'W', 'S', 6};
+        U32(bomb, 1000);
+        Append(bomb, packed);
+        const auto start = std::chrono::steady_clock::now();
+        report = Import(bomb);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_TRUE(report.ok) << report.error;
+    }
+
+    // Sprites nested 100,000 deep: each holds the next.
+    {
+        // Written front to back: each level's header, then every End.
+        const int levels = 100000;
+        std::vector<uint32_t> sizes(levels + 1, 0);
+        for (int i = levels - 1; i >= 0; --i)
+            sizes[i] = 4 + (i + 1 < levels ? 6 + sizes[i + 1] : 0) + 2;
+        Bytes inner;
+        inner.reserve(levels * 14);
+        for (int i = 0; i < levels; ++i) {
+            U16(inner, (39 << 6) | 63);
+            U32(inner, sizes[i]);
+            U16(inner, i + 1);
+            U16(inner, 1);
+        }
+        for (int i = 0; i < levels; ++i)
+            Append(inner, End());
+        const auto start = std::chrono::steady_clock::now();
+        report = Import(Movie({inner, ShowFrame()}));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        ASSERT_TRUE(report.ok) << report.error;
+        EXPECT_EQ(report.warnings, std::vector<std::string>{"Movie clips nest too deep; a nested clip was left out"});
+    }
+}
+
+}  // namespace
