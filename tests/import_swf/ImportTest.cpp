@@ -128,7 +128,7 @@ TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
     ASSERT_NE(clip->GetMovie(), nullptr);
     EXPECT_EQ(Records(*clip->GetMovie(), 0).size(), 1u);
     EXPECT_EQ(Records(*clip->GetMovie(), 1).size(), 0u);
-    EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\r\nstop();");
+    EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\n");
 }
 
 TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
@@ -152,7 +152,7 @@ TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
     for (int i = 0; i < clip->GetActionCount(); ++i)
         if (auto* held = dynamic_cast<CHeldAction*>(clip->GetActionAt(i)))
             script += *held->Record().Find("$cdm$");
-    EXPECT_EQ(script, "onClipEvent (load, enterFrame) {\r\n   stop();\r\n}");
+    EXPECT_EQ(script, "onClipEvent (load, enterFrame) {\n   stop();\n}\n");
 }
 
 TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)

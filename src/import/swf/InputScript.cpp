@@ -60,6 +60,19 @@ const char* UnsupportedTag(int code)
     }
 }
 
+// A script as documents hold it: every line ends with a line feed.
+std::string StoredScript(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (char c : text)
+        if (c != '\r')
+            out += c;
+    if (!out.empty() && out.back() != '\n')
+        out += '\n';
+    return out;
+}
+
 }  // namespace
 
 std::string SwfImportReport::Text() const
@@ -790,7 +803,7 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         movie.AddShapeParent(clip);
         if (!placed.clipScript.empty()) {
             auto* action = new CHeldAction(*FindHeldKind("$sas$"));
-            action->Record().Assign("$cdm$", placed.clipScript);
+            action->Record().Assign("$cdm$", StoredScript(placed.clipScript));
             clip->AddAction(action);
             ++m_Report.scripts;
         }
@@ -900,7 +913,7 @@ void CInputScript::CommitFrame(Timeline& timeline)
                 frame->SetName(timeline.label);
             if (!timeline.frameScript.empty()) {
                 auto* action = new CHeldAction(*FindHeldKind("$as$"));
-                action->Record().Assign("$cdm$", timeline.frameScript);
+                action->Record().Assign("$cdm$", StoredScript(timeline.frameScript));
                 frame->AddAction(action);
                 ++m_Report.scripts;
             }
