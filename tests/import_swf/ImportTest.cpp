@@ -48,6 +48,15 @@ protected:
                     out.push_back(r);
         return out;
     }
+    static std::string Script(const CShapeParent& definition)
+    {
+        std::string text;
+        for (int i = 0; i < definition.GetActionCount(); ++i)
+            if (auto* held = dynamic_cast<CHeldAction*>(definition.GetActionAt(i)))
+                if (const std::string* value = held->Record().Find("$cdm$"))
+                    text += *value;
+        return text;
+    }
     static std::string Script(const CTypedPtrArray<CAction>& actions)
     {
         std::string text;
@@ -148,11 +157,48 @@ TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
     ASSERT_TRUE(report.ok) << report.error;
     auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
     ASSERT_NE(clip, nullptr);
-    std::string script;
-    for (int i = 0; i < clip->GetActionCount(); ++i)
-        if (auto* held = dynamic_cast<CHeldAction*>(clip->GetActionAt(i)))
-            script += *held->Record().Find("$cdm$");
-    EXPECT_EQ(script, "onClipEvent (load, enterFrame) {\n   stop();\n}\n");
+    EXPECT_EQ(Script(*clip), "onClipEvent (load, enterFrame) {\n   stop();\n}\n");
+}
+
+// DefineButton2 of character 9: up state character 1 at depth 1, over state
+// character 2, and one condition record (release) holding stop().
+Bytes ButtonTag()
+{
+    Bytes body;
+    U16(body, 9);
+    body.push_back(0);
+    Bytes records;
+    for (auto [flags, id] : {std::pair{0x01, 1}, {0x02, 2}}) {
+        records.push_back(static_cast<uint8_t>(flags));
+        U16(records, id);
+        U16(records, 1);
+        Append(records, Matrix(0, 0));
+        records.push_back(0);  // an empty colour transform
+    }
+    records.push_back(0);
+    U16(body, static_cast<int>(records.size()) + 2);
+    Append(body, records);
+    U16(body, 0);
+    U16(body, 0x0008);
+    body.insert(body.end(), {0x07, 0x00});
+    return Tag(34, body);
+}
+
+TEST_F(SwfImport, ButtonsShowTheirUpStateAndCarryTheirConditionScripts)
+{
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 400, 200, 0x00FF00),
+                                      RectangleShape(2, 0, 0, 400, 200, 0xFF0000), ButtonTag(),
+                                      PlaceObject2(1, 9, 100, 100), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0]->IsButton());
+    auto* button = dynamic_cast<CShapeButton*>(records[0]->GetShape());
+    ASSERT_NE(button, nullptr);
+    const auto states = Records(*button->GetMovie(), 0);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]->GetBodyColor(), 0x00FF00u);
+    EXPECT_EQ(Script(*button), "on (release) {\n   stop();\n}\n");
 }
 
 TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)

@@ -40,6 +40,18 @@ int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
 // One channel through a colour transform: multiply (8.8), then add.
 int TransformChannel(int value, int mult, int add) { return Clamp255(value * mult / 256 + add); }
 
+Placement ToPlacement(const SwfMatrix& m)
+{
+    Placement p;
+    p.a = static_cast<float>(m.scaleX / 65536.0);
+    p.b = static_cast<float>(m.skew0 / 65536.0);
+    p.c = static_cast<float>(m.skew1 / 65536.0);
+    p.d = static_cast<float>(m.scaleY / 65536.0);
+    p.tx = static_cast<float>(m.translateX * 0.05);
+    p.ty = static_cast<float>(m.translateY * 0.05);
+    return p;
+}
+
 // What the import carries over of each kind of tag it does not convert.
 const char* UnsupportedTag(int code)
 {
@@ -55,7 +67,6 @@ const char* UnsupportedTag(int code)
     case kDefineText: case kDefineText2: case kDefineEditText: return "Missing text";
     case kDefineSound: case kStartSound: case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock:
         return "Missing sound";
-    case kDefineButton: case kDefineButton2: return "Missing button";
     default: return nullptr;
     }
 }
@@ -308,6 +319,8 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
                 timeline.frameDirty = true;
                 break;
             case kDoAction: ImportDoAction(timeline); break;
+            case kDefineButton: ImportButton(1); break;
+            case kDefineButton2: ImportButton(2); break;
             case kDefineSprite:
                 if (level + 1 > kMaxSpriteNesting)
                     Warn("Movie clips nest too deep; a nested clip was left out");
@@ -620,6 +633,128 @@ void CInputScript::ImportDefineSprite(unsigned level)
     ++m_Report.clips;
 }
 
+std::string CInputScript::ReadButtonConditions()
+{
+    static const struct {
+        int bits;
+        const char* name;
+    } kConditions[] = {{0x0110, "dragOut"}, {0x00A0, "dragOver"}, {0x0040, "releaseOutside"}, {0x0008, "release"},
+                       {0x0004, "press"},   {0x0002, "rollOut"},  {0x0001, "rollOver"}};
+    std::string text;
+    for (;;) {
+        const size_t at = m_Bytes.Position();
+        const int size = m_Bytes.ReadWord();
+        const int condition = m_Bytes.ReadWord();
+        if (m_Bytes.Overrun())
+            break;
+        std::string names;
+        for (const auto& c : kConditions)
+            if (condition & c.bits)
+                names += (names.empty() ? "" : ", ") + std::string(c.name);
+        m_Translator.ResetScript();
+        m_Translator.m_Indent = 3;
+        {
+            // A record's actions end where the next record starts.
+            SwfLimitScope scope(m_Bytes, size ? at + static_cast<size_t>(size) : m_Bytes.Limit());
+            m_Translator.TranslateActionList();
+        }
+        m_Translator.m_Indent = 0;
+        if (!text.empty())
+            text += "\r\n";
+        text += "on (" + names + ") {\r\n" + m_Translator.m_Script + "\r\n}";
+        // The last record has size 0; a size that would not move forward or
+        // leaves the tag ends the list too.
+        if (size < 4 || at + static_cast<size_t>(size) > m_Bytes.Limit())
+            break;
+        m_Bytes.Seek(at + static_cast<size_t>(size));
+    }
+    m_Translator.ResetScript();
+    return text;
+}
+
+void CInputScript::ImportButton(int version)
+{
+    const int id = m_Bytes.ReadWord();
+    size_t actions = 0;
+    if (version == 2) {
+        m_Bytes.ReadByte();
+        const size_t field = m_Bytes.Position();
+        const int offset = m_Bytes.ReadWord();
+        actions = offset ? field + static_cast<size_t>(offset) : 0;
+    }
+    // The up state's characters, in record order.
+    struct Record {
+        int id, depth;
+        SwfMatrix matrix;
+        SwfColorTransform color;
+    };
+    std::vector<Record> up;
+    for (;;) {
+        const int flags = m_Bytes.ReadByte();
+        if (flags == 0 || m_Bytes.Overrun())
+            break;
+        Record r;
+        r.id = m_Bytes.ReadWord();
+        r.depth = m_Bytes.ReadWord();
+        r.matrix = m_Bytes.ReadMatrix();
+        if (version == 2)
+            r.color = m_Bytes.ReadColorTransform(true);
+        if (flags & 0x01)
+            up.push_back(r);
+        if (flags & 0x30) {
+            // Filters and blend modes follow; the states read so far are kept.
+            Warn("Missing button filters");
+            break;
+        }
+    }
+    std::string script;
+    if (version == 1) {
+        m_Translator.ResetScript();
+        m_Translator.m_Indent = 3;
+        m_Translator.TranslateActionList();
+        m_Translator.m_Indent = 0;
+        // The actions of a plain button run when it is released.
+        if (!m_Translator.m_Script.empty())
+            script = "on (release) {\r\n" + m_Translator.m_Script + "\r\n}";
+        m_Translator.ResetScript();
+    } else if (actions) {
+        m_Bytes.Seek(actions);
+        script = ReadButtonConditions();
+    }
+    if (m_Bytes.Overrun())
+        Warn("Button " + std::to_string(id) + " ends early");
+
+    auto character = std::make_unique<Character>();
+    character->kind = Character::Button;
+    character->script = script;
+    auto* button = new CShapeButton("button");
+    button->m_Visible = 1;
+    button->InitMovie(m_Doc);
+    character->sprite = button;
+    // The button's timeline shows its up state.
+    Timeline states;
+    states.movie = button->GetMovie();
+    Timeline* outer = m_Current;
+    m_Current = &states;
+    for (const Record& r : up) {
+        auto found = m_Dictionary.find(r.id);
+        if (found == m_Dictionary.end() || found->second->kind == Character::Button) {
+            Warn("Missing button up state");
+            continue;
+        }
+        PlacedCharacter placed;
+        placed.id = r.id;
+        placed.matrix = ToPlacement(r.matrix);
+        placed.color = r.color;
+        PlaceInstance(states, placed);
+        states.displayList[r.depth] = std::move(placed);
+    }
+    CommitFrame(states);
+    states.movie->RecomputeLevels();
+    m_Current = outer;
+    DefineCharacter(id, std::move(character));
+}
+
 void CInputScript::ImportDoAction(Timeline& timeline)
 {
     m_Translator.ResetScript();
@@ -716,16 +851,6 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         Warn("A placement tag ends early and was left out");
         return;
     }
-    auto toPlacement = [&](const SwfMatrix& m) {
-        Placement p;
-        p.a = static_cast<float>(m.scaleX / 65536.0);
-        p.b = static_cast<float>(m.skew0 / 65536.0);
-        p.c = static_cast<float>(m.skew1 / 65536.0);
-        p.d = static_cast<float>(m.scaleY / 65536.0);
-        p.tx = static_cast<float>(m.translateX * 0.05);
-        p.ty = static_cast<float>(m.translateY * 0.05);
-        return p;
-    };
     const bool move = (flags & 0x01) != 0;
     auto existing = timeline.displayList.find(depth);
     if (id == 0) {
@@ -733,7 +858,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         if (existing == timeline.displayList.end())
             return;
         if (hasMatrix)
-            existing->second.matrix = toPlacement(matrix);
+            existing->second.matrix = ToPlacement(matrix);
         if (hasColor)
             existing->second.color = color;
         if (hasMatrix || hasColor)
@@ -758,7 +883,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
     }
     PlacedCharacter placed;
     placed.id = id;
-    placed.matrix = hasMatrix ? toPlacement(matrix) : Placement{};
+    placed.matrix = hasMatrix ? ToPlacement(matrix) : Placement{};
     if (hasColor)
         placed.color = color;
     placed.name = name;
@@ -785,7 +910,8 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
 {
     Character& character = *m_Dictionary.at(placed.id);
     CZevMovie& movie = *timeline.movie;
-    if (character.kind == Character::Sprite) {
+    if (character.kind == Character::Sprite || character.kind == Character::Button) {
+        const bool button = character.kind == Character::Button;
         CShapeSprite* clip = nullptr;
         std::string name = placed.name;
         if (name.empty())
@@ -796,12 +922,18 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
             clip->SetName(name);
         } else {
             // A further instance shares the clip's timeline.
-            clip = new CShapeSprite(name);
+            clip = button ? new CShapeButton(name) : new CShapeSprite(name);
             clip->m_Visible = 1;
             clip->InitMovie(m_Doc, character.sprite->GetMovie());
         }
         movie.AddShapeParent(clip);
-        if (!placed.clipScript.empty()) {
+        if (button && !character.script.empty()) {
+            auto* action = new CHeldAction(*FindHeldKind("$bas$"));
+            action->Record().Assign("$cdm$", StoredScript(character.script));
+            clip->AddAction(action);
+            ++m_Report.scripts;
+        }
+        if (!button && !placed.clipScript.empty()) {
             auto* action = new CHeldAction(*FindHeldKind("$sas$"));
             action->Record().Assign("$cdm$", StoredScript(placed.clipScript));
             clip->AddAction(action);
@@ -827,7 +959,7 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
     const float ox = timeline.root ? static_cast<float>(m_OriginX) * kTwips : 0.0f;
     const float oy = timeline.root ? static_cast<float>(m_OriginY) * kTwips : 0.0f;
     if (placed.clip) {
-        auto* record = new CSpriteByFrame;
+        CSpriteByFrame* record = placed.clip->IsButton() ? new CButtonByFrame : new CSpriteByFrame;
         record->SetShape(placed.clip);
         record->m_fSx = m.a;
         record->m_fSy = m.d;

@@ -41,10 +41,13 @@ struct Outline {
 
 // A converted character of the dictionary.
 struct Character {
-    enum Kind { Shape, Morph, Sprite } kind = Shape;
+    enum Kind { Shape, Morph, Sprite, Button } kind = Shape;
     std::vector<Outline> outlines;
-    // A sprite's clip: owned by the reader until placed the first time.
+    // A sprite's clip or a button's timeline (its up state): owned by the
+    // reader until placed the first time.
     CShapeSprite* sprite = nullptr;
+    // A button's script.
+    std::string script;
     bool spritePlaced = false;
 };
 
@@ -107,6 +110,8 @@ private:
     void ImportRemoveObject(Timeline& timeline, bool withId);
     void ImportDefineSprite(unsigned level);
     void ImportDoAction(Timeline& timeline);
+    void ImportButton(int version);
+    std::string ReadButtonConditions();
     std::string ReadClipActions();
     void CommitFrame(Timeline& timeline);
     void PlaceInstance(Timeline& timeline, PlacedCharacter& placed);
