@@ -53,6 +53,8 @@ int RunSwfImport(const std::vector<std::string>& args)
         CDocumentHost* previousHost = SetDocumentHost(&doc);
         bool ready;
         swfimport::SwfImportOptions options;
+        // Extracted sounds go beside the document.
+        options.mediaFolder = target.parent_path().string();
         if (into.empty()) {
             doc.m_Defaults.m_ObjectLibrary = 0;
             doc.m_ComponentsLoaded = 1;

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -199,6 +202,35 @@ TEST_F(SwfImport, ButtonsShowTheirUpStateAndCarryTheirConditionScripts)
     ASSERT_EQ(states.size(), 1u);
     EXPECT_EQ(states[0]->GetBodyColor(), 0x00FF00u);
     EXPECT_EQ(Script(*button), "on (release) {\n   stop();\n}\n");
+}
+
+TEST_F(SwfImport, Mp3SoundsAreExtractedBesideTheDocumentAndStartInTheirFrame)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-sounds";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Bytes sound;
+    U16(sound, 4);
+    sound.push_back(0x2E);  // MP3, 44 kHz, 16 bits, stereo
+    U32(sound, 1152);
+    U16(sound, 0);
+    const Bytes frames = {0xFF, 0xFB, 0x90, 0x64, 1, 2, 3};
+    Append(sound, frames);
+    Bytes pcm = {5, 0, 0x3E, 0, 0, 0, 0, 1, 2};
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "intro";
+    const auto report = Import(Movie({Tag(14, sound), Tag(14, pcm), ShowFrame(), Tag(15, {4, 0, 0}), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.sounds, 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Missing sound"});
+    std::ifstream in(folder / "intro_Aud1.mp3", std::ios::binary);
+    EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), frames);
+    ASSERT_EQ(report.keyFrames, 2);
+    EXPECT_EQ(Main().GetKeyFrame(0)->Sounds().GetSize(), 0);
+    EXPECT_EQ(Main().GetKeyFrame(1)->Sounds().GetSize(), 1);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "document/ZevDoc.h"
@@ -15,6 +16,7 @@
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/sound/SwfSound.h"
 
 namespace swfimport {
 
@@ -65,8 +67,7 @@ const char* UnsupportedTag(int code)
     case kDefineFont: case kDefineFontInfo: case kDefineFont2: case kDefineFontInfo2: case kDefineFont3:
         return "Missing font";
     case kDefineText: case kDefineText2: case kDefineEditText: return "Missing text";
-    case kDefineSound: case kStartSound: case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock:
-        return "Missing sound";
+    case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock: return "Missing stream sound";
     default: return nullptr;
     }
 }
@@ -96,7 +97,8 @@ std::string SwfImportReport::Text() const
                 std::to_string(height) + " pixels, " + std::to_string(frameRate) + " frames per second, " +
                 std::to_string(frameCount) + " frames\n";
         text += "Imported " + std::to_string(keyFrames) + " key frames, " + std::to_string(shapes) + " shapes, " +
-                std::to_string(clips) + " movie clips, " + std::to_string(scripts) + " scripts\n";
+                std::to_string(clips) + " movie clips, " + std::to_string(scripts) + " scripts, " +
+                std::to_string(sounds) + " sounds\n";
     }
     for (const std::string& w : warnings)
         text += w + "\n";
@@ -168,9 +170,12 @@ CInputScript::CInputScript(CZevDoc& doc, const SwfImportOptions& options, SwfImp
 CInputScript::~CInputScript()
 {
     // Clips never placed belong to nobody else.
-    for (auto& [id, character] : m_Dictionary)
+    for (auto& [id, character] : m_Dictionary) {
         if (character->sprite && !character->spritePlaced)
             delete character->sprite;
+        if (character->sound && !character->soundUsed)
+            delete character->sound;
+    }
 }
 
 void CInputScript::Warn(const std::string& text)
@@ -320,6 +325,8 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
                 break;
             case kDoAction: ImportDoAction(timeline); break;
             case kDefineButton: ImportButton(1); break;
+            case kDefineSound: ImportSound(); break;
+            case kStartSound: ImportStartSound(timeline); break;
             case kDefineButton2: ImportButton(2); break;
             case kDefineSprite:
                 if (level + 1 > kMaxSpriteNesting)
@@ -551,15 +558,15 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
 {
     if (m_Dictionary.count(id)) {
         Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
-        if (character->sprite)
-            delete character->sprite;
+        delete character->sprite;
+        delete character->sound;
         return false;
     }
     if (++m_Objects > kMaxObjects) {
         Warn("Exceeded number of objects that the import can effectively handle");
         m_Continue = false;
-        if (character->sprite)
-            delete character->sprite;
+        delete character->sprite;
+        delete character->sound;
         return false;
     }
     m_Dictionary[id] = std::move(character);
@@ -753,6 +760,55 @@ void CInputScript::ImportButton(int version)
     states.movie->RecomputeLevels();
     m_Current = outer;
     DefineCharacter(id, std::move(character));
+}
+
+void CInputScript::ImportSound()
+{
+    const int id = m_Bytes.ReadWord();
+    const int format = m_Bytes.ReadByte() >> 4;
+    m_Bytes.ReadDWord();  // sample count
+    if (m_Bytes.Overrun())
+        return;
+    if (format != 2) {
+        Warn("Missing sound");
+        return;
+    }
+    m_Bytes.ReadWord();  // seek samples
+    if (m_Options.mediaFolder.empty()) {
+        Warn("Missing sound (no folder for extracted media)");
+        return;
+    }
+    const std::string path = m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Aud" +
+                             std::to_string(m_Report.sounds + 1) + ".mp3";
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(m_Bytes.Data() + m_Bytes.Position()),
+              static_cast<std::streamsize>(m_Bytes.Remaining()));
+    if (!out.flush()) {
+        Warn("Missing sound (" + path + " could not be written)");
+        return;
+    }
+    auto character = std::make_unique<Character>();
+    character->kind = Character::Sound;
+    character->sound = new CMP3Sound(path);
+    if (DefineCharacter(id, std::move(character)))
+        ++m_Report.sounds;
+}
+
+void CInputScript::ImportStartSound(Timeline& timeline)
+{
+    const int id = m_Bytes.ReadWord();
+    auto found = m_Dictionary.find(id);
+    if (found == m_Dictionary.end() || found->second->kind != Character::Sound) {
+        Warn("Missing sound");
+        return;
+    }
+    Character& character = *found->second;
+    if (!character.soundUsed) {
+        m_Doc.GetMovie()->AddSound(character.sound);
+        character.soundUsed = true;
+    }
+    timeline.sounds.push_back(character.sound);
+    timeline.frameDirty = true;
 }
 
 void CInputScript::ImportDoAction(Timeline& timeline)
@@ -1043,6 +1099,8 @@ void CInputScript::CommitFrame(Timeline& timeline)
             }
             if (!timeline.label.empty())
                 frame->SetName(timeline.label);
+            for (CSwfSound* sound : timeline.sounds)
+                frame->AddSound(sound);
             if (!timeline.frameScript.empty()) {
                 auto* action = new CHeldAction(*FindHeldKind("$as$"));
                 action->Record().Assign("$cdm$", StoredScript(timeline.frameScript));
@@ -1052,6 +1110,7 @@ void CInputScript::CommitFrame(Timeline& timeline)
         }
         timeline.label.clear();
         timeline.frameScript.clear();
+        timeline.sounds.clear();
         timeline.framesSinceKey = 0;
     } else {
         ++timeline.framesSinceKey;
@@ -1090,7 +1149,10 @@ SwfImportReport ImportSwfFile(CZevDoc& doc, const std::string& path, const SwfIm
         report.error = "Can't read the header of file";
         return report;
     }
-    return ImportSwfData(doc, data.data(), data.size(), options);
+    SwfImportOptions withTitle = options;
+    if (withTitle.mediaTitle.empty())
+        withTitle.mediaTitle = std::filesystem::path(path).stem().string();
+    return ImportSwfData(doc, data.data(), data.size(), withTitle);
 }
 
 }  // namespace swfimport

@@ -13,6 +13,7 @@
 #include "import/swf/SwfBytes.h"
 #include "import/swf/SwfImport.h"
 
+class CSwfSound;
 class CShapeSprite;
 class CVKeyFrame;
 class CZevMovie;
@@ -41,13 +42,16 @@ struct Outline {
 
 // A converted character of the dictionary.
 struct Character {
-    enum Kind { Shape, Morph, Sprite, Button } kind = Shape;
+    enum Kind { Shape, Morph, Sprite, Button, Sound } kind = Shape;
     std::vector<Outline> outlines;
     // A sprite's clip or a button's timeline (its up state): owned by the
     // reader until placed the first time.
     CShapeSprite* sprite = nullptr;
     // A button's script.
     std::string script;
+    // An extracted sound: owned by the reader until a frame starts it.
+    CSwfSound* sound = nullptr;
+    bool soundUsed = false;
     bool spritePlaced = false;
 };
 
@@ -95,6 +99,7 @@ private:
         int frameBase = 0;
         std::string label;
         std::string frameScript;
+        std::vector<CSwfSound*> sounds;
         int committed = 0;
     };
 
@@ -111,6 +116,8 @@ private:
     void ImportDefineSprite(unsigned level);
     void ImportDoAction(Timeline& timeline);
     void ImportButton(int version);
+    void ImportSound();
+    void ImportStartSound(Timeline& timeline);
     std::string ReadButtonConditions();
     std::string ReadClipActions();
     void CommitFrame(Timeline& timeline);

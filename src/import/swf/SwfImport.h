@@ -22,6 +22,10 @@ struct SwfImportOptions {
     // The largest uncompressed movie the import takes; a header declaring
     // more is refused before anything is allocated or inflated.
     size_t maxMovieBytes = size_t{128} << 20;
+    // Where MP3 sounds are written, as <title>_Aud<n>.mp3; empty: sounds are
+    // not extracted. The title is the movie file's name without extension.
+    std::string mediaFolder;
+    std::string mediaTitle;
 };
 
 struct SwfImportReport {
@@ -34,7 +38,8 @@ struct SwfImportReport {
     int keyFrames = 0;   // key frames written into the main movie
     int shapes = 0;      // shape definitions made
     int clips = 0;       // movie clips made
-    int scripts = 0;     // frame and clip scripts made
+    int scripts = 0;     // frame, clip and button scripts made
+    int sounds = 0;      // sounds extracted
 
     // The report as the command prints it.
     std::string Text() const;
