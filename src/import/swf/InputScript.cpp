@@ -1009,12 +1009,25 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
     }
 }
 
+bool CInputScript::Budget(size_t vertices)
+{
+    m_Vertices += vertices;
+    if (++m_Records <= kMaxRecords && m_Vertices <= kMaxVertices)
+        return true;
+    if (m_Continue)
+        Warn("The movie holds more than the import can handle; it stops here");
+    m_Continue = false;
+    return false;
+}
+
 void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed)
 {
     const Placement& m = placed.matrix;
     const float ox = timeline.root ? static_cast<float>(m_OriginX) * kTwips : 0.0f;
     const float oy = timeline.root ? static_cast<float>(m_OriginY) * kTwips : 0.0f;
     if (placed.clip) {
+        if (!Budget(0))
+            return;
         CSpriteByFrame* record = placed.clip->IsButton() ? new CButtonByFrame : new CSpriteByFrame;
         record->SetShape(placed.clip);
         record->m_fSx = m.a;
@@ -1047,6 +1060,8 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     for (size_t i = 0; i < placed.shapes.size() && i < character.outlines.size(); ++i) {
         const Outline& o = character.outlines[i];
+        if (!Budget(o.vertices.size() + 1))
+            return;
         uint32_t fill, border;
         int fillT, borderT;
         recolor(o.fillColor, o.fillTransparency, fill, fillT);

@@ -86,6 +86,10 @@ public:
     static constexpr unsigned kMaxSpriteNesting = 32;
     // Live characters and display-list entries a movie may hold.
     static constexpr size_t kMaxObjects = 20000;
+    // Vertices the import writes into key frames, over all of them: a small
+    // file that moves a large shape every frame must not exhaust memory.
+    static constexpr size_t kMaxVertices = 4000000;
+    static constexpr size_t kMaxRecords = 1000000;
 
 private:
     // The state of one timeline being written.
@@ -123,6 +127,8 @@ private:
     void CommitFrame(Timeline& timeline);
     void PlaceInstance(Timeline& timeline, PlacedCharacter& placed);
     void AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed);
+    // Counts what a key frame takes; false (and the walk stops) past the budget.
+    bool Budget(size_t vertices);
     bool DefineCharacter(int id, std::unique_ptr<Character> character);
 
     CZevDoc& m_Doc;
@@ -136,6 +142,8 @@ private:
     bool m_Continue = true;
     int m_Version = 0;
     size_t m_Objects = 0;
+    size_t m_Vertices = 0;
+    size_t m_Records = 0;
     Timeline* m_Current = nullptr;
 };
 
