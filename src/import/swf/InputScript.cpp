@@ -966,6 +966,15 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
 {
     Character& character = *m_Dictionary.at(placed.id);
     CZevMovie& movie = *timeline.movie;
+    // Each placement makes definitions of its own: a file that places a
+    // large shape again and again must not exhaust memory.
+    m_Definitions += std::max<size_t>(character.outlines.size(), 1);
+    if (m_Definitions > kMaxDefinitions) {
+        if (m_Continue)
+            Warn("The movie holds more than the import can handle; it stops here");
+        m_Continue = false;
+        return;
+    }
     if (character.kind == Character::Sprite || character.kind == Character::Button) {
         const bool button = character.kind == Character::Button;
         CShapeSprite* clip = nullptr;

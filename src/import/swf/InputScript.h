@@ -90,6 +90,7 @@ public:
     // file that moves a large shape every frame must not exhaust memory.
     static constexpr size_t kMaxVertices = 4000000;
     static constexpr size_t kMaxRecords = 1000000;
+    static constexpr size_t kMaxDefinitions = 100000;
 
 private:
     // The state of one timeline being written.
@@ -144,6 +145,7 @@ private:
     size_t m_Objects = 0;
     size_t m_Vertices = 0;
     size_t m_Records = 0;
+    size_t m_Definitions = 0;
     Timeline* m_Current = nullptr;
 };
 
