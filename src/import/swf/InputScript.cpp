@@ -629,15 +629,14 @@ void CInputScript::ImportDefineSprite(unsigned level)
     clip->m_Visible = 1;
     clip->InitMovie(m_Doc);
     character->sprite = clip;
-    Character* defined = character.get();
-    if (!DefineCharacter(id, std::move(character)))
-        return;
     Timeline inner;
     inner.movie = clip->GetMovie();
     ParseTags(inner, level + 1);
     inner.movie->RecomputeLevels();
-    (void)defined;
-    ++m_Report.clips;
+    // Defined once its timeline is complete: a clip that placed itself
+    // (or an ancestor) would hold itself.
+    if (DefineCharacter(id, std::move(character)))
+        ++m_Report.clips;
 }
 
 std::string CInputScript::ReadButtonConditions()
