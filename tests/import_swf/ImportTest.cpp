@@ -246,6 +246,20 @@ TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
     EXPECT_EQ(Records(Main(), 0).size(), 1u);
 }
 
+TEST_F(SwfImport, AClipCannotHoldItself)
+{
+    Bytes sprite = {2, 0, 1, 0};
+    Append(sprite, PlaceObject2(1, 2, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    const auto report = Import(Movie({Tag(39, sprite), PlaceObject2(1, 2, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Missing shape/text"});
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(Records(*clip->GetMovie(), 0).empty());
+}
+
 TEST_F(SwfImport, BadFilesEndWithAMessage)
 {
     Bytes fourGigabytes = Movie({ShowFrame()});
