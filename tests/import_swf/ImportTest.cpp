@@ -102,6 +102,24 @@ TEST_F(SwfImport, ARectangleBecomesAClosedFilledShapeOnTheStage)
     EXPECT_FLOAT_EQ(b, top + 50);
 }
 
+TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
+{
+    ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_EXAMPLES "/hello.zev"), 1);
+    const uint32_t width = m_Doc.m_MovieWidth;
+    ASSERT_TRUE(Main().GetKeyFrame(0)->IsGroup());
+    swfimport::SwfImportOptions options;
+    options.adoptMovieProperties = false;
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0), PlaceObject2(1, 1, 0, 0), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(m_Doc.m_MovieWidth, width);
+    EXPECT_TRUE(Records(Main(), 0).empty());
+    bool found = false;
+    for (ShapeByFrame* r : Records(Main(), 1))
+        found = found || dynamic_cast<NSidedByFrame*>(r);
+    EXPECT_TRUE(found);
+}
+
 TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
 {
     const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0),

@@ -1104,14 +1104,35 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
     }
 }
 
+// The key frame of that ordinal, passing over frame groups (which hold no
+// records); with `add`, empty key frames are appended to reach it.
+static CVKeyFrame* KeyFrameAt(CZevMovie& movie, int ordinal, bool add)
+{
+    if (ordinal < 0)
+        return nullptr;
+    int seen = 0;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (seen++ == ordinal)
+            return frame;
+    }
+    if (!add)
+        return nullptr;
+    CVKeyFrame* frame = nullptr;
+    for (; seen <= ordinal; ++seen) {
+        frame = CVKeyFrame::CreateEmpty();
+        movie.AddKeyFrame(frame);
+    }
+    return frame;
+}
+
 void CInputScript::CommitFrame(Timeline& timeline)
 {
     CZevMovie& movie = *timeline.movie;
     if (timeline.frameDirty || timeline.committed == 0) {
-        const int index = timeline.frameBase + timeline.keyFrameIndex;
-        while (movie.GetKeyFrameCount() <= index)
-            movie.AddKeyFrame(CVKeyFrame::CreateEmpty());
-        CVKeyFrame* frame = movie.GetKeyFrame(index);
+        CVKeyFrame* frame = KeyFrameAt(movie, timeline.frameBase + timeline.keyFrameIndex, true);
         ++timeline.keyFrameIndex;
         ++timeline.committed;
         if (frame) {
@@ -1139,7 +1160,7 @@ void CInputScript::CommitFrame(Timeline& timeline)
         ++timeline.framesSinceKey;
     }
     timeline.frameDirty = false;
-    if (CVKeyFrame* last = movie.GetKeyFrame(timeline.frameBase + timeline.keyFrameIndex - 1))
+    if (CVKeyFrame* last = KeyFrameAt(movie, timeline.frameBase + timeline.keyFrameIndex - 1, false))
         last->SetTweensRaw(timeline.framesSinceKey);
 }
 
