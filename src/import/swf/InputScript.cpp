@@ -617,6 +617,28 @@ void CInputScript::ImportMorphShape()
 
 // ---- Display list and timeline ----
 
+CZevMovie* CInputScript::NewClip(Character& character, CShapeSprite* clip)
+{
+    clip->m_Visible = 1;
+    clip->InitMovie(m_Doc);
+    character.sprite = clip;
+    return clip->GetMovie();
+}
+
+std::string CInputScript::TranslateHandler(const std::string& head, size_t end)
+{
+    m_Translator.ResetScript();
+    m_Translator.m_Indent = 3;
+    {
+        SwfLimitScope scope(m_Bytes, end);
+        m_Translator.TranslateActionList();
+    }
+    m_Translator.m_Indent = 0;
+    std::string text = head + " {\r\n" + m_Translator.m_Script + "\r\n}";
+    m_Translator.ResetScript();
+    return text;
+}
+
 void CInputScript::ImportDefineSprite(unsigned level)
 {
     const int id = m_Bytes.ReadWord();
@@ -625,12 +647,8 @@ void CInputScript::ImportDefineSprite(unsigned level)
         return;
     auto character = std::make_unique<Character>();
     character->kind = Character::Sprite;
-    auto* clip = new CShapeSprite("mc");
-    clip->m_Visible = 1;
-    clip->InitMovie(m_Doc);
-    character->sprite = clip;
     Timeline inner;
-    inner.movie = clip->GetMovie();
+    inner.movie = NewClip(*character, new CShapeSprite("mc"));
     ParseTags(inner, level + 1);
     inner.movie->RecomputeLevels();
     // Defined once its timeline is complete: a clip that placed itself
@@ -657,17 +675,10 @@ std::string CInputScript::ReadButtonConditions()
         for (const auto& c : kConditions)
             if (condition & c.bits)
                 names += (names.empty() ? "" : ", ") + std::string(c.name);
-        m_Translator.ResetScript();
-        m_Translator.m_Indent = 3;
-        {
-            // A record's actions end where the next record starts.
-            SwfLimitScope scope(m_Bytes, size ? at + static_cast<size_t>(size) : m_Bytes.Limit());
-            m_Translator.TranslateActionList();
-        }
-        m_Translator.m_Indent = 0;
         if (!text.empty())
             text += "\r\n";
-        text += "on (" + names + ") {\r\n" + m_Translator.m_Script + "\r\n}";
+        // A record's actions end where the next record starts.
+        text += TranslateHandler("on (" + names + ")", size ? at + static_cast<size_t>(size) : m_Bytes.Limit());
         // The last record has size 0; a size that would not move forward or
         // leaves the tag ends the list too.
         if (size < 4 || at + static_cast<size_t>(size) > m_Bytes.Limit())
@@ -715,14 +726,10 @@ void CInputScript::ImportButton(int version)
     }
     std::string script;
     if (version == 1) {
-        m_Translator.ResetScript();
-        m_Translator.m_Indent = 3;
-        m_Translator.TranslateActionList();
-        m_Translator.m_Indent = 0;
         // The actions of a plain button run when it is released.
-        if (!m_Translator.m_Script.empty())
-            script = "on (release) {\r\n" + m_Translator.m_Script + "\r\n}";
-        m_Translator.ResetScript();
+        const size_t at = m_Bytes.Position();
+        if (m_Bytes.Remaining() && m_Bytes.Data()[at] != 0)
+            script = TranslateHandler("on (release)", m_Bytes.Limit());
     } else if (actions) {
         m_Bytes.Seek(actions);
         script = ReadButtonConditions();
@@ -733,13 +740,9 @@ void CInputScript::ImportButton(int version)
     auto character = std::make_unique<Character>();
     character->kind = Character::Button;
     character->script = script;
-    auto* button = new CShapeButton("button");
-    button->m_Visible = 1;
-    button->InitMovie(m_Doc);
-    character->sprite = button;
     // The button's timeline shows its up state.
     Timeline states;
-    states.movie = button->GetMovie();
+    states.movie = NewClip(*character, new CShapeButton("button"));
     Timeline* outer = m_Current;
     m_Current = &states;
     for (const Record& r : up) {
@@ -845,16 +848,9 @@ std::string CInputScript::ReadClipActions()
         for (const auto& e : kEvents)
             if (events & e.bit)
                 names += (names.empty() ? "" : ", ") + std::string(e.name);
-        m_Translator.ResetScript();
-        m_Translator.m_Indent = 3;
-        {
-            SwfLimitScope scope(m_Bytes, end);
-            m_Translator.TranslateActionList();
-        }
-        m_Translator.m_Indent = 0;
         if (!text.empty())
             text += "\r\n";
-        text += "onClipEvent (" + names + ") {\r\n" + m_Translator.m_Script + "\r\n}";
+        text += TranslateHandler("onClipEvent (" + names + ")", end);
         m_Bytes.Seek(end);
     }
     m_Translator.ResetScript();

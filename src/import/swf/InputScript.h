@@ -124,6 +124,11 @@ private:
     void ImportSound();
     void ImportStartSound(Timeline& timeline);
     std::string ReadButtonConditions();
+    // A clip or button of the character, over a new timeline of its own.
+    CZevMovie* NewClip(Character& character, CShapeSprite* clip);
+    // One event handler: the head ("on (press)"), then the actions up to `end`
+    // as its body.
+    std::string TranslateHandler(const std::string& head, size_t end);
     std::string ReadClipActions();
     void CommitFrame(Timeline& timeline);
     void PlaceInstance(Timeline& timeline, PlacedCharacter& placed);
