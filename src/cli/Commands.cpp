@@ -7,6 +7,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SaveCommand.h"
+#include "cli/SwfImportCommand.h"
 
 #include "common/VersionInfo.h"
 #include "platform/Resources.h"
@@ -78,6 +79,9 @@ const std::vector<Command>& Commands()
          RunScriptLibrary},
         {"classpath", "classpath [--project DIR] PACKAGE [CLASS]",
          "find a package's folder or a class's file as the compiler would", RunClassPath},
+        {"import-swf", "import-swf FILE.swf [--into DOC.zev] -o OUT.zev",
+         "read a SWF movie into a new document (or DOC.zev) and save it, printing the import report",
+         RunSwfImport},
         {"fonts", "fonts", "list the installed TrueType faces and their scripts as JSON", RunFonts},
     };
     return commands;

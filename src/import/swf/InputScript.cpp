@@ -1,0 +1,1198 @@
+#include "import/swf/InputScript.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "document/ZevDoc.h"
+#include "model/effect/HeldEffect.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/sound/SwfSound.h"
+
+namespace swfimport {
+
+namespace {
+
+enum Tag {
+    kEnd = 0, kShowFrame = 1, kDefineShape = 2, kFreeCharacter = 3, kPlaceObject = 4, kRemoveObject = 5,
+    kDefineBits = 6, kDefineButton = 7, kJpegTables = 8, kSetBackgroundColor = 9, kDefineFont = 10,
+    kDefineText = 11, kDoAction = 12, kDefineFontInfo = 13, kDefineSound = 14, kStartSound = 15,
+    kDefineButtonSound = 17, kSoundStreamHead = 18, kSoundStreamBlock = 19, kDefineBitsLossless = 20,
+    kDefineBitsJpeg2 = 21, kDefineShape2 = 22, kDefineButtonCxform = 23, kPlaceObject2 = 26,
+    kRemoveObject2 = 28, kDefineShape3 = 32, kDefineText2 = 33, kDefineButton2 = 34, kDefineBitsJpeg3 = 35,
+    kDefineBitsLossless2 = 36, kDefineEditText = 37, kDefineSprite = 39, kNameCharacter = 40, kFrameLabel = 43,
+    kSoundStreamHead2 = 45, kDefineMorphShape = 46, kDefineFont2 = 48, kDefineFontInfo2 = 62, kDefineFont3 = 75,
+};
+
+constexpr float kTwips = 0.05f;
+
+uint32_t Bgr(int r, int g, int b) { return static_cast<uint32_t>(r | (g << 8) | (b << 16)); }
+
+int Clamp255(int v) { return v < 0 ? 0 : v > 255 ? 255 : v; }
+
+// One channel through a colour transform: multiply (8.8), then add.
+int TransformChannel(int value, int mult, int add) { return Clamp255(value * mult / 256 + add); }
+
+Placement ToPlacement(const SwfMatrix& m)
+{
+    Placement p;
+    p.a = static_cast<float>(m.scaleX / 65536.0);
+    p.b = static_cast<float>(m.skew0 / 65536.0);
+    p.c = static_cast<float>(m.skew1 / 65536.0);
+    p.d = static_cast<float>(m.scaleY / 65536.0);
+    p.tx = static_cast<float>(m.translateX * 0.05);
+    p.ty = static_cast<float>(m.translateY * 0.05);
+    return p;
+}
+
+// What the import carries over of each kind of tag it does not convert.
+const char* UnsupportedTag(int code)
+{
+    switch (code) {
+    case kFreeCharacter: return "Missing free character";
+    case kDefineButtonSound: return "Missing button sound";
+    case kDefineButtonCxform: return "Missing button color transform";
+    case kNameCharacter: return "Missing character name";
+    case kDefineBits: case kJpegTables: case kDefineBitsLossless: case kDefineBitsJpeg2: case kDefineBitsJpeg3:
+    case kDefineBitsLossless2: return "Missing bitmap";
+    case kDefineFont: case kDefineFontInfo: case kDefineFont2: case kDefineFontInfo2: case kDefineFont3:
+        return "Missing font";
+    case kDefineText: case kDefineText2: case kDefineEditText: return "Missing text";
+    case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock: return "Missing stream sound";
+    default: return nullptr;
+    }
+}
+
+// A script as documents hold it: every line ends with a line feed.
+std::string StoredScript(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + 1);
+    for (char c : text)
+        if (c != '\r')
+            out += c;
+    if (!out.empty() && out.back() != '\n')
+        out += '\n';
+    return out;
+}
+
+}  // namespace
+
+std::string SwfImportReport::Text() const
+{
+    std::string text;
+    if (!ok) {
+        text += "SWF import failed: " + error + "\n";
+    } else {
+        text += "SWF version " + std::to_string(version) + ", " + std::to_string(width) + " x " +
+                std::to_string(height) + " pixels, " + std::to_string(frameRate) + " frames per second, " +
+                std::to_string(frameCount) + " frames\n";
+        text += "Imported " + std::to_string(keyFrames) + " key frames, " + std::to_string(shapes) + " shapes, " +
+                std::to_string(clips) + " movie clips, " + std::to_string(scripts) + " scripts, " +
+                std::to_string(sounds) + " sounds\n";
+    }
+    for (const std::string& w : warnings)
+        text += w + "\n";
+    return text;
+}
+
+bool InflateBounded(const uint8_t* data, size_t size, size_t limit, std::vector<uint8_t>& out, std::string& error)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) {
+        error = "Zlib data error : cannot start inflation";
+        return false;
+    }
+    const size_t base = out.size();
+    // Grows with what the stream really holds, never past the limit, so
+    // a bomb stops at the declared length.
+    size_t room = std::min<size_t>(limit, std::max<size_t>(size * 4, 1 << 16));
+    out.resize(base + room);
+    stream.next_in = const_cast<Bytef*>(data);
+    size_t fedIn = 0, produced = 0;
+    int result = Z_OK;
+    while (true) {
+        const size_t inChunk = std::min<size_t>(size - fedIn, 1u << 30);
+        const size_t outChunk = std::min<size_t>(room - produced, 1u << 30);
+        stream.next_in = const_cast<Bytef*>(data + fedIn);
+        stream.avail_in = static_cast<uInt>(inChunk);
+        stream.next_out = out.data() + base + produced;
+        stream.avail_out = static_cast<uInt>(outChunk);
+        result = inflate(&stream, Z_SYNC_FLUSH);
+        fedIn += inChunk - stream.avail_in;
+        produced += outChunk - stream.avail_out;
+        if (result == Z_STREAM_END)
+            break;
+        if (result != Z_OK && result != Z_BUF_ERROR) {
+            error = std::string("Zlib data error : ") + (stream.msg ? stream.msg : "damaged stream");
+            break;
+        }
+        if (produced == room) {
+            if (room == limit)
+                break;  // the declared length is reached: the rest is not read
+            room = std::min(limit, room * 2);
+            out.resize(base + room);
+            continue;
+        }
+        if (fedIn == size) {
+            // Ran out of input before the stream ended.
+            break;
+        }
+        if (result == Z_BUF_ERROR) {
+            error = "Zlib data error : no progress";
+            break;
+        }
+    }
+    inflateEnd(&stream);
+    out.resize(base + produced);
+    return error.empty();
+}
+
+CInputScript::CInputScript(CZevDoc& doc, const SwfImportOptions& options, SwfImportReport& report)
+    : m_Doc(doc), m_Options(options), m_Report(report)
+{
+    m_Translator.m_OnWarning = [this](const std::string& text) { Warn(text); };
+    m_Translator.m_OnAction = [this]() {
+        if (m_Current)
+            m_Current->frameDirty = true;
+    };
+}
+
+CInputScript::~CInputScript()
+{
+    // Clips never placed belong to nobody else.
+    for (auto& [id, character] : m_Dictionary) {
+        if (character->sprite && !character->spritePlaced)
+            delete character->sprite;
+        if (character->sound && !character->soundUsed)
+            delete character->sound;
+    }
+}
+
+void CInputScript::Warn(const std::string& text)
+{
+    // A hostile file could repeat one problem endlessly: the report keeps a
+    // bounded number of lines.
+    if (m_Report.warnings.size() < 1000)
+        m_Report.warnings.push_back(text);
+    else if (m_Report.warnings.size() == 1000)
+        m_Report.warnings.push_back("(further warnings left out)");
+}
+
+bool CInputScript::LoadMovie(const uint8_t* data, size_t size)
+{
+    if (size < 8) {
+        m_Report.error = "Can't read the header of file";
+        return false;
+    }
+    const bool compressed = data[0] == 'C' && data[1] == 'W' && data[2] == 'S';
+    if (!compressed && !(data[0] == 'F' && data[1] == 'W' && data[2] == 'S')) {
+        m_Report.error = "Illegal Header - not a Shockwave Flash File";
+        return false;
+    }
+    m_Version = data[3];
+    const uint32_t length = data[4] | (data[5] << 8) | (data[6] << 16) | (static_cast<uint32_t>(data[7]) << 24);
+    if (length < 21) {
+        m_Report.error = "File size is too short";
+        return false;
+    }
+    if (length > m_Options.maxMovieBytes) {
+        m_Report.error = "the header declares " + std::to_string(length) + " bytes, more than the " +
+                         std::to_string(m_Options.maxMovieBytes) + " the import takes";
+        return false;
+    }
+    m_Data.assign(data, data + 8);
+    if (compressed) {
+        std::string error;
+        if (!InflateBounded(data + 8, size - 8, length - 8, m_Data, error)) {
+            m_Report.error = error;
+            return false;
+        }
+    } else {
+        m_Data.insert(m_Data.end(), data + 8, data + std::min<size_t>(size, length));
+    }
+    if (m_Data.size() < length)
+        Warn("The movie is shorter than its header says; it is read up to its last byte");
+    m_Bytes = SwfBytes(m_Data.data(), m_Data.size());
+    return true;
+}
+
+bool CInputScript::Import(const uint8_t* data, size_t size)
+{
+    if (!LoadMovie(data, size))
+        return false;
+    m_Bytes.Seek(8);
+    const SwfRect frame = m_Bytes.ReadRect();
+    const int rate = m_Bytes.ReadWord();
+    const int count = m_Bytes.ReadWord();
+    if (m_Bytes.Overrun()) {
+        m_Report.error = "File size is too short";
+        return false;
+    }
+    m_Report.version = m_Version;
+    m_Report.width = static_cast<int>((static_cast<long long>(frame.xmax) - frame.xmin) / 20);
+    m_Report.height = static_cast<int>((static_cast<long long>(frame.ymax) - frame.ymin) / 20);
+    m_Report.frameRate = rate >> 8;
+    m_Report.frameCount = count;
+
+    CZevMovie* movie = m_Doc.GetMovie();
+    if (!movie) {
+        m_Report.error = "the document has no movie to import into";
+        return false;
+    }
+    if (m_Options.adoptMovieProperties) {
+        if (m_Report.width > 0 && m_Report.width <= 8192)
+            m_Doc.m_MovieWidth = static_cast<uint32_t>(m_Report.width);
+        if (m_Report.height > 0 && m_Report.height <= 8192)
+            m_Doc.m_MovieHeight = static_cast<uint32_t>(m_Report.height);
+        if (m_Report.frameRate > 0)
+            m_Doc.m_FrameRate = static_cast<uint32_t>(m_Report.frameRate);
+    }
+    // The movie's stage goes onto the document's stage.
+    m_OriginX = (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)) * 20 - frame.xmin;
+    m_OriginY = (203 - static_cast<int>(m_Doc.m_MovieHeight / 2)) * 20 - frame.ymin;
+    m_Doc.SetModifiedFlag(1);
+
+    Timeline main;
+    main.movie = movie;
+    main.root = true;
+    main.frameBase = std::max(0, m_Options.startFrame);
+    ParseTags(main, 0);
+    m_Report.keyFrames = main.committed;
+    movie->RecomputeLevels();
+    m_Report.ok = true;
+    return true;
+}
+
+void CInputScript::ParseTags(Timeline& timeline, unsigned level)
+{
+    Timeline* outer = m_Current;
+    m_Current = &timeline;
+    m_Translator.ResetTimeline();
+    const size_t listEnd = m_Bytes.Limit();
+    while (m_Continue) {
+        if (m_Bytes.Remaining() < 2) {
+            // The data ends without an End tag: as if one stood here.
+            break;
+        }
+        const uint16_t header = m_Bytes.ReadWord();
+        const int code = header >> 6;
+        size_t length = header & 0x3F;
+        if (length == 0x3F)
+            length = m_Bytes.ReadDWord();
+        if (m_Bytes.Overrun())
+            break;
+        const size_t start = m_Bytes.Position();
+        if (length > listEnd - start) {
+            Warn("A tag runs past the end of the movie; the import stops there");
+            break;
+        }
+        const size_t end = start + length;
+        if (code == kEnd)
+            break;
+        {
+            SwfLimitScope scope(m_Bytes, end);
+            switch (code) {
+            case kShowFrame: CommitFrame(timeline); break;
+            case kDefineShape: ImportShape(1); break;
+            case kDefineShape2: ImportShape(2); break;
+            case kDefineShape3: ImportShape(3); break;
+            case kDefineMorphShape: ImportMorphShape(); break;
+            case kPlaceObject: ImportPlaceObject(timeline, 1); break;
+            case kPlaceObject2: ImportPlaceObject(timeline, 2); break;
+            case kRemoveObject: ImportRemoveObject(timeline, true); break;
+            case kRemoveObject2: ImportRemoveObject(timeline, false); break;
+            case kSetBackgroundColor: {
+                const int r = m_Bytes.ReadByte(), g = m_Bytes.ReadByte(), b = m_Bytes.ReadByte();
+                m_Report.background = Bgr(r, g, b);
+                if (m_Options.adoptMovieProperties && !m_Bytes.Overrun())
+                    m_Doc.m_BackgroundColor = m_Report.background;
+                break;
+            }
+            case kFrameLabel:
+                // A label needs a key frame of its own.
+                timeline.label = m_Bytes.ReadString();
+                timeline.frameDirty = true;
+                break;
+            case kDoAction: ImportDoAction(timeline); break;
+            case kDefineButton: ImportButton(1); break;
+            case kDefineSound: ImportSound(); break;
+            case kStartSound: ImportStartSound(timeline); break;
+            case kDefineButton2: ImportButton(2); break;
+            case kDefineSprite:
+                if (level + 1 > kMaxSpriteNesting)
+                    Warn("Movie clips nest too deep; a nested clip was left out");
+                else
+                    ImportDefineSprite(level);
+                break;
+            default:
+                if (const char* missing = UnsupportedTag(code))
+                    Warn(missing);
+                break;
+            }
+        }
+        m_Bytes.Seek(end);
+    }
+    // A last key frame when none was written or the frame changed since.
+    if (timeline.committed == 0 || timeline.frameDirty)
+        CommitFrame(timeline);
+    m_Translator.ResetTimeline();
+    m_Current = outer;
+}
+
+// ---- Shapes ----
+
+void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>& fills, std::vector<Outline>& lines)
+{
+    auto readColor = [&](bool withAlpha, uint32_t& color, int& transparency) {
+        const int r = m_Bytes.ReadByte(), g = m_Bytes.ReadByte(), b = m_Bytes.ReadByte();
+        const int a = withAlpha ? m_Bytes.ReadByte() : 255;
+        color = Bgr(r, g, b);
+        transparency = 255 - a;
+    };
+    size_t count = m_Bytes.ReadByte();
+    if (count == 0xFF)
+        count = m_Bytes.ReadWord();
+    fills.clear();
+    for (size_t i = 0; i < count && !m_Bytes.Overrun(); ++i) {
+        Outline style;
+        style.filled = true;
+        const int type = m_Bytes.ReadByte();
+        if (type & 0x10) {
+            m_Bytes.ReadMatrix();
+            if (morph)
+                m_Bytes.ReadMatrix();
+            const int records = m_Bytes.ReadByte() & 0x0F;
+            // A gradient is drawn in the colour of its middle band.
+            int r = 0, g = 0, b = 0, a = 0;
+            for (int k = 0; k < records; ++k) {
+                m_Bytes.ReadByte();
+                const int cr = m_Bytes.ReadByte(), cg = m_Bytes.ReadByte(), cb = m_Bytes.ReadByte();
+                const int ca = alpha ? m_Bytes.ReadByte() : 255;
+                if (morph) {
+                    m_Bytes.Skip(5);
+                }
+                r += cr, g += cg, b += cb, a += ca;
+            }
+            if (type == 0x13)
+                m_Bytes.ReadWord();  // focal point
+            if (records) {
+                style.fillColor = Bgr(r / records, g / records, b / records);
+                style.fillTransparency = 255 - a / records;
+            }
+        } else if (type & 0x40) {
+            m_Bytes.ReadWord();
+            m_Bytes.ReadMatrix();
+            if (morph)
+                m_Bytes.ReadMatrix();
+            style.fillColor = 0xC0C0C0;
+            Warn("Missing bitmap fill");
+        } else {
+            readColor(alpha || morph, style.fillColor, style.fillTransparency);
+            if (morph)
+                m_Bytes.Skip(4);
+        }
+        fills.push_back(style);
+    }
+    count = m_Bytes.ReadByte();
+    if (count == 0xFF)
+        count = m_Bytes.ReadWord();
+    lines.clear();
+    for (size_t i = 0; i < count && !m_Bytes.Overrun(); ++i) {
+        Outline style;
+        style.borderWidth = m_Bytes.ReadWord() * kTwips;
+        if (morph)
+            m_Bytes.ReadWord();
+        readColor(alpha || morph, style.borderColor, style.borderTransparency);
+        if (morph)
+            m_Bytes.Skip(4);
+        lines.push_back(style);
+    }
+}
+
+namespace {
+
+// Cuts a shape's edge records into outlines: every move-to starts one.
+class OutlineBuilder {
+public:
+    OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out) : m_Bytes(bytes), m_Out(out) {}
+
+    // Reads records up to the end record; false when the records ran out.
+    bool Read(std::vector<Outline>& fills, std::vector<Outline>& lines,
+              const std::function<void(std::vector<Outline>&, std::vector<Outline>&)>& newStyles)
+    {
+        m_Bytes.ResetBits();
+        int fillBits = static_cast<int>(m_Bytes.ReadBits(4));
+        int lineBits = static_cast<int>(m_Bytes.ReadBits(4));
+        while (!m_Bytes.Overrun()) {
+            if (!m_Bytes.ReadBits(1)) {
+                const int flags = static_cast<int>(m_Bytes.ReadBits(5));
+                if (flags == 0)
+                    break;
+                if (flags & 0x01) {
+                    const int n = static_cast<int>(m_Bytes.ReadBits(5));
+                    m_X = m_Bytes.ReadSignedBits(n);
+                    m_Y = m_Bytes.ReadSignedBits(n);
+                    Finish();
+                    m_Started = true;
+                }
+                if (flags & 0x02)
+                    Select(fills, m_Bytes.ReadBits(fillBits), m_Fill0);
+                if (flags & 0x04)
+                    Select(fills, m_Bytes.ReadBits(fillBits), m_Fill1);
+                if (flags & 0x08)
+                    Select(lines, m_Bytes.ReadBits(lineBits), m_Line);
+                if (flags & 0x10) {
+                    // Indexes after new styles count from the new arrays.
+                    Finish();
+                    newStyles(fills, lines);
+                    m_Fill0 = m_Fill1 = m_Line = nullptr;
+                    m_Bytes.ResetBits();
+                    fillBits = static_cast<int>(m_Bytes.ReadBits(4));
+                    lineBits = static_cast<int>(m_Bytes.ReadBits(4));
+                }
+                if (m_Current)
+                    ApplyStyles(*m_Current);
+                continue;
+            }
+            const bool straight = m_Bytes.ReadBits(1) != 0;
+            const int n = static_cast<int>(m_Bytes.ReadBits(4)) + 2;
+            // The outline starts where its first edge does.
+            if (!m_Current)
+                Begin();
+            OutlineVertex v;
+            if (straight) {
+                int dx = 0, dy = 0;
+                if (m_Bytes.ReadBits(1)) {
+                    dx = m_Bytes.ReadSignedBits(n);
+                    dy = m_Bytes.ReadSignedBits(n);
+                } else if (m_Bytes.ReadBits(1)) {
+                    dy = m_Bytes.ReadSignedBits(n);
+                } else {
+                    dx = m_Bytes.ReadSignedBits(n);
+                }
+                m_X += dx, m_Y += dy;
+            } else {
+                m_X += m_Bytes.ReadSignedBits(n);
+                m_Y += m_Bytes.ReadSignedBits(n);
+                v.curve = true;
+                v.cx = static_cast<float>(m_X) * kTwips;
+                v.cy = static_cast<float>(m_Y) * kTwips;
+                m_X += m_Bytes.ReadSignedBits(n);
+                m_Y += m_Bytes.ReadSignedBits(n);
+            }
+            v.x = static_cast<float>(m_X) * kTwips;
+            v.y = static_cast<float>(m_Y) * kTwips;
+            m_Current->vertices.push_back(v);
+            if (m_Current->vertices.size() > 1000000)
+                return false;
+        }
+        Finish();
+        return !m_Bytes.Overrun();
+    }
+
+private:
+    void Select(std::vector<Outline>& styles, uint32_t index, const Outline*& slot)
+    {
+        slot = index >= 1 && index <= styles.size() ? &styles[index - 1] : nullptr;
+    }
+    void Begin()
+    {
+        m_Current = std::make_unique<Outline>();
+        m_Current->startX = static_cast<float>(m_X) * kTwips;
+        m_Current->startY = static_cast<float>(m_Y) * kTwips;
+        ApplyStyles(*m_Current);
+    }
+    // The outline takes the fill on either side of its edges and its line.
+    void ApplyStyles(Outline& o) const
+    {
+        const Outline* fill = m_Fill1 ? m_Fill1 : m_Fill0;
+        if (fill) {
+            o.filled = true;
+            o.fillColor = fill->fillColor;
+            o.fillTransparency = fill->fillTransparency;
+        }
+        if (m_Line) {
+            o.borderColor = m_Line->borderColor;
+            o.borderTransparency = m_Line->borderTransparency;
+            o.borderWidth = std::max(m_Line->borderWidth, 0.05f);
+        }
+    }
+    void Finish()
+    {
+        if (!m_Current)
+            return;
+        Outline& o = *m_Current;
+        if (!o.vertices.empty()) {
+            const OutlineVertex& last = o.vertices.back();
+            o.closed = std::fabs(last.x - o.startX) < 0.001f && std::fabs(last.y - o.startY) < 0.001f;
+            // An outline with neither fill nor line draws nothing.
+            if (o.filled || o.borderWidth > 0)
+                m_Out.push_back(std::move(o));
+        }
+        m_Current.reset();
+    }
+
+    SwfBytes& m_Bytes;
+    std::vector<Outline>& m_Out;
+    std::unique_ptr<Outline> m_Current;
+    const Outline* m_Fill0 = nullptr;
+    const Outline* m_Fill1 = nullptr;
+    const Outline* m_Line = nullptr;
+    int m_X = 0, m_Y = 0;
+    bool m_Started = false;
+};
+
+}  // namespace
+
+bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
+{
+    if (m_Dictionary.count(id)) {
+        Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
+        delete character->sprite;
+        delete character->sound;
+        return false;
+    }
+    if (++m_Objects > kMaxObjects) {
+        Warn("Exceeded number of objects that the import can effectively handle");
+        m_Continue = false;
+        delete character->sprite;
+        delete character->sound;
+        return false;
+    }
+    m_Dictionary[id] = std::move(character);
+    return true;
+}
+
+void CInputScript::ImportShape(int version)
+{
+    const int id = m_Bytes.ReadWord();
+    m_Bytes.ReadRect();
+    if (version >= 4) {
+        m_Bytes.ReadRect();
+        m_Bytes.ReadByte();
+    }
+    auto character = std::make_unique<Character>();
+    std::vector<Outline> fills, lines;
+    const bool alpha = version >= 3;
+    ReadStyleArrays(alpha, false, fills, lines);
+    OutlineBuilder builder(m_Bytes, character->outlines);
+    const bool complete = builder.Read(fills, lines, [&](std::vector<Outline>& f, std::vector<Outline>& l) {
+        ReadStyleArrays(alpha, false, f, l);
+    });
+    if (!complete)
+        Warn("Shape " + std::to_string(id) + " ends early; the outlines read so far are kept");
+    DefineCharacter(id, std::move(character));
+}
+
+void CInputScript::ImportMorphShape()
+{
+    const int id = m_Bytes.ReadWord();
+    m_Bytes.ReadRect();
+    m_Bytes.ReadRect();
+    const size_t offsetField = m_Bytes.Position();
+    const uint32_t offset = m_Bytes.ReadDWord();
+    auto character = std::make_unique<Character>();
+    character->kind = Character::Morph;
+    std::vector<Outline> fills, lines;
+    ReadStyleArrays(true, true, fills, lines);
+    // The start shape only: the end edges begin at the offset.
+    {
+        SwfLimitScope scope(m_Bytes, offsetField + 4 + offset);
+        OutlineBuilder builder(m_Bytes, character->outlines);
+        builder.Read(fills, lines, [](std::vector<Outline>&, std::vector<Outline>&) {});
+    }
+    Warn("Morph shape " + std::to_string(id) + " is imported as its start shape");
+    DefineCharacter(id, std::move(character));
+}
+
+// ---- Display list and timeline ----
+
+CZevMovie* CInputScript::NewClip(Character& character, CShapeSprite* clip)
+{
+    clip->m_Visible = 1;
+    clip->InitMovie(m_Doc);
+    character.sprite = clip;
+    return clip->GetMovie();
+}
+
+std::string CInputScript::TranslateHandler(const std::string& head, size_t end)
+{
+    m_Translator.ResetScript();
+    m_Translator.m_Indent = 3;
+    {
+        SwfLimitScope scope(m_Bytes, end);
+        m_Translator.TranslateActionList();
+    }
+    m_Translator.m_Indent = 0;
+    std::string text = head + " {\r\n" + m_Translator.m_Script + "\r\n}";
+    m_Translator.ResetScript();
+    return text;
+}
+
+void CInputScript::ImportDefineSprite(unsigned level)
+{
+    const int id = m_Bytes.ReadWord();
+    m_Bytes.ReadWord();  // frame count: the ShowFrame tags decide
+    if (m_Bytes.Overrun())
+        return;
+    auto character = std::make_unique<Character>();
+    character->kind = Character::Sprite;
+    Timeline inner;
+    inner.movie = NewClip(*character, new CShapeSprite("mc"));
+    ParseTags(inner, level + 1);
+    inner.movie->RecomputeLevels();
+    // Defined once its timeline is complete: a clip that placed itself
+    // (or an ancestor) would hold itself.
+    if (DefineCharacter(id, std::move(character)))
+        ++m_Report.clips;
+}
+
+std::string CInputScript::ReadButtonConditions()
+{
+    static const struct {
+        int bits;
+        const char* name;
+    } kConditions[] = {{0x0110, "dragOut"}, {0x00A0, "dragOver"}, {0x0040, "releaseOutside"}, {0x0008, "release"},
+                       {0x0004, "press"},   {0x0002, "rollOut"},  {0x0001, "rollOver"}};
+    std::string text;
+    for (;;) {
+        const size_t at = m_Bytes.Position();
+        const int size = m_Bytes.ReadWord();
+        const int condition = m_Bytes.ReadWord();
+        if (m_Bytes.Overrun())
+            break;
+        std::string names;
+        for (const auto& c : kConditions)
+            if (condition & c.bits)
+                names += (names.empty() ? "" : ", ") + std::string(c.name);
+        if (!text.empty())
+            text += "\r\n";
+        // A record's actions end where the next record starts.
+        text += TranslateHandler("on (" + names + ")", size ? at + static_cast<size_t>(size) : m_Bytes.Limit());
+        // The last record has size 0; a size that would not move forward or
+        // leaves the tag ends the list too.
+        if (size < 4 || at + static_cast<size_t>(size) > m_Bytes.Limit())
+            break;
+        m_Bytes.Seek(at + static_cast<size_t>(size));
+    }
+    m_Translator.ResetScript();
+    return text;
+}
+
+void CInputScript::ImportButton(int version)
+{
+    const int id = m_Bytes.ReadWord();
+    size_t actions = 0;
+    if (version == 2) {
+        m_Bytes.ReadByte();
+        const size_t field = m_Bytes.Position();
+        const int offset = m_Bytes.ReadWord();
+        actions = offset ? field + static_cast<size_t>(offset) : 0;
+    }
+    // The up state's characters, in record order.
+    struct Record {
+        int id, depth;
+        SwfMatrix matrix;
+        SwfColorTransform color;
+    };
+    std::vector<Record> up;
+    for (;;) {
+        const int flags = m_Bytes.ReadByte();
+        if (flags == 0 || m_Bytes.Overrun())
+            break;
+        Record r;
+        r.id = m_Bytes.ReadWord();
+        r.depth = m_Bytes.ReadWord();
+        r.matrix = m_Bytes.ReadMatrix();
+        if (version == 2)
+            r.color = m_Bytes.ReadColorTransform(true);
+        if (flags & 0x01)
+            up.push_back(r);
+        if (flags & 0x30) {
+            // Filters and blend modes follow; the states read so far are kept.
+            Warn("Missing button filters");
+            break;
+        }
+    }
+    std::string script;
+    if (version == 1) {
+        // The actions of a plain button run when it is released.
+        const size_t at = m_Bytes.Position();
+        if (m_Bytes.Remaining() && m_Bytes.Data()[at] != 0)
+            script = TranslateHandler("on (release)", m_Bytes.Limit());
+    } else if (actions) {
+        m_Bytes.Seek(actions);
+        script = ReadButtonConditions();
+    }
+    if (m_Bytes.Overrun())
+        Warn("Button " + std::to_string(id) + " ends early");
+
+    auto character = std::make_unique<Character>();
+    character->kind = Character::Button;
+    character->script = script;
+    // The button's timeline shows its up state.
+    Timeline states;
+    states.movie = NewClip(*character, new CShapeButton("button"));
+    Timeline* outer = m_Current;
+    m_Current = &states;
+    for (const Record& r : up) {
+        auto found = m_Dictionary.find(r.id);
+        if (found == m_Dictionary.end() || found->second->kind == Character::Button) {
+            Warn("Missing button up state");
+            continue;
+        }
+        PlacedCharacter placed;
+        placed.id = r.id;
+        placed.matrix = ToPlacement(r.matrix);
+        placed.color = r.color;
+        PlaceInstance(states, placed);
+        states.displayList[r.depth] = std::move(placed);
+    }
+    CommitFrame(states);
+    states.movie->RecomputeLevels();
+    m_Current = outer;
+    DefineCharacter(id, std::move(character));
+}
+
+void CInputScript::ImportSound()
+{
+    const int id = m_Bytes.ReadWord();
+    const int format = m_Bytes.ReadByte() >> 4;
+    m_Bytes.ReadDWord();  // sample count
+    if (m_Bytes.Overrun())
+        return;
+    if (format != 2) {
+        Warn("Missing sound");
+        return;
+    }
+    m_Bytes.ReadWord();  // seek samples
+    if (m_Options.mediaFolder.empty()) {
+        Warn("Missing sound (no folder for extracted media)");
+        return;
+    }
+    const std::string path = m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Aud" +
+                             std::to_string(m_Report.sounds + 1) + ".mp3";
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(m_Bytes.Data() + m_Bytes.Position()),
+              static_cast<std::streamsize>(m_Bytes.Remaining()));
+    if (!out.flush()) {
+        Warn("Missing sound (" + path + " could not be written)");
+        return;
+    }
+    auto character = std::make_unique<Character>();
+    character->kind = Character::Sound;
+    character->sound = new CMP3Sound(path);
+    if (DefineCharacter(id, std::move(character)))
+        ++m_Report.sounds;
+}
+
+void CInputScript::ImportStartSound(Timeline& timeline)
+{
+    const int id = m_Bytes.ReadWord();
+    auto found = m_Dictionary.find(id);
+    if (found == m_Dictionary.end() || found->second->kind != Character::Sound) {
+        Warn("Missing sound");
+        return;
+    }
+    Character& character = *found->second;
+    if (!character.soundUsed) {
+        m_Doc.GetMovie()->AddSound(character.sound);
+        character.soundUsed = true;
+    }
+    timeline.sounds.push_back(character.sound);
+    timeline.frameDirty = true;
+}
+
+void CInputScript::ImportDoAction(Timeline& timeline)
+{
+    m_Translator.ResetScript();
+    m_Translator.m_Script = timeline.frameScript;
+    m_Translator.TranslateActionList();
+    timeline.frameScript = m_Translator.m_Script;
+    timeline.frameDirty = true;
+}
+
+std::string CInputScript::ReadClipActions()
+{
+    static const struct {
+        uint32_t bit;
+        const char* name;
+    } kEvents[] = {{0x10000, "dragOut"}, {0x8000, "dragOver"}, {0x1000, "releaseOutside"}, {0x0800, "release"},
+                   {0x0400, "press"},     {0x4000, "rollOut"},   {0x2000, "rollOver"},       {0x0200, "initialize"},
+                   {0x20000, "keyPress"}, {0x0001, "load"},      {0x0002, "enterFrame"},     {0x0004, "unload"},
+                   {0x0008, "mouseMove"}, {0x0010, "mouseDown"}, {0x0020, "mouseUp"},        {0x0040, "keyDown"},
+                   {0x0080, "keyUp"},     {0x0100, "data"}};
+    const bool wide = m_Version >= 6;
+    m_Bytes.ReadWord();
+    wide ? m_Bytes.ReadDWord() : m_Bytes.ReadWord();
+    std::string text;
+    while (!m_Bytes.AtEnd()) {
+        const uint32_t events = wide ? m_Bytes.ReadDWord() : m_Bytes.ReadWord();
+        if (events == 0 || m_Bytes.Overrun())
+            break;
+        const uint32_t size = m_Bytes.ReadDWord();
+        const size_t end = m_Bytes.Position() + std::min<size_t>(size, m_Bytes.Remaining());
+        if (wide && (events & 0x20000))
+            m_Bytes.ReadByte();
+        std::string names;
+        for (const auto& e : kEvents)
+            if (events & e.bit)
+                names += (names.empty() ? "" : ", ") + std::string(e.name);
+        if (!text.empty())
+            text += "\r\n";
+        text += TranslateHandler("onClipEvent (" + names + ")", end);
+        m_Bytes.Seek(end);
+    }
+    m_Translator.ResetScript();
+    return text;
+}
+
+void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
+{
+    int id = 0, depth = 0, flags = 0;
+    bool hasMatrix = false, hasColor = false;
+    SwfMatrix matrix;
+    SwfColorTransform color;
+    std::string name, clipScript;
+    if (version == 1) {
+        id = m_Bytes.ReadWord();
+        depth = m_Bytes.ReadWord();
+        matrix = m_Bytes.ReadMatrix();
+        hasMatrix = true;
+        if (!m_Bytes.AtEnd()) {
+            color = m_Bytes.ReadColorTransform(false);
+            hasColor = true;
+        }
+        flags = 0x02;
+    } else {
+        flags = m_Bytes.ReadByte();
+        depth = m_Bytes.ReadWord();
+        if (flags & 0x02)
+            id = m_Bytes.ReadWord();
+        if (flags & 0x04) {
+            matrix = m_Bytes.ReadMatrix();
+            hasMatrix = true;
+        }
+        if (flags & 0x08) {
+            color = m_Bytes.ReadColorTransform(true);
+            hasColor = true;
+        }
+        if (flags & 0x10)
+            m_Bytes.ReadWord();  // ratio: morph steps are not imported
+        if (flags & 0x20)
+            name = m_Bytes.ReadString();
+        if (flags & 0x40) {
+            m_Bytes.ReadWord();
+            Warn("Clip depth");
+        }
+        if (flags & 0x80)
+            clipScript = ReadClipActions();
+    }
+    if (m_Bytes.Overrun()) {
+        Warn("A placement tag ends early and was left out");
+        return;
+    }
+    const bool move = (flags & 0x01) != 0;
+    auto existing = timeline.displayList.find(depth);
+    if (id == 0) {
+        // A change to the instance at the depth.
+        if (existing == timeline.displayList.end())
+            return;
+        if (hasMatrix)
+            existing->second.matrix = ToPlacement(matrix);
+        if (hasColor)
+            existing->second.color = color;
+        if (hasMatrix || hasColor)
+            timeline.frameDirty = true;
+        return;
+    }
+    auto found = m_Dictionary.find(id);
+    if (found == m_Dictionary.end()) {
+        Warn("Missing shape/text");
+        return;
+    }
+    if (existing != timeline.displayList.end()) {
+        if (!move) {
+            Warn("Two characters placed at depth " + std::to_string(depth) + "; the first is replaced");
+        }
+        timeline.displayList.erase(existing);
+    }
+    if (timeline.displayList.size() >= kMaxObjects) {
+        Warn("Exceeded number of objects that the import can effectively handle");
+        m_Continue = false;
+        return;
+    }
+    PlacedCharacter placed;
+    placed.id = id;
+    placed.matrix = hasMatrix ? ToPlacement(matrix) : Placement{};
+    if (hasColor)
+        placed.color = color;
+    placed.name = name;
+    placed.clipScript = clipScript;
+    PlaceInstance(timeline, placed);
+    timeline.displayList[depth] = std::move(placed);
+    timeline.frameDirty = true;
+}
+
+void CInputScript::ImportRemoveObject(Timeline& timeline, bool withId)
+{
+    const int id = withId ? m_Bytes.ReadWord() : 0;
+    const int depth = m_Bytes.ReadWord();
+    if (m_Bytes.Overrun())
+        return;
+    auto it = timeline.displayList.find(depth);
+    if (it == timeline.displayList.end() || (withId && it->second.id != id))
+        return;
+    timeline.displayList.erase(it);
+    timeline.frameDirty = true;
+}
+
+void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
+{
+    Character& character = *m_Dictionary.at(placed.id);
+    CZevMovie& movie = *timeline.movie;
+    // Each placement makes definitions of its own: a file that places a
+    // large shape again and again must not exhaust memory.
+    m_Definitions += std::max<size_t>(character.outlines.size(), 1);
+    if (m_Definitions > kMaxDefinitions) {
+        if (m_Continue)
+            Warn("The movie holds more than the import can handle; it stops here");
+        m_Continue = false;
+        return;
+    }
+    if (character.kind == Character::Sprite || character.kind == Character::Button) {
+        const bool button = character.kind == Character::Button;
+        CShapeSprite* clip = nullptr;
+        std::string name = placed.name;
+        if (name.empty())
+            movie.MakeUniqueClipName(name);
+        if (!character.spritePlaced) {
+            clip = character.sprite;
+            character.spritePlaced = true;
+            clip->SetName(name);
+        } else {
+            // A further instance shares the clip's timeline.
+            clip = button ? new CShapeButton(name) : new CShapeSprite(name);
+            clip->m_Visible = 1;
+            clip->InitMovie(m_Doc, character.sprite->GetMovie());
+        }
+        movie.AddShapeParent(clip);
+        if (button && !character.script.empty()) {
+            auto* action = new CHeldAction(*FindHeldKind("$bas$"));
+            action->Record().Assign("$cdm$", StoredScript(character.script));
+            clip->AddAction(action);
+            ++m_Report.scripts;
+        }
+        if (!button && !placed.clipScript.empty()) {
+            auto* action = new CHeldAction(*FindHeldKind("$sas$"));
+            action->Record().Assign("$cdm$", StoredScript(placed.clipScript));
+            clip->AddAction(action);
+            ++m_Report.scripts;
+        }
+        placed.clip = clip;
+        return;
+    }
+    for (const Outline& outline : character.outlines) {
+        std::string name;
+        m_Doc.MakeUniqueSymbolName(name);
+        auto* shape = new NSidedShape(name, outline.closed ? 1 : 0);
+        shape->m_Visible = 1;
+        movie.AddShapeParent(shape);
+        placed.shapes.push_back(shape);
+        ++m_Report.shapes;
+    }
+}
+
+bool CInputScript::Budget(size_t vertices)
+{
+    m_Vertices += vertices;
+    if (++m_Records <= kMaxRecords && m_Vertices <= kMaxVertices)
+        return true;
+    if (m_Continue)
+        Warn("The movie holds more than the import can handle; it stops here");
+    m_Continue = false;
+    return false;
+}
+
+void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed)
+{
+    const Placement& m = placed.matrix;
+    const float ox = timeline.root ? static_cast<float>(m_OriginX) * kTwips : 0.0f;
+    const float oy = timeline.root ? static_cast<float>(m_OriginY) * kTwips : 0.0f;
+    if (placed.clip) {
+        if (!Budget(0))
+            return;
+        CSpriteByFrame* record = placed.clip->IsButton() ? new CButtonByFrame : new CSpriteByFrame;
+        record->SetShape(placed.clip);
+        record->m_fSx = m.a;
+        record->m_fSy = m.d;
+        record->m_fCos = m.b;
+        record->m_fSin = m.c;
+        record->m_X = m.tx + ox;
+        record->m_Y = m.ty + oy;
+        if (!frame.AddShape(record)) {
+            delete record;
+            m_Continue = false;
+        }
+        return;
+    }
+    const Character& character = *m_Dictionary.at(placed.id);
+    const SwfColorTransform& ct = placed.color;
+    auto transform = [&](float x, float y, float& outX, float& outY) {
+        outX = m.a * x + m.c * y + m.tx + ox;
+        outY = m.b * x + m.d * y + m.ty + oy;
+    };
+    auto recolor = [&](uint32_t color, int transparency, uint32_t& outColor, int& outTransparency) {
+        const int r = TransformChannel(color & 0xFF, ct.redMult, ct.redAdd);
+        const int g = TransformChannel((color >> 8) & 0xFF, ct.greenMult, ct.greenAdd);
+        const int b = TransformChannel((color >> 16) & 0xFF, ct.blueMult, ct.blueAdd);
+        const int a = TransformChannel(255 - transparency, ct.alphaMult, ct.alphaAdd);
+        outColor = Bgr(r, g, b);
+        outTransparency = 255 - a;
+    };
+    // Line widths scale with the placement.
+    const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    for (size_t i = 0; i < placed.shapes.size() && i < character.outlines.size(); ++i) {
+        const Outline& o = character.outlines[i];
+        if (!Budget(o.vertices.size() + 1))
+            return;
+        uint32_t fill, border;
+        int fillT, borderT;
+        recolor(o.fillColor, o.fillTransparency, fill, fillT);
+        recolor(o.borderColor, o.borderTransparency, border, borderT);
+        const float width = o.borderWidth * scale;
+        const int thickness = width <= 0 ? 0 : std::max(1, static_cast<int>(std::lround(width)));
+        auto* record = new NSidedByFrame(placed.shapes[i], fill, thickness, border, o.filled ? 1 : 0);
+        record->SetBodyTransparency(fillT);
+        record->SetBorderTransparency(borderT);
+        if (thickness > 0)
+            record->SetSu(width / static_cast<float>(thickness));
+        float x, y, cx, cy;
+        if (!o.closed) {
+            // An open path keeps its first point.
+            transform(o.startX, o.startY, x, y);
+            record->AddLineVertex(x, y, 0);
+        }
+        for (const OutlineVertex& v : o.vertices) {
+            transform(v.x, v.y, x, y);
+            if (v.curve) {
+                transform(v.cx, v.cy, cx, cy);
+                record->AddCurveVertex(x, y, cx, cy, 0);
+            } else {
+                record->AddLineVertex(x, y, 0);
+            }
+        }
+        if (!frame.AddShape(record)) {
+            delete record;
+            m_Continue = false;
+            return;
+        }
+    }
+}
+
+// The key frame of that ordinal, passing over frame groups (which hold no
+// records); with `add`, empty key frames are appended to reach it.
+static CVKeyFrame* KeyFrameAt(CZevMovie& movie, int ordinal, bool add)
+{
+    if (ordinal < 0)
+        return nullptr;
+    int seen = 0;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (seen++ == ordinal)
+            return frame;
+    }
+    if (!add)
+        return nullptr;
+    CVKeyFrame* frame = nullptr;
+    for (; seen <= ordinal; ++seen) {
+        frame = CVKeyFrame::CreateEmpty();
+        movie.AddKeyFrame(frame);
+    }
+    return frame;
+}
+
+void CInputScript::CommitFrame(Timeline& timeline)
+{
+    CZevMovie& movie = *timeline.movie;
+    if (timeline.frameDirty || timeline.committed == 0) {
+        CVKeyFrame* frame = KeyFrameAt(movie, timeline.frameBase + timeline.keyFrameIndex, true);
+        ++timeline.keyFrameIndex;
+        ++timeline.committed;
+        if (frame) {
+            for (auto& [depth, placed] : timeline.displayList) {
+                AddRecords(timeline, *frame, placed);
+                if (!m_Continue)
+                    break;
+            }
+            if (!timeline.label.empty())
+                frame->SetName(timeline.label);
+            for (CSwfSound* sound : timeline.sounds)
+                frame->AddSound(sound);
+            if (!timeline.frameScript.empty()) {
+                auto* action = new CHeldAction(*FindHeldKind("$as$"));
+                action->Record().Assign("$cdm$", StoredScript(timeline.frameScript));
+                frame->AddAction(action);
+                ++m_Report.scripts;
+            }
+        }
+        timeline.label.clear();
+        timeline.frameScript.clear();
+        timeline.sounds.clear();
+        timeline.framesSinceKey = 0;
+    } else {
+        ++timeline.framesSinceKey;
+    }
+    timeline.frameDirty = false;
+    if (CVKeyFrame* last = KeyFrameAt(movie, timeline.frameBase + timeline.keyFrameIndex - 1, false))
+        last->SetTweensRaw(timeline.framesSinceKey);
+}
+
+SwfImportReport ImportSwfData(CZevDoc& doc, const uint8_t* data, size_t size, const SwfImportOptions& options)
+{
+    SwfImportReport report;
+    CInputScript reader(doc, options, report);
+    reader.Import(data, size);
+    return report;
+}
+
+SwfImportReport ImportSwfFile(CZevDoc& doc, const std::string& path, const SwfImportOptions& options)
+{
+    SwfImportReport report;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        report.error = "ERROR: Can't open file " + path;
+        return report;
+    }
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0);
+    // A compressed movie is smaller than the movie it holds.
+    if (size < 0 || static_cast<unsigned long long>(size) > options.maxMovieBytes) {
+        report.error = "the file is larger than the " + std::to_string(options.maxMovieBytes) + " bytes the import takes";
+        return report;
+    }
+    std::vector<uint8_t> data(static_cast<size_t>(size));
+    if (!file.read(reinterpret_cast<char*>(data.data()), size)) {
+        report.error = "Can't read the header of file";
+        return report;
+    }
+    SwfImportOptions withTitle = options;
+    if (withTitle.mediaTitle.empty())
+        withTitle.mediaTitle = std::filesystem::path(path).stem().string();
+    return ImportSwfData(doc, data.data(), data.size(), withTitle);
+}
+
+}  // namespace swfimport

@@ -1,0 +1,161 @@
+// The SWF reader of the import: the whole movie in one bounded buffer, the
+// tag loop, the dictionary of converted characters and the display list of
+// each timeline being written into the document.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/swf/ActionTranslator.h"
+#include "import/swf/SwfBytes.h"
+#include "import/swf/SwfImport.h"
+
+class CSwfSound;
+class CShapeSprite;
+class CVKeyFrame;
+class CZevMovie;
+class NSidedShape;
+
+namespace swfimport {
+
+// One vertex of an outline: a straight or quadratic segment's end, pixels.
+struct OutlineVertex {
+    bool curve = false;
+    float x = 0, y = 0, cx = 0, cy = 0;
+};
+
+// One sub-path of a shape with the styles it was drawn with.
+struct Outline {
+    std::vector<OutlineVertex> vertices;
+    float startX = 0, startY = 0;
+    bool closed = false;
+    bool filled = false;
+    uint32_t fillColor = 0xFFFFFF;  // 0x00BBGGRR
+    int fillTransparency = 0;
+    uint32_t borderColor = 0;
+    int borderTransparency = 0;
+    float borderWidth = 0;  // pixels
+};
+
+// A converted character of the dictionary.
+struct Character {
+    enum Kind { Shape, Morph, Sprite, Button, Sound } kind = Shape;
+    std::vector<Outline> outlines;
+    // A sprite's clip or a button's timeline (its up state): owned by the
+    // reader until placed the first time.
+    CShapeSprite* sprite = nullptr;
+    // A button's script.
+    std::string script;
+    // An extracted sound: owned by the reader until a frame starts it.
+    CSwfSound* sound = nullptr;
+    bool soundUsed = false;
+    bool spritePlaced = false;
+};
+
+// A 2-by-3 placement matrix in pixels: x' = a x + c y + tx, y' = b x + d y + ty.
+struct Placement {
+    float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+};
+
+// One entry of a timeline's display list.
+struct PlacedCharacter {
+    int id = 0;
+    Placement matrix;
+    SwfColorTransform color;
+    std::string name;
+    std::string clipScript;
+    // The definitions this instance draws with, made at its placement.
+    std::vector<NSidedShape*> shapes;
+    CShapeSprite* clip = nullptr;
+};
+
+class CInputScript {
+public:
+    CInputScript(CZevDoc& doc, const SwfImportOptions& options, SwfImportReport& report);
+    ~CInputScript();
+    CInputScript(const CInputScript&) = delete;
+    CInputScript& operator=(const CInputScript&) = delete;
+
+    // Reads the movie and walks its tags into the document.
+    bool Import(const uint8_t* data, size_t size);
+
+    // Sprites nest at most this deep.
+    static constexpr unsigned kMaxSpriteNesting = 32;
+    // Live characters and display-list entries a movie may hold.
+    static constexpr size_t kMaxObjects = 20000;
+    // Vertices the import writes into key frames, over all of them: a small
+    // file that moves a large shape every frame must not exhaust memory.
+    static constexpr size_t kMaxVertices = 4000000;
+    static constexpr size_t kMaxRecords = 1000000;
+    static constexpr size_t kMaxDefinitions = 100000;
+
+private:
+    // The state of one timeline being written.
+    struct Timeline {
+        CZevMovie* movie = nullptr;
+        bool root = false;  // the document's movie: placements get the stage origin
+        std::map<int, PlacedCharacter> displayList;
+        bool frameDirty = true;
+        int framesSinceKey = 0;
+        int keyFrameIndex = 0;
+        int frameBase = 0;
+        std::string label;
+        std::string frameScript;
+        std::vector<CSwfSound*> sounds;
+        int committed = 0;
+    };
+
+    bool LoadMovie(const uint8_t* data, size_t size);
+    void ParseTags(Timeline& timeline, unsigned level);
+    void Warn(const std::string& text);
+
+    // Tag handlers.
+    void ImportShape(int version);
+    void ImportMorphShape();
+    void ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>& fills, std::vector<Outline>& lines);
+    void ImportPlaceObject(Timeline& timeline, int version);
+    void ImportRemoveObject(Timeline& timeline, bool withId);
+    void ImportDefineSprite(unsigned level);
+    void ImportDoAction(Timeline& timeline);
+    void ImportButton(int version);
+    void ImportSound();
+    void ImportStartSound(Timeline& timeline);
+    std::string ReadButtonConditions();
+    // A clip or button of the character, over a new timeline of its own.
+    CZevMovie* NewClip(Character& character, CShapeSprite* clip);
+    // One event handler: the head ("on (press)"), then the actions up to `end`
+    // as its body.
+    std::string TranslateHandler(const std::string& head, size_t end);
+    std::string ReadClipActions();
+    void CommitFrame(Timeline& timeline);
+    void PlaceInstance(Timeline& timeline, PlacedCharacter& placed);
+    void AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed);
+    // Counts what a key frame takes; false (and the walk stops) past the budget.
+    bool Budget(size_t vertices);
+    bool DefineCharacter(int id, std::unique_ptr<Character> character);
+
+    CZevDoc& m_Doc;
+    const SwfImportOptions& m_Options;
+    SwfImportReport& m_Report;
+    std::vector<uint8_t> m_Data;
+    SwfBytes m_Bytes;
+    CActionTranslator m_Translator{m_Bytes};
+    std::map<int, std::unique_ptr<Character>> m_Dictionary;
+    int m_OriginX = 0, m_OriginY = 0;  // twips
+    bool m_Continue = true;
+    int m_Version = 0;
+    size_t m_Objects = 0;
+    size_t m_Vertices = 0;
+    size_t m_Records = 0;
+    size_t m_Definitions = 0;
+    Timeline* m_Current = nullptr;
+};
+
+// Inflates at most `limit` bytes of a zlib stream; false with a message when
+// the stream is damaged or ends early.
+bool InflateBounded(const uint8_t* data, size_t size, size_t limit, std::vector<uint8_t>& out, std::string& error);
+
+}  // namespace swfimport

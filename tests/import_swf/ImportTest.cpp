@@ -1,0 +1,363 @@
+// Movies written by hand import into a new document: shapes, frames,
+// clips and scripts land where the timeline puts them, and broken or
+// hostile files end with a message and never read past their bytes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "SwfBuilder.h"
+#include "document/ZevDoc.h"
+#include "import/swf/SwfImport.h"
+#include "model/MainFrameState.h"
+#include "model/effect/HeldEffect.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+
+using namespace swfbuild;
+
+namespace {
+
+class SwfImport : public ::testing::Test {
+protected:
+    SwfImport() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+        m_Doc.m_ComponentsLoaded = 1;
+        EXPECT_EQ(m_Doc.OnNewDocument(), 1);
+    }
+    ~SwfImport() override { SetDocumentHost(m_Previous); }
+
+    swfimport::SwfImportReport Import(const Bytes& movie, swfimport::SwfImportOptions options = {})
+    {
+        return swfimport::ImportSwfData(m_Doc, movie.data(), movie.size(), options);
+    }
+    CZevMovie& Main() { return *m_Doc.GetMovie(); }
+    std::vector<ShapeByFrame*> Records(CZevMovie& movie, int keyFrame)
+    {
+        std::vector<ShapeByFrame*> out;
+        if (CVKeyFrame* frame = movie.GetKeyFrame(keyFrame))
+            for (ShapeByFrame* r : frame->CurrentShapes())
+                if (r)
+                    out.push_back(r);
+        return out;
+    }
+    static std::string Script(const CShapeParent& definition)
+    {
+        std::string text;
+        for (int i = 0; i < definition.GetActionCount(); ++i)
+            if (auto* held = dynamic_cast<CHeldAction*>(definition.GetActionAt(i)))
+                if (const std::string* value = held->Record().Find("$cdm$"))
+                    text += *value;
+        return text;
+    }
+    static std::string Script(const CTypedPtrArray<CAction>& actions)
+    {
+        std::string text;
+        for (int i = 0; i < actions.GetSize(); ++i)
+            if (auto* held = dynamic_cast<CHeldAction*>(actions.GetAt(i)))
+                if (const std::string* value = held->Record().Find("$cdm$"))
+                    text += *value;
+        return text;
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CScopedMainFrameState m_Frame;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+};
+
+TEST_F(SwfImport, ARectangleBecomesAClosedFilledShapeOnTheStage)
+{
+    const auto report = Import(Movie({RectangleShape(1, 200, 400, 1000, 600, 0xFF8000), PlaceObject2(1, 1, 20, 0),
+                                      ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(m_Doc.m_MovieWidth, 200u);
+    EXPECT_EQ(m_Doc.m_MovieHeight, 100u);
+    EXPECT_EQ(m_Doc.m_FrameRate, 12u);
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* shape = dynamic_cast<NSidedByFrame*>(records[0]);
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetBodyColor(), 0x0080FFu);
+    EXPECT_TRUE(shape->IsClosed());
+    ASSERT_EQ(shape->GetVertexCount(), 4);
+    // The movie's stage sits at the document stage's top left (204, 153).
+    const float left = 304 - 100, top = 203 - 50;
+    float l, r, t, b;
+    shape->GetXExtent(l, r);
+    shape->GetYExtent(t, b);
+    EXPECT_FLOAT_EQ(l, left + 11);
+    EXPECT_FLOAT_EQ(r, left + 61);
+    EXPECT_FLOAT_EQ(t, top + 20);
+    EXPECT_FLOAT_EQ(b, top + 50);
+}
+
+TEST_F(SwfImport, IntoADocumentTheFramesGoToItsKeyFramesPastItsFrameGroups)
+{
+    ASSERT_EQ(m_Doc.OnOpenDocument(PELLWICK_EXAMPLES "/hello.zev"), 1);
+    const uint32_t width = m_Doc.m_MovieWidth;
+    ASSERT_TRUE(Main().GetKeyFrame(0)->IsGroup());
+    swfimport::SwfImportOptions options;
+    options.adoptMovieProperties = false;
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0), PlaceObject2(1, 1, 0, 0), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(m_Doc.m_MovieWidth, width);
+    EXPECT_TRUE(Records(Main(), 0).empty());
+    bool found = false;
+    for (ShapeByFrame* r : Records(Main(), 1))
+        found = found || dynamic_cast<NSidedByFrame*>(r);
+    EXPECT_TRUE(found);
+}
+
+TEST_F(SwfImport, UnchangedFramesLengthenTheKeyFrameBeforeThem)
+{
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0x000000), PlaceObject2(1, 1, 0, 0),
+                                      ShowFrame(), ShowFrame(), PlaceObject2(1, 0, 100, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.keyFrames, 2);
+    ASSERT_GE(Main().GetKeyFrameCount(), 2);
+    EXPECT_EQ(Main().GetKeyFrame(0)->GetTweens(), 1);
+    EXPECT_EQ(Main().GetKeyFrame(1)->GetTweens(), 0);
+    // The moved instance keeps its definition from one key frame to the next.
+    ASSERT_EQ(Records(Main(), 1).size(), 1u);
+    EXPECT_EQ(Records(Main(), 0)[0]->GetShape(), Records(Main(), 1)[0]->GetShape());
+}
+
+TEST_F(SwfImport, SpritesBecomeClipsWithTheirOwnTimelineAndScripts)
+{
+    Bytes sprite;
+    U16(sprite, 2);
+    U16(sprite, 2);
+    Append(sprite, PlaceObject2(1, 1, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, Tag(5, {1, 0, 1, 0}));  // RemoveObject
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    // A frame script: trace("hi"); stop();
+    Bytes action = {0x96, 0x04, 0x00, 0x00, 'h', 'i', 0x00, 0x26, 0x07, 0x00};
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 200, 200, 0x00FF00), Tag(39, sprite),
+                                      PlaceObject2(1, 2, 400, 200, "spinner"), Tag(12, action), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.clips, 1);
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* clip = dynamic_cast<CShapeSprite*>(records[0]->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name(), "spinner");
+    ASSERT_NE(clip->GetMovie(), nullptr);
+    EXPECT_EQ(Records(*clip->GetMovie(), 0).size(), 1u);
+    EXPECT_EQ(Records(*clip->GetMovie(), 1).size(), 0u);
+    EXPECT_EQ(Script(Main().GetKeyFrame(0)->GetActionList()), "trace(\"hi\");\nstop();\n");
+}
+
+TEST_F(SwfImport, ClipEventsBecomeTheClipsScript)
+{
+    Bytes sprite = {3, 0, 1, 0};
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    Bytes place = {0x82 | 0x04, 1, 0, 3, 0};
+    Append(place, Matrix(0, 0));
+    U16(place, 0);
+    U32(place, 0x0003);
+    U32(place, 0x0003);  // load, enterFrame
+    U32(place, 2);
+    place.insert(place.end(), {0x07, 0x00});
+    U32(place, 0);
+    const auto report = Import(Movie({Tag(39, sprite), Tag(26, place), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(Script(*clip), "onClipEvent (load, enterFrame) {\n   stop();\n}\n");
+}
+
+// DefineButton2 of character 9: up state character 1 at depth 1, over state
+// character 2, and one condition record (release) holding stop().
+Bytes ButtonTag()
+{
+    Bytes body;
+    U16(body, 9);
+    body.push_back(0);
+    Bytes records;
+    for (auto [flags, id] : {std::pair{0x01, 1}, {0x02, 2}}) {
+        records.push_back(static_cast<uint8_t>(flags));
+        U16(records, id);
+        U16(records, 1);
+        Append(records, Matrix(0, 0));
+        records.push_back(0);  // an empty colour transform
+    }
+    records.push_back(0);
+    U16(body, static_cast<int>(records.size()) + 2);
+    Append(body, records);
+    U16(body, 0);
+    U16(body, 0x0008);
+    body.insert(body.end(), {0x07, 0x00});
+    return Tag(34, body);
+}
+
+TEST_F(SwfImport, ButtonsShowTheirUpStateAndCarryTheirConditionScripts)
+{
+    const auto report = Import(Movie({RectangleShape(1, 0, 0, 400, 200, 0x00FF00),
+                                      RectangleShape(2, 0, 0, 400, 200, 0xFF0000), ButtonTag(),
+                                      PlaceObject2(1, 9, 100, 100), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    const auto records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0]->IsButton());
+    auto* button = dynamic_cast<CShapeButton*>(records[0]->GetShape());
+    ASSERT_NE(button, nullptr);
+    const auto states = Records(*button->GetMovie(), 0);
+    ASSERT_EQ(states.size(), 1u);
+    EXPECT_EQ(states[0]->GetBodyColor(), 0x00FF00u);
+    EXPECT_EQ(Script(*button), "on (release) {\n   stop();\n}\n");
+}
+
+TEST_F(SwfImport, Mp3SoundsAreExtractedBesideTheDocumentAndStartInTheirFrame)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-sounds";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Bytes sound;
+    U16(sound, 4);
+    sound.push_back(0x2E);  // MP3, 44 kHz, 16 bits, stereo
+    U32(sound, 1152);
+    U16(sound, 0);
+    const Bytes frames = {0xFF, 0xFB, 0x90, 0x64, 1, 2, 3};
+    Append(sound, frames);
+    Bytes pcm = {5, 0, 0x3E, 0, 0, 0, 0, 1, 2};
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "intro";
+    const auto report = Import(Movie({Tag(14, sound), Tag(14, pcm), ShowFrame(), Tag(15, {4, 0, 0}), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.sounds, 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Missing sound"});
+    std::ifstream in(folder / "intro_Aud1.mp3", std::ios::binary);
+    EXPECT_EQ(Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), frames);
+    ASSERT_EQ(report.keyFrames, 2);
+    EXPECT_EQ(Main().GetKeyFrame(0)->Sounds().GetSize(), 0);
+    EXPECT_EQ(Main().GetKeyFrame(1)->Sounds().GetSize(), 1);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
+{
+    const auto report = Import(Movie({PlaceObject2(1, 7, 0, 0), RectangleShape(1, 0, 0, 20, 20, 0),
+                                      RectangleShape(1, 0, 0, 40, 40, 0), PlaceObject2(2, 1, 0, 0),
+                                      Tag(10, {1, 0}), ShowFrame()}));
+    ASSERT_TRUE(report.ok);
+    const std::vector<std::string> expected = {"Missing shape/text",
+                                               "Character 1 is defined twice; the second definition is left out",
+                                               "Missing font"};
+    EXPECT_EQ(report.warnings, expected);
+    EXPECT_EQ(Records(Main(), 0).size(), 1u);
+}
+
+TEST_F(SwfImport, AClipCannotHoldItself)
+{
+    Bytes sprite = {2, 0, 1, 0};
+    Append(sprite, PlaceObject2(1, 2, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    const auto report = Import(Movie({Tag(39, sprite), PlaceObject2(1, 2, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Missing shape/text"});
+    auto* clip = dynamic_cast<CShapeSprite*>(Records(Main(), 0).at(0)->GetShape());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(Records(*clip->GetMovie(), 0).empty());
+}
+
+TEST_F(SwfImport, BadFilesEndWithAMessage)
+{
+    Bytes fourGigabytes = Movie({ShowFrame()});
+    fourGigabytes[4] = fourGigabytes[5] = fourGigabytes[6] = fourGigabytes[7] = 0xFF;
+    Bytes compressedClaim = Movie({ShowFrame()}, 6, 200, 100, true);
+    compressedClaim[4] = compressedClaim[5] = compressedClaim[6] = compressedClaim[7] = 0xFF;
+    Bytes damaged = Movie({ShowFrame()}, 6, 200, 100, true);
+    damaged[10] ^= 0xFF;
+    damaged[11] ^= 0xFF;
+    const struct Case {
+        const char* name;
+        Bytes file;
+        const char* error;
+    } cases[] = {
+        {"seven bytes", {'F', 'W', 'S', 6, 30, 0, 0}, "Can't read the header of file"},
+        {"not a movie", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0}, "Illegal Header - not a Shockwave Flash File"},
+        {"20 bytes declared", {'F', 'W', 'S', 6, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         "File size is too short"},
+        {"4 GB declared", fourGigabytes, "the header declares 4294967295 bytes, more than the 134217728 the import takes"},
+        {"4 GB compressed", compressedClaim,
+         "the header declares 4294967295 bytes, more than the 134217728 the import takes"},
+        {"damaged stream", damaged, "Zlib data error"},
+    };
+    for (const Case& c : cases) {
+        const auto report = Import(c.file);
+        EXPECT_FALSE(report.ok) << c.name;
+        EXPECT_EQ(report.error.rfind(c.error, 0), 0u) << c.name << ": " << report.error;
+    }
+}
+
+TEST_F(SwfImport, HostileMoviesStopQuicklyAndStayInsideTheirBytes)
+{
+    // A tag whose length runs past the end.
+    Bytes pastEnd = Movie({RectangleShape(1, 0, 0, 20, 20, 0), PlaceObject2(1, 1, 0, 0), ShowFrame()});
+    pastEnd.insert(pastEnd.end(), {0xBF, 0x00, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3});
+    pastEnd[4] = static_cast<uint8_t>(pastEnd.size());
+    auto report = Import(pastEnd);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.keyFrames, 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"A tag runs past the end of the movie; the import stops there"});
+
+    // A zlib bomb: 64 MB of zeros behind a header that declares 1,000 bytes.
+    {
+        Bytes zeros(64 << 20, 0);
+        uLongf size = compressBound(static_cast<uLong>(zeros.size()));
+        Bytes packed(size);
+        compress(packed.data(), &size, zeros.data(), static_cast<uLong>(zeros.size()));
+        packed.resize(size);
+        Bytes bomb = {'C', 'W', 'S', 6};
+        U32(bomb, 1000);
+        Append(bomb, packed);
+        const auto start = std::chrono::steady_clock::now();
+        report = Import(bomb);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_TRUE(report.ok) << report.error;
+    }
+
+    // Sprites nested 100,000 deep: each holds the next.
+    {
+        // Written front to back: each level's header, then every End.
+        const int levels = 100000;
+        std::vector<uint32_t> sizes(levels + 1, 0);
+        for (int i = levels - 1; i >= 0; --i)
+            sizes[i] = 4 + (i + 1 < levels ? 6 + sizes[i + 1] : 0) + 2;
+        Bytes inner;
+        inner.reserve(levels * 14);
+        for (int i = 0; i < levels; ++i) {
+            U16(inner, (39 << 6) | 63);
+            U32(inner, sizes[i]);
+            U16(inner, i + 1);
+            U16(inner, 1);
+        }
+        for (int i = 0; i < levels; ++i)
+            Append(inner, End());
+        const auto start = std::chrono::steady_clock::now();
+        report = Import(Movie({inner, ShowFrame()}));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        ASSERT_TRUE(report.ok) << report.error;
+        EXPECT_EQ(report.warnings, std::vector<std::string>{"Movie clips nest too deep; a nested clip was left out"});
+    }
+}
+
+}  // namespace

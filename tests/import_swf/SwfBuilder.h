@@ -1,0 +1,188 @@
+// Small SWF movies written byte by byte for the import tests.
+#pragma once
+
+#include <zlib.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace swfbuild {
+
+class Bits {
+public:
+    void Put(uint32_t value, int n)
+    {
+        for (int i = n - 1; i >= 0; --i) {
+            m_Byte = static_cast<uint8_t>((m_Byte << 1) | ((value >> i) & 1));
+            if (++m_Count == 8)
+                Flush();
+        }
+    }
+    void PutSigned(int32_t value, int n) { Put(static_cast<uint32_t>(value) & (n >= 32 ? ~0u : (1u << n) - 1), n); }
+    // Pads the last byte with zeros.
+    std::vector<uint8_t> Bytes()
+    {
+        if (m_Count)
+            Put(0, 8 - m_Count);
+        return m_Out;
+    }
+
+private:
+    void Flush()
+    {
+        m_Out.push_back(m_Byte);
+        m_Byte = 0;
+        m_Count = 0;
+    }
+    std::vector<uint8_t> m_Out;
+    uint8_t m_Byte = 0;
+    int m_Count = 0;
+};
+
+using Bytes = std::vector<uint8_t>;
+
+inline void Append(Bytes& out, const Bytes& more) { out.insert(out.end(), more.begin(), more.end()); }
+inline void U16(Bytes& out, int v)
+{
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+inline void U32(Bytes& out, uint32_t v)
+{
+    U16(out, static_cast<int>(v & 0xFFFF));
+    U16(out, static_cast<int>(v >> 16));
+}
+inline void Str(Bytes& out, const std::string& s)
+{
+    out.insert(out.end(), s.begin(), s.end());
+    out.push_back(0);
+}
+
+inline Bytes Tag(int code, const Bytes& body, bool longForm = false)
+{
+    Bytes out;
+    if (body.size() < 63 && !longForm) {
+        U16(out, (code << 6) | static_cast<int>(body.size()));
+    } else {
+        U16(out, (code << 6) | 63);
+        U32(out, static_cast<uint32_t>(body.size()));
+    }
+    Append(out, body);
+    return out;
+}
+
+inline Bytes Rect(int xmin, int xmax, int ymin, int ymax, int n = 16)
+{
+    Bits b;
+    b.Put(static_cast<uint32_t>(n), 5);
+    for (int v : {xmin, xmax, ymin, ymax})
+        b.PutSigned(v, n);
+    return b.Bytes();
+}
+
+// A matrix with translation only (twips), or with scale too.
+inline Bytes Matrix(int tx, int ty, int scaleX = 0x10000, int scaleY = 0x10000)
+{
+    Bits b;
+    const bool scale = scaleX != 0x10000 || scaleY != 0x10000;
+    b.Put(scale, 1);
+    if (scale) {
+        b.Put(20, 5);
+        b.PutSigned(scaleX, 20);
+        b.PutSigned(scaleY, 20);
+    }
+    b.Put(0, 1);
+    b.Put(18, 5);
+    b.PutSigned(tx, 18);
+    b.PutSigned(ty, 18);
+    return b.Bytes();
+}
+
+// DefineShape (1) of a filled rectangle of solid colour 0xRRGGBB at
+// (x, y), w x h twips, with no line.
+inline Bytes RectangleShape(int id, int x, int y, int w, int h, uint32_t rgb)
+{
+    Bytes body;
+    U16(body, id);
+    Append(body, Rect(x, x + w, y, y + h));
+    body.push_back(1);  // one fill style
+    body.push_back(0x00);
+    body.push_back(static_cast<uint8_t>(rgb >> 16));
+    body.push_back(static_cast<uint8_t>(rgb >> 8));
+    body.push_back(static_cast<uint8_t>(rgb));
+    body.push_back(0);  // no line styles
+    Bits b;
+    b.Put(1, 4);  // fill bits
+    b.Put(0, 4);  // line bits
+    // Style change: move-to and fill style 1.
+    b.Put(0, 1);
+    b.Put(0x05, 5);
+    b.Put(16, 5);
+    b.PutSigned(x, 16);
+    b.PutSigned(y, 16);
+    b.Put(1, 1);
+    const int edges[4][2] = {{w, 0}, {0, h}, {-w, 0}, {0, -h}};
+    for (const auto& e : edges) {
+        b.Put(1, 1);   // edge
+        b.Put(1, 1);   // straight
+        b.Put(14, 4);  // 16 bits
+        b.Put(1, 1);   // general
+        b.PutSigned(e[0], 16);
+        b.PutSigned(e[1], 16);
+    }
+    b.Put(0, 1);
+    b.Put(0, 5);  // end
+    Append(body, b.Bytes());
+    return Tag(2, body);
+}
+
+inline Bytes PlaceObject2(int depth, int id, int tx, int ty, const std::string& name = {})
+{
+    Bytes body;
+    body.push_back(static_cast<uint8_t>((id ? 0x02 : 0x01) | 0x04 | (name.empty() ? 0 : 0x20)));
+    U16(body, depth);
+    if (id)
+        U16(body, id);
+    Append(body, Matrix(tx, ty));
+    if (!name.empty())
+        Str(body, name);
+    return Tag(26, body);
+}
+
+inline Bytes ShowFrame() { return Tag(1, {}); }
+inline Bytes End() { return Tag(0, {}); }
+
+// A whole movie: header of a w x h pixel stage at 12 fps, a white
+// background, then the tags. Compressed with zlib when asked.
+inline Bytes Movie(std::initializer_list<Bytes> tags, int version = 6, int w = 200, int h = 100,
+                   bool compressed = false)
+{
+    Bytes body;
+    Append(body, Rect(0, w * 20, 0, h * 20));
+    U16(body, 12 << 8);
+    int frames = 0;
+    Bytes list;
+    Append(list, Tag(9, {0xFF, 0xFF, 0xFF}));
+    for (const Bytes& t : tags) {
+        Append(list, t);
+        frames += t.size() >= 2 && ((t[0] | t[1] << 8) >> 6) == 1;
+    }
+    U16(body, frames);
+    Append(body, list);
+    Bytes out = {static_cast<uint8_t>(compressed ? 'C' : 'F'), 'W', 'S', static_cast<uint8_t>(version)};
+    U32(out, static_cast<uint32_t>(8 + body.size()));
+    if (!compressed) {
+        Append(out, body);
+        return out;
+    }
+    uLongf size = compressBound(static_cast<uLong>(body.size()));
+    Bytes packed(size);
+    compress(packed.data(), &size, body.data(), static_cast<uLong>(body.size()));
+    packed.resize(size);
+    Append(out, packed);
+    return out;
+}
+
+}  // namespace swfbuild

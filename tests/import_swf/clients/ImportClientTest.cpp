@@ -1,0 +1,267 @@
+// Round trips through the pellwick command: documents exported as SWF and
+// imported again render like the originals, and their scripts play the same
+// traces in the Ruffle player; movies of other tools import cleanly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../../support/RunProgram.h"
+#include "ClientOutput.h"
+#include "RuffleHarness.h"
+#include "SwfBuilder.h"
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/effect/HeldEffect.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Output(const std::string& name) { return clients::ClientOutput("import_swf", name); }
+
+ProgramRun Pellwick(const std::vector<std::string>& args)
+{
+    return RunProgram(PELLWICK_PROGRAM, args, {{"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+}
+
+// ImageMagick's PSNR of two pictures (1000 for equal ones, -1 when it fails).
+double Psnr(const fs::path& a, const fs::path& b)
+{
+    clients::ProcessResult run =
+        clients::RunProcess({"/usr/bin/compare", "-metric", "PSNR", a.string(), b.string(), "null:"}, 60);
+    const std::string& out = run.err.empty() ? run.out : run.err;
+    if (out.rfind("inf", 0) == 0)
+        return 1000;
+    try {
+        return std::stod(out);
+    } catch (...) {
+        return -1;
+    }
+}
+
+bool HaveCompare() { return fs::exists("/usr/bin/compare") && fs::exists("/usr/bin/convert"); }
+
+// Builds documents in a new document of its own and saves them.
+class DocumentBuilder {
+public:
+    DocumentBuilder() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_Defaults.m_ObjectLibrary = 0;
+        m_Doc.m_ComponentsLoaded = 1;
+        m_Doc.OnNewDocument();
+        m_Doc.m_MovieWidth = 320;
+        m_Doc.m_MovieHeight = 240;
+        m_Doc.m_BackgroundColor = 0xF0F0F0;
+    }
+    ~DocumentBuilder() { SetDocumentHost(m_Previous); }
+    CZevMovie& Main() { return *m_Doc.GetMovie(); }
+    CVKeyFrame& Frame(int k)
+    {
+        while (Main().GetKeyFrameCount() <= k)
+            Main().AddKeyFrame(CVKeyFrame::CreateEmpty());
+        // One timeline frame per key frame.
+        Main().GetKeyFrame(k)->SetTweensRaw(0);
+        return *Main().GetKeyFrame(k);
+    }
+    NSidedShape* Definition(CZevMovie& movie, bool closed = true)
+    {
+        std::string name;
+        m_Doc.MakeUniqueSymbolName(name);
+        auto* d = new NSidedShape(name, closed ? 1 : 0);
+        d->m_Visible = 1;
+        movie.AddShapeParent(d);
+        return d;
+    }
+    // A polygon of stage pixels (the stage's top left is 144, 83).
+    NSidedByFrame* Polygon(CVKeyFrame& frame, NSidedShape* d, std::vector<std::pair<float, float>> points,
+                           uint32_t color, int border = 0, uint32_t borderColor = 0)
+    {
+        auto* r = new NSidedByFrame(d, color, border, borderColor, 1);
+        for (auto [x, y] : points)
+            r->AddLineVertex(x, y, 0);
+        frame.AddShape(r);
+        return r;
+    }
+    void Script(CVKeyFrame& frame, const std::string& text)
+    {
+        auto* action = new CHeldAction(*FindHeldKind("$as$"));
+        action->Record().Assign("$cdm$", text);
+        frame.AddAction(action);
+    }
+    bool Save(const fs::path& path) { return m_Doc.OnSaveDocument(path) != 0; }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CScopedMainFrameState m_State;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+};
+
+struct Sample {
+    std::string name;
+    int frames;
+};
+
+// The sample documents, saved under their names.
+std::vector<Sample> WriteSamples()
+{
+    std::vector<Sample> samples;
+    {
+        DocumentBuilder b;
+        CVKeyFrame& f = b.Frame(0);
+        b.Polygon(f, b.Definition(b.Main()), {{160, 100}, {300, 100}, {300, 200}, {160, 200}}, 0xCC6633);
+        b.Polygon(f, b.Definition(b.Main()), {{250, 150}, {400, 160}, {320, 300}}, 0x3366CC, 3, 0x202020);
+        auto* curve = new NSidedByFrame(b.Definition(b.Main()), 0x33AA33, 0, 0, 1);
+        curve->AddLineVertex(180, 250, 0);
+        curve->AddCurveVertex(260, 250, 220, 200, 0);
+        curve->AddCurveVertex(260, 300, 300, 280, 0);
+        curve->AddLineVertex(180, 300, 0);
+        f.AddShape(curve);
+        b.Save(Output("shapes.zev"));
+        samples.push_back({"shapes", 1});
+    }
+    {
+        DocumentBuilder b;
+        // A triangle that stays, a bar that comes and goes, and a triangle
+        // that takes the first one's place.
+        NSidedShape* stays = b.Definition(b.Main());
+        for (int k = 0; k < 2; ++k)
+            b.Polygon(b.Frame(k), stays, {{160, 120}, {220, 120}, {190, 200}}, 0x4040C0);
+        b.Polygon(b.Frame(1), b.Definition(b.Main()), {{150, 250}, {450, 250}, {450, 300}, {150, 300}}, 0x808000);
+        b.Polygon(b.Frame(2), b.Definition(b.Main()), {{280, 120}, {340, 120}, {310, 200}}, 0xA04080, 2, 0x101010);
+        b.Save(Output("frames.zev"));
+        samples.push_back({"frames", 3});
+    }
+    {
+        DocumentBuilder b;
+        auto* clip = new CShapeSprite("box");
+        clip->m_Visible = 1;
+        clip->InitMovie(b.m_Doc);
+        clip->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        b.Polygon(*clip->GetMovie()->GetKeyFrame(0), b.Definition(*clip->GetMovie()),
+                  {{0, 0}, {80, 0}, {80, 60}, {0, 60}}, 0x2080F0);
+        b.Main().AddShapeParent(clip);
+        auto* record = new CSpriteByFrame;
+        record->SetShape(clip);
+        record->m_X = 200;
+        record->m_Y = 140;
+        b.Frame(0).AddShape(record);
+        b.Polygon(b.Frame(0), b.Definition(b.Main()), {{320, 220}, {420, 220}, {420, 300}}, 0xE02020);
+        b.Save(Output("clip.zev"));
+        samples.push_back({"clip", 1});
+    }
+    return samples;
+}
+
+TEST(ImportClients, ExportedDocumentsImportAndRenderLikeTheOriginals)
+{
+    if (!HaveCompare())
+        GTEST_SKIP() << "ImageMagick's compare is not installed";
+    for (const Sample& s : WriteSamples()) {
+        const fs::path zev = Output(s.name + ".zev"), swf = Output(s.name + ".swf"),
+                       back = Output(s.name + "-back.zev");
+        ASSERT_EQ(Pellwick({"export", zev.string(), "--swf", "-o", swf.string()}).exitCode, 0) << s.name;
+        const ProgramRun imported = Pellwick({"import-swf", swf.string(), "-o", back.string()});
+        ASSERT_EQ(imported.exitCode, 0) << s.name << "\n" << imported.out << imported.err;
+        for (int frame = 1; frame <= s.frames; ++frame) {
+            const std::string n = std::to_string(frame);
+            const fs::path a = Output(s.name + "-" + n + ".png"), b = Output(s.name + "-back-" + n + ".png");
+            ASSERT_EQ(Pellwick({"render", zev.string(), "--frame", n, "-o", a.string()}).exitCode, 0);
+            ASSERT_EQ(Pellwick({"render", back.string(), "--frame", n, "-o", b.string()}).exitCode, 0);
+            EXPECT_GE(Psnr(a, b), 25.0) << s.name << " frame " << n << "\n" << imported.out;
+        }
+    }
+}
+
+TEST(ImportClients, FrameScriptsComeBackAndPlayTheSameTraces)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    {
+        DocumentBuilder b;
+        b.Script(b.Frame(0),
+                 "var n = 3;\r\nvar s = \"a \\\"quoted\\\" text\";\r\nfunction twice(x) {\r\n   return x * 2;\r\n}\r\n"
+                 "trace(s);\r\ntrace(twice(n) + 1);\r\n");
+        b.Script(b.Frame(1),
+                 "i = 0;\r\nwhile (i < 3) {\r\n   if (i == 1) {\r\n      trace(\"one\");\r\n   } else {\r\n"
+                 "      trace(\"not \" + i);\r\n   }\r\n   i++;\r\n}\r\nstop();\r\n");
+        b.Save(Output("scripts.zev"));
+    }
+    const fs::path zev = Output("scripts.zev"), swf = Output("scripts.swf"), back = Output("scripts-back.zev"),
+                   again = Output("scripts-again.swf");
+    ASSERT_EQ(Pellwick({"export", zev.string(), "--swf", "-o", swf.string()}).exitCode, 0);
+    const ProgramRun imported = Pellwick({"import-swf", swf.string(), "-o", back.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
+    const ProgramRun exported = Pellwick({"export", back.string(), "--swf", "-o", again.string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.out << exported.err;
+    clients::RuffleOptions options;
+    options.traces = 5;
+    options.frames = 4;
+    const auto played = clients::RunRuffleBatch({{swf, options}, {again, options}});
+    ASSERT_EQ(played.size(), 2u);
+    ASSERT_TRUE(played[0].ran) << played[0].report;
+    ASSERT_TRUE(played[1].ran) << played[1].report;
+    const std::vector<std::string> expected = {"a \"quoted\" text", "7", "not 0", "one", "not 2"};
+    EXPECT_EQ(played[0].traces, expected);
+    EXPECT_EQ(played[1].traces, played[0].traces);
+}
+
+TEST(ImportClients, AShapesOnlyMovieRendersLikeThePlayerShowsIt)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    if (!HaveCompare())
+        GTEST_SKIP() << "ImageMagick's compare is not installed";
+    using namespace swfbuild;
+    const Bytes movie = Movie({RectangleShape(1, 400, 400, 2000, 1200, 0xD04020), PlaceObject2(1, 1, 0, 0),
+                               RectangleShape(2, 0, 0, 1600, 800, 0x2040D0), PlaceObject2(2, 2, 1600, 1800),
+                               ShowFrame()},
+                              6, 200, 150);
+    const fs::path swf = Output("rectangles.swf"), zev = Output("rectangles.zev"), shot = Output("rectangles-player.png"),
+                   drawn = Output("rectangles-render.png");
+    std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(movie.data()),
+                                               static_cast<std::streamsize>(movie.size()));
+    ASSERT_EQ(Pellwick({"import-swf", swf.string(), "-o", zev.string()}).exitCode, 0);
+    ASSERT_EQ(Pellwick({"render", zev.string(), "-o", drawn.string()}).exitCode, 0);
+    clients::RuffleOptions options;
+    options.screenshot = shot;
+    const clients::RuffleResult played = clients::RunRuffle(swf, options);
+    ASSERT_TRUE(played.ran) << played.report;
+    // The player's picture may be larger than the stage: compare at the stage's size.
+    const fs::path cropped = Output("rectangles-player-stage.png");
+    clients::RunProcess({"/usr/bin/convert", shot.string(), "-resize", "200x150!", cropped.string()}, 60);
+    EXPECT_GE(Psnr(cropped, drawn), 20.0);
+}
+
+TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
+{
+    if (!fs::exists("/usr/bin/haxe"))
+        GTEST_SKIP() << "haxe is not installed";
+    const fs::path folder = Output("haxe/Main.hx").parent_path();
+    std::ofstream(folder / "Main.hx") << "class Main {\n  static function main() {\n"
+                                         "    var s = new flash.display.Sprite();\n"
+                                         "    s.graphics.beginFill(0xFF0000);\n    s.graphics.drawRect(10, 10, 100, 50);\n"
+                                         "    flash.Lib.current.addChild(s);\n    trace(\"hello\");\n  }\n}\n";
+    const fs::path swf = folder / "haxe.swf", zev = folder / "haxe.zev";
+    const clients::ProcessResult built = clients::RunProcess(
+        {"/usr/bin/haxe", "--cwd", folder.string(), "-swf", swf.string(), "-main", "Main", "-swf-header", "320:240:24:FFCC00"},
+        120);
+    ASSERT_EQ(built.exitCode, 0) << built.err;
+    const ProgramRun run = Pellwick({"import-swf", swf.string(), "-o", zev.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("320 x 240 pixels, 24 frames per second, 1 frames"), std::string::npos) << run.out;
+    const ProgramRun info = Pellwick({"info", zev.string()});
+    EXPECT_NE(info.out.find("\"background\": 52479"), std::string::npos) << info.out;
+}
+
+}  // namespace
