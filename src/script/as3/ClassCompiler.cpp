@@ -113,10 +113,6 @@ std::string ValueKind(const Cexpr* value, std::string& text) {
     }
     value->GetSourceText(text);
     if (value->IsString()) return "string";
-    if (value->IsHex()) {
-        text = std::to_string(platform::ParseIntC(text, 0));
-        return "int";
-    }
     if (value->IsInteger()) return "int";
     if (value->IsFloat()) return "double";
     if (value->IsTrue()) return "true";
