@@ -50,7 +50,8 @@ private:
 
 // The first word of the text after blanks and comments.
 std::string FirstWord(const std::string& text) {
-    size_t i = 0;
+    // A UTF-8 byte-order mark is no part of the text.
+    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (i < text.size()) {
         if (std::isspace(static_cast<unsigned char>(text[i]))) {
             ++i;

@@ -787,10 +787,8 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
         auto* statement = static_cast<Cstmt_interface*>(declaration);
         attrs = statement->GetAttributes();
         statement->GetBaseClass(baseName, basePackage);
-        if (!baseName.empty()) {
-            interfaceNames.push_back(baseName);
-            interfacePackages.push_back(basePackage);
-        }
+        interfaceNames = statement->extendedNames;
+        interfacePackages = statement->extendedPackages;
     } else {
         auto* statement = static_cast<Cstmt_class*>(declaration);
         attrs = statement->GetAttributes();
