@@ -306,8 +306,33 @@ void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string
     }
 }
 
+namespace {
+
+// A class that is its own ancestor cannot be defined: the player would
+// refuse the whole block.
+void RefuseInheritanceCycles(const CAs3Tables& tables) {
+    for (int i = 0; i < tables.GetSymbolHolderCount(); ++i) {
+        const CSymbolHolder* start = tables.GetSymbolHolder(i);
+        std::set<const CSymbolHolder*> seen{start};
+        for (const CSymbolHolder* at = start; at && at->GetInstanceTraitsCount() > 0 && at->GetInstanceTraits(0);) {
+            const CQNameAS3& base = at->GetInstanceTraits(0)->m_SuperName;
+            at = tables.FindSymbolHolder(base.m_Namespace.m_strName, base.m_strName);
+            if (at == start) {
+                const std::string& package = start->m_PackageName;
+                const std::string name = package.empty() || package == "private" ? start->m_ClassName
+                                                                                  : package + "." + start->m_ClassName;
+                throw CAbcError("the class " + name + " extends itself");
+            }
+            if (!at || !seen.insert(at).second) break;
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, int swfVersion) {
     (void)swfVersion;
+    if (tables) RefuseInheritanceCycles(*tables);
     CAs3BodyCompiler compiler;
     compiler.PrepareFunctionMethods(pool);
     CAbcWriter writer(pool, tables, &compiler);
