@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <unordered_set>
 
 #include "platform/Numbers.h"
 #include "script/abc/AbcTraits.h"
@@ -90,18 +91,22 @@ struct JumpTarget {
     bool labelOnly = false;  // a labelled statement that is no loop or switch: only `break label` leaves it
 };
 
+// Declared variables with a set of their names, so that a body of many
+// declarations is read in linear time.
+struct DeclaredVars : std::vector<Declared> {
+    std::unordered_set<std::string> names;
+};
+
 // The variables and function declarations of a body, outside the functions
 // it declares.
-void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
+void CollectVars(const Cstmt* s, DeclaredVars& vars,
                  std::vector<const Cfunction_general*>& functions, std::vector<std::string>* caught = nullptr) {
     if (!s) return;
     auto addList = [&](const Cvar_list* list) {
         if (!list) return;
         for (int i = 0; i < list->GetCount(); ++i) {
             const Cvar_declaration* d = list->GetAt(i);
-            bool seen = false;
-            for (const auto& v : vars) seen = seen || v.name == d->name;
-            if (!seen) vars.push_back({d->name, d->type, d->typePackage, d->typeArgs, d->typeArgPackages});
+            if (vars.names.insert(d->name).second) vars.push_back({d->name, d->type, d->typePackage, d->typeArgs, d->typeArgPackages});
         }
     };
     auto addBody = [&](const Cstmt_list* list) {
@@ -250,7 +255,7 @@ public:
                                       : "";
             declared.push_back({parts.parameters->GetAt(i)->m_Text, type, package});
         }
-        std::vector<Declared> vars;
+        DeclaredVars vars;
         std::vector<const Cfunction_general*> functions(hoisted.begin(), hoisted.end());
         if (!varsAreProperties) {
             // A constructor's statements declare members, not locals.
@@ -491,7 +496,7 @@ private:
             FunctionParts parts = PartsOf(f);
             for (int i = 0; parts.parameters && i < parts.parameters->GetCount(); ++i)
                 outerNames.insert(parts.parameters->GetAt(i)->m_Text);
-            std::vector<Declared> vars;
+            DeclaredVars vars;
             std::vector<const Cfunction_general*> functions;
             std::vector<std::string> caught;
             for (int i = 0; parts.body && i < parts.body->GetCount(); ++i)
@@ -519,7 +524,7 @@ private:
             std::map<std::string, const Cfunction_general*> level;
             for (int i = 0; parts.parameters && i < parts.parameters->GetCount(); ++i)
                 level.emplace(parts.parameters->GetAt(i)->m_Text, nullptr);
-            std::vector<Declared> vars;
+            DeclaredVars vars;
             std::vector<const Cfunction_general*> functions;
             for (int i = 0; parts.body && i < parts.body->GetCount(); ++i) CollectVars(parts.body->GetAt(i), vars, functions);
             for (const Cfunction_general* function : functions) {
@@ -2671,7 +2676,7 @@ bool IsTimelinePropertyName(const std::string& name) {
 }
 
 std::vector<CTimelineVariable> TimelineVariables(const CScriptContainer& script) {
-    std::vector<Declared> vars;
+    DeclaredVars vars;
     std::vector<const Cfunction_general*> functions;
     for (int i = 0; i < script.GetStatementCount(); ++i) CollectVars(script.GetStatement(i), vars, functions);
     for (const Cfunction_general* function : script.m_Functions)
