@@ -586,6 +586,43 @@ const std::vector<PlayerCase>& Cases() {
                    "trace(x.b[0].@y, x.b[0].children().length(), x.b[i].@z, o.b[1].@y, x.b[0]..c.length(), "
                    "x.b[1].@*.length());"}},
          {"1 2", "9 1 new 2 1 2"}},
+        {"for_each_over_xml_lists",
+         {{"a.as", "var x:XML = <x><i id=\"1\">a</i><i id=\"2\">b</i></x>;\n"
+                   "var s:String = \"\"; for each (var item:XML in x.i) s += item.@id + item.text();\n"
+                   "var n:int = 0; for each (var a:XML in x..i.@id) n += int(a);\n"
+                   "var k:String = \"\"; for (var key:String in x.i) k += key;\n"
+                   "trace(s, n, k, x.i.(@id == \"2\").text());"}},
+         {"1a2b 3 01 b"}},
+        // A class file as projects write them: a byte-order mark and a
+        // licence before the package, a statement before super(), case
+        // labels that are expressions, typed catches of the core errors,
+        // methods of array literals, default and rest parameters together
+        // and an interface extending two over several lines.
+        {"class_file_as_projects_write_it",
+         {{"Project.as",
+           "\xEF\xBB\xBF/*\n * Licence: any use.\n */\n\n// The document class.\npackage {\n"
+           "import flash.display.Sprite;\npublic class Project extends Sprite {\n"
+           "  public function Project() {\n"
+           "    var n:int = 3;\n    trace(\"before\", n);\n    super();\n"
+           "    trace(name(3), name(5), name(\"ab\"), name(11), name(0));\n"
+           "    try { throw new RangeError(\"out\"); } catch (e:RangeError) { trace(\"range\", e.message); }"
+           " catch (e:Error) { trace(\"error\"); }\n"
+           "    try { var o:Object = null; o.x; } catch (e:TypeError) { trace(\"type\", e is TypeError); }\n"
+           "    trace([4, 5, 6].join(), [3, 1, 2].sort().join(\"-\"), opt(), opt(2, 3, 4));\n"
+           "    var c:IBoth = new Both(); trace(c.a() + c.b() + c.c(), c is IA, c is IB, twice(4));\n"
+           "  }\n"
+           "  private function name(v:*):String {\n"
+           "    switch (v) { case 1 + 2: return \"three\"; case Math.max(1, 5): return \"five\"; "
+           "case \"a\" + \"b\": return \"ab\"; case v > 10 ? v : -1: return \"big\"; default: return \"other\"; }\n"
+           "  }\n"
+           "  private function opt(a:int = 1, ...rest):String { return a + \":\" + rest.length; }\n"
+           "}\n}\n"
+           "interface IA { function a():int; }\ninterface IB { function b():int; }\n"
+           "interface IBoth\n  extends IA,\n          IB\n{\n  function c():int;\n}\n"
+           "class Both implements IBoth {\n  public function a():int { return 1; }\n"
+           "  public function b():int { return 2; }\n  public function c():int { return 3; }\n}\n"
+           "function twice(n:int):int { return n * 2; }\n"}},
+         {"before 3", "three five ab big other", "range out", "type true", "4,5,6 1-2-3 1:0 2:2", "6 true true 8"}},
         // A function literal with a handler reads its enclosing function's
         // parameter through the scope chain.
         {"literal_with_try_reads_outer_parameter",
