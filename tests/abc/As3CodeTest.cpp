@@ -187,6 +187,19 @@ TEST(As3Code, ErrorsWriteNoFile) {
     EXPECT_FALSE(fs::exists(missing.swf));
 }
 
+TEST(As3Code, AClassThatIsItsOwnAncestorIsRefused) {
+    Compiled self = Compile("package {\npublic class Selfish extends Selfish {\n  public function Selfish() {}\n}\n}\n",
+                            "Selfish.as");
+    EXPECT_FALSE(self.ok);
+    EXPECT_NE(self.error.find("Selfish extends itself"), std::string::npos) << self.error;
+    EXPECT_FALSE(fs::exists(self.swf));
+    std::ofstream(Folder() / "Other.as") << "package {\npublic class Other extends Pair {\n  public function Other() {}\n}\n}\n";
+    Compiled pair = Compile("package {\npublic class Pair extends Other {\n  public function Pair() {}\n}\n}\n", "Pair.as");
+    EXPECT_FALSE(pair.ok);
+    EXPECT_NE(pair.error.find("extends itself"), std::string::npos) << pair.error;
+    EXPECT_FALSE(fs::exists(pair.swf));
+}
+
 TEST(As3Code, DocumentClassRegistersItsFrameScriptsAfterSuper) {
     Compiled c = Compile("package {\n"
                          "import flash.display.MovieClip;\n"

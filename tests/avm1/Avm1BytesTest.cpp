@@ -229,8 +229,9 @@ TEST(Avm1Bytes, IncludedFilesCompileInPlace)
     // not the script written.
     EXPECT_EQ(Compile("#include \"absent.as\"\nz = 3;\n", 6, nullptr, false, Handlers::None, data),
               "error: Could not open the file " + (data / "absent.as").string() + ": No such file or directory");
-    // A file that includes itself is read once.
-    EXPECT_EQ(Compile("#include \"loop.as\"\n", 6, nullptr, true, Handlers::None, data), "");
+    // A file that includes itself would expand without end: the compile fails.
+    EXPECT_EQ(Compile("#include \"loop.as\"\n", 6, nullptr, true, Handlers::None, data),
+              "error: The file includes itself: " + (data / "loop.as").string());
 }
 
 }  // namespace

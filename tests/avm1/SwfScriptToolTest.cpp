@@ -62,6 +62,13 @@ TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
     const fs::path fifo = m_Dir / "fifo.as";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     Write("broken.as", "x = (;\n");
+    Write("cycle-b.as", "#include \"cycle-a.as\"\n");
+    // Each file includes the next twice: 2^24 copies of the last one.
+    for (int level = 0; level < 24; ++level) {
+        const std::string next = "dag" + std::to_string(level + 1) + ".as";
+        Write("dag" + std::to_string(level) + ".as", "#include \"" + next + "\"\n#include \"" + next + "\"\n");
+    }
+    Write("dag24.as", "trace(1);\n");
     const struct {
         const char* name;
         fs::path input;
@@ -71,6 +78,8 @@ TEST_F(SwfScriptTool, HostileScriptsFailWithTheirMessageAndWriteNothing)
         {"missing include", Write("missing.as", "#include \"nowhere.as\"\n"), "nowhere.as: No such file"},
         {"include of a folder", Write("incfolder.as", "#include \"folder.as\"\n"), "it is a folder"},
         {"include with errors", Write("incbroken.as", "#include \"broken.as\"\n"), "broken.as has errors"},
+        {"cyclic include", Write("cycle-a.as", "#include \"cycle-b.as\"\ntrace(1);\n"), "includes itself"},
+        {"includes doubling at every level", m_Dir / "dag0.as", "includes expand to more than 4096 files"},
         {"comment left open", Write("comment.as", "trace(1);\n/* never closed\ntrace(2);\n"), "unterminated comment"},
         {"folder as input", m_Dir / "folder.as", "it is a folder"},
         {"FIFO as input", fifo, "it is not a regular file"},

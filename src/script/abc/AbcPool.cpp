@@ -83,6 +83,7 @@ std::string CAbcPool::NamespaceKey(const std::string& name, int kind) {
 }
 
 std::string CAbcPool::QNameKey(const std::string& nsName, int nsKind, const std::string& name, int kind) {
+    if (nsKind == abc::NS_PACKAGE && nsName == "private") nsKind = abc::NS_PRIVATE;
     std::string key = "Q" + std::to_string(kind) + "/" + std::to_string(nsKind) + "/";
     AppendPart(key, nsName);
     AppendPart(key, name);
@@ -242,6 +243,9 @@ int CAbcPool::InternMultiname(const std::string& nsName, int nsKind, const std::
     if (index >= 0) return index;
     InternString(name, 0);
     if (nsset) return AddAbcName(std::make_unique<CMultinameAS3>(nsset, name, kind), key);
+    // A class after its file's package block is named by the file's
+    // private namespace.
+    if (nsKind == abc::NS_PACKAGE && nsName == "private") nsKind = abc::NS_PRIVATE;
     InternNamespace(nsName, nsKind);
     return AddAbcName(std::make_unique<CQNameAS3>(nsName, nsKind, name, kind), key);
 }

@@ -17,8 +17,12 @@ void WriteType(CAbcWriter& writer, const CQNameAS3& type) {
     if (type.HasTypeParams())
         writer.WriteAbcTypeName(type.m_Namespace.m_strName, type.m_Namespace.m_nKind, type.m_strName, type.m_nKind,
                                 type.m_TypeParamPackages, type.m_TypeParamNames);
-    else
-        WriteName(writer, type);
+    else {
+        std::string nsName = type.m_Namespace.m_strName;
+        int nsKind = type.m_Namespace.m_nKind;
+        if (type.m_nKind == MN_QNAME) writer.PrivateClassNamespace(nsName, nsKind, type.m_strName);
+        writer.WriteAbcMultiname(nsName, nsKind, type.m_strName, type.m_nKind, type.GetNssetIndex());
+    }
 }
 
 // Methods whose exception records live on their owner container.
@@ -171,8 +175,12 @@ void CAbcWriter::WriteBodyExceptions(const CMethodInfoAS3& method) {
         WriteU30(record->m_nTarget);
         if (record->m_strTypeName.empty() || record->m_strTypeName == "*")
             WriteAbcMultiname("", 0, "", 0, 0);
-        else
-            WriteAbcMultiname(record->m_strTypePackage, NS_PACKAGE, record->m_strTypeName, MN_QNAME, 0);
+        else {
+            std::string nsName = record->m_strTypePackage;
+            int nsKind = NS_PACKAGE;
+            PrivateClassNamespace(nsName, nsKind, record->m_strTypeName);
+            WriteAbcMultiname(nsName, nsKind, record->m_strTypeName, MN_QNAME, 0);
+        }
         WriteAbcMultiname("", NS_PACKAGE, record->m_strVarName, MN_QNAME, 0);
     }
     if (hasFinally) {

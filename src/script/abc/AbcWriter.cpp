@@ -226,9 +226,25 @@ void CAbcWriter::WriteAbcMultiname(const std::string& nsName, int nsKind, const 
     WriteIndex(index, Ref::Multiname, key);
 }
 
-void CAbcWriter::WriteAbcTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
-                                  const std::vector<std::string>& paramPackages,
+void CAbcWriter::PrivateClassNamespace(std::string& nsName, int& nsKind, const std::string& name) const {
+    if (nsKind != NS_PACKAGE || !nsName.empty() || !m_pDocument) return;
+    if (m_pDocument->HasHolder("", name) || !m_pDocument->HasHolder("private", name)) return;
+    nsName = "private";
+    nsKind = NS_PRIVATE;
+}
+
+void CAbcWriter::WriteAbcTypeName(const std::string& typeNsName, int typeNsKind, const std::string& name, int kind,
+                                  const std::vector<std::string>& typeParamPackages,
                                   const std::vector<std::string>& paramNames) {
+    std::string nsName = typeNsName;
+    int nsKind = typeNsKind;
+    PrivateClassNamespace(nsName, nsKind, name);
+    std::vector<std::string> paramPackages = typeParamPackages;
+    paramPackages.resize(paramNames.size());
+    for (size_t i = 0; i < paramNames.size(); ++i) {
+        int paramKind = NS_PACKAGE;
+        PrivateClassNamespace(paramPackages[i], paramKind, paramNames[i]);
+    }
     std::string key = kind == 0 ? std::string("*")
                       : paramNames.empty()
                           ? CAbcPool::QNameKey(nsName, nsKind, name, kind)
@@ -520,6 +536,13 @@ int StackEffect(int op, int L, int n) {
 void CAbcWriter::EmitAbc(int op, const std::string& nsName, int nsKind, const std::string& name, int multinameKind,
                          int nssetIndex, double value, const CMethodInfoAS3* method, const CTraitsAS3* classInfo) {
     if (nsKind == NS_PACKAGE && nsName == "private") nsKind = NS_PRIVATE;
+    std::string typeNsName;
+    if ((op == OP_coerce || op == OP_astype || op == OP_istype || op == OP_getlex) && multinameKind == MN_QNAME &&
+        nsKind == NS_PACKAGE && nsName.empty()) {
+        PrivateClassNamespace(typeNsName, nsKind, name);
+        if (nsKind == NS_PRIVATE) return EmitAbc(op, typeNsName, nsKind, name, multinameKind, nssetIndex, value, method,
+                                                 classInfo);
+    }
     if (IsRedundant(op)) return;
     int n = TruncateOperand(value);
 

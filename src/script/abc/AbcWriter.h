@@ -145,6 +145,10 @@ public:
     void WriteAbcString(const std::string& text, int force);
     void WriteAbcNamespace(const std::string& name, int kind);
     void WriteAbcMultiname(const std::string& nsName, int nsKind, const std::string& name, int kind, int nsset);
+    // A class declared after its file's package block is private to the
+    // file: where a type names it in the unnamed package, its namespace
+    // becomes the private one the class is defined in.
+    void PrivateClassNamespace(std::string& nsName, int& nsKind, const std::string& name) const;
     void WriteAbcTypeName(const std::string& nsName, int nsKind, const std::string& name, int kind,
                           const std::vector<std::string>& paramPackages, const std::vector<std::string>& paramNames);
     void WriteAbcClassIndex(const CClassTraits* traits);

@@ -63,23 +63,30 @@ void CMethodInfoAS3::BuildParameters() {
         if (!v->m_bParameter || v->m_bRest) continue;
         AddParamType(v->m_TypeName, v->m_TypePackage);
         if (v->m_nDefaultKind == -1) continue;
-        COptionalAS3& optional = AddOptional();
-        optional.m_nKind = v->m_nDefaultKind;
-        switch (v->m_nDefaultKind) {
-            case CONST_STRING: optional.m_strValue = v->m_strDefault; break;
-            case CONST_INT: optional.m_nIntValue = v->m_nDefaultInt; break;
-            case CONST_UINT: optional.m_nUintValue = v->m_nDefaultInt; break;
-            case CONST_DOUBLE:
-                if (v->m_bDefaultInfinity)
-                    optional.m_bInfinity = 1;
-                else if (v->m_bDefaultNaN)
-                    optional.m_bNaN = 1;
-                else
-                    optional.m_dValue = v->m_dDefault;
-                break;
-            default: break;
-        }
+        AddOptional(v->m_nDefaultKind, v->m_nDefaultInt, v->m_dDefault, v->m_strDefault, v->m_bDefaultNaN,
+                    v->m_bDefaultInfinity);
     }
+}
+
+COptionalAS3& CMethodInfoAS3::AddOptional(int kind, int integer, double number, const std::string& text, bool isNaN,
+                                          bool isInfinity) {
+    COptionalAS3& optional = AddOptional();
+    optional.m_nKind = kind;
+    switch (kind) {
+        case CONST_STRING: optional.m_strValue = text; break;
+        case CONST_INT: optional.m_nIntValue = integer; break;
+        case CONST_UINT: optional.m_nUintValue = integer; break;
+        case CONST_DOUBLE:
+            if (isInfinity)
+                optional.m_bInfinity = 1;
+            else if (isNaN)
+                optional.m_bNaN = 1;
+            else
+                optional.m_dValue = number;
+            break;
+        default: break;
+    }
+    return optional;
 }
 
 void CMethodInfoAS3::BuildReturnType() {

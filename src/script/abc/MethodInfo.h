@@ -57,6 +57,9 @@ public:
     // Appends a parameter type: "*" or empty is the any type.
     void AddParamType(const std::string& typeName, const std::string& typePackage);
     COptionalAS3& AddOptional();
+    // An optional parameter's default by its constant kind.
+    COptionalAS3& AddOptional(int kind, int integer, double number, const std::string& text, bool isNaN,
+                              bool isInfinity);
     // Return type from a type name and package ("*" or empty: any type).
     void SetReturnType(const std::string& typeName, const std::string& typePackage);
 

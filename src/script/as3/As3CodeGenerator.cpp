@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <set>
+#include <unordered_set>
 
 #include "platform/Numbers.h"
 #include "script/abc/AbcTraits.h"
@@ -90,18 +91,22 @@ struct JumpTarget {
     bool labelOnly = false;  // a labelled statement that is no loop or switch: only `break label` leaves it
 };
 
+// Declared variables with a set of their names, so that a body of many
+// declarations is read in linear time.
+struct DeclaredVars : std::vector<Declared> {
+    std::unordered_set<std::string> names;
+};
+
 // The variables and function declarations of a body, outside the functions
 // it declares.
-void CollectVars(const Cstmt* s, std::vector<Declared>& vars,
+void CollectVars(const Cstmt* s, DeclaredVars& vars,
                  std::vector<const Cfunction_general*>& functions, std::vector<std::string>* caught = nullptr) {
     if (!s) return;
     auto addList = [&](const Cvar_list* list) {
         if (!list) return;
         for (int i = 0; i < list->GetCount(); ++i) {
             const Cvar_declaration* d = list->GetAt(i);
-            bool seen = false;
-            for (const auto& v : vars) seen = seen || v.name == d->name;
-            if (!seen) vars.push_back({d->name, d->type, d->typePackage, d->typeArgs, d->typeArgPackages});
+            if (vars.names.insert(d->name).second) vars.push_back({d->name, d->type, d->typePackage, d->typeArgs, d->typeArgPackages});
         }
     };
     auto addBody = [&](const Cstmt_list* list) {
@@ -250,7 +255,7 @@ public:
                                       : "";
             declared.push_back({parts.parameters->GetAt(i)->m_Text, type, package});
         }
-        std::vector<Declared> vars;
+        DeclaredVars vars;
         std::vector<const Cfunction_general*> functions(hoisted.begin(), hoisted.end());
         if (!varsAreProperties) {
             // A constructor's statements declare members, not locals.
@@ -491,7 +496,7 @@ private:
             FunctionParts parts = PartsOf(f);
             for (int i = 0; parts.parameters && i < parts.parameters->GetCount(); ++i)
                 outerNames.insert(parts.parameters->GetAt(i)->m_Text);
-            std::vector<Declared> vars;
+            DeclaredVars vars;
             std::vector<const Cfunction_general*> functions;
             std::vector<std::string> caught;
             for (int i = 0; parts.body && i < parts.body->GetCount(); ++i)
@@ -519,7 +524,7 @@ private:
             std::map<std::string, const Cfunction_general*> level;
             for (int i = 0; parts.parameters && i < parts.parameters->GetCount(); ++i)
                 level.emplace(parts.parameters->GetAt(i)->m_Text, nullptr);
-            std::vector<Declared> vars;
+            DeclaredVars vars;
             std::vector<const Cfunction_general*> functions;
             for (int i = 0; parts.body && i < parts.body->GetCount(); ++i) CollectVars(parts.body->GetAt(i), vars, functions);
             for (const Cfunction_general* function : functions) {
@@ -1627,7 +1632,20 @@ private:
         case EK_LITERAL_FUNCTION: {
             auto* literal = static_cast<Cexpr_literalfunction*>(e);
             if (!literal->as3Function) Unsupported(e, "this function literal");
+            if (literal->name.empty()) {
+                NewFunction(literal->as3Function.get());
+                break;
+            }
+            // A named function expression sees its own name: the function is
+            // made on a scope object that holds it under that name.
+            w.EmitAbcOpInt(OP_newobject, 0);
+            w.EmitAbcOp(OP_dup);
+            PushScopeOp(nullptr, true);
+            w.EmitAbcOp(OP_dup);
             NewFunction(literal->as3Function.get());
+            w.EmitAbcOpNsKindName(OP_setproperty, "", NS_PACKAGE, literal->name, MN_QNAME);
+            PopScope();
+            w.EmitAbcOpNsKindName(OP_getproperty, "", NS_PACKAGE, literal->name, MN_QNAME);
             break;
         }
         case EK_NEW: New(e); break;
@@ -1727,11 +1745,9 @@ private:
             w.EmitAbcOpDouble(OP_pushdouble, platform::ParseDoubleC(text));
             return;
         }
-        if (e->IsHex()) {
-            value = static_cast<double>(std::strtoull(text.c_str(), nullptr, 16));
-        } else {
-            value = platform::ParseDoubleC(text);
-        }
+        // Hexadecimal and octal literals reach here as the decimal text of
+        // their value.
+        value = platform::ParseDoubleC(text);
         if (std::isfinite(value) && std::floor(value) == value && std::fabs(value) < 2147483648.0 &&
             !(value == 0 && std::signbit(value)))
             PushInteger(static_cast<long long>(value));
@@ -2431,9 +2447,7 @@ private:
         case '-':
             if (operand && (operand->kind == EK_INTEGER || operand->kind == EK_FLOAT)) {
                 std::string text = SourceText(operand);
-                double value = operand->IsHex() ? static_cast<double>(std::strtoull(text.c_str(), nullptr, 16))
-                                                : platform::ParseDoubleC(text);
-                value = -value;
+                double value = -platform::ParseDoubleC(text);
                 if (std::floor(value) == value && std::fabs(value) < 2147483648.0 && value != 0)
                     PushInteger(static_cast<long long>(value));
                 else
@@ -2537,7 +2551,8 @@ private:
             if (want) w.EmitAbcOp(OP_pushundefined);
             return;
         }
-        if (callee && callee->kind == EK_IDENTIFIER && !FindLocal(SourceText(callee))) {
+        // `Vector.<T>(list)` calls the applied type, not the bare class.
+        if (callee && callee->kind == EK_IDENTIFIER && !callee->HasTypeArguments() && !FindLocal(SourceText(callee))) {
             std::string name = SourceText(callee);
             const std::string package = CallPackage(callee);
             // The receiver's own hasOwnProperty, which every object keeps in
@@ -2661,7 +2676,7 @@ bool IsTimelinePropertyName(const std::string& name) {
 }
 
 std::vector<CTimelineVariable> TimelineVariables(const CScriptContainer& script) {
-    std::vector<Declared> vars;
+    DeclaredVars vars;
     std::vector<const Cfunction_general*> functions;
     for (int i = 0; i < script.GetStatementCount(); ++i) CollectVars(script.GetStatement(i), vars, functions);
     for (const Cfunction_general* function : script.m_Functions)
@@ -2722,13 +2737,27 @@ void CAs3BodyCompiler::AddFunctionMethods(CAbcPool& pool, CMethodInfoAS3& method
         made->BuildReturnType();
         FunctionParts parts = PartsOf(function);
         int count = parts.parameters ? parts.parameters->GetCount() : 0;
+        made->m_bNeedRest = 0;
+        made->m_pOptionals.reset();
         for (int i = 0; i < count; ++i) {
-            std::string type = parts.types && i < static_cast<int>(parts.types->size()) ? (*parts.types)[i] : "";
+            const CTokenValue& parameter = *parts.parameters->GetAt(i);
+            // The player gathers the arguments past the declared ones into
+            // the rest array.
+            if (parameter.m_Rest) {
+                made->m_bNeedRest = 1;
+                continue;
+            }
+            std::string type = parts.types && i < static_cast<int>(parts.types->size()) ? (*parts.types)[i]
+                                                                                          : parameter.m_TypeName;
             // Parameters of a function compiled here are checked by its
             // body, not by the call: only the player's own types are named.
             bool builtin = type == "int" || type == "uint" || type == "Number" || type == "String" ||
                            type == "Boolean" || type == "Object" || type == "Array";
             made->AddParamType(builtin ? type : "*", "");
+            if (parameter.m_DefaultKind != -1)
+                made->AddOptional(parameter.m_DefaultKind, parameter.m_IntegerDefault, parameter.m_DoubleDefault,
+                                  parameter.m_StringDefault, parameter.m_NaNDefault != 0,
+                                  parameter.m_InfinityDefault != 0);
         }
         m_FunctionMethods[function] = made;
         if (!adopted) pool.m_MethodsAS3.push_back(made);

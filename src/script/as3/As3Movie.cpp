@@ -50,7 +50,8 @@ private:
 
 // The first word of the text after blanks and comments.
 std::string FirstWord(const std::string& text) {
-    size_t i = 0;
+    // A UTF-8 byte-order mark is no part of the text.
+    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (i < text.size()) {
         if (std::isspace(static_cast<unsigned char>(text[i]))) {
             ++i;
@@ -305,8 +306,33 @@ void CollectAbcModel(const CAs3Tables& tables, CAbcPool& pool, const std::string
     }
 }
 
+namespace {
+
+// A class that is its own ancestor cannot be defined: the player would
+// refuse the whole block.
+void RefuseInheritanceCycles(const CAs3Tables& tables) {
+    for (int i = 0; i < tables.GetSymbolHolderCount(); ++i) {
+        const CSymbolHolder* start = tables.GetSymbolHolder(i);
+        std::set<const CSymbolHolder*> seen{start};
+        for (const CSymbolHolder* at = start; at && at->GetInstanceTraitsCount() > 0 && at->GetInstanceTraits(0);) {
+            const CQNameAS3& base = at->GetInstanceTraits(0)->m_SuperName;
+            at = tables.FindSymbolHolder(base.m_Namespace.m_strName, base.m_strName);
+            if (at == start) {
+                const std::string& package = start->m_PackageName;
+                const std::string name = package.empty() || package == "private" ? start->m_ClassName
+                                                                                  : package + "." + start->m_ClassName;
+                throw CAbcError("the class " + name + " extends itself");
+            }
+            if (!at || !seen.insert(at).second) break;
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<uint8_t> CompileAbcBlock(CAbcPool& pool, const CAs3Tables* tables, int swfVersion) {
     (void)swfVersion;
+    if (tables) RefuseInheritanceCycles(*tables);
     CAs3BodyCompiler compiler;
     compiler.PrepareFunctionMethods(pool);
     CAbcWriter writer(pool, tables, &compiler);

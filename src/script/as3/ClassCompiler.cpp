@@ -113,10 +113,6 @@ std::string ValueKind(const Cexpr* value, std::string& text) {
     }
     value->GetSourceText(text);
     if (value->IsString()) return "string";
-    if (value->IsHex()) {
-        text = std::to_string(platform::ParseIntC(text, 0));
-        return "int";
-    }
     if (value->IsInteger()) return "int";
     if (value->IsFloat()) return "double";
     if (value->IsTrue()) return "true";
@@ -791,10 +787,8 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
         auto* statement = static_cast<Cstmt_interface*>(declaration);
         attrs = statement->GetAttributes();
         statement->GetBaseClass(baseName, basePackage);
-        if (!baseName.empty()) {
-            interfaceNames.push_back(baseName);
-            interfacePackages.push_back(basePackage);
-        }
+        interfaceNames = statement->extendedNames;
+        interfacePackages = statement->extendedPackages;
     } else {
         auto* statement = static_cast<Cstmt_class*>(declaration);
         attrs = statement->GetAttributes();

@@ -105,6 +105,8 @@ public:
     const std::string& GetAttributes() const { return attributes; }
 
     std::string name, attributes, baseName, basePackage;
+    // Every interface it extends, the base first.
+    std::vector<std::string> extendedNames, extendedPackages;
     std::unique_ptr<Cstmt_list> body;
 };
 

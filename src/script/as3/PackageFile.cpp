@@ -138,6 +138,11 @@ void CPackageFile::WritePackage(const ScriptDocument* document, int loadFlag) {
             WritePackageVariable(*this, *tables, *member, packageName);
         }
     }
+    // Functions after the package block belong to the file: its classes
+    // call them as they call the package's own.
+    for (int i = 0; i < GetFunctionCount(); ++i)
+        if (auto* function = dynamic_cast<Cfunction_declaration*>(GetFunction(i)))
+            WritePackageFunction(*this, *tables, *function, packageName, order);
     (void)holder;
 }
 

@@ -84,7 +84,9 @@ void CSymbolHolder::InsertMethod(int index, CMethodInfoAS3* method) {
 
 CFunctionVariable& CSymbolHolder::AddFunctionVariable(CFunctionVariable variable) {
     m_FunctionVariables.push_back(std::make_unique<CFunctionVariable>(std::move(variable)));
-    return *m_FunctionVariables.back();
+    CFunctionVariable& added = *m_FunctionVariables.back();
+    m_VariablesByName[added.m_Name].push_back(&added);
+    return added;
 }
 
 CWithVariable& CSymbolHolder::AddWithVariable(CWithVariable variable) {
@@ -131,8 +133,10 @@ std::vector<CFunctionVariable*> CSymbolHolder::GetVariablesOf(const Cfunction_ge
 }
 
 CFunctionVariable* CSymbolHolder::FindVariable(std::string_view name, const Cfunction_general* scope) const {
-    for (const auto& variable : m_FunctionVariables)
-        if (variable->m_pOwnerFunction == scope && variable->m_Name == name) return variable.get();
+    auto named = m_VariablesByName.find(name);
+    if (named == m_VariablesByName.end()) return nullptr;
+    for (CFunctionVariable* variable : named->second)
+        if (variable->m_pOwnerFunction == scope && variable->m_Name == name) return variable;
     return nullptr;
 }
 

@@ -93,7 +93,10 @@ public:
     CPackageImport* GetImport(int index) const;
     void AddImportRecord(std::unique_ptr<CPackageImport> record) { m_ImportStatements.push_back(std::move(record)); }
 
-    void DeleteFunctionVariables() { m_FunctionVariables.clear(); }
+    void DeleteFunctionVariables() {
+        m_FunctionVariables.clear();
+        m_VariablesByName.clear();
+    }
     void DeleteWithVariables() { m_WithVariables.clear(); }
     void DeleteSlots();
 
@@ -146,6 +149,9 @@ public:
 
     CSymbolHolder* m_pSubclassHolder = nullptr;  // not owned
     std::vector<std::unique_ptr<CFunctionVariable>> m_FunctionVariables;
+    // The variables by name, each list in the order they were added: a
+    // script of many declarations looks each name up once.
+    std::map<std::string, std::vector<CFunctionVariable*>, std::less<>> m_VariablesByName;
     std::vector<std::unique_ptr<CWithVariable>> m_WithVariables;
     std::vector<std::unique_ptr<CSlotInfoAS3>> m_Slots;
     std::vector<CPackageFile*> m_PackageFiles;       // not owned

@@ -183,6 +183,22 @@ void CScriptEval::Emit(Avm1Generator& g, bool want)
         g.Action(kPop);
 }
 
+void CScriptConvert::Emit(Avm1Generator& g, bool want)
+{
+    g.ArgumentValue(Argument(0));
+    switch (kind) {
+    case Integer: g.Action(kToInteger); break;
+    case Number: g.Action(kToNumber); break;
+    case String: g.Action(kToString); break;
+    case Boolean:
+        g.Action(kNot);
+        g.Action(kNot);
+        break;
+    }
+    if (!want)
+        g.Action(kPop);
+}
+
 void CScriptGetProperty::Emit(Avm1Generator& g, bool want)
 {
     g.ArgumentValue(Argument(0));
@@ -557,6 +573,14 @@ std::unique_ptr<Cexpr> MakeAvm1BuiltinCall(CJSCompiler& compiler, int line, Owne
             return nullptr;
         }
         name = ToLowerAscii(name);
+        if (count == 1) {
+            static const std::pair<std::string_view, CScriptConvert::Kind> kConversions[] = {
+                {"int", CScriptConvert::Integer}, {"number", CScriptConvert::Number},
+                {"string", CScriptConvert::String}, {"boolean", CScriptConvert::Boolean}};
+            for (const auto& [conversion, kind] : kConversions)
+                if (name == conversion)
+                    return std::make_unique<CScriptConvert>(kind, line, std::move(callee), std::move(arguments));
+        }
         for (const GlobalFunction& f : kGlobals) {
             if (name == f.name)
                 return CountAllowed(f, count) ? f.make(line, callee, arguments) : nullptr;

@@ -142,6 +142,19 @@ PELLWICK_COMMAND(CScriptStartDrag)
 PELLWICK_COMMAND(CScriptEval)
 #undef PELLWICK_COMMAND
 
+// int(x), Number(x), String(x) and Boolean(x): the player's conversions,
+// written as the actions that make them (the names are no functions a
+// player below version 7 finds, and `int` is none at all).
+class CScriptConvert : public CAvm1BuiltinCall {
+public:
+    enum Kind { Integer, Number, String, Boolean };
+    CScriptConvert(Kind kind, int line, std::unique_ptr<Cexpr> callee, std::unique_ptr<Citems> arguments)
+        : CAvm1BuiltinCall(line, std::move(callee), std::move(arguments)), kind(kind) {}
+    void Emit(Avm1Generator& generator, bool want) override;
+    int ProducesValue() const override { return 1; }
+    Kind kind;
+};
+
 // gotoAndPlay and gotoAndStop: frame labels and scene names resolve to
 // frame numbers from the document.
 class CScriptGoTo : public CAvm1BuiltinCall {

@@ -164,6 +164,10 @@ private:
     std::vector<JumpTargets*> m_Targets;
     std::vector<ProtectedBlock*> m_Blocks;
     std::vector<std::filesystem::path> m_Including;  // files being included, outermost first
+    // Includes expanded so far and their text: a file included twice by
+    // each of a chain of files would expand without end.
+    size_t m_IncludeCount = 0;
+    size_t m_IncludedBytes = 0;
 };
 
 // The source text of a literal or name (see Cexpr::GetSourceText); empty
@@ -177,6 +181,9 @@ class CJSCompiler;
 // The largest script file read, whether compiled directly or included: far
 // more text than fits in a movie's action buffer.
 inline constexpr size_t kMaxScriptFile = size_t{4} << 20;
+// The most includes one script expands, counting each time a file is
+// included again.
+inline constexpr size_t kMaxIncludes = 4096;
 
 struct Avm1CompileResult {
     bool ok = true;  // false when the code could not be written (too large, an include missing)

@@ -606,8 +606,18 @@ void Avm1Generator::Include(Cstmt* statement)
     }
     fs::path key = fs::weakly_canonical(file);
     if (std::find(m_Including.begin(), m_Including.end(), key) != m_Including.end()) {
+        // A script that includes itself has no end: it cannot be compiled.
+        includeFailed = true;
         if (tell)
             platform::AfxMessageBox(platform::LoadString(IDS_INCLUDE_INCLUDES_ITSELF) + " " + file.string());
+        return;
+    }
+    if (++m_IncludeCount > kMaxIncludes || (m_IncludedBytes += bytes.size()) > kMaxScriptFile) {
+        includeFailed = true;
+        if (tell)
+            platform::AfxMessageBox("The includes expand to more than " + std::to_string(kMaxIncludes) +
+                                    " files or " + std::to_string(kMaxScriptFile >> 20) + " MB of script: " +
+                                    file.string());
         return;
     }
     // Lines end in "\r\n" between them; empty lines before the first text

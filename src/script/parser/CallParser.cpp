@@ -308,6 +308,12 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseObjectLiteral(CStreamString& stream, in
 }
 
 std::unique_ptr<Cexpr> CJSCompiler::ParseCaseLabel(CStreamString& stream) {
+    // ActionScript 3 has no target paths: a label is any expression, and
+    // the colon after it ends it.
+    if (stream.IsAS3Target()) {
+        FlagScope colonEnds(m_ConditionalBranch, 1);
+        return ParseAssignmentExpression(stream);
+    }
     auto label = ParsePrimaryExpression(stream);
     if (!label) return nullptr;
     ChainGuard chain(*this);

@@ -279,9 +279,19 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseInterface(CStreamString& stream) {
     const std::string name = nameValue.m_Text;
     if (!stream.m_PackageSeen) stream.m_MainClassName = name;
     std::string baseName, basePackage;
+    std::vector<std::string> extendedNames, extendedPackages;
     if (PeekToken(stream) == tok::Extends) {
         NextToken(stream);
-        if (!ReadBaseName(stream, baseName, basePackage)) return nullptr;
+        // An interface extends any number of interfaces.
+        for (;;) {
+            if (!ReadBaseName(stream, baseName, basePackage)) return nullptr;
+            extendedNames.push_back(baseName);
+            extendedPackages.push_back(basePackage);
+            if (PeekToken(stream) != ',') break;
+            NextToken(stream);
+        }
+        baseName = extendedNames.front();
+        basePackage = extendedPackages.front();
     }
     if (stream.m_PackageSeen) EnterHelperDeclaration(stream, name);
     std::unique_ptr<Cstmt_list> body;
@@ -293,7 +303,10 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseInterface(CStreamString& stream) {
         if (!m_Error) ReportError(IDS_MISSING_STATEMENTS);
         return nullptr;
     }
-    return std::make_unique<Cstmt_interface>(line, name, attributes, baseName, basePackage, std::move(body));
+    auto declaration = std::make_unique<Cstmt_interface>(line, name, attributes, baseName, basePackage, std::move(body));
+    declaration->extendedNames = std::move(extendedNames);
+    declaration->extendedPackages = std::move(extendedPackages);
+    return declaration;
 }
 
 std::unique_ptr<Cstmt> CJSCompiler::ParseNamespaceDeclaration(CStreamString& stream) {

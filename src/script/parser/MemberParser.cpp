@@ -240,7 +240,9 @@ std::unique_ptr<Cexpr> CJSCompiler::ParseDotSuffix(CStreamString& stream, std::u
     if (mode == kSuffixAfterCall && !IsCallTarget(*expression)) return ReportError(IDS_EXPECT_PROPERTY_TARGET), nullptr;
     auto member = std::make_unique<Cexpr_identifier>(nameLine, text);
     member->MarkMemberName();
-    if (IsXmlTarget(stream, *expression)) {
+    // "@" and ".." name attributes and descendants whatever the object's
+    // static type (an element of an XMLList, a call's result).
+    if (IsXmlTarget(stream, *expression) || (stream.IsAS3Target() && (attribute || descendant))) {
         if (descendant)
             member->SetDescendant();
         else if (attribute)

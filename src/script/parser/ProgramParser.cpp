@@ -211,7 +211,7 @@ std::unique_ptr<Cstmt> CJSCompiler::ParseFunction(CStreamString& stream, int for
             for (;;) {
                 int token = PeekToken(stream);
                 bool rest = false;
-                if (form != kExpression && token == tok::Rest) {
+                if ((form != kExpression || as3) && token == tok::Rest) {
                     NextToken(stream);
                     rest = true;
                     token = PeekToken(stream);

@@ -98,9 +98,9 @@ const std::vector<PlayerCase>& Cases() {
         {"e4x_access_and_filters",
          {{"a.as", "var x:XML = <x><i p=\"5\" id=\"1\"/><i p=\"7\" id=\"2\"/><i p=\"9\" id=\"3\"/></x>;\n"
                    "trace(x.i.(@p > 6 && @id != \"3\").@id);\n"
-                   "var first:XML = x.i[0];\nfirst.@p = \"8\";\n"
-                   "trace(x.i.(@p > 6).length(), x..i.length(), first.@p);"}},
-         {"2", "3 3 8"}},
+                   "x.i[0].@p = \"8\";\n"
+                   "trace(x.i.(@p > 6).length(), x..i.length(), x.i[0].@p, x.i[0].children().length());"}},
+         {"2", "3 3 8 0"}},
         {"vectors",
          {{"a.as", "var v:Vector.<int> = new Vector.<int>();\nv.push(3); v.push(1); v.push(2);\n"
                    "v.sort(function(a:int, b:int):Number { return a - b; });\n"
@@ -525,6 +525,104 @@ const std::vector<PlayerCase>& Cases() {
                       "  public function area():int { return side * side; }\n"
                       "}\n"}},
          {"9 true area 9"}},
+        // Hexadecimal, octal, exponent and large literals in code, slot
+        // defaults and parameter defaults.
+        {"numeric_literals",
+         {{"Numbers.as",
+           "package {\nimport flash.display.Sprite;\npublic class Numbers extends Sprite {\n"
+           "  public static var a:uint = 0xFFFFFFFF;\n  public var b:Number = 0x100000000;\n"
+           "  public const f:uint = 0xFF8800;\n"
+           "  public function Numbers(p:uint = 0x1000, q:Number = 0x80000000) {\n"
+           "    trace(0xFF8800, 0x1000, 0xff, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0x100000000, -0x10);\n"
+           "    trace(017, 0101, 1e3, 2.5e-3, 1E+2, .5e1, 4294967296, 0xFFFFFFFFFFFFFFFFF);\n"
+           "    var u:uint = 0xFF8800;\n"
+           "    trace(a, b, f, p, q, u.toString(16), uint(0x1000).toString(16), (0xFF0000 >> 16) & 0xFF);\n"
+           "  }\n}\n}\n"}},
+         {"16746496 4096 255 2147483647 2147483648 4294967295 4294967296 -16",
+          "15 65 1000 0.0025 100 5 4294967296 295147905179352830000",
+          "4294967295 4294967296 16746496 4096 2147483648 ff8800 1000 255"}},
+        // Classes after the package named as slot, Vector, catch and
+        // parameter types.
+        {"file_private_class_types",
+         {{"Main.as", "package {\nimport flash.display.Sprite;\npublic class Main extends Sprite {\n"
+                      "  private var h:Helper = new Helper();\n"
+                      "  private var list:Vector.<Helper> = new Vector.<Helper>();\n"
+                      "  public function Main() {\n"
+                      "    list.push(h);\n"
+                      "    try { throw new Oops(); } catch (e:Oops) { trace(\"caught\", e.tag); }\n"
+                      "    trace(h.n, list.length, list[0].n, twice(h));\n"
+                      "  }\n"
+                      "  private function twice(k:Helper):int { return k.n * 2; }\n"
+                      "}\n}\n"
+                      "class Helper { public var n:int = 3; }\n"
+                      "class Oops extends Error { public var tag:String = \"oops\"; }\n"}},
+         {"caught oops", "3 1 3 6"}},
+        {"frame_functions_with_rest_and_defaults",
+         {{"a.as", "function sum(...rest):int { var t:int = 0; for each (var n:int in rest) t += n; return t; }\n"
+                   "function first(a:int, ...more):String { return a + \"/\" + more.join(\",\"); }\n"
+                   "function opt(a:int = 7, b:String = \"s\", ...rest):String { return a + b + rest.length; }\n"
+                   "var count:Function = function(...r):int { return r.length; };\n"
+                   "trace(sum(1, 2, 3), sum(), first(1), first(1, 2, 3));\n"
+                   "trace(count(1, 2), opt(), opt(1), opt(1, \"t\", 3, 4));"}},
+         {"6 0 1/ 1/2,3", "2 7s0 1s0 1t2"}},
+        {"named_function_expressions_call_themselves",
+         {{"a.as", "var fact:Function = function f(n:int):int { return n <= 1 ? 1 : n * f(n - 1); };\n"
+                   "function depth():int { var g:Function = function h(k:int):int { return k > 0 ? h(k - 1) + 1 : 0; };"
+                   " return g(4); }\n"
+                   "trace(fact(5), depth());"}},
+         {"120 4"}},
+        {"vector_conversion_keeps_its_type",
+         {{"a.as", "var words:Vector.<String> = Vector.<String>([\"a\", \"b\"]);\n"
+                   "var o:Object = Vector.<int>([1, 2, 3]);\n"
+                   "trace(words.length, words[1], o is Vector.<int>, o is Vector.<String>, o.length);"}},
+         {"2 b true false 3"}},
+        // Attributes and descendants of an element picked by index, read
+        // and stored, whatever the static type of the object.
+        {"xml_attributes_of_indexed_elements",
+         {{"a.as", "var x:XML = <x><b y=\"1\"><c/></b><b y=\"2\"/></x>;\n"
+                   "trace(x.b[0].@y, x.b[1].@y);\n"
+                   "x.b[0].@y = \"9\"; x.b[1].@z = \"new\";\n"
+                   "var o:Object = x; var i:int = 1;\n"
+                   "trace(x.b[0].@y, x.b[0].children().length(), x.b[i].@z, o.b[1].@y, x.b[0]..c.length(), "
+                   "x.b[1].@*.length());"}},
+         {"1 2", "9 1 new 2 1 2"}},
+        {"for_each_over_xml_lists",
+         {{"a.as", "var x:XML = <x><i id=\"1\">a</i><i id=\"2\">b</i></x>;\n"
+                   "var s:String = \"\"; for each (var item:XML in x.i) s += item.@id + item.text();\n"
+                   "var n:int = 0; for each (var a:XML in x..i.@id) n += int(a);\n"
+                   "var k:String = \"\"; for (var key:String in x.i) k += key;\n"
+                   "trace(s, n, k, x.i.(@id == \"2\").text());"}},
+         {"1a2b 3 01 b"}},
+        // A class file as projects write them: a byte-order mark and a
+        // licence before the package, a statement before super(), case
+        // labels that are expressions, typed catches of the core errors,
+        // methods of array literals, default and rest parameters together
+        // and an interface extending two over several lines.
+        {"class_file_as_projects_write_it",
+         {{"Project.as",
+           "\xEF\xBB\xBF/*\n * Licence: any use.\n */\n\n// The document class.\npackage {\n"
+           "import flash.display.Sprite;\npublic class Project extends Sprite {\n"
+           "  public function Project() {\n"
+           "    var n:int = 3;\n    trace(\"before\", n);\n    super();\n"
+           "    trace(name(3), name(5), name(\"ab\"), name(11), name(0));\n"
+           "    try { throw new RangeError(\"out\"); } catch (e:RangeError) { trace(\"range\", e.message); }"
+           " catch (e:Error) { trace(\"error\"); }\n"
+           "    try { var o:Object = null; o.x; } catch (e:TypeError) { trace(\"type\", e is TypeError); }\n"
+           "    trace([4, 5, 6].join(), [3, 1, 2].sort().join(\"-\"), opt(), opt(2, 3, 4));\n"
+           "    var c:IBoth = new Both(); trace(c.a() + c.b() + c.c(), c is IA, c is IB, twice(4));\n"
+           "  }\n"
+           "  private function name(v:*):String {\n"
+           "    switch (v) { case 1 + 2: return \"three\"; case Math.max(1, 5): return \"five\"; "
+           "case \"a\" + \"b\": return \"ab\"; case v > 10 ? v : -1: return \"big\"; default: return \"other\"; }\n"
+           "  }\n"
+           "  private function opt(a:int = 1, ...rest):String { return a + \":\" + rest.length; }\n"
+           "}\n}\n"
+           "interface IA { function a():int; }\ninterface IB { function b():int; }\n"
+           "interface IBoth\n  extends IA,\n          IB\n{\n  function c():int;\n}\n"
+           "class Both implements IBoth {\n  public function a():int { return 1; }\n"
+           "  public function b():int { return 2; }\n  public function c():int { return 3; }\n}\n"
+           "function twice(n:int):int { return n * 2; }\n"}},
+         {"before 3", "three five ab big other", "range out", "type true", "4,5,6 1-2-3 1:0 2:2", "6 true true 8"}},
         // A function literal with a handler reads its enclosing function's
         // parameter through the scope chain.
         {"literal_with_try_reads_outer_parameter",

@@ -196,6 +196,10 @@ const std::vector<ScriptCase>& Cases()
 const std::vector<ScriptCase>& VersionCases()
 {
     static const std::vector<ScriptCase> cases = {
+        {"conversion functions",
+         "trace(int(7 / 2)); trace(int(-7.9)); trace(Number(\"12\") + 1); trace(String(5) + 1);"
+         " trace(Boolean(1)); trace(Boolean(0)); var s = String(true); trace(typeof s); trace(typeof Number(\"3\"));",
+         {"3", "-7", "13", "51", "true", "false", "string", "number"}, false},
         {"break out of try with finally",
          "var b = \"\"; for (var j = 0; j < 3; j++) { try { if (j == 1) break; b += j; } finally { b += \"f\"; } }"
          " trace(b);",
