@@ -17,6 +17,7 @@
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
+#include "model/action/ActionKinds.h"
 #include "model/bones/SharedJoint.h"
 #include "model/MainFrameState.h"
 #include "model/effect/ComponentSkin.h"
@@ -447,8 +448,10 @@ int CZevFile::ParseBody(CRecordReader& in)
             return effect->Load(in);
         }
         if (kind.role >= HeldRole::DefinitionAction) {
-            auto action = std::make_unique<CHeldAction>(kind);
-            CHeldAction* read = action.get();
+            std::unique_ptr<CAction> action(CreateActionForTag(tag));
+            if (!action)
+                action = std::make_unique<CHeldAction>(kind);
+            CAction* read = action.get();
             if (kind.role == HeldRole::DefinitionAction) {
                 if (!current.definition)
                     return in.Fail(std::string(tag) + " without its definition in CZevFile");
