@@ -205,7 +205,7 @@ async function playBatch(options) {
       const entry = list[i];
       current = result.movies[i];
       try {
-        const frameRate = await tab.evaluate(async (url, navigation) => {
+        const frameRate = await tab.evaluate(async ({ url, navigation }) => {
           const old = document.getElementById("player");
           if (old) old.remove();
           const ruffle = window.RufflePlayer.newest();
@@ -222,7 +222,7 @@ async function playBatch(options) {
           player.style.width = (metadata && metadata.width ? metadata.width : 550) + "px";
           player.style.height = (metadata && metadata.height ? metadata.height : 400) + "px";
           return metadata && metadata.frameRate ? metadata.frameRate : 12;
-        }, `/movie/${i}.swf`, Boolean(entry.navigation));
+        }, { url: `/movie/${i}.swf`, navigation: Boolean(entry.navigation) });
         const frames = entry.frames ?? 1;
         const wait = entry.ms != null ? entry.ms : Math.ceil((frames * 1000) / frameRate) + 250;
         await tab.waitForTimeout(wait);

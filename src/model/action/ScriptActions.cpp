@@ -103,7 +103,8 @@ void CSpriteActionScripting::WriteSwfActions(CExportSwf& writer)
 const char* const CClickTagAction::kHandler =
     "on (release)\r\n"
     "{\r\n"
-    "  var scheme = String(clickTAG).substr(0, 6).toLowerCase();\r\n"
+    "  var scheme = clickTAG.substr(0, 6);\r\n"
+    "  scheme = scheme.toLowerCase();\r\n"
     "  if (scheme.substr(0, 5) == \"http:\" || scheme == \"https:\")\r\n"
     "  {\r\n"
     "   getURL(clickTAG, \"_blank\");\r\n"

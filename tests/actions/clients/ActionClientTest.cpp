@@ -31,7 +31,7 @@ protected:
     // main movie, running `action` and then tracing `probe` when not empty.
     std::pair<int, int> Button(int slot, CAction* action, const std::string& probe = {})
     {
-        const int x = 40 + 60 * (slot % 8), y = 40 + 60 * (slot / 8);
+        const int x = 60 + 60 * (slot % 8), y = 110 + 60 * (slot / 8);
         const std::string name = "b" + std::to_string(slot);
         CShapeButton* button = action_document::AddButton(m_Doc, name.c_str(), x, y, 0);
         for (int k = 1; k < m_Doc.GetKeyFrameCount(); ++k) {
@@ -45,7 +45,9 @@ protected:
             button->AddAction(action);
         if (!probe.empty())
             button->AddAction(new CBtnActionScripting("on (release) {\r\n  trace(" + probe + ");\r\n}"));
-        return {x, y};
+        // Where the movie shows the square's centre: a clip placed at (x, y)
+        // shows its drawing's origin 29 pixels left of and 53 above it.
+        return {x - 29, y - 53};
     }
 };
 
@@ -127,11 +129,18 @@ TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
     EXPECT_EQ(traces, (std::vector<std::string>{"f1 hello \"you\"", "text hi');trace('x", "mc f2", "f3 3", "f2 2",
                                                 "f3 3", "sounds stopped", "script", "mouse only"}))
         << run.report;
-    ASSERT_EQ(run.navigations.size(), 4u) << run.report;
-    EXPECT_EQ(run.navigations[0], "http://example.com/a?b=1&c='\" _blank");
-    EXPECT_EQ(run.navigations[1], "mailto:a@b.c?subject=Hi%20%26%20bye _self");
-    EXPECT_EQ(run.navigations[2], "HTTPS://example.com/ad _blank");
-    EXPECT_EQ(run.navigations[3].rfind("http://example.com/form?", 0), 0u) << run.navigations[3];
+    // The player opens new windows through the page; the quotes of the
+    // address reach it escaped, the click tag's secure address in capitals
+    // passes.
+    EXPECT_EQ(run.navigations, (std::vector<std::string>{"http://example.com/a?b=1&c=%27%22 _blank",
+                                                         "https://example.com/ad _blank"}))
+        << run.report;
+    // The e-mail and the form go to the current window, which the player
+    // refuses a page without script access: each is tried once.
+    EXPECT_EQ(std::count_if(run.warnings.begin(), run.warnings.end(),
+                            [](const std::string& w) { return w.find("SWF tried to open a URL") != std::string::npos; }),
+              2)
+        << run.report;
 }
 
 }  // namespace
