@@ -709,7 +709,7 @@ TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
     }
 
     // A script flagged bad gives no handler; other kinds write nothing.
-    action->Record().Assign("$bad$", "1");
+    action->SetBad(true);
     std::string script;
     button->BuildAS2ClipEventScript(script, 60, 22);
     EXPECT_EQ(script.find("onClick"), std::string::npos);
