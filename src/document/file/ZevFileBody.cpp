@@ -76,8 +76,8 @@ void AddLibraryEntry(std::unique_ptr<Item> item, Add add)
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
 constexpr const char* kUnsupportedTags[] = {
-    // Old text records; text area actions.
-    "$lt5$", "$shapetext$",
+    // Old text records.
+    "$shapetext$",
 };
 
 // Popups nested deeper than this end the read: their records are written
