@@ -557,7 +557,7 @@ public:
     // The setting is above 8, or the export now running targets above 8.
     bool IsAS3() const;
     bool IsSwfVersion10OrLater() const;
-    std::string GetSceneName(int scene) const;
+    std::string GetSceneName(int scene) const override;
     std::string GetKeyFrameLabel(int keyFrame) const;
     int GetKeyFrameTweenCount(int keyFrame) const;
     void ClearExportCounters();

@@ -74,6 +74,8 @@ public:
     virtual int GetSceneCount() const { return 0; }
     virtual int FindSceneOfFrame(int /*frame*/) const { return -1; }
     virtual int GetSceneStartFrame(int /*scene*/) const { return 0; }
+    // The name of scene `scene`; empty when there is none.
+    virtual std::string GetSceneName(int /*scene*/) const { return {}; }
     virtual int GetSceneFrameCount(int /*scene*/) const { return 0; }
     // A key frame was inserted into the scene.
     virtual void AddFramesToScene(int /*scene*/, int /*count*/) {}

@@ -189,6 +189,8 @@ static void ReadMovieReport(const nlohmann::json& report, RuffleResult& result)
     result.errors = Strings(report["errors"]);
     result.warnings = Strings(report["warnings"]);
     result.log = Strings(report["log"]);
+    if (report.contains("navigations"))
+        result.navigations = Strings(report["navigations"]);
     if (report.contains("screenshot") && report["screenshot"].is_string())
         result.screenshot = report["screenshot"].get<std::string>();
 }
@@ -236,6 +238,13 @@ std::vector<RuffleResult> RunRuffleBatch(const std::vector<BatchMovie>& movies, 
             entry["traces"] = movie.options.traces;
         if (!movie.options.screenshot.empty())
             entry["screenshot"] = fs::absolute(movie.options.screenshot).string();
+        if (!movie.options.clicks.empty()) {
+            entry["clicks"] = nlohmann::json::array();
+            for (auto [x, y] : movie.options.clicks)
+                entry["clicks"].push_back({x, y});
+        }
+        if (movie.options.navigation)
+            entry["navigation"] = true;
         list.push_back(entry);
     }
     fs::path listFile = fs::absolute(movies.front().swf).parent_path() /

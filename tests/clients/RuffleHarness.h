@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,12 @@ struct RuffleOptions {
     int traces = -1;       // when set, wait on (up to the time-out) until this many trace lines came
     std::filesystem::path screenshot;  // PNG of the stage when not empty
     int timeoutMs = 90000;
+    // Batch runs: stage points (pixels) clicked one after the other once the
+    // wait is over, a few frames apart; the screenshot is taken after them.
+    std::vector<std::pair<int, int>> clicks;
+    // Batch runs: the movie may open addresses; each request is reported in
+    // `navigations` ("<url> <window>") and goes nowhere.
+    bool navigation = false;
 };
 
 struct RuffleResult {
@@ -41,6 +48,7 @@ struct RuffleResult {
     std::vector<std::string> errors;
     std::vector<std::string> warnings;
     std::vector<std::string> log;
+    std::vector<std::string> navigations;
     std::filesystem::path screenshot;
     double frameRate = 0;
     std::string report;  // the raw output, for failure messages

@@ -12,6 +12,10 @@
 // "movies" list with one report (traces, errors, warnings, log) per movie.
 // --traces N keeps waiting past the given frames or milliseconds, up to the
 // time-out, until N trace lines have arrived: a loaded machine runs frames late.
+// A batch entry may list "clicks", stage points [x, y] clicked one after the
+// other after the wait, and set "navigation" to let the movie open addresses:
+// each request is reported under "navigations" as "<url> <window>" and goes
+// nowhere.
 //
 // The movie is served from 127.0.0.1 with the player; nothing else is
 // reachable from the page and the player's own networking is off.
@@ -58,6 +62,8 @@ function parseArgs(argv) {
 const page = `<!doctype html>
 <html><head><meta charset="utf-8"><style>html,body{margin:0;background:#000}</style>
 <script>
+// Addresses the movie opens are reported, never opened.
+window.open = (url, target) => { console.log("NAVIGATE " + url + " " + (target || "")); return null; };
 window.RufflePlayer = window.RufflePlayer || {};
 window.RufflePlayer.config = {
   publicPath: "/ruffle/",
@@ -158,7 +164,8 @@ function fileConsoleMessages(tab, pending, target) {
       const entry = classify(format);
       const line = entry.level ? `${entry.level} ${entry.source} ${entry.message}` : entry.message;
       report.log.push(line);
-      if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) report.traces.push(entry.message);
+      if (!entry.level && entry.message.startsWith("NAVIGATE ")) (report.navigations ||= []).push(entry.message.slice(9));
+      else if (entry.level === "INFO" && /log_adapter\.rs/.test(entry.source)) report.traces.push(entry.message);
       else if (message.type() === "error" || entry.level === "ERROR") report.errors.push(line);
       else if (message.type() === "warning" || entry.level === "WARN") report.warnings.push(line);
     }));
@@ -198,7 +205,7 @@ async function playBatch(options) {
       const entry = list[i];
       current = result.movies[i];
       try {
-        const frameRate = await tab.evaluate(async (url) => {
+        const frameRate = await tab.evaluate(async ({ url, navigation }) => {
           const old = document.getElementById("player");
           if (old) old.remove();
           const ruffle = window.RufflePlayer.newest();
@@ -210,12 +217,12 @@ async function playBatch(options) {
             player.addEventListener("loadeddata", () => ok(player.metadata));
             player.addEventListener("loaderror", (e) => fail(new Error("load error: " + (e.detail && e.detail.error))));
           });
-          await player.ruffle().load({ url });
+          await player.ruffle().load(navigation ? { url, allowNetworking: "all", openUrlMode: "allow" } : { url });
           const metadata = await loaded;
           player.style.width = (metadata && metadata.width ? metadata.width : 550) + "px";
           player.style.height = (metadata && metadata.height ? metadata.height : 400) + "px";
           return metadata && metadata.frameRate ? metadata.frameRate : 12;
-        }, `/movie/${i}.swf`);
+        }, { url: `/movie/${i}.swf`, navigation: Boolean(entry.navigation) });
         const frames = entry.frames ?? 1;
         const wait = entry.ms != null ? entry.ms : Math.ceil((frames * 1000) / frameRate) + 250;
         await tab.waitForTimeout(wait);
@@ -226,6 +233,18 @@ async function playBatch(options) {
         while (entry.traces != null && current.traces.length < entry.traces && current.errors.length === 0 &&
                Date.now() < deadline) {
           await tab.waitForTimeout(100);
+          await Promise.all(pending);
+        }
+        if (Array.isArray(entry.clicks) && entry.clicks.length) {
+          const box = await tab.locator("#player").boundingBox();
+          for (const [x, y] of entry.clicks) {
+            await tab.mouse.move(box.x + Number(x), box.y + Number(y));
+            await tab.waitForTimeout(Math.ceil(2000 / frameRate));
+            await tab.mouse.down();
+            await tab.waitForTimeout(Math.ceil(2000 / frameRate));
+            await tab.mouse.up();
+            await tab.waitForTimeout(Math.ceil(3000 / frameRate) + 100);
+          }
           await Promise.all(pending);
         }
         if (entry.screenshot) {

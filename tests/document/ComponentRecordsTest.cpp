@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/action/ActionKinds.h"
 #include "DocumentTextTest.h"
 #include "document/JssorSlider.h"
 #include "document/ZevDoc.h"
@@ -677,8 +678,7 @@ TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
     auto* list = First<CShapeListBox>();
     ASSERT_TRUE(button && slider && list);
     // The button's first action, a script, becomes its click handler.
-    auto* action = new CHeldAction(*FindHeldKind("$cas$"));
-    action->Record().Assign("$cdm$", "trace(1);\n");
+    auto* action = new CComponentActionScripting("trace(1);");
     ASSERT_TRUE(button->AddAction(action));
 
     struct Case {
@@ -690,7 +690,7 @@ TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
         {"push button", button,
             "onClipEvent(construct){\r\nwidth = 60;\r\nheight = 22;\r\nc = [0x050000];\r\ns = [3,30];\r\n}\r\n"
             "onClipEvent(load){\r\ntf = new TextFormat(\"Verdana\",12,0x090000,1,1);\r\ntf.align = 'center';\r\n"
-            "setLabel(\"Press\",tf);\r\nonClick = function() {\r\ntrace(1);\n}\r\n}\r\n"},
+            "setLabel(\"Press\",tf);\r\nonClick = function() {\r\ntrace(1);\r\n}\r\n}\r\n"},
         {"vertical slider", slider,
             "onClipEvent(construct){\r\nlength = 22;\r\nc = [0x070000,0x060000,0x050000,0x010000];\r\n"
             "s = [3,30];\r\nhorizontal = 0;\r\n}\r\nonClipEvent(load){\r\nsetSlider(10,50,20);\r\n}\r\n"},
@@ -709,7 +709,7 @@ TEST_F(ComponentRecordsTest, ComponentsSetThemselvesUpFromTheirSavedValues)
     }
 
     // A script flagged bad gives no handler; other kinds write nothing.
-    action->Record().Assign("$bad$", "1");
+    action->SetBad(true);
     std::string script;
     button->BuildAS2ClipEventScript(script, 60, 22);
     EXPECT_EQ(script.find("onClick"), std::string::npos);

@@ -162,9 +162,9 @@ TEST_F(DocumentTest, UnknownTagSkipsOneLineOnYesAndStopsOnNo)
 
 TEST_F(DocumentTest, RecordsOfKindsNotBuiltAreRefusedByName)
 {
-    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrame("") + "$lt5$\n$url$\nx\n$end$\n"), 0);
+    EXPECT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + KeyFrame("") + "$shapetext$\n$url$\nx\n$end$\n"), 0);
     ASSERT_FALSE(m_Messages.shown.empty());
-    EXPECT_NE(m_Messages.shown[0].text.find("$lt5$"), std::string::npos);
+    EXPECT_NE(m_Messages.shown[0].text.find("$shapetext$"), std::string::npos);
     EXPECT_NE(m_Messages.LastText().find("while loading class CZevFile"), std::string::npos);
 }
 

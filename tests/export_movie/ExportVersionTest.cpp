@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/action/ActionKinds.h"
 #include "ExportFixture.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
@@ -178,8 +179,7 @@ class ScriptVersion : public ExportVersion {
 protected:
     SwfExportResult ExportWithFrameScript(const std::string& script)
     {
-        auto* action = new CHeldAction(*FindHeldKind("$as$"));
-        action->Record().Assign("$cdm$", script);
+        auto* action = new CActionScripting(script);
         m_Doc.GetKeyFrame(0)->AddAction(action);
         const fs::path out = platform::TempFolder() / "script-version.swf";
         SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});

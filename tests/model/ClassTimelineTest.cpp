@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/action/ActionKinds.h"
 #include "MovieServicesSupport.h"
 #include "model/DocumentHost.h"
 #include "model/effect/HeldEffect.h"
@@ -34,8 +35,8 @@ struct Recorder : CClassTimelineBuilder {
 
 void AddScript(CVKeyFrame* frame, const std::string& text, const char* tag = "$as$")
 {
-    auto* action = new CHeldAction(*FindHeldKind(tag));
-    action->Record().Assign("$cdm$", text);
+    CAction* action = CreateActionForTag(tag);
+    action->SetText(text);
     frame->AddAction(action);
 }
 
@@ -60,7 +61,7 @@ TEST_F(ClassTimelineTest, FramesWithScriptAreCountedInSwfFrames)
     AddScript(m_Clip.m_KeyFrames.GetAt(0), "a();");
     AddScript(m_Clip.m_KeyFrames.GetAt(0), "b();");
     AddScript(m_Clip.m_KeyFrames.GetAt(1), "");
-    m_Clip.m_KeyFrames.GetAt(1)->AddAction(new CHeldAction(*FindHeldKind("$stm$")));
+    m_Clip.m_KeyFrames.GetAt(1)->AddAction(new CStopMovie);
     AddScript(m_Clip.m_KeyFrames.GetAt(2), "c();");
     AddScript(m_Clip.m_KeyFrames.GetAt(3), "stop();");
     // A frame group takes no frame.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/action/ActionKinds.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "format/zev/HeldRecord.h"
@@ -664,9 +665,9 @@ TEST(GroupChildren, TheButtonClipBorrowsTheChildren)
 
 // ---- Export schedule and effect lists ----
 
-std::unique_ptr<CHeldAction> Action(const char* tag)
+std::unique_ptr<CAction> Action(const char* tag)
 {
-    return std::make_unique<CHeldAction>(*FindHeldKind(tag));
+    return std::unique_ptr<CAction>(CreateActionForTag(tag));
 }
 
 TEST(FrameSounds, AButtonSoundRunsUntilItEndsOrAStopAction)
@@ -707,14 +708,14 @@ TEST(FrameSounds, GoToActionsAreBookedAsJumpsBackOrForward)
     SymbolStage s;
     const struct {
         const char* field;
-        const char* value;
+        CGoToFrame action;
         int kind;
-    } cases[] = {{"$bp$", "1", 11}, {"$bn$", "1", 12}, {"$kf$", "0", 11}, {"$kf$", "5", 12}};
-    for (const auto& c : cases) {
-        auto action = Action("$go$");
-        action->Record().Assign(c.field, c.value);
-        s.definition->AddAction(action.release());
-    }
+    } cases[] = {{"$bp$", {true, false, true, false, 0}, 11},
+                 {"$bn$", {true, false, false, true, 0}, 12},
+                 {"$kf$", {true, true, false, false, 0}, 11},
+                 {"$kf$", {true, true, false, false, 5}, 12}};
+    for (const auto& c : cases)
+        s.definition->AddAction(c.action.Clone());
     s.definition->AddAction(Action("$stm$").release());
     CFrameSoundSchedule schedule;
     schedule.m_Rows.resize(3);

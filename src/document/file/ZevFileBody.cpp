@@ -17,6 +17,7 @@
 #include "document/ZevDoc.h"
 #include "document/file/ZevFile.h"
 #include "format/zev/RecordReader.h"
+#include "model/action/ActionKinds.h"
 #include "model/bones/SharedJoint.h"
 #include "model/MainFrameState.h"
 #include "model/effect/ComponentSkin.h"
@@ -75,8 +76,8 @@ void AddLibraryEntry(std::unique_ptr<Item> item, Add add)
 // Records of kinds this program does not read yet. A document holding one is
 // refused by name rather than misread.
 constexpr const char* kUnsupportedTags[] = {
-    // Old text records; text area actions.
-    "$lt5$", "$shapetext$",
+    // Old text records.
+    "$shapetext$",
 };
 
 // Popups nested deeper than this end the read: their records are written
@@ -447,8 +448,10 @@ int CZevFile::ParseBody(CRecordReader& in)
             return effect->Load(in);
         }
         if (kind.role >= HeldRole::DefinitionAction) {
-            auto action = std::make_unique<CHeldAction>(kind);
-            CHeldAction* read = action.get();
+            std::unique_ptr<CAction> action(CreateActionForTag(tag));
+            if (!action)
+                action = std::make_unique<CHeldAction>(kind);
+            CAction* read = action.get();
             if (kind.role == HeldRole::DefinitionAction) {
                 if (!current.definition)
                     return in.Fail(std::string(tag) + " without its definition in CZevFile");

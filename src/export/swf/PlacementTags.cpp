@@ -35,6 +35,8 @@ void CTweenPlacement::WriteClipActionRecords(CExportSwf& writer)
 {
     if (!m_Definition)
         return;
+    if (m_ClipScripts)
+        m_ClipScripts->SetWhere("movie clip \"" + m_Definition->Name() + "\", clip events");
     if (m_ClipScripts && m_Definition->IsComponentAS2()) {
         WriteComponentClipEvents(*m_ClipScripts, *m_Definition, m_Tween->GetStartState());
         return;
@@ -48,7 +50,7 @@ void CTweenPlacement::WriteClipActionRecords(CExportSwf& writer)
     }
     for (int i = 0; i < m_Definition->GetActionCount(); ++i)
         if (CAction* action = m_Definition->GetActionAt(i))
-            action->WriteAvm1(writer);
+            action->WriteSwfActions(writer);
 }
 
 float CTweenPlacement::FilterTime() const

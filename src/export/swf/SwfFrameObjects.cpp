@@ -460,6 +460,7 @@ int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextI
     for (int i = 0; i < d.GetActionCount(); ++i)
         actions.push_back(d.GetActionAt(i));
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+    scripts.SetWhere("button \"" + d.Name() + "\", mouse events");
     if (!scripts.WriteButtonActions(actions))
         return 0;
     m_Writer.CloseTag();

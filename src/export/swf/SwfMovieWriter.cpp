@@ -212,6 +212,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     const std::vector<FrameSlot> slots = FrameSlots(movie);
     // The key frames stay as they are while their frames are written.
     CTweenFrameScope tweenFrames(movie);
+    CSwfActionWriter::TimelineScope timeline(movie);
     const bool outputsOnly = movie.GetOutputFrameCount() > 0 && movie.m_OutputMode;
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
     std::string spriteScript;
@@ -284,6 +285,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                          [](const CAction* a) { return a && CSwfActionWriter::IsFrameScript(*a); });
         if (controls && (!actions.empty() || carriesScript)) {
             m_Writer.BeginDoAction();
+            scripts.SetWhere("key frame " + std::to_string(n + 1) +
+                             (sprite ? " of movie clip \"" + sprite->Name() + "\"" : std::string(" of the main movie")));
             if (!scripts.WriteFrameActions(actions, n == 0 ? spriteScript : std::string()))
                 return Failed();
             m_Writer.EndActionTag();
@@ -763,7 +766,7 @@ int CSwfMovieWriter::WriteInitClips(CZevMovie& main)
                 const std::string* text = action ? CSwfActionWriter::ScriptText(*action) : nullptr;
                 if (!text)
                     continue;
-                if (const int order = CSwfActionWriter::InitClipOrder(*text); order >= -1)
+                if (const int order = CSwfActionWriter::InitClipOrderOf(*text); order >= -1)
                     listed.push_back({&m, order, *text});
                 break;
             }

@@ -1,106 +1,71 @@
 #include "export/swf/SwfScriptActions.h"
 
-#include <cstring>
-
+#include "document/ZevDoc.h"
 #include "format/swf/ExportSwf.h"
 #include "format/swf/ExportSwf1stPass.h"
-#include "model/action/Action.h"
+#include "model/action/ActionKinds.h"
 #include "model/effect/HeldEffect.h"
 #include "platform/Messages.h"
-#include "script/avm1/Avm1Codes.h"
 #include "script/avm1/Avm1Generator.h"
 #include "script/compiler/ActionScriptCompiler.h"
 #include "script/compiler/ScriptDocument.h"
 #include "script/tree/Statements.h"
 
-using namespace avm1code;
-
 namespace {
 
-const CHeldAction* Held(const CAction& action) { return dynamic_cast<const CHeldAction*>(&action); }
+CZevMovie* g_Timeline = nullptr;
 
-const char* ClassOf(const CAction& action)
+const CActionScripting* Script(const CAction& action) { return dynamic_cast<const CActionScripting*>(&action); }
+
+// A parse for the export's player version; the result of `generate`, or
+// false when the text does not parse (the compiler has said why).
+template <class Compiler, class Generate>
+bool ParseAndGenerate(const std::string& text, int version, Generate&& generate)
 {
-    const CHeldAction* held = Held(action);
-    return held ? held->Kind().layout.className : action.GetRuntimeClass();
-}
-
-bool Is(const CAction& action, const char* name) { return std::strcmp(ClassOf(action), name) == 0; }
-
-// The record tag of a held action: which kind of script it is.
-bool Saved(const CAction& action, const char* tag)
-{
-    const CHeldAction* held = Held(action);
-    return held && held->Kind().layout.tag && std::strcmp(held->Kind().layout.tag, tag) == 0;
-}
-
-// The button conditions a fixed button action's event flags stand for.
-int ButtonConditions(const CAction& action)
-{
-    const CHeldAction* held = Held(action);
-    if (!held)
-        return 0x0008;
-    struct Event {
-        const char* tag;
-        int flags;
-    };
-    static const Event kEvents[] = {{"$pr$", 0x0004}, {"$rl$", 0x0008}, {"$ro$", 0x0040}, {"$rv$", 0x0001},
-                                    {"$ru$", 0x0002}, {"$dv$", 0x00A0}, {"$du$", 0x0110}};
-    int flags = 0;
-    for (const Event& e : kEvents)
-        if (const std::string* value = held->Record().Find(e.tag); value && *value == "1")
-            flags |= e.flags;
-    return flags ? flags : 0x0008;
-}
-
-// The byte code of the fixed actions; false for kinds not written yet.
-bool WriteFixedAction(CExportSwf& w, const CAction& action)
-{
-    if (Is(action, "CStopMovie") || Is(action, "CBtnStopMovie")) {
-        w.WriteUI8(kStop);
-        return true;
-    }
-    if (Is(action, "CPlayMovie") || Is(action, "CBtnPlayMovie")) {
-        w.WriteUI8(kPlay);
-        return true;
-    }
-    if (Is(action, "CStopSounds") || Is(action, "CBtnStopSounds")) {
-        w.WriteUI8(kStopSounds);
-        return true;
-    }
-    return Is(action, "CBtnMouseEvent");
+    SimpleScriptDocument document(version);
+    document.exportPlayerVersion = version;
+    Compiler compiler(&document);
+    compiler.Parse(text);
+    return !compiler.HasError() && generate(compiler);
 }
 
 }  // namespace
 
+CSwfActionWriter::TimelineScope::TimelineScope(CZevMovie& movie) : m_Previous(g_Timeline) { g_Timeline = &movie; }
+
+CSwfActionWriter::TimelineScope::~TimelineScope() { g_Timeline = m_Previous; }
+
 CSwfActionWriter::CSwfActionWriter(CExportSwf& writer, int version, std::map<std::string, int>& skipped)
     : m_Writer(writer), m_Version(version), m_Skipped(skipped)
 {
+    m_Movie = g_Timeline;
+    m_IsAS3 = writer.m_IsAS3 != 0;
+    const auto* document = dynamic_cast<const CZevDoc*>(writer.GetDocument());
+    m_VariableNames = version >= 6 && document && document->m_VarNameIsObjectName == 0;
 }
 
 const std::string* CSwfActionWriter::ScriptText(const CAction& action)
 {
-    const CHeldAction* held = Held(action);
-    return held && Is(action, "CActionScripting") ? held->Record().Find("$cdm$") : nullptr;
+    const CActionScripting* script = Script(action);
+    return script && !dynamic_cast<const CClickTagAction*>(&action) ? &script->m_strScript : nullptr;
 }
 
-bool CSwfActionWriter::HasCompileError(const CAction& action)
-{
-    const CHeldAction* held = Held(action);
-    const std::string* flag = held ? held->Record().Find("$bad$") : nullptr;
-    return flag && !flag->empty() && *flag != "0";
-}
-
-bool CSwfActionWriter::IsScriptAction(const CAction& action) { return ScriptText(action) != nullptr; }
+bool CSwfActionWriter::HasCompileError(const CAction& action) { return Script(action) && action.IsBad(); }
 
 bool CSwfActionWriter::IsFrameScript(const CAction& action)
 {
-    return ScriptText(action) && (Saved(action, "$as$") || Saved(action, "$cas$"));
+    return ScriptText(action) && !dynamic_cast<const CBtnActionScripting*>(&action);
 }
 
-bool CSwfActionWriter::IsButtonScript(const CAction& action) { return ScriptText(action) && Saved(action, "$bas$"); }
+bool CSwfActionWriter::IsButtonScript(const CAction& action)
+{
+    return ScriptText(action) && dynamic_cast<const CBtnActionScripting*>(&action) && !IsClipScript(action);
+}
 
-bool CSwfActionWriter::IsClipScript(const CAction& action) { return ScriptText(action) && Saved(action, "$sas$"); }
+bool CSwfActionWriter::IsClipScript(const CAction& action)
+{
+    return dynamic_cast<const CSpriteActionScripting*>(&action) != nullptr;
+}
 
 int CSwfActionWriter::NeededPlayerVersion(const CAction& action, bool button, bool clip)
 {
@@ -110,15 +75,10 @@ int CSwfActionWriter::NeededPlayerVersion(const CAction& action, bool button, bo
     // Compiled for the highest version of the script generation into
     // writers that only measure.
     const int version = 8;
-    SimpleScriptDocument document(version);
-    document.exportPlayerVersion = version;
     CExportSwf1stPass measuring, writer;
     writer.m_IsMeasuringPass = 1;
     Avm1CompileResult compiled;
-    auto run = [&](CActionScriptCompiler& compiler) {
-        compiler.Parse(*script);
-        if (compiler.HasError())
-            return false;
+    auto generate = [&](CJSCompiler& compiler) {
         int last = -1;
         compiled = button ? GenerateButtonScript(compiler, writer, version, last)
                    : clip ? GenerateClipScript(compiler, writer, version)
@@ -126,46 +86,68 @@ int CSwfActionWriter::NeededPlayerVersion(const CAction& action, bool button, bo
         return true;
     };
     platform::ScopedMessageRecorder quiet;
-    bool ok = false;
-    if (button) {
-        CBtnActionScriptCompiler compiler(&document);
-        ok = run(compiler);
-    } else if (clip) {
-        CSpriteActionScriptCompiler compiler(&document);
-        ok = run(compiler);
-    } else {
-        CActionScriptCompiler compiler(&document);
-        ok = run(compiler);
-    }
+    const bool ok = button ? ParseAndGenerate<CBtnActionScriptCompiler>(*script, version, generate)
+                    : clip ? ParseAndGenerate<CSpriteActionScriptCompiler>(*script, version, generate)
+                           : ParseAndGenerate<CActionScriptCompiler>(*script, version, generate);
     if (!ok)
         return 0;
     return compiled.usesFlash7Script ? 7 : compiled.usesFlash6Script ? 6 : 0;
 }
 
-namespace {
-
-// Frame code parsed for the export's player version, then generated; 0 when
-// it does not parse (the compiler has reported why) or cannot be written.
-template <class Generate>
-int CompileForVersion(const std::string& text, int version, Generate&& generate)
+int CSwfActionWriter::CompileScript(const std::string& text, ScriptMode mode, CExportSwf& writer)
 {
-    SimpleScriptDocument document(version);
-    document.exportPlayerVersion = version;
-    CActionScriptCompiler compiler(&document);
-    compiler.Parse(text);
-    if (compiler.HasError())
-        return 0;
-    return generate(compiler) ? 1 : 0;
+    bool generated = false;
+    std::string report;
+    {
+        // The compiler's own message is shown again below with the object
+        // and event it belongs to.
+        platform::ScopedMessageRecorder heard;
+        switch (mode) {
+        case ScriptMode::Frame:
+            generated = ParseAndGenerate<CActionScriptCompiler>(text, m_Version, [&](CJSCompiler& compiler) {
+                CExportSwf1stPass measuring;
+                return GenerateFrameScript(compiler, measuring, writer, m_Version).ok;
+            });
+            break;
+        case ScriptMode::Button:
+            generated = ParseAndGenerate<CBtnActionScriptCompiler>(text, m_Version, [&](CJSCompiler& compiler) {
+                int last = -1;
+                const bool ok = GenerateButtonScript(compiler, writer, m_Version, last).ok;
+                if (last >= 0)
+                    m_LastButtonRecord = last;
+                return ok;
+            });
+            break;
+        case ScriptMode::Clip:
+            generated = ParseAndGenerate<CSpriteActionScriptCompiler>(
+                text, m_Version,
+                [&](CJSCompiler& compiler) { return GenerateClipScript(compiler, writer, m_Version).ok; });
+            break;
+        }
+        for (const auto& message : heard.shown)
+            report += (report.empty() ? "" : "\r\n") + message.text;
+    }
+    if (generated && !writer.m_ErrorShown)
+        return 1;
+    if (!m_Failed) {
+        const std::string where = m_Where.empty() ? std::string("a script") : m_Where;
+        platform::AfxMessageBox("The script of " + where + " does not compile.\r\n\r\n" +
+                                (report.empty() ? std::string("It cannot be written.") : report));
+    }
+    m_Failed = true;
+    writer.m_ErrorShown = 1;
+    return 0;
 }
 
-}  // namespace
-
-int CSwfActionWriter::CompileFrameScript(const std::string& text)
+bool CSwfActionWriter::WriteAction(CAction& action, const char* list)
 {
-    return CompileForVersion(text, m_Version, [&](CActionScriptCompiler& compiler) {
-        CExportSwf1stPass measuring;
-        return GenerateFrameScript(compiler, measuring, m_Writer, m_Version).ok;
-    });
+    if (const auto* held = dynamic_cast<const CHeldAction*>(&action)) {
+        ++m_Skipped[std::string(list) + " " + held->Kind().layout.className];
+        return false;
+    }
+    CScopedActionOutput output(*this);
+    action.WriteSwfActions(m_Writer);
+    return true;
 }
 
 int CSwfActionWriter::WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending)
@@ -174,20 +156,24 @@ int CSwfActionWriter::WriteFrameActions(const std::vector<CAction*>& actions, co
     for (CAction* action : actions) {
         if (!action)
             continue;
-        if (const std::string* script = IsFrameScript(*action) ? ScriptText(*action) : nullptr) {
+        if (IsFrameScript(*action)) {
             if (HasCompileError(*action)) {
                 ++m_Skipped["script that did not compile"];
                 continue;
             }
-            const std::string text = held.empty() ? *script : held + "\r\n" + *script;
+            // The clip's own script runs first, in the same compile.
+            const std::string& script = *ScriptText(*action);
+            const std::string text = held.empty() ? script : held + "\r\n" + script;
             held.clear();
-            if (!CompileFrameScript(text))
+            if (!CompileScript(text, ScriptMode::Frame, m_Writer))
                 return 0;
-        } else if (!WriteFixedAction(m_Writer, *action)) {
-            ++m_Skipped[std::string("frame action ") + ClassOf(*action)];
+            continue;
         }
+        WriteAction(*action, "frame action");
+        if (m_Failed)
+            return 0;
     }
-    if (!held.empty() && !CompileFrameScript(held))
+    if (!held.empty() && !CompileScript(held, ScriptMode::Frame, m_Writer))
         return 0;
     return m_Writer.m_ErrorShown ? 0 : 1;
 }
@@ -198,37 +184,32 @@ int CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
     for (CAction* action : actions) {
         if (!action)
             continue;
-        if (const std::string* script = IsButtonScript(*action) ? ScriptText(*action) : nullptr) {
-            if (HasCompileError(*action)) {
-                ++m_Skipped["script that did not compile"];
-                continue;
-            }
-            SimpleScriptDocument document(m_Version);
-            document.exportPlayerVersion = m_Version;
-            CBtnActionScriptCompiler compiler(&document);
-            compiler.Parse(*script);
-            int lastOfScript = -1;
-            if (compiler.HasError() || !GenerateButtonScript(compiler, m_Writer, m_Version, lastOfScript).ok)
+        if (HasCompileError(*action)) {
+            ++m_Skipped["script that did not compile"];
+            continue;
+        }
+        if (dynamic_cast<const CBtnActionScripting*>(action)) {
+            // The compiler writes a record per handler and says where the
+            // last one starts.
+            m_LastButtonRecord = -1;
+            WriteAction(*action, "button action");
+            if (m_Failed)
                 return 0;
-            if (lastOfScript >= 0)
-                last = lastOfScript;
+            if (m_LastButtonRecord >= 0)
+                last = m_LastButtonRecord;
             continue;
         }
         const int at = m_Writer.GetLength();
         m_Writer.MarkBodyStart();
-        m_Writer.WriteUI16(0);
-        m_Writer.WriteUI16(ButtonConditions(*action));
-        if (!WriteFixedAction(m_Writer, *action))
-            ++m_Skipped[std::string("button action ") + ClassOf(*action)];
-        m_Writer.WriteUI8(0);
+        if (!WriteAction(*action, "button action") || m_Writer.GetLength() == at)
+            continue;
         m_Writer.PatchBodyLength(0);
         last = at;
     }
     if (last < 0) {
         // Nothing written: the button still answers the mouse.
-        m_Writer.WriteUI16(0);
-        m_Writer.WriteUI16(0x0008);
-        m_Writer.WriteUI8(0);
+        CBtnMouseEvent release;
+        release.WriteSwfActions(m_Writer);
     } else {
         m_Writer.PushPosition(last);
         m_Writer.WriteUI16(0);
@@ -240,23 +221,24 @@ int CSwfActionWriter::WriteButtonActions(const std::vector<CAction*>& actions)
 int CSwfActionWriter::WriteClipActions(const std::vector<CAction*>& actions)
 {
     for (CAction* action : actions) {
-        const std::string* script = action && IsClipScript(*action) ? ScriptText(*action) : nullptr;
-        if (!script) {
-            if (action && !IsFrameScript(*action))
-                ++m_Skipped[std::string("clip action ") + ClassOf(*action)];
+        if (!action || IsFrameScript(*action))
+            continue;  // the clip's frame script runs with its first frame
+        if (!IsClipScript(*action)) {
+            ++m_Skipped[std::string("clip action ") + action->GetRuntimeClass()];
             continue;
         }
         if (HasCompileError(*action)) {
             ++m_Skipped["script that did not compile"];
             continue;
         }
-        if (!WriteClipScript(*script))
+        WriteAction(*action, "clip action");
+        if (m_Failed)
             return 0;
     }
     return m_Writer.m_ErrorShown ? 0 : 1;
 }
 
-int CSwfActionWriter::InitClipOrder(const std::string& text)
+int CSwfActionWriter::InitClipOrderOf(const std::string& text)
 {
     SimpleScriptDocument document(8);
     CActionScriptCompiler compiler(&document);
@@ -269,7 +251,7 @@ int CSwfActionWriter::InitClipOrder(const std::string& text)
 
 int CSwfActionWriter::WriteInitClipActions(const std::string& text)
 {
-    return CompileForVersion(text, m_Version, [&](CActionScriptCompiler& compiler) {
+    return ParseAndGenerate<CActionScriptCompiler>(text, m_Version, [&](CActionScriptCompiler& compiler) {
         // The functions declared inside "#initclip", then its statements;
         // the rest of the script is frame code.
         auto generate = [&](CExportSwf& into) {
@@ -292,16 +274,5 @@ int CSwfActionWriter::WriteInitClipActions(const std::string& text)
         const bool ok = generate(m_Writer);
         m_Writer.ResetConstantPool();
         return ok && !m_Writer.m_ErrorShown;
-    });
-}
-
-int CSwfActionWriter::WriteClipScript(const std::string& script)
-{
-    SimpleScriptDocument document(m_Version);
-    document.exportPlayerVersion = m_Version;
-    CSpriteActionScriptCompiler compiler(&document);
-    compiler.Parse(script);
-    if (compiler.HasError() || !GenerateClipScript(compiler, m_Writer, m_Version).ok)
-        return 0;
-    return m_Writer.m_ErrorShown ? 0 : 1;
+    }) ? 1 : 0;
 }

@@ -1,25 +1,49 @@
 // The byte code of the actions attached to key frames, buttons and movie
-// clips: the script actions compiled by our ActionScript compiler, and the
-// few fixed actions written by hand. Kinds this export cannot write yet are
-// counted by name for the report.
+// clips. Each action writes itself; this writer frames what they write
+// (button records, clip events), answers what they ask of the export and
+// compiles their scripts with our ActionScript compiler. A script that does
+// not compile fails the export with a message naming the object, the event
+// and the line. Records this program keeps without a kind are counted by
+// name for the report.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "model/action/ActionOutput.h"
+
 class CAction;
 class CExportSwf;
+class CZevMovie;
 
-class CSwfActionWriter {
+class CSwfActionWriter : public CActionOutput {
 public:
     CSwfActionWriter(CExportSwf& writer, int version, std::map<std::string, int>& skipped);
 
-    // The script text of a script action; null for other kinds.
+    // The timeline being written for as long as the object lives: go-to
+    // actions count its key frames.
+    class TimelineScope {
+    public:
+        explicit TimelineScope(CZevMovie& movie);
+        ~TimelineScope();
+        TimelineScope(const TimelineScope&) = delete;
+        TimelineScope& operator=(const TimelineScope&) = delete;
+
+    private:
+        CZevMovie* m_Previous;
+    };
+
+    // What the scripts written next belong to ("frame 3 of the main
+    // movie", "button \"Next\", mouse events"): compile errors name it.
+    void SetWhere(std::string where) { m_Where = std::move(where); }
+
+    // The text of a frame, component, button or clip script; null for
+    // other kinds.
     static const std::string* ScriptText(const CAction& action);
-    // The action was saved with a script that did not compile.
+    // The script's last check in its editor found errors: it is left out.
     static bool HasCompileError(const CAction& action);
-    static bool IsScriptAction(const CAction& action);
+    static bool IsScriptAction(const CAction& action) { return ScriptText(action) != nullptr; }
     // Script actions compiled as frame code (a frame's, a component's),
     // as a button's mouse handlers, as a clip's event handlers.
     static bool IsFrameScript(const CAction& action);
@@ -30,30 +54,40 @@ public:
     static int NeededPlayerVersion(const CAction& action, bool button, bool clip);
 
     // Into the open DoAction: `pending` (a clip's own script, compiled
-    // first) and then each action in order. 0 after a compile failure,
-    // which the compiler has reported.
+    // first) and then each action in order. 0 after a compile failure.
     int WriteFrameActions(const std::vector<CAction*>& actions, const std::string& pending = {});
     // A script the exporter made, compiled as frame code into the open
     // DoAction. 0 when it does not compile.
-    int CompileScriptText(const std::string& text) { return CompileFrameScript(text); }
+    int CompileScriptText(const std::string& text) { return CompileScript(text, ScriptMode::Frame, m_Writer); }
     // The "#initclip" part of a clip's script into the open DoInitAction.
     int WriteInitClipActions(const std::string& text);
     // The order of the script's "#initclip" (-1 when it names none), or -2
     // when it has none or does not compile.
-    static int InitClipOrder(const std::string& text);
+    static int InitClipOrderOf(const std::string& text);
+    int InitClipOrder(const std::string& text) override { return InitClipOrderOf(text); }
     // The condition records of a button's actions after its records, the
     // last marked as last; a button without actions it can write still
     // answers a release. 0 after a compile failure.
     int WriteButtonActions(const std::vector<CAction*>& actions);
-    // The clip event records of a movie clip's script actions.
+    // The clip event records of a movie clip's script actions. 0 after a
+    // compile failure.
     int WriteClipActions(const std::vector<CAction*>& actions);
     // The clip event records of one clip-event script ("onClipEvent"
-    // handlers). 0 after a compile failure, which the compiler reported.
-    int WriteClipScript(const std::string& script);
+    // handlers). 0 after a compile failure.
+    int WriteClipScript(const std::string& script) { return CompileScript(script, ScriptMode::Clip, m_Writer); }
+
+    int CompileScript(const std::string& text, ScriptMode mode, CExportSwf& writer) override;
 
 private:
-    int CompileFrameScript(const std::string& text);
+    // Writes one action with this writer as its output context; false for
+    // a record kept without a kind.
+    bool WriteAction(CAction& action, const char* list);
+
     CExportSwf& m_Writer;
     int m_Version;
     std::map<std::string, int>& m_Skipped;
+    std::string m_Where;
+    // Where the last button record a script wrote starts; -1 for none.
+    int m_LastButtonRecord = -1;
+    bool m_Failed = false;
 };

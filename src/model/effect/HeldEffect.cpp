@@ -317,6 +317,7 @@ const HeldKind kKinds[] = {
     {{"$fsc$", "CGetURL", kGetUrl}, R::FrameAction},
     {{"$js$", "CGetURL", kGetUrl}, R::FrameAction},
     {{"$js5$", "CJavascriptHtml5", kScript}, R::FrameAction},
+    {{"$lt5$", "CLoadTextAreaHtml5", kTextArea}, R::FrameAction},
 
     {{"$bplm$", "CBtnPlayMovie", kEventsOnly}, R::DefinitionAction},
     {{"$bstm$", "CBtnStopMovie", kEventsOnly}, R::DefinitionAction},

@@ -18,15 +18,16 @@ std::string KeyFrameScript(const CVKeyFrame& frame)
 {
     std::string text;
     for (int a = 0; a < frame.GetActionCount(); ++a) {
-        const auto* action = dynamic_cast<const CHeldAction*>(frame.GetActionAt<CObject>(a));
-        if (!action || std::string(action->Kind().layout.className) != "CActionScripting")
+        const CAction* action = frame.GetActionAt(a);
+        std::string script;
+        if (!action || !action->IsActionScripting())
             continue;
-        const std::string* script = action->Record().Find("$cdm$");
-        if (!script || script->empty())
+        action->GetText(script);
+        if (script.empty())
             continue;
         if (!text.empty())
             text += "\n";
-        text += *script;
+        text += script;
     }
     return text;
 }

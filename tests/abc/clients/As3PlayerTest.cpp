@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "model/action/ActionKinds.h"
 #include "AbcReader.h"
 #include "AbcTestModel.h"
 #include "OwnMemberSource.h"
@@ -65,8 +66,7 @@ std::unique_ptr<CZevMovie> MakeClipMovie(const ClipSpec& spec, int& frames) {
         auto* frame = CVKeyFrame::CreateEmpty();
         frame->SetTweensRaw(spec.keyFrames[k].first);
         if (!spec.keyFrames[k].second.empty()) {
-            auto* action = new CHeldAction(*FindHeldKind("$as$"));
-            action->Record().Assign("$cdm$", spec.keyFrames[k].second);
+            auto* action = new CActionScripting(spec.keyFrames[k].second);
             frame->AddAction(action);
         }
         movie->AddKeyFrame(frame);

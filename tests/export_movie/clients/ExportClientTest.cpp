@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/action/ActionKinds.h"
 #include "../../support/SoundFiles.h"
 #include "ExportFixture.h"
 #include "ClientOutput.h"
@@ -132,11 +133,10 @@ TEST_F(ExportClients, TheTracePreludeDefinesAGlobalFunctionAndPlays)
 }
 
 // A script action of the kind saved under `tag`.
-CHeldAction* ScriptAction(const char* tag, const std::string& script)
+CAction* ScriptAction(const char* tag, const std::string& script)
 {
-    const HeldKind* kind = FindHeldKind(tag);
-    auto* action = new CHeldAction(*kind);
-    action->Record().Assign("$cdm$", script);
+    CAction* action = CreateActionForTag(tag);
+    action->SetText(script);
     return action;
 }
 
@@ -212,7 +212,7 @@ TEST_F(ExportClients, ScriptsOfFramesAndClipsRunInTheirOrder)
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
     m_Doc.GetKeyFrame(0)->AddAction(ScriptAction("$as$", "var n = 1;\r\ntrace(\"frame \" + n);"));
     m_Doc.GetKeyFrame(1)->AddAction(ScriptAction("$as$", "trace(\"frame \" + (n + 1));"));
-    m_Doc.GetKeyFrame(1)->AddAction(new CHeldAction(*FindHeldKind("$stm$")));
+    m_Doc.GetKeyFrame(1)->AddAction(new CStopMovie);
     CShapeSprite* clip = AddClip(Main(), "Ball", {0});
     auto* disc = new NSidedShape("disc", 1);
     disc->m_Visible = 1;

@@ -66,20 +66,16 @@ struct ScriptValues {
     {
         if (c.GetActionCount() < 1)
             return false;
-        const auto* action = dynamic_cast<const CHeldAction*>(c.GetActionAt(0));
-        if (!action || std::string_view(action->Kind().layout.className) != "CActionScripting")
+        const CAction* action = c.GetActionAt(0);
+        if (!action || !action->IsActionScripting() || action->IsBad())
             return false;
-        const std::string* bad = action->Record().Find("$bad$");
-        const std::string* text = action->Record().Find("$cdm$");
-        if (!text || text->empty() || (bad && Number(*bad) != 0))
-            return false;
-        out = *text;
-        return true;
+        action->GetText(out);
+        return !out.empty();
     }
     void AddHandler(std::string& out, const char* opening) const
     {
         if (std::string text; Handler(text))
-            out += std::string(opening) + "\r\n" + text + "}\r\n";
+            out += std::string(opening) + "\r\n" + text + "\r\n}\r\n";
     }
 
     const CShapeComponent& c;

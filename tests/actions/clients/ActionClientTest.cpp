@@ -1,0 +1,146 @@
+// A movie with a button for each action kind, clicked one by one in Ruffle:
+// what each click does shows in the trace lines, the addresses the player
+// is asked to open and the frames reached.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../export_movie/ExportFixture.h"
+#include "ActionDocument.h"
+#include "ClientOutput.h"
+#include "RuffleHarness.h"
+#include "export/swf/SwfMovieExport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ActionClients : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        if (std::string missing = clients::MissingPlayer(); !missing.empty())
+            GTEST_SKIP() << "SWF player unavailable: " << missing;
+    }
+
+    // A button at slot `slot` (two rows of eight) in every key frame of the
+    // main movie, running `action` and then tracing `probe` when not empty.
+    std::pair<int, int> Button(int slot, CAction* action, const std::string& probe = {})
+    {
+        const int x = 60 + 60 * (slot % 8), y = 110 + 60 * (slot / 8);
+        const std::string name = "b" + std::to_string(slot);
+        CShapeButton* button = action_document::AddButton(m_Doc, name.c_str(), x, y, 0);
+        for (int k = 1; k < m_Doc.GetKeyFrameCount(); ++k) {
+            auto* record = new CButtonByFrame;
+            record->SetShape(button);
+            record->m_X = static_cast<float>(x);
+            record->m_Y = static_cast<float>(y);
+            m_Doc.GetKeyFrame(k)->AddShape(record);
+        }
+        if (action)
+            button->AddAction(action);
+        if (!probe.empty())
+            button->AddAction(new CBtnActionScripting("on (release) {\r\n  trace(" + probe + ");\r\n}"));
+        // Where the movie shows the square's centre: a clip placed at (x, y)
+        // shows its drawing's origin 29 pixels left of and 53 above it.
+        return {x - 29, y - 53};
+    }
+};
+
+template <class T>
+T* Made(std::function<void(T&)> set)
+{
+    auto* action = new T;
+    set(*action);
+    return action;
+}
+
+TEST_F(ActionClients, EachButtonDoesWhatItsActionSays)
+{
+    // Three key frames of one frame each; the first and the last stop.
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.GetKeyFrame(0)->AddAction(Made<CSetDynamicText>([](auto& a) {
+        a.m_strTextObject = a.m_strVariableName = "greeting";
+        a.m_strText = "hello \"you\"";
+    }));
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting(
+        "trace(\"f1 \" + greeting);\r\nclickTAG = \"HTTPS://example.com/ad\";"));
+    m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+    m_Doc.GetKeyFrame(1)->AddAction(new CActionScripting("trace(\"f2 \" + _currentframe);"));
+    m_Doc.GetKeyFrame(1)->AddAction(new CStopMovie);
+    m_Doc.GetKeyFrame(2)->AddAction(new CActionScripting("trace(\"f3 \" + _currentframe);"));
+    m_Doc.GetKeyFrame(2)->AddAction(new CStopMovie);
+
+    // A clip that waits on its first frame; its second traces.
+    CShapeSprite* clip = action_document::AddClip(m_Doc, "mc", 470, 240);
+    clip->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    clip->GetMovie()->GetKeyFrame(0)->SetTweensRaw(0);
+    clip->GetMovie()->GetKeyFrame(0)->AddAction(new CStopMovie);
+    clip->GetMovie()->GetKeyFrame(1)->AddAction(new CActionScripting("trace(\"mc f2\");\r\nstop();"));
+    clip->AddAction(new CSpriteActionScripting("onClipEvent (load) {\r\n  trace(\"mc loaded\");\r\n}"));
+
+    std::vector<std::pair<int, int>> clicks = {
+        Button(0, Made<CBtnSetDynamicText>([](auto& a) {
+            a.m_strTextObject = a.m_strVariableName = "greeting";
+            a.m_strText = "hi');trace('x";
+        }), "\"text \" + greeting"),
+        Button(1, Made<CBtnPlayMovieTellTarget>([](auto& a) { a.SetTarget("_root.mc"); })),
+        Button(2, new CBtnGetURL("http://example.com/a?b=1&c='\"", "_blank")),
+        Button(3, new CBtnGoToFrame(true, true, false, false, 2)),
+        Button(4, new CBtnGoToFrame(true, false, true, false, 0)),
+        Button(5, new CBtnPlayMovie),
+        Button(6, new CBtnStopSounds, "\"sounds stopped\""),
+        Button(7, Made<CBtnEmail>([](auto& a) { a.m_strUrl = "a@b.c", a.m_strWindow = "Hi & bye"; })),
+        Button(8, new CBtnActionScripting("on (release) {\r\n  trace(\"script\");\r\n}")),
+        Button(9, new CClickTagAction),
+        Button(10, new CBtnMouseEvent, "\"mouse only\""),
+        Button(11, Made<CBtnSendVariables>([](auto& a) {
+            a.m_strUrl = "http://example.com/form";
+            a.m_strWindow = "_self";
+            a.m_nSendMethod = 1;
+        })),
+    };
+    const fs::path out = clients::ClientOutput("actions", "buttons.swf");
+    SwfExportResult result = ExportSwfMovie(m_Doc, out.string(), {});
+    ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+
+    clients::BatchMovie movie{out, {}};
+    movie.options.frames = 4;
+    movie.options.clicks = clicks;
+    movie.options.navigation = true;
+    movie.options.screenshot = clients::ClientOutput("actions", "buttons.png");
+    std::vector<clients::RuffleResult> played = clients::RunRuffleBatch({movie});
+    ASSERT_EQ(played.size(), 1u);
+    const clients::RuffleResult& run = played[0];
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_TRUE(run.errors.empty()) << run.report;
+
+    std::vector<std::string> traces;
+    for (const std::string& trace : run.traces)
+        if (trace != "mc loaded")
+            traces.push_back(trace);
+    EXPECT_EQ(std::count(run.traces.begin(), run.traces.end(), "mc loaded"), 1) << run.report;
+    EXPECT_EQ(traces, (std::vector<std::string>{"f1 hello \"you\"", "text hi');trace('x", "mc f2", "f3 3", "f2 2",
+                                                "f3 3", "sounds stopped", "script", "mouse only"}))
+        << run.report;
+    // The player opens new windows through the page; the quotes of the
+    // address reach it escaped, the click tag's secure address in capitals
+    // passes.
+    EXPECT_EQ(run.navigations, (std::vector<std::string>{"http://example.com/a?b=1&c=%27%22 _blank",
+                                                         "https://example.com/ad _blank"}))
+        << run.report;
+    // The e-mail and the form go to the current window, which the player
+    // refuses a page without script access: each is tried once.
+    EXPECT_EQ(std::count_if(run.warnings.begin(), run.warnings.end(),
+                            [](const std::string& w) { return w.find("SWF tried to open a URL") != std::string::npos; }),
+              2)
+        << run.report;
+}
+
+}  // namespace
