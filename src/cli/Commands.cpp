@@ -3,6 +3,7 @@
 #include "cli/AppCommands.h"
 #include "cli/DialogCommand.h"
 #include "cli/FontsCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/RenderCommand.h"
@@ -67,6 +68,8 @@ const std::vector<Command>& Commands()
          "draw a frame of the main movie as the stage shows it (frames from 1, scale S, default 1)", RunRender},
         {"export", "export FILE.zev --swf -o OUT.swf [--trace-prelude]",
          "write the document as a SWF movie and print the player version it needs", RunExport},
+        {"import", "import FILE [--into DOC.zev] -o OUT.zev",
+         "add an SVG, EPS, EMF or WMF drawing to a new document or to DOC's current key frame", RunImport},
         {"save", "save IN.zev -o OUT.zev [--gzip]",
          "open a document and save it again, plain or gzip, as File > Save As does", RunSave},
         {"dialog", "dialog ID -o OUT.png", "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles)",
