@@ -132,6 +132,13 @@ int RunImport(const std::vector<std::string>& args)
                     doc.m_MovieHeight = StageSide(height);
                     MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)),
                                   static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)));
+                } else if (outcome.hasCanvas) {
+                    // The frame the file gives is the stage.
+                    const float* c = outcome.canvas;
+                    doc.m_MovieWidth = StageSide(c[2] - c[0]);
+                    doc.m_MovieHeight = StageSide(c[3] - c[1]);
+                    MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)) - c[0],
+                                  static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)) - c[1]);
                 } else if (any) {
                     // Without a canvas of its own the drawing's extent is the stage.
                     doc.m_MovieWidth = StageSide(right - left);

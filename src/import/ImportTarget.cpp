@@ -81,6 +81,13 @@ NSidedByFrame* CImportTarget::NewVectorShape(int closed, uint32_t bodyColor, int
     return record;
 }
 
+void CImportTarget::SetCanvas(double left, double top, double right, double bottom)
+{
+    m_Canvas[0] = FiniteCoordinate(std::min(left, right)), m_Canvas[2] = FiniteCoordinate(std::max(left, right));
+    m_Canvas[1] = FiniteCoordinate(std::min(top, bottom)), m_Canvas[3] = FiniteCoordinate(std::max(top, bottom));
+    m_HasCanvas = m_Canvas[2] > m_Canvas[0] && m_Canvas[3] > m_Canvas[1];
+}
+
 void CImportTarget::AddLine(NSidedByFrame& shape, double x, double y, int restart)
 {
     shape.AddLineVertex(FiniteCoordinate(x), FiniteCoordinate(y), restart);

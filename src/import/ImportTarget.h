@@ -71,6 +71,17 @@ public:
     // stays in the movie's list, unused).
     void RemoveShape(ShapeByFrame* record);
 
+    // The drawing's own frame in stage units (left, top, right, bottom), when
+    // the file gives one.
+    bool GetCanvas(float& left, float& top, float& right, float& bottom) const
+    {
+        if (!m_HasCanvas)
+            return false;
+        left = m_Canvas[0], top = m_Canvas[1], right = m_Canvas[2], bottom = m_Canvas[3];
+        return true;
+    }
+    void SetCanvas(double left, double top, double right, double bottom);
+
     // Facts about a shape; Info() makes an entry with defaults on first use.
     ImportedShape& Info(const ShapeByFrame* record) { return m_Info[record]; }
     const ImportedShape* FindInfo(const ShapeByFrame* record) const;
@@ -81,6 +92,8 @@ public:
 protected:
     CZevDoc& m_Doc;
     std::map<const ShapeByFrame*, ImportedShape> m_Info;
+    bool m_HasCanvas = false;
+    float m_Canvas[4] = {0, 0, 0, 0};
     int m_Made = 0;
     int m_Limit = kMaxImportedShapes;
     bool m_TooMany = false;

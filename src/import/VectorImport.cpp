@@ -19,6 +19,13 @@ namespace vector_import {
 
 namespace {
 
+ImportOutcome Outcome(const CImportTarget& importer, bool ok, const std::string& log)
+{
+    ImportOutcome outcome{ok, log};
+    outcome.hasCanvas = importer.GetCanvas(outcome.canvas[0], outcome.canvas[1], outcome.canvas[2], outcome.canvas[3]);
+    return outcome;
+}
+
 ImportOutcome ImportSvgFile(CZevDoc& doc, const std::string& path, const ImportOptions&)
 {
     CImportSvg importer(path, doc);
@@ -37,14 +44,14 @@ ImportOutcome ImportEmfFile(CZevDoc& doc, const std::string& path, const ImportO
 {
     CImportEmf importer(path, options.imageFolder, options.reductionLevel, doc);
     const int result = importer.Import();
-    return {result == 1, importer.Messages()};
+    return Outcome(importer, result == 1, importer.Messages());
 }
 
 ImportOutcome ImportWmfFile(CZevDoc& doc, const std::string& path, const ImportOptions& options)
 {
     CImportWmf importer(path, options.reductionLevel, doc);
     const int result = importer.Import();
-    return {result == 0, importer.Messages()};
+    return Outcome(importer, result == 0, importer.Messages());
 }
 
 // One line per format.

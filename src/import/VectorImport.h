@@ -20,6 +20,9 @@ struct ImportOutcome {
     bool ok = false;
     // The importer's log (errors and warnings), lines separated by "\r\n".
     std::string log;
+    // The drawing's own frame in stage units, when the file gives one.
+    bool hasCanvas = false;
+    float canvas[4] = {0, 0, 0, 0};
 };
 
 using Importer = ImportOutcome (*)(CZevDoc& doc, const std::string& path, const ImportOptions& options);

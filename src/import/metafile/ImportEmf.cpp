@@ -184,6 +184,8 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
     case 1: {  // EMR_HEADER: the bounds
         const double width = static_cast<double>(sfield(16)) - sfield(8);
         m_Scale = width > 1000 ? 1000.0 / width : 1.0;
+        // The bounds are device units and inclusive.
+        SetCanvas(sfield(8) * m_Scale, sfield(12) * m_Scale, (sfield(16) + 1.0) * m_Scale, (sfield(20) + 1.0) * m_Scale);
         break;
     }
     case 2: case 85:  // EMR_POLYBEZIER(16)
@@ -401,7 +403,15 @@ void CImportEmf::Tidy()
                 scaled = 1;
             shape->SetOutlineThickness(scaled);
         }
+        float l, t, r, b;
+        if (GetCanvas(l, t, r, b)) {
+            auto fit = [&](float v, int c, int to) { return c + s * (v - static_cast<float>(c)) + static_cast<float>(to - c); };
+            SetCanvas(fit(l, cx, 300), fit(t, cy, 200), fit(r, cx, 300), fit(b, cy, 200));
+        }
     }
+    float l, t, r, b;
+    if (m_MapMode >= 2 && m_MapMode <= 6 && GetCanvas(l, t, r, b))
+        SetCanvas(l, 400 - t, r, 400 - b);
     if (m_MapMode >= 2 && m_MapMode <= 6)
         for (NSidedByFrame* shape : selected)
             for (int i = 0; i < shape->GetVertexCount(); ++i)

@@ -127,6 +127,8 @@ int CImportWmf::ImportBytes(const std::string& bytes)
         AddMessage("No vector drawing commands encountered. Most likely bitmap based clipart.");
         return -1;
     }
+    if (placeable)
+        SetCanvas(ScaleX(I16(data + 6)), ScaleY(I16(data + 8)), ScaleX(I16(data + 10)), ScaleY(I16(data + 12)));
     if (TooManyShapes())
         AddMessage("Too many shapes so some not imported.");
     return 0;

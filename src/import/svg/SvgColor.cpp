@@ -13,7 +13,7 @@ struct NamedColour {
     int red, green, blue;
 };
 
-// The 147 keywords, sorted by name.
+// The 147 keywords.
 constexpr NamedColour kKeywords[] = {
     {"aliceblue", 240, 248, 255},
     {"antiquewhite", 250, 235, 215},
@@ -195,9 +195,9 @@ int HexPair(const std::string& pair)
 
 bool CImportSvg::FindColorKeyword(const std::string& lowerName, uint32_t& color)
 {
-    const auto* found = std::lower_bound(std::begin(kKeywords), std::end(kKeywords), lowerName,
-                                         [](const NamedColour& c, const std::string& n) { return n.compare(c.name) > 0; });
-    if (found == std::end(kKeywords) || lowerName != found->name)
+    const auto* found = std::find_if(std::begin(kKeywords), std::end(kKeywords),
+                                     [&](const NamedColour& c) { return lowerName == c.name; });
+    if (found == std::end(kKeywords))
         return false;
     color = Pack(found->red, found->green, found->blue);
     return true;

@@ -281,7 +281,9 @@ void CImportSvg::AddTextRun(const std::string& source, float x, float y, uint32_
     }
     record->Select();
     ++m_Made;
-    width = static_cast<float>(definition->GetTextWidth(text));
+    // The pen moves by the run's advance: its ink width would let the next
+    // run overlap the last letter and drop a closing blank.
+    width = definition->GetStringAdvanceWidth(text);
     if (m_bInDefs)
         Info(record).shown = 0;
 }
