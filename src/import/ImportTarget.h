@@ -34,13 +34,13 @@ float FiniteCoordinate(double value);
 
 // Facts the importers keep about a shape they made, by its record.
 struct ImportedShape {
-    std::string svgId;       // the SVG id attribute the shape was read with
-    std::string svgGroupId;  // the id of the g element that directly enclosed it
-    int shown = 1;           // 0 for a shape read inside defs until a use shows it
-    int pathMark = 0;        // marked shapes are restyled by metafile path painting
-    float elementMatrix[6] = {0, 0, 1, 1, 0, 0};  // Tx, Ty, A, D, C, B
-    int reservedSlots = 0;   // the vertex slots the reader meant to fill
-    int limitReported = 0;   // the vertex limit was logged for this shape
+    std::string m_strSvgId;       // the SVG id attribute the shape was read with
+    std::string m_strSvgGroupId;  // the id of the g element that directly enclosed it
+    int m_bShown = 1;           // 0 for a shape read inside defs until a use shows it
+    int m_nPathMark = 0;        // marked shapes are restyled by metafile path painting
+    float m_ElementMatrix[6] = {0, 0, 1, 1, 0, 0};  // Tx, Ty, A, D, C, B
+    int m_nReservedSlots = 0;   // the vertex slots the reader meant to fill
+    int m_bVertexLimitReported = 0;   // the vertex limit was logged for this shape
 };
 
 class CImportTarget {

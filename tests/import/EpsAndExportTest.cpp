@@ -44,7 +44,9 @@ TEST_F(Export, FrameLinesAroundTheShapes)
     m_Doc.m_MovieWidth = 550;
     m_Doc.m_MovieHeight = 400;
     CImportSvg importer("", m_Doc);
-    ASSERT_EQ(importer.ImportText("<rect x='29' y='3' width='10' height='10' fill='red'/>"), 1);
+    ASSERT_EQ(importer.ImportText("<rect x='29' y='3' width='10' height='10' fill='red'/>"
+                                  "<rect x='29' y='3' width='5' height='5' fill='blue' fill-opacity='0.5'/>"),
+              1);
     const std::filesystem::path file = platform::TempFolder() / "frame.svg";
     CSvgExport writer(file.string(), m_Doc);
     ASSERT_EQ(writer.Write(1), 1) << writer.Problem();
@@ -55,6 +57,8 @@ TEST_F(Export, FrameLinesAroundTheShapes)
     EXPECT_NE(text.str().find("  <title>Pellwick Shapes</title>\n"), std::string::npos);
     // The stage's top-left corner (29, 3) is the picture's origin.
     EXPECT_NE(text.str().find("<path d=\"M0,0 L10,0 L10,10 L0,10 z\""), std::string::npos) << text.str();
+    // A see-through fill keeps its opacity.
+    EXPECT_NE(text.str().find("fill=\"#0000ff\" fill-rule=\"evenodd\" fill-opacity=\"0.498039\""), std::string::npos);
     EXPECT_EQ(text.str().substr(text.str().size() - 9), "  </svg>\n");
 }
 

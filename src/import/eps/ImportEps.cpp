@@ -220,8 +220,8 @@ int CImportEps::ImportLines(const std::string& text)
                     return 0;
                 }
             } else {
-                Info(current).pathMark = 1;
-                Info(current).reservedSlots = 4000;
+                Info(current).m_nPathMark = 1;
+                Info(current).m_nReservedSlots = 4000;
                 made.push_back(current);
             }
             fNewpath = fMoveto = fRmoveto = fLineto = fRlineto = fArc = fStroke = fFill = fClose = false;

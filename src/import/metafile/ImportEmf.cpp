@@ -137,7 +137,7 @@ int CImportEmf::ImportBytes(const std::string& bytes)
             return 0;
         }
         offset += size;
-        if (type == 14)  // EMR_EOF
+        if (type == EMR_EOF)
             break;
     }
     if (CVKeyFrame* frame = KeyFrame())
@@ -149,7 +149,7 @@ int CImportEmf::ImportBytes(const std::string& bytes)
         if (!HandleRecord(data + offset, size))
             break;
         offset += size;
-        if (type == 14)
+        if (type == EMR_EOF)
             break;
     }
     if (m_UnconvertedCount > 0)
@@ -181,34 +181,34 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
     auto field = [&](uint32_t at) -> uint32_t { return at + 4 <= size ? U32(r + at) : 0; };
     auto sfield = [&](uint32_t at) -> int32_t { return static_cast<int32_t>(field(at)); };
     switch (type) {
-    case 1: {  // EMR_HEADER: the bounds
+    case EMR_HEADER: {
         const double width = static_cast<double>(sfield(16)) - sfield(8);
         m_Scale = width > 1000 ? 1000.0 / width : 1.0;
         // The bounds are device units and inclusive.
         SetCanvas(sfield(8) * m_Scale, sfield(12) * m_Scale, (sfield(16) + 1.0) * m_Scale, (sfield(20) + 1.0) * m_Scale);
         break;
     }
-    case 2: case 85:  // EMR_POLYBEZIER(16)
-    case 3: case 86:  // EMR_POLYGON(16)
-    case 4: case 87:  // EMR_POLYLINE(16)
-    case 5: case 88:  // EMR_POLYBEZIERTO(16)
-    case 6: case 89: {  // EMR_POLYLINETO(16)
-        const bool small = type >= 85;
-        const uint32_t base = small ? type - 83 : type;
+    case EMR_POLYBEZIER: case EMR_POLYBEZIER16:
+    case EMR_POLYGON: case EMR_POLYGON16:
+    case EMR_POLYLINE: case EMR_POLYLINE16:
+    case EMR_POLYBEZIERTO: case EMR_POLYBEZIERTO16:
+    case EMR_POLYLINETO: case EMR_POLYLINETO16: {
+        const bool small = type >= EMR_POLYBEZIER16;
+        const uint32_t base = small ? type - (EMR_POLYBEZIER16 - EMR_POLYBEZIER) : type;
         const std::vector<MetafilePoint> points = Points(r, size, 24, field(24), 28, small);
         ++m_ConvertedCount;
-        if (base == 2 || base == 5)
-            AddPolyBezier(points, base == 5);
-        else if (base == 3)
+        if (base == EMR_POLYBEZIER || base == EMR_POLYBEZIERTO)
+            AddPolyBezier(points, base == EMR_POLYBEZIERTO);
+        else if (base == EMR_POLYGON)
             AddPolygon(points);
         else
-            AddPolyline(points, base == 6);
+            AddPolyline(points, base == EMR_POLYLINETO);
         break;
     }
-    case 7: case 90: case 91: case 56: case 92:
+    case EMR_POLYPOLYLINE: case EMR_POLYPOLYLINE16: case EMR_POLYPOLYGON16: case EMR_POLYDRAW: case EMR_POLYDRAW16:
         ++m_UnconvertedCount;
         break;
-    case 8: {  // EMR_POLYPOLYGON
+    case EMR_POLYPOLYGON: {
         const uint32_t polygons = field(24), total = field(28);
         if (polygons > (size - std::min<uint32_t>(size, 32)) / 4) {
             ++m_ConvertedCount;
@@ -221,21 +221,21 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
         AddPolyPolygon(Points(r, size, 28, total, 32 + 4 * polygons, false), counts);
         break;
     }
-    case 15: case 74: case 78: case 79:
+    case EMR_SETPIXELV: case EMR_PAINTRGN: case EMR_MASKBLT: case EMR_PLGBLT:
         ++m_RasterCount;
         break;
-    case 17:
+    case EMR_SETMAPMODE:
         m_MapMode = sfield(8);
         break;
-    case 9: m_WindowExtX = sfield(8), m_WindowExtY = sfield(12); break;
-    case 10: m_WindowOrgX = sfield(8), m_WindowOrgY = sfield(12); break;
-    case 11: m_ViewportExtX = sfield(8), m_ViewportExtY = sfield(12); break;
-    case 12: m_ViewportOrgX = sfield(8), m_ViewportOrgY = sfield(12); break;
-    case 27:
+    case EMR_SETWINDOWEXTEX: m_WindowExtX = sfield(8), m_WindowExtY = sfield(12); break;
+    case EMR_SETWINDOWORGEX: m_WindowOrgX = sfield(8), m_WindowOrgY = sfield(12); break;
+    case EMR_SETVIEWPORTEXTEX: m_ViewportExtX = sfield(8), m_ViewportExtY = sfield(12); break;
+    case EMR_SETVIEWPORTORGEX: m_ViewportOrgX = sfield(8), m_ViewportOrgY = sfield(12); break;
+    case EMR_MOVETOEX:
         m_CurX = ScaleX(sfield(8));
         m_CurY = ScaleY(sfield(12));
         break;
-    case 37: {  // EMR_SELECTOBJECT
+    case EMR_SELECTOBJECT: {
         const uint32_t index = field(8);
         if (index & 0x80000000u) {
             static const int kStock[9][5] = {{255, 255, 255, 1, 2}, {204, 204, 204, 1, 2}, {127, 127, 127, 1, 2},
@@ -257,14 +257,14 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
         }
         break;
     }
-    case 38:    // EMR_CREATEPEN
-    case 95: {  // EMR_EXTCREATEPEN
+    case EMR_CREATEPEN:
+    case EMR_EXTCREATEPEN: {
         const uint32_t index = field(8);
         if (index >= kObjectCount)
             break;
-        const uint32_t style = type == 38 ? field(12) : field(28);
-        const int width = type == 38 ? sfield(16) : sfield(32);
-        const uint32_t colour = type == 38 ? field(24) : field(40);
+        const uint32_t style = type == EMR_CREATEPEN ? field(12) : field(28);
+        const int width = type == EMR_CREATEPEN ? sfield(16) : sfield(32);
+        const uint32_t colour = type == EMR_CREATEPEN ? field(24) : field(40);
         EmfObject& o = m_Objects[index];
         o.kind = 1;
         if (style == 0 || style == 2 || style == 3 || style == 4 || style == 6) {
@@ -279,7 +279,7 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
         }
         break;
     }
-    case 39: {  // EMR_CREATEBRUSHINDIRECT
+    case EMR_CREATEBRUSHINDIRECT: {
         const uint32_t index = field(8);
         if (index >= kObjectCount)
             break;
@@ -297,41 +297,41 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
         }
         break;
     }
-    case 40: {
+    case EMR_DELETEOBJECT: {
         const uint32_t index = field(8);
         if (index < kObjectCount)
             m_Objects[index].kind = 0;
         break;
     }
-    case 42:
-    case 43:
+    case EMR_ELLIPSE:
+    case EMR_RECTANGLE:
         ++m_ConvertedCount;
-        if (type == 42)
+        if (type == EMR_ELLIPSE)
             AddEllipse(sfield(8), sfield(12), sfield(16), sfield(20));
         else
             AddRectangle(sfield(8), sfield(12), sfield(16), sfield(20));
         break;
-    case 54:
+    case EMR_LINETO:
         ++m_ConvertedCount;
         AddLineTo(sfield(8), sfield(12));
         m_CurX = ScaleX(sfield(8));
         m_CurY = ScaleY(sfield(12));
         break;
-    case 59:  // EMR_BEGINPATH
+    case EMR_BEGINPATH:
         for (ShapeByFrame* record : frame->CurrentShapes())
             if (record)
                 if (auto it = m_Info.find(record); it != m_Info.end())
-                    it->second.pathMark = 0;
+                    it->second.m_nPathMark = 0;
         m_CurrentShape = nullptr;
         break;
-    case 61:
+    case EMR_CLOSEFIGURE:
         if (m_CurrentShape)
             m_CurrentShape->CloseShape();
         break;
-    case 62: PaintPath(true, false); break;
-    case 63: PaintPath(true, true); break;
-    case 64: PaintPath(false, true); break;
-    case 76: case 77: case 80: case 81:
+    case EMR_FILLPATH: PaintPath(true, false); break;
+    case EMR_STROKEANDFILLPATH: PaintPath(true, true); break;
+    case EMR_STROKEPATH: PaintPath(false, true); break;
+    case EMR_BITBLT: case EMR_STRETCHBLT: case EMR_SETDIBITSTODEVICE: case EMR_STRETCHDIBITS:
         // Pictures inside a drawing are counted, not drawn.
         ++m_RasterCount;
         ++m_ConvertedCount;
@@ -351,7 +351,7 @@ void CImportEmf::PaintPath(bool fill, bool stroke)
     for (ShapeByFrame* record : frame->CurrentShapes()) {
         const vector_import::ImportedShape* info = record ? FindInfo(record) : nullptr;
         auto* shape = dynamic_cast<NSidedByFrame*>(record);
-        if (!info || !info->pathMark || !shape)
+        if (!info || !info->m_nPathMark || !shape)
             continue;
         if (fill) {
             shape->SetBodyColor(BrushColor());

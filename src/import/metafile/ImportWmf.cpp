@@ -165,11 +165,11 @@ bool CImportWmf::PlayPass(const unsigned char* data, std::size_t length, std::si
         if (function == 0)
             break;
         switch (function) {
-        case 0x103: m_MapMode = word(0); ComputeScale(placeable); continue;
-        case 0x20B: m_WindowOrgX = word(1), m_WindowOrgY = word(0); continue;
-        case 0x20C: m_WindowExtX = word(1), m_WindowExtY = word(0); ComputeScale(placeable); continue;
-        case 0x20D: m_ViewportOrgX = word(1), m_ViewportOrgY = word(0); continue;
-        case 0x20E: m_ViewportExtX = word(1), m_ViewportExtY = word(0); ComputeScale(placeable); continue;
+        case META_SETMAPMODE: m_MapMode = word(0); ComputeScale(placeable); continue;
+        case META_SETWINDOWORG: m_WindowOrgX = word(1), m_WindowOrgY = word(0); continue;
+        case META_SETWINDOWEXT: m_WindowExtX = word(1), m_WindowExtY = word(0); ComputeScale(placeable); continue;
+        case META_SETVIEWPORTORG: m_ViewportOrgX = word(1), m_ViewportOrgY = word(0); continue;
+        case META_SETVIEWPORTEXT: m_ViewportExtX = word(1), m_ViewportExtY = word(0); ComputeScale(placeable); continue;
         default: break;
         }
         if (measuring)
@@ -184,7 +184,7 @@ bool CImportWmf::PlayPass(const unsigned char* data, std::size_t length, std::si
             return list;
         };
         switch (function) {
-        case 0x2FA: {  // META_CREATEPENINDIRECT
+        case META_CREATEPENINDIRECT: {
             const int i = FirstFreeObject();
             if (i < 0)
                 break;
@@ -196,7 +196,7 @@ bool CImportWmf::PlayPass(const unsigned char* data, std::size_t length, std::si
             o.width = (uword(0) & 0xF) == 5 ? -1 : std::max(0, word(1));
             break;
         }
-        case 0x2FC: {  // META_CREATEBRUSHINDIRECT
+        case META_CREATEBRUSHINDIRECT: {
             const int i = FirstFreeObject();
             if (i < 0)
                 break;
@@ -206,17 +206,17 @@ bool CImportWmf::PlayPass(const unsigned char* data, std::size_t length, std::si
             o.blue = static_cast<int>(uword(2) & 0xff);
             break;
         }
-        case 0x142:
-        case 0xF7:
-        case 0x2FB:
-        case 0x6FF: {
+        case META_DIBCREATEPATTERNBRUSH:
+        case META_CREATEPALETTE:
+        case META_CREATEFONTINDIRECT:
+        case META_CREATEREGION: {
             const int i = FirstFreeObject();
             if (i >= 0)
                 m_Objects[static_cast<std::size_t>(i)].kind =
-                    function == 0x142 ? 2 : function == 0xF7 ? 5 : function == 0x2FB ? 6 : 8;
+                    function == META_DIBCREATEPATTERNBRUSH ? 2 : function == META_CREATEPALETTE ? 5 : function == META_CREATEFONTINDIRECT ? 6 : 8;
             break;
         }
-        case 0x12D: {
+        case META_SELECTOBJECT: {
             const unsigned index = uword(0);
             if (index < kObjectCount) {
                 m_LastSelected = static_cast<int>(index);
@@ -231,39 +231,39 @@ bool CImportWmf::PlayPass(const unsigned char* data, std::size_t length, std::si
             }
             break;
         }
-        case 0x1F0: {
+        case META_DELETEOBJECT: {
             const unsigned index = uword(0);
             if (index < kObjectCount)
                 m_Objects[index].kind = 0;
             break;
         }
-        case 0x214:
+        case META_MOVETO:
             m_CurX = ScaleX(word(1));
             m_CurY = ScaleY(word(0));
             break;
-        case 0x213:
+        case META_LINETO:
             m_Drawing = 1;
             AddLineTo(word(1), word(0));
             m_CurX = ScaleX(word(1));
             m_CurY = ScaleY(word(0));
             break;
-        case 0x41B:
+        case META_RECTANGLE:
             m_Drawing = 1;
             AddRectangle(word(3), word(2), word(1), word(0));
             break;
-        case 0x418:
+        case META_ELLIPSE:
             m_Drawing = 1;
             AddEllipse(word(3), word(2), word(1), word(0));
             break;
-        case 0x324:
+        case META_POLYGON:
             m_Drawing = 1;
             AddPolygon(points(0, static_cast<uint16_t>(word(0)), 1));
             break;
-        case 0x325:
+        case META_POLYLINE:
             m_Drawing = 1;
             AddPolyline(points(0, static_cast<uint16_t>(word(0)), 1), false);
             break;
-        case 0x538: {
+        case META_POLYPOLYGON: {
             m_Drawing = 1;
             const uint64_t polygons = static_cast<uint16_t>(word(0));
             if (polygons + 1 > words)
@@ -277,6 +277,9 @@ bool CImportWmf::PlayPass(const unsigned char* data, std::size_t length, std::si
             AddPolyPolygon(points(0, total, 1 + polygons), counts);
             break;
         }
+        case META_FLOODFILL:
+        case META_EXTFLOODFILL:
+        case META_SETPOLYFILLMODE:
         default:
             break;
         }

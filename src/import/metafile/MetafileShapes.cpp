@@ -89,7 +89,7 @@ NSidedByFrame* CMetafileImport::NewShape(int closed, bool mark, uint32_t body, i
 {
     NSidedByFrame* shape = NewVectorShape(closed, body, width, borderColor, fill);
     if (shape && mark && m_Enhanced)
-        Info(shape).pathMark = 1;
+        Info(shape).m_nPathMark = 1;
     return shape;
 }
 

@@ -223,7 +223,7 @@ int CImportSvg::ImportText(const std::string& text)
     // Shapes read inside defs that no use showed go.
     for (ShapeByFrame* record : frame->CurrentShapes()) {
         const vector_import::ImportedShape* info = record ? FindInfo(record) : nullptr;
-        if (info && !info->shown)
+        if (info && !info->m_bShown)
             RemoveShape(record);
     }
     m_Failed = error != 0;

@@ -91,6 +91,10 @@ enum SvgToken : int {
     SVG_GRADIENTTRANSFORM = 308,
 };
 
+// The leading number of a text (0 when there is none, and for magnitudes
+// below 0.0001 and values that are no finite number), as a float.
+float ParseFloatValue(const std::string& text);
+
 // A token's value: its kind (3 integer, 4 string, 5 real) and text.
 struct SvgTokenValue {
     int kind = 0;
@@ -259,7 +263,7 @@ public:
     void ApplyElementTransform(NSidedByFrame& record, const SvgMatrix& m);
     void ApplyGradientFill(NSidedByFrame* record, const CSvgGradient* gradient);
     // Reserves the slots a reader means to fill (TrimOutline's measure).
-    void ReserveVertices(const NSidedByFrame& record, int count) { Info(&record).reservedSlots = count; }
+    void ReserveVertices(const NSidedByFrame& record, int count) { Info(&record).m_nReservedSlots = count; }
 
     // ---- Paths ----
     int ReadPath(const std::string& text, int start, int end, const SvgStyleState& state);

@@ -31,7 +31,9 @@ bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) !=
 
 }  // namespace
 
-float CImportSvg::ParseNumber(const std::string& value)
+float CImportSvg::ParseNumber(const std::string& value) { return ParseFloatValue(value); }
+
+float ParseFloatValue(const std::string& value)
 {
     const double parsed = std::strtod(value.c_str(), nullptr);
     // A value that is no finite number counts as none.

@@ -164,7 +164,7 @@ int CImportSvg::ReadUse(const std::string& text, int start, int end, const SvgSt
     float left = 2147483648.0f, top = 2147483648.0f;
     for (ShapeByFrame* record : frame->CurrentShapes()) {
         const vector_import::ImportedShape* info = record ? FindInfo(record) : nullptr;
-        if (!info || info->shown || (info->svgGroupId != reference && info->svgId != reference))
+        if (!info || info->m_bShown || (info->m_strSvgGroupId != reference && info->m_strSvgId != reference))
             continue;
         selected.push_back(record);
         float l, t, r, b;
@@ -174,7 +174,7 @@ int CImportSvg::ReadUse(const std::string& text, int start, int end, const SvgSt
         }
     }
     for (ShapeByFrame* record : selected) {
-        Info(record).shown = 1;
+        Info(record).m_bShown = 1;
         if (xGiven)
             record->SetXTranslate(vector_import::FiniteCoordinate(x - left));
         if (yGiven)

@@ -16,11 +16,11 @@ NSidedByFrame* CImportSvg::CreatePathShape(const std::string& groupId, uint32_t 
     if (!record)
         return nullptr;
     vector_import::ImportedShape& info = Info(record);
-    info.pathMark = 1;
+    info.m_nPathMark = 1;
     if (m_bInDefs)
-        info.shown = 0;
-    info.reservedSlots = 4000;
-    info.svgGroupId = groupId;
+        info.m_bShown = 0;
+    info.m_nReservedSlots = 4000;
+    info.m_strSvgGroupId = groupId;
     return record;
 }
 
@@ -153,7 +153,7 @@ void CImportSvg::FinishPathShapes(const SvgStyleState& s, const CSvgGradient* gr
                                        s.m_nStrokeWidth, s.m_fFillOpacity, s.m_fStrokeOpacity, false);
         ApplyElementTransform(*shape, SvgMatrix::Of(s));
         // A use may name a path by its own id too.
-        Info(shape).svgId = id;
+        Info(shape).m_strSvgId = id;
         if (!IsIdUnusableAsName(id))
             shape->GetShape()->SetName(id);
         if (gradient)

@@ -15,18 +15,18 @@ void CImportSvg::StoreElementMatrix(const ShapeByFrame& record, const SvgMatrix&
 {
     if (m.IsIdentity())
         return;
-    float* target = Info(&record).elementMatrix;
+    float* target = Info(&record).m_ElementMatrix;
     target[0] = m.tx, target[1] = m.ty, target[2] = m.a, target[3] = m.d, target[4] = m.c, target[5] = m.b;
 }
 
 int CImportSvg::CheckVertexLimit(const NSidedByFrame& record)
 {
     vector_import::ImportedShape& info = Info(&record);
-    if (info.limitReported)
+    if (info.m_bVertexLimitReported)
         return 0;
     if (record.GetAddedPointCount() <= kVertexLimit - 1)
         return 1;
-    info.limitReported = 1;
+    info.m_bVertexLimitReported = 1;
     if (!m_Errors.empty())
         m_Errors += "\r\n";
     const CShapeParent* definition = record.GetShape();
@@ -40,7 +40,7 @@ int CImportSvg::TrimOutline(NSidedByFrame* record)
     if (!record)
         return 0;
     const int n = record->GetVertexCount();
-    const int reserved = Info(record).reservedSlots;
+    const int reserved = Info(record).m_nReservedSlots;
     // Every reserved slot filled: the outline is as the reader meant it.
     if (n >= reserved && n > 0 && reserved > 0)
         return 0;
@@ -129,7 +129,7 @@ void CImportSvg::ApplyGradientFill(NSidedByFrame* record, const CSvgGradient* sv
     }
     CMatrix gt;
     // Without a gradient transform the element's own scale is still known.
-    const float* element = Info(record).elementMatrix;
+    const float* element = Info(record).m_ElementMatrix;
     const float eA = element[2], eD = element[3];
     if (svg->m_HasTransform)
         gt = svg->m_Transform;

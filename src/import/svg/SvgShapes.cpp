@@ -95,12 +95,12 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
     if (!record)
         return TooManyShapes() ? 0 : 1;
     vector_import::ImportedShape& info = Info(record);
-    info.pathMark = 1;
+    info.m_nPathMark = 1;
     if (m_bInDefs)
-        info.shown = 0;
+        info.m_bShown = 0;
     static const int kSlots[] = {4, 4, 8, 2, 4000, 4000};
-    info.reservedSlots = kSlots[kind];
-    info.svgGroupId = state.m_strGroupId;
+    info.m_nReservedSlots = kSlots[kind];
+    info.m_strSvgGroupId = state.m_strGroupId;
     const CSvgGradient* gradient = nullptr;
     float x = 0, y = 0, width = 10, height = 10, cx = 0, cy = 0, r = 10, rx = 10, ry = 10;
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -215,7 +215,7 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
             if (!read())
                 break;
             m_LastId = v;
-            info.svgId = v;
+            info.m_strSvgId = v;
             if (!IsIdUnusableAsName(v))
                 record->GetShape()->SetName(v);
             continue;

@@ -285,5 +285,5 @@ void CImportSvg::AddTextRun(const std::string& source, float x, float y, uint32_
     // run overlap the last letter and drop a closing blank.
     width = definition->GetStringAdvanceWidth(text);
     if (m_bInDefs)
-        Info(record).shown = 0;
+        Info(record).m_bShown = 0;
 }
