@@ -218,6 +218,11 @@ public:
     static float ParseLength(std::string value);
     static float ParseNumber(const std::string& value);
     int ParseStyle(const std::string& style, const SvgStyleOutputs& out);
+    // A style value's fill, stroke and opacities into the state (font outputs
+    // dropped), the lexer's lookahead kept; a url names `gradientId`.
+    int ApplyStyle(const std::string& style, SvgStyleState& s, std::string& gradientId);
+    // ParseTransform with the lexer's lookahead kept.
+    int ApplyTransform(const std::string& value, SvgMatrix& m);
     int ReadStyleNumber(CSvgString& source, float& out);
     int ReadStyleString(CSvgString& source, std::string& out);
     int ReadStyleColor(CSvgString& source, uint32_t& color, int& kind, std::string* gradientId);

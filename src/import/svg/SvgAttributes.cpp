@@ -323,6 +323,19 @@ int CImportSvg::ParseStyle(const std::string& style, const SvgStyleOutputs& out)
     }
 }
 
+int CImportSvg::ApplyStyle(const std::string& style, SvgStyleState& s, std::string& gradientId)
+{
+    const HeldToken held = SaveLookahead();
+    int fontSize = 0;
+    std::string family;
+    const SvgStyleOutputs out{&s.m_nFillKind, &s.m_nFillColor, &s.m_nStrokeColor, &s.m_nStrokeKind,
+                              &s.m_nStrokeWidth, &s.m_fFillOpacity, &s.m_fStrokeOpacity, &fontSize, &family,
+                              &gradientId};
+    const int ok = ParseStyle(style, out);
+    RestoreLookahead(held);
+    return ok;
+}
+
 namespace {
 
 // The quoted value of a font attribute.

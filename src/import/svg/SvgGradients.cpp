@@ -103,10 +103,7 @@ int CImportSvg::ReadGradient(const std::string& text, int start, int end, int li
             if (!read())
                 return 0;
             SvgMatrix m;
-            const HeldToken held = SaveLookahead();
-            const int ok = ParseTransform(v, m);
-            RestoreLookahead(held);
-            if (!ok)
+            if (!ApplyTransform(v, m))
                 return 0;
             gradient->m_Transform = CMatrix(m.a, m.b, m.c, m.d, m.tx, m.ty);
             gradient->m_HasTransform = 1;

@@ -61,24 +61,13 @@ int CImportSvg::ReadGroup(const std::string& text, std::string& groupId, int sta
         case SVG_STROKE_WIDTH: s.m_nStrokeWidth = static_cast<int>(std::fmin(ParseLength(v) + 0.9f, 1.0e6f)); break;
         case SVG_FILL_OPACITY: s.m_fFillOpacity = ParseLength(v); break;
         case SVG_STROKE_OPACITY: s.m_fStrokeOpacity = ParseLength(v); break;
-        case SVG_TRANSFORM: {
-            const HeldToken held = SaveLookahead();
-            const int ok = ParseTransform(v, matrix);
-            RestoreLookahead(held);
-            if (!ok)
+        case SVG_TRANSFORM:
+            if (!ApplyTransform(v, matrix))
                 return 0;
             break;
-        }
         case SVG_STYLE: {
-            const HeldToken held = SaveLookahead();
-            int fontSize = 0;
-            std::string family, gradientId;
-            SvgStyleOutputs out{&s.m_nFillKind, &s.m_nFillColor, &s.m_nStrokeColor, &s.m_nStrokeKind,
-                                &s.m_nStrokeWidth, &s.m_fFillOpacity, &s.m_fStrokeOpacity, &fontSize, &family,
-                                &gradientId};
-            const int ok = ParseStyle(v, out);
-            RestoreLookahead(held);
-            if (!ok)
+            std::string gradientId;  // a group's gradient goes nowhere
+            if (!ApplyStyle(v, s, gradientId))
                 return 0;
             break;
         }
@@ -131,14 +120,10 @@ int CImportSvg::ReadUse(const std::string& text, int start, int end, const SvgSt
         case SVG_XLINK_HREF: reference = v.empty() ? v : v.substr(1); break;
         case SVG_X: x = ParseLength(v), xGiven = true; break;
         case SVG_Y: y = ParseLength(v), yGiven = true; break;
-        case SVG_TRANSFORM: {
-            const HeldToken held = SaveLookahead();
-            if (!ParseTransform(v, matrix))
-                ok = 0;
-            RestoreLookahead(held);
+        case SVG_TRANSFORM:
+            ok = ApplyTransform(v, matrix);
             transformGiven = true;
             break;
-        }
         case SVG_FILL:
             if (v == "none")
                 break;

@@ -97,27 +97,16 @@ int CImportSvg::ReadPath(const std::string& text, int start, int end, const SvgS
                 failed = true;
             break;
         }
-        case SVG_TRANSFORM: {
-            const HeldToken held = SaveLookahead();
-            if (!ParseTransform(v, matrix))
-                failed = true;
-            RestoreLookahead(held);
+        case SVG_TRANSFORM:
+            failed = !ApplyTransform(v, matrix);
             break;
-        }
         case SVG_STYLE: {
-            const HeldToken held = SaveLookahead();
-            int fontSize = 0;
-            std::string family, gradientId;
-            SvgStyleOutputs out{&s.m_nFillKind, &s.m_nFillColor, &s.m_nStrokeColor, &s.m_nStrokeKind,
-                                &s.m_nStrokeWidth, &s.m_fFillOpacity, &s.m_fStrokeOpacity, &fontSize, &family,
-                                &gradientId};
-            if (!ParseStyle(v, out))
-                failed = true;
+            std::string gradientId;
+            failed = !ApplyStyle(v, s, gradientId);
             if (!gradientId.empty()) {
                 gradient = FindGradient(gradientId);
                 gradientMatrix = matrix;
             }
-            RestoreLookahead(held);
             break;
         }
         case SVG_FILL_OPACITY: s.m_fFillOpacity = ParseLength(v); break;

@@ -183,27 +183,16 @@ int CImportSvg::ReadBasic(int kind, const std::string& text, int start, int end,
             if (read())
                 s.m_fStrokeOpacity = ParseLength(v);
             continue;
-        case SVG_TRANSFORM: {
-            if (!read())
-                break;
-            const HeldToken held = SaveLookahead();
-            if (!ParseTransform(v, matrix))
+        case SVG_TRANSFORM:
+            if (read() && !ApplyTransform(v, matrix))
                 failed = true;
-            RestoreLookahead(held);
             continue;
-        }
         case SVG_STYLE: {
             if (!read())
                 break;
-            const HeldToken held = SaveLookahead();
-            int fontSize = 0;
-            std::string family, gradientId;
-            SvgStyleOutputs out{&s.m_nFillKind, &s.m_nFillColor, &s.m_nStrokeColor, &s.m_nStrokeKind,
-                                &s.m_nStrokeWidth, &s.m_fFillOpacity, &s.m_fStrokeOpacity, &fontSize, &family,
-                                &gradientId};
-            if (!ParseStyle(v, out))
+            std::string gradientId;
+            if (!ApplyStyle(v, s, gradientId))
                 failed = true;
-            RestoreLookahead(held);
             if (!gradientId.empty() && kind != kLine) {
                 gradient = FindGradient(gradientId);
                 if (kind != kPolyline)

@@ -64,14 +64,10 @@ int CImportSvg::ReadText(const std::string& text, int start, int end, const SvgS
             if (v != "none" && v.find("url(#") == std::string::npos)
                 color = ParseColor(v);
             break;
-        case SVG_TRANSFORM: {
-            const HeldToken held = SaveLookahead();
-            const int ok = ParseTransform(v, unused);
-            RestoreLookahead(held);
-            if (!ok)
+        case SVG_TRANSFORM:
+            if (!ApplyTransform(v, unused))
                 return 0;
             break;
-        }
         case SVG_STYLE: {
             const HeldToken held = SaveLookahead();
             int fillKind = 0, strokeKind = 0, strokeWidth = 0;

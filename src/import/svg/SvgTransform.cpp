@@ -15,6 +15,14 @@ float Radians(float degrees)
 
 }  // namespace
 
+int CImportSvg::ApplyTransform(const std::string& value, SvgMatrix& m)
+{
+    const HeldToken held = SaveLookahead();
+    const int ok = ParseTransform(value, m);
+    RestoreLookahead(held);
+    return ok;
+}
+
 int CImportSvg::ParseTransform(const std::string& text, SvgMatrix& m)
 {
     CSvgString source(text);
