@@ -3,11 +3,11 @@
 #include "cli/AppCommands.h"
 #include "cli/DialogCommand.h"
 #include "cli/FontsCommand.h"
+#include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SaveCommand.h"
-#include "cli/SwfImportCommand.h"
 
 #include "common/VersionInfo.h"
 #include "platform/Resources.h"
@@ -66,8 +66,10 @@ const std::vector<Command>& Commands()
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
         {"render", "render FILE.zev [--frame N] [--scale S] -o OUT.png",
          "draw a frame of the main movie as the stage shows it (frames from 1, scale S, default 1)", RunRender},
-        {"export", "export FILE.zev --swf -o OUT.swf [--trace-prelude]",
-         "write the document as a SWF movie and print the player version it needs", RunExport},
+        {"export", "export FILE.zev --swf -o OUT.swf [--trace-prelude] | --svg -o OUT.svg [--frame N]",
+         "write the document as a SWF movie (printing the player version it needs) or a key frame as SVG", RunExport},
+        {"import", "import FILE [--into DOC.zev] -o OUT.zev",
+         "add an SVG, EPS, EMF or WMF drawing or a SWF movie to a new document or to DOC, printing the report", RunImport},
         {"save", "save IN.zev -o OUT.zev [--gzip]",
          "open a document and save it again, plain or gzip, as File > Save As does", RunSave},
         {"dialog", "dialog ID -o OUT.png | --show",
@@ -79,9 +81,6 @@ const std::vector<Command>& Commands()
          RunScriptLibrary},
         {"classpath", "classpath [--project DIR] PACKAGE [CLASS]",
          "find a package's folder or a class's file as the compiler would", RunClassPath},
-        {"import-swf", "import-swf FILE.swf [--into DOC.zev] -o OUT.zev",
-         "read a SWF movie into a new document (or DOC.zev) and save it, printing the import report",
-         RunSwfImport},
         {"fonts", "fonts", "list the installed TrueType faces and their scripts as JSON", RunFonts},
     };
     return commands;

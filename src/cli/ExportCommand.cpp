@@ -1,5 +1,6 @@
 // pellwick export: a document as a SWF movie, as File > Export does.
 #include "cli/ExportCommand.h"
+#include "cli/ImportCommand.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,7 +22,8 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: pellwick export FILE.zev --swf -o OUT.swf [--trace-prelude]\n");
+    std::fprintf(stderr, "usage: pellwick export FILE.zev --swf -o OUT.swf [--trace-prelude]\n"
+                         "       pellwick export FILE.zev --svg -o OUT.svg [--frame N]\n");
     return 2;
 }
 
@@ -42,7 +44,8 @@ long ProgressInterval()
 int RunExport(const std::vector<std::string>& args)
 {
     std::string input, output;
-    bool swf = false;
+    bool swf = false, svg = false;
+    long long keyFrame = 1;
     SwfExportOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -50,6 +53,10 @@ int RunExport(const std::vector<std::string>& args)
             output = args[++i];
         else if (arg == "--swf")
             swf = true;
+        else if (arg == "--svg")
+            svg = true;
+        else if (arg == "--frame" && i + 1 < args.size())
+            keyFrame = std::atoll(args[++i].c_str());
         else if (arg == "--trace-prelude")
             options.tracePrelude = true;
         else if (!arg.empty() && arg[0] != '-' && input.empty())
@@ -57,7 +64,7 @@ int RunExport(const std::vector<std::string>& args)
         else
             return Usage();
     }
-    if (input.empty() || output.empty() || !swf)
+    if (input.empty() || output.empty() || swf == svg)
         return Usage();
     if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
         return 1;
@@ -65,6 +72,8 @@ int RunExport(const std::vector<std::string>& args)
         std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
         return 1;
     }
+    if (svg)
+        return ExportSvgFrame(input, output, keyFrame);
     if (platform::TempFolder().empty()) {
         std::fprintf(stderr, "pellwick: no temporary folder: %s\n", platform::TempFolderProblem().c_str());
         return 1;

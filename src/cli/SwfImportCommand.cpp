@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <system_error>
 
 #include "document/ZevDoc.h"
 #include "import/swf/SwfImport.h"
@@ -11,38 +10,10 @@
 
 namespace cli {
 
-namespace {
-
-int Usage()
+int RunSwfImport(const std::string& input, const std::string& into, const std::string& output)
 {
-    std::fprintf(stderr, "usage: pellwick import FILE.swf [--into DOC.zev] -o OUT.zev\n");
-    return 2;
-}
-
-}  // namespace
-
-int RunSwfImport(const std::vector<std::string>& args)
-{
-    std::string input, into, output;
-    for (size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" && i + 1 < args.size())
-            output = args[++i];
-        else if (args[i] == "--into" && i + 1 < args.size())
-            into = args[++i];
-        else if (input.empty() && !args[i].empty() && args[i][0] != '-')
-            input = args[i];
-        else
-            return Usage();
-    }
-    if (input.empty() || output.empty())
-        return Usage();
-    std::error_code error;
-    const std::filesystem::path source = std::filesystem::absolute(input, error);
-    const std::filesystem::path target = std::filesystem::absolute(output, error);
-    if (error) {
-        std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), error.message().c_str());
-        return 1;
-    }
+    const std::filesystem::path source = input;
+    const std::filesystem::path target = output;
 
     platform::StderrMessageSink sink;
     platform::MessageSink* previousSink = platform::SetMessageSink(&sink);

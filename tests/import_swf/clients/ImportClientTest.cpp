@@ -171,7 +171,7 @@ TEST(ImportClients, ExportedDocumentsImportAndRenderLikeTheOriginals)
         const fs::path zev = Output(s.name + ".zev"), swf = Output(s.name + ".swf"),
                        back = Output(s.name + "-back.zev");
         ASSERT_EQ(Pellwick({"export", zev.string(), "--swf", "-o", swf.string()}).exitCode, 0) << s.name;
-        const ProgramRun imported = Pellwick({"import-swf", swf.string(), "-o", back.string()});
+        const ProgramRun imported = Pellwick({"import", swf.string(), "-o", back.string()});
         ASSERT_EQ(imported.exitCode, 0) << s.name << "\n" << imported.out << imported.err;
         for (int frame = 1; frame <= s.frames; ++frame) {
             const std::string n = std::to_string(frame);
@@ -200,7 +200,7 @@ TEST(ImportClients, FrameScriptsComeBackAndPlayTheSameTraces)
     const fs::path zev = Output("scripts.zev"), swf = Output("scripts.swf"), back = Output("scripts-back.zev"),
                    again = Output("scripts-again.swf");
     ASSERT_EQ(Pellwick({"export", zev.string(), "--swf", "-o", swf.string()}).exitCode, 0);
-    const ProgramRun imported = Pellwick({"import-swf", swf.string(), "-o", back.string()});
+    const ProgramRun imported = Pellwick({"import", swf.string(), "-o", back.string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
     const ProgramRun exported = Pellwick({"export", back.string(), "--swf", "-o", again.string()});
     ASSERT_EQ(exported.exitCode, 0) << exported.out << exported.err;
@@ -231,7 +231,7 @@ TEST(ImportClients, AShapesOnlyMovieRendersLikeThePlayerShowsIt)
                    drawn = Output("rectangles-render.png");
     std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(movie.data()),
                                                static_cast<std::streamsize>(movie.size()));
-    ASSERT_EQ(Pellwick({"import-swf", swf.string(), "-o", zev.string()}).exitCode, 0);
+    ASSERT_EQ(Pellwick({"import", swf.string(), "-o", zev.string()}).exitCode, 0);
     ASSERT_EQ(Pellwick({"render", zev.string(), "-o", drawn.string()}).exitCode, 0);
     clients::RuffleOptions options;
     options.screenshot = shot;
@@ -257,7 +257,7 @@ TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
         {"/usr/bin/haxe", "--cwd", folder.string(), "-swf", swf.string(), "-main", "Main", "-swf-header", "320:240:24:FFCC00"},
         120);
     ASSERT_EQ(built.exitCode, 0) << built.err;
-    const ProgramRun run = Pellwick({"import-swf", swf.string(), "-o", zev.string()});
+    const ProgramRun run = Pellwick({"import", swf.string(), "-o", zev.string()});
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("320 x 240 pixels, 24 frames per second, 1 frames"), std::string::npos) << run.out;
     const ProgramRun info = Pellwick({"info", zev.string()});

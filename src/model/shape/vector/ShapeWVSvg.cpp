@@ -21,6 +21,13 @@ std::string Colour(uint32_t color)
     return "#" + hex;
 }
 
+// A transparency (0 opaque ... 255 clear) as an SVG opacity.
+std::string Opacity(int transparency)
+{
+    const int clamped = transparency < 0 ? 0 : transparency > 255 ? 255 : transparency;
+    return platform::FormatC("%g", static_cast<double>(255 - clamped) / 255.0);
+}
+
 }  // namespace
 
 int ShapeWVByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const
@@ -66,11 +73,17 @@ int ShapeWVByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int o
         const bool pattern = (m_Shape && m_Shape->GetFillBitmap()) || GetGradient();
         out << " fill=\"" << (pattern ? std::string("#f0f0f0") : Colour(m_BodyColor)) << "\"";
         out << " fill-rule=\"evenodd\"";
+        // A see-through body stays see-through in the picture.
+        if (m_BodyTransparency > 0 && !pattern)
+            out << " fill-opacity=\"" << Opacity(m_BodyTransparency) << "\"";
     } else {
         out << " fill=\"none\"";
     }
-    if (m_BorderThickness != 0)
+    if (m_BorderThickness != 0) {
         out << " stroke=\"" << Colour(m_BorderColor) << "\" stroke-width=\"" << m_BorderThickness << "\"";
+        if (m_BorderTransparency > 0)
+            out << " stroke-opacity=\"" << Opacity(m_BorderTransparency) << "\"";
+    }
     out << "/>\n";
     return 1;
 }

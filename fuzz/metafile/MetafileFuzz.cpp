@@ -1,0 +1,29 @@
+// Metafiles come from outside: both record readers must take any bytes,
+// whatever sizes, counts and object indices they claim.
+#include <cstdint>
+#include <string>
+
+#include "../ImportFuzzDocument.h"
+#include "import/metafile/ImportEmf.h"
+#include "import/metafile/ImportWmf.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    CZevDoc& doc = ImportFuzzDocument();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    for (int level = 0; level < 2; ++level) {
+        vector_import::CImportSnapshot snapshot(doc);
+        {
+            CImportEmf emf("", "", level * 2, doc);
+            emf.SetShapeLimit(500);
+            emf.ImportBytes(bytes);
+        }
+        {
+            CImportWmf wmf("", level * 3, doc);
+            wmf.SetShapeLimit(500);
+            wmf.ImportBytes(bytes);
+        }
+        snapshot.Rollback();
+    }
+    return 0;
+}

@@ -1,0 +1,202 @@
+// pellwick import: File > Import of a drawing, saved as a document; and the
+// SVG export of a key frame.
+#include "cli/ImportCommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "cli/CommandLine.h"
+#include "cli/SwfImportCommand.h"
+#include "document/ZevDoc.h"
+#include "import/ImportTarget.h"
+#include "import/VectorImport.h"
+#include "import/svg/SvgExport.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+
+namespace cli {
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: pellwick import FILE.svg|.eps|.emf|.wmf|.swf [--into DOC.zev] -o OUT.zev\n");
+    return 2;
+}
+
+// The bounds of the selected (imported) records.
+bool SelectionBounds(CVKeyFrame& frame, float& left, float& top, float& right, float& bottom)
+{
+    bool any = false;
+    left = top = 3e38f;
+    right = bottom = -3e38f;
+    for (ShapeByFrame* record : frame.CurrentShapes()) {
+        float l, t, r, b;
+        if (!record || !record->IsSelected())
+            continue;
+        if (!vector_import::CImportTarget::OutlineBounds(*record, l, t, r, b)) {
+            // Text: its place, as the stage's origin of its line.
+            l = r = record->GetXTranslate();
+            t = b = record->GetYTranslate();
+        }
+        left = std::min(left, l), top = std::min(top, t), right = std::max(right, r), bottom = std::max(bottom, b);
+        any = true;
+    }
+    return any;
+}
+
+// Moves the selected records by (dx, dy).
+void MoveSelection(CVKeyFrame& frame, float dx, float dy)
+{
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->IsSelected())
+            record->MoveBy(dx, dy);
+}
+
+uint32_t StageSide(double value)
+{
+    return static_cast<uint32_t>(std::clamp(std::lround(value), 1L, 4000L));
+}
+
+}  // namespace
+
+int RunImport(const std::vector<std::string>& args)
+{
+    std::string input, into, output;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-o" && i + 1 < args.size())
+            output = args[++i];
+        else if (arg == "--into" && i + 1 < args.size())
+            into = args[++i];
+        else if (!arg.empty() && arg[0] != '-' && input.empty())
+            input = arg;
+        else
+            return Usage();
+    }
+    if (input.empty() || output.empty())
+        return Usage();
+    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output) || (!into.empty() && !ResolveArgumentPath(into)))
+        return 1;
+    std::vector<std::filesystem::path> inputs = {input};
+    if (!into.empty())
+        inputs.emplace_back(into);
+    if (const std::string problem = platform::OutputProblem(output, inputs); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        return 1;
+    }
+    std::string extension = std::filesystem::path(input).extension().string();
+    if (!extension.empty())
+        extension.erase(0, 1);
+    std::string lowered = extension;
+    for (char& c : lowered)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lowered == "swf")
+        return RunSwfImport(input, into, output);
+    if (!vector_import::FindImporter(extension)) {
+        std::fprintf(stderr, "pellwick: %s: no importer for this kind of file\n", input.c_str());
+        return 2;
+    }
+    const std::filesystem::path target = output;
+    const std::filesystem::path source = input;
+
+    platform::StderrMessageSink sink;
+    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    int status = 1;
+    {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        const bool opened = into.empty() ? doc.OnNewDocument() != 0 : doc.OnOpenDocument(into) != 0;
+        CVKeyFrame* frame = opened ? doc.GetCurrentKeyFrame() : nullptr;
+        if (!opened || !frame) {
+            std::fprintf(stderr, "pellwick: %s\n", opened ? "the document has no key frame" : "no document to import into");
+        } else {
+            vector_import::ImportOptions options;
+            options.imageFolder = target.parent_path().string();
+            const vector_import::ImportOutcome outcome = vector_import::ImportFile(doc, source.string(), options);
+            if (!outcome.log.empty()) {
+                std::string log = outcome.log;
+                for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at))
+                    log.replace(at, 2, "\n");
+                std::fprintf(stderr, "%s\n", log.c_str());
+            }
+            if (!outcome.ok) {
+                std::fprintf(stderr, "pellwick: %s was not imported; %s is not written\n", input.c_str(),
+                             output.c_str());
+            } else {
+                float left, top, right, bottom;
+                const bool any = SelectionBounds(*frame, left, top, right, bottom);
+                float width = 0, height = 0;
+                const bool svg = extension == "svg" || extension == "SVG";
+                if (!into.empty()) {
+                    // File > Import centres the drawing on the stage.
+                    if (svg || extension == "eps" || extension == "EPS")
+                        frame->CenterOnStage();
+                } else if (svg && vector_import::ReadSvgCanvasSize(source.string(), width, height)) {
+                    // The drawing's origin at the stage's top-left corner.
+                    doc.m_MovieWidth = StageSide(width);
+                    doc.m_MovieHeight = StageSide(height);
+                    MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)),
+                                  static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)));
+                } else if (outcome.hasCanvas) {
+                    // The frame the file gives is the stage.
+                    const float* c = outcome.canvas;
+                    doc.m_MovieWidth = StageSide(c[2] - c[0]);
+                    doc.m_MovieHeight = StageSide(c[3] - c[1]);
+                    MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)) - c[0],
+                                  static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)) - c[1]);
+                } else if (any) {
+                    // Without a canvas of its own the drawing's extent is the stage.
+                    doc.m_MovieWidth = StageSide(right - left);
+                    doc.m_MovieHeight = StageSide(bottom - top);
+                    MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)) - left,
+                                  static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)) - top);
+                }
+                if (doc.OnSaveDocument(target))
+                    status = 0;
+            }
+        }
+        SetDocumentHost(nullptr);
+    }
+    platform::SetMessageSink(previous);
+    return status;
+}
+
+int ExportSvgFrame(const std::string& input, const std::string& output, long long frameNumber)
+{
+    platform::StderrMessageSink sink;
+    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    int status = 1;
+    {
+        CZevDoc doc;
+        SetDocumentHost(&doc);
+        if (doc.OnOpenDocument(input)) {
+            CZevMovie* movie = doc.GetMovie();
+            const int index = movie && frameNumber >= 1 && frameNumber <= movie->GetKeyFrameCount()
+                                  ? movie->GetKeyFrameOfFrameNumber(static_cast<int>(frameNumber - 1))
+                                  : -1;
+            if (index < 0) {
+                std::fprintf(stderr, "pellwick: %s has no key frame %lld\n", input.c_str(), frameNumber);
+            } else {
+                GetMainFrameState().m_CurrentFrame = index;
+                CSvgExport writer(output, doc);
+                if (writer.Write(1))
+                    status = 0;
+                else
+                    std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), writer.Problem().c_str());
+            }
+        }
+        SetDocumentHost(nullptr);
+    }
+    platform::SetMessageSink(previous);
+    return status;
+}
+
+}  // namespace cli

@@ -1,0 +1,231 @@
+// The element loop: known start tags found by text search in file order,
+// each handed to its reader with the state of its nesting level.
+#include "import/svg/ImportSvg.h"
+
+#include <algorithm>
+#include <array>
+
+#include "document/ZevDoc.h"
+#include "model/gradient/SvgGradient.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+
+namespace {
+
+struct Marker {
+    const char* name;  // the tag name with its "<"
+    int kind;
+    bool bracket;      // ">" may follow the name directly
+};
+
+// White space or (for g and defs) ">" must follow the name, so "<g" does not
+// match "<glyph" and a tag written with a tab or CR LF is still found.
+constexpr std::array<Marker, 16> kMarkers = {{
+    {"<!--", 1, false},
+    {"<g", 2, true},
+    {"</g>", 3, false},
+    {"<text", 4, false},
+    {"<rect", 5, false},
+    {"<circle", 6, false},
+    {"<ellipse", 7, false},
+    {"<line", 8, false},
+    {"<polyline", 9, false},
+    {"<polygon", 10, false},
+    {"<path", 11, false},
+    {"<defs", 12, true},
+    {"</defs>", 13, false},
+    {"<use", 14, false},
+    {"<linearGradient", 15, false},
+    {"<radialGradient", 16, false},
+}};
+
+bool IsXmlBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The first place at or after `from` where the marker stands as a tag.
+long long FindMarker(const std::string& text, const Marker& marker, long long from)
+{
+    const std::string name = marker.name;
+    const bool complete = marker.kind == 1 || marker.kind == 3 || marker.kind == 13;
+    for (std::size_t at = text.find(name, static_cast<std::size_t>(from)); at != std::string::npos;
+         at = text.find(name, at + 1)) {
+        if (complete)
+            return static_cast<long long>(at);
+        const std::size_t next = at + name.size();
+        if (next < text.size() && (IsXmlBlank(text[next]) || (marker.bracket && text[next] == '>')))
+            return static_cast<long long>(at);
+    }
+    return -1;
+}
+
+long long FindFrom(const std::string& text, const char* what, long long from)
+{
+    if (from < 0 || static_cast<std::size_t>(from) > text.size())
+        return -1;
+    const std::size_t at = text.find(what, static_cast<std::size_t>(from));
+    return at == std::string::npos ? -1 : static_cast<long long>(at);
+}
+
+}  // namespace
+
+CImportSvg::CImportSvg(std::string path, CZevDoc& doc) : CImportTarget(doc), m_FileName(std::move(path)) {}
+
+CImportSvg::~CImportSvg() = default;
+
+int CImportSvg::FindNextElement(const std::string& text, int from, int& start, int& end)
+{
+    start = end = -1;
+    if (from < 0)
+        return 0;
+    if (m_MarkerCache.size() != kMarkers.size())
+        m_MarkerCache.assign(kMarkers.size(), -2);
+    long long best = -1;
+    int which = -1;
+    for (std::size_t i = 0; i < kMarkers.size(); ++i) {
+        // Each marker's next place is searched again only once passed.
+        if (m_MarkerCache[i] == -2 || (m_MarkerCache[i] >= 0 && m_MarkerCache[i] < from))
+            m_MarkerCache[i] = FindMarker(text, kMarkers[i], from);
+        long long at = m_MarkerCache[i];
+        if (at < 0)
+            continue;
+        if (kMarkers[i].kind == 12 && FindFrom(text, "</defs>", from) < 0)
+            continue;
+        if (best < 0 || at < best) {
+            best = at;
+            which = static_cast<int>(i);
+        }
+    }
+    if (best < 0)
+        return 0;
+    const int kind = kMarkers[static_cast<std::size_t>(which)].kind;
+    long long e = -1;
+    switch (kind) {
+    case 1: e = FindFrom(text, "-->", best + 2); if (e >= 0) e += 2; break;
+    case 2:
+    case 12: e = FindFrom(text, ">", best + 1); break;
+    case 3: e = best + 3; break;
+    case 13: e = best + 6; break;
+    case 14: e = FindFrom(text, "/>", best + 1); if (e >= 0) e += 1; break;
+    case 4: e = FindFrom(text, "</text>", best + 2); if (e >= 0) e += 6; break;
+    case 15:
+    case 16: {
+        const long long s = FindFrom(text, "/>", best + 1);
+        const std::string_view head = s >= 0 ? std::string_view(text).substr(static_cast<std::size_t>(best),
+                                                                           static_cast<std::size_t>(s - best + 2))
+                                             : std::string_view();
+        if (s >= 0 && head.find("xlink:href") != std::string_view::npos)
+            e = s + 1;
+        else
+            e = FindFrom(text, kind == 15 ? "</linearGradient>" : "</radialGradient>", best + 2);
+        break;
+    }
+    default:
+        e = FindFrom(text, "/>", best + 1);
+        if (e < 0 && kind == 11) {
+            e = FindFrom(text, "</path>", best + 2);
+            if (e >= 0)
+                e += 6;
+        }
+        break;
+    }
+    start = static_cast<int>(best);
+    end = e < 0 ? -1 : static_cast<int>(e);
+    return kind;
+}
+
+int CImportSvg::Import()
+{
+    std::string bytes, problem;
+    if (!vector_import::ReadInputFile(m_FileName, vector_import::kMaxInputBytes, bytes, problem)) {
+        platform::AfxMessageBox("Could not open the file " + m_FileName + " (" + problem + ")", platform::MB_OK);
+        m_Failed = true;
+        return 0;
+    }
+    // The document text ends at the first zero byte.
+    if (const std::size_t zero = bytes.find('\0'); zero != std::string::npos)
+        bytes.resize(zero);
+    return ImportText(bytes);
+}
+
+int CImportSvg::ImportText(const std::string& text)
+{
+    if (text.find("<i:pgf id=\"adobe_illustrator_pgf\">") != std::string::npos) {
+        platform::AfxMessageBox("This SVG file contains contains a block of Adobe Illustrator pgf code. It can't be "
+                                "imported.",
+                                platform::MB_OK);
+        m_Failed = true;
+        return 1;
+    }
+    CVKeyFrame* frame = KeyFrame();
+    if (!frame) {
+        m_Failed = true;
+        return 0;
+    }
+    frame->DeselectShapes();
+    std::array<SvgStyleState, 25> stack;
+    int depth = 0;
+    int position = 0;
+    int error = 0;
+    int kind = -1;
+    m_bInDefs = 0;
+    m_MarkerCache.clear();
+    while (kind != 0 && !error) {
+        int start = -1, end = -1;
+        kind = FindNextElement(text, position, start, end);
+        if (kind == 0)
+            break;
+        // An element without its end is not read, and nothing after it.
+        if (end < 0) {
+            AddError(0, "The element at character " + std::to_string(start) + " has no end.");
+            error = 1;
+            break;
+        }
+        position = end;
+        depth = std::clamp(depth, 0, 24);
+        SvgStyleState work = stack[static_cast<std::size_t>(depth)];
+        int ok = 1;
+        switch (kind) {
+        case 2: {
+            std::string id;
+            ok = ReadGroup(text, id, start, end, work);
+            if (ok) {
+                // Past the deepest level the content shares level 24.
+                ++depth;
+                work.m_strGroupId = id;
+                if (depth <= 24)
+                    stack[static_cast<std::size_t>(depth)] = work;
+            }
+            break;
+        }
+        case 3: --depth; break;
+        case 4: ok = ReadText(text, start, end, work); break;
+        case 5: ok = ReadRect(text, start, end, work); break;
+        case 6: ok = ReadCircle(text, start, end, work); break;
+        case 7: ok = ReadEllipse(text, start, end, work); break;
+        case 8: ok = ReadLine(text, start, end, work); break;
+        case 9: ok = ReadPolyline(text, start, end, work); break;
+        case 10: ok = ReadPolygon(text, start, end, work); break;
+        case 11: ok = ReadPath(text, start, end, work); break;
+        case 12: m_bInDefs = 1; break;
+        case 13: m_bInDefs = 0; break;
+        case 14: ok = ReadUse(text, start, end, work); break;
+        case 15: ok = ReadLinearGradient(text, start, end); break;
+        case 16: ok = ReadRadialGradient(text, start, end); break;
+        default: break;
+        }
+        if (TooManyShapes()) {
+            AddError(0, "The drawing holds more than " + std::to_string(m_Limit) + " shapes.");
+            ok = 0;
+        }
+        if (!ok)
+            error = 1;
+    }
+    // Shapes read inside defs that no use showed go.
+    for (ShapeByFrame* record : frame->CurrentShapes()) {
+        const vector_import::ImportedShape* info = record ? FindInfo(record) : nullptr;
+        if (info && !info->m_bShown)
+            RemoveShape(record);
+    }
+    m_Failed = error != 0;
+    return error ? 0 : 1;
+}

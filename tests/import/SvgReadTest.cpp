@@ -1,0 +1,299 @@
+// The SVG importer's pieces: lexer, colours, transforms, path data, and the
+// element loop with its groups, defs and use.
+#include <string>
+#include <vector>
+
+#include "ImportFixture.h"
+#include "import/svg/ImportSvg.h"
+#include "model/gradient/Gradient.h"
+
+namespace {
+
+std::vector<std::string> Tokens(CImportSvg& importer, const std::string& text, bool words = false)
+{
+    CSvgString source(text);
+    importer.ResetLexer();
+    std::vector<std::string> out;
+    for (int i = 0; i < 20; ++i) {
+        SvgTokenValue value;
+        int line = 0;
+        const int code = words ? importer.GetWordToken(source, value, line) : importer.GetToken(source, value, line);
+        if (code == SVG_END)
+            break;
+        if (code == SVG_INTEGER || code == SVG_REAL || code == SVG_NAME || code == SVG_STRING)
+            out.push_back(std::to_string(code) + ":" + value.text);
+        else
+            out.push_back(std::to_string(code));
+    }
+    return out;
+}
+
+using Svg = ImportFixture;
+
+TEST_F(Svg, LexerReadsNumbersNamesAndStringsAsTheElementReadersNeedThem)
+{
+    CImportSvg importer("", m_Doc);
+    const struct {
+        const char* text;
+        std::vector<std::string> tokens;
+    } cases[] = {
+        {"1e5", {"130:1e5", "0"}},
+        {"1e 5", {"130:1e5", "0"}},
+        {"-.5 +3", {"130:-.5", "129:3", "0"}},
+        {"- 3", {"45", "129:3", "0"}},
+        {"1.2.3", {"130:1.2", "130:.3", "0"}},
+        {"M 10,20", {"261", "129:10", "44", "129:20", "0"}},
+        {"Fill X Z m", {"242", "247", "278", "260", "0"}},
+        {"#3af", {"35", "129:3", "132:af", "0"}},
+        {"'a\\x41b'", {"131:aAb"}},
+        {"/* note */ d", {"259", "0"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Tokens(importer, c.text), c.tokens) << c.text;
+    EXPECT_EQ(Tokens(importer, "Hello  World", true), (std::vector<std::string>{"132:Hello", "288", "288", "132:World"}));
+    EXPECT_EQ(Tokens(importer, "Hello\n  World", true), (std::vector<std::string>{"132:Hello", "132:World"}));
+    EXPECT_EQ(importer.Errors(), "");
+    Tokens(importer, "1e x");
+    EXPECT_NE(importer.Errors().find("malformed exponent part in a decimal literal"), std::string::npos);
+
+    std::string text = "A&#066;C&#066; &#66; &#x42;";
+    CImportSvg::DecodeCharRefs(text);
+    EXPECT_EQ(text, "ABCB &#66; &#x42;");
+}
+
+TEST_F(Svg, ColoursFollowTheKeywordHexAndRgbForms)
+{
+    const struct {
+        const char* text;
+        uint32_t colour;
+    } cases[] = {
+        {"#FF8000", 0x0080FF}, {"#f80", 0x0088FF}, {"#ff80", 0xDDDDDD}, {" red ", 0x0000FF}, {"Red", 0x0000FF},
+        {"grey", 0x808080},    {"purplish", 0x808080}, {"", 0x808080}, {"rgb(300,-5,10)", 0x0A00FF},
+        {"rgb(100%,50%,0%)", 0x007FFF}, {"rgb(20%,40%,60%)", 0x996633}, {"rgb(1 2 3)", 0}, {"Rgb(0,0,255)", 0x808080},
+        {"yellowgreen", 0x32CD9A}, {"aliceblue", 0xFFF8F0},
+    };
+    for (const auto& c : cases) {
+        std::string value = c.text;
+        EXPECT_EQ(CImportSvg::ParseColor(value), c.colour) << c.text;
+    }
+}
+
+TEST_F(Svg, TransformListsComposeLastFunctionFirst)
+{
+    CImportSvg importer("", m_Doc);
+    auto map = [&](const char* text, float x, float y, float& ox, float& oy) {
+        SvgMatrix m;
+        const int ok = importer.ParseTransform(text, m);
+        ox = m.a * x + m.c * y + m.tx;
+        oy = m.b * x + m.d * y + m.ty;
+        return ok;
+    };
+    float x = 0, y = 0;
+    ASSERT_TRUE(map("translate(10,20) scale(2)", 1, 1, x, y));
+    EXPECT_FLOAT_EQ(x, 12); EXPECT_FLOAT_EQ(y, 22);
+    ASSERT_TRUE(map("rotate(90, 10)", 10, 1, x, y));
+    EXPECT_NEAR(x, 9, 1e-5); EXPECT_NEAR(y, 0, 1e-5);
+    ASSERT_TRUE(map("Scale(2,3) translate(10 20)", 1, 1, x, y));
+    EXPECT_FLOAT_EQ(x, 22); EXPECT_FLOAT_EQ(y, 63);
+    const struct {
+        const char* text;
+        const char* message;
+    } failures[] = {
+        {"translate(10,20,30)", "too many arguments to translate"}, {"skewX(10,20)", "expecting value"},
+        {"translate(10px,20px)", "expecting value"}, {"translate(10,20", "expecting value"},
+        {"translate 10 20", "expecting a left parenthesis"}, {"matrix(1,0,0,1,5,5,5)", "too many arguments to matrix"},
+    };
+    for (const auto& f : failures) {
+        CImportSvg fresh("", m_Doc);
+        SvgMatrix m;
+        EXPECT_EQ(fresh.ParseTransform(f.text, m), 0) << f.text;
+        EXPECT_EQ(fresh.Errors().rfind(f.message, 0), 0u) << f.text << ": " << fresh.Errors();
+    }
+}
+
+TEST_F(Svg, PathDataMakesContoursShapesAndCurves)
+{
+    const struct {
+        const char* d;
+        std::vector<std::string> outlines;
+        bool firstClosed;
+    } cases[] = {
+        {"M 10 10 20 20 30 30", {"10,10 20,20 30,30"}, false},
+        {"m 10 10 5 0 0 5", {"10,10 15,10 15,15"}, false},
+        {"M 0 0 L 10 0 L 10 10 Z", {"0,0 10,0 10,10"}, true},
+        {"M 0 0 L 10 0 L 10 10 Z M 20 20 L 30 20 L 30 30 Z",
+         {"r0,0 10,0 10,10 0,0 r20,20 30,20 30,30 20,20"}, false},
+        {"M 0 0 L 10 0 M 20 0 L 30 0", {"0,0 10,0", "20,0 30,0"}, false},
+        {"M 0 0 L 10 0 L 10 10 z m 5 5 l 1 0", {"0,0 10,0 10,10 0,0 r5,5 6,5"}, false},
+        {"M 0 0 C 5 10 15 10 20 0", {"0,0 c20,0"}, false},
+        {"M 0 0 L 10 10, 20 20", {"0,0 10,10 20,20"}, false},
+        {"M1e2 0 L 0.00005 1", {"100,0 0,1"}, false},
+        {"M 0 0 A 0 10 0 0 1 20 0", {"0,0 20,0"}, false},
+        {"M 0 0 Q 10 10 20 0 T 40 0", {"0,0 c20,0 c40,0"}, false},
+    };
+    for (const auto& c : cases) {
+        for (NSidedByFrame* s : Shapes()) {
+            Frame().RemoveShape(s);
+            delete s;
+        }
+        CImportSvg importer("", m_Doc);
+        ASSERT_EQ(importer.ImportText(std::string("<path d='") + c.d + "' fill='red'/>"), 1) << c.d;
+        const std::vector<NSidedByFrame*> shapes = Shapes();
+        ASSERT_EQ(shapes.size(), c.outlines.size()) << c.d;
+        for (std::size_t i = 0; i < shapes.size(); ++i)
+            EXPECT_EQ(Outline(*shapes[i]), c.outlines[i]) << c.d;
+        EXPECT_EQ(shapes[0]->IsClosed(), c.firstClosed) << c.d;
+    }
+}
+
+TEST_F(Svg, ArcsBecomeFourOrEightCurvesEndingOnTheirEndPoint)
+{
+    const struct {
+        const char* d;
+        int curves;
+        float endX, endY;
+    } cases[] = {
+        {"M 0 0 A 10 10 0 0 1 20 0", 4, 20, 0},
+        {"M 0 0 A 10 10 0 1 1 10 10", 4, 10, 10},
+        {"M 0 0 A 100 100 0 0 1 200 0", 8, 200, 0},
+        {"M 0 0 A 1 1 0 0 1 200 0", 8, 200, 0},  // radii grown to fit
+    };
+    for (const auto& c : cases) {
+        for (NSidedByFrame* s : Shapes()) {
+            Frame().RemoveShape(s);
+            delete s;
+        }
+        CImportSvg importer("", m_Doc);
+        ASSERT_EQ(importer.ImportText(std::string("<path d='") + c.d + "'/>"), 1) << c.d;
+        ASSERT_EQ(Shapes().size(), 1u) << c.d;
+        const NSidedByFrame& s = *Shapes()[0];
+        ASSERT_EQ(s.GetVertexCount(), 1 + c.curves) << c.d;
+        const CVertexByFrame* last = s.GetVertexAt(c.curves);
+        EXPECT_TRUE(last->IsCurve());
+        EXPECT_NEAR(last->GetX(), c.endX, 0.5) << c.d;
+        EXPECT_NEAR(last->GetY(), c.endY, 0.5) << c.d;
+    }
+}
+
+TEST_F(Svg, ElementLoopFollowsGroupsDefsUseAndComments)
+{
+    CImportSvg importer("", m_Doc);
+    const std::string text =
+        "<svg><!-- <rect width='5' height='5'/> -->\r\n"
+        "<g stroke='blue'><g><rect\tid='inner' x='1' y='2' width='3' height='4'/></g></g>\r\n"
+        "<defs><rect id='r' x='5' y='5' width='10' height='10' fill='red'/>"
+        "<rect id='unused' width='10' height='10'/></defs>\r\n"
+        "<use xlink:href='#r' x='100' y='50'/><use xlink:href='#r' x='0' y='0'/>"
+        "<RECT width='9' height='9'/></svg>";
+    ASSERT_EQ(importer.ImportText(text), 1) << importer.Errors();
+    const std::vector<NSidedByFrame*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    // The tab after the name still finds the rect; the stroke passes down
+    // through a group without attributes.
+    EXPECT_EQ(shapes[0]->GetShape()->Name(), "inner");
+    EXPECT_EQ(shapes[0]->GetOutlineColor(), 0xFF0000u);
+    EXPECT_EQ(shapes[0]->GetOutlineThickness(), 1);
+    // The used rect shows once, its top-left at the use's x and y.
+    float left, top, right, bottom;
+    ASSERT_TRUE(vector_import::CImportTarget::OutlineBounds(*shapes[1], left, top, right, bottom));
+    EXPECT_FLOAT_EQ(left, 100);
+    EXPECT_FLOAT_EQ(top, 50);
+    EXPECT_TRUE(shapes[1]->HasFill());
+}
+
+TEST_F(Svg, GradientFillIsPlacedOnTheShapesBounds)
+{
+    CImportSvg importer("", m_Doc);
+    const std::string text =
+        "<linearGradient id='a'><stop offset='0' stop-color='red'/><stop offset='50%' stop-color='#00f' "
+        "stop-opacity='0.25'/></linearGradient>"
+        "<linearGradient id='b' xlink:href='#a' x1='0.2'/>"
+        "<rect width='100' height='100' fill='url(#a)'/><rect width='10' height='10' style='fill:url(#b)'/>";
+    ASSERT_EQ(importer.ImportText(text), 1) << importer.Errors();
+    const std::vector<NSidedByFrame*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    const CGradient* g = shapes[0]->GetGradient();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->m_Linear, 1);
+    EXPECT_FLOAT_EQ(g->m_ScaleX, 1); EXPECT_FLOAT_EQ(g->m_ScaleY, 1);
+    EXPECT_FLOAT_EQ(g->m_CenterX, 0.5); EXPECT_FLOAT_EQ(g->m_CenterY, 0.5);
+    ASSERT_EQ(g->GetBandCount(), 2);
+    EXPECT_FLOAT_EQ(g->GetBand(1)->m_Position, 0.5f);
+    EXPECT_EQ(g->GetBand(1)->m_Color, 0xFF0000u);
+    EXPECT_EQ(g->GetBand(1)->m_Transparency, 191);
+    ASSERT_NE(shapes[1]->GetGradient(), nullptr);
+    EXPECT_EQ(shapes[1]->GetGradient()->GetBandCount(), 2);
+}
+
+TEST_F(Svg, ABadElementStopsTheLoopAndNamesTheLastId)
+{
+    CImportSvg importer("", m_Doc);
+    const std::string text = "<rect id='one' width='5' height='5'/><circle id='two' r='5'/>"
+                             "<rect x= y='1' width='5' height='5'/><rect width='5' height='5'/>";
+    EXPECT_EQ(importer.ImportText(text), 0);
+    EXPECT_EQ(Shapes().size(), 3u);  // the reader finishes what it made
+    EXPECT_NE(importer.Errors().find("expecting value"), std::string::npos);
+    EXPECT_NE(importer.Errors().find("Last SVG id encountered was two"), std::string::npos);
+}
+
+TEST_F(Svg, StylesLengthsAndOpacitiesReachTheShape)
+{
+    CImportSvg importer("", m_Doc);
+    const std::string text =
+        "<rect width='10' height='10' style='fill:#f00;stroke:blue;stroke-width:1.05;fill-opacity:0.5'/>"
+        "<rect width='10' height='10' fill='green' stroke='red' stroke-width='1.1' stroke-opacity='0'/>"
+        "<line x1='0' y1='0' x2='10' y2='0' stroke='none'/>"
+        "<polygon points='0,0 10,0 10,10 0,0' fill='red'/>"
+        "<polyline points='5,5'/><rect width='0' height='5'/><ellipse rx='0' ry='5'/>";
+    ASSERT_EQ(importer.ImportText(text), 1) << importer.Errors();
+    const std::vector<NSidedByFrame*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 4u);
+    EXPECT_EQ(shapes[0]->GetBodyColor(), 0x0000FFu);
+    EXPECT_EQ(shapes[0]->GetOutlineThickness(), 1);
+    EXPECT_EQ(shapes[0]->GetBodyTransparency(), 128);
+    EXPECT_EQ(shapes[1]->GetOutlineThickness(), 2);
+    EXPECT_EQ(shapes[1]->GetOutlineTransparency(), 255);
+    EXPECT_EQ(shapes[2]->GetOutlineThickness(), 1);  // a line keeps a border
+    EXPECT_EQ(Outline(*shapes[3]), "0,0 10,0 10,10");
+    EXPECT_TRUE(shapes[3]->IsClosed());
+}
+
+TEST_F(Svg, HostileFilesEndQuicklyWithAMessage)
+{
+    {
+        // 100,000 nested groups share the deepest level.
+        std::string text;
+        for (int i = 0; i < 100000; ++i)
+            text += "<g fill='red'>";
+        text += "<rect width='5' height='5'/>";
+        for (int i = 0; i < 100000; ++i)
+            text += "</g>";
+        CImportSvg importer("", m_Doc);
+        EXPECT_EQ(importer.ImportText(text), 1);
+        EXPECT_EQ(Shapes().size(), 1u);
+    }
+    {
+        // A use naming its own id, and one naming a file outside, bring nothing.
+        CImportSvg importer("", m_Doc);
+        EXPECT_EQ(importer.ImportText("<defs><use id='u' xlink:href='#u'/></defs><use xlink:href='#u'/>"
+                                      "<use xlink:href='/dev/zero#x'/>"),
+                  1);
+    }
+    {
+        // More shapes than an import may add.
+        std::string text;
+        for (int i = 0; i < 60; ++i)
+            text += "<rect width='1' height='1'/>";
+        CImportSvg importer("", m_Doc);
+        importer.SetShapeLimit(50);
+        EXPECT_EQ(importer.ImportText(text), 0);
+        EXPECT_NE(importer.Errors().find("more than"), std::string::npos);
+    }
+    {
+        // Numbers beyond float range stay finite.
+        CImportSvg importer("", m_Doc);
+        EXPECT_EQ(importer.ImportText("<path d='M 0 0 L 1e300 -1e39 L 5 5' transform='scale(1e30)'/>"), 1);
+    }
+}
+
+}  // namespace
