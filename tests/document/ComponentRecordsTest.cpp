@@ -519,6 +519,26 @@ std::string WidgetState(const char* tag, int definition, int group)
         "$ea$", "0", "$sx$", "1", "$sy$", "1", "$cos$", "0", "$sin$", "0", "$w$", "80", "$h$", "30"});
 }
 
+TEST_F(ComponentRecordsTest, OldFadesInsideASymbolBlockAreKeptAsTransitions)
+{
+    std::string text = Widget("$jsx$", "label", "0");
+    const std::string fades = Lines({"$fai$", "$nk$", "2", "$af$", "0", "$fao$", "$nk$", "3", "$af$", "1"});
+    text.insert(text.find("$hs$\n"), fades);
+    ASSERT_EQ(Open(MovieRecord(1, 0) + text), 1) << m_Messages.LastText();
+    auto* widget = First<CShapeJQueryText>();
+    ASSERT_TRUE(widget);
+    ASSERT_EQ(widget->EffectList(0).GetSize(), 2);
+    EXPECT_TRUE(widget->EffectList(0).GetAt(0)->IsFadeIn());
+    EXPECT_TRUE(widget->EffectList(0).GetAt(1)->IsFadeOut());
+    // They are written with the other transitions and read back from there.
+    const std::string saved = SaveTwice();
+    EXPECT_NE(saved.find(Crlf(Lines({"$fao$", "$nk$", "3", "$af$", "1"}))), std::string::npos) << saved;
+    // A fade record cut short still fails the open, naming its class.
+    text = Widget("$jsx$", "label", "0");
+    text.insert(text.find("$hs$\n"), Lines({"$fai$", "$nk$", "x"}));
+    EXPECT_EQ(Open(MovieRecord(1, 0) + text), 0);
+}
+
 TEST_F(ComponentRecordsTest, WidgetsInAToolbarComeBackInIt)
 {
     const std::string toolbar = Lines({"$jst$"}) + BlockLines("bar") +
