@@ -183,8 +183,9 @@ TEST_F(DocumentTest, MalformedNumbersAndShortCountsAreRefusedWithTagClassAndLine
         EXPECT_THAT(m_Messages.shown[0].text, ::testing::StartsWith(c.message));
         const std::string& where = m_Messages.shown[1].text;
         EXPECT_THAT(where, ::testing::HasSubstr("near line "));
-        if (!c.line.empty())
+        if (!c.line.empty()) {
             EXPECT_THAT(where, ::testing::HasSubstr("near line " + c.line + ","));
+        }
     }
     // The count's own line is named, not the end's.
     m_Messages.shown.clear();

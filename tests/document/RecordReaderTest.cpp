@@ -204,10 +204,11 @@ TEST(RecordReader, NumberLinesAreReadWholeOrRefused)
         int value = -12345;
         messages.shown.clear();
         EXPECT_EQ(reader.Int(value, "$i$"), c.read) << '"' << c.line << '"';
-        if (c.read)
+        if (c.read) {
             EXPECT_EQ(value, c.value) << '"' << c.line << '"';
-        else
+        } else {
             EXPECT_EQ(messages.LastText(), "bad value for $i$ in CVKeyFrame") << '"' << c.line << '"';
+        }
     }
 
     // Reals take the forms the writer gives them; nothing a float cannot

@@ -284,6 +284,35 @@ void CNonTextByFrame::Slant(const ShapeByFrame&, const CDragValues& drag)
     RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.Slant(s, WithDrawingBox(s, drag)); });
 }
 
+void CNonTextByFrame::DeleteSelectedPoints(int& ok)
+{
+    if (!IsEditable())
+        return;
+    if (ShapeByFrame* drawing = StyleTarget(true))
+        drawing->DeleteSelectedPoints(ok);
+}
+
+int CNonTextByFrame::MoveSelectedPoints(const ShapeByFrame&, float dx, float dy)
+{
+    if (!IsEditable() || !GetMainFrameState().m_ChangeAllAnswer)
+        return 0;
+    CGlyphHolder* holder = GetSymbolHolder();
+    const CModifiedGlyph* previous = holder ? holder->GetPreviousState() : nullptr;
+    const ShapeByFrame* start = previous ? previous->GetShape() : nullptr;
+    ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
+    // Another instance moved the shared drawing already in this command.
+    if (!start || !drawing || holder->m_PointMark || !ConfirmChangeAllInstances())
+        return 0;
+    holder->m_PointMark = 1;
+    const double det = static_cast<double>(m_fSx) * m_fSy - static_cast<double>(m_fCos) * m_fSin;
+    if (det == 0.0)
+        return 0;
+    const double x = std::trunc(dx), y = std::trunc(dy);
+    const auto localX = static_cast<float>((m_fSy * x - m_fSin * y) / det);
+    const auto localY = static_cast<float>((m_fSx * y - m_fCos * x) / det);
+    return drawing->MoveSelectedPoints(*start, localX, localY);
+}
+
 void CNonTextByFrame::ScaleGradient(const ShapeByFrame&, const CDragValues& drag)
 {
     RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.ScaleGradient(s, drag); });
