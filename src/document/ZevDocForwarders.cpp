@@ -108,11 +108,10 @@ void CZevDoc::UpdateHolderTree()
         CZevMovie* movie = holder ? holder->GetMovie() : nullptr;
         if (!movie || !seen.insert(movie).second)
             continue;
-        {
-            CCurrentMovieGuard guard(*this);
-            guard.SwitchTo(holder);
-            movie->ConvertLegacyButtons(holder);
-        }
+        CCurrentMovieGuard guard(*this);
+        guard.SwitchTo(holder);
+        movie->ConvertLegacyButtons(holder);
+        guard.Restore();
         for (const auto* list : {&movie->m_ShapeParents, &movie->m_SymbolGlyphParents})
             for (int i = list->GetSize(); i-- > 0;)
                 if (const CShapeParent* d = list->GetAt(i); d && d->IsSprite() && d->GetSpriteGlyphValue() == 0)

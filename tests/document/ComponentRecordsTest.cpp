@@ -519,7 +519,7 @@ std::string WidgetState(const char* tag, int definition, int group)
         "$ea$", "0", "$sx$", "1", "$sy$", "1", "$cos$", "0", "$sin$", "0", "$w$", "80", "$h$", "30"});
 }
 
-TEST_F(ComponentRecordsTest, OldFadesInsideASymbolBlockAreKeptAsTransitions)
+TEST_F(ComponentRecordsTest, OldFadesInsideASymbolBlockOpen)
 {
     std::string text = Widget("$jsx$", "label", "0");
     const std::string fades = Lines({"$fai$", "$nk$", "2", "$af$", "0", "$fao$", "$nk$", "3", "$af$", "1"});
@@ -527,12 +527,10 @@ TEST_F(ComponentRecordsTest, OldFadesInsideASymbolBlockAreKeptAsTransitions)
     ASSERT_EQ(Open(MovieRecord(1, 0) + text), 1) << m_Messages.LastText();
     auto* widget = First<CShapeJQueryText>();
     ASSERT_TRUE(widget);
-    ASSERT_EQ(widget->EffectList(0).GetSize(), 2);
-    EXPECT_TRUE(widget->EffectList(0).GetAt(0)->IsFadeIn());
-    EXPECT_TRUE(widget->EffectList(0).GetAt(1)->IsFadeOut());
-    // They are written with the other transitions and read back from there.
+    // A widget keeps no transitions: the document saves as one without them.
+    EXPECT_EQ(widget->EffectList(0).GetSize(), 0);
     const std::string saved = SaveTwice();
-    EXPECT_NE(saved.find(Crlf(Lines({"$fao$", "$nk$", "3", "$af$", "1"}))), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("$fai$"), std::string::npos);
     // A fade record cut short still fails the open, naming its class.
     text = Widget("$jsx$", "label", "0");
     text.insert(text.find("$hs$\n"), Lines({"$fai$", "$nk$", "x"}));

@@ -580,10 +580,10 @@ TEST(SaveCommand, SavesPlainAndGzipAndRefusesWhatItCannotWrite)
 std::string BitmapFilledDocument()
 {
     std::string movie = MovieRecord(1, 1);
-    movie.replace(movie.find("$nso$\n0"), 8, "$nso$\n1");
-    movie.replace(movie.find("$nbi$\n0"), 8, "$nbi$\n1");
+    movie.replace(movie.find("$nso$\n0"), 7, "$nso$\n1");
+    movie.replace(movie.find("$nbi$\n0"), 7, "$nbi$\n1");
     std::string shape = DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"});
-    shape.replace(shape.find("$bm$\n-1"), 8, "$bm$\n0");
+    shape.replace(shape.find("$bm$\n-1"), 7, "$bm$\n0");
     return Header() + movie + Sound("$s$", "Wav", "s.wav") +
         Lines({"$dvb$", "$fi$", "pic.png", "$n$", "pic", "$lk$", "", "$cl$", "", "$bc$", "", "$ex$", "1"}) + shape +
         KeyFrameWith(1) + DrawnShapeRecord(3, ThreeVertices()) + "$end$\n";

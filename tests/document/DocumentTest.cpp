@@ -163,17 +163,17 @@ TEST_F(DocumentTest, MalformedNumbersAndShortCountsAreRefusedWithTagClassAndLine
         std::string text, message, line;
     };
     const Case cases[] = {
-        {replaced(Header(), "$fr$", "28four") + frame, "bad value for $fr$ in CZevDoc", "8"},
+        {replaced(Header(), "$fr$", "28four") + frame, "bad value for $framerate$ in CZevDoc", "8"},
         {Header() + replaced(frame, "$ss$", "yes"), "bad value for $ss$ in CVKeyFrame", ""},
-        {replaced(Header(), "$bgc$", "#FF0000") + frame, "bad value for $bgc$ in CZevDoc", "10"},
+        {replaced(Header(), "$bgc$", "#FF0000") + frame, "bad value for $bgcolor$ in CZevDoc", "10"},
         {twoRecords, "bad value for $nsh$ in CVKeyFrame", ""},
         // Values past what a movie or a float can hold.
         {Header() + replaced(frame, "$t$", "2147483647"), "bad value for $ntweens$ in CVKeyFrame", ""},
         {Header(640, 480, 12, 255, 100000000) + frame, "bad value for $defaulttweens$ in CZevDoc", ""},
-        {replaced(twoRecords, "$nsh$", "1").replace(twoRecords.find("$x$\n0"), 6, "$x$\n1e39"),
-            "bad value for $x$ in ", ""},
-        {replaced(twoRecords, "$nsh$", "1").replace(twoRecords.find("$x$\n0"), 6, "$x$\ninf"),
-            "bad value for $x$ in ", ""},
+        {replaced(twoRecords, "$nsh$", "1").replace(twoRecords.find("$x$\n0"), 5, "$x$\n1e39"),
+            "bad value for $xtranslate$ in ShapeByFrame", ""},
+        {replaced(twoRecords, "$nsh$", "1").replace(twoRecords.find("$x$\n0"), 5, "$x$\ninf"),
+            "bad value for $xtranslate$ in ShapeByFrame", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -747,7 +747,7 @@ std::string MovingSquare(int easing)
     };
     std::string first = DrawnShapeRecord(4, square()), second = first;
     first.replace(first.find("$ea$\n0"), 6, "$ea$\n" + std::to_string(easing));
-    second.replace(second.find("$x$\n0"), 6, "$x$\n200");
+    second.replace(second.find("$x$\n0"), 5, "$x$\n200");
     return Header() + MovieRecord(1, 2) + DrawnShapeDefinition("$np$", std::vector<std::string>(4, "$lv$")) +
         KeyFrameWith(1) + first + KeyFrameWith(1) + second + "$end$\n";
 }
@@ -987,9 +987,14 @@ TEST_F(DocumentTest, CountsArePresizedOnlyWithinTheSizeOfTheText)
         "$bc$", "", "$ex$", "1"});
     for (const char* tag : {"$nso$", "$nbi$", "$ncp$", "$nfo$", "$ngp$", "$nho$", "$nbp$", "$nsp$", "$nfr$"})
         text += Lines({tag, "1048576"});
-    for (int i = 0; i < 100; ++i)
-        text += Lines({"$kf$", "$n$", "k", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
-            "1048576"});
+    const std::vector<std::string> frame = {"$kf$", "$n$", "k", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0",
+        "$ss$", "0", "$nsh$", "1048576"};
+    const std::string head = text;
+    for (int i = 0; i < 100; ++i) {
+        std::vector<std::string> empty = frame;
+        empty.back() = "0";
+        text += Lines(empty);
+    }
     ASSERT_EQ(m_Doc.OpenDocumentText(text + "$end$\n"), 1) << m_Messages.LastText();
     const CZevMovie& movie = *m_Doc.GetMovie();
     long long slots = movie.GetKeyFrameCount() + movie.GetShapeParentCount() + movie.GetSoundCount();
@@ -998,6 +1003,11 @@ TEST_F(DocumentTest, CountsArePresizedOnlyWithinTheSizeOfTheText)
             slots += frame->GetShapeCount();
     EXPECT_LE(slots, static_cast<long long>(text.size()));
     EXPECT_EQ(KeyFrameNames().size(), 100u);
+    // A frame's record count must be filled by its records: a frame that
+    // announces a million and holds none is refused.
+    m_Messages.shown.clear();
+    EXPECT_EQ(m_Doc.OpenDocumentText(head + Lines(frame) + "$end$\n"), 0);
+    EXPECT_EQ(m_Messages.shown.at(0).text, "bad value for $nsh$ in CVKeyFrame");
 }
 
 TEST_F(DocumentTest, SceneFrameCountsAreNeverNegativeNorPastTheFrameRange)
@@ -1016,9 +1026,13 @@ TEST_F(DocumentTest, SceneFrameCountsAreNeverNegativeNorPastTheFrameRange)
         ASSERT_FALSE(m_Messages.shown.empty());
         EXPECT_EQ(m_Messages.shown[0].text, "bad value for $s$ in CScene");
     }
-    // Unsigned header values saturate instead of wrapping.
+    // Unsigned header values are refused past their range, not wrapped.
     std::string header = Header(0);
     header.replace(header.find("$mw$\n0"), 6, "$mw$\n4294967296");
+    m_Messages.shown.clear();
+    ASSERT_EQ(m_Doc.OpenDocumentText(header + "$end$\n"), 0);
+    EXPECT_EQ(m_Messages.shown.at(0).text, "bad value for $mw$ in CZevDoc");
+    header.replace(header.find("$mw$\n4294967296"), 15, "$mw$\n4294967295");
     ASSERT_EQ(m_Doc.OpenDocumentText(header + "$end$\n"), 1);
     EXPECT_EQ(m_Doc.m_MovieWidth, 4294967295u);
 }

@@ -123,7 +123,9 @@ int CShapeSymbol::LoadSymbolBlock(CRecordReader& reader)
             auto effect = std::make_unique<CHeldEffect>(*FindHeldKind(tag));
             if (!effect->Load(reader))
                 return 0;
-            if (keeps)
+            // A kind that writes no transitions (widgets keep CSS effects
+            // only) could not save them again: it reads and drops them.
+            if (keeps && WritesEffects() && !IsJQuery())
                 EffectList(static_cast<int>(HeldRole::Transition)).AddRaw(effect.release());
             reader.SetClass("CShapeSymbol");
             reader.ReadLine(line);
