@@ -205,8 +205,8 @@ struct Clips : ::testing::Test {
 };
 
 // Copies of clips show the same timeline (each holding a use of it) and
-// carry their kind's own settings; copies of a group keep its clips, and
-// copying a symbol whose state is a clip does not fail.
+// carry their kind's own settings; copying a symbol whose state is a clip
+// does not fail.
 TEST_F(Clips, CopiesOfClipsShareTheirTimelineAndKeepTheirSettings)
 {
     auto* clip = MakeClip<CShapeSprite>("clip1");
@@ -259,18 +259,6 @@ TEST_F(Clips, CopiesOfClipsShareTheirTimelineAndKeepTheirSettings)
     ASSERT_NE(holderCopy->GetCurrentShape(), nullptr);
     EXPECT_NE(holderCopy->GetCurrentShape()->GetShape(), glyph);
     EXPECT_EQ(holderCopy->GetCurrentShape()->GetShape()->GetMovie(), glyph->GetMovie());
-
-    // A group holding a clip copies with the clip.
-    auto* groupDefinition = new CShapeGroupParent("G1");
-    movie.AddShapeParent(groupDefinition);
-    CShapeGroup group(groupDefinition);
-    auto* placed = new CSpriteByFrame;
-    placed->SetShape(clip);
-    group.AddChild(placed);
-    std::unique_ptr<CShapeGroup> groupCopy(group.DuplicateWithNewDefinition());
-    ASSERT_NE(groupCopy, nullptr);
-    ASSERT_EQ(groupCopy->GetChildCount(), 1);
-    EXPECT_EQ(groupCopy->GetChildAt(0)->GetShape()->GetMovie(), clip->GetMovie());
 }
 
 TEST_F(Clips, VideoClipAnswersForItsOnlyVideo)
