@@ -518,6 +518,12 @@ public:
     // Document collections.
     // The equation with that id among the ones the start-up made.
     const CEasingEqn* FindEasingEqn(int id) const override;
+    // The easing equations and their texts; every open makes them, so a
+    // document read without the program's start-up eases its tweens too.
+    void MakeEasingObjects();
+    // Turns the old buttons of the current timeline and its clips' into
+    // button symbols.
+    void UpdateHolderTree() override;
     int GetMediaPlayerStyleCount() const { return m_MediaPlayerStyles.GetSize(); }
     template <class S = CMediaPlayerStyle>
     S* GetMediaPlayerStyle(int index) const { return static_cast<S*>(m_MediaPlayerStyles.RawAt(index)); }

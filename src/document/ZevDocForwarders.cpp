@@ -6,6 +6,8 @@
 #include "document/DocumentMessages.h"
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/font/ShapeFont.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/VKeyFrame.h"
@@ -92,6 +94,30 @@ int CZevDoc::IsKeyFrameInAllMovies(const CVKeyFrame* keyFrame) const
     int result = 1;
     IsKeyFrameInTree(m_MainMovie, result, keyFrame);
     return result;
+}
+
+void CZevDoc::UpdateHolderTree()
+{
+    // Old buttons become button symbols in the current timeline and in every
+    // clip's timeline below it, each timeline once.
+    std::set<const CZevMovie*> seen;
+    std::vector<CZevMovieHolder*> pending{m_CurrentHolder ? m_CurrentHolder : m_MainMovieHolder};
+    while (!pending.empty()) {
+        CZevMovieHolder* holder = pending.back();
+        pending.pop_back();
+        CZevMovie* movie = holder ? holder->GetMovie() : nullptr;
+        if (!movie || !seen.insert(movie).second)
+            continue;
+        CCurrentMovieGuard guard(*this);
+        guard.SwitchTo(holder);
+        movie->ConvertLegacyButtons(holder);
+        guard.Restore();
+        for (const auto* list : {&movie->m_ShapeParents, &movie->m_SymbolGlyphParents})
+            for (int i = list->GetSize(); i-- > 0;)
+                if (const CShapeParent* d = list->GetAt(i); d && d->IsSprite() && d->GetSpriteGlyphValue() == 0)
+                    if (CZevMovieHolder* inner = d->GetMovieHolder())
+                        pending.push_back(inner);
+    }
 }
 
 bool CZevDoc::ContainsButtons(const CZevMovie* movie) const

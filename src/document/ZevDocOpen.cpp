@@ -181,6 +181,8 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
         return 0;
     }
 
+    MakeEasingObjects();
+    UpdateHolderTree();
     // Definitions no frame places stay: a file reads the same whatever was
     // open before it.
     if (existed)

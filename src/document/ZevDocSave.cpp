@@ -3,6 +3,7 @@
 // the flush to disk and the close succeeded; a failed save leaves the old
 // file whole and the document modified.
 #include <algorithm>
+#include <csignal>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,30 @@ bool IsWebAddress(std::string_view path)
     std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
     return head.starts_with("http:") || head.starts_with("https:");
 }
+
+// While a save writes, a file-size limit fails the write (and the save
+// reports it) instead of killing the program with the temporary left behind.
+class CFileSizeSignalIgnored {
+public:
+    CFileSizeSignalIgnored()
+    {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        m_Saved = ::sigaction(SIGXFSZ, &ignore, &m_Previous) == 0;
+    }
+    ~CFileSizeSignalIgnored()
+    {
+        if (m_Saved)
+            ::sigaction(SIGXFSZ, &m_Previous, nullptr);
+    }
+    CFileSizeSignalIgnored(const CFileSizeSignalIgnored&) = delete;
+    CFileSizeSignalIgnored& operator=(const CFileSizeSignalIgnored&) = delete;
+
+private:
+    struct sigaction m_Previous {};
+    bool m_Saved = false;
+};
 
 std::string MovieTitleOf(const fs::path& path)
 {
@@ -239,6 +264,7 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     }
     m_MovieTitle = MovieTitleOf(path);
     m_SaveAttempted = 1;
+    const CFileSizeSignalIgnored fileSizeSignal;
 
     CCurrentMovieGuard guard(*this);
     guard.SwitchTo(m_MainMovieHolder);
@@ -272,6 +298,13 @@ int CZevDoc::SaveDocumentFile(const fs::path& given, int autoSave)
     for (int i = 0; i < m_LibBinaries.GetSize(); ++i)
         if (CSwfBinary* item = GetLibraryBinaryItem(i))
             rebase(item->m_FileName);
+    for (int i = 0; i < m_LibBitmaps.GetSize(); ++i)
+        if (const CLibBitmap* entry = m_LibBitmaps.GetAt(i))
+            if (auto* bitmap = dynamic_cast<CShapeBitmap*>(entry->GetItem())) {
+                std::string file = bitmap->GetFileName();
+                rebase(file);
+                bitmap->SetFileName(file);
+            }
     if (auto* preloader = dynamic_cast<CHeldEffect*>(m_PreloaderEffect.get());
         preloader && std::string_view(preloader->Kind().layout.tag) == "$fup$")
         if (std::string* file = preloader->Record().Find("$pf$"))

@@ -55,10 +55,22 @@ void EnsureLibraryDatabase(const fs::path& database)
 
 const CEasingEqn* CZevDoc::FindEasingEqn(int id) const
 {
+    // Before the document has made its own, the program's standard set.
+    if (m_EasingEqns.GetSize() == 0)
+        return CDocumentHost::FindEasingEqn(id);
     for (int i = 0; i < m_EasingEqns.GetSize(); ++i)
         if (const CEasingEqn* eqn = m_EasingEqns.GetAt(i); eqn && eqn->m_Id == id)
             return eqn;
     return nullptr;
+}
+
+void CZevDoc::MakeEasingObjects()
+{
+    if (m_EasingEquations.empty())
+        m_EasingEquations.assign(std::begin(kEasingEquations), std::end(kEasingEquations));
+    if (m_EasingEqns.GetSize() == 0)
+        for (int id = 0; id < CEasingEqn::kCount; ++id)
+            m_EasingEqns.Add(CEasingEqn::Create(id).release());
 }
 
 fs::path CZevDoc::LibraryDatabasePath()
@@ -72,11 +84,7 @@ fs::path CZevDoc::LibraryDatabasePath()
 void CZevDoc::StartUp()
 {
     m_ExportersMade = 1;
-    if (m_EasingEquations.empty())
-        m_EasingEquations.assign(std::begin(kEasingEquations), std::end(kEasingEquations));
-    if (m_EasingEqns.GetSize() == 0)
-        for (int id = 0; id < CEasingEqn::kCount; ++id)
-            m_EasingEqns.Add(CEasingEqn::Create(id).release());
+    MakeEasingObjects();
 
     CMainFrameState& frame = GetMainFrameState();
     if (m_CurrentMovie)

@@ -134,7 +134,8 @@ public:
     // the document's own header stays. 0 (after the reader's message) on
     // failure.
     virtual int ReadPreviewFile(const std::string& /*path*/) { return 0; }
-    // Brings the current holder's timeline tree up to date.
+    // Brings the current holder's timeline tree up to date: old buttons
+    // become button symbols.
     virtual void UpdateHolderTree() {}
     virtual uint32_t GetBackgroundColor() const { return m_StageColor; }
     // The easing equation with that id, null when none.

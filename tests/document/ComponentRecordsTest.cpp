@@ -520,6 +520,24 @@ std::string WidgetState(const char* tag, int definition, int group)
         "$ea$", "0", "$sx$", "1", "$sy$", "1", "$cos$", "0", "$sin$", "0", "$w$", "80", "$h$", "30"});
 }
 
+TEST_F(ComponentRecordsTest, OldFadesInsideASymbolBlockOpen)
+{
+    std::string text = Widget("$jsx$", "label", "0");
+    const std::string fades = Lines({"$fai$", "$nk$", "2", "$af$", "0", "$fao$", "$nk$", "3", "$af$", "1"});
+    text.insert(text.find("$hs$\n"), fades);
+    ASSERT_EQ(Open(MovieRecord(1, 0) + text), 1) << m_Messages.LastText();
+    auto* widget = First<CShapeJQueryText>();
+    ASSERT_TRUE(widget);
+    // A widget keeps no transitions: the document saves as one without them.
+    EXPECT_EQ(widget->EffectList(0).GetSize(), 0);
+    const std::string saved = SaveTwice();
+    EXPECT_EQ(saved.find("$fai$"), std::string::npos);
+    // A fade record cut short still fails the open, naming its class.
+    text = Widget("$jsx$", "label", "0");
+    text.insert(text.find("$hs$\n"), Lines({"$fai$", "$nk$", "x"}));
+    EXPECT_EQ(Open(MovieRecord(1, 0) + text), 0);
+}
+
 TEST_F(ComponentRecordsTest, WidgetsInAToolbarComeBackInIt)
 {
     const std::string toolbar = Lines({"$jst$"}) + BlockLines("bar") +

@@ -227,7 +227,9 @@ TEST_F(DocumentForwarders, BufferListsAndInstanceNames)
 
 TEST_F(DocumentForwarders, CollectionsAndExportCounts)
 {
-    EXPECT_EQ(m_Doc.FindEasingEqn(3), nullptr);
+    // Before the document makes its own, the program's standard equations.
+    ASSERT_NE(m_Doc.FindEasingEqn(3), nullptr);
+    EXPECT_EQ(m_Doc.FindEasingEqn(3)->m_Id, 3);
     CEasingEqn* eqn = CEasingEqn::Create(3).release();
     m_Doc.m_EasingEqns.Add(CEasingEqn::Create(2).release());
     m_Doc.m_EasingEqns.Add(eqn);

@@ -496,6 +496,16 @@ TEST_F(DocumentSaveTest, SoundPathsFollowTheDocumentToItsNewFolder)
     EXPECT_THAT(ReadBytes(b / "moved.zev"), ::testing::HasSubstr("$fi$\r\n..\\A\\snd\\s.wav\r\n"));
 }
 
+TEST_F(DocumentSaveTest, LibraryBitmapPathsFollowTheDocumentToo)
+{
+    const fs::path a = NewFolder("save/LA"), b = NewFolder("save/LB");
+    m_Folder = a;
+    Open(Header() + Lines({"$blb$", "$fi$", "lib\\p.png", "$n$", "p", "$lk$", "", "$cl$", "", "$bc$", "", "$ex$",
+        "1"}) + MovieRecord(1, 1) + KeyFrame("a") + "$end$\n");
+    ASSERT_EQ(m_Doc.OnSaveDocument(b / "moved.zev"), 1) << m_Messages.LastText();
+    EXPECT_THAT(ReadBytes(b / "moved.zev"), ::testing::HasSubstr("$blb$\r\n$fi$\r\n..\\LA\\lib\\p.png\r\n"));
+}
+
 TEST_F(DocumentSaveTest, AutoSaveOfAnUnmodifiedDocumentWritesNothing)
 {
     Open(Minimal());
@@ -541,15 +551,20 @@ TEST(SaveCommand, SavesPlainAndGzipAndRefusesWhatItCannotWrite)
         EXPECT_EQ(RunShell("zcat '" + packed.string() + "' | cmp - '" + plain.string() + "'").exitCode, 0);
     }
 
-    // A file-size limit stops the write part way: the old file stays whole.
+    // A file-size limit stops the write part way, whether the signal it
+    // raises is ignored or left to kill: the old file stays whole, the
+    // failure is told, and no temporary is left.
     const fs::path limited = folder / "limited.zev";
-    WriteBytes(limited, "old");
-    run = RunShell("trap '' XFSZ; ulimit -f 1; exec '" + program + "' save '" + plain.string() + "' -o '" +
-        limited.string() + "'");
-    EXPECT_NE(run.exitCode, 0);
-    EXPECT_THAT(run.err, ::testing::HasSubstr("Could not create the file"));
-    EXPECT_EQ(ReadBytes(limited), "old");
-    EXPECT_EQ(FolderEntries(folder), (std::set<std::string>{"plain.zev", "packed.zev", "limited.zev", "~backup.zev"}));
+    for (const std::string signal : {"trap '' XFSZ; ", ""}) {
+        WriteBytes(limited, "old");
+        run = RunShell(signal + "ulimit -f 1; exec '" + program + "' save '" + plain.string() + "' -o '" +
+            limited.string() + "'");
+        EXPECT_EQ(run.exitCode, 1) << signal;
+        EXPECT_THAT(run.err, ::testing::HasSubstr("Could not create the file"));
+        EXPECT_EQ(ReadBytes(limited), "old");
+        EXPECT_EQ(FolderEntries(folder),
+            (std::set<std::string>{"plain.zev", "packed.zev", "limited.zev", "~backup.zev"}));
+    }
 
     // A document with a tag the reader does not know is not saved without it.
     const fs::path unknown = folder / "unknown.zev";
@@ -558,6 +573,43 @@ TEST(SaveCommand, SavesPlainAndGzipAndRefusesWhatItCannotWrite)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(fs::exists(folder / "out.zev"));
     EXPECT_EQ(RunProgram(program, {"save", example.string()}).exitCode, 2);
+}
+
+// A drawn triangle filled with the movie's one bitmap, and a sound: the
+// movie writes its sounds before its bitmaps.
+std::string BitmapFilledDocument()
+{
+    std::string movie = MovieRecord(1, 1);
+    movie.replace(movie.find("$nso$\n0"), 7, "$nso$\n1");
+    movie.replace(movie.find("$nbi$\n0"), 7, "$nbi$\n1");
+    std::string shape = DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"});
+    shape.replace(shape.find("$bm$\n-1"), 7, "$bm$\n0");
+    return Header() + movie + Sound("$s$", "Wav", "s.wav") +
+        Lines({"$dvb$", "$fi$", "pic.png", "$n$", "pic", "$lk$", "", "$cl$", "", "$bc$", "", "$ex$", "1"}) + shape +
+        KeyFrameWith(1) + DrawnShapeRecord(3, ThreeVertices()) + "$end$\n";
+}
+
+TEST(SaveCommand, ABitmapFilledShapeSavesAgainByteForByteAndStillDraws)
+{
+    const fs::path folder = NewFolder("cli-bitmap-fill");
+    const std::string program = PELLWICK_PROGRAM;
+    fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/render/solid.png", folder / "pic.png");
+    WriteBytes(folder / "s.wav", "");
+    WriteBytes(folder / "source.zev", BitmapFilledDocument());
+    ProgramRun run = RunProgram(program, {"save", (folder / "source.zev").string(), "-o", (folder / "first.zev").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    run = RunProgram(program, {"save", (folder / "first.zev").string(), "-o", (folder / "second.zev").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string first = ReadBytes(folder / "first.zev");
+    EXPECT_EQ(ReadBytes(folder / "second.zev"), first);
+    const size_t sound = first.find("$s$\r\n"), bitmap = first.find("$dvb$\r\n$fi$\r\npic.png\r\n");
+    ASSERT_NE(bitmap, std::string::npos);
+    EXPECT_LT(sound, bitmap);
+    EXPECT_NE(first.find("$np$\r\n$bm$\r\n0\r\n"), std::string::npos);
+    // The fill survives the save: the saved document draws it.
+    run = RunProgram(program, {"render", (folder / "second.zev").string(), "-o", (folder / "out.png").string()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::exists(folder / "out.png"));
 }
 
 TEST(SaveCommand, ComponentsAndWidgetsComeBackByteForByte)

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -141,6 +143,56 @@ TEST_F(DocumentTest, BodyEndsAtItsEndTag)
     ASSERT_GE(m_Messages.shown.size(), 2u);
     EXPECT_EQ(m_Messages.shown[0].text, "File is corrupted. End tag was not reached.");
     EXPECT_EQ(m_Messages.shown[1].text.rfind("A problem was encountered in parsing the .zev file, near line ", 0), 0u);
+}
+
+// A number read only in part, a word or a colour in a number's place, and a
+// record count its records do not fill: each open fails, naming the tag, the
+// class and the line.
+TEST_F(DocumentTest, MalformedNumbersAndShortCountsAreRefusedWithTagClassAndLine)
+{
+    auto replaced = [](std::string text, const std::string& tag, const std::string& value) {
+        const size_t at = text.find(tag + "\n") + tag.size() + 1;
+        return text.replace(at, text.find('\n', at) - at, value);
+    };
+    const std::string frame = MovieRecord(1, 1) + KeyFrame("a") + "$end$\n";
+    const std::string twoRecords = Header() + MovieRecord(1, 1) +
+        DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(2) +
+        DrawnShapeRecord(3, Lines({"$pl$", "$p$", "0", "$x$", "1", "$y$", "2", "$ps$", "$p$", "1", "$x$", "3", "$y$",
+            "4", "$xc$", "5", "$yc$", "6", "$pl$", "$p$", "2", "$x$", "7", "$y$", "8"})) + "$end$\n";
+    struct Case {
+        std::string text, message, line;
+    };
+    const Case cases[] = {
+        {replaced(Header(), "$fr$", "28four") + frame, "bad value for $framerate$ in CZevDoc", "8"},
+        {Header() + replaced(frame, "$ss$", "yes"), "bad value for $ss$ in CVKeyFrame", ""},
+        {replaced(Header(), "$bgc$", "#FF0000") + frame, "bad value for $bgcolor$ in CZevDoc", "10"},
+        {twoRecords, "bad value for $nsh$ in CVKeyFrame", ""},
+        // Values past what a movie or a float can hold.
+        {Header() + replaced(frame, "$t$", "2147483647"), "bad value for $ntweens$ in CVKeyFrame", ""},
+        {Header(640, 480, 12, 255, 100000000) + frame, "bad value for $defaulttweens$ in CZevDoc", ""},
+        {replaced(twoRecords, "$nsh$", "1").replace(twoRecords.find("$x$\n0"), 5, "$x$\n1e39"),
+            "bad value for $xtranslate$ in ShapeByFrame", ""},
+        {replaced(twoRecords, "$nsh$", "1").replace(twoRecords.find("$x$\n0"), 5, "$x$\ninf"),
+            "bad value for $xtranslate$ in ShapeByFrame", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        m_Messages.shown.clear();
+        EXPECT_EQ(m_Doc.OpenDocumentText(c.text), 0);
+        ASSERT_GE(m_Messages.shown.size(), 2u);
+        EXPECT_THAT(m_Messages.shown[0].text, ::testing::StartsWith(c.message));
+        const std::string& where = m_Messages.shown[1].text;
+        EXPECT_THAT(where, ::testing::HasSubstr("near line "));
+        if (!c.line.empty()) {
+            EXPECT_THAT(where, ::testing::HasSubstr("near line " + c.line + ","));
+        }
+    }
+    // The count's own line is named, not the end's.
+    m_Messages.shown.clear();
+    m_Doc.OpenDocumentText(twoRecords);
+    const size_t countLine = std::count(twoRecords.begin(), twoRecords.begin() + twoRecords.find("$nsh$\n2"), '\n') + 2;
+    ASSERT_GE(m_Messages.shown.size(), 2u);
+    EXPECT_THAT(m_Messages.shown[1].text, ::testing::HasSubstr("near line " + std::to_string(countLine) + ","));
 }
 
 TEST_F(DocumentTest, UnknownTagSkipsOneLineOnYesAndStopsOnNo)
@@ -681,6 +733,25 @@ TEST_F(DocumentTest, OlderHeadersReadTheirOwnPairsAndTheOldPreloaderBlock)
     EXPECT_EQ(m_Doc.m_LoadedVersion, 113);
 }
 
+// A square that moves 200 pixels right between two key frames, its tween
+// eased by equation `easing`.
+std::string MovingSquare(int easing)
+{
+    auto square = [] {
+        std::string text;
+        const int xs[4] = {0, 40, 40, 0}, ys[4] = {0, 0, 30, 30};
+        for (int i = 0; i < 4; ++i)
+            text += Lines({"$pl$", "$p$", std::to_string(i), "$x$", std::to_string(xs[i]), "$y$",
+                std::to_string(ys[i])});
+        return text;
+    };
+    std::string first = DrawnShapeRecord(4, square()), second = first;
+    first.replace(first.find("$ea$\n0"), 6, "$ea$\n" + std::to_string(easing));
+    second.replace(second.find("$x$\n0"), 5, "$x$\n200");
+    return Header() + MovieRecord(1, 2) + DrawnShapeDefinition("$np$", std::vector<std::string>(4, "$lv$")) +
+        KeyFrameWith(1) + first + KeyFrameWith(1) + second + "$end$\n";
+}
+
 // Two key frames of one drawn square as a saved document holds them: both
 // records name the definition's vertex definitions, so the morph pairs
 // each point with itself. Records that name separate definitions (as the
@@ -732,6 +803,52 @@ TEST_F(DocumentTest, AMorphPairsTheVerticesKeyFramesShare)
             EXPECT_FLOAT_EQ(tween->GetVertexRelYAt(3, 4), 30.0f);
         }
     }
+}
+
+// An open alone (no program start-up, as the command line does) eases the
+// tweens it reads.
+TEST_F(DocumentTest, AnOpenedDocumentEasesItsTweens)
+{
+    auto progress = [&](int easing) {
+        std::vector<float> values;
+        if (m_Doc.OpenDocumentText(MovingSquare(easing)) != 1 || m_Doc.GetMovie()->BuildFrameTweens(0) <= 0)
+            return values;
+        auto* tween = dynamic_cast<CTweenShapeWV*>(m_Doc.GetMovie()->m_TweenShapes.GetAt(0));
+        for (int frame = 1; tween && frame < 8; ++frame)
+            values.push_back(tween->GetProgress(frame));
+        return values;
+    };
+    const std::vector<float> linear = progress(0), eased = progress(1);
+    ASSERT_EQ(linear.size(), 7u) << m_Messages.LastText();
+    ASSERT_EQ(eased.size(), 7u) << m_Messages.LastText();
+    const CEasingEqn* quad = m_Doc.FindEasingEqn(1);
+    ASSERT_NE(quad, nullptr);
+    for (size_t i = 0; i < linear.size(); ++i) {
+        EXPECT_NEAR(eased[i], quad->Evaluate(linear[i]), 1e-6) << i;
+        EXPECT_LT(eased[i], linear[i] - 0.01f) << i;
+    }
+}
+
+// A drawing saved as an old button ("$bt$" 1) opens as a button symbol; the
+// old definition is gone.
+TEST_F(DocumentTest, AnOldButtonOpensAsAButtonSymbol)
+{
+    std::string definition = DrawnShapeDefinition("$np$", {"$lv$", "$lv$", "$lv$"});
+    definition.replace(definition.find("$bt$\n0"), 6, "$bt$\n1");
+    const std::string vertices = Lines({"$pl$", "$p$", "0", "$x$", "0", "$y$", "0", "$pl$", "$p$", "1", "$x$",
+        "10", "$y$", "0", "$pl$", "$p$", "2", "$x$", "0", "$y$", "10"});
+    ASSERT_EQ(m_Doc.OpenDocumentText(Header() + MovieRecord(1, 1) + definition + KeyFrameWith(1) +
+        DrawnShapeRecord(3, vertices) + "$end$\n"), 1) << m_Messages.LastText();
+    const CVKeyFrame* frame = m_Doc.GetMovie()->GetKeyFrame(0);
+    ASSERT_EQ(frame->GetShapeCount(), 1);
+    const CShapeParent* shown = frame->GetShapeAt(0)->GetShape();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsButton());
+    for (int i = 0; i < m_Doc.GetMovie()->GetShapeParentCount(); ++i)
+        EXPECT_FALSE(m_Doc.GetMovie()->m_ShapeParents.GetAt(i)->m_LegacyButton) << i;
+    // The button's own timeline shows the drawing in its up state.
+    ASSERT_NE(shown->GetMovie(), nullptr);
+    EXPECT_GE(shown->GetMovie()->GetKeyFrameCount(), 1);
 }
 
 }  // namespace
@@ -870,9 +987,14 @@ TEST_F(DocumentTest, CountsArePresizedOnlyWithinTheSizeOfTheText)
         "$bc$", "", "$ex$", "1"});
     for (const char* tag : {"$nso$", "$nbi$", "$ncp$", "$nfo$", "$ngp$", "$nho$", "$nbp$", "$nsp$", "$nfr$"})
         text += Lines({tag, "1048576"});
-    for (int i = 0; i < 100; ++i)
-        text += Lines({"$kf$", "$n$", "k", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0", "$ss$", "0", "$nsh$",
-            "1048576"});
+    const std::vector<std::string> frame = {"$kf$", "$n$", "k", "$g$", "-1", "$t$", "-1", "$tu$", "0", "$sl$", "0",
+        "$ss$", "0", "$nsh$", "1048576"};
+    const std::string head = text;
+    for (int i = 0; i < 100; ++i) {
+        std::vector<std::string> empty = frame;
+        empty.back() = "0";
+        text += Lines(empty);
+    }
     ASSERT_EQ(m_Doc.OpenDocumentText(text + "$end$\n"), 1) << m_Messages.LastText();
     const CZevMovie& movie = *m_Doc.GetMovie();
     long long slots = movie.GetKeyFrameCount() + movie.GetShapeParentCount() + movie.GetSoundCount();
@@ -881,6 +1003,11 @@ TEST_F(DocumentTest, CountsArePresizedOnlyWithinTheSizeOfTheText)
             slots += frame->GetShapeCount();
     EXPECT_LE(slots, static_cast<long long>(text.size()));
     EXPECT_EQ(KeyFrameNames().size(), 100u);
+    // A frame's record count must be filled by its records: a frame that
+    // announces a million and holds none is refused.
+    m_Messages.shown.clear();
+    EXPECT_EQ(m_Doc.OpenDocumentText(head + Lines(frame) + "$end$\n"), 0);
+    EXPECT_EQ(m_Messages.shown.at(0).text, "bad value for $nsh$ in CVKeyFrame");
 }
 
 TEST_F(DocumentTest, SceneFrameCountsAreNeverNegativeNorPastTheFrameRange)
@@ -899,9 +1026,13 @@ TEST_F(DocumentTest, SceneFrameCountsAreNeverNegativeNorPastTheFrameRange)
         ASSERT_FALSE(m_Messages.shown.empty());
         EXPECT_EQ(m_Messages.shown[0].text, "bad value for $s$ in CScene");
     }
-    // Unsigned header values saturate instead of wrapping.
+    // Unsigned header values are refused past their range, not wrapped.
     std::string header = Header(0);
     header.replace(header.find("$mw$\n0"), 6, "$mw$\n4294967296");
+    m_Messages.shown.clear();
+    ASSERT_EQ(m_Doc.OpenDocumentText(header + "$end$\n"), 0);
+    EXPECT_EQ(m_Messages.shown.at(0).text, "bad value for $mw$ in CZevDoc");
+    header.replace(header.find("$mw$\n4294967296"), 15, "$mw$\n4294967295");
     ASSERT_EQ(m_Doc.OpenDocumentText(header + "$end$\n"), 1);
     EXPECT_EQ(m_Doc.m_MovieWidth, 4294967295u);
 }
@@ -1056,6 +1187,31 @@ TEST_F(InfoCommandTest, UnknownTagsAreReportedAndRefusedWhenStrict)
     EXPECT_EQ(strict.exitCode, 1);
     EXPECT_THAT(strict.err, ::testing::HasSubstr("unknown tag $x\\x00y$ refused (--strict)"));
     EXPECT_TRUE(strict.out.empty());
+}
+// The command line eases as the program does: the in-between frames drawn
+// and the positions the movie places differ from the linear ones.
+TEST(EasingCommands, RenderAndExportPlaceTheEasedPositions)
+{
+    const fs::path linear = WriteFile("linear.zev", MovingSquare(0)), eased = WriteFile("eased.zev", MovingSquare(1));
+    auto output = [](const std::vector<std::string>& args, const fs::path& out) {
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        std::ifstream in(out, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const fs::path png = platform::TempFolder() / "frame.png", swf = platform::TempFolder() / "movie.swf";
+    auto render = [&](const fs::path& doc, int frame) {
+        return output({"render", doc.string(), "--frame", std::to_string(frame), "-o", png.string()}, png);
+    };
+    auto exported = [&](const fs::path& doc) { return output({"export", doc.string(), "--swf", "-o", swf.string()}, swf); };
+    // The key frames themselves agree; the frames between do not.
+    EXPECT_EQ(render(linear, 1), render(eased, 1));
+    const std::string linearFrame = render(linear, 4);
+    EXPECT_FALSE(linearFrame.empty());
+    EXPECT_NE(linearFrame, render(eased, 4));
+    const std::string linearMovie = exported(linear);
+    EXPECT_FALSE(linearMovie.empty());
+    EXPECT_NE(linearMovie, exported(eased));
 }
 #endif
 TEST_F(DocumentTest, DrawnShapesOpenWithTheirVertices)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
+#include <utility>
 #include <string>
 
 #include "format/zev/RecordReader.h"
@@ -176,19 +178,59 @@ TEST(RecordReader, TextGivenBackAsItIsReadReadsEveryPair)
     }
 }
 
-// Integers read from lines take the same value as the parse of the line.
-TEST(RecordReader, IntegerLinesReadAsTheirParse)
+// A number line is read whole or refused with its tag, its class, and (from
+// the open) its line; nothing is read as the number it starts with.
+TEST(RecordReader, NumberLinesAreReadWholeOrRefused)
 {
-    const char* lines[] = {"0",  "7",   "-7",  "123456789", "1234567890", "-123456789", "-999999999", "-",
-                           "+5", " 5",  "5 ",  "05",        "-0",         "2147483647", "2147483648", "-2147483649",
-                           "",   "abc", "1-2", "--1",       "9x",         "99999999999"};
+    struct Case {
+        const char* line;
+        bool read;
+        int value;
+    };
+    const Case ints[] = {{"0", true, 0}, {"7", true, 7}, {"-7", true, -7}, {"123456789", true, 123456789},
+        {"1234567890", true, 1234567890}, {"-999999999", true, -999999999}, {"+5", true, 5}, {" 5", true, 5},
+        {"5 ", true, 5}, {"05", true, 5}, {"-0", true, 0}, {"2147483647", true, 2147483647},
+        {"-2147483648", true, INT_MIN}, {"2147483648", false, 0}, {"-2147483649", false, 0}, {"-", false, 0},
+        {"", false, 0}, {"abc", false, 0}, {"yes", false, 0}, {"28four", false, 0}, {"#FF0000", false, 0},
+        {"1-2", false, 0}, {"--1", false, 0}, {"9x", false, 0}, {"1.5", false, 0}, {"99999999999", false, 0}};
     std::string text;
-    for (const char* line : lines)
-        text += std::string(line) + "\n";
+    for (const Case& c : ints)
+        text += std::string("$i$\n") + c.line + "\n";
+    platform::ScopedMessageRecorder messages;
     CReadingState state;
     CRecordReader reader(std::string_view(text), state);
-    for (const char* line : lines)
-        EXPECT_EQ(reader.ReadInt(), ParseRecordInt(line)) << '"' << line << '"';
+    reader.SetClass("CVKeyFrame");
+    for (const Case& c : ints) {
+        int value = -12345;
+        messages.shown.clear();
+        EXPECT_EQ(reader.Int(value, "$i$"), c.read) << '"' << c.line << '"';
+        if (c.read) {
+            EXPECT_EQ(value, c.value) << '"' << c.line << '"';
+        } else {
+            EXPECT_EQ(messages.LastText(), "bad value for $i$ in CVKeyFrame") << '"' << c.line << '"';
+        }
+    }
+
+    // Reals take the forms the writer gives them; nothing a float cannot
+    // hold, and no infinity or not-a-number.
+    const std::pair<const char*, bool> reals[] = {{"1.5", true}, {"-0.25", true}, {"3", true}, {"1e+30", true},
+        {"2.5E-3", true}, {".5", true}, {"5.", true}, {"1e39", false}, {"-3.5e38", false}, {"inf", false},
+        {"nan", false}, {"0x10", false}, {"1.5.2", false}, {"1e", false}, {"e5", false}, {"", false},
+        {"2,5", false}};
+    text.clear();
+    for (const auto& [line, read] : reals)
+        text += std::string("$r$\n") + line + "\n";
+    CRecordReader realReader(std::string_view(text), state);
+    for (const auto& [line, read] : reals) {
+        float value = 0;
+        EXPECT_EQ(realReader.Float(value, "$r$"), read) << '"' << line << '"';
+    }
+    uint32_t colour = 1;
+    CRecordReader colours(std::string_view("$c$\n#FF0000\n$c$\n4294967295\n$c$\n4294967296\n"), state);
+    EXPECT_FALSE(colours.Unsigned(colour, "$c$"));
+    EXPECT_TRUE(colours.Unsigned(colour, "$c$"));
+    EXPECT_EQ(colour, 4294967295u);
+    EXPECT_FALSE(colours.Unsigned(colour, "$c$"));
 }
 
 // A tag taken counts its line; one that is not the tag stays for the next

@@ -84,9 +84,20 @@ protected:
     std::string m_Buffer;
 };
 
-TEST_F(SelectionDocumentTest, TheBufferLivesInThePrivateTemporaryFolder)
+TEST_F(SelectionDocumentTest, TheBufferIsWrittenIntoThePrivateTemporaryFolderOnly)
 {
-    EXPECT_EQ(BufferFile().parent_path(), platform::TempFolder());
+    OpenShapeInTwoFrames();
+    Record(0)->Select();
+    GetMainFrameState().m_CurrentFrame = 0;
+    const fs::path here = fs::current_path() / "~tempbuf.zev";
+    ASSERT_EQ(m_Doc.GetMovie()->WriteKeyFrameDocument(m_Doc.GetCurrentKeyFrame(), 1, 1), 1) << m_Messages.LastText();
+    // The file is there, in a folder only this user can enter, and nowhere
+    // the document or the user stands.
+    ASSERT_TRUE(fs::is_regular_file(BufferFile()));
+    EXPECT_EQ(fs::canonical(BufferFile().parent_path()), fs::canonical(platform::TempFolder()));
+    const fs::perms folder = fs::status(platform::TempFolder()).permissions();
+    EXPECT_EQ(folder & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_FALSE(fs::exists(here));
 }
 
 TEST_F(SelectionDocumentTest, TheCurrentFramesSelectionIsWrittenAsADocumentThatOpens)

@@ -549,3 +549,72 @@ TEST(Bones, CollectingTheDefinitionForAPartialWrite)
 }
 
 }  // namespace
+
+namespace {
+
+// A drawn square in the movie's one key frame, alone or inside a group, its
+// first point bound to the scene's bone by the skeleton of the square or of
+// the group.
+struct BoundSquare : BoneScene {
+    explicit BoundSquare(bool grouped) : BoneScene(0, 10)
+    {
+        host.m_CurrentMovie = &movie;
+        frame = CVKeyFrame::CreateEmpty();
+        movie.AddKeyFrame(frame);
+        auto* member = new NSidedShape("A", 1);
+        movie.AddShapeParent(member);
+        square = new NSidedByFrame(member, 0x112233, 1, 0, 1);
+        for (int i = 0; i < 4; ++i)
+            square->AddLineVertex(static_cast<float>(i % 3 ? 10 : 0), static_cast<float>(i / 2 * 10), 0);
+        ShapeByFrame* owner = square;
+        if (grouped) {
+            auto* definition = new CShapeGroupParent("G1");
+            movie.AddShapeParent(definition);
+            auto* group = new CShapeGroup(definition);
+            group->AddChild(square);
+            owner = group;
+        }
+        frame->AddShape(owner);
+        owner->CreateSkeleton();
+        skeleton = owner->GetSkeleton();
+        AddBoundBone(*skeleton, bone, square);
+        bone = nullptr;  // the skeleton owns it
+    }
+    CScopedDocumentHost host;
+    CVKeyFrame* frame = nullptr;
+    NSidedByFrame* square = nullptr;
+    CSkeleton* skeleton = nullptr;
+};
+
+}  // namespace
+
+TEST(BoundPoints, ConvertingAndDeletingABoundPointKeepTheBindingsValid)
+{
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "in a group" : "alone");
+        BoundSquare s(grouped);
+        ASSERT_NE(s.skeleton, nullptr);
+        ASSERT_EQ(s.skeleton->GetMappingCount(), 1);
+
+        // Converted to a curve: the binding follows the new point and turns
+        // into a curve-handle binding.
+        s.square->ConvertVertexKind(s.square->GetVertexAt(0)->GetParent());
+        const CVertexByFrame* converted = s.square->GetVertexAt(0);
+        ASSERT_TRUE(converted->IsCurve());
+        ASSERT_EQ(s.skeleton->GetMappingCount(), 1);
+        EXPECT_EQ(s.skeleton->GetMappingAt(0)->m_Point, converted);
+        EXPECT_TRUE(s.skeleton->GetMappingAt(0)->IsSpline());
+        s.square->GetVertexAt(0)->SelectControl();
+        s.frame->MarkBoundBones();
+        EXPECT_EQ(s.skeleton->GetBoneAt(0)->GetVertexAt(0)->m_bFirstBound, 1);
+
+        // Deleted: the binding goes with it, and the marks pass over it.
+        s.frame->ClearBoundBoneMarks();
+        s.square->GetVertexAt(0)->Select();
+        int warned = 0;
+        s.frame->DeleteSelectedPoints(warned);
+        EXPECT_EQ(s.square->GetVertexCount(), 3);
+        EXPECT_EQ(s.skeleton->GetMappingCount(), 0);
+        s.frame->MarkBoundBones();
+    }
+}

@@ -340,6 +340,11 @@ struct RecordingChild : ShapeByFrame {
     ShapeByFrame* FindSelected() override { return Note() ? this : nullptr; }
     void SetEasing(int) override { Note(); }
     void SetBodyColor(uint32_t) override { Note(); }
+    void DeleteSelectedPoints(int&) override { Note(); }
+    int MoveSelectedPointTo(float, float) override { return Note(); }
+    void SetBoneMarks(int) override { Note(); }
+    void ReplaceDefinition(const CShapeParent*, CShapeParent*) override { Note(); }
+    void ResetJQueryOnSelected() override { Note(); }
     bool Note() const
     {
         m_Log.push_back(m_Id);
@@ -395,7 +400,19 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{"first_answer_empty", {}, [](CShapeGroup& g) { return g.FindSelected() ? 1 : 0; }, {}, 0},
         RuleCase{"point_at_forward", {false, true}, [](CShapeGroup& g) { return g.IsPointAt(kAt); }, {0, 1}, 1},
         RuleCase{"delete_point_topmost_first", {false, true, false},
-                 [](CShapeGroup& g) { return g.DeletePointAt(kAt); }, {2, 1}, 1}),
+                 [](CShapeGroup& g) { return g.DeletePointAt(kAt); }, {2, 1}, 1},
+        RuleCase{"delete_selected_points_each_child", {false, true},
+                 [](CShapeGroup& g) { int ok = 1; g.DeleteSelectedPoints(ok); return ok; }, {0, 1}, 1},
+        RuleCase{"move_point_to_first_child_that_moves", {false, true, true},
+                 [](CShapeGroup& g) { return g.MoveSelectedPointTo(1, 2); }, {0, 1}, 1},
+        RuleCase{"move_point_to_none_moves", {false, false},
+                 [](CShapeGroup& g) { return g.MoveSelectedPointTo(1, 2); }, {0, 1}, 0},
+        RuleCase{"bone_marks_every_child", {true, false}, [](CShapeGroup& g) { g.SetBoneMarks(1); return 0; },
+                 {0, 1}, 0},
+        RuleCase{"replace_definition_every_child", {true, true},
+                 [](CShapeGroup& g) { g.ReplaceDefinition(nullptr, nullptr); return 0; }, {0, 1}, 0},
+        RuleCase{"reset_jquery_topmost_first", {true, true, true},
+                 [](CShapeGroup& g) { g.ResetJQueryOnSelected(); return 0; }, {2, 1, 0}, 0}),
     [](const ::testing::TestParamInfo<RuleCase>& info) { return info.param.name; });
 
 TEST_F(GroupRecordTest, PointOperationsSkipAGroupSelectedWholeInObjectMode)
@@ -534,12 +551,26 @@ TEST_F(GroupRecordTest, AGroupsEffectsReachItsMembersAndShowAsAMarker)
     EXPECT_FLOAT_EQ(member->seen[2].effectScale, 0.5f);
 }
 
-TEST(GroupRuleTable, EveryRowNamesItsOperation)
+// Points of a drawn shape inside a group are deleted and moved through the
+// group, and a bone bound to a deleted point lets go of it.
+TEST_F(GroupRecordTest, PointsInsideAGroupAreDeletedAndMovedThroughIt)
 {
-    for (int i = 0; i < static_cast<int>(GroupOp::Count); ++i)
-        EXPECT_EQ(static_cast<int>(GroupRuleOf(static_cast<GroupOp>(i)).op), i);
-    EXPECT_STREQ(GroupRuleOf(GroupOp::MatchRotationCenter).name, "MatchRotationCenter");
-    EXPECT_EQ(GroupRuleOf(GroupOp::MatchRotationCenter).walk, GroupWalk::Reverse);
+    auto* shape = new NSidedShape("A", 1);
+    m_Movie.AddShapeParent(shape);
+    CShapeGroup group(NewGroupDefinition("G1"));
+    auto* child = new NSidedByFrame(shape, 0, 1, 0, 1);
+    for (int i = 0; i < 4; ++i)
+        child->AddLineVertex(static_cast<float>(i % 2 * 10), static_cast<float>(i / 2 * 10), 0);
+    group.AddChild(child);
+    child->GetVertexAt(3)->Select();
+    int ok = 1;
+    group.DeleteSelectedPoints(ok);
+    EXPECT_EQ(ok, 1);
+    ASSERT_EQ(child->GetVertexCount(), 3);
+    child->GetVertexAt(1)->Select();
+    EXPECT_EQ(group.MoveSelectedPointTo(7, 8), 1);
+    EXPECT_FLOAT_EQ(child->GetVertexAt(1)->GetX() + child->m_X, 7.0f);
+    EXPECT_FLOAT_EQ(child->GetVertexAt(1)->GetY() + child->m_Y, 8.0f);
 }
 
 }  // namespace

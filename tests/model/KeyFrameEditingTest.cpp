@@ -10,11 +10,13 @@
 #include "model/MainFrameState.h"
 #include "model/bones/SharedJoint.h"
 #include "model/bones/Skeleton.h"
+#include "model/effect/HeldEffect.h"
 #include "model/movie/BonesFrame.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 #include "RecordTestSupport.h"
 #include "RecordingShape.h"
@@ -394,6 +396,19 @@ TEST(FrameGroup, WritesFiveLinesAndAnswersNeutrally)
     inner->FlipHorizontal();
     EXPECT_EQ(inner->GetCurrentModifiedFrame(), nullptr);
     delete record;
+
+    // Nor sounds or actions: a sound offered keeps its uses, an action stays
+    // the caller's.
+    CWavSound sound("a.wav");
+    inner->AddSound(&sound);
+    EXPECT_EQ(sound.GetUseCount(), 0);
+    EXPECT_EQ(inner->GetSoundCount(), 0);
+    CHeldAction action(*FindHeldKind("$stm$"));
+    EXPECT_FALSE(inner->AddAction(&action));
+    EXPECT_EQ(inner->GetActionCount(), 0);
+    inner->SwapActions(0, 1);
+    EXPECT_EQ(inner->GetActionAt(0), nullptr);
+    EXPECT_EQ(inner->GetSoundAt(0), nullptr);
 }
 
 TEST(FrameGroup, ReadsItsLinesAndRefusesABadEnclosingGroup)

@@ -8,6 +8,7 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/MergeableFont.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "model/sound/SwfSound.h"
 #include "platform/CodePage.h"
 
@@ -55,8 +56,7 @@ struct TestFont : CMergeableFont {
     std::vector<bool> m_Used;
 };
 
-// A text that names a font, and a shape that fills with a bitmap; each
-// keeps one use of what it names.
+// A text that names a font; it keeps one use of it.
 struct FontText : CShapeText {
     FontText(TestFont* font, std::string text) : CShapeText("t"), m_Text(std::move(text)) { SetFont(font->AsShapeFont()); }
     ~FontText() override { SetFont(nullptr); }
@@ -79,20 +79,13 @@ struct FontText : CShapeText {
     std::string m_Text;
 };
 
-struct BitmapFill : CShapeText {
-    explicit BitmapFill(CShapeBitmap* bitmap) : CShapeText("b"), m_Bitmap(bitmap) { bitmap->AddRef(); }
-    CShapeBitmap* GetFillBitmap() const override { return m_Bitmap; }
-    int ReplaceFillBitmap(CShapeBitmap* old, CShapeBitmap* replacement) override
-    {
-        if (m_Bitmap != old)
-            return 0;
-        old->Release();
-        replacement->AddRef();
-        m_Bitmap = replacement;
-        return 1;
-    }
-    CShapeBitmap* m_Bitmap;
-};
+// A drawn shape filled with `bitmap`: it holds one use of it.
+NSidedShape* BitmapFill(CShapeBitmap* bitmap)
+{
+    auto* shape = new NSidedShape("b", 1);
+    shape->SetFillBitmap(bitmap);
+    return shape;
+}
 
 struct MergeTest : ::testing::Test {
     ~MergeTest() override { m_Movie.DeleteContents(); }
@@ -191,14 +184,23 @@ TEST_F(MergeTest, BitmapsOfTheSameFileMergeAndUnusedOnesGo)
     auto* lone = new CShapeBitmap("img\\lone.png");
     for (auto* b : {a, same, lone})
         m_Movie.AddShapeBitmap(b);
-    auto* user = static_cast<BitmapFill*>(Define(m_Movie, new BitmapFill(same)));
-    auto* glyph = new BitmapFill(a);
+    auto* user = Define(m_Movie, BitmapFill(same));
+    auto* glyph = new CNonTextGlyphParent;
+    glyph->SetFillBitmap(a);
     m_Movie.AddSymbolGlyphParent(glyph);
+    EXPECT_EQ(same->GetUseCount(), 1);
     EXPECT_EQ(m_Movie.MergeDuplicateBitmaps(), 0);
     ASSERT_EQ(m_Movie.GetShapeBitmapCount(), 1);
     EXPECT_EQ(m_Movie.GetShapeBitmap(0), a);
-    EXPECT_EQ(user->m_Bitmap, a);
+    EXPECT_EQ(user->GetFillBitmap(), a);
     EXPECT_EQ(a->GetUseCount(), 2);
+
+    // Giving the fill back leaves the bitmap to the purge.
+    user->SetFillBitmap(nullptr);
+    glyph->SetFillBitmap(nullptr);
+    EXPECT_EQ(a->GetUseCount(), 0);
+    m_Movie.PurgeUnusedDefinitions();
+    EXPECT_EQ(m_Movie.GetShapeBitmapCount(), 0);
 }
 
 }  // namespace

@@ -175,6 +175,22 @@ TEST(MovieUndo, AnEmptyMovieAndEveryEmptySceneKeepOneFrame)
     EXPECT_EQ(m.movie.GetKeyFrameCount(), 2);
 }
 
+TEST(MovieUndo, TheOnlySceneTakesTheFramesLeftAfterAnUndo)
+{
+    Movie m;
+    m.host.m_Scenes = {3};
+    const int stamp = m.movie.NewObjectId();
+    for (int i = 0; i < 3; ++i) {
+        CVKeyFrame* f = m.Frame(i == 0);
+        f->SetAddedByStep(i == 0 ? 0 : stamp);
+        f->BeginModification(1, "add", stamp);
+    }
+    m.movie.Undo(0);
+    EXPECT_EQ(m.movie.GetKeyFrameCount(), 1);
+    EXPECT_EQ(m.host.m_Scenes, std::vector<int>{1});
+    EXPECT_EQ(m.main.m_NavMax, 1);
+}
+
 TEST(MovieUndo, HistoryRowsStepBackToTheChosenRowAndStopAtTheStart)
 {
     Movie m;

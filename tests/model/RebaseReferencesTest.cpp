@@ -112,11 +112,12 @@ TEST_F(RebaseTest, MediaSlidesAndPlayListsAreRebasedAndEmptyAudioStaysEmpty)
     auto* model = new WithFile<CShapeImported3DSprite>("3d\\m.obj");
     model->m_Second = "3d\\m.mtl";
     auto* plain = new WithFile<CShapeSprite>("ignored\\x.swf");  // not a media kind
+    auto* video = new CShapeFlv("v", "video\\placed.flv", 320, 240);
     auto* slides = new SlideShow;
     slides->m_Slides = {{"img\\1.png", ""}, {"", "snd\\2.mp3"}};
     auto* player = new MediaPlayer;
     player->m_Items = {"video\\v.flv"};
-    for (CShapeParent* p : std::vector<CShapeParent*>{swf, model, plain, slides, player})
+    for (CShapeParent* p : std::vector<CShapeParent*>{swf, model, plain, video, slides, player})
         Define(m_Main, p);
     m_Host.SetDocFolder("C:\\A\\");
     m_Main.RebaseFileReferences("C:\\B\\");
@@ -124,6 +125,7 @@ TEST_F(RebaseTest, MediaSlidesAndPlayListsAreRebasedAndEmptyAudioStaysEmpty)
     EXPECT_EQ(model->m_File, "..\\A\\3d\\m.obj");
     EXPECT_EQ(model->m_Second, "..\\A\\3d\\m.mtl");
     EXPECT_EQ(plain->m_File, "ignored\\x.swf");
+    EXPECT_EQ(video->m_strFlvPath, "..\\A\\video\\placed.flv");
     EXPECT_EQ(slides->m_Slides[0], std::make_pair(std::string("..\\A\\img\\1.png"), std::string()));
     EXPECT_EQ(slides->m_Slides[1], std::make_pair(std::string(), std::string("..\\A\\snd\\2.mp3")));
     EXPECT_EQ(player->m_Items[0], "..\\A\\video\\v.flv");

@@ -8,8 +8,11 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/effect/Effect.h"
+#include "model/effect/Parameter.h"
+#include "model/effect/HeldEffect.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -127,8 +130,24 @@ TEST_F(BrokenApart, AGradientIsScaledByTheRatioOfTheSizes)
     EXPECT_FLOAT_EQ(gradient->m_ScaleX, 1.0f);
 }
 
-TEST_F(BrokenApart, EffectsThatCannotBeCopiedKeepTheSymbol)
+TEST_F(BrokenApart, EffectsGoAlongAsCopiesAndOnesThatCannotKeepTheSymbol)
 {
+    auto* fade = new CHeldEffect(*FindHeldKind("$fai$"));
+    symbol->AddTransition(fade);
+    symbol->EffectList(4).AddRaw(new CHeldEffect(*FindHeldKind("$dsf$")));
+    Convert();
+    ASSERT_NE(plain, nullptr);
+    CShapeParent* definition = plain->GetShape();
+    ASSERT_EQ(definition->GetTransitionCount(), 1);
+    EXPECT_NE(definition->EffectList(0).GetAt(0), fade);
+    EXPECT_TRUE(definition->EffectList(0).GetAt(0)->IsFadeIn());
+    EXPECT_EQ(definition->GetFilterEffectV8Count(), 1);
+    // The symbol keeps its own.
+    EXPECT_EQ(symbol->GetTransitionCount(), 1);
+
+    // An effect that cannot be copied would be lost: the symbol stays.
+    plain.reset();
+    movie.DeleteContents();
     symbol->AddTransition(new CEffect);
     Convert();
     EXPECT_EQ(plain, nullptr);
@@ -184,6 +203,63 @@ struct Clips : ::testing::Test {
     CZevMovie movie;
     std::vector<CZevMovie*> inners;
 };
+
+// Copies of clips show the same timeline (each holding a use of it) and
+// carry their kind's own settings; copying a symbol whose state is a clip
+// does not fail.
+TEST_F(Clips, CopiesOfClipsShareTheirTimelineAndKeepTheirSettings)
+{
+    auto* clip = MakeClip<CShapeSprite>("clip1");
+    clip->m_Documentation = "about";
+    clip->m_LockParameters = 1;
+    clip->AddParameter(std::make_unique<CParameter>(*FindParameterLayout("$npm$")));
+    const int uses = clip->GetMovieHolder()->GetUseCount();
+    std::unique_ptr<CShapeParent> plainCopy(clip->DuplicateWithName("copy"));
+    auto* copy = dynamic_cast<CShapeSprite*>(plainCopy.get());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_Name, "copy");
+    EXPECT_EQ(copy->GetMovie(), clip->GetMovie());
+    EXPECT_EQ(clip->GetMovieHolder()->GetUseCount(), uses + 1);
+    EXPECT_EQ(copy->m_Documentation, "about");
+    EXPECT_EQ(copy->m_LockParameters, 1);
+    EXPECT_EQ(copy->GetParameterCount(), 0);  // a plain clip's copy has none
+    plainCopy.reset();
+    EXPECT_EQ(clip->GetMovieHolder()->GetUseCount(), uses);
+
+    auto* button = MakeClip<CShapeButton>("button1");
+    button->AddParameter(std::make_unique<CParameter>(*FindParameterLayout("$npm$")));
+    std::unique_ptr<CShapeParent> buttonCopy(button->Duplicate());
+    ASSERT_TRUE(buttonCopy && buttonCopy->IsButton());
+    EXPECT_EQ(buttonCopy->GetParameterCount(), 1);
+
+    auto* model = MakeClip<CShapeImported3DSprite>("model1");
+    model->m_strMediaPath = "3d\\m.obj";
+    model->SetCameraZ(99);
+    model->SetTextureFile("t.png");
+    std::unique_ptr<CShapeParent> modelCopy(model->Duplicate());
+    auto* copiedModel = dynamic_cast<CShapeImported3DSprite*>(modelCopy.get());
+    ASSERT_NE(copiedModel, nullptr);
+    EXPECT_EQ(copiedModel->m_strMediaPath, "3d\\m.obj");
+    EXPECT_EQ(copiedModel->GetCameraZ(), 99);
+    EXPECT_EQ(copiedModel->m_TextureFile, "t.png");
+    EXPECT_EQ(MakeClip<CShapeSpriteImport>("import1")->Duplicate(), nullptr);
+
+    auto* glyph = MakeClip<CSpriteGlyphParent>("glyph1");
+    glyph->m_SpriteGlyphValue = 1;
+    std::unique_ptr<CShapeParent> glyphCopy(glyph->DuplicateWithName("glyph2"));
+    ASSERT_NE(glyphCopy, nullptr);
+    EXPECT_EQ(glyphCopy->GetSpriteGlyphValue(), 1);
+
+    // A holder whose state is the clip glyph copies into a new glyph.
+    CGlyphHolder holder;
+    auto* state = new CSpriteGlyph;
+    state->SetShape(glyph);
+    holder.SetCurrentShape(state);
+    std::unique_ptr<CGlyphHolder> holderCopy(holder.Duplicate());
+    ASSERT_NE(holderCopy->GetCurrentShape(), nullptr);
+    EXPECT_NE(holderCopy->GetCurrentShape()->GetShape(), glyph);
+    EXPECT_EQ(holderCopy->GetCurrentShape()->GetShape()->GetMovie(), glyph->GetMovie());
+}
 
 TEST_F(Clips, VideoClipAnswersForItsOnlyVideo)
 {

@@ -318,10 +318,17 @@ TEST(VectorGeometry, LongOutlinesAreMeasuredWithoutOverrunningTheBuffers)
     DrawnShape s;
     for (int i = 0; i < 600; ++i)
         s.record->AddCurveVertex(static_cast<float>(i * 40 % 400), static_cast<float>(i), 200, 1000, 0);
+    // What the buffers hold is measured and hit-tested, nothing past them
+    // (ASan): the box is a real one inside the outline's control hull
+    // (x 0 to 360, y 0 to 1000), and a point far outside it is not inside.
     const PixelRect box = s.record->GetBoundingRect({0, 0}, 1.0f);
-    EXPECT_EQ(box.bottom, 599 + 0 > box.bottom ? box.bottom : box.bottom);
-    EXPECT_GE(box.bottom, 599);
-    EXPECT_TRUE(s.record->ContainsPoint({1, 1}, {0, 0}, 1.0f) || true);
+    EXPECT_GE(box.left, -1);
+    EXPECT_LE(box.right, 362);
+    EXPECT_GT(box.right, box.left + 100);
+    EXPECT_GE(box.top, -1);
+    EXPECT_LE(box.bottom, 1002);
+    EXPECT_GT(box.bottom, box.top + 100);
+    EXPECT_FALSE(s.record->ContainsPoint({-50, -50}, {0, 0}, 1.0f));
     EXPECT_EQ(s.messages.shown.size(), 1u);
     EXPECT_EQ(s.messages.LastText(), "Too many points");
 }

@@ -232,20 +232,26 @@ int CZevFile::ParseHeader(CRecordReader& in)
         ShowDocString(IDS_NOT_A_DOCUMENT);
         return 0;
     }
-    const int version = in.ReadInt();
+    in.SetClass("CZevDoc");
+    int version = 0;
+    if (!in.ReadInt(version, "$v$"))
+        return 0;
     m_Doc.m_LoadedVersion = version;
     state.m_LoadedVersion = version;
     if (version > m_Doc.m_FileVersion)
         ShowDocString(IDS_NEWER_VERSION);
 
     in.ReadLine(line);
-    if (line == "$lang$") {
-        in.ReadInt();
+    if (int language = 0; line == "$lang$") {
+        if (!in.ReadInt(language, "$lang$"))
+            return 0;
         in.ReadLine(line);
     }
     if (!CRecordReader::IsTag(line, "$mw$", "$moviewidth$"))
         return in.Fail("expected $mw$ in CZevDoc");
-    const uint32_t width = in.ReadUnsigned();
+    uint32_t width = 0;
+    if (!in.ReadUnsigned(width, "$mw$"))
+        return 0;
     m_Doc.m_FileMovieWidth = width;
     uint32_t height = 0, rate = 0, color = 0;
     if (!in.Unsigned(height, "$mh$", "$movieheight$", "$mh$") ||
@@ -269,6 +275,8 @@ int CZevFile::ParseHeader(CRecordReader& in)
     uint32_t tweens = 0;
     if (!in.Unsigned(tweens, "$dt$", "$defaulttweens$", "$defaulttweens$"))
         return 0;
+    if (tweens > static_cast<uint32_t>(kMaxTweenCount))
+        return in.BadValue("$defaulttweens$");
     if (apply) {
         m_Doc.m_MovieWidth = width;
         m_Doc.m_MovieHeight = height;
@@ -337,7 +345,8 @@ int CZevFile::ParseOldPreloader(CRecordReader& in)
         in.ReadLine(line);
         // The charset's value line may be missing.
         if (line != "$ltf$") {
-            charset = ParseRecordInt(line);
+            if (!ParseRecordInt(line, charset))
+                return in.BadValue("$lcs$");
             if (!in.ExpectTag("$ltf$"))
                 return 0;
         }

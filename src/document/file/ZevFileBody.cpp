@@ -298,6 +298,13 @@ struct BodyState {
     bool reportedAS2Clip = false;
     bool reportedAS3Clip = false;
     bool reportedSkin = false;
+    // Key frames whose record counts the records read so far must fill:
+    // the frame, its count and line, and its top-level records read.
+    struct CountedFrame {
+        const CVKeyFrame* frame;
+        int wanted, line, read;
+    };
+    std::vector<CountedFrame> countedFrames;
 
     // The parts current for `definition`.
     void PartsOf(const CShapeParent* definition)
@@ -372,6 +379,9 @@ int CZevFile::ParseBody(CRecordReader& in)
         current.byFrame = nullptr;
         current.skeleton = nullptr;
         current.joint = nullptr;
+        if (!current.countedFrames.empty() && current.countedFrames.back().frame == current.keyFrame &&
+            !record->GetGroupParent())
+            ++current.countedFrames.back().read;
         if (!record->GetShape())
             return 1;
         if (!current.keyFrame && !TakesLooseRecords())
@@ -663,6 +673,19 @@ int CZevFile::ParseBody(CRecordReader& in)
         return -1;
     };
 
+    // A key frame is complete once the next one (or the end) comes: one
+    // whose records do not fill its count is refused at the count's line.
+    auto checkRecordCounts = [&]() -> int {
+        for (const auto& counted : current.countedFrames)
+            if (counted.read < counted.wanted) {
+                in.SetClass("CVKeyFrame");
+                state.m_ReaderLine = counted.line;
+                return in.BadValue("$nsh$");
+            }
+        current.countedFrames.clear();
+        return 1;
+    };
+
     std::string line;
     for (;;) {
         state.m_CurrentMovie = doc.m_CurrentMovie;
@@ -670,11 +693,16 @@ int CZevFile::ParseBody(CRecordReader& in)
         // Most records of a document are key frames: their tag is taken
         // before any other is tested, and without a copy.
         if (doc.m_CurrentMovie && in.TakeTag("$kf$", "$keyframe$")) {
+            if (!checkRecordCounts())
+                return 0;
             current.definition = nullptr;
             int flag = 1;
             current.keyFrame = ReadKeyFrame(in, flag);
             if (!current.keyFrame && flag)
                 return 0;
+            if (current.keyFrame && state.m_FrameRecordCount > 0)
+                current.countedFrames.push_back(
+                    {current.keyFrame, state.m_FrameRecordCount, state.m_FrameRecordLine, 0});
             current.byFrame = nullptr;
             continue;
         }
@@ -687,6 +715,8 @@ int CZevFile::ParseBody(CRecordReader& in)
             return in.Fail("no timeline to read into in CZevFile");
 
         if (line == "$end$" || line == "$endmovie$") {
+            if (!checkRecordCounts())
+                return 0;
             // The end inside a clip's timeline would leave the clip open and
             // its frames in the wrong timeline.
             if (current.depth > 0 || current.libraryHolder) {
@@ -709,7 +739,10 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
         if (auto it = std::find(kCountTags.begin(), kCountTags.end(), line); it != kCountTags.end()) {
-            const int count = in.ReadInt();
+            int count = 0;
+            in.SetClass("CZevFile");
+            if (!in.ReadInt(count, line.c_str()))
+                return 0;
             if (count > kMaxListCount)
                 return in.Fail("bad value for " + line + " in CZevFile");
             if (count > 0)
@@ -717,7 +750,10 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
         if (line == "$nfr$") {
-            const int count = in.ReadInt();
+            int count = 0;
+            in.SetClass("CZevFile");
+            if (!in.ReadInt(count, "$nfr$"))
+                return 0;
             if (count > kMaxListCount)
                 return in.Fail("bad value for $nfr$ in CZevFile");
             if (count > movie->GetKeyFrameCount() && state.TakeSlots(count - movie->GetKeyFrameCount()))
@@ -769,7 +805,9 @@ int CZevFile::ParseBody(CRecordReader& in)
                     doc.*(option->text) = std::move(value);
                 continue;
             }
-            const int value = in.ReadInt();
+            int value = 0;
+            if (!in.ReadInt(value, line.c_str()))
+                return 0;
             if (option->kind == OptionKind::Flag && value != 0 && value != 1)
                 return in.Fail("bad value for " + line);
             if (AppliesHeader()) {
@@ -780,7 +818,9 @@ int CZevFile::ParseBody(CRecordReader& in)
             continue;
         }
         if (const int pk = PkFlagIndex(line); pk >= 0) {
-            const int value = in.ReadInt();
+            int value = 0;
+            if (!in.ReadInt(value, line.c_str()))
+                return 0;
             if (value != 0 && value != 1)
                 return in.Fail("bad value for " + line);
             if (AppliesHeader())
@@ -899,7 +939,9 @@ int CZevFile::ParseBody(CRecordReader& in)
         }
         if (line == "$fs$" || line == "$framesound$") {
             in.SetClass("CVKeyFrame");
-            const int index = in.ReadInt();
+            int index = 0;
+            if (!in.ReadInt(index, "$fs$"))
+                return 0;
             const long long at = static_cast<long long>(index) + state.m_SoundBase;
             if (!current.keyFrame || index < 0 || at >= movie->GetSoundCount() ||
                 !movie->m_Sounds.GetAt(static_cast<int>(at)))

@@ -44,6 +44,11 @@ struct CReadingState {
         return true;
     }
 
+    // The record count ("$nsh$") of the key frame read last and the line it
+    // stood on: the records that follow must fill it.
+    int m_FrameRecordCount = 0;
+    int m_FrameRecordLine = 0;
+
     // The movie that receives what is read.
     CZevMovie* m_CurrentMovie = nullptr;
 };

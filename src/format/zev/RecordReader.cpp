@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -89,6 +90,96 @@ double ParseRecordReal(std::string_view text)
     return platform::ParseDoubleC(text.substr(start, i - start));
 }
 
+namespace {
+
+// `text` without the blanks around it.
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// An optional sign and at least one digit, nothing else; saturated far
+// outside every record type's range.
+bool WholeInteger(std::string_view text, long long& value)
+{
+    text = Trimmed(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    if (i == text.size())
+        return false;
+    long long v = 0;
+    for (; i < text.size(); ++i) {
+        if (!IsDigit(text[i]))
+            return false;
+        if (v < (LLONG_MAX - 9) / 10)
+            v = v * 10 + (text[i] - '0');
+    }
+    value = negative ? -v : v;
+    return true;
+}
+
+}  // namespace
+
+bool ParseRecordInt(std::string_view text, int& value)
+{
+    long long v = 0;
+    if (!WholeInteger(text, v) || v < INT_MIN || v > INT_MAX)
+        return false;
+    value = static_cast<int>(v);
+    return true;
+}
+
+bool ParseRecordUnsigned(std::string_view text, uint32_t& value)
+{
+    // Older writers put some colours down signed: a negative value in the
+    // signed range still reads as 0, as it always has.
+    long long v = 0;
+    if (!WholeInteger(text, v) || v < INT_MIN || v > UINT32_MAX)
+        return false;
+    value = v < 0 ? 0 : static_cast<uint32_t>(v);
+    return true;
+}
+
+bool ParseRecordReal(std::string_view text, double& value)
+{
+    text = Trimmed(text);
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    while (i < text.size() && IsDigit(text[i]))
+        ++i, ++digits;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i, ++digits;
+    }
+    if (digits == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (i == text.size() || !IsDigit(text[i]))
+            return false;
+        while (i < text.size() && IsDigit(text[i]))
+            ++i;
+    }
+    if (i != text.size())
+        return false;
+    const double v = platform::ParseDoubleC(text);
+    if (!std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
 bool CRecordReader::NextLineSlowly(std::string_view& line)
 {
     ++m_State.m_ReaderLine;
@@ -144,18 +235,18 @@ bool CRecordReader::ReadLine(std::string& line)
     return read;
 }
 
-uint32_t CRecordReader::ReadUnsigned()
+bool CRecordReader::ReadUnsigned(uint32_t& value, const char* tag)
 {
     std::string_view line;
     NextLine(line);
-    return ParseRecordUnsigned(line);
+    return ParseRecordUnsigned(line, value) || BadValue(tag);
 }
 
-double CRecordReader::ReadReal()
+bool CRecordReader::ReadReal(double& value, const char* tag)
 {
     std::string_view line;
     NextLine(line);
-    return ParseRecordReal(line);
+    return ParseRecordReal(line, value) || BadValue(tag);
 }
 
 std::string CRecordReader::ReadText()
@@ -169,16 +260,14 @@ bool CRecordReader::Unsigned(uint32_t& value, const char* tag, const char* alias
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
-    value = ReadUnsigned();
-    return true;
+    return ReadUnsigned(value, shown ? shown : tag);
 }
 
 bool CRecordReader::Real(double& value, const char* tag, const char* alias, const char* shown)
 {
     if (!ExpectTag(tag, alias, shown))
         return false;
-    value = ReadReal();
-    return true;
+    return ReadReal(value, shown ? shown : tag);
 }
 
 bool CRecordReader::Float(float& value, const char* tag, const char* alias, const char* shown)
@@ -186,6 +275,9 @@ bool CRecordReader::Float(float& value, const char* tag, const char* alias, cons
     double v = 0;
     if (!Real(v, tag, alias, shown))
         return false;
+    // A value a float cannot hold would be kept as infinity.
+    if (std::fabs(v) > static_cast<double>(FLT_MAX))
+        return BadValue(shown ? shown : tag);
     value = static_cast<float>(v);
     return true;
 }

@@ -20,6 +20,13 @@
 int ParseRecordInt(std::string_view text);
 uint32_t ParseRecordUnsigned(std::string_view text);
 double ParseRecordReal(std::string_view text);
+// The whole-value forms a record's number lines must have: an optional sign
+// and digits (blanks around allowed) in the type's range; for reals also a
+// fraction and an exponent as the writer gives them, and a finite result.
+// False for anything else ("28four", "yes", "#FF0000", "inf", "").
+bool ParseRecordInt(std::string_view text, int& value);
+bool ParseRecordUnsigned(std::string_view text, uint32_t& value);
+bool ParseRecordReal(std::string_view text, double& value);
 
 class CRecordReader {
 public:
@@ -90,22 +97,26 @@ public:
         return line == tag || (alias && line == alias);
     }
 
-    // Value lines.
-    int ReadInt()
+    // Value lines, read whole: a value that is not a number of the type
+    // shows "bad value for <tag> in <class>" and answers false.
+    bool ReadInt(int& value, const char* tag)
     {
         std::string_view line;
         NextLine(line);
-        int value = 0;
-        return ShortInt(line, value) ? value : ParseRecordInt(line);
+        if (ShortInt(line, value) || ParseRecordInt(line, value))
+            return true;
+        return BadValue(tag);
     }
-    uint32_t ReadUnsigned();
-    double ReadReal();
+    bool ReadUnsigned(uint32_t& value, const char* tag);
+    bool ReadReal(double& value, const char* tag);
     std::string ReadText();
     // 0 or 1; anything else shows "bad value for <tag> in <class>" and
     // answers false.
     bool ReadBool(int& value, const char* tag)
     {
-        const int v = ReadInt();
+        int v = 0;
+        if (!ReadInt(v, tag))
+            return false;
         if (v != 0 && v != 1)
             return BadValue(tag);
         value = v;
@@ -119,8 +130,7 @@ public:
     {
         if (!ExpectTag(tag, alias, shown))
             return false;
-        value = ReadInt();
-        return true;
+        return ReadInt(value, shown ? shown : tag);
     }
     bool Unsigned(uint32_t& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);
     bool Real(double& value, const char* tag, const char* alias = nullptr, const char* shown = nullptr);

@@ -240,7 +240,10 @@ int CShapeFont::Load(CRecordReader& reader)
             const std::string line = reader.ReadText();
             m_CharSet = line.empty() ? 255 : static_cast<unsigned char>(line[0]);
         } else {
-            m_CharSet = reader.ReadInt() & 0xff;
+            int charSet = 0;
+            if (!reader.ReadInt(charSet, "$cs$"))
+                return 0;
+            m_CharSet = charSet & 0xff;
         }
     }
     int value = 0;

@@ -108,6 +108,9 @@ CGlyphHolder* CGlyphHolder::Duplicate() const
     if (!shape || !shape->GetShape() || !movie)
         return copy;
     CShapeParent* definition = shape->GetShape()->DuplicateWithName(MakeUniqueSymbolGlyphName(*movie));
+    // A kind that makes no copy leaves the state empty.
+    if (!definition)
+        return copy;
     definition->AssignTopLevel(*movie);
     movie->AddSymbolGlyphParent(definition);
     if (const auto* vector = dynamic_cast<const ShapeWVByFrame*>(shape)) {

@@ -34,5 +34,6 @@ public:
     void ClearBoundBoneMarks() override {}
     void UnbindBone(const ShapeByFrame*) override {}
     void UnbindPoint(const CVertexByFrame*) override {}
+    void ReplaceMappedVertex(const CVertexByFrame*, CVertexByFrame*) override {}
     void BindSelectedPoints(int, int) override {}
 };

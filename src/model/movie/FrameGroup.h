@@ -102,6 +102,7 @@ public:
     void ClearBoundBoneMarks() override {}
     void UnbindBone(const ShapeByFrame*) override {}
     void UnbindPoint(const CVertexByFrame*) override {}
+    void ReplaceMappedVertex(const CVertexByFrame*, CVertexByFrame*) override {}
     void BindSelectedPoints(int, int) override {}
     void ResolveMasks(int) override {}
     ShapeByFrame* FindShapeOfDefinition(const CShapeParent*, int) const override { return nullptr; }

@@ -113,9 +113,12 @@ public:
     virtual void SetTweenUnit(int unit) { m_TweenUnit = unit; }
     virtual void SelectOnly(ShapeByFrame* record);
     virtual void InsertShapeByLevel(ShapeByFrame* record);
+    // A frame group plays nothing: the sound is not taken.
     template <class S = CSwfSound>
     void AddSound(S* sound)
     {
+        if (IsGroup())
+            return;
         sound->AddRef();
         Sounds().AddRaw(static_cast<CObject*>(sound));
     }
@@ -196,21 +199,30 @@ public:
     // either end.
     static CVKeyFrame* GetPreviousKeyFrame();
     static CVKeyFrame* GetNextKeyFrame();
+    // False when the action is not taken (a frame group keeps none): the
+    // caller still owns it.
     template <class A = CAction>
-    void AddAction(A* action)
+    bool AddAction(A* action)
     {
+        if (IsGroup())
+            return false;
         Actions().AddRaw(static_cast<CObject*>(action));
+        return true;
     }
-    void SwapActions(int i, int j) { Actions().Swap(i, j); }
+    void SwapActions(int i, int j)
+    {
+        if (!IsGroup())
+            Actions().Swap(i, j);
+    }
     template <class A = CAction>
     A* GetActionAt(int i) const
     {
-        return static_cast<A*>(Actions().RawAt(i));
+        return IsGroup() ? nullptr : static_cast<A*>(Actions().RawAt(i));
     }
     template <class S = CSwfSound>
     S* GetSoundAt(int i) const
     {
-        return static_cast<S*>(Sounds().RawAt(i));
+        return IsGroup() ? nullptr : static_cast<S*>(Sounds().RawAt(i));
     }
     template <class S = CSwfSound>
     void CountSoundUses(const S* sound, int& count) const
@@ -372,6 +384,8 @@ public:
     virtual void ClearBoundBoneMarks();
     virtual void UnbindBone(const ShapeByFrame* bone);
     virtual void UnbindPoint(const CVertexByFrame* point);
+    // Bindings of the states' skeletons that name `old` name `replacement`.
+    virtual void ReplaceMappedVertex(const CVertexByFrame* old, CVertexByFrame* replacement);
     virtual void BindSelectedPoints(int a, int b);
     // Sizes the grid to width x height, clears it and lets the records
     // (then their skeletons) mark the cells they cover.
@@ -529,3 +543,6 @@ private:
 
 // The largest record count a key frame record may announce.
 inline constexpr int kMaxRecordsPerKeyFrame = 1 << 20;
+// The most in-between frames a key frame (or the document's default) may
+// ask for: no movie holds more frames than this.
+inline constexpr int kMaxTweenCount = 65535;

@@ -218,6 +218,13 @@ void CVKeyFrame::UnbindPoint(const CVertexByFrame* point)
     ApplyToRecords(false, [point](ShapeByFrame& r) { r.RemoveOwnBindingsOfPoint(point); });
 }
 
+void CVKeyFrame::ReplaceMappedVertex(const CVertexByFrame* old, CVertexByFrame* replacement)
+{
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            record->ReplaceOwnBoundPoint(old, replacement);
+}
+
 void CVKeyFrame::BindSelectedPoints(int a, int b)
 {
     // Without a footprint every bone point counts as reachable.

@@ -51,6 +51,7 @@ int CVKeyFrame::Save(CRecordWriter& writer, int toDocument)
 int CVKeyFrame::Load(CRecordReader& reader)
 {
     reader.SetClass("CVKeyFrame");
+    reader.State().m_FrameRecordCount = 0;
     const int version = reader.Version();
 
     if (!reader.Text(m_Name, "$n$", "$name$", "$name$"))
@@ -70,6 +71,9 @@ int CVKeyFrame::Load(CRecordReader& reader)
 
     if (!reader.Int(m_Tweens, "$t$", "$ntweens$", "$ntweens$"))
         return 0;
+    // -1 takes the document's default.
+    if (m_Tweens < -1 || m_Tweens > kMaxTweenCount)
+        return reader.BadValue("$ntweens$");
     if (version < 43)
         m_TweenUnit = 0;
     else if (!reader.Int(m_TweenUnit, "$tu$"))
@@ -88,6 +92,8 @@ int CVKeyFrame::Load(CRecordReader& reader)
             return 0;
         if (count < 0 || count > kMaxRecordsPerKeyFrame)
             return reader.BadValue("$nsh$");
+        reader.State().m_FrameRecordCount = count;
+        reader.State().m_FrameRecordLine = reader.State().m_ReaderLine;
         // The count is a hint: it presizes only within the read's budget. A
         // frame without records gets its first state when an edit needs it.
         if (count > GetShapeCount() && reader.State().TakeSlots(count - GetShapeCount()))

@@ -2,6 +2,7 @@
 // the class compiler: its frame scripts, its named instances and the function
 // records of the class's methods.
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,12 +43,14 @@ void CZevMovie::AddClassFrameScripts(CClassTimelineBuilder& builder) const
     for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
         if (const CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && !frame->IsGroup())
             frames.push_back(frame);
-    int swfFrame = 0;
-    for (size_t i = 0; i < frames.size(); ++i) {
+    // No movie has more frames than an int counts; later scripts have no
+    // frame to stand on.
+    long long swfFrame = 0;
+    for (size_t i = 0; i < frames.size() && swfFrame < INT_MAX; ++i) {
         std::string text = KeyFrameScript(*frames[i]);
         if (!text.empty())
-            builder.AddFrameScript(swfFrame, "frame" + std::to_string(swfFrame + 1), text);
-        swfFrame += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1;
+            builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
+        swfFrame += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1LL;
     }
 }
 

@@ -409,7 +409,7 @@ bool IsDocumentName(const std::string& name)
 
 }  // namespace
 
-int CZevMovie::LoadFolderAsOutputFrames(const std::string& folder, int /*convertButtons*/)
+int CZevMovie::LoadFolderAsOutputFrames(const std::string& folder, int convertButtons)
 {
     DeleteOutputFrames();
     TidyObjectLists();
@@ -424,7 +424,7 @@ int CZevMovie::LoadFolderAsOutputFrames(const std::string& folder, int /*convert
     const std::string prefix = folder.empty() || folder.back() == '\\' ? folder : folder + "\\";
     int ok = 1;
     for (const std::string& name : names) {
-        if (!LoadFromFile(prefix + name, 0, 0, 0, 1, 0, 0)) {
+        if (!LoadFromFile(prefix + name, 0, 0, 0, 1, convertButtons, 0)) {
             ok = 0;
             break;
         }

@@ -172,6 +172,15 @@ bool CZevMovie::ConvertLegacyButton(CZevMovieHolder* holder, CShapeParent* legac
 
 void CZevMovie::ConvertLegacyButtons(CZevMovieHolder* holder)
 {
+    // Collected first: the purge after each conversion reorders the list.
+    std::vector<CShapeParent*> legacy;
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i)
+        if (CShapeParent* d = m_ShapeParents.GetAt(i); IsLegacy(d))
+            legacy.push_back(d);
+    // Every open walks every timeline: one without old buttons is left as
+    // it is, its selection included.
+    if (legacy.empty())
+        return;
     for (int i = 0; i < m_KeyFrames.GetSize(); ++i)
         if (CVKeyFrame* frame = m_KeyFrames.GetAt(i))
             frame->DeselectAll(0);
@@ -180,15 +189,9 @@ void CZevMovie::ConvertLegacyButtons(CZevMovieHolder* holder)
     std::vector<CVKeyFrame*> frames;
     for (int i = 0; i < source.GetSize(); ++i)
         frames.push_back(source.GetAt(i));
-    // Collected first: the purge after each conversion reorders the list.
-    std::vector<CShapeParent*> legacy;
-    for (int i = 0; i < m_ShapeParents.GetSize(); ++i)
-        if (CShapeParent* d = m_ShapeParents.GetAt(i); IsLegacy(d))
-            legacy.push_back(d);
     for (CShapeParent* d : legacy)
         ConvertLegacyButton(holder, d, frames);
-    if (!legacy.empty())
-        TidyObjectLists();
+    TidyObjectLists();
 }
 
 void CZevMovie::ConvertLegacyButtonsInFrame(CZevMovieHolder* holder, CVKeyFrame* keyFrame)

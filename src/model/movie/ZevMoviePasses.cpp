@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -158,14 +159,15 @@ void CZevMovie::ComputeFilterFrameSpans()
         int count = 0, first = -1, last = -1;
         if (!FindShapeFrameRange(&p, count, first, last, false))
             return;
-        int total = 0;
+        // Wide: many key frames of many in-between frames pass any int.
+        long long total = 0;
         for (int k = first; k <= last; ++k)
             if (CVKeyFrame* frame = m_KeyFrames.GetAt(k))
-                total += frame->GetTweens() + 1;
+                total += frame->GetTweens() + 1LL;
         if (last == m_KeyFrames.GetSize() - 1)
             if (CVKeyFrame* frame = m_KeyFrames.GetAt(last))
                 total -= frame->GetTweens();
-        p.m_FilterFrameSpan = total == 0 ? 1 : total;
+        p.m_FilterFrameSpan = total == 0 ? 1 : static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
     });
 }
 

@@ -14,7 +14,7 @@ using Rebase = std::function<std::string(const std::string&)>;
 void RebaseDefinition(CShapeParent& p, const Rebase& rebase)
 {
     std::string file, second;
-    if (p.IsSwf() || p.IsFlvSprite() || p.IsGifSprite() || p.IsImported3DSprite()) {
+    if (p.IsSwf() || p.IsFlv() || p.IsGifSprite() || p.IsImported3DSprite()) {
         p.GetFilePath(file);
         p.SetFilePath(rebase(file));
         if (p.IsImported3DSprite()) {

@@ -18,7 +18,8 @@ int CZevMovie::Load(CRecordReader& reader, CDocumentHost& document)
     if (!reader.ExpectTag("$nr$"))
         return 0;
     // The use count grows again as holders and library entries take the movie.
-    reader.ReadInt();
+    if (int ignored = 0; !reader.ReadInt(ignored, "$nr$"))
+        return 0;
     document.AddNumberedMovie(this);
     if (!reader.Text(m_Description, "$des$") || !reader.Text(m_Linkage, "$lnk$"))
         return 0;
@@ -102,14 +103,14 @@ int CZevMovie::Save(CRecordWriter& writer, CZevMovieHolder* holder)
     writer.Int("$nsp$", m_ShapeParents.GetSize());
     writer.Int("$nfr$", m_KeyFrames.GetSize());
 
-    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
-        if (!m_ShapeBitmaps.GetAt(i)->Save(writer)) {
-            writer.ReportProblem("saving m_ShapeBitmaps -- pBitmap->Save(out)");
-            return finish(0);
-        }
     for (int i = 0; i < m_Sounds.GetSize(); ++i)
         if (!m_Sounds.GetAt(i)->Save(writer)) {
             writer.ReportProblem("saving m_Sounds -- pSound->Save(out)");
+            return finish(0);
+        }
+    for (int i = 0; i < m_ShapeBitmaps.GetSize(); ++i)
+        if (!m_ShapeBitmaps.GetAt(i)->Save(writer)) {
+            writer.ReportProblem("saving m_ShapeBitmaps -- pBitmap->Save(out)");
             return finish(0);
         }
     auto saveDefinitions = [&](CTypedPtrArray<CShapeParent>& list, const char* failure) {

@@ -123,13 +123,20 @@ void CZevMovie::Undo(int index)
         }
     RemoveFramesAddedBy(stamp);
 
-    // Scene bookkeeping and the navigation bar.
+    // Scene bookkeeping: the only scene has the movie's frames; of several,
+    // the current one takes what the others leave, when that is any.
     CMainFrameState& main = GetMainFrameState();
     int visible = GetKeyFrameCount();
     if (host.UsesSceneFrames()) {
         const int scenes = host.GetSceneCount();
         if (scenes >= 1) {
             const int current = std::clamp(host.GetCurrentScene(), 0, scenes - 1);
+            int others = 0;
+            for (int s = 0; s < scenes; ++s)
+                if (s != current)
+                    others += host.GetSceneFrameCount(s);
+            if (const int left = GetKeyFrameCount() - others; left > 0)
+                host.AddFramesToScene(current, left - host.GetSceneFrameCount(current));
             visible = host.GetSceneFrameCount(current);
         }
     }

@@ -385,7 +385,14 @@ public:
     virtual void PropagatePointSelection() {}
     // Drag moves of the selected points and bone points from the twin.
     virtual int MoveSelectedPoints(const ShapeByFrame& /*reference*/, float /*dx*/, float /*dy*/) { return 0; }
-    virtual int MoveSelectedBonePoints(const ShapeByFrame& /*reference*/, float /*dx*/, float /*dy*/) { return 0; }
+    // Drags the selected bone points of the skeleton from the reference's,
+    // each keeping its bone's length; joined bones follow, bound points are
+    // placed again between their anchors. 1 when a point moved.
+    virtual int MoveSelectedBonePoints(const ShapeByFrame& reference, float dx, float dy);
+    // Every other bone sharing a joint with `point` moves by (dx, dy).
+    static void MoveJointPartners(CSkeleton* skeleton, const CVertexByFrame* point, float dx, float dy);
+    // Selected, and the mouse point last seen over the stage lies in it.
+    virtual bool IsUnderCursor() const;
     // Replaces the point of `vertexParent` by one of `newParent`'s kind in
     // the record of `definition`.
     virtual void ReplaceVertexOfParent(const CShapeParent* /*definition*/, CVertexParent* /*vertexParent*/,

@@ -405,7 +405,7 @@ int ShapeByFrame::DeletePointAt(IntPoint point)
         return 0;
     }
     SelectVertex(target->GetVertexAt(index));
-    target->DeleteVertexAt(index);
+    target->DeletePointAndBindings(index);
     return 1;
 }
 
@@ -631,4 +631,10 @@ int ShapeByFrame::PickGradient(IntPoint point, CGradientPickPage& page) const
     for (int i = 0; i < 4; ++i)
         page.m_Fields[static_cast<size_t>(i)] = std::to_string(values[i]);
     return 1;
+}
+
+bool ShapeByFrame::IsUnderCursor() const
+{
+    const CMainFrameState& main = GetMainFrameState();
+    return IsSelected() && ContainsPoint(IntPoint{main.m_LastMouseX, main.m_LastMouseY}, ViewOrigin(), main.m_Zoom);
 }

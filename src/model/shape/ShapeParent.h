@@ -180,6 +180,8 @@ public:
     virtual bool IsNonText() const { return false; }
     virtual bool IsSwf() const { return false; }
     virtual bool IsFlvSprite() const { return false; }
+    // A placed video (not the clip that wraps it).
+    virtual bool IsFlv() const { return false; }
     virtual bool IsSpriteImport() const { return false; }
     virtual bool IsGifSprite() const { return false; }
     virtual bool IsImported3DSprite() const { return false; }

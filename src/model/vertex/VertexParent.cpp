@@ -50,10 +50,8 @@ int CLineVertexParent::Load(CRecordReader& reader)
     if (reader.Version() >= 87) {
         if (!reader.ExpectTag("$rn$"))
             return 0;
-        const int value = reader.ReadInt();
-        if (value != 0 && value != 1)
-            return reader.BadValue("$rn$");
-        m_bReverseNormal = value;
+        if (!reader.ReadBool(m_bReverseNormal, "$rn$"))
+            return 0;
     }
     return CVertexParent::Load(reader);
 }

@@ -247,6 +247,12 @@ public:
     int RemoveFilterV10() override;
     int RemoveCssEffect() override;
     int RemoveTextillateEffect() override;
+    void DeleteSelectedPoints(int& ok) override;
+    int MoveSelectedPointTo(float x, float y) override;
+    void SetBoneMarks(int all) override;
+    void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement) override;
+    void ResetJQueryOnSelected() override;
+    bool IsUnderCursor() const override;
     // The effect commands: the group as one object when selected as a whole
     // (its definition marked, for the IfMarked forms), else each child.
     int AddFadeIn(int frames, int addFrames, EffectGate gate = EffectGate::Selection) override;

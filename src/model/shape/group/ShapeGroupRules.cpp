@@ -190,6 +190,12 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::RemoveFilterV10, "RemoveFilterV10", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::RemoveCssEffect, "RemoveCssEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
         {GroupOp::RemoveTextillateEffect, "RemoveTextillateEffect", GroupRule::WholeIfSelected, GroupWalk::Forward},
+        {GroupOp::DeleteSelectedPoints, "DeleteSelectedPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::MoveSelectedPointTo, "MoveSelectedPointTo", GroupRule::AnyChild, GroupWalk::Forward},
+        {GroupOp::SetBoneMarks, "SetBoneMarks", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::ReplaceDefinition, "ReplaceDefinition", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::ResetJQueryOnSelected, "ResetJQueryOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
+        {GroupOp::IsUnderCursor, "IsUnderCursor", GroupRule::AnyChild, GroupWalk::Reverse},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -1098,6 +1104,22 @@ int CShapeGroup::AddNoEffect(EffectGate gate)
 {
     return LastChildAnswer(*this, [gate](ShapeByFrame& c) { return c.AddNoEffect(gate); });
 }
+
+// ---- Point deletion and moves, bone marks, definitions ----
+
+void CShapeGroup::DeleteSelectedPoints(int& ok) { EACH_VOID(DeleteSelectedPoints, DeleteSelectedPoints(ok)); }
+int CShapeGroup::MoveSelectedPointTo(float x, float y) { return EACH(MoveSelectedPointTo, MoveSelectedPointTo(x, y)); }
+void CShapeGroup::SetBoneMarks(int all)
+{
+    EACH_VOID(SetBoneMarks, SetBoneMarks(all));
+    ShapeByFrame::SetBoneMarks(all);
+}
+void CShapeGroup::ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement)
+{
+    EACH_VOID(ReplaceDefinition, ReplaceDefinition(old, replacement));
+}
+void CShapeGroup::ResetJQueryOnSelected() { EACH_VOID(ResetJQueryOnSelected, ResetJQueryOnSelected()); }
+bool CShapeGroup::IsUnderCursor() const { return EACH(IsUnderCursor, IsUnderCursor()) != 0; }
 
 #undef POINT_OP
 #undef EACH

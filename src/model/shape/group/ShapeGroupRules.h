@@ -53,7 +53,8 @@ enum class GroupOp {
     PickGradient, SelectSkeletonPointAt, SelectSkeletonPointsInRect, ConvertSelectedControlPoints, ExtendBounds,
     ExtendMarkedBounds, BindPointsToBones, TakeOverBindings, MarkBoundBonePoints, ScheduleEffects,
     AppendConversionScript, RemoveMotionScriptEffect, Remove3dEffect, RemoveFilterV8, RemoveFilterV10,
-    RemoveCssEffect, RemoveTextillateEffect,
+    RemoveCssEffect, RemoveTextillateEffect, DeleteSelectedPoints, MoveSelectedPointTo, SetBoneMarks,
+    ReplaceDefinition, ResetJQueryOnSelected, IsUnderCursor,
     Count
 };
 

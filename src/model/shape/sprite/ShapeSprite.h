@@ -41,13 +41,29 @@ public:
     int GetParameterCount() const override { return static_cast<int>(m_Parameters.size()); }
     CParameter* GetSpriteParameter(int index) const;
     void AddParameter(std::unique_ptr<CParameter> parameter);
+    // 1 when the parameter (or the index) named one of the clip's and it
+    // was deleted; 0 otherwise.
+    int RemoveParameter(const CParameter* parameter);
+    int RemoveParameterAt(int index) override;
+    void SwapParameters(int i, int j);
+    void ClearParameters() { m_Parameters.clear(); }
+    int GetLockParameters() const { return m_LockParameters; }
+    void SetLockParameters(int flag) { m_LockParameters = flag; }
+    void GetDocumentation(std::string& out) const { out = m_Documentation; }
+    void SetDocumentation(const std::string& text) { m_Documentation = text; }
+    // The copy shares the timeline (taking a use of its holder), the
+    // documentation and the lock flag; CopyAttributesTo also clones the
+    // parameters, a plain clip's Duplicate does not.
     void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
     CZevMovieHolder* m_MovieHolder = nullptr;
     std::vector<std::unique_ptr<CParameter>> m_Parameters;
     std::string m_Documentation;
     int m_LockParameters = 0;
 
 protected:
+    void ShareClipWith(CShapeSprite& clip) const;
     // The clip record after its class tag; a button's adds its over and down
     // sounds and hit area after "$bc$".
     int LoadClip(CRecordReader& reader);
@@ -70,6 +86,8 @@ public:
     PELLWICK_TWEEN_CREATORS
     using CShapeSprite::CShapeSprite;
     bool IsButton() const override { return true; }
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
     // "$sbu$": the clip record with the over and down sounds and hit area.
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;
@@ -83,6 +101,8 @@ public:
     using CShapeSprite::CShapeSprite;
     bool IsFlvSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
     // The size and file of the video when the timeline has one key frame;
     // 0 and empty otherwise.
     int GetVideoWidth() const override;
@@ -103,6 +123,11 @@ public:
     {
     }
     bool IsSpriteImport() const override { return true; }
+    // The path and the rectangle too; a plain imported-file clip has no
+    // duplicate.
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override { return nullptr; }
+    CShapeParent* DuplicateWithName(const std::string&) const override { return nullptr; }
     void SetFilePath(const std::string& path) override { m_strMediaPath = path; }
     void GetFilePath(std::string& out) const override { out = m_strMediaPath; }
     void SetDesignBounds(int left, int top, int right, int bottom) { m_rcDesign = {left, top, right, bottom}; }
@@ -128,6 +153,9 @@ public:
     using CShapeSprite::CShapeSprite;
     bool IsGlyphParent() const override { return true; }
     int GetSpriteGlyphValue() const override { return m_SpriteGlyphValue; }
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
     bool ActsAsButton() const { return m_SpriteGlyphValue != 0; }
     // Also marks the timeline and its holder.
     void SetActsAsButton(int flag);
@@ -148,6 +176,8 @@ public:
     using CShapeSpriteImport::CShapeSpriteImport;
     bool IsGifSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
 };
 
 // An imported 3D model: its view and animation settings come before the
@@ -159,6 +189,10 @@ public:
     using CShapeSpriteImport::CShapeSpriteImport;
     bool IsImported3DSprite() const override { return true; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
+    // The model's ten view settings too.
+    void CopyAttributesTo(CShapeParent& target) const override;
+    CShapeParent* Duplicate() const override;
+    CShapeParent* DuplicateWithName(const std::string& name) const override;
     int GetRotationX() const override { return m_RotationX; }
     int GetRotationY() const override { return m_RotationY; }
     double GetImported3DScale() const override { return m_Scaling; }

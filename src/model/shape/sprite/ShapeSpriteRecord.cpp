@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 
 #include "model/DocumentHost.h"
 #include "model/effect/Parameter.h"
@@ -74,14 +75,144 @@ void CShapeSprite::AddParameter(std::unique_ptr<CParameter> parameter)
     m_Parameters.push_back(std::move(parameter));
 }
 
+int CShapeSprite::RemoveParameter(const CParameter* parameter)
+{
+    for (size_t i = 0; i < m_Parameters.size(); ++i)
+        if (m_Parameters[i].get() == parameter)
+            return RemoveParameterAt(static_cast<int>(i));
+    return 0;
+}
+
+int CShapeSprite::RemoveParameterAt(int index)
+{
+    if (index < 0 || index >= GetParameterCount())
+        return 0;
+    m_Parameters.erase(m_Parameters.begin() + index);
+    return 1;
+}
+
+void CShapeSprite::SwapParameters(int i, int j)
+{
+    if (i >= 0 && j >= 0 && i < GetParameterCount() && j < GetParameterCount())
+        std::swap(m_Parameters[static_cast<size_t>(i)], m_Parameters[static_cast<size_t>(j)]);
+}
+
+void CShapeSprite::ShareClipWith(CShapeSprite& clip) const
+{
+    // The copy shows the same timeline: it takes a use of the holder (and
+    // gives back the one it had).
+    if (clip.m_MovieHolder != m_MovieHolder) {
+        if (m_MovieHolder)
+            m_MovieHolder->AddRef();
+        if (CZevMovieHolder* previous = clip.m_MovieHolder) {
+            previous->Release();
+            if (previous->GetUseCount() <= 0)
+                delete previous;
+        }
+        clip.m_MovieHolder = m_MovieHolder;
+    }
+    clip.m_Documentation = m_Documentation;
+    clip.m_LockParameters = m_LockParameters;
+}
+
 void CShapeSprite::CopyAttributesTo(CShapeParent& target) const
 {
     CShapeSymbol::CopyAttributesTo(target);
     if (auto* clip = dynamic_cast<CShapeSprite*>(&target); clip && clip != this) {
+        ShareClipWith(*clip);
         clip->m_Parameters.clear();
         for (const auto& parameter : m_Parameters)
             clip->m_Parameters.push_back(parameter->Clone());
     }
+}
+
+CShapeParent* CShapeSprite::Duplicate() const
+{
+    // A plain clip's copy has no parameters of its own.
+    auto* copy = new CShapeSprite;
+    CShapeSymbol::CopyAttributesTo(*copy);
+    ShareClipWith(*copy);
+    return copy;
+}
+
+CShapeParent* CShapeSprite::DuplicateWithName(const std::string& name) const
+{
+    CShapeParent* copy = Duplicate();
+    copy->SetName(name);
+    return copy;
+}
+
+namespace {
+
+template <class Kind>
+CShapeParent* CopyOfKind(const CShapeParent& source, const std::string* name)
+{
+    auto* copy = new Kind;
+    source.CopyAttributesTo(*copy);
+    if (name)
+        copy->SetName(*name);
+    return copy;
+}
+
+}  // namespace
+
+CShapeParent* CShapeButton::Duplicate() const { return CopyOfKind<CShapeButton>(*this, nullptr); }
+CShapeParent* CShapeButton::DuplicateWithName(const std::string& name) const
+{
+    return CopyOfKind<CShapeButton>(*this, &name);
+}
+CShapeParent* CShapeFlvSprite::Duplicate() const { return CopyOfKind<CShapeFlvSprite>(*this, nullptr); }
+CShapeParent* CShapeFlvSprite::DuplicateWithName(const std::string& name) const
+{
+    return CopyOfKind<CShapeFlvSprite>(*this, &name);
+}
+CShapeParent* CShapeGifSprite::Duplicate() const { return CopyOfKind<CShapeGifSprite>(*this, nullptr); }
+CShapeParent* CShapeGifSprite::DuplicateWithName(const std::string& name) const
+{
+    return CopyOfKind<CShapeGifSprite>(*this, &name);
+}
+CShapeParent* CShapeImported3DSprite::Duplicate() const { return CopyOfKind<CShapeImported3DSprite>(*this, nullptr); }
+CShapeParent* CShapeImported3DSprite::DuplicateWithName(const std::string& name) const
+{
+    return CopyOfKind<CShapeImported3DSprite>(*this, &name);
+}
+CShapeParent* CSpriteGlyphParent::Duplicate() const { return CopyOfKind<CSpriteGlyphParent>(*this, nullptr); }
+CShapeParent* CSpriteGlyphParent::DuplicateWithName(const std::string& name) const
+{
+    return CopyOfKind<CSpriteGlyphParent>(*this, &name);
+}
+
+void CShapeSpriteImport::CopyAttributesTo(CShapeParent& target) const
+{
+    CShapeSprite::CopyAttributesTo(target);
+    if (auto* import = dynamic_cast<CShapeSpriteImport*>(&target); import && import != this) {
+        import->m_strMediaPath = m_strMediaPath;
+        import->m_rcDesign = m_rcDesign;
+    }
+}
+
+void CShapeImported3DSprite::CopyAttributesTo(CShapeParent& target) const
+{
+    CShapeSpriteImport::CopyAttributesTo(target);
+    if (auto* model = dynamic_cast<CShapeImported3DSprite*>(&target); model && model != this) {
+        model->SetRotationX(m_RotationX);
+        model->SetRotationY(m_RotationY);
+        model->SetCameraX(m_CameraX);
+        model->SetCameraY(m_CameraY);
+        model->SetCameraZ(m_CameraZ);
+        model->SetAnimationLoops(m_AnimationLoops);
+        model->SetModelScaling(m_Scaling);
+        model->SetTextureFile(m_TextureFile);
+        model->SetTextureClass(m_TextureClass);
+        model->SetSequenceName(m_SequenceName);
+    }
+}
+
+void CSpriteGlyphParent::CopyAttributesTo(CShapeParent& target) const
+{
+    CShapeSprite::CopyAttributesTo(target);
+    if (auto* glyph = dynamic_cast<CSpriteGlyphParent*>(&target); glyph && glyph != this)
+        glyph->m_SpriteGlyphValue = m_SpriteGlyphValue;
 }
 
 int CShapeSprite::SaveParameters(CRecordWriter& writer) const
@@ -140,7 +271,9 @@ int CShapeSprite::LoadClip(CRecordReader& reader)
     if (version >= 52) {
         if (!haveIndexTag && !reader.ExpectTag("$mci$"))
             return 0;
-        const int index = reader.ReadInt();
+        int index = 0;
+        if (!reader.ReadInt(index, "$mci$"))
+            return 0;
         if (index > 0) {
             CZevMovie* movie = document->FindNumberedMovie(index);
             if (!movie)

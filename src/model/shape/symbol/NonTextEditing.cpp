@@ -1,9 +1,11 @@
 // A drawn outline placed as a symbol: its points edited through the
 // symbol's transform, and the symbol broken apart into a plain shape.
 #include <cmath>
+#include <memory>
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/effect/Effect.h"
 #include "model/gradient/Gradient.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
@@ -15,11 +17,30 @@
 
 namespace {
 
-bool HasCopiedEffects(const CShapeParent& d)
+// The seven effect lists a plain shape takes over as clones.
+constexpr int kCopiedEffectLists = 7;
+
+// True when some effect of those lists cannot be copied: the symbol then
+// stays as it is rather than lose it.
+bool HasUncopyableEffects(CShapeParent& d)
 {
-    return d.GetTransitionCount() || d.GetSpinRotateEffectCount() || d.GetMotionScriptEffectCount() ||
-           d.Get3dEffectCount() || d.GetFilterEffectV8Count() || d.GetFilterEffectV10Count() ||
-           d.GetCssEffectCount();
+    for (int list = 0; list < kCopiedEffectLists; ++list)
+        for (int i = 0; i < d.EffectList(list).GetSize(); ++i)
+            if (const CEffect* effect = d.EffectList(list).GetAt(i)) {
+                const std::unique_ptr<CEffect> copy(effect->Clone());
+                if (!copy)
+                    return true;
+            }
+    return false;
+}
+
+void CloneEffects(CShapeParent& from, CShapeParent& to)
+{
+    for (int list = 0; list < kCopiedEffectLists; ++list)
+        for (int i = 0; i < from.EffectList(list).GetSize(); ++i)
+            if (const CEffect* effect = from.EffectList(list).GetAt(i))
+                if (CEffect* copy = effect->Clone())
+                    to.EffectList(list).AddRaw(copy);
 }
 
 int Width(const PixelRect& r) { return r.right - r.left; }
@@ -32,7 +53,7 @@ ShapeByFrame* CNonTextByFrame::ConvertToPlainShape() const
     const ShapeWVByFrame* outline = GetVectorOutline();
     CDocumentHost& host = GetDocumentHost();
     CZevMovie* movie = host.GetCurrentMovie();
-    if (!m_Shape || !outline || !movie || HasCopiedEffects(*m_Shape))
+    if (!m_Shape || !outline || !movie || HasUncopyableEffects(*m_Shape))
         return nullptr;
     const CShapeParent* drawing = outline->GetShape();
 
@@ -46,6 +67,7 @@ ShapeByFrame* CNonTextByFrame::ConvertToPlainShape() const
     definition->SetShadowOffsetY(m_Shape->GetShadowOffsetY());
     definition->SetShadowColor(m_Shape->GetShadowColor());
     definition->SetShadowTransparency(m_Shape->GetShadowTransparency());
+    CloneEffects(*m_Shape, *definition);
     // The drawing's bitmap fill goes with it, or the fill would be lost.
     if (drawing && drawing->GetFillBitmap())
         definition->SetFillBitmap(drawing->GetFillBitmap());
@@ -260,6 +282,35 @@ bool CNonTextByFrame::RedirectToDrawing(Work&& work)
 void CNonTextByFrame::Slant(const ShapeByFrame&, const CDragValues& drag)
 {
     RedirectToDrawing([&](ShapeByFrame& d, const ShapeByFrame& s) { d.Slant(s, WithDrawingBox(s, drag)); });
+}
+
+void CNonTextByFrame::DeleteSelectedPoints(int& ok)
+{
+    if (!IsEditable())
+        return;
+    if (ShapeByFrame* drawing = StyleTarget(true))
+        drawing->DeleteSelectedPoints(ok);
+}
+
+int CNonTextByFrame::MoveSelectedPoints(const ShapeByFrame&, float dx, float dy)
+{
+    if (!IsEditable() || !GetMainFrameState().m_ChangeAllAnswer)
+        return 0;
+    CGlyphHolder* holder = GetSymbolHolder();
+    const CModifiedGlyph* previous = holder ? holder->GetPreviousState() : nullptr;
+    const ShapeByFrame* start = previous ? previous->GetShape() : nullptr;
+    ShapeByFrame* drawing = holder ? holder->GetCurrentShape() : nullptr;
+    // Another instance moved the shared drawing already in this command.
+    if (!start || !drawing || holder->m_PointMark || !ConfirmChangeAllInstances())
+        return 0;
+    holder->m_PointMark = 1;
+    const double det = static_cast<double>(m_fSx) * m_fSy - static_cast<double>(m_fCos) * m_fSin;
+    if (det == 0.0)
+        return 0;
+    const double x = std::trunc(dx), y = std::trunc(dy);
+    const auto localX = static_cast<float>((m_fSy * x - m_fSin * y) / det);
+    const auto localY = static_cast<float>((m_fSx * y - m_fCos * x) / det);
+    return drawing->MoveSelectedPoints(*start, localX, localY);
 }
 
 void CNonTextByFrame::ScaleGradient(const ShapeByFrame&, const CDragValues& drag)

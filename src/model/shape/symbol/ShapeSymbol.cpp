@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/effect/HeldEffect.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/holder/GlyphHolder.h"
 #include "model/movie/ZevMovie.h"
@@ -35,12 +37,6 @@ bool ResolveListed(CRecordReader& reader, const CTypedPtrArray<T>& list, int ind
     return true;
 }
 
-// An old fade record in the block: not read by this version.
-bool RefuseEffectRecord(CRecordReader& reader, const std::string& line)
-{
-    return reader.Fail("This version cannot read the record " + line +
-                       " of this document yet; the document was not opened.");
-}
 
 }  // namespace
 
@@ -119,8 +115,21 @@ int CShapeSymbol::LoadSymbolBlock(CRecordReader& reader)
     if (version > 13) {
         std::string line;
         reader.ReadLine(line);
-        if (line == "$fai$" || line == "$fao$")
-            return RefuseEffectRecord(reader, line);
+        // Old documents keep a fade in, a fade out and a fade in here; they
+        // join the transitions as any other held effect.
+        for (const char* tag : {"$fai$", "$fao$", "$fai$"}) {
+            if (line != tag)
+                continue;
+            auto effect = std::make_unique<CHeldEffect>(*FindHeldKind(tag));
+            if (!effect->Load(reader))
+                return 0;
+            // A kind that writes no transitions (widgets keep CSS effects
+            // only) could not save them again: it reads and drops them.
+            if (keeps && WritesEffects() && !IsJQuery())
+                EffectList(static_cast<int>(HeldRole::Transition)).AddRaw(effect.release());
+            reader.SetClass("CShapeSymbol");
+            reader.ReadLine(line);
+        }
         if (line != "$hs$")
             return reader.Expected("$hs$");
         int flag = 0;
@@ -242,7 +251,9 @@ int CSymbolByFrame::LoadTransform(CRecordReader& reader)
     reader.ReadLine(line);
     if (line != "$sx$" && line != "$scale$" && line != "$sc$")
         return reader.Expected("$sx$");
-    m_fSx = static_cast<float>(reader.ReadReal());
+    reader.PutBack(line);
+    if (!reader.Float(m_fSx, line.c_str()))
+        return 0;
     reader.SetClass("CTextByFrame");
     if (version > 8 && !reader.Float(m_fSy, "$sy$"))
         return 0;

@@ -142,6 +142,7 @@ public:
     CShapeFlv(const std::string& name, const std::string& path, int width, int height);
     bool IsSymbolKind() const override { return true; }
     bool IsPlacedInstance() const override { return true; }
+    bool IsFlv() const override { return true; }
     bool HasButtonStates() const override { return false; }
     int Save(CRecordWriter& writer, int wholeDocument) override;
     int Load(CRecordReader& reader) override;

@@ -144,6 +144,12 @@ public:
     // after the instance question), from the drawing as it was before the
     // drag; the box is the drawing's own where the workers measure one.
     void Slant(const ShapeByFrame& twin, const CDragValues& drag) override;
+    // The selected points go from the shared drawing (once per command, when
+    // the user lets every instance change).
+    void DeleteSelectedPoints(int& ok) override;
+    // A drag of selected points moves them in the shared drawing, from its
+    // state before the drag, by the drag taken back through the terms.
+    int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
     void ScaleGradient(const ShapeByFrame& twin, const CDragValues& drag) override;
     void ScaleBitmapFill(const ShapeByFrame& twin, const CDragValues& drag) override;
     void ReshapeGradient(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,

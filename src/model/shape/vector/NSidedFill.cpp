@@ -108,3 +108,57 @@ void NSidedByFrame::ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy
     SetFillBitmapX(twin.GetFillBitmapX() + dx);
     SetFillBitmapY(twin.GetFillBitmapY() + dy);
 }
+
+void NSidedByFrame::StretchSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e,
+                                    float f, float g, float h)
+{
+    ShapeWVByFrame::StretchSelected(reference, a, b, c, d, e, f, g, h);
+    if (!m_Shape || !m_Shape->HasFillBitmap() || !IsEditable() || !IsSelected())
+        return;
+    const float x = reference.GetFillBitmapX(), y = reference.GetFillBitmapY();
+    SetFillBitmapX(x + (x - a) * f + (b - x) * e);
+    SetFillBitmapY(y + (y - c) * h + (d - y) * g);
+    CRect box;
+    reference.GetBoundingRect(box, CPoint{}, 1.0f);
+    const auto w = static_cast<float>(box.right - box.left), hh = static_cast<float>(box.bottom - box.top);
+    if (w == 0 || hh == 0)
+        return;
+    float kx = 1, ky = 1;
+    StretchFactors(w, hh, e, f, g, h, kx, ky);
+    SetBsx(reference.GetBsx() * kx);
+    SetBsi(reference.GetBsi() * kx);
+    SetBsy(reference.GetBsy() * ky);
+    SetBco(reference.GetBco() * ky);
+}
+
+void NSidedByFrame::RotateSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float s,
+                                   float k, float g, float h)
+{
+    ShapeWVByFrame::RotateSelected(reference, a, b, c, d, s, k, g, h);
+    if (!IsEditable() || !IsSelected())
+        return;
+    if (m_Shape && m_Shape->HasFillBitmap()) {
+        const float cx = a + (b - a) * g, cy = c + (d - c) * h;
+        const float x = reference.GetFillBitmapX(), y = reference.GetFillBitmapY();
+        const float xs = reference.GetBsx(), xk = reference.GetBco(), yk = reference.GetBsi(),
+                    ys = reference.GetBsy();
+        SetFillBitmapX(cx + (x - cx) * k + (y - cy) * s);
+        SetFillBitmapY(cy + (y - cy) * k - (x - cx) * s);
+        SetBsx(xs * k + xk * s);
+        SetBsy(ys * k - yk * s);
+        SetBco(xk * k - xs * s);
+        SetBsi(yk * k + ys * s);
+        return;
+    }
+    const CGradient* g0 = reference.GetGradient();
+    if (!m_pGradient || !g0)
+        return;
+    m_pGradient->m_CenterX = g;
+    m_pGradient->m_CenterY = h;
+    if (m_pGradient->m_Linear)
+        return;
+    m_pGradient->m_ScaleX = g0->m_ScaleX * k + g0->m_RotateSkew0 * s;
+    m_pGradient->m_ScaleY = g0->m_ScaleY * k - g0->m_RotateSkew1 * s;
+    m_pGradient->m_RotateSkew0 = g0->m_RotateSkew0 * k - g0->m_ScaleX * s;
+    m_pGradient->m_RotateSkew1 = g0->m_RotateSkew1 * k + g0->m_ScaleY * s;
+}

@@ -1,6 +1,7 @@
 #include "model/shape/vector/ShapeWV.h"
 
 #include "format/zev/RecordReader.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "format/zev/RecordWriter.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/movie/ZevMovie.h"
@@ -114,7 +115,21 @@ NSidedShape::NSidedShape(const std::string& name, int closed) : ShapeWV(name)
     m_Closed = closed;
 }
 
-NSidedShape::~NSidedShape() = default;
+NSidedShape::~NSidedShape()
+{
+    SetFillBitmap(nullptr);
+}
+
+void NSidedShape::SetFillBitmap(CShapeBitmap* bitmap)
+{
+    if (bitmap == m_pShapeBitmap)
+        return;
+    if (bitmap)
+        bitmap->AddRef();
+    if (m_pShapeBitmap)
+        m_pShapeBitmap->Release();
+    m_pShapeBitmap = bitmap;
+}
 
 int NSidedShape::SaveRecord(CRecordWriter& writer, int wholeDocument, const char* tag, const char* kind)
 {
@@ -160,7 +175,7 @@ int NSidedShape::Load(CRecordReader& reader)
             const long long at = static_cast<long long>(index) + reader.State().m_ShapeBitmapBase;
             if (!movie || index < 0 || at >= movie->GetShapeBitmapCount() || !movie->m_ShapeBitmaps.RawAt(static_cast<int>(at)))
                 return reader.BadValue("$bm$");
-            m_pShapeBitmap = reinterpret_cast<CShapeBitmap*>(movie->m_ShapeBitmaps.RawAt(static_cast<int>(at)));
+            SetFillBitmap(movie->m_ShapeBitmaps.GetAt(static_cast<int>(at)));
         }
     }
     if (version > 54 && (!reader.Bool(m_bMorphHint, "$pu$") || !reader.Bool(m_bNotRotation, "$nu$")))
@@ -172,7 +187,7 @@ int NSidedShape::ReplaceFillBitmap(CShapeBitmap* old, CShapeBitmap* replacement)
 {
     if (m_pShapeBitmap != old)
         return 0;
-    m_pShapeBitmap = replacement;
+    SetFillBitmap(replacement);
     return 1;
 }
 

@@ -82,7 +82,8 @@ public:
     void SetNotRotationHint(int value) { m_bNotRotation = value; }
     bool HasFillBitmap() const override { return m_pShapeBitmap != nullptr; }
     CShapeBitmap* GetFillBitmap() const override { return m_pShapeBitmap; }
-    void SetFillBitmap(CShapeBitmap* bitmap) override { m_pShapeBitmap = bitmap; }
+    // Takes a use of the new bitmap and gives back the one of the old.
+    void SetFillBitmap(CShapeBitmap* bitmap) override;
     int ReplaceFillBitmap(CShapeBitmap* old, CShapeBitmap* replacement) override;
     CShapeParent* Duplicate() const override;
     CShapeParent* DuplicateWithName(const std::string& name) const override;
@@ -90,7 +91,7 @@ public:
 
     int m_bMorphHint = 0;
     int m_bNotRotation = 0;
-    // Library bitmaps have no use count yet: the movie's list owns them.
+    // One use of it is held while set; the movie's list owns it.
     CShapeBitmap* m_pShapeBitmap = nullptr;
 
 protected:

@@ -123,6 +123,8 @@ public:
     int MoveSelectedPoints(const ShapeByFrame& reference, float dx, float dy) override;
     int MoveSelectedPointTo(float x, float y) override;
     void DeleteSelectedPoints(int& ok) override;
+    // The points take the new definition's vertex definitions, by place.
+    void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement) override;
     // The fewest points a shape keeps: three when closed, two when open.
     static bool CanLosePoint(int count, bool closed);
     // A stage point snapped to the main window's grid when it is on, for a
@@ -146,6 +148,8 @@ public:
     // A curve point added at the end (atEnd) or the start.
     void ExtendPathFrom(int atEnd, IntPoint click, IntPoint origin, float zoom);
     void DeleteVertexAt(int index);
+    // The same for a point the user deletes: bindings of bones to it go too.
+    void DeletePointAndBindings(int index);
     void SetIndexMark(int mark) { m_WorkValue = mark; }
     void CopyVertexPositionFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
     void CopyControlPointFrom(const ShapeWVByFrame& source, int index, int dx, int dy, float zoom);
@@ -159,16 +163,30 @@ public:
     void FlipSelectedVertically(float axis);
     void ScaleAbout(float factor, float x, float y);
     void ScaleYAbout(float factor, float y);
-    void StretchSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f,
-                         float g, float h);
+    // The drawn kinds with fills move them along.
+    virtual void StretchSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e,
+                                 float f, float g, float h);
     void ScaleSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f,
                        float g, float h);
     void SkewSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f, float g,
                       float h);
-    void RotateSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float s, float k,
-                        float g, float h);
+    virtual void RotateSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float s,
+                                float k, float g, float h);
     void DistortSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f,
                          float g, float h, float l, float m);
+    // The key frame's transforms, each from the twin the drag began with:
+    // scale and squish stretch, slant skews, rotate turns, perspective
+    // distorts (1 when the twin is a drawn shape); the flips mirror the
+    // selected points; a marked record scales its points and moves.
+    void ScaleAboutPoint(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void Squish(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void Slant(const ShapeByFrame& twin, const CDragValues& drag) override;
+    void RotateVertices(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
+                        double cosine, float relX, float relY) override;
+    int Perspective(const ShapeByFrame& twin, const CPerspectiveValues& drag) override;
+    void FlipHorizontal(float x) override { FlipSelectedHorizontally(x); }
+    void FlipVertical(float y) override { FlipSelectedVertically(y); }
+    void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy) override;
 
     // ---- Drawing and output ----
     // The border width drawn at `zoom`: scaled up above 1, down (to at least
@@ -268,6 +286,11 @@ public:
     void RotateBitmapFill(const ShapeByFrame& twin, float left, float right, float top, float bottom, double sine,
                           double cosine, float fx, float fy) override;
     void ShiftBitmapFill(const ShapeByFrame& twin, float dx, float dy) override;
+    // The points, then the bitmap fill (or, turning, the gradient).
+    void StretchSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float e, float f,
+                         float g, float h) override;
+    void RotateSelected(const ShapeWVByFrame& reference, float a, float b, float c, float d, float s, float k,
+                        float g, float h) override;
 
     // ---- The tapered line and drawing ----
     // Appends the band of an open outline drawn with a tapered line style:

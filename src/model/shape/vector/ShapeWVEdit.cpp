@@ -222,6 +222,22 @@ void ShapeWVByFrame::ExtendPathFrom(int atEnd, IntPoint click, IntPoint origin, 
         m_Vertices.InsertAt(0, vertex);
 }
 
+void ShapeWVByFrame::DeletePointAndBindings(int index)
+{
+    const CVertexByFrame* vertex = m_Vertices.IsValidIndex(index) ? m_Vertices.GetAt(index) : nullptr;
+    if (!vertex)
+        return;
+    // A bone binding must not outlive the point it names.
+    RemoveOwnBindingsOfPoint(vertex);
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        for (int k = 0; k < movie->GetKeyFrameCount(); ++k)
+            if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
+                for (ShapeByFrame* record : frame->CurrentShapes())
+                    if (record)
+                        record->RemoveOwnBindingsOfPoint(vertex);
+    DeleteVertexAt(index);
+}
+
 void ShapeWVByFrame::DeleteVertexAt(int index)
 {
     if (!m_Vertices.IsValidIndex(index))
@@ -278,6 +294,12 @@ void ShapeWVByFrame::ReplaceVertexParentInFrame(CVertexParent* old, CVertexParen
         old->Release();
         replacement->AddRef();
         m_Vertices.SetAt(i, converted);
+        // Bones bound to the point stay bound to it in its new kind.
+        ReplaceOwnBoundPoint(vertex, converted);
+        if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+            for (int k = 0; k < movie->GetKeyFrameCount(); ++k)
+                if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
+                    frame->ReplaceMappedVertex(vertex, converted);
         delete vertex;
         return;
     }
@@ -303,9 +325,15 @@ void ShapeWVByFrame::ConvertVertexKind(CVertexParent* parent)
     auto* definition = dynamic_cast<ShapeWV*>(m_Shape);
     if (!definition || !parent || definition->IndexOfVertexParent(parent) < 0)
         return;
-    // Held editing states share the vertex definitions replaced below.
-    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+    // Held editing states, copies on the clipboards and the frames' other
+    // states share the vertex definition replaced below: they go first.
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie()) {
         movie->TrimGlyphHolderHistories();
+        movie->DeleteBufferObjects();
+        for (int k = 0; k < movie->GetKeyFrameCount(); ++k)
+            if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
+                frame->DeleteOtherModifiedFrames();
+    }
     CVertexParent* converted = parent->CreateConverted();
     // Each re-pointed vertex adds its own use.
     converted->ResetUseCount();
@@ -472,4 +500,84 @@ void ShapeWVByFrame::DistortSelected(const ShapeWVByFrame& reference, float a, f
                            : ox + (ox - tx0) * h * (oy - my) / height - (ox - tx0) * g * (my - oy) / height;
         y = oy + (oy - my) * h + (my - oy) * g;
     });
+}
+
+void ShapeWVByFrame::ScaleAboutPoint(const ShapeByFrame& twin, const CDragValues& v)
+{
+    if (const auto* reference = dynamic_cast<const ShapeWVByFrame*>(&twin))
+        ScaleSelected(*reference, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+void ShapeWVByFrame::Squish(const ShapeByFrame& twin, const CDragValues& v)
+{
+    if (const auto* reference = dynamic_cast<const ShapeWVByFrame*>(&twin))
+        StretchSelected(*reference, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+void ShapeWVByFrame::Slant(const ShapeByFrame& twin, const CDragValues& v)
+{
+    if (const auto* reference = dynamic_cast<const ShapeWVByFrame*>(&twin))
+        SkewSelected(*reference, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+}
+
+void ShapeWVByFrame::RotateVertices(const ShapeByFrame& twin, float left, float right, float top, float bottom,
+    double sine, double cosine, float relX, float relY)
+{
+    if (const auto* reference = dynamic_cast<const ShapeWVByFrame*>(&twin))
+        RotateSelected(*reference, left, right, top, bottom, static_cast<float>(sine), static_cast<float>(cosine),
+            relX, relY);
+}
+
+int ShapeWVByFrame::Perspective(const ShapeByFrame& twin, const CPerspectiveValues& v)
+{
+    const auto* reference = dynamic_cast<const ShapeWVByFrame*>(&twin);
+    if (!reference)
+        return 0;
+    // A box without width or height gives no finite taper: nothing moves.
+    if (v[1] == v[0] || v[3] == v[2])
+        return 0;
+    DistortSelected(*reference, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+    return 1;
+}
+
+void ShapeWVByFrame::ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy)
+{
+    if (!all && !(m_Shape && m_Shape->m_DefinitionMark))
+        return;
+    ScaleAbout(factor, cx, cy);
+    MoveBy(dx, dy);
+}
+
+void ShapeWVByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement)
+{
+    const int n = m_Vertices.GetSize();
+    if (m_Shape != old || !replacement || replacement->GetVertexParentCount() < n)
+        return;
+    for (int i = 0; i < n; ++i) {
+        CVertexByFrame* vertex = m_Vertices.GetAt(i);
+        CVertexParent* parent = replacement->GetVertexParentAt(i);
+        if (!vertex || !parent || vertex->GetParent() == parent)
+            continue;
+        if (CVertexParent* previous = vertex->GetParent(); previous && previous->IsCurve() != parent->IsCurve()) {
+            // Of the other kind: a new vertex, a new curve starting straight.
+            const CVertexByFrame* prev = m_Vertices.GetAt(i == 0 ? n - 1 : i - 1);
+            const float cx = prev ? (prev->GetX() + vertex->GetX()) / 2 : vertex->GetX();
+            const float cy = prev ? (prev->GetY() + vertex->GetY()) / 2 : vertex->GetY();
+            CVertexByFrame* converted = vertex->ConvertKind(parent, cx, cy);
+            previous->Release();
+            parent->AddRef();
+            m_Vertices.SetAt(i, converted);
+            ReplaceOwnBoundPoint(vertex, converted);
+            if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+                if (CVKeyFrame* frame = movie->GetCurrentKeyFrame())
+                    frame->ReplaceMappedVertex(vertex, converted);
+            delete vertex;
+            continue;
+        }
+        parent->AddRef();
+        if (CVertexParent* previous = vertex->GetParent())
+            previous->Release();
+        vertex->SetParent(parent);
+    }
+    ShapeByFrame::ReplaceDefinition(old, replacement);
 }

@@ -110,6 +110,6 @@ void ShapeWVByFrame::DeleteSelectedPoints(int& ok)
             ok = 0;
             continue;
         }
-        DeleteVertexAt(i);
+        DeletePointAndBindings(i);
     }
 }
