@@ -217,11 +217,12 @@ TEST(ActionRecords, AWrongLineStopsTheReadWithItsMessage)
         EXPECT_EQ(read.ok, 0);
         EXPECT_EQ(read.message, c.message);
     }
-    // A value line that is no number reads as 0; a script cut short by the
-    // end of the file keeps the lines read.
+    // A value line that is no number stops the read with the tag; a script
+    // cut short by the end of the file keeps the lines read.
     Read letters = ReadRecord(Lines({"$bplm$", "$pr$", "abc", "$rl$", "1", "$ro$", "0", "$rv$", "0", "$ru$", "0",
                                      "$dv$", "0", "$du$", "0", "$dk$", "0"}));
-    EXPECT_EQ(letters.ok, 1);
+    EXPECT_EQ(letters.ok, 0);
+    EXPECT_NE(letters.message.find("bad value for $pr$"), std::string::npos) << letters.message;
     Read cut = ReadRecord(Lines({"$as$", "$bad$", "0", "$cdm$", "a();", "b();"}));
     ASSERT_EQ(cut.ok, 1);
     std::string text;

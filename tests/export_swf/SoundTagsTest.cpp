@@ -217,7 +217,8 @@ TEST(SoundTags, UnusableWavFilesStopTheExportWithOneMessage)
               }),
               0);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Can't read sound file");
+    EXPECT_EQ(messages.shown[0].text.rfind("Can't read sound file " + OutputPath("absent.wav").string(), 0), 0u)
+        << messages.shown[0].text;
 }
 
 TEST(SoundTags, Mp3SoundsCopyTheirFramesAndSkipWhatLiesBetween)

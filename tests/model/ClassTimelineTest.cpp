@@ -3,6 +3,7 @@
 // player classes, and the order the class's methods get their functions.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,9 +36,10 @@ struct Recorder : CClassTimelineBuilder {
 
 void AddScript(CVKeyFrame* frame, const std::string& text, const char* tag = "$as$")
 {
-    CAction* action = CreateActionForTag(tag);
+    std::unique_ptr<CAction> action(CreateActionForTag(tag));
     action->SetText(text);
-    frame->AddAction(action);
+    if (frame->AddAction(action.get()))  // a frame group keeps none
+        action.release();
 }
 
 struct ClassTimelineTest : ::testing::Test {

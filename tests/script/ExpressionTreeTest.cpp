@@ -93,9 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     property
       d
 )"},
-        // Without an XML object the descendant mark is dropped.
+        // The descendant mark stays without a static XML type: `..` is
+        // never a plain property read.
         TreeCase{"x..item;", 9, R"(expression
-  object property
+  object property XML
     target
       x
     property

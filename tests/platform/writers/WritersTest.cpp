@@ -69,13 +69,14 @@ protected:
 
 TEST_F(Writers, RefuseWhatTheyMustNotReplaceAndLeaveItAsItIs)
 {
-    Put(folder / "readonly", "old");
-    ::chmod((folder / "readonly").c_str(), 0444);
-    fs::create_directory(folder / "folder");
-    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
+    // Named as documents, so the save gets past its own check of the name.
+    Put(folder / "readonly.zev", "old");
+    ::chmod((folder / "readonly.zev").c_str(), 0444);
+    fs::create_directory(folder / "folder.zev");
+    ASSERT_EQ(::mkfifo((folder / "fifo.zev").c_str(), 0600), 0);
     for (const Writer& writer : All()) {
         const std::string input = Content(writer.input);
-        for (const fs::path& target : {folder / "readonly", folder / "folder", folder / "fifo", writer.input}) {
+        for (const fs::path& target : {folder / "readonly.zev", folder / "folder.zev", folder / "fifo.zev", writer.input}) {
             SCOPED_TRACE(std::string(writer.name) + " -o " + target.filename().string());
             const ProgramRun run = Run(writer, target);
             EXPECT_EQ(run.exitCode, 1) << run.err;
@@ -83,12 +84,12 @@ TEST_F(Writers, RefuseWhatTheyMustNotReplaceAndLeaveItAsItIs)
         }
         EXPECT_EQ(Content(writer.input), input);
     }
-    EXPECT_EQ(Content(folder / "readonly"), "old");
+    EXPECT_EQ(Content(folder / "readonly.zev"), "old");
     struct stat info {};
-    ASSERT_EQ(::stat((folder / "readonly").c_str(), &info), 0);
+    ASSERT_EQ(::stat((folder / "readonly.zev").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0444u);
-    EXPECT_TRUE(fs::is_fifo(folder / "fifo"));
-    EXPECT_TRUE(fs::is_empty(folder / "folder"));
+    EXPECT_TRUE(fs::is_fifo(folder / "fifo.zev"));
+    EXPECT_TRUE(fs::is_empty(folder / "folder.zev"));
 }
 
 TEST_F(Writers, WriteThroughALinkToTheFileItNames)
