@@ -158,6 +158,13 @@ std::string MoreThanHeld(std::string movie)
     return movie;
 }
 
+// `text` with the value line after `tag` replaced by `value`.
+std::string Mended(std::string text, const std::string& tag, const std::string& value)
+{
+    const size_t at = text.find(tag) + tag.size();
+    return text.replace(at, text.find('\n', at) - at, value);
+}
+
 // One document per record family the reader knows.
 std::vector<Family> Families()
 {
@@ -202,6 +209,10 @@ std::vector<Family> Families()
         {"counts_past_their_records", Header() + MoreThanHeld(MovieRecord(1, 1)) + Clip("spinner", 0) + "$mc$\n" +
             MoreThanHeld(MovieRecord(2, 1)) + KeyFrame("c1") + "$mce$\n" + KeyFrame("outer") + "$end$\n"},
         {"components_and_widgets", ReadBytes(fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document/components.zev")},
+        // A fuzz finding with its one bad value mended: a later version,
+        // unknown tags skipped on Yes, lines ending in CR LF among LF ones.
+        {"unknown_tags_answered_yes", Mended(ReadBytes(fs::path(PELLWICK_SOURCE_DIR) /
+            "fuzz/document/corpus/resave-differs.zev"), "$ry$\n", "-1")},
     };
 }
 

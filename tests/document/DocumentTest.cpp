@@ -159,6 +159,12 @@ TEST_F(DocumentTest, MalformedNumbersAndShortCountsAreRefusedWithTagClassAndLine
         DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(2) +
         DrawnShapeRecord(3, Lines({"$pl$", "$p$", "0", "$x$", "1", "$y$", "2", "$ps$", "$p$", "1", "$x$", "3", "$y$",
             "4", "$xc$", "5", "$yc$", "6", "$pl$", "$p$", "2", "$x$", "7", "$y$", "8"})) + "$end$\n";
+    // A float past its range once read as infinity, saved as "inf" and
+    // reopened as 0, so the second save differed from the first (the file's
+    // later version, which only adds a warning first, is made current).
+    std::ifstream found(std::string(PELLWICK_SOURCE_DIR) + "/fuzz/document/corpus/resave-differs.zev", std::ios::binary);
+    const std::string floatPastRange{std::istreambuf_iterator<char>(found), std::istreambuf_iterator<char>()};
+    ASSERT_FALSE(floatPastRange.empty());
     struct Case {
         std::string text, message, line;
     };
@@ -174,6 +180,7 @@ TEST_F(DocumentTest, MalformedNumbersAndShortCountsAreRefusedWithTagClassAndLine
             "bad value for $xtranslate$ in ShapeByFrame", ""},
         {replaced(twoRecords, "$nsh$", "1").replace(twoRecords.find("$x$\n0"), 5, "$x$\ninf"),
             "bad value for $xtranslate$ in ShapeByFrame", ""},
+        {replaced(floatPastRange, "$v$", "113"), "bad value for $ry$ in CShapeParent", "153"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
