@@ -107,8 +107,8 @@ int RunImport(const std::vector<std::string>& args)
     const std::filesystem::path target = output;
     const std::filesystem::path source = input;
 
-    platform::StderrMessageSink sink;
-    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    CliMessageSink sink;
+    ScopedCliSink scoped(sink);
     int status = 1;
     {
         CZevDoc doc;
@@ -133,6 +133,12 @@ int RunImport(const std::vector<std::string>& args)
             } else {
                 float left, top, right, bottom;
                 const bool any = SelectionBounds(*frame, left, top, right, bottom);
+                if (!any) {
+                    std::fprintf(stderr, "pellwick: %s holds nothing to import; %s is not written\n", input.c_str(),
+                                 output.c_str());
+                    SetDocumentHost(nullptr);
+                    return 1;
+                }
                 float width = 0, height = 0;
                 const bool svg = extension == "svg" || extension == "SVG";
                 if (!into.empty()) {
@@ -165,14 +171,13 @@ int RunImport(const std::vector<std::string>& args)
         }
         SetDocumentHost(nullptr);
     }
-    platform::SetMessageSink(previous);
     return status;
 }
 
 int ExportSvgFrame(const std::string& input, const std::string& output, long long frameNumber)
 {
-    platform::StderrMessageSink sink;
-    platform::MessageSink* previous = platform::SetMessageSink(&sink);
+    CliMessageSink sink;
+    ScopedCliSink scoped(sink);
     int status = 1;
     {
         CZevDoc doc;
@@ -195,7 +200,6 @@ int ExportSvgFrame(const std::string& input, const std::string& output, long lon
         }
         SetDocumentHost(nullptr);
     }
-    platform::SetMessageSink(previous);
     return status;
 }
 

@@ -1,5 +1,7 @@
 #include "cli/SwfImportCommand.h"
 
+#include "cli/CommandLine.h"
+
 #include <cstdio>
 #include <filesystem>
 
@@ -15,8 +17,8 @@ int RunSwfImport(const std::string& input, const std::string& into, const std::s
     const std::filesystem::path source = input;
     const std::filesystem::path target = output;
 
-    platform::StderrMessageSink sink;
-    platform::MessageSink* previousSink = platform::SetMessageSink(&sink);
+    CliMessageSink sink;
+    ScopedCliSink scoped(sink);
     CScopedMainFrameState frame;
     int status = 1;
     {
@@ -44,7 +46,6 @@ int RunSwfImport(const std::string& input, const std::string& into, const std::s
         }
         SetDocumentHost(previousHost);
     }
-    platform::SetMessageSink(previousSink);
     return status;
 }
 

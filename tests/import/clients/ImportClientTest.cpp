@@ -133,6 +133,15 @@ TEST(ImportCommand, RefusesBadFilesWithoutWriting)
     run = Pellwick({"import", (folder / "picture.png").string(), "-o", (folder / "out.zev").string()});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_FALSE(fs::exists(folder / "out.zev"));
+    // Text that holds no drawing (here a use of itself) is not a document.
+    Shell("printf '<svg xmlns=\"http://www.w3.org/2000/svg\"><use id=\"u\" href=\"#u\"/></svg>' > empty.svg",
+          folder);
+    run = Pellwick({"import", (folder / "empty.svg").string(), "-o", (folder / "out.zev").string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("pellwick: " + (folder / "empty.svg").string() + " holds nothing to import"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(folder / "out.zev"));
 }
 
 }  // namespace
