@@ -119,7 +119,7 @@ int ShowDialog(int id, int dpi) {
     std::string error;
     auto screen = display::SdlDisplay::Open(&error);
     if (!screen) {
-        std::fprintf(stderr, "pellwick dialog: %s\n", error.c_str());
+        std::fprintf(stderr, "pellwick: %s\n", error.c_str());
         return 1;
     }
     if (dpi > 0)
@@ -161,14 +161,14 @@ int RunDialog(const std::vector<std::string>& args) {
             show = true;
         } else if (a == "--dpi" && i + 1 < args.size()) {
             if (!ParseNumber(args[++i], 24, 960, &dpi)) {
-                std::fprintf(stderr, "pellwick dialog: --dpi takes a resolution from 24 to 960\n");
+                std::fprintf(stderr, "pellwick: --dpi takes a resolution from 24 to 960\n");
                 return 2;
             }
         } else if (a == "-o" && i + 1 < args.size()) {
             output = args[++i];
         } else if (id == 0 && ParseNumber(a, 1, 0xFFFF, &id)) {
         } else {
-            std::fprintf(stderr, "pellwick dialog: unexpected argument \"%s\"\n%s", a.c_str(), usage);
+            std::fprintf(stderr, "pellwick: unexpected argument \"%s\"\n%s", a.c_str(), usage);
             return 2;
         }
     }
@@ -177,7 +177,7 @@ int RunDialog(const std::vector<std::string>& args) {
         return 2;
     }
     if (!platform::FindDialogResource(id)) {
-        std::fprintf(stderr, "pellwick dialog: the program has no dialog %d\n", id);
+        std::fprintf(stderr, "pellwick: the program has no dialog %d\n", id);
         return 1;
     }
     if (show)
@@ -188,13 +188,13 @@ int RunDialog(const std::vector<std::string>& args) {
     auto made = MakeDialogClass(id);
     ui::CDialog& dialog = *made;
     if (!dialog.Create(static_cast<platform::UINT>(id))) {
-        std::fprintf(stderr, "pellwick dialog: dialog %d cannot be made from its template\n", id);
+        std::fprintf(stderr, "pellwick: dialog %d cannot be made from its template\n", id);
         return 1;
     }
     dialog.ShowWindow(platform::SW_SHOW);
     std::string error;
     if (!ui::WriteWindowPng(dialog.m_hWnd, output, &error)) {
-        std::fprintf(stderr, "pellwick dialog: %s: %s\n", output.c_str(), error.c_str());
+        std::fprintf(stderr, "pellwick: %s: %s\n", output.c_str(), error.c_str());
         return 1;
     }
     if (layout) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/CodePage.h"
 #include "platform/ui/Window.h"
@@ -74,6 +75,16 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         if (error)
             *error = std::string("no display can be opened: ") + SDL_GetError();
+        return nullptr;
+    }
+    // With no display SDL falls back to drawing off screen, where nobody
+    // could ever answer the dialog: refuse unless that was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        if (error)
+            *error = "no display can be opened (DISPLAY and WAYLAND_DISPLAY name none)";
         return nullptr;
     }
     std::unique_ptr<SdlDisplay> display(new SdlDisplay);
