@@ -127,23 +127,19 @@ int RunImport(const std::vector<std::string>& args)
                     log.replace(at, 2, "\n");
                 std::fprintf(stderr, "%s\n", log.c_str());
             }
+            float left = 0, top = 0, right = 0, bottom = 0;
             if (!outcome.ok) {
                 std::fprintf(stderr, "pellwick: %s was not imported; %s is not written\n", input.c_str(),
                              output.c_str());
+            } else if (!SelectionBounds(*frame, left, top, right, bottom)) {
+                std::fprintf(stderr, "pellwick: %s holds nothing to import; %s is not written\n", input.c_str(),
+                             output.c_str());
             } else {
-                float left, top, right, bottom;
-                const bool any = SelectionBounds(*frame, left, top, right, bottom);
-                if (!any) {
-                    std::fprintf(stderr, "pellwick: %s holds nothing to import; %s is not written\n", input.c_str(),
-                                 output.c_str());
-                    SetDocumentHost(nullptr);
-                    return 1;
-                }
                 float width = 0, height = 0;
-                const bool svg = extension == "svg" || extension == "SVG";
+                const bool svg = lowered == "svg";
                 if (!into.empty()) {
                     // File > Import centres the drawing on the stage.
-                    if (svg || extension == "eps" || extension == "EPS")
+                    if (svg || lowered == "eps")
                         frame->CenterOnStage();
                 } else if (svg && vector_import::ReadSvgCanvasSize(source.string(), width, height)) {
                     // The drawing's origin at the stage's top-left corner.
@@ -158,7 +154,7 @@ int RunImport(const std::vector<std::string>& args)
                     doc.m_MovieHeight = StageSide(c[3] - c[1]);
                     MoveSelection(*frame, static_cast<float>(304 - static_cast<int>(doc.m_MovieWidth / 2)) - c[0],
                                   static_cast<float>(203 - static_cast<int>(doc.m_MovieHeight / 2)) - c[1]);
-                } else if (any) {
+                } else {
                     // Without a canvas of its own the drawing's extent is the stage.
                     doc.m_MovieWidth = StageSide(right - left);
                     doc.m_MovieHeight = StageSide(bottom - top);
