@@ -13,6 +13,7 @@
 #include "DocumentText.h"
 #include "GzipText.h"
 #include "document/ZevDoc.h"
+#include "document/file/ZevFile.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -419,6 +420,26 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, FailedSave,
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_gzip" : "_plain") +
             (std::get<2>(info.param) ? "_over_a_file" : "_new_file");
     });
+
+TEST_F(DocumentSaveTest, TextTooLargeToOpenAgainIsNotSavedPlainOrCompressed)
+{
+    // What the reader would refuse must not replace a file that opens.
+    Open(Minimal());
+    const fs::path target = m_Folder / "target.zev";
+    m_Doc.m_MetadataDescription.assign(kMaxDocumentText + 1, 'x');
+    for (const int gzip : {0, 1}) {
+        WriteBytes(target, "old");
+        m_Doc.m_SaveCompressed = gzip;
+        m_Doc.SetModifiedFlag(1);
+        EXPECT_EQ(m_Doc.OnSaveDocument(target), 0) << "gzip " << gzip;
+        ASSERT_GE(m_Messages.shown.size(), 2u);
+        EXPECT_THAT(m_Messages.shown[m_Messages.shown.size() - 2].text, ::testing::HasSubstr("larger than the 64 MB"));
+        EXPECT_EQ(m_Messages.LastText(), "Could not create the file");
+        EXPECT_EQ(ReadBytes(target), "old");
+        EXPECT_EQ(FolderEntries(m_Folder), (std::set<std::string>{"source.zev", "target.zev", "~backup.zev"}));
+        EXPECT_EQ(m_Doc.IsModified(), 1);
+    }
+}
 
 TEST_F(DocumentSaveTest, ARecordThatCannotBeWrittenFailsTheSaveAndKeepsTheTarget)
 {
