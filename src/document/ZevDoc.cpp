@@ -380,6 +380,8 @@ CVKeyFrame* CZevDoc::AppendNewKeyFrame()
 int CZevDoc::RemoveKeyFrame(CVKeyFrame* frame)
 {
     ClearCachedFrameIndexes();
+    if (const int index = CURRENT_MOVIE.m_KeyFrames.Find(frame); index >= 0)
+        CURRENT_MOVIE.NotifyKeyFrameRemoved(index);
     return CURRENT_MOVIE.RemoveKeyFrame(frame);
 }
 

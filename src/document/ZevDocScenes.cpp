@@ -155,6 +155,7 @@ void CZevDoc::DeleteCurrentScene()
             if (f >= m_MainMovie->GetKeyFrameCount())
                 continue;
             CVKeyFrame* frame = m_MainMovie->m_KeyFrames.GetAt(f);
+            m_MainMovie->NotifyKeyFrameRemoved(f);
             m_MainMovie->m_KeyFrames.RemoveAt(f);
             delete frame;
         }

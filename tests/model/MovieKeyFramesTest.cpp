@@ -22,6 +22,7 @@
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/action/ActionKinds.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/sound/SwfSound.h"
@@ -32,12 +33,9 @@
 namespace {
 
 // A frame action that jumps to a key-frame index.
-struct GoTo : CObject, CGoToFrameTarget {
-    explicit GoTo(int target) : m_Target(target) {}
-    bool TargetsFrameNumber() const override { return true; }
-    int GetTargetFrame() const override { return m_Target; }
-    void SetTargetFrame(int index) override { m_Target = index; }
-    int m_Target;
+struct GoTo : CGoToFrame {
+    explicit GoTo(int target) : CGoToFrame(true, true, false, false, target), m_Target(m_nKeyFrame) {}
+    int& m_Target;
 };
 
 struct StubAction : CObject {};
@@ -246,9 +244,9 @@ TEST(MovieKeyFrames, GoToTargetsFollowDeletionsAndMoves)
         m.movie.GetKeyFrame(0)->AddAction(jumps.back());
     }
     CVKeyFrame* third = m.movie.GetKeyFrame(3);
+    m.movie.NotifyKeyFrameRemoved(3);
     m.movie.RemoveKeyFrame(third);
     delete third;
-    m.movie.ShiftGoToFrameTargets(3);
     std::vector<int> targets;
     for (GoTo* g : jumps)
         targets.push_back(g->m_Target);

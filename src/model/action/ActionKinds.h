@@ -470,8 +470,6 @@ public:
     bool IsGoToFrame() const override { return true; }
     bool HasAs3Form() const override { return true; }
     int GetTargetFrame() const override { return m_nKeyFrame; }
-    bool TargetsFrameNumber() const override { return m_bByKeyFrame != 0; }
-    void SetTargetFrame(int index) override { m_nKeyFrame = index; }
     void WriteSwfActions(CExportSwf& writer) override;
     void GetScriptText(std::string& out, const CZevMovie* movie = nullptr) const override;
     void GetAS3Imports(std::string& out) const override { out += "import flash.display.*; \r\n"; }

@@ -26,8 +26,9 @@ public:
 class CGoToFrameTarget {
 public:
     virtual ~CGoToFrameTarget() = default;
-    // The target is a key-frame index (not a label or an expression).
-    virtual bool TargetsFrameNumber() const = 0;
-    virtual int GetTargetFrame() const = 0;
-    virtual void SetTargetFrame(int index) = 0;
+    // After the list was rearranged: follow the key frame whose index before
+    // the change (CVKeyFrame::m_Index, -1 for a new one) was the target.
+    virtual void RemapTargetFrame(const CZevMovie& movie) = 0;
+    // Before key frame `index` is deleted.
+    virtual void OnFrameRemoved(int index) = 0;
 };

@@ -670,9 +670,9 @@ public:
     void NumberKeyFrames() { RenumberKeyFrames(); }
     // Each "go to frame" action follows its key frame to its new index
     // (numbered before the change); a target past the end goes to the last.
-    void UpdateGoToFrameTargets();
-    // After key frame `index` was deleted.
-    void ShiftGoToFrameTargets(int index);
+    void RemapGoToTargets();
+    // Before key frame `index` is deleted: targets after it move back one.
+    void NotifyKeyFrameRemoved(int index);
     // The names, "Scene n" or numbers the frame lists show.
     void LabelKeyFrames();
     // The bones timeline: the real frames are set aside while a bones frame

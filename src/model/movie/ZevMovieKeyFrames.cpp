@@ -101,7 +101,7 @@ void CZevMovie::InsertEmptyKeyFrameAtSceneStart()
     } else {
         InsertKeyFrameBefore(0, newFrameLike(GetKeyFrameCount() > 0 ? m_KeyFrames.GetAt(0) : nullptr));
     }
-    UpdateGoToFrameTargets();
+    RemapGoToTargets();
 }
 
 void CZevMovie::MoveSelectedFramesEarlier()
@@ -130,7 +130,7 @@ void CZevMovie::MoveSelectedFramesEarlier()
     for (int i = 0; i < count; ++i)
         m_KeyFrames.SetAt(i, order[static_cast<size_t>(i)]);
     SetFramesChanged();
-    UpdateGoToFrameTargets();
+    RemapGoToTargets();
 }
 
 void CZevMovie::MoveSelectedFramesLater()
@@ -158,7 +158,7 @@ void CZevMovie::MoveSelectedFramesLater()
     for (int i = 0; i < count; ++i)
         m_KeyFrames.SetAt(i, order[static_cast<size_t>(i)]);
     SetFramesChanged();
-    UpdateGoToFrameTargets();
+    RemapGoToTargets();
 }
 
 template <class F>
@@ -173,38 +173,19 @@ void CZevMovie::ForEachGoToFrame(F&& visit)
         if (const CShapeParent* definition = m_ShapeParents.GetAt(i))
             definition->CollectActions(actions);
     for (CObject* action : actions)
-        if (auto* goTo = dynamic_cast<CGoToFrameTarget*>(action); goTo && goTo->TargetsFrameNumber())
+        if (auto* goTo = dynamic_cast<CGoToFrameTarget*>(action))
             visit(*goTo);
 }
 
-void CZevMovie::UpdateGoToFrameTargets()
+void CZevMovie::RemapGoToTargets()
 {
-    const int count = m_KeyFrames.GetSize();
-    // Where each frame stood when the frames were last numbered.
-    std::vector<int> moved;
-    for (int i = 0; i < count; ++i)
-        if (const CVKeyFrame* frame = m_KeyFrames.GetAt(i); frame && frame->m_Index >= 0) {
-            if (static_cast<size_t>(frame->m_Index) >= moved.size())
-                moved.resize(static_cast<size_t>(frame->m_Index) + 1, -1);
-            moved[static_cast<size_t>(frame->m_Index)] = i;
-        }
-    ForEachGoToFrame([&](CGoToFrameTarget& goTo) {
-        const int target = goTo.GetTargetFrame();
-        if (target >= 0 && static_cast<size_t>(target) < moved.size() && moved[static_cast<size_t>(target)] >= 0)
-            goTo.SetTargetFrame(moved[static_cast<size_t>(target)]);
-        else if (target >= count && count > 0)
-            goTo.SetTargetFrame(count - 1);
-    });
+    ForEachGoToFrame([this](CGoToFrameTarget& goTo) { goTo.RemapTargetFrame(*this); });
     RenumberKeyFrames();
 }
 
-void CZevMovie::ShiftGoToFrameTargets(int index)
+void CZevMovie::NotifyKeyFrameRemoved(int index)
 {
-    ForEachGoToFrame([index](CGoToFrameTarget& goTo) {
-        const int target = goTo.GetTargetFrame();
-        if (target >= index && target > 0)
-            goTo.SetTargetFrame(target - 1);
-    });
+    ForEachGoToFrame([index](CGoToFrameTarget& goTo) { goTo.OnFrameRemoved(index); });
 }
 
 void CZevMovie::LabelKeyFrames()
