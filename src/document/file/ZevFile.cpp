@@ -452,6 +452,9 @@ void CZevFile::PlaceRecord(ShapeByFrame* record, CVKeyFrame* frame)
                 holder->AddChildFromFile(record);
                 return;
             }
+    // A record whose group is not in the frame stands on its own, and is
+    // saved and counted as such.
+    record->SetGroupParent(nullptr);
     AddByFrameToKeyFrame(record, frame);
 }
 

@@ -379,11 +379,16 @@ int CZevFile::ParseBody(CRecordReader& in)
         current.byFrame = nullptr;
         current.skeleton = nullptr;
         current.joint = nullptr;
-        if (!current.countedFrames.empty() && current.countedFrames.back().frame == current.keyFrame &&
-            !record->GetGroupParent())
-            ++current.countedFrames.back().read;
-        if (!record->GetShape())
+        // The frame's count holds the records outside groups.
+        auto count = [&](const ShapeByFrame& placed) {
+            if (!current.countedFrames.empty() && current.countedFrames.back().frame == current.keyFrame &&
+                !placed.GetGroupParent())
+                ++current.countedFrames.back().read;
+        };
+        if (!record->GetShape()) {
+            count(*record);
             return 1;
+        }
         if (!current.keyFrame && !TakesLooseRecords())
             return in.Fail("per-frame record without its key frame in CZevFile");
         // A definition shows once per key frame.
@@ -391,6 +396,7 @@ int CZevFile::ParseBody(CRecordReader& in)
             return in.BadValue("$p$");
         current.byFrame = record.get();
         PlaceRecord(record.release(), current.keyFrame);
+        count(*current.byFrame);
         return 1;
     };
 
