@@ -189,6 +189,28 @@ TEST_F(FrameObjects, AShapeThatLeavesIsRemovedAfterItsLastFrame)
     EXPECT_EQ(Codes(FrameTags(movie, 1)), (std::vector<int>{kRemoveObject2}));
 }
 
+// A point farther than SWF twips reach, in a still shape and in a tween
+// (a morph and a shape per step): the export is refused and names the
+// shape, and no file is left.
+TEST_F(FrameObjects, AShapeBeyondWhatTwipsHoldIsRefusedByName)
+{
+    for (const int tweens : {0, 4, 30}) {
+        SCOPED_TRACE(tweens);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        Frames({tweens, 0});
+        NSidedShape* far = Definition(Main(), "far away");
+        Polygon(Main(), far, 0, 250, 200);
+        Polygon(Main(), far, 1, 250, 200, 4, 100000000.0f);
+        std::error_code ignored;
+        fs::remove(m_Out, ignored);
+        SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), {});
+        EXPECT_FALSE(result.ok);
+        EXPECT_NE(m_Messages.LastText().find("\"far away\""), std::string::npos) << m_Messages.LastText();
+        EXPECT_FALSE(fs::exists(m_Out));
+    }
+}
+
 TEST_F(FrameObjects, AClipEntersUnderItsIdAndNameThenOnlyMoves)
 {
     Frames({2, 0});
@@ -350,6 +372,36 @@ TEST_F(FrameObjects, AStaticTextTakesTwoIdsAndAShadowedOneThree)
             continue;
         }
         EXPECT_EQ(ids, (std::vector<int>{plain, plain + 1}));
+    }
+}
+
+// A text near the stage whose drop shadow lies past the reach of the
+// stage: the shadow's place is checked as the object's is.
+TEST_F(FrameObjects, AShadowPastTheReachOfTheStageFailsTheExport)
+{
+    for (const int offset : {20, 4000}) {
+        SCOPED_TRACE(offset);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        m_Messages.shown.clear();
+        Frames({0});
+        auto* text = new CShapeText("Hi", "Hi", nullptr, 20, 0);
+        text->SetShadow(true);
+        text->SetShadowOffsetX(offset);
+        Main().AddShapeParent(text);
+        Place<CTextByFrame>(text, 0, 100, 100);
+        std::error_code ignored;
+        fs::remove(m_Out, ignored);
+        SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), {});
+        if (offset == 20) {
+            EXPECT_TRUE(result.ok) << m_Messages.LastText();
+            continue;
+        }
+        EXPECT_FALSE(result.ok);
+        EXPECT_FALSE(fs::exists(m_Out));
+        ASSERT_EQ(m_Messages.shown.size(), 1u);
+        EXPECT_NE(m_Messages.LastText().find("too far off stage"), std::string::npos) << m_Messages.LastText();
     }
 }
 

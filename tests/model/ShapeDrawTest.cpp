@@ -11,6 +11,9 @@
 #include "../render/GoldenCheck.h"
 #include "ShapeScenes.h"
 #include "model/MainFrameState.h"
+#include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "render/surface/PixelFormat.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 #include "render/surface/SurfacePng.h"
@@ -44,6 +47,39 @@ TEST(ShapeDraw, TooManyPointsIsShownOnceAndTheOutlineIsCut)
     EXPECT_EQ(messages.LastText(), "Too many points");
     // Points past the limit were never drawn.
     EXPECT_LT(extent.bottom, 81.0f);
+}
+
+// A glyph with a border (imported text keeps its stroke): the fill works in
+// sub-pixels, the border must still be drawn in pixels, over the fill and
+// not four times as far out.
+TEST(ShapeDraw, AGlyphBorderLiesOnItsFill)
+{
+    CScopedMainFrameState main;
+    auto definition = std::make_unique<NSidedShape>("Glyph", 1);
+    definition->m_Visible = 1;
+    CCharGlyph glyph(definition.get(), 'A', 0x3080E0, 1, 0x000000, 1);
+    glyph.AddLineVertex(10, 10, 1);
+    glyph.AddLineVertex(40, 10, 0);
+    glyph.AddLineVertex(40, 30, 0);
+    glyph.AddLineVertex(10, 30, 0);
+    glyph.AddLineVertex(10, 10, 0);
+    CDibSurface surface;
+    surface.Create(200, 160);
+    surface.Clear(255, 255, 255);
+    ShapeDrawRequest request;
+    request.surface = &surface;
+    glyph.Draw(request);
+    int outside = 0, border = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const COLORREF c = surface.GetPixel(x, y) & 0xFFFFFF;
+            if (c != 0xFFFFFF && (x < 8 || x > 42 || y < 8 || y > 32))
+                ++outside;
+            if ((x == 25 && (y == 10 || y == 30)) || (y == 20 && (x == 10 || x == 40)))
+                border += render::RedOf(c) < 128 ? 1 : 0;
+        }
+    EXPECT_EQ(outside, 0) << "pixels drawn away from the glyph";
+    EXPECT_EQ(border, 4) << "the border is not on the glyph's edges";
 }
 
 class ShapeGolden : public testing::TestWithParam<std::string> {};

@@ -241,6 +241,8 @@ bool MorphEdgesFit(CTweenShape& tween)
 {
     for (const int frame : {0, EndFrame(tween)}) {
         const SwfOutline o = TweenShapeOutline(tween, frame, 0, 0);
+        if (o.OutOfRange)
+            return false;  // written as shapes, which refuse it
         const size_t n = o.Vertices.size();
         for (size_t i = 0; i < n; ++i) {
             const SwfOutlineVertex& to = o.Vertices[(i + 1) % n];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "format/swf/SwfMessages.h"
 #include "model/Geometry.h"
 #include "model/MainFrameState.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -21,7 +22,24 @@ constexpr double kTwentyFixed = 1310720.0;
 
 int Trunc(double v) { return static_cast<int>(std::clamp(v, -2147483648.0, 2147483647.0)); }
 
-int TwipsLessOrigin(float v, int origin) { return CExportSwf::Twips(v) - origin; }
+// The farthest point a shape may reach, in twips: a SWF coordinate has 31
+// bits, and the origin, padding and outline widening need room beside it.
+constexpr double kFarthestTwips = 1 << 29;
+
+// Twips of a point less the origin; a point beyond the farthest is marked
+// (the shape is then refused) and held at the limit.
+int TwipsLessOrigin(float v, int origin, bool& outOfRange)
+{
+    const double twips = std::floor(static_cast<double>(v) * 20.0 + 0.5);
+    if (!(std::fabs(twips) <= kFarthestTwips)) {
+        outOfRange = true;
+        return 0;
+    }
+    return static_cast<int>(twips) - origin;
+}
+
+// Twips of a bounds edge in whole pixels, held within what a SWF rectangle holds.
+int BoundsTwips(int pixels) { return Trunc(std::clamp(pixels * 20.0, -kFarthestTwips, kFarthestTwips)); }
 
 // The row of the bitmap-fill offset table for the case and version.
 struct Offset {
@@ -107,7 +125,7 @@ void PadBounds(int& l, int& t, int& r, int& b, int outlineWidth)
 void WriteFrameShapeBounds(CExportSwf& writer, const ShapeByFrame& shape, const SwfShapeTransform& t, bool widen)
 {
     const CRect box = FrameBounds(shape);
-    int l = box.left * 20, top = box.top * 20, r = box.right * 20, b = box.bottom * 20;
+    int l = BoundsTwips(box.left), top = BoundsTwips(box.top), r = BoundsTwips(box.right), b = BoundsTwips(box.bottom);
     PadBounds(l, top, r, b, widen ? shape.GetOutlineThickness() : 0);
     const int ox = Trunc(t.ox * 20.0f), oy = Trunc(t.oy * 20.0f);
     writer.WriteRect(l - ox, top - oy, r - ox, b - oy);
@@ -130,7 +148,8 @@ void WriteTweenBounds(CExportSwf& writer, CTweenShape& tween, int frame, int x0,
 {
     PixelRect box;
     const bool scaled = tween.GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, frame) != 0;
-    int l = box.left * 20 - x0, t = box.top * 20 - y0, r = box.right * 20 - x0, b = box.bottom * 20 - y0;
+    int l = BoundsTwips(box.left) - x0, t = BoundsTwips(box.top) - y0, r = BoundsTwips(box.right) - x0,
+        b = BoundsTwips(box.bottom) - y0;
     PadBounds(l, t, r, b, widen ? tween.GetBorderWidthAt(frame) : 0);
     l += shadowX, r += shadowX, t += shadowY, b += shadowY;
     if (scaled || TweenTurns(tween))
@@ -180,8 +199,8 @@ SwfOutline FrameShapeOutline(const ShapeByFrame& shape, int x0, int y0, const Sw
         const float x = vx - t.ox + tx, y = vy - t.oy + ty;
         const float X = t.xx * x + t.xy * y;
         const float Y = t.yx * x + t.yy * y;
-        outX = TwipsLessOrigin(X, x0);
-        outY = TwipsLessOrigin(Y, y0);
+        outX = TwipsLessOrigin(X, x0, o.OutOfRange);
+        outY = TwipsLessOrigin(Y, y0, o.OutOfRange);
     };
     for (const CVertexByFrame* v : vertices) {
         SwfOutlineVertex out;
@@ -213,8 +232,8 @@ SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
         const float x = vx + e.dx, y = vy + e.dy;
         const float X = k * e.sx * x + k * e.k0 * y + px;
         const float Y = k * e.k1 * x + k * e.sy * y + py;
-        outX = TwipsLessOrigin(X, x0);
-        outY = TwipsLessOrigin(Y, y0);
+        outX = TwipsLessOrigin(X, x0, o.OutOfRange);
+        outY = TwipsLessOrigin(Y, y0, o.OutOfRange);
     };
     for (int i = 0; i < count; ++i) {
         SwfOutlineVertex out;
@@ -232,14 +251,35 @@ SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
     return o;
 }
 
+bool RefuseOutOfRange(CExportSwf& writer, const SwfOutline& outline, const CShapeParent* definition)
+{
+    if (!outline.OutOfRange)
+        return false;
+    if (!writer.m_ErrorShown) {
+        std::string name;
+        if (definition)
+            definition->GetName(name);
+        swf_messages::Show("The shape \"" + name + "\" has a point more than " +
+                           std::to_string(static_cast<long long>(kFarthestTwips / 20)) +
+                           " pixels from the stage, farther than a SWF movie reaches; the movie is not written.");
+        writer.m_ErrorShown = 1;
+        writer.Abort(1);
+    }
+    return true;
+}
+
 void WriteShapeOutline(CExportSwf& writer, const ShapeByFrame& shape, int x0, int y0, const SwfShapeTransform& t)
 {
-    writer.WriteOutline(FrameShapeOutline(shape, x0, y0, t));
+    const SwfOutline outline = FrameShapeOutline(shape, x0, y0, t);
+    if (!RefuseOutOfRange(writer, outline, shape.GetShape()))
+        writer.WriteOutline(outline);
 }
 
 void WriteTweenOutline(CExportSwf& writer, CTweenShape& tween, int frame, int x0, int y0)
 {
-    writer.WriteOutline(TweenShapeOutline(tween, frame, x0, y0));
+    const SwfOutline outline = TweenShapeOutline(tween, frame, x0, y0);
+    if (!RefuseOutOfRange(writer, outline, tween.GetDefinition()))
+        writer.WriteOutline(outline);
 }
 
 void WriteShapeBody(CExportSwf& writer, ShapeByFrame& shape, const SwfShapeCase& c, const SwfShapeTransform& t)

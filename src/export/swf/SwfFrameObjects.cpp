@@ -638,6 +638,7 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
     SwfMatrix m;
     int terms[4] = {0, 0, 0, 0};  // transparency, red, green, blue
     bool colourUnchanged = true, moved = true;
+    int shadowDx = 0, shadowDy = 0;  // the drop shadow's offset, scaled as the object is
     if (plan.instanceLike) {
         CTweenShape::EffectTransform e;
         e.refX = t.GetTranslateXAt(s);
@@ -655,6 +656,8 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
         m.TranslateX = static_cast<int32_t>(e.zoom * e.refX * 20.0f) - state.originX;
         m.TranslateY = static_cast<int32_t>(e.zoom * e.refY * 20.0f) - state.originY;
         m.HasScale = true;
+        shadowDx = static_cast<int>(static_cast<float>(d.GetShadowOffsetX()) * e.zoom * e.sx * 20.0f);
+        shadowDy = static_cast<int>(static_cast<float>(d.GetShadowOffsetY()) * e.zoom * e.sy * 20.0f);
         const int transparency = std::clamp(t.GetBodyTransparencyAt(s), 0, 255);
         if (t.IsTextFieldTween()) {
             // Fields keep the colours of their text.
@@ -680,8 +683,11 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
 
     if (pass.WritesControlTags()) {
         const std::string name = d.Name();
-        // Out of reach: reported once; the placement is still written and
-        // the body ends after the object.
+        const bool placesShadow = d.HasShadow() && marks.shadowId && code != 14 && code != 15 && code != 16 && code != 17;
+        // Out of reach, the shadow first: reported once; the placement is
+        // still written and the body ends after the object.
+        if (placesShadow)
+            CheckPlacementReach(m_Writer, name, m.TranslateX + shadowDx, m.TranslateY + shadowDy);
         CheckPlacementReach(m_Writer, name, m.TranslateX, m.TranslateY);
         if (t.IsTextFieldTween())
             colourUnchanged = true, std::fill(terms, terms + 4, 0);
@@ -690,12 +696,10 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
         const int ratio = static_cast<int>(t.GetProgress(s) * 65535.0f);
         // Drop shadow: the same placement one depth below, moved by the
         // shadow's offset.
-        if (d.HasShadow() && marks.shadowId && code != 14 && code != 15 && code != 16 && code != 17) {
+        if (placesShadow) {
             SwfMatrix sm = m;
-            if (plan.instanceLike) {
-                sm.TranslateX += d.GetShadowOffsetX() * 20;
-                sm.TranslateY += d.GetShadowOffsetY() * 20;
-            }
+            sm.TranslateX += shadowDx;
+            sm.TranslateY += shadowDy;
             const SwfColorTransform none = CExportSwf::AddColor(0, 0, 0, 0);
             const int id = marks.shadowId;
             switch (code) {

@@ -97,12 +97,24 @@ void InstallMediaWriters(CZevDoc& doc)
                 w.WriteDefineSoundWav(path, id, doc.m_WavBits);
         };
     if (!doc.m_MediaWriters.bitmap)
-        doc.m_MediaWriters.bitmap = [](CExportSwf& w, CShapeBitmap& bitmap, int id) {
+        doc.m_MediaWriters.bitmap = [&doc](CExportSwf& w, CShapeBitmap& bitmap, int id) {
+            // The open reads no pixels: a bitmap is read here as the stage
+            // reads it to draw. One that cannot be read is marked failed, and
+            // its shapes fill solid rather than with an undefined bitmap.
+            if (!bitmap.HasImageData() && !bitmap.m_LoadFailed)
+                bitmap.LoadImage(doc, 1, 1, 0);
             const SwfBitmapData data = MakeSwfBitmap(bitmap);
-            if (data.Width <= 0 || data.Height <= 0 || (data.Pixels.empty() && data.ColorMapped.empty()))
-                return true;  // nothing loaded: the id stays taken, no tag
+            if (data.Width <= 0 || data.Height <= 0 || (data.Pixels.empty() && data.ColorMapped.empty())) {
+                bitmap.m_LoadFailed = 1;
+                return true;  // the id stays taken, no tag
+            }
+            const int quality = std::clamp(static_cast<int>(doc.m_JpegQuality), 1, 100);
             if (!data.ColorMapped.empty())
                 w.WriteDefineBitsLossless(id, data);
+            else if (!data.HasAlpha)
+                w.WriteDefineBitsJpeg2(id, data.Width, data.Height, data.Pixels, quality);
+            else if (doc.m_AdvancedQualityFlag)
+                w.WriteDefineBitsJPEG3(id, data.Width, data.Height, data.Pixels, quality, data.Alpha);
             else
                 w.WriteDefineBitsLossless2(id, data);
             return w.m_ErrorShown == 0;

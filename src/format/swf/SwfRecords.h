@@ -52,6 +52,7 @@ struct SwfOutline {
     bool Closed = true;       // an open outline draws no line on its closing edge
     bool Filled = false;      // selects fill style 1 in the first record
     bool Lined = false;       // selects line style 1 in the first record
+    bool OutOfRange = false;  // a point lies beyond what SWF twips can hold
 };
 
 // Only the add terms are written.

@@ -103,8 +103,10 @@ void CTweenShapeWV::RenderFrame(CDocumentHost* /*document*/, CDibSurface& surfac
             CMaskPolygon fill(mask, factor, shift);
             fill.Fill(list);
         } else if (gradient) {
+            // The gradient maps a pixel's offset from the origin, so its box
+            // is measured from the origin too, as a key frame's is.
             PixelRect box;
-            GetFrameBoundsWithEffects(box, offset, scale, frame);
+            GetFrameBoundsWithEffects(box, IntPoint{}, scale, frame);
             const auto ox = static_cast<float>(offset.x), oy = static_cast<float>(offset.y);
             if (gradient->m_Linear) {
                 CLinGradientPolygon fill(&surface, mask, masked, antiAlias, factor, shift, gradient, box.left, box.top,

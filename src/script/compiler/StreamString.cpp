@@ -4,7 +4,8 @@
 
 CStreamString::CStreamString(std::string_view text, const ScriptDocument* document, CSymbolHolder* classHolder,
                              ScriptMethod* scriptMethod)
-    : m_Text(text), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod) {
+    : m_Text(text), m_Document(document), m_ClassHolder(classHolder), m_ScriptMethod(scriptMethod),
+      m_FileClassHolder(classHolder), m_FileMethod(scriptMethod) {
     m_Length = static_cast<int>(m_Text.size());
     m_IsAS3 = m_Document && m_Document->IsAS3();
     m_NamesKeepCase = m_Document && (m_Document->GetPlayerVersion() >= 7 || m_Document->GetExportPlayerVersion() >= 7);

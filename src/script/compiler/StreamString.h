@@ -57,6 +57,12 @@ public:
     const ScriptDocument* GetDocument() const { return m_Document; }
     CSymbolHolder* GetClassHolder() const { return m_ClassHolder; }
     ScriptMethod* GetScriptMethod() const { return m_ScriptMethod; }
+    // Back to the file's own holder and method after a class declared
+    // after the package: what follows is the file's again.
+    void LeaveHelperClass() {
+        m_ClassHolder = m_FileClassHolder;
+        m_ScriptMethod = m_FileMethod;
+    }
 
     bool m_PushedBack = false;
     int m_Position = 0;
@@ -67,6 +73,8 @@ public:
     bool m_NamesKeepCase = false;
     CSymbolHolder* m_ClassHolder;
     ScriptMethod* m_ScriptMethod;
+    CSymbolHolder* m_FileClassHolder;
+    ScriptMethod* m_FileMethod;
     int m_ForHead = 0;
     int m_InterfaceBody = 0;
     int m_InFunctionBody = 0;

@@ -45,17 +45,20 @@ NewBuilder FindAs2Construction(const std::string& lower) {
     return nullptr;
 }
 
-// Objects that may take ".name" in a member chain.
+// Objects that may take ".name" in a member chain: `(255).toString(16)`
+// and `(a ? b : c).x` as well as names.
 bool IsChainTarget(const Cexpr& e) {
     return e.IsIdentifier() || e.IsObjectProperty() || e.IsObjectArray() || e.IsArrayInitializer() ||
            e.IsString() || e.IsLiteralFunction() || e.kind == EK_REGEXP || e.IsNew() || e.IsAs() ||
-           e.IsAssignment() || e.IsBinaryOperator();
+           e.IsAssignment() || e.IsBinaryOperator() || e.IsInteger() || e.IsFloat() || e.IsConditional() ||
+           e.ProducesValue();
 }
 
-// Objects that may take ".name" after a call.
+// Objects that may take ".name" after a call: any call that gives a value,
+// such as `String(x).substr(1)` or `Math.floor(x).toString()`.
 bool IsCallTarget(const Cexpr& e) {
     return e.IsIdentifier() || e.IsObjectProperty() || e.IsObjectArray() || e.IsArrayInitializer() ||
-           e.IsUserDefinedCall();
+           e.ProducesValue();
 }
 
 }  // namespace

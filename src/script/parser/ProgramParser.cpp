@@ -46,6 +46,7 @@ bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
         // A file-level helper class or interface after the package; its traits are the
         // byte-code back end's business.
         FileStatement(stream, std::move(statement));
+        stream.LeaveHelperClass();
         return true;
     }
     if (m_ClassFileMode && stream.m_PackageSeen && kind == SK_IMPORT) {

@@ -609,7 +609,7 @@ const std::vector<PlayerCase>& Cases() {
            " catch (e:Error) { trace(\"error\"); }\n"
            "    try { var o:Object = null; o.x; } catch (e:TypeError) { trace(\"type\", e is TypeError); }\n"
            "    trace([4, 5, 6].join(), [3, 1, 2].sort().join(\"-\"), opt(), opt(2, 3, 4));\n"
-           "    var c:IBoth = new Both(); trace(c.a() + c.b() + c.c(), c is IA, c is IB);\n"
+           "    var c:IBoth = new Both(); trace(c.a() + c.b() + c.c(), c is IA, c is IB, twice(4));\n"
            "  }\n"
            "  private function name(v:*):String {\n"
            "    switch (v) { case 1 + 2: return \"three\"; case Math.max(1, 5): return \"five\"; "
@@ -622,7 +622,7 @@ const std::vector<PlayerCase>& Cases() {
            "class Both implements IBoth {\n  public function a():int { return 1; }\n"
            "  public function b():int { return 2; }\n  public function c():int { return 3; }\n}\n"
            "function twice(n:int):int { return n * 2; }\n"}},
-         {"before 3", "three five ab big other", "range out", "type true", "4,5,6 1-2-3 1:0 2:2", "6 true true"}},
+         {"before 3", "three five ab big other", "range out", "type true", "4,5,6 1-2-3 1:0 2:2", "6 true true 8"}},
         // A function literal with a handler reads its enclosing function's
         // parameter through the scope chain.
         {"literal_with_try_reads_outer_parameter",

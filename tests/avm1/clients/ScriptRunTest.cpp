@@ -200,6 +200,11 @@ const std::vector<ScriptCase>& VersionCases()
          "trace(int(7 / 2)); trace(int(-7.9)); trace(Number(\"12\") + 1); trace(String(5) + 1);"
          " trace(Boolean(1)); trace(Boolean(0)); var s = String(true); trace(typeof s); trace(typeof Number(\"3\"));",
          {"3", "-7", "13", "51", "true", "false", "string", "number"}, false},
+        {"members of literals and of values calls give",
+         "trace((255).toString(16)); var x = 5; trace(String(x).substr(0, 1)); trace(String(12345).substr(1, 2));"
+         " trace((2.5).toString()); trace((x > 1 ? \"ab\" : \"c\").length); trace(Math.floor(2.7).toString());"
+         " function pair() { return [1, 2]; } trace(pair().join(\"-\"));",
+         {"ff", "5", "23", "2.5", "2", "2", "1-2"}, true},
         {"break out of try with finally",
          "var b = \"\"; for (var j = 0; j < 3; j++) { try { if (j == 1) break; b += j; } finally { b += \"f\"; } }"
          " trace(b);",

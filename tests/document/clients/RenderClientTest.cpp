@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../support/RunProgram.h"
+#include "RuffleHarness.h"
 #include "format/zev/RecordWriter.h"
 #include "format/zev/WritingState.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -317,6 +318,26 @@ TEST(RenderBitmapFill, TilesAsAPatternAndCopiesThePictureExactlyAtScaleOne)
               0);
     const ProgramRun exact = Shell("compare -metric AE tiled.png inside.png null: 2>&1", folder);
     EXPECT_EQ(exact.out, "0");
+
+    // The same document exported and played: the bitmap is read by the
+    // export (the open leaves it unread) and the player draws the fill as
+    // the render does.
+    const ProgramRun exported = RunProgram(
+        PELLWICK_PROGRAM, {"export", (folder / "bitmap.zev").string(), "--swf", "-o", (folder / "bitmap.swf").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    const std::string missing = clients::MissingPlayer();
+    if (!missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    clients::RuffleOptions options;
+    options.frames = 2;
+    options.screenshot = folder / "bitmap-ruffle.png";
+    const clients::RuffleResult played = clients::RunRuffle(folder / "bitmap.swf", options);
+    ASSERT_TRUE(played.ok) << played.report;
+    const ProgramRun againstRender =
+        Shell("compare -metric PSNR bitmap-1.png -alpha off bitmap-ruffle.png null: 2>&1", folder);
+    // The picture is a JPEG at the document's quality, and the player smooths
+    // the seams between tiles: 22 dB (a fill without its bitmap is far below).
+    EXPECT_GE(std::atof(againstRender.out.c_str()), 22.0) << againstRender.out;
 }
 
 // A red square growing into a blue trapezium over three in-between
@@ -371,6 +392,43 @@ TEST(RenderTween, AnInBetweenFrameIsTheLinearMixOfItsKeyFrames)
                   0);
         const ProgramRun key = Shell("compare -metric PSNR tween.ref.png -alpha off key.png null: 2>&1", folder);
         EXPECT_LT(std::atof(key.out.c_str()), 20.0) << frame << ": " << key.out;
+    }
+}
+
+// A gradient square that stays where it is over a tween, linear and
+// radial: each in-between frame is the key frame's picture (it was drawn
+// against a box moved by the stage's place, so it showed its last colour).
+TEST(RenderTween, AStillGradientIsTheSameInEveryFrame)
+{
+    if (!OnPath("compare"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const fs::path folder = platform::TempFolder() / "render-still-gradient";
+    fs::create_directories(folder);
+    for (const int linear : {1, 0}) {
+        SCOPED_TRACE(linear);
+        CZevMovie movie;
+        std::vector<ShapeByFrame*> first, second;
+        NSidedByFrame* start = Shape(movie, first, 1, 0, 0, 0, 1);
+        Square(*start, 20, 20, 180, 130);
+        start->SetGradient(RedToBlue(linear));
+        auto* end = static_cast<NSidedByFrame*>(start->Clone());
+        second.push_back(end);
+        std::ofstream(folder / "still.zev", std::ios::binary)
+            << Document(movie, std::vector<KeyFrameRecords>{{first, 3}, {second, 3}});
+        delete start;
+        delete end;
+        movie.DeleteContents();
+        for (const char* frame : {"1", "3", "4"}) {
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", (folder / "still.zev").string(), "--frame",
+                                                                 frame, "-o", (folder / (std::string(frame) + ".png")).string()});
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+        }
+        for (const char* frame : {"3", "4"}) {
+            const ProgramRun compared =
+                Shell(std::string("compare -metric PSNR 1.png ") + frame + ".png null: 2>&1", folder);
+            const double psnr = compared.out.rfind("inf", 0) == 0 ? 99.0 : std::atof(compared.out.c_str());
+            EXPECT_GE(psnr, 35.0) << "frame " << frame << ": " << compared.out;
+        }
     }
 }
 

@@ -332,11 +332,19 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         return;
     const int borderT = Faded(border, request.fade);
     const uint32_t color = IsBones() ? request.boneBorderColor : m_BorderColor;
+    if (pr.factor != 1) {
+        // The fill worked in sub-pixels (glyphs do); a border is stroked
+        // in pixels.
+        for (int i = 0; i < count; ++i) {
+            points[i].x /= F, points[i].y /= F;
+            ints[i] = {static_cast<int>(points[i].x + 0.5f), static_cast<int>(points[i].y + 0.5f), ints[i].move};
+        }
+    }
     StrokeBorder(surface, request.mask, masked, request.antiAlias, closed, filled, ints, points, openCount, count,
                  m_BodyColor, color, w, borderT, s);
     if (definition.m_HasShadow && !filled) {
-        const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s * F);
-        const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s * F);
+        const int dx = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetX) * s);
+        const int dy = static_cast<int>(static_cast<float>(definition.m_ShadowOffsetY) * s);
         std::vector<OutlinePoint> shadow(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i)
             shadow[i] = {ints[i].x + dx, ints[i].y + dy, ints[i].move, 0};
