@@ -240,7 +240,7 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const 
         return result;
     }
     std::error_code ec;
-    if (!fs::is_directory(folder, ec) && !fs::create_directory(folder, ec)) {
+    if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
         result.problem = "cannot make the folder " + folder + ": " + ec.message();
         return result;
     }

@@ -61,7 +61,7 @@ struct CaptureResult {
 // five digits, ".", extension ("capture" and 1 give "capture00001.png").
 std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension);
 
-// One picture per frame in `folder` (created when missing, one level) as
+// One picture per frame in `folder` (made when missing) as
 // capture00001.png and on; `format` png, jpg or bmp. On failure the pictures
 // of this run are removed again.
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,
