@@ -33,7 +33,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: pellwick export FILE.zev --swf -o OUT.swf [--page] [--trace-prelude]\n"
                  "       pellwick export FILE.zev --svg -o OUT.svg [--frame N]\n"
-                 "       pellwick export FILE.zev --frames DIR [--format png|jpg|bmp]\n"
+                 "       pellwick export FILE.zev --frames DIR [--format png|jpg|bmp] | --frames FIRST.png|jpg|bmp\n"
                  "       pellwick export FILE.zev --avi OUT.avi [--codec NAME]\n"
                  "       pellwick export FILE.zev --mp4 OUT.mp4 [--codec NAME]\n"
                  "       pellwick export FILE.zev --gif OUT.gif\n");
@@ -157,7 +157,19 @@ int Publish(CZevDoc& doc, const Request& r, CliMessageSink& sink)
     publish::CaptureResult result;
     switch (r.kind) {
     case Output::Swf: return ExportSwfWithPage(doc, r, sink, progress);
-    case Output::Frames: result = publish::WriteFrameCaptures(doc, r.output, r.format, report); break;
+    case Output::Frames: {
+        // A folder, or the first picture's name ("shots/frame12.jpg").
+        std::error_code ec;
+        if (!fs::is_directory(r.output, ec) && fs::path(r.output).has_extension()) {
+            publish::CaptureNaming naming;
+            if (!publish::CaptureNamingFromPath(r.output, naming, result.problem))
+                break;
+            result = publish::WriteFrameCaptures(doc, naming, report);
+        } else {
+            result = publish::WriteFrameCaptures(doc, r.output, r.format, report);
+        }
+        break;
+    }
     case Output::Avi:
     case Output::Mp4: {
         const auto container = r.kind == Output::Avi ? media::VideoContainer::Avi : media::VideoContainer::Mp4;

@@ -9,6 +9,7 @@ namespace cli {
 //   --swf -o OUT.swf [--page] [--trace-prelude]   the movie (with --page its
 //        web page OUT.html and the embedding script beside it)
 //   --frames DIR [--format png|jpg|bmp]           one picture per frame
+//   --frames FIRST.png                            ... numbered on from FIRST
 //   --avi OUT.avi [--codec NAME] | --mp4 OUT.mp4 [--codec NAME]
 //   --gif OUT.gif                                 through ImageMagick
 // and --svg, which goes to RunExport. Progress on stderr ("frame F of N"),

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -226,27 +227,62 @@ std::string CaptureFileName(const std::string& prefix, int number, const std::st
     return prefix + digits + "." + extension;
 }
 
+bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        problem = "Missing file extension.";
+        return false;
+    }
+    const std::string extension = path.substr(dot + 1);
+    if (extension != "bmp" && extension != "jpg" && extension != "png") {
+        problem = "File extension is not supported.";
+        return false;
+    }
+    std::size_t digits = dot;
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    while (digits > nameStart && std::isdigit(static_cast<unsigned char>(path[digits - 1])))
+        --digits;
+    naming.prefix = path.substr(0, digits);
+    naming.extension = extension;
+    naming.firstNumber = 1;
+    if (digits < dot) {
+        // More digits than a number holds start from the largest.
+        const std::string number = path.substr(digits, dot - digits);
+        naming.firstNumber = number.size() > 9 ? 999999999 : std::max(1, std::stoi(number));
+    }
+    return true;
+}
+
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,
                                  const CaptureProgress& progress)
 {
-    CaptureResult result;
     if (format != "png" && format != "jpg" && format != "bmp") {
+        CaptureResult result;
         result.problem = "File extension is not supported.";
         return result;
     }
+    return WriteFrameCaptures(doc, CaptureNaming{(fs::path(folder) / "capture").string(), format, 1}, progress);
+}
+
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress)
+{
+    CaptureResult result;
     MovieFrames frames(doc);
     if (std::string problem = frames.SizeProblem(); !problem.empty()) {
         result.problem = problem;
         return result;
     }
     std::error_code ec;
-    if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
-        result.problem = "cannot make the folder " + folder + ": " + ec.message();
+    const fs::path folder = fs::path(naming.prefix).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+        result.problem = "cannot make the folder " + folder.string() + ": " + ec.message();
         return result;
     }
     const int count = frames.Count();
     for (int n = 1; n <= count; ++n) {
-        const std::string file = (fs::path(folder) / CaptureFileName("capture", n, format)).string();
+        const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + n - 1, naming.extension);
         if (std::string problem = platform::OutputProblem(file); !problem.empty()) {
             result.problem = "cannot write " + file + ": " + problem;
             break;

@@ -61,9 +61,23 @@ struct CaptureResult {
 // five digits, ".", extension ("capture" and 1 give "capture00001.png").
 std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension);
 
-// One picture per frame in `folder` (made when missing) as
-// capture00001.png and on; `format` png, jpg or bmp. On failure the pictures
-// of this run are removed again.
+// How numbered captures are named: the chosen first file's path without its
+// extension and its closing digits, the number those digits gave (1 when
+// none), the extension.
+struct CaptureNaming {
+    std::string prefix;
+    std::string extension;
+    int firstNumber = 1;
+};
+// "shots/frame12.jpg" gives shots/frame00012.jpg, shots/frame00013.jpg and
+// on; "shots/frame.jpg" starts at frame00001.jpg. False with the message for
+// a name without extension or one other than bmp, jpg or png (lower case).
+bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem);
+
+// One picture per frame named by `naming` (its folder made when missing).
+// On failure the pictures of this run are removed again.
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress = {});
+// The same as capture00001.png and on in `folder`; `format` png, jpg or bmp.
 CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,
                                  const CaptureProgress& progress = {});
 

@@ -101,16 +101,53 @@ PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, con
     return result;
 }
 
-std::string PlayFolder(const CZevDoc& doc)
+std::string PlayFolder(std::string* problem)
 {
-    (void)doc;
-    return platform::TempFolder().string();
+    std::string folder;
+    CRegistry().ReadString("Software\\Pellwick", "PlayFolder", folder);
+    if (folder.empty() && !platform::AppDataFolder().empty())
+        folder = (platform::AppDataFolder() / "play").string();
+    std::error_code ec;
+    if (folder.empty() || (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec))) {
+        if (problem)
+            *problem = folder.empty() ? "no folder for the test movie" : "cannot make the play folder " + folder +
+                                                                             ": " + ec.message();
+        return {};
+    }
+    return folder;
+}
+
+namespace {
+
+Html5Player g_Html5Player = nullptr;
+
+}  // namespace
+
+void SetHtml5Player(Html5Player player)
+{
+    g_Html5Player = player;
+}
+
+bool Html5StyleSetting()
+{
+    std::uint32_t style = 0;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
+    return style == 6196 || style == 6213;
 }
 
 PlayResult PlayInBrowser(CZevDoc& doc, bool open)
 {
     PlayResult result;
-    const fs::path folder = PlayFolder(doc);
+    if (Html5StyleSetting()) {
+        if (g_Html5Player)
+            return g_Html5Player(doc, open);
+        result.problem = "HTML5 previews are not available in this build.";
+        return result;
+    }
+    const std::string folderName = PlayFolder(&result.problem);
+    if (folderName.empty())
+        return result;
+    const fs::path folder = folderName;
     result.moviePath = (folder / "~player.swf").string();
     result.pagePath = (folder / "~test.html").string();
     result.exported = ExportSwf(doc, result.moviePath, 0, 1);
@@ -145,12 +182,19 @@ std::string StandAlonePlayerSetting()
 PlayResult PlayInStandAlonePlayer(CZevDoc& doc)
 {
     PlayResult result;
+    if (Html5StyleSetting()) {
+        result.problem = "Stand-alone Flash player can't display Html5 animation. Use Play in Web Browser.";
+        return result;
+    }
     const std::string program = StandAlonePlayerSetting();
     if (program.empty()) {
         result.problem = "You do not have a stand-alone player. Name its program in the \"StandAlonePlayer\" setting.";
         return result;
     }
-    result.moviePath = (fs::path(PlayFolder(doc)) / "~player.swf").string();
+    const std::string folder = PlayFolder(&result.problem);
+    if (folder.empty())
+        return result;
+    result.moviePath = (fs::path(folder) / "~player.swf").string();
     result.exported = ExportSwf(doc, result.moviePath, 0, 1);
     if (!result.exported.ok) {
         result.problem = result.exported.problem;

@@ -35,9 +35,12 @@ struct PagePublishResult {
 PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, const std::string& pagePath,
                                    int version);
 
-// The folder of test movies and pages: the document's play folder, else the
-// temporary folder.
-std::string PlayFolder(const CZevDoc& doc);
+// The folder of test movies and pages, which outlive the command that wrote
+// them (the browser or player reads them later): the "PlayFolder" setting,
+// else "play" in the application-data folder, made when missing. Empty
+// (with `problem`) when none can be made.
+std::string PlayFolder(std::string* problem = nullptr);
+
 
 struct PlayResult {
     bool ok = false;
@@ -46,14 +49,24 @@ struct PlayResult {
     SwfExportResult exported;
 };
 
+// The user-interface style of the "nSkillLevel" setting is one of the two
+// HTML5 styles, whose movies play as HTML5 pages.
+bool Html5StyleSetting();
+// Play in Web Browser under an HTML5 style: the HTML5 export installs its
+// player here (none installed: such plays are refused with a message).
+using Html5Player = PlayResult (*)(CZevDoc&, bool open);
+void SetHtml5Player(Html5Player player);
+
 // Writes "~player.swf" and its test page "~test.html" in the play folder and
 // opens the page in the user's browser (xdg-open; not waited for). With
-// `open` false only the files are written.
+// `open` false only the files are written. Under an HTML5 style the HTML5
+// player plays instead.
 PlayResult PlayInBrowser(CZevDoc& doc, bool open = true);
 
 // The stand-alone player: the program of the "StandAlonePlayer" setting.
 std::string StandAlonePlayerSetting();
-// Writes "~player.swf" and starts the player on it (not waited for).
+// Writes "~player.swf" and starts the player on it (not waited for); under
+// an HTML5 style it refuses.
 PlayResult PlayInStandAlonePlayer(CZevDoc& doc);
 
 }  // namespace publish

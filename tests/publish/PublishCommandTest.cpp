@@ -139,9 +139,14 @@ TEST_F(PublishDriver, PlayCommands)
 {
     BuildMovingDocument();
     m_Doc.m_Loop = 1;
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    const CRegistry settings;
+    settings.WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
     platform::ShellOpenRecorder shell;
     const publish::PlayResult browser = publish::PlayInBrowser(m_Doc);
     ASSERT_TRUE(browser.ok) << browser.problem;
+    EXPECT_EQ(browser.pagePath, (m_Folder / "play" / "~test.html").string());
     ASSERT_EQ(shell.opened.size(), 1u);
     EXPECT_EQ(shell.opened[0].back(), browser.pagePath);
     const std::string page = ReadBytes(browser.pagePath);
@@ -150,8 +155,6 @@ TEST_F(PublishDriver, PlayCommands)
     EXPECT_NE(page.find("<BODY BGCOLOR=\"#f0c040\" LEFTMARGIN"), std::string::npos);
     EXPECT_TRUE(publish::ReadSwfFileDetails(browser.moviePath).read);
 
-    platform::RegistryStore store;
-    platform::ScopedRegistryStore scoped(store);
     publish::PlayResult player = publish::PlayInStandAlonePlayer(m_Doc);
     EXPECT_FALSE(player.ok);
     EXPECT_NE(player.problem.find("You do not have a stand-alone player"), std::string::npos);
@@ -159,11 +162,44 @@ TEST_F(PublishDriver, PlayCommands)
     const fs::path script = m_Folder / "player.sh", seen = m_Folder / "seen.txt";
     std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << seen.string() << "'\n";
     fs::permissions(script, fs::perms::owner_all);
-    CRegistry().WriteString("Software\\Pellwick", "StandAlonePlayer", script.c_str());
+    settings.WriteString("Software\\Pellwick", "StandAlonePlayer", script.c_str());
     player = publish::PlayInStandAlonePlayer(m_Doc);
     ASSERT_TRUE(player.ok) << player.problem;
     platform::WaitForWatchers();
     EXPECT_EQ(ReadBytes(seen), player.moviePath + "\n");
+
+    // Under an HTML5 style neither plays the SWF movie.
+    settings.WriteDWord("Software\\Pellwick", "nSkillLevel", 6196);
+    EXPECT_NE(publish::PlayInStandAlonePlayer(m_Doc).problem.find("can't display Html5 animation"), std::string::npos);
+    EXPECT_FALSE(publish::PlayInBrowser(m_Doc).ok);
+    EXPECT_EQ(shell.opened.size(), 1u);
+}
+
+TEST(CaptureNaming, FromTheChosenFirstFile)
+{
+    struct Case { const char* path; const char* prefix; const char* extension; int first; const char* problem; };
+    for (const Case& c : {Case{"/shots/frame12.jpg", "/shots/frame", "jpg", 12, ""},
+                          {"/shots/frame.jpg", "/shots/frame", "jpg", 1, ""},
+                          {"/shots/2024/7.png", "/shots/2024/", "png", 7, ""},
+                          {"/shots/frame0.bmp", "/shots/frame", "bmp", 1, ""},
+                          {"/shots/frame.JPG", "", "", 0, "File extension is not supported."},
+                          {"/shots/frame.gif", "", "", 0, "File extension is not supported."},
+                          {"/shots.d/frame", "", "", 0, "Missing file extension."}}) {
+        publish::CaptureNaming naming;
+        std::string problem;
+        EXPECT_EQ(publish::CaptureNamingFromPath(c.path, naming, problem), *c.problem == '\0') << c.path;
+        EXPECT_EQ(problem, c.problem) << c.path;
+        if (problem.empty()) {
+            EXPECT_EQ(naming.prefix, c.prefix) << c.path;
+            EXPECT_EQ(naming.extension, c.extension) << c.path;
+            EXPECT_EQ(naming.firstNumber, c.first) << c.path;
+        }
+    }
+    EXPECT_EQ(publish::CaptureFileName("/shots/frame", 12, "jpg"), "/shots/frame00012.jpg");
+    EXPECT_EQ(publish::GifDelay(10), 10);
+    EXPECT_EQ(publish::GifDelay(24), 4);
+    EXPECT_EQ(publish::GifDelay(0), 100);
+    EXPECT_EQ(publish::GifDelay(200), 1);
 }
 
 class PublishCommand : public PublishFixture {};
