@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "document/ZevDoc.h"
+#include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Folders.h"
@@ -40,6 +41,13 @@ int MainFrameCount(const CZevMovie& movie)
     return static_cast<int>(std::min<long long>(total, kMaxSwfFrames * 4LL));
 }
 
+bool PurgeMovieTreeForExport(CZevMovie& movie)
+{
+    bool ok = true;
+    movie_tree::ForEachMovie(movie, [&ok](CZevMovie& m) { ok = m.PurgeUnusedDefinitions() != 0 && ok; });
+    return ok;
+}
+
 std::string MeasuringExportPath()
 {
     return (platform::TempFolder() / "~temp2.swf").string();
@@ -63,7 +71,6 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
 SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                              const SwfExportOptions& options)
 {
-    (void)finalExport;
     SwfExportResult result;
     CZevMovie* movie = doc.GetMovie();
     if (!movie) {
@@ -80,6 +87,8 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
         return result;
     }
+    if (finalExport)
+        PurgeMovieTreeForExport(*movie);
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     return ExportSwfMovie(doc, destination, options);
 }

@@ -95,6 +95,20 @@ TEST_F(PublishDriver, TheEntryWritesTheWritersBytes)
     EXPECT_EQ(publish::ColourHex(none.background), "000000");
 }
 
+// A final export drops what nothing uses; a test movie leaves the document
+// as it is.
+TEST_F(PublishDriver, AFinalExportPurgesUnusedDefinitions)
+{
+    BuildMovingDocument();
+    Definition(Main(), "unused");
+    const int before = Main().GetShapeParentCount();
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "test.swf").string(), 0, 1).ok);
+    EXPECT_EQ(Main().GetShapeParentCount(), before);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "final.swf").string(), 1, 1).ok);
+    EXPECT_EQ(Main().GetShapeParentCount(), before - 1);
+    EXPECT_EQ(ReadBytes(m_Folder / "final.swf"), ReadBytes(m_Folder / "test.swf"));
+}
+
 // The code for a page of the user's own, from a movie on disk.
 TEST_F(PublishDriver, EmbedCodeFromAMovieFile)
 {
