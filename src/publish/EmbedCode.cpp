@@ -111,6 +111,18 @@ std::string ReadTemplate(const std::filesystem::path& path)
     return out;
 }
 
+// The opening lines of a published page, up to its generator line.
+std::string PublishedPageHead(const PageSettings& s)
+{
+    std::string head = std::string("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">") + kCrLf +
+                       "<html>" + kCrLf + "<head>" + kCrLf + "<title></title>" + kCrLf;
+    if (s.markOfWeb)
+        head += std::string("<!-- saved from url=(0013)about:internet -->") + kCrLf;
+    if (s.mobileViewport)
+        head += std::string("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>") + kCrLf;
+    return head + "<meta name=\"generator\" content=\"Tarviston\">" + kCrLf;
+}
+
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
 {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -445,15 +457,7 @@ std::string MakeSwfEmbedCode(const std::string& swfPath, bool wholePage, bool he
         line("</script>");
     };
     if (wholePage) {
-        line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
-        line("<html>");
-        line("<head>");
-        line("<title></title>");
-        if (s.markOfWeb)
-            line("<!-- saved from url=(0013)about:internet -->");
-        if (s.mobileViewport)
-            line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>");
-        line("<meta name=\"generator\" content=\"Tarviston\">");
+        out += PublishedPageHead(s);
         if (s.embedMethod != 1) {
             line("<script src=\"swfobject.js\" type=\"text/javascript\"></script>");
             line("<noscript>JavaScript is not enabled in your browser.</noscript>");
@@ -556,15 +560,7 @@ std::string BuildSwfHtmlPage(const std::string& swfPath, const PageSettings& s, 
 
     std::string p;
     auto line = [&p](const std::string& text) { p += text + kCrLf; };
-    line("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\">");
-    line("<html>");
-    line("<head>");
-    line("<title></title>");
-    if (s.markOfWeb)
-        line("<!-- saved from url=(0013)about:internet -->");
-    if (s.mobileViewport)
-        line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\"/>");
-    line("<meta name=\"generator\" content=\"Tarviston\">");
+    p += PublishedPageHead(s);
     if (s.embedMethod != 1) {
         line("<script src=\"swfobject.js\" type=\"text/javascript\"></script>");
         p += fragment;

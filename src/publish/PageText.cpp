@@ -1,5 +1,7 @@
 #include "publish/PageText.h"
 
+#include "common/TextUtils.h"
+
 #include <cctype>
 #include <cstdio>
 
@@ -14,22 +16,8 @@ std::string ColourHex(std::uint32_t colorref)
 
 std::string UrlEscape(std::string_view text)
 {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case ' ': out += "%20"; break;
-        case '\'': out += "%27"; break;
-        case '"': out += "%22"; break;
-        case '*': out += "%2a"; break;
-        case '+': out += "%2b"; break;
-        case ',': out += "%2c"; break;
-        case '.': out += "%2e"; break;
-        case '/': out += "%2f"; break;
-        case '?': out += "%3f"; break;
-        case '@': out += "%40"; break;
-        default: out += c;
-        }
-    }
+    std::string out(text);
+    ::UrlEscape(out);
     return out;
 }
 
