@@ -281,6 +281,10 @@ CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, cons
         return result;
     }
     const int count = frames.Count();
+    if (count == 0) {
+        result.problem = "the movie has no frames";
+        return result;
+    }
     for (int n = 1; n <= count; ++n) {
         const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + n - 1, naming.extension);
         if (std::string problem = platform::OutputProblem(file); !problem.empty()) {
@@ -321,13 +325,18 @@ CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoCont
         result.problem = problem;
         return result;
     }
+    const int count = frames.Count();
+    if (count == 0) {
+        // No frames, no file.
+        result.problem = "the movie has no frames";
+        return result;
+    }
     const int rate = static_cast<int>(std::clamp<std::uint32_t>(doc.m_FrameRate, 1, 120));
     media::VideoWriter writer;
     if (!writer.Open(path, container, codec, frames.Width(), frames.Height(), rate)) {
         result.problem = writer.Problem();
         return result;
     }
-    const int count = frames.Count();
     for (int n = 1; n <= count; ++n) {
         if (!frames.Draw(n)) {
             writer.Abandon();
