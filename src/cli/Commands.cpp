@@ -5,6 +5,8 @@
 #include "cli/FontsCommand.h"
 #include "cli/ImportCommand.h"
 #include "cli/InfoCommand.h"
+#include "cli/PlayCommand.h"
+#include "cli/PublishCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/RenderCommand.h"
 #include "cli/SaveCommand.h"
@@ -66,8 +68,9 @@ const std::vector<Command>& Commands()
          "open a document and print its summary as JSON (--strict: refuse unknown tags)", RunInfo},
         {"render", "render FILE.zev [--frame N] [--scale S] -o OUT.png",
          "draw a frame of the main movie as the stage shows it (frames from 1, scale S, default 1)", RunRender},
-        {"export", "export FILE.zev --swf -o OUT.swf [--trace-prelude] | --svg -o OUT.svg [--frame N]",
-         "write the document as a SWF movie (printing the player version it needs) or a key frame as SVG", RunExport},
+        {"export", "export FILE.zev --swf -o OUT.swf [--page] | --svg -o OUT.svg [--frame N] | --frames DIR [--format png|jpg|bmp] | --frames FIRST.png | --avi OUT.avi [--codec NAME] | --mp4 OUT.mp4 [--codec NAME] | --gif OUT.gif",
+         "write the document as a SWF movie (printing the player version it needs; --page: with its web page), a key frame as SVG, one picture per frame, an AVI or MP4 video or an animated GIF", RunPublishExport},
+        {"play", "play FILE.zev [--player]", "play the movie in the web browser, or in the stand-alone player the settings name", RunPlay},
         {"import", "import FILE [--into DOC.zev] -o OUT.zev",
          "add an SVG, EPS, EMF or WMF drawing or a SWF movie to a new document or to DOC, printing the report", RunImport},
         {"save", "save IN.zev -o OUT.zev [--gzip]",

@@ -6,6 +6,12 @@
 //   node ruffle-run.mjs --swf movie.swf [--frames N | --ms N]
 //                       [--traces N] [--screenshot stage.png] [--timeout MS]
 //   node ruffle-run.mjs --batch movies.json [--timeout MS]
+//   node ruffle-run.mjs --page page.html [--frames N | --ms N] [--screenshot stage.png]
+// A page is served from its own folder as it stands, with the player's
+// script and settings put in front of its closing head tag, so the player
+// takes the place of the movie elements the page (or its scripts) makes; the
+// report then names the element under "player" with its size and the
+// movie's own metadata.
 // A batch plays many movies one after the other in one browser (each entry
 // may name a "screenshot" PNG of its stage): the file is
 // a JSON list of {"swf", "frames" or "ms", "traces"}, and the output has a
@@ -49,15 +55,25 @@ function parseArgs(argv) {
     else if (name === "--screenshot") options.screenshot = resolve(value);
     else if (name === "--timeout") options.timeout = Number(value);
     else if (name === "--batch") options.batch = resolve(value);
+    else if (name === "--page") options.page = resolve(value);
     else usage(`unknown option ${name}`);
   }
-  if (!options.swf && !options.batch) usage("no --swf or --batch given");
+  if (!options.swf && !options.batch && !options.page) usage("no --swf, --batch or --page given");
   for (const key of ["frames", "ms", "traces", "timeout"]) {
     if (options[key] !== null && !(Number.isFinite(options[key]) && options[key] >= 0)) usage(`bad --${key}`);
   }
   if (options.frames === null && options.ms === null) options.frames = 1;
   return options;
 }
+
+// What goes in front of a served page's closing head tag: the player with
+// its settings, replacing the page's object and embed elements.
+const pagePlayer = `<script>
+window.RufflePlayer = window.RufflePlayer || {};
+window.RufflePlayer.config = { publicPath: "/ruffle/", polyfills: true, autoplay: "on", unmuteOverlay: "hidden",
+  splashScreen: false, preferredRenderer: "canvas", logLevel: "info", allowNetworking: "none", letterbox: "off",
+  contextMenu: "off", warnOnUnsupportedContent: false, openUrlMode: "deny", showSwfDownload: false };
+</script><script src="/ruffle/ruffle.js"></script>`;
 
 const page = `<!doctype html>
 <html><head><meta charset="utf-8"><style>html,body{margin:0;background:#000}</style>
@@ -86,10 +102,31 @@ window.RufflePlayer.config = {
 
 const types = { ".js": "text/javascript", ".wasm": "application/wasm", ".html": "text/html", ".swf": "application/x-shockwave-flash", ".map": "application/json" };
 
-function serve(swfPath, batch) {
+function serve(swfPath, batch, siteFolder) {
   const server = createServer((request, response) => {
     const url = new URL(request.url, "http://127.0.0.1");
     let file = null;
+    if (siteFolder && url.pathname.startsWith("/site/")) {
+      const parts = decodeURIComponent(url.pathname.slice("/site/".length)).split("/");
+      // Files of the page's folder and below, nothing outside it.
+      if (parts.every((part) => part !== "" && part !== "." && part !== ".." && !part.includes("\\"))) {
+        const found = join(siteFolder, ...parts);
+        if (existsSync(found) && statSync(found).isFile()) {
+          let body = readFileSync(found);
+          if (extname(found) === ".html") {
+            const text = body.toString("latin1");
+            const at = text.search(/<\/head>/i);
+            body = Buffer.from(at >= 0 ? text.slice(0, at) + pagePlayer + text.slice(at) : pagePlayer + text, "latin1");
+          }
+          response.writeHead(200, { "content-type": types[extname(found)] || "application/octet-stream" });
+          response.end(body);
+          return;
+        }
+      }
+      response.writeHead(404);
+      response.end();
+      return;
+    }
     if (url.pathname === "/" || url.pathname === "/index.html") {
       response.writeHead(200, { "content-type": "text/html" });
       response.end(page);
@@ -282,9 +319,74 @@ function report(result) {
   process.exit(result.ok ? 0 : 1);
 }
 
+// Opens a page as a browser would and reports the player element that took
+// the place of its movie.
+async function playPage(options) {
+  const result = { ok: false, traces: [], errors: [], warnings: [], log: [], player: null, screenshot: null };
+  if (!existsSync(options.page)) {
+    result.errors.push(`no such file: ${options.page}`);
+    report(result);
+  }
+  if (!existsSync(chromiumPath)) {
+    result.errors.push(`chromium not found at ${chromiumPath}`);
+    console.log(JSON.stringify(result));
+    process.exit(3);
+  }
+  const server = await serve(null, null, dirname(options.page));
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  const profile = mkdtempSync(join(tmpdir(), "pellwick-chromium-"));
+  let context = null;
+  const timer = setTimeout(() => {
+    result.errors.push(`timed out after ${options.timeout} ms`);
+    console.log(JSON.stringify(result));
+    process.exit(4);
+  }, options.timeout);
+  try {
+    const launched = await launch(profile, origin);
+    context = launched.context;
+    const tab = launched.tab;
+    const pending = [];
+    fileConsoleMessages(tab, pending, () => result);
+    tab.on("pageerror", (error) => result.errors.push(String(error)));
+    await tab.goto(origin + "/site/" + encodeURIComponent(options.page.split("/").pop()));
+    const element = tab.locator("ruffle-object, ruffle-embed").first();
+    await element.waitFor({ state: "attached", timeout: Math.max(1000, options.timeout - 5000) });
+    const metadata = await element.evaluate((player) => new Promise((ok) => {
+      const done = () => ok(player.metadata || null);
+      if (player.metadata) return done();
+      player.addEventListener("loadedmetadata", done);
+      player.addEventListener("loadeddata", done);
+      player.addEventListener("loaderror", () => ok(null));
+    }));
+    const frameRate = metadata && metadata.frameRate ? metadata.frameRate : 12;
+    const wait = options.ms !== null ? options.ms : Math.ceil((options.frames * 1000) / frameRate) + 250;
+    await tab.waitForTimeout(wait);
+    await Promise.all(pending);
+    const box = await element.boundingBox();
+    result.player = {
+      tag: await element.evaluate((player) => player.tagName.toLowerCase()),
+      width: box ? Math.round(box.width) : 0,
+      height: box ? Math.round(box.height) : 0,
+      metadata,
+    };
+    if (!metadata) result.errors.push("the player loaded no movie");
+    if (options.screenshot) {
+      await element.screenshot({ path: options.screenshot });
+      result.screenshot = options.screenshot;
+    }
+    result.ok = result.errors.length === 0;
+  } catch (error) {
+    result.errors.push(String(error && error.message || error));
+  } finally {
+    await closeRun(timer, context, server, profile);
+  }
+  report(result);
+}
+
 async function main() {
   const options = parseArgs(process.argv.slice(2));
   if (options.batch) return playBatch(options);
+  if (options.page) return playPage(options);
   const result = { ok: false, traces: [], errors: [], warnings: [], log: [], screenshot: null, frameRate: null };
   if (!existsSync(options.swf)) {
     result.errors.push(`no such file: ${options.swf}`);

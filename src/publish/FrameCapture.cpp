@@ -1,0 +1,432 @@
+#include "publish/FrameCapture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "common/Registry.h"
+#include "document/ZevDoc.h"
+#include "model/movie/StageView.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShape.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/process/Process.h"
+#include "render/image/Image.h"
+#include "render/surface/DibSurface.h"
+
+namespace fs = std::filesystem;
+
+namespace publish {
+
+namespace {
+
+bool Drawable(const ShapeByFrame* r)
+{
+    return dynamic_cast<const ShapeWVByFrame*>(r) || dynamic_cast<const CShapeGroup*>(r) ||
+           dynamic_cast<const CTextByFrame*>(r) || dynamic_cast<const CTextFieldByFrame*>(r) ||
+           dynamic_cast<const CSpriteByFrame*>(r) || dynamic_cast<const CNonTextByFrame*>(r) ||
+           dynamic_cast<const CPlacedMediaByFrame*>(r) || dynamic_cast<const CDivByFrame*>(r);
+}
+
+std::string KindName(const ShapeByFrame& record)
+{
+    std::string kind = record.GetRuntimeClass();
+    if (kind.size() > 1 && kind[0] == 'C')
+        kind.erase(0, 1);
+    if (kind.size() > 7 && kind.compare(kind.size() - 7, 7, "ByFrame") == 0)
+        kind.resize(kind.size() - 7);
+    return kind;
+}
+
+render::Image ImageOf(const CDibSurface& surface)
+{
+    render::Image image;
+    image.width = surface.GetWidth();
+    image.height = surface.GetHeight();
+    image.bitCount = 24;
+    const std::size_t count = static_cast<std::size_t>(image.width) * image.height;
+    image.pixels.resize(count);
+    const std::uint32_t* bits = surface.GetBits();
+    for (std::size_t i = 0; i < count; ++i)
+        image.pixels[i] = 0xFF000000u | (bits[i] & 0xFFFFFFu);
+    return image;
+}
+
+void RemoveFiles(const std::vector<std::string>& files)
+{
+    std::error_code ec;
+    for (const std::string& file : files)
+        fs::remove(file, ec);
+}
+
+// A folder of its own under the temporary folder, removed with its files.
+class PrivateFolder {
+public:
+    PrivateFolder()
+    {
+        std::string pattern = (platform::TempFolder() / "frames-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            m_Path = pattern;
+    }
+    ~PrivateFolder()
+    {
+        std::error_code ec;
+        if (!m_Path.empty())
+            fs::remove_all(m_Path, ec);
+    }
+    const std::string& Path() const { return m_Path; }
+
+private:
+    std::string m_Path;
+};
+
+}  // namespace
+
+struct MovieFrames::View {
+    View(int w, int h) : stage(w, h) {}
+    CHeadlessStageView stage;
+};
+
+MovieFrames::MovieFrames(CZevDoc& doc) : m_Doc(doc)
+{
+    m_Width = static_cast<int>(std::min<std::uint32_t>(doc.m_MovieWidth, 1u << 20));
+    m_Height = static_cast<int>(std::min<std::uint32_t>(doc.m_MovieHeight, 1u << 20));
+    if (SizeProblem().empty())
+        m_View = std::make_unique<View>(m_Width, m_Height);
+}
+
+MovieFrames::~MovieFrames() = default;
+
+std::string MovieFrames::SizeProblem() const
+{
+    if (m_Width < 1 || m_Height < 1 || static_cast<double>(m_Width) * m_Height > static_cast<double>(1 << 26))
+        return "a " + std::to_string(m_Doc.m_MovieWidth) + " x " + std::to_string(m_Doc.m_MovieHeight) +
+               " picture is not drawn";
+    return {};
+}
+
+int MovieFrames::Count() const
+{
+    const CZevMovie* movie = m_Doc.GetMovie();
+    if (!movie)
+        return 0;
+    long long count = 0;
+    const CVKeyFrame* last = nullptr;
+    for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (last)
+            count += std::max(0, last->GetTweens());
+        ++count;
+        last = frame;
+    }
+    return static_cast<int>(std::min<long long>(count, 1 << 30));
+}
+
+// Where frame `number` lies: the key frame at or before it and the step
+// after it (0 for the key frame itself).
+bool MovieFrames::Locate(int number, int& keyFrame, int& step) const
+{
+    const CZevMovie* movie = m_Doc.GetMovie();
+    long long position = 1;
+    int last = -1;
+    for (int i = 0; movie && i < movie->GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (last >= 0) {
+            const long long tweens = std::max(0, movie->m_KeyFrames.GetAt(last)->GetTweens());
+            if (number < position + tweens) {
+                keyFrame = last;
+                step = static_cast<int>(number - position + 1);
+                return true;
+            }
+            position += tweens;
+        }
+        if (number == position) {
+            keyFrame = i;
+            step = 0;
+            return true;
+        }
+        ++position;
+        last = i;
+    }
+    return false;
+}
+
+bool MovieFrames::Draw(int number)
+{
+    CZevMovie* movie = m_Doc.GetMovie();
+    int index = -1, step = 0;
+    if (!m_View || !movie || !Locate(number, index, step))
+        return false;
+    CHeadlessStageView& view = m_View->stage;
+    CStageDrawSettings& s = view.Settings();
+    s.stageColor = s.workAreaColor = m_Doc.GetBackgroundColor();
+    s.movieWidth = m_Doc.m_MovieWidth;
+    s.movieHeight = m_Doc.m_MovieHeight;
+    s.currentFrame = index;
+    s.antiAlias = 1;
+    const IntPoint stage = view.StageTopLeft();
+    const IntPoint origin{-stage.x, -stage.y};
+    CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
+    const bool between = step > 0;
+    if (between) {
+        // The stage of the key frame without its records, then every tween
+        // at the step.
+        movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
+        CDibSurface& surface = view.GetDibSurface();
+        surface.EnsureSize(m_Width, m_Height);
+        view.GetMask().EnsureSize(m_Width, m_Height);
+        if (surface.IsCreated()) {
+            view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor, true);
+            view.DrawBackgroundImage(surface, origin, 1.0f);
+            movie->DrawTweenShapes(surface, view.GetMask(), origin, 1.0f, step);
+        }
+    } else {
+        frame->DrawPlain(view, nullptr, origin, 1.0f);
+    }
+    for (const ShapeByFrame* record : frame->CurrentShapes()) {
+        if (!record)
+            continue;
+        bool drawn = !between && Drawable(record);
+        for (int i = 0; between && !drawn && i < std::min(movie->m_TweenShapeCount, movie->GetTweenShapeCount()); ++i)
+            if (const CTweenShape* tween = movie->m_TweenShapes.GetAt(i))
+                drawn = tween->GetStartState() == record;
+        if (!drawn)
+            ++m_Undrawable[KindName(*record)];
+    }
+    if (between)
+        movie->DeleteTweenShapes();
+    return view.GetDibSurface().IsCreated();
+}
+
+const CDibSurface& MovieFrames::Surface() const
+{
+    return m_View->stage.GetDibSurface();
+}
+
+std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension)
+{
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%05d", number);
+    return prefix + digits + "." + extension;
+}
+
+bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        problem = "Missing file extension.";
+        return false;
+    }
+    const std::string extension = path.substr(dot + 1);
+    if (extension != "bmp" && extension != "jpg" && extension != "png") {
+        problem = "File extension is not supported.";
+        return false;
+    }
+    std::size_t digits = dot;
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    while (digits > nameStart && std::isdigit(static_cast<unsigned char>(path[digits - 1])))
+        --digits;
+    naming.prefix = path.substr(0, digits);
+    naming.extension = extension;
+    naming.firstNumber = 1;
+    if (digits < dot) {
+        // More digits than a number holds start from the largest.
+        const std::string number = path.substr(digits, dot - digits);
+        naming.firstNumber = number.size() > 9 ? 999999999 : std::max(1, std::stoi(number));
+    }
+    return true;
+}
+
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,
+                                 const CaptureProgress& progress)
+{
+    if (format != "png" && format != "jpg" && format != "bmp") {
+        CaptureResult result;
+        result.problem = "File extension is not supported.";
+        return result;
+    }
+    return WriteFrameCaptures(doc, CaptureNaming{(fs::path(folder) / "capture").string(), format, 1}, progress);
+}
+
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress)
+{
+    CaptureResult result;
+    MovieFrames frames(doc);
+    if (std::string problem = frames.SizeProblem(); !problem.empty()) {
+        result.problem = problem;
+        return result;
+    }
+    std::error_code ec;
+    const fs::path folder = fs::path(naming.prefix).parent_path();
+    if (!folder.empty() && !fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+        result.problem = "cannot make the folder " + folder.string() + ": " + ec.message();
+        return result;
+    }
+    const int count = frames.Count();
+    if (count == 0) {
+        result.problem = "the movie has no frames";
+        return result;
+    }
+    for (int n = 1; n <= count; ++n) {
+        const std::string file = CaptureFileName(naming.prefix, naming.firstNumber + n - 1, naming.extension);
+        if (std::string problem = platform::OutputProblem(file); !problem.empty()) {
+            result.problem = "cannot write " + file + ": " + problem;
+            break;
+        }
+        if (!frames.Draw(n)) {
+            result.problem = "frame " + std::to_string(n) + " could not be drawn";
+            break;
+        }
+        const int code = render::WriteImageFile(file, ImageOf(frames.Surface()));
+        if (code != render::kImageOk) {
+            result.problem = render::ImageResultMessage(code, file);
+            if (result.problem.empty())
+                result.problem = "cannot write " + file;
+            break;
+        }
+        result.files.push_back(file);
+        if (progress)
+            progress(n, count);
+    }
+    if (!result.problem.empty()) {
+        RemoveFiles(result.files);
+        result.files.clear();
+        return result;
+    }
+    result.frames = count;
+    result.ok = true;
+    return result;
+}
+
+CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoContainer container,
+                         const std::string& codec, const CaptureProgress& progress)
+{
+    CaptureResult result;
+    MovieFrames frames(doc);
+    if (std::string problem = frames.SizeProblem(); !problem.empty()) {
+        result.problem = problem;
+        return result;
+    }
+    const int count = frames.Count();
+    if (count == 0) {
+        // No frames, no file.
+        result.problem = "the movie has no frames";
+        return result;
+    }
+    const int rate = static_cast<int>(std::clamp<std::uint32_t>(doc.m_FrameRate, 1, 120));
+    media::VideoWriter writer;
+    if (!writer.Open(path, container, codec, frames.Width(), frames.Height(), rate)) {
+        result.problem = writer.Problem();
+        return result;
+    }
+    for (int n = 1; n <= count; ++n) {
+        if (!frames.Draw(n)) {
+            writer.Abandon();
+            result.problem = "frame " + std::to_string(n) + " could not be drawn";
+            return result;
+        }
+        if (!writer.WriteFrame(frames.Surface().GetBits(), frames.Surface().GetWidth())) {
+            result.problem = writer.Problem();
+            writer.Abandon();
+            return result;
+        }
+        if (progress)
+            progress(n, count);
+    }
+    if (!writer.Finish()) {
+        result.problem = writer.Problem();
+        return result;
+    }
+    result.frames = count;
+    result.ok = true;
+    return result;
+}
+
+std::string ImageMagickConverter()
+{
+    std::string folder;
+    CRegistry().ReadString("Software\\Pellwick", "ImageMagickFolder", folder);
+    if (folder.empty())
+        return "convert";
+    return (fs::path(folder) / "convert").string();
+}
+
+int GifDelay(unsigned frameRate)
+{
+    const unsigned ms = 1000 / std::max(1u, frameRate);
+    return std::max(1u, ms / 10);
+}
+
+CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, int loops, const CaptureProgress& progress)
+{
+    CaptureResult result;
+    if (std::string problem = platform::OutputProblem(path); !problem.empty()) {
+        result.problem = problem;
+        return result;
+    }
+    PrivateFolder work;
+    if (work.Path().empty()) {
+        result.problem = std::string("no working folder for the frames: ") + std::strerror(errno);
+        return result;
+    }
+    CaptureResult captures = WriteFrameCaptures(doc, work.Path(), "png", progress);
+    if (!captures.ok) {
+        result.problem = captures.problem;
+        return result;
+    }
+    // The converter writes a hidden file beside the target, which takes the
+    // target's name only once it is complete.
+    const fs::path target = fs::absolute(path);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        result.problem = std::strerror(errno);
+        return result;
+    }
+    ::close(fd);
+    std::vector<std::string> argv{ImageMagickConverter(), "-delay", std::to_string(GifDelay(doc.m_FrameRate)) + "x100"};
+    argv.insert(argv.end(), captures.files.begin(), captures.files.end());
+    argv.insert(argv.end(), {"-loop", std::to_string(std::max(0, loops)), "GIF:" + temp});
+    std::string error;
+    const pid_t child = platform::SpawnProcess(argv, &error);
+    const int status = child < 0 ? -1 : platform::WaitForProcess(child);
+    std::error_code ec;
+    if (child < 0 || status != 0) {
+        fs::remove(temp, ec);
+        result.problem = child < 0 ? "ImageMagick could not be started (" + argv[0] + "): " + error
+                                   : "ImageMagick failed (exit status " + std::to_string(status) + ")";
+        return result;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temp.c_str(), 0666 & ~mask);
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        result.problem = ec.message();
+        return result;
+    }
+    result.frames = captures.frames;
+    result.ok = true;
+    return result;
+}
+
+}  // namespace publish

@@ -1,0 +1,103 @@
+// Frame captures, videos and animated GIFs of the main movie. Every picture
+// is drawn by the program's own renderer, frame by frame, at the movie's
+// size, exactly as `pellwick render --frame N` draws frame N: no browser and
+// no screen are photographed, so what only a playing movie shows (scripts,
+// effects run by the player, sounds, clips' own timelines running on) is
+// not in the pictures.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "media/VideoWriter.h"
+
+class CZevDoc;
+class CDibSurface;
+
+namespace publish {
+
+// Frame f of n done.
+using CaptureProgress = std::function<void(int, int)>;
+
+// The main movie's frames (key frames and their in-between frames, from 1)
+// drawn one at a time into one surface.
+class MovieFrames {
+public:
+    explicit MovieFrames(CZevDoc& doc);
+    ~MovieFrames();
+    int Count() const;
+    int Width() const { return m_Width; }
+    int Height() const { return m_Height; }
+    // Why the movie cannot be drawn at all (size); empty when it can.
+    std::string SizeProblem() const;
+    // Draws frame `number`; false when there is no such frame or no memory.
+    bool Draw(int number);
+    const CDibSurface& Surface() const;
+    // Records no kind draws yet, by kind, over every frame drawn.
+    const std::map<std::string, int>& Undrawable() const { return m_Undrawable; }
+
+private:
+    bool Locate(int number, int& keyFrame, int& step) const;
+
+    CZevDoc& m_Doc;
+    int m_Width = 0, m_Height = 0;
+    struct View;
+    std::unique_ptr<View> m_View;
+    std::map<std::string, int> m_Undrawable;
+};
+
+struct CaptureResult {
+    bool ok = false;
+    std::string problem;
+    int frames = 0;
+    std::vector<std::string> files;
+};
+
+// The naming of numbered captures: prefix, the number padded with zeros to
+// five digits, ".", extension ("capture" and 1 give "capture00001.png").
+std::string CaptureFileName(const std::string& prefix, int number, const std::string& extension);
+
+// How numbered captures are named: the chosen first file's path without its
+// extension and its closing digits, the number those digits gave (1 when
+// none), the extension.
+struct CaptureNaming {
+    std::string prefix;
+    std::string extension;
+    int firstNumber = 1;
+};
+// "shots/frame12.jpg" gives shots/frame00012.jpg, shots/frame00013.jpg and
+// on; "shots/frame.jpg" starts at frame00001.jpg. False with the message for
+// a name without extension or one other than bmp, jpg or png (lower case).
+bool CaptureNamingFromPath(const std::string& path, CaptureNaming& naming, std::string& problem);
+
+// One picture per frame named by `naming` (its folder made when missing).
+// On failure the pictures of this run are removed again.
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const CaptureNaming& naming, const CaptureProgress& progress = {});
+// The same as capture00001.png and on in `folder`; `format` png, jpg or bmp.
+CaptureResult WriteFrameCaptures(CZevDoc& doc, const std::string& folder, const std::string& format,
+                                 const CaptureProgress& progress = {});
+
+// The movie as a video file at the document's frame rate.
+CaptureResult WriteVideo(CZevDoc& doc, const std::string& path, media::VideoContainer container,
+                         const std::string& codec, const CaptureProgress& progress = {});
+
+// The ImageMagick converter: "convert" in the folder of the
+// "ImageMagickFolder" setting, else on the PATH.
+std::string ImageMagickConverter();
+
+// The GIF delay between frames in hundredths of a second for a rate: the
+// whole milliseconds of one frame, truncated to hundredths (at least 1).
+int GifDelay(unsigned frameRate);
+
+// The movie as an animated GIF through ImageMagick: the frames as PNG files
+// in a private folder, then the converter with the delay of the frame rate
+// and `loops` (0 for ever). The GIF appears under `path` only when the
+// converter succeeded.
+CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, int loops = 0,
+                               const CaptureProgress& progress = {});
+
+}  // namespace publish

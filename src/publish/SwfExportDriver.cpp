@@ -1,0 +1,96 @@
+#include "publish/SwfExportDriver.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "document/ZevDoc.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Folders.h"
+#include "publish/PageText.h"
+
+namespace publish {
+
+namespace {
+
+As3Driver g_As3Driver = nullptr;
+
+}  // namespace
+
+void SetActionScript3Driver(As3Driver driver)
+{
+    g_As3Driver = driver;
+}
+
+int MainFrameCount(const CZevMovie& movie)
+{
+    long long total = 1;
+    const CVKeyFrame* previous = nullptr;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (previous) {
+            total += std::max(0, previous->GetTweens()) + 1;
+        }
+        previous = frame;
+        if (total > kMaxSwfFrames * 4LL)
+            break;
+    }
+    return static_cast<int>(std::min<long long>(total, kMaxSwfFrames * 4LL));
+}
+
+bool PurgeMovieTreeForExport(CZevMovie& movie)
+{
+    bool ok = true;
+    movie_tree::ForEachMovie(movie, [&ok](CZevMovie& m) { ok = m.PurgeUnusedDefinitions() != 0 && ok; });
+    return ok;
+}
+
+std::string MeasuringExportPath()
+{
+    return (platform::TempFolder() / "~temp2.swf").string();
+}
+
+SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
+                          const SwfExportOptions& options)
+{
+    if (doc.m_SwfVersion > 8 && doc.IsAS3()) {
+        if (g_As3Driver)
+            return g_As3Driver(doc, path, finalExport, writeToPath, options);
+        SwfExportResult refused;
+        refused.version = doc.m_SwfVersion;
+        refused.problem = "player version " + std::to_string(doc.m_SwfVersion) +
+                          " needs an ActionScript 3 export, which cannot be written yet";
+        return refused;
+    }
+    return ExportSwfAS2(doc, path, finalExport, writeToPath, options);
+}
+
+SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
+                             const SwfExportOptions& options)
+{
+    SwfExportResult result;
+    CZevMovie* movie = doc.GetMovie();
+    if (!movie) {
+        result.problem = "the document has no movie";
+        return result;
+    }
+    if (writeToPath && HasExtension(path, "swt")) {
+        // Generator templates carry a marker tag this writer does not have.
+        result.problem = "generator templates (.swt) cannot be written yet";
+        return result;
+    }
+    const int frames = MainFrameCount(*movie);
+    if (frames > kMaxSwfFrames) {
+        result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
+        return result;
+    }
+    if (finalExport)
+        PurgeMovieTreeForExport(*movie);
+    const std::string destination = writeToPath ? path : MeasuringExportPath();
+    return ExportSwfMovie(doc, destination, options);
+}
+
+}  // namespace publish

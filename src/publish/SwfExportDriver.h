@@ -1,0 +1,47 @@
+// The document's SWF export entry and its ActionScript 1/2 driver: the
+// checks and settings around the movie writer (template mode, the frame
+// limit, where the finished file goes) and the preview files built on it.
+#pragma once
+
+#include <string>
+
+#include "export/swf/SwfMovieExport.h"
+
+class CZevDoc;
+class CZevMovie;
+
+namespace publish {
+
+// The most frames (key frames plus tweens) a SWF movie may have.
+inline constexpr int kMaxSwfFrames = 16000;
+
+// The main timeline's frame count as the header gives it: 1 plus, for every
+// key frame but the last in play order, its tween count (the document's
+// default when it has none) plus 1. Frame groups count nothing.
+int MainFrameCount(const CZevMovie& movie);
+
+// Before a final export: every timeline of the movie's tree (clips of
+// definitions and symbol glyphs, each once) drops the definitions and media
+// nothing uses any more. False when a use count is damaged (the message has
+// been shown; that timeline is left as it was from there on).
+bool PurgeMovieTreeForExport(CZevMovie& movie);
+
+// The finished file of an export not written to a user path.
+std::string MeasuringExportPath();
+
+// Exports the whole document. finalExport: with the user's settings (1) or
+// as a test movie (0); writeToPath 0 leaves the destination alone and writes
+// MeasuringExportPath() instead. A path ending ".swt" asks for a generator
+// template. Documents for player 9 and later go to the ActionScript 3
+// driver (SetActionScript3Driver); the others to ExportSwfAS2.
+SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
+                          const SwfExportOptions& options = {});
+SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
+                             const SwfExportOptions& options = {});
+
+// The ActionScript 3 export, installed by the area that builds it; none
+// installed: such documents are refused with a message.
+using As3Driver = SwfExportResult (*)(CZevDoc&, const std::string&, int, int, const SwfExportOptions&);
+void SetActionScript3Driver(As3Driver driver);
+
+}  // namespace publish

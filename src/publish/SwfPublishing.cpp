@@ -1,0 +1,215 @@
+#include "publish/SwfPublishing.h"
+
+#include <filesystem>
+
+#include "common/Registry.h"
+#include "document/ZevDoc.h"
+#include "platform/FileSystem.h"
+#include "platform/LoadedText.h"
+#include "platform/Folders.h"
+#include "platform/process/Process.h"
+#include "publish/EmbedCode.h"
+#include "publish/SwfExportDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace publish {
+
+namespace {
+
+constexpr const char* kScriptArticle = "https://github.com/swfobject/swfobject";
+
+bool WriteWholeText(const std::string& path, const std::string& text, std::string& problem)
+{
+    platform::ReplacingFile file;
+    if (!file.Open(path) || !file.Write(text) || !file.Commit()) {
+        problem = file.Problem();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CopyEmbedScriptFile(int embedMethod, const std::string& destFolder, std::string& problem)
+{
+    const std::string name = embedMethod == 1 ? "AC_RunActiveContent.js" : "swfobject.js";
+    const fs::path source = platform::ProgramFolder() / "Javascripts for HTML" / name;
+    std::error_code ec;
+    if (!fs::is_regular_file(source, ec)) {
+        problem = "Can't find " + name + " in Javascripts for HTML folder.\r\n\r\nDownload from " + kScriptArticle;
+        return false;
+    }
+    const fs::path target = fs::path(destFolder) / name;
+    if (std::string refused = platform::OutputProblem(target); !refused.empty()) {
+        problem = "cannot write " + target.string() + ": " + refused;
+        return false;
+    }
+    platform::LoadedText text;
+    if (!platform::ReadRegularFile(source, text, std::size_t(1) << 20, problem))
+        return false;
+    return WriteWholeText(target.string(), std::string(text.View()), problem);
+}
+
+std::vector<std::string> ListRequiredFiles(int embedMethod, const std::string& folderName,
+                                           const std::string& pageName, const std::string& swfName)
+{
+    std::vector<std::string> lines;
+    lines.push_back(std::string(embedMethod == 1 ? "AC_RunActiveContent.js " : "swfobject.js ") +
+                    "[for explanation, see Context Help -- upper, right icon ]");
+    lines.push_back(pageName.empty() ? "html/htm file" : pageName);
+    if (!folderName.empty())
+        lines.push_back("-- ftp following files into " + folderName + " folder --");
+    lines.push_back(swfName.empty() ? "swf file [ftp as binary]" : swfName + " [ftp as binary]");
+    lines.push_back("any media files not embedded in the swf");
+    return lines;
+}
+
+PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, const std::string& pagePath,
+                                   int version)
+{
+    PagePublishResult result;
+    const PageSettings settings = PageSettingsOf(doc);
+    const fs::path pageFolder = fs::absolute(pagePath).parent_path();
+    if (!settings.swfFolder.empty()) {
+        // The page names the movie through the sub-folder; the movie should be there.
+        std::string parent = fs::absolute(swfPath).parent_path().filename().string();
+        std::string setting = settings.swfFolder;
+        for (auto* t : {&parent, &setting})
+            for (char& c : *t)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (parent != setting)
+            result.warning = "There is an inconsistency which should be corrected. You indicated that the swf file "
+                             "is contained in a sub-folder relative to the html file, yet that folder is not present "
+                             "in the path you selected for the swf file.";
+    }
+    std::string problem;
+    if (!CopyEmbedScriptFile(settings.embedMethod, pageFolder.string(), problem)) {
+        result.problem = problem;
+        return result;
+    }
+    result.written.push_back((pageFolder / (settings.embedMethod == 1 ? "AC_RunActiveContent.js" : "swfobject.js"))
+                                 .string());
+    const std::string page = BuildSwfHtmlPage(swfPath, settings, static_cast<int>(doc.m_MovieWidth),
+                                              static_cast<int>(doc.m_MovieHeight), doc.GetBackgroundColor(), version);
+    if (!WriteWholeText(pagePath, page, problem)) {
+        result.problem = problem + "\nCould not create the file";
+        return result;
+    }
+    result.written.push_back(pagePath);
+    result.ok = true;
+    return result;
+}
+
+std::string PlayFolder(std::string* problem)
+{
+    std::string folder;
+    CRegistry().ReadString("Software\\Pellwick", "PlayFolder", folder);
+    if (folder.empty() && !platform::AppDataFolder().empty())
+        folder = (platform::AppDataFolder() / "play").string();
+    std::error_code ec;
+    if (folder.empty() || (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec))) {
+        if (problem)
+            *problem = folder.empty() ? "no folder for the test movie" : "cannot make the play folder " + folder +
+                                                                             ": " + ec.message();
+        return {};
+    }
+    return folder;
+}
+
+namespace {
+
+Html5Player g_Html5Player = nullptr;
+
+}  // namespace
+
+void SetHtml5Player(Html5Player player)
+{
+    g_Html5Player = player;
+}
+
+bool Html5StyleSetting()
+{
+    std::uint32_t style = 0;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
+    return style == 6196 || style == 6213;
+}
+
+PlayResult PlayInBrowser(CZevDoc& doc, bool open)
+{
+    PlayResult result;
+    if (Html5StyleSetting()) {
+        if (g_Html5Player)
+            return g_Html5Player(doc, open);
+        result.problem = "HTML5 previews are not available in this build.";
+        return result;
+    }
+    const std::string folderName = PlayFolder(&result.problem);
+    if (folderName.empty())
+        return result;
+    const fs::path folder = folderName;
+    result.moviePath = (folder / "~player.swf").string();
+    result.pagePath = (folder / "~test.html").string();
+    result.exported = ExportSwf(doc, result.moviePath, 0, 1);
+    if (!result.exported.ok) {
+        result.problem = result.exported.problem;
+        return result;
+    }
+    const PageSettings settings = PageSettingsOf(doc);
+    const std::string page = BuildTestPage(BrowserTestPage(result.exported.version, false), settings,
+                                           static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight),
+                                           doc.GetBackgroundColor());
+    std::string problem;
+    if (!WriteWholeText(result.pagePath, page, problem)) {
+        result.problem = problem + "\nCould not create the file";
+        return result;
+    }
+    if (open && !platform::ShellOpen(result.pagePath)) {
+        result.problem = "There is no application associated with this file extension.";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+std::string StandAlonePlayerSetting()
+{
+    std::string program;
+    CRegistry().ReadString("Software\\Pellwick", "StandAlonePlayer", program);
+    return program;
+}
+
+PlayResult PlayInStandAlonePlayer(CZevDoc& doc)
+{
+    PlayResult result;
+    if (Html5StyleSetting()) {
+        result.problem = "Stand-alone Flash player can't display Html5 animation. Use Play in Web Browser.";
+        return result;
+    }
+    const std::string program = StandAlonePlayerSetting();
+    if (program.empty()) {
+        result.problem = "You do not have a stand-alone player. Name its program in the \"StandAlonePlayer\" setting.";
+        return result;
+    }
+    const std::string folder = PlayFolder(&result.problem);
+    if (folder.empty())
+        return result;
+    result.moviePath = (fs::path(folder) / "~player.swf").string();
+    result.exported = ExportSwf(doc, result.moviePath, 0, 1);
+    if (!result.exported.ok) {
+        result.problem = result.exported.problem;
+        return result;
+    }
+    std::string error;
+    const pid_t child = platform::SpawnProcess({program, result.moviePath}, &error);
+    if (child < 0) {
+        result.problem = "the stand-alone player " + program + " could not be started: " + error;
+        return result;
+    }
+    // Reaped when it ends; nobody waits for it.
+    platform::WatchProcess(child, [](pid_t, int) {});
+    result.ok = true;
+    return result;
+}
+
+}  // namespace publish

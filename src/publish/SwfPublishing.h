@@ -1,0 +1,72 @@
+// Publishing a SWF movie with its web page, and playing the movie outside
+// the editor: in the user's browser through the test page, or in the
+// stand-alone player the settings name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export/swf/SwfMovieExport.h"
+
+class CZevDoc;
+
+namespace publish {
+
+// Copies the embedding script the page loads ("swfobject.js", or
+// "AC_RunActiveContent.js" for method 1) from the program folder's
+// "Javascripts for HTML" into `destFolder`. False with the message.
+bool CopyEmbedScriptFile(int embedMethod, const std::string& destFolder, std::string& problem);
+
+// The files a published SWF page needs on the server, one a line: the
+// embedding script, the page, the movie.
+std::vector<std::string> ListRequiredFiles(int embedMethod, const std::string& folderName,
+                                           const std::string& pageName, const std::string& swfName);
+
+struct PagePublishResult {
+    bool ok = false;
+    std::string problem;
+    // The sub-folder inconsistency, when there is one.
+    std::string warning;
+    std::vector<std::string> written;
+};
+
+// "As SWF and HTML Page" after the movie is at `swfPath`: the embedding
+// script beside the page and the page itself (written whole or not at all).
+PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, const std::string& pagePath,
+                                   int version);
+
+// The folder of test movies and pages, which outlive the command that wrote
+// them (the browser or player reads them later): the "PlayFolder" setting,
+// else "play" in the application-data folder, made when missing. Empty
+// (with `problem`) when none can be made.
+std::string PlayFolder(std::string* problem = nullptr);
+
+
+struct PlayResult {
+    bool ok = false;
+    std::string problem;
+    std::string moviePath, pagePath;
+    SwfExportResult exported;
+};
+
+// The user-interface style of the "nSkillLevel" setting is one of the two
+// HTML5 styles, whose movies play as HTML5 pages.
+bool Html5StyleSetting();
+// Play in Web Browser under an HTML5 style: the HTML5 export installs its
+// player here (none installed: such plays are refused with a message).
+using Html5Player = PlayResult (*)(CZevDoc&, bool open);
+void SetHtml5Player(Html5Player player);
+
+// Writes "~player.swf" and its test page "~test.html" in the play folder and
+// opens the page in the user's browser (xdg-open; not waited for). With
+// `open` false only the files are written. Under an HTML5 style the HTML5
+// player plays instead.
+PlayResult PlayInBrowser(CZevDoc& doc, bool open = true);
+
+// The stand-alone player: the program of the "StandAlonePlayer" setting.
+std::string StandAlonePlayerSetting();
+// Writes "~player.swf" and starts the player on it (not waited for); under
+// an HTML5 style it refuses.
+PlayResult PlayInStandAlonePlayer(CZevDoc& doc);
+
+}  // namespace publish

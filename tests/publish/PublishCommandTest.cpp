@@ -1,0 +1,289 @@
+// The SWF export entry and the export command's publishing outputs: what
+// they write, and that a failed write leaves nothing behind.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "PublishFixture.h"
+#include "common/Registry.h"
+#include "platform/RegistryStore.h"
+#include "platform/process/Process.h"
+#include "publish/EmbedCode.h"
+#include "publish/FrameCapture.h"
+#include "publish/PageText.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPublishing.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> Entries(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+class PublishDriver : public PublishFixture {};
+
+TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
+{
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(7);
+    EXPECT_EQ(publish::MainFrameCount(Main()), 1 + 5 + 1);
+
+    const fs::path out = m_Folder / "movie.swt";
+    SwfExportResult refused = publish::ExportSwf(m_Doc, out.string(), 0, 1);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.problem.find(".swt"), std::string::npos);
+    EXPECT_FALSE(fs::exists(out));
+
+    // 1 + 15999 frames is the most a movie may have.
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(15997);
+    m_Doc.GetKeyFrame(1)->SetTweensRaw(0);
+    EXPECT_EQ(publish::MainFrameCount(Main()), 16000);
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(15998);
+    SwfExportResult tooLong = publish::ExportSwf(m_Doc, (m_Folder / "long.swf").string(), 1, 1);
+    EXPECT_FALSE(tooLong.ok);
+    EXPECT_NE(tooLong.problem.find("more than 16,000 frames"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_Folder / "long.swf"));
+}
+
+// The entry writes what the movie writer writes; writeToPath 0 leaves the
+// destination alone and the movie in the temporary folder.
+TEST_F(PublishDriver, TheEntryWritesTheWritersBytes)
+{
+    BuildMovingDocument();
+    const fs::path direct = m_Folder / "direct.swf", driven = m_Folder / "driven.swf";
+    ASSERT_TRUE(ExportSwfMovie(m_Doc, direct.string(), {}).ok);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, driven.string(), 1, 1).ok);
+    EXPECT_EQ(ReadBytes(driven), ReadBytes(direct));
+
+    const fs::path untouched = m_Folder / "untouched.swf";
+    std::ofstream(untouched) << "old";
+    fs::remove(publish::MeasuringExportPath());
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, untouched.string(), 1, 0).ok);
+    EXPECT_EQ(ReadBytes(untouched), "old");
+    EXPECT_EQ(ReadBytes(publish::MeasuringExportPath()), ReadBytes(direct));
+
+    const publish::SwfFileDetails details = publish::ReadSwfFileDetails(driven.string());
+    EXPECT_TRUE(details.read);
+    EXPECT_EQ(details.width, kWidth);
+    EXPECT_EQ(details.height, kHeight);
+    EXPECT_EQ(details.frameCount, kFrames);
+    EXPECT_EQ(details.background, 0x40C0F0u);
+    EXPECT_EQ(details.version, 6);
+    // What cannot be read keeps the reader's first values.
+    const publish::SwfFileDetails none = publish::ReadSwfFileDetails((m_Folder / "missing.swf").string());
+    EXPECT_FALSE(none.read);
+    EXPECT_EQ(none.version, 4);
+    EXPECT_EQ(publish::ColourHex(none.background), "000000");
+}
+
+// A final export drops what nothing uses; a test movie leaves the document
+// as it is.
+TEST_F(PublishDriver, AFinalExportPurgesUnusedDefinitions)
+{
+    BuildMovingDocument();
+    Definition(Main(), "unused");
+    const int before = Main().GetShapeParentCount();
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "test.swf").string(), 0, 1).ok);
+    EXPECT_EQ(Main().GetShapeParentCount(), before);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "final.swf").string(), 1, 1).ok);
+    EXPECT_EQ(Main().GetShapeParentCount(), before - 1);
+    EXPECT_EQ(ReadBytes(m_Folder / "final.swf"), ReadBytes(m_Folder / "test.swf"));
+}
+
+// The code for a page of the user's own, from a movie on disk.
+TEST_F(PublishDriver, EmbedCodeFromAMovieFile)
+{
+    BuildMovingDocument();
+    fs::create_directories(m_Folder / "SWF");
+    const fs::path movie = m_Folder / "SWF" / "my movie.swf";
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, movie.string(), 1, 1).ok);
+    publish::PageSettings s;
+    s.swfFolder = "swf";
+    s.markOfWeb = false;
+    std::string warning;
+    std::string page = publish::MakeSwfEmbedCode(movie.string(), true, false, false, s, &warning);
+    EXPECT_EQ(warning, "");  // the folder name compares without regard to case
+    EXPECT_NE(page.find("swfobject.embedSWF(\"swf/my movie.swf\", \"mymovie\", \"320\", \"240\", \"6.0.65\""),
+              std::string::npos);
+    EXPECT_NE(page.find("   base: \"swf/\",\r\n"), std::string::npos);
+    EXPECT_NE(page.find("<body bgcolor=\"#f0c040\">\r\n<CENTER>\r\n<div id=\"mymovie\">"), std::string::npos);
+    EXPECT_TRUE(page.ends_with("</CENTER>\r\n</body>\r\n</html>"));
+
+    s.swfFolder = "swf/";
+    page = publish::MakeSwfEmbedCode(movie.string(), false, true, false, s, &warning);
+    EXPECT_NE(warning.find("inconsistency"), std::string::npos);
+    EXPECT_TRUE(page.starts_with("<!-- NOTE: paste following code between <head> and </head> tags -->\r\n"));
+    EXPECT_TRUE(page.ends_with("</p> </div>"));
+    EXPECT_EQ(publish::MakeSwfEmbedCode("", true, false, false, s), "");
+}
+
+TEST_F(PublishDriver, RequiredFilesOfASwfPage)
+{
+    const std::vector<std::string> lines = publish::ListRequiredFiles(0, "media", "", "intro.swf");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "swfobject.js [for explanation, see Context Help -- upper, right icon ]");
+    EXPECT_EQ(lines[1], "html/htm file");
+    EXPECT_EQ(lines[2], "-- ftp following files into media folder --");
+    EXPECT_EQ(lines[3], "intro.swf [ftp as binary]");
+}
+
+// Play in Web Browser writes the test movie and its page and hands the page
+// to the user's browser; the stand-alone player is the program the
+// settings name.
+TEST_F(PublishDriver, PlayCommands)
+{
+    BuildMovingDocument();
+    m_Doc.m_Loop = 1;
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    const CRegistry settings;
+    settings.WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
+    platform::ShellOpenRecorder shell;
+    const publish::PlayResult browser = publish::PlayInBrowser(m_Doc);
+    ASSERT_TRUE(browser.ok) << browser.problem;
+    EXPECT_EQ(browser.pagePath, (m_Folder / "play" / "~test.html").string());
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0].back(), browser.pagePath);
+    const std::string page = ReadBytes(browser.pagePath);
+    EXPECT_NE(page.find(" <param name=\"movie\" value=\"~player.swf\">"), std::string::npos);
+    EXPECT_NE(page.find("<param name=\"loop\" value=\"true\">"), std::string::npos);
+    EXPECT_NE(page.find("<BODY BGCOLOR=\"#f0c040\" LEFTMARGIN"), std::string::npos);
+    EXPECT_TRUE(publish::ReadSwfFileDetails(browser.moviePath).read);
+
+    publish::PlayResult player = publish::PlayInStandAlonePlayer(m_Doc);
+    EXPECT_FALSE(player.ok);
+    EXPECT_NE(player.problem.find("You do not have a stand-alone player"), std::string::npos);
+
+    const fs::path script = m_Folder / "player.sh", seen = m_Folder / "seen.txt";
+    std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << seen.string() << "'\n";
+    fs::permissions(script, fs::perms::owner_all);
+    settings.WriteString("Software\\Pellwick", "StandAlonePlayer", script.c_str());
+    player = publish::PlayInStandAlonePlayer(m_Doc);
+    ASSERT_TRUE(player.ok) << player.problem;
+    platform::WaitForWatchers();
+    EXPECT_EQ(ReadBytes(seen), player.moviePath + "\n");
+
+    // Under an HTML5 style neither plays the SWF movie.
+    settings.WriteDWord("Software\\Pellwick", "nSkillLevel", 6196);
+    EXPECT_NE(publish::PlayInStandAlonePlayer(m_Doc).problem.find("can't display Html5 animation"), std::string::npos);
+    EXPECT_FALSE(publish::PlayInBrowser(m_Doc).ok);
+    EXPECT_EQ(shell.opened.size(), 1u);
+}
+
+TEST(CaptureNaming, FromTheChosenFirstFile)
+{
+    struct Case { const char* path; const char* prefix; const char* extension; int first; const char* problem; };
+    for (const Case& c : {Case{"/shots/frame12.jpg", "/shots/frame", "jpg", 12, ""},
+                          {"/shots/frame.jpg", "/shots/frame", "jpg", 1, ""},
+                          {"/shots/2024/7.png", "/shots/2024/", "png", 7, ""},
+                          {"/shots/frame0.bmp", "/shots/frame", "bmp", 1, ""},
+                          {"/shots/frame.JPG", "", "", 0, "File extension is not supported."},
+                          {"/shots/frame.gif", "", "", 0, "File extension is not supported."},
+                          {"/shots.d/frame", "", "", 0, "Missing file extension."}}) {
+        publish::CaptureNaming naming;
+        std::string problem;
+        EXPECT_EQ(publish::CaptureNamingFromPath(c.path, naming, problem), *c.problem == '\0') << c.path;
+        EXPECT_EQ(problem, c.problem) << c.path;
+        if (problem.empty()) {
+            EXPECT_EQ(naming.prefix, c.prefix) << c.path;
+            EXPECT_EQ(naming.extension, c.extension) << c.path;
+            EXPECT_EQ(naming.firstNumber, c.first) << c.path;
+        }
+    }
+    EXPECT_EQ(publish::CaptureFileName("/shots/frame", 12, "jpg"), "/shots/frame00012.jpg");
+    EXPECT_EQ(publish::GifDelay(10), 10);
+    EXPECT_EQ(publish::GifDelay(24), 4);
+    EXPECT_EQ(publish::GifDelay(0), 100);
+    EXPECT_EQ(publish::GifDelay(200), 1);
+}
+
+class PublishCommand : public PublishFixture {};
+
+TEST_F(PublishCommand, ArgumentsItRefuses)
+{
+    const std::string doc = SaveMovingDocument().string();
+    const std::string out = (m_Folder / "out").string();
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"export", doc, "--frames", out, "--page"},
+             {"export", doc, "--avi", out + ".avi", "--gif", out + ".gif"},
+             {"export", doc, "--frames", out, "--format", "tif"},
+             {"export", doc, "--gif", out + ".gif", "--codec", "mjpeg"},
+             {"export", doc, "--gif", out + ".gif", "-o", out + ".swf"},
+             {"export", doc, "--avi"}})
+        EXPECT_EQ(Pellwick(args).exitCode, 2) << args[2] << " " << args.back();
+
+    const ProgramRun codec = Pellwick({"export", doc, "--avi", out + ".avi", "--codec", "nonesuch"});
+    EXPECT_EQ(codec.exitCode, 1);
+    EXPECT_NE(codec.err.find("no video encoder \"nonesuch\""), std::string::npos) << codec.err;
+    EXPECT_NE(codec.err.find("mjpeg"), std::string::npos) << codec.err;
+    EXPECT_FALSE(fs::exists(out + ".avi"));
+}
+
+// A folder that cannot be written and a file-size limit: a message, a
+// non-zero exit and nothing left behind, whatever the output.
+TEST_F(PublishCommand, AFailedWriteLeavesNoHalfFile)
+{
+    const std::string doc = SaveMovingDocument().string();
+    const fs::path locked = m_Folder / "locked";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool root = ::geteuid() == 0;
+    const std::vector<std::vector<std::string>> outputs = {
+        {"--swf", "--page", "-o", "movie.swf"}, {"--avi", "movie.avi"}, {"--mp4", "movie.mp4"},
+        {"--gif", "movie.gif"}, {"--frames", "frames"}};
+    for (const std::vector<std::string>& output : outputs) {
+        std::vector<std::string> args{"export", doc};
+        for (const std::string& arg : output)
+            args.push_back(arg.find('.') != std::string::npos || arg == "frames" ? (locked / arg).string() : arg);
+        if (!root) {
+            const ProgramRun run = Pellwick(args);
+            EXPECT_EQ(run.exitCode, 1) << output[0] << run.err;
+            EXPECT_NE(run.err.find("pellwick: "), std::string::npos) << output[0];
+            EXPECT_TRUE(fs::is_empty(locked)) << output[0];
+        }
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+
+    // A file-size limit of one block stops every picture and video part way,
+    // whether the signal it raises is ignored or left to kill.
+    const fs::path limited = m_Folder / "limited";
+    for (const std::vector<std::string>& output : outputs) {
+        if (output[0] == "--swf")
+            continue;
+        for (const std::string signal : {"trap '' XFSZ; ", ""}) {
+            fs::remove_all(limited);
+            fs::create_directory(limited);
+            std::string command = signal + "ulimit -f 1; PELLWICK_HOME='" PELLWICK_BUILD_DIR "/resources' exec '" +
+                                  std::string(PELLWICK_PROGRAM) + "' export '" + doc + "' " + output[0] + " '" +
+                                  (limited / output[1]).string() + "'";
+            const ProgramRun run = RunShell(command);
+            EXPECT_EQ(run.exitCode, 1) << output[0] << signal << run.err;
+            EXPECT_NE(run.err.find("pellwick: cannot write"), std::string::npos) << output[0] << run.err;
+            std::set<std::string> left = Entries(limited);
+            if (output[0] == "--frames") {
+                EXPECT_TRUE(fs::is_empty(limited / "frames")) << signal;
+                left.erase("frames");
+            }
+            EXPECT_EQ(left, std::set<std::string>{}) << output[0] << signal;
+        }
+    }
+}

@@ -1,0 +1,228 @@
+// Published files read by programs nobody on the team wrote: the web page in
+// Chromium with the Ruffle web player, videos through ffprobe and ffmpeg,
+// the animated GIF through ImageMagick; every picture compared with what
+// `pellwick render --frame N` draws.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "PublishFixture.h"
+#include "RuffleHarness.h"
+#include "render/image/Image.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Why `program` cannot run here; empty when it can.
+std::string Missing(const std::string& program)
+{
+    const ProgramRun run = RunProgram("/bin/sh", {"-c", "command -v " + program + " >/dev/null"});
+    return run.exitCode == 0 ? "" : program + " is not installed";
+}
+
+render::Image Read(const fs::path& png)
+{
+    render::Image image;
+    EXPECT_EQ(render::ReadImageFile(png.string(), image), render::kImageOk) << png;
+    return image;
+}
+
+// Peak signal-to-noise ratio of two pictures over their red, green and blue.
+double Psnr(const render::Image& a, const render::Image& b)
+{
+    if (a.width != b.width || a.height != b.height || a.pixels.empty())
+        return 0;
+    double sum = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        for (int shift : {0, 8, 16}) {
+            const double d = static_cast<double>((a.pixels[i] >> shift) & 0xFF) - ((b.pixels[i] >> shift) & 0xFF);
+            sum += d * d;
+        }
+    const double mse = sum / (a.pixels.size() * 3.0);
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+bool SamePixels(const render::Image& a, const render::Image& b)
+{
+    if (a.width != b.width || a.height != b.height)
+        return false;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i)
+        if ((a.pixels[i] & 0xFFFFFF) != (b.pixels[i] & 0xFFFFFF))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class PublishClients : public PublishFixture {
+protected:
+    // `pellwick render --frame N` of the document, as a picture.
+    render::Image Rendered(const fs::path& doc, int frame)
+    {
+        if (const auto known = m_Rendered.find(frame); known != m_Rendered.end())
+            return known->second;
+        const fs::path png = m_Folder / ("render" + std::to_string(frame) + ".png");
+        const ProgramRun run = Pellwick({"render", doc.string(), "--frame", std::to_string(frame), "-o", png.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return m_Rendered[frame] = Read(png);
+    }
+    std::map<int, render::Image> m_Rendered;
+    // ffprobe's view of the video stream: frames counted, rate, size.
+    nlohmann::json Probe(const fs::path& video)
+    {
+        const ProgramRun run = RunProgram("/usr/bin/env", {"ffprobe", "-v", "error", "-count_frames", "-select_streams",
+                                                           "v:0", "-show_entries",
+                                                           "stream=codec_name,width,height,r_frame_rate,nb_read_frames",
+                                                           "-of", "json", video.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const nlohmann::json report = nlohmann::json::parse(run.out, nullptr, false);
+        return report.is_object() && report.contains("streams") && !report["streams"].empty() ? report["streams"][0]
+                                                                                              : nlohmann::json{};
+    }
+    // Frame `n` (from 1) of a video decoded by ffmpeg.
+    render::Image Decoded(const fs::path& video, int n)
+    {
+        const fs::path png = m_Folder / (video.stem().string() + "-" + std::to_string(n) + ".png");
+        const ProgramRun run =
+            RunProgram("/usr/bin/env", {"ffmpeg", "-v", "error", "-i", video.string(), "-vf",
+                                        "select=eq(n\\," + std::to_string(n - 1) + ")", "-frames:v", "1", "-y",
+                                        png.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return Read(png);
+    }
+};
+
+// The page of "--swf --page" opens in Chromium, where the Ruffle web player
+// takes the place of the element the embedding script makes and plays the
+// movie at the size and colour of the document's settings.
+TEST_F(PublishClients, TheWebPagePlaysTheMovie)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const fs::path doc = SaveMovingDocument();
+    const fs::path site = m_Folder / "site";
+    fs::create_directory(site);
+    const fs::path movie = site / "my movie.swf";
+    const ProgramRun run = Pellwick({"export", doc.string(), "--swf", "--page", "-o", movie.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    ASSERT_TRUE(fs::exists(site / "swfobject.js"));
+    std::stringstream page;
+    page << std::ifstream(site / "my movie.html").rdbuf();
+    EXPECT_NE(page.str().find("swfobject.embedSWF(\"my movie.swf\", \"mymovie\", \"320\", \"240\", \"6.0.65\""),
+              std::string::npos);
+    EXPECT_NE(page.str().find("<BODY BGCOLOR=\"#f0c040\">"), std::string::npos);
+
+    const fs::path shot = m_Folder / "page.png";
+    const clients::ProcessResult played = clients::RunProcess(
+        {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page", (site / "my movie.html").string(),
+         "--frames", std::to_string(kFrames + 2), "--screenshot", shot.string()},
+        120);
+    const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << played.out << played.err;
+    EXPECT_TRUE(report["ok"].get<bool>()) << played.out;
+    const nlohmann::json& player = report["player"];
+    EXPECT_EQ(player["tag"], "ruffle-object");
+    EXPECT_EQ(player["width"], kWidth);
+    EXPECT_EQ(player["height"], kHeight);
+    EXPECT_EQ(player["metadata"]["numFrames"], kFrames);
+    EXPECT_EQ(player["metadata"]["backgroundColor"], "#F0C040");
+    EXPECT_EQ(player["metadata"]["swfVersion"], 6);
+    // The stage shows the movie on its background: the corner in the
+    // document's colour, the green hexagon drawn.
+    const render::Image stage = Read(shot);
+    ASSERT_EQ(stage.width, kWidth);
+    EXPECT_EQ(stage.At(2, 2) & 0xFFFFFF, 0xF0C040u);
+    int green = 0;
+    auto near = [](std::uint32_t pixel, int shift, int value) { return std::abs(int((pixel >> shift) & 0xFF) - value) < 24; };
+    for (std::uint32_t pixel : stage.pixels)
+        green += near(pixel, 16, 0x30) && near(pixel, 8, 0xA0) && near(pixel, 0, 0x30);
+    EXPECT_GT(green, kWidth * kHeight / 100);
+}
+
+// One picture per frame, each what render draws for that frame.
+TEST_F(PublishClients, FramesAreTheRenderedFrames)
+{
+    const fs::path doc = SaveMovingDocument();
+    const fs::path frames = m_Folder / "frames";
+    for (const char* format : {"png", "bmp", "jpg"}) {
+        const ProgramRun run =
+            Pellwick({"export", doc.string(), "--frames", (frames / format).string(), "--format", format});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        int count = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(frames / format))
+            ++count;
+        EXPECT_EQ(count, kFrames) << format;
+    }
+    // Numbered on from a chosen first picture.
+    const ProgramRun named = Pellwick({"export", doc.string(), "--frames", (frames / "named" / "shot12.png").string()});
+    ASSERT_EQ(named.exitCode, 0) << named.err;
+    EXPECT_TRUE(SamePixels(Read(frames / "named" / "shot00014.png"), Rendered(doc, 3)));
+    EXPECT_TRUE(fs::exists(frames / "named" / "shot00018.png"));
+    EXPECT_FALSE(fs::exists(frames / "named" / "shot00019.png"));
+    for (int n : {1, 3, kFrames}) {
+        const render::Image rendered = Rendered(doc, n);
+        const std::string name = "capture0000" + std::to_string(n);
+        EXPECT_TRUE(SamePixels(Read(frames / "png" / (name + ".png")), rendered)) << n;
+        EXPECT_TRUE(SamePixels(Read(frames / "bmp" / (name + ".bmp")), rendered)) << n;
+        EXPECT_GT(Psnr(Read(frames / "jpg" / (name + ".jpg")), rendered), 30.0) << n;
+    }
+}
+
+// ffprobe reads each video with the movie's frame count, rate and size, and
+// ffmpeg's decoding of a frame matches the rendered frame.
+TEST_F(PublishClients, VideosReadByFfmpeg)
+{
+    for (const char* program : {"ffprobe", "ffmpeg"})
+        if (const std::string missing = Missing(program); !missing.empty())
+            GTEST_SKIP() << missing;
+    const fs::path doc = SaveMovingDocument();
+    struct Video { const char* option; const char* file; const char* codec; const char* expected; double psnr; };
+    for (const Video& v : {Video{"--avi", "mjpeg.avi", "", "mjpeg", 30}, {"--avi", "mpeg4.avi", "mpeg4", "mpeg4", 25},
+                           {"--mp4", "movie.mp4", "", "h264", 25}}) {
+        std::vector<std::string> args{"export", doc.string(), v.option, (m_Folder / v.file).string()};
+        if (*v.codec)
+            args.insert(args.end(), {"--codec", v.codec});
+        const ProgramRun run = Pellwick(args);
+        ASSERT_EQ(run.exitCode, 0) << v.file << run.err;
+        const nlohmann::json stream = Probe(m_Folder / v.file);
+        EXPECT_EQ(stream.value("codec_name", ""), v.expected) << v.file;
+        EXPECT_EQ(stream.value("width", 0), kWidth) << v.file;
+        EXPECT_EQ(stream.value("height", 0), kHeight) << v.file;
+        EXPECT_EQ(stream.value("r_frame_rate", ""), std::to_string(kRate) + "/1") << v.file;
+        EXPECT_EQ(stream.value("nb_read_frames", ""), std::to_string(kFrames)) << v.file;
+        for (int n : {1, 4, kFrames})
+            EXPECT_GT(Psnr(Decoded(m_Folder / v.file, n), Rendered(doc, n)), v.psnr) << v.file << " frame " << n;
+    }
+}
+
+// ImageMagick's identify sees one image per frame with the delay of the
+// frame rate, and each frame matches the rendered one.
+TEST_F(PublishClients, AnimatedGifReadByImageMagick)
+{
+    for (const char* program : {"identify", "convert"})
+        if (const std::string missing = Missing(program); !missing.empty())
+            GTEST_SKIP() << missing;
+    const fs::path doc = SaveMovingDocument();
+    const fs::path gif = m_Folder / "movie.gif";
+    const ProgramRun run = Pellwick({"export", doc.string(), "--gif", gif.string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const ProgramRun identify = RunProgram("/usr/bin/env", {"identify", "-format", "%T %s %wx%h\n", gif.string()});
+    ASSERT_EQ(identify.exitCode, 0) << identify.err;
+    std::string expected;
+    for (int i = 0; i < kFrames; ++i)
+        expected += "10 " + std::to_string(i) + " 320x240\n";  // 10 frames a second: 10 hundredths
+    EXPECT_EQ(identify.out, expected);
+    for (int n : {1, 4, kFrames}) {
+        const fs::path png = m_Folder / ("gif" + std::to_string(n) + ".png");
+        ASSERT_EQ(RunProgram("/usr/bin/env", {"convert", gif.string() + "[" + std::to_string(n - 1) + "]", png.string()})
+                      .exitCode,
+                  0);
+        EXPECT_GT(Psnr(Read(png), Rendered(doc, n)), 25.0) << n;
+    }
+}
