@@ -96,9 +96,14 @@ async function main() {
     let current = null;
     tab.on("pageerror", (error) => current && current.errors.push(String(error)));
     tab.on("console", (message) => {
-      if (current && message.type() === "error") current.errors.push(message.text());
+      // Failed requests are reported with their address by the response.
+      if (current && message.type() === "error" && !/^Failed to load resource/.test(message.text()))
+        current.errors.push(message.text());
     });
     tab.on("requestfailed", (request) => current && current.errors.push(`request failed: ${request.url()}`));
+    tab.on("response", (response) => {
+      if (current && response.status() >= 400) current.errors.push(`${response.status()}: ${response.url()}`);
+    });
     for (const entry of batch.pages) {
       current = { page: entry.page, errors: [], results: [] };
       result.pages.push(current);

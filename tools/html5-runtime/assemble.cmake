@@ -3,7 +3,7 @@
 # this folder (scripts/test-setup.d/30-html5-runtime.sh), with their
 # licences. Run with -DOWN=<our files> -DMODULES=<node_modules> -DOUT=<folder>.
 file(MAKE_DIRECTORY "${OUT}")
-file(GLOB own "${OWN}/*.js" "${OWN}/*.css")
+file(GLOB own "${OWN}/*.js" "${OWN}/*.css" "${OWN}/*.gif")
 foreach(f IN LISTS own)
   get_filename_component(name "${f}" NAME)
   if(NOT name STREQUAL "tweenx.min.js")
@@ -20,6 +20,7 @@ set(libraries
   "jquery.min.js|jquery/dist/jquery.min.js"
   "jquery.mobile-1.4.1.min.js|jquery-mobile/dist/jquery.mobile.min.js"
   "jquery.mobile-1.4.1.min.css|jquery-mobile/dist/jquery.mobile.min.css"
+  "images/ajax-loader.gif|jquery-mobile/dist/images/ajax-loader.gif"
   "jquery.lettering.js|letteringjs/jquery.lettering.js"
   "jquery.textillate.js|textillate/jquery.textillate.js"
   "animate.css|animate.css/animate.css"

@@ -290,4 +290,126 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     EXPECT_EQ(clicks[4], 2);
 }
 
+// Mean colour of a picture as ImageMagick gives it: "r,g,b" in 0..255.
+std::string MeanColour(const fs::path& png)
+{
+    std::string out;
+    RunCommand("convert '" + png.string() + "' -resize 1x1! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:",
+               out);
+    return out;
+}
+
+TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
+{
+    // Names and texts that would end a string, an element or the script.
+    const std::string hostile = "Say \"hi\" & 'bye' <b>x</b> </script><script>alert(1)</script>\r\nline 2";
+    NewDocument();
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    auto* text = new CShapeText(hostile, hostile, font, 20, 0);
+    text->m_Visible = 1;
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 60, 100);
+    m_Doc.GetKeyFrame(0)->SetName(hostile);
+    Polygon(Main(), Definition(Main(), hostile.c_str()), 0, 300, 250, 6, 50, 0x2060C0);
+    const std::string names = "MC.root().children.filter(function(c){return c.text!==undefined;})"
+                              ".map(function(c){return c.text;}).concat(Object.keys(MC.root().labels))";
+    Export("names")["steps"].push_back({{"eval", names}});
+    const std::size_t namesPage = m_Pages.size() - 1;
+
+    // The same movie with its script in the page, and as a fragment pasted
+    // into a plain page of one's own.
+    m_Doc.m_Settings.m_bLoadJavascript = 0;
+    {
+        json& page = Export("inline");
+        Hold(page, "inline", 0, 0, 0, 20);
+    }
+    m_Doc.m_Settings.m_bLoadJavascript = 1;
+    {
+        html5::PageRequest fragment;
+        fragment.pagePath = Output("inline/plain.html").string();
+        fragment.writeDocument = false;
+        fragment.withPasteNotes = true;
+        const html5::PageOutput code = html5::BuildHtml5Page(m_Doc, fragment, html5::PageStyle::KeyFrames);
+        EXPECT_EQ(code.text.find("<html"), std::string::npos);
+        std::ofstream(Output("inline/plain.html"))
+            << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>mine</title></head>\n<body>\n"
+               "<h1>My page</h1>\n"
+            << code.text << "<p>after</p>\n</body></html>\n";
+        m_Pages.push_back({{"page", "inline/plain.html"}, {"ready", "window.MC && MC.root() && MC.root().stage"},
+                           {"steps", json::array()}});
+        Hold(m_Pages.back(), "fragment", 0, 0, 0, 20);
+    }
+
+    // Two scenes as jQuery Mobile pages: the first shows with its canvas.
+    NewDocument();
+    m_Doc.AppendNewKeyFrame();
+    Polygon(Main(), Definition(Main(), "first"), 0, 200, 200, 5, 60, 0xC08020);
+    Polygon(Main(), Definition(Main(), "second"), 1, 300, 200, 3, 60, 0x2080C0);
+    ASSERT_GE(m_Doc.GetSceneCount(), 1);
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Second \"page\"");
+    second->SetFrameCount(1);
+    m_Doc.AddScene(second);
+    {
+        json& page = Export("mobile", html5::PageStyle::MobilePages);
+        page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
+        page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length]"}});
+        page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
+        ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("mobile-1.png")));
+        m_Holds.push_back({"mobile-1", 25});
+    }
+    const std::size_t mobilePage = m_Pages.size() - 1;
+
+    // A slider of two slides: the first shows.
+    NewDocument();
+    const fs::path sliderFolder = Output("slider");
+    fs::remove_all(sliderFolder);
+    fs::create_directories(sliderFolder / "pics");
+    std::string out;
+    ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#c03030' '" + (sliderFolder / "pics/one.png").string() + "'", out), 0);
+    ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#3060c0' '" + (sliderFolder / "pics/two.png").string() + "'", out), 0);
+    m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    for (const char* name : {"one.png", "two.png"}) {
+        auto item = std::make_unique<CJssorSlideItem>();
+        item->m_Record.Assign("$file$", (sliderFolder / "pics" / name).string());
+        item->m_Record.Assign("$w$", "300");
+        item->m_Record.Assign("$h$", "250");
+        item->m_Record.Assign("$code$", "{$Duration:800,$Opacity:2}");
+        m_Doc.m_JssorSlider->AddItem(std::move(item));
+    }
+    {
+        const html5::FolderExportResult result = html5::ExportSlideshowPage(m_Doc, (sliderFolder / "page.html").string());
+        ASSERT_TRUE(result.ok) << result.problem;
+        EXPECT_TRUE(result.missing.empty());
+        m_Pages.push_back({{"page", "slider/page.html"},
+                           {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
+                                     "document.querySelector('#slider_1 img').complete"},
+                           {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
+                                                  {{"screenshot", Output("slider-chromium.png").string()},
+                                                   {"selector", "#slider_1"}}})}});
+    }
+
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
+    for (const json& page : report["pages"]) {
+        SCOPED_TRACE(page["page"].get<std::string>());
+        EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
+    }
+    JudgeHolds();
+    const json& shown = report["pages"][namesPage]["results"];
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], json::array({hostile, hostile})) << shown.dump();
+    const json& mobile = report["pages"][mobilePage]["results"];
+    ASSERT_FALSE(mobile.empty());
+    EXPECT_EQ(mobile[0], json::array({"Scene1", 2})) << mobile.dump();
+    // The first slide fills the slider: its red, not the second's blue.
+    int r = 0, g = 0, b = 0;
+    const std::string mean = MeanColour(Output("slider-chromium.png"));
+    ASSERT_EQ(std::sscanf(mean.c_str(), "%d,%d,%d", &r, &g, &b), 3) << mean;
+    EXPECT_NEAR(r, 192, 12) << mean;
+    EXPECT_NEAR(g, 48, 12) << mean;
+    EXPECT_NEAR(b, 48, 12) << mean;
+}
+
 }  // namespace

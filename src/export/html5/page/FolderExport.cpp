@@ -120,6 +120,7 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
             result.missing.push_back(name);
             continue;
         }
+        fs::create_directories((scriptDir / name).parent_path(), ec);
         if (!CopyRuntimeFile(from / name, scriptDir / name, problem)) {
             result.problem = "cannot copy " + name + ": " + problem;
             return result;

@@ -143,6 +143,8 @@ void PageBuilder::Build()
     if (m_R.writeHead) {
         if (mobile) {
             Stylesheet("jquery.mobile-1.4.1.min.css");
+            // The style sheet's page-loading picture.
+            m_Output.runtimeFiles.push_back("images/ajax-loader.gif");
             Include("jquery.min.js");
             Include("jquery.mobile-1.4.1.min.js");
         }

@@ -109,7 +109,8 @@ SliderOptions ReadSliderOptions(const CJssorSlider& slider)
     o.arrowSkin = Text(r, "$nf$");
     o.arrowNumber = Int(r, "$mo$", 5);
     o.idle = Int(r, "$du$", 3000);
-    o.bulletOpacity = std::clamp(std::atof(Text(r, "$bo$").c_str()), 0.0, 1.0);
+    const std::string opacity = Text(r, "$bo$");
+    o.bulletOpacity = opacity.empty() ? 0.6 : std::clamp(std::atof(opacity.c_str()), 0.0, 1.0);
     o.borderColour = static_cast<unsigned>(Int(r, "$bc$", 7895160));
     o.normalColour = static_cast<unsigned>(Int(r, "$nc$", 10526880));
     o.activeColour = static_cast<unsigned>(Int(r, "$ac$", 16777215));
@@ -331,7 +332,8 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                 if (!s.link.empty() && !link)
                     problems.push_back("slide " + std::to_string(i + 1) + ": the link \"" + s.link +
                                        "\" is not a web address and was left out");
-                line("    <div data-p=\"112.50\" style =\"display: none; \">");
+                // The slider shows its slides itself; a hidden slide stays hidden.
+                line("    <div data-p=\"112.50\">");
                 if (link)
                     out << "      <a href = \"" << EscapeHtml(s.link) << "\">" << kEol << "  ";
                 line("      <img data-u=\"image\" src =\"" + EscapeHtml(UrlPath(image)) + "\" alt =\"slide\" />");
@@ -450,6 +452,21 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
         }
         fs::create_directories(target.parent_path(), ec);
         files.emplace_back(target, bytes);
+    }
+    // The loading overlay's picture, in the folder of the first slide.
+    if (o.loadingScreen && !o.slides.empty()) {
+        std::string first = o.slides.front().image;
+        std::replace(first.begin(), first.end(), '\\', '/');
+        if (fs::path(first).is_absolute())
+            first = fs::path(first).lexically_relative(folder).generic_string();
+        const fs::path dir = fs::path(first).parent_path();
+        std::string bytes, problem;
+        if (MediaNameProblem(first).empty()) {
+            if (platform::ReadRegularFile(from / "loading5.gif", bytes, 1u << 20, problem))
+                files.emplace_back(folder / dir / "loading5.gif", bytes);
+            else
+                result.missing.push_back("loading5.gif");
+        }
     }
     for (const auto& [path, bytes] : files) {
         if (const std::string problem = platform::OutputProblem(path); !problem.empty()) {
