@@ -128,6 +128,27 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
         result.written.push_back((scriptDir / name).string());
     }
 
+    // The media the page plays, beside it under their names in the page.
+    std::set<std::string> copied;
+    for (const auto& [path, output] : outputs)
+        for (const auto& [source, name] : output.mediaFiles) {
+            if (!copied.insert(name).second || !MediaNameProblem(name).empty())
+                continue;
+            const fs::path target = folder / name;
+            if (fs::equivalent(source, target, ec))
+                continue;
+            std::string bytes, problem;
+            if (!platform::ReadRegularFile(source, bytes, 512u << 20, problem)) {
+                ++result.skipped["media file not found: " + source];
+                continue;
+            }
+            fs::create_directories(target.parent_path(), ec);
+            if (platform::WriteWholeFile(target, bytes) != platform::WriteFailure::None) {
+                result.problem = "cannot copy " + source + " to " + target.string();
+                return result;
+            }
+            result.written.push_back(target.string());
+        }
     for (const auto& [path, output] : outputs) {
         int error = 0;
         if (platform::WriteWholeFile(path, output.text, &error) != platform::WriteFailure::None) {

@@ -61,8 +61,12 @@ private:
     void WriteMobileScript();
     void WriteCanvasHolder();
     void WriteMobilePages();
+    // The audio elements of the sounds the script plays.
+    std::string m_Audio;
     void Collect(TimelineContext& context)
     {
+        m_Audio += context.audio.str();
+        m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(), context.mediaFiles.end());
         for (const auto& [kind, count] : context.skipped)
             m_Output.skipped[kind] += count;
     }
@@ -195,6 +199,18 @@ void PageBuilder::Build()
             Line(" ");
             Line("<!-- NOTE: paste following code where you want the animation to display on the page -->");
         }
+        if (!CodeWritten()) {
+            // The script lives in its own file: its sounds are gathered
+            // again for the elements.
+            std::ostringstream discard;
+            if (CZevMovie* movie = m_Doc.GetMovie()) {
+                TimelineContext context(m_Doc, discard);
+                ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);
+                m_Output.mediaFiles = context.mediaFiles;
+                m_Audio = context.audio.str();
+            }
+        }
+        m_Out << m_Audio;
         if (mobile)
             WriteMobilePages();
         else

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct PageOutput {
     std::string text;
     // Runtime files the page loads, by file name.
     std::vector<std::string> runtimeFiles;
+    // Media files the page refers to: (file, name beside the page).
+    std::vector<std::pair<std::string, std::string>> mediaFiles;
     // What the page cannot show yet, by kind, with counts.
     std::map<std::string, int> skipped;
 };

@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/ZevDoc.h"
 #include "export/html5/script/Escape.h"
+#include "export/html5/page/MediaNames.h"
+#include "model/DocumentHost.h"
+#include "model/sound/SwfSound.h"
 #include "export/swf/ShapeTags.h"
 #include "format/swf/SwfRecords.h"
 #include "model/action/Action.h"
@@ -112,6 +118,9 @@ private:
     // Frame of each key frame (groups: -1) and the frame count.
     std::vector<int> m_Start;
     std::vector<int> m_KeyIndex;
+    // Placed objects by definition: their name and the last key frame (in
+    // m_KeyIndex) that held them.
+    std::map<const CShapeParent*, std::pair<std::string, std::size_t>> m_Instances;
     int m_FrameCount = 0;
 
     void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
@@ -127,6 +136,7 @@ private:
     bool DeclareSymbol(ShapeByFrame& record, const std::string& name);
     void WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start, int steps);
     void Place(const std::string& name, int first, int end);
+    std::string AudioElement(const CSwfSound& sound);
     std::string NextName(const char* prefix, int& counter) { return prefix + std::to_string(counter++); }
 };
 
@@ -180,20 +190,44 @@ void TimelineWriter::Write()
             return nullptr;
         };
         std::vector<const CTweenShape*> sampled;
+        frame->ResolveMasks(0);
+        std::map<const ShapeByFrame*, std::string> masks;
+        // The mask a record is drawn through, declared once per key frame.
+        auto maskOf = [&](const ShapeByFrame* record) -> std::string {
+            const ShapeByFrame* mask = record ? record->m_MaskRecord : nullptr;
+            if (!mask || !mask->GetShape())
+                return {};
+            if (auto found = masks.find(mask); found != masks.end())
+                return found->second;
+            std::string name;
+            const SwfOutline o = FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{});
+            if (!o.Vertices.empty()) {
+                name = NextName("v", m_C.counters.object);
+                DeclareVector(name, o, VectorStyle{}, true, m_OffsetX, m_OffsetY);
+            } else {
+                Skip("mask of this kind");
+            }
+            return masks[mask] = name;
+        };
         for (ShapeByFrame* record : frame->CurrentShapes()) {
             if (!record || !record->GetShape() || !record->GetShape()->m_Visible)
                 continue;
-            if (record->GetShape()->IsMask()) {
-                Skip("mask");
+            if (record->GetShape()->IsMask())
                 continue;
-            }
             const CShapeParent& d = *record->GetShape();
             CTweenShape* tween = tweenOf(record);
             const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
                                 dynamic_cast<CNonTextByFrame*>(record);
             std::string name;
             bool ok = false;
-            if (d.IsButton()) {
+            // A placed object that the key frame before held too is the
+            // same instance: its timeline plays on.
+            auto kept = placed ? m_Instances.find(&d) : m_Instances.end();
+            if (kept != m_Instances.end() && kept->second.second + 1 == n) {
+                name = kept->second.first;
+                kept->second.second = n;
+                ok = true;
+            } else if (d.IsButton()) {
                 name = NextName("btn", m_C.counters.button);
                 ok = DeclareButton(*record, name, m_OffsetX, m_OffsetY);
             } else if (d.IsSprite() && !d.IsComponent() && d.GetMovie()) {
@@ -208,6 +242,10 @@ void TimelineWriter::Write()
             }
             if (!ok)
                 continue;
+            if (placed)
+                m_Instances[&d] = {name, n};
+            if (const std::string mask = maskOf(record); !mask.empty())
+                m_Out << name << ".mask=" << mask << ";\r\n";
             if (placed) {
                 // Placed objects keep their drawing and move: their place
                 // and transparency sampled at the key frame and every step.
@@ -251,8 +289,21 @@ void TimelineWriter::Write()
                 s.borderTransparency = tween->GetBorderTransparencyAt(step);
                 s.closed = o.Closed;
                 const std::string name = NextName("v", m_C.counters.object);
-                if (DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
-                    Place(name, start + step, start + step + 1);
+                if (!DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
+                    continue;
+                // A masked tween is drawn through its mask's own tween at
+                // the same step.
+                if (const ShapeByFrame* from = tween->GetStartState(); from && from->m_MaskRecord) {
+                    if (CTweenShape* maskTween = tweenOf(from->m_MaskRecord)) {
+                        const SwfOutline mo = TweenShapeOutline(*maskTween, step, 0, 0);
+                        if (!mo.Vertices.empty()) {
+                            const std::string mask = NextName("v", m_C.counters.object);
+                            DeclareVector(mask, mo, VectorStyle{}, true, m_OffsetX, m_OffsetY);
+                            m_Out << name << ".mask=" << mask << ";\r\n";
+                        }
+                    }
+                }
+                Place(name, start + step, start + step + 1);
             }
         }
         m_Movie.DeleteTweenShapes();
@@ -278,8 +329,12 @@ void TimelineWriter::WriteFrameActions()
                 at = m_FrameCount;
             action->WriteHtml5FrameScript(m_Timeline, at, m_Out, &m_Movie);
         }
-        if (frame->GetSoundCount() > 0)
-            Skip("frame sound");
+        for (int i = 0; i < frame->GetSoundCount(); ++i)
+            if (const CSwfSound* sound = frame->GetSoundAt(i)) {
+                const std::string id = AudioElement(*sound);
+                if (!id.empty())
+                    m_Out << m_Timeline << ".action({at:" << m_Start[k] << ", sound:" << JsString(id) << "});\r\n";
+            }
     }
 }
 
@@ -289,6 +344,59 @@ void TimelineWriter::Place(const std::string& name, int first, int end)
     if (!(first == 0 && end >= m_FrameCount))
         m_Out << ",[" << first << "," << end << "]";
     m_Out << ");\r\n";
+}
+
+// The audio element of a sound, written once per page: its id, or empty
+// when its file cannot stand in the page's folder.
+std::string TimelineWriter::AudioElement(const CSwfSound& sound)
+{
+    if (auto found = m_C.soundIds.find(&sound); found != m_C.soundIds.end())
+        return found->second;
+    std::string& id = m_C.soundIds[&sound];
+    std::string stored = sound.GetFileName();
+    std::replace(stored.begin(), stored.end(), '\\', '/');
+    const std::string resolved = GetDocumentHost().ResolvePath(sound.GetFileName());
+    // A file outside the document's folder is copied beside the page.
+    std::string name = m_C.media.GetHtml5MediaName(stored, true);
+    if (!MediaNameProblem(name).empty())
+        name = std::filesystem::path(stored).filename().string();
+    if (const std::string problem = MediaNameProblem(name); !problem.empty()) {
+        Skip("sound: " + problem);
+        return id;
+    }
+    id = "aud" + std::to_string(m_C.soundIds.size() - 1);
+    m_C.mediaFiles.emplace_back(resolved, name);
+    std::string ext = std::filesystem::path(name).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const std::pair<const char*, const char*> kTypes[] = {{".mp3", "audio/mpeg"}, {".wav", "audio/wav"},
+                                                                 {".ogg", "audio/ogg"}};
+    std::ostringstream& a = m_C.audio;
+    a << "<audio preload=\"auto\" id=\"" << id << "\"" << (sound.m_bShowControls ? " controls=\"controls\"" : "")
+      << ">\r\n";
+    const char* type = nullptr;
+    for (const auto& [e, t] : kTypes)
+        if (ext == e)
+            type = t;
+    if (!type) {
+        a << "  <source src=\"" << EscapeHtml(UrlPath(name)) << "\" />\r\n";
+    } else {
+        a << "  <source src=\"" << EscapeHtml(UrlPath(name)) << "\" type=\"" << type << "\">\r\n";
+        // The same sound in the other formats, when they lie beside it.
+        for (const auto& [e, t] : kTypes) {
+            if (ext == e)
+                continue;
+            const std::filesystem::path other = std::filesystem::path(resolved).replace_extension(e);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(other, ec))
+                continue;
+            const std::string otherName = std::filesystem::path(name).replace_extension(e).generic_string();
+            m_C.mediaFiles.emplace_back(other.string(), otherName);
+            a << "  <source src=\"" << EscapeHtml(UrlPath(otherName)) << "\" type=\"" << t << "\">\r\n";
+        }
+    }
+    a << "  If you are reading this, it is because your browser does not support the HTML5 audio element.\r\n"
+      << "</audio>\r\n";
+    return id;
 }
 
 bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy)

@@ -8,10 +8,16 @@
 
 #include <map>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "export/html5/page/MediaNames.h"
 
 class CZevDoc;
 class CZevMovie;
+class CSwfSound;
 
 namespace html5 {
 
@@ -35,8 +41,13 @@ struct TimelineContext {
     int precision = 0;
     // What the page could not show yet, by kind, with counts.
     std::map<std::string, int> skipped;
-    // Bitmap files the page refers to (their names in the page).
-    std::map<std::string, std::string> assets;
+    // Names of media files in the page.
+    MediaNames media;
+    // Media files the page refers to: (file, name beside the page).
+    std::vector<std::pair<std::string, std::string>> mediaFiles;
+    // The audio elements of the page's sounds, and their ids.
+    std::ostringstream audio;
+    std::map<const CSwfSound*, std::string> soundIds;
     // Frames of the main timeline.
     int mainFrameCount = 0;
     int depth = 0;
