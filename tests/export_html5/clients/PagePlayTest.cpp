@@ -26,6 +26,7 @@
 #include "model/gradient/Gradient.h"
 #include "model/movie/StageView.h"
 #include "model/scene/Scene.h"
+#include "model/sound/SwfSound.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -163,6 +164,7 @@ protected:
     }
     std::vector<json> m_Pages;
     std::size_t m_ButtonPage = 0;
+    std::size_t m_SoundPage = 0;
     std::vector<std::pair<std::string, double>> m_Holds;
 };
 
@@ -275,6 +277,44 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_ButtonPage = m_Pages.size() - 1;
     }
 
+    // A square seen through a round mask above it, and a sound played by
+    // the first key frame from a file beside the document.
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    NSidedShape* under = Definition(Main(), "under");
+    under->m_Level = 1;
+    NSidedShape* hole = Definition(Main(), "hole");
+    hole->m_Level = 2;
+    hole->SetIsMask(1);
+    hole->SetMaskDepth(1);
+    for (int k = 0; k < 2; ++k) {
+        Polygon(Main(), under, k, 250, 200, 4, 90, 0x8040C0);
+        Polygon(Main(), hole, k, 250 + 80 * k, 200, 24, 50, 0x000000);
+    }
+    {
+        const fs::path wav = Output("beep.wav");
+        std::ofstream out(wav, std::ios::binary);
+        const uint32_t samples = 800;
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4), u32(36 + samples), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(8000),
+            u32(8000), u16(1), u16(8), out.write("data", 4), u32(samples);
+        for (uint32_t i = 0; i < samples; ++i)
+            out.put(static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40)));
+        out.close();
+        auto* sound = new CSwfSound(wav.string());
+        Main().AddSound(sound);
+        m_Doc.GetKeyFrame(0)->AddSound(sound);
+    }
+    {
+        json& page = Export("masksound");
+        Hold(page, "masksound", 0, 2, 2, 25);
+        page["steps"].push_back({{"eval", "Array.from(document.querySelectorAll('audio source')).map(function(s){"
+                                          "return s.getAttribute('src');})"}});
+        m_SoundPage = m_Pages.size() - 1;
+    }
+
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     for (const json& page : report["pages"]) {
@@ -282,6 +322,11 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
     }
     JudgeHolds();
+    // The sound stands beside the page under its own name.
+    const json& sources = report["pages"][m_SoundPage]["results"];
+    ASSERT_EQ(sources.size(), 2u) << sources.dump();
+    EXPECT_EQ(sources[1], json::array({"beep.wav"}));
+    EXPECT_TRUE(fs::exists(Output("masksound/beep.wav")));
     const json& clicks = report["pages"][m_ButtonPage]["results"];
     ASSERT_EQ(clicks.size(), 5u) << clicks.dump();
     EXPECT_EQ(clicks[1], 4);
