@@ -41,6 +41,21 @@ bool CopyRuntimeFile(const fs::path& from, const fs::path& to, std::string& prob
 
 }  // namespace
 
+bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes,
+                   FolderExportResult& result)
+{
+    std::error_code ec;
+    if (fs::equivalent(source, target, ec))
+        return false;
+    std::string problem;
+    if (!platform::ReadRegularFile(source, bytes, 512u << 20, problem)) {
+        ++result.skipped["media file not found: " + source];
+        return false;
+    }
+    fs::create_directories(fs::path(target).parent_path(), ec);
+    return true;
+}
+
 std::string RuntimeFolder() { return (platform::ProgramFolder() / "Javascripts for HTML").string(); }
 
 FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style)
@@ -135,14 +150,9 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
             if (!copied.insert(name).second || !MediaNameProblem(name).empty())
                 continue;
             const fs::path target = folder / name;
-            if (fs::equivalent(source, target, ec))
+            std::string bytes;
+            if (!ReadMediaCopy(source, target.string(), bytes, result))
                 continue;
-            std::string bytes, problem;
-            if (!platform::ReadRegularFile(source, bytes, 512u << 20, problem)) {
-                ++result.skipped["media file not found: " + source];
-                continue;
-            }
-            fs::create_directories(target.parent_path(), ec);
             if (platform::WriteWholeFile(target, bytes) != platform::WriteFailure::None) {
                 result.problem = "cannot copy " + source + " to " + target.string();
                 return result;

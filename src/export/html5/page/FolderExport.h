@@ -28,6 +28,12 @@ struct FolderExportResult {
 // The program's "Javascripts for HTML" folder.
 std::string RuntimeFolder();
 
+// Reads a media file to be copied to `target` beside the page: false when
+// it is the target itself, or when it cannot be read (noted in the result's
+// skipped list); the target's folder is created.
+bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes,
+                   FolderExportResult& result);
+
 FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style);
 
 }  // namespace html5

@@ -90,32 +90,32 @@ SliderOptions ReadSliderOptions(const CJssorSlider& slider)
 {
     const CHeldRecord& r = slider.m_Record;
     SliderOptions o;
-    o.responsive = Int(r, "$rj$", 1) == 1;
-    o.adBanner = Int(r, "$ga$", 0) == 1;
-    o.loadingScreen = Int(r, "$lg$", 1) == 1;
-    o.useJQuery = Int(r, "$ju$", 0) == 1;
-    o.bullets = Int(r, "$jb$", 1) == 1;
-    o.arrows = Int(r, "$ja$", 0) == 1;
-    o.bulletsAutoCenter = Int(r, "$hp$", 1) == 1;
-    o.bulletWidth = Int(r, "$bw$", 10);
-    o.bulletHeight = Int(r, "$bh$", 10);
-    o.bulletSpacing = Int(r, "$bs$", 10);
-    o.bulletX = Int(r, "$bx$", 40);
-    o.bulletY = Int(r, "$by$", 20);
-    o.bulletBorder = Int(r, "$bt$", 1);
-    o.bulletShape = Int(r, "$bsh$", 0);
-    o.bulletsFromLeft = Int(r, "$bxc$", 0) == 1;
-    o.bulletsFromTop = Int(r, "$byc$", 0) == 1;
-    o.arrowSkin = Text(r, "$nf$");
-    o.arrowNumber = Int(r, "$mo$", 5);
-    o.idle = Int(r, "$du$", 3000);
+    o.m_bResponsive = Int(r, "$rj$", 1) == 1;
+    o.m_bAdBanner = Int(r, "$ga$", 0) == 1;
+    o.m_bLoadingScreen = Int(r, "$lg$", 1) == 1;
+    o.m_bUseJQuery = Int(r, "$ju$", 0) == 1;
+    o.m_bBullets = Int(r, "$jb$", 1) == 1;
+    o.m_bArrows = Int(r, "$ja$", 0) == 1;
+    o.m_bBulletsAutoCenter = Int(r, "$hp$", 1) == 1;
+    o.m_nBulletWidth = Int(r, "$bw$", 10);
+    o.m_nBulletHeight = Int(r, "$bh$", 10);
+    o.m_nBulletSpacing = Int(r, "$bs$", 10);
+    o.m_nBulletX = Int(r, "$bx$", 40);
+    o.m_nBulletY = Int(r, "$by$", 20);
+    o.m_nBulletBorder = Int(r, "$bt$", 1);
+    o.m_nBulletShape = Int(r, "$bsh$", 0);
+    o.m_bBulletsFromLeft = Int(r, "$bxc$", 0) == 1;
+    o.m_bBulletsFromTop = Int(r, "$byc$", 0) == 1;
+    o.m_sArrowSkin = Text(r, "$nf$");
+    o.m_nArrowNumber = Int(r, "$mo$", 5);
+    o.m_nIdle = Int(r, "$du$", 3000);
     const std::string opacity = Text(r, "$bo$");
-    o.bulletOpacity = opacity.empty() ? 0.6 : std::clamp(std::atof(opacity.c_str()), 0.0, 1.0);
-    o.borderColour = static_cast<unsigned>(Int(r, "$bc$", 7895160));
-    o.normalColour = static_cast<unsigned>(Int(r, "$nc$", 10526880));
-    o.activeColour = static_cast<unsigned>(Int(r, "$ac$", 16777215));
-    o.hoverColour = static_cast<unsigned>(Int(r, "$hc$", 13882323));
-    o.downColour = static_cast<unsigned>(Int(r, "$dc$", 3618615));
+    o.m_fBulletOpacity = opacity.empty() ? 0.6 : std::clamp(std::atof(opacity.c_str()), 0.0, 1.0);
+    o.m_cBulletBorder = static_cast<unsigned>(Int(r, "$bc$", 7895160));
+    o.m_cBulletNormal = static_cast<unsigned>(Int(r, "$nc$", 10526880));
+    o.m_cBulletActive = static_cast<unsigned>(Int(r, "$ac$", 16777215));
+    o.m_cBulletHover = static_cast<unsigned>(Int(r, "$hc$", 13882323));
+    o.m_cBulletDown = static_cast<unsigned>(Int(r, "$dc$", 3618615));
     for (const auto& item : slider.m_Items) {
         SliderOptions::Slide s;
         s.image = Text(item->m_Record, "$file$");
@@ -154,9 +154,9 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
         if (cut != std::string::npos && MediaNameProblem(first).empty())
             M = UrlPath(first.substr(0, cut + 1));
     }
-    const bool cssBullets = o.bullets && o.bulletShape == 0;
-    const bool imageBullets = o.bullets && o.bulletShape == 1;
-    const int bw = o.bulletWidth;
+    const bool cssBullets = o.m_bBullets && o.m_nBulletShape == 0;
+    const bool imageBullets = o.m_bBullets && o.m_nBulletShape == 1;
+    const int bw = o.m_nBulletWidth;
 
     if (r.fullPage) {
         line("<!DOCTYPE html>");
@@ -172,13 +172,13 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
     }
     if (r.fullPage) {
         line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">");
-        if (o.useJQuery)
+        if (o.m_bUseJQuery)
             line("<script type=\"text/javascript\" src=\"" + prefix + "jquery.min.js\"></script>");
     }
     if (r.headExtras) {
-        if (o.adBanner)
+        if (o.m_bAdBanner)
             line("<meta name=\"ad.size\" content=\"width=" + w + ",height=" + h + "\">");
-        if (o.bullets || o.arrows)
+        if (o.m_bBullets || o.m_bArrows)
             line("<style>");
         if (cssBullets) {
             line(".slider_1_bullets {");
@@ -186,19 +186,19 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
             line("}");
             line(".slider_1_bullets div, .slider_1_bullets div:hover, .slider_1_bullets .av {");
             line("  position: absolute;");
-            line("  width: " + std::to_string(o.bulletWidth) + "px;");
-            line("  height: " + std::to_string(o.bulletHeight) + "px; ");
-            line("  filter: alpha(opacity = " + std::to_string(static_cast<int>(o.bulletOpacity * 100)) + "); ");
-            line("  opacity: " + Opacity(o.bulletOpacity) + "; ");
+            line("  width: " + std::to_string(o.m_nBulletWidth) + "px;");
+            line("  height: " + std::to_string(o.m_nBulletHeight) + "px; ");
+            line("  filter: alpha(opacity = " + std::to_string(static_cast<int>(o.m_fBulletOpacity * 100)) + "); ");
+            line("  opacity: " + Opacity(o.m_fBulletOpacity) + "; ");
             line("  overflow: hidden;");
             line("  cursor: pointer;");
-            line("  border: #" + Hex(o.borderColour) + " " + std::to_string(o.bulletBorder) + "px solid; ");
+            line("  border: #" + Hex(o.m_cBulletBorder) + " " + std::to_string(o.m_nBulletBorder) + "px solid; ");
             line("}");
-            line(".slider_1_bullets div {  background-color: #" + Hex(o.normalColour) + "; }");
+            line(".slider_1_bullets div {  background-color: #" + Hex(o.m_cBulletNormal) + "; }");
             line(".slider_1_bullets div:hover, .slider_1_bullets .av:hover {  background-color: #" +
-                 Hex(o.hoverColour) + "; }");
-            line(".slider_1_bullets .av { background-color: #" + Hex(o.activeColour) + "; }");
-            line(".slider_1_bullets .dn, .slider_1_bullets .dn:hover { background-color: #" + Hex(o.downColour) +
+                 Hex(o.m_cBulletHover) + "; }");
+            line(".slider_1_bullets .av { background-color: #" + Hex(o.m_cBulletActive) + "; }");
+            line(".slider_1_bullets .dn, .slider_1_bullets .dn:hover { background-color: #" + Hex(o.m_cBulletDown) +
                  "; }");
         } else if (imageBullets) {
             line(".slider_1_bullets {");
@@ -219,9 +219,9 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
             line(".slider_1_bullets .dn, .slider_1_bullets .dn:hover { background-position: -" +
                  std::to_string(3 * bw + 22) + "px -4px; }");
         }
-        if (o.arrows && !o.arrowSkin.empty())
-            problems.push_back("the arrow skin \"" + o.arrowSkin + "\" is not installed; the arrows have no style");
-        if (o.bullets || o.arrows)
+        if (o.m_bArrows && !o.m_sArrowSkin.empty())
+            problems.push_back("the arrow skin \"" + o.m_sArrowSkin + "\" is not installed; the arrows have no style");
+        if (o.m_bBullets || o.m_bArrows)
             line("</style>");
     }
     if (r.headExtras && r.pasteNotes) {
@@ -240,7 +240,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
         }
         if (r.sliderMarkup) {
             line("<script type=\"text/javascript\" src=\"" + prefix +
-                 (o.useJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js") + "\"></script>");
+                 (o.m_bUseJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js") + "\"></script>");
             if (!r.scriptFile.empty())
                 line("<script type=\"text/javascript\" src=\"" + prefix + EscapeHtml(UrlPath(r.scriptFile)) +
                      "\"></script>");
@@ -248,7 +248,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                 line("<script type=\"text/javascript\">");
         }
         if (r.scriptFile.empty() || r.initScript) {
-            line(o.useJQuery ? "  jQuery(document).ready(function ($) {" : "  slider_1_init = function() {");
+            line(o.m_bUseJQuery ? "  jQuery(document).ready(function ($) {" : "  slider_1_init = function() {");
             line("    var slider_1_SlideshowTransitions = [");
             for (std::size_t i = 0; i < o.slides.size(); ++i) {
                 std::string code = o.slides[i].code;
@@ -263,26 +263,26 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
             line("    var slider_1_options = {");
             line("      $FillMode: 4,");
             line("      $AutoPlay: true,");
-            line("      $Idle: " + std::to_string(o.idle) + ",");
+            line("      $Idle: " + std::to_string(o.m_nIdle) + ",");
             line("      $SlideshowOptions: {");
             line("        $Class: $JssorSlideshowRunner$,");
             line("        $Transitions: slider_1_SlideshowTransitions,");
             line("        $TransitionsOrder: 1");
-            line(o.bullets || o.arrows ? "      }," : "      }");
-            if (o.arrows) {
+            line(o.m_bBullets || o.m_bArrows ? "      }," : "      }");
+            if (o.m_bArrows) {
                 line("      $ArrowNavigatorOptions: {");
                 line("        $Class: $JssorArrowNavigator$");
-                line(o.bullets ? "      }," : "      }");
+                line(o.m_bBullets ? "      }," : "      }");
             }
-            if (o.bullets) {
+            if (o.m_bBullets) {
                 line("      $BulletNavigatorOptions: {");
                 line("        $Class: $JssorBulletNavigator$,");
-                line("        $SpacingX: " + std::to_string(imageBullets ? o.bulletSpacing - 4 : o.bulletSpacing));
+                line("        $SpacingX: " + std::to_string(imageBullets ? o.m_nBulletSpacing - 4 : o.m_nBulletSpacing));
                 line("      }");
             }
             line("    };");
             line("    var slider_1_Slider = new $JssorSlider$(\"slider_1\", slider_1_options);");
-            if (o.responsive) {
+            if (o.m_bResponsive) {
                 line("    function ScaleSlider() {");
                 line("      var refSize = slider_1_Slider.$Elmt.parentNode.clientWidth;");
                 line("      if (refSize) {");
@@ -294,7 +294,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                 line("      }");
                 line("    }");
                 line("    ScaleSlider();");
-                if (o.useJQuery) {
+                if (o.m_bUseJQuery) {
                     line("    $(window).bind(\"load\", ScaleSlider);");
                     line("    $(window).bind(\"resize\", ScaleSlider);");
                     line("    $(window).bind(\"orientationchange\", ScaleSlider);");
@@ -304,14 +304,14 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                     line("    $Jssor$.$AddEvent(window, \"orientationchange\", ScaleSlider);");
                 }
             }
-            line(o.useJQuery ? "  });" : "  };");
+            line(o.m_bUseJQuery ? "  });" : "  };");
         }
         if (r.sliderMarkup && r.scriptFile.empty())
             line("</script>");
         if (r.sliderMarkup) {
             line("<div id=\"slider_1\" style =\"position:relative; margin:0 auto; top:0px; left:0px; width:" + w +
                  "px; height:" + h + "px; overflow:hidden; visibility:hidden; \">");
-            if (o.loadingScreen) {
+            if (o.m_bLoadingScreen) {
                 line("  <div data-u=\"loading\" style =\"position:absolute; top:0px; left:0px;\">");
                 line("    <div style=\"filter:alpha(opacity=70); opacity:0.7; position:absolute; display:block; "
                      "top:0px; left:0px; width:100%; height:100%;\"></div>");
@@ -341,22 +341,22 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                     line("      </a>");
                 line("    </div>");
             }
-            if (o.adBanner)
+            if (o.m_bAdBanner)
                 line("    <a data-u=\"any\" onclick=\"ExitApi.exit()\" href=\"#\" style=\"position:absolute;top:0;"
                      "left:0;width:" + w + "px; height:" + h + "px; opacity:0; \"></a>");
             line("  </div>");
-            if (o.bullets) {
+            if (o.m_bBullets) {
                 out << "  <div data-u=\"navigator\" class=\"slider_1_bullets\" style=\""
-                    << (o.bulletsFromTop ? "top: " : "bottom: ") << o.bulletY
-                    << (o.bulletsFromLeft ? "px; left:" : "px; right:") << o.bulletX << "px;\""
-                    << (o.bulletsAutoCenter ? " data-autocenter=\"1\"" : "") << ">" << kEol;
+                    << (o.m_bBulletsFromTop ? "top: " : "bottom: ") << o.m_nBulletY
+                    << (o.m_bBulletsFromLeft ? "px; left:" : "px; right:") << o.m_nBulletX << "px;\""
+                    << (o.m_bBulletsAutoCenter ? " data-autocenter=\"1\"" : "") << ">" << kEol;
                 line("    <div data-u=\"prototype\" style=\"width: " +
-                     std::to_string(imageBullets ? bw + 4 : o.bulletWidth) + "px; height: " +
-                     std::to_string(imageBullets ? bw + 4 : o.bulletHeight) + "px;\"></div>");
+                     std::to_string(imageBullets ? bw + 4 : o.m_nBulletWidth) + "px; height: " +
+                     std::to_string(imageBullets ? bw + 4 : o.m_nBulletHeight) + "px;\"></div>");
                 line("  </div>");
             }
             line("</div>");
-            if (!o.useJQuery) {
+            if (!o.m_bUseJQuery) {
                 line("<script>");
                 line("  slider_1_init();");
                 line("</script>");
@@ -374,11 +374,37 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
     return out.str();
 }
 
+std::string AdBannerProblem(const SliderOptions& o)
+{
+    static const char* const kPolicy = "https://support.google.com/adwordspolicy/answer/176108";
+    static const int kSizes[][2] = {{468, 60},  {728, 90},  {320, 50},  {250, 250}, {200, 200}, {336, 280},
+                                    {300, 250}, {120, 600}, {160, 600}, {300, 600}, {970, 90},  {320, 100},
+                                    {970, 250}, {300, 1050}, {980, 120}, {930, 180}, {250, 360}, {580, 400}};
+    int w = 0, h = 0;
+    for (const auto& slide : o.slides) {
+        w = std::max(w, slide.width);
+        h = std::max(h, slide.height);
+        std::string ext = fs::path(slide.image).extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (ext != ".gif" && ext != ".png" && ext != ".jpg" && ext != ".jpeg")
+            return std::string("Image file extension is not compliant with Google ad requirements -- ") + kPolicy;
+    }
+    for (const auto& size : kSizes)
+        if (size[0] == w && size[1] == h)
+            return {};
+    return std::string("Width/height of slideshow doesn't comply with Google ad requirements -- ") + kPolicy;
+}
+
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
 {
     FolderExportResult result;
     SliderOptions o = doc.m_JssorSlider ? ReadSliderOptions(*doc.m_JssorSlider) : SliderOptions{};
-    o.loadingScreen = true;
+    o.m_bLoadingScreen = true;
+    if (o.m_bAdBanner) {
+        result.problem = AdBannerProblem(o);
+        if (!result.problem.empty())
+            return result;
+    }
     const fs::path page(pagePath);
     const fs::path folder = page.parent_path().empty() ? fs::path(".") : page.parent_path();
     const CDocumentSettings& s = doc.m_Settings;
@@ -423,8 +449,8 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
 
     // The runtime the page loads.
     const fs::path from = RuntimeFolder();
-    std::vector<std::string> runtime = {o.useJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js"};
-    if (o.useJQuery)
+    std::vector<std::string> runtime = {o.m_bUseJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js"};
+    if (o.m_bUseJQuery)
         runtime.push_back("jquery.min.js");
     for (const std::string& name : runtime) {
         std::string bytes, problem;
@@ -443,18 +469,12 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
             continue;
         const fs::path source = fs::path(rel).is_absolute() || docFolder.empty() ? fs::path(rel) : fs::path(docFolder) / rel;
         const fs::path target = folder / rel;
-        if (fs::equivalent(source, target, ec))
-            continue;
-        std::string bytes, problem;
-        if (!platform::ReadRegularFile(source, bytes, 256u << 20, problem)) {
-            ++result.skipped["slide image not found: " + rel];
-            continue;
-        }
-        fs::create_directories(target.parent_path(), ec);
-        files.emplace_back(target, bytes);
+        std::string bytes;
+        if (ReadMediaCopy(source.string(), target.string(), bytes, result))
+            files.emplace_back(target, bytes);
     }
     // The loading overlay's picture, in the folder of the first slide.
-    if (o.loadingScreen && !o.slides.empty()) {
+    if (o.m_bLoadingScreen && !o.slides.empty()) {
         std::string first = o.slides.front().image;
         std::replace(first.begin(), first.end(), '\\', '/');
         if (fs::path(first).is_absolute())

@@ -14,15 +14,15 @@ namespace html5 {
 
 // The slider's options as the page writer reads them from its record.
 struct SliderOptions {
-    bool responsive = true, adBanner = false, loadingScreen = true, useJQuery = false, bullets = true,
-         arrows = false, bulletsAutoCenter = true;
-    int bulletWidth = 10, bulletHeight = 10, bulletSpacing = 10, bulletX = 40, bulletY = 20, bulletBorder = 1,
-        bulletShape = 0, arrowNumber = 5, idle = 3000;
-    bool bulletsFromLeft = false, bulletsFromTop = false;
-    double bulletOpacity = 0.6;
-    unsigned borderColour = 7895160, normalColour = 10526880, activeColour = 16777215, hoverColour = 13882323,
-             downColour = 3618615;
-    std::string arrowSkin;
+    bool m_bResponsive = true, m_bAdBanner = false, m_bLoadingScreen = true, m_bUseJQuery = false, m_bBullets = true,
+         m_bArrows = false, m_bBulletsAutoCenter = true;
+    int m_nBulletWidth = 10, m_nBulletHeight = 10, m_nBulletSpacing = 10, m_nBulletX = 40, m_nBulletY = 20, m_nBulletBorder = 1,
+        m_nBulletShape = 0, m_nArrowNumber = 5, m_nIdle = 3000;
+    bool m_bBulletsFromLeft = false, m_bBulletsFromTop = false;
+    double m_fBulletOpacity = 0.6;
+    unsigned m_cBulletBorder = 7895160, m_cBulletNormal = 10526880, m_cBulletActive = 16777215, m_cBulletHover = 13882323,
+             m_cBulletDown = 3618615;
+    std::string m_sArrowSkin;
 
     struct Slide {
         int width = 0, height = 0;
@@ -45,6 +45,10 @@ struct SliderRequest {
 // transition or a link that could not be written safely).
 std::string WriteJssorSliderPage(const SliderOptions& options, const SliderRequest& request,
                                  std::vector<std::string>& problems);
+
+// Why an ad-banner slide show cannot be published (an image that is not
+// gif, png or jpeg; a size the ad network does not take); empty when it can.
+std::string AdBannerProblem(const SliderOptions& options);
 
 // Writes the slider page, its script file when the settings ask for one,
 // and the runtime files beside it.
