@@ -16,6 +16,7 @@
 #include "../../model/clients/CommandSupport.h"
 #include "ClientOutput.h"
 #include "ExportFixture.h"
+#include "StageDrawing.h"
 #include "document/JssorSlider.h"
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/page/PageWriter.h"
@@ -42,42 +43,6 @@ namespace {
 const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
 
 fs::path Output(const std::string& name) { return clients::ClientOutput("export_html5", name); }
-
-double Psnr(const fs::path& a, const fs::path& b)
-{
-    std::string out;
-    RunCommand("compare -metric PSNR '" + a.string() + "' '" + b.string() + "' null:", out);
-    return ParsePsnr(out);
-}
-
-// Our drawing of key frame `key`, or of its in-between `step`, as the
-// render command draws it.
-bool DrawFrame(CZevDoc& doc, int key, int step, const fs::path& png)
-{
-    CZevMovie& movie = *doc.GetMovie();
-    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
-    CHeadlessStageView view(width, height);
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
-    s.currentFrame = key;
-    s.antiAlias = 1;
-    const IntPoint stage = view.StageTopLeft();
-    const IntPoint origin{-stage.x, -stage.y};
-    if (step > 0) {
-        movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(key));
-        CDibSurface& surface = view.GetDibSurface();
-        surface.EnsureSize(width, height);
-        view.GetMask().EnsureSize(width, height);
-        view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor, true);
-        movie.DrawTweenShapes(surface, view.GetMask(), origin, 1.0f, step);
-        movie.DeleteTweenShapes();
-    } else {
-        movie.m_KeyFrames.GetAt(key)->DrawPlain(view, nullptr, origin, 1.0f);
-    }
-    return render::WriteSurfacePng(view.GetDibSurface(), png);
-}
 
 std::string Missing()
 {
@@ -151,6 +116,11 @@ protected:
         const std::size_t brace = out.find('{');
         json report = json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
         EXPECT_TRUE(report.is_object() && report.value("ok", false)) << out;
+        // Every page plays without an error.
+        for (const json& page : report.value("pages", json::array())) {
+            SCOPED_TRACE(page["page"].get<std::string>());
+            EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
+        }
         return report;
     }
     void JudgeHolds()
@@ -317,10 +287,6 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
 
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
-    for (const json& page : report["pages"]) {
-        SCOPED_TRACE(page["page"].get<std::string>());
-        EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
-    }
     JudgeHolds();
     // The sound stands beside the page under its own name.
     const json& sources = report["pages"][m_SoundPage]["results"];
@@ -437,10 +403,6 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
 
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
-    for (const json& page : report["pages"]) {
-        SCOPED_TRACE(page["page"].get<std::string>());
-        EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
-    }
     JudgeHolds();
     const json& shown = report["pages"][namesPage]["results"];
     ASSERT_EQ(shown.size(), 1u);
