@@ -1,5 +1,6 @@
 // pellwick export: a document as a SWF movie, as File > Export does.
 #include "cli/ExportCommand.h"
+#include "cli/Html5ExportCommand.h"
 #include "cli/ImportCommand.h"
 
 #include <chrono>
@@ -43,6 +44,9 @@ long ProgressInterval()
 
 int RunExport(const std::vector<std::string>& args)
 {
+    for (const std::string& arg : args)
+        if (arg == "--html5")
+            return RunHtml5Export(args);
     std::string input, output;
     bool swf = false, svg = false;
     long long keyFrame = 1;

@@ -33,6 +33,7 @@ int Usage()
     std::fprintf(stderr,
                  "usage: pellwick export FILE.zev --swf -o OUT.swf [--page] [--trace-prelude]\n"
                  "       pellwick export FILE.zev --svg -o OUT.svg [--frame N]\n"
+                 "       pellwick export FILE.zev --html5 -o PAGE.html [--style keyframes|pages|slideshow]\n"
                  "       pellwick export FILE.zev --frames DIR [--format png|jpg|bmp] | --frames FIRST.png|jpg|bmp\n"
                  "       pellwick export FILE.zev --avi OUT.avi [--codec NAME]\n"
                  "       pellwick export FILE.zev --mp4 OUT.mp4 [--codec NAME]\n"
@@ -207,7 +208,7 @@ int RunPublishExport(const std::vector<std::string>& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--svg")
+        if (arg == "--svg" || arg == "--html5")
             return RunExport(args);
         if (arg == "-o" && hasValue)
             swfOutput = args[++i];

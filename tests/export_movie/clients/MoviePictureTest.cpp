@@ -18,6 +18,7 @@
 
 #include "../../model/clients/CommandSupport.h"
 #include "ExportFixture.h"
+#include "StageDrawing.h"
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
@@ -79,35 +80,6 @@ bool HoldAtFrame(const fs::path& from, const fs::path& to, int index)
     return static_cast<bool>(out);
 }
 
-// Our drawing of key frame `key`, or of its in-between `step`, as the
-// render command draws it.
-bool DrawFrame(CZevDoc& doc, int key, int step, const fs::path& png)
-{
-    CZevMovie& movie = *doc.GetMovie();
-    const int width = static_cast<int>(doc.m_MovieWidth), height = static_cast<int>(doc.m_MovieHeight);
-    CHeadlessStageView view(width, height);
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = doc.GetBackgroundColor();
-    s.movieWidth = doc.m_MovieWidth;
-    s.movieHeight = doc.m_MovieHeight;
-    s.currentFrame = key;
-    s.antiAlias = 1;
-    const IntPoint stage = view.StageTopLeft();
-    const IntPoint origin{-stage.x, -stage.y};
-    if (step > 0) {
-        movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(key));
-        CDibSurface& surface = view.GetDibSurface();
-        surface.EnsureSize(width, height);
-        view.GetMask().EnsureSize(width, height);
-        view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor, true);
-        movie.DrawTweenShapes(surface, view.GetMask(), origin, 1.0f, step);
-        movie.DeleteTweenShapes();
-    } else {
-        movie.m_KeyFrames.GetAt(key)->DrawPlain(view, nullptr, origin, 1.0f);
-    }
-    return render::WriteSurfacePng(view.GetDibSurface(), png);
-}
-
 // Each character is defined before a placement or a button shows it, and
 // every timeline's frame count is its ShowFrame tags.
 void ExpectReadableMovie(const fs::path& swf)
@@ -137,13 +109,6 @@ void ExpectReadableMovie(const fs::path& swf)
         return frames;
     };
     EXPECT_EQ(parsed.movie["header"]["frameCount"], walk(parsed.movie["tags"]));
-}
-
-double Psnr(const fs::path& a, const fs::path& b)
-{
-    std::string out;
-    RunCommand("compare -metric PSNR '" + a.string() + "' '" + b.string() + "' null:", out);
-    return ParsePsnr(out);
 }
 
 class MoviePictures : public ExportFixture {

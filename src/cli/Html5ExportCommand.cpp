@@ -1,0 +1,84 @@
+// pellwick export --html5: the movie as a web page, as File > Export/Publish
+// Movie > As Html5 Web Page does.
+#include "cli/Html5ExportCommand.h"
+
+#include <cstdio>
+
+#include "cli/CommandLine.h"
+#include "document/ZevDoc.h"
+#include "export/html5/page/FolderExport.h"
+#include "export/html5/slider/SliderPage.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+
+namespace cli {
+
+namespace {
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: pellwick export FILE.zev --html5 -o DIR/PAGE.html [--style keyframes|pages|slideshow]\n");
+    return 2;
+}
+
+}  // namespace
+
+int RunHtml5Export(const std::vector<std::string>& args)
+{
+    std::string input, output, style = "keyframes";
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "-o" && i + 1 < args.size())
+            output = args[++i];
+        else if (arg == "--style" && i + 1 < args.size())
+            style = args[++i];
+        else if (arg == "--html5")
+            continue;
+        else if (!arg.empty() && arg[0] != '-' && input.empty())
+            input = arg;
+        else
+            return Usage();
+    }
+    if (input.empty() || output.empty() || (style != "keyframes" && style != "pages" && style != "slideshow"))
+        return Usage();
+    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+        return 1;
+    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        return 1;
+    }
+    CliMessageSink sink;
+    ScopedCliSink scoped(sink);
+    int status = 1;
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    if (doc.OnOpenDocument(input)) {
+        html5::FolderExportResult result;
+        if (style == "slideshow")
+            result = html5::ExportSlideshowPage(doc, output);
+        else
+            result = html5::ExportHtml5ToFolder(doc, output,
+                                                style == "pages" ? html5::PageStyle::MobilePages
+                                                                 : html5::PageStyle::KeyFrames);
+        for (const std::string& name : result.missing)
+            std::fprintf(stderr, "pellwick: runtime file missing from %s: %s\n", html5::RuntimeFolder().c_str(),
+                         name.c_str());
+        for (const auto& [kind, count] : result.skipped)
+            std::fprintf(stderr, "pellwick: not exported to HTML5 yet: %d %s\n", count, kind.c_str());
+        if (result.ok) {
+            for (const std::string& file : result.written)
+                std::printf("wrote %s\n", file.c_str());
+            std::string message = result.message;
+            for (std::size_t at; (at = message.find('\r')) != std::string::npos;)
+                message.erase(at, 1);
+            std::printf("%s\n", message.c_str());
+            status = 0;
+        } else {
+            std::fprintf(stderr, "pellwick: %s\n", result.problem.c_str());
+        }
+    }
+    SetDocumentHost(nullptr);
+    return status;
+}
+
+}  // namespace cli

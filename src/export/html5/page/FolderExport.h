@@ -1,0 +1,39 @@
+// Export of the movie as an HTML5 page into a folder: the optional script
+// subfolder, the runtime files, the page and its separate script file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "export/html5/page/PageWriter.h"
+
+class CZevDoc;
+
+namespace html5 {
+
+struct FolderExportResult {
+    bool ok = false;
+    // Why nothing (more) was written, when the export failed.
+    std::string problem;
+    // What the user is told when it succeeded.
+    std::string message;
+    // Every file written or copied.
+    std::vector<std::string> written;
+    // Runtime files missing from the program folder.
+    std::vector<std::string> missing;
+    std::map<std::string, int> skipped;
+};
+
+// The program's "Javascripts for HTML" folder.
+std::string RuntimeFolder();
+
+// Reads a media file to be copied to `target` beside the page: false when
+// it is the target itself, or when it cannot be read (noted in the result's
+// skipped list); the target's folder is created.
+bool ReadMediaCopy(const std::string& source, const std::string& target, std::string& bytes,
+                   FolderExportResult& result);
+
+FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath, PageStyle style);
+
+}  // namespace html5

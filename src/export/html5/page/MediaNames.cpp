@@ -1,0 +1,95 @@
+#include "export/html5/page/MediaNames.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace html5 {
+
+namespace {
+
+bool StartsUp(const std::string& path) { return path.rfind("../", 0) == 0 || path.rfind("..\\", 0) == 0; }
+
+std::string FileName(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::string MediaNames::GetHtml5MediaName(const std::string& path, bool slashes) const
+{
+    if (!flatten || !StartsUp(path))
+        return path;
+    for (std::size_t i = 0; i < renameFrom.size() && i < renameTo.size(); ++i) {
+        std::string from = renameFrom[i];
+        if (slashes)
+            std::replace(from.begin(), from.end(), '\\', '/');
+        if (from == path)
+            return renameTo[i];
+    }
+    return FileName(path);
+}
+
+void MediaNames::BuildHtml5MediaRenames(const std::vector<std::string>& paths)
+{
+    renameFrom.clear();
+    renameTo.clear();
+    std::vector<std::pair<std::string, std::string>> outside;
+    for (const std::string& p : paths)
+        if (StartsUp(p))
+            outside.emplace_back(p, FileName(p));
+    for (std::size_t i = 0; i < outside.size(); ++i) {
+        for (std::size_t j = i + 1; j < outside.size(); ++j) {
+            if (!SameIgnoringCase(outside[i].second, outside[j].second) ||
+                SameIgnoringCase(outside[i].first, outside[j].first))
+                continue;
+            const std::string& name = outside[i].second;
+            const std::size_t dot = name.find_last_of('.');
+            const std::string title = dot == std::string::npos ? name : name.substr(0, dot);
+            const std::string ext = dot == std::string::npos ? "" : name.substr(dot);
+            for (int n = 1; n <= 99; ++n) {
+                const std::string candidate = title + "_" + std::to_string(n) + ext;
+                const bool taken =
+                    std::any_of(outside.begin(), outside.end(),
+                                [&](const auto& e) { return SameIgnoringCase(e.second, candidate); }) ||
+                    std::any_of(paths.begin(), paths.end(), [&](const auto& p) { return SameIgnoringCase(p, candidate); }) ||
+                    std::any_of(renameTo.begin(), renameTo.end(),
+                                [&](const auto& r) { return SameIgnoringCase(r, candidate); });
+                if (!taken) {
+                    renameFrom.push_back(outside[j].first);
+                    renameTo.push_back(candidate);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+std::string MediaNameProblem(const std::string& name)
+{
+    if (name.empty())
+        return "the media file has no name";
+    if (name[0] == '/' || name[0] == '\\' || (name.size() > 1 && name[1] == ':'))
+        return "\"" + name + "\" is not inside the page's folder";
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t end = name.find_first_of("/\\", start);
+        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part == "..")
+            return "\"" + name + "\" would leave the page's folder";
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return {};
+}
+
+}  // namespace html5

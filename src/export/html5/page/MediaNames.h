@@ -1,0 +1,28 @@
+// The names under which media files stand in a page, and the test that
+// keeps every copied file inside the page's folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace html5 {
+
+struct MediaNames {
+    std::vector<std::string> renameFrom;
+    std::vector<std::string> renameTo;
+    // Set around one page whose media are copied flat into its folder.
+    bool flatten = false;
+
+    // The name of `path` in the page; `slashes` compares the table entries
+    // with "\" read as "/".
+    std::string GetHtml5MediaName(const std::string& path, bool slashes) const;
+    // Numbered names for media outside the document folder whose file names
+    // clash.
+    void BuildHtml5MediaRenames(const std::vector<std::string>& paths);
+};
+
+// Empty when `name` may be written below the page's folder; else why not
+// (an absolute path, a drive, a ".." part, an empty name).
+std::string MediaNameProblem(const std::string& name);
+
+}  // namespace html5

@@ -1,0 +1,416 @@
+#include "export/html5/page/PageWriter.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+
+#include "document/ZevDoc.h"
+#include "export/html5/script/Escape.h"
+#include "export/html5/script/TimelineScript.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/FileSystem.h"
+
+namespace html5 {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+class PageBuilder {
+public:
+    PageBuilder(CZevDoc& doc, const PageRequest& request, PageStyle style, PageOutput& output)
+        : m_Doc(doc), m_R(request), m_Style(style), m_Output(output)
+    {
+    }
+
+    void Build();
+
+private:
+    CZevDoc& m_Doc;
+    const PageRequest& m_R;
+    PageStyle m_Style;
+    PageOutput& m_Output;
+    std::ostringstream m_Out;
+    int m_W = 0, m_H = 0;
+    std::string m_Colour;
+
+    std::string Prefixed(const std::string& name) const
+    {
+        return UrlPath(m_R.scriptFolder.empty() ? name : m_R.scriptFolder + "/" + name);
+    }
+    void Line(const std::string& text) { m_Out << text << kEol; }
+    void Include(const std::string& name, bool runtime = true)
+    {
+        if (runtime)
+            m_Output.runtimeFiles.push_back(name);
+        Line("<script type=\"text/javascript\" src=\"" + EscapeHtml(Prefixed(name)) + "\"></script>");
+    }
+    void Stylesheet(const std::string& name)
+    {
+        m_Output.runtimeFiles.push_back(name);
+        Line("<link rel=\"stylesheet\" href=\"" + EscapeHtml(Prefixed(name)) + "\" />");
+    }
+    bool CodeWritten() const { return (m_R.writeHead && m_R.scriptFileName.empty()) || m_R.writeScriptCode; }
+    bool HasButtons(CZevMovie& movie, int depth = 0) const;
+    void WriteCanvasScript();
+    void WriteMobileScript();
+    void WriteCanvasHolder();
+    void WriteMobilePages();
+    // The audio elements of the sounds the script plays.
+    std::string m_Audio;
+    void Collect(TimelineContext& context)
+    {
+        m_Audio += context.audio.str();
+        m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(), context.mediaFiles.end());
+        for (const auto& [kind, count] : context.skipped)
+            m_Output.skipped[kind] += count;
+    }
+    // Where the stage's top-left corner lies in the document's coordinates:
+    // the work area centres the stage on the point (304, 203).
+    int StageLeft() const { return 304 - static_cast<int>(m_Doc.m_MovieWidth / 2); }
+    int StageTop() const { return 203 - static_cast<int>(m_Doc.m_MovieHeight / 2); }
+    std::string SizeAttrs() const
+    {
+        return " width=\"" + std::to_string(m_W) + "\" height=\"" + std::to_string(m_H) + "\"";
+    }
+    std::string SizeStyleOpen() const
+    {
+        return " style=\"width:" + std::to_string(m_W) + "px; height:" + std::to_string(m_H) + "px;";
+    }
+    std::vector<CScene*> Pages() const
+    {
+        std::vector<CScene*> pages;
+        for (int i = 0; i < m_Doc.GetSceneCount(); ++i)
+            if (CScene* scene = m_Doc.GetScene(i))
+                pages.push_back(scene);
+        return pages;
+    }
+    // The key frame each page starts at.
+    int FirstKeyFrameOfPage(std::size_t page) const
+    {
+        int first = 0;
+        const std::vector<CScene*> pages = Pages();
+        for (std::size_t i = 0; i < page && i < pages.size(); ++i)
+            first += std::max(0, pages[i]->GetFrameCount());
+        return first;
+    }
+};
+
+bool PageBuilder::HasButtons(CZevMovie& movie, int depth) const
+{
+    if (depth > 32)
+        return false;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* d = movie.GetShapeParent(i);
+        if (!d)
+            continue;
+        if (d->IsButton())
+            return true;
+        if (d->IsSprite() && !d->IsComponent() && d->GetMovie() && d->GetMovie() != &movie &&
+            HasButtons(*d->GetMovie(), depth + 1))
+            return true;
+    }
+    return false;
+}
+
+void PageBuilder::Build()
+{
+    m_W = static_cast<int>(m_Doc.m_MovieWidth);
+    m_H = static_cast<int>(m_Doc.m_MovieHeight);
+    const unsigned bg = m_Doc.GetBackgroundColor();
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "%02x%02x%02x", bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF);
+    m_Colour = colour;
+    const bool mobile = m_Style == PageStyle::MobilePages;
+
+    if (m_R.writeDocument) {
+        Line("<!DOCTYPE html>");
+        Line("<html>");
+        Line("<head>");
+        Line("<meta charset=\"utf-8\">");
+        std::string title = std::filesystem::path(m_R.pagePath).stem().string();
+        Line("<title>" + EscapeHtml(title.empty() ? "put title here" : title) + "</title>");
+    }
+    if (m_R.writeHead && m_R.withPasteNotes) {
+        if (m_R.writeDocument)
+            Line(" ");
+        Line("<!-- NOTE: paste following code between <head> and </head> tags -->");
+    }
+    if (m_R.writeDocument)
+        Line(m_Doc.m_MetaViewport ? "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+                                  : "<meta name=\"viewport\" content=\"width=device-width\">");
+    if (m_R.writeHead) {
+        if (mobile) {
+            Stylesheet("jquery.mobile-1.4.1.min.css");
+            // The style sheet's page-loading picture.
+            m_Output.runtimeFiles.push_back("images/ajax-loader.gif");
+            Include("jquery.min.js");
+            Include("jquery.mobile-1.4.1.min.js");
+        }
+        Line("<script type=\"text/javascript\">");
+        Line("try{");
+        Line("document.createElement('canvas').getContext('2d');");
+        Line("} catch(e){");
+        Line("alert('HTML5 Canvas is not supported by this browser version.');");
+        Line("}");
+        Line("</script>");
+        Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
+        Include("easeljs.min.js");
+        Include("tweenx.min.js");
+        Include("movieclip.min.js");
+        Include("vornjs.min.js");
+        if (!m_R.scriptFileName.empty())
+            Include(m_R.scriptFileName, false);
+        else
+            Line("<script type=\"text/javascript\">");
+    }
+    if (CodeWritten()) {
+        if (mobile)
+            WriteMobileScript();
+        else
+            WriteCanvasScript();
+    }
+    if (m_R.writeHead && m_R.scriptFileName.empty())
+        Line("</script>");
+    if (m_R.writeHead && m_R.withPasteNotes) {
+        Line("<!-- NOTE: paste preceding code between <head> and </head> tags -->");
+        if (m_R.writeDocument)
+            Line(" ");
+    }
+    if (m_R.writeDocument)
+        Line("</head>");
+    const bool onloadBody = m_Doc.m_Settings.m_nHtml5Onload == 0 && !mobile;
+    if (!onloadBody && m_R.writeDocument) {
+        Line("<body style=\"background-color:#" + m_Colour + "\">");
+    } else if (onloadBody && (m_R.writeBody || m_R.writeDocument)) {
+        if (m_R.withPasteNotes) {
+            Line(" ");
+            Line("<!-- NOTE: edit body tag to include onload=init(); -->");
+        }
+        Line("<body onload=\"init();\" style=\"background-color:#" + m_Colour + "\">");
+    }
+    if (m_R.writeBody) {
+        if (m_R.withPasteNotes) {
+            Line(" ");
+            Line("<!-- NOTE: paste following code where you want the animation to display on the page -->");
+        }
+        if (!CodeWritten()) {
+            // The script lives in its own file: its sounds are gathered
+            // again for the elements.
+            std::ostringstream discard;
+            if (CZevMovie* movie = m_Doc.GetMovie()) {
+                TimelineContext context(m_Doc, discard);
+                ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);
+                m_Output.mediaFiles = context.mediaFiles;
+                m_Audio = context.audio.str();
+            }
+        }
+        m_Out << m_Audio;
+        if (mobile)
+            WriteMobilePages();
+        else
+            WriteCanvasHolder();
+        if (m_R.withPasteNotes) {
+            Line("<!-- NOTE: paste preceding code where you want the animation to display on the page -->");
+            Line(" ");
+        }
+    }
+    if (m_R.writeDocument) {
+        Line("</body>");
+        Line("</html>");
+    }
+    m_Output.text = m_Out.str();
+}
+
+void PageBuilder::WriteCanvasScript()
+{
+    CZevMovie* movie = m_Doc.GetMovie();
+    const int halfW = m_W >> 1, halfH = m_H >> 1;
+    const bool buttons = movie && HasButtons(*movie);
+    Line("var _m;");
+    Line("function init() {");
+    Line("createjs.ColorPlugin.install();");
+    Line("createjs.ShapeTweenPlugin.install();");
+    Line("createjs.TransformPlugin.install();");
+    Line("var stage = new createjs.Stage(\"canvas1\");");
+    Line("createjs.Ticker.addEventListener(\"tick\",stage);");
+    if (buttons)
+        Line("stage.enableMouseOver();");
+    // Labels of the main timeline: the named key frames and where they start.
+    std::string labels;
+    if (movie) {
+        int position = 0;
+        for (int i = 0; i < movie->GetKeyFrameCount(); ++i) {
+            const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i);
+            if (!frame || frame->IsGroup())
+                continue;
+            std::string name;
+            frame->GetName(name);
+            if (!name.empty())
+                labels += (labels.empty() ? "{" : ",") + JsString(name) + ":" + std::to_string(position);
+            position += std::max(0, frame->GetTweens()) + 1;
+        }
+    }
+    labels = labels.empty() ? "null" : labels + "}";
+    Line("_m=new MC(false, " + labels + ").set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) + "});");
+    Line("stage.addChild(_m);");
+    Line("body();");
+    Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
+    Line("_m.start();");
+    Line("}");
+    Line("function body() {");
+    Line("var Tw=createjs.Tween;");
+    if (movie) {
+        TimelineContext context(m_Doc, m_Out);
+        context.precision = m_Doc.m_Settings.m_nPrecision;
+        ExportHtml5ComponentSkins(context, *movie, "_m", static_cast<float>(halfW + StageLeft()),
+                                  static_cast<float>(halfH + StageTop()));
+        Collect(context);
+    }
+    Line("}");
+    if (m_Doc.m_Settings.m_nHtml5Onload == 1)
+        Line("window.addEventListener ? window.addEventListener(\"load\",init,false) : "
+             "window.attachEvent && window.attachEvent(\"onload\",init);");
+}
+
+void PageBuilder::WriteMobileScript()
+{
+    CZevMovie* movie = m_Doc.GetMovie();
+    const int halfW = m_W >> 1, halfH = m_H >> 1;
+    const std::vector<CScene*> pages = Pages();
+    const std::size_t count = std::max<std::size_t>(1, pages.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string k = std::to_string(i + 1);
+        Line("var _m" + k + ";");
+        Line("function init" + k + "() {");
+        if (i == 0) {
+            Line("createjs.ColorPlugin.install();");
+            Line("createjs.ShapeTweenPlugin.install();");
+            Line("createjs.TransformPlugin.install();");
+        }
+        Line("var stage=new createjs.Stage(\"canvas" + k + "\");");
+        Line("createjs.Ticker.addEventListener(\"tick\",stage);");
+        Line("_m" + k + "=new MC(false, null).set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) +
+             "});");
+        Line("stage.addChild(_m" + k + ");");
+        Line("body" + k + "();");
+        Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
+        Line("_m" + k + ".start();");
+        Line("}");
+        Line("function body" + k + "() {");
+        if (movie) {
+            TimelineContext context(m_Doc, m_Out);
+            context.precision = m_Doc.m_Settings.m_nPrecision;
+            context.onlyKeyFrame = FirstKeyFrameOfPage(i);
+            ExportHtml5ComponentSkins(context, *movie, "_m" + k, static_cast<float>(halfW + StageLeft()),
+                                      static_cast<float>(halfH + StageTop()));
+            Collect(context);
+        }
+        Line("}");
+    }
+}
+
+void PageBuilder::WriteCanvasHolder()
+{
+    const std::string w = std::to_string(m_W), h = std::to_string(m_H);
+    const bool centre = m_Doc.m_Settings.m_bCenterDiv != 0;
+    const std::string canvasLine =
+        "  <canvas id=\"canvas1\"" + SizeAttrs() + SizeStyleOpen() + " position:absolute; top:0; left:0;\"></canvas>";
+    if (m_Doc.m_Settings.m_bCanvasInTable) {
+        Line("<div>");
+        Line(" <table>");
+        Line("  <tr>");
+        Line("   <td>");
+        Line("    <canvas id=\"canvas1\"" + SizeAttrs() + "></canvas>");
+        Line("   </td>");
+        Line("  </tr>");
+        Line(" </table>");
+    } else if (m_Doc.m_Settings.m_bCanvasResponsive) {
+        Line("<div class=\"canvasHolder\" style=\"max-width:" + w + "px; max-height:" + h +
+             (centre ? "px; width:100%; margin:0 auto\">" : "px; width:100%\">"));
+        Line("  <canvas id=\"canvas1\"" + SizeAttrs() + " style=\"width:100%\"></canvas>");
+    } else if (m_Doc.m_Settings.m_bCanvasAbsolute) {
+        Line("<div class=\"canvasHolder\" style=\"width: " + w + "px; height: " + h +
+             (centre ? "px; margin: 0 auto; position: relative;\">" : "px; position: relative;\">"));
+        Line(canvasLine);
+    } else {
+        Line("<div class=\"canvasHolder\" style=\"width: " + w + "px; height: " + h +
+             (centre ? "px; margin: 0 auto;\">" : "px;\">"));
+        Line(canvasLine);
+    }
+    Line("</div>");
+}
+
+void PageBuilder::WriteMobilePages()
+{
+    const std::vector<CScene*> pages = Pages();
+    const std::size_t count = std::max<std::size_t>(1, pages.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string k = std::to_string(i + 1);
+        std::string name = "Page " + k, theme = "a";
+        bool dialog = false;
+        if (i < pages.size()) {
+            pages[i]->GetName(name);
+            theme = pages[i]->GetTheme().empty() ? "a" : pages[i]->GetTheme();
+            dialog = pages[i]->IsDialog() != 0;
+        }
+        std::string id = MakePageId(name);
+        Line("<!-- Start of page-->");
+        Line("<div data-role=\"page\" id=\"" + EscapeHtml(id) + "\"" +
+             (theme != "a" ? " data-theme=\"" + EscapeHtml(theme) + "\"" : "") +
+             (dialog ? " data-dialog=\"true\"" : "") + ">");
+        Line("  <script type=\"text/javascript\">");
+        Line("    $(document).on('pagecreate', " + JsString("#" + id) + ", function() {");
+        Line("       init" + k + "();");
+        Line("    });");
+        Line("  </script>");
+        Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + " style=\"width:" + std::to_string(m_W) +
+             "px; height:" + std::to_string(m_H) + "px;\"></canvas>");
+        Line("</div><!-- end of page -->");
+    }
+}
+
+}  // namespace
+
+std::string MakePageId(const std::string& name)
+{
+    // Blanks go; anything a selector or an attribute would read as syntax
+    // becomes "_", so the id is safe wherever the page names it.
+    std::string id;
+    for (char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == ' ')
+            continue;
+        id += std::isalnum(u) || c == '-' || c == '_' ? c : '_';
+    }
+    return id.empty() ? "page" : id;
+}
+
+PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style)
+{
+    PageOutput output;
+    PageBuilder(doc, request, style, output).Build();
+    return output;
+}
+
+bool WriteHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style, PageOutput& output,
+                    std::string& problem)
+{
+    output = BuildHtml5Page(doc, request, style);
+    int error = 0;
+    const platform::WriteFailure failure = platform::WriteWholeFile(request.pagePath, output.text, &error);
+    if (failure != platform::WriteFailure::None) {
+        problem = platform::OutputProblem(request.pagePath);
+        if (problem.empty())
+            problem = std::string("Could not create the file: ") + std::strerror(error ? error : EIO);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace html5

@@ -1,0 +1,676 @@
+#include "export/html5/script/TimelineScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "export/html5/script/Escape.h"
+#include "export/html5/page/MediaNames.h"
+#include "model/DocumentHost.h"
+#include "model/sound/SwfSound.h"
+#include "export/swf/ShapeTags.h"
+#include "format/swf/SwfRecords.h"
+#include "model/action/Action.h"
+#include "model/action/ActionOutput.h"
+#include "model/gradient/Gradient.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+#include "model/movie/SymbolPlacement.h"
+#include "model/holder/GlyphHolder.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/tween/TweenShape.h"
+
+namespace html5 {
+
+std::string PathNumber(double value, int precision)
+{
+    if (std::fabs(value) < 0.001)
+        value = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, precision ? "%.2f" : "%.1f", value);
+    std::string s = buf;
+    if (s.find('.') != std::string::npos) {
+        while (!s.empty() && s.back() == '0')
+            s.pop_back();
+        if (!s.empty() && s.back() == '.')
+            s.pop_back();
+    }
+    return s;
+}
+
+std::string ShortNumber(double value) { return PathNumber(value, 1); }
+
+std::string PlainFloat(double value)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%g", value);
+    return buf;
+}
+
+std::string ColorHex(unsigned color)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x", color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    const std::string hex = buf;
+    if (hex == "ffffff")
+        return "FFF";
+    if (hex == "000000")
+        return "000";
+    return hex;
+}
+
+std::string CanvasColor(unsigned color, int transparency)
+{
+    if (transparency <= 0)
+        return "#" + ColorHex(color);
+    const double alpha = transparency >= 255 ? 0.0 : 1.0 - transparency / 255.0;
+    return "rgba(" + std::to_string(color & 0xFF) + "," + std::to_string((color >> 8) & 0xFF) + "," +
+           std::to_string((color >> 16) & 0xFF) + "," + ShortNumber(alpha) + ")";
+}
+
+namespace {
+
+// What a vector declaration draws besides its outline.
+struct VectorStyle {
+    bool filled = false;
+    unsigned fill = 0;
+    int fillTransparency = 0;
+    const CGradient* gradient = nullptr;
+    // The gradient square's box, in page pixels.
+    float boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
+    float thickness = 0;
+    unsigned border = 0;
+    int borderTransparency = 0;
+    bool closed = true;
+};
+
+class TimelineWriter {
+public:
+    TimelineWriter(TimelineContext& c, CZevMovie& movie, std::string timeline, float ox, float oy)
+        : m_C(c), m_Out(c.out), m_Movie(movie), m_Timeline(std::move(timeline)), m_OffsetX(ox), m_OffsetY(oy)
+    {
+    }
+
+    void Write();
+
+private:
+    TimelineContext& m_C;
+    std::ostream& m_Out;
+    CZevMovie& m_Movie;
+    std::string m_Timeline;
+    float m_OffsetX, m_OffsetY;
+    // Frame of each key frame (groups: -1) and the frame count.
+    std::vector<int> m_Start;
+    std::vector<int> m_KeyIndex;
+    // Placed objects by definition: their name and the last key frame (in
+    // m_KeyIndex) that held them.
+    std::map<const CShapeParent*, std::pair<std::string, std::size_t>> m_Instances;
+    int m_FrameCount = 0;
+
+    void Skip(const std::string& kind) { ++m_C.skipped[kind]; }
+    std::string Px(int32_t twips, float offset) const { return PathNumber(twips / 20.0 - offset, m_C.precision); }
+    void WriteFrameActions();
+    // Declares one record as `name`; false when the page cannot show it.
+    bool Declare(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
+                       float oy);
+    bool DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    bool DeclareClip(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    bool DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    bool DeclareSymbol(ShapeByFrame& record, const std::string& name);
+    void WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start, int steps);
+    void Place(const std::string& name, int first, int end);
+    std::string AudioElement(const CSwfSound& sound);
+    std::string NextName(const char* prefix, int& counter) { return prefix + std::to_string(counter++); }
+};
+
+void TimelineWriter::Write()
+{
+    int position = 0, last = -1;
+    m_Start.assign(m_Movie.GetKeyFrameCount(), -1);
+    for (int i = 0; i < m_Movie.GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (last >= 0)
+            position += std::max(0, m_Movie.m_KeyFrames.GetAt(last)->GetTweens()) + 1;
+        m_Start[i] = position;
+        m_KeyIndex.push_back(i);
+        last = i;
+    }
+    m_FrameCount = last >= 0 ? position + 1 : 0;
+    const bool still = m_C.onlyKeyFrame >= 0 && m_C.depth == 0;
+    if (still) {
+        const int only = m_C.onlyKeyFrame;
+        m_KeyIndex.clear();
+        if (only < static_cast<int>(m_Start.size()) && m_Start[only] >= 0)
+            m_KeyIndex.push_back(only), m_Start[only] = 0;
+        m_FrameCount = 1;
+    }
+    m_Out << m_Timeline << ".frames(" << m_FrameCount << ");\r\n";
+    if (m_Movie.m_IsMainMovie && m_C.depth == 0)
+        m_C.mainFrameCount = m_FrameCount;
+
+    if (!still)
+        WriteFrameActions();
+
+    for (std::size_t n = 0; n < m_KeyIndex.size(); ++n) {
+        const int k = m_KeyIndex[n];
+        CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(k);
+        const int start = m_Start[k];
+        // The in-between steps of the key frame's tweens, each sampled as
+        // the stage draws it at that step.
+        const int tweens = frame->GetTweens();
+        const bool between = !still && n + 1 < m_KeyIndex.size() && tweens > 0;
+        int tweenCount = 0;
+        if (between) {
+            m_Movie.BuildFrameTweens(m_Movie.GetFrameNumberOfKeyFrame(k));
+            tweenCount = std::min(m_Movie.m_TweenShapeCount, m_Movie.GetTweenShapeCount());
+        }
+        auto tweenOf = [&](const ShapeByFrame* record) -> CTweenShape* {
+            for (int i = 0; i < tweenCount; ++i)
+                if (CTweenShape* t = m_Movie.m_TweenShapes.GetAt(i); t && t->GetStartState() == record)
+                    return t;
+            return nullptr;
+        };
+        std::vector<const CTweenShape*> sampled;
+        frame->ResolveMasks(0);
+        std::map<const ShapeByFrame*, std::string> masks;
+        // The mask a record is drawn through, declared once per key frame.
+        auto maskOf = [&](const ShapeByFrame* record) -> std::string {
+            const ShapeByFrame* mask = record ? record->m_MaskRecord : nullptr;
+            if (!mask || !mask->GetShape())
+                return {};
+            if (auto found = masks.find(mask); found != masks.end())
+                return found->second;
+            std::string name;
+            const SwfOutline o = FrameShapeOutline(*mask, 0, 0, SwfShapeTransform{});
+            if (!o.Vertices.empty()) {
+                name = NextName("v", m_C.counters.object);
+                DeclareVector(name, o, VectorStyle{}, true, m_OffsetX, m_OffsetY);
+            } else {
+                Skip("mask of this kind");
+            }
+            return masks[mask] = name;
+        };
+        for (ShapeByFrame* record : frame->CurrentShapes()) {
+            if (!record || !record->GetShape() || !record->GetShape()->m_Visible)
+                continue;
+            if (record->GetShape()->IsMask())
+                continue;
+            const CShapeParent& d = *record->GetShape();
+            CTweenShape* tween = tweenOf(record);
+            const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
+                                dynamic_cast<CNonTextByFrame*>(record);
+            std::string name;
+            bool ok = false;
+            // A placed object that the key frame before held too is the
+            // same instance: its timeline plays on.
+            auto kept = placed ? m_Instances.find(&d) : m_Instances.end();
+            if (kept != m_Instances.end() && kept->second.second + 1 == n) {
+                name = kept->second.first;
+                kept->second.second = n;
+                ok = true;
+            } else if (d.IsButton()) {
+                name = NextName("btn", m_C.counters.button);
+                ok = DeclareButton(*record, name, m_OffsetX, m_OffsetY);
+            } else if (d.IsSprite() && !d.IsComponent() && d.GetMovie()) {
+                name = NextName("mc", m_C.counters.clip);
+                ok = DeclareClip(*record, name, m_OffsetX, m_OffsetY);
+            } else if (dynamic_cast<CNonTextByFrame*>(record)) {
+                name = NextName("v", m_C.counters.object);
+                ok = DeclareSymbol(*record, name);
+            } else {
+                name = NextName("v", m_C.counters.object);
+                ok = Declare(*record, name, m_OffsetX, m_OffsetY);
+            }
+            if (!ok)
+                continue;
+            if (placed)
+                m_Instances[&d] = {name, n};
+            if (const std::string mask = maskOf(record); !mask.empty())
+                m_Out << name << ".mask=" << mask << ";\r\n";
+            if (placed) {
+                // Placed objects keep their drawing and move: their place
+                // and transparency sampled at the key frame and every step.
+                WriteKeys(name, *record, tween, start, tween ? tweens : 0);
+                if (tween)
+                    sampled.push_back(tween);
+                Place(name, start, start + 1 + (tween ? tweens : 0));
+            } else {
+                Place(name, start, start + 1);
+            }
+        }
+        if (!between)
+            continue;
+        for (int step = 1; step <= tweens; ++step) {
+            for (int i = 0; i < tweenCount; ++i) {
+                CTweenShape* tween = m_Movie.m_TweenShapes.GetAt(i);
+                if (!tween || (tween->GetDefinition() && tween->GetDefinition()->IsMask()) ||
+                    std::find(sampled.begin(), sampled.end(), tween) != sampled.end())
+                    continue;
+                const SwfOutline o = TweenShapeOutline(*tween, step, 0, 0);
+                if (o.Vertices.empty()) {
+                    if (step == 1)
+                        Skip(std::string("tween of ") + (tween->IsTextTween() ? "text" : "object"));
+                    continue;
+                }
+                VectorStyle s;
+                s.filled = o.Filled;
+                s.fill = tween->GetBodyColorAt(step);
+                s.fillTransparency = tween->GetBodyTransparencyAt(step);
+                if (const CGradient* g = tween->GetFrameGradient(step)) {
+                    PixelRect box;
+                    tween->GetFrameBoundsWithEffects(box, IntPoint{}, 1.0f, step);
+                    s.gradient = g;
+                    s.boxLeft = static_cast<float>(box.left);
+                    s.boxTop = static_cast<float>(box.top);
+                    s.boxWidth = static_cast<float>(box.Width());
+                    s.boxHeight = static_cast<float>(box.Height());
+                }
+                s.thickness = o.Lined ? tween->GetScaledBorderWidthAt(step) : 0.0f;
+                s.border = tween->GetBorderColorAt(step);
+                s.borderTransparency = tween->GetBorderTransparencyAt(step);
+                s.closed = o.Closed;
+                const std::string name = NextName("v", m_C.counters.object);
+                if (!DeclareVector(name, o, s, false, m_OffsetX, m_OffsetY))
+                    continue;
+                // A masked tween is drawn through its mask's own tween at
+                // the same step.
+                if (const ShapeByFrame* from = tween->GetStartState(); from && from->m_MaskRecord) {
+                    if (CTweenShape* maskTween = tweenOf(from->m_MaskRecord)) {
+                        const SwfOutline mo = TweenShapeOutline(*maskTween, step, 0, 0);
+                        if (!mo.Vertices.empty()) {
+                            const std::string mask = NextName("v", m_C.counters.object);
+                            DeclareVector(mask, mo, VectorStyle{}, true, m_OffsetX, m_OffsetY);
+                            m_Out << name << ".mask=" << mask << ";\r\n";
+                        }
+                    }
+                }
+                Place(name, start + step, start + step + 1);
+            }
+        }
+        m_Movie.DeleteTweenShapes();
+    }
+
+    // A looping main movie goes back to its first frame after the last.
+    if (!still && m_Movie.m_IsMainMovie && m_C.depth == 0 && m_C.doc.m_Loop && m_FrameCount > 0)
+        m_Out << m_Timeline << ".action({at:" << m_FrameCount << ", gotoframe:0, play:true});\r\n";
+}
+
+void TimelineWriter::WriteFrameActions()
+{
+    for (std::size_t n = 0; n < m_KeyIndex.size(); ++n) {
+        const int k = m_KeyIndex[n];
+        CVKeyFrame* frame = m_Movie.m_KeyFrames.GetAt(k);
+        for (int i = 0; i < frame->GetActionCount(); ++i) {
+            CAction* action = frame->GetActionAt(i);
+            if (!action)
+                continue;
+            // A go-to in the last key frame runs once its frame has been shown.
+            int at = m_Start[k];
+            if (n + 1 == m_KeyIndex.size() && action->GetKind() == CAction::kGoToFrame)
+                at = m_FrameCount;
+            action->WriteHtml5FrameScript(m_Timeline, at, m_Out, &m_Movie);
+        }
+        for (int i = 0; i < frame->GetSoundCount(); ++i)
+            if (const CSwfSound* sound = frame->GetSoundAt(i)) {
+                const std::string id = AudioElement(*sound);
+                if (!id.empty())
+                    m_Out << m_Timeline << ".action({at:" << m_Start[k] << ", sound:" << JsString(id) << "});\r\n";
+            }
+    }
+}
+
+void TimelineWriter::Place(const std::string& name, int first, int end)
+{
+    m_Out << m_Timeline << ".add(" << name;
+    if (!(first == 0 && end >= m_FrameCount))
+        m_Out << ",[" << first << "," << end << "]";
+    m_Out << ");\r\n";
+}
+
+// The audio element of a sound, written once per page: its id, or empty
+// when its file cannot stand in the page's folder.
+std::string TimelineWriter::AudioElement(const CSwfSound& sound)
+{
+    if (auto found = m_C.soundIds.find(&sound); found != m_C.soundIds.end())
+        return found->second;
+    std::string& id = m_C.soundIds[&sound];
+    std::string stored = sound.GetFileName();
+    std::replace(stored.begin(), stored.end(), '\\', '/');
+    const std::string resolved = GetDocumentHost().ResolvePath(sound.GetFileName());
+    // A file outside the document's folder is copied beside the page.
+    std::string name = m_C.media.GetHtml5MediaName(stored, true);
+    if (!MediaNameProblem(name).empty())
+        name = std::filesystem::path(stored).filename().string();
+    if (const std::string problem = MediaNameProblem(name); !problem.empty()) {
+        Skip("sound: " + problem);
+        return id;
+    }
+    id = "aud" + std::to_string(m_C.soundIds.size() - 1);
+    m_C.mediaFiles.emplace_back(resolved, name);
+    std::string ext = std::filesystem::path(name).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    static const std::pair<const char*, const char*> kTypes[] = {{".mp3", "audio/mpeg"}, {".wav", "audio/wav"},
+                                                                 {".ogg", "audio/ogg"}};
+    std::ostringstream& a = m_C.audio;
+    a << "<audio preload=\"auto\" id=\"" << id << "\"" << (sound.m_bShowControls ? " controls=\"controls\"" : "")
+      << ">\r\n";
+    const char* type = nullptr;
+    for (const auto& [e, t] : kTypes)
+        if (ext == e)
+            type = t;
+    if (!type) {
+        a << "  <source src=\"" << EscapeHtml(UrlPath(name)) << "\" />\r\n";
+    } else {
+        a << "  <source src=\"" << EscapeHtml(UrlPath(name)) << "\" type=\"" << type << "\">\r\n";
+        // The same sound in the other formats, when they lie beside it.
+        for (const auto& [e, t] : kTypes) {
+            if (ext == e)
+                continue;
+            const std::filesystem::path other = std::filesystem::path(resolved).replace_extension(e);
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(other, ec))
+                continue;
+            const std::string otherName = std::filesystem::path(name).replace_extension(e).generic_string();
+            m_C.mediaFiles.emplace_back(other.string(), otherName);
+            a << "  <source src=\"" << EscapeHtml(UrlPath(otherName)) << "\" type=\"" << t << "\">\r\n";
+        }
+    }
+    a << "  If you are reading this, it is because your browser does not support the HTML5 audio element.\r\n"
+      << "</audio>\r\n";
+    return id;
+}
+
+bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy)
+{
+    const CShapeParent& d = *record.GetShape();
+    if (d.IsText() && !d.IsTextField())
+        return DeclareText(record, name, ox, oy);
+    if (!dynamic_cast<ShapeWVByFrame*>(&record)) {
+        std::string kind = record.GetRuntimeClass();
+        if (kind.size() > 1 && kind[0] == 'C')
+            kind.erase(0, 1);
+        if (kind.size() > 7 && kind.compare(kind.size() - 7, 7, "ByFrame") == 0)
+            kind.resize(kind.size() - 7);
+        Skip(kind);
+        return false;
+    }
+    if (d.HasFillBitmap()) {
+        Skip("bitmap fill");
+        return false;
+    }
+    const SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
+    if (o.Vertices.empty())
+        return false;
+    VectorStyle s;
+    s.filled = o.Filled;
+    s.fill = record.GetBodyColor();
+    s.fillTransparency = record.GetBodyTransparency();
+    if (const CGradient* g = record.GetGradient()) {
+        CRect box;
+        record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+        s.gradient = g;
+        s.boxLeft = static_cast<float>(box.left);
+        s.boxTop = static_cast<float>(box.top);
+        s.boxWidth = static_cast<float>(box.right - box.left);
+        s.boxHeight = static_cast<float>(box.bottom - box.top);
+    }
+    s.thickness = o.Lined ? record.GetScaledOutlineThickness() : 0.0f;
+    s.border = record.GetOutlineColor();
+    s.borderTransparency = record.GetOutlineTransparency();
+    s.closed = o.Closed;
+    return DeclareVector(name, o, s, d.IsMask(), ox, oy);
+}
+
+bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask,
+                                   float ox, float oy)
+{
+    m_Out << "var " << name << (mask ? "=D.mask(" : "=D.v(");
+    // The outline as M, L and Q items; the closing segment of each contour
+    // follows it, uncounted, so that an open outline can be stroked open.
+    int count = 0, closingCurve = 0;
+    std::size_t contour = 0;
+    bool first = true;
+    m_Out << "[";
+    auto item = [&](const char* marker) {
+        if (!first)
+            m_Out << ",";
+        first = false;
+        m_Out << marker;
+    };
+    auto closeContour = [&](std::size_t from, std::size_t to) {
+        const SwfOutlineVertex& p0 = o.Vertices[from];
+        if (p0.Curve) {
+            item("Q");
+            m_Out << "," << Px(p0.ControlX, ox) << "," << Px(p0.ControlY, oy) << "," << Px(p0.X, ox) << ","
+                  << Px(p0.Y, oy);
+        } else {
+            item("L");
+            m_Out << "," << Px(p0.X, ox) << "," << Px(p0.Y, oy);
+        }
+        (void)to;
+    };
+    for (std::size_t i = 0; i < o.Vertices.size(); ++i) {
+        const SwfOutlineVertex& v = o.Vertices[i];
+        const bool starts = i == 0 || v.Restart;
+        if (starts) {
+            if (i > 0)
+                closeContour(contour, i);
+            contour = i;
+            item("M");
+            m_Out << "," << Px(v.X, ox) << "," << Px(v.Y, oy);
+            count += 3;
+            if (v.Curve) {
+                if (i == 0)
+                    closingCurve = 1;
+                continue;
+            }
+        } else if (v.Curve) {
+            item("Q");
+            m_Out << "," << Px(v.ControlX, ox) << "," << Px(v.ControlY, oy) << "," << Px(v.X, ox) << ","
+                  << Px(v.Y, oy);
+            count += 5;
+            continue;
+        }
+        item("L");
+        m_Out << "," << Px(v.X, ox) << "," << Px(v.Y, oy);
+        count += 3;
+    }
+    closeContour(contour, o.Vertices.size());
+    m_Out << "]";
+    if (mask) {
+        m_Out << ");\r\n";
+        return true;
+    }
+    const bool closed = s.closed || s.thickness <= 0;
+    if (closed)
+        m_Out << ",0,0";
+    else
+        m_Out << "," << count << "," << closingCurve;
+    const bool gradient = s.filled && s.gradient && s.gradient->GetBandCount() > 0;
+    if (!s.filled || gradient)
+        m_Out << ",null";
+    else
+        m_Out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
+    if (s.thickness > 0)
+        m_Out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
+    else if (gradient)
+        m_Out << ",null,null";
+    if (gradient) {
+        const CGradient& g = *s.gradient;
+        m_Out << ",[";
+        for (int i = 0; i < g.GetBandCount(); ++i) {
+            const CGradientBand* band = g.GetBand(i);
+            m_Out << (i ? "," : "") << JsString(CanvasColor(band->m_Color, band->m_Transparency));
+        }
+        m_Out << "],[";
+        for (int i = 0; i < g.GetBandCount(); ++i)
+            m_Out << (i ? "," : "") << ShortNumber(std::clamp(g.GetBand(i)->m_Position, 0.0f, 1.0f));
+        m_Out << "]," << (g.m_Linear ? 1 : 0);
+        const float w = s.boxWidth, h = s.boxHeight;
+        m_Out << ",{ta:" << PlainFloat(g.m_ScaleX * 0.5f * w) << ",tb:" << PlainFloat(w * (g.m_RotateSkew0 * 0.5f))
+              << ",tc:" << PlainFloat(h * (g.m_RotateSkew1 * 0.5f)) << ",td:" << PlainFloat(g.m_ScaleY * 0.5f * h)
+              << ",tx:" << PlainFloat(s.boxLeft + w * g.m_CenterX - ox)
+              << ",ty:" << PlainFloat(s.boxTop + h * g.m_CenterY - oy) << "}";
+    }
+    m_Out << ");\r\n";
+    return true;
+}
+
+// A placed object's matrix, place and transparency at the key frame and
+// at each step of its tween: [frame, a, b, c, d, x, y, alpha].
+void TimelineWriter::WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start,
+                               int steps)
+{
+    m_Out << name << ".keys([";
+    for (int step = 0; step <= steps; ++step) {
+        std::unique_ptr<ShapeByFrame> owned;
+        const ShapeByFrame* state = &record;
+        if (step > 0 && tween) {
+            owned.reset(tween->CreateFrameState(step));
+            if (owned)
+                state = owned.get();
+        }
+        CPlacementMatrix m;
+        if (const auto* symbol = dynamic_cast<const CSymbolByFrame*>(state))
+            m = symbol->GetPlacementMatrix();
+        const int transparency = std::clamp(state->GetBodyTransparency(), 0, 255);
+        m_Out << (step ? "," : "") << "[" << start + step << "," << PlainFloat(m.m_Sx) << "," << PlainFloat(m.m_Cos)
+              << "," << PlainFloat(m.m_Sin) << "," << PlainFloat(m.m_Sy) << ","
+              << PlainFloat(state->GetXTranslate() - m_OffsetX) << "," << PlainFloat(state->GetYTranslate() - m_OffsetY)
+              << "," << ShortNumber(1.0 - transparency / 255.0) << "]";
+    }
+    m_Out << "]);\r\n";
+}
+
+// A drawn shape made a symbol: its outline in a container that the keys
+// place and turn.
+bool TimelineWriter::DeclareSymbol(ShapeByFrame& record, const std::string& name)
+{
+    CGlyphHolder* holder = record.GetShape() ? record.GetShape()->GetGlyphHolder() : nullptr;
+    ShapeByFrame* outline = holder ? holder->GetCurrentShape() : nullptr;
+    if (!outline || outline->GetVertexCount() == 0) {
+        Skip("symbol without outline");
+        return false;
+    }
+    const SwfOutline o = FrameShapeOutline(*outline, 0, 0, SwfShapeTransform{});
+    VectorStyle s;
+    s.filled = o.Filled;
+    s.fill = record.GetBodyColor();
+    s.fillTransparency = 0;
+    s.thickness = o.Lined ? outline->GetScaledOutlineThickness() : 0.0f;
+    s.border = outline->GetOutlineColor();
+    s.closed = o.Closed;
+    const std::string inner = name + "_";
+    if (!DeclareVector(inner, o, s, false, 0, 0))
+        return false;
+    m_Out << "var " << name << "=D.c();\r\n" << name << ".addChild(" << inner << ");\r\n";
+    return true;
+}
+
+bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy)
+{
+    const CShapeParent& d = *record.GetShape();
+    std::string text, family;
+    d.GetText(text);
+    int weight = 400, italic = 0;
+    if (const CShapeFont* font = d.GetFont()) {
+        family = font->GetName();
+        weight = font->GetWeight() > 0 ? font->GetWeight() : 400;
+        italic = font->IsItalic();
+    }
+    if (family.empty())
+        d.GetFontName(family);
+    CRect box;
+    record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    // The size is the font's cell height, as the stage draws it; the
+    // runtime finds the em size that gives that height in the browser.
+    const int size = std::max(1, d.GetFontSize());
+    const std::string font = family.empty() ? "sans-serif" : CssString(family) + ", sans-serif";
+    const std::string style = std::string(italic ? "italic " : "") + std::to_string(weight);
+    m_Out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << ","
+          << JsString(CanvasColor(record.GetBodyColor(), record.GetBodyTransparency())) << ","
+          << JsString(style) << ").set({x:"
+          << PlainFloat(box.left - ox) << ", y:" << PlainFloat(box.top - oy) << "});\r\n";
+    return true;
+}
+
+bool TimelineWriter::DeclareClip(ShapeByFrame& record, const std::string& name, float ox, float oy)
+{
+    CZevMovie* own = record.GetShape()->GetMovie();
+    (void)ox, (void)oy;
+    m_Out << "var " << name << "=new MC(false, null);\r\n";
+    if (own && own != &m_Movie && m_C.depth < 32) {
+        ++m_C.depth;
+        TimelineWriter(m_C, *own, name, 0, 0).Write();
+        --m_C.depth;
+    }
+    return true;
+}
+
+bool TimelineWriter::DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy)
+{
+    const CShapeParent& d = *record.GetShape();
+    CRect box;
+    record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    m_Out << "var " << name << "=new Btn(" << PlainFloat((box.left + box.right) / 2.0 - ox) << ","
+          << PlainFloat((box.top + box.bottom) / 2.0 - oy) << "," << (box.right - box.left) << ","
+          << (box.bottom - box.top) << ");\r\n";
+    CZevMovie* own = d.GetMovie();
+    if (own && own != &m_Movie && own->GetKeyFrameCount() > 0) {
+        static const char* const kStates[] = {"up", "over", "down"};
+        static const char* const kSuffix[] = {"_u", "_o", "_d"};
+        auto holds = [](const CVKeyFrame* f) { return f && !f->IsGroup() && !f->CurrentShapes().empty(); };
+        for (int s = 0; s < 3; ++s) {
+            const CVKeyFrame* frame = s < own->GetKeyFrameCount() ? own->m_KeyFrames.GetAt(s) : nullptr;
+            if (!holds(frame))
+                frame = holds(own->m_KeyFrames.GetAt(0)) ? own->m_KeyFrames.GetAt(0) : nullptr;
+            if (!frame)
+                continue;
+            m_C.counters.state = 0;
+            std::string list;
+            const std::vector<ShapeByFrame*> records = frame->CurrentShapes();
+            for (ShapeByFrame* r : records) {
+                if (!r || !r->GetShape())
+                    continue;
+                const std::string state = name + kSuffix[s] + std::to_string(m_C.counters.state++);
+                if (Declare(*r, state, 0, 0))
+                    list += (list.empty() ? "" : ",") + state;
+            }
+            m_Out << name << "." << kStates[s] << "([" << list << "]);\r\n";
+        }
+    }
+    m_Out << name << ".init();\r\n";
+    for (int i = 0; i < d.GetActionCount(); ++i)
+        if (CAction* action = d.GetActionAt(i))
+            action->WriteHtml5ButtonScript(name, m_Out);
+    return true;
+}
+
+}  // namespace
+
+void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const std::string& timeline, float offsetX,
+                               float offsetY)
+{
+    TimelineWriter(context, movie, timeline, offsetX, offsetY).Write();
+}
+
+}  // namespace html5

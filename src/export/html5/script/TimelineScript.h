@@ -1,0 +1,73 @@
+// The script of one timeline of an HTML5 page on the CreateJS-based runtime:
+// every drawn object declared as a display object, placed on the frames
+// that show it, the frame actions, buttons with their states and actions,
+// and nested clips with timelines of their own. Key frames and every
+// in-between step are sampled from the model, so the page shows what the
+// stage shows.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "export/html5/page/MediaNames.h"
+
+class CZevDoc;
+class CZevMovie;
+class CSwfSound;
+
+namespace html5 {
+
+// The name counters of one page, shared by every timeline written into it.
+struct Counters {
+    int object = 0;   // "v"
+    int wrapper = 0;  // "v_"
+    int clip = 0;     // "mc"
+    int slides = 0;   // "slides"
+    int button = 0;   // "btn"
+    int state = 0;    // button-state objects
+    int effect = 0;   // "e"
+};
+
+struct TimelineContext {
+    TimelineContext(CZevDoc& d, std::ostream& o) : doc(d), out(o) {}
+    CZevDoc& doc;
+    std::ostream& out;
+    Counters counters;
+    // Vector coordinates: 0 one decimal, 1 two.
+    int precision = 0;
+    // What the page could not show yet, by kind, with counts.
+    std::map<std::string, int> skipped;
+    // Names of media files in the page.
+    MediaNames media;
+    // Media files the page refers to: (file, name beside the page).
+    std::vector<std::pair<std::string, std::string>> mediaFiles;
+    // The audio elements of the page's sounds, and their ids.
+    std::ostringstream audio;
+    std::map<const CSwfSound*, std::string> soundIds;
+    // Frames of the main timeline.
+    int mainFrameCount = 0;
+    int depth = 0;
+    // jQuery Mobile pages: only this key frame of the main movie, drawn as
+    // a still picture (no actions, no tweens, no nested timelines).
+    int onlyKeyFrame = -1;
+};
+
+// Writes the timeline of `movie` into the variable `timeline`; offsets are
+// subtracted from every x and y.
+void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const std::string& timeline, float offsetX,
+                               float offsetY);
+
+// Number texts of the page.
+std::string PathNumber(double value, int precision);
+std::string ShortNumber(double value);
+std::string PlainFloat(double value);
+// Six lower-case digits, red first; white and black in their short forms.
+std::string ColorHex(unsigned color);
+// A colour for the canvas: "#" and the hex form when opaque, else rgba().
+std::string CanvasColor(unsigned color, int transparency);
+
+}  // namespace html5

@@ -1,0 +1,511 @@
+#include "export/html5/slider/SliderPage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "document/JssorSlider.h"
+#include "document/ZevDoc.h"
+#include "export/html5/page/MediaNames.h"
+#include "export/html5/script/Escape.h"
+#include "export/html5/script/TimelineScript.h"
+#include "platform/FileSystem.h"
+
+namespace fs = std::filesystem;
+
+namespace html5 {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+int Int(const CHeldRecord& r, const char* tag, int fallback)
+{
+    const std::string* v = r.Find(tag);
+    if (!v || v->empty())
+        return fallback;
+    char* end = nullptr;
+    const long n = std::strtol(v->c_str(), &end, 10);
+    return end && *end == '\0' ? static_cast<int>(std::clamp<long>(n, -1000000000L, 1000000000L)) : fallback;
+}
+
+std::string Text(const CHeldRecord& r, const char* tag)
+{
+    const std::string* v = r.Find(tag);
+    return v ? *v : std::string();
+}
+
+// Colours in the page: six lower-case digits.
+std::string Hex(unsigned c)
+{
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return buf;
+}
+
+// A transition is one object of Jssor's option names and numbers; anything
+// that could run as code is refused.
+bool IsTransitionObject(const std::string& code)
+{
+    if (code.empty() || code.front() != '{' || code.back() != '}')
+        return false;
+    return std::all_of(code.begin(), code.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return std::isalnum(u) || std::string_view("$_:,.{}[]-+ \t").find(c) != std::string_view::npos;
+    });
+}
+
+// Links the slides open: web addresses and names of pages, never script.
+bool IsSafeLink(const std::string& link)
+{
+    std::string lower;
+    for (char c : link)
+        if (!std::isspace(static_cast<unsigned char>(c)) && !std::iscntrl(static_cast<unsigned char>(c)))
+            lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t colon = lower.find(':');
+    if (colon == std::string::npos || lower.find_first_of("/?#") < colon)
+        return true;
+    const std::string scheme = lower.substr(0, colon);
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+std::string Opacity(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    while (!s.empty() && s.back() == '0')
+        s.pop_back();
+    if (!s.empty() && s.back() == '.')
+        s.pop_back();
+    return s;
+}
+
+}  // namespace
+
+SliderOptions ReadSliderOptions(const CJssorSlider& slider)
+{
+    const CHeldRecord& r = slider.m_Record;
+    SliderOptions o;
+    o.m_bResponsive = Int(r, "$rj$", 1) == 1;
+    o.m_bAdBanner = Int(r, "$ga$", 0) == 1;
+    o.m_bLoadingScreen = Int(r, "$lg$", 1) == 1;
+    o.m_bUseJQuery = Int(r, "$ju$", 0) == 1;
+    o.m_bBullets = Int(r, "$jb$", 1) == 1;
+    o.m_bArrows = Int(r, "$ja$", 0) == 1;
+    o.m_bBulletsAutoCenter = Int(r, "$hp$", 1) == 1;
+    o.m_nBulletWidth = Int(r, "$bw$", 10);
+    o.m_nBulletHeight = Int(r, "$bh$", 10);
+    o.m_nBulletSpacing = Int(r, "$bs$", 10);
+    o.m_nBulletX = Int(r, "$bx$", 40);
+    o.m_nBulletY = Int(r, "$by$", 20);
+    o.m_nBulletBorder = Int(r, "$bt$", 1);
+    o.m_nBulletShape = Int(r, "$bsh$", 0);
+    o.m_bBulletsFromLeft = Int(r, "$bxc$", 0) == 1;
+    o.m_bBulletsFromTop = Int(r, "$byc$", 0) == 1;
+    o.m_sArrowSkin = Text(r, "$nf$");
+    o.m_nArrowNumber = Int(r, "$mo$", 5);
+    o.m_nIdle = Int(r, "$du$", 3000);
+    const std::string opacity = Text(r, "$bo$");
+    o.m_fBulletOpacity = opacity.empty() ? 0.6 : std::clamp(std::atof(opacity.c_str()), 0.0, 1.0);
+    o.m_cBulletBorder = static_cast<unsigned>(Int(r, "$bc$", 7895160));
+    o.m_cBulletNormal = static_cast<unsigned>(Int(r, "$nc$", 10526880));
+    o.m_cBulletActive = static_cast<unsigned>(Int(r, "$ac$", 16777215));
+    o.m_cBulletHover = static_cast<unsigned>(Int(r, "$hc$", 13882323));
+    o.m_cBulletDown = static_cast<unsigned>(Int(r, "$dc$", 3618615));
+    for (const auto& item : slider.m_Items) {
+        SliderOptions::Slide s;
+        s.image = Text(item->m_Record, "$file$");
+        s.width = Int(item->m_Record, "$w$", 0);
+        s.height = Int(item->m_Record, "$h$", 0);
+        s.link = Text(item->m_Record, "$hyp$");
+        s.code = Text(item->m_Record, "$code$");
+        o.slides.push_back(std::move(s));
+    }
+    return o;
+}
+
+std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r, std::vector<std::string>& problems)
+{
+    std::ostringstream out;
+    auto line = [&](const std::string& text) { out << text << kEol; };
+    int W = -1, H = -1;
+    for (const auto& s : o.slides)
+        W = std::max(W, s.width), H = std::max(H, s.height);
+    const std::string w = std::to_string(W), h = std::to_string(H);
+    const std::string prefix = r.scriptFolder.empty() ? "" : UrlPath(r.scriptFolder) + "/";
+    // Images stand beside the page under their names relative to it.
+    auto imageUrl = [&](const std::string& image) {
+        std::string rel = image;
+        std::replace(rel.begin(), rel.end(), '\\', '/');
+        if (!r.exportFolder.empty() && fs::path(rel).is_absolute()) {
+            std::error_code ec;
+            rel = fs::path(rel).lexically_relative(r.exportFolder).generic_string();
+        }
+        return rel;
+    };
+    std::string M;
+    if (!o.slides.empty()) {
+        const std::string first = imageUrl(o.slides.front().image);
+        const std::size_t cut = first.rfind('/');
+        if (cut != std::string::npos && MediaNameProblem(first).empty())
+            M = UrlPath(first.substr(0, cut + 1));
+    }
+    const bool cssBullets = o.m_bBullets && o.m_nBulletShape == 0;
+    const bool imageBullets = o.m_bBullets && o.m_nBulletShape == 1;
+    const int bw = o.m_nBulletWidth;
+
+    if (r.fullPage) {
+        line("<!DOCTYPE html>");
+        line("<html>");
+        line("<head>");
+        line("<meta charset = \"utf-8\">");
+        line("<title>put title here</title>");
+    }
+    if (r.headExtras && r.pasteNotes) {
+        if (r.fullPage)
+            line(" ");
+        line("<!-- NOTE: paste following code between <head> and </head> tags -->");
+    }
+    if (r.fullPage) {
+        line("<meta name=\"viewport\" content=\"width=device-width, initial-scale=1.0\">");
+        if (o.m_bUseJQuery)
+            line("<script type=\"text/javascript\" src=\"" + prefix + "jquery.min.js\"></script>");
+    }
+    if (r.headExtras) {
+        if (o.m_bAdBanner)
+            line("<meta name=\"ad.size\" content=\"width=" + w + ",height=" + h + "\">");
+        if (o.m_bBullets || o.m_bArrows)
+            line("<style>");
+        if (cssBullets) {
+            line(".slider_1_bullets {");
+            line("  position: absolute;");
+            line("}");
+            line(".slider_1_bullets div, .slider_1_bullets div:hover, .slider_1_bullets .av {");
+            line("  position: absolute;");
+            line("  width: " + std::to_string(o.m_nBulletWidth) + "px;");
+            line("  height: " + std::to_string(o.m_nBulletHeight) + "px; ");
+            line("  filter: alpha(opacity = " + std::to_string(static_cast<int>(o.m_fBulletOpacity * 100)) + "); ");
+            line("  opacity: " + Opacity(o.m_fBulletOpacity) + "; ");
+            line("  overflow: hidden;");
+            line("  cursor: pointer;");
+            line("  border: #" + Hex(o.m_cBulletBorder) + " " + std::to_string(o.m_nBulletBorder) + "px solid; ");
+            line("}");
+            line(".slider_1_bullets div {  background-color: #" + Hex(o.m_cBulletNormal) + "; }");
+            line(".slider_1_bullets div:hover, .slider_1_bullets .av:hover {  background-color: #" +
+                 Hex(o.m_cBulletHover) + "; }");
+            line(".slider_1_bullets .av { background-color: #" + Hex(o.m_cBulletActive) + "; }");
+            line(".slider_1_bullets .dn, .slider_1_bullets .dn:hover { background-color: #" + Hex(o.m_cBulletDown) +
+                 "; }");
+        } else if (imageBullets) {
+            line(".slider_1_bullets {");
+            line("  position: absolute;");
+            line("}");
+            line(".slider_1_bullets div, .slider_1_bullets div:hover, .slider_1_bullets .av {");
+            line("  position: absolute;");
+            line("  width: " + std::to_string(bw + 4) + "px;");
+            line("  height: " + std::to_string(bw + 4) + "px; ");
+            line("  background:url('" + M + "bullets.png') no-repeat;");
+            line("  overflow: hidden;");
+            line("  cursor: pointer;");
+            line("}");
+            line(".slider_1_bullets div { background-position: -4px -4px; }");
+            line(".slider_1_bullets div:hover, .slider_1_bullets .av:hover { background-position: -" +
+                 std::to_string(2 * bw + 16) + "px -4px; }");
+            line(".slider_1_bullets .av { background-position: -" + std::to_string(bw + 10) + "px -4px; }");
+            line(".slider_1_bullets .dn, .slider_1_bullets .dn:hover { background-position: -" +
+                 std::to_string(3 * bw + 22) + "px -4px; }");
+        }
+        if (o.m_bArrows && !o.m_sArrowSkin.empty())
+            problems.push_back("the arrow skin \"" + o.m_sArrowSkin + "\" is not installed; the arrows have no style");
+        if (o.m_bBullets || o.m_bArrows)
+            line("</style>");
+    }
+    if (r.headExtras && r.pasteNotes) {
+        line("<!-- NOTE: paste preceding code between <head> and </head> tags -->");
+        if (r.fullPage)
+            line(" ");
+    }
+    if (r.fullPage) {
+        line("</head>");
+        line("<body style=\"padding:0px; margin:0px; background-color:#fff; font-family:Arial, sans-serif\">");
+    }
+    if (r.sliderMarkup || r.initScript) {
+        if (r.pasteNotes) {
+            line(" ");
+            line("<!-- NOTE: paste following code where you want the slider object to display on the page -->");
+        }
+        if (r.sliderMarkup) {
+            line("<script type=\"text/javascript\" src=\"" + prefix +
+                 (o.m_bUseJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js") + "\"></script>");
+            if (!r.scriptFile.empty())
+                line("<script type=\"text/javascript\" src=\"" + prefix + EscapeHtml(UrlPath(r.scriptFile)) +
+                     "\"></script>");
+            else
+                line("<script type=\"text/javascript\">");
+        }
+        if (r.scriptFile.empty() || r.initScript) {
+            line(o.m_bUseJQuery ? "  jQuery(document).ready(function ($) {" : "  slider_1_init = function() {");
+            line("    var slider_1_SlideshowTransitions = [");
+            for (std::size_t i = 0; i < o.slides.size(); ++i) {
+                std::string code = o.slides[i].code;
+                if (!IsTransitionObject(code)) {
+                    problems.push_back("slide " + std::to_string(i + 1) +
+                                       ": its transition is not a plain option object and was left out");
+                    code = "{$Duration:800,$Opacity:2}";
+                }
+                line("      " + code + (i + 1 < o.slides.size() ? "," : ""));
+            }
+            line("    ];");
+            line("    var slider_1_options = {");
+            line("      $FillMode: 4,");
+            line("      $AutoPlay: true,");
+            line("      $Idle: " + std::to_string(o.m_nIdle) + ",");
+            line("      $SlideshowOptions: {");
+            line("        $Class: $JssorSlideshowRunner$,");
+            line("        $Transitions: slider_1_SlideshowTransitions,");
+            line("        $TransitionsOrder: 1");
+            line(o.m_bBullets || o.m_bArrows ? "      }," : "      }");
+            if (o.m_bArrows) {
+                line("      $ArrowNavigatorOptions: {");
+                line("        $Class: $JssorArrowNavigator$");
+                line(o.m_bBullets ? "      }," : "      }");
+            }
+            if (o.m_bBullets) {
+                line("      $BulletNavigatorOptions: {");
+                line("        $Class: $JssorBulletNavigator$,");
+                line("        $SpacingX: " + std::to_string(imageBullets ? o.m_nBulletSpacing - 4 : o.m_nBulletSpacing));
+                line("      }");
+            }
+            line("    };");
+            line("    var slider_1_Slider = new $JssorSlider$(\"slider_1\", slider_1_options);");
+            if (o.m_bResponsive) {
+                line("    function ScaleSlider() {");
+                line("      var refSize = slider_1_Slider.$Elmt.parentNode.clientWidth;");
+                line("      if (refSize) {");
+                line("        refSize = Math.min(refSize, " + w + "); ");
+                line("        slider_1_Slider.$ScaleWidth(refSize);");
+                line("      }");
+                line("      else {");
+                line("        window.setTimeout(ScaleSlider, 30);");
+                line("      }");
+                line("    }");
+                line("    ScaleSlider();");
+                if (o.m_bUseJQuery) {
+                    line("    $(window).bind(\"load\", ScaleSlider);");
+                    line("    $(window).bind(\"resize\", ScaleSlider);");
+                    line("    $(window).bind(\"orientationchange\", ScaleSlider);");
+                } else {
+                    line("    $Jssor$.$AddEvent(window, \"load\", ScaleSlider);");
+                    line("    $Jssor$.$AddEvent(window, \"resize\", ScaleSlider);");
+                    line("    $Jssor$.$AddEvent(window, \"orientationchange\", ScaleSlider);");
+                }
+            }
+            line(o.m_bUseJQuery ? "  });" : "  };");
+        }
+        if (r.sliderMarkup && r.scriptFile.empty())
+            line("</script>");
+        if (r.sliderMarkup) {
+            line("<div id=\"slider_1\" style =\"position:relative; margin:0 auto; top:0px; left:0px; width:" + w +
+                 "px; height:" + h + "px; overflow:hidden; visibility:hidden; \">");
+            if (o.m_bLoadingScreen) {
+                line("  <div data-u=\"loading\" style =\"position:absolute; top:0px; left:0px;\">");
+                line("    <div style=\"filter:alpha(opacity=70); opacity:0.7; position:absolute; display:block; "
+                     "top:0px; left:0px; width:100%; height:100%;\"></div>");
+                line("    <div style=\"position:absolute; display:block; background:url('" + M +
+                     "loading5.gif') no-repeat center center; top:0px; left:0px; width:100%; height:100%;\"></div>");
+                line("  </div>");
+            }
+            line("  <div data-u=\"slides\" style =\"cursor:default; position:relative; top:0px;left:0px; width:" + w +
+                 "px; height:" + h + "px; overflow: hidden; \">");
+            for (std::size_t i = 0; i < o.slides.size(); ++i) {
+                const auto& s = o.slides[i];
+                const std::string image = imageUrl(s.image);
+                if (const std::string problem = MediaNameProblem(image); !problem.empty()) {
+                    problems.push_back("slide " + std::to_string(i + 1) + ": " + problem);
+                    continue;
+                }
+                const bool link = !s.link.empty() && IsSafeLink(s.link);
+                if (!s.link.empty() && !link)
+                    problems.push_back("slide " + std::to_string(i + 1) + ": the link \"" + s.link +
+                                       "\" is not a web address and was left out");
+                // The slider shows its slides itself; a hidden slide stays hidden.
+                line("    <div data-p=\"112.50\">");
+                if (link)
+                    out << "      <a href = \"" << EscapeHtml(s.link) << "\">" << kEol << "  ";
+                line("      <img data-u=\"image\" src =\"" + EscapeHtml(UrlPath(image)) + "\" alt =\"slide\" />");
+                if (link)
+                    line("      </a>");
+                line("    </div>");
+            }
+            if (o.m_bAdBanner)
+                line("    <a data-u=\"any\" onclick=\"ExitApi.exit()\" href=\"#\" style=\"position:absolute;top:0;"
+                     "left:0;width:" + w + "px; height:" + h + "px; opacity:0; \"></a>");
+            line("  </div>");
+            if (o.m_bBullets) {
+                out << "  <div data-u=\"navigator\" class=\"slider_1_bullets\" style=\""
+                    << (o.m_bBulletsFromTop ? "top: " : "bottom: ") << o.m_nBulletY
+                    << (o.m_bBulletsFromLeft ? "px; left:" : "px; right:") << o.m_nBulletX << "px;\""
+                    << (o.m_bBulletsAutoCenter ? " data-autocenter=\"1\"" : "") << ">" << kEol;
+                line("    <div data-u=\"prototype\" style=\"width: " +
+                     std::to_string(imageBullets ? bw + 4 : o.m_nBulletWidth) + "px; height: " +
+                     std::to_string(imageBullets ? bw + 4 : o.m_nBulletHeight) + "px;\"></div>");
+                line("  </div>");
+            }
+            line("</div>");
+            if (!o.m_bUseJQuery) {
+                line("<script>");
+                line("  slider_1_init();");
+                line("</script>");
+            }
+        }
+        if (r.pasteNotes) {
+            line("<!-- NOTE: paste preceding code where you want the slider object to display on the page -->");
+            line(" ");
+        }
+    }
+    if (r.fullPage) {
+        line("</body>");
+        line("</html>");
+    }
+    return out.str();
+}
+
+std::string AdBannerProblem(const SliderOptions& o)
+{
+    static const char* const kPolicy = "https://support.google.com/adwordspolicy/answer/176108";
+    static const int kSizes[][2] = {{468, 60},  {728, 90},  {320, 50},  {250, 250}, {200, 200}, {336, 280},
+                                    {300, 250}, {120, 600}, {160, 600}, {300, 600}, {970, 90},  {320, 100},
+                                    {970, 250}, {300, 1050}, {980, 120}, {930, 180}, {250, 360}, {580, 400}};
+    int w = 0, h = 0;
+    for (const auto& slide : o.slides) {
+        w = std::max(w, slide.width);
+        h = std::max(h, slide.height);
+        std::string ext = fs::path(slide.image).extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (ext != ".gif" && ext != ".png" && ext != ".jpg" && ext != ".jpeg")
+            return std::string("Image file extension is not compliant with Google ad requirements -- ") + kPolicy;
+    }
+    for (const auto& size : kSizes)
+        if (size[0] == w && size[1] == h)
+            return {};
+    return std::string("Width/height of slideshow doesn't comply with Google ad requirements -- ") + kPolicy;
+}
+
+FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
+{
+    FolderExportResult result;
+    SliderOptions o = doc.m_JssorSlider ? ReadSliderOptions(*doc.m_JssorSlider) : SliderOptions{};
+    o.m_bLoadingScreen = true;
+    if (o.m_bAdBanner) {
+        result.problem = AdBannerProblem(o);
+        if (!result.problem.empty())
+            return result;
+    }
+    const fs::path page(pagePath);
+    const fs::path folder = page.parent_path().empty() ? fs::path(".") : page.parent_path();
+    const CDocumentSettings& s = doc.m_Settings;
+    std::string subdir;
+    std::error_code ec;
+    if (s.m_nHtml5UseSubdir == 1 && !s.m_sHtml5Subdir.empty()) {
+        if (s.m_sHtml5Subdir.find_first_of("/\\") != std::string::npos || s.m_sHtml5Subdir == "..") {
+            result.problem = "the script subfolder \"" + s.m_sHtml5Subdir + "\" is not a plain folder name";
+            return result;
+        }
+        subdir = s.m_sHtml5Subdir;
+        fs::create_directory(folder / subdir, ec);
+        if (!fs::is_directory(folder / subdir)) {
+            result.problem = "Couldn't create subdirectory " + (folder / subdir).string();
+            return result;
+        }
+    }
+    const fs::path scriptDir = subdir.empty() ? folder : folder / subdir;
+    std::vector<std::string> problems;
+    std::vector<std::pair<fs::path, std::string>> files;
+    SliderRequest request;
+    request.exportFolder = folder.string();
+    if (!s.m_bLoadJavascript) {
+        request.scriptFolder = subdir;
+        files.emplace_back(page, WriteJssorSliderPage(o, request, problems));
+    } else {
+        const std::string script = page.stem().string() + ".js";
+        SliderRequest js = request;
+        js.scriptFile = script;
+        js.fullPage = js.sliderMarkup = js.headExtras = false;
+        js.initScript = true;
+        std::vector<std::string> ignored;
+        files.emplace_back(scriptDir / script, WriteJssorSliderPage(o, js, ignored));
+        SliderRequest html = request;
+        html.scriptFolder = subdir;
+        html.scriptFile = script;
+        html.initScript = false;
+        files.emplace_back(page, WriteJssorSliderPage(o, html, problems));
+    }
+    for (const std::string& p : problems)
+        ++result.skipped[p];
+
+    // The runtime the page loads.
+    const fs::path from = RuntimeFolder();
+    std::vector<std::string> runtime = {o.m_bUseJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js"};
+    if (o.m_bUseJQuery)
+        runtime.push_back("jquery.min.js");
+    for (const std::string& name : runtime) {
+        std::string bytes, problem;
+        if (!platform::ReadRegularFile(from / name, bytes, 64u << 20, problem)) {
+            result.missing.push_back(name);
+            continue;
+        }
+        files.emplace_back(scriptDir / name, bytes);
+    }
+    // The slide images, beside the page under their relative names.
+    const std::string docFolder = doc.GetDocFolder();
+    for (const auto& slide : o.slides) {
+        std::string rel = slide.image;
+        std::replace(rel.begin(), rel.end(), '\\', '/');
+        if (!MediaNameProblem(rel).empty())
+            continue;
+        const fs::path source = fs::path(rel).is_absolute() || docFolder.empty() ? fs::path(rel) : fs::path(docFolder) / rel;
+        const fs::path target = folder / rel;
+        std::string bytes;
+        if (ReadMediaCopy(source.string(), target.string(), bytes, result))
+            files.emplace_back(target, bytes);
+    }
+    // The loading overlay's picture, in the folder of the first slide.
+    if (o.m_bLoadingScreen && !o.slides.empty()) {
+        std::string first = o.slides.front().image;
+        std::replace(first.begin(), first.end(), '\\', '/');
+        if (fs::path(first).is_absolute())
+            first = fs::path(first).lexically_relative(folder).generic_string();
+        const fs::path dir = fs::path(first).parent_path();
+        std::string bytes, problem;
+        if (MediaNameProblem(first).empty()) {
+            if (platform::ReadRegularFile(from / "loading5.gif", bytes, 1u << 20, problem))
+                files.emplace_back(folder / dir / "loading5.gif", bytes);
+            else
+                result.missing.push_back("loading5.gif");
+        }
+    }
+    for (const auto& [path, bytes] : files) {
+        if (const std::string problem = platform::OutputProblem(path); !problem.empty()) {
+            result.problem = "cannot write " + path.string() + ": " + problem;
+            return result;
+        }
+    }
+    for (const auto& [path, bytes] : files) {
+        int error = 0;
+        if (platform::WriteWholeFile(path, bytes, &error) != platform::WriteFailure::None) {
+            result.problem = "Could not create the file " + path.string() + ": " +
+                             std::error_code(error, std::generic_category()).message();
+            return result;
+        }
+        result.written.push_back(path.string());
+    }
+    result.message = s.m_bLoadJavascript ? "Html5 and javascript files saved." : "Html5 file saved.";
+    result.ok = true;
+    return result;
+}
+
+}  // namespace html5

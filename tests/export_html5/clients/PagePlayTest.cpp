@@ -1,0 +1,422 @@
+// Exported HTML5 pages played in headless Chromium, one browser for all of
+// them: no errors, the canvas at held frames as our own drawing shows them,
+// buttons that move the timeline, the three output forms, the jQuery Mobile
+// and slider pages, and names that could break the page shown as text.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../model/clients/CommandSupport.h"
+#include "ClientOutput.h"
+#include "ExportFixture.h"
+#include "StageDrawing.h"
+#include "document/JssorSlider.h"
+#include "export/html5/page/FolderExport.h"
+#include "export/html5/page/PageWriter.h"
+#include "export/html5/slider/SliderPage.h"
+#include "model/action/ActionKinds.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/gradient/Gradient.h"
+#include "model/movie/StageView.h"
+#include "model/scene/Scene.h"
+#include "model/sound/SwfSound.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/FileSystem.h"
+#include "render/surface/DibSurface.h"
+#include "render/surface/SurfacePng.h"
+
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+
+namespace {
+
+const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
+
+fs::path Output(const std::string& name) { return clients::ClientOutput("export_html5", name); }
+
+std::string Missing()
+{
+    if (!Have("node"))
+        return "node is not installed";
+    const char* chromium = std::getenv("PELLWICK_CHROMIUM");
+    if (!fs::exists(chromium ? chromium : "/usr/bin/chromium"))
+        return "chromium is not installed";
+    if (!fs::exists(fs::path(PELLWICK_CLIENTS_DIR) / "node_modules" / "playwright-core"))
+        return "playwright-core is not installed in tests/clients (npm ci there)";
+    if (!Have("compare"))
+        return "compare (imagemagick) is not installed";
+    if (!fs::exists(fs::path(html5::RuntimeFolder()) / "easeljs.min.js"))
+        return "the published libraries are not installed (scripts/test-setup.d/30-html5-runtime.sh)";
+    return {};
+}
+
+class PagePlay : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kFontsPinned);
+        if (std::string missing = Missing(); !missing.empty())
+            GTEST_SKIP() << "HTML5 client unavailable: " << missing;
+    }
+    void NewDocument()
+    {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+    }
+    template <class Record>
+    Record* Place(CShapeParent* definition, int k, float x, float y)
+    {
+        auto* record = new Record;
+        record->SetShape(definition);
+        record->m_X = x;
+        record->m_Y = y;
+        m_Doc.GetKeyFrame(k)->AddShape(record);
+        return record;
+    }
+    // Exports the document as `name`/page.html and queues the page.
+    json& Export(const std::string& name, html5::PageStyle style = html5::PageStyle::KeyFrames)
+    {
+        const fs::path folder = Output(name);
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        const html5::FolderExportResult result =
+            html5::ExportHtml5ToFolder(m_Doc, (folder / "page.html").string(), style);
+        EXPECT_TRUE(result.ok) << result.problem;
+        EXPECT_TRUE(result.missing.empty());
+        m_Pages.push_back({{"page", name + "/page.html"}, {"ready", "window.MC && MC.root() && MC.root().stage"},
+                           {"steps", json::array()}});
+        return m_Pages.back();
+    }
+    // Holds the page at timeline frame `index` and compares it with our
+    // drawing of key frame `key` at `step`.
+    void Hold(json& page, const std::string& name, int key, int step, int index, double least)
+    {
+        const std::string tag = name + "-" + std::to_string(index + 1);
+        ASSERT_TRUE(DrawFrame(m_Doc, key, step, Output(tag + ".png")));
+        page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
+        m_Holds.push_back({tag, least});
+    }
+    json Run()
+    {
+        const fs::path list = Output("pages.json");
+        std::ofstream(list) << json{{"root", Output("").string()}, {"pages", m_Pages}}.dump(1);
+        std::string out;
+        RunCommand("node '" PELLWICK_CLIENTS_DIR "/html5-run.mjs' --batch '" + list.string() + "' --timeout 120000",
+                   out);
+        const std::size_t brace = out.find('{');
+        json report = json::parse(brace == std::string::npos ? "{}" : out.substr(brace), nullptr, false);
+        EXPECT_TRUE(report.is_object() && report.value("ok", false)) << out;
+        // Every page plays without an error.
+        for (const json& page : report.value("pages", json::array())) {
+            SCOPED_TRACE(page["page"].get<std::string>());
+            EXPECT_TRUE(page["errors"].empty()) << page["errors"].dump();
+        }
+        return report;
+    }
+    void JudgeHolds()
+    {
+        for (const auto& [tag, least] : m_Holds) {
+            SCOPED_TRACE(tag);
+            const double psnr = Psnr(Output(tag + "-chromium.png"), Output(tag + ".png"));
+            EXPECT_GE(psnr, least);
+            std::printf("%s: %.1f dB\n", tag.c_str(), psnr);
+        }
+    }
+    std::vector<json> m_Pages;
+    std::size_t m_ButtonPage = 0;
+    std::size_t m_SoundPage = 0;
+    std::vector<std::pair<std::string, double>> m_Holds;
+};
+
+TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
+{
+    // A holed shape and a gradient square, still.
+    NewDocument();
+    auto* holed = new NSidedByFrame(Definition(Main(), "holed"), 0x804020, 0, 0, 1);
+    for (auto [x, y, restart] : {std::tuple{300.0f, 150.0f, 1}, {500.0f, 150.0f, 0}, {500.0f, 350.0f, 0},
+                                 {300.0f, 350.0f, 0}, {300.0f, 150.0f, 0}, {360.0f, 210.0f, 1}, {440.0f, 210.0f, 0},
+                                 {440.0f, 290.0f, 0}, {360.0f, 290.0f, 0}, {360.0f, 210.0f, 0}})
+        holed->AddLineVertex(x, y, restart);
+    m_Doc.GetKeyFrame(0)->AddShape(holed);
+    NSidedByFrame* shaded = Polygon(Main(), Definition(Main(), "shaded"), 0, 150, 200, 4, 90, 0);
+    auto gradient = std::make_unique<CGradient>();
+    gradient->m_Linear = 1;
+    for (auto [position, colour] : {std::pair{0.0f, 0x0000FFu}, {1.0f, 0xFF8000u}}) {
+        auto band = std::make_unique<CGradientBand>();
+        band->m_Position = position;
+        band->m_Color = colour;
+        gradient->AddBand(std::move(band));
+    }
+    shaded->SetGradient(gradient.release());
+    Hold(Export("still"), "still", 0, 0, 0, 25);
+
+    // A line of static text.
+    NewDocument();
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick 27", 0), 1);
+    auto* text = new CShapeText("Pellwick 27", "Pellwick 27", font, 40, 0);
+    text->m_Visible = 1;
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 150, 150);
+    Hold(Export("text"), "text", 0, 0, 0, 20);
+
+    // A ten-sided shape morphing over 9 in-betweens.
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(9);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    NSidedShape* moving = Definition(Main(), "moving");
+    Polygon(Main(), moving, 0, 200, 200, 10, 60, 0x30A050);
+    Polygon(Main(), moving, 1, 520, 320, 10, 90, 0x30A050);
+    {
+        json& page = Export("morph");
+        Hold(page, "morph", 0, 0, 0, 25);
+        Hold(page, "morph", 0, 5, 5, 25);
+        Hold(page, "morph", 1, 0, 10, 25);
+    }
+
+    // A clip of two shapes moving across the stage over 4 in-betweens.
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    CShapeSprite* clip = AddClip(Main(), "Ball", {0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "disc"), 0, 0, 0, 12, 40, 0xC03030);
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "spot"), 0, 10, -10, 6, 12, 0xF0F020);
+    Place<CSpriteByFrame>(clip, 0, 450, 300);
+    CSpriteByFrame* end = Place<CSpriteByFrame>(clip, 1, 650, 450);
+    end->SetSymbolScaleX(0.866f);
+    end->SetSymbolScaleY(0.866f);
+    end->SetSymbolSkew0(0.5f);
+    end->SetSymbolSkew1(-0.5f);
+    end->SetBodyTransparency(128);
+    {
+        json& page = Export("clip");
+        Hold(page, "clip", 0, 0, 0, 25);
+        Hold(page, "clip", 0, 2, 2, 25);
+        Hold(page, "clip", 1, 0, 5, 25);
+    }
+
+    // A button whose press goes to the third key frame and stops, another
+    // that plays, a third that stops; the timeline stops on its first frame.
+    NewDocument();
+    for (int k = 0; k < 3; ++k)
+        (k == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(k == 0 ? 2 : 0);
+    m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+    const struct {
+        const char* name;
+        float x;
+        CAction* action;
+    } buttons[] = {{"go", 200, new CBtnGoToFrame(true, true, false, false, 2)},
+                   {"play", 300, new CBtnPlayMovie},
+                   {"stop", 400, new CBtnStopMovie}};
+    for (const auto& b : buttons) {
+        auto* button = new CShapeButton(b.name);
+        button->InitMovie(m_Doc);
+        button->m_Visible = 1;
+        for (int s = 0; s < 3; ++s) {
+            button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+            Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), s, 0, 0, 4, 30,
+                    s == 0 ? 0x3366CC : s == 1 ? 0x33CC66 : 0xCC3366);
+        }
+        Main().AddShapeParent(button);
+        button->AddAction(b.action);
+        for (int k = 0; k < 3; ++k)
+            Place<CButtonByFrame>(button, k, b.x, 300);
+    }
+    {
+        json& page = Export("button");
+        Hold(page, "button", 0, 0, 0, 25);
+        // Canvas points of the buttons' centres.
+        const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+        auto at = [&](float x) { return json::array({static_cast<int>(x) - left, 300 - top}); };
+        page["steps"].push_back({{"click", at(200)}});                 // to key frame 3 (frame 4) and stop
+        page["steps"].push_back({{"eval", "MC.root().gotoAndStop(0), MC.root().currentFrame"}});
+        page["steps"].push_back({{"click", at(300)}, {"ticks", 2}});   // play: two frames on
+        page["steps"].push_back({{"click", at(400)}, {"ticks", 2}});   // stop: stays
+        m_ButtonPage = m_Pages.size() - 1;
+    }
+
+    // A square seen through a round mask above it, and a sound played by
+    // the first key frame from a file beside the document.
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    NSidedShape* under = Definition(Main(), "under");
+    under->m_Level = 1;
+    NSidedShape* hole = Definition(Main(), "hole");
+    hole->m_Level = 2;
+    hole->SetIsMask(1);
+    hole->SetMaskDepth(1);
+    for (int k = 0; k < 2; ++k) {
+        Polygon(Main(), under, k, 250, 200, 4, 90, 0x8040C0);
+        Polygon(Main(), hole, k, 250 + 80 * k, 200, 24, 50, 0x000000);
+    }
+    {
+        const fs::path wav = Output("beep.wav");
+        std::ofstream out(wav, std::ios::binary);
+        const uint32_t samples = 800;
+        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+        out.write("RIFF", 4), u32(36 + samples), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(8000),
+            u32(8000), u16(1), u16(8), out.write("data", 4), u32(samples);
+        for (uint32_t i = 0; i < samples; ++i)
+            out.put(static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40)));
+        out.close();
+        auto* sound = new CSwfSound(wav.string());
+        Main().AddSound(sound);
+        m_Doc.GetKeyFrame(0)->AddSound(sound);
+    }
+    {
+        json& page = Export("masksound");
+        Hold(page, "masksound", 0, 2, 2, 25);
+        page["steps"].push_back({{"eval", "Array.from(document.querySelectorAll('audio source')).map(function(s){"
+                                          "return s.getAttribute('src');})"}});
+        m_SoundPage = m_Pages.size() - 1;
+    }
+
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
+    JudgeHolds();
+    // The sound stands beside the page under its own name.
+    const json& sources = report["pages"][m_SoundPage]["results"];
+    ASSERT_EQ(sources.size(), 2u) << sources.dump();
+    EXPECT_EQ(sources[1], json::array({"beep.wav"}));
+    EXPECT_TRUE(fs::exists(Output("masksound/beep.wav")));
+    const json& clicks = report["pages"][m_ButtonPage]["results"];
+    ASSERT_EQ(clicks.size(), 5u) << clicks.dump();
+    EXPECT_EQ(clicks[1], 4);
+    EXPECT_EQ(clicks[2], 0);
+    EXPECT_EQ(clicks[3], 2);
+    EXPECT_EQ(clicks[4], 2);
+}
+
+// Mean colour of a picture as ImageMagick gives it: "r,g,b" in 0..255.
+std::string MeanColour(const fs::path& png)
+{
+    std::string out;
+    RunCommand("convert '" + png.string() + "' -resize 1x1! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:",
+               out);
+    return out;
+}
+
+TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
+{
+    // Names and texts that would end a string, an element or the script.
+    const std::string hostile = "Say \"hi\" & 'bye' <b>x</b> </script><script>alert(1)</script>\r\nline 2";
+    NewDocument();
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    auto* text = new CShapeText(hostile, hostile, font, 20, 0);
+    text->m_Visible = 1;
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, 60, 100);
+    m_Doc.GetKeyFrame(0)->SetName(hostile);
+    Polygon(Main(), Definition(Main(), hostile.c_str()), 0, 300, 250, 6, 50, 0x2060C0);
+    const std::string names = "MC.root().children.filter(function(c){return c.text!==undefined;})"
+                              ".map(function(c){return c.text;}).concat(Object.keys(MC.root().labels))";
+    Export("names")["steps"].push_back({{"eval", names}});
+    const std::size_t namesPage = m_Pages.size() - 1;
+
+    // The same movie with its script in the page, and as a fragment pasted
+    // into a plain page of one's own.
+    m_Doc.m_Settings.m_bLoadJavascript = 0;
+    {
+        json& page = Export("inline");
+        Hold(page, "inline", 0, 0, 0, 20);
+    }
+    m_Doc.m_Settings.m_bLoadJavascript = 1;
+    {
+        html5::PageRequest fragment;
+        fragment.pagePath = Output("inline/plain.html").string();
+        fragment.writeDocument = false;
+        fragment.withPasteNotes = true;
+        const html5::PageOutput code = html5::BuildHtml5Page(m_Doc, fragment, html5::PageStyle::KeyFrames);
+        EXPECT_EQ(code.text.find("<html"), std::string::npos);
+        std::ofstream(Output("inline/plain.html"))
+            << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>mine</title></head>\n<body>\n"
+               "<h1>My page</h1>\n"
+            << code.text << "<p>after</p>\n</body></html>\n";
+        m_Pages.push_back({{"page", "inline/plain.html"}, {"ready", "window.MC && MC.root() && MC.root().stage"},
+                           {"steps", json::array()}});
+        Hold(m_Pages.back(), "fragment", 0, 0, 0, 20);
+    }
+
+    // Two scenes as jQuery Mobile pages: the first shows with its canvas.
+    NewDocument();
+    m_Doc.AppendNewKeyFrame();
+    Polygon(Main(), Definition(Main(), "first"), 0, 200, 200, 5, 60, 0xC08020);
+    Polygon(Main(), Definition(Main(), "second"), 1, 300, 200, 3, 60, 0x2080C0);
+    ASSERT_GE(m_Doc.GetSceneCount(), 1);
+    m_Doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Second \"page\"");
+    second->SetFrameCount(1);
+    m_Doc.AddScene(second);
+    {
+        json& page = Export("mobile", html5::PageStyle::MobilePages);
+        page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
+        page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length]"}});
+        page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
+        ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("mobile-1.png")));
+        m_Holds.push_back({"mobile-1", 25});
+    }
+    const std::size_t mobilePage = m_Pages.size() - 1;
+
+    // A slider of two slides: the first shows.
+    NewDocument();
+    const fs::path sliderFolder = Output("slider");
+    fs::remove_all(sliderFolder);
+    fs::create_directories(sliderFolder / "pics");
+    std::string out;
+    ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#c03030' '" + (sliderFolder / "pics/one.png").string() + "'", out), 0);
+    ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#3060c0' '" + (sliderFolder / "pics/two.png").string() + "'", out), 0);
+    m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    for (const char* name : {"one.png", "two.png"}) {
+        auto item = std::make_unique<CJssorSlideItem>();
+        item->m_Record.Assign("$file$", (sliderFolder / "pics" / name).string());
+        item->m_Record.Assign("$w$", "300");
+        item->m_Record.Assign("$h$", "250");
+        item->m_Record.Assign("$code$", "{$Duration:800,$Opacity:2}");
+        m_Doc.m_JssorSlider->AddItem(std::move(item));
+    }
+    {
+        const html5::FolderExportResult result = html5::ExportSlideshowPage(m_Doc, (sliderFolder / "page.html").string());
+        ASSERT_TRUE(result.ok) << result.problem;
+        EXPECT_TRUE(result.missing.empty());
+        m_Pages.push_back({{"page", "slider/page.html"},
+                           {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
+                                     "document.querySelector('#slider_1 img').complete"},
+                           {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
+                                                  {{"screenshot", Output("slider-chromium.png").string()},
+                                                   {"selector", "#slider_1"}}})}});
+    }
+
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
+    JudgeHolds();
+    const json& shown = report["pages"][namesPage]["results"];
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], json::array({hostile, hostile})) << shown.dump();
+    const json& mobile = report["pages"][mobilePage]["results"];
+    ASSERT_FALSE(mobile.empty());
+    EXPECT_EQ(mobile[0], json::array({"Scene1", 2})) << mobile.dump();
+    // The first slide fills the slider: its red, not the second's blue.
+    int r = 0, g = 0, b = 0;
+    const std::string mean = MeanColour(Output("slider-chromium.png"));
+    ASSERT_EQ(std::sscanf(mean.c_str(), "%d,%d,%d", &r, &g, &b), 3) << mean;
+    EXPECT_NEAR(r, 192, 12) << mean;
+    EXPECT_NEAR(g, 48, 12) << mean;
+    EXPECT_NEAR(b, 48, 12) << mean;
+}
+
+}  // namespace
