@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/ProgramCommand.h"
 
 #include "cli/AppCommands.h"
 #include "cli/DialogCommand.h"
@@ -91,8 +92,8 @@ const std::vector<Command>& Commands()
 int Run(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
-        return PrintHelp(args);
+    if (StartsProgram(args))
+        return RunProgram(args);
     for (const Command& c : Commands()) {
         if (args[0] != c.name)
             continue;

@@ -130,8 +130,12 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
         if (window) {
             SDL_DestroyWindow(window);
             windows_.erase(hwnd);
-            // The keyboard goes back to the active window, not to the screen's root.
-            if (SDL_Window* active = NativeWindow(GetActiveWindow()))
+            // The keyboard goes back to the active window, not to the screen's
+            // root; when the window going was the active one, to its owner.
+            HWND next = GetActiveWindow();
+            if (!next || next == hwnd)
+                next = GetParent(hwnd);
+            if (SDL_Window* active = NativeWindow(next))
                 SDL_SetWindowInputFocus(active);
         }
         return;
@@ -187,6 +191,12 @@ void SdlDisplay::WindowPainted(HWND hwnd, int width, int height, const std::uint
     SDL_Window* window = NativeWindow(hwnd);
     if (!window)
         return;
+    // A caption the window changed since it showed (a document's name).
+    if (GetClassName(hwnd) != "ComboLBox") {
+        const std::string title = ToUtf8(GetWindowText(hwnd));
+        if (title != SDL_GetWindowTitle(window))
+            SDL_SetWindowTitle(window, title.c_str());
+    }
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (!target)
         return;

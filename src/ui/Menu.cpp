@@ -186,6 +186,24 @@ bool Selectable(const CMenu::Item& item)
     return !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED));
 }
 
+// The item a typed letter picks: the first whose mnemonic it is, else the
+// first whose text starts with it (entries written without "&"); -1 for none.
+int FindMnemonic(const CMenu& menu, char c)
+{
+    if (c <= ' ')
+        return -1;
+    for (int k = 0; k < menu.GetMenuItemCount(); ++k)
+        if (CMenu::Mnemonic(menu.GetItem(k).text) == c)
+            return k;
+    for (int k = 0; k < menu.GetMenuItemCount(); ++k) {
+        const std::string plain = CMenu::PlainText(menu.GetItem(k).text);
+        if (!plain.empty() && std::tolower(static_cast<unsigned char>(plain[0])) == c &&
+            CMenu::Mnemonic(menu.GetItem(k).text) == 0)
+            return k;
+    }
+    return -1;
+}
+
 // One open drop-down: its window, the menu it shows and the row under the
 // pointer or chosen by the keys.
 struct Popup {
@@ -475,13 +493,11 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
             // A mnemonic: the first item with it is chosen (or opened).
             const char c = static_cast<char>(std::tolower(static_cast<int>(msg.wParam & 0xFF)));
             Popup& top = *stack.back();
-            for (int k = 0; k < top.menu->GetMenuItemCount(); ++k)
-                if (c > ' ' && CMenu::Mnemonic(top.menu->GetItem(k).text) == c) {
-                    top.selected = k;
-                    InvalidateRect(top.hwnd, nullptr, true);
-                    done = choose(top);
-                    break;
-                }
+            if (const int k = FindMnemonic(*top.menu, c); k >= 0) {
+                top.selected = k;
+                InvalidateRect(top.hwnd, nullptr, true);
+                done = choose(top);
+            }
             break;
         }
         case WM_KEYUP:
@@ -497,6 +513,9 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
     });
     if (GetCapture())
         ReleaseCapture();
+    // The owner is active before the drop-downs go, so the keyboard returns to it.
+    if (HWND top = GetTopLevel(owner); top && IsWindow(top))
+        SetActiveWindow(top);
     while (!stack.empty())
         closeTop();
     if (GetCapture())
@@ -631,13 +650,11 @@ bool CMenuBar::OpenByMnemonic(char letter)
 {
     if (!menu_)
         return false;
-    const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    for (int k = 0; k < menu_->GetMenuItemCount(); ++k)
-        if (CMenu::Mnemonic(menu_->GetItem(k).text) == c) {
-            OpenEntry(k, true);
-            return true;
-        }
-    return false;
+    const int k = FindMnemonic(*menu_, static_cast<char>(std::tolower(static_cast<unsigned char>(letter))));
+    if (k < 0)
+        return false;
+    OpenEntry(k, true);
+    return true;
 }
 
 // ---- accelerators

@@ -22,7 +22,7 @@ struct Button {
 };
 
 // A dialog window whose buttons end it with their id; `defaultId` answers Enter.
-HWND CreatePromptWindow(const std::string& caption, RECT client, int defaultId, bool escapeCancels)
+HWND CreatePromptWindow(HWND owner, const std::string& caption, RECT client, int defaultId, bool escapeCancels)
 {
     CreateParams p;
     p.className = "#32770";
@@ -32,19 +32,21 @@ HWND CreatePromptWindow(const std::string& caption, RECT client, int defaultId, 
     AdjustWindowRectEx(&outer, p.style, false, 0);
     // Centred on the active window, else on the work area.
     RECT around = GetWorkArea();
-    if (HWND active = GetActiveWindow(); active && IsWindowVisible(active))
-        GetWindowRect(active, &around);
+    if (owner && IsWindowVisible(owner))
+        GetWindowRect(owner, &around);
     const int x = around.left + (around.Width() - outer.Width()) / 2;
     const int y = around.top + (around.Height() - outer.Height()) / 2;
     p.rect = RECT{x, y, x + outer.Width(), y + outer.Height()};
-    p.parent = GetActiveWindow();
+    p.parent = owner;
     p.proc = [defaultId, escapeCancels](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
         switch (message) {
         case WM_COMMAND: {
+            // Only a button's click ends the prompt, not the edit's notifications.
             const int id = static_cast<int>(LOWORD(wParam));
-            if (id == IDCANCEL && !escapeCancels)
+            HWND control = GetDlgItem(hwnd, id);
+            if (HIWORD(wParam) != BN_CLICKED || !control || GetClassName(control) != "Button")
                 return 0;
-            if (GetDlgItem(hwnd, id))
+            if (id != IDCANCEL || escapeCancels)
                 EndDialog(hwnd, id);
             return 0;
         }
@@ -87,10 +89,11 @@ int RunPrompt(HWND prompt, int fallback, const std::function<void(int)>& read = 
         read(result);
     if (ownerEnabled)
         EnableWindow(owner, true);
-    if (IsWindow(prompt))
-        DestroyWindow(prompt);
+    // The owner is active before the prompt goes, so the keyboard returns to it.
     if (owner && IsWindow(owner))
         SetActiveWindow(owner);
+    if (IsWindow(prompt))
+        DestroyWindow(prompt);
     return result < 0 ? fallback : result;
 }
 
@@ -126,7 +129,11 @@ int CScreenMessageSink::Show(const MessageRequest& request)
     const int width = std::max(text.Width(), rowWidth) + 2 * kPad;
     const int height = kPad + text.Height() + kPad + kButtonH + kPad;
     const std::string caption = request.caption.empty() ? AppCaption() : request.caption;
-    HWND box = CreatePromptWindow(caption, RECT{0, 0, width, height}, defaultAnswer, canCancel);
+    // Owned by the active window, else by the window with the keyboard.
+    HWND owner = GetActiveWindow();
+    if (!owner && GetFocus())
+        owner = GetTopLevel(GetFocus());
+    HWND box = CreatePromptWindow(owner, caption, RECT{0, 0, width, height}, defaultAnswer, canCancel);
     if (!box)
         return defaultAnswer;
     AddControl(box, "Static", request.text, SS_LEFT, RECT{kPad, kPad, kPad + text.Width() + 4, kPad + text.Height()}, -1);
@@ -143,10 +150,10 @@ int CScreenMessageSink::Show(const MessageRequest& request)
     return RunPrompt(box, canCancel ? IDCANCEL : defaultAnswer);
 }
 
-std::string AskFilePath(HWND, const std::string& title, const std::string& initial)
+std::string AskFilePath(HWND owner, const std::string& title, const std::string& initial)
 {
     constexpr int kWidth = 440, kHeight = 96;
-    HWND box = CreatePromptWindow(title, RECT{0, 0, kWidth, kHeight}, IDOK, true);
+    HWND box = CreatePromptWindow(owner ? GetTopLevel(owner) : GetActiveWindow(), title, RECT{0, 0, kWidth, kHeight}, IDOK, true);
     if (!box)
         return {};
     AddControl(box, "Static", "File &name:", SS_LEFT, RECT{12, 16, 82, 34}, -1);
