@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/fonts/Fonts.h"
+#include "platform/ui/Backend.h"
 #include "ui/Dc.h"
 
 namespace ui {
@@ -394,6 +395,9 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
 
     HWND anchor = stack.front()->hwnd;
     bool done = false;
+    // A window appearing under a still pointer reports a move; only real
+    // moves choose items or slide along the bar.
+    POINT pointer = GetCursorPos();
     RunModalLoop(anchor, [&](MSG& msg) {
         if (done || stack.empty())
             return false;
@@ -404,6 +408,11 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
         case WM_RBUTTONDOWN:
         case WM_RBUTTONUP: {
             const POINT screen = ClientToScreen(msg.hwnd, POINT{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
+            if (msg.message == WM_MOUSEMOVE) {
+                if (screen == pointer)
+                    break;
+                pointer = screen;
+            }
             // The deepest drop-down under the pointer.
             int level = -1;
             for (int k = static_cast<int>(stack.size()) - 1; k >= 0 && level < 0; --k) {

@@ -6,7 +6,8 @@ prompt), reads the stage back with ImageMagick `import` and compares it with
 `pellwick render` of the same frame; checks what Ctrl+S writes, the
 save-changes question on close, Ctrl+N and Ctrl+O.
 
-Usage: drive_main_window.py PELLWICK XVFB_DIR WORK_DIR DATA_DIR
+Usage: drive_main_window.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
+(STEPS: two key frames of shapes with in-between frames; HELLO: any document)
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import json
@@ -16,7 +17,7 @@ import subprocess
 import sys
 import time
 
-PELLWICK, XVFB_DIR, WORK, DATA = sys.argv[1:5]
+PELLWICK, XVFB_DIR, WORK, STEPS, HELLO = sys.argv[1:6]
 display_file = os.path.join(XVFB_DIR, "display")
 if not os.path.exists(display_file):
     print("skipped: no X server for the window tests (Debian package xvfb)")
@@ -149,9 +150,9 @@ class Program:
 
 
 document = os.path.join(WORK, "steps.zev")
-shutil.copy(os.path.join(DATA, "steps.zev"), document)
+shutil.copy(STEPS, document)
 hello = os.path.join(WORK, "hello.zev")
-shutil.copy(os.path.join(DATA, "hello.zev"), hello)
+shutil.copy(HELLO, hello)
 
 # 1. The document's stage as the renderer draws it; stepping with ">" and "<".
 started = time.time()
@@ -191,9 +192,12 @@ settle()
 # F10 opens the first menu; Left walks back round to Play (Help, Options,
 # Play), where Convert to Key is the sixth entry. A user's pace between
 # keys: each drop-down is a window of its own.
+xdotool("mousemove", "1279", "1023")
 xdotool("key", "F10")
 settle(0.4)
 for key in ["Left"] * 3 + ["Down"] * 5 + ["Return"]:
+    if key == "Return":
+        screenshot(window, "menu-before-return")
     xdotool("key", key)
     settle(0.25)
 settle()
