@@ -27,7 +27,12 @@ protected:
         EXPECT_TRUE(frame.Create());
         EXPECT_TRUE(app.InitInstance());
     }
-    ~MainFrameTest() override { app.SetMainFrame(nullptr); }
+    ~MainFrameTest() override
+    {
+        app.SetMainFrame(nullptr);
+        // Opening a document makes its folder the current one.
+        std::filesystem::current_path(cwd_);
+    }
 
     // "E" enabled, "-" disabled, "C" enabled and checked, "c" disabled and checked.
     std::string State(UINT id)
@@ -42,6 +47,7 @@ protected:
         return frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string());
     }
 
+    std::filesystem::path cwd_ = std::filesystem::current_path();
     CZevDoc doc;
     CMainFrame frame{app};
 };
