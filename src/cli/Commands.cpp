@@ -52,7 +52,8 @@ const std::vector<Command>& Commands();
 
 int PrintHelp(const std::vector<std::string>&)
 {
-    std::printf("Usage: pellwick COMMAND [ARGUMENTS]\n\nCommands:\n");
+    std::printf("Usage: pellwick [FILE.zev]        open the main window with a new document or FILE\n"
+                "       pellwick COMMAND [ARGUMENTS]\n\nCommands:\n");
     for (const Command& c : Commands())
         std::printf("  %-28s %s\n", c.usage, c.summary);
     return 0;
