@@ -514,30 +514,23 @@ void CMainFrame::RefreshRecentFileMenu()
     }
     // Rebuilt in place: the items after the list move down.
     ui::CMenu rebuilt;
-    for (int k = 0; k < first; ++k) {
-        const auto& item = file->GetItem(k);
-        if (item.popup) {
-            ui::CMenu& sub = rebuilt.AppendPopup(item.text, item.flags & ~ui::MF_POPUP);
-            sub = std::move(*file->GetSubMenu(k));
-        } else {
-            rebuilt.AppendMenu(item.flags, item.id, item.text);
+    auto carry = [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const auto& item = file->GetItem(k);
+            if (item.popup)
+                rebuilt.AppendPopup(item.text, item.flags & ~ui::MF_POPUP) = std::move(*file->GetSubMenu(k));
+            else
+                rebuilt.AppendMenu(item.flags, item.id, item.text);
         }
-    }
+    };
+    carry(0, first);
     const auto& files = m_App.m_RecentFiles;
     if (files.empty())
         rebuilt.AppendMenu(ui::MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
     for (std::size_t i = 0; i < files.size(); ++i)
         rebuilt.AppendMenu(0, ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
                            "&" + std::to_string(i + 1) + " " + FileNameOf(files[i]));
-    for (int k = first; k < file->GetMenuItemCount(); ++k) {
-        const auto& item = file->GetItem(k);
-        if (item.popup) {
-            ui::CMenu& sub = rebuilt.AppendPopup(item.text, item.flags & ~ui::MF_POPUP);
-            sub = std::move(*file->GetSubMenu(k));
-        } else {
-            rebuilt.AppendMenu(item.flags, item.id, item.text);
-        }
-    }
+    carry(first, file->GetMenuItemCount());
     *file = std::move(rebuilt);
 }
 
