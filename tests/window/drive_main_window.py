@@ -114,7 +114,7 @@ def stage_matches(shot, expected):
     return False
 
 
-def stage_shows(window, expected, name, timeout=5):
+def stage_shows(window, expected, name, timeout=15):
     """Whether the window shows the render within the time (the first paint may still come)."""
     deadline = time.time() + timeout
     while True:
@@ -139,7 +139,7 @@ class Program:
     def running(self):
         return self.process.poll() is None
 
-    def end(self, timeout=10):
+    def end(self, timeout=60):
         try:
             out, err = self.process.communicate(timeout=timeout)
         except subprocess.TimeoutExpired:
@@ -157,8 +157,11 @@ shutil.copy(HELLO, hello)
 # 1. The document's stage as the renderer draws it; stepping with ">" and "<".
 started = time.time()
 program = Program(document)
-window = program.wait_window("steps.zev - Pellwick", timeout=5)
-if not check(window is not None, "pellwick steps.zev shows a window titled with the document within 5 s"):
+# How soon it shows is printed, not checked: a sanitizer build on a busy
+# machine is no measure of speed.
+window = program.wait_window("steps.zev - Pellwick", timeout=30)
+print(f"   (the window showed after {time.time() - started:.1f} s)")
+if not check(window is not None, "pellwick steps.zev shows a window titled with the document"):
     program.process.kill()
     print(program.end()[1])
     sys.exit(1)
@@ -178,7 +181,7 @@ before = open(document, "rb").read()
 expected_save = os.path.join(WORK, "expected-save.zev")
 subprocess.run([PELLWICK, "save", document, "-o", expected_save], env=ENV, check=True, timeout=60)
 xdotool("key", "ctrl+s")
-deadline = time.time() + 5
+deadline = time.time() + 15
 while time.time() < deadline and open(document, "rb").read() == before:
     time.sleep(0.1)
 settle()
@@ -202,38 +205,37 @@ for key in ["Left"] * 3 + ["Down"] * 5 + ["Return"]:
     settle(0.25)
 settle()
 xdotool("key", "alt+F4")
-question = find_window("Pellwick", timeout=5)
+question = find_window("Pellwick", timeout=15)
 check(question is not None, "closing a modified document asks to save it")
 if question:
     xdotool("key", "Escape")
     settle(1.5)
     check(program.running() and find_window("steps.zev - Pellwick", 2) is not None, "Cancel keeps the program open")
     xdotool("key", "alt+F4")
-    question = find_window("Pellwick", timeout=5)
+    question = find_window("Pellwick", timeout=15)
     if check(question is not None, "closing asks again"):
         xdotool("key", "n")
 code, err = program.end()
 check(code == 0, f"No ends the program with exit code 0 ({code}) {err.strip()}")
 check(open(document, "rb").read() == saved, "No writes nothing")
-print(f"   ({time.time() - started:.1f} s for the first run)")
 
 # 4. Ctrl+N: an empty stage of the default size; Ctrl+O: a file typed in the prompt.
 program = Program(hello)
-window = program.wait_window("hello.zev - Pellwick", timeout=5)
+window = program.wait_window("hello.zev - Pellwick", timeout=30)
 check(window is not None, "pellwick hello.zev shows its title")
 if window:
     xdotool("key", "ctrl+n")
-    window = program.wait_window("Untitled - Pellwick", timeout=5)
+    window = program.wait_window("Untitled - Pellwick", timeout=15)
     if check(window is not None, "Ctrl+N gives an untitled document"):
         # Saved through the Save As prompt, the new document is an empty
         # stage of the default size, drawn as the renderer draws it.
         blank = os.path.join(WORK, "blank.zev")
         xdotool("key", "ctrl+s")
-        if check(find_window("Save As", timeout=5) is not None, "Ctrl+S on an untitled document asks for a name"):
+        if check(find_window("Save As", timeout=15) is not None, "Ctrl+S on an untitled document asks for a name"):
             settle()
             xdotool("type", "--delay", "5", blank)
             xdotool("key", "Return")
-            window = program.wait_window("blank.zev - Pellwick", timeout=5)
+            window = program.wait_window("blank.zev - Pellwick", timeout=15)
             if check(window is not None and os.path.exists(blank), "the typed name is saved and titles the window"):
                 info = json.loads(subprocess.run([PELLWICK, "info", blank], env=ENV, capture_output=True,
                                                  text=True, check=True).stdout)
@@ -242,12 +244,12 @@ if window:
                 check(stage_shows(window, render(blank, 1, "render-blank"), "blank"),
                       "the empty stage equals its render")
     xdotool("key", "ctrl+o")
-    prompt = find_window("Open", timeout=5)
+    prompt = find_window("Open", timeout=15)
     if check(prompt is not None, "Ctrl+O opens the file prompt"):
         settle()
         xdotool("type", "--delay", "5", document)
         xdotool("key", "Return")
-        window = program.wait_window("steps.zev - Pellwick", timeout=5)
+        window = program.wait_window("steps.zev - Pellwick", timeout=15)
         check(window is not None, "the typed file opens")
         if window:
             check(stage_matches(screenshot(window, "opened"), os.path.join(WORK, "render1.png")),
