@@ -3,6 +3,7 @@
 #include "app/ZevApp.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <unistd.h>
@@ -161,8 +162,10 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
     doc.m_Defaults.m_MovieHeight = static_cast<uint32_t>(m_DefaultMovieHeight);
     doc.m_Defaults.m_FrameRate = static_cast<uint32_t>(m_DefaultFrameRate);
     doc.m_Defaults.m_DefaultTweens = m_DefaultTweens;
-    if (commandLineDocument.empty() ? !doc.OnNewDocument()
-                                    : !doc.OnOpenDocument(platform::MapPath(commandLineDocument)))
+    // A document that cannot be opened has said why; the program starts
+    // with an empty one instead.
+    bool opened = !commandLineDocument.empty() && doc.OnOpenDocument(platform::MapPath(commandLineDocument));
+    if (!opened && !doc.OnNewDocument())
         return false;
     m_HelpPath = m_ProgramFolder + "\\pellwick.chm";
 
@@ -278,7 +281,11 @@ CommandLineInfo ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLineInfo info;
     for (const std::string& argument : arguments) {
-        if (!argument.empty() && (argument[0] == '/' || argument[0] == '-')) {
+        // "/embedding" is a switch, "/home/a.zev" a document.
+        const bool slashSwitch = argument.size() > 1 && argument[0] == '/' &&
+                                 std::all_of(argument.begin() + 1, argument.end(),
+                                             [](unsigned char c) { return std::isalpha(c) != 0; });
+        if (!argument.empty() && (slashSwitch || argument[0] == '-')) {
             const std::string flag = platform::AsciiLower(std::string_view(argument).substr(1));
             if (flag == "embedding" || flag == "automation")
                 info.m_bShowSplash = false;
@@ -305,6 +312,17 @@ void CZevApp::LoadRecentFileList()
         const std::string key = ProfileKey() + "\\Recent File List";
         if (profile.ReadString(key.c_str(), ("File" + std::to_string(i)).c_str(), file) && !file.empty())
             m_RecentFiles.push_back(file);
+    }
+}
+
+void CZevApp::SaveRecentFileList()
+{
+    CRegistry profile(platform::HKEY_CURRENT_USER);
+    const std::string key = ProfileKey() + "\\Recent File List";
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const std::size_t at = static_cast<std::size_t>(i - 1);
+        const std::string file = at < m_RecentFiles.size() ? m_RecentFiles[at] : std::string();
+        profile.WriteString(key.c_str(), ("File" + std::to_string(i)).c_str(), file.c_str());
     }
 }
 

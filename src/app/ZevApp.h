@@ -66,6 +66,11 @@ public:
     // The main window's close request. False when the program keeps running
     // (player stopped, save prompt cancelled).
     bool OnFrameClose();
+    // The save-changes question of a modified document before it is
+    // replaced (New, Open): false when the user cancels.
+    bool OnFrameSaveModified() { return SaveModified(); }
+    // Writes the recent-file list back to the profile.
+    void SaveRecentFileList();
     bool RestoreWindowPlacement();
     void SaveWindowPlacement();
     void StoreWindowPlacement(const WindowPlacement& placement);

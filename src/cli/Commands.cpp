@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/ProgramCommand.h"
 
 #include "cli/AppCommands.h"
 #include "cli/DialogCommand.h"
@@ -53,7 +54,8 @@ const std::vector<Command>& Commands();
 
 int PrintHelp(const std::vector<std::string>&)
 {
-    std::printf("Usage: pellwick COMMAND [ARGUMENTS]\n\nCommands:\n");
+    std::printf("Usage: pellwick [FILE.zev]        open the main window with a new document or FILE\n"
+                "       pellwick COMMAND [ARGUMENTS]\n\nCommands:\n");
     for (const Command& c : Commands())
         std::printf("  %-28s %s\n", c.usage, c.summary);
     return 0;
@@ -94,8 +96,8 @@ const std::vector<Command>& Commands()
 int Run(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty())
-        return PrintHelp(args);
+    if (StartsProgram(args))
+        return RunProgram(args);
     for (const Command& c : Commands()) {
         if (args[0] != c.name)
             continue;

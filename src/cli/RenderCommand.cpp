@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "app/StageFrame.h"
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "model/movie/StageView.h"
@@ -40,39 +41,6 @@ bool ParsePositive(const std::string& text, double& value)
     char* end = nullptr;
     value = std::strtod(text.c_str(), &end);
     return end && *end == '\0' && !text.empty() && std::isfinite(value) && value > 0;
-}
-
-// Where timeline frame `number` (from 1) lies: the key frame at or before it
-// (an index into the movie's list) and, for an in-between frame, its step
-// after that key frame (from 1; 0 for the key frame itself). Frame groups
-// take no position; a key frame's in-between frames follow it up to the
-// next key frame.
-bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
-{
-    long long position = 1;
-    int last = -1;
-    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
-        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
-        if (!frame || frame->IsGroup())
-            continue;
-        if (last >= 0) {
-            const long long tweens = std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens());
-            if (number < position + tweens) {
-                keyFrame = last;
-                step = static_cast<int>(number - position + 1);
-                return true;
-            }
-            position += tweens;
-        }
-        if (number == position) {
-            keyFrame = i;
-            step = 0;
-            return true;
-        }
-        ++position;
-        last = i;
-    }
-    return false;
 }
 
 // Whether the record's kind has its drawing yet.
@@ -178,22 +146,7 @@ int RunRender(const std::vector<std::string>& args)
                                       static_cast<int>(std::lround(-stage.y * scale))};
                 CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
                 const bool between = step > 0;
-                if (between) {
-                    // The stage of the key frame without its records, then
-                    // every tween at the step.
-                    movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
-                    CDibSurface& surface = view.GetDibSurface();
-                    surface.EnsureSize(width, height);
-                    view.GetMask().EnsureSize(width, height);
-                    if (surface.IsCreated()) {
-                        view.DrawStageBorder(surface, origin, static_cast<float>(scale), s.stageColor,
-                                             s.workAreaColor, true);
-                        view.DrawBackgroundImage(surface, origin, static_cast<float>(scale));
-                        movie->DrawTweenShapes(surface, view.GetMask(), origin, static_cast<float>(scale), step);
-                    }
-                } else {
-                    frame->DrawPlain(view, nullptr, origin, static_cast<float>(scale));
-                }
+                DrawTimelineFrame(view, *movie, index, step, origin, static_cast<float>(scale), true);
                 for (const auto& [kind, count] : UndrawableKinds(*movie, *frame, between))
                     std::fprintf(stderr, "pellwick: not drawable yet%s: %d %s record%s\n",
                                  between ? " in an in-between frame" : "", count, kind.c_str(), count == 1 ? "" : "s");

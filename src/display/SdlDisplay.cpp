@@ -65,6 +65,18 @@ SDL_SystemCursor SystemCursor(int id) {
 
 }  // namespace
 
+namespace {
+
+// Drop-down lists and menus: above everything, and the keyboard stays with
+// the window they drop from (the layer hands them its keys).
+bool IsDropDown(HWND hwnd)
+{
+    const std::string cls = GetClassName(hwnd);
+    return cls == "ComboLBox" || cls == "PellwickMenu";
+}
+
+}  // namespace
+
 SdlDisplay::SdlDisplay() = default;
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
@@ -130,8 +142,12 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
         if (window) {
             SDL_DestroyWindow(window);
             windows_.erase(hwnd);
-            // The keyboard goes back to the active window, not to the screen's root.
-            if (SDL_Window* active = NativeWindow(GetActiveWindow()))
+            // The keyboard goes back to the active window, not to the screen's
+            // root; when the window going was the active one, to its owner.
+            HWND next = GetActiveWindow();
+            if (!next || next == hwnd)
+                next = GetParent(hwnd);
+            if (SDL_Window* active = NativeWindow(next))
                 SDL_SetWindowInputFocus(active);
         }
         return;
@@ -139,12 +155,12 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
     RECT r;
     GetWindowRect(hwnd, &r);
     if (!window) {
-        const bool popup = GetClassName(hwnd) == "ComboLBox";
+        const bool popup = IsDropDown(hwnd);
         const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN |
                              (popup ? SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP : 0u);
-        // A drop-down list is named after its class (nothing shows the name;
-        // tools looking for it find it).
-        const std::string title = popup ? "ComboLBox" : ToUtf8(GetWindowText(hwnd));
+        // A drop-down list or menu is named after its class (nothing shows
+        // the name; tools looking for it find it).
+        const std::string title = popup ? GetClassName(hwnd) : ToUtf8(GetWindowText(hwnd));
         window = SDL_CreateWindow(title.c_str(), r.left, r.top, std::max(1, r.Width()),
                                   std::max(1, r.Height()), flags);
         if (!window) {
@@ -157,7 +173,7 @@ void SdlDisplay::WindowShown(HWND hwnd, bool shown) {
     SDL_SetWindowSize(window, std::max(1, r.Width()), std::max(1, r.Height()));
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
-    if (GetClassName(hwnd) != "ComboLBox")
+    if (!IsDropDown(hwnd))
         SDL_SetWindowInputFocus(window);
     InvalidateRect(hwnd, nullptr, true);
 }
@@ -187,6 +203,12 @@ void SdlDisplay::WindowPainted(HWND hwnd, int width, int height, const std::uint
     SDL_Window* window = NativeWindow(hwnd);
     if (!window)
         return;
+    // A caption the window changed since it showed (a document's name).
+    if (!IsDropDown(hwnd)) {
+        const std::string title = ToUtf8(GetWindowText(hwnd));
+        if (title != SDL_GetWindowTitle(window))
+            SDL_SetWindowTitle(window, title.c_str());
+    }
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (!target)
         return;

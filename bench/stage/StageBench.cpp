@@ -1,0 +1,134 @@
+// The stage view's two drawing paths at 1920 x 1080: a key frame holding
+// 1,000 vector shapes (rectangles, circles and curved paths imported from a
+// generated SVG drawing by `pellwick import`) and 100 texts of an installed
+// face, redrawn whole as the view redraws after a change; and one playback
+// step, an in-between frame of that key frame moving to a second one, as the
+// internal player draws each tick. Both go through the same call the view
+// and `pellwick render` use. The table gives CPU times per redraw.
+//
+//   stage_bench [rounds]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+#include "../common/Processes.h"
+#include "../common/Rounds.h"
+#include "app/StageFrame.h"
+#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+std::string Drawing()
+{
+    std::mt19937 random(7);
+    auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1600\" height=\"900\">\n";
+    char line[300];
+    for (int i = 0; i < 1000; ++i) {
+        const int x = pick(0, 1500), y = pick(0, 820), color = pick(0, 0xFFFFFF);
+        if (i % 3 == 0)
+            std::snprintf(line, sizeof line,
+                          "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"#%06x\" stroke=\"#000\" "
+                          "stroke-width=\"2\"/>\n",
+                          x, y, pick(10, 90), pick(10, 70), color);
+        else if (i % 3 == 1)
+            std::snprintf(line, sizeof line, "<circle cx=\"%d\" cy=\"%d\" r=\"%d\" fill=\"#%06x\"/>\n", x, y,
+                          pick(5, 45), color);
+        else
+            std::snprintf(line, sizeof line, "<path d=\"M %d %d L %d %d Q %d %d %d %d Z\" fill=\"#%06x\"/>\n", x, y,
+                          x + 60, y + 20, x + 30, y + 70, x - 10, y + 40, color);
+        svg += line;
+    }
+    return svg + "</svg>\n";
+}
+
+// 100 labels in DejaVu Sans on the key frame.
+void AddTexts(CZevMovie& movie, CVKeyFrame& frame)
+{
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    movie.AddShapeFont(font);
+    std::mt19937 random(11);
+    for (int i = 0; i < 100; ++i) {
+        const std::string content = "Label " + std::to_string(i);
+        platform::LOGFONT description = DescribeForOutlines(*font);
+        BuildGlyphs(description, *font, content, 0);
+        auto* text = new CShapeText(content, content, font, 18 * 51 / 12, 0);
+        movie.AddShapeParent(text);
+        auto* record = new CTextByFrame;
+        record->SetShape(text);
+        record->m_X = std::uniform_int_distribution<int>(0, 1400)(random);
+        record->m_Y = std::uniform_int_distribution<int>(20, 880)(random);
+        record->m_BodyColor = 0x202020;
+        frame.AddShape(record);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int rounds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 30;
+    const fs::path work = fs::temp_directory_path() / ("stage_bench." + std::to_string(getpid()));
+    fs::create_directories(work);
+    std::ofstream(work / "drawing.svg") << Drawing();
+    const fs::path document = work / "stage.zev";
+    bench::RunCommand({PELLWICK_PROGRAM, "import", (work / "drawing.svg").string(), "-o", document.string()});
+    platform::ScopedMessageRecorder messages;
+    CScopedMainFrameState main;
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    if (!doc.OnOpenDocument(document)) {
+        std::fprintf(stderr, "stage_bench: the generated document does not open\n");
+        return 1;
+    }
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* first = movie.m_KeyFrames.GetAt(0);
+    AddTexts(movie, *first);
+    // A second key frame 60 pixels to the right with 10 in-between frames.
+    CVKeyFrame* second = first->Duplicate();
+    for (ShapeByFrame* record : second->CurrentShapes())
+        record->MoveBy(60.0f, 0.0f);
+    first->SetTweens(10);
+    movie.m_KeyFrames.Add(second);
+
+    CHeadlessStageView view(kWidth, kHeight);
+    CStageDrawSettings& s = view.Settings();
+    s.movieWidth = doc.m_MovieWidth;
+    s.movieHeight = doc.m_MovieHeight;
+    s.stageColor = doc.GetBackgroundColor();
+    s.workAreaColor = 0xC0C0C0;
+    const IntPoint stage = view.StageTopLeft();
+    const IntPoint origin{(kWidth - static_cast<int>(doc.m_MovieWidth)) / 2 - stage.x,
+                          (kHeight - static_cast<int>(doc.m_MovieHeight)) / 2 - stage.y};
+    bench::Series redraw, step;
+    for (int r = 0; r < rounds; ++r) {
+        redraw.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 0, origin, 1.0f); }));
+        step.times.push_back(bench::CpuOnce([&] { DrawTimelineFrame(view, movie, 0, 1 + r % 10, origin, 1.0f); }));
+    }
+    std::printf("stage %d x %d, %d records on the key frame, %d rounds\n", kWidth, kHeight,
+                first->Shapes().GetSize(), rounds);
+    std::printf("%-34s %10s %10s\n", "case", "median ms", "min ms");
+    std::printf("%-34s %10.2f %10.2f\n", "redraw of the key frame", redraw.Median() * 1e3, redraw.Min() * 1e3);
+    std::printf("%-34s %10.2f %10.2f\n", "playback step (in-between frame)", step.Median() * 1e3, step.Min() * 1e3);
+    SetDocumentHost(nullptr);
+    std::error_code ignored;
+    fs::remove_all(work, ignored);
+    return 0;
+}

@@ -1,0 +1,875 @@
+#include "app/MainFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/MainMenus.h"
+#include "app/StageFrame.h"
+#include "app/ZevApp.h"
+#include "app/ZevView.h"
+#include "document/ZevDoc.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/ui/Window.h"
+#include "timeline/MultimediaTimer.h"
+#include "timeline/SingleStep.h"
+#include "ui/ScreenPrompts.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kViewId = 0xE900;
+constexpr int kStatusBarId = 0xE801;
+constexpr int kMenuBarId = 0xE802;
+constexpr std::uintptr_t kCloseTimer = 1227;
+// The internal player's tick.
+constexpr UINT kPlayerTick = WM_APP + 0x120;
+constexpr float kZoomSteps[] = {0.0625f, 0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 8.0f, 16.0f, 32.0f};
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CZevApp& app) : m_App(app)
+{
+    m_Placement.normalPosition = RECT{0, 0, 1024, 740};
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_pPlayerTimer)
+        m_pPlayerTimer->Stop();
+    if (m_hWnd && IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
+bool CMainFrame::Create()
+{
+    if (!IsWindowClassRegistered("PellwickFrame"))
+        RegisterWindowClass("PellwickFrame", platform::DefWindowProc);
+    const RECT work = GetWorkArea();
+    RECT r = m_Placement.normalPosition;
+    r.right = std::min(r.right, work.right);
+    r.bottom = std::min(r.bottom, work.bottom);
+    if (!CreateEx(0, "PellwickFrame", "Pellwick",
+                  WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX |
+                      WS_CLIPCHILDREN,
+                  r, nullptr, 0))
+        return false;
+    m_Placement.normalPosition = r;
+    return true;
+}
+
+int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
+{
+    if (CWnd::OnCreate(cs) == -1)
+        return -1;
+    MapCommands();
+    BuildAccelerators();
+    RECT client;
+    GetClientRect(&client);
+    m_MenuBar.Create(this, kMenuBarId);
+    SwitchStyle(0);
+    m_pView = std::make_unique<CZevView>(*this);
+    if (!m_pView->Create(this, client, kViewId))
+        return -1;
+    if (!m_StatusBar.CreateEx(0, "Static", "", WS_CHILD | SS_LEFT | SS_SUNKEN, RECT{0, 0, client.right, 20}, this,
+                              kStatusBarId))
+        return -1;
+    m_bStatusBarOn = m_App.m_Settings.bStatusBarOn != 0;
+    if (m_bStatusBarOn)
+        m_StatusBar.ShowWindow(SW_SHOW);
+    RecalcLayout();
+    return 0;
+}
+
+// ---- layout
+
+void CMainFrame::RecalcLayout()
+{
+    if (!m_pView || !m_pView->m_hWnd)
+        return;
+    RECT client;
+    GetClientRect(&client);
+    const int menuHeight = m_MenuBar.GetHeight();
+    m_MenuBar.MoveWindow(RECT{0, 0, client.right, menuHeight});
+    int bottom = client.bottom;
+    if (m_bStatusBarOn) {
+        const int statusHeight = menuHeight;
+        m_StatusBar.MoveWindow(RECT{0, bottom - statusHeight, client.right, bottom});
+        bottom -= statusHeight;
+    }
+    m_pView->MoveWindow(RECT{0, menuHeight, client.right, std::max<int>(menuHeight, bottom)});
+}
+
+void CMainFrame::OnSize(UINT type, int cx, int cy)
+{
+    CWnd::OnSize(type, cx, cy);
+    m_bMaximized = type == SIZE_MAXIMIZED;
+    RecalcLayout();
+}
+
+// ---- the application object's requests
+
+void CMainFrame::StopPlayer()
+{
+    if (m_pPlayerTimer)
+        m_pPlayerTimer->Stop();
+    m_bPlaying = false;
+    m_bPlayOnce = false;
+    State().m_PlaybackState = 0;
+    InvalidateStage();
+}
+
+void CMainFrame::EndCurrentOperation(bool, bool)
+{
+    // No tool or overlay runs yet: the stage only takes the keys again.
+    FocusStage();
+}
+
+bool CMainFrame::IsEditingSymbol() const
+{
+    const CZevDoc* doc = GetZevDoc();
+    return doc && doc->CurrentMovie().m_ExportsInline != 0;
+}
+
+bool CMainFrame::IsCurrentMovieTopLevel() const
+{
+    const CZevDoc* doc = GetZevDoc();
+    return !doc || doc->CurrentMovie().m_IsMainMovie != 0;
+}
+
+void CMainFrame::RunCommand(int id) { SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0); }
+
+void CMainFrame::PostCommand(int id) { PostMessage(WM_COMMAND, static_cast<WPARAM>(id), 0); }
+
+void CMainFrame::DeleteMenuCommand(int id)
+{
+    if (m_pMenu)
+        m_pMenu->DeleteMenu(static_cast<UINT>(id), ui::MF_BYCOMMAND);
+}
+
+void CMainFrame::SetMenuText(int id, const std::string& text)
+{
+    if (m_pMenu)
+        m_pMenu->SetMenuText(static_cast<UINT>(id), text);
+}
+
+void CMainFrame::KillFrameTimers()
+{
+    if (m_pPlayerTimer)
+        m_pPlayerTimer->Stop();
+}
+
+WindowPlacement CMainFrame::GetPlacement() const
+{
+    WindowPlacement p = m_Placement;
+    p.showCmd = m_bMaximized ? static_cast<uint32_t>(kShowMaximized) : static_cast<uint32_t>(SW_SHOWNORMAL);
+    if (m_hWnd && !m_bMaximized)
+        p.normalPosition = GetWindowRectInParent(m_hWnd);
+    return p;
+}
+
+void CMainFrame::SetPlacement(const WindowPlacement& placement)
+{
+    m_Placement = placement;
+    const RECT& r = placement.normalPosition;
+    if (m_hWnd && !r.IsEmpty())
+        platform::MoveWindow(m_hWnd, r.left, r.top, r.Width(), r.Height(), true);
+}
+
+void CMainFrame::ShowWindow(int command)
+{
+    if (!m_hWnd)
+        return;
+    if (command == static_cast<int>(kShowMaximized)) {
+        // The work area, less nothing: the frame draws its own caption.
+        const RECT work = GetWorkArea();
+        platform::MoveWindow(m_hWnd, work.left, work.top, work.Width(), work.Height(), true);
+        m_bMaximized = true;
+        command = SW_SHOW;
+    }
+    platform::ShowWindow(m_hWnd, command);
+    if (command != SW_HIDE)
+        SetActiveWindow(m_hWnd);
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateWindow()
+{
+    if (m_hWnd)
+        platform::UpdateWindow(m_hWnd);
+}
+
+void CMainFrame::InvalidateStage()
+{
+    if (m_pView && m_pView->m_hWnd)
+        m_pView->Invalidate(false);
+}
+
+void CMainFrame::FocusStage()
+{
+    if (m_pView && m_pView->m_hWnd && platform::IsWindowVisible(m_pView->m_hWnd))
+        platform::SetFocus(m_pView->m_hWnd);
+}
+
+void CMainFrame::CloseFrame()
+{
+    StopPlayer();
+    if (m_hWnd && IsWindow(m_hWnd))
+        DestroyWindow();
+    PostQuitMessage(0);
+}
+
+std::string CMainFrame::AskSaveAsPath(const std::string& title)
+{
+    std::string initial = title.empty() || title == "doc_zev" ? "Untitled.zev" : title;
+    if (initial.size() < 4 || initial.compare(initial.size() - 4, 4, ".zev") != 0)
+        initial += ".zev";
+    return ui::AskFilePath(m_hWnd, "Save As", initial);
+}
+
+// ---- accessors
+
+CZevDoc* CMainFrame::GetZevDoc() const { return m_App.GetDocument(); }
+
+void CMainFrame::SetZoom(float zoom)
+{
+    State().m_Zoom = std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+    InvalidateStage();
+}
+
+int CMainFrame::GetSkillLevel() const { return m_App.m_Settings.nSkillLevel; }
+
+bool CMainFrame::Usable() const { return !m_bPlaying && !IsEditingSymbol() && IsCurrentMovieTopLevel(); }
+
+// ---- frames
+
+long long CMainFrame::GetTimelineFrameCount() const
+{
+    const CZevDoc* doc = GetZevDoc();
+    return doc ? CountTimelineFrames(doc->CurrentMovie()) : 0;
+}
+
+long long CMainFrame::GetLastSteppableFrame() const
+{
+    // The last key frame's own in-between frames are not shown, as in play.
+    const CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return 1;
+    const CZevMovie& movie = doc->CurrentMovie();
+    long long last = 1;
+    for (long long n = 1, count = CountTimelineFrames(movie); n <= count; ++n) {
+        int key = 0, step = 0;
+        if (LocateFrame(movie, n, key, step) && step == 0)
+            last = n;
+    }
+    return last;
+}
+
+void CMainFrame::GoToTimelineFrame(long long number)
+{
+    const CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return;
+    const long long count = GetTimelineFrameCount();
+    m_nTimelineFrame = std::clamp<long long>(number, 1, std::max<long long>(1, count));
+    int key = 0, step = 0;
+    if (LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step))
+        State().m_CurrentFrame = key;
+    State().m_NavMin = 1;
+    State().m_NavMax = static_cast<int>(std::max<long long>(1, count));
+    State().m_NavPos = static_cast<int>(m_nTimelineFrame);
+    InvalidateStage();
+}
+
+void CMainFrame::GoToFrame(int index)
+{
+    const CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return;
+    const CZevMovie& movie = doc->CurrentMovie();
+    const int n = movie.GetKeyFrameCount();
+    index = std::max(0, std::min(index, n - 1));
+    // The timeline position of that key frame.
+    for (long long f = 1, count = CountTimelineFrames(movie); f <= count; ++f) {
+        int key = 0, step = 0;
+        if (LocateFrame(movie, f, key, step) && step == 0 && key >= index) {
+            GoToTimelineFrame(f);
+            return;
+        }
+    }
+    GoToTimelineFrame(1);
+}
+
+void CMainFrame::StepForward()
+{
+    if (m_nTimelineFrame < GetLastSteppableFrame())
+        GoToTimelineFrame(m_nTimelineFrame + 1);
+}
+
+void CMainFrame::StepBackward()
+{
+    if (m_nTimelineFrame > 1)
+        GoToTimelineFrame(m_nTimelineFrame - 1);
+}
+
+void CMainFrame::StartPlaying(bool once)
+{
+    const CZevDoc* doc = GetZevDoc();
+    if (!doc || m_bPlaying)
+        return;
+    if (!m_pPlayerTimer)
+        m_pPlayerTimer = std::make_unique<CMultimediaTimer>();
+    const int rate = std::clamp(static_cast<int>(doc->m_FrameRate), 1, 120);
+    if (!m_pPlayerTimer->Start(static_cast<unsigned>(1000 / rate), m_hWnd, kPlayerTick)) {
+        MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
+        return;
+    }
+    m_bPlaying = true;
+    m_bPlayOnce = once;
+    m_bSingleStep = false;
+    State().m_PlaybackState = 1;
+    if (once)
+        GoToTimelineFrame(1);
+}
+
+void CMainFrame::PlayerTick()
+{
+    if (m_pPlayerTimer)
+        m_pPlayerTimer->TickTaken();
+    if (!m_bPlaying)
+        return;
+    if (m_nTimelineFrame < GetLastSteppableFrame()) {
+        GoToTimelineFrame(m_nTimelineFrame + 1);
+    } else if (m_bPlayOnce) {
+        StopPlayer();
+    } else {
+        GoToTimelineFrame(1);
+    }
+    // The new frame shows at once, not only when the queue runs dry.
+    if (m_pView)
+        m_pView->UpdateWindow();
+}
+
+// ---- interface styles
+
+void CMainFrame::SwitchStyle(int command)
+{
+    if (command == ID_STYLE_BASIC || command == ID_STYLE_ADVANCED || command == ID_STYLE_BONES)
+        return;
+    int style = GetSkillLevel();
+    if (command) {
+        if (m_bPlaying)
+            return;
+        style = command == ID_STYLE_SLIDESHOW ? 6268 : command;
+        if (command == ID_STYLE_SLIDESHOW && style != GetSkillLevel() && GetZevDoc() &&
+            GetZevDoc()->CurrentMovie().GetKeyFrameCount() > 0) {
+            // Objects that are not slides have to go first; deleting them is
+            // the slide-show commands' business, so the switch asks and stops.
+        }
+        m_App.m_Settings.nSkillLevel = style;
+        State().m_SkillLevel = style;
+    }
+    const int resource = MenuResourceOfStyle(style);
+    auto it = m_Menus.find(resource);
+    if (it == m_Menus.end()) {
+        auto menu = BuildMainMenu(resource);
+        if (!menu) {
+            AfxMessageBox("Could not load advanced skill menu.");
+            return;
+        }
+        it = m_Menus.emplace(resource, std::move(menu)).first;
+        ui::CMenu& m = *it->second;
+        m.DeleteMenu(33117, ui::MF_BYCOMMAND);
+        if (IsHtml5Style(style) || style == 6268)
+            m.DeleteMenu(33300, ui::MF_BYCOMMAND);
+    }
+    m_pMenu = it->second.get();
+    m_pMenu->SetMenuText(ID_APP_ABOUT, "About Pellwick...");
+    m_pMenu->SetMenuText(32922, style == 779 ? "Tarviston Website..." : "Pellwick Website...");
+    RefreshRecentFileMenu();
+    m_MenuBar.SetMenu(m_pMenu);
+    FocusStage();
+}
+
+// ---- documents
+
+std::string CMainFrame::TitleText() const
+{
+    const CZevDoc* doc = GetZevDoc();
+    std::string name = doc && !doc->m_SavePath.empty() ? FileNameOf(doc->m_SavePath) : "Untitled";
+    return name + " - Pellwick";
+}
+
+void CMainFrame::UpdateTitle()
+{
+    if (m_hWnd && GetWindowText() != TitleText())
+        SetWindowText(TitleText());
+}
+
+void CMainFrame::AfterDocumentChanged()
+{
+    StopPlayer();
+    m_bSingleStep = false;
+    State().m_Zoom = 1.0f;
+    State().m_CurrentFrame = 0;
+    if (m_pView)
+        m_pView->ResetScroll();
+    GoToTimelineFrame(1);
+    UpdateTitle();
+}
+
+void CMainFrame::NewDocument()
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return;
+    doc->OnNewDocument();
+    doc->StartUp();
+    AfterDocumentChanged();
+}
+
+bool CMainFrame::OpenDocumentFile(const std::string& path)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return false;
+    const bool opened = doc->OnOpenDocument(MapPath(path)) != 0;
+    if (opened) {
+        doc->StartUp();
+        AddRecentFile(doc->m_SavePath.empty() ? path : doc->m_SavePath);
+    } else {
+        // What the failed open left is replaced by an empty document.
+        doc->OnNewDocument();
+        doc->StartUp();
+    }
+    AfterDocumentChanged();
+    return opened;
+}
+
+bool CMainFrame::SaveDocument(bool askPath)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (!doc)
+        return false;
+    std::string path = doc->m_SavePath;
+    if (askPath || path.empty()) {
+        path = AskSaveAsPath(path.empty() ? doc->m_MovieTitle : FileNameOf(path));
+        if (path.empty())
+            return false;
+    }
+    if (!doc->OnSaveDocument(path))
+        return false;
+    AddRecentFile(doc->m_SavePath.empty() ? path : doc->m_SavePath);
+    UpdateTitle();
+    return true;
+}
+
+void CMainFrame::AddRecentFile(const std::string& path)
+{
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    const std::string entry = error ? path : full.lexically_normal().string();
+    auto& list = m_App.m_RecentFiles;
+    list.erase(std::remove(list.begin(), list.end(), entry), list.end());
+    list.insert(list.begin(), entry);
+    if (list.size() > static_cast<std::size_t>(CZevApp::kRecentFileCount))
+        list.resize(CZevApp::kRecentFileCount);
+    m_App.SaveRecentFileList();
+    RefreshRecentFileMenu();
+}
+
+void CMainFrame::RefreshRecentFileMenu()
+{
+    if (!m_pMenu)
+        return;
+    ui::CMenu* file = m_pMenu->GetSubMenu(0);
+    if (!file)
+        return;
+    // The entries between the separators around the first recent file.
+    int first = -1;
+    for (int k = 0; k < file->GetMenuItemCount(); ++k) {
+        const UINT id = file->GetItem(k).id;
+        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CZevApp::kRecentFileCount) {
+            first = k;
+            break;
+        }
+    }
+    if (first < 0)
+        return;
+    while (first < file->GetMenuItemCount()) {
+        const UINT id = file->GetItem(first).id;
+        if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + CZevApp::kRecentFileCount)
+            break;
+        file->DeleteMenu(static_cast<UINT>(first), ui::MF_BYPOSITION);
+    }
+    // Rebuilt in place: the items after the list move down.
+    ui::CMenu rebuilt;
+    auto carry = [&](int from, int to) {
+        for (int k = from; k < to; ++k) {
+            const auto& item = file->GetItem(k);
+            if (item.popup)
+                rebuilt.AppendPopup(item.text, item.flags & ~ui::MF_POPUP) = std::move(*file->GetSubMenu(k));
+            else
+                rebuilt.AppendMenu(item.flags, item.id, item.text);
+        }
+    };
+    carry(0, first);
+    const auto& files = m_App.m_RecentFiles;
+    if (files.empty())
+        rebuilt.AppendMenu(ui::MF_GRAYED, ID_FILE_MRU_FILE1, "Recent File");
+    for (std::size_t i = 0; i < files.size(); ++i)
+        rebuilt.AppendMenu(0, ID_FILE_MRU_FILE1 + static_cast<UINT>(i),
+                           "&" + std::to_string(i + 1) + " " + FileNameOf(files[i]));
+    carry(first, file->GetMenuItemCount());
+    *file = std::move(rebuilt);
+}
+
+// ---- commands
+
+void CMainFrame::MapCommands()
+{
+    auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
+    OnCommandId(ID_FILE_NEW, [this] {
+        if (!Usable())
+            return;
+        EndCurrentOperation(true, true);
+        if (m_App.OnFrameSaveModified())
+            NewDocument();
+    });
+    OnUpdateId(ID_FILE_NEW, usable);
+    OnCommandId(ID_FILE_OPEN, [this] {
+        if (!Usable())
+            return;
+        EndCurrentOperation(true, true);
+        if (!m_App.OnFrameSaveModified())
+            return;
+        const std::string path = ui::AskFilePath(m_hWnd, "Open", "");
+        if (!path.empty())
+            OpenDocumentFile(path);
+    });
+    OnUpdateId(ID_FILE_OPEN, usable);
+    OnCommandId(ID_FILE_SAVE, [this] {
+        if (Usable())
+            SaveDocument(false);
+    });
+    OnUpdateId(ID_FILE_SAVE, usable);
+    OnCommandId(ID_FILE_SAVE_AS, [this] {
+        if (Usable())
+            SaveDocument(true);
+    });
+    OnUpdateId(ID_FILE_SAVE_AS, usable);
+    for (int i = 0; i < CZevApp::kRecentFileCount; ++i) {
+        const UINT id = ID_FILE_MRU_FILE1 + static_cast<UINT>(i);
+        OnCommandId(id, [this, i] {
+            if (!Usable() || static_cast<std::size_t>(i) >= m_App.m_RecentFiles.size())
+                return;
+            const std::string path = m_App.m_RecentFiles[static_cast<std::size_t>(i)];
+            if (m_App.OnFrameSaveModified())
+                OpenDocumentFile(path);
+        });
+        OnUpdateId(id, [this, i](ui::CCmdUI* ui) {
+            ui->Enable(Usable() && static_cast<std::size_t>(i) < m_App.m_RecentFiles.size());
+        });
+    }
+    OnCommandId(ID_APP_EXIT, [this] { PostMessage(WM_CLOSE); });
+    OnUpdateId(ID_APP_EXIT, [](ui::CCmdUI* ui) { ui->Enable(true); });
+
+    // Frames and playing.
+    OnCommandId(ID_FRAME_NEXT, [this] {
+        const CZevDoc* doc = GetZevDoc();
+        if (!m_bPlaying && doc)
+            GoToFrame(State().m_CurrentFrame + 1);
+    });
+    OnUpdateId(ID_FRAME_NEXT, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        ui->Enable(!m_bPlaying && !IsEditingSymbol() && doc &&
+                   State().m_CurrentFrame < doc->CurrentMovie().GetKeyFrameCount() - 1);
+    });
+    OnCommandId(ID_FRAME_PREVIOUS, [this] {
+        if (!m_bPlaying)
+            GoToFrame(State().m_CurrentFrame - (m_nTimelineFrame > 1 && IsSingleStep() ? 0 : 1));
+    });
+    OnUpdateId(ID_FRAME_PREVIOUS, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying && !IsEditingSymbol() && State().m_CurrentFrame > 0);
+    });
+    OnCommandId(ID_PLAY_INTERNAL, [this] { StartPlaying(false); });
+    OnCommandId(ID_PLAY_ONCE, [this] { StartPlaying(true); });
+    auto notPlaying = [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && IsCurrentMovieTopLevel()); };
+    OnUpdateId(ID_PLAY_INTERNAL, notPlaying);
+    OnUpdateId(ID_PLAY_ONCE, notPlaying);
+    OnCommandId(ID_PLAY_SINGLE_STEP, [this] {
+        if (m_bPlaying)
+            return;
+        m_bSingleStep = !m_bSingleStep;
+        InvalidateStage();
+    });
+    OnUpdateId(ID_PLAY_SINGLE_STEP, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying);
+        ui->SetCheck(m_bSingleStep ? 1 : 0);
+    });
+    // The stage's ">" and "<" step at once: stepping starts single stepping.
+    OnCommandId(ID_PLAY_STEP_FORWARD, [this] {
+        if (m_bPlaying)
+            return;
+        m_bSingleStep = true;
+        StepForward();
+    });
+    OnUpdateId(ID_PLAY_STEP_FORWARD, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying && m_nTimelineFrame < GetLastSteppableFrame());
+    });
+    OnCommandId(ID_PLAY_STEP_BACKWARD, [this] {
+        if (m_bPlaying)
+            return;
+        m_bSingleStep = true;
+        StepBackward();
+    });
+    OnUpdateId(ID_PLAY_STEP_BACKWARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && m_nTimelineFrame > 1); });
+    OnCommandId(ID_CONVERT_TO_KEY, [this] {
+        CZevDoc* doc = GetZevDoc();
+        int key = 0, step = 0;
+        if (!doc || m_bPlaying || !LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step))
+            return;
+        EndCurrentOperation(true, true);
+        if (ConvertTweenToKeyFrame(doc->CurrentMovie(), key, step)) {
+            doc->SetModifiedFlag(1);
+            GoToTimelineFrame(m_nTimelineFrame);
+        }
+    });
+    OnUpdateId(ID_CONVERT_TO_KEY, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        int key = 0, step = 0;
+        ui->Enable(doc && m_bSingleStep && !m_bPlaying && doc->CurrentMovie().m_ExportsInline == 0 &&
+                   LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step) && step != 0);
+    });
+    OnCommandId(ID_PLAY_ESC_STOP, [this] { StopPlayer(); });
+    OnUpdateId(ID_PLAY_ESC_STOP, [this](ui::CCmdUI* ui) { ui->Enable(m_bPlaying); });
+
+    // Zoom and view.
+    OnCommandId(ID_ZOOM_IN, [this] {
+        for (float z : kZoomSteps)
+            if (z > GetZoom() + 1e-4f) {
+                SetZoom(z);
+                return;
+            }
+    });
+    OnCommandId(ID_ZOOM_OUT, [this] {
+        for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+            if (*it < GetZoom() - 1e-4f) {
+                SetZoom(*it);
+                return;
+            }
+    });
+    OnCommandId(ID_NO_ZOOM, [this] {
+        SetZoom(1.0f);
+        if (m_pView)
+            m_pView->ResetScroll();
+    });
+    OnUpdateId(ID_ZOOM_IN, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZoom() < 32.0f); });
+    OnUpdateId(ID_ZOOM_OUT, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZoom() > 0.0625f); });
+    OnUpdateId(ID_NO_ZOOM, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying); });
+    OnCommandId(ID_VIEW_STATUS_BAR, [this] {
+        m_bStatusBarOn = !m_bStatusBarOn;
+        m_App.m_Settings.bStatusBarOn = m_bStatusBarOn ? 1 : 0;
+        m_StatusBar.ShowWindow(m_bStatusBarOn ? SW_SHOW : SW_HIDE);
+        RecalcLayout();
+    });
+    OnUpdateId(ID_VIEW_STATUS_BAR, [this](ui::CCmdUI* ui) {
+        ui->Enable(true);
+        ui->SetCheck(m_bStatusBarOn ? 1 : 0);
+    });
+    OnCommandId(ID_ANTIALIAS, [this] {
+        m_bAntiAlias = !m_bAntiAlias;
+        InvalidateStage();
+    });
+    OnUpdateId(ID_ANTIALIAS, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying);
+        ui->SetCheck(m_bAntiAlias);
+    });
+
+    // Interface styles.
+    for (UINT id : {ID_STYLE_WIZARDS, ID_STYLE_HTML5, ID_STYLE_JQUERY, ID_STYLE_SLIDESHOW, ID_STYLE_BASIC,
+                    ID_STYLE_ADVANCED, ID_STYLE_BONES}) {
+        OnCommandId(id, [this, id] { SwitchStyle(static_cast<int>(id)); });
+        OnUpdateId(id, [this, id](ui::CCmdUI* ui) {
+            ui->Enable(!m_bPlaying && !IsEditingSymbol() && IsCurrentMovieTopLevel());
+            const int value = id == ID_STYLE_SLIDESHOW ? 6268 : static_cast<int>(id);
+            ui->SetCheck(GetSkillLevel() == value ? 1 : 0);
+        });
+    }
+
+    // Selection scope.
+    const UINT scopes[] = {ID_SCOPE_THIS_FRAME, ID_SCOPE_ALL_FRAMES, ID_SCOPE_TO_FIRST, ID_SCOPE_TO_LAST};
+    for (int scope = 0; scope < 4; ++scope) {
+        OnCommandId(scopes[scope], [this, scope] { State().m_SelectionScope = scope; });
+        OnUpdateId(scopes[scope], [this, scope](ui::CCmdUI* ui) {
+            ui->Enable(!m_bPlaying);
+            ui->SetCheck(State().m_SelectionScope == scope ? 1 : 0);
+        });
+    }
+}
+
+ui::CCmdUI CMainFrame::QueryCommand(UINT id)
+{
+    ui::CCmdUI state;
+    state.m_nID = id;
+    if (OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state))
+        return state;
+    // The application's own commands, then: no handler, no entry to choose.
+    bool enabled = false;
+    if (m_App.OnUpdateCommand(static_cast<int>(id), enabled)) {
+        state.Enable(enabled);
+        return state;
+    }
+    state.Enable(HasCommandHandler(id));
+    return state;
+}
+
+bool CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT id = LOWORD(wParam);
+    if (HIWORD(wParam) <= 1 && lParam == 0) {
+        // A disabled entry is never run, whether from a key or a post.
+        if (!QueryCommand(id).m_bEnabled)
+            return true;
+        if (OnCmdMsg(id, ui::CN_COMMAND, nullptr))
+            return true;
+        if (m_App.OnCommand(static_cast<int>(id)))
+            return true;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+void CMainFrame::OnTimer(std::uintptr_t id)
+{
+    if (id == kCloseTimer) {
+        KillTimer(kCloseTimer);
+        CloseFrame();
+        return;
+    }
+    CWnd::OnTimer(id);
+}
+
+void CMainFrame::OnClose()
+{
+    if (m_App.m_CloseTimer)
+        return;  // the close already runs
+    m_App.OnFrameClose();
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        OnClose();
+        return 0;
+    case ui::WM_INITMENUPOPUP: {
+        auto* menu = reinterpret_cast<ui::CMenu*>(wParam);
+        for (int k = 0; menu && k < menu->GetMenuItemCount(); ++k) {
+            const ui::CMenu::Item& item = menu->GetItem(k);
+            if (item.popup || (item.flags & ui::MF_SEPARATOR) || item.id == 0)
+                continue;
+            const ui::CCmdUI state = QueryCommand(item.id);
+            menu->EnableMenuItem(static_cast<UINT>(k),
+                                 ui::MF_BYPOSITION | (state.m_bEnabled ? ui::MF_ENABLED : ui::MF_GRAYED));
+            if (state.m_nCheck >= 0)
+                menu->CheckMenuItem(static_cast<UINT>(k),
+                                    ui::MF_BYPOSITION | (state.m_nCheck ? UINT{ui::MF_CHECKED} : UINT{0}));
+        }
+        return 0;
+    }
+    case kPlayerTick:
+        PlayerTick();
+        return 0;
+    case WM_SETFOCUS:
+        FocusStage();
+        return 0;
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+}
+
+bool CMainFrame::PreTranslateMessage(MSG* msg)
+{
+    if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
+        return false;
+    if (!platform::IsWindowEnabled(m_hWnd))
+        return false;
+    if (msg->message == WM_SYSKEYDOWN && msg->wParam >= 'A' && msg->wParam <= 'Z' &&
+        !(GetKeyState(VK_CONTROL) & 0x8000)) {
+        if (m_MenuBar.OpenByMnemonic(static_cast<char>(msg->wParam)))
+            return true;
+    }
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_F1 + 9 && !(GetKeyState(VK_SHIFT) & 0x8000)) {
+        m_MenuBar.OpenEntry(0, true);  // F10
+        return true;
+    }
+    return m_Accelerators.Translate(m_hWnd, *msg);
+}
+
+void CMainFrame::BuildAccelerators()
+{
+    using A = ui::Accelerator;
+    m_Accelerators.Add(A::FCONTROL, 'N', ID_FILE_NEW);
+    m_Accelerators.Add(A::FCONTROL, 'O', ID_FILE_OPEN);
+    m_Accelerators.Add(A::FCONTROL, 'S', ID_FILE_SAVE);
+    m_Accelerators.Add(A::FALT, VK_F1 + 3, ID_APP_EXIT);  // Alt+F4
+    m_Accelerators.Add(A::FCONTROL, 'Z', ID_EDIT_UNDO);
+    m_Accelerators.Add(A::FCONTROL, 'Y', ID_EDIT_REDO);
+    m_Accelerators.Add(A::FCONTROL, 'X', ID_EDIT_CUT);
+    m_Accelerators.Add(A::FCONTROL, 'C', ID_EDIT_COPY);
+    m_Accelerators.Add(A::FCONTROL, 'W', 33241);
+    m_Accelerators.Add(A::FCONTROL, 'E', 32907);
+    m_Accelerators.Add(A::FCONTROL, 'K', 4145);
+    m_Accelerators.Add(A::FCONTROL, 'F', 33192);
+    m_Accelerators.Add(0, VK_F1 + 8, 4144);  // F9
+    m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3
+    m_Accelerators.Add(A::FALT, VK_F1 + 2, 33150);  // Alt+F3
+    m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
+    m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
+}
+
+// ---- idle
+
+std::string CMainFrame::StatusText() const
+{
+    char zoom[32];
+    std::snprintf(zoom, sizeof zoom, "%g%%", static_cast<double>(GetZoom()) * 100.0);
+    std::string text = "  Frame " + std::to_string(m_nTimelineFrame) + " of " + std::to_string(GetTimelineFrameCount());
+    const CZevDoc* doc = GetZevDoc();
+    int key = 0, step = 0;
+    if (doc && LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step))
+        text += step ? "   Key frame " + std::to_string(key + 1) + ", step " + std::to_string(step)
+                     : "   Key frame " + std::to_string(key + 1);
+    text += "   Zoom " + std::string(zoom);
+    if (m_bPlaying)
+        text += "   Playing";
+    return text;
+}
+
+bool CMainFrame::OnIdle(long count)
+{
+    if (count > 0 || !m_hWnd)
+        return false;
+    UpdateTitle();
+    const std::string status = StatusText();
+    if (status != m_LastStatus && m_StatusBar.m_hWnd) {
+        m_LastStatus = status;
+        m_StatusBar.SetWindowText(status);
+        m_StatusBar.Invalidate();
+    }
+    // The modeless windows update their own controls.
+    for (HWND child : GetChildren(m_hWnd))
+        if (platform::IsWindowVisible(child) && GetClassName(child) == "#32770")
+            platform::SendMessage(child, WM_KICKIDLE, 0, 0);
+    return false;
+}

@@ -1,0 +1,194 @@
+// The program's one top-level window on the screen: the menu bar of the
+// interface style, the stage view, the status bar; the file commands, frame
+// navigation, single stepping, play and stop, zoom; the editing state the
+// commands share. The application object reaches it through
+// CMainFrameHost; the model through CMainFrameState.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/MainFrameHost.h"
+#include "ui/Menu.h"
+#include "ui/Wnd.h"
+
+class CZevApp;
+class CZevDoc;
+class CZevMovie;
+class CZevView;
+class CMultimediaTimer;
+
+// Command ids of the main window (the menu resources' values).
+enum : platform::UINT {
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_MRU_FILE1 = 57616,  // .. + 3
+    ID_APP_EXIT = 57665,
+    ID_APP_ABOUT = 57664,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_CLEAR = 57632,
+    ID_EDIT_SELECT_ALL = 57642,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_PLAY_INTERNAL = 32858,
+    ID_PLAY_ONCE = 32877,
+    ID_PLAY_SINGLE_STEP = 32871,
+    ID_PLAY_STEP_FORWARD = 32873,
+    ID_PLAY_STEP_BACKWARD = 32874,
+    ID_PLAY_ESC_STOP = 247,
+    ID_CONVERT_TO_KEY = 116,
+    ID_FRAME_NEXT = 33211,
+    ID_FRAME_PREVIOUS = 33212,
+    ID_ZOOM_IN = 4149,
+    ID_ZOOM_OUT = 108,
+    ID_NO_ZOOM = 32936,
+    ID_ANTIALIAS = 32869,
+    ID_STYLE_WIZARDS = 779,
+    ID_STYLE_HTML5 = 6196,
+    ID_STYLE_JQUERY = 6213,
+    ID_STYLE_SLIDESHOW = 33375,
+    ID_STYLE_BASIC = 33095,
+    ID_STYLE_ADVANCED = 33096,
+    ID_STYLE_BONES = 773,
+    ID_SELECT_OBJECTS = 32882,
+    ID_SCOPE_THIS_FRAME = 554,
+    ID_SCOPE_ALL_FRAMES = 557,
+    ID_SCOPE_TO_FIRST = 558,
+    ID_SCOPE_TO_LAST = 559,
+};
+
+class CMainFrame : public CMainFrameHost, public ui::CWnd {
+public:
+    explicit CMainFrame(CZevApp& app);
+    ~CMainFrame() override;
+
+    // Makes the window (hidden until start-up shows it) with its menu, view
+    // and status bar.
+    bool Create();
+
+    // ---- what the application object asks (CMainFrameHost)
+    bool IsPlayerRunning() const override { return m_bPlaying; }
+    void StopPlayer() override;
+    void EndCurrentOperation(bool endOverlay, bool endToolState) override;
+    bool IsEditingSymbol() const override;
+    bool IsCurrentMovieTopLevel() const override;
+    void RunCommand(int id) override;
+    void PostCommand(int id) override;
+    void ShowToolPalette(int) override {}
+    void UpdateScenesBar() override {}
+    void DeleteMenuCommand(int id) override;
+    void SetMenuText(int id, const std::string& text) override;
+    void DestroyBars() override {}
+    void CloseAllWindows() override {}
+    void KillFrameTimers() override;
+    void CloseRemainingPalettes() override {}
+    WindowPlacement GetPlacement() const override;
+    void SetPlacement(const WindowPlacement& placement) override;
+    void ShowWindow(int command) override;
+    void UpdateWindow() override;
+    bool IsMaximized() const override { return m_bMaximized; }
+    void InvalidateStage() override;
+    void FocusStage() override;
+    void LoadPlayerCatalogues() override {}
+    void ShowIntro(const std::string&, int, int, const std::string&) override {}
+    void ShowTipOfTheDay() override {}
+    platform::HWND GetSafeHwnd() override { return m_hWnd; }
+    void CloseFrame() override;
+    std::string AskSaveAsPath(const std::string& title) override;
+
+    // ---- accessors
+    CZevDoc* GetZevDoc() const;
+    CZevView* GetZevView() const { return m_pView.get(); }
+    ui::CMenu* GetMenu() const { return m_pMenu; }
+    ui::CMenuBar& GetMenuBar() { return m_MenuBar; }
+    const ui::CAcceleratorTable& GetAccelerators() const { return m_Accelerators; }
+    float GetZoom() const { return m_State.m_Zoom; }
+    void SetZoom(float zoom);
+
+    // ---- frames: the timeline frame shown (from 1, in-between frames counted)
+    long long GetTimelineFrame() const { return m_nTimelineFrame; }
+    long long GetTimelineFrameCount() const;
+    // The last frame single stepping reaches: the last key frame itself.
+    long long GetLastSteppableFrame() const;
+    // Shows timeline frame `number` (clamped to the movie).
+    void GoToTimelineFrame(long long number);
+    // Shows key frame `index` of the current movie (clamped).
+    void GoToFrame(int index);
+    void StepForward();
+    void StepBackward();
+    void StartPlaying(bool once);
+    // One tick of the internal player: the next frame, or the end.
+    void PlayerTick();
+    bool IsSingleStep() const { return m_bSingleStep; }
+
+    // ---- the interface style
+    int GetSkillLevel() const;
+    void SwitchStyle(int command);
+
+    // ---- documents
+    // Opens a file into the document; on failure (after its messages) the
+    // document is an empty one. False when the file could not be opened.
+    bool OpenDocumentFile(const std::string& path);
+    void NewDocument();
+    bool SaveDocument(bool askPath);
+    // Start-up opened this file: it heads the recent-file list.
+    void OpenedFromCommandLine(const std::string& path) { AddRecentFile(path); }
+    // "NAME - Pellwick".
+    std::string TitleText() const;
+    void UpdateTitle();
+    // The status bar's text now.
+    std::string StatusText() const;
+
+    // The program's loop asks: accelerators and Alt with a menu letter.
+    bool PreTranslateMessage(platform::MSG* msg) override;
+    // Idle time: the status readout, the title, and WM_KICKIDLE to the
+    // modeless windows.
+    bool OnIdle(long count);
+    // The update query of a command: enabled and checked as the menu shows it.
+    ui::CCmdUI QueryCommand(platform::UINT id);
+
+protected:
+    int OnCreate(platform::CREATESTRUCT* cs) override;
+    void OnSize(platform::UINT type, int cx, int cy) override;
+    void OnTimer(std::uintptr_t id) override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    void BuildMenus();
+    void BuildAccelerators();
+    void MapCommands();
+    void RecalcLayout();
+    void AddRecentFile(const std::string& path);
+    void RefreshRecentFileMenu();
+    void OnClose();
+    void AfterDocumentChanged();
+    bool Usable() const;
+
+    CZevApp& m_App;
+    std::unique_ptr<CZevView> m_pView;
+    std::unique_ptr<CMultimediaTimer> m_pPlayerTimer;
+    ui::CMenuBar m_MenuBar;
+    ui::CWnd m_StatusBar;
+    // One menu per interface style, made when first needed.
+    std::map<int, std::unique_ptr<ui::CMenu>> m_Menus;
+    ui::CMenu* m_pMenu = nullptr;
+    ui::CAcceleratorTable m_Accelerators;
+
+    long long m_nTimelineFrame = 1;
+    bool m_bPlaying = false;
+    bool m_bPlayOnce = false;
+    bool m_bSingleStep = false;
+    bool m_bMaximized = false;
+    bool m_bStatusBarOn = true;
+    int m_bAntiAlias = 1;
+    std::string m_LastStatus;
+    WindowPlacement m_Placement;
+};

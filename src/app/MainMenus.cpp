@@ -1,0 +1,199 @@
+// The main menus of the interface styles, as tables: each entry's path
+// (submenus separated by " > "), command and the menus that carry it.
+// Commands whose handlers land with the tools, editing and timeline
+// commands show here and stay disabled until then.
+#include "app/MainMenus.h"
+
+#include <string_view>
+
+#include "app/MainFrame.h"
+
+namespace {
+
+enum : unsigned {
+    kBasic = 1,  // resource 721: wizards and basic level
+    kAdvanced = 2,  // resource 128
+    kHtml5 = 4,  // resource 4767
+    kJQuery = 8,  // resource 4790
+    kSlideshow = 16,  // resource 6239
+    kAll = 31,
+    kHtml5Styles = kHtml5 | kJQuery | kSlideshow,
+};
+
+struct Entry {
+    const char* path;  // "" after a ">" is a separator in that submenu
+    platform::UINT id;
+    unsigned menus;
+};
+
+const Entry kEntries[] = {
+    {"&File > &New\tCtrl+N", ID_FILE_NEW, kAll},
+    {"&File > &Open...\tCtrl+O", ID_FILE_OPEN, kAll},
+    {"&File > &Save\tCtrl+S", ID_FILE_SAVE, kAll},
+    {"&File > Save &As...", ID_FILE_SAVE_AS, kAll},
+    {"&File > ", 0, kAll},
+    {"&File > Import Image...", 32979, kAll},
+    {"&File > Import SVG Graphic...", 33291, kAll},
+    {"&File > Import Vector Graphic (Clip Art)...", 32978, kAll},
+    {"&File > Export/Publish Movie > As Frame Captures... ", 32872, kAll},
+    {"&File > Object/Script Library...", 33347, kAll},
+    {"&File > ", 0, kAdvanced | kHtml5Styles},
+    // The style submenu: all seven styles in the advanced menu, the three
+    // HTML5 styles in the HTML5 menus; the basic menu has none.
+    {"&File > User Interface Style/Export Mode > Html5 Animation > Html5 with Keyframe Animation", ID_STYLE_HTML5, kAdvanced},
+    {"&File > User Interface Style/Export Mode > Html5 Animation > Html5 with jQuery Mobile Pages/Widgets", ID_STYLE_JQUERY, kAdvanced},
+    {"&File > User Interface Style/Export Mode > Html5 Animation > Html5 Slideshow Ad", ID_STYLE_SLIDESHOW, kAdvanced},
+    {"&File > User Interface Style/Export Mode > Flash Animation > Wizards for Effects/Slideshow", ID_STYLE_WIZARDS, kAdvanced},
+    {"&File > User Interface Style/Export Mode > Flash Animation > Basic Skill Level", ID_STYLE_BASIC, kAdvanced},
+    {"&File > User Interface Style/Export Mode > Flash Animation > Advanced Skill Level", ID_STYLE_ADVANCED, kAdvanced},
+    {"&File > User Interface Style/Export Mode > Flash Animation > Cartooning with Bones", ID_STYLE_BONES, kAdvanced},
+    {"&File > User Interface Style/Export Mode > Html5 with Keyframe Animation", ID_STYLE_HTML5, kHtml5Styles},
+    {"&File > User Interface Style/Export Mode > Html5 with jQuery Mobile Pages/Widgets", ID_STYLE_JQUERY, kHtml5Styles},
+    {"&File > User Interface Style/Export Mode > Html5 Slideshow Ad", ID_STYLE_SLIDESHOW, kHtml5Styles},
+    {"&File > ", 0, kAll},
+    {"&File > Recent File", ID_FILE_MRU_FILE1, kAll},
+    {"&File > ", 0, kAll},
+    {"&File > E&xit\tAlt+F4", ID_APP_EXIT, kAll},
+
+    {"Edit > &Undo\tCtrl+Z", ID_EDIT_UNDO, kAll},
+    {"Edit > Redo\tCtrl+Y", ID_EDIT_REDO, kAll},
+    {"Edit > ", 0, kAll},
+    {"Edit > Cu&t Objects\tCtrl+X", ID_EDIT_CUT, kAll},
+    {"Edit > &Copy Objects\tCtrl+C", ID_EDIT_COPY, kAll},
+    {"Edit > Paste Objects Complete Copy\tCtrl+W", 33241, kAll},
+    {"Edit > Paste Objects to Beginning", 32891, kAll},
+    {"Edit > Paste Objects to End", 288, kAll},
+
+    {"Views > Score/Timeline...\tShift+F3", 638, kAdvanced | kHtml5 | kJQuery},
+    {"Views > Movie Overview...\tAlt+F3", 33150, kAdvanced | kHtml5 | kJQuery},
+    {"Views > Actions and Sounds Overview...\tCtrl+E", 32907, kAdvanced | kHtml5},
+    {"Views > List of Objects...\tF9", 4144, kAll},
+    {"Views > List of Key Frames...\tCtrl+K", 4145, kAll},
+    {"Views > ", 0, kAdvanced | kBasic},
+    {"Views > Wizards (Effects, SlideShow)...", ID_STYLE_WIZARDS, kAdvanced},
+    {"Views > Wizards...", ID_STYLE_WIZARDS, kBasic},
+    {"Views > ", 0, kAll},
+    {"Views > &Status Bar", ID_VIEW_STATUS_BAR, kAll},
+
+    {"Objects > Select/Move\tSpace", ID_SELECT_OBJECTS, kAll},
+    {"Objects > Properties...\tP", 32952, kAll},
+    {"Objects > Selection Scope > This Frame", ID_SCOPE_THIS_FRAME, kAdvanced | kBasic | kHtml5 | kJQuery},
+    {"Objects > Selection Scope > All Frames", ID_SCOPE_ALL_FRAMES, kAdvanced | kBasic | kHtml5 | kJQuery},
+    {"Objects > Selection Scope > This Frame to First Frame", ID_SCOPE_TO_FIRST, kAdvanced | kBasic | kHtml5 | kJQuery},
+    {"Objects > Selection Scope > This Frame To Last Frame", ID_SCOPE_TO_LAST, kAdvanced | kBasic | kHtml5 | kJQuery},
+    {"Objects > ", 0, kAdvanced | kHtml5 | kJQuery},
+    {"Objects > Add Button", 33221, kAdvanced | kHtml5},
+    {"Objects > Add Movie Clip", 33082, kAdvanced | kHtml5},
+    {"Objects > Add jQuery Mobile Widget > Button", 33311, kJQuery},
+    {"Objects > Add jQuery Mobile Widget > CheckBox", 33323, kJQuery},
+    {"Objects > Add jQuery Mobile Widget > ControlGroup", 33325, kJQuery},
+    {"Objects > Add jQuery Mobile Widget > ListView", 33321, kJQuery},
+    {"Objects > Add jQuery Mobile Widget > Navbar (Top or Bottom)", 33328, kJQuery},
+    {"Objects > Add jQuery Mobile Widget > RadioBox", 33324, kJQuery},
+    {"Objects > Add jQuery Mobile Widget > TextInput", 33322, kJQuery},
+    {"Objects > Add jQuery Mobile Widget > Toolbar (Header or Footer)", 33320, kJQuery},
+
+    {"Points > Select/Move > This Frame", 32881, kAdvanced | kBasic | kHtml5 | kJQuery},
+    {"Points > Select/Move > All Frames", 32895, kAdvanced | kBasic | kHtml5 | kJQuery},
+    {"Points > Select/Move > This Frame to First Frame", 32915, kAdvanced | kBasic | kHtml5 | kJQuery},
+    {"Points > Select/Move > This Frame to Last Frame", 32914, kAdvanced | kBasic | kHtml5 | kJQuery},
+
+    {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
+    {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},
+    {"Frames > Edit Movie Clip Frames\tCtrl+F", 33192, kAdvanced | kHtml5},
+
+    {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
+    {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},
+    {"Effects > Motion Script...", 731, kAdvanced | kBasic | kHtml5},
+    {"Effects > Blend Mode...", 993, kAdvanced},
+    {"Effects > 3D...", 33223, kAdvanced | kHtml5},
+    {"Effects > Flash 8 Filters...", 33227, kAdvanced | kBasic},
+    {"Effects > Flash 10 Filters...", 33261, kAdvanced | kBasic},
+    {"Effects > CSS3 Animation...", 33306, kHtml5 | kJQuery},
+    {"Effects > CSS3 Animation (Text Character)...", 33333, kHtml5 | kJQuery},
+
+    {"Play > Play in Internal Player", ID_PLAY_INTERNAL, kAll},
+    {"Play > Play Once", ID_PLAY_ONCE, kAll},
+    {"Play > Single Step", ID_PLAY_SINGLE_STEP, kAll},
+    {"Play > Step Forward\t>", ID_PLAY_STEP_FORWARD, kAll},
+    {"Play > Step Backward\t<", ID_PLAY_STEP_BACKWARD, kAll},
+    {"Play > Convert to Key", ID_CONVERT_TO_KEY, kAll},
+    {"Play > Esc Stop\tEsc", ID_PLAY_ESC_STOP, kAll},
+
+    {"Options > Pan\tH", 4133, kAll},
+    {"Options > Zoom In on Click\t+", ID_ZOOM_IN, kAll},
+    {"Options > Zoom Out on Click\t-", ID_ZOOM_OUT, kAll},
+    {"Options > No Zoom", ID_NO_ZOOM, kAll},
+    {"Options > Zoom Dragged Rectangle", 32949, kAll},
+    {"Options > Reposition Movie Frame...", 33078, kAdvanced | kHtml5},
+    {"Options > ", 0, kAll},
+    {"Options > Antialiased Rendering", ID_ANTIALIAS, kAll},
+
+    {"&Help > &Help Topics\tF1", 57670, kAll},
+    {"&Help > Tip of the Day...", 33183, kAll},
+    {"&Help > Online Help > Tutorials...", 33193, kAll},
+    {"&Help > Online Help > Examples...", 33194, kAll},
+    {"&Help > Online Help > Support Forum...", 32960, kAll},
+    {"&Help > Online Help > Brindelcourt...", 33236, kAll},
+    {"&Help > Email Us...", 32947, kAll},
+    {"&Help > Web Interfaces...", 33117, kAll},
+    {"&Help > Installation Support...", 33300, kAll},
+    {"&Help > ", 0, kAll},
+    {"&Help > Tarviston Website...", 32922, kAll},
+    {"&Help > &About Tarviston...", ID_APP_ABOUT, kAll},
+};
+
+unsigned MenuBit(int resource)
+{
+    switch (resource) {
+    case 721: return kBasic;
+    case 4767: return kHtml5;
+    case 4790: return kJQuery;
+    case 6239: return kSlideshow;
+    default: return kAdvanced;
+    }
+}
+
+// The submenu named `name` of `menu`, made when missing.
+ui::CMenu& Submenu(ui::CMenu& menu, const std::string& name)
+{
+    for (int k = 0; k < menu.GetMenuItemCount(); ++k)
+        if (menu.GetItem(k).popup && menu.GetItem(k).text == name)
+            return *menu.GetSubMenu(k);
+    return menu.AppendPopup(name);
+}
+
+}  // namespace
+
+int MenuResourceOfStyle(int style)
+{
+    switch (style) {
+    case 779:
+    case 33095: return 721;
+    case 6196: return 4767;
+    case 6213: return 4790;
+    case 6268: return 6239;
+    default: return 128;
+    }
+}
+
+std::unique_ptr<ui::CMenu> BuildMainMenu(int resource)
+{
+    if (resource != 128 && resource != 721 && resource != 4767 && resource != 4790 && resource != 6239)
+        return nullptr;
+    auto menu = std::make_unique<ui::CMenu>();
+    const unsigned bit = MenuBit(resource);
+    for (const Entry& e : kEntries) {
+        if (!(e.menus & bit))
+            continue;
+        std::string_view path = e.path;
+        ui::CMenu* at = menu.get();
+        for (std::size_t cut; (cut = path.find(" > ")) != std::string_view::npos; path.remove_prefix(cut + 3))
+            at = &Submenu(*at, std::string(path.substr(0, cut)));
+        if (path.empty())
+            at->AppendMenu(ui::MF_SEPARATOR);
+        else
+            at->AppendMenu(0, e.id, std::string(path));
+    }
+    return menu;
+}

@@ -1,0 +1,76 @@
+#include "app/StageFrame.h"
+
+#include <algorithm>
+
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+
+bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
+{
+    // A key frame's in-between frames follow it up to the next key frame.
+    long long position = 1;
+    int last = -1;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (last >= 0) {
+            const long long tweens = std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens());
+            if (number < position + tweens) {
+                keyFrame = last;
+                step = static_cast<int>(number - position + 1);
+                return true;
+            }
+            position += tweens;
+        }
+        if (number == position) {
+            keyFrame = i;
+            step = 0;
+            return true;
+        }
+        ++position;
+        last = i;
+    }
+    return false;
+}
+
+long long CountTimelineFrames(const CZevMovie& movie)
+{
+    long long count = 0;
+    int last = -1;
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (last >= 0)
+            count += std::max(0, movie.m_KeyFrames.GetAt(last)->GetTweens());
+        ++count;
+        last = i;
+    }
+    return count;
+}
+
+void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
+                       bool keepTweens)
+{
+    CVKeyFrame* frame = movie.m_KeyFrames.GetAt(keyFrame);
+    if (!frame)
+        return;
+    if (step == 0) {
+        frame->DrawPlain(view, nullptr, origin, zoom);
+        return;
+    }
+    // The stage of the key frame without its records, then every tween at the step.
+    movie.BuildFrameTweens(movie.GetFrameNumberOfKeyFrame(keyFrame));
+    CDibSurface& surface = view.GetDibSurface();
+    surface.EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    view.GetMask().EnsureSize(view.GetClientWidth(), view.GetClientHeight());
+    if (surface.IsCreated()) {
+        const CStageDrawSettings& s = view.GetDrawSettings();
+        view.DrawStageBorder(surface, origin, zoom, s.stageColor, s.workAreaColor, true);
+        view.DrawBackgroundImage(surface, origin, zoom);
+        movie.DrawTweenShapes(surface, view.GetMask(), origin, zoom, step);
+    }
+    if (!keepTweens)
+        movie.DeleteTweenShapes();
+}

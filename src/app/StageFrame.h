@@ -1,0 +1,22 @@
+// A timeline frame of a movie as the stage shows it: where frame N (from 1,
+// in-between frames counted) lies among the key frames, and its drawing
+// into a view's surface. The stage view and the command-line render share
+// it, so both give the same pixels.
+#pragma once
+
+#include "model/movie/StageView.h"
+
+class CZevMovie;
+
+// The key frame at or before timeline frame `number` (an index into the
+// movie's list) and, for an in-between frame, its step after that key frame
+// (from 1; 0 for the key frame itself). Frame groups take no position.
+bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step);
+// The number of timeline frames: key frames and their in-between frames.
+long long CountTimelineFrames(const CZevMovie& movie);
+// Draws the frame (key frame `keyFrame`, in-between `step`) into the view's
+// surface, sized to the view's client area, with the stage's top-left
+// corner at `origin`. With `keepTweens` an in-between frame's tween shapes
+// stay built for the caller, who deletes them (CZevMovie::DeleteTweenShapes).
+void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int step, IntPoint origin, float zoom,
+                       bool keepTweens = false);

@@ -1,0 +1,49 @@
+// The stage view: the current frame drawn by the program's renderer into an
+// off-screen surface of the view's size, then copied to the screen; zoom and
+// scrolling; the keys and wheel of the stage.
+#pragma once
+
+#include "common/Mask.h"
+#include "model/movie/StageView.h"
+#include "ui/Wnd.h"
+
+class CMainFrame;
+
+class CZevView : public ui::CWnd, public CStageView {
+public:
+    explicit CZevView(CMainFrame& frame) : m_Frame(frame) {}
+    bool Create(ui::CWnd* parent, const platform::RECT& rect, int id);
+
+    // ---- CStageView
+    int GetClientWidth() const override;
+    int GetClientHeight() const override;
+    CDibSurface& GetDibSurface() override { return m_Surface; }
+    CMask& GetMask() override { return m_Mask; }
+    const CStageDrawSettings& GetDrawSettings() const override { return m_Settings; }
+
+    // Where the movie frame's top-left corner lies in the view at the
+    // current zoom and scroll: centred where the view is larger, else
+    // scrolled from the margin.
+    platform::POINT MovieFrameTopLeft() const;
+    // The stage point (0, 0) in view pixels.
+    IntPoint StageOrigin() const;
+    // Draws the current frame into the off-screen surface now.
+    void DrawFrame();
+    // Scrolls by pixels (clamped to the canvas).
+    void ScrollBy(int dx, int dy);
+    platform::POINT GetScroll() const { return m_Scroll; }
+    void ResetScroll() { m_Scroll = platform::POINT{0, 0}; }
+
+protected:
+    bool OnPaint(ui::CDC* dc) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
+
+private:
+    void ClampScroll();
+    CMainFrame& m_Frame;
+    CDibSurface m_Surface;
+    CMask m_Mask;
+    CStageDrawSettings m_Settings;
+    platform::POINT m_Scroll{0, 0};
+};

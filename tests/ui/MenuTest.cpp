@@ -1,0 +1,154 @@
+// Menus without a screen: the tree's states by command through submenus,
+// mnemonics, keyboard runs of a pop-up menu (keys posted before it runs),
+// the update pass and accelerators against the key state.
+#include <gtest/gtest.h>
+
+#include "platform/ui/Window.h"
+#include "ui/Menu.h"
+
+namespace {
+
+using namespace platform;
+using ui::CMenu;
+
+class MenuTest : public ::testing::Test {
+protected:
+    MenuTest()
+    {
+        RegisterWindowClass("MenuTestOwner", [this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+            if (message == ui::WM_INITMENUPOPUP)
+                ++initCount;
+            if (message == WM_COMMAND)
+                commands.push_back(LOWORD(wParam));
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        });
+        CreateParams p;
+        p.className = "MenuTestOwner";
+        p.rect = RECT{0, 0, 400, 300};
+        owner = CreateWindowEx(std::move(p));
+        menu.AppendMenu(0, 10, "&Open...\tCtrl+O");
+        menu.AppendMenu(ui::MF_GRAYED, 11, "&Save");
+        menu.AppendMenu(ui::MF_SEPARATOR);
+        CMenu& sub = menu.AppendPopup("&Recent");
+        sub.AppendMenu(0, 20, "&1 a.zev");
+        sub.AppendMenu(0, 21, "&2 b.zev");
+        menu.AppendMenu(0, 12, "Exit");
+    }
+    ~MenuTest() override { ResetWindowLayer(); }
+
+    void Keys(std::initializer_list<unsigned> keys)
+    {
+        for (unsigned key : keys)
+            PostMessage(owner, WM_KEYDOWN, key, 0);
+    }
+    int Run() { return ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, POINT{10, 10}, owner); }
+
+    HWND owner = nullptr;
+    CMenu menu;
+    int initCount = 0;
+    std::vector<unsigned> commands;
+};
+
+TEST_F(MenuTest, StatesByCommandReachSubmenusAndPositionsStayLocal)
+{
+    EXPECT_EQ(menu.EnableMenuItem(21, ui::MF_GRAYED), 0);
+    EXPECT_EQ(menu.GetMenuState(21, ui::MF_BYCOMMAND) & ui::MF_GRAYED, ui::MF_GRAYED);
+    EXPECT_EQ(menu.CheckMenuItem(20, ui::MF_CHECKED), 0);
+    EXPECT_EQ(menu.CheckMenuItem(20, 0), static_cast<int>(ui::MF_CHECKED));
+    EXPECT_EQ(menu.EnableMenuItem(99, ui::MF_GRAYED), -1);
+    EXPECT_EQ(menu.GetMenuState(99, ui::MF_BYCOMMAND), 0xFFFFFFFFu);
+    // By position: the fourth item of the top menu is the submenu, not item 20.
+    EXPECT_TRUE(menu.GetMenuState(3, ui::MF_BYPOSITION) & ui::MF_POPUP);
+    EXPECT_TRUE(menu.SetMenuText(21, "&2 c.zev"));
+    EXPECT_EQ(menu.FindPopup("Recent")->GetMenuString(1, ui::MF_BYPOSITION), "&2 c.zev");
+    EXPECT_TRUE(menu.DeleteMenu(20, ui::MF_BYCOMMAND));
+    EXPECT_EQ(menu.FindPopup("Recent")->GetMenuItemCount(), 1);
+    EXPECT_FALSE(menu.DeleteMenu(20, ui::MF_BYCOMMAND));
+}
+
+TEST_F(MenuTest, MnemonicsAndPlainText)
+{
+    const struct {
+        const char* text;
+        char mnemonic;
+        const char* plain;
+    } cases[] = {
+        {"&Open...\tCtrl+O", 'o', "Open..."},
+        {"Save &As...", 'a', "Save As..."},
+        {"Fish && &Chips", 'c', "Fish & Chips"},
+        {"Exit", 0, "Exit"},
+        {"Trailing&", 0, "Trailing&"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CMenu::Mnemonic(c.text), c.mnemonic) << c.text;
+        EXPECT_EQ(CMenu::PlainText(c.text), c.plain) << c.text;
+    }
+}
+
+TEST_F(MenuTest, KeysWalkPastSeparatorsAndChooseOnlyEnabledItems)
+{
+    // Down from nothing: Open; Down: Save (grayed, Enter does nothing);
+    // Down past the separator to Recent; Right opens it; Enter takes 1 a.zev.
+    Keys({VK_DOWN, VK_DOWN, VK_RETURN, VK_DOWN, VK_RIGHT, VK_RETURN});
+    EXPECT_EQ(Run(), 20);
+    EXPECT_EQ(initCount, 2);  // the menu and its submenu were offered for updating
+    // Up from nothing wraps to the last item.
+    Keys({VK_UP, VK_RETURN});
+    EXPECT_EQ(Run(), 12);
+    // Escape leaves without a command; no window is left behind.
+    const std::size_t windows = WindowCount();
+    Keys({VK_DOWN, VK_ESCAPE});
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(WindowCount(), windows);
+}
+
+TEST_F(MenuTest, LettersChooseByMnemonicThenByFirstLetter)
+{
+    PostMessage(owner, WM_CHAR, 's', 0);  // grayed: stays open
+    PostMessage(owner, WM_CHAR, 'e', 0);  // no "&": its first letter
+    EXPECT_EQ(Run(), 12);
+    // Without TPM_RETURNCMD the choice is posted to the owner.
+    PostMessage(owner, WM_CHAR, 'o', 0);
+    EXPECT_NE(ui::TrackPopupMenu(menu, 0, POINT{10, 10}, owner), 0);
+    PumpPostedMessages();
+    EXPECT_EQ(commands, std::vector<unsigned>{10});
+}
+
+TEST_F(MenuTest, UpdatePassAsksTheTarget)
+{
+    ui::CCmdTarget target;
+    target.OnUpdateId(11, [](ui::CCmdUI* ui) {
+        ui->Enable(true);
+        ui->SetCheck(1);
+    });
+    target.OnUpdateId(10, [](ui::CCmdUI* ui) { ui->Enable(false); });
+    ui::UpdateMenuItems(menu, target);
+    EXPECT_EQ(menu.GetMenuState(11, ui::MF_BYCOMMAND) & (ui::MF_GRAYED | ui::MF_CHECKED), ui::MF_CHECKED);
+    EXPECT_EQ(menu.GetMenuState(10, ui::MF_BYCOMMAND) & ui::MF_GRAYED, ui::MF_GRAYED);
+    EXPECT_EQ(menu.GetMenuState(12, ui::MF_BYCOMMAND) & ui::MF_GRAYED, 0u);  // no handler: unchanged
+}
+
+TEST_F(MenuTest, AcceleratorsMatchTheModifiersExactly)
+{
+    ui::CAcceleratorTable table;
+    table.Add(ui::Accelerator::FCONTROL, 'S', 57603);
+    table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FSHIFT, 'S', 57604);
+    table.Add(ui::Accelerator::FALT, VK_F1 + 3, 57665);
+    EXPECT_EQ(table.Match('S'), 0u);
+    SetKeyState(VK_CONTROL, true);
+    EXPECT_EQ(table.Match('S'), 57603u);
+    SetKeyState(VK_SHIFT, true);
+    EXPECT_EQ(table.Match('S'), 57604u);
+    SetKeyState(VK_CONTROL, false);
+    SetKeyState(VK_SHIFT, false);
+    SetKeyState(VK_MENU, true);
+    MSG msg{};
+    msg.hwnd = owner;
+    msg.message = WM_SYSKEYDOWN;
+    msg.wParam = VK_F1 + 3;
+    EXPECT_TRUE(table.Translate(owner, msg));
+    SetKeyState(VK_MENU, false);
+    EXPECT_EQ(commands, std::vector<unsigned>{57665});
+}
+
+}  // namespace

@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""The program's main window on a real X server, used as a user uses it.
+
+Starts `pellwick FILE.zev`, drives it with xdotool (keys, menus, the file
+prompt), reads the stage back with ImageMagick `import` and compares it with
+`pellwick render` of the same frame; checks what Ctrl+S writes, the
+save-changes question on close, Ctrl+N and Ctrl+O.
+
+Usage: drive_main_window.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
+(STEPS: two key frames of shapes with in-between frames; HELLO: any document)
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+PELLWICK, XVFB_DIR, WORK, STEPS, HELLO = sys.argv[1:6]
+display_file = os.path.join(XVFB_DIR, "display")
+if not os.path.exists(display_file):
+    print("skipped: no X server for the window tests (Debian package xvfb)")
+    sys.exit(77)
+for tool, package in (("xdotool", "xdotool"), ("import", "imagemagick"), ("convert", "imagemagick")):
+    if not shutil.which(tool):
+        print(f"skipped: {tool} is missing (Debian package {package})")
+        sys.exit(77)
+shutil.rmtree(WORK, ignore_errors=True)
+os.makedirs(WORK)
+CONFIG = os.path.join(WORK, "config")
+os.makedirs(os.path.join(CONFIG, "pellwick"))
+# A user who has answered the getting-started question already.
+with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
+    f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
+            '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
+ENV = dict(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=CONFIG,
+           XDG_DATA_HOME=os.path.join(WORK, "data"))
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20)
+
+
+def find_window(title, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    return None
+
+
+def settle(seconds=0.5):
+    time.sleep(seconds)
+
+
+def read_ppm(path):
+    """Width, height and the RGB bytes of an image, through ImageMagick."""
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def screenshot(window, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
+    return path
+
+
+def render(document, frame, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "-o", path], env=ENV, check=True,
+                   timeout=60)
+    return path
+
+
+def stage_matches(shot, expected):
+    """Whether the render appears in the screenshot pixel for pixel, near the window's middle."""
+    sw, sh, sp = read_ppm(shot)
+    ew, eh, ep = read_ppm(expected)
+    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
+    first = rows[0]
+    # The movie frame is centred in the view below the menu bar: look for the
+    # first row around there, then compare the rest.
+    for y in range(0, sh - eh + 1):
+        line = sp[y * sw * 3:(y + 1) * sw * 3]
+        x = line.find(first)
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                if px + ew <= sw and all(
+                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
+                    return True
+            x = line.find(first, x + 1)
+    return False
+
+
+def stage_shows(window, expected, name, timeout=15):
+    """Whether the window shows the render within the time (the first paint may still come)."""
+    deadline = time.time() + timeout
+    while True:
+        if stage_matches(screenshot(window, name), expected):
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.3)
+
+
+class Program:
+    def __init__(self, *args):
+        self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+
+    def wait_window(self, title, timeout=10):
+        window = find_window(title, timeout)
+        if window:
+            settle()
+        return window
+
+    def running(self):
+        return self.process.poll() is None
+
+    def end(self, timeout=60):
+        try:
+            out, err = self.process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            out, err = self.process.communicate()
+            return None, err
+        return self.process.returncode, err
+
+
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+hello = os.path.join(WORK, "hello.zev")
+shutil.copy(HELLO, hello)
+
+# 1. The document's stage as the renderer draws it; stepping with ">" and "<".
+started = time.time()
+program = Program(document)
+# How soon it shows is printed, not checked: a sanitizer build on a busy
+# machine is no measure of speed.
+window = program.wait_window("steps.zev - Pellwick", timeout=30)
+print(f"   (the window showed after {time.time() - started:.1f} s)")
+if not check(window is not None, "pellwick steps.zev shows a window titled with the document"):
+    program.process.kill()
+    print(program.end()[1])
+    sys.exit(1)
+check(stage_shows(window, render(document, 1, "render1"), "frame1"),
+      "the stage at zoom 1 equals pellwick render --frame 1")
+xdotool("key", "greater")
+settle()
+check(stage_matches(screenshot(window, "frame2"), render(document, 2, "render2")),
+      "after > the stage equals render --frame 2 (an in-between frame)")
+xdotool("key", "less")
+settle()
+check(stage_matches(screenshot(window, "frame1-again"), os.path.join(WORK, "render1.png")),
+      "< returns to frame 1")
+
+# 2. Ctrl+S writes what pellwick save writes.
+before = open(document, "rb").read()
+expected_save = os.path.join(WORK, "expected-save.zev")
+subprocess.run([PELLWICK, "save", document, "-o", expected_save], env=ENV, check=True, timeout=60)
+xdotool("key", "ctrl+s")
+deadline = time.time() + 15
+while time.time() < deadline and open(document, "rb").read() == before:
+    time.sleep(0.1)
+settle()
+check(open(document, "rb").read() == open(expected_save, "rb").read(), "Ctrl+S writes the bytes of pellwick save")
+saved = open(document, "rb").read()
+
+# 3. A modified document: ">" to an in-between frame, Play > Convert to Key
+# through the menu's keys, then closing asks; Cancel keeps it, No ends it.
+xdotool("key", "greater")
+settle()
+# F10 opens the first menu; Left walks back round to Play (Help, Options,
+# Play), where Convert to Key is the sixth entry. A user's pace between
+# keys: each drop-down is a window of its own.
+xdotool("mousemove", "1279", "1023")
+xdotool("key", "F10")
+settle(0.4)
+for key in ["Left"] * 3 + ["Down"] * 5 + ["Return"]:
+    if key == "Return":
+        screenshot(window, "menu-before-return")
+    xdotool("key", key)
+    settle(0.25)
+settle()
+xdotool("key", "alt+F4")
+question = find_window("Pellwick", timeout=15)
+check(question is not None, "closing a modified document asks to save it")
+if question:
+    xdotool("key", "Escape")
+    settle(1.5)
+    check(program.running() and find_window("steps.zev - Pellwick", 2) is not None, "Cancel keeps the program open")
+    xdotool("key", "alt+F4")
+    question = find_window("Pellwick", timeout=15)
+    if check(question is not None, "closing asks again"):
+        xdotool("key", "n")
+code, err = program.end()
+check(code == 0, f"No ends the program with exit code 0 ({code}) {err.strip()}")
+check(open(document, "rb").read() == saved, "No writes nothing")
+
+# 4. Ctrl+N: an empty stage of the default size; Ctrl+O: a file typed in the prompt.
+program = Program(hello)
+window = program.wait_window("hello.zev - Pellwick", timeout=30)
+check(window is not None, "pellwick hello.zev shows its title")
+if window:
+    xdotool("key", "ctrl+n")
+    window = program.wait_window("Untitled - Pellwick", timeout=15)
+    if check(window is not None, "Ctrl+N gives an untitled document"):
+        # Saved through the Save As prompt, the new document is an empty
+        # stage of the default size, drawn as the renderer draws it.
+        blank = os.path.join(WORK, "blank.zev")
+        xdotool("key", "ctrl+s")
+        if check(find_window("Save As", timeout=15) is not None, "Ctrl+S on an untitled document asks for a name"):
+            settle()
+            xdotool("type", "--delay", "5", blank)
+            xdotool("key", "Return")
+            window = program.wait_window("blank.zev - Pellwick", timeout=15)
+            if check(window is not None and os.path.exists(blank), "the typed name is saved and titles the window"):
+                info = json.loads(subprocess.run([PELLWICK, "info", blank], env=ENV, capture_output=True,
+                                                 text=True, check=True).stdout)
+                check((info["width"], info["height"], info["keyFrames"]) == (550, 300, 1),
+                      f"the new document is 550 x 300 with one key frame ({info['width']} x {info['height']})")
+                check(stage_shows(window, render(blank, 1, "render-blank"), "blank"),
+                      "the empty stage equals its render")
+    xdotool("key", "ctrl+o")
+    prompt = find_window("Open", timeout=15)
+    if check(prompt is not None, "Ctrl+O opens the file prompt"):
+        settle()
+        xdotool("type", "--delay", "5", document)
+        xdotool("key", "Return")
+        window = program.wait_window("steps.zev - Pellwick", timeout=15)
+        check(window is not None, "the typed file opens")
+        if window:
+            check(stage_matches(screenshot(window, "opened"), os.path.join(WORK, "render1.png")),
+                  "the opened document's stage equals its render")
+    xdotool("key", "alt+F4")
+    code, err = program.end()
+    check(code == 0, f"Alt+F4 on an unmodified document ends with 0 ({code}) {err.strip()}")
+
+if failures:
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
