@@ -1,0 +1,106 @@
+// ActionScript 3 test documents built in-process: a timeline with frame
+// scripts, named clips, a button, a text field, class files beside the
+// document and library bitmaps with classes.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ExportFixture.h"
+#include "model/action/ActionKinds.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "platform/Folders.h"
+
+class As3DocumentFixture : public ExportFixture {
+public:
+    As3DocumentFixture()
+    {
+        m_Folder = platform::TempFolder() / ("as3doc-" + std::to_string(++s_Count));
+        std::filesystem::create_directories(m_Folder);
+        // Class files are looked for beside the document.
+        m_Doc.m_DocumentLocation = m_Folder.string();
+        m_Doc.m_MovieTitle = "demo_zev";
+    }
+    ~As3DocumentFixture() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Folder, ignored);
+    }
+
+    // Key frame k of the main movie, made when missing, with `tweens`
+    // in-between frames.
+    CVKeyFrame* Frame(int k, int tweens = 0)
+    {
+        while (Main().GetKeyFrameCount() <= k)
+            m_Doc.AppendNewKeyFrame();
+        CVKeyFrame* frame = Main().GetKeyFrame(k);
+        frame->SetTweensRaw(tweens);
+        return frame;
+    }
+    static void Script(CVKeyFrame* frame, const std::string& text) { frame->AddAction(new CActionScripting(text)); }
+    void ClassFile(const std::string& name, const std::string& text)
+    {
+        std::ofstream(m_Folder / (name + ".as"), std::ios::binary) << text;
+    }
+
+    // A movie clip of `frames` key frames placed at (x, y) in key frame k.
+    CShapeSprite* PlacedClip(const char* name, int frames, int k = 0, float x = 304, float y = 203)
+    {
+        CShapeSprite* clip = AddClip(Main(), name, {});
+        for (int i = 0; i < frames; ++i) {
+            CVKeyFrame* frame = CVKeyFrame::CreateEmpty();
+            frame->SetTweensRaw(0);
+            clip->GetMovie()->AddKeyFrame(frame);
+        }
+        Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "face"), 0, 0, 0);
+        Place<CSpriteByFrame>(clip, k, x, y);
+        return clip;
+    }
+    // A button of one square face, 80 pixels wide, centred on (x, y).
+    CShapeButton* PlacedButton(const char* name, int k = 0, float x = 304, float y = 203)
+    {
+        auto* button = new CShapeButton(name);
+        button->InitMovie(m_Doc);
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Main().AddShapeParent(button);
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 56.0f);
+        Place<CButtonByFrame>(button, k, x, y);
+        return button;
+    }
+    CTextField* PlacedField(const char* name, int k = 0)
+    {
+        auto* field = new CTextField(name);
+        field->m_Visible = 1;
+        Main().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        record->m_X = 100;
+        record->m_Y = 100;
+        record->SetBoxWidth(120);
+        record->SetBoxHeight(30);
+        Main().GetKeyFrame(k)->AddShape(record);
+        return field;
+    }
+    template <class Record>
+    Record* Place(CShapeParent* definition, int k, float x, float y)
+    {
+        auto* record = new Record;
+        record->SetShape(definition);
+        record->m_X = x;
+        record->m_Y = y;
+        Main().GetKeyFrame(k)->AddShape(record);
+        return record;
+    }
+
+    CZevDoc& Doc() { return m_Doc; }
+    const platform::ScopedMessageRecorder& Messages() const { return m_Messages; }
+
+    std::filesystem::path m_Folder;
+    static inline int s_Count = 0;
+};
+
+// A document of its own inside a test, for tables of cases.
+struct As3TestDocument : As3DocumentFixture {
+    void TestBody() override {}
+};
