@@ -8,6 +8,8 @@
 #include <string>
 
 #include "ExportFixture.h"
+#include "document/LibraryItems.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/action/ActionKinds.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/Folders.h"
@@ -91,6 +93,40 @@ public:
         record->m_Y = y;
         Main().GetKeyFrame(k)->AddShape(record);
         return record;
+    }
+
+    // A library bitmap of 3 x 2 pixels of one colour (0xRRGGBB) whose class
+    // is `className`.
+    CShapeBitmap* LibraryBitmap(const std::string& className, uint32_t colour)
+    {
+        std::string file(54, '\0');
+        auto put = [&](size_t at, uint32_t v, int n) {
+            for (int i = 0; i < n; ++i)
+                file[at + i] = static_cast<char>(v >> (8 * i));
+        };
+        const std::string row = std::string{static_cast<char>(colour), static_cast<char>(colour >> 8),
+                                            static_cast<char>(colour >> 16)};
+        const std::string bits = row + row + row + std::string(3, '\0');
+        file[0] = 'B';
+        file[1] = 'M';
+        put(2, 54 + 2 * 12, 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, 3, 4);
+        put(22, 2, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        file += bits + bits;
+        const std::filesystem::path path = m_Folder / (className + ".bmp");
+        std::ofstream(path, std::ios::binary) << file;
+        auto* bitmap = new CShapeBitmap(path.string());
+        bitmap->LoadImage(m_Doc, 1, 0, 1);
+        bitmap->m_strName = className + ".bmp";
+        bitmap->m_strClass = className;
+        auto* entry = new CLibBitmap(bitmap);
+        entry->OwnItem();
+        m_Doc.AddLibBitmap(entry);
+        return bitmap;
     }
 
     CZevDoc& Doc() { return m_Doc; }

@@ -349,6 +349,34 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (p.movie == main)
             tables.m_strDocumentClass = Qualified(p.package, p.name);
 
+    // Library bitmaps exported for script: a BitmapData class each, known
+    // before the timelines' scripts name them.
+    std::vector<As3SymbolClass> bitmapSymbols;
+    for (int i = 0; i < doc.GetLibBitmapCount(); ++i) {
+        CLibBitmap* entry = doc.GetLibBitmap(i);
+        auto* bitmap = entry ? dynamic_cast<CShapeBitmap*>(entry->GetItem()) : nullptr;
+        if (!bitmap || !bitmap->IsExportedForScript(doc))
+            continue;
+        std::string package, name;
+        SplitClassName(bitmap->m_strClass, package, name);
+        if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
+            error = "library bitmap \"" + bitmap->m_strName + "\": the class name \"" + bitmap->m_strClass +
+                    "\" is not a class name";
+            return false;
+        }
+        if (tables.FindSymbolHolder(package, name))
+            continue;
+        LoadGeneratedClass(importer, script, package, name, BitmapClassSource(package, name));
+        if (!messages.texts.empty()) {
+            error = "library bitmap \"" + bitmap->m_strName + "\": " + OneLine(messages.texts.front());
+            return false;
+        }
+        As3SymbolClass symbol;
+        symbol.bitmap = bitmap;
+        symbol.qualifiedName = bitmap->m_strClass;
+        bitmapSymbols.push_back(symbol);
+    }
+
     auto failed = [&](const PlannedTimeline& p) {
         if (int frame = 0; FindFailingFrame(*p.movie, version, frame, error = {})) {
             std::string message = error;
@@ -376,31 +404,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         program.symbols.push_back(symbol);
     }
 
-    // Library bitmaps exported for script: a BitmapData class each.
-    for (int i = 0; i < doc.GetLibBitmapCount(); ++i) {
-        CLibBitmap* entry = doc.GetLibBitmap(i);
-        auto* bitmap = entry ? dynamic_cast<CShapeBitmap*>(entry->GetItem()) : nullptr;
-        if (!bitmap || !bitmap->IsExportedForScript(doc))
-            continue;
-        std::string package, name;
-        SplitClassName(bitmap->m_strClass, package, name);
-        if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
-            error = "library bitmap \"" + bitmap->m_strName + "\": the class name \"" + bitmap->m_strClass +
-                    "\" is not a class name";
-            return false;
-        }
-        if (tables.FindSymbolHolder(package, name))
-            continue;
-        LoadGeneratedClass(importer, script, package, name, BitmapClassSource(package, name));
-        if (!messages.texts.empty()) {
-            error = "library bitmap \"" + bitmap->m_strName + "\": " + OneLine(messages.texts.front());
-            return false;
-        }
-        As3SymbolClass symbol;
-        symbol.bitmap = bitmap;
-        symbol.qualifiedName = bitmap->m_strClass;
-        program.symbols.push_back(symbol);
-    }
+    program.symbols.insert(program.symbols.end(), bitmapSymbols.begin(), bitmapSymbols.end());
 
     CAbcPool pool;
     pool.Reset();

@@ -70,6 +70,11 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     if (writer.m_ErrorShown)
         return 0;
 
+    // Library bitmaps are defined once per export, whatever an earlier
+    // export left on them.
+    for (const As3SymbolClass& symbol : program.symbols)
+        if (symbol.bitmap)
+            symbol.bitmap->m_ExportId = -1;
     CZevMovie* main = doc.GetMovie();
     if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !WriteButtonStates(writer, body, doc, nextId))
