@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +137,42 @@ TEST(As3DocumentClients, DocumentsPlayWithTheirTraces)
         for (const std::string& line : played[i].errors)
             ADD_FAILURE() << cases[i].name << ": " << line.substr(0, 600);
     }
+}
+
+// haxe compiles a program that makes the classes of two movies, one per
+// player version, with the movies as libraries: it reads their ABC blocks.
+TEST(As3DocumentClients, HaxeReadsTheClassesOfTheMovies)
+{
+    auto which = clients::RunProcess({"/bin/sh", "-c", "command -v haxe"}, 10);
+    if (which.exitCode != 0)
+        GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    const std::string haxe = which.out.substr(0, which.out.find('\n'));
+    std::vector<std::string> arguments{haxe};
+    const fs::path folder = clients::ClientOutput("export_as3", "haxe");
+    fs::create_directories(folder);
+    for (const DocumentCase& c : Cases()) {
+        if (c.name != "frame_scripts_stop_and_goto" && c.name != "clip_classes_and_a_document_class")
+            continue;
+        const fs::path out = folder / (c.name + ".swf");
+        std::string messages;
+        std::pair<int, int> middle;
+        ASSERT_TRUE(ExportCase(c, out, messages, middle).ok) << c.name << "\n" << messages;
+        arguments.insert(arguments.end(), {"--swf-lib", out.string()});
+    }
+    std::ofstream(folder / "Probe.hx") << "class Probe {\n"
+                                          "    static function main() {\n"
+                                          "        var timeline:demo_zev.MainTimeline = new demo_zev.MainTimeline();\n"
+                                          "        timeline.gotoAndStop(2);\n"
+                                          "        var ball:Ball = new Ball();\n"
+                                          "        trace(ball.bounce());\n"
+                                          "        var main:Main = null;\n"
+                                          "        var star:shapes.Star = new shapes.Star();\n"
+                                          "    }\n"
+                                          "}\n";
+    arguments.insert(arguments.end(), {"--cwd", folder.string(), "--swf-version", "10", "--main", "Probe", "--swf",
+                                       (folder / "probe.swf").string()});
+    const clients::ProcessResult result = clients::RunProcess(arguments, 120);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
 }  // namespace
