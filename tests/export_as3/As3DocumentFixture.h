@@ -9,7 +9,10 @@
 
 #include "ExportFixture.h"
 #include "document/LibraryItems.h"
+#include "../support/SoundFiles.h"
+#include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/sound/SwfSound.h"
 #include "model/action/ActionKinds.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "platform/Folders.h"
@@ -127,6 +130,32 @@ public:
         entry->OwnItem();
         m_Doc.AddLibBitmap(entry);
         return bitmap;
+    }
+
+    // A library sound of a short WAV file and a binary item holding `text`,
+    // with these classes.
+    CSwfSound* LibrarySound(const std::string& className)
+    {
+        const std::filesystem::path path = m_Folder / (className + ".wav");
+        sound_files::Write(path, sound_files::Wav(1, 11025, 16, sound_files::Bytes(400, 0x10)));
+        auto* sound = new CWavSound(path.string());
+        sound->m_strName = className + ".wav";
+        sound->m_strClass = className;
+        auto* entry = new CLibSound(sound);
+        entry->OwnItem();
+        m_Doc.AddLibSound(entry);
+        return sound;
+    }
+    CSwfBinary* LibraryBinary(const std::string& className, const std::string& text)
+    {
+        const std::filesystem::path path = m_Folder / (className + ".bin");
+        std::ofstream(path, std::ios::binary) << text;
+        auto* item = new CSwfBinary(path.string());
+        item->m_ClassName = className;
+        auto* entry = new CLibBinary(item);
+        entry->OwnItem();
+        m_Doc.AddLibBinary(entry);
+        return item;
     }
 
     CZevDoc& Doc() { return m_Doc; }

@@ -239,6 +239,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         result.skipped = body.m_Skipped;
         return result;
     };
+    // The player refuses an ActionScript 3 movie of more frames.
+    constexpr int kMaxAs3Frames = 16000;
+    if (as3 && body.SwfFrameCount(*main) > kMaxAs3Frames) {
+        result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
+        return result;
+    }
     if (!writer.Begin(result.version))
         return fail("the SWF writer could not start");
     writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));

@@ -82,16 +82,23 @@ std::vector<DocumentCase> Cases()
                                   "trace(hello(), ball.bounce(), getQualifiedClassName(star));\nstop();");
          },
          {"Ball made, frames 2", "Main made", "Main bounce shapes::Star"}},
-        {"library_bitmap_class", 10,
+        {"library_media_classes", 10,
          [](As3Clients& t) {
              t.LibraryBitmap("Pic", 0x3366CC);
+             t.LibrarySound("media.Beep");
+             t.LibraryBinary("Data", "hello world");
+             t.Script(t.Frame(0), "import flash.media.Sound;\nimport flash.utils.ByteArray;\nimport media.Beep;\n"
+                                  "var data:ByteArray = new Data();\n"
+                                  "trace(data.length, data.readUTFBytes(5));\n"
+                                  "var beep:Sound = new Beep();\n"
+                                  "trace(beep is Sound, beep.length > 0);");
              t.Script(t.Frame(0), "import flash.display.BitmapData;\nimport flash.display.Bitmap;\n"
                                   "var picture:BitmapData = new Pic();\n"
                                   "addChild(new Bitmap(picture));\n"
                                   "trace(picture.width, picture.height, picture.getPixel(1, 1).toString(16));\n"
                                   "trace(picture is Pic);\nstop();");
          },
-         {"3 2 3366cc", "true"}},
+         {"11 hello", "true true", "3 2 3366cc", "true"}},
     };
 }
 

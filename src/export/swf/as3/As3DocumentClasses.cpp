@@ -8,11 +8,13 @@
 
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 #include "script/abc/AbcTraits.h"
 #include "script/abc/AbcWriter.h"
@@ -46,6 +48,13 @@ public:
 private:
     platform::MessageSink* m_pPrevious;
 };
+
+// The object of a library entry when it is of that kind.
+template <class T, class Entry>
+T* LibraryItem(Entry* entry)
+{
+    return entry ? dynamic_cast<T*>(entry->GetItem()) : nullptr;
+}
 
 // One message on one line: the compiler's own break into paragraphs.
 std::string OneLine(std::string text)
@@ -148,11 +157,23 @@ std::string TimelineClassSource(const std::string& package, const std::string& n
     return text;
 }
 
-std::string BitmapClassSource(const std::string& package, const std::string& name)
+// The class of a library item: the player class of its kind, over the
+// item's data, which the SymbolClass tag binds to it.
+struct AssetKind {
+    const char* basePackage;
+    const char* baseName;
+    const char* parameters;
+    const char* arguments;
+};
+constexpr AssetKind kBitmapAsset{"flash.display", "BitmapData", "width:int = 0, height:int = 0", "width, height"};
+constexpr AssetKind kSoundAsset{"flash.media", "Sound", "", ""};
+constexpr AssetKind kBinaryAsset{"flash.utils", "ByteArray", "", ""};
+
+std::string AssetClassSource(const std::string& package, const std::string& name, const AssetKind& kind)
 {
-    return "package " + package + " {\r\nimport flash.display.BitmapData;\r\npublic class " + name +
-           " extends BitmapData {\r\npublic function " + name +
-           "(width:int = 0, height:int = 0) { super(width, height); }\r\n}\r\n}\r\n";
+    return "package " + package + " {\r\nimport " + kind.basePackage + "." + kind.baseName + ";\r\npublic class " +
+           name + " extends " + kind.baseName + " {\r\npublic function " + name + "(" + kind.parameters +
+           ") { super(" + kind.arguments + "); }\r\n}\r\n}\r\n";
 }
 
 // Compiles a generated class text into the tables, as a class file would be.
@@ -203,34 +224,25 @@ bool NeedsClass(const CZevMovie& movie)
     return !survey.scripts.empty() || survey.slots > 0;
 }
 
-// The frame script of the timeline that does not compile on its own, with
-// the compiler's message; false when each does. A message that names a line
-// (a syntax error) points at the frame better than one that does not (a
-// class the scratch compile could not find).
-bool FindFailingFrame(const CZevMovie& movie, int version, int& frame, std::string& message)
+// The frame of the timeline whose script, compiled on its own, gives the
+// message the class's compile gave; false when none does (the message is
+// then the class's, not a frame's).
+bool FindFailingFrame(const CZevMovie& movie, int version, const std::string& message, int& frame)
 {
     TimelineSurvey survey;
     movie.AddClassFrameScripts(survey);
-    bool found = false;
     for (const TimelineSurvey::FrameScript& script : survey.scripts) {
         RecordingMessageSink sink;
         std::vector<uint8_t> abc;
         std::string error;
-        if (CompileAs3ScriptBlock(script.text, version, abc, error) || sink.texts.empty())
+        if (CompileAs3ScriptBlock(script.text, version, abc, error))
             continue;
-        for (const std::string& text : sink.texts)
-            if (text.find("Line ") != std::string::npos) {
-                frame = script.frame;
-                message = OneLine(text);
-                return true;
-            }
-        if (!found) {
-            found = true;
+        if (std::find(sink.texts.begin(), sink.texts.end(), message) != sink.texts.end()) {
             frame = script.frame;
-            message = OneLine(sink.texts.front());
+            return true;
         }
     }
-    return found;
+    return false;
 }
 
 }  // namespace
@@ -336,10 +348,17 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (!p.fromFile)
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(p.package, p.name), {}, false});
     for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
-        if (auto* bitmap = doc.GetLibBitmap(i) ? dynamic_cast<CShapeBitmap*>(doc.GetLibBitmap(i)->GetItem()) : nullptr;
+        if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i));
             bitmap && bitmap->IsExportedForScript(doc))
-            script.libraryClasses.push_back(
-                {ScriptLibraryClass::Bitmap, bitmap->m_strClass, "flash.display.BitmapData", false});
+            script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, bitmap->m_strClass, "flash.display.BitmapData"});
+    for (int i = 0; i < doc.GetLibSoundCount(); ++i)
+        if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i));
+            sound && sound->IsExportedForScript(doc))
+            script.libraryClasses.push_back({ScriptLibraryClass::Sound, sound->m_strClass, "flash.media.Sound"});
+    for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
+        if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i));
+            binary && binary->IsExportedForScript(doc))
+            script.libraryClasses.push_back({ScriptLibraryClass::Binary, binary->m_ClassName, "flash.utils.ByteArray"});
     for (const PlannedTimeline& p : plans) {
         script.classTimelines[Qualified(p.package, p.name)] = p.movie;
         if (p.movie == main)
@@ -349,43 +368,62 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (p.movie == main)
             tables.m_strDocumentClass = Qualified(p.package, p.name);
 
-    // Library bitmaps exported for script: a BitmapData class each, known
-    // before the timelines' scripts name them.
-    std::vector<As3SymbolClass> bitmapSymbols;
-    for (int i = 0; i < doc.GetLibBitmapCount(); ++i) {
-        CLibBitmap* entry = doc.GetLibBitmap(i);
-        auto* bitmap = entry ? dynamic_cast<CShapeBitmap*>(entry->GetItem()) : nullptr;
-        if (!bitmap || !bitmap->IsExportedForScript(doc))
-            continue;
+    // Library media exported for script: a class each over the player
+    // class of its kind, known before the timelines' scripts name them.
+    std::vector<As3SymbolClass> assetSymbols;
+    auto addAsset = [&](const std::string& what, const std::string& qualified, const AssetKind& kind,
+                        As3SymbolClass symbol) {
         std::string package, name;
-        SplitClassName(bitmap->m_strClass, package, name);
+        SplitClassName(qualified, package, name);
         if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
-            error = "library bitmap \"" + bitmap->m_strName + "\": the class name \"" + bitmap->m_strClass +
-                    "\" is not a class name";
+            error = what + ": the class name \"" + qualified + "\" is not a class name";
             return false;
         }
         if (tables.FindSymbolHolder(package, name))
-            continue;
-        LoadGeneratedClass(importer, script, package, name, BitmapClassSource(package, name));
+            return true;
+        LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
         if (!messages.texts.empty()) {
-            error = "library bitmap \"" + bitmap->m_strName + "\": " + OneLine(messages.texts.front());
+            error = what + ": " + OneLine(messages.texts.front());
             return false;
         }
-        As3SymbolClass symbol;
-        symbol.bitmap = bitmap;
-        symbol.qualifiedName = bitmap->m_strClass;
-        bitmapSymbols.push_back(symbol);
-    }
+        symbol.qualifiedName = qualified;
+        assetSymbols.push_back(symbol);
+        return true;
+    };
+    for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
+        if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i));
+            bitmap && bitmap->IsExportedForScript(doc)) {
+            As3SymbolClass symbol;
+            symbol.bitmap = bitmap;
+            if (!addAsset("library bitmap \"" + bitmap->m_strName + "\"", bitmap->m_strClass, kBitmapAsset, symbol))
+                return false;
+        }
+    for (int i = 0; i < doc.GetLibSoundCount(); ++i)
+        if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i));
+            sound && sound->IsExportedForScript(doc)) {
+            As3SymbolClass symbol;
+            symbol.sound = sound;
+            if (!addAsset("library sound \"" + sound->m_strName + "\"", sound->m_strClass, kSoundAsset, symbol))
+                return false;
+        }
+    for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
+        if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i));
+            binary && binary->IsExportedForScript(doc)) {
+            As3SymbolClass symbol;
+            symbol.binary = binary;
+            if (!addAsset("library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
+                          kBinaryAsset, symbol))
+                return false;
+        }
 
     auto failed = [&](const PlannedTimeline& p) {
-        if (int frame = 0; FindFailingFrame(*p.movie, version, frame, error = {})) {
-            std::string message = error;
-            error = "frame " + std::to_string(frame + 1) + " of " + p.where + ": " + message;
-            return true;
-        }
-        error = p.where + (p.fromFile ? " (class file " + p.name + ".as)" : std::string()) + ": " +
-                (messages.texts.empty() ? std::string("the class could not be compiled")
-                                        : OneLine(messages.texts.front()));
+        const std::string message =
+            messages.texts.empty() ? std::string("the class could not be compiled") : messages.texts.front();
+        if (int frame = 0; !p.fromFile && FindFailingFrame(*p.movie, version, message, frame))
+            error = "frame " + std::to_string(frame + 1) + " of " + p.where + ": " + OneLine(message);
+        else
+            error = p.where + (p.fromFile ? " (class file " + p.name + ".as)" : std::string()) + ": " +
+                    OneLine(message);
         return true;
     };
     for (const PlannedTimeline& p : plans) {
@@ -404,7 +442,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         program.symbols.push_back(symbol);
     }
 
-    program.symbols.insert(program.symbols.end(), bitmapSymbols.begin(), bitmapSymbols.end());
+    program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
 
     CAbcPool pool;
     pool.Reset();

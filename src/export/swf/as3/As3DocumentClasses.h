@@ -8,14 +8,18 @@
 #include <vector>
 
 class CShapeBitmap;
+class CSwfBinary;
+class CSwfSound;
 class CZevDoc;
 class CZevMovie;
 
 // A SWF character bound to a class of the block: a timeline (the main movie
-// is character 0) or a library bitmap.
+// is character 0) or a library bitmap, sound or binary data item.
 struct As3SymbolClass {
     CZevMovie* movie = nullptr;
     CShapeBitmap* bitmap = nullptr;
+    CSwfSound* sound = nullptr;
+    CSwfBinary* binary = nullptr;
     // Package-qualified, as the SymbolClass tag names it.
     std::string qualifiedName;
     // The class comes from a class file on the class paths.

@@ -6,10 +6,13 @@
 
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "export/swf/BinaryDataTags.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/as3/As3DocumentClasses.h"
 #include "format/swf/ExportSwf.h"
+#include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/sound/SwfSound.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
@@ -70,19 +73,31 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     if (writer.m_ErrorShown)
         return 0;
 
-    // Library bitmaps are defined once per export, whatever an earlier
+    // Library media are defined once per export, whatever an earlier
     // export left on them.
-    for (const As3SymbolClass& symbol : program.symbols)
+    for (const As3SymbolClass& symbol : program.symbols) {
         if (symbol.bitmap)
             symbol.bitmap->m_ExportId = -1;
+        if (symbol.sound)
+            symbol.sound->m_nExportId = -1;
+    }
     CZevMovie* main = doc.GetMovie();
     if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !WriteButtonStates(writer, body, doc, nextId))
         return 0;
-    // A bitmap class needs its bitmap whether the stage shows it or not.
-    for (const As3SymbolClass& symbol : program.symbols)
+    // A media class needs its data whether the stage uses it or not.
+    std::vector<CSwfBinary*> binaries;
+    for (const As3SymbolClass& symbol : program.symbols) {
         if (symbol.bitmap && symbol.bitmap->m_ExportId <= 0 && !body.ExportBitmap(++nextId, symbol.bitmap))
             return 0;
+        if (symbol.sound && symbol.sound->m_nExportId <= 0 && !body.ExportSound(++nextId, symbol.sound, false))
+            return 0;
+        if (symbol.binary)
+            binaries.push_back(symbol.binary);
+    }
+    WriteLibraryBinaryData(writer, doc, binaries, nextId);
+    if (writer.m_ErrorShown)
+        return 0;
 
     std::vector<std::pair<int, std::string>> entries;
     for (const As3SymbolClass& symbol : program.symbols) {
@@ -93,6 +108,10 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
             id = symbol.movie->GetSwfCharacterId();
         else if (symbol.bitmap && symbol.bitmap->m_ExportId > 0)
             id = symbol.bitmap->m_ExportId;
+        else if (symbol.sound && CSwfMovieWriter::DefinedSoundId(symbol.sound) > 0)
+            id = CSwfMovieWriter::DefinedSoundId(symbol.sound);
+        else if (symbol.binary && symbol.binary->m_ExportId > 0)
+            id = symbol.binary->m_ExportId;
         // A timeline the export never wrote has no character to bind.
         if (id >= 0)
             entries.emplace_back(id & 0xFFFF, symbol.qualifiedName);
