@@ -87,16 +87,6 @@ public:
         Main().GetKeyFrame(k)->AddShape(record);
         return field;
     }
-    template <class Record>
-    Record* Place(CShapeParent* definition, int k, float x, float y)
-    {
-        auto* record = new Record;
-        record->SetShape(definition);
-        record->m_X = x;
-        record->m_Y = y;
-        Main().GetKeyFrame(k)->AddShape(record);
-        return record;
-    }
 
     // A library bitmap of 3 x 2 pixels of one colour (0xRRGGBB) whose class
     // is `className`.

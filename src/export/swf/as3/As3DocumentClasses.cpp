@@ -176,6 +176,36 @@ std::string AssetClassSource(const std::string& package, const std::string& name
            ") { super(" + kind.arguments + "); }\r\n}\r\n}\r\n";
 }
 
+// A library item exported for script: how a message names it, its class
+// and the player class it extends.
+struct LibraryAsset {
+    std::string what;
+    std::string className;
+    const AssetKind* kind;
+    ScriptLibraryClass::Kind scriptKind;
+    As3SymbolClass symbol;
+};
+
+// The document's library bitmaps, sounds and binary items exported for
+// script, in that order.
+std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
+{
+    std::vector<LibraryAsset> assets;
+    for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
+        if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i)); bitmap && bitmap->IsExportedForScript(doc))
+            assets.push_back({"library bitmap \"" + bitmap->m_strName + "\"", bitmap->m_strClass, &kBitmapAsset,
+                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap}});
+    for (int i = 0; i < doc.GetLibSoundCount(); ++i)
+        if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i)); sound && sound->IsExportedForScript(doc))
+            assets.push_back({"library sound \"" + sound->m_strName + "\"", sound->m_strClass, &kSoundAsset,
+                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound}});
+    for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
+        if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i)); binary && binary->IsExportedForScript(doc))
+            assets.push_back({"library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
+                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary}});
+    return assets;
+}
+
 // Compiles a generated class text into the tables, as a class file would be.
 void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const std::string& packageName,
                         const std::string& className, const std::string& source)
@@ -347,18 +377,10 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const PlannedTimeline& p : plans)
         if (!p.fromFile)
             script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(p.package, p.name), {}, false});
-    for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
-        if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i));
-            bitmap && bitmap->IsExportedForScript(doc))
-            script.libraryClasses.push_back({ScriptLibraryClass::Bitmap, bitmap->m_strClass, "flash.display.BitmapData"});
-    for (int i = 0; i < doc.GetLibSoundCount(); ++i)
-        if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i));
-            sound && sound->IsExportedForScript(doc))
-            script.libraryClasses.push_back({ScriptLibraryClass::Sound, sound->m_strClass, "flash.media.Sound"});
-    for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
-        if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i));
-            binary && binary->IsExportedForScript(doc))
-            script.libraryClasses.push_back({ScriptLibraryClass::Binary, binary->m_ClassName, "flash.utils.ByteArray"});
+    const std::vector<LibraryAsset> assets = LibraryAssets(doc);
+    for (const LibraryAsset& asset : assets)
+        script.libraryClasses.push_back({asset.scriptKind, asset.className,
+                                         std::string(asset.kind->basePackage) + "." + asset.kind->baseName, false});
     for (const PlannedTimeline& p : plans) {
         script.classTimelines[Qualified(p.package, p.name)] = p.movie;
         if (p.movie == main)
@@ -390,31 +412,9 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         assetSymbols.push_back(symbol);
         return true;
     };
-    for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
-        if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i));
-            bitmap && bitmap->IsExportedForScript(doc)) {
-            As3SymbolClass symbol;
-            symbol.bitmap = bitmap;
-            if (!addAsset("library bitmap \"" + bitmap->m_strName + "\"", bitmap->m_strClass, kBitmapAsset, symbol))
-                return false;
-        }
-    for (int i = 0; i < doc.GetLibSoundCount(); ++i)
-        if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i));
-            sound && sound->IsExportedForScript(doc)) {
-            As3SymbolClass symbol;
-            symbol.sound = sound;
-            if (!addAsset("library sound \"" + sound->m_strName + "\"", sound->m_strClass, kSoundAsset, symbol))
-                return false;
-        }
-    for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
-        if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i));
-            binary && binary->IsExportedForScript(doc)) {
-            As3SymbolClass symbol;
-            symbol.binary = binary;
-            if (!addAsset("library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
-                          kBinaryAsset, symbol))
-                return false;
-        }
+    for (const LibraryAsset& asset : assets)
+        if (!addAsset(asset.what, asset.className, *asset.kind, asset.symbol))
+            return false;
 
     auto failed = [&](const PlannedTimeline& p) {
         const std::string message =
