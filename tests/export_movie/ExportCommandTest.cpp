@@ -84,16 +84,12 @@ TEST_F(ExportCommand, AFailureLeavesTheDestinationAsItWas)
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_EQ(ReadAll(m_Out), before);
 
-    // A document set to an ActionScript 3 player.
-    std::string text = ReadAll(PELLWICK_TEST_DATA "/document/minimal.zev");
-    const size_t at = text.find("$fv$\r\n-2");
-    ASSERT_NE(at, std::string::npos);
-    text.replace(at, 8, "$fv$\r\n9");
-    WriteAll(m_Folder / "as3.zev", text);
-    ProgramRun as3 = Export((m_Folder / "as3.zev").string(), m_Out);
+    // A document set to an ActionScript 3 player whose frame script does
+    // not compile.
+    ProgramRun as3 = Export(PELLWICK_TEST_DATA "/as3doc/broken9.zev", m_Out);
     EXPECT_NE(as3.exitCode, 0);
     EXPECT_NE(as3.out.find("player version 9"), std::string::npos) << as3.out;
-    EXPECT_NE(as3.err.find("ActionScript 3"), std::string::npos) << as3.err;
+    EXPECT_NE(as3.err.find("frame 2 of the main timeline"), std::string::npos) << as3.err;
     EXPECT_EQ(ReadAll(m_Out), before);
 
     // A stage wider than a SWF frame can hold.

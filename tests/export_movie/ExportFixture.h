@@ -66,6 +66,18 @@ protected:
         return clip;
     }
 
+    // A record of `definition` at (x, y) in key frame k of the main movie.
+    template <class Record>
+    Record* Place(CShapeParent* definition, int k, float x, float y)
+    {
+        auto* record = new Record;
+        record->SetShape(definition);
+        record->m_X = x;
+        record->m_Y = y;
+        m_Doc.GetKeyFrame(k)->AddShape(record);
+        return record;
+    }
+
     // A visible closed shape definition of `movie`.
     NSidedShape* Definition(CZevMovie& movie, const char* name)
     {

@@ -48,16 +48,6 @@ protected:
             first = false;
         }
     }
-    template <class Record>
-    Record* Place(CShapeParent* definition, int k, float x, float y)
-    {
-        auto* record = new Record;
-        record->SetShape(definition);
-        record->m_X = x;
-        record->m_Y = y;
-        m_Doc.GetKeyFrame(k)->AddShape(record);
-        return record;
-    }
     swf_read::Movie Export()
     {
         SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), {});

@@ -455,13 +455,13 @@ int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextI
     plan.charId = ++nextId;
     if (!defs)
         return 1;
-    WriteDefineButton2(m_Writer, plan.charId, *states, hitId, plan.depth.depth, 0, 0, 1);
+    WriteDefineButton2(m_Writer, plan.charId, *states, hitId, plan.depth.depth, 0, 0, m_As3 ? 0 : 1);
     std::vector<CAction*> actions;
     for (int i = 0; i < d.GetActionCount(); ++i)
         actions.push_back(d.GetActionAt(i));
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
     scripts.SetWhere("button \"" + d.Name() + "\", mouse events");
-    if (!scripts.WriteButtonActions(actions))
+    if (!m_As3 && !scripts.WriteButtonActions(actions))
         return 0;
     m_Writer.CloseTag();
     const int upId = DefinedSoundId(d.GetUpSound()), overId = DefinedSoundId(d.GetOverSound());
@@ -721,7 +721,7 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
         std::string instance = plan.instanceName;
         CTweenPlacement placed(&t, marks.placements);
         CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
-        placed.m_ClipScripts = &scripts;
+        placed.m_ClipScripts = m_As3 ? nullptr : &scripts;
         const bool v3 = d.GetFilterEffectV8Count() > 0 || d.GetBlendMode() >= 2 || placed.GetCacheAsBitmap();
         SwfPlacedObject* o = &placed;
         const int id = plan.charId;
@@ -779,7 +779,7 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
             CheckPlacementReach(m_Writer, name, m.TranslateX, m.TranslateY);
             PlaceScrollBar(marks, plan, code, m.TranslateX, m.TranslateY, ratio);
         }
-        if (plan.define[static_cast<size_t>(s)] == 3 && t.IsSwfTween())
+        if (plan.define[static_cast<size_t>(s)] == 3 && t.IsSwfTween() && !m_As3)
             WritePlacedFileLoader(d, plan.instanceName);
     }
     ++marks.placements;

@@ -7,6 +7,8 @@
 #include "export/swf/FontTags.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
+#include "export/swf/as3/As3DocumentClasses.h"
+#include "export/swf/as3/As3MovieTags.h"
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/action/Action.h"
@@ -213,11 +215,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             result.reason = platform::LoadString(needed == 7 ? IDS_REASON_FLASH7_SCRIPT : IDS_REASON_FLASH6_SCRIPT);
         }
     }
-    if (result.version > 8) {
-        result.problem = "player version " + std::to_string(result.version) +
-                         " needs an ActionScript 3 export, which cannot be written yet";
-        return result;
-    }
+    // Player 9 and later play ActionScript 3 movies only.
+    const bool as3 = result.version > 8;
     // The frame rectangle holds signed twips of at most 31 bits.
     constexpr unsigned kMaxStagePixels = 0x3FFFFFFF / 20;
     if (doc.m_MovieWidth > kMaxStagePixels || doc.m_MovieHeight > kMaxStagePixels) {
@@ -228,12 +227,18 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     TargetVersionScope target(doc, result.version);
     ResetExportMarks(doc);
     InstallMediaWriters(doc);
+    // The classes compile before anything is written: a script that does
+    // not compile leaves the destination as it was.
+    As3DocumentProgram program;
+    if (as3 && !BuildAs3Program(doc, result.version, program, result.problem))
+        return result;
 
     CExportSwf& writer = doc.GetSwfWriter();
     writer.SetDocument(&doc.GetSwfDocument());
     writer.m_ErrorShown = 0;
     CSwfMovieWriter body(doc, writer);
     body.m_TracePrelude = options.tracePrelude;
+    body.m_As3 = as3;
     body.m_Progress = options.progress;
     // The stage's top left, as the stage view draws it.
     body.m_OriginX = (304 - static_cast<int>(doc.m_MovieWidth / 2)) * 20;
@@ -246,6 +251,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         result.skipped = body.m_Skipped;
         return result;
     };
+    // The player refuses an ActionScript 3 movie of more frames.
+    constexpr int kMaxAs3Frames = 16000;
+    if (as3 && body.SwfFrameCount(*main) > kMaxAs3Frames) {
+        result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
+        return result;
+    }
     if (!writer.Begin(result.version))
         return fail("the SWF writer could not start");
     writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));
@@ -253,15 +264,20 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     writer.WriteFrameCount(body.SwfFrameCount(*main));
     if (result.version >= 8)
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
-                                              doc.m_MetadataDescription, false);
+                                              doc.m_MetadataDescription, as3);
     writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
 
     int nextId = 0;
     doc.ClearExportCounters();
-    if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
-        return fail("a movie clip could not be written");
-    // The names must be known before the main timeline's first frame runs.
-    WriteExportAssets(writer, doc, {});
+    if (as3) {
+        if (!WriteAs3DocumentTags(writer, body, doc, program, nextId) || writer.m_ErrorShown)
+            return fail("the classes and clips could not be written");
+    } else {
+        if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
+            return fail("a movie clip could not be written");
+        // The names must be known before the main timeline's first frame runs.
+        WriteExportAssets(writer, doc, {});
+    }
     if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.m_ErrorShown)
         return fail("the main movie could not be written");
     writer.WriteEndTag();

@@ -251,18 +251,18 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         frame->GetName(label);
         if (!label.empty() && controls && (slot.key || outputsOnly))
             m_Writer.WriteFrameLabel(label);
-        if (isMain && n == 0 && m_TracePrelude && controls && !preloader) {
+        if (isMain && n == 0 && m_TracePrelude && !m_As3 && controls && !preloader) {
             m_Writer.BeginDoAction();
             WriteGlobalTracePrelude(m_Writer);
             m_Writer.EndActionTag();
         }
-        if (isMain && n == 0 && !preloader && controls && UsesComponentLibrary(movie)) {
+        if (isMain && n == 0 && !preloader && controls && !m_As3 && UsesComponentLibrary(movie)) {
             // The built-in component classes, ahead of every frame script.
             m_Writer.BeginDoAction();
             m_Writer.MergeComponentMovies((platform::ProgramFolder() / "Bin").string());
             m_Writer.EndActionTag();
         }
-        if (std::string videoScript; slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
+        if (std::string videoScript; !m_As3 && slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
             if (controls)
                 m_Writer.BeginDoAction();
             if (!scripts.CompileScriptText(videoScript))
@@ -283,7 +283,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             n == 0 && !spriteScript.empty() && (slot.key || outputsOnly) &&
             std::none_of(actions.begin(), actions.end(),
                          [](const CAction* a) { return a && CSwfActionWriter::IsFrameScript(*a); });
-        if (controls && (!actions.empty() || carriesScript)) {
+        if (controls && !m_As3 && (!actions.empty() || carriesScript)) {
             m_Writer.BeginDoAction();
             scripts.SetWhere("key frame " + std::to_string(n + 1) +
                              (sprite ? " of movie clip \"" + sprite->Name() + "\"" : std::string(" of the main movie")));
@@ -294,7 +294,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
         if ((slot.key || outputsOnly) && !WriteFrameSound(movie, *frame, nextId, pass, writeMedia))
             return Failed();
         const int single = outputsOnly ? frameCount : movie.GetKeyFrameCount();
-        if (isMain && n == 0 && single == 1 && m_Doc.m_StopSingleKeyFrame)
+        if (isMain && n == 0 && single == 1 && m_Doc.m_StopSingleKeyFrame && !m_As3)
             WriteStopAction(controls);
         if (m_Writer.m_ErrorShown)
             return Failed();
@@ -339,7 +339,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
                     return Failed();
                 }
             }
-            if (isMain && n == 0 && s == 0 && !preloader && !WriteInitClips(movie))
+            if (isMain && n == 0 && s == 0 && !preloader && !m_As3 && !WriteInitClips(movie))
                 return movie.DeleteTweenShapes(), Failed();
             if (controls) {
                 m_Writer.WriteShowFrame();
@@ -359,7 +359,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     }
 
     if (isMain && controls) {
-        if (frameCount == 1 && m_Doc.m_PadSingleFrame && !preloader) {
+        if (frameCount == 1 && m_Doc.m_PadSingleFrame && !preloader && !m_As3) {
             m_Writer.WriteShowFrame();
             WriteStopAction(true);
             m_Writer.WriteShowFrame();
@@ -519,7 +519,9 @@ int CSwfMovieWriter::ExportAllSprites(CZevMovie& movie, int& nextId, int a, int 
         const bool shapeList = list == &movie.m_ShapeParents;
         for (int i = 0; i < list->GetSize(); ++i) {
             CShapeParent* s = list->GetAt(i);
-            if (!s || !s->IsSprite() || s->GetMotionScriptEffectCount() > 0)
+            // An ActionScript 3 movie writes a motion-script clip as a plain
+            // clip until its effect classes exist.
+            if (!s || !s->IsSprite() || (s->GetMotionScriptEffectCount() > 0 && !m_As3))
                 continue;
             if (shapeList && m_Doc.IsAS3() && (s->IsFlvSprite() || s->IsButton()))
                 continue;

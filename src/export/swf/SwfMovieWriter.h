@@ -87,6 +87,9 @@ public:
 
     // Options of the run.
     bool m_TracePrelude = false;
+    // An ActionScript 3 movie: its script lives in the DoABC block, so no
+    // body writes actions, init actions, button actions or clip events.
+    bool m_As3 = false;
     // Main-movie frame f of n written.
     std::function<void(int, int)> m_Progress;
     // Objects and tags this export leaves out, by kind, for the report.

@@ -79,7 +79,11 @@ void CZevMovie::AddClassInstanceSlots(CClassTimelineBuilder& builder) const
             package = "flash.display";
             type = "MovieClip";
         }
-        if (p->IsSprite()) {
+        // A button is placed as the player's button, whatever its states.
+        if (p->IsButton()) {
+            package = "flash.display";
+            type = "SimpleButton";
+        } else if (p->IsSprite()) {
             const CZevMovie* movie = p->GetMovie();
             if (movie && !movie->m_ClassName.empty()) {
                 const size_t dot = movie->m_ClassName.rfind('.');

@@ -121,16 +121,6 @@ protected:
         if (!Have("compare"))
             GTEST_SKIP() << "compare (imagemagick) is not installed";
     }
-    template <class Record>
-    Record* Place(CShapeParent* definition, int k, float x, float y)
-    {
-        auto* record = new Record;
-        record->SetShape(definition);
-        record->m_X = x;
-        record->m_Y = y;
-        m_Doc.GetKeyFrame(k)->AddShape(record);
-        return record;
-    }
     // A frame to hold: key frame, step, SWF frame index, least PSNR. With
     // `nextStep`, the player's picture must also match our drawing of that
     // step of the same key frame worse than its own: a frame off is seen.

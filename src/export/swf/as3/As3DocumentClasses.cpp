@@ -1,0 +1,461 @@
+#include "export/swf/as3/As3DocumentClasses.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "document/LibraryItems.h"
+#include "document/ZevDoc.h"
+#include "model/binary/SwfBinary.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/movie/ClassTimeline.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
+#include "platform/Messages.h"
+#include "script/abc/AbcTraits.h"
+#include "script/abc/AbcWriter.h"
+#include "script/as3/As3Movie.h"
+#include "script/as3/As3Tables.h"
+#include "script/as3/GeneratedPackages.h"
+#include "script/as3/PackageFile.h"
+#include "script/as3/ScopeRecords.h"
+#include "script/as3/SymbolHolder.h"
+#include "script/compiler/ScriptDocument.h"
+
+namespace {
+
+constexpr const char* kInstancePackage = "zq.instances";
+
+// Keeps the texts of the messages the compiler shows while it runs: an
+// export reports them itself, with the object they belong to.
+class RecordingMessageSink : public platform::MessageSink {
+public:
+    RecordingMessageSink() : m_pPrevious(platform::SetMessageSink(this)) {}
+    ~RecordingMessageSink() override { platform::SetMessageSink(m_pPrevious); }
+    RecordingMessageSink(const RecordingMessageSink&) = delete;
+    RecordingMessageSink& operator=(const RecordingMessageSink&) = delete;
+    int Show(const platform::MessageRequest& request) override
+    {
+        texts.push_back(request.text);
+        return platform::DefaultAnswer(request.flags);
+    }
+    std::vector<std::string> texts;
+
+private:
+    platform::MessageSink* m_pPrevious;
+};
+
+// The object of a library entry when it is of that kind.
+template <class T, class Entry>
+T* LibraryItem(Entry* entry)
+{
+    return entry ? dynamic_cast<T*>(entry->GetItem()) : nullptr;
+}
+
+// One message on one line: the compiler's own break into paragraphs.
+std::string OneLine(std::string text)
+{
+    std::string out;
+    bool gap = false;
+    for (char c : text) {
+        if (c == '\r' || c == '\n') {
+            gap = !out.empty();
+            continue;
+        }
+        if (gap) {
+            out += "; ";
+            gap = false;
+        }
+        out += c;
+    }
+    return out;
+}
+
+void SplitClassName(const std::string& qualified, std::string& package, std::string& name)
+{
+    const size_t dot = qualified.rfind('.');
+    package = dot == std::string::npos ? std::string() : qualified.substr(0, dot);
+    name = dot == std::string::npos ? qualified : qualified.substr(dot + 1);
+}
+
+std::string Qualified(const std::string& package, const std::string& name)
+{
+    return package.empty() ? name : package + "." + name;
+}
+
+// A name the language accepts, made of the text's letters and digits.
+std::string IdentifierFrom(const std::string& text)
+{
+    std::string name;
+    for (char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '_' || c == '$')
+            name += c;
+    }
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
+        name = "_" + name;
+    return name;
+}
+
+// What a timeline gives its class, gathered without compiling anything.
+class TimelineSurvey : public CClassTimelineBuilder {
+public:
+    struct FrameScript {
+        int frame;
+        std::string text;
+    };
+    void AddFrameScript(int frameIndex, const std::string&, const std::string& text) override
+    {
+        scripts.push_back({frameIndex, text});
+    }
+    void AddInstanceSlot(const std::string&, const std::string&, const std::string&) override { ++slots; }
+    int GetMethodCount() const override { return 0; }
+    void AddFunctionMethods(int) override {}
+
+    std::vector<FrameScript> scripts;
+    int slots = 0;
+};
+
+// The script document an export compiles for: the document's timelines
+// answer for the classes linked to them, its library items for their
+// classes.
+class ExportScriptDocument : public SimpleScriptDocument {
+public:
+    explicit ExportScriptDocument(int version) : SimpleScriptDocument(version) { exportPlayerVersion = version; }
+};
+
+// A timeline class nobody wrote: a dynamic movie clip whose frame scripts,
+// slots and functions come from its timeline when it compiles.
+class CTimelineClassFile : public CPackageFile {
+public:
+    CTimelineClassFile(CSymbolHolder* holder, CPackageAS3* package, std::string className, std::string source)
+        : CPackageFile(holder, package, std::move(className)), m_Source(std::move(source))
+    {
+    }
+    bool LoadSource(const ScriptDocument*, std::string& text) override
+    {
+        text = m_Source;
+        return true;
+    }
+
+private:
+    std::string m_Source;
+};
+
+std::string TimelineClassSource(const std::string& package, const std::string& name, const std::string& basePackage,
+                                const std::string& baseName)
+{
+    std::string text = "package " + package + " {\r\n";
+    if (!basePackage.empty())
+        text += "import " + basePackage + "." + baseName + ";\r\n";
+    text += "public dynamic class " + name + " extends " + baseName + " {\r\n";
+    text += "public function " + name + "() { super(); }\r\n}\r\n}\r\n";
+    return text;
+}
+
+// The class of a library item: the player class of its kind, over the
+// item's data, which the SymbolClass tag binds to it.
+struct AssetKind {
+    const char* basePackage;
+    const char* baseName;
+    const char* parameters;
+    const char* arguments;
+};
+constexpr AssetKind kBitmapAsset{"flash.display", "BitmapData", "width:int = 0, height:int = 0", "width, height"};
+constexpr AssetKind kSoundAsset{"flash.media", "Sound", "", ""};
+constexpr AssetKind kBinaryAsset{"flash.utils", "ByteArray", "", ""};
+
+std::string AssetClassSource(const std::string& package, const std::string& name, const AssetKind& kind)
+{
+    return "package " + package + " {\r\nimport " + kind.basePackage + "." + kind.baseName + ";\r\npublic class " +
+           name + " extends " + kind.baseName + " {\r\npublic function " + name + "(" + kind.parameters +
+           ") { super(" + kind.arguments + "); }\r\n}\r\n}\r\n";
+}
+
+// A library item exported for script: how a message names it, its class
+// and the player class it extends.
+struct LibraryAsset {
+    std::string what;
+    std::string className;
+    const AssetKind* kind;
+    ScriptLibraryClass::Kind scriptKind;
+    As3SymbolClass symbol;
+};
+
+// The document's library bitmaps, sounds and binary items exported for
+// script, in that order.
+std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
+{
+    std::vector<LibraryAsset> assets;
+    for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
+        if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i)); bitmap && bitmap->IsExportedForScript(doc))
+            assets.push_back({"library bitmap \"" + bitmap->m_strName + "\"", bitmap->m_strClass, &kBitmapAsset,
+                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap}});
+    for (int i = 0; i < doc.GetLibSoundCount(); ++i)
+        if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i)); sound && sound->IsExportedForScript(doc))
+            assets.push_back({"library sound \"" + sound->m_strName + "\"", sound->m_strClass, &kSoundAsset,
+                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound}});
+    for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
+        if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i)); binary && binary->IsExportedForScript(doc))
+            assets.push_back({"library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
+                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary}});
+    return assets;
+}
+
+// Compiles a generated class text into the tables, as a class file would be.
+void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const std::string& packageName,
+                        const std::string& className, const std::string& source)
+{
+    CAs3Tables& tables = *document.GetAs3Tables();
+    std::vector<std::string> parts;
+    if (!packageName.empty())
+        CPackageImport(packageName, className, 0).SplitName(parts);
+    CPackageAS3* package = tables.FindPackageAS3(parts);
+    if (!package) {
+        package = tables.AddPackageAS3(std::make_unique<CPackageAS3>(parts));
+        package->GetName(package->m_Name);
+    } else if (package->HasClass(className)) {
+        return;
+    }
+    auto owned = std::make_unique<CSymbolHolder>();
+    owned->m_bPackageClass = 1;
+    owned->m_DeclaredClassName = className;
+    owned->m_ClassName = className;
+    owned->m_PackageName = package->m_Name;
+    CSymbolHolder* holder = tables.AddSymbolHolder(std::move(owned));
+    auto ownedFile = std::make_unique<CTimelineClassFile>(holder, package, className, source);
+    CPackageFile* file = ownedFile.get();
+    package->AddClass(std::move(ownedFile));
+    importer.GetSymbolHolder()->AddPackageFile(file);
+    holder->AddPackageFile(file);
+    holder->SetClassHierarchy(
+        tables.AddClassHierarchy(std::make_unique<CClassHierarchy>(holder, className, package->m_Name, "", "")));
+    file->Compile(&document, 1);
+}
+
+struct PlannedTimeline {
+    CZevMovie* movie = nullptr;
+    // How the user knows it: "the main timeline" or the clip's name.
+    std::string where;
+    std::string package, name;
+    std::string basePackage = "flash.display", baseName = "MovieClip";
+    bool fromFile = false;
+};
+
+bool NeedsClass(const CZevMovie& movie)
+{
+    TimelineSurvey survey;
+    movie.AddClassFrameScripts(survey);
+    movie.AddClassInstanceSlots(survey);
+    return !survey.scripts.empty() || survey.slots > 0;
+}
+
+// The frame of the timeline whose script, compiled on its own, gives the
+// message the class's compile gave; false when none does (the message is
+// then the class's, not a frame's).
+bool FindFailingFrame(const CZevMovie& movie, int version, const std::string& message, int& frame)
+{
+    TimelineSurvey survey;
+    movie.AddClassFrameScripts(survey);
+    for (const TimelineSurvey::FrameScript& script : survey.scripts) {
+        RecordingMessageSink sink;
+        std::vector<uint8_t> abc;
+        std::string error;
+        if (CompileAs3ScriptBlock(script.text, version, abc, error))
+            continue;
+        if (std::find(sink.texts.begin(), sink.texts.end(), message) != sink.texts.end()) {
+            frame = script.frame;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string As3DocumentPackage(const CZevDoc& doc)
+{
+    std::string package;
+    for (char c : doc.m_MovieTitle) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '_' || c == '$')
+            package += c;
+    }
+    if (!package.empty() && std::isdigit(static_cast<unsigned char>(package[0])))
+        package = "_" + package;
+    return package;
+}
+
+bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error)
+{
+    program = {};
+    CZevMovie* main = doc.GetMovie();
+    if (!main) {
+        error = "the document has no movie";
+        return false;
+    }
+    ExportScriptDocument script(version);
+    CAs3Tables& tables = *script.GetAs3Tables();
+    tables.m_nSwfVersion = version;
+    script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
+    const std::string documentPackage = As3DocumentPackage(doc);
+
+    // Which timelines get a class: the main movie's (the document class
+    // when it names one), every library clip's with a class name, and every
+    // clip whose timeline has frame scripts or named instances.
+    std::vector<PlannedTimeline> plans;
+    std::set<std::string> taken;
+    auto plan = [&](CZevMovie& movie, const std::string& proposed, const std::string& where) {
+        for (const PlannedTimeline& p : plans)
+            if (p.movie == &movie)
+                return;
+        PlannedTimeline p;
+        p.movie = &movie;
+        p.where = where;
+        if (!movie.m_ClassName.empty()) {
+            SplitClassName(movie.m_ClassName, p.package, p.name);
+            if (!generated::IsDottedName(p.package) || !generated::IsIdentifier(p.name)) {
+                error = where + ": the class name \"" + movie.m_ClassName + "\" is not a class name";
+                return;
+            }
+            // Among timelines that share a class name the first keeps it.
+            if (!taken.insert(movie.m_ClassName).second)
+                p.name.clear();
+        }
+        if (p.name.empty()) {
+            if (!NeedsClass(movie))
+                return;
+            // The main timeline's class lives in the document's package; a
+            // clip's is named after its instance, which would hide the
+            // instance from the timeline's scripts in the same package.
+            p.package = &movie == main ? documentPackage : std::string(kInstancePackage);
+            p.name = IdentifierFrom(proposed);
+            for (int n = 1; !taken.insert(Qualified(p.package, p.name)).second; ++n)
+                p.name = IdentifierFrom(proposed) + "_" + std::to_string(n);
+        } else if (!movie.m_BaseClass.empty()) {
+            SplitClassName(movie.m_BaseClass, p.basePackage, p.baseName);
+        }
+        std::string packagePath, path;
+        for (char c : p.package)
+            packagePath += c == '.' ? '\\' : c;
+        if (!p.package.empty())
+            packagePath = "\\" + packagePath;
+        p.fromFile = !movie.m_ClassName.empty() && script.classPaths.FindClassFile(&script, packagePath, p.name, path);
+        plans.push_back(p);
+    };
+    plan(*main, "MainTimeline", "the main timeline");
+    movie_tree::ForEachMovie(*main, [&](CZevMovie& movie) {
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+            CShapeParent* p = movie.GetShapeParent(i);
+            CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
+            // A button's states are no timeline of a class.
+            if (!nested || nested == &movie || p->IsButton() || p->IsFlvSprite())
+                continue;
+            plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"");
+        }
+    }, false);
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
+        CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
+        if (movie && !movie->m_ClassName.empty() && movie->m_Exported)
+            plan(*movie, movie->m_ClassName, "library clip \"" + movie->m_ClassName + "\"");
+    }
+    if (!error.empty())
+        return false;
+
+    RecordingMessageSink messages;
+    auto* importerHolder = tables.AddSymbolHolder(std::make_unique<CSymbolHolder>());
+    CPackageAS3* importerPackage =
+        tables.AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"export$"}));
+    CPackageFile importer(importerHolder, importerPackage, "Importer");
+    // The classes nobody wrote make their packages known, as library
+    // items' classes do.
+    for (const PlannedTimeline& p : plans)
+        if (!p.fromFile)
+            script.libraryClasses.push_back({ScriptLibraryClass::MovieClip, Qualified(p.package, p.name), {}, false});
+    const std::vector<LibraryAsset> assets = LibraryAssets(doc);
+    for (const LibraryAsset& asset : assets)
+        script.libraryClasses.push_back({asset.scriptKind, asset.className,
+                                         std::string(asset.kind->basePackage) + "." + asset.kind->baseName, false});
+    for (const PlannedTimeline& p : plans) {
+        script.classTimelines[Qualified(p.package, p.name)] = p.movie;
+        if (p.movie == main)
+            script.movie = main;
+    }
+    for (const PlannedTimeline& p : plans)
+        if (p.movie == main)
+            tables.m_strDocumentClass = Qualified(p.package, p.name);
+
+    // Library media exported for script: a class each over the player
+    // class of its kind, known before the timelines' scripts name them.
+    std::vector<As3SymbolClass> assetSymbols;
+    auto addAsset = [&](const std::string& what, const std::string& qualified, const AssetKind& kind,
+                        As3SymbolClass symbol) {
+        std::string package, name;
+        SplitClassName(qualified, package, name);
+        if (!generated::IsDottedName(package) || !generated::IsIdentifier(name)) {
+            error = what + ": the class name \"" + qualified + "\" is not a class name";
+            return false;
+        }
+        if (tables.FindSymbolHolder(package, name))
+            return true;
+        LoadGeneratedClass(importer, script, package, name, AssetClassSource(package, name, kind));
+        if (!messages.texts.empty()) {
+            error = what + ": " + OneLine(messages.texts.front());
+            return false;
+        }
+        symbol.qualifiedName = qualified;
+        assetSymbols.push_back(symbol);
+        return true;
+    };
+    for (const LibraryAsset& asset : assets)
+        if (!addAsset(asset.what, asset.className, *asset.kind, asset.symbol))
+            return false;
+
+    auto failed = [&](const PlannedTimeline& p) {
+        const std::string message =
+            messages.texts.empty() ? std::string("the class could not be compiled") : messages.texts.front();
+        if (int frame = 0; !p.fromFile && FindFailingFrame(*p.movie, version, message, frame))
+            error = "frame " + std::to_string(frame + 1) + " of " + p.where + ": " + OneLine(message);
+        else
+            error = p.where + (p.fromFile ? " (class file " + p.name + ".as)" : std::string()) + ": " +
+                    OneLine(message);
+        return true;
+    };
+    for (const PlannedTimeline& p : plans) {
+        if (p.fromFile)
+            importer.LoadImportedClass(&script, CPackageImport(p.package, p.name, 0));
+        else
+            LoadGeneratedClass(importer, script, p.package, p.name,
+                               TimelineClassSource(p.package, p.name, p.basePackage, p.baseName));
+        const CSymbolHolder* holder = tables.FindSymbolHolder(p.package, p.name);
+        if (!messages.texts.empty() || !holder || holder->GetScriptTraitsCount() == 0)
+            return !failed(p);
+        As3SymbolClass symbol;
+        symbol.movie = p.movie;
+        symbol.qualifiedName = Qualified(p.package, p.name);
+        symbol.fromFile = p.fromFile;
+        program.symbols.push_back(symbol);
+    }
+
+    program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
+
+    CAbcPool pool;
+    pool.Reset();
+    CollectAbcModel(tables, pool);
+    try {
+        program.abc = CompileAbcBlock(pool, &tables, version);
+    } catch (const CAbcError& failure) {
+        error = failure.what();
+        return false;
+    }
+    if (!messages.texts.empty()) {
+        error = OneLine(messages.texts.front());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+// The ActionScript 3 program of a document export: which timelines get a
+// class, under which names, and the one ABC block that the document's class
+// files, generated timeline classes and library media classes compile into.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CShapeBitmap;
+class CSwfBinary;
+class CSwfSound;
+class CZevDoc;
+class CZevMovie;
+
+// A SWF character bound to a class of the block: a timeline (the main movie
+// is character 0) or a library bitmap, sound or binary data item.
+struct As3SymbolClass {
+    CZevMovie* movie = nullptr;
+    CShapeBitmap* bitmap = nullptr;
+    CSwfSound* sound = nullptr;
+    CSwfBinary* binary = nullptr;
+    // Package-qualified, as the SymbolClass tag names it.
+    std::string qualifiedName;
+    // The class comes from a class file on the class paths.
+    bool fromFile = false;
+};
+
+struct As3DocumentProgram {
+    std::vector<uint8_t> abc;
+    // The main timeline's entry first when it has a class.
+    std::vector<As3SymbolClass> symbols;
+};
+
+// The document's own package: its file title without blanks and other
+// characters a name cannot hold, then "_zev"; empty for a document never
+// saved.
+std::string As3DocumentPackage(const CZevDoc& doc);
+
+// Decides the classes and compiles them. False, with `error` naming the
+// object or class file and the line, when a script does not compile.
+bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error);

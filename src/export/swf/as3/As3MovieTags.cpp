@@ -1,0 +1,129 @@
+#include "export/swf/as3/As3MovieTags.h"
+
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "document/LibraryItems.h"
+#include "document/ZevDoc.h"
+#include "export/swf/BinaryDataTags.h"
+#include "export/swf/SwfMovieWriter.h"
+#include "export/swf/as3/As3DocumentClasses.h"
+#include "format/swf/ExportSwf.h"
+#include "model/binary/SwfBinary.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/sound/SwfSound.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+constexpr int kTagDoAbc = 82;
+constexpr int kTagSymbolClass = 76;
+
+// The contents of every button's states, defined at the top of the file
+// ahead of the body that defines and places the button; no DefineSprite
+// is written for the states.
+int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
+{
+    std::vector<CZevMovie*> roots{doc.GetMovie()};
+    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+        if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
+            roots.push_back(clip->GetMovie());
+    std::set<const CZevMovie*> done;
+    std::vector<std::pair<CShapeParent*, CZevMovie*>> buttons;
+    for (CZevMovie* root : roots)
+        movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+                CShapeParent* s = movie.GetShapeParent(i);
+                CZevMovie* states = s && s->IsButton() ? s->GetMovie() : nullptr;
+                if (states && states != &movie && done.insert(states).second)
+                    buttons.emplace_back(s, states);
+            }
+        });
+    for (auto [button, states] : buttons) {
+        if (!body.WriteNestedSprites(*states, nextId, 0, 0, 0))
+            return 0;
+        CCurrentMovieGuard guard(doc);
+        guard.SwitchTo(button->GetMovieHolder());
+        const int ok = body.WriteSwfBody(*states, button, nextId, 0, 0, 0, {true, true, false});
+        guard.Restore();
+        states->ClearKeyFrameExportMarks();
+        if (!ok || writer.m_ErrorShown)
+            return 0;
+    }
+    return 1;
+}
+
+}  // namespace
+
+int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
+                         int& nextId)
+{
+    // Lazily initialised: the classes are defined when the SymbolClass tag
+    // binds them, after the characters they stand for.
+    writer.BeginTag(kTagDoAbc);
+    writer.WriteUI32(1);
+    writer.WriteString("", 1);
+    for (uint8_t byte : program.abc)
+        writer.WriteUI8(byte);
+    writer.EndTag(1);
+    if (writer.m_ErrorShown)
+        return 0;
+
+    // Library media are defined once per export, whatever an earlier
+    // export left on them.
+    for (const As3SymbolClass& symbol : program.symbols) {
+        if (symbol.bitmap)
+            symbol.bitmap->m_ExportId = -1;
+        if (symbol.sound)
+            symbol.sound->m_nExportId = -1;
+    }
+    CZevMovie* main = doc.GetMovie();
+    if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown ||
+        !WriteButtonStates(writer, body, doc, nextId))
+        return 0;
+    // A media class needs its data whether the stage uses it or not.
+    std::vector<CSwfBinary*> binaries;
+    for (const As3SymbolClass& symbol : program.symbols) {
+        if (symbol.bitmap && symbol.bitmap->m_ExportId <= 0 && !body.ExportBitmap(++nextId, symbol.bitmap))
+            return 0;
+        if (symbol.sound && symbol.sound->m_nExportId <= 0 && !body.ExportSound(++nextId, symbol.sound, false))
+            return 0;
+        if (symbol.binary)
+            binaries.push_back(symbol.binary);
+    }
+    WriteLibraryBinaryData(writer, doc, binaries, nextId);
+    if (writer.m_ErrorShown)
+        return 0;
+
+    std::vector<std::pair<int, std::string>> entries;
+    for (const As3SymbolClass& symbol : program.symbols) {
+        int id = -1;
+        if (symbol.movie == main)
+            id = 0;
+        else if (symbol.movie && symbol.movie->GetSwfCharacterId() > 0)
+            id = symbol.movie->GetSwfCharacterId();
+        else if (symbol.bitmap && symbol.bitmap->m_ExportId > 0)
+            id = symbol.bitmap->m_ExportId;
+        else if (symbol.sound && CSwfMovieWriter::DefinedSoundId(symbol.sound) > 0)
+            id = CSwfMovieWriter::DefinedSoundId(symbol.sound);
+        else if (symbol.binary && symbol.binary->m_ExportId > 0)
+            id = symbol.binary->m_ExportId;
+        // A timeline the export never wrote has no character to bind.
+        if (id >= 0)
+            entries.emplace_back(id & 0xFFFF, symbol.qualifiedName);
+    }
+    if (entries.empty())
+        return 1;
+    writer.BeginTag(kTagSymbolClass);
+    writer.WriteUI16(static_cast<int>(entries.size()));
+    for (const auto& [id, name] : entries) {
+        writer.WriteUI16(id);
+        writer.WriteString(name, 1);
+    }
+    writer.EndTag(0);
+    return writer.m_ErrorShown ? 0 : 1;
+}

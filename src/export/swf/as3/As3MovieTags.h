@@ -1,0 +1,13 @@
+// The document-level tags of an ActionScript 3 movie, between the header
+// and the main timeline's body: the DoABC block, the clips and library
+// media its classes bind to, and the SymbolClass tag that binds them.
+#pragma once
+
+class CExportSwf;
+class CSwfMovieWriter;
+class CZevDoc;
+struct As3DocumentProgram;
+
+// 1 when written; 0 after a failure the writer reported.
+int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
+                         int& nextId);

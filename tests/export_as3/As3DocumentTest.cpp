@@ -1,0 +1,159 @@
+// The tags of an ActionScript 3 document's movie, the refusal of a script
+// that does not compile, and that player-8 documents keep their bytes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../support/SwfTags.h"
+#include "As3DocumentFixture.h"
+#include "export/swf/SwfMovieExport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kShowFrame = 1, kDoAction = 12, kDefineButton2 = 34, kDefineSprite = 39, kDoInitAction = 59,
+              kSymbolClass = 76, kDoAbc = 82, kFileAttributes = 69;
+
+class As3Document : public As3DocumentFixture {
+protected:
+    SwfExportResult Export(int version)
+    {
+        m_Doc.m_SwfVersion = version;
+        return ExportSwfMovie(m_Doc, m_Out.string(), {});
+    }
+    // A timeline of three key frames with scripts, a scripted clip and a
+    // button.
+    void BuildScriptedMovie()
+    {
+        Script(Frame(0, 4), "trace(\"one\");");
+        Frame(1);
+        Script(Frame(2, 7), "stop();");
+        CShapeSprite* ball = PlacedClip("ball", 2);
+        Script(ball->GetMovie()->GetKeyFrame(1), "stop();");
+        PlacedButton("go");
+    }
+    fs::path Out() const { return m_Folder / "out.swf"; }
+    fs::path m_Out = Out();
+};
+
+// Text of a SymbolClass entry list: "id name" per entry.
+std::vector<std::string> SymbolEntries(const swf_read::Tag& tag)
+{
+    std::vector<std::string> entries;
+    size_t at = 2;
+    for (int n = 0; n < tag.UI16(0); ++n) {
+        const int id = tag.UI16(at);
+        at += 2;
+        std::string name;
+        while (at < tag.body.size() && tag.body[at] != 0)
+            name += static_cast<char>(tag.body[at++]);
+        ++at;
+        entries.push_back(std::to_string(id) + " " + name);
+    }
+    return entries;
+}
+
+TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
+{
+    BuildScriptedMovie();
+    SwfExportResult result = Export(9);
+    ASSERT_TRUE(result.ok) << result.problem;
+    EXPECT_EQ(result.version, 9);
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.version, 9);
+    // 5 + 1 + 1 frames: in-betweens count, the last key frame has none.
+    EXPECT_EQ(movie.frameCount, 7);
+    EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), 7);
+    std::vector<swf_read::Tag> all = movie.tags;
+    for (const swf_read::Tag& t : movie.tags)
+        if (t.code == kDefineSprite)
+            for (const swf_read::Tag& inner : swf_read::SpriteTags(t))
+                all.push_back(inner);
+    for (int code : {kDoAction, kDoInitAction})
+        EXPECT_EQ(swf_read::Count(all, code), 0) << code;
+    // The file says it holds ActionScript 3.
+    ASSERT_EQ(movie.tags[0].code, kFileAttributes);
+    EXPECT_TRUE(movie.tags[0].body[0] & 0x08);
+    ASSERT_EQ(swf_read::Count(movie.tags, kDoAbc), 1);
+    ASSERT_EQ(swf_read::Count(movie.tags, kSymbolClass), 1);
+    // The button has no actions: its action offset is 0.
+    for (const swf_read::Tag& t : movie.tags)
+        if (t.code == kDefineButton2)
+            EXPECT_EQ(t.UI16(3), 0);
+    size_t abc = 0, symbols = 0, firstFrame = 0;
+    int spriteId = 0;
+    for (size_t i = 0; i < movie.tags.size(); ++i) {
+        if (movie.tags[i].code == kDoAbc)
+            abc = i;
+        if (movie.tags[i].code == kSymbolClass)
+            symbols = i;
+        if (movie.tags[i].code == kDefineSprite)
+            spriteId = movie.tags[i].UI16(0);
+        if (movie.tags[i].code == kShowFrame && !firstFrame)
+            firstFrame = i;
+    }
+    EXPECT_LT(abc, symbols);
+    EXPECT_LT(symbols, firstFrame);
+    EXPECT_EQ(SymbolEntries(movie.tags[symbols]),
+              (std::vector<std::string>{"0 demo_zev.MainTimeline", std::to_string(spriteId) + " zq.instances.ball"}));
+}
+
+TEST_F(As3Document, ATimelineWithoutScriptsOrNamesGetsNoClass)
+{
+    Frame(0);
+    PlacedClip("", 1);
+    ASSERT_TRUE(Export(10).ok);
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(swf_read::Count(movie.tags, kSymbolClass), 0);
+}
+
+TEST_F(As3Document, AFrameScriptErrorNamesFrameObjectAndLineAndWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(As3TestDocument&)> build;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"main timeline",
+         [](As3TestDocument& t) {
+             Script(t.Frame(0), "trace(1);");
+             Script(t.Frame(1), "trace(2);\nvar x:int = ;\n");
+         },
+         "frame 2 of the main timeline"},
+        {"clip",
+         [](As3TestDocument& t) {
+             CShapeSprite* ball = t.PlacedClip("ball", 2);
+             Script(ball->GetMovie()->GetKeyFrame(1), "stop();\nvar = 3;\ntrace(1);\n");
+         },
+         "frame 2 of movie clip \"ball\""},
+        {"class file",
+         [](As3TestDocument& t) {
+             t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"
+                                 "  public function Ball() { var = 3; }\n}\n}\n");
+             t.PlacedClip("ball", 1)->GetMovie()->m_ClassName = "Ball";
+         },
+         "Ball.as"},
+    };
+    for (const Case& c : cases) {
+        As3TestDocument t;
+        t.Doc().m_SwfVersion = 9;
+        c.build(t);
+        const fs::path out = t.m_Folder / "out.swf";
+        std::ofstream(out) << "before";
+        SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.problem.find(c.expected), std::string::npos) << c.name << ": " << result.problem;
+        EXPECT_NE(result.problem.find("Line "), std::string::npos) << c.name << ": " << result.problem;
+        std::ifstream in(out);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "before") << c.name;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+// ActionScript 3 documents exported and played by Ruffle: every movie of the
+// suite plays in one browser run and must print exactly its lines with no
+// error; haxe reads the classes of one of them as a library.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "As3DocumentFixture.h"
+#include "ClientOutput.h"
+#include "RuffleHarness.h"
+#include "export/swf/SwfMovieExport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DocumentCase {
+    std::string name;
+    int version;
+    // Builds the document in the fixture.
+    std::function<void(As3TestDocument&)> build;
+    std::vector<std::string> expected;
+    // Click the middle of the stage once the frames have played.
+    bool clickMiddle = false;
+};
+
+using As3Clients = As3TestDocument;
+
+std::vector<DocumentCase> Cases()
+{
+    return {
+        {"frame_scripts_stop_and_goto", 9,
+         [](As3Clients& t) {
+             t.Script(t.Frame(0), "trace(\"one\");");
+             t.Script(t.Frame(1, 2), "trace(\"two \" + currentFrame);\ngotoAndPlay(\"last\");");
+             t.Script(t.Frame(2), "trace(\"skipped\");");
+             CVKeyFrame* last = t.Frame(3);
+             last->m_Name = "last";
+             t.Script(last, "trace(\"last \" + currentFrame);\nstop();");
+         },
+         {"one", "two 2", "last 6"}},
+        {"named_instances_and_a_text_field", 10,
+         [](As3Clients& t) {
+             t.Frame(0);
+             CShapeSprite* ball = t.PlacedClip("ball", 3);
+             t.Script(ball->GetMovie()->GetKeyFrame(0), "trace(\"ball \" + currentFrame);\nstop();");
+             t.PlacedField("label");
+             t.Script(t.Frame(0), "label.text = \"set from script\";\ntrace(label.text);\n"
+                                  "trace(ball.totalFrames, ball.name, ball is MovieClip);\nstop();");
+         },
+         {"set from script", "3 ball true", "ball 1"}},
+        {"button_click_listener", 9,
+         [](As3Clients& t) {
+             t.PlacedButton("go");
+             t.Script(t.Frame(0), "import flash.events.MouseEvent;\n"
+                                  "trace(go is SimpleButton);\n"
+                                  "go.addEventListener(MouseEvent.CLICK, function(e:MouseEvent):void {\n"
+                                  "  trace(\"clicked \" + e.target.name);\n});\nstop();");
+         },
+         {"true", "clicked go"},
+         true},
+        {"clip_classes_and_a_document_class", 10,
+         [](As3Clients& t) {
+             t.ClassFile("Ball", "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"
+                                 "  public function Ball() { trace(\"Ball made, frames \" + totalFrames); }\n"
+                                 "  public function bounce():String { return \"bounce\"; }\n}\n}\n");
+             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.utils.getQualifiedClassName;\n"
+                                 "public class Main extends MovieClip {\n"
+                                 "  public function Main() { super(); trace(\"Main made\"); }\n"
+                                 "  public function hello():String { return getQualifiedClassName(this); }\n}\n}\n");
+             t.Doc().GetMovie()->m_ClassName = "Main";
+             CShapeSprite* ball = t.PlacedClip("ball", 2);
+             ball->GetMovie()->m_ClassName = "Ball";
+             t.Script(ball->GetMovie()->GetKeyFrame(1), "stop();");
+             CShapeSprite* star = t.PlacedClip("star", 1, 0, 100, 100);
+             star->GetMovie()->m_ClassName = "shapes.Star";
+             t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                  "trace(hello(), ball.bounce(), getQualifiedClassName(star));\nstop();");
+         },
+         {"Ball made, frames 2", "Main made", "Main bounce shapes::Star"}},
+        {"library_media_classes", 10,
+         [](As3Clients& t) {
+             t.LibraryBitmap("Pic", 0x3366CC);
+             t.LibrarySound("media.Beep");
+             t.LibraryBinary("Data", "hello world");
+             t.Script(t.Frame(0), "import flash.media.Sound;\nimport flash.utils.ByteArray;\nimport media.Beep;\n"
+                                  "var data:ByteArray = new Data();\n"
+                                  "trace(data.length, data.readUTFBytes(5));\n"
+                                  "var beep:Sound = new Beep();\n"
+                                  "trace(beep is Sound, beep.length > 0);");
+             t.Script(t.Frame(0), "import flash.display.BitmapData;\nimport flash.display.Bitmap;\n"
+                                  "var picture:BitmapData = new Pic();\n"
+                                  "addChild(new Bitmap(picture));\n"
+                                  "trace(picture.width, picture.height, picture.getPixel(1, 1).toString(16));\n"
+                                  "trace(picture is Pic);\nstop();");
+         },
+         {"11 hello", "true true", "3 2 3366cc", "true"}},
+    };
+}
+
+// Builds a case's document and exports it; the result of the export.
+SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::string& messages,
+                           std::pair<int, int>& middle)
+{
+    As3Clients t;
+    t.Doc().m_SwfVersion = c.version;
+    c.build(t);
+    middle = {static_cast<int>(t.Doc().m_MovieWidth / 2), static_cast<int>(t.Doc().m_MovieHeight / 2)};
+    SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+    for (const auto& m : t.Messages().shown)
+        messages += m.text + "\n";
+    return result;
+}
+
+TEST(As3DocumentClients, DocumentsPlayWithTheirTraces)
+{
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const std::vector<DocumentCase> cases = Cases();
+    std::vector<clients::BatchMovie> movies;
+    for (const DocumentCase& c : cases) {
+        const fs::path out = clients::ClientOutput("export_as3", c.name + ".swf");
+        std::string messages;
+        std::pair<int, int> middle;
+        SwfExportResult result = ExportCase(c, out, messages, middle);
+        ASSERT_TRUE(result.ok) << c.name << ": " << result.problem << "\n" << messages;
+        EXPECT_EQ(result.version, c.version) << c.name;
+        clients::BatchMovie movie{out, {}};
+        movie.options.traces = static_cast<int>(c.expected.size());
+        movie.options.frames = 12;
+        if (c.clickMiddle)
+            movie.options.clicks = {middle};
+        movies.push_back(movie);
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_TRUE(played[i].ran) << cases[i].name << "\n" << played[i].report.substr(0, 3000);
+        EXPECT_EQ(played[i].traces, cases[i].expected) << cases[i].name << "\n" << played[i].report.substr(0, 3000);
+        for (const std::string& line : played[i].errors)
+            ADD_FAILURE() << cases[i].name << ": " << line.substr(0, 600);
+    }
+}
+
+// haxe compiles a program that makes the classes of two movies, one per
+// player version, with the movies as libraries: it reads their ABC blocks.
+TEST(As3DocumentClients, HaxeReadsTheClassesOfTheMovies)
+{
+    auto which = clients::RunProcess({"/bin/sh", "-c", "command -v haxe"}, 10);
+    if (which.exitCode != 0)
+        GTEST_SKIP() << "haxe is not installed (Debian package haxe)";
+    const std::string haxe = which.out.substr(0, which.out.find('\n'));
+    std::vector<std::string> arguments{haxe};
+    const fs::path folder = clients::ClientOutput("export_as3", "haxe");
+    fs::create_directories(folder);
+    for (const DocumentCase& c : Cases()) {
+        if (c.name != "frame_scripts_stop_and_goto" && c.name != "clip_classes_and_a_document_class")
+            continue;
+        const fs::path out = folder / (c.name + ".swf");
+        std::string messages;
+        std::pair<int, int> middle;
+        ASSERT_TRUE(ExportCase(c, out, messages, middle).ok) << c.name << "\n" << messages;
+        arguments.insert(arguments.end(), {"--swf-lib", out.string()});
+    }
+    std::ofstream(folder / "Probe.hx") << "class Probe {\n"
+                                          "    static function main() {\n"
+                                          "        var timeline:demo_zev.MainTimeline = new demo_zev.MainTimeline();\n"
+                                          "        timeline.gotoAndStop(2);\n"
+                                          "        var ball:Ball = new Ball();\n"
+                                          "        trace(ball.bounce());\n"
+                                          "        var main:Main = null;\n"
+                                          "        var star:shapes.Star = new shapes.Star();\n"
+                                          "    }\n"
+                                          "}\n";
+    arguments.insert(arguments.end(), {"--cwd", folder.string(), "--swf-version", "10", "--main", "Probe", "--swf",
+                                       (folder / "probe.swf").string()});
+    const clients::ProcessResult result = clients::RunProcess(arguments, 120);
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+}  // namespace
