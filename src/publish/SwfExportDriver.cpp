@@ -12,17 +12,6 @@
 
 namespace publish {
 
-namespace {
-
-As3Driver g_As3Driver = nullptr;
-
-}  // namespace
-
-void SetActionScript3Driver(As3Driver driver)
-{
-    g_As3Driver = driver;
-}
-
 int MainFrameCount(const CZevMovie& movie)
 {
     long long total = 1;
@@ -56,15 +45,6 @@ std::string MeasuringExportPath()
 SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                           const SwfExportOptions& options)
 {
-    if (doc.m_SwfVersion > 8 && doc.IsAS3()) {
-        if (g_As3Driver)
-            return g_As3Driver(doc, path, finalExport, writeToPath, options);
-        SwfExportResult refused;
-        refused.version = doc.m_SwfVersion;
-        refused.problem = "player version " + std::to_string(doc.m_SwfVersion) +
-                          " needs an ActionScript 3 export, which cannot be written yet";
-        return refused;
-    }
     return ExportSwfAS2(doc, path, finalExport, writeToPath, options);
 }
 

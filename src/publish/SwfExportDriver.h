@@ -32,16 +32,11 @@ std::string MeasuringExportPath();
 // Exports the whole document. finalExport: with the user's settings (1) or
 // as a test movie (0); writeToPath 0 leaves the destination alone and writes
 // MeasuringExportPath() instead. A path ending ".swt" asks for a generator
-// template. Documents for player 9 and later go to the ActionScript 3
-// driver (SetActionScript3Driver); the others to ExportSwfAS2.
+// template. The movie writer chooses ActionScript 1/2 or 3 by the player
+// setting; the checks and passes before it are the same for both.
 SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                           const SwfExportOptions& options = {});
 SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                              const SwfExportOptions& options = {});
-
-// The ActionScript 3 export, installed by the area that builds it; none
-// installed: such documents are refused with a message.
-using As3Driver = SwfExportResult (*)(CZevDoc&, const std::string&, int, int, const SwfExportOptions&);
-void SetActionScript3Driver(As3Driver driver);
 
 }  // namespace publish
