@@ -178,6 +178,9 @@ int RunRender(const std::vector<std::string>& args)
                                       static_cast<int>(std::lround(-stage.y * scale))};
                 CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
                 const bool between = step > 0;
+                // Transitions and turns act by the record's place among the
+                // key frames that show its definition.
+                movie->NumberAppearances(index, 0);
                 if (between) {
                     // The stage of the key frame without its records, then
                     // every tween at the step.
