@@ -42,39 +42,14 @@ CEffect* CloneCss(const T& from)
 
 }  // namespace
 
-int CCSSEffectBaseParameters::Load(CRecordReader& reader)
+bool CCSSEffectBaseParameters::LoadExtraFields(CRecordReader& reader)
 {
-    RemoveAllNameValues();
-    reader.SetClass("CCSSEffectParameters");
-    int count = 0;
-    if (!reader.Text(m_Id, "$id$") || !reader.Text(m_Name, "$n$") || !reader.Text(m_Library, "$lib$") ||
-        !reader.Int(count, "$num$"))
-        return 0;
-    for (int i = 0; i < count; ++i) {
-        std::string name, value;
-        // The pairs the count promised end early.
-        if (!reader.ReadLine(name) || !reader.ReadLine(value)) {
-            reader.Expected("$num$");
-            return 0;
-        }
-        m_ValueNames.push_back(std::move(name));
-        m_Values.push_back(std::move(value));
-    }
-    return 1;
+    return reader.Text(m_Library, "$lib$");
 }
 
-int CCSSEffectBaseParameters::Save(CRecordWriter& writer) const
+void CCSSEffectBaseParameters::SaveExtraFields(CRecordWriter& writer) const
 {
-    writer.Tag(GetTag());
-    writer.Text("$id$", m_Id);
-    writer.Text("$n$", m_Name);
     writer.Text("$lib$", m_Library);
-    writer.Int("$num$", GetNameValueCount());
-    for (size_t i = 0; i < m_ValueNames.size(); ++i) {
-        writer.Line(m_ValueNames[i]);
-        writer.Line(m_Values[i]);
-    }
-    return writer.Ok() ? 1 : 0;
 }
 
 int CCSSEffectBaseParameters::WriteCssAnimation(std::string& /*out*/)

@@ -16,8 +16,6 @@ public:
     {
     }
     virtual bool IsHtml5Only() const { return true; }
-    int Load(CRecordReader& reader) override;
-    int Save(CRecordWriter& writer) const override;
     std::string GetShortName() const override { return m_Name; }
     std::string GetCssLibrary() const { return m_Library; }
     void SetCssLibrary(const std::string& library) { m_Library = library; }
@@ -27,6 +25,10 @@ public:
     virtual int WriteCssAnimation(std::string& out);
 
 protected:
+    const char* RecordClass() const override { return "CCSSEffectParameters"; }
+    // The style library's file name follows the set's name.
+    bool LoadExtraFields(CRecordReader& reader) override;
+    void SaveExtraFields(CRecordWriter& writer) const override;
     // The definition's code names with their values, read as needed.
     bool Values(std::vector<effects::Replacement>& values);
     std::string m_Library = "animate.min.css";

@@ -220,9 +220,10 @@ bool ParseLibraryDefinition(std::string_view text, LibraryDefinition& definition
 int CMotionScriptParameters::Load(CRecordReader& reader)
 {
     RemoveAllNameValues();
-    reader.SetClass("CMotionScriptParameters");
+    reader.SetClass(RecordClass());
     int count = 0;
-    if (!reader.Text(m_Id, "$id$") || !reader.Text(m_Name, "$n$") || !reader.Int(count, "$num$"))
+    if (!reader.Text(m_Id, "$id$") || !reader.Text(m_Name, "$n$") || !LoadExtraFields(reader) ||
+        !reader.Int(count, "$num$"))
         return 0;
     for (int i = 0; i < count; ++i) {
         std::string name, value;
@@ -242,6 +243,7 @@ int CMotionScriptParameters::Save(CRecordWriter& writer) const
     writer.Tag(GetTag());
     writer.Text("$id$", m_Id);
     writer.Text("$n$", m_Name);
+    SaveExtraFields(writer);
     writer.Int("$num$", GetNameValueCount());
     for (size_t i = 0; i < m_ValueNames.size(); ++i) {
         writer.Line(m_ValueNames[i]);

@@ -115,6 +115,11 @@ public:
     const std::string& GetCodeText() const { return m_Code; }
 
 protected:
+    // The class the record's messages name, and the fields a kind writes
+    // between the name and the pairs.
+    virtual const char* RecordClass() const { return "CMotionScriptParameters"; }
+    virtual bool LoadExtraFields(CRecordReader& /*reader*/) { return true; }
+    virtual void SaveExtraFields(CRecordWriter& /*writer*/) const {}
     // Reads the definition's entries and code without building parameters.
     // False after the message for malformed XML; a missing file leaves the
     // cache as it was.

@@ -66,6 +66,7 @@ TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
     };
     std::vector<clients::BatchMovie> batch;
     std::vector<std::string> tags;
+    for (const bool symbol : {false, true})
     for (const Case& c : cases) {
         m_Doc.DeleteContents();
         ASSERT_EQ(m_Doc.OnNewDocument(), 1);
@@ -84,11 +85,24 @@ TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
         m_Doc.GetKeyFrame(0)->AddShape(record);
         for (int k = 1; k < 4; ++k)
             m_Doc.GetKeyFrame(k)->AddShape(static_cast<ShapeByFrame*>(record->Clone()));
+        CShapeParent* owner = shape;
+        if (symbol) {
+            // Every key frame's copy becomes the symbol's instance.
+            platform::ScopedMessageRecorder asked;
+            asked.Answer(platform::IDYES);
+            int ask = 1, answer = 0;
+            ShapeByFrame* instance = record->BuildSymbolInstance(ask, answer);
+            ASSERT_NE(instance, nullptr);
+            CTypedPtrArray<ShapeByFrame>& first = m_Doc.GetKeyFrame(0)->Shapes();
+            first.SetAt(first.Find(record), instance);
+            delete record;
+            owner = instance->GetShape();
+        }
         CEffect* effect = c.make();
         effect->SetKeyFrameCount(2);
-        c.spin ? shape->AddSpinRotateEffect(effect) : shape->AddTransition(effect);
+        c.spin ? owner->AddSpinRotateEffect(effect) : owner->AddTransition(effect);
 
-        const std::string tag = c.name;
+        const std::string tag = std::string(c.name) + (symbol ? "-symbol" : "");
         const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
         ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
         SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
