@@ -9,6 +9,7 @@
 #include <libxml/tree.h>
 
 #include "common/TextFile.h"
+#include "common/XmlNodes.h"
 #include "effects/CssSets.h"
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
@@ -23,36 +24,10 @@ using effects::Replacement;
 
 namespace {
 
-bool Named(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, BAD_CAST name) == 0;
-}
-
-const xmlNode* FindChild(const xmlNode* parent, const char* name)
-{
-    for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
-        if (Named(child, name))
-            return child;
-    return nullptr;
-}
-
-std::string Attribute(const xmlNode* node, const char* name)
-{
-    xmlChar* value = xmlGetProp(node, BAD_CAST name);
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
-}
-
-std::string Content(const xmlNode* node)
-{
-    if (!node)
-        return {};
-    xmlChar* value = xmlNodeGetContent(node);
-    std::string text = value ? reinterpret_cast<const char*>(value) : "";
-    xmlFree(value);
-    return text;
-}
+using xml_nodes::Attribute;
+using xml_nodes::Content;
+using xml_nodes::FindChild;
+using xml_nodes::Named;
 
 std::string Lower(std::string text)
 {
