@@ -13,6 +13,7 @@
 
 #include "app/ZevApp.h"
 #include "common/TextFile.h"
+#include "common/XmlNodes.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
@@ -28,39 +29,10 @@ constexpr size_t kMostKeywords = 100;
 // again through a link (or a loop of links) is listed once.
 std::set<std::pair<dev_t, ino_t>>* g_WalkedFolders = nullptr;
 
-bool Named(const xmlNode* node, const char* name)
-{
-    return node && node->type == XML_ELEMENT_NODE && xmlStrcmp(node->name, BAD_CAST name) == 0;
-}
-
-const xmlNode* FindChild(const xmlNode* parent, const char* name)
-{
-    for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
-        if (Named(child, name))
-            return child;
-    return nullptr;
-}
-
-// Texts of the kit are UTF-8; the program keeps the code page's.
-std::string Attribute(const xmlNode* node, const char* name)
-{
-    xmlChar* value = xmlGetProp(node, BAD_CAST name);
-    if (!value)
-        return {};
-    std::string text = platform::FromUtf8(reinterpret_cast<const char*>(value));
-    xmlFree(value);
-    return text;
-}
-
-std::string Content(const xmlNode* node)
-{
-    xmlChar* value = xmlNodeGetContent(node);
-    if (!value)
-        return {};
-    std::string text = platform::FromUtf8(reinterpret_cast<const char*>(value));
-    xmlFree(value);
-    return text;
-}
+using xml_nodes::Attribute;
+using xml_nodes::Content;
+using xml_nodes::FindChild;
+using xml_nodes::Named;
 
 std::string Trimmed(const std::string& text)
 {

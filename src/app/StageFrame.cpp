@@ -56,6 +56,9 @@ void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int ste
     CVKeyFrame* frame = movie.m_KeyFrames.GetAt(keyFrame);
     if (!frame)
         return;
+    // Transitions and turns act by the record's place among the key frames
+    // that show its definition.
+    movie.NumberAppearances(keyFrame, 0);
     if (step == 0) {
         frame->DrawPlain(view, nullptr, origin, zoom);
         return;

@@ -11,6 +11,7 @@
 #include "common/Registry.h"
 #include "common/WindowsVersion.h"
 #include "document/ZevDoc.h"
+#include "effects/LibrarySets.h"
 #include "model/MainFrameState.h"
 #include "model/shape/text/ShapeText.h"
 #include "platform/Ascii.h"
@@ -138,6 +139,8 @@ void CZevApp::FindFolders()
 bool CZevApp::InitInstance(const std::string& commandLineDocument)
 {
     SetZevApp(this);
+    // Documents opened from here on make the library effects as objects.
+    effects::RegisterEffectKinds();
     // The dialogs read the palette size, fonts and profile from here on.
     if (!m_bUiHostInstalled) {
         m_PreviousUiHost = ui::SetUiHost(this);

@@ -499,7 +499,7 @@ TEST_F(GroupRecordTest, AGroupSelectedWholeMarksItsBoxCornersInsteadOfItsMembers
 // An expanding transition that doubles the size at every frame.
 struct Doubling : CEffect {
     bool IsExpand() const override { return true; }
-    void ApplySize(int, int, int, int, float& value) const override { value *= 2.0f; }
+    void ApplyScale(int, int, int, int, float& value) const override { value *= 2.0f; }
 };
 
 // A member on (10, 10)-(30, 20) that keeps the request it was drawn with.

@@ -741,7 +741,7 @@ TEST(EffectLists, TheTypedListsLoseTheirFirstEffect)
     EXPECT_EQ(shape->RemoveCssEffect(), 0);
     EXPECT_EQ(s.host.m_Modified, 1);
 
-    // Transitions kept as read answer their kind tests.
+    // Transitions kept as records answer their kind tests too.
     d.AddTransition(new CHeldEffect(*FindHeldKind("$exp$")));
     d.AddTransition(new CHeldEffect(*FindHeldKind("$fai$")));
     EXPECT_EQ(shape->RemoveFadeIn(), 1);
@@ -766,7 +766,7 @@ TEST(EffectCommands, AnAddedEffectLengthensTheTimelineToShowIt)
     CShapeParent& d = *shape->GetShape();
     ASSERT_EQ(d.GetTransitionCount(), 1);
     EXPECT_TRUE(d.GetTransitionAt(0)->IsExpand());
-    EXPECT_EQ(*d.GetTransitionAt<CHeldEffect>(0)->Record().Find("$nk$"), "10");
+    EXPECT_EQ(d.GetTransitionAt(0)->GetKeyFrameCount(), 10);
 
     // A second expand changes nothing; retiming reaches the one there is.
     s.host.m_Modified = 0;
@@ -775,7 +775,7 @@ TEST(EffectCommands, AnAddedEffectLengthensTheTimelineToShowIt)
     EXPECT_EQ(shape->SetFadeInTiming(4, 0), 0);
     EXPECT_EQ(s.host.m_Modified, 0);
     EXPECT_EQ(shape->SetExpandTiming(4, 0), 1);
-    EXPECT_EQ(*d.GetTransitionAt<CHeldEffect>(0)->Record().Find("$nk$"), "4");
+    EXPECT_EQ(d.GetTransitionAt(0)->GetKeyFrameCount(), 4);
     EXPECT_EQ(s.host.m_Modified, 1);
 
     // The marked forms go by the definition's change mark.

@@ -375,17 +375,18 @@ public:
     bool IsExpand() const override { return m_Kind == 'e'; }
     bool IsFadeIn() const override { return m_Kind == 'f'; }
     bool IsSpin() const override { return m_Kind == 's'; }
-    void ApplySize(int frame, int, int, int, float& value) const override
+    void ApplyScale(int, int frame, int, int, float& value) const override
     {
         if (m_Kind == 'e')
             value *= 1.0f + frame / 10.0f;
     }
-    void ApplyScaleX(int, int frame, int, int, float& value) const override
+    int ApplyXScale(int, int frame, int, int, float& value) const override
     {
         if (m_Kind == 's')
             value *= 1.0f - frame / 10.0f;
+        return m_Kind == 's' ? 1 : 0;
     }
-    void ApplyTransparency(int, int frame, int, int, int& value, int& other) const override
+    void ApplyFade(int, int frame, int, int, int& value, int& other) const override
     {
         if (m_Kind == 'f')
             value += 10 * frame, other += 20 * frame;

@@ -22,6 +22,7 @@
 #include "model/MainFrameState.h"
 #include "model/effect/ComponentSkin.h"
 #include "model/effect/HeldEffect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/effect/Parameter.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -456,9 +457,13 @@ int CZevFile::ParseBody(CRecordReader& in)
             // An effect joins its definition's list before it is read.
             if (!current.definition)
                 return in.Fail(std::string(tag) + " without its definition in CZevFile");
-            auto* effect = new CHeldEffect(kind);
+            CEffect* effect = CreateEffectForTag(tag);
+            // Kinds not built yet are kept as read.
+            CHeldEffect* held = effect ? nullptr : new CHeldEffect(kind);
+            if (held)
+                effect = held;
             current.definition->EffectList(static_cast<int>(kind.role)).AddRaw(static_cast<CObject*>(effect));
-            current.effect = effect;
+            current.effect = held;
             current.byFrame = nullptr;
             current.keyFrame = nullptr;
             return effect->Load(in);

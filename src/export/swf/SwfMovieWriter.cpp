@@ -231,6 +231,8 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     // Filters that run over a schedule spread it over the frames their
     // definition is shown in.
     movie.ComputeFilterFrameSpans();
+    // Transitions and turns run over the frames their definition shows in.
+    movie.NumberAppearances(-1, outputsOnly ? 1 : 0);
     // The background picture takes depth 1 under everything the main movie
     // places; a clip's body only takes its two ids.
     const bool background = isMain && !preloader && HasBackgroundImage();

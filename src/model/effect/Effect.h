@@ -1,6 +1,7 @@
-// The interface the shapes see of an effect: what it does to a drawing at a
-// frame and which kind it is. The effect kinds themselves live with the
-// effects; until they exist every answer here is neutral.
+// The interface every effect kind answers: which kind it is, its settings,
+// what it does to a drawing at a moment of the object's life, and its
+// record. The base answers neutrally (false, 0, 1 or nothing); each family
+// overrides its own band, and callers ask the kind queries first.
 #pragma once
 
 #include <string>
@@ -8,41 +9,70 @@
 #include "model/Object.h"
 
 class CExportSwf;
+class CRecordReader;
 class CRecordWriter;
 
 class CEffect : public CObject {
 public:
     PELLWICK_RUNTIME_CLASS(CEffect)
 
-    // Per-frame values at `frame` of `intervals`; each multiplies into (or
-    // adds to) the value given and leaves it when the kind has none.
-    virtual void ApplySize(int /*frame*/, int /*segment*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
-    virtual void ApplyScaleX(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
-    virtual void ApplyScaleY(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/, float& /*value*/) const {}
-    // A transition's change of a transparency (0 opaque .. 255), given with a
-    // second value it may change along.
-    virtual void ApplyTransparency(int /*segment*/, int /*frame*/, int /*intervals*/, int /*between*/,
-                                   int& /*value*/, int& /*other*/) const
-    {
-    }
-    // The two angle terms of a rotation; answer whether the effect rotates.
-    virtual bool ApplyAngle1(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
-    virtual bool ApplyAngle2(int /*frame*/, int /*intervals*/, float& /*value*/) const { return false; }
-
+    // ---- Record ----
+    // Reads the lines after the class tag; 0 after the reader's message.
+    virtual int Load(CRecordReader& /*reader*/) { return 0; }
     // Writes the effect's record; 0 when the kind has no record writer.
     virtual int Save(CRecordWriter& /*writer*/) const { return 0; }
-    // A new effect of the same kind and settings, or null.
+    // A new effect of the same kind and settings, or null (abstract kinds).
     virtual CEffect* Clone() const { return nullptr; }
+    // Copies the settings onto `target` through its setters.
+    virtual void CopyTo(CEffect& /*target*/) const {}
+
+    // ---- Moments ----
+    // The moment of the per-frame operations: key index k among the key
+    // frames the object shows in, sub-frame index s (0 at the key frame),
+    // key count K and sub-frames S between two key frames.
+    // Moves two colour components (0..255) toward 255 for a fade.
+    virtual void ApplyFade(int /*k*/, int /*s*/, int /*K*/, int /*S*/, int& /*a*/, int& /*b*/) const {}
+    // Replaces a scale factor for grow, shrink and zoom.
+    virtual void ApplyScale(int /*k*/, int /*s*/, int /*K*/, int /*S*/, float& /*factor*/) const {}
+    // Multiply a factor by the spin or rotation squeeze; 1 when the effect
+    // took part.
+    virtual int ApplyXScale(int /*k*/, int /*s*/, int /*K*/, int /*S*/, float& /*factor*/) const { return 0; }
+    virtual int ApplyYScale(int /*k*/, int /*s*/, int /*K*/, int /*S*/, float& /*factor*/) const { return 0; }
+    // The rotation's sine term and its negation; 1 when the effect rotates.
+    virtual int GetRotateSkew0(int /*k*/, int /*s*/, int /*K*/, int /*S*/, float& /*value*/) const { return 0; }
+    virtual int GetRotateSkew1(int /*k*/, int /*s*/, int /*K*/, int /*S*/, float& /*value*/) const { return 0; }
+
+    // The same operations under the names the shape model calls them by.
+    void ApplyTransparency(int k, int s, int K, int S, int& a, int& b) const { ApplyFade(k, s, K, S, a, b); }
+    void ApplyZoom(int k, int s, int K, int S, float& factor) const { ApplyScale(k, s, K, S, factor); }
+    int ApplyScaleX(int k, int s, int K, int S, float& factor) const { return ApplyXScale(k, s, K, S, factor); }
+    int ApplyScaleY(int k, int s, int K, int S, float& factor) const { return ApplyYScale(k, s, K, S, factor); }
+    int GetRotationSine(int k, int s, int K, int S, float& value) const { return GetRotateSkew0(k, s, K, S, value); }
+    int GetRotationNegSine(int k, int s, int K, int S, float& value) const
+    {
+        return GetRotateSkew1(k, s, K, S, value);
+    }
+
+    // ---- Filters ----
     // A filter whose scheduled parameters change over its schedule.
     virtual bool IsAnimated() const { return false; }
     // A filter's SWF record (filter id and fields) at time 0..1 of its
     // schedule; kinds that are no filter write nothing.
     virtual void WriteSwfFilter(CExportSwf& /*writer*/, float /*time*/) const {}
 
+    // ---- Names ----
     // The name the property panel lists the effect under.
     virtual std::string GetDisplayName() const { return {}; }
+    virtual std::string GetShortName() const { return {}; }
+    // The title of its edit dialog.
+    virtual std::string GetTitle() const { return {}; }
+    // The lowest player version the effect's output needs.
+    virtual int GetRequiredPlayerVersion() const { return 5; }
 
-    // Kind tests.
+    // ---- Kind queries ----
+    virtual bool IsBuiltInEffect() const { return false; }
+    virtual bool IsSimpleTransition() const { return false; }
+    virtual bool IsSpinRotate() const { return false; }
     virtual bool IsFadeIn() const { return false; }
     virtual bool IsFadeOut() const { return false; }
     virtual bool IsExpand() const { return false; }
@@ -51,8 +81,38 @@ public:
     virtual bool IsZoomOut() const { return false; }
     virtual bool IsSpin() const { return false; }
     virtual bool IsRotate() const { return false; }
+    virtual bool RotatesInInitialFrames() const { return false; }
+    virtual bool RotatesInFinalFrames() const { return false; }
+    virtual bool AppliesAtStart() const { return false; }
+    virtual bool AppliesAtEnd() const { return false; }
+    virtual bool IsNoEffect() const { return false; }
+    virtual bool IsMotionScriptEffect() const { return false; }
+    virtual bool IsPreloader() const { return false; }
     // A particles effect emits instances of a library clip; the name the
     // clip is exported by, empty for the default particle and other kinds.
     virtual bool IsParticles() const { return false; }
     virtual void GetEmittedClipName(std::string& out) const { out.clear(); }
+
+    // ---- Settings of the built-in kinds ----
+    virtual int GetAddFramesIfNeeded() const { return 0; }
+    virtual int GetKeyFrameCount() const { return 0; }
+    virtual int GetZoomPercent() const { return 300; }
+    virtual int GetDirection() const { return 0; }
+    virtual int GetDegrees() const { return 90; }
+    virtual int GetInitialFramesFlag() const { return 0; }
+    virtual int GetFinalFramesFlag() const { return 0; }
+    virtual int GetAllFramesFlag() const { return 0; }
+    virtual int GetInitialFrameCount() const { return 0; }
+    virtual int GetFinalFrameCount() const { return 0; }
+    virtual void SetAddFramesIfNeeded(int /*value*/) {}
+    virtual void SetKeyFrameCount(int /*value*/) {}
+    virtual void SetTransitionFrameCount(int /*value*/) {}
+    virtual void SetZoomPercent(int /*value*/) {}
+    virtual void SetDirection(int /*value*/) {}
+    virtual void SetDegrees(int /*value*/) {}
+    virtual void SetInitialFramesFlag(int /*value*/) {}
+    virtual void SetFinalFramesFlag(int /*value*/) {}
+    virtual void SetAllFramesFlag(int /*value*/) {}
+    virtual void SetInitialFrameCount(int /*value*/) {}
+    virtual void SetFinalFrameCount(int /*value*/) {}
 };

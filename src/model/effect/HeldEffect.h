@@ -64,7 +64,7 @@ public:
     CHeldRecord& Record() { return m_Record; }
     const CHeldRecord& Record() const { return m_Record; }
 
-    int Load(CRecordReader& reader) { return m_Record.Load(reader); }
+    int Load(CRecordReader& reader) override { return m_Record.Load(reader); }
     int Save(CRecordWriter& writer) const override;
     CEffect* Clone() const override;
     // A script-library set shows the name it was given, the others their

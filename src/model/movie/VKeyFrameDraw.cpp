@@ -9,6 +9,7 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/edit/GlobalChange.h"
+#include "model/effect/Effect.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
 #include "model/movie/StageView.h"
@@ -50,6 +51,19 @@ void DrawRecord(ShapeByFrame& record, const RecordPass& pass, int fade, int onio
     const CDocumentHost& host = GetDocumentHost();
     request.bonesCreation = host.m_BonesDrawStep;
     request.rotationJoints = host.m_BonesOrientStep;
+    // A fade of the record's definition, by the record's place among the
+    // key frames that show it.
+    if (const CShapeParent* d = record.GetShape(); d && d->m_AppearanceCount > 0) {
+        const int body = record.GetBodyTransparency(), border = record.GetOutlineTransparency();
+        int fadedBody = body, fadedBorder = border;
+        for (int i = 0; i < d->GetTransitionCount(); ++i)
+            if (const CEffect* effect = d->GetTransitionAt(i))
+                effect->ApplyTransparency(record.m_EffectFrame, 0, d->m_AppearanceCount, 0, fadedBody, fadedBorder);
+        if (fadedBody != body)
+            request.bodyTransparency = fadedBody;
+        if (fadedBorder != border)
+            request.borderTransparency = fadedBorder;
+    }
     record.Draw(request);
 }
 

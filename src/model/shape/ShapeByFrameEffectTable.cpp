@@ -1,7 +1,6 @@
 // The effect commands on a record's definition: adding a transition, spin
 // or rotation (and lengthening the timeline so that it shows), and retiming
-// every effect of a kind. Effects are kept as the records they are written
-// as; their fields are set by tag.
+// every effect of a kind, through the effects' own setters.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,34 +11,12 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
-#include "model/effect/HeldEffect.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 
 namespace {
-
-// A value as a record line: whole numbers without a fraction.
-std::string RecordNumber(float value)
-{
-    if (value == std::floor(value) && std::fabs(value) < 1e9f)
-        return std::to_string(static_cast<long long>(value));
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
-
-const CHeldEffect* Held(const CEffect* effect)
-{
-    return dynamic_cast<const CHeldEffect*>(effect);
-}
-
-int IntField(const CEffect* effect, const char* tag)
-{
-    const CHeldEffect* held = Held(effect);
-    const std::string* value = held ? held->Record().Find(tag) : nullptr;
-    return value ? std::atoi(value->c_str()) : 0;
-}
 
 template <class Test>
 bool HasTransition(const CShapeParent& definition, Test test)
@@ -57,9 +34,9 @@ int FadeFramesNeeded(const CShapeParent& d)
     for (int i = 0; i < d.GetTransitionCount(); ++i)
         if (const CEffect* e = d.GetTransitionAt(i)) {
             if (e->IsFadeIn())
-                in = std::max(in, IntField(e, "$nk$"));
+                in = std::max(in, e->GetKeyFrameCount());
             if (e->IsFadeOut())
-                out = std::max(out, IntField(e, "$nk$"));
+                out = std::max(out, e->GetKeyFrameCount());
         }
     return in + out;
 }
@@ -70,16 +47,16 @@ int EffectFramesNeeded(const CShapeParent& d)
     for (int i = 0; i < d.GetTransitionCount(); ++i)
         if (const CEffect* e = d.GetTransitionAt(i)) {
             if (e->IsFadeIn() || e->IsExpand() || e->IsZoomIn())
-                start = std::max(start, IntField(e, "$nk$"));
+                start = std::max(start, e->GetKeyFrameCount());
             if (e->IsFadeOut() || e->IsShrink() || e->IsZoomOut())
-                end = std::max(end, IntField(e, "$nk$"));
+                end = std::max(end, e->GetKeyFrameCount());
         }
     for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i)
         if (const CEffect* e = d.GetSpinRotateEffectAt(i); e && e->IsRotate()) {
-            if (IntField(e, "$bif$"))
-                start = std::max(start, IntField(e, "$if$"));
-            if (IntField(e, "$bff$"))
-                end = std::max(end, IntField(e, "$ff$"));
+            if (e->GetInitialFramesFlag())
+                start = std::max(start, e->GetInitialFrameCount());
+            if (e->GetFinalFramesFlag())
+                end = std::max(end, e->GetFinalFrameCount());
         }
     return start + end;
 }
@@ -107,10 +84,9 @@ void Lengthen(const CShapeParent& definition, int frames, int neededBefore, int 
         main.InsertFrames(last + inside, beyond);
 }
 
-CHeldEffect* NewEffect(const char* tag)
+CEffect* NewEffect(const char* tag)
 {
-    const HeldKind* kind = FindHeldKind(tag);
-    return kind ? new CHeldEffect(*kind) : nullptr;
+    return CreateBuiltInEffect(tag);
 }
 
 // A transition of `tag` unless the definition has one that `exists`
@@ -122,13 +98,13 @@ int AttachTransition(CShapeParent& d, const char* tag, Exists exists, bool fades
     if (HasTransition(d, exists))
         return 0;
     const int needed = fades ? FadeFramesNeeded(d) : EffectFramesNeeded(d);
-    CHeldEffect* effect = NewEffect(tag);
+    CEffect* effect = NewEffect(tag);
     if (!effect)
         return 0;
-    effect->Record().Assign("$nk$", RecordNumber(static_cast<float>(frames)));
-    effect->Record().Assign("$af$", RecordNumber(static_cast<float>(addFrames)));
+    effect->SetKeyFrameCount(frames);
+    effect->SetAddFramesIfNeeded(addFrames);
     if (zoom)
-        effect->Record().Assign("$zf$", RecordNumber(*zoom));
+        effect->SetZoomPercent(static_cast<int>(std::lround(*zoom)));
     d.AddTransition(effect);
     GetDocumentHost().SetModifiedFlag();
     Lengthen(d, frames, needed, addFrames);
@@ -140,17 +116,26 @@ int AttachSpin(CShapeParent& d, float turns, float degrees)
     for (int i = 0; i < d.GetSpinRotateEffectCount(); ++i)
         if (const CEffect* e = d.GetSpinRotateEffectAt(i); e && e->IsSpin())
             return 0;
-    CHeldEffect* effect = NewEffect("$se$");
+    CEffect* effect = NewEffect("$se$");
     if (!effect)
         return 0;
-    effect->Record().Assign("$di$", RecordNumber(turns));
-    effect->Record().Assign("$de$", RecordNumber(degrees));
+    effect->SetDirection(static_cast<int>(std::lround(turns)));
+    effect->SetDegrees(static_cast<int>(std::lround(degrees)));
     d.AddSpinRotateEffect(effect);
     GetDocumentHost().SetModifiedFlag();
     return 1;
 }
 
-constexpr const char* kRotateTags[8] = {"$di$", "$de$", "$bif$", "$bff$", "$baf$", "$if$", "$ff$", "$af$"};
+// The rotation settings in the order CRotateSettings holds them.
+constexpr void (CEffect::*kRotateSetters[8])(int) = {&CEffect::SetDirection, &CEffect::SetDegrees,
+    &CEffect::SetInitialFramesFlag, &CEffect::SetFinalFramesFlag, &CEffect::SetAllFramesFlag,
+    &CEffect::SetInitialFrameCount, &CEffect::SetFinalFrameCount, &CEffect::SetAddFramesIfNeeded};
+
+void ApplyRotateSettings(CEffect& effect, const CRotateSettings& settings)
+{
+    for (size_t i = 0; i < settings.size() && i < 8; ++i)
+        (effect.*kRotateSetters[i])(static_cast<int>(std::lround(settings[i])));
+}
 
 int AttachRotate(CShapeParent& d, const CRotateSettings& settings)
 {
@@ -158,11 +143,10 @@ int AttachRotate(CShapeParent& d, const CRotateSettings& settings)
         if (const CEffect* e = d.GetSpinRotateEffectAt(i); e && e->IsRotate())
             return 0;
     const int needed = EffectFramesNeeded(d);
-    CHeldEffect* effect = NewEffect("$re$");
+    CEffect* effect = NewEffect("$re$");
     if (!effect)
         return 0;
-    for (size_t i = 0; i < settings.size(); ++i)
-        effect->Record().Assign(kRotateTags[i], RecordNumber(settings[i]));
+    ApplyRotateSettings(*effect, settings);
     d.AddSpinRotateEffect(effect);
     GetDocumentHost().SetModifiedFlag();
     const int addFrames = static_cast<int>(settings[7]);
@@ -173,28 +157,33 @@ int AttachRotate(CShapeParent& d, const CRotateSettings& settings)
     return 1;
 }
 
-// Sets the fields of every held effect of a list that `is` accepts.
-template <class Is>
-int Retime(CShapeParent& d, bool spinList, Is is, std::initializer_list<std::pair<const char*, float>> fields)
+// Changes every effect of a list that `is` accepts through `change`.
+template <class Is, class Change>
+int Retime(CShapeParent& d, bool spinList, Is is, Change change)
 {
     int visited = 0;
     const int n = spinList ? d.GetSpinRotateEffectCount() : d.GetTransitionCount();
     for (int i = 0; i < n; ++i) {
-        auto* held = dynamic_cast<CHeldEffect*>(spinList ? d.GetSpinRotateEffectAt(i) : d.GetTransitionAt(i));
-        if (!held || !is(*held))
+        CEffect* effect = spinList ? d.GetSpinRotateEffectAt(i) : d.GetTransitionAt(i);
+        if (!effect || !is(*effect))
             continue;
-        for (const auto& [tag, value] : fields)
-            if (std::string* field = held->Record().Find(tag))
-                *field = RecordNumber(value);
+        change(*effect);
         GetDocumentHost().SetModifiedFlag();
         ++visited;
     }
     return visited;
 }
 
-float AsFloat(int value)
+// Sets the frame count and add-frames flag (and the zoom of the zoom kinds).
+auto Timing(int frames, int addFrames, const float* zoom = nullptr)
 {
-    return static_cast<float>(value);
+    const int percent = zoom ? static_cast<int>(std::lround(*zoom)) : 0;
+    return [frames, addFrames, percent, zoom = zoom != nullptr](CEffect& e) {
+        e.SetAddFramesIfNeeded(addFrames);
+        e.SetKeyFrameCount(frames);
+        if (zoom)
+            e.SetZoomPercent(percent);
+    };
 }
 
 }  // namespace
@@ -240,28 +229,21 @@ EFFECT_COMMAND(AddNoEffect, (EffectGate gate), (static_cast<void>(d), 1))
         return __VA_ARGS__;                                           \
     }
 
-TIMING_COMMAND(SetFadeInTiming, (int frames, int addFrames),
-    Retime(d, false, [](const CEffect& e) { return e.IsFadeIn(); },
-        {{"$af$", AsFloat(addFrames)}, {"$nk$", AsFloat(frames)}}))
-TIMING_COMMAND(SetFadeOutTiming, (int frames, int addFrames),
-    Retime(d, false, [](const CEffect& e) { return e.IsFadeOut(); },
-        {{"$af$", AsFloat(addFrames)}, {"$nk$", AsFloat(frames)}}))
-TIMING_COMMAND(SetExpandTiming, (int frames, int addFrames),
-    Retime(d, false, [](const CEffect& e) { return e.IsExpand(); },
-        {{"$af$", AsFloat(addFrames)}, {"$nk$", AsFloat(frames)}}))
-TIMING_COMMAND(SetShrinkTiming, (int frames, int addFrames),
-    Retime(d, false, [](const CEffect& e) { return e.IsShrink(); },
-        {{"$af$", AsFloat(addFrames)}, {"$nk$", AsFloat(frames)}}))
+#define OF_KIND(Test) [](const CEffect& e) { return e.Test(); }
+TIMING_COMMAND(SetFadeInTiming, (int frames, int addFrames), Retime(d, false, OF_KIND(IsFadeIn), Timing(frames, addFrames)))
+TIMING_COMMAND(SetFadeOutTiming, (int frames, int addFrames), Retime(d, false, OF_KIND(IsFadeOut), Timing(frames, addFrames)))
+TIMING_COMMAND(SetExpandTiming, (int frames, int addFrames), Retime(d, false, OF_KIND(IsExpand), Timing(frames, addFrames)))
+TIMING_COMMAND(SetShrinkTiming, (int frames, int addFrames), Retime(d, false, OF_KIND(IsShrink), Timing(frames, addFrames)))
 TIMING_COMMAND(SetZoomInTiming, (int frames, float factor, int addFrames),
-    Retime(d, false, [](const CEffect& e) { return e.IsZoomIn(); },
-        {{"$af$", AsFloat(addFrames)}, {"$nk$", AsFloat(frames)}, {"$zf$", factor}}))
+    Retime(d, false, OF_KIND(IsZoomIn), Timing(frames, addFrames, &factor)))
 TIMING_COMMAND(SetZoomOutTiming, (int frames, float factor, int addFrames),
-    Retime(d, false, [](const CEffect& e) { return e.IsZoomOut(); },
-        {{"$af$", AsFloat(addFrames)}, {"$nk$", AsFloat(frames)}, {"$zf$", factor}}))
+    Retime(d, false, OF_KIND(IsZoomOut), Timing(frames, addFrames, &factor)))
 TIMING_COMMAND(SetSpinTiming, (float turns, float degrees),
-    Retime(d, true, [](const CEffect& e) { return e.IsSpin(); }, {{"$di$", turns}, {"$de$", degrees}}))
+    Retime(d, true, OF_KIND(IsSpin), [&](CEffect& e) {
+        e.SetDirection(static_cast<int>(std::lround(turns)));
+        e.SetDegrees(static_cast<int>(std::lround(degrees)));
+    }))
 TIMING_COMMAND(SetRotateSettings, (const CRotateSettings& s),
-    Retime(d, true, [](const CEffect& e) { return e.IsRotate(); },
-        {{kRotateTags[0], s[0]}, {kRotateTags[1], s[1]}, {kRotateTags[2], s[2]}, {kRotateTags[3], s[3]},
-            {kRotateTags[4], s[4]}, {kRotateTags[5], s[5]}, {kRotateTags[6], s[6]}, {kRotateTags[7], s[7]}}))
+    Retime(d, true, OF_KIND(IsRotate), [&](CEffect& e) { ApplyRotateSettings(e, s); }))
+#undef OF_KIND
 #undef TIMING_COMMAND

@@ -34,7 +34,7 @@ EffectTransform ShapeByFrame::ApplyEffectTransform(const ShapeDrawRequest& reque
     } else {
         for (int i = 0; i < transitions; ++i)
             if (const CEffect* effect = EffectAt(definition->m_Transitions, i))
-                effect->ApplySize(m_EffectFrame, 0, intervals, 0, e.scale);
+                effect->ApplyZoom(0, m_EffectFrame, intervals, 0, e.scale);
     }
     // The spin products also scale the angle terms.
     float spinX = 1.0f, spinY = 1.0f, rotateX = 1.0f, rotateY = 1.0f;
@@ -54,7 +54,7 @@ EffectTransform ShapeByFrame::ApplyEffectTransform(const ShapeDrawRequest& reque
     } else {
         for (int i = 0; i < spinRotate; ++i)
             if (const CEffect* effect = EffectAt(definition->m_SpinRotateEffects, i))
-                rotating = effect->ApplyAngle1(m_EffectFrame, intervals, e.rotation1) || rotating;
+                rotating = effect->GetRotationSine(m_EffectFrame, 0, intervals, 0, e.rotation1) || rotating;
     }
     e.rotation1 *= spinX;
     if (request.effectRotation2 != unset) {
@@ -63,7 +63,7 @@ EffectTransform ShapeByFrame::ApplyEffectTransform(const ShapeDrawRequest& reque
     } else {
         for (int i = 0; i < spinRotate; ++i)
             if (const CEffect* effect = EffectAt(definition->m_SpinRotateEffects, i))
-                rotating = effect->ApplyAngle2(m_EffectFrame, intervals, e.rotation2) || rotating;
+                rotating = effect->GetRotationNegSine(m_EffectFrame, 0, intervals, 0, e.rotation2) || rotating;
     }
     e.rotation2 *= spinY;
 

@@ -240,7 +240,7 @@ float CTweenShape::ApplyTransitionZoom(int frame, float zoom) const
     const int intervals = m_pDefinition->m_AppearanceCount;
     for (int i = 0; i < m_pDefinition->m_Transitions.GetSize(); ++i)
         if (const CEffect* effect = EffectAt(m_pDefinition->m_Transitions, i))
-            effect->ApplySize(frame, m_nSegment, intervals, m_nCount, zoom);
+            effect->ApplyZoom(m_nSegment, frame, intervals, m_nCount, zoom);
     return zoom;
 }
 
@@ -285,9 +285,9 @@ float CTweenShape::SpinRotateFactor(int frame, int which, bool group) const
                 effect->ApplyScaleX(m_nSegment, frame, intervals, m_nCount, product);
         }
         if (which == 2)
-            effect->ApplyAngle1(frame, intervals, sine);
+            effect->GetRotationSine(m_nSegment, frame, intervals, m_nCount, sine);
         else if (which == 3)
-            effect->ApplyAngle2(frame, intervals, sine);
+            effect->GetRotationNegSine(m_nSegment, frame, intervals, m_nCount, sine);
     }
     if (which < 2)
         return spin * rotate;

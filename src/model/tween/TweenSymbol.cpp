@@ -290,6 +290,19 @@ void CTweenSymbolShape::DrawFrameState(CDocumentHost* /*document*/, CDibSurface&
     CRectFloat extent;
     ShapeDrawRequest request = FrameRequest(surface, mask, 1, maskMode, m_bSmoothing, 0, offset, scale, &extent);
     request.vertexOffsetX = dx, request.vertexOffsetY = dy;
+    // The definition's effects at this step of the tween, not at the key
+    // frame the state was copied from.
+    if (m_pDefinition && m_pDefinition->GetTransitionCount() > 0)
+        request.effectScale = GetZoomAt(frame);
+    if (m_pDefinition && m_pDefinition->GetSpinRotateEffectCount() > 0) {
+        request.effectScaleX = GetScaleXFactorAt(frame);
+        request.effectScaleY = GetScaleYFactorAt(frame);
+        // Only a rotation turns the state about its centre.
+        if (HasRotateEffect()) {
+            request.effectRotation1 = GetSkew0FactorAt(frame);
+            request.effectRotation2 = GetSkew1FactorAt(frame);
+        }
+    }
     state->Draw(request);
 }
 

@@ -59,7 +59,7 @@ void CShapeGroup::DrawWithMask(const ShapeDrawRequest& request)
         float size = 1.0f;
         for (int i = 0; i < d->m_Transitions.GetSize(); ++i)
             if (const CEffect* e = EffectAt(d->m_Transitions, i))
-                e->ApplySize(frame, 0, intervals, 0, size);
+                e->ApplyZoom(0, frame, intervals, 0, size);
         if (size != 1.0f) {
             r.effectScale = size;
             transformed = true;
@@ -88,7 +88,7 @@ void CShapeGroup::DrawWithMask(const ShapeDrawRequest& request)
         bool turning = false;
         for (int i = 0; i < d->m_SpinRotateEffects.GetSize(); ++i)
             if (const CEffect* e = EffectAt(d->m_SpinRotateEffects, i))
-                turning = (first ? e->ApplyAngle1(frame, intervals, sum) : e->ApplyAngle2(frame, intervals, sum))
+                turning = (first ? e->GetRotationSine(frame, 0, intervals, 0, sum) : e->GetRotationNegSine(frame, 0, intervals, 0, sum))
                     || turning;
         if (turning) {
             value = sum * spin;

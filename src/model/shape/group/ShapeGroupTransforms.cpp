@@ -275,7 +275,7 @@ void CShapeGroup::AddEffectFactors(TweenBuildContext& c) const
         bool sizing = false;
         each(d->m_Transitions, [&](const CEffect& e) {
             for (int k = 0; k < 2; ++k)
-                e.ApplySize(frames[k], 0, intervals, 0, size[k]);
+                e.ApplyZoom(0, frames[k], intervals, 0, size[k]);
             sizing = sizing || e.IsExpand() || e.IsShrink();
         });
         if (sizing) {

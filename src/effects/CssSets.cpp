@@ -1,0 +1,193 @@
+#include "effects/CssSets.h"
+
+#include <cctype>
+
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "platform/Folders.h"
+
+namespace {
+
+std::string Html5File(const char* name)
+{
+    return (platform::ProgramFolder() / "Bin" / "Html5" / name).string();
+}
+
+// An attribute value: a plain number or name as it stands, anything else
+// quoted and escaped so that it cannot end the element.
+std::string AttributeValue(const std::string& value)
+{
+    if (value.empty() || effects::IsPlainToken(value))
+        return value;
+    return "\"" + effects::LiteralValue(value, effects::ScriptLanguage::HtmlAttribute) + "\"";
+}
+
+// The class name of an element as it may stand in a selector literal.
+std::string ClassName(const std::string& name)
+{
+    std::string out;
+    for (char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_')
+            out += c;
+    return out;
+}
+
+template <class T>
+CEffect* CloneCss(const T& from)
+{
+    auto* copy = new T(from.GetDefinitionName(), from.GetCssLibrary());
+    from.CopyTo(*copy);
+    return copy;
+}
+
+}  // namespace
+
+bool CCSSEffectBaseParameters::LoadExtraFields(CRecordReader& reader)
+{
+    return reader.Text(m_Library, "$lib$");
+}
+
+void CCSSEffectBaseParameters::SaveExtraFields(CRecordWriter& writer) const
+{
+    writer.Text("$lib$", m_Library);
+}
+
+int CCSSEffectBaseParameters::WriteCssAnimation(std::string& /*out*/)
+{
+    return 1;
+}
+
+bool CCSSEffectBaseParameters::Values(std::vector<effects::Replacement>& values)
+{
+    if (!DefinitionValues(values))
+        return false;
+    m_Code = "ok";
+    return true;
+}
+
+// ---- CSS animation ----
+
+std::string CCSSEffectParameters::GetDefinitionPath() const
+{
+    return Html5File("css_animation_parameters.xml");
+}
+
+CEffect* CCSSEffectParameters::Clone() const
+{
+    return CloneCss(*this);
+}
+
+int CCSSEffectParameters::WriteCssAnimation(std::string& out)
+{
+    std::vector<effects::Replacement> values;
+    if (!Values(values))
+        return 0;
+    using effects::ScriptLanguage;
+    out = effects::CodeValue(m_Name, ScriptLanguage::Css);
+    for (const auto& [name, raw] : values) {
+        const std::string value = effects::CodeValue(raw, ScriptLanguage::Css);
+        if (name == "#duration") {
+            out += " " + value + "s";
+        } else if (name == "#ease" && value != "1") {
+            out += " ";
+            out += value == "2" ? "ease-in" : value == "3" ? "ease-out" : value == "4" ? "ease-in-out" : "linear";
+        } else if (name == "#delay" && value != "0") {
+            out += " " + value + "s";
+        } else if (name == "#count" && value != "1") {
+            out += " " + value;
+        } else if (name == "#direction" && value != "0") {
+            out += " ";
+            out += value == "1" ? "reverse" : value == "2" ? "alternate" : value == "3" ? "alternate-reverse" : "normal";
+        }
+    }
+    return 1;
+}
+
+// ---- Textillate ----
+
+std::string CTextillateInEffectParameters::GetDefinitionPath() const
+{
+    return Html5File("textillate_animation_parameters.xml");
+}
+
+CEffect* CTextillateInEffectParameters::Clone() const
+{
+    return CloneCss(*this);
+}
+
+CEffect* CTextillateOutEffectParameters::Clone() const
+{
+    return CloneCss(*this);
+}
+
+int CTextillateInEffectParameters::WriteCssAnimation(std::string& out)
+{
+    std::vector<effects::Replacement> values;
+    if (!Values(values))
+        return 0;
+    const std::string prefix = std::string(" data-") + Prefix() + "-";
+    out = prefix + "effect=\"" + effects::LiteralValue(m_Name, effects::ScriptLanguage::HtmlAttribute) + "\"";
+    const auto flag = [](const std::string& value) { return value == "0" ? std::string("true") : std::string(); };
+    for (const auto& [name, value] : values) {
+        if (name == "#delayScale" && value != "1.5")
+            out += prefix + "delayScale=" + AttributeValue(value);
+        else if (name == "#delay" && value != "50")
+            out += prefix + "delay=" + AttributeValue(value);
+        else if ((name == "#sync" || name == "#shuffle" || name == "#reverse") && value != "1")
+            out += prefix + name.substr(1) + "=" + flag(value);
+    }
+    return 1;
+}
+
+std::string CTextillateEffectOptions::GetDefinitionPath() const
+{
+    return Html5File("textillate_animation_options.xml");
+}
+
+CEffect* CTextillateEffectOptions::Clone() const
+{
+    return CloneCss(*this);
+}
+
+int CTextillateEffectOptions::WriteCssAnimation(std::string& out)
+{
+    std::vector<effects::Replacement> values;
+    if (!Values(values))
+        return 0;
+    out.clear();
+    for (const auto& [name, value] : values) {
+        if (name == "#loop" && value != "1")
+            out += std::string(" data-loop=") + (value == "0" ? "true" : "");
+        else if (name == "#minDisplayTime" && value != "2000")
+            out += " data-minDisplayTime=" + AttributeValue(value);
+        else if (name == "#initialDelay" && value != "0")
+            out += " data-initialDelay=" + AttributeValue(value);
+    }
+    return 1;
+}
+
+namespace effects {
+
+void WriteTextillateReady(const std::string& className, std::string& out)
+{
+    const std::string name = ClassName(className);
+    out += "$( document ).ready(function() {\r\n";
+    out += "  $('." + name + "').textillate({\r\n";
+    out += "  });\r\n";
+    out += "});\r\n";
+}
+
+void WriteTextillatePageScript(const std::string& className, std::string& out)
+{
+    const std::string name = ClassName(className);
+    out += "  <script type=\"text/javascript\">\r\n";
+    out += "    $(document).on('pagecontainerbeforeshow', function (e, data) {\r\n";
+    out += "       $('." + name + "', data.toPage).textillate();\r\n";
+    out += "    }).on(\"pagecontainerhide\", function (e, data) {\r\n";
+    out += "       var text = $(\"." + name + " ul li\", data.prevPage).text();\r\n";
+    out += "       $(\"." + name + "\", data.prevPage).removeData().html(text);\r\n";
+    out += "    });\r\n";
+    out += "  </script>\r\n";
+}
+
+}  // namespace effects

@@ -1,0 +1,89 @@
+// CSS3 animation and textillate sets: library sets whose definitions give
+// only parameter names and defaults; at export they write the value of a
+// CSS "animation" declaration or the data attributes of a text's element.
+#pragma once
+
+#include <string>
+
+#include "effects/LibrarySets.h"
+
+class CCSSEffectBaseParameters : public CMotionScriptParameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CCSSEffectBaseParameters)
+    CCSSEffectBaseParameters() = default;
+    CCSSEffectBaseParameters(std::string name, std::string library)
+        : CMotionScriptParameters(std::move(name)), m_Library(std::move(library))
+    {
+    }
+    virtual bool IsHtml5Only() const { return true; }
+    std::string GetShortName() const override { return m_Name; }
+    std::string GetCssLibrary() const { return m_Library; }
+    void SetCssLibrary(const std::string& library) { m_Library = library; }
+    int LocateLibraryFile() { return 1; }
+    // The set's text (Algorithms of each kind); 0 for a malformed
+    // definition.
+    virtual int WriteCssAnimation(std::string& out);
+
+protected:
+    const char* RecordClass() const override { return "CCSSEffectParameters"; }
+    // The style library's file name follows the set's name.
+    bool LoadExtraFields(CRecordReader& reader) override;
+    void SaveExtraFields(CRecordWriter& writer) const override;
+    // The definition's code names with their values, read as needed.
+    bool Values(std::vector<effects::Replacement>& values);
+    std::string m_Library = "animate.min.css";
+};
+
+class CCSSEffectParameters : public CCSSEffectBaseParameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CCSSEffectParameters)
+    using CCSSEffectBaseParameters::CCSSEffectBaseParameters;
+    const char* GetTag() const override { return "$css$"; }
+    virtual bool IsCssEffect() const { return true; }
+    CEffect* Clone() const override;
+    std::string GetDefinitionPath() const override;
+    int WriteCssAnimation(std::string& out) override;
+};
+
+class CTextillateInEffectParameters : public CCSSEffectBaseParameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CTextillateInEffectParameters)
+    using CCSSEffectBaseParameters::CCSSEffectBaseParameters;
+    const char* GetTag() const override { return "$tii$"; }
+    CEffect* Clone() const override;
+    std::string GetDefinitionPath() const override;
+    int WriteCssAnimation(std::string& out) override;
+
+protected:
+    virtual const char* Prefix() const { return "in"; }
+};
+
+class CTextillateOutEffectParameters : public CTextillateInEffectParameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CTextillateOutEffectParameters)
+    using CTextillateInEffectParameters::CTextillateInEffectParameters;
+    const char* GetTag() const override { return "$tio$"; }
+    CEffect* Clone() const override;
+
+protected:
+    const char* Prefix() const override { return "out"; }
+};
+
+class CTextillateEffectOptions : public CCSSEffectBaseParameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CTextillateEffectOptions)
+    using CCSSEffectBaseParameters::CCSSEffectBaseParameters;
+    const char* GetTag() const override { return "$tip$"; }
+    CEffect* Clone() const override;
+    std::string GetDefinitionPath() const override;
+    int WriteCssAnimation(std::string& out) override;
+};
+
+namespace effects {
+
+// The document-ready script that starts the plug-in on the elements of
+// class `className`, and the form for jQuery Mobile pages.
+void WriteTextillateReady(const std::string& className, std::string& out);
+void WriteTextillatePageScript(const std::string& className, std::string& out);
+
+}  // namespace effects

@@ -1,0 +1,246 @@
+// Library effects: effects described by XML definition files under the
+// program folder rather than built into the program. A set keeps which
+// definition it uses (id and name) and the values the user gave its
+// parameters, as name and value pairs; the definition gives the typed
+// parameters for editing and the code template the exporters fill.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "effects/Parameters.h"
+#include "effects/ScriptText.h"
+#include "model/effect/Effect.h"
+
+class CHeldEffect;
+
+// An effect that keeps an ordered list of typed parameters as the editing
+// view of its settings.
+class CMotionScriptEffect : public CEffect {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScriptEffect)
+    bool IsMotionScriptEffect() const override { return true; }
+    int GetParameterCount() const { return static_cast<int>(m_Parameters.size()); }
+    void AddParameter(std::unique_ptr<effects::CParameter> parameter) { m_Parameters.push_back(std::move(parameter)); }
+    int RemoveParameter(const effects::CParameter* parameter);
+    int RemoveParameterAt(int index);
+    void RemoveAllParameters() { m_Parameters.clear(); }
+    effects::CParameter* GetParameterAt(int index) const;
+
+private:
+    std::vector<std::unique_ptr<effects::CParameter>> m_Parameters;
+};
+
+// One entry of a definition's "parameters".
+struct LibraryDefinitionEntry {
+    std::string title, type, min, max, defaultValue, labels, help;
+    // The code name: stored value name, variable name and placeholder.
+    std::string codeName;
+};
+
+// What a definition file holds.
+struct LibraryDefinition {
+    std::string id;
+    std::string flashRequired, as1Equivalent;
+    std::vector<LibraryDefinitionEntry> entries;
+    std::string code;
+};
+
+// Parses a definition's text; false with a readable error for text that is
+// not well-formed XML.
+bool ParseLibraryDefinition(std::string_view text, LibraryDefinition& definition, std::string& error);
+
+class CMotionScriptParameters : public CMotionScriptEffect {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScriptParameters)
+    CMotionScriptParameters() = default;
+    explicit CMotionScriptParameters(std::string name) : m_Name(std::move(name)) {}
+
+    bool IsBuiltInEffect() const override { return true; }
+    int Load(CRecordReader& reader) override;
+    int Save(CRecordWriter& writer) const override;
+    void CopyTo(CEffect& target) const override;
+    std::string GetDisplayName() const override { return m_Name; }
+    std::string GetShortName() const override;
+
+    // The record's class tag.
+    virtual const char* GetTag() const = 0;
+    // The full path of the definition file; empty for the base.
+    virtual std::string GetDefinitionPath() const { return {}; }
+    virtual void ReadDefinitionRoot(const LibraryDefinition& /*definition*/) {}
+
+    int GetNameValueCount() const { return static_cast<int>(m_ValueNames.size()); }
+    void GetNameValueAt(int index, std::string& name, std::string& value) const;
+    int FindValueByName(const std::string& name, std::string& value) const;
+    void AddNameValue(const std::string& name, const std::string& value);
+    void RemoveAllNameValues();
+    void SetValueByName(const std::string& name, int value);
+    void CopyNameValuesTo(CMotionScriptParameters& other) const;
+    void TakeValuesFrom(const CMotionScriptParameters& other);
+    int IsSameAs(const CMotionScriptParameters& other) const;
+    void SetDefinitionId(const std::string& id) { m_Id = id; }
+    std::string GetDefinitionId() const { return m_Id; }
+    std::string GetDefinitionName() const { return m_Name; }
+    void SetDefinitionName(const std::string& name) { m_Name = name; }
+    // The id from the first line of the file at `path`: the text between its
+    // first two double quotes. 0 when the file cannot be read or the line
+    // has no quote.
+    static int ReadDefinitionId(const std::string& path, std::string& id);
+
+    // Builds the typed parameters from the definition (once), taking the
+    // values of `other` where it has them; later calls only refresh values.
+    void ReadLibraryDefinition(const CMotionScriptParameters* other);
+    // Takes the edited values back: value i from the parameter labelled
+    // i + 1.
+    void ReadParameters();
+
+    // The typed parameter builders.
+    void AddIntegerParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddNumberParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddBooleanParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddBooleanIntParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddHexColorParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddSubOrderParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddLetterSequenceParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddEnumeratedParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddTypefaceFontParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+    void AddEasingParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);
+
+    // The definition's code names with their values (stored pair first,
+    // else the default), in definition order; reads the definition when it
+    // has not been read. False after the message for a malformed file.
+    bool DefinitionValues(std::vector<effects::Replacement>& values);
+    const std::string& GetCodeText() const { return m_Code; }
+
+protected:
+    // The class the record's messages name, and the fields a kind writes
+    // between the name and the pairs.
+    virtual const char* RecordClass() const { return "CMotionScriptParameters"; }
+    virtual bool LoadExtraFields(CRecordReader& /*reader*/) { return true; }
+    virtual void SaveExtraFields(CRecordWriter& /*writer*/) const {}
+    // Reads the definition's entries and code without building parameters.
+    // False after the message for malformed XML; a missing file leaves the
+    // cache as it was.
+    bool ReadDefinitionForOutput();
+    bool ReadDefinitionFile(LibraryDefinition& definition, bool& malformed);
+    void AddTyped(int position, const LibraryDefinitionEntry& entry, std::unique_ptr<effects::CParameter> parameter);
+
+    int m_bBuilt = 0;
+    std::string m_Code;
+    std::string m_Name;
+    std::string m_Id;
+    std::vector<std::string> m_ValueNames, m_Values;
+    std::vector<std::string> m_DefinitionNames, m_DefinitionDefaults;
+};
+
+class CMotionScriptHtml5Parameters : public CMotionScriptParameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScriptHtml5Parameters)
+    using CMotionScriptParameters::CMotionScriptParameters;
+    const char* GetTag() const override { return "$msh$"; }
+    virtual bool IsHtml5Only() const { return true; }
+    virtual bool IsHtml5Transition() const { return false; }
+    virtual bool IsClipToPicture() const { return false; }
+    CEffect* Clone() const override;
+    std::string GetDefinitionPath() const override;
+    // Writes the filled template for the object named `instance` into
+    // `out`; 0 only for a malformed definition.
+    virtual int WriteHtml5(std::string& out, const std::string& instance);
+    // Makes sure the definition exists; else takes the name of the file in
+    // the kind's folder that carries the same id. 1 when a file is found.
+    int LocateLibraryFile();
+
+protected:
+    virtual const char* Folder() const { return "Motion Scripts Html5"; }
+};
+
+class CMotionScriptHtml5TextParameters : public CMotionScriptHtml5Parameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScriptHtml5TextParameters)
+    using CMotionScriptHtml5Parameters::CMotionScriptHtml5Parameters;
+    const char* GetTag() const override { return "$msht$"; }
+    bool IsClipToPicture() const override;
+    CEffect* Clone() const override;
+
+protected:
+    const char* Folder() const override { return "Motion Scripts Html5 Text"; }
+};
+
+class CTransitionHtml5Parameters : public CMotionScriptHtml5Parameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CTransitionHtml5Parameters)
+    using CMotionScriptHtml5Parameters::CMotionScriptHtml5Parameters;
+    const char* GetTag() const override { return "$th5$"; }
+    bool IsHtml5Only() const override { return false; }
+    bool IsHtml5Transition() const override { return true; }
+    CEffect* Clone() const override;
+
+protected:
+    const char* Folder() const override { return "Transitions Html5"; }
+};
+
+// What the 3D template needs of the text object and the page.
+struct Html5Scene3d {
+    std::string instance, container, text;
+    int size = 0, height = 0, x = 0, y = 0;
+    int movieWidth = 0, movieHeight = 0;
+    bool responsive = false;
+};
+
+class C3DHtml5Parameters : public CMotionScriptHtml5Parameters {
+public:
+    PELLWICK_RUNTIME_CLASS(C3DHtml5Parameters)
+    using CMotionScriptHtml5Parameters::CMotionScriptHtml5Parameters;
+    const char* GetTag() const override { return "$3dh$"; }
+    bool IsMotionScriptEffect() const override { return false; }
+    virtual bool Is3dEffect() const { return true; }
+    CEffect* Clone() const override;
+    int WriteHtml5With3D(std::string& out, const Html5Scene3d& scene);
+
+protected:
+    const char* Folder() const override { return "3D Scripts Html5"; }
+};
+
+class CMotionScriptAS3Parameters : public CMotionScriptParameters {
+public:
+    PELLWICK_RUNTIME_CLASS(CMotionScriptAS3Parameters)
+    using CMotionScriptParameters::CMotionScriptParameters;
+    const char* GetTag() const override { return "$mas3$"; }
+    int GetMotionScriptEngine() const { return 3; }
+    bool IsAS3Parameters() const { return true; }
+    int GetRequiredPlayerVersion() const override { return m_nRequiredVersion; }
+    void SetRequiredPlayerVersion(int version) { m_nRequiredVersion = version; }
+    void SetAS1Equivalent(const std::string& name) { m_AS1Equivalent = name; }
+    std::string GetAS1Equivalent() const { return m_AS1Equivalent; }
+    CEffect* Clone() const override;
+    std::string GetDefinitionPath() const override;
+    void ReadDefinitionRoot(const LibraryDefinition& definition) override;
+    // The first three double-quoted values of the file's first line: id,
+    // required player version and ActionScript 1 equivalent.
+    static int ReadDefinitionHeader(const std::string& path, std::string& id, std::string& version,
+                                    std::string& equivalent);
+    // The filled ActionScript 3 template; 0 for a malformed definition.
+    int GetAS3Code(std::string& code);
+
+private:
+    int m_nRequiredVersion = 9;
+    std::string m_AS1Equivalent;
+};
+
+namespace effects {
+
+// The library kind of the record tag, or null.
+CEffect* CreateLibraryEffect(std::string_view tag);
+// Installs the library kinds into the document reader.
+void RegisterEffectKinds();
+// The library set a held record stands for (an HTML5 transition a slide
+// keeps, for one), read from the record; null for other records.
+std::unique_ptr<CMotionScriptParameters> LibrarySetFromHeld(const CHeldEffect& held);
+
+// The tween name of an easing choice (0 "Linear.None" ... 30
+// "Bounce.InOut"); empty outside the table.
+std::string EasingName(int index);
+
+}  // namespace effects

@@ -1,0 +1,94 @@
+#include "effects/Parameters.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+
+#include "effects/ScriptText.h"
+
+namespace effects {
+
+void CParameter::CopyTo(CParameter& target) const
+{
+    target.SetLabelId(m_nLabelId);
+    target.SetName(m_Name);
+    target.SetDescription(m_Description);
+}
+
+std::string CParameter::GetNameForScript() const
+{
+    return EscapeQuoted(m_Name);
+}
+
+std::string CTextParm::GetValueForScript() const
+{
+    return EscapeQuoted(m_Value);
+}
+
+std::string CColorParm::GetScriptDeclaration() const
+{
+    // "#" and the unsigned decimal of 0xAABBGGRR.
+    const char* digits = m_Value.c_str() + (m_Value.empty() ? 0 : 1);
+    const auto abgr = static_cast<uint32_t>(std::strtoull(digits, nullptr, 10));
+    const uint32_t rgb = ((abgr & 0xFF) << 16) | (abgr & 0xFF00) | ((abgr >> 16) & 0xFF);
+    return m_Name + " = " + std::to_string(rgb) + ";";
+}
+
+void CNumericParm::SetRange(float min, float max)
+{
+    const auto format = [](float value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%#8.3f", static_cast<double>(value));
+        std::string out = text;
+        out.erase(0, out.find_first_not_of(' '));
+        return out;
+    };
+    m_Min = format(min);
+    m_Max = format(max);
+}
+
+CCboParm::CCboParm(const CCboParm& other) : CParameter(other), m_nIndex(other.m_nIndex)
+{
+    for (const auto& item : other.m_Items)
+        m_Items.push_back(std::make_unique<CCboItem>(*item));
+}
+
+void CCboParm::SetValueText(const std::string& text)
+{
+    const long index = std::strtol(text.c_str(), nullptr, 10);
+    m_nIndex = index >= 0 && index < GetItemCount() ? static_cast<int>(index) : 0;
+}
+
+const CCboItem* CCboParm::GetItemAt(int index) const
+{
+    return index >= 0 && index < GetItemCount() ? m_Items[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CCboParm::AddItemWithValue(const std::string& text, int value)
+{
+    m_Items.push_back(std::make_unique<CCboItem>(text, value));
+}
+
+int CCboParm::RemoveItem(const CCboItem* item)
+{
+    for (size_t i = 0; i < m_Items.size(); ++i)
+        if (m_Items[i].get() == item)
+            return RemoveItemAt(static_cast<int>(i));
+    return 0;
+}
+
+int CCboParm::RemoveItemAt(int index)
+{
+    if (index < 0 || index >= GetItemCount())
+        return 0;
+    m_Items.erase(m_Items.begin() + index);
+    return 1;
+}
+
+void CCboParm::RemoveAllItems()
+{
+    while (!m_Items.empty())
+        m_Items.pop_back();
+}
+
+}  // namespace effects

@@ -1,0 +1,231 @@
+// Library sets: their records inside a document, their definitions, and the
+// scripts filled from the shipped definitions (JavaScript checked by Node,
+// ActionScript 3 by our own compiler).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LibraryTestSupport.h"
+#include "../document/DocumentTextTest.h"
+#include "../script/ScriptTestSupport.h"
+#include "effects/CssSets.h"
+#include "effects/LibrarySets.h"
+#include "effects/ScriptText.h"
+#include "model/effect/EffectFactory.h"
+#include "model/effect/HeldEffect.h"
+#include "model/effect/SimpleTransforms.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Folders.h"
+#include "script/as3/SymbolHolder.h"
+#include "script/compiler/ActionScriptCompiler.h"
+
+namespace {
+
+class EffectDocumentTest : public DocumentTextTest {
+protected:
+    EffectDocumentTest() { effects::RegisterEffectKinds(); }
+    ~EffectDocumentTest() override { SetEffectMaker(nullptr); }
+    CShapeParent* Shape() { return m_Doc.GetMovie()->GetShapeParent(0); }
+};
+
+TEST_F(EffectDocumentTest, EveryKindIsMadeOnOpenAndWrittenBackByteForByte)
+{
+    const std::string effects = Lines({
+        "$fai$", "$nk$", "2", "$af$", "0", "$fao$", "$nk$", "3", "$af$", "1", "$exp$", "$nk$", "4", "$af$", "1",
+        "$shr$", "$nk$", "5", "$af$", "0", "$zi$", "$nk$", "3", "$af$", "1", "$zf$", "500", "$zo$", "$nk$", "2",
+        "$af$", "1", "$zf$", "2000", "$se$", "$di$", "1", "$de$", "30", "$re$", "$di$", "0", "$de$", "90", "$af$",
+        "1", "$bif$", "1", "$bff$", "0", "$baf$", "0", "$if$", "3", "$ff$", "4",
+        // Library sets, then a filter kept as read.
+        "$msh$", "$id$", "pw-msh-pulse", "$n$", "Pulse", "$num$", "2", "#period", "900", "#scale", "1.5",
+        "$mas3$", "$id$", "pw-mas3-float", "$n$", "Float", "$num$", "0",
+        "$3dh$", "$id$", "pw-3dh-turnaround", "$n$", "Turn Around", "$num$", "1", "#speed", " 2 ",
+        "$blr$", "$bx$", "4", "$by$", "4", "$qu$", "1", "$bxs$", "0", "$bys$", "0",
+        "$css$", "$id$", "pw-css-animation", "$n$", "bounce", "$lib$", "animate.min.css", "$num$", "1", "#duration",
+        "2",
+    });
+    const std::string body = MovieRecord(1, 0) + PlainShapeDefinition() + effects;
+    ASSERT_EQ(Open(body), 1) << m_Messages.LastText();
+    CShapeParent* shape = Shape();
+    ASSERT_TRUE(shape);
+    ASSERT_EQ(shape->GetTransitionCount(), 6);
+    EXPECT_TRUE(dynamic_cast<CFadeIn*>(shape->GetTransitionAt(0)));
+    EXPECT_TRUE(dynamic_cast<CZoomOut*>(shape->GetTransitionAt(5)));
+    EXPECT_EQ(shape->GetTransitionAt(5)->GetZoomPercent(), 2000);
+    ASSERT_EQ(shape->GetSpinRotateEffectCount(), 2);
+    EXPECT_TRUE(dynamic_cast<CRotateEffect*>(shape->GetSpinRotateEffectAt(1)));
+    ASSERT_EQ(shape->GetMotionScriptEffectCount(), 2);
+    auto* pulse = dynamic_cast<CMotionScriptHtml5Parameters*>(shape->GetMotionScriptEffectAt(0));
+    ASSERT_TRUE(pulse);
+    std::string value;
+    EXPECT_EQ(pulse->FindValueByName("#scale", value), 1);
+    EXPECT_EQ(value, "1.5");
+    EXPECT_TRUE(dynamic_cast<CMotionScriptAS3Parameters*>(shape->GetMotionScriptEffectAt(1)));
+    EXPECT_TRUE(dynamic_cast<C3DHtml5Parameters*>(shape->Get3dEffectAt(0)));
+    EXPECT_TRUE(dynamic_cast<CHeldEffect*>(shape->GetFilterEffectV8At(0)));
+    EXPECT_TRUE(dynamic_cast<CCSSEffectParameters*>(shape->GetCssEffectAt(0)));
+
+    const std::string saved = Save();
+    const std::string crlf = [&] {
+        std::string text;
+        for (char c : effects) {
+            if (c == '\n' && (text.empty() || text.back() != '\r'))
+                text += '\r';
+            text += c;
+        }
+        return text;
+    }();
+    EXPECT_NE(saved.find(crlf), std::string::npos) << saved;
+}
+
+TEST_F(EffectDocumentTest, ALibrarySetCutShortStopsTheRead)
+{
+    const std::string body = MovieRecord(1, 0) + PlainShapeDefinition() +
+                             Lines({"$msh$", "$id$", "x", "$name$", "Pulse"});
+    EXPECT_EQ(Open(body), 0);
+    bool named = false;
+    for (const auto& shown : m_Messages.shown)
+        named = named || shown.text == "expected $n$ in CMotionScriptParameters";
+    EXPECT_TRUE(named) << m_Messages.LastText();
+}
+
+TEST(LibraryScripts, EveryShippedAs3DefinitionFillsToCodeOurCompilerAccepts)
+{
+    platform::ScopedMessageRecorder messages;
+    for (const std::string& title : Titles("Motion Scripts AS3")) {
+        for (bool hostile : {false, true}) {
+            SCOPED_TRACE(title + (hostile ? " (hostile values)" : ""));
+            auto set = hostile ? HostileSet<CMotionScriptAS3Parameters>(title)
+                               : std::make_unique<CMotionScriptAS3Parameters>(title);
+            std::string code;
+            ASSERT_EQ(set->GetAS3Code(code), 1);
+            std::vector<effects::Replacement> values;
+            ASSERT_TRUE(set->DefinitionValues(values));
+            for (const auto& value : values)
+                EXPECT_EQ(code.find(value.first), std::string::npos) << value.first;
+            EXPECT_EQ(set->GetRequiredPlayerVersion(), 9);
+            SimpleScriptDocument document(10);
+            CSymbolHolder holder;
+            CAS3Compiler compiler(&document, -1, nullptr, &holder);
+            EXPECT_TRUE(compiler.CheckScript("import flash.events.Event;\n" + code, false))
+                << code << "\n" << messages.LastText();
+        }
+    }
+}
+
+TEST(LibraryScripts, DefinitionsBuildTypedParametersAndKeepStoredValues)
+{
+    CMotionScriptHtml5Parameters stored("Pulse");
+    stored.AddNameValue("#scale\r\n", "2.5");
+    stored.AddNameValue("#gone", "1");
+    CMotionScriptHtml5Parameters set("Pulse");
+    set.ReadLibraryDefinition(&stored);
+    EXPECT_EQ(set.GetDefinitionId(), "pw-msh-pulse");
+    ASSERT_EQ(set.GetParameterCount(), 4);
+    // The value lists follow the definition: stored values where given,
+    // defaults elsewhere, names the definition lost dropped.
+    ASSERT_EQ(set.GetNameValueCount(), 4);
+    std::string name, value;
+    set.GetNameValueAt(1, name, value);
+    EXPECT_EQ(name, "#scale");
+    EXPECT_EQ(value, "2.5");
+    EXPECT_EQ(set.FindValueByName("#gone", value), 0);
+    const effects::CParameter* easing = set.GetParameterAt(3);
+    EXPECT_TRUE(easing->IsChoice());
+    EXPECT_EQ(easing->GetItemCount(), 31);
+    EXPECT_EQ(easing->GetDisplayValueText(), "15");
+    EXPECT_EQ(set.GetParameterAt(0)->GetMinText(), "100");
+    // Edited values come back by position.
+    set.GetParameterAt(0)->SetValueText("300");
+    set.ReadParameters();
+    EXPECT_EQ(set.FindValueByName("#period", value), 1);
+    EXPECT_EQ(value, "300");
+
+    CMotionScriptHtml5Parameters copy("Pulse");
+    set.CopyTo(copy);
+    EXPECT_EQ(copy.IsSameAs(set), 1);
+    copy.SetValueByName("#period", 301);
+    EXPECT_EQ(copy.IsSameAs(set), 0);
+}
+
+TEST(LibraryScripts, MalformedAndMissingDefinitions)
+{
+    LibraryDefinition definition;
+    std::string error;
+    EXPECT_FALSE(ParseLibraryDefinition("<a id=\"x\"><parameters></a>", definition, error));
+    EXPECT_FALSE(error.empty());
+    ASSERT_TRUE(ParseLibraryDefinition("<a id=\"x\"><code>\r\nf();</code></a>", definition, error));
+    EXPECT_EQ(definition.id, "x");
+    EXPECT_TRUE(definition.entries.empty());
+    EXPECT_EQ(definition.code, "f();");
+
+    // A set whose file is gone says so and writes nothing of its own.
+    platform::ScopedMessageRecorder messages;
+    CMotionScriptHtml5Parameters missing("No Such Effect");
+    std::string out;
+    EXPECT_EQ(missing.WriteHtml5(out, "shape1"), 1);
+    EXPECT_TRUE(out.empty());
+    EXPECT_FALSE(messages.shown.empty());
+    // ... until it finds the file that now carries its id.
+    missing.SetDefinitionId("pw-msh-drift");
+    messages.shown.clear();
+    EXPECT_EQ(missing.LocateLibraryFile(), 1);
+    EXPECT_EQ(missing.GetDefinitionName(), "Drift");
+}
+
+TEST(LibraryScripts, ValuesAreMadeSafeForWhereTheyLand)
+{
+    using effects::FillTemplate;
+    using effects::ScriptLanguage;
+    const std::vector<effects::Replacement> values = {{"#a", "12.5"}, {"#b", "x\"y"}, {"#ab", "never"}};
+    EXPECT_EQ(FillTemplate("f(#a, \"#b\", '#b', #b);", values, ScriptLanguage::JavaScript),
+              "f(12.5, \"x\\\"y\", 'x\\\"y', \"x\\\"y\");");
+    // Inserted values are not searched again; a comment is left alone.
+    EXPECT_EQ(FillTemplate("#b // #a", {{"#b", "#a"}, {"#a", "1"}}, ScriptLanguage::JavaScript), "\"#a\" // #a");
+    EXPECT_EQ(FillTemplate("color: #a;", {{"#a", "red;} body {x"}}, ScriptLanguage::Css), "color: red body x;");
+    EXPECT_EQ(FillTemplate("title=\"#a\"", {{"#a", "<b>&"}}, ScriptLanguage::HtmlAttribute),
+              "title=\"&lt;b&gt;&amp;\"");
+    EXPECT_EQ(effects::EasingName(30), "Bounce.InOut");
+    EXPECT_EQ(effects::EasingName(31), "");
+}
+
+TEST(LibraryScripts, CssAndTextillateSetsWriteTheirDeclarationsAndAttributes)
+{
+    platform::ScopedMessageRecorder messages;
+    CCSSEffectParameters css("bounce", "animate.min.css");
+    std::string out;
+    ASSERT_EQ(css.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out, "bounce 1s");
+    const struct {
+        const char* name;
+        const char* value;
+    } values[] = {{"#duration", "2.5"}, {"#ease", "7"}, {"#delay", "1"}, {"#count", "3"}, {"#direction", "9"}};
+    for (const auto& v : values)
+        css.AddNameValue(v.name, v.value);
+    ASSERT_EQ(css.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out, "bounce 2.5s linear 1s 3 normal");
+    // A value that would end the declaration loses what could.
+    CCSSEffectParameters risky("bounce;}", "animate.min.css");
+    risky.AddNameValue("#duration", "1;} body{display:none");
+    ASSERT_EQ(risky.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out.find_first_of(";{}"), std::string::npos) << out;
+
+    CTextillateInEffectParameters in("fadeIn", "animate.min.css");
+    ASSERT_EQ(in.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out, " data-in-effect=\"fadeIn\"");
+    in.AddNameValue("#sync", "0");
+    in.AddNameValue("#delay", "80\" onmouseover=\"x");
+    ASSERT_EQ(in.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out, " data-in-effect=\"fadeIn\" data-in-delay=\"80&quot; onmouseover=&quot;x\" data-in-sync=true");
+    CTextillateEffectOptions options("options", "animate.min.css");
+    options.AddNameValue("#loop", "0");
+    ASSERT_EQ(options.WriteCssAnimation(out), 1);
+    EXPECT_EQ(out, " data-loop=true");
+    EXPECT_TRUE(messages.shown.empty()) << messages.LastText();
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+// Each simple transform on a drawn shape and on a symbol: the exported movie
+// held by Ruffle at a middle in-between frame, against `pellwick render` of
+// the same frame of the saved document.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "../../model/clients/CommandSupport.h"
+#include "../../support/RunProgram.h"
+#include "ClientOutput.h"
+#include "ExportFixture.h"
+#include "FrameHold.h"
+#include "RuffleHarness.h"
+#include "export/swf/SwfMovieExport.h"
+#include "model/effect/SimpleTransforms.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Output(const std::string& name) { return clients::ClientOutput("effects", "transforms/" + name); }
+
+double Psnr(const fs::path& a, const fs::path& b)
+{
+    std::string out;
+    RunCommand("compare -metric PSNR '" + a.string() + "' '" + b.string() + "' null:", out);
+    return ParsePsnr(out);
+}
+
+struct Case {
+    const char* name;
+    std::function<CEffect*()> make;
+    bool spin;  // spin-and-rotate list, else transitions
+};
+
+class TransformPictures : public ExportFixture {
+protected:
+    void SetUp() override
+    {
+        if (std::string missing = clients::MissingClients(); !missing.empty())
+            GTEST_SKIP() << "SWF player unavailable: " << missing;
+        if (!Have("compare"))
+            GTEST_SKIP() << "compare (imagemagick) is not installed";
+    }
+};
+
+// Four key frames with three in-betweens each: the shape (and a symbol made
+// of it) shows in all of them, so a transition over two key frames is
+// half way at the second key frame's middle in-between.
+TEST_F(TransformPictures, RuffleMatchesRenderAtAMiddleFrame)
+{
+    const Case cases[] = {
+        {"fade-in", [] { return new CFadeIn; }, false},
+        {"fade-out", [] { return new CFadeOut; }, false},
+        {"grow", [] { return new CExpand; }, false},
+        {"shrink", [] { return new CShrink; }, false},
+        {"zoom-in", [] { auto* e = new CZoomIn; e->SetZoomPercent(200); return e; }, false},
+        {"zoom-out", [] { auto* e = new CZoomOut; e->SetZoomPercent(200); return e; }, false},
+        {"spin", [] { auto* e = new CSpinEffect; e->SetDegrees(20); return e; }, true},
+        {"rotate", [] { auto* e = new CRotateEffect; e->SetDegrees(20); return e; }, true},
+    };
+    std::vector<clients::BatchMovie> batch;
+    std::vector<std::string> tags;
+    for (const bool symbol : {false, true})
+    for (const Case& c : cases) {
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_CompressSwf = 0;
+        for (int k = 1; k < 4; ++k)
+            m_Doc.AppendNewKeyFrame();
+        for (int k = 0; k < 4; ++k)
+            m_Doc.GetKeyFrame(k)->SetTweensRaw(k < 3 ? 3 : 0);
+        NSidedShape* shape = Definition(Main(), "square");
+        // An octagon, the same in every key frame (copies share its corners).
+        auto* record = new NSidedByFrame(shape, 0x2060C0, 0, 0, 1);
+        for (int i = 0; i < 8; ++i) {
+            const float a = 6.2831853f * static_cast<float>(i) / 8.0f;
+            record->AddLineVertex(220 + 70 * std::cos(a), 240 + 70 * std::sin(a), 0);
+        }
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        for (int k = 1; k < 4; ++k)
+            m_Doc.GetKeyFrame(k)->AddShape(static_cast<ShapeByFrame*>(record->Clone()));
+        CShapeParent* owner = shape;
+        if (symbol) {
+            // Every key frame's copy becomes the symbol's instance.
+            platform::ScopedMessageRecorder asked;
+            asked.Answer(platform::IDYES);
+            int ask = 1, answer = 0;
+            ShapeByFrame* instance = record->BuildSymbolInstance(ask, answer);
+            ASSERT_NE(instance, nullptr);
+            CTypedPtrArray<ShapeByFrame>& first = m_Doc.GetKeyFrame(0)->Shapes();
+            first.SetAt(first.Find(record), instance);
+            delete record;
+            owner = instance->GetShape();
+        }
+        CEffect* effect = c.make();
+        effect->SetKeyFrameCount(2);
+        c.spin ? owner->AddSpinRotateEffect(effect) : owner->AddTransition(effect);
+
+        const std::string tag = std::string(c.name) + (symbol ? "-symbol" : "");
+        const fs::path zev = Output(tag + ".zev"), swf = Output(tag + ".swf");
+        ASSERT_EQ(m_Doc.OnSaveDocument(zev), 1) << m_Messages.LastText();
+        SwfExportResult result = ExportSwfMovie(m_Doc, swf.string(), {});
+        ASSERT_TRUE(result.ok) << result.problem << " " << m_Messages.LastText();
+        // Fade in, grow and zoom in are half way at key frame 1, step 2
+        // (frame 7); the end transitions at key frame 2, step 2 (frame 11).
+        const bool atEnd = effect->AppliesAtEnd();
+        const int index = atEnd ? 10 : 6;
+        ASSERT_TRUE(HoldAtFrame(swf, Output(tag + "-held.swf"), index));
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+            {"render", zev.string(), "--frame", std::to_string(index + 1), "-o", Output(tag + ".png").string()},
+            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        // The frame where the effect is over (or not begun), to show that
+        // the held frame differs from it.
+        const ProgramRun plain = RunProgram(PELLWICK_PROGRAM,
+            {"render", zev.string(), "--frame", atEnd ? "1" : "13", "-o", Output(tag + "-plain.png").string()},
+            {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        ASSERT_EQ(plain.exitCode, 0) << plain.err;
+        clients::BatchMovie movie;
+        movie.swf = Output(tag + "-held.swf");
+        movie.options.frames = 2;
+        movie.options.screenshot = Output(tag + "-ruffle.png");
+        batch.push_back(movie);
+        tags.push_back(tag);
+    }
+    const std::vector<clients::RuffleResult> results = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(results.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        SCOPED_TRACE(tags[i]);
+        ASSERT_TRUE(results[i].ok) << results[i].report;
+        const double own = Psnr(batch[i].options.screenshot, Output(tags[i] + ".png"));
+        EXPECT_GE(own, 25.0);
+        EXPECT_LT(Psnr(batch[i].options.screenshot, Output(tags[i] + "-plain.png")), own);
+    }
+}
+
+}  // namespace
