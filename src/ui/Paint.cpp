@@ -5,6 +5,7 @@
 #include "platform/PngFile.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Trackbar.h"
 
 namespace ui {
 
@@ -246,6 +247,16 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
     PaintScrollBar(dc, hwnd);
 }
 
+void PaintTrackbar(CDC& dc, HWND hwnd, const RECT& client) {
+    dc.FillRect(client, GetSysColor(COLOR_3DFACE));
+    RECT channel = GetTrackbarChannelRect(hwnd);
+    dc.DrawEdge(&channel, EDGE_SUNKEN, BF_RECT);
+    RECT thumb = GetTrackbarThumbRect(hwnd);
+    dc.DrawFrameControl(&thumb, DFC_BUTTON, DFCS_BUTTONPUSH | (IsWindowEnabled(hwnd) ? 0u : DFCS_INACTIVE));
+    if (GetFocus() == hwnd)
+        dc.DrawFocusRect(client);
+}
+
 // The frame between the window rectangle and its client area.
 void PaintFrame(CDC& dc, HWND hwnd, const RECT& window) {
     const RECT in = GetNonClientInsets(hwnd);
@@ -344,6 +355,8 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintList(dc, hwnd, client, false);
     else if (cls == "SysTreeView32")
         PaintTree(dc, hwnd, client);
+    else if (cls == TRACKBAR_CLASS)
+        PaintTrackbar(dc, hwnd, client);
 }
 
 bool PaintWindow(HWND hwnd, CDibSurface& surface) {

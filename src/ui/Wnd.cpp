@@ -311,6 +311,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         break;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        // A slider's or scroll bar's request goes to the control first.
+        if (HWND control = reinterpret_cast<HWND>(lParam)) {
+            CWnd* c = FromHandlePermanent(control);
+            LRESULT result = 0;
+            if (c && c != this && c->OnChildNotify(message, wParam, lParam, &result))
+                return result;
+        }
+        break;
     case WM_CREATE:
         return OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));
     case WM_DESTROY:
@@ -531,6 +541,14 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
     HWND hwnd = dx->PrepareCtrl(id);
     if (hwnd)
         control.SubclassWindow(hwnd);
+}
+
+void DDX_Slider(CDataExchange* dx, int id, int& value) {
+    HWND control = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+        value = static_cast<int>(platform::SendMessage(control, platform::TBM_GETPOS, 0, 0));
+    else
+        platform::SendMessage(control, platform::TBM_SETPOS, 1, value);
 }
 
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {

@@ -14,6 +14,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Trackbar.h"
 #include "platform/ui/Window.h"
 #include "ui/Dc.h"
 
@@ -250,6 +251,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value);
 void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
+void DDX_Slider(CDataExchange* dx, int id, int& value);
 // Limits the edit when loading; refuses a longer text with a message when saving.
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count);
 
@@ -319,6 +321,18 @@ public:
         std::string s;
         SendMessage(platform::CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&s));
         return s;
+    }
+};
+
+class CSliderCtrl : public CWnd {
+public:
+    int GetPos() const { return static_cast<int>(SendMessage(platform::TBM_GETPOS)); }
+    void SetPos(int pos) { SendMessage(platform::TBM_SETPOS, 1, pos); }
+    int GetRangeMin() const { return static_cast<int>(SendMessage(platform::TBM_GETRANGEMIN)); }
+    int GetRangeMax() const { return static_cast<int>(SendMessage(platform::TBM_GETRANGEMAX)); }
+    void SetRange(int low, int high, bool redraw = false) {
+        SendMessage(platform::TBM_SETRANGEMIN, 0, low);
+        SendMessage(platform::TBM_SETRANGEMAX, redraw, high);
     }
 };
 
