@@ -235,14 +235,18 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
         }
         const std::string text = TreeGetItemText(hwnd, r.item);
         const int x = indent + 18;
-        if (r.item == selection) {
-            const int cx = dc.GetTextExtent(text).cx + 4;
-            dc.FillSolidRect(x - 2, y, cx, row, focused ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_3DFACE));
-            dc.SetTextColor(focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+        const unsigned state = TreeGetItemState(hwnd, r.item);
+        const int cx = dc.GetTextExtent(text).cx + 4;
+        if (state & (TVIS_SELECTED | TVIS_DROPHILITED)) {
+            const bool strong = focused || (state & TVIS_DROPHILITED);
+            dc.FillSolidRect(x - 2, y, cx, row, strong ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_3DFACE));
+            dc.SetTextColor(strong ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
         } else {
             dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
         }
         dc.TextOut(x, y + 1, text);
+        if (r.item == selection && focused)
+            dc.DrawFocusRect(RECT{x - 2, y, x - 2 + cx, y + row});
     }
     PaintScrollBar(dc, hwnd);
 }
