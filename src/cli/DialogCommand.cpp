@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
 #include "platform/CodePage.h"
 #include "platform/ui/DialogTemplate.h"
@@ -64,6 +65,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         page.m_Text[0] = "200", page.m_Text[1] = "100", page.m_Text[2] = "50", page.m_Text[3] = "30";
         return std::make_unique<ui::CColorAdjust>(id, &page, nullptr, ui::RGB(200, 100, 50), 30, 66, 270);
     }
+    case IDD_SHAPES:
+        return std::make_unique<ui::CShapesDlg>(nullptr);
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     default:
