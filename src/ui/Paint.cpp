@@ -361,6 +361,14 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintTree(dc, hwnd, client);
     else if (cls == TRACKBAR_CLASS)
         PaintTrackbar(dc, hwnd, client);
+    else if (cls == TOOLTIPS_CLASS) {
+        dc.FillRect(client, GetSysColor(COLOR_INFOBK));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        HFONT old = dc.SelectFont(GetDefaultGuiFont());
+        dc.TextOut(3, 1, GetWindowText(hwnd));
+        dc.SelectFont(old);
+    }
 }
 
 bool PaintWindow(HWND hwnd, CDibSurface& surface) {

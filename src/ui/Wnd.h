@@ -336,23 +336,37 @@ public:
     }
 };
 
-// Tool tips, recorded: the tools and texts attached, whether active, and how
-// many messages were relayed.
+// Tool tips: a tool's text shown in a small window beside the pointer after
+// it rests on the tool; the owner relays its messages (RelayEvent), which
+// also counts them.
 class CToolTipCtrl {
 public:
-    bool Create(CWnd* parent) {
-        m_pParent = parent;
-        return true;
-    }
+    CToolTipCtrl() = default;
+    ~CToolTipCtrl();
+    CToolTipCtrl(const CToolTipCtrl&) = delete;
+    CToolTipCtrl& operator=(const CToolTipCtrl&) = delete;
+    bool Create(CWnd* parent);
     void AddTool(CWnd* tool, const std::string& text) { m_Tools.emplace_back(tool ? tool->m_hWnd : nullptr, text); }
-    void Activate(bool active) { m_bActive = active; }
-    void RelayEvent(const MSG*) { ++m_nRelayed; }
+    void Activate(bool active);
+    void RelayEvent(const MSG* msg);
     std::string GetText(HWND tool) const;
+    // The tip window, and the tool whose text it shows while it is visible.
+    HWND GetTipWindow() const { return m_hTip; }
+    HWND GetShownTool() const;
+    static constexpr unsigned kInitialDelay = 500;
+    static constexpr unsigned kAutoPop = 5000;
 
     CWnd* m_pParent = nullptr;
     std::vector<std::pair<HWND, std::string>> m_Tools;
     bool m_bActive = false;
     int m_nRelayed = 0;
+
+private:
+    void Show();
+    void Hide();
+    HWND m_hTip = nullptr;
+    HWND m_hCurrentTool = nullptr;
+    bool m_bWaiting = false;
 };
 
 }  // namespace ui

@@ -19,6 +19,7 @@
 #include "resource.h"
 #include "ui/controls/ColorAdjust.h"
 #include "ui/controls/XColorHexagonCtrl.h"
+#include "objectlist/ShapeTreeCtrl.h"
 
 using namespace platform;
 
@@ -54,7 +55,8 @@ protected:
             WaitForWork(nullptr);
             MSG msg;
             while (PeekMessage(&msg, true))
-                DispatchMessage(msg);
+                if (!ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
+                    DispatchMessage(msg);
             if (any)
                 KillTimer(any, 77);
         }
@@ -158,4 +160,46 @@ TEST_F(RealControls, HexagonPickerReportsTheCellsClicked) {
     EXPECT_EQ(changes, (std::vector<COLORREF>{ui::RGB(255, 255, 255), picker.GetCell(140)->Color,
                                               picker.GetCell(141)->Color}));
     EXPECT_EQ(GetFocus(), picker.m_hWnd);
+}
+
+// A tool tip comes up after the pointer rests on a tool, shows the tool's
+// text on the screen, and goes with a click.
+TEST_F(RealControls, ToolTipAppearsOverAToolAndGoesWithAClick) {
+    ui::CShapesDlg dialog(nullptr);
+    dialog.m_bRememberSize = 0;
+    ASSERT_TRUE(dialog.Create(IDD_SHAPES));
+    SetWindowPos(dialog.m_hWnd, nullptr, 300, 100, 240, 320, SWP_NOZORDER);
+    dialog.ShowWindow(SW_SHOW);
+    Settle();
+    HWND cut = GetDlgItem(dialog.m_hWnd, IDC_SHAPE_CUT);
+    HWND tip = dialog.m_ToolTips.GetTipWindow();
+    ASSERT_TRUE(tip);
+    RECT r;
+    GetWindowRect(cut, &r);
+    Xdotool("mousemove " + At(POINT{r.left + 3, r.top + 3}));
+    Xdotool("mousemove " + At(POINT{r.left + 5, r.top + 5}));
+    EXPECT_FALSE(IsWindowVisible(tip)) << "no tip before the delay";
+    for (int i = 0; i < 40 && !IsWindowVisible(tip); ++i)
+        Settle();
+    ASSERT_TRUE(IsWindowVisible(tip));
+    EXPECT_EQ(GetWindowText(tip), "Cut");
+    EXPECT_EQ(dialog.m_ToolTips.GetShownTool(), cut);
+    // What the screen shows there is the tip's own face, not the dialog's.
+    RECT tipRect;
+    GetWindowRect(tip, &tipRect);
+    const std::string command = "import -window root -crop 1x1+" + std::to_string(tipRect.right - 2) + "+" +
+                                std::to_string(tipRect.bottom - 2) + " -depth 8 rgb:- 2>/dev/null";
+    std::string pixel;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[8];
+        pixel.assign(buffer, fread(buffer, 1, sizeof buffer, pipe));
+        pclose(pipe);
+    }
+    const COLORREF face = ui::GetSysColor(ui::COLOR_INFOBK);
+    ASSERT_EQ(pixel.size(), 3u);
+    EXPECT_EQ(ui::RGB(static_cast<unsigned char>(pixel[0]), static_cast<unsigned char>(pixel[1]),
+                      static_cast<unsigned char>(pixel[2])),
+              face);
+    Xdotool("click 1");
+    EXPECT_FALSE(IsWindowVisible(tip));
 }

@@ -64,6 +64,9 @@ int GetListRowHeight(HWND control);
 int GetComboBoxHeight(HWND combo);
 HWND GetComboDropList(HWND combo);
 
+// The tool tip window's class: a top-level popup that shows its text.
+inline constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";
+
 // --- tree control ("SysTreeView32")
 using HTREEITEM = std::intptr_t;
 inline constexpr HTREEITEM TVI_ROOT = -0x10000;
