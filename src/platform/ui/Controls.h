@@ -66,6 +66,8 @@ HWND GetComboDropList(HWND combo);
 
 // The tool tip window's class: a top-level popup that shows its text.
 inline constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";
+// The progress bar's class; it has no behaviour of its own here.
+inline constexpr const char* PROGRESS_CLASS = "msctls_progress32";
 
 // --- tree control ("SysTreeView32")
 using HTREEITEM = std::intptr_t;
