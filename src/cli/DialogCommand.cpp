@@ -14,6 +14,7 @@
 #include "app/AboutDlg.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
+#include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/ui/DialogTemplate.h"
 #include "resource.h"
@@ -93,10 +94,10 @@ Json ControlState(platform::HWND c) {
         control["selection"] = selection;
         control["selectionText"] =
             selection >= 0 && selection < static_cast<int>(items.size()) ? ToUtf8(items[static_cast<std::size_t>(selection)]) : "";
-    } else if (cls == platform::TRACKBAR_CLASS) {
+    } else if (platform::AsciiLower(cls) == platform::TRACKBAR_CLASS) {
         control["pos"] = SendMessage(c, TBM_GETPOS, 0, 0);
     } else if (cls == "SysTreeView32") {
-        const HTREEITEM item = TreeGetSelection(c);
+        const platform::HTREEITEM item = TreeGetSelection(c);
         control["selectionText"] = item ? ToUtf8(TreeGetItemText(c, item)) : "";
     }
     return control;

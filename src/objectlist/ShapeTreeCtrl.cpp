@@ -40,28 +40,14 @@ void CShapeTreeCtrl::SetCheckBitmap(HBITMAP bitmap) {
     m_szCheck = surface ? SIZE{surface->GetWidth(), surface->GetHeight()} : SIZE{};
 }
 
-void CShapeTreeCtrl::PaintTree(CDC& dc) {
-    RECT client;
-    GetClientRect(&client);
-    dc.FillRect(client, RGB(255, 255, 255));
-    PaintDefault(dc, m_hWnd);
-    const auto rows = TreeVisibleRows(m_hWnd);
-    const int first = TreeGetTopRow(m_hWnd);
-    const int count = client.Height() / std::max(1, TreeGetRowHeight(m_hWnd)) + 1;
-    for (int i = first; i < static_cast<int>(rows.size()) && i <= first + count; ++i) {
-        const TreeHandle item = rows[static_cast<std::size_t>(i)].item;
-        const RECT label = TreeGetItemRect(m_hWnd, item, true);
-        if (!(TreeGetItemState(m_hWnd, item) & (TVIS_SELECTED | TVIS_DROPHILITED)))
-            PaintItemText(dc, item, label);
-        int base = 0;
-        const auto* record = dynamic_cast<const ShapeByFrame*>(GetItemObject(item));
-        if (item != GetRootItem() && record && record->IsSelected() && m_hCheck) {
-            if (const CDibSurface* tick = BitmapSurface(m_hCheck))
-                dc.DrawSurface(*tick, label.right + 1, label.top + static_cast<int>((label.Height() - m_szCheck.cy) * 0.5));
-            base = 13;
-        }
-        PaintMarkers(dc, item, label, base);
-    }
+// The tick after a record selected on the stage; the markers follow it.
+int CShapeTreeCtrl::PaintAfterLabel(CDC& dc, TreeHandle item, const RECT& label) {
+    const auto* record = dynamic_cast<const ShapeByFrame*>(GetItemObject(item));
+    if (item == GetRootItem() || !record || !record->IsSelected() || !m_hCheck)
+        return 0;
+    if (const CDibSurface* tick = BitmapSurface(m_hCheck))
+        dc.DrawSurface(*tick, label.right + 1, label.top + static_cast<int>((label.Height() - m_szCheck.cy) * 0.5));
+    return 13;
 }
 
 LRESULT CShapeTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

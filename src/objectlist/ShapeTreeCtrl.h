@@ -19,7 +19,7 @@ namespace ui {
 class CShapeTreeCtrl : public CTreeCtrlEx {
 public:
     void SetCheckBitmap(platform::HBITMAP bitmap);
-    void PaintTree(CDC& dc) override;
+    int PaintAfterLabel(CDC& dc, TreeHandle item, const RECT& label) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     platform::HBITMAP m_hCheck = nullptr;

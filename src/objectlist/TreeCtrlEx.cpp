@@ -554,7 +554,7 @@ void CTreeCtrlEx::PaintTree(CDC& dc) {
         const RECT label = TreeGetItemRect(m_hWnd, item, true);
         if (!(TreeGetItemState(m_hWnd, item) & (TVIS_SELECTED | TVIS_DROPHILITED)))
             PaintItemText(dc, item, label);
-        PaintMarkers(dc, item, label, 0);
+        PaintMarkers(dc, item, label, PaintAfterLabel(dc, item, label));
     }
 }
 

@@ -110,6 +110,9 @@ protected:
     // The text colour pass and the markers for one item; `offset` moves the markers right.
     void PaintItemText(CDC& dc, TreeHandle item, const RECT& label) const;
     void PaintMarkers(CDC& dc, TreeHandle item, const RECT& label, int offset) const;
+    // Draws what a tree shows between an item's label and its markers and
+    // says how far the markers move right; nothing by default.
+    virtual int PaintAfterLabel(CDC& /*dc*/, TreeHandle /*item*/, const RECT& /*label*/) { return 0; }
 
 private:
     void SetMarker(platform::HBITMAP bitmap, platform::HBITMAP* handle, SIZE* size);

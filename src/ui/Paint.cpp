@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Ascii.h"
 #include "platform/PngFile.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
@@ -359,7 +360,7 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintList(dc, hwnd, client, false);
     else if (cls == "SysTreeView32")
         PaintTree(dc, hwnd, client);
-    else if (cls == TRACKBAR_CLASS)
+    else if (AsciiLower(cls) == TRACKBAR_CLASS)
         PaintTrackbar(dc, hwnd, client);
     else if (cls == TOOLTIPS_CLASS) {
         dc.FillRect(client, GetSysColor(COLOR_INFOBK));

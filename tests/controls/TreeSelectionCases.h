@@ -156,8 +156,9 @@ inline void RunCases(TreeWindow& window, Input& input, const std::function<void(
             settle();
         }
         EXPECT_EQ(window.Selected(), c.selected);
-        if (c.selChanges >= 0)
+        if (c.selChanges >= 0) {
             EXPECT_EQ(window.selChanges_, c.selChanges);
+        }
     }
 }
 
