@@ -60,4 +60,13 @@
 
 #define CBS_DROPDOWNLIST 0x3L
 
+#define TBS_BOTH 0x8L
+#define TBS_NOTICKS 0x10L
+
+#define TVS_HASBUTTONS 0x1L
+#define TVS_HASLINES 0x2L
+#define TVS_LINESATROOT 0x4L
+#define TVS_EDITLABELS 0x8L
+#define TVS_SHOWSELALWAYS 0x20L
+
 #endif

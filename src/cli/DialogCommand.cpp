@@ -12,12 +12,15 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
+#include "platform/Ascii.h"
 #include "platform/CodePage.h"
 #include "platform/ui/DialogTemplate.h"
 #include "resource.h"
 #include "ui/Paint.h"
 #include "ui/Wnd.h"
+#include "ui/controls/ColorAdjust.h"
 #include "ui/dialogs/InfoAskAgain.h"
 #include "ui/dialogs/ShellBrowse.h"
 #include "ui/dialogs/SmallDialogs.h"
@@ -57,6 +60,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CFlash8ComponentMoreDlg>(0);
     case IDD_FLASH_VERSION:
         return std::make_unique<CFlashVersion>(8, -1);
+    case IDD_COLOR_ADJUST: {
+        // Shown on its own: a page of its own holds the channels the sliders write.
+        static ui::CFillPageValues page;
+        page.m_Text[0] = "200", page.m_Text[1] = "100", page.m_Text[2] = "50", page.m_Text[3] = "30";
+        return std::make_unique<ui::CColorAdjust>(id, &page, nullptr, ui::RGB(200, 100, 50), 30, 66, 270);
+    }
+    case IDD_SHAPES:
+        return std::make_unique<ui::CShapesDlg>(nullptr);
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     default:
@@ -83,8 +94,10 @@ Json ControlState(platform::HWND c) {
         control["selection"] = selection;
         control["selectionText"] =
             selection >= 0 && selection < static_cast<int>(items.size()) ? ToUtf8(items[static_cast<std::size_t>(selection)]) : "";
+    } else if (platform::AsciiLower(cls) == platform::TRACKBAR_CLASS) {
+        control["pos"] = SendMessage(c, TBM_GETPOS, 0, 0);
     } else if (cls == "SysTreeView32") {
-        const HTREEITEM item = TreeGetSelection(c);
+        const platform::HTREEITEM item = TreeGetSelection(c);
         control["selectionText"] = item ? ToUtf8(TreeGetItemText(c, item)) : "";
     }
     return control;

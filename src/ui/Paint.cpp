@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/Ascii.h"
 #include "platform/PngFile.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Trackbar.h"
 
 namespace ui {
 
@@ -234,16 +236,30 @@ void PaintTree(CDC& dc, HWND hwnd, const RECT& client) {
         }
         const std::string text = TreeGetItemText(hwnd, r.item);
         const int x = indent + 18;
-        if (r.item == selection) {
-            const int cx = dc.GetTextExtent(text).cx + 4;
-            dc.FillSolidRect(x - 2, y, cx, row, focused ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_3DFACE));
-            dc.SetTextColor(focused ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
+        const unsigned state = TreeGetItemState(hwnd, r.item);
+        const int cx = dc.GetTextExtent(text).cx + 4;
+        if (state & (TVIS_SELECTED | TVIS_DROPHILITED)) {
+            const bool strong = focused || (state & TVIS_DROPHILITED);
+            dc.FillSolidRect(x - 2, y, cx, row, strong ? GetSysColor(COLOR_HIGHLIGHT) : GetSysColor(COLOR_3DFACE));
+            dc.SetTextColor(strong ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_WINDOWTEXT));
         } else {
             dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
         }
         dc.TextOut(x, y + 1, text);
+        if (r.item == selection && focused)
+            dc.DrawFocusRect(RECT{x - 2, y, x - 2 + cx, y + row});
     }
     PaintScrollBar(dc, hwnd);
+}
+
+void PaintTrackbar(CDC& dc, HWND hwnd, const RECT& client) {
+    dc.FillRect(client, GetSysColor(COLOR_3DFACE));
+    RECT channel = GetTrackbarChannelRect(hwnd);
+    dc.DrawEdge(&channel, EDGE_SUNKEN, BF_RECT);
+    RECT thumb = GetTrackbarThumbRect(hwnd);
+    dc.DrawFrameControl(&thumb, DFC_BUTTON, DFCS_BUTTONPUSH | (IsWindowEnabled(hwnd) ? 0u : DFCS_INACTIVE));
+    if (GetFocus() == hwnd)
+        dc.DrawFocusRect(client);
 }
 
 // The frame between the window rectangle and its client area.
@@ -344,6 +360,16 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintList(dc, hwnd, client, false);
     else if (cls == "SysTreeView32")
         PaintTree(dc, hwnd, client);
+    else if (AsciiLower(cls) == TRACKBAR_CLASS)
+        PaintTrackbar(dc, hwnd, client);
+    else if (cls == TOOLTIPS_CLASS) {
+        dc.FillRect(client, GetSysColor(COLOR_INFOBK));
+        dc.SetBkMode(TRANSPARENT);
+        dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+        HFONT old = dc.SelectFont(GetDefaultGuiFont());
+        dc.TextOut(3, 1, GetWindowText(hwnd));
+        dc.SelectFont(old);
+    }
 }
 
 bool PaintWindow(HWND hwnd, CDibSurface& surface) {

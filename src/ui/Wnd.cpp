@@ -158,6 +158,113 @@ std::string CToolTipCtrl::GetText(HWND tool) const {
     return {};
 }
 
+namespace {
+enum : std::uintptr_t { kTipShowTimer = 1, kTipPopTimer = 2 };
+}
+
+CToolTipCtrl::~CToolTipCtrl() {
+    if (platform::IsWindow(m_hTip))
+        platform::DestroyWindow(m_hTip);
+}
+
+bool CToolTipCtrl::Create(CWnd* parent) {
+    m_pParent = parent;
+    if (!platform::IsWindowClassRegistered(platform::TOOLTIPS_CLASS))
+        platform::RegisterWindowClass(platform::TOOLTIPS_CLASS, [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+            if (m == WM_TIMER) {
+                // The control object keeps its pointer in the window.
+                if (auto* self = reinterpret_cast<CToolTipCtrl*>(platform::GetWindowLong(h, platform::GWLP_USERDATA))) {
+                    platform::KillTimer(h, w);
+                    if (w == kTipShowTimer)
+                        self->Show();
+                    else
+                        self->Hide();
+                }
+                return 0;
+            }
+            if (m == WM_NCHITTEST)
+                return platform::HTTRANSPARENT;
+            return platform::DefWindowProc(h, m, w, l);
+        });
+    platform::CreateParams p;
+    p.className = platform::TOOLTIPS_CLASS;
+    p.style = platform::WS_POPUP | platform::WS_BORDER;
+    p.exStyle = platform::WS_EX_TOPMOST | platform::WS_EX_TOOLWINDOW;
+    p.rect = RECT{0, 0, 10, 10};
+    m_hTip = platform::CreateWindowEx(p);
+    if (!m_hTip)
+        return false;
+    platform::SetWindowLong(m_hTip, platform::GWLP_USERDATA, reinterpret_cast<std::intptr_t>(this));
+    return true;
+}
+
+void CToolTipCtrl::Activate(bool active) {
+    m_bActive = active;
+    if (!active)
+        Hide();
+}
+
+HWND CToolTipCtrl::GetShownTool() const {
+    return platform::IsWindow(m_hTip) && (platform::GetStyle(m_hTip) & platform::WS_VISIBLE) ? m_hCurrentTool : nullptr;
+}
+
+void CToolTipCtrl::RelayEvent(const MSG* msg) {
+    ++m_nRelayed;
+    if (!msg || !m_bActive || !platform::IsWindow(m_hTip))
+        return;
+    switch (msg->message) {
+    case WM_MOUSEMOVE: {
+        HWND tool = nullptr;
+        for (auto& [h, text] : m_Tools)
+            if (h && h == msg->hwnd)
+                tool = h;
+        if (tool == m_hCurrentTool)
+            return;
+        Hide();
+        m_hCurrentTool = tool;
+        if (tool) {
+            m_bWaiting = true;
+            platform::SetTimer(m_hTip, kTipShowTimer, kInitialDelay);
+        }
+        return;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_KEYDOWN:
+    case WM_MOUSEWHEEL:
+        Hide();  // until the pointer reaches another tool
+        return;
+    default:
+        return;
+    }
+}
+
+void CToolTipCtrl::Show() {
+    if (!m_bWaiting || !m_hCurrentTool || !platform::IsWindow(m_hCurrentTool))
+        return;
+    m_bWaiting = false;
+    const std::string text = GetText(m_hCurrentTool);
+    if (text.empty())
+        return;
+    const SIZE extent = platform::GetTextExtent(platform::GetDefaultGuiFont(), text);
+    const POINT at = platform::GetCursorPos();
+    platform::SetWindowText(m_hTip, text);
+    platform::SetWindowPos(m_hTip, nullptr, at.x, at.y + 20, extent.cx + 8, extent.cy + 4, platform::SWP_NOZORDER);
+    platform::ShowWindow(m_hTip, platform::SW_SHOWNOACTIVATE);
+    platform::SetTimer(m_hTip, kTipPopTimer, kAutoPop);
+}
+
+void CToolTipCtrl::Hide() {
+    m_bWaiting = false;
+    if (!platform::IsWindow(m_hTip))
+        return;
+    platform::KillTimer(m_hTip, kTipShowTimer);
+    platform::KillTimer(m_hTip, kTipPopTimer);
+    if (platform::GetStyle(m_hTip) & platform::WS_VISIBLE)
+        platform::ShowWindow(m_hTip, platform::SW_HIDE);
+}
+
 // --- window objects
 
 namespace {
@@ -311,6 +418,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return result;
         break;
     }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        // A slider's or scroll bar's request goes to the control first.
+        if (HWND control = reinterpret_cast<HWND>(lParam)) {
+            CWnd* c = FromHandlePermanent(control);
+            LRESULT result = 0;
+            if (c && c != this && c->OnChildNotify(message, wParam, lParam, &result))
+                return result;
+        }
+        break;
     case WM_CREATE:
         return OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));
     case WM_DESTROY:
@@ -531,6 +648,14 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
     HWND hwnd = dx->PrepareCtrl(id);
     if (hwnd)
         control.SubclassWindow(hwnd);
+}
+
+void DDX_Slider(CDataExchange* dx, int id, int& value) {
+    HWND control = dx->PrepareCtrl(id);
+    if (dx->m_bSaveAndValidate)
+        value = static_cast<int>(platform::SendMessage(control, platform::TBM_GETPOS, 0, 0));
+    else
+        platform::SendMessage(control, platform::TBM_SETPOS, 1, value);
 }
 
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count) {

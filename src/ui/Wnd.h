@@ -14,6 +14,7 @@
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Trackbar.h"
 #include "platform/ui/Window.h"
 #include "ui/Dc.h"
 
@@ -250,6 +251,7 @@ void DDX_Text(CDataExchange* dx, int id, int& value);
 void DDX_Check(CDataExchange* dx, int id, int& value);
 void DDX_CBIndex(CDataExchange* dx, int id, int& index);
 void DDX_Control(CDataExchange* dx, int id, CWnd& control);
+void DDX_Slider(CDataExchange* dx, int id, int& value);
 // Limits the edit when loading; refuses a longer text with a message when saving.
 void DDV_MaxChars(CDataExchange* dx, const std::string& value, int count);
 
@@ -322,23 +324,49 @@ public:
     }
 };
 
-// Tool tips, recorded: the tools and texts attached, whether active, and how
-// many messages were relayed.
+class CSliderCtrl : public CWnd {
+public:
+    int GetPos() const { return static_cast<int>(SendMessage(platform::TBM_GETPOS)); }
+    void SetPos(int pos) { SendMessage(platform::TBM_SETPOS, 1, pos); }
+    int GetRangeMin() const { return static_cast<int>(SendMessage(platform::TBM_GETRANGEMIN)); }
+    int GetRangeMax() const { return static_cast<int>(SendMessage(platform::TBM_GETRANGEMAX)); }
+    void SetRange(int low, int high, bool redraw = false) {
+        SendMessage(platform::TBM_SETRANGEMIN, 0, low);
+        SendMessage(platform::TBM_SETRANGEMAX, redraw, high);
+    }
+};
+
+// Tool tips: a tool's text shown in a small window beside the pointer after
+// it rests on the tool; the owner relays its messages (RelayEvent), which
+// also counts them.
 class CToolTipCtrl {
 public:
-    bool Create(CWnd* parent) {
-        m_pParent = parent;
-        return true;
-    }
+    CToolTipCtrl() = default;
+    ~CToolTipCtrl();
+    CToolTipCtrl(const CToolTipCtrl&) = delete;
+    CToolTipCtrl& operator=(const CToolTipCtrl&) = delete;
+    bool Create(CWnd* parent);
     void AddTool(CWnd* tool, const std::string& text) { m_Tools.emplace_back(tool ? tool->m_hWnd : nullptr, text); }
-    void Activate(bool active) { m_bActive = active; }
-    void RelayEvent(const MSG*) { ++m_nRelayed; }
+    void Activate(bool active);
+    void RelayEvent(const MSG* msg);
     std::string GetText(HWND tool) const;
+    // The tip window, and the tool whose text it shows while it is visible.
+    HWND GetTipWindow() const { return m_hTip; }
+    HWND GetShownTool() const;
+    static constexpr unsigned kInitialDelay = 500;
+    static constexpr unsigned kAutoPop = 5000;
 
     CWnd* m_pParent = nullptr;
     std::vector<std::pair<HWND, std::string>> m_Tools;
     bool m_bActive = false;
     int m_nRelayed = 0;
+
+private:
+    void Show();
+    void Hide();
+    HWND m_hTip = nullptr;
+    HWND m_hCurrentTool = nullptr;
+    bool m_bWaiting = false;
 };
 
 }  // namespace ui

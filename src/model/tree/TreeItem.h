@@ -54,6 +54,17 @@ public:
     virtual CTreeItem* Select() { return this; }
     virtual CTreeItem* Deselect() { return this; }
 
+    // How a multi-selection tree draws the item: text colour and the three
+    // markers after the label (lock, masked, mask), from the answers above.
+    virtual bool IsActive() const { return IsShown(); }
+    virtual bool IsDimmed() const { return !IsShown(); }
+    virtual bool HasMarker1() const { return IsLocked(); }
+    virtual bool HasMarker2() const { return IsMasked(); }
+    virtual bool HasMarker3() const { return IsMask(); }
+    // Selecting all of its children selects the item (trees that propagate
+    // only through containers).
+    int m_bContainer = 0;
+
 protected:
     HTREEITEM m_TreeHandle = nullptr;
     CTreeItem* m_OwnerItem = nullptr;

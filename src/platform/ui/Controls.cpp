@@ -6,6 +6,7 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/Trackbar.h"
 #include "platform/ui/WindowInternal.h"
 
 namespace platform {
@@ -157,6 +158,7 @@ void detail::RegisterBuiltInClasses(State& state) {
     state.classes["listbox"] = ListBoxProc;
     state.classes["combolbox"] = ListBoxProc;
     state.classes["systreeview32"] = TreeProc;
+    state.classes["msctls_trackbar32"] = TrackbarProc;
     state.classes["#32770"] = DialogProc;
 }
 

@@ -64,11 +64,17 @@ int GetListRowHeight(HWND control);
 int GetComboBoxHeight(HWND combo);
 HWND GetComboDropList(HWND combo);
 
+// The tool tip window's class: a top-level popup that shows its text.
+inline constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";
+// The progress bar's class; it has no behaviour of its own here.
+inline constexpr const char* PROGRESS_CLASS = "msctls_progress32";
+
 // --- tree control ("SysTreeView32")
 using HTREEITEM = std::intptr_t;
 inline constexpr HTREEITEM TVI_ROOT = -0x10000;
 enum : UINT { TVN_SELCHANGED = static_cast<UINT>(-402), TVN_ITEMEXPANDING = static_cast<UINT>(-405) };
 enum : unsigned { TVE_COLLAPSE = 1, TVE_EXPAND = 2, TVE_TOGGLE = 3 };
+enum : std::uint32_t { TVS_HASBUTTONS = 0x1, TVS_HASLINES = 0x2, TVS_LINESATROOT = 0x4, TVS_EDITLABELS = 0x8 };
 struct NMTREEVIEW {
     NMHDR hdr;
     HTREEITEM itemOld = 0;
@@ -98,5 +104,31 @@ struct TreeRow {
 std::vector<TreeRow> TreeVisibleRows(HWND tree);
 int TreeGetTopRow(HWND tree);
 int TreeGetRowHeight(HWND tree);
+// Item states: several items may carry TVIS_SELECTED (the caret always does
+// after TreeSelectItem); TVIS_EXPANDED is read only.
+enum : unsigned { TVIS_SELECTED = 0x2, TVIS_DROPHILITED = 0x8, TVIS_EXPANDED = 0x20 };
+unsigned TreeGetItemState(HWND tree, HTREEITEM item);
+bool TreeSetItemState(HWND tree, HTREEITEM item, unsigned state, unsigned mask);
+bool TreeSetItemText(HWND tree, HTREEITEM item, const std::string& text);
+// The item and its descendants.
+bool TreeDeleteItem(HWND tree, HTREEITEM item);
+// The row of an item shown, or its label only (client coordinates); empty when not shown.
+RECT TreeGetItemRect(HWND tree, HTREEITEM item, bool textOnly);
+enum : unsigned {
+    TVHT_NOWHERE = 0x1,
+    TVHT_ONITEMICON = 0x2,
+    TVHT_ONITEMLABEL = 0x4,
+    TVHT_ONITEMINDENT = 0x8,
+    TVHT_ONITEMBUTTON = 0x10,
+    TVHT_ONITEMRIGHT = 0x20,
+    TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL,
+};
+HTREEITEM TreeHitTest(HWND tree, POINT client, unsigned* flags);
+enum : UINT { TVN_KEYDOWN = static_cast<UINT>(-412), NM_SETFOCUS = static_cast<UINT>(-7), NM_KILLFOCUS = static_cast<UINT>(-8) };
+struct NMTVKEYDOWN {
+    NMHDR hdr;
+    unsigned short wVKey = 0;
+    unsigned flags = 0;
+};
 
 }  // namespace platform

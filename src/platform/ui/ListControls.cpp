@@ -281,6 +281,7 @@ struct TreeItem {
     std::string text;
     LPARAM data;
     bool expanded = false;
+    unsigned state = 0;  // TVIS_SELECTED, TVIS_DROPHILITED
 };
 struct TreeData {
     std::map<HTREEITEM, TreeItem> items;  // in insertion order by handle
@@ -647,9 +648,11 @@ LRESULT detail::TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             return 0;
         const TreeRow& r = rows[static_cast<std::size_t>(row)];
         const int indent = r.depth * 16;
-        if (message == WM_LBUTTONDBLCLK || (p.x >= indent && p.x < indent + 16))
+        // The expand button opens or closes the branch and selects nothing.
+        const bool onButton = p.x >= indent && p.x < indent + 16 && r.hasChildren;
+        if (message == WM_LBUTTONDBLCLK || onButton)
             TreeExpand(hwnd, r.item, TVE_TOGGLE);
-        if (message == WM_LBUTTONDOWN)
+        if (message == WM_LBUTTONDOWN && !onButton)
             TreeSelectAndShow(hwnd, r.item);
         return 0;
     }
@@ -716,7 +719,11 @@ bool TreeSelectItem(HWND tree, HTREEITEM item) {
     nm.itemOld = t->selection;
     nm.itemNew = item;
     nm.newData = item ? t->items[item].data : 0;
+    if (t->selection && t->items.count(t->selection))
+        t->items[t->selection].state &= ~static_cast<unsigned>(TVIS_SELECTED);
     t->selection = item;
+    if (item)
+        t->items[item].state |= TVIS_SELECTED;
     InvalidateRect(tree, nullptr, true);
     if (HWND parent = GetParent(tree))
         SendMessage(parent, WM_NOTIFY, static_cast<WPARAM>(GetDlgCtrlID(tree)), reinterpret_cast<LPARAM>(&nm));
@@ -820,6 +827,97 @@ std::string TreeGetItemText(HWND tree, HTREEITEM item) {
 LPARAM TreeGetItemData(HWND tree, HTREEITEM item) {
     TreeData* t = Tree(tree);
     return t && t->items.count(item) ? t->items[item].data : 0;
+}
+
+unsigned TreeGetItemState(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return 0;
+    const TreeItem& i = t->items[item];
+    return i.state | (i.expanded ? static_cast<unsigned>(TVIS_EXPANDED) : 0u);
+}
+
+bool TreeSetItemState(HWND tree, HTREEITEM item, unsigned state, unsigned mask) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return false;
+    mask &= TVIS_SELECTED | TVIS_DROPHILITED;
+    unsigned& bits = t->items[item].state;
+    const unsigned now = (bits & ~mask) | (state & mask);
+    if (now != bits) {
+        bits = now;
+        InvalidateRect(tree, nullptr, true);
+    }
+    return true;
+}
+
+bool TreeSetItemText(HWND tree, HTREEITEM item, const std::string& text) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return false;
+    t->items[item].text = text;
+    InvalidateRect(tree, nullptr, true);
+    return true;
+}
+
+bool TreeDeleteItem(HWND tree, HTREEITEM item) {
+    TreeData* t = Tree(tree);
+    if (!t || !t->items.count(item))
+        return false;
+    // The item and everything below it.
+    std::vector<HTREEITEM> gone{item};
+    for (std::size_t i = 0; i < gone.size(); ++i)
+        for (auto& [h, it] : t->items)
+            if (it.parent == gone[i])
+                gone.push_back(h);
+    for (HTREEITEM h : gone) {
+        t->items.erase(h);
+        if (t->selection == h)
+            t->selection = 0;
+    }
+    SetTop(tree, static_cast<int>(GetWindowLong(tree, kTop)));
+    InvalidateRect(tree, nullptr, true);
+    return true;
+}
+
+RECT TreeGetItemRect(HWND tree, HTREEITEM item, bool textOnly) {
+    const auto rows = TreeVisibleRows(tree);
+    const int row = RowOf(rows, item);
+    if (row < 0)
+        return RECT{};
+    const int height = TreeGetRowHeight(tree);
+    const int y = (row - TreeGetTopRow(tree)) * height;
+    RECT client;
+    GetClientRect(tree, &client);
+    if (!textOnly)
+        return RECT{0, y, client.right, y + height};
+    const int x = rows[static_cast<std::size_t>(row)].depth * 16 + 16;
+    return RECT{x, y, x + GetTextExtent(FontOf(tree), TreeGetItemText(tree, item)).cx + 4, y + height};
+}
+
+HTREEITEM TreeHitTest(HWND tree, POINT p, unsigned* flags) {
+    unsigned where = TVHT_NOWHERE;
+    HTREEITEM hit = 0;
+    const auto rows = TreeVisibleRows(tree);
+    const int height = TreeGetRowHeight(tree);
+    const int row = p.y < 0 ? -1 : TreeGetTopRow(tree) + p.y / height;
+    if (row >= 0 && row < static_cast<int>(rows.size())) {
+        const TreeRow& r = rows[static_cast<std::size_t>(row)];
+        const RECT label = TreeGetItemRect(tree, r.item, true);
+        const int indent = r.depth * 16;
+        if (p.x < indent)
+            where = TVHT_ONITEMINDENT;
+        else if (p.x < indent + 16)
+            where = r.hasChildren ? TVHT_ONITEMBUTTON : TVHT_ONITEMINDENT;
+        else if (p.x < label.right)
+            where = TVHT_ONITEMLABEL;
+        else
+            where = TVHT_ONITEMRIGHT;
+        hit = r.item;
+    }
+    if (flags)
+        *flags = where;
+    return hit;
 }
 
 }  // namespace platform

@@ -125,6 +125,7 @@ enum : UINT {
     WM_MBUTTONDBLCLK = 0x0209,
     WM_MOUSEWHEEL = 0x020A,
     WM_MOUSELEAVE = 0x02A3,
+    WM_CONTEXTMENU = 0x007B,
     WM_CUT = 0x0300,
     WM_COPY = 0x0301,
     WM_PASTE = 0x0302,
@@ -288,7 +289,7 @@ enum : int {
 };
 
 // ShowWindow commands.
-enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOW = 5, SW_MINIMIZE = 6, SW_RESTORE = 9 };
+enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_MINIMIZE = 6, SW_RESTORE = 9 };
 
 // SetWindowPos.
 inline HWND const HWND_TOP = nullptr;

@@ -1,0 +1,124 @@
+// The tree of the program's object lists: several items selected at once
+// (click, Shift and Ctrl, Shift with the arrows), selection that follows the
+// tree's structure, and a second painting pass that colours each item's
+// text and draws up to three markers after it, as its object asks. It is
+// the window the model's records fill through the narrow ::CTreeCtrlEx.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "model/tree/TreeCtrlEx.h"
+#include "model/tree/TreeItem.h"
+#include "ui/Wnd.h"
+
+class CTreeList;
+
+namespace ui {
+
+using TreeHandle = platform::HTREEITEM;
+
+class CTreeCtrlEx : public CWnd, public ::CTreeCtrlEx {
+public:
+    CTreeCtrlEx() = default;
+    ~CTreeCtrlEx() override = default;
+
+    // --- the model's view of the tree
+    ::HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, ::HTREEITEM parent,
+                           CTreeItem* data) override;
+    CTreeItem* GetItemData(::HTREEITEM row) const override;
+    void SelectItem(::HTREEITEM row, bool keepOthers) override;
+    bool IsSelected(::HTREEITEM row) const override;
+    void ClearSelected(::HTREEITEM row) override;
+    void Expand(::HTREEITEM row) override;
+    static ::HTREEITEM ToRow(TreeHandle item) { return reinterpret_cast<::HTREEITEM>(item); }
+    static TreeHandle FromRow(::HTREEITEM row) { return reinterpret_cast<TreeHandle>(row); }
+
+    // --- selection
+    void SelectWithModifiers(TreeHandle item, UINT keyFlags);
+    bool SelectItems(TreeHandle from, TreeHandle to);
+    bool SetCaretItem(TreeHandle item, bool keep, bool reselect);
+    void ClearSelection(bool keepCaret);
+    void ClearSelectionQuietly(bool keepCaret);
+    virtual void OnSelectItem(TreeHandle item, bool select);
+
+    bool IsSelected(TreeHandle item) const;
+    int GetSelectedCount() const;
+    TreeHandle GetFirstSelectedItem() const;
+    TreeHandle GetNextSelectedItem(TreeHandle item) const;
+    TreeHandle GetPrevSelectedItem(TreeHandle item) const;
+    bool HasSelection() const { return GetFirstSelectedItem() != 0; }
+    bool HasDeletableSelection() const;
+    bool IsSingleNonRootSelected() const;
+    bool IsSingleContainerSelected() const;
+    bool IsSingleContainerOrRootSelected() const;
+    bool CanPaste() const;
+    std::vector<TreeHandle> GetSelectedItems() const;
+
+    // --- walks
+    TreeHandle GetRootItem() const;
+    TreeHandle GetCaretItem() const { return platform::TreeGetSelection(m_hWnd); }
+    TreeHandle GetNextItemInOrder(TreeHandle item) const;
+    TreeHandle GetPrevItemInOrder(TreeHandle item) const;
+    TreeHandle GetLastDescendant(TreeHandle item) const;
+    TreeHandle FindItemByData(const CTreeItem* object, TreeHandle start) const;
+    int GetItemDepth(TreeHandle item) const;
+    CTreeItem* GetItemObject(TreeHandle item) const;
+    bool IsValidItem(TreeHandle item) const;
+    // The items shown, top to bottom.
+    std::vector<TreeHandle> VisibleItems() const;
+
+    // --- structure
+    void CutSelection();
+    void PasteCut();
+    void InsertGroupAfter();
+    void InsertGroupInside();
+
+    // --- set-up
+    void SetListId(int id) { m_nListId = id; }
+    void SetMarkerBitmap1(platform::HBITMAP bitmap) { SetMarker(bitmap, &m_hMarker1, &m_szMarker1); }
+    void SetMarkerBitmap2(platform::HBITMAP bitmap) { SetMarker(bitmap, &m_hMarker2, &m_szMarker2); }
+    void SetMarkerBitmap3(platform::HBITMAP bitmap) { SetMarker(bitmap, &m_hMarker3, &m_szMarker3); }
+    void ResetClickState();
+    // Where the tree finds its list (the main window's, by list id); none by default.
+    static void SetTreeListFinder(std::function<CTreeList*(int)> finder);
+
+    virtual void PaintTree(CDC& dc);
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    int m_bSelectPending = 0;
+    int m_bNotifySelChange = 1;
+    POINT m_ptClick;
+    TreeHandle m_hClickedItem = 0;
+    TreeHandle m_hAnchorItem = 0;
+    std::vector<CTreeItem*> m_CutItems;
+    int m_nListId = 0;
+    SIZE m_szMarker1, m_szMarker2, m_szMarker3;
+    platform::HBITMAP m_hMarker1 = nullptr, m_hMarker2 = nullptr, m_hMarker3 = nullptr;
+    int m_bRefreshAfterRename = 0;
+    int m_bNoPropagation = 0;
+
+protected:
+    void SetBit(TreeHandle item, bool on) {
+        platform::TreeSetItemState(m_hWnd, item, on ? platform::TVIS_SELECTED : 0u, platform::TVIS_SELECTED);
+    }
+    void MakeCaret(TreeHandle item) { platform::TreeSelectItem(m_hWnd, item); }
+    void NotifyListOfSelection(TreeHandle item);
+    void DrawMarker(CDC& dc, platform::HBITMAP bitmap, SIZE size, int x, const RECT& label) const;
+    // The text colour pass and the markers for one item; `offset` moves the markers right.
+    void PaintItemText(CDC& dc, TreeHandle item, const RECT& label) const;
+    void PaintMarkers(CDC& dc, TreeHandle item, const RECT& label, int offset) const;
+    // Draws what a tree shows between an item's label and its markers and
+    // says how far the markers move right; nothing by default.
+    virtual int PaintAfterLabel(CDC& /*dc*/, TreeHandle /*item*/, const RECT& /*label*/) { return 0; }
+
+private:
+    void SetMarker(platform::HBITMAP bitmap, platform::HBITMAP* handle, SIZE* size);
+    void OnLButtonDownTree(UINT flags, POINT p);
+    bool OnKeyDownTree(unsigned key);
+    void OnCollapse(TreeHandle item);
+};
+
+}  // namespace ui

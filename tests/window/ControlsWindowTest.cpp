@@ -1,0 +1,205 @@
+// The common controls on a real X server (the fixture's Xvfb), used with a
+// real pointer and keyboard through xdotool: the multi-selection tree's
+// table of clicks and keys, slider drags in the colour adjustment dialog,
+// and clicks on the hexagon picker.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../controls/TreeSelectionCases.h"
+#include "display/SdlDisplay.h"
+#include "platform/ui/Backend.h"
+#include "platform/ui/Trackbar.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+#include "ui/controls/ColorAdjust.h"
+#include "ui/controls/XColorHexagonCtrl.h"
+#include "objectlist/ShapeTreeCtrl.h"
+
+using namespace platform;
+
+namespace {
+
+class RealControls : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::ifstream file(PELLWICK_XVFB_DIR "/display");
+        std::string name;
+        if (!(file >> name))
+            GTEST_SKIP() << "no X server for the window tests (Debian package xvfb)";
+        if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "xdotool is missing (Debian package xdotool)";
+        setenv("DISPLAY", name.c_str(), 1);
+        std::string error;
+        screen_ = display::SdlDisplay::Open(&error);
+        ASSERT_TRUE(screen_) << error;
+        // Clicks of a case on one spot are separate clicks.
+        SetDoubleClickTime(1);
+    }
+    void TearDown() override {
+        ResetWindowLayer();
+        screen_.reset();
+    }
+
+    // Lets the loop take what the server sent and paint.
+    static void Settle() {
+        for (int i = 0; i < 3; ++i) {
+            HWND any = GetActiveWindow();
+            if (any)
+                SetTimer(any, 77, 15);
+            WaitForWork(nullptr);
+            MSG msg;
+            while (PeekMessage(&msg, true))
+                if (!ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
+                    DispatchMessage(msg);
+            if (any)
+                KillTimer(any, 77);
+        }
+    }
+    static void Xdotool(const std::string& args) {
+        ASSERT_EQ(std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()), 0) << args;
+        Settle();
+    }
+    static std::string At(POINT p) { return std::to_string(p.x) + " " + std::to_string(p.y); }
+
+    std::unique_ptr<display::SdlDisplay> screen_;
+};
+
+class XdotoolInput : public tree_cases::Input {
+public:
+    void Click(POINT p, const std::string& modifier) override {
+        const std::string at = "mousemove " + std::to_string(p.x) + " " + std::to_string(p.y);
+        if (modifier.empty())
+            Run(at + " click 1");
+        else
+            Run(at + " keydown " + modifier + " click 1 keyup " + modifier);
+    }
+    void Drag(POINT from, POINT to) override {
+        Run("mousemove " + std::to_string(from.x) + " " + std::to_string(from.y) + " mousedown 1");
+        Run("mousemove " + std::to_string(from.x) + " " + std::to_string((from.y + to.y) / 2));
+        Run("mousemove " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1");
+    }
+    void Key(const std::string& key) override { Run("key " + key); }
+
+private:
+    static void Run(const std::string& args) {
+        ASSERT_EQ(std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()), 0) << args;
+    }
+};
+
+}  // namespace
+
+TEST_F(RealControls, MultiSelectionTreeTakesClicksModifiersArrowsAndDrags) {
+    tree_cases::TreeWindow window;
+    ASSERT_TRUE(window.Open(60, 60));
+    Settle();
+    XdotoolInput input;
+    tree_cases::RunCases(window, input, [] { Settle(); });
+}
+
+TEST_F(RealControls, ColourSlidersDraggedKeepBothGroupsInStep) {
+    ui::CFillPageValues page;
+    page.m_Text[0] = "0", page.m_Text[1] = "0", page.m_Text[2] = "1";
+    ui::CColorAdjust adjust(IDD_COLOR_ADJUST, &page, nullptr, ui::RGB(0, 0, 1), 0, 40, 250);
+    ASSERT_TRUE(adjust.Create(IDD_COLOR_ADJUST));
+    adjust.ShowWindow(SW_SHOW);
+    Settle();
+    HWND red = GetDlgItem(adjust.m_hWnd, IDC_RED_SLIDER);
+    const RECT thumb = GetTrackbarThumbRect(red), channel = GetTrackbarChannelRect(red);
+    const POINT from = ClientToScreen(red, POINT{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2});
+    const POINT to = ClientToScreen(red, POINT{channel.right + 30, (thumb.top + thumb.bottom) / 2});
+    Xdotool("mousemove " + At(from) + " mousedown 1");
+    Xdotool("mousemove " + At(POINT{(from.x + to.x) / 2, from.y}));
+    Xdotool("mousemove " + At(to) + " mouseup 1");
+    // Past the end the thumb stays at the end: red 255, and the HSL group follows.
+    EXPECT_EQ(SendMessage(red, TBM_GETPOS), 255);
+    EXPECT_EQ(page.m_Text[ui::CFillPageLink::kRed], "255");
+    EXPECT_EQ(SendMessage(GetDlgItem(adjust.m_hWnd, IDC_HUE_SLIDER), TBM_GETPOS), 359);
+    EXPECT_EQ(SendMessage(GetDlgItem(adjust.m_hWnd, IDC_LIGHTNESS_SLIDER), TBM_GETPOS), 255);
+    // The keyboard on the focused slider: one step left on the hue, then back.
+    HWND hue = GetDlgItem(adjust.m_hWnd, IDC_HUE_SLIDER);
+    const RECT hueThumb = GetTrackbarThumbRect(hue);
+    Xdotool("mousemove " + At(ClientToScreen(hue, POINT{(hueThumb.left + hueThumb.right) / 2, 4})) +
+            " click 1");
+    Xdotool("key Left Right");
+    EXPECT_EQ(page.m_Text[ui::CFillPageLink::kBlue], "4");
+    EXPECT_EQ(SendMessage(GetDlgItem(adjust.m_hWnd, IDC_BLUE_SLIDER), TBM_GETPOS), 4);
+}
+
+TEST_F(RealControls, HexagonPickerReportsTheCellsClicked) {
+    std::vector<COLORREF> changes;
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "Colours";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.rect = RECT{80, 80, 320, 360};
+    p.proc = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == ui::CXColorHexagonCtrl::SelChangeMessage())
+            changes.push_back(static_cast<COLORREF>(w));
+        return CallClassProc(h, m, w, l);
+    };
+    HWND parent = CreateWindowEx(p);
+    ui::CXColorHexagonCtrl picker;
+    ASSERT_TRUE(picker.Create(nullptr, WS_VISIBLE | WS_TABSTOP, RECT{8, 8, 200, 220}, parent, 6251,
+                              ui::CXColorHexagonCtrl::kNone, 0));
+    ShowWindow(parent, SW_SHOW);
+    Settle();
+    ASSERT_TRUE(picker.m_bBuilt);
+    auto centre = [&](int i) {
+        const auto* c = picker.GetCell(i);
+        return ClientToScreen(picker.m_hWnd, POINT{c->X + 7, c->Y + 7});
+    };
+    Xdotool("mousemove " + At(centre(63)) + " click 1");
+    Xdotool("mousemove " + At(centre(140)) + " click 1");
+    Xdotool("key Right");
+    EXPECT_EQ(changes, (std::vector<COLORREF>{ui::RGB(255, 255, 255), picker.GetCell(140)->Color,
+                                              picker.GetCell(141)->Color}));
+    EXPECT_EQ(GetFocus(), picker.m_hWnd);
+}
+
+// A tool tip comes up after the pointer rests on a tool, shows the tool's
+// text on the screen, and goes with a click.
+TEST_F(RealControls, ToolTipAppearsOverAToolAndGoesWithAClick) {
+    ui::CShapesDlg dialog(nullptr);
+    dialog.m_bRememberSize = 0;
+    ASSERT_TRUE(dialog.Create(IDD_SHAPES));
+    SetWindowPos(dialog.m_hWnd, nullptr, 300, 100, 240, 320, SWP_NOZORDER);
+    dialog.ShowWindow(SW_SHOW);
+    Settle();
+    HWND cut = GetDlgItem(dialog.m_hWnd, IDC_SHAPE_CUT);
+    HWND tip = dialog.m_ToolTips.GetTipWindow();
+    ASSERT_TRUE(tip);
+    RECT r;
+    GetWindowRect(cut, &r);
+    Xdotool("mousemove " + At(POINT{r.left + 3, r.top + 3}));
+    Xdotool("mousemove " + At(POINT{r.left + 5, r.top + 5}));
+    EXPECT_FALSE(IsWindowVisible(tip)) << "no tip before the delay";
+    for (int i = 0; i < 40 && !IsWindowVisible(tip); ++i)
+        Settle();
+    ASSERT_TRUE(IsWindowVisible(tip));
+    EXPECT_EQ(GetWindowText(tip), "Cut");
+    EXPECT_EQ(dialog.m_ToolTips.GetShownTool(), cut);
+    // What the screen shows there is the tip's own face, not the dialog's.
+    RECT tipRect;
+    GetWindowRect(tip, &tipRect);
+    const std::string command = "import -window root -crop 1x1+" + std::to_string(tipRect.right - 2) + "+" +
+                                std::to_string(tipRect.bottom - 2) + " -depth 8 rgb:- 2>/dev/null";
+    std::string pixel;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[8];
+        pixel.assign(buffer, fread(buffer, 1, sizeof buffer, pipe));
+        pclose(pipe);
+    }
+    const COLORREF face = ui::GetSysColor(ui::COLOR_INFOBK);
+    ASSERT_EQ(pixel.size(), 3u);
+    EXPECT_EQ(ui::RGB(static_cast<unsigned char>(pixel[0]), static_cast<unsigned char>(pixel[1]),
+                      static_cast<unsigned char>(pixel[2])),
+              face);
+    Xdotool("click 1");
+    EXPECT_FALSE(IsWindowVisible(tip));
+}
