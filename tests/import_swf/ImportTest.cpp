@@ -18,7 +18,10 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -251,6 +254,68 @@ TEST_F(SwfImport, Mp3SoundsAreExtractedBesideTheDocumentAndStartInTheirFrame)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(SwfImport, StaticTextsSpellTheirGlyphsInTheMoviesFont)
+{
+    // Glyph 3 has no code, and the second record starts a new line; the
+    // font's outlines sit in the movie whose text binds it.
+    const auto report = Import(Movie({SquareFont(5, "Squares", std::string("HiT\0", 4), 2, true),
+                                      Text(6, 5, 400, 0x336699, {{0, 1, 3}, {2}}, 300), PlaceObject2(1, 6, 2000, 1000),
+                                      ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.texts, 1);
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* record = dynamic_cast<CTextByFrame*>(records[0]);
+    ASSERT_NE(record, nullptr);
+    auto* text = dynamic_cast<CShapeText*>(record->GetShape());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetStoredText(), "Hi\r\nT");
+    EXPECT_EQ(text->GetFontSize(), 20);
+    EXPECT_EQ(record->GetBodyColor(), 0x996633u);
+    CShapeFont* font = text->GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetName(), "Squares");
+    EXPECT_EQ(font->GetWeight(), 700);
+    EXPECT_EQ(font->GetCharSet(), 128);
+    ASSERT_EQ(font->GetGlyphCount(), 4);
+    const CCharGlyph* h = font->FindGlyph('H');
+    ASSERT_NE(h, nullptr);
+    // 600 x 800 units at 0.05 pixels a unit, above the baseline; the
+    // advance of 300 twips at a 400-twip height, at the glyphs' 51 pixels.
+    ASSERT_EQ(h->GetVertexCount(), 5);
+    EXPECT_FLOAT_EQ(h->GetVertexAt(2)->GetX(), 30.0f);
+    EXPECT_FLOAT_EQ(h->GetVertexAt(2)->GetY(), 0.0f);
+    EXPECT_FLOAT_EQ(h->m_fMaxY, 40.0f);
+    EXPECT_FLOAT_EQ(h->m_fWidth, 300.0f * 51.0f / 400.0f);
+    EXPECT_EQ(Main().GetShapeFontCount(), 1);
+}
+
+TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
+{
+    Bytes sprite = {9, 0, 1, 0};
+    Append(sprite, PlaceObject2(1, 6, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    const auto report = Import(Movie({SquareFont(5, "Squares", "ab", 0, false, true),
+                                      Text(6, 5, 400, 0, {{0, 1}}, 400), PlaceObject2(1, 6, 0, 0),
+                                      Tag(39, sprite), PlaceObject2(2, 9, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.texts, 2);
+    ASSERT_EQ(Main().GetShapeFontCount(), 1);
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 2u);
+    auto* clip = dynamic_cast<CShapeSprite*>(records[1]->GetShape());
+    ASSERT_NE(clip, nullptr);
+    const std::vector<ShapeByFrame*> inner = Records(*clip->GetMovie(), 0);
+    ASSERT_EQ(inner.size(), 1u);
+    auto* copy = dynamic_cast<CShapeText*>(inner[0]->GetShape());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetFont(), Main().GetShapeFont(0));
+    EXPECT_EQ(copy->GetStoredText(), "ab");
+    // The layout's advances gave the glyphs their widths before the text.
+    EXPECT_FLOAT_EQ(copy->GetFont()->GetGlyphAt(0)->m_fWidth, 51.0f);
+}
+
 TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
 {
     const auto report = Import(Movie({PlaceObject2(1, 7, 0, 0), RectangleShape(1, 0, 0, 20, 20, 0),
@@ -259,7 +324,7 @@ TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
     ASSERT_TRUE(report.ok);
     const std::vector<std::string> expected = {"Missing shape/text",
                                                "Character 1 is defined twice; the second definition is left out",
-                                               "Missing font"};
+                                               "Font 1 ends early"};
     EXPECT_EQ(report.warnings, expected);
     EXPECT_EQ(Records(Main(), 0).size(), 1u);
 }

@@ -151,6 +151,104 @@ inline Bytes PlaceObject2(int depth, int id, int tx, int ty, const std::string& 
     return Tag(26, body);
 }
 
+// DefineFont2 (48) of square glyphs, one per code (narrow codes), each
+// 600 x 800 units of the 1024-unit square above the baseline, with the
+// given language code and the advance table (1000 units) when `layout`.
+inline Bytes SquareFont(int id, const std::string& name, const std::string& codes, int language = 1,
+                        bool bold = false, bool layout = false)
+{
+    Bytes body;
+    U16(body, id);
+    body.push_back(static_cast<uint8_t>((bold ? 0x01 : 0) | (layout ? 0x80 : 0)));
+    body.push_back(static_cast<uint8_t>(language));
+    body.push_back(static_cast<uint8_t>(name.size()));
+    body.insert(body.end(), name.begin(), name.end());
+    const int n = static_cast<int>(codes.size());
+    U16(body, n);
+    Bytes glyph;
+    {
+        Bits b;
+        b.Put(1, 4);
+        b.Put(0, 4);
+        b.Put(0, 1);
+        b.Put(0x03, 5);  // move-to, fill 0
+        b.Put(12, 5);
+        b.PutSigned(0, 12);
+        b.PutSigned(-800, 12);
+        b.Put(1, 1);
+        const int edges[4][2] = {{600, 0}, {0, 800}, {-600, 0}, {0, -800}};
+        for (const auto& e : edges) {
+            b.Put(1, 1);
+            b.Put(1, 1);
+            b.Put(10, 4);  // 12 bits
+            b.Put(1, 1);
+            b.PutSigned(e[0], 12);
+            b.PutSigned(e[1], 12);
+        }
+        b.Put(0, 1);
+        b.Put(0, 5);
+        glyph = b.Bytes();
+    }
+    const int table = 2 * (n + 1);
+    for (int i = 0; i <= n; ++i)
+        U16(body, table + i * static_cast<int>(glyph.size()));
+    for (int i = 0; i < n; ++i)
+        Append(body, glyph);
+    for (char c : codes)
+        body.push_back(static_cast<uint8_t>(c));
+    if (layout) {
+        U16(body, 900);
+        U16(body, 200);
+        U16(body, 0);
+        for (int i = 0; i < n; ++i)
+            U16(body, 1000);
+        for (int i = 0; i < n; ++i)
+            Append(body, Rect(0, 0, 0, 0, 1));
+        U16(body, 0);
+    }
+    return Tag(48, body, true);
+}
+
+// DefineText2 (33) of lines of glyph indexes in one font: each line a
+// style record (the first also gives the font, colour 0xRRGGBB and height,
+// twips) at x 0 and y = line * 2 * height, then the glyphs, `advance`
+// twips apart.
+inline Bytes Text(int id, int fontId, int height, uint32_t rgb, const std::vector<std::vector<int>>& lines,
+                  int advance)
+{
+    Bytes body;
+    U16(body, id);
+    Append(body, Rect(0, 4000, -2000, 4000));
+    Append(body, Matrix(0, 0));
+    body.push_back(8);   // glyph bits
+    body.push_back(16);  // advance bits
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (n == 0) {
+            body.push_back(0x8F);
+            U16(body, fontId);
+            body.push_back(static_cast<uint8_t>(rgb >> 16));
+            body.push_back(static_cast<uint8_t>(rgb >> 8));
+            body.push_back(static_cast<uint8_t>(rgb));
+            body.push_back(255);
+        } else {
+            body.push_back(0x83);
+        }
+        U16(body, 0);
+        U16(body, static_cast<int>(n) * 2 * height);
+        if (n == 0)
+            U16(body, height);
+        body.push_back(static_cast<uint8_t>(lines[n].size()));
+        Bits b;
+        for (int index : lines[n]) {
+            b.Put(static_cast<uint32_t>(index), 8);
+            b.PutSigned(advance, 16);
+        }
+        Append(body, b.Bytes());
+    }
+    body.push_back(0);
+    return Tag(33, body, true);
+}
+
 inline Bytes ShowFrame() { return Tag(1, {}); }
 inline Bytes End() { return Tag(0, {}); }
 

@@ -64,9 +64,6 @@ const char* UnsupportedTag(int code)
     case kNameCharacter: return "Missing character name";
     case kDefineBits: case kJpegTables: case kDefineBitsLossless: case kDefineBitsJpeg2: case kDefineBitsJpeg3:
     case kDefineBitsLossless2: return "Missing bitmap";
-    case kDefineFont: case kDefineFontInfo: case kDefineFont2: case kDefineFontInfo2: case kDefineFont3:
-        return "Missing font";
-    case kDefineText: case kDefineText2: case kDefineEditText: return "Missing text";
     case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock: return "Missing stream sound";
     default: return nullptr;
     }
@@ -98,7 +95,7 @@ std::string SwfImportReport::Text() const
                 std::to_string(frameCount) + " frames\n";
         text += "Imported " + std::to_string(keyFrames) + " key frames, " + std::to_string(shapes) + " shapes, " +
                 std::to_string(clips) + " movie clips, " + std::to_string(scripts) + " scripts, " +
-                std::to_string(sounds) + " sounds\n";
+                std::to_string(sounds) + " sounds, " + std::to_string(texts) + " texts\n";
     }
     for (const std::string& w : warnings)
         text += w + "\n";
@@ -175,7 +172,20 @@ CInputScript::~CInputScript()
             delete character->sprite;
         if (character->sound && !character->soundUsed)
             delete character->sound;
+        ReleaseFont(*character);
     }
+}
+
+void CInputScript::ReleaseFont(Character& character)
+{
+    // A font no text bound: its outlines first, then their definitions.
+    if (character.font && character.fontInMovie.empty()) {
+        delete character.font;
+        for (CGlyphParent* definition : character.glyphDefinitions)
+            delete definition;
+    }
+    character.font = nullptr;
+    character.glyphDefinitions.clear();
 }
 
 void CInputScript::Warn(const std::string& text)
@@ -328,6 +338,14 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kDefineSound: ImportSound(); break;
             case kStartSound: ImportStartSound(timeline); break;
             case kDefineButton2: ImportButton(2); break;
+            case kDefineFont: ImportFont(1); break;
+            case kDefineFont2: ImportFont(2); break;
+            case kDefineFont3: ImportFont(3); break;
+            case kDefineFontInfo: ImportFontInfo(1); break;
+            case kDefineFontInfo2: ImportFontInfo(2); break;
+            case kDefineText: ImportText(false); break;
+            case kDefineText2: ImportText(true); break;
+            case kDefineEditText: ImportEditText(); break;
             case kDefineSprite:
                 if (level + 1 > kMaxSpriteNesting)
                     Warn("Movie clips nest too deep; a nested clip was left out");
@@ -560,6 +578,7 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
         Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
         delete character->sprite;
         delete character->sound;
+        ReleaseFont(*character);
         return false;
     }
     if (++m_Objects > kMaxObjects) {
@@ -567,6 +586,7 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
         m_Continue = false;
         delete character->sprite;
         delete character->sound;
+        ReleaseFont(*character);
         return false;
     }
     m_Dictionary[id] = std::move(character);
@@ -970,6 +990,16 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         m_Continue = false;
         return;
     }
+    if (character.kind == Character::Font || character.kind == Character::Sound) {
+        Warn("Character " + std::to_string(placed.id) + " cannot be placed");
+        return;
+    }
+    if (character.kind == Character::Text || character.kind == Character::TextField) {
+        placed.definition = MakeTextDefinition(timeline, character);
+        if (placed.definition)
+            ++m_Report.texts;
+        return;
+    }
     if (character.kind == Character::Sprite || character.kind == Character::Button) {
         const bool button = character.kind == Character::Button;
         CShapeSprite* clip = nullptr;
@@ -1044,6 +1074,11 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
             delete record;
             m_Continue = false;
         }
+        return;
+    }
+    if (placed.definition) {
+        if (Budget(0))
+            AddTextRecord(timeline, frame, placed);
         return;
     }
     const Character& character = *m_Dictionary.at(placed.id);

@@ -13,8 +13,12 @@
 #include "import/swf/SwfBytes.h"
 #include "import/swf/SwfImport.h"
 
+class CGlyphParent;
+class CShapeFont;
+class CShapeParent;
 class CSwfSound;
 class CShapeSprite;
+class CCharGlyph;
 class CVKeyFrame;
 class CZevMovie;
 class NSidedShape;
@@ -40,10 +44,44 @@ struct Outline {
     float borderWidth = 0;  // pixels
 };
 
+// A static text: the string its glyphs spell and how it is drawn.
+struct StaticText {
+    int fontId = -1;
+    uint32_t color = 0;  // 0x00BBGGRR
+    int transparency = 0;
+    int height = 0;               // pixels
+    int xOffset = 0, yOffset = 0;  // pixels, of the first line
+    int lineGap = 0;               // twips from the first baseline to the second; 0: one line
+    float matrixX = 0, matrixY = 0;
+    std::string text;
+};
+
+// An edit text: a text field's settings.
+struct EditText {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    std::string fontName, text, variable;
+    int size = 16, weight = 400, italic = 0, charSet = 0, alignment = 0;
+    uint32_t color = 0xFFFFFF;
+    int transparency = 0;
+    int readOnly = 0, selectable = 1, border = 1, wordWrap = 1, multiLine = 1, password = 0, html = 0;
+};
+
 // A converted character of the dictionary.
 struct Character {
-    enum Kind { Shape, Morph, Sprite, Button, Sound } kind = Shape;
+    enum Kind { Shape, Morph, Sprite, Button, Sound, Font, Text, TextField } kind = Shape;
     std::vector<Outline> outlines;
+    // A morph's outlines at its end: vertex for vertex those of `outlines`.
+    std::vector<Outline> endOutlines;
+    // A font: owned by the reader with its outline definitions until a text
+    // binds it to a movie; each further movie gets a copy.
+    CShapeFont* font = nullptr;
+    std::vector<CGlyphParent*> glyphDefinitions;
+    std::map<CZevMovie*, CShapeFont*> fontInMovie;
+    // The advances of the texts are wider than the glyphs: texts of this
+    // font draw with the installed face of its name.
+    bool systemFont = false;
+    StaticText staticText;
+    EditText editText;
     // A sprite's clip or a button's timeline (its up state): owned by the
     // reader until placed the first time.
     CShapeSprite* sprite = nullptr;
@@ -64,12 +102,15 @@ struct Placement {
 struct PlacedCharacter {
     int id = 0;
     Placement matrix;
+    int ratio = 0;  // a morph's step, 0 to 65535
     SwfColorTransform color;
     std::string name;
     std::string clipScript;
     // The definitions this instance draws with, made at its placement.
     std::vector<NSidedShape*> shapes;
     CShapeSprite* clip = nullptr;
+    // A text's or text field's definition, made at its placement.
+    CShapeParent* definition = nullptr;
 };
 
 class CInputScript {
@@ -124,6 +165,17 @@ private:
     void ImportSound();
     void ImportStartSound(Timeline& timeline);
     std::string ReadButtonConditions();
+    void ImportFont(int version);
+    void ImportFontInfo(int version);
+    // One glyph's shape records into its outline, scaled to pixels.
+    void ReadGlyph(CCharGlyph& glyph, float scale);
+    void ImportText(bool alpha);
+    void ImportEditText();
+    // The font of `id` bound to the movie: the reader's own the first time,
+    // a copy for every further movie.
+    CShapeFont* BindFont(int id, CZevMovie& movie);
+    bool AddTextRecord(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed);
+    CShapeParent* MakeTextDefinition(Timeline& timeline, Character& character);
     // A clip or button of the character, over a new timeline of its own.
     CZevMovie* NewClip(Character& character, CShapeSprite* clip);
     // One event handler: the head ("on (press)"), then the actions up to `end`
@@ -136,6 +188,7 @@ private:
     // Counts what a key frame takes; false (and the walk stops) past the budget.
     bool Budget(size_t vertices);
     bool DefineCharacter(int id, std::unique_ptr<Character> character);
+    void ReleaseFont(Character& character);
 
     CZevDoc& m_Doc;
     const SwfImportOptions& m_Options;
@@ -153,6 +206,9 @@ private:
     size_t m_Definitions = 0;
     Timeline* m_Current = nullptr;
 };
+
+// Twips to pixels.
+constexpr float kTwipsToPixels = 0.05f;
 
 // Inflates at most `limit` bytes of a zlib stream; false with a message when
 // the stream is damaged or ends early.
