@@ -18,6 +18,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
@@ -314,6 +315,65 @@ TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
     EXPECT_EQ(copy->GetStoredText(), "ab");
     // The layout's advances gave the glyphs their widths before the text.
     EXPECT_FLOAT_EQ(copy->GetFont()->GetGlyphAt(0)->m_fWidth, 51.0f);
+}
+
+TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-bitmaps";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // A JPEG behind the end-and-start pair older writers put first; shared
+    // tables and a picture that goes with them; a damaged lossless picture.
+    Bytes jpeg2 = {7, 0, 0xFF, 0xD9, 0xFF, 0xD8, 0xFF, 0xD8, 0xAA, 0xFF, 0xD9};
+    Bytes tables = {0xFF, 0xD8, 0xBB, 0xFF, 0xD9};
+    Bytes bits = {8, 0, 0xFF, 0xD8, 0xCC, 0xFF, 0xD9};
+    Bytes damaged = {9, 0, 5, 2, 0, 2, 0, 0x78, 0x9C, 1, 2, 3};
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "m";
+    const auto report = Import(Movie({LosslessBitmap(3, 2, 1, {0xFF0000, 0x0000FF}), Tag(21, jpeg2), Tag(8, tables),
+                                      Tag(6, bits), Tag(20, damaged), BitmapRectangle(4, 3, 0, 0, 400, 200, 10),
+                                      PlaceObject2(1, 4, 0, 0), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.warnings, (std::vector<std::string>{"Zlib data error", "Unable to read JPEG data"}));
+    auto read = [&](const std::string& name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read("m_Img1.jpg"), (Bytes{0xFF, 0xD8, 0xAA, 0xFF, 0xD9}));
+    EXPECT_EQ(read("m_Img2.jpg"), (Bytes{0xFF, 0xD8, 0xBB, 0xCC, 0xFF, 0xD9}));
+    const Bytes png = read("m_Img0.png");
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    const CShapeBitmap* bitmap = records[0]->GetShape()->GetFillBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->GetFileName(), (folder / "m_Img0.png").string());
+    // Ten stage pixels a bitmap pixel, from the shape's corner.
+    EXPECT_FLOAT_EQ(records[0]->GetBsx(), 10.0f);
+    EXPECT_FLOAT_EQ(records[0]->GetBsy(), 10.0f);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SwfImport, MorphsTakeTheShapeOfTheirRatio)
+{
+    const int from[4] = {0, 0, 400, 400}, to[4] = {0, 0, 1200, 400};
+    const auto report = Import(Movie({MorphRectangle(1, from, to, 0x20A040), PlaceMorph(1, 1, 0), ShowFrame(),
+                                      PlaceMorph(1, 0, 32768), ShowFrame(), PlaceMorph(1, 0, 65535), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_TRUE(report.warnings.empty());
+    ASSERT_EQ(report.keyFrames, 3);
+    // The rectangle's width: 20, 40 and 60 pixels.
+    const float expected[3] = {20.0f, 40.0f, 60.0f};
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<ShapeByFrame*> records = Records(Main(), k);
+        ASSERT_EQ(records.size(), 1u);
+        ASSERT_EQ(records[0]->GetVertexCount(), 4);
+        EXPECT_NEAR(records[0]->GetVertexAt(0)->GetX() - records[0]->GetVertexAt(3)->GetX(), expected[k], 0.01f)
+            << "key frame " << k;
+    }
 }
 
 TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "document/ZevDoc.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -62,8 +63,6 @@ const char* UnsupportedTag(int code)
     case kDefineButtonSound: return "Missing button sound";
     case kDefineButtonCxform: return "Missing button color transform";
     case kNameCharacter: return "Missing character name";
-    case kDefineBits: case kJpegTables: case kDefineBitsLossless: case kDefineBitsJpeg2: case kDefineBitsJpeg3:
-    case kDefineBitsLossless2: return "Missing bitmap";
     case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock: return "Missing stream sound";
     default: return nullptr;
     }
@@ -173,6 +172,8 @@ CInputScript::~CInputScript()
         if (character->sound && !character->soundUsed)
             delete character->sound;
         ReleaseFont(*character);
+        if (character->bitmap && !character->bitmapUsed)
+            delete character->bitmap;
     }
 }
 
@@ -346,6 +347,8 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kDefineText: ImportText(false); break;
             case kDefineText2: ImportText(true); break;
             case kDefineEditText: ImportEditText(); break;
+            case kJpegTables: case kDefineBits: case kDefineBitsJpeg2: case kDefineBitsJpeg3:
+            case kDefineBitsLossless: case kDefineBitsLossless2: ImportBitmap(code); break;
             case kDefineSprite:
                 if (level + 1 > kMaxSpriteNesting)
                     Warn("Movie clips nest too deep; a nested clip was left out");
@@ -408,12 +411,18 @@ void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>&
                 style.fillTransparency = 255 - a / records;
             }
         } else if (type & 0x40) {
-            m_Bytes.ReadWord();
-            m_Bytes.ReadMatrix();
+            style.bitmapId = m_Bytes.ReadWord();
+            const SwfMatrix m = m_Bytes.ReadMatrix();
             if (morph)
                 m_Bytes.ReadMatrix();
+            // A bitmap pixel is 20 twips at scale 1.
+            style.bitmapA = static_cast<float>(m.scaleX / 65536.0 / 20.0);
+            style.bitmapB = static_cast<float>(m.skew0 / 65536.0 / 20.0);
+            style.bitmapC = static_cast<float>(m.skew1 / 65536.0 / 20.0);
+            style.bitmapD = static_cast<float>(m.scaleY / 65536.0 / 20.0);
+            style.bitmapX = static_cast<float>(m.translateX * 0.05);
+            style.bitmapY = static_cast<float>(m.translateY * 0.05);
             style.fillColor = 0xC0C0C0;
-            Warn("Missing bitmap fill");
         } else {
             readColor(alpha || morph, style.fillColor, style.fillTransparency);
             if (morph)
@@ -442,7 +451,12 @@ namespace {
 // Cuts a shape's edge records into outlines: every move-to starts one.
 class OutlineBuilder {
 public:
-    OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out) : m_Bytes(bytes), m_Out(out) {}
+    // `keepAll`: outlines without fill or line are kept too (a morph's
+    // edges pair up by their order).
+    OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out, bool keepAll = false)
+        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll)
+    {
+    }
 
     // Reads records up to the end record; false when the records ran out.
     bool Read(std::vector<Outline>& fills, std::vector<Outline>& lines,
@@ -538,6 +552,9 @@ private:
             o.filled = true;
             o.fillColor = fill->fillColor;
             o.fillTransparency = fill->fillTransparency;
+            o.bitmapId = fill->bitmapId;
+            o.bitmapA = fill->bitmapA, o.bitmapB = fill->bitmapB, o.bitmapC = fill->bitmapC;
+            o.bitmapD = fill->bitmapD, o.bitmapX = fill->bitmapX, o.bitmapY = fill->bitmapY;
         }
         if (m_Line) {
             o.borderColor = m_Line->borderColor;
@@ -554,7 +571,7 @@ private:
             const OutlineVertex& last = o.vertices.back();
             o.closed = std::fabs(last.x - o.startX) < 0.001f && std::fabs(last.y - o.startY) < 0.001f;
             // An outline with neither fill nor line draws nothing.
-            if (o.filled || o.borderWidth > 0)
+            if (o.filled || o.borderWidth > 0 || m_KeepAll)
                 m_Out.push_back(std::move(o));
         }
         m_Current.reset();
@@ -568,6 +585,7 @@ private:
     const Outline* m_Line = nullptr;
     int m_X = 0, m_Y = 0;
     bool m_Started = false;
+    bool m_KeepAll = false;
 };
 
 }  // namespace
@@ -578,6 +596,7 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
         Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
         delete character->sprite;
         delete character->sound;
+        delete character->bitmap;
         ReleaseFont(*character);
         return false;
     }
@@ -586,6 +605,7 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
         m_Continue = false;
         delete character->sprite;
         delete character->sound;
+        delete character->bitmap;
         ReleaseFont(*character);
         return false;
     }
@@ -625,14 +645,58 @@ void CInputScript::ImportMorphShape()
     character->kind = Character::Morph;
     std::vector<Outline> fills, lines;
     ReadStyleArrays(true, true, fills, lines);
-    // The start shape only: the end edges begin at the offset.
+    // The start edges, then the end edges from the offset on.
+    const size_t endEdges = offsetField + 4 + static_cast<size_t>(offset);
+    std::vector<Outline> start, end;
     {
-        SwfLimitScope scope(m_Bytes, offsetField + 4 + offset);
-        OutlineBuilder builder(m_Bytes, character->outlines);
+        SwfLimitScope scope(m_Bytes, endEdges);
+        OutlineBuilder builder(m_Bytes, start, true);
         builder.Read(fills, lines, [](std::vector<Outline>&, std::vector<Outline>&) {});
     }
-    Warn("Morph shape " + std::to_string(id) + " is imported as its start shape");
+    if (endEdges < m_Bytes.Limit()) {
+        m_Bytes.Seek(endEdges);
+        std::vector<Outline> none;
+        OutlineBuilder builder(m_Bytes, end, true);
+        builder.Read(none, none, [](std::vector<Outline>&, std::vector<Outline>&) {});
+    }
+    // Outlines pair up by order; one without fill or line draws nothing.
+    bool paired = end.size() == start.size();
+    for (size_t i = 0; i < start.size() && paired; ++i)
+        paired = start[i].vertices.size() == end[i].vertices.size();
+    if (!paired && !end.empty())
+        Warn("Morph shape " + std::to_string(id) + " has end edges unlike its start; it stays at its start");
+    for (size_t i = 0; i < start.size(); ++i) {
+        if (!start[i].filled && start[i].borderWidth <= 0)
+            continue;
+        character->outlines.push_back(start[i]);
+        character->endOutlines.push_back(paired ? end[i] : start[i]);
+    }
     DefineCharacter(id, std::move(character));
+}
+
+// A morph's outline at a step between its start (0) and its end (1).
+static Outline MorphStep(const Outline& start, const Outline& end, float t)
+{
+    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    Outline o = start;
+    o.startX = mix(start.startX, end.startX);
+    o.startY = mix(start.startY, end.startY);
+    for (size_t i = 0; i < o.vertices.size() && i < end.vertices.size(); ++i) {
+        const OutlineVertex& a = start.vertices[i];
+        const OutlineVertex& b = end.vertices[i];
+        OutlineVertex& v = o.vertices[i];
+        // A straight edge paired with a curve bends through its middle.
+        const float ax0 = i ? start.vertices[i - 1].x : start.startX, ay0 = i ? start.vertices[i - 1].y : start.startY;
+        const float bx0 = i ? end.vertices[i - 1].x : end.startX, by0 = i ? end.vertices[i - 1].y : end.startY;
+        const float acx = a.curve ? a.cx : (ax0 + a.x) / 2, acy = a.curve ? a.cy : (ay0 + a.y) / 2;
+        const float bcx = b.curve ? b.cx : (bx0 + b.x) / 2, bcy = b.curve ? b.cy : (by0 + b.y) / 2;
+        v.curve = a.curve || b.curve;
+        v.x = mix(a.x, b.x);
+        v.y = mix(a.y, b.y);
+        v.cx = mix(acx, bcx);
+        v.cy = mix(acy, bcy);
+    }
+    return o;
 }
 
 // ---- Display list and timeline ----
@@ -879,7 +943,7 @@ std::string CInputScript::ReadClipActions()
 
 void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
 {
-    int id = 0, depth = 0, flags = 0;
+    int id = 0, depth = 0, flags = 0, ratio = -1;
     bool hasMatrix = false, hasColor = false;
     SwfMatrix matrix;
     SwfColorTransform color;
@@ -908,7 +972,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
             hasColor = true;
         }
         if (flags & 0x10)
-            m_Bytes.ReadWord();  // ratio: morph steps are not imported
+            ratio = m_Bytes.ReadWord();
         if (flags & 0x20)
             name = m_Bytes.ReadString();
         if (flags & 0x40) {
@@ -932,7 +996,9 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
             existing->second.matrix = ToPlacement(matrix);
         if (hasColor)
             existing->second.color = color;
-        if (hasMatrix || hasColor)
+        if (ratio >= 0)
+            existing->second.ratio = ratio;
+        if (hasMatrix || hasColor || ratio >= 0)
             timeline.frameDirty = true;
         return;
     }
@@ -959,6 +1025,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         placed.color = color;
     placed.name = name;
     placed.clipScript = clipScript;
+    placed.ratio = std::max(ratio, 0);
     PlaceInstance(timeline, placed);
     timeline.displayList[depth] = std::move(placed);
     timeline.frameDirty = true;
@@ -1037,6 +1104,12 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         m_Doc.MakeUniqueSymbolName(name);
         auto* shape = new NSidedShape(name, outline.closed ? 1 : 0);
         shape->m_Visible = 1;
+        if (outline.bitmapId) {
+            if (CShapeBitmap* bitmap = UseBitmap(outline.bitmapId))
+                shape->SetFillBitmap(bitmap);
+            else
+                Warn("Missing bitmap fill");
+        }
         movie.AddShapeParent(shape);
         placed.shapes.push_back(shape);
         ++m_Report.shapes;
@@ -1098,7 +1171,10 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
     // Line widths scale with the placement.
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     for (size_t i = 0; i < placed.shapes.size() && i < character.outlines.size(); ++i) {
-        const Outline& o = character.outlines[i];
+        Outline step;
+        if (character.kind == Character::Morph && placed.ratio > 0 && i < character.endOutlines.size())
+            step = MorphStep(character.outlines[i], character.endOutlines[i], placed.ratio / 65535.0f);
+        const Outline& o = step.vertices.empty() ? character.outlines[i] : step;
         if (!Budget(o.vertices.size() + 1))
             return;
         uint32_t fill, border;
@@ -1112,6 +1188,17 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         record->SetBorderTransparency(borderT);
         if (thickness > 0)
             record->SetSu(width / static_cast<float>(thickness));
+        if (o.bitmapId && placed.shapes[i]->HasFillBitmap()) {
+            // The fill's matrix follows the placement.
+            record->SetBsx(m.a * o.bitmapA + m.c * o.bitmapB);
+            record->SetBco(m.b * o.bitmapA + m.d * o.bitmapB);
+            record->SetBsi(m.a * o.bitmapC + m.c * o.bitmapD);
+            record->SetBsy(m.b * o.bitmapC + m.d * o.bitmapD);
+            float bx, by;
+            transform(o.bitmapX, o.bitmapY, bx, by);
+            record->SetFillBitmapX(bx);
+            record->SetFillBitmapY(by + 1.0f);
+        }
         float x, y, cx, cy;
         if (!o.closed) {
             // An open path keeps its first point.

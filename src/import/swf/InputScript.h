@@ -15,6 +15,7 @@
 
 class CGlyphParent;
 class CShapeFont;
+class CShapeBitmap;
 class CShapeParent;
 class CSwfSound;
 class CShapeSprite;
@@ -42,6 +43,10 @@ struct Outline {
     uint32_t borderColor = 0;
     int borderTransparency = 0;
     float borderWidth = 0;  // pixels
+    // A bitmap fill: the character and its matrix, bitmap pixels to
+    // shape pixels (x' = a u + c v + tx, y' = b u + d v + ty).
+    int bitmapId = 0;
+    float bitmapA = 1, bitmapB = 0, bitmapC = 0, bitmapD = 1, bitmapX = 0, bitmapY = 0;
 };
 
 // A static text: the string its glyphs spell and how it is drawn.
@@ -68,7 +73,10 @@ struct EditText {
 
 // A converted character of the dictionary.
 struct Character {
-    enum Kind { Shape, Morph, Sprite, Button, Sound, Font, Text, TextField } kind = Shape;
+    enum Kind { Shape, Morph, Sprite, Button, Sound, Font, Text, TextField, Bitmap } kind = Shape;
+    // An extracted bitmap: owned by the reader until a shape fills with it.
+    CShapeBitmap* bitmap = nullptr;
+    bool bitmapUsed = false;
     std::vector<Outline> outlines;
     // A morph's outlines at its end: vertex for vertex those of `outlines`.
     std::vector<Outline> endOutlines;
@@ -171,6 +179,12 @@ private:
     void ReadGlyph(CCharGlyph& glyph, float scale);
     void ImportText(bool alpha);
     void ImportEditText();
+    void ImportBitmap(int code);
+    // Writes the picture as the next image file and defines the bitmap.
+    void DefineBitmap(int id, const std::string& path);
+    // The next image file's path; empty (with a warning) without a media folder.
+    std::string NextImagePath(const std::string& extension);
+    CShapeBitmap* UseBitmap(int id);
     // The font of `id` bound to the movie: the reader's own the first time,
     // a copy for every further movie.
     CShapeFont* BindFont(int id, CZevMovie& movie);
@@ -205,6 +219,8 @@ private:
     size_t m_Records = 0;
     size_t m_Definitions = 0;
     Timeline* m_Current = nullptr;
+    std::vector<uint8_t> m_JpegTables;
+    int m_Images = 0;
 };
 
 // Twips to pixels.

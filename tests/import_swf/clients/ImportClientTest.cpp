@@ -235,6 +235,7 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
     if (!HaveCompare())
         GTEST_SKIP() << "ImageMagick's compare is not installed";
     using namespace swfbuild;
+    static const int kSquare[4] = {400, 400, 1000, 1000}, kBar[4] = {200, 1600, 3400, 800};
     const struct {
         std::string name;
         Bytes movie;
@@ -247,6 +248,16 @@ TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
         {"text", Movie({SquareFont(5, "Squares", "ab"), Text(6, 5, 600, 0x203080, {{0, 1, 0}, {1}}, 700),
                         PlaceObject2(1, 6, 400, 1200), ShowFrame()},
                        6, 200, 150)},
+        // A 4 x 3 picture drawn 20 times its size, on the stage and in a
+        // clip placed further on.
+        {"bitmap", Movie({LosslessBitmap(3, 4, 3, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFFFF00,
+                                                   0x00FFFF, 0xFF00FF, 0x808080, 0x804000, 0x004080, 0x408000}),
+                          BitmapRectangle(4, 3, 200, 200, 1600, 1200, 20), PlaceObject2(1, 4, 0, 0),
+                          PlaceObject2(2, 4, 1400, 1400), ShowFrame()},
+                         6, 200, 150)},
+        // A morph half way from a square to a wide bar.
+        {"morph", Movie({MorphRectangle(1, kSquare, kBar, 0x20A040), PlaceMorph(1, 1, 32768), ShowFrame()}, 6, 200,
+                        150)},
     };
     std::vector<clients::BatchMovie> batch;
     for (const auto& m : movies) {
