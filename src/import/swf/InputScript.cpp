@@ -11,6 +11,7 @@
 #include "document/ZevDoc.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
