@@ -22,6 +22,7 @@
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/sound/SwfSound.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
@@ -374,6 +375,44 @@ TEST_F(SwfImport, MorphsTakeTheShapeOfTheirRatio)
         EXPECT_NEAR(records[0]->GetVertexAt(0)->GetX() - records[0]->GetVertexAt(3)->GetX(), expected[k], 0.01f)
             << "key frame " << k;
     }
+}
+
+TEST_F(SwfImport, StreamSoundsAreWrittenFrameByFrameFromTheFrameTheyStart)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-stream";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // MPEG-2 Layer III at 24000 Hz and 64 kbit/s with padding: a body of
+    // 72 * 64000 / 24000 + 1 - 4 = 189 bytes.
+    Bytes frame = {0xFF, 0xF3, 0x86, 0x00};
+    frame.resize(193, 0x11);
+    Bytes block = {0, 0, 0, 0};
+    Append(block, frame);
+    Bytes cut = {0, 0, 0, 0};
+    Append(cut, Bytes(frame.begin(), frame.begin() + 50));
+    const Bytes head = {0x0E, 0x2E, 0x40, 0x02};
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "s";
+    const auto report = Import(Movie({ShowFrame(), Tag(18, head), Tag(19, block, true), ShowFrame(),
+                                      Tag(19, cut, true), ShowFrame(), Tag(19, {0, 0, 0, 0, 0xFF, 0xFF, 0, 0}),
+                                      ShowFrame(), Tag(19, block, true), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.sounds, 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Bad MP3 frame header"});
+    std::ifstream in(folder / "s_Aud1.mp3", std::ios::binary);
+    const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(written.size(), 193u + 50u);
+    EXPECT_TRUE(std::equal(frame.begin(), frame.end(), written.begin()));
+    ASSERT_GE(Main().GetKeyFrameCount(), 2);
+    EXPECT_EQ(Main().GetKeyFrame(0)->GetSoundStream(), 0);
+    EXPECT_EQ(Main().GetKeyFrame(1)->GetSoundStream(), 1);
+    ASSERT_EQ(Main().GetKeyFrame(1)->Sounds().GetSize(), 1);
+    const CSwfSound* sound = Main().GetKeyFrame(1)->Sounds().GetAt(0);
+    EXPECT_EQ(sound->m_nSampleRate, 24000);
+    EXPECT_FLOAT_EQ(sound->m_fDuration, static_cast<float>((189.0 + 46.0) * 8 / 64000));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)

@@ -64,7 +64,6 @@ const char* UnsupportedTag(int code)
     case kDefineButtonSound: return "Missing button sound";
     case kDefineButtonCxform: return "Missing button color transform";
     case kNameCharacter: return "Missing character name";
-    case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock: return "Missing stream sound";
     default: return nullptr;
     }
 }
@@ -339,6 +338,8 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kDefineButton: ImportButton(1); break;
             case kDefineSound: ImportSound(); break;
             case kStartSound: ImportStartSound(timeline); break;
+            case kSoundStreamHead: case kSoundStreamHead2: ImportSoundStreamHead(timeline); break;
+            case kSoundStreamBlock: ImportSoundStreamBlock(timeline); break;
             case kDefineButton2: ImportButton(2); break;
             case kDefineFont: ImportFont(1); break;
             case kDefineFont2: ImportFont(2); break;
@@ -849,15 +850,71 @@ void CInputScript::ImportButton(int version)
     DefineCharacter(id, std::move(character));
 }
 
+namespace {
+
+// An MPEG audio frame header: its sample rate, bit rate and body length
+// after the four header bytes; false when it is not Layer III or its rates
+// are not valid.
+bool ReadMp3Header(const uint8_t* h, int& sampleRate, int& bitRate, size_t& body)
+{
+    static const int kRates[3] = {44100, 48000, 32000};
+    static const int kBitRates1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kBitRates2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    if (h[0] != 0xFF || h[1] < 0xE0)
+        return false;
+    const int version = (h[1] >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+    const int layer = (h[1] >> 1) & 3;    // 1: Layer III
+    const int rateIndex = (h[2] >> 2) & 3;
+    if (version == 1 || layer != 1 || rateIndex == 3)
+        return false;
+    sampleRate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    bitRate = (version == 3 ? kBitRates1 : kBitRates2)[h[2] >> 4] * 1000;
+    if (bitRate == 0)
+        return false;
+    const int padding = (h[2] >> 1) & 1;
+    const int length = (version == 3 ? 144 : 72) * bitRate / sampleRate + padding;
+    body = length > 4 ? static_cast<size_t>(length - 4) : 0;
+    return true;
+}
+
+}  // namespace
+
+std::string CInputScript::NextSoundPath()
+{
+    return m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Aud" + std::to_string(m_Report.sounds + 1) + ".mp3";
+}
+
+bool CInputScript::WriteMp3Frames(std::ostream& out, CSwfSound& sound, size_t& bytes)
+{
+    while (m_Bytes.Remaining() >= 4) {
+        const uint8_t* header = m_Bytes.Data() + m_Bytes.Position();
+        int sampleRate = 0, bitRate = 0;
+        size_t body = 0;
+        if (!ReadMp3Header(header, sampleRate, bitRate, body)) {
+            Warn("Bad MP3 frame header");
+            m_Continue = false;
+            return false;
+        }
+        // A last frame that runs past the tag is cut at its end.
+        const size_t length = std::min(body + 4, m_Bytes.Remaining());
+        out.write(reinterpret_cast<const char*>(header), static_cast<std::streamsize>(length));
+        bytes += length - 4;
+        sound.m_nSampleRate = sampleRate;
+        sound.m_fDuration = static_cast<float>(static_cast<double>(bytes) * 8.0 / bitRate);
+        m_Bytes.Skip(length);
+    }
+    return true;
+}
+
 void CInputScript::ImportSound()
 {
     const int id = m_Bytes.ReadWord();
     const int format = m_Bytes.ReadByte() >> 4;
-    m_Bytes.ReadDWord();  // sample count
+    const uint32_t samples = m_Bytes.ReadDWord();
     if (m_Bytes.Overrun())
         return;
     if (format != 2) {
-        Warn("Missing sound");
+        Warn(format == 1 ? "Missing wav sound" : "Missing sound");
         return;
     }
     m_Bytes.ReadWord();  // seek samples
@@ -865,20 +922,71 @@ void CInputScript::ImportSound()
         Warn("Missing sound (no folder for extracted media)");
         return;
     }
-    const std::string path = m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Aud" +
-                             std::to_string(m_Report.sounds + 1) + ".mp3";
+    const std::string path = NextSoundPath();
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(m_Bytes.Data() + m_Bytes.Position()),
-              static_cast<std::streamsize>(m_Bytes.Remaining()));
+    if (!out) {
+        Warn("ERROR: Can't open file " + path);
+        m_Continue = false;
+        return;
+    }
+    auto* sound = new CMP3Sound(path);
+    size_t bytes = 0;
+    if (samples > 0)
+        WriteMp3Frames(out, *sound, bytes);
     if (!out.flush()) {
         Warn("Missing sound (" + path + " could not be written)");
+        delete sound;
         return;
     }
     auto character = std::make_unique<Character>();
     character->kind = Character::Sound;
-    character->sound = new CMP3Sound(path);
+    character->sound = sound;
     if (DefineCharacter(id, std::move(character)))
         ++m_Report.sounds;
+}
+
+void CInputScript::ImportSoundStreamHead(Timeline& timeline)
+{
+    m_Bytes.ReadByte();  // playback format
+    const int compression = m_Bytes.ReadByte() >> 4;
+    m_Bytes.ReadWord();  // samples per frame
+    if (m_Bytes.Overrun())
+        return;
+    if (compression != 2) {
+        Warn("Missing stream sound");
+        return;
+    }
+    if (m_Options.mediaFolder.empty()) {
+        Warn("Missing stream sound (no folder for extracted media)");
+        return;
+    }
+    // A second head starts a new file; the one before is complete.
+    timeline.streamFile.reset();
+    const std::string path = NextSoundPath();
+    auto file = std::make_unique<std::ofstream>(path, std::ios::binary);
+    if (!*file) {
+        Warn("ERROR: Can't open file " + path);
+        m_Continue = false;
+        return;
+    }
+    auto* sound = new CMP3Sound(path);
+    m_Doc.GetMovie()->AddSound(sound);
+    ++m_Report.sounds;
+    timeline.streamFile = std::move(file);
+    timeline.streamSound = sound;
+    timeline.streamBytes = 0;
+    timeline.sounds.push_back(sound);
+    timeline.startsStream = true;
+    timeline.frameDirty = true;
+}
+
+void CInputScript::ImportSoundStreamBlock(Timeline& timeline)
+{
+    // A block without an MP3 stream open has nowhere to go.
+    if (!timeline.streamFile || !timeline.streamSound)
+        return;
+    m_Bytes.Skip(4);  // sample count, seek samples
+    WriteMp3Frames(*timeline.streamFile, *timeline.streamSound, timeline.streamBytes);
 }
 
 void CInputScript::ImportStartSound(Timeline& timeline)
@@ -1264,6 +1372,8 @@ void CInputScript::CommitFrame(Timeline& timeline)
                 frame->SetName(timeline.label);
             for (CSwfSound* sound : timeline.sounds)
                 frame->AddSound(sound);
+            if (timeline.startsStream)
+                frame->SetSoundStream(1);
             if (!timeline.frameScript.empty()) {
                 auto* action = new CHeldAction(*FindHeldKind("$as$"));
                 action->Record().Assign("$cdm$", StoredScript(timeline.frameScript));
@@ -1274,6 +1384,7 @@ void CInputScript::CommitFrame(Timeline& timeline)
         timeline.label.clear();
         timeline.frameScript.clear();
         timeline.sounds.clear();
+        timeline.startsStream = false;
         timeline.framesSinceKey = 0;
     } else {
         ++timeline.framesSinceKey;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -154,7 +155,12 @@ private:
         std::string label;
         std::string frameScript;
         std::vector<CSwfSound*> sounds;
+        bool startsStream = false;
         int committed = 0;
+        // The streamed sound being written, frame by frame.
+        std::unique_ptr<std::ofstream> streamFile;
+        CSwfSound* streamSound = nullptr;
+        size_t streamBytes = 0;
     };
 
     bool LoadMovie(const uint8_t* data, size_t size);
@@ -172,6 +178,12 @@ private:
     void ImportButton(int version);
     void ImportSound();
     void ImportStartSound(Timeline& timeline);
+    void ImportSoundStreamHead(Timeline& timeline);
+    void ImportSoundStreamBlock(Timeline& timeline);
+    // Copies whole MP3 frames up to the tag's end into `out`, checking each
+    // header; false (the import stops) at a header that is not MPEG Layer III.
+    bool WriteMp3Frames(std::ostream& out, CSwfSound& sound, size_t& bytes);
+    std::string NextSoundPath();
     std::string ReadButtonConditions();
     void ImportFont(int version);
     void ImportFontInfo(int version);
