@@ -18,6 +18,7 @@
 #include "resource.h"
 #include "ui/Paint.h"
 #include "ui/Wnd.h"
+#include "ui/dialogs/ImportSwfDialogs.h"
 #include "ui/dialogs/InfoAskAgain.h"
 #include "ui/dialogs/ShellBrowse.h"
 #include "ui/dialogs/SmallDialogs.h"
@@ -57,6 +58,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CFlash8ComponentMoreDlg>(0);
     case IDD_FLASH_VERSION:
         return std::make_unique<CFlashVersion>(8, -1);
+    case IDD_IMPORT_SWF:
+        return std::make_unique<CImportSwfWarningsDlg>(1, 1, 0, 0, 0);
+    case IDD_IMPORTED_SWF_FOLDER:
+        return std::make_unique<CImportedSwfFolder>("");
+    case IDD_SWF_IMPORT_REPORT:
+        return std::make_unique<CSwfImportProgressDlg>(100, nullptr);
+    case IDD_SWF_OBJECT_OPTIONS:
+        return std::make_unique<CSwfObjectOptions>(0, 0, 0);
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     default:
