@@ -21,6 +21,7 @@
 #include "ui/Paint.h"
 #include "ui/Wnd.h"
 #include "ui/controls/ColorAdjust.h"
+#include "ui/dialogs/ImportSwfDialogs.h"
 #include "ui/dialogs/InfoAskAgain.h"
 #include "ui/dialogs/ShellBrowse.h"
 #include "ui/dialogs/SmallDialogs.h"
@@ -68,6 +69,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     }
     case IDD_SHAPES:
         return std::make_unique<ui::CShapesDlg>(nullptr);
+    case IDD_IMPORT_SWF:
+        return std::make_unique<CImportSwfWarningsDlg>(1, 1, 0, 0, 0);
+    case IDD_IMPORTED_SWF_FOLDER:
+        return std::make_unique<CImportedSwfFolder>("");
+    case IDD_SWF_IMPORT_REPORT:
+        return std::make_unique<CSwfImportProgressDlg>(100, nullptr);
+    case IDD_SWF_OBJECT_OPTIONS:
+        return std::make_unique<CSwfObjectOptions>(0, 0, 0);
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     default:

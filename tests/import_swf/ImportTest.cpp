@@ -18,7 +18,12 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/sound/SwfSound.h"
+#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
@@ -251,6 +256,165 @@ TEST_F(SwfImport, Mp3SoundsAreExtractedBesideTheDocumentAndStartInTheirFrame)
     std::filesystem::remove_all(folder);
 }
 
+TEST_F(SwfImport, StaticTextsSpellTheirGlyphsInTheMoviesFont)
+{
+    // Glyph 3 has no code, and the second record starts a new line; the
+    // font's outlines sit in the movie whose text binds it.
+    const auto report = Import(Movie({SquareFont(5, "Squares", std::string("HiT\0", 4), 2, true),
+                                      Text(6, 5, 400, 0x336699, {{0, 1, 3}, {2}}, 300), PlaceObject2(1, 6, 2000, 1000),
+                                      ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.texts, 1);
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    auto* record = dynamic_cast<CTextByFrame*>(records[0]);
+    ASSERT_NE(record, nullptr);
+    auto* text = dynamic_cast<CShapeText*>(record->GetShape());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetStoredText(), "Hi\r\nT");
+    EXPECT_EQ(text->GetFontSize(), 20);
+    EXPECT_EQ(record->GetBodyColor(), 0x996633u);
+    CShapeFont* font = text->GetFont();
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(font->GetName(), "Squares");
+    EXPECT_EQ(font->GetWeight(), 700);
+    EXPECT_EQ(font->GetCharSet(), 128);
+    ASSERT_EQ(font->GetGlyphCount(), 4);
+    const CCharGlyph* h = font->FindGlyph('H');
+    ASSERT_NE(h, nullptr);
+    // 600 x 800 units at 0.05 pixels a unit, above the baseline; the
+    // advance of 300 twips at a 400-twip height, at the glyphs' 51 pixels.
+    ASSERT_EQ(h->GetVertexCount(), 5);
+    EXPECT_FLOAT_EQ(h->GetVertexAt(2)->GetX(), 30.0f);
+    EXPECT_FLOAT_EQ(h->GetVertexAt(2)->GetY(), 0.0f);
+    EXPECT_FLOAT_EQ(h->m_fMaxY, 40.0f);
+    EXPECT_FLOAT_EQ(h->m_fWidth, 300.0f * 51.0f / 400.0f);
+    EXPECT_EQ(Main().GetShapeFontCount(), 1);
+}
+
+TEST_F(SwfImport, AFontBoundInOneMovieIsCopiedIntoAnother)
+{
+    Bytes sprite = {9, 0, 1, 0};
+    Append(sprite, PlaceObject2(1, 6, 0, 0));
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    const auto report = Import(Movie({SquareFont(5, "Squares", "ab", 0, false, true),
+                                      Text(6, 5, 400, 0, {{0, 1}}, 400), PlaceObject2(1, 6, 0, 0),
+                                      Tag(39, sprite), PlaceObject2(2, 9, 0, 0), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.texts, 2);
+    ASSERT_EQ(Main().GetShapeFontCount(), 1);
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 2u);
+    auto* clip = dynamic_cast<CShapeSprite*>(records[1]->GetShape());
+    ASSERT_NE(clip, nullptr);
+    const std::vector<ShapeByFrame*> inner = Records(*clip->GetMovie(), 0);
+    ASSERT_EQ(inner.size(), 1u);
+    auto* copy = dynamic_cast<CShapeText*>(inner[0]->GetShape());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy->GetFont(), Main().GetShapeFont(0));
+    EXPECT_EQ(copy->GetStoredText(), "ab");
+    // The layout's advances gave the glyphs their widths before the text.
+    EXPECT_FLOAT_EQ(copy->GetFont()->GetGlyphAt(0)->m_fWidth, 51.0f);
+}
+
+TEST_F(SwfImport, BitmapsAreWrittenBesideTheDocumentAndFillTheirShapes)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-bitmaps";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // A JPEG behind the end-and-start pair older writers put first; shared
+    // tables and a picture that goes with them; a damaged lossless picture.
+    Bytes jpeg2 = {7, 0, 0xFF, 0xD9, 0xFF, 0xD8, 0xFF, 0xD8, 0xAA, 0xFF, 0xD9};
+    Bytes tables = {0xFF, 0xD8, 0xBB, 0xFF, 0xD9};
+    Bytes bits = {8, 0, 0xFF, 0xD8, 0xCC, 0xFF, 0xD9};
+    Bytes damaged = {9, 0, 5, 2, 0, 2, 0, 0x78, 0x9C, 1, 2, 3};
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "m";
+    const auto report = Import(Movie({LosslessBitmap(3, 2, 1, {0xFF0000, 0x0000FF}), Tag(21, jpeg2), Tag(8, tables),
+                                      Tag(6, bits), Tag(20, damaged), BitmapRectangle(4, 3, 0, 0, 400, 200, 10),
+                                      PlaceObject2(1, 4, 0, 0), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.warnings, (std::vector<std::string>{"Zlib data error", "Unable to read JPEG data"}));
+    auto read = [&](const std::string& name) {
+        std::ifstream in(folder / name, std::ios::binary);
+        return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(read("m_Img1.jpg"), (Bytes{0xFF, 0xD8, 0xAA, 0xFF, 0xD9}));
+    EXPECT_EQ(read("m_Img2.jpg"), (Bytes{0xFF, 0xD8, 0xBB, 0xCC, 0xFF, 0xD9}));
+    const Bytes png = read("m_Img0.png");
+    ASSERT_GE(png.size(), 8u);
+    EXPECT_EQ(png[1], 'P');
+    const std::vector<ShapeByFrame*> records = Records(Main(), 0);
+    ASSERT_EQ(records.size(), 1u);
+    const CShapeBitmap* bitmap = records[0]->GetShape()->GetFillBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->GetFileName(), (folder / "m_Img0.png").string());
+    // Ten stage pixels a bitmap pixel, from the shape's corner.
+    EXPECT_FLOAT_EQ(records[0]->GetBsx(), 10.0f);
+    EXPECT_FLOAT_EQ(records[0]->GetBsy(), 10.0f);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(SwfImport, MorphsTakeTheShapeOfTheirRatio)
+{
+    const int from[4] = {0, 0, 400, 400}, to[4] = {0, 0, 1200, 400};
+    const auto report = Import(Movie({MorphRectangle(1, from, to, 0x20A040), PlaceMorph(1, 1, 0), ShowFrame(),
+                                      PlaceMorph(1, 0, 32768), ShowFrame(), PlaceMorph(1, 0, 65535), ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_TRUE(report.warnings.empty());
+    ASSERT_EQ(report.keyFrames, 3);
+    // The rectangle's width: 20, 40 and 60 pixels.
+    const float expected[3] = {20.0f, 40.0f, 60.0f};
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<ShapeByFrame*> records = Records(Main(), k);
+        ASSERT_EQ(records.size(), 1u);
+        ASSERT_EQ(records[0]->GetVertexCount(), 4);
+        EXPECT_NEAR(records[0]->GetVertexAt(0)->GetX() - records[0]->GetVertexAt(3)->GetX(), expected[k], 0.01f)
+            << "key frame " << k;
+    }
+}
+
+TEST_F(SwfImport, StreamSoundsAreWrittenFrameByFrameFromTheFrameTheyStart)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-stream";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // MPEG-2 Layer III at 24000 Hz and 64 kbit/s with padding: a body of
+    // 72 * 64000 / 24000 + 1 - 4 = 189 bytes.
+    Bytes frame = {0xFF, 0xF3, 0x86, 0x00};
+    frame.resize(193, 0x11);
+    Bytes block = {0, 0, 0, 0};
+    Append(block, frame);
+    Bytes cut = {0, 0, 0, 0};
+    Append(cut, Bytes(frame.begin(), frame.begin() + 50));
+    const Bytes head = {0x0E, 0x2E, 0x40, 0x02};
+    swfimport::SwfImportOptions options;
+    options.mediaFolder = folder.string();
+    options.mediaTitle = "s";
+    const auto report = Import(Movie({ShowFrame(), Tag(18, head), Tag(19, block, true), ShowFrame(),
+                                      Tag(19, cut, true), ShowFrame(), Tag(19, {0, 0, 0, 0, 0xFF, 0xFF, 0, 0}),
+                                      ShowFrame(), Tag(19, block, true), ShowFrame()}),
+                               options);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_EQ(report.sounds, 1);
+    EXPECT_EQ(report.warnings, std::vector<std::string>{"Bad MP3 frame header"});
+    std::ifstream in(folder / "s_Aud1.mp3", std::ios::binary);
+    const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(written.size(), 193u + 50u);
+    EXPECT_TRUE(std::equal(frame.begin(), frame.end(), written.begin()));
+    ASSERT_GE(Main().GetKeyFrameCount(), 2);
+    EXPECT_EQ(Main().GetKeyFrame(0)->GetSoundStream(), 0);
+    EXPECT_EQ(Main().GetKeyFrame(1)->GetSoundStream(), 1);
+    ASSERT_EQ(Main().GetKeyFrame(1)->Sounds().GetSize(), 1);
+    const CSwfSound* sound = Main().GetKeyFrame(1)->Sounds().GetAt(0);
+    EXPECT_EQ(sound->m_nSampleRate, 24000);
+    EXPECT_FLOAT_EQ(sound->m_fDuration, static_cast<float>((189.0 + 46.0) * 8 / 64000));
+    std::filesystem::remove_all(folder);
+}
+
 TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
 {
     const auto report = Import(Movie({PlaceObject2(1, 7, 0, 0), RectangleShape(1, 0, 0, 20, 20, 0),
@@ -259,7 +423,7 @@ TEST_F(SwfImport, DictionaryProblemsAreWarningsAndTheRestImports)
     ASSERT_TRUE(report.ok);
     const std::vector<std::string> expected = {"Missing shape/text",
                                                "Character 1 is defined twice; the second definition is left out",
-                                               "Missing font"};
+                                               "Font 1 ends early"};
     EXPECT_EQ(report.warnings, expected);
     EXPECT_EQ(Records(Main(), 0).size(), 1u);
 }

@@ -89,9 +89,9 @@ inline Bytes Matrix(int tx, int ty, int scaleX = 0x10000, int scaleY = 0x10000)
     const bool scale = scaleX != 0x10000 || scaleY != 0x10000;
     b.Put(scale, 1);
     if (scale) {
-        b.Put(20, 5);
-        b.PutSigned(scaleX, 20);
-        b.PutSigned(scaleY, 20);
+        b.Put(30, 5);
+        b.PutSigned(scaleX, 30);
+        b.PutSigned(scaleY, 30);
     }
     b.Put(0, 1);
     b.Put(18, 5);
@@ -148,6 +148,217 @@ inline Bytes PlaceObject2(int depth, int id, int tx, int ty, const std::string& 
     Append(body, Matrix(tx, ty));
     if (!name.empty())
         Str(body, name);
+    return Tag(26, body);
+}
+
+// DefineFont2 (48) of square glyphs, one per code (narrow codes), each
+// 600 x 800 units of the 1024-unit square above the baseline, with the
+// given language code and the advance table (1000 units) when `layout`.
+inline Bytes SquareFont(int id, const std::string& name, const std::string& codes, int language = 1,
+                        bool bold = false, bool layout = false)
+{
+    Bytes body;
+    U16(body, id);
+    body.push_back(static_cast<uint8_t>((bold ? 0x01 : 0) | (layout ? 0x80 : 0)));
+    body.push_back(static_cast<uint8_t>(language));
+    body.push_back(static_cast<uint8_t>(name.size()));
+    body.insert(body.end(), name.begin(), name.end());
+    const int n = static_cast<int>(codes.size());
+    U16(body, n);
+    Bytes glyph;
+    {
+        Bits b;
+        b.Put(1, 4);
+        b.Put(0, 4);
+        b.Put(0, 1);
+        b.Put(0x03, 5);  // move-to, fill 0
+        b.Put(12, 5);
+        b.PutSigned(0, 12);
+        b.PutSigned(-800, 12);
+        b.Put(1, 1);
+        const int edges[4][2] = {{600, 0}, {0, 800}, {-600, 0}, {0, -800}};
+        for (const auto& e : edges) {
+            b.Put(1, 1);
+            b.Put(1, 1);
+            b.Put(10, 4);  // 12 bits
+            b.Put(1, 1);
+            b.PutSigned(e[0], 12);
+            b.PutSigned(e[1], 12);
+        }
+        b.Put(0, 1);
+        b.Put(0, 5);
+        glyph = b.Bytes();
+    }
+    const int table = 2 * (n + 1);
+    for (int i = 0; i <= n; ++i)
+        U16(body, table + i * static_cast<int>(glyph.size()));
+    for (int i = 0; i < n; ++i)
+        Append(body, glyph);
+    for (char c : codes)
+        body.push_back(static_cast<uint8_t>(c));
+    if (layout) {
+        U16(body, 900);
+        U16(body, 200);
+        U16(body, 0);
+        for (int i = 0; i < n; ++i)
+            U16(body, 1000);
+        for (int i = 0; i < n; ++i)
+            Append(body, Rect(0, 0, 0, 0, 1));
+        U16(body, 0);
+    }
+    return Tag(48, body, true);
+}
+
+// DefineText2 (33) of lines of glyph indexes in one font: each line a
+// style record (the first also gives the font, colour 0xRRGGBB and height,
+// twips) at x 0 and y = line * 2 * height, then the glyphs, `advance`
+// twips apart.
+inline Bytes Text(int id, int fontId, int height, uint32_t rgb, const std::vector<std::vector<int>>& lines,
+                  int advance)
+{
+    Bytes body;
+    U16(body, id);
+    Append(body, Rect(0, 4000, -2000, 4000));
+    Append(body, Matrix(0, 0));
+    body.push_back(8);   // glyph bits
+    body.push_back(16);  // advance bits
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (n == 0) {
+            body.push_back(0x8F);
+            U16(body, fontId);
+            body.push_back(static_cast<uint8_t>(rgb >> 16));
+            body.push_back(static_cast<uint8_t>(rgb >> 8));
+            body.push_back(static_cast<uint8_t>(rgb));
+            body.push_back(255);
+        } else {
+            body.push_back(0x83);
+        }
+        U16(body, 0);
+        U16(body, static_cast<int>(n) * 2 * height);
+        if (n == 0)
+            U16(body, height);
+        body.push_back(static_cast<uint8_t>(lines[n].size()));
+        Bits b;
+        for (int index : lines[n]) {
+            b.Put(static_cast<uint32_t>(index), 8);
+            b.PutSigned(advance, 16);
+        }
+        Append(body, b.Bytes());
+    }
+    body.push_back(0);
+    return Tag(33, body, true);
+}
+
+// DefineBitsLossless (20) of w x h pixels 0xRRGGBB, 32-bit format.
+inline Bytes LosslessBitmap(int id, int w, int h, const std::vector<uint32_t>& rgb)
+{
+    Bytes body;
+    U16(body, id);
+    body.push_back(5);
+    U16(body, w);
+    U16(body, h);
+    Bytes plane;
+    for (uint32_t p : rgb)
+        for (int shift : {24, 16, 8, 0})
+            plane.push_back(shift == 24 ? 0xFF : static_cast<uint8_t>(p >> shift));
+    uLongf size = compressBound(static_cast<uLong>(plane.size()));
+    Bytes packed(size);
+    compress(packed.data(), &size, plane.data(), static_cast<uLong>(plane.size()));
+    packed.resize(size);
+    Append(body, packed);
+    return Tag(20, body, true);
+}
+
+// DefineShape (1) of a rectangle (twips) filled with a bitmap drawn from
+// the rectangle's corner, each bitmap pixel `scale` pixels wide.
+inline Bytes BitmapRectangle(int id, int bitmapId, int x, int y, int w, int h, int scale)
+{
+    Bytes body;
+    U16(body, id);
+    Append(body, Rect(x, x + w, y, y + h));
+    body.push_back(1);
+    body.push_back(0x41);  // clipped bitmap fill
+    U16(body, bitmapId);
+    Append(body, Matrix(x, y, scale * 20 * 0x10000, scale * 20 * 0x10000));
+    body.push_back(0);
+    Bits b;
+    b.Put(1, 4);
+    b.Put(0, 4);
+    b.Put(0, 1);
+    b.Put(0x05, 5);
+    b.Put(16, 5);
+    b.PutSigned(x, 16);
+    b.PutSigned(y, 16);
+    b.Put(1, 1);
+    const int edges[4][2] = {{w, 0}, {0, h}, {-w, 0}, {0, -h}};
+    for (const auto& e : edges) {
+        b.Put(1, 1);
+        b.Put(1, 1);
+        b.Put(14, 4);
+        b.Put(1, 1);
+        b.PutSigned(e[0], 16);
+        b.PutSigned(e[1], 16);
+    }
+    b.Put(0, 1);
+    b.Put(0, 5);
+    Append(body, b.Bytes());
+    return Tag(2, body);
+}
+
+// DefineMorphShape (46) of a filled rectangle (twips) that becomes another.
+inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t rgb)
+{
+    // The end edges carry no styles: only their move-to.
+    auto edges = [](const int r[4], bool end) {
+        Bits b;
+        b.Put(end ? 0 : 1, 4);
+        b.Put(0, 4);
+        b.Put(0, 1);
+        b.Put(end ? 0x01 : 0x05, 5);
+        b.Put(16, 5);
+        b.PutSigned(r[0], 16);
+        b.PutSigned(r[1], 16);
+        if (!end)
+            b.Put(1, 1);
+        const int e[4][2] = {{r[2], 0}, {0, r[3]}, {-r[2], 0}, {0, -r[3]}};
+        for (const auto& d : e) {
+            b.Put(1, 1);
+            b.Put(1, 1);
+            b.Put(14, 4);
+            b.Put(1, 1);
+            b.PutSigned(d[0], 16);
+            b.PutSigned(d[1], 16);
+        }
+        b.Put(0, 1);
+        b.Put(0, 5);
+        return b.Bytes();
+    };
+    Bytes body;
+    U16(body, id);
+    Append(body, Rect(from[0], from[0] + from[2], from[1], from[1] + from[3]));
+    Append(body, Rect(to[0], to[0] + to[2], to[1], to[1] + to[3]));
+    Bytes styles = {1, 0x00};
+    for (int k = 0; k < 2; ++k)
+        for (int shift : {16, 8, 0, -1})
+            styles.push_back(shift < 0 ? 0xFF : static_cast<uint8_t>(rgb >> shift));
+    styles.push_back(0);
+    const Bytes start = edges(from, false);
+    U32(body, static_cast<uint32_t>(styles.size() + start.size()));
+    Append(body, styles);
+    Append(body, start);
+    Append(body, edges(to, true));
+    return Tag(46, body, true);
+}
+
+// PlaceObject2 (26) of a morph at a ratio (0-65535), or moving it to one.
+inline Bytes PlaceMorph(int depth, int id, int ratio)
+{
+    Bytes body;
+    body.push_back(static_cast<uint8_t>((id ? 0x02 : 0x01) | 0x10));
+    U16(body, depth);
+    if (id)
+        U16(body, id);
+    U16(body, ratio);
     return Tag(26, body);
 }
 

@@ -9,7 +9,9 @@
 #include <fstream>
 
 #include "document/ZevDoc.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/effect/HeldEffect.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -62,12 +64,6 @@ const char* UnsupportedTag(int code)
     case kDefineButtonSound: return "Missing button sound";
     case kDefineButtonCxform: return "Missing button color transform";
     case kNameCharacter: return "Missing character name";
-    case kDefineBits: case kJpegTables: case kDefineBitsLossless: case kDefineBitsJpeg2: case kDefineBitsJpeg3:
-    case kDefineBitsLossless2: return "Missing bitmap";
-    case kDefineFont: case kDefineFontInfo: case kDefineFont2: case kDefineFontInfo2: case kDefineFont3:
-        return "Missing font";
-    case kDefineText: case kDefineText2: case kDefineEditText: return "Missing text";
-    case kSoundStreamHead: case kSoundStreamHead2: case kSoundStreamBlock: return "Missing stream sound";
     default: return nullptr;
     }
 }
@@ -98,7 +94,7 @@ std::string SwfImportReport::Text() const
                 std::to_string(frameCount) + " frames\n";
         text += "Imported " + std::to_string(keyFrames) + " key frames, " + std::to_string(shapes) + " shapes, " +
                 std::to_string(clips) + " movie clips, " + std::to_string(scripts) + " scripts, " +
-                std::to_string(sounds) + " sounds\n";
+                std::to_string(sounds) + " sounds, " + std::to_string(texts) + " texts\n";
     }
     for (const std::string& w : warnings)
         text += w + "\n";
@@ -175,7 +171,22 @@ CInputScript::~CInputScript()
             delete character->sprite;
         if (character->sound && !character->soundUsed)
             delete character->sound;
+        ReleaseFont(*character);
+        if (character->bitmap && !character->bitmapUsed)
+            delete character->bitmap;
     }
+}
+
+void CInputScript::ReleaseFont(Character& character)
+{
+    // A font no text bound: its outlines first, then their definitions.
+    if (character.font && character.fontInMovie.empty()) {
+        delete character.font;
+        for (CGlyphParent* definition : character.glyphDefinitions)
+            delete definition;
+    }
+    character.font = nullptr;
+    character.glyphDefinitions.clear();
 }
 
 void CInputScript::Warn(const std::string& text)
@@ -327,7 +338,19 @@ void CInputScript::ParseTags(Timeline& timeline, unsigned level)
             case kDefineButton: ImportButton(1); break;
             case kDefineSound: ImportSound(); break;
             case kStartSound: ImportStartSound(timeline); break;
+            case kSoundStreamHead: case kSoundStreamHead2: ImportSoundStreamHead(timeline); break;
+            case kSoundStreamBlock: ImportSoundStreamBlock(timeline); break;
             case kDefineButton2: ImportButton(2); break;
+            case kDefineFont: ImportFont(1); break;
+            case kDefineFont2: ImportFont(2); break;
+            case kDefineFont3: ImportFont(3); break;
+            case kDefineFontInfo: ImportFontInfo(1); break;
+            case kDefineFontInfo2: ImportFontInfo(2); break;
+            case kDefineText: ImportText(false); break;
+            case kDefineText2: ImportText(true); break;
+            case kDefineEditText: ImportEditText(); break;
+            case kJpegTables: case kDefineBits: case kDefineBitsJpeg2: case kDefineBitsJpeg3:
+            case kDefineBitsLossless: case kDefineBitsLossless2: ImportBitmap(code); break;
             case kDefineSprite:
                 if (level + 1 > kMaxSpriteNesting)
                     Warn("Movie clips nest too deep; a nested clip was left out");
@@ -390,12 +413,18 @@ void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>&
                 style.fillTransparency = 255 - a / records;
             }
         } else if (type & 0x40) {
-            m_Bytes.ReadWord();
-            m_Bytes.ReadMatrix();
+            style.bitmapId = m_Bytes.ReadWord();
+            const SwfMatrix m = m_Bytes.ReadMatrix();
             if (morph)
                 m_Bytes.ReadMatrix();
+            // A bitmap pixel is 20 twips at scale 1.
+            style.bitmapA = static_cast<float>(m.scaleX / 65536.0 / 20.0);
+            style.bitmapB = static_cast<float>(m.skew0 / 65536.0 / 20.0);
+            style.bitmapC = static_cast<float>(m.skew1 / 65536.0 / 20.0);
+            style.bitmapD = static_cast<float>(m.scaleY / 65536.0 / 20.0);
+            style.bitmapX = static_cast<float>(m.translateX * 0.05);
+            style.bitmapY = static_cast<float>(m.translateY * 0.05);
             style.fillColor = 0xC0C0C0;
-            Warn("Missing bitmap fill");
         } else {
             readColor(alpha || morph, style.fillColor, style.fillTransparency);
             if (morph)
@@ -424,7 +453,12 @@ namespace {
 // Cuts a shape's edge records into outlines: every move-to starts one.
 class OutlineBuilder {
 public:
-    OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out) : m_Bytes(bytes), m_Out(out) {}
+    // `keepAll`: outlines without fill or line are kept too (a morph's
+    // edges pair up by their order).
+    OutlineBuilder(SwfBytes& bytes, std::vector<Outline>& out, bool keepAll = false)
+        : m_Bytes(bytes), m_Out(out), m_KeepAll(keepAll)
+    {
+    }
 
     // Reads records up to the end record; false when the records ran out.
     bool Read(std::vector<Outline>& fills, std::vector<Outline>& lines,
@@ -520,6 +554,9 @@ private:
             o.filled = true;
             o.fillColor = fill->fillColor;
             o.fillTransparency = fill->fillTransparency;
+            o.bitmapId = fill->bitmapId;
+            o.bitmapA = fill->bitmapA, o.bitmapB = fill->bitmapB, o.bitmapC = fill->bitmapC;
+            o.bitmapD = fill->bitmapD, o.bitmapX = fill->bitmapX, o.bitmapY = fill->bitmapY;
         }
         if (m_Line) {
             o.borderColor = m_Line->borderColor;
@@ -536,7 +573,7 @@ private:
             const OutlineVertex& last = o.vertices.back();
             o.closed = std::fabs(last.x - o.startX) < 0.001f && std::fabs(last.y - o.startY) < 0.001f;
             // An outline with neither fill nor line draws nothing.
-            if (o.filled || o.borderWidth > 0)
+            if (o.filled || o.borderWidth > 0 || m_KeepAll)
                 m_Out.push_back(std::move(o));
         }
         m_Current.reset();
@@ -550,6 +587,7 @@ private:
     const Outline* m_Line = nullptr;
     int m_X = 0, m_Y = 0;
     bool m_Started = false;
+    bool m_KeepAll = false;
 };
 
 }  // namespace
@@ -560,6 +598,8 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
         Warn("Character " + std::to_string(id) + " is defined twice; the second definition is left out");
         delete character->sprite;
         delete character->sound;
+        delete character->bitmap;
+        ReleaseFont(*character);
         return false;
     }
     if (++m_Objects > kMaxObjects) {
@@ -567,6 +607,8 @@ bool CInputScript::DefineCharacter(int id, std::unique_ptr<Character> character)
         m_Continue = false;
         delete character->sprite;
         delete character->sound;
+        delete character->bitmap;
+        ReleaseFont(*character);
         return false;
     }
     m_Dictionary[id] = std::move(character);
@@ -605,14 +647,58 @@ void CInputScript::ImportMorphShape()
     character->kind = Character::Morph;
     std::vector<Outline> fills, lines;
     ReadStyleArrays(true, true, fills, lines);
-    // The start shape only: the end edges begin at the offset.
+    // The start edges, then the end edges from the offset on.
+    const size_t endEdges = offsetField + 4 + static_cast<size_t>(offset);
+    std::vector<Outline> start, end;
     {
-        SwfLimitScope scope(m_Bytes, offsetField + 4 + offset);
-        OutlineBuilder builder(m_Bytes, character->outlines);
+        SwfLimitScope scope(m_Bytes, endEdges);
+        OutlineBuilder builder(m_Bytes, start, true);
         builder.Read(fills, lines, [](std::vector<Outline>&, std::vector<Outline>&) {});
     }
-    Warn("Morph shape " + std::to_string(id) + " is imported as its start shape");
+    if (endEdges < m_Bytes.Limit()) {
+        m_Bytes.Seek(endEdges);
+        std::vector<Outline> none;
+        OutlineBuilder builder(m_Bytes, end, true);
+        builder.Read(none, none, [](std::vector<Outline>&, std::vector<Outline>&) {});
+    }
+    // Outlines pair up by order; one without fill or line draws nothing.
+    bool paired = end.size() == start.size();
+    for (size_t i = 0; i < start.size() && paired; ++i)
+        paired = start[i].vertices.size() == end[i].vertices.size();
+    if (!paired && !end.empty())
+        Warn("Morph shape " + std::to_string(id) + " has end edges unlike its start; it stays at its start");
+    for (size_t i = 0; i < start.size(); ++i) {
+        if (!start[i].filled && start[i].borderWidth <= 0)
+            continue;
+        character->outlines.push_back(start[i]);
+        character->endOutlines.push_back(paired ? end[i] : start[i]);
+    }
     DefineCharacter(id, std::move(character));
+}
+
+// A morph's outline at a step between its start (0) and its end (1).
+static Outline MorphStep(const Outline& start, const Outline& end, float t)
+{
+    auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    Outline o = start;
+    o.startX = mix(start.startX, end.startX);
+    o.startY = mix(start.startY, end.startY);
+    for (size_t i = 0; i < o.vertices.size() && i < end.vertices.size(); ++i) {
+        const OutlineVertex& a = start.vertices[i];
+        const OutlineVertex& b = end.vertices[i];
+        OutlineVertex& v = o.vertices[i];
+        // A straight edge paired with a curve bends through its middle.
+        const float ax0 = i ? start.vertices[i - 1].x : start.startX, ay0 = i ? start.vertices[i - 1].y : start.startY;
+        const float bx0 = i ? end.vertices[i - 1].x : end.startX, by0 = i ? end.vertices[i - 1].y : end.startY;
+        const float acx = a.curve ? a.cx : (ax0 + a.x) / 2, acy = a.curve ? a.cy : (ay0 + a.y) / 2;
+        const float bcx = b.curve ? b.cx : (bx0 + b.x) / 2, bcy = b.curve ? b.cy : (by0 + b.y) / 2;
+        v.curve = a.curve || b.curve;
+        v.x = mix(a.x, b.x);
+        v.y = mix(a.y, b.y);
+        v.cx = mix(acx, bcx);
+        v.cy = mix(acy, bcy);
+    }
+    return o;
 }
 
 // ---- Display list and timeline ----
@@ -764,15 +850,71 @@ void CInputScript::ImportButton(int version)
     DefineCharacter(id, std::move(character));
 }
 
+namespace {
+
+// An MPEG audio frame header: its sample rate, bit rate and body length
+// after the four header bytes; false when it is not Layer III or its rates
+// are not valid.
+bool ReadMp3Header(const uint8_t* h, int& sampleRate, int& bitRate, size_t& body)
+{
+    static const int kRates[3] = {44100, 48000, 32000};
+    static const int kBitRates1[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kBitRates2[16] = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+    if (h[0] != 0xFF || h[1] < 0xE0)
+        return false;
+    const int version = (h[1] >> 3) & 3;  // 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
+    const int layer = (h[1] >> 1) & 3;    // 1: Layer III
+    const int rateIndex = (h[2] >> 2) & 3;
+    if (version == 1 || layer != 1 || rateIndex == 3)
+        return false;
+    sampleRate = kRates[rateIndex] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    bitRate = (version == 3 ? kBitRates1 : kBitRates2)[h[2] >> 4] * 1000;
+    if (bitRate == 0)
+        return false;
+    const int padding = (h[2] >> 1) & 1;
+    const int length = (version == 3 ? 144 : 72) * bitRate / sampleRate + padding;
+    body = length > 4 ? static_cast<size_t>(length - 4) : 0;
+    return true;
+}
+
+}  // namespace
+
+std::string CInputScript::NextSoundPath()
+{
+    return m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Aud" + std::to_string(m_Report.sounds + 1) + ".mp3";
+}
+
+bool CInputScript::WriteMp3Frames(std::ostream& out, CSwfSound& sound, size_t& bytes)
+{
+    while (m_Bytes.Remaining() >= 4) {
+        const uint8_t* header = m_Bytes.Data() + m_Bytes.Position();
+        int sampleRate = 0, bitRate = 0;
+        size_t body = 0;
+        if (!ReadMp3Header(header, sampleRate, bitRate, body)) {
+            Warn("Bad MP3 frame header");
+            m_Continue = false;
+            return false;
+        }
+        // A last frame that runs past the tag is cut at its end.
+        const size_t length = std::min(body + 4, m_Bytes.Remaining());
+        out.write(reinterpret_cast<const char*>(header), static_cast<std::streamsize>(length));
+        bytes += length - 4;
+        sound.m_nSampleRate = sampleRate;
+        sound.m_fDuration = static_cast<float>(static_cast<double>(bytes) * 8.0 / bitRate);
+        m_Bytes.Skip(length);
+    }
+    return true;
+}
+
 void CInputScript::ImportSound()
 {
     const int id = m_Bytes.ReadWord();
     const int format = m_Bytes.ReadByte() >> 4;
-    m_Bytes.ReadDWord();  // sample count
+    const uint32_t samples = m_Bytes.ReadDWord();
     if (m_Bytes.Overrun())
         return;
     if (format != 2) {
-        Warn("Missing sound");
+        Warn(format == 1 ? "Missing wav sound" : "Missing sound");
         return;
     }
     m_Bytes.ReadWord();  // seek samples
@@ -780,20 +922,71 @@ void CInputScript::ImportSound()
         Warn("Missing sound (no folder for extracted media)");
         return;
     }
-    const std::string path = m_Options.mediaFolder + "/" + m_Options.mediaTitle + "_Aud" +
-                             std::to_string(m_Report.sounds + 1) + ".mp3";
+    const std::string path = NextSoundPath();
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(m_Bytes.Data() + m_Bytes.Position()),
-              static_cast<std::streamsize>(m_Bytes.Remaining()));
+    if (!out) {
+        Warn("ERROR: Can't open file " + path);
+        m_Continue = false;
+        return;
+    }
+    auto* sound = new CMP3Sound(path);
+    size_t bytes = 0;
+    if (samples > 0)
+        WriteMp3Frames(out, *sound, bytes);
     if (!out.flush()) {
         Warn("Missing sound (" + path + " could not be written)");
+        delete sound;
         return;
     }
     auto character = std::make_unique<Character>();
     character->kind = Character::Sound;
-    character->sound = new CMP3Sound(path);
+    character->sound = sound;
     if (DefineCharacter(id, std::move(character)))
         ++m_Report.sounds;
+}
+
+void CInputScript::ImportSoundStreamHead(Timeline& timeline)
+{
+    m_Bytes.ReadByte();  // playback format
+    const int compression = m_Bytes.ReadByte() >> 4;
+    m_Bytes.ReadWord();  // samples per frame
+    if (m_Bytes.Overrun())
+        return;
+    if (compression != 2) {
+        Warn("Missing stream sound");
+        return;
+    }
+    if (m_Options.mediaFolder.empty()) {
+        Warn("Missing stream sound (no folder for extracted media)");
+        return;
+    }
+    // A second head starts a new file; the one before is complete.
+    timeline.streamFile.reset();
+    const std::string path = NextSoundPath();
+    auto file = std::make_unique<std::ofstream>(path, std::ios::binary);
+    if (!*file) {
+        Warn("ERROR: Can't open file " + path);
+        m_Continue = false;
+        return;
+    }
+    auto* sound = new CMP3Sound(path);
+    m_Doc.GetMovie()->AddSound(sound);
+    ++m_Report.sounds;
+    timeline.streamFile = std::move(file);
+    timeline.streamSound = sound;
+    timeline.streamBytes = 0;
+    timeline.sounds.push_back(sound);
+    timeline.startsStream = true;
+    timeline.frameDirty = true;
+}
+
+void CInputScript::ImportSoundStreamBlock(Timeline& timeline)
+{
+    // A block without an MP3 stream open has nowhere to go.
+    if (!timeline.streamFile || !timeline.streamSound)
+        return;
+    m_Bytes.Skip(4);  // sample count, seek samples
+    WriteMp3Frames(*timeline.streamFile, *timeline.streamSound, timeline.streamBytes);
 }
 
 void CInputScript::ImportStartSound(Timeline& timeline)
@@ -859,7 +1052,7 @@ std::string CInputScript::ReadClipActions()
 
 void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
 {
-    int id = 0, depth = 0, flags = 0;
+    int id = 0, depth = 0, flags = 0, ratio = -1;
     bool hasMatrix = false, hasColor = false;
     SwfMatrix matrix;
     SwfColorTransform color;
@@ -888,7 +1081,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
             hasColor = true;
         }
         if (flags & 0x10)
-            m_Bytes.ReadWord();  // ratio: morph steps are not imported
+            ratio = m_Bytes.ReadWord();
         if (flags & 0x20)
             name = m_Bytes.ReadString();
         if (flags & 0x40) {
@@ -912,7 +1105,9 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
             existing->second.matrix = ToPlacement(matrix);
         if (hasColor)
             existing->second.color = color;
-        if (hasMatrix || hasColor)
+        if (ratio >= 0)
+            existing->second.ratio = ratio;
+        if (hasMatrix || hasColor || ratio >= 0)
             timeline.frameDirty = true;
         return;
     }
@@ -939,6 +1134,7 @@ void CInputScript::ImportPlaceObject(Timeline& timeline, int version)
         placed.color = color;
     placed.name = name;
     placed.clipScript = clipScript;
+    placed.ratio = std::max(ratio, 0);
     PlaceInstance(timeline, placed);
     timeline.displayList[depth] = std::move(placed);
     timeline.frameDirty = true;
@@ -968,6 +1164,16 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         if (m_Continue)
             Warn("The movie holds more than the import can handle; it stops here");
         m_Continue = false;
+        return;
+    }
+    if (character.kind == Character::Font || character.kind == Character::Sound) {
+        Warn("Character " + std::to_string(placed.id) + " cannot be placed");
+        return;
+    }
+    if (character.kind == Character::Text || character.kind == Character::TextField) {
+        placed.definition = MakeTextDefinition(timeline, character);
+        if (placed.definition)
+            ++m_Report.texts;
         return;
     }
     if (character.kind == Character::Sprite || character.kind == Character::Button) {
@@ -1007,6 +1213,12 @@ void CInputScript::PlaceInstance(Timeline& timeline, PlacedCharacter& placed)
         m_Doc.MakeUniqueSymbolName(name);
         auto* shape = new NSidedShape(name, outline.closed ? 1 : 0);
         shape->m_Visible = 1;
+        if (outline.bitmapId) {
+            if (CShapeBitmap* bitmap = UseBitmap(outline.bitmapId))
+                shape->SetFillBitmap(bitmap);
+            else
+                Warn("Missing bitmap fill");
+        }
         movie.AddShapeParent(shape);
         placed.shapes.push_back(shape);
         ++m_Report.shapes;
@@ -1046,6 +1258,11 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         }
         return;
     }
+    if (placed.definition) {
+        if (Budget(0))
+            AddTextRecord(timeline, frame, placed);
+        return;
+    }
     const Character& character = *m_Dictionary.at(placed.id);
     const SwfColorTransform& ct = placed.color;
     auto transform = [&](float x, float y, float& outX, float& outY) {
@@ -1063,7 +1280,10 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
     // Line widths scale with the placement.
     const float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
     for (size_t i = 0; i < placed.shapes.size() && i < character.outlines.size(); ++i) {
-        const Outline& o = character.outlines[i];
+        Outline step;
+        if (character.kind == Character::Morph && placed.ratio > 0 && i < character.endOutlines.size())
+            step = MorphStep(character.outlines[i], character.endOutlines[i], placed.ratio / 65535.0f);
+        const Outline& o = step.vertices.empty() ? character.outlines[i] : step;
         if (!Budget(o.vertices.size() + 1))
             return;
         uint32_t fill, border;
@@ -1077,6 +1297,17 @@ void CInputScript::AddRecords(Timeline& timeline, CVKeyFrame& frame, PlacedChara
         record->SetBorderTransparency(borderT);
         if (thickness > 0)
             record->SetSu(width / static_cast<float>(thickness));
+        if (o.bitmapId && placed.shapes[i]->HasFillBitmap()) {
+            // The fill's matrix follows the placement.
+            record->SetBsx(m.a * o.bitmapA + m.c * o.bitmapB);
+            record->SetBco(m.b * o.bitmapA + m.d * o.bitmapB);
+            record->SetBsi(m.a * o.bitmapC + m.c * o.bitmapD);
+            record->SetBsy(m.b * o.bitmapC + m.d * o.bitmapD);
+            float bx, by;
+            transform(o.bitmapX, o.bitmapY, bx, by);
+            record->SetFillBitmapX(bx);
+            record->SetFillBitmapY(by + 1.0f);
+        }
         float x, y, cx, cy;
         if (!o.closed) {
             // An open path keeps its first point.
@@ -1141,6 +1372,8 @@ void CInputScript::CommitFrame(Timeline& timeline)
                 frame->SetName(timeline.label);
             for (CSwfSound* sound : timeline.sounds)
                 frame->AddSound(sound);
+            if (timeline.startsStream)
+                frame->SetSoundStream(1);
             if (!timeline.frameScript.empty()) {
                 auto* action = new CHeldAction(*FindHeldKind("$as$"));
                 action->Record().Assign("$cdm$", StoredScript(timeline.frameScript));
@@ -1151,6 +1384,7 @@ void CInputScript::CommitFrame(Timeline& timeline)
         timeline.label.clear();
         timeline.frameScript.clear();
         timeline.sounds.clear();
+        timeline.startsStream = false;
         timeline.framesSinceKey = 0;
     } else {
         ++timeline.framesSinceKey;

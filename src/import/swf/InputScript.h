@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,8 +14,13 @@
 #include "import/swf/SwfBytes.h"
 #include "import/swf/SwfImport.h"
 
+class CGlyphParent;
+class CShapeFont;
+class CShapeBitmap;
+class CShapeParent;
 class CSwfSound;
 class CShapeSprite;
+class CCharGlyph;
 class CVKeyFrame;
 class CZevMovie;
 class NSidedShape;
@@ -38,12 +44,53 @@ struct Outline {
     uint32_t borderColor = 0;
     int borderTransparency = 0;
     float borderWidth = 0;  // pixels
+    // A bitmap fill: the character and its matrix, bitmap pixels to
+    // shape pixels (x' = a u + c v + tx, y' = b u + d v + ty).
+    int bitmapId = 0;
+    float bitmapA = 1, bitmapB = 0, bitmapC = 0, bitmapD = 1, bitmapX = 0, bitmapY = 0;
+};
+
+// A static text: the string its glyphs spell and how it is drawn.
+struct StaticText {
+    int fontId = -1;
+    uint32_t color = 0;  // 0x00BBGGRR
+    int transparency = 0;
+    int height = 0;               // pixels
+    int xOffset = 0, yOffset = 0;  // pixels, of the first line
+    int lineGap = 0;               // twips from the first baseline to the second; 0: one line
+    float matrixX = 0, matrixY = 0;
+    std::string text;
+};
+
+// An edit text: a text field's settings.
+struct EditText {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    std::string fontName, text, variable;
+    int size = 16, weight = 400, italic = 0, charSet = 0, alignment = 0;
+    uint32_t color = 0xFFFFFF;
+    int transparency = 0;
+    int readOnly = 0, selectable = 1, border = 1, wordWrap = 1, multiLine = 1, password = 0, html = 0;
 };
 
 // A converted character of the dictionary.
 struct Character {
-    enum Kind { Shape, Morph, Sprite, Button, Sound } kind = Shape;
+    enum Kind { Shape, Morph, Sprite, Button, Sound, Font, Text, TextField, Bitmap } kind = Shape;
+    // An extracted bitmap: owned by the reader until a shape fills with it.
+    CShapeBitmap* bitmap = nullptr;
+    bool bitmapUsed = false;
     std::vector<Outline> outlines;
+    // A morph's outlines at its end: vertex for vertex those of `outlines`.
+    std::vector<Outline> endOutlines;
+    // A font: owned by the reader with its outline definitions until a text
+    // binds it to a movie; each further movie gets a copy.
+    CShapeFont* font = nullptr;
+    std::vector<CGlyphParent*> glyphDefinitions;
+    std::map<CZevMovie*, CShapeFont*> fontInMovie;
+    // The advances of the texts are wider than the glyphs: texts of this
+    // font draw with the installed face of its name.
+    bool systemFont = false;
+    StaticText staticText;
+    EditText editText;
     // A sprite's clip or a button's timeline (its up state): owned by the
     // reader until placed the first time.
     CShapeSprite* sprite = nullptr;
@@ -64,12 +111,15 @@ struct Placement {
 struct PlacedCharacter {
     int id = 0;
     Placement matrix;
+    int ratio = 0;  // a morph's step, 0 to 65535
     SwfColorTransform color;
     std::string name;
     std::string clipScript;
     // The definitions this instance draws with, made at its placement.
     std::vector<NSidedShape*> shapes;
     CShapeSprite* clip = nullptr;
+    // A text's or text field's definition, made at its placement.
+    CShapeParent* definition = nullptr;
 };
 
 class CInputScript {
@@ -105,7 +155,12 @@ private:
         std::string label;
         std::string frameScript;
         std::vector<CSwfSound*> sounds;
+        bool startsStream = false;
         int committed = 0;
+        // The streamed sound being written, frame by frame.
+        std::unique_ptr<std::ofstream> streamFile;
+        CSwfSound* streamSound = nullptr;
+        size_t streamBytes = 0;
     };
 
     bool LoadMovie(const uint8_t* data, size_t size);
@@ -123,7 +178,30 @@ private:
     void ImportButton(int version);
     void ImportSound();
     void ImportStartSound(Timeline& timeline);
+    void ImportSoundStreamHead(Timeline& timeline);
+    void ImportSoundStreamBlock(Timeline& timeline);
+    // Copies whole MP3 frames up to the tag's end into `out`, checking each
+    // header; false (the import stops) at a header that is not MPEG Layer III.
+    bool WriteMp3Frames(std::ostream& out, CSwfSound& sound, size_t& bytes);
+    std::string NextSoundPath();
     std::string ReadButtonConditions();
+    void ImportFont(int version);
+    void ImportFontInfo(int version);
+    // One glyph's shape records into its outline, scaled to pixels.
+    void ReadGlyph(CCharGlyph& glyph, float scale);
+    void ImportText(bool alpha);
+    void ImportEditText();
+    void ImportBitmap(int code);
+    // Writes the picture as the next image file and defines the bitmap.
+    void DefineBitmap(int id, const std::string& path);
+    // The next image file's path; empty (with a warning) without a media folder.
+    std::string NextImagePath(const std::string& extension);
+    CShapeBitmap* UseBitmap(int id);
+    // The font of `id` bound to the movie: the reader's own the first time,
+    // a copy for every further movie.
+    CShapeFont* BindFont(int id, CZevMovie& movie);
+    bool AddTextRecord(Timeline& timeline, CVKeyFrame& frame, PlacedCharacter& placed);
+    CShapeParent* MakeTextDefinition(Timeline& timeline, Character& character);
     // A clip or button of the character, over a new timeline of its own.
     CZevMovie* NewClip(Character& character, CShapeSprite* clip);
     // One event handler: the head ("on (press)"), then the actions up to `end`
@@ -136,6 +214,7 @@ private:
     // Counts what a key frame takes; false (and the walk stops) past the budget.
     bool Budget(size_t vertices);
     bool DefineCharacter(int id, std::unique_ptr<Character> character);
+    void ReleaseFont(Character& character);
 
     CZevDoc& m_Doc;
     const SwfImportOptions& m_Options;
@@ -152,7 +231,12 @@ private:
     size_t m_Records = 0;
     size_t m_Definitions = 0;
     Timeline* m_Current = nullptr;
+    std::vector<uint8_t> m_JpegTables;
+    int m_Images = 0;
 };
+
+// Twips to pixels.
+constexpr float kTwipsToPixels = 0.05f;
 
 // Inflates at most `limit` bytes of a zlib stream; false with a message when
 // the stream is damaged or ends early.

@@ -40,6 +40,7 @@ struct SwfImportReport {
     int clips = 0;       // movie clips made
     int scripts = 0;     // frame, clip and button scripts made
     int sounds = 0;      // sounds extracted
+    int texts = 0;       // texts and text fields placed
 
     // The report as the command prints it.
     std::string Text() const;

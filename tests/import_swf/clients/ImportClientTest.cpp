@@ -160,6 +160,18 @@ std::vector<Sample> WriteSamples()
         b.Save(Output("clip.zev"));
         samples.push_back({"clip", 1});
     }
+    {
+        // Texts in two faces and sizes, through the drawing import.
+        const fs::path svg = Output("text.svg");
+        std::ofstream(svg) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"200\">"
+                              "<rect x=\"10\" y=\"10\" width=\"100\" height=\"60\" fill=\"#c63\"/>"
+                              "<text x=\"20\" y=\"120\" font-family=\"DejaVu Sans\" font-size=\"28\" "
+                              "fill=\"#036\">Hello World</text>"
+                              "<text x=\"150\" y=\"60\" font-family=\"DejaVu Serif\" font-size=\"18\" "
+                              "fill=\"#900\">Pellwick</text></svg>";
+        if (Pellwick({"import", svg.string(), "-o", Output("text.zev").string()}).exitCode == 0)
+            samples.push_back({"text", 1});
+    }
     return samples;
 }
 
@@ -216,31 +228,61 @@ TEST(ImportClients, FrameScriptsComeBackAndPlayTheSameTraces)
     EXPECT_EQ(played[1].traces, played[0].traces);
 }
 
-TEST(ImportClients, AShapesOnlyMovieRendersLikeThePlayerShowsIt)
+TEST(ImportClients, HandWrittenMoviesRenderLikeThePlayerShowsThem)
 {
     if (const std::string missing = clients::MissingPlayer(); !missing.empty())
         GTEST_SKIP() << "SWF player unavailable: " << missing;
     if (!HaveCompare())
         GTEST_SKIP() << "ImageMagick's compare is not installed";
     using namespace swfbuild;
-    const Bytes movie = Movie({RectangleShape(1, 400, 400, 2000, 1200, 0xD04020), PlaceObject2(1, 1, 0, 0),
-                               RectangleShape(2, 0, 0, 1600, 800, 0x2040D0), PlaceObject2(2, 2, 1600, 1800),
-                               ShowFrame()},
-                              6, 200, 150);
-    const fs::path swf = Output("rectangles.swf"), zev = Output("rectangles.zev"), shot = Output("rectangles-player.png"),
-                   drawn = Output("rectangles-render.png");
-    std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(movie.data()),
-                                               static_cast<std::streamsize>(movie.size()));
-    ASSERT_EQ(Pellwick({"import", swf.string(), "-o", zev.string()}).exitCode, 0);
-    ASSERT_EQ(Pellwick({"render", zev.string(), "-o", drawn.string()}).exitCode, 0);
-    clients::RuffleOptions options;
-    options.screenshot = shot;
-    const clients::RuffleResult played = clients::RunRuffle(swf, options);
-    ASSERT_TRUE(played.ran) << played.report;
-    // The player's picture may be larger than the stage: compare at the stage's size.
-    const fs::path cropped = Output("rectangles-player-stage.png");
-    clients::RunProcess({"/usr/bin/convert", shot.string(), "-resize", "200x150!", cropped.string()}, 60);
-    EXPECT_GE(Psnr(cropped, drawn), 20.0);
+    static const int kSquare[4] = {400, 400, 1000, 1000}, kBar[4] = {200, 1600, 3400, 800};
+    const struct {
+        std::string name;
+        Bytes movie;
+    } movies[] = {
+        {"rectangles", Movie({RectangleShape(1, 400, 400, 2000, 1200, 0xD04020), PlaceObject2(1, 1, 0, 0),
+                              RectangleShape(2, 0, 0, 1600, 800, 0x2040D0), PlaceObject2(2, 2, 1600, 1800),
+                              ShowFrame()},
+                             6, 200, 150)},
+        // Square glyphs on two baselines: where the text's origin lies.
+        {"text", Movie({SquareFont(5, "Squares", "ab"), Text(6, 5, 600, 0x203080, {{0, 1, 0}, {1}}, 700),
+                        PlaceObject2(1, 6, 400, 1200), ShowFrame()},
+                       6, 200, 150)},
+        // A 4 x 3 picture drawn 20 times its size, on the stage and in a
+        // clip placed further on.
+        {"bitmap", Movie({LosslessBitmap(3, 4, 3, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0xFFFF00,
+                                                   0x00FFFF, 0xFF00FF, 0x808080, 0x804000, 0x004080, 0x408000}),
+                          BitmapRectangle(4, 3, 200, 200, 1600, 1200, 20), PlaceObject2(1, 4, 0, 0),
+                          PlaceObject2(2, 4, 1400, 1400), ShowFrame()},
+                         6, 200, 150)},
+        // A morph half way from a square to a wide bar.
+        {"morph", Movie({MorphRectangle(1, kSquare, kBar, 0x20A040), PlaceMorph(1, 1, 32768), ShowFrame()}, 6, 200,
+                        150)},
+    };
+    std::vector<clients::BatchMovie> batch;
+    for (const auto& m : movies) {
+        const fs::path swf = Output(m.name + ".swf");
+        std::ofstream(swf, std::ios::binary).write(reinterpret_cast<const char*>(m.movie.data()),
+                                                   static_cast<std::streamsize>(m.movie.size()));
+        clients::RuffleOptions options;
+        options.screenshot = Output(m.name + "-player.png");
+        batch.push_back({swf, options});
+    }
+    const auto played = clients::RunRuffleBatch(batch);
+    ASSERT_EQ(played.size(), batch.size());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        const std::string& name = movies[i].name;
+        ASSERT_TRUE(played[i].ran) << name << ": " << played[i].report;
+        const fs::path zev = Output(name + ".zev"), drawn = Output(name + "-render.png"),
+                       cropped = Output(name + "-player-stage.png");
+        ASSERT_EQ(Pellwick({"import", batch[i].swf.string(), "-o", zev.string()}).exitCode, 0) << name;
+        ASSERT_EQ(Pellwick({"render", zev.string(), "-o", drawn.string()}).exitCode, 0) << name;
+        // The player's picture may be larger than the stage: compare at the stage's size.
+        clients::RunProcess({"/usr/bin/convert", batch[i].options.screenshot.string(), "-resize", "200x150!",
+                             cropped.string()},
+                            60);
+        EXPECT_GE(Psnr(cropped, drawn), 20.0) << name;
+    }
 }
 
 TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
