@@ -45,8 +45,6 @@ const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/f
 
 fs::path Output(const std::string& name) { return clients::ClientOutput("export_movie", "pictures/" + name); }
 
-}
-
 // Each character is defined before a placement or a button shows it, and
 // every timeline's frame count is its ShowFrame tags.
 void ExpectReadableMovie(const fs::path& swf)
