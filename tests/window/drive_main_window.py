@@ -197,12 +197,14 @@ settle()
 # keys: each drop-down is a window of its own.
 xdotool("mousemove", "1279", "1023")
 xdotool("key", "F10")
-settle(0.4)
+settle(1.0)
 for key in ["Left"] * 3 + ["Down"] * 5 + ["Return"]:
     if key == "Return":
         screenshot(window, "menu-before-return")
     xdotool("key", key)
-    settle(0.25)
+    # Slow enough for a loaded machine: a key sent before its drop-down
+    # shows goes astray.
+    settle(0.6)
 settle()
 xdotool("key", "alt+F4")
 question = find_window("Pellwick", timeout=15)

@@ -176,7 +176,15 @@ void CJSCompiler::EnterHelperClass(CStreamString& stream, const std::string& cla
         privatePackage = tables->AddPackageAS3(std::make_unique<CPackageAS3>(std::vector<std::string>{"private"}));
         privatePackage->m_Name = "private";
     }
-    if (privatePackage->HasClass(className)) return;
+    if (privatePackage->HasClass(className)) {
+        // Declared again: what follows goes on in the first declaration.
+        if (CSymbolHolder* first = tables->FindSymbolHolder("private", className);
+            first && first->GetPackageFileCount() > 0) {
+            stream.m_ClassHolder = first;
+            stream.m_ScriptMethod = first->GetPackageFile(0);
+        }
+        return;
+    }
     CSymbolHolder* fileHolder = stream.GetClassHolder();
     auto owned = std::make_unique<CSymbolHolder>(className, "private");
     owned->m_bPackageClass = 1;

@@ -95,10 +95,13 @@ std::vector<DocumentCase> Cases()
              t.Script(t.Frame(0), "import flash.display.BitmapData;\nimport flash.display.Bitmap;\n"
                                   "var picture:BitmapData = new Pic();\n"
                                   "addChild(new Bitmap(picture));\n"
-                                  "trace(picture.width, picture.height, picture.getPixel(1, 1).toString(16));\n"
+                                  // An opaque bitmap goes out as a JPEG: near its colour.
+                                  "var c:uint = picture.getPixel(1, 1);\n"
+                                  "trace(picture.width, picture.height, Math.abs((c >> 16) - 0x33) < 4 &&\n"
+                                  "      Math.abs(((c >> 8) & 255) - 0x66) < 4 && Math.abs((c & 255) - 0xcc) < 4);\n"
                                   "trace(picture is Pic);\nstop();");
          },
-         {"11 hello", "true true", "3 2 3366cc", "true"}},
+         {"11 hello", "true true", "3 2 true", "true"}},
     };
 }
 
