@@ -17,7 +17,7 @@
 
 #include "../common/Processes.h"
 #include "../common/Rounds.h"
-#include "app/StageFrame.h"
+#include "model/movie/StageFrame.h"
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/MainMenus.h"
-#include "app/StageFrame.h"
+#include "model/movie/StageFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"

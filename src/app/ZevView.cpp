@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/MainFrame.h"
-#include "app/StageFrame.h"
+#include "model/movie/StageFrame.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "ui/Dc.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <string>
 
-#include "app/StageFrame.h"
+#include "model/movie/StageFrame.h"
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "model/movie/StageView.h"

@@ -12,6 +12,7 @@
 
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
+#include "model/movie/StageFrame.h"
 #include "model/movie/StageView.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -137,35 +138,10 @@ int MovieFrames::Count() const
     return static_cast<int>(std::min<long long>(count, 1 << 30));
 }
 
-// Where frame `number` lies: the key frame at or before it and the step
-// after it (0 for the key frame itself).
 bool MovieFrames::Locate(int number, int& keyFrame, int& step) const
 {
     const CZevMovie* movie = m_Doc.GetMovie();
-    long long position = 1;
-    int last = -1;
-    for (int i = 0; movie && i < movie->GetKeyFrameCount(); ++i) {
-        const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(i);
-        if (!frame || frame->IsGroup())
-            continue;
-        if (last >= 0) {
-            const long long tweens = std::max(0, movie->m_KeyFrames.GetAt(last)->GetTweens());
-            if (number < position + tweens) {
-                keyFrame = last;
-                step = static_cast<int>(number - position + 1);
-                return true;
-            }
-            position += tweens;
-        }
-        if (number == position) {
-            keyFrame = i;
-            step = 0;
-            return true;
-        }
-        ++position;
-        last = i;
-    }
-    return false;
+    return movie && LocateFrame(*movie, number, keyFrame, step);
 }
 
 bool MovieFrames::Draw(int number)
@@ -185,21 +161,7 @@ bool MovieFrames::Draw(int number)
     const IntPoint origin{-stage.x, -stage.y};
     CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
     const bool between = step > 0;
-    if (between) {
-        // The stage of the key frame without its records, then every tween
-        // at the step.
-        movie->BuildFrameTweens(movie->GetFrameNumberOfKeyFrame(index));
-        CDibSurface& surface = view.GetDibSurface();
-        surface.EnsureSize(m_Width, m_Height);
-        view.GetMask().EnsureSize(m_Width, m_Height);
-        if (surface.IsCreated()) {
-            view.DrawStageBorder(surface, origin, 1.0f, s.stageColor, s.workAreaColor, true);
-            view.DrawBackgroundImage(surface, origin, 1.0f);
-            movie->DrawTweenShapes(surface, view.GetMask(), origin, 1.0f, step);
-        }
-    } else {
-        frame->DrawPlain(view, nullptr, origin, 1.0f);
-    }
+    DrawTimelineFrame(view, *movie, index, step, origin, 1.0f, true);
     for (const ShapeByFrame* record : frame->CurrentShapes()) {
         if (!record)
             continue;

@@ -9,7 +9,7 @@
 
 #include "app/MainFrame.h"
 #include "app/MainMenus.h"
-#include "app/StageFrame.h"
+#include "model/movie/StageFrame.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 

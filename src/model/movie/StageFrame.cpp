@@ -1,4 +1,4 @@
-#include "app/StageFrame.h"
+#include "model/movie/StageFrame.h"
 
 #include <algorithm>
 
