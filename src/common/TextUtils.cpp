@@ -382,6 +382,23 @@ void RemoveLineBreaks(std::string& text)
     }
 }
 
+std::string HtmlEscape(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 8);
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c; break;
+        }
+    }
+    return out;
+}
+
 void UrlEscape(std::string& text)
 {
     MapSingleBytes(text, [](char c, std::string& out) {

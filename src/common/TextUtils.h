@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Length in bytes of the character that starts at `at` (1 or 2).
@@ -74,6 +75,9 @@ void MidChars(const std::string& source, std::string& out, int first, int count)
 void RemoveLineBreaks(std::string& text);
 // Escapes blank ' " * + , . / ? @ as %xx; "%" itself stays.
 void UrlEscape(std::string& text);
+// & < > " ' as character references: safe in HTML text and in quoted
+// attribute values.
+std::string HtmlEscape(std::string_view text);
 // A backslash before every backslash, double quote and apostrophe.
 void EscapeQuotes(std::string& text);
 void RemoveSpaces(std::string& text);

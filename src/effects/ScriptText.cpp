@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "common/TextUtils.h"
+
 #include "model/action/ActionSupport.h"
 
 namespace effects {
@@ -79,22 +81,6 @@ std::string CssValue(std::string_view value)
             return {};
     }
     return depth == 0 ? out : std::string();
-}
-
-std::string HtmlEscape(std::string_view value)
-{
-    std::string out;
-    for (char ch : value) {
-        switch (ch) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += ch; break;
-        }
-    }
-    return out;
 }
 
 }  // namespace

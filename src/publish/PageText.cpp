@@ -21,22 +21,6 @@ std::string UrlEscape(std::string_view text)
     return out;
 }
 
-std::string HtmlEscape(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string ScriptString(std::string_view text)
 {
     std::string out;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/TextUtils.h"
+
 namespace publish {
 
 // A colour stored with red in the low byte as six lower-case hexadecimal
@@ -18,9 +20,6 @@ std::string ColourHex(std::uint32_t colorref);
 // %2b %2c %2e %2f %3f %40; everything else stays.
 std::string UrlEscape(std::string_view text);
 
-// Text for an HTML attribute value or element content: & < > " ' as
-// character references.
-std::string HtmlEscape(std::string_view text);
 
 // Text inside a JavaScript string literal (either quote) that stands in a
 // script element: quotes, backslashes, line ends and "<" escaped, so no

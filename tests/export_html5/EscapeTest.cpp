@@ -12,7 +12,7 @@ TEST(Html5Escape, NoTextEndsItsContext)
     const std::string hostile = "a\"b'c</script><!--\r\n\t\\\xE2\x80\xA8z";
     const std::string js = html5::JsString(hostile);
     EXPECT_EQ(js, "\"a\\\"b\\'c\\x3C/script\\x3E\\x3C!--\\r\\n\\t\\\\\\u2028z\"");
-    EXPECT_EQ(html5::EscapeHtml("<b a=\"1\">&'"), "&lt;b a=&quot;1&quot;&gt;&amp;&#39;");
+    EXPECT_EQ(HtmlEscape("<b a=\"1\">&'"), "&lt;b a=&quot;1&quot;&gt;&amp;&#39;");
     EXPECT_EQ(html5::CssString("a\"}</style>"), "\"a\\22 }\\3C /style\\3E \"");
     EXPECT_EQ(html5::UrlPath("my pics\\a\"b.png"), "my%20pics/a%22b.png");
 }

@@ -48,12 +48,12 @@ private:
     {
         if (runtime)
             m_Output.runtimeFiles.push_back(name);
-        Line("<script type=\"text/javascript\" src=\"" + EscapeHtml(Prefixed(name)) + "\"></script>");
+        Line("<script type=\"text/javascript\" src=\"" + HtmlEscape(Prefixed(name)) + "\"></script>");
     }
     void Stylesheet(const std::string& name)
     {
         m_Output.runtimeFiles.push_back(name);
-        Line("<link rel=\"stylesheet\" href=\"" + EscapeHtml(Prefixed(name)) + "\" />");
+        Line("<link rel=\"stylesheet\" href=\"" + HtmlEscape(Prefixed(name)) + "\" />");
     }
     bool CodeWritten() const { return (m_R.writeHead && m_R.scriptFileName.empty()) || m_R.writeScriptCode; }
     bool HasButtons(CZevMovie& movie, int depth = 0) const;
@@ -134,7 +134,7 @@ void PageBuilder::Build()
         Line("<head>");
         Line("<meta charset=\"utf-8\">");
         std::string title = std::filesystem::path(m_R.pagePath).stem().string();
-        Line("<title>" + EscapeHtml(title.empty() ? "put title here" : title) + "</title>");
+        Line("<title>" + HtmlEscape(title.empty() ? "put title here" : title) + "</title>");
     }
     if (m_R.writeHead && m_R.withPasteNotes) {
         if (m_R.writeDocument)
@@ -361,8 +361,8 @@ void PageBuilder::WriteMobilePages()
         }
         std::string id = MakePageId(name);
         Line("<!-- Start of page-->");
-        Line("<div data-role=\"page\" id=\"" + EscapeHtml(id) + "\"" +
-             (theme != "a" ? " data-theme=\"" + EscapeHtml(theme) + "\"" : "") +
+        Line("<div data-role=\"page\" id=\"" + HtmlEscape(id) + "\"" +
+             (theme != "a" ? " data-theme=\"" + HtmlEscape(theme) + "\"" : "") +
              (dialog ? " data-dialog=\"true\"" : "") + ">");
         Line("  <script type=\"text/javascript\">");
         Line("    $(document).on('pagecreate', " + JsString("#" + id) + ", function() {");

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/TextUtils.h"
+
 namespace html5 {
 
-// Element content and double- or single-quoted attribute values.
-std::string EscapeHtml(std::string_view text);
+// Element content and attribute values: HtmlEscape (common/TextUtils.h).
+
 // A JavaScript string literal in double quotes, safe inside a <script>
 // element: "<" is written as \x3C, line breaks and other controls as escapes.
 std::string JsString(std::string_view text);

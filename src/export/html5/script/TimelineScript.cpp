@@ -378,9 +378,9 @@ std::string TimelineWriter::AudioElement(const CSwfSound& sound)
         if (ext == e)
             type = t;
     if (!type) {
-        a << "  <source src=\"" << EscapeHtml(UrlPath(name)) << "\" />\r\n";
+        a << "  <source src=\"" << HtmlEscape(UrlPath(name)) << "\" />\r\n";
     } else {
-        a << "  <source src=\"" << EscapeHtml(UrlPath(name)) << "\" type=\"" << type << "\">\r\n";
+        a << "  <source src=\"" << HtmlEscape(UrlPath(name)) << "\" type=\"" << type << "\">\r\n";
         // The same sound in the other formats, when they lie beside it.
         for (const auto& [e, t] : kTypes) {
             if (ext == e)
@@ -391,7 +391,7 @@ std::string TimelineWriter::AudioElement(const CSwfSound& sound)
                 continue;
             const std::string otherName = std::filesystem::path(name).replace_extension(e).generic_string();
             m_C.mediaFiles.emplace_back(other.string(), otherName);
-            a << "  <source src=\"" << EscapeHtml(UrlPath(otherName)) << "\" type=\"" << t << "\">\r\n";
+            a << "  <source src=\"" << HtmlEscape(UrlPath(otherName)) << "\" type=\"" << t << "\">\r\n";
         }
     }
     a << "  If you are reading this, it is because your browser does not support the HTML5 audio element.\r\n"

@@ -242,7 +242,7 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
             line("<script type=\"text/javascript\" src=\"" + prefix +
                  (o.m_bUseJQuery ? "jssor.slider.mini.js" : "jssor.slider.min.js") + "\"></script>");
             if (!r.scriptFile.empty())
-                line("<script type=\"text/javascript\" src=\"" + prefix + EscapeHtml(UrlPath(r.scriptFile)) +
+                line("<script type=\"text/javascript\" src=\"" + prefix + HtmlEscape(UrlPath(r.scriptFile)) +
                      "\"></script>");
             else
                 line("<script type=\"text/javascript\">");
@@ -335,8 +335,8 @@ std::string WriteJssorSliderPage(const SliderOptions& o, const SliderRequest& r,
                 // The slider shows its slides itself; a hidden slide stays hidden.
                 line("    <div data-p=\"112.50\">");
                 if (link)
-                    out << "      <a href = \"" << EscapeHtml(s.link) << "\">" << kEol << "  ";
-                line("      <img data-u=\"image\" src =\"" + EscapeHtml(UrlPath(image)) + "\" alt =\"slide\" />");
+                    out << "      <a href = \"" << HtmlEscape(s.link) << "\">" << kEol << "  ";
+                line("      <img data-u=\"image\" src =\"" + HtmlEscape(UrlPath(image)) + "\" alt =\"slide\" />");
                 if (link)
                     line("      </a>");
                 line("    </div>");
