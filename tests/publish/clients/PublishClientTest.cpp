@@ -134,15 +134,21 @@ TEST_F(PublishClients, TheWebPagePlaysTheMovie)
     EXPECT_EQ(player["metadata"]["backgroundColor"], "#F0C040");
     EXPECT_EQ(player["metadata"]["swfVersion"], 6);
     // The stage shows the movie on its background: the corner in the
-    // document's colour, the green hexagon drawn.
+    // document's colour, the shapes drawn in theirs. The movie loops and the
+    // square passes over the hexagon half way, so the shot counts both.
     const render::Image stage = Read(shot);
     ASSERT_EQ(stage.width, kWidth);
     EXPECT_EQ(stage.At(2, 2) & 0xFFFFFF, 0xF0C040u);
-    int green = 0;
-    auto near = [](std::uint32_t pixel, int shift, int value) { return std::abs(int((pixel >> shift) & 0xFF) - value) < 24; };
+    auto near = [](std::uint32_t pixel, std::uint32_t colour) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int((pixel >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) >= 24)
+                return false;
+        return true;
+    };
+    int drawn = 0;
     for (std::uint32_t pixel : stage.pixels)
-        green += near(pixel, 16, 0x30) && near(pixel, 8, 0xA0) && near(pixel, 0, 0x30);
-    EXPECT_GT(green, kWidth * kHeight / 100);
+        drawn += near(pixel, 0x30A030) || near(pixel, 0xC04020);
+    EXPECT_GT(drawn, kWidth * kHeight / 40);
 }
 
 // One picture per frame, each what render draws for that frame.
