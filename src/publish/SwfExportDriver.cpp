@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "document/ZevDoc.h"
+#include "effects/Preloaders.h"
+#include "model/effect/HeldEffect.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -70,7 +73,13 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     if (finalExport)
         PurgeMovieTreeForExport(*movie);
     const std::string destination = writeToPath ? path : MeasuringExportPath();
-    return ExportSwfMovie(doc, destination, options);
+    // The document keeps its preloader as read; the writer asks the kind.
+    std::unique_ptr<CPreloaderEffect> preloader;
+    SwfExportOptions withPreloader = options;
+    if (const auto* held = dynamic_cast<const CHeldEffect*>(doc.m_PreloaderEffect.get()))
+        preloader = effects::PreloaderFromHeld(*held);
+    withPreloader.preloader = preloader ? preloader.get() : doc.m_PreloaderEffect.get();
+    return ExportSwfMovie(doc, destination, withPreloader);
 }
 
 }  // namespace publish

@@ -460,6 +460,7 @@ int CSwfMovieWriter::DefineButton(BodyState& state, ObjectPlan& plan, int& nextI
     for (int i = 0; i < d.GetActionCount(); ++i)
         actions.push_back(d.GetActionAt(i));
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+    scripts.m_LeadInFrames = m_LeadInFrames;
     scripts.SetWhere("button \"" + d.Name() + "\", mouse events");
     if (!m_As3 && !scripts.WriteButtonActions(actions))
         return 0;
@@ -721,6 +722,7 @@ int CSwfMovieWriter::PlaceObject(BodyState& state, ObjectPlan& plan, int s, int 
         std::string instance = plan.instanceName;
         CTweenPlacement placed(&t, marks.placements);
         CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+        scripts.m_LeadInFrames = m_LeadInFrames;
         placed.m_ClipScripts = m_As3 ? nullptr : &scripts;
         const bool v3 = d.GetFilterEffectV8Count() > 0 || d.GetBlendMode() >= 2 || placed.GetCacheAsBitmap();
         SwfPlacedObject* o = &placed;

@@ -7,6 +7,7 @@
 #include "export/swf/FontTags.h"
 #include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
+#include "model/effect/Effect.h"
 #include "export/swf/as3/As3DocumentClasses.h"
 #include "export/swf/as3/As3MovieTags.h"
 #include "format/swf/ExportSwf.h"
@@ -257,15 +258,30 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
         return result;
     }
+    // The older preloader kinds are drawn by this output; the others need
+    // player 9 frame scripts.
+    const CEffect* preloader = as3 || !options.preloader || !options.preloader->IsTolvanePreloader()
+                                   ? nullptr
+                                   : options.preloader;
+    int preloaderFrames = preloader ? 2 : 0;
     if (!writer.Begin(result.version))
         return fail("the SWF writer could not start");
     writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));
     writer.WriteFrameRate(static_cast<int>(doc.m_FrameRate));
-    writer.WriteFrameCount(body.SwfFrameCount(*main));
+    writer.WriteFrameCount(body.SwfFrameCount(*main) + preloaderFrames);
     if (result.version >= 8)
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
                                               doc.m_MetadataDescription, as3);
     writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
+
+    if (preloader) {
+        std::string simulation;
+        AppendDownloadSimulation(simulation, options.simulateDownload, doc.m_CompressSwf && result.version >= 6);
+        CSwfActionWriter scripts(writer, writer.m_Version, body.m_Skipped);
+        if (!WriteScriptPreloader(writer, scripts, *preloader, simulation) || writer.m_ErrorShown)
+            return fail("the preloader could not be written");
+        body.m_LeadInFrames = preloaderFrames;
+    }
 
     int nextId = 0;
     doc.ClearExportCounters();
@@ -280,9 +296,16 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
     if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.m_ErrorShown)
         return fail("the main movie could not be written");
+    // A movie of one key frame would stop on it before the preloader's
+    // jump target exists.
+    if (preloader && main->GetKeyFrameCount() == 1) {
+        writer.WriteShowFrame();
+        writer.WriteShowFrame();
+        preloaderFrames += 2;
+    }
     writer.WriteEndTag();
-    writer.PatchFrameCount(body.m_MainShowFrames);
-    result.frameCount = body.m_MainShowFrames;
+    writer.PatchFrameCount(body.m_MainShowFrames + preloaderFrames);
+    result.frameCount = body.m_MainShowFrames + preloaderFrames;
     result.skipped = body.m_Skipped;
     if (!writer.Finish(destination)) {
         writer.Abort(1);

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "export/swf/Preloaders.h"
+
+class CEffect;
 class CExportSwf;
 class CZevDoc;
 
@@ -16,6 +19,11 @@ struct SwfExportOptions {
     bool tracePrelude = false;
     // Main-movie frame f of n written.
     std::function<void(int, int)> progress;
+    // The document's preloader as its kind (null: none, or one this output
+    // does not draw).
+    const CEffect* preloader = nullptr;
+    // getBytesLoaded replaced by a simulated download: none, dial-up, DSL.
+    DownloadSimulation simulateDownload = DownloadSimulation::None;
 };
 
 struct SwfExportResult {

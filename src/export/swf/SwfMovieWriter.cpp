@@ -215,6 +215,7 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     CSwfActionWriter::TimelineScope timeline(movie);
     const bool outputsOnly = movie.GetOutputFrameCount() > 0 && movie.m_OutputMode;
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+    scripts.m_LeadInFrames = m_LeadInFrames;
     std::string spriteScript;
     if (sprite && !sprite->IsComponentAS2() && !sprite->IsButton())
         for (int a = 0; a < sprite->GetActionCount(); ++a)
@@ -779,6 +780,7 @@ int CSwfMovieWriter::WriteInitClips(CZevMovie& main)
         movie_tree::Visit(*root, visit, seen, false);
     const int limit = 10 * static_cast<int>(listed.size());
     CSwfActionWriter scripts(m_Writer, m_Writer.m_Version, m_Skipped);
+    scripts.m_LeadInFrames = m_LeadInFrames;
     for (int order = -1; order < limit; ++order)
         for (const Listed& clip : listed) {
             const int id = clip.movie->GetSwfCharacterId();

@@ -92,6 +92,9 @@ public:
     bool m_As3 = false;
     // Main-movie frame f of n written.
     std::function<void(int, int)> m_Progress;
+    // Frames a preloader puts before the main movie's own: go-to targets of
+    // the main movie count them.
+    int m_LeadInFrames = 0;
     // Objects and tags this export leaves out, by kind, for the report.
     std::map<std::string, int> m_Skipped;
     // ShowFrame tags of the main movie's body.

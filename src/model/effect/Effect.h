@@ -4,6 +4,7 @@
 // overrides its own band, and callers ask the kind queries first.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "model/Object.h"
@@ -11,6 +12,35 @@
 class CExportSwf;
 class CRecordReader;
 class CRecordWriter;
+
+// What a text message preloader shows, as the ActionScript 1/2 output draws
+// it. Colours are 0x00BBGGRR.
+struct TextPreloaderValues {
+    int percent = 100;
+    std::string message;
+    int fontSize = 10;
+    uint32_t textColor = 0;
+    std::string fontName;
+    int fontWeight = 500;
+    int italic = 0;
+    uint8_t charSet = 0;
+    int hasBar = 1;
+    int barWidth = 80, barHeight = 6;
+    uint32_t barColor = 0;
+    int barTransparency = 0;
+    int offsetX = 0, offsetY = 0;
+};
+
+// What a movie-file preloader plays and shows. The colour is 0x00BBGGRR.
+struct ZevFilePreloaderValues {
+    std::string fileName;
+    int percent = 100;
+    int hasBar = 0;
+    int barWidth = 80, barHeight = 6;
+    uint32_t barColor = 0;
+    int barTransparency = 0;
+    int offsetX = 0, offsetY = 0;
+};
 
 class CEffect : public CObject {
 public:
@@ -88,6 +118,12 @@ public:
     virtual bool IsNoEffect() const { return false; }
     virtual bool IsMotionScriptEffect() const { return false; }
     virtual bool IsPreloader() const { return false; }
+    virtual bool IsTextPreloader() const { return false; }
+    virtual bool IsGlowBarPreloader() const { return false; }
+    virtual bool IsMovingLinesPreloader() const { return false; }
+    virtual bool IsZevFilePreloader() const { return false; }
+    virtual bool IsTolvanePreloader() const { return false; }
+    virtual bool IsUserDefinedPreloader() const { return false; }
     // A particles effect emits instances of a library clip; the name the
     // clip is exported by, empty for the default particle and other kinds.
     virtual bool IsParticles() const { return false; }
@@ -115,4 +151,18 @@ public:
     virtual void SetAllFramesFlag(int /*value*/) {}
     virtual void SetInitialFrameCount(int /*value*/) {}
     virtual void SetFinalFrameCount(int /*value*/) {}
+
+    // ---- Preloaders ----
+    virtual void GetTextPreloaderValues(TextPreloaderValues& /*values*/) const {}
+    virtual void SetTextPreloaderValues(const TextPreloaderValues& /*values*/) {}
+    virtual void GetZevFilePreloaderValues(ZevFilePreloaderValues& /*values*/) const {}
+    virtual void SetZevFilePreloaderValues(const ZevFilePreloaderValues& /*values*/) {}
+    // The ActionScript 1/2 variable lines of a script-drawn preloader.
+    virtual void WriteScriptVariables(std::string& /*text*/) const {}
+    // Each appends one of the preloader's ActionScript 3 frame scripts to
+    // `script`; 0 when the kind has none or the file cannot be read.
+    virtual int WritePreloaderFrame1(std::string& /*script*/) const { return 0; }
+    virtual int WritePreloaderFrame2(std::string& /*script*/) const { return 0; }
+    virtual int WritePreloaderFrame1Dialup(std::string& /*script*/) const { return 0; }
+    virtual int WritePreloaderFrame1Dsl(std::string& /*script*/) const { return 0; }
 };

@@ -1,0 +1,543 @@
+#include "effects/Preloaders.h"
+
+#include <sstream>
+#include <type_traits>
+
+#include "common/TextFile.h"
+#include "format/zev/ReadingState.h"
+#include "format/zev/RecordReader.h"
+#include "format/zev/RecordWriter.h"
+#include "model/effect/HeldEffect.h"
+#include "platform/Folders.h"
+
+namespace {
+
+constexpr std::string_view kMarker = "// customize here";
+
+// Reads or writes a kind's fields in record order.
+struct FieldReader {
+    CRecordReader& in;
+    bool ok = true;
+    void operator()(const char* tag, int& value)
+    {
+        if (ok)
+            ok = in.Int(value, tag);
+    }
+    void operator()(const char* tag, std::string& value)
+    {
+        if (ok)
+            ok = in.Text(value, tag);
+    }
+};
+
+struct FieldWriter {
+    CRecordWriter& out;
+    void operator()(const char* tag, int value) { out.Int(tag, value); }
+    void operator()(const char* tag, const std::string& value) { out.Text(tag, value); }
+};
+
+// 0xRRGGBB from 0x00BBGGRR and back; the high byte goes.
+uint32_t Rgb(uint32_t colorRef) { return (colorRef & 0xFF) << 16 | (colorRef & 0xFF00) | (colorRef >> 16 & 0xFF); }
+int OpaqueRgb(uint32_t colorRef) { return static_cast<int>(0xFF000000u | Rgb(colorRef)); }
+
+std::string Line(const char* prefix, const char* name, int value)
+{
+    return std::string(prefix) + name + " = " + std::to_string(value) + ";\r\n";
+}
+
+template <class Kind>
+int LoadFields(Kind& kind, CRecordReader& in, const char* className)
+{
+    in.SetClass(className);
+    FieldReader reader{in};
+    Kind::Fields(kind, reader);
+    return reader.ok ? 1 : 0;
+}
+
+// Copies the fields a kind lists; the base part and the name stay.
+template <class Kind>
+void CopyFields(const Kind& from, Kind& to)
+{
+    std::vector<void*> slots;
+    Kind::Fields(to, [&](const char*, auto& value) { slots.push_back(&value); });
+    size_t i = 0;
+    Kind::Fields(from, [&](const char*, const auto& value) {
+        *static_cast<std::remove_cvref_t<decltype(value)>*>(slots[i++]) = value;
+    });
+}
+
+}  // namespace
+
+// ---- The common base ----
+
+void CPreloaderEffect::InsertAtMarkers(std::string& script, const std::string& block)
+{
+    for (size_t at = script.find(kMarker); at != std::string::npos; at = script.find(kMarker, at + block.size()))
+        script.replace(at, kMarker.size(), block);
+}
+
+int CPreloaderEffect::AppendFrameScript(const char* file, std::string& script, bool customize) const
+{
+    const std::filesystem::path path = platform::ProgramFolder() / "Bin" / "AS3" / "Preloader frames" / m_Name / file;
+    if (!ReadTextFile(path.string(), script))
+        return 0;
+    if (customize)
+        CustomizeFrameScript(script);
+    return 1;
+}
+
+int CPreloaderEffect::WritePreloaderFrame1(std::string& script) const
+{
+    return AppendFrameScript("frame1.as", script, true);
+}
+
+int CPreloaderEffect::WritePreloaderFrame2(std::string& script) const
+{
+    return AppendFrameScript("frame2.as", script, false);
+}
+
+int CPreloaderEffect::WritePreloaderFrame1Dialup(std::string& script) const
+{
+    return AppendFrameScript("frame1_dialup.as", script, true);
+}
+
+int CPreloaderEffect::WritePreloaderFrame1Dsl(std::string& script) const
+{
+    return AppendFrameScript("frame1_dsl.as", script, true);
+}
+
+// ---- Text message ----
+
+CTextPreloader::CTextPreloader() : CPreloaderEffect("TextMessagePreloader"), m_Message("Loading") {}
+
+template <class Self, class Visit>
+void CTextPreloader::Fields(Self& self, Visit&& visit)
+{
+    visit("$pm$", self.m_Message);
+    visit("$pf$", self.m_FontName);
+    visit("$pc$", self.m_TextColor);
+    visit("$ps$", self.m_FontSize);
+    visit("$pw$", self.m_FontWeight);
+    visit("$pi$", self.m_Italic);
+    visit("$ph$", self.m_CharSet);
+    visit("$pb$", self.m_HasBar);
+    visit("$pp$", self.m_Percent);
+    visit("$bw$", self.m_BarWidth);
+    visit("$bh$", self.m_BarHeight);
+    visit("$bx$", self.m_OffsetX);
+    visit("$by$", self.m_OffsetY);
+    visit("$bt$", self.m_BarTransparency);
+    visit("$bc$", self.m_BarColor);
+}
+
+int CTextPreloader::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$tpr$");
+    Fields(*this, FieldWriter{writer});
+    return writer.Ok() ? 1 : 0;
+}
+
+int CTextPreloader::Load(CRecordReader& reader) { return LoadFields(*this, reader, "CTextPreloader"); }
+
+void CTextPreloader::CopyTo(CEffect& target) const
+{
+    if (auto* other = dynamic_cast<CTextPreloader*>(&target))
+        CopyFields(*this, *other);
+}
+
+CEffect* CTextPreloader::Clone() const
+{
+    auto* copy = new CTextPreloader;
+    CopyTo(*copy);
+    return copy;
+}
+
+void CTextPreloader::GetTextPreloaderValues(TextPreloaderValues& v) const
+{
+    v.percent = m_Percent;
+    v.message = m_Message;
+    v.fontSize = m_FontSize;
+    v.textColor = Rgb(static_cast<uint32_t>(m_TextColor));  // RRGGBB and BBGGRR swap the same way
+    v.fontName = m_FontName;
+    v.fontWeight = m_FontWeight;
+    v.italic = m_Italic;
+    v.charSet = static_cast<uint8_t>(m_CharSet);
+    v.hasBar = m_HasBar;
+    v.barWidth = m_BarWidth;
+    v.barHeight = m_BarHeight;
+    v.barColor = Rgb(static_cast<uint32_t>(m_BarColor));
+    v.barTransparency = m_BarTransparency;
+    v.offsetX = m_OffsetX;
+    v.offsetY = m_OffsetY;
+}
+
+void CTextPreloader::SetTextPreloaderValues(const TextPreloaderValues& v)
+{
+    m_Percent = v.percent;
+    m_Message = v.message;
+    m_FontSize = v.fontSize;
+    m_TextColor = OpaqueRgb(v.textColor);
+    m_FontName = v.fontName;
+    m_FontWeight = v.fontWeight;
+    m_Italic = v.italic;
+    m_CharSet = v.charSet;
+    m_HasBar = v.hasBar;
+    m_BarWidth = v.barWidth;
+    m_BarHeight = v.barHeight;
+    m_BarColor = OpaqueRgb(v.barColor);
+    m_BarTransparency = v.barTransparency;
+    m_OffsetX = v.offsetX;
+    m_OffsetY = v.offsetY;
+}
+
+void CTextPreloader::CustomizeFrameScript(std::string& script) const
+{
+    std::string block = "_pl_.text_message = '" + m_Message + "'; \r\n";
+    block += "_pl_.text_format = new TextFormat('" + m_FontName + "'," + std::to_string(m_FontSize) + "," +
+             std::to_string(m_TextColor) + "," + (m_FontWeight == 700 ? "1" : "0") + "," + std::to_string(m_Italic) +
+             ");";
+    block += m_HasBar ? "_pl_.has_progress_bar = true;" : "_pl_.has_progress_bar = false;";
+    block += "_pl_.progress_bar_width = " + std::to_string(m_BarWidth) + "; \r\n";
+    block += "_pl_.progress_bar_height = " + std::to_string(m_BarHeight) + "; \r\n";
+    block += "_pl_.dx = " + std::to_string(m_OffsetX) + "; \r\n";
+    block += "_pl_.dy = " + std::to_string(m_OffsetY) + "; \r\n";
+    block += "_pl_.progress_bar_color = " + std::to_string(m_BarColor) + "; \r\n";
+    block += "_pl_.progress_bar_transparency = " + std::to_string(m_BarTransparency) + "; \r\n";
+    InsertAtMarkers(script, block);
+}
+
+// ---- Gradient bar ----
+
+CTolvanePreloader::CTolvanePreloader() : CPreloaderEffect("GradientBarPreloader") {}
+
+template <class Self, class Visit>
+void CTolvanePreloader::Fields(Self& self, Visit&& visit)
+{
+    visit("$dx$", self.m_OffsetX);
+    visit("$dy$", self.m_OffsetY);
+    visit("$pt$", self.m_ProgressType);
+    visit("$lt$", self.m_LineThickness);
+    visit("$ts$", self.m_TextSize);
+    visit("$tc$", self.m_TextColor);
+    visit("$tb$", self.m_Bold);
+    visit("$ta$", self.m_TextAlign);
+    visit("$di$", self.m_Display);
+    visit("$ip$", self.m_Padding);
+    visit("$ilc$", self.m_IsLineColor);
+    visit("$ila$", self.m_IsLineAlpha);
+    visit("$ift$", self.m_IsFillType);
+    visit("$ir$", self.m_IsRoundness);
+    visit("$ow$", self.m_OsWidth);
+    visit("$oh$", self.m_OsHeight);
+    visit("$olc$", self.m_OsLineColor);
+    visit("$ola$", self.m_OsLineAlpha);
+    visit("$oft$", self.m_OsFillType);
+    visit("$or$", self.m_OsRoundness);
+}
+
+int CTolvanePreloader::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$wpr$");
+    Fields(*this, FieldWriter{writer});
+    writer.Int("$ds$", m_DelayShowing);
+    for (const auto& band : m_First)
+        if (!band->SaveSecondary(writer)) {
+            writer.ReportProblem("tolvane preloader -- pBand->Save(out)");
+            return 0;
+        }
+    for (const auto& band : m_Second)
+        if (!band->SaveTertiary(writer)) {
+            writer.ReportProblem("tolvane preloader -- pBand->Save(out)");
+            return 0;
+        }
+    return writer.Ok() ? 1 : 0;
+}
+
+int CTolvanePreloader::Load(CRecordReader& reader)
+{
+    if (!LoadFields(*this, reader, "CTolvanePreloader"))
+        return 0;
+    m_DelayShowing = 0;
+    // The delay came with format 74.
+    return reader.Version() < 74 || reader.Int(m_DelayShowing, "$ds$") ? 1 : 0;
+}
+
+const CFilterGradientBand* CTolvanePreloader::GetFirstBandAt(int index) const
+{
+    return index >= 0 && index < GetFirstBandCount() ? m_First[static_cast<size_t>(index)].get() : nullptr;
+}
+
+const CFilterGradientBand* CTolvanePreloader::GetSecondBandAt(int index) const
+{
+    return index >= 0 && index < GetSecondBandCount() ? m_Second[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CTolvanePreloader::CopyTo(CEffect& target) const
+{
+    auto* other = dynamic_cast<CTolvanePreloader*>(&target);
+    if (!other)
+        return;
+    CopyFields(*this, *other);
+    other->m_DelayShowing = m_DelayShowing;
+    other->m_First.clear();
+    other->m_Second.clear();
+    for (const auto& band : m_First)
+        other->m_First.emplace_back(static_cast<CFilterGradientBand*>(band->Clone().release()));
+    for (const auto& band : m_Second)
+        other->m_Second.emplace_back(static_cast<CFilterGradientBand*>(band->Clone().release()));
+}
+
+CEffect* CTolvanePreloader::Clone() const
+{
+    auto* copy = new CTolvanePreloader;
+    CopyTo(*copy);
+    return copy;
+}
+
+std::string CTolvanePreloader::VariableLines(const char* p, bool withDelay) const
+{
+    auto arrays = [&](const char* shape, const std::vector<std::unique_ptr<CFilterGradientBand>>& bands) {
+        std::string colors, alphas, ratios;
+        for (const auto& band : bands) {
+            const char* comma = colors.empty() && alphas.empty() && ratios.empty() ? "" : ",";
+            colors += comma + std::to_string(Rgb(band->m_Color));
+            alphas += comma + std::to_string(255 - band->m_Transparency);
+            ratios += comma + std::to_string(static_cast<int>(band->m_Position * 255));
+        }
+        const std::string s = std::string(p) + shape;
+        return s + "fill_colors = [" + colors + "];\r\n" + s + "fill_alphas = [" + alphas + "];\r\n" + s +
+               "fill_ratios = [" + ratios + "];\r\n";
+    };
+    std::string text = Line(p, "dx", m_OffsetX) + Line(p, "dy", m_OffsetY) + Line(p, "progress_type", m_ProgressType) +
+                       Line(p, "line_thickness", m_LineThickness);
+    text += std::string(p) + "text_format = new TextFormat('Verdana'," + std::to_string(m_TextSize) + "," +
+            std::to_string(m_TextColor) + "," + std::to_string(m_Bold) + ");\r\n";
+    text += Line(p, "text_align", m_TextAlign) + Line(p, "display", m_Display);
+    text += Line(p, "os_width", m_OsWidth) + Line(p, "os_height", m_OsHeight) + Line(p, "os_line_color", m_OsLineColor) +
+            Line(p, "os_line_alpha", m_OsLineAlpha) + Line(p, "os_fill_type", m_OsFillType);
+    text += arrays("os_", m_Second);
+    text += Line(p, "os_roundness", m_OsRoundness);
+    text += Line(p, "is_padding", m_Padding) + Line(p, "is_line_color", m_IsLineColor) +
+            Line(p, "is_line_alpha", m_IsLineAlpha) + Line(p, "is_fill_type", m_IsFillType);
+    text += arrays("is_", m_First);
+    text += Line(p, "is_roundness", m_IsRoundness);
+    if (withDelay)
+        text += Line(p, "delay_showing", m_DelayShowing);
+    return text;
+}
+
+void CTolvanePreloader::WriteScriptVariables(std::string& text) const { text += VariableLines("", true); }
+
+void CTolvanePreloader::CustomizeFrameScript(std::string& script) const
+{
+    InsertAtMarkers(script, VariableLines("_pl_.", false));
+}
+
+// ---- Movie file ----
+
+template <class Self, class Visit>
+void CZevFilePreloader::Fields(Self& self, Visit&& visit)
+{
+    visit("$pb$", self.m_HasBar);
+    visit("$pp$", self.m_Percent);
+    visit("$bw$", self.m_BarWidth);
+    visit("$bh$", self.m_BarHeight);
+    visit("$bx$", self.m_OffsetX);
+    visit("$by$", self.m_OffsetY);
+    visit("$bt$", self.m_BarTransparency);
+    visit("$bc$", self.m_BarColor);
+    visit("$pf$", self.m_FileName);
+}
+
+int CZevFilePreloader::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$fup$");
+    Fields(*this, FieldWriter{writer});
+    return writer.Ok() ? 1 : 0;
+}
+
+int CZevFilePreloader::Load(CRecordReader& reader) { return LoadFields(*this, reader, "CZevFilePreloader"); }
+
+void CZevFilePreloader::CopyTo(CEffect& target) const
+{
+    if (auto* other = dynamic_cast<CZevFilePreloader*>(&target))
+        CopyFields(*this, *other);
+}
+
+CEffect* CZevFilePreloader::Clone() const
+{
+    auto* copy = new CZevFilePreloader;
+    CopyTo(*copy);
+    return copy;
+}
+
+void CZevFilePreloader::GetZevFilePreloaderValues(ZevFilePreloaderValues& v) const
+{
+    v.fileName = m_FileName;
+    v.percent = m_Percent;
+    v.hasBar = m_HasBar;
+    v.barWidth = m_BarWidth;
+    v.barHeight = m_BarHeight;
+    v.barColor = Rgb(static_cast<uint32_t>(m_BarColor));
+    v.barTransparency = m_BarTransparency;
+    v.offsetX = m_OffsetX;
+    v.offsetY = m_OffsetY;
+}
+
+void CZevFilePreloader::SetZevFilePreloaderValues(const ZevFilePreloaderValues& v)
+{
+    m_FileName = v.fileName;
+    m_Percent = v.percent;
+    m_HasBar = v.hasBar;
+    m_BarWidth = v.barWidth;
+    m_BarHeight = v.barHeight;
+    m_BarColor = OpaqueRgb(v.barColor);
+    m_BarTransparency = v.barTransparency;
+    m_OffsetX = v.offsetX;
+    m_OffsetY = v.offsetY;
+}
+
+// ---- Glow bar, moving lines, user-defined ----
+
+int CGlowBarPreloader::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$gbp$");
+    for (auto [tag, value] : {std::pair{"$dx$", m_Width}, {"$dy$", m_Height}, {"$c1$", m_LineColor},
+                              {"$c2$", m_FillColor}, {"$c3$", m_GlowColor}, {"$sh$", m_Shadow}})
+        writer.Int(tag, value);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CGlowBarPreloader::Load(CRecordReader& in)
+{
+    in.SetClass("CGlowBarPreloader");
+    return in.Int(m_Width, "$dx$") && in.Int(m_Height, "$dy$") && in.Int(m_LineColor, "$c1$") &&
+                   in.Int(m_FillColor, "$c2$") && in.Int(m_GlowColor, "$c3$") && in.Int(m_Shadow, "$sh$")
+               ? 1
+               : 0;
+}
+
+void CGlowBarPreloader::CopyTo(CEffect& target) const
+{
+    if (auto* other = dynamic_cast<CGlowBarPreloader*>(&target)) {
+        other->m_Width = m_Width, other->m_Height = m_Height, other->m_LineColor = m_LineColor;
+        other->m_FillColor = m_FillColor, other->m_GlowColor = m_GlowColor, other->m_Shadow = m_Shadow;
+    }
+}
+
+CEffect* CGlowBarPreloader::Clone() const
+{
+    auto* copy = new CGlowBarPreloader;
+    CopyTo(*copy);
+    return copy;
+}
+
+void CGlowBarPreloader::CustomizeFrameScript(std::string& script) const
+{
+    const char* p = "_pl_.";
+    InsertAtMarkers(script, Line(p, "bar_width", m_Width) + Line(p, "bar_height", m_Height) +
+                                Line(p, "line_color", m_LineColor) + Line(p, "fill_color", m_FillColor) +
+                                Line(p, "glow_color", m_GlowColor) + "_pl_.shadow = " +
+                                (m_Shadow == 1 ? "true" : "false") + ";\r\n");
+}
+
+int CMovingLinesPreloader::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$mlp$");
+    writer.Int("$dx$", m_Width);
+    writer.Int("$dy$", m_Height);
+    writer.Int("$c1$", m_LineColor);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CMovingLinesPreloader::Load(CRecordReader& in)
+{
+    in.SetClass("CMovingLinesPreloader");
+    return in.Int(m_Width, "$dx$") && in.Int(m_Height, "$dy$") && in.Int(m_LineColor, "$c1$") ? 1 : 0;
+}
+
+void CMovingLinesPreloader::CopyTo(CEffect& target) const
+{
+    if (auto* other = dynamic_cast<CMovingLinesPreloader*>(&target))
+        other->m_Width = m_Width, other->m_Height = m_Height, other->m_LineColor = m_LineColor;
+}
+
+CEffect* CMovingLinesPreloader::Clone() const
+{
+    auto* copy = new CMovingLinesPreloader;
+    CopyTo(*copy);
+    return copy;
+}
+
+void CMovingLinesPreloader::CustomizeFrameScript(std::string& script) const
+{
+    const char* p = "_pl_.";
+    InsertAtMarkers(script,
+                    Line(p, "bar_width", m_Width) + Line(p, "bar_height", m_Height) + Line(p, "line_color", m_LineColor));
+}
+
+int CUserDefinedPreloader::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$upr$");
+    writer.Text("$cl$", m_Name);
+    return writer.Ok() ? 1 : 0;
+}
+
+int CUserDefinedPreloader::Load(CRecordReader& in)
+{
+    in.SetClass("CUserDefinedPreloader");
+    return in.Text(m_Name, "$cl$") ? 1 : 0;
+}
+
+namespace effects {
+
+CEffect* CreatePreloader(std::string_view tag)
+{
+    if (tag == "$tpr$")
+        return new CTextPreloader;
+    if (tag == "$wpr$")
+        return new CTolvanePreloader;
+    if (tag == "$fup$")
+        return new CZevFilePreloader;
+    if (tag == "$gbp$")
+        return new CGlowBarPreloader;
+    if (tag == "$mlp$")
+        return new CMovingLinesPreloader;
+    if (tag == "$upr$")
+        return new CUserDefinedPreloader;
+    return nullptr;
+}
+
+std::unique_ptr<CPreloaderEffect> PreloaderFromHeld(const CHeldEffect& held)
+{
+    std::unique_ptr<CEffect> made(CreatePreloader(held.Kind().layout.tag));
+    auto* preloader = dynamic_cast<CPreloaderEffect*>(made.get());
+    if (!preloader)
+        return nullptr;
+    std::ostringstream text;
+    CWritingState writing;
+    CRecordWriter writer(text, writing);
+    held.Save(writer);
+    const std::string record = text.str();
+    CReadingState reading;
+    CRecordReader reader(std::string_view(record), reading);
+    std::string tag;
+    reader.ReadLine(tag);
+    if (!preloader->Load(reader))
+        return nullptr;
+    // The gradient bar's bands follow its record.
+    auto* bar = dynamic_cast<CTolvanePreloader*>(preloader);
+    while (bar && reader.ReadLine(tag) && (tag == "$fbi$" || tag == "$fbo$")) {
+        auto band = std::make_unique<CFilterGradientBand>();
+        if (!band->Load(reader))
+            return nullptr;
+        if (tag == "$fbi$")
+            bar->AddFirstGradientBand(std::move(band));
+        else
+            bar->AddSecondGradientBand(std::move(band));
+    }
+    made.release();
+    return std::unique_ptr<CPreloaderEffect>(preloader);
+}
+
+}  // namespace effects
