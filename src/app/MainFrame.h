@@ -18,6 +18,9 @@ class CZevDoc;
 class CZevMovie;
 class CZevView;
 class CMultimediaTimer;
+class CInternalPlayer;
+class CScoreDlg;
+class CScoreHost;
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -153,6 +156,10 @@ public:
     bool OnIdle(long count);
     // The update query of a command: enabled and checked as the menu shows it.
     ui::CCmdUI QueryCommand(platform::UINT id);
+    // The score window while it is open.
+    CScoreDlg* GetScoreWindow() const { return m_pScore.get(); }
+    void OpenScoreWindow();
+    void HideScore();
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -165,6 +172,7 @@ private:
     void BuildMenus();
     void BuildAccelerators();
     void MapCommands();
+    void MapScoreCommands();
     void RecalcLayout();
     void AddRecentFile(const std::string& path);
     void RefreshRecentFileMenu();
@@ -191,4 +199,8 @@ private:
     int m_bAntiAlias = 1;
     std::string m_LastStatus;
     WindowPlacement m_Placement;
+    // Which frame play shows when the timer ticks.
+    std::unique_ptr<CInternalPlayer> m_pPlayer;
+    std::unique_ptr<CScoreHost> m_pScoreHost;
+    std::unique_ptr<CScoreDlg> m_pScore;
 };

@@ -6,8 +6,11 @@ frames, placed as FRAMES below says) in `pellwick`, shows the score with Shift+F
 back: one row per object, top-most first, with a marker in every key frame
 that holds the object, as the table below says. A click on a marker makes
 that key frame current: the stage then equals `pellwick render` of it.
+F8 on key frame 2, the add button and "Stop Movie" give that frame a stop
+action; Ctrl+S saves it, and the movie `pellwick export` writes stays on
+key frame 2 in the Ruffle player (tests/clients/ruffle-run.mjs).
 
-Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
+Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
@@ -16,7 +19,7 @@ import subprocess
 import sys
 import time
 
-PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
+PELLWICK, XVFB_DIR, WORK, SCORE, RUFFLE_RUN = sys.argv[1:6]
 display_file = os.path.join(XVFB_DIR, "display")
 if not os.path.exists(display_file):
     print("skipped: no X server for the window tests (Debian package xvfb)")
@@ -206,6 +209,65 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
         settle()
         check(stage_shows(window, os.path.join(WORK, "render1.png"), "after-name-click"),
               "a click on a name goes to the first key frame that holds the object")
+
+# 3. F8 on key frame 2: add "Stop Movie", close, save.
+def pixels(path, points):
+    return [subprocess.run(["convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:"], capture_output=True,
+                           text=True, check=True).stdout for x, y in points]
+
+
+# The name click left key frame 1 current; the score passes the main
+# window's shortcuts on.
+xdotool("key", "Next")
+settle()
+xdotool("key", "F8")
+events = find_window("Frame Actions and Sound", timeout=15)
+if check(events is not None, "F8 opens Frame Actions and Sound"):
+    settle()
+    events = find_window("Frame Actions and Sound", timeout=5)
+    # The add button, then "Stop Movie" of its menu (the interface style's
+    # menu: Go To URL, Go To Key Frame, -, Play Movie, Stop Movie, ...).
+    xdotool("mousemove", "--window", events, "138", "42", "click", "1")
+    settle(1.0)
+    xdotool("mousemove", "--window", events, "182", "146", "click", "1")
+    settle(1.0)
+    # The page's player warns of a stop this early in the movie.
+    warning = find_window("Pellwick", timeout=5)
+    if check(warning is not None, "a stop this near the start is warned of"):
+        xdotool("key", "Return")
+        settle()
+    # Back in the dialog (a click on its empty list), Escape closes it.
+    xdotool("mousemove", "--window", events, "300", "150", "click", "1")
+    settle()
+    xdotool("key", "Escape")
+    settle()
+    check(find_window("Frame Actions and Sound", timeout=1) is None, "Escape closes the dialog")
+    before = open(document, "rb").read()
+    xdotool("key", "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and open(document, "rb").read() == before:
+        time.sleep(0.1)
+    settle()
+    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    frames = saved.split("$kf$\n")[1:]
+    check(len(frames) == 4 and "$stm$" in frames[1] and all("$stm$" not in f for f in frames[:1] + frames[2:]),
+          "the saved document holds a stop action on key frame 2 only")
+    node = shutil.which("node")
+    if not node or not os.path.isdir(os.path.join(os.path.dirname(RUFFLE_RUN), "node_modules")):
+        print("skipped: the Ruffle check needs node and tests/clients/node_modules")
+    else:
+        movie = os.path.join(WORK, "score.swf")
+        subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, check=True, timeout=60,
+                       capture_output=True)
+        shot = os.path.join(WORK, "ruffle.png")
+        run = subprocess.run([node, RUFFLE_RUN, "--swf", movie, "--frames", "30", "--screenshot", shot], env=ENV,
+                             capture_output=True, text=True, timeout=180)
+        if check(run.returncode == 0 and os.path.exists(shot), f"Ruffle plays the export {run.stderr[-300:]}"):
+            # Inside the rectangle, the circle (key frames 1, 3 and 4 only) and the triangle.
+            points = [(80, 60), (200, 120), (150, 160)]
+            expected = pixels(render(document, 2, "render2"), points)
+            got = pixels(shot, points)
+            check(got == expected, f"30 frames on, Ruffle still shows key frame 2 ({got} == {expected})")
 
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)

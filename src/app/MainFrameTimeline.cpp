@@ -1,8 +1,12 @@
-// The main window's side of the score window: opening and hiding it, and
-// what the score asks of the frame.
+// The main window's side of the timeline windows: the score (opening,
+// hiding, what it asks of the frame) and the frame actions dialog.
 #include "app/MainFrame.h"
+#include "app/ZevApp.h"
 #include "app/ZevView.h"
+#include "document/ZevDoc.h"
+#include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
+#include "timeline/FrameEvents.h"
 #include "timeline/ScoreDlg.h"
 
 using namespace platform;
@@ -11,6 +15,7 @@ namespace {
 
 constexpr UINT ID_VIEW_SCORE = 638;
 constexpr UINT ID_HIDE_SCORE = 639;
+constexpr UINT ID_FRAME_EVENTS = 752;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -52,4 +57,27 @@ void CMainFrame::MapScoreCommands()
     OnCommandId(ID_VIEW_SCORE, [this] { OpenScoreWindow(); });
     OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
+    OnCommandId(ID_FRAME_EVENTS, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc)
+            return;
+        CZevMovie& movie = doc->CurrentMovie();
+        const int index = State().m_CurrentFrame;
+        FrameEventsContext context;
+        context.doc = doc;
+        context.keyFrame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+        context.style = GetSkillLevel();
+        context.keyFrameIndex = index;
+        context.refreshScore = [this] {
+            if (m_pScore)
+                m_pScore->RefreshAll();
+        };
+        if (!context.keyFrame || context.keyFrame->IsGroup())
+            return;
+        CFrameEvents dialog(std::move(context), this);
+        dialog.DoModal();
+        if (dialog.Changed())
+            InvalidateStage();
+    });
+    OnUpdateId(ID_FRAME_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
 }
