@@ -4,8 +4,10 @@
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
+#include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/ScoreDlg.h"
 
@@ -16,6 +18,7 @@ namespace {
 constexpr UINT ID_VIEW_SCORE = 638;
 constexpr UINT ID_HIDE_SCORE = 639;
 constexpr UINT ID_FRAME_EVENTS = 752;
+constexpr UINT ID_FRAME_DURATION = 826;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -80,4 +83,24 @@ void CMainFrame::MapScoreCommands()
             InvalidateStage();
     });
     OnUpdateId(ID_FRAME_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+    OnCommandId(ID_FRAME_DURATION, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc)
+            return;
+        CZevMovie& movie = doc->CurrentMovie();
+        const int index = State().m_CurrentFrame;
+        CVKeyFrame* key = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+        if (!key || key->IsGroup())
+            return;
+        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
+        if (dialog.DoModal() != ui::IDOK)
+            return;
+        key->SetTweens(dialog.m_nTweens);
+        key->SetTweenUnit(dialog.m_nUnit);
+        doc->SetModifiedFlag(1);
+        GoToFrame(index);  // the frame numbers after it moved
+        if (m_pScore)
+            m_pScore->RefreshAll();
+    });
+    OnUpdateId(ID_FRAME_DURATION, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
 }
