@@ -16,6 +16,7 @@
 #include "platform/ui/Window.h"
 #include "timeline/InternalPlayer.h"
 #include "timeline/MultimediaTimer.h"
+#include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
@@ -811,6 +812,9 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
 {
     if (m_pScore && m_pScore->m_hWnd && msg->hwnd == m_pScore->m_hWnd)
         return m_pScore->PreTranslateMessage(msg);
+    if (m_pOverview && m_pOverview->m_hWnd &&
+        (msg->hwnd == m_pOverview->m_hWnd || IsChild(m_pOverview->m_hWnd, msg->hwnd)))
+        return m_pOverview->PreTranslateMessage(msg);
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return false;
     if (!platform::IsWindowEnabled(m_hWnd))
@@ -879,8 +883,7 @@ bool CMainFrame::OnIdle(long count)
         m_StatusBar.SetWindowText(status);
         m_StatusBar.Invalidate();
     }
-    if (m_pScore)
-        m_pScore->OnFrameIdle();
+    TimelineWindowsIdle();
     // The modeless windows update their own controls.
     for (HWND child : GetChildren(m_hWnd))
         if (platform::IsWindowVisible(child) && GetClassName(child) == "#32770")

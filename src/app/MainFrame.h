@@ -20,6 +20,7 @@ class CZevView;
 class CMultimediaTimer;
 class CInternalPlayer;
 class CScoreDlg;
+class CAllObjectsDlg;
 class CScoreHost;
 
 // Command ids of the main window (the menu resources' values).
@@ -158,8 +159,13 @@ public:
     ui::CCmdUI QueryCommand(platform::UINT id);
     // The score window while it is open.
     CScoreDlg* GetScoreWindow() const { return m_pScore.get(); }
-    void OpenScoreWindow();
+    void OpenScoreWindow() override;
+    bool IsScoreOpen() const override { return m_pScore != nullptr; }
     void HideScore();
+    // The movie overview while it is open.
+    CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
+    void OpenMovieOverview() override;
+    bool IsMovieOverviewOpen() const override { return m_pOverview != nullptr; }
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -173,6 +179,8 @@ private:
     void BuildAccelerators();
     void MapCommands();
     void MapScoreCommands();
+    std::string OverviewTitle() const;
+    void TimelineWindowsIdle();
     void RecalcLayout();
     void AddRecentFile(const std::string& path);
     void RefreshRecentFileMenu();
@@ -203,4 +211,5 @@ private:
     std::unique_ptr<CInternalPlayer> m_pPlayer;
     std::unique_ptr<CScoreHost> m_pScoreHost;
     std::unique_ptr<CScoreDlg> m_pScore;
+    std::unique_ptr<CAllObjectsDlg> m_pOverview;
 };

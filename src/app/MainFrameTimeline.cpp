@@ -9,6 +9,7 @@
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
 
 using namespace platform;
@@ -19,6 +20,8 @@ constexpr UINT ID_VIEW_SCORE = 638;
 constexpr UINT ID_HIDE_SCORE = 639;
 constexpr UINT ID_FRAME_EVENTS = 752;
 constexpr UINT ID_FRAME_DURATION = 826;
+constexpr UINT ID_VIEW_OVERVIEW = 33150;
+constexpr UINT ID_HIDE_OVERVIEW = 750;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -28,6 +31,7 @@ public:
     void ScoreGoToFrame(int index) override { m_Frame.GoToFrame(index); }
     void ScoreSelectionChanged() override { m_Frame.InvalidateStage(); }
     void ScoreClosed() override { m_Frame.PostCommand(ID_HIDE_SCORE); }
+    void OverviewClosed() override { m_Frame.PostCommand(ID_HIDE_OVERVIEW); }
     bool TranslateScoreKey(MSG* msg) override
     {
         return m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
@@ -55,11 +59,43 @@ void CMainFrame::OpenScoreWindow()
 
 void CMainFrame::HideScore() { m_pScore.reset(); }
 
+std::string CMainFrame::OverviewTitle() const
+{
+    const std::string title = TitleText();
+    const std::size_t end = title.rfind(" - ");
+    return end == std::string::npos ? title : title.substr(0, end);
+}
+
+void CMainFrame::OpenMovieOverview()
+{
+    if (!m_pScoreHost)
+        m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
+    if (m_pOverview && m_pOverview->m_hWnd && IsWindow(m_pOverview->m_hWnd)) {
+        m_pOverview->Refresh(OverviewTitle());
+        platform::ShowWindow(m_pOverview->m_hWnd, SW_SHOWNORMAL);
+        return;
+    }
+    m_pOverview = std::make_unique<CAllObjectsDlg>(*m_pScoreHost);
+    if (!m_pOverview->Create(this, OverviewTitle()))
+        m_pOverview.reset();
+}
+
+void CMainFrame::TimelineWindowsIdle()
+{
+    if (m_pScore)
+        m_pScore->OnFrameIdle();
+    if (m_pOverview)
+        m_pOverview->OnFrameIdle(OverviewTitle());
+}
+
 void CMainFrame::MapScoreCommands()
 {
     OnCommandId(ID_VIEW_SCORE, [this] { OpenScoreWindow(); });
     OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
+    OnCommandId(ID_VIEW_OVERVIEW, [this] { OpenMovieOverview(); });
+    OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    OnCommandId(ID_HIDE_OVERVIEW, [this] { m_pOverview.reset(); });
     OnCommandId(ID_FRAME_EVENTS, [this] {
         CZevDoc* doc = GetZevDoc();
         if (!doc)

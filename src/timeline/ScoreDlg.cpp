@@ -4,7 +4,6 @@
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
-#include "model/edit/GlobalChange.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -294,18 +293,7 @@ void CScoreDlg::SelectInFrame(const CScoreItem& row, int frame, bool add)
     ShapeByFrame* record = key && !key->IsGroup() ? key->FindShapeByDefinition(row.GetShape()) : nullptr;
     if (!record)
         return;
-    CMainFrameState& state = m_Host.GetScoreFrameState();
-    if (!add) {
-        if (state.m_SelectionScope != 1)
-            for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
-                if (CVKeyFrame* other = movie.m_KeyFrames.GetAt(i); other && other != key && !other->IsGroup())
-                    other->DeselectAll(0);
-        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
-            if (CShapeParent* shape = movie.GetShapeParent(i); shape && !key->FindShapeByDefinition(shape))
-                shape->m_SelectedInAllFrames = 0;
-        key->DeselectAll(0);
-    }
-    CGlobalSelectShape(state, record).Execute();
+    SelectObjectInKeyFrame(movie, m_Host.GetScoreFrameState(), index, record, add);
     m_Host.ScoreGoToFrame(index);
     RefreshSelectionMarks();
     m_Signature = Signature();

@@ -16,7 +16,7 @@
 class CMainFrameState;
 class CZevDoc;
 
-// What the score needs of the main window.
+// What the score and the movie overview need of the main window.
 class CScoreHost {
 public:
     virtual ~CScoreHost() = default;
@@ -26,8 +26,9 @@ public:
     virtual void ScoreGoToFrame(int index) = 0;
     // The selection changed: the stage redraws.
     virtual void ScoreSelectionChanged() = 0;
-    // The user closed the window.
+    // The user closed the score window, the overview window.
     virtual void ScoreClosed() = 0;
+    virtual void OverviewClosed() {}
     // The main menu's shortcuts while the score has the keyboard.
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
 };

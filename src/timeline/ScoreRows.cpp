@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/MainFrameState.h"
+#include "model/edit/GlobalChange.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -107,4 +109,22 @@ int ScoreGeometry::FrameAt(int x) const
     if (x < frameAreaLeft - kCellWidth / 2)
         return -1;
     return (x - x0 + kCellWidth / 2) / kCellWidth;
+}
+
+void SelectObjectInKeyFrame(CZevMovie& movie, CMainFrameState& state, int index, ShapeByFrame* record, bool add)
+{
+    CVKeyFrame* key = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+    if (!key || key->IsGroup() || !record)
+        return;
+    if (!add) {
+        if (state.m_SelectionScope != 1)
+            for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+                if (CVKeyFrame* other = movie.m_KeyFrames.GetAt(i); other && other != key && !other->IsGroup())
+                    other->DeselectAll(0);
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+            if (CShapeParent* shape = movie.GetShapeParent(i); shape && !key->FindShapeByDefinition(shape))
+                shape->m_SelectedInAllFrames = 0;
+        key->DeselectAll(0);
+    }
+    CGlobalSelectShape(state, record).Execute();
 }

@@ -72,6 +72,12 @@ ScoreRows BuildSelectionRows(const CZevMovie& movie, int sceneStart, int sceneEn
 // Updates the per-frame states of existing rows after a selection change;
 // frames without the object keep their state.
 void RefreshSelectionMarks(ScoreRows& rows, const CZevMovie& movie, int sceneStart);
+// Selects `record` of key frame `index` over the selection scope; unless
+// `add`, everything else selected goes first (in every other key frame too
+// when the scope is this frame only).
+class CMainFrameState;
+class ShapeByFrame;
+void SelectObjectInKeyFrame(CZevMovie& movie, CMainFrameState& state, int index, ShapeByFrame* record, bool add);
 // How deep the definition sits in groups.
 int GroupDepth(const CShapeParent* shape);
 

@@ -8,6 +8,7 @@
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -86,6 +87,53 @@ TEST(ScoreGeometry, FrameUnderAPointAndItsCentre)
         EXPECT_EQ(g.FrameAt(c.x), c.frame) << c.x;
     EXPECT_EQ(g.CentreX(2), 100);
     EXPECT_EQ(g.CentreX(5), 124);
+}
+
+}  // namespace
+
+#include "timeline/MovieOverview.h"
+
+namespace {
+
+// The overview as indented labels, a level per two spaces.
+std::vector<std::string> Outline(const std::vector<OverviewRow>& rows)
+{
+    std::vector<std::string> out;
+    for (const OverviewRow& row : rows) {
+        int depth = 0;
+        for (int p = row.parent; p >= 0; p = rows[static_cast<std::size_t>(p)].parent)
+            ++depth;
+        out.push_back(std::string(static_cast<std::size_t>(2 * depth), ' ') + row.label);
+    }
+    return out;
+}
+
+TEST_F(ScoreRowsTest, OverviewListsScenesKeyFramesActionsAndObjectsAndFindsByName)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    movie.m_KeyFrames.GetAt(1)->AddAction(new CStopMovie);
+    movie.m_KeyFrames.GetAt(2)->SetName("Finale");
+    const auto rows = BuildMovieOverview(doc, "score.zev");
+    EXPECT_EQ(Outline(rows), (std::vector<std::string>{
+                                 "score.zev", "  Main movie", "    Scene 1",
+                                 "      Key frame 1", "        Objects", "          S3", "          S2", "          S1",
+                                 "      Key frame 2", "        Actions", "          Stop movie", "        Objects",
+                                 "          S3", "          S1",
+                                 "      Finale", "        Objects", "          S2",
+                                 "      Key frame 4", "        Objects", "          S2", "          S1"}));
+    struct Case {
+        const char* text;
+        bool names, labels;
+        int occurrence;
+        int keyFrame;  // of the row found; -1 none
+    };
+    for (const Case c : {Case{"s2", true, true, 1, 0}, Case{"S2", true, true, 2, 2}, Case{"S2", true, true, 3, 3},
+                         Case{"S2", true, true, 4, -1}, Case{"fin", true, true, 1, 2}, Case{"fin", true, false, 1, -1},
+                         Case{"key frame", true, true, 1, -1}, Case{"S1", false, true, 1, -1}, Case{"", true, true, 1, -1}}) {
+        const int row = FindOverviewMatch(rows, c.text, c.names, c.labels, c.occurrence);
+        EXPECT_EQ(row < 0 ? -1 : rows[static_cast<std::size_t>(row)].keyFrame, c.keyFrame)
+            << c.text << " #" << c.occurrence;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ that key frame current: the stage then equals `pellwick render` of it.
 F8 on key frame 2, the add button and "Stop Movie" give that frame a stop
 action; Ctrl+S saves it, and the movie `pellwick export` writes stays on
 key frame 2 in the Ruffle player (tests/clients/ruffle-run.mjs).
+Alt+F3 opens the movie overview; its find button finds S2 by name: the
+stage goes to S2's first key frame, and Find Next to its second.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -268,6 +270,31 @@ if check(events is not None, "F8 opens Frame Actions and Sound"):
             expected = pixels(render(document, 2, "render2"), points)
             got = pixels(shot, points)
             check(got == expected, f"30 frames on, Ruffle still shows key frame 2 ({got} == {expected})")
+
+# 4. The movie overview finds an object by name and goes to its key frame.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the work area: the main window's keys
+settle()
+xdotool("key", "alt+F3")
+overview = find_window("Movie Overview", timeout=15)
+if check(overview is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    overview = find_window("Movie Overview", timeout=5)
+    width = int(xdotool("getwindowgeometry", "--shell", overview).split("WIDTH=")[1].split()[0])
+    for occurrence, (button, frame) in enumerate([("Return", 1), ("alt+n", 3)], start=1):
+        xdotool("mousemove", "--window", overview, str(width - 32), "42", "click", "1")
+        found = find_window("Find", timeout=10)
+        if not check(found is not None, "the find button opens Find"):
+            break
+        settle()
+        if occurrence == 1:
+            xdotool("type", "--delay", "20", "S2")
+            xdotool("key", "Return")
+        else:
+            # Find Next: the button after Find in the dialog's tab order.
+            xdotool("key", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
+        settle()
+        check(stage_shows(window, render(document, frame, f"render-find{occurrence}"), f"find{occurrence}"),
+              f"match {occurrence} of S2 makes key frame {frame} current")
 
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)
