@@ -96,22 +96,28 @@ void CMainFrame::MapScoreCommands()
     OnCommandId(ID_VIEW_OVERVIEW, [this] { OpenMovieOverview(); });
     OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
     OnCommandId(ID_HIDE_OVERVIEW, [this] { m_pOverview.reset(); });
-    OnCommandId(ID_FRAME_EVENTS, [this] {
+    // The current key frame of the current movie, unless it is a frame group.
+    auto currentKeyFrame = [this]() -> CVKeyFrame* {
         CZevDoc* doc = GetZevDoc();
         if (!doc)
-            return;
+            return nullptr;
         CZevMovie& movie = doc->CurrentMovie();
         const int index = State().m_CurrentFrame;
+        CVKeyFrame* key = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+        return key && !key->IsGroup() ? key : nullptr;
+    };
+    OnCommandId(ID_FRAME_EVENTS, [this, currentKeyFrame] {
+        const int index = State().m_CurrentFrame;
         FrameEventsContext context;
-        context.doc = doc;
-        context.keyFrame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+        context.doc = GetZevDoc();
+        context.keyFrame = currentKeyFrame();
         context.style = GetSkillLevel();
         context.keyFrameIndex = index;
         context.refreshScore = [this] {
             if (m_pScore)
                 m_pScore->RefreshAll();
         };
-        if (!context.keyFrame || context.keyFrame->IsGroup())
+        if (!context.keyFrame)
             return;
         CFrameEvents dialog(std::move(context), this);
         dialog.DoModal();
@@ -119,15 +125,12 @@ void CMainFrame::MapScoreCommands()
             InvalidateStage();
     });
     OnUpdateId(ID_FRAME_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
-    OnCommandId(ID_FRAME_DURATION, [this] {
+    OnCommandId(ID_FRAME_DURATION, [this, currentKeyFrame] {
         CZevDoc* doc = GetZevDoc();
-        if (!doc)
+        CVKeyFrame* key = currentKeyFrame();
+        if (!doc || !key)
             return;
-        CZevMovie& movie = doc->CurrentMovie();
         const int index = State().m_CurrentFrame;
-        CVKeyFrame* key = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
-        if (!key || key->IsGroup())
-            return;
         CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
         if (dialog.DoModal() != ui::IDOK)
             return;

@@ -90,7 +90,6 @@ void CScoreDlg::RefreshAll()
 {
     const CZevDoc* doc = m_Host.GetScoreDocument();
     m_Rows = doc ? BuildSelectionRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
-    m_bSelectionStale = false;
     m_Signature = Signature();
     m_nTopRow = std::clamp(m_nTopRow, 0, std::max(0, static_cast<int>(m_Rows.size()) - 1));
     if (m_hWnd)
@@ -310,8 +309,9 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
     }
     if (m_nCurrentPage != kSelectionPage || point.y < kListTop)
         return;
-    if (m_bSelectionStale) {
-        RefreshAll();  // the click only brings the rows up to date
+    // Rows older than the document: the click only brings them up to date.
+    if (Signature() != m_Signature) {
+        RefreshAll();
         return;
     }
     const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;

@@ -53,12 +53,9 @@ public:
     void RefreshAll();
     // Re-reads the selection states of the rows.
     void RefreshSelectionMarks();
-    // The next mouse action in the list rebuilds the rows first.
-    void InvalidateSelection() { m_bSelectionStale = true; }
     // Between messages: rebuilds when the document, the frame or the
     // selection changed since the rows were built.
     void OnFrameIdle();
-    void ClearRows() { m_Rows.clear(); }
 
     int GetCurrentPage() const { return m_nCurrentPage; }
     void SetPage(int pageId);
@@ -92,5 +89,4 @@ private:
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     int m_nTopRow = 0;
-    bool m_bSelectionStale = true;
 };
