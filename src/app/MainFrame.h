@@ -159,13 +159,12 @@ public:
     ui::CCmdUI QueryCommand(platform::UINT id);
     // The score window while it is open.
     CScoreDlg* GetScoreWindow() const { return m_pScore.get(); }
-    void OpenScoreWindow() override;
-    bool IsScoreOpen() const override { return m_pScore != nullptr; }
+    // Shift+F3 and Alt+F3: the window is made, or brought up again.
+    void ShowScoreWindow();
     void HideScore();
     // The movie overview while it is open.
     CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
-    void OpenMovieOverview() override;
-    bool IsMovieOverviewOpen() const override { return m_pOverview != nullptr; }
+    void ShowMovieOverview();
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;

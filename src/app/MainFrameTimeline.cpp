@@ -43,7 +43,7 @@ private:
 
 }  // namespace
 
-void CMainFrame::OpenScoreWindow()
+void CMainFrame::ShowScoreWindow()
 {
     if (!m_pScoreHost)
         m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
@@ -66,7 +66,7 @@ std::string CMainFrame::OverviewTitle() const
     return end == std::string::npos ? title : title.substr(0, end);
 }
 
-void CMainFrame::OpenMovieOverview()
+void CMainFrame::ShowMovieOverview()
 {
     if (!m_pScoreHost)
         m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
@@ -90,10 +90,10 @@ void CMainFrame::TimelineWindowsIdle()
 
 void CMainFrame::MapScoreCommands()
 {
-    OnCommandId(ID_VIEW_SCORE, [this] { OpenScoreWindow(); });
+    OnCommandId(ID_VIEW_SCORE, [this] { ShowScoreWindow(); });
     OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
-    OnCommandId(ID_VIEW_OVERVIEW, [this] { OpenMovieOverview(); });
+    OnCommandId(ID_VIEW_OVERVIEW, [this] { ShowMovieOverview(); });
     OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
     OnCommandId(ID_HIDE_OVERVIEW, [this] { m_pOverview.reset(); });
     // The current key frame of the current movie, unless it is a frame group.

@@ -190,6 +190,8 @@ xdotool("key", "shift+F3")
 score = find_window("Score/Timeline", timeout=15)
 if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
     settle()
+    # The native window may be made again as it first shows: look once more.
+    score = find_window("Score/Timeline", timeout=5)
     rows, where, _ = grid(markers(screenshot(score, "score")))
     expected = [[f for f, held in enumerate(FRAMES) if obj in held] for obj in reversed(range(3))]
     check(rows == expected, f"the markers are the objects' key frames, top-most first ({rows} == {expected})")
@@ -226,7 +228,7 @@ xdotool("key", "F8")
 events = find_window("Frame Actions and Sound", timeout=15)
 if check(events is not None, "F8 opens Frame Actions and Sound"):
     settle()
-    events = find_window("Frame Actions and Sound", timeout=5)
+    events = find_window("Frame Actions and Sound", timeout=5)  # as for the score
     # The add button, then "Stop Movie" of its menu (the interface style's
     # menu: Go To URL, Go To Key Frame, -, Play Movie, Stop Movie, ...).
     xdotool("mousemove", "--window", events, "138", "42", "click", "1")
