@@ -14,7 +14,10 @@
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
+#include "timeline/InternalPlayer.h"
 #include "timeline/MultimediaTimer.h"
+#include "timeline/MovieOverviewDlg.h"
+#include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
 
@@ -123,6 +126,8 @@ void CMainFrame::StopPlayer()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
+    if (m_pPlayer)
+        m_pPlayer->Stop();
     m_bPlaying = false;
     m_bPlayOnce = false;
     State().m_PlaybackState = 0;
@@ -329,8 +334,12 @@ void CMainFrame::StartPlaying(bool once)
         return;
     if (!m_pPlayerTimer)
         m_pPlayerTimer = std::make_unique<CMultimediaTimer>();
-    const int rate = std::clamp(static_cast<int>(doc->m_FrameRate), 1, 120);
-    if (!m_pPlayerTimer->Start(static_cast<unsigned>(1000 / rate), m_hWnd, kPlayerTick)) {
+    if (!m_pPlayer)
+        m_pPlayer = std::make_unique<CInternalPlayer>();
+    // Play once starts from the first frame, the loop from the one shown.
+    m_pPlayer->Start(once ? 1 : m_nTimelineFrame, GetLastSteppableFrame(), doc->m_FrameRate, once);
+    if (!m_pPlayerTimer->Start(m_pPlayer->TickPeriodMs(), m_hWnd, kPlayerTick)) {
+        m_pPlayer->Stop();
         MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
         return;
     }
@@ -338,23 +347,23 @@ void CMainFrame::StartPlaying(bool once)
     m_bPlayOnce = once;
     m_bSingleStep = false;
     State().m_PlaybackState = 1;
-    if (once)
-        GoToTimelineFrame(1);
+    PlayerTick();
 }
 
 void CMainFrame::PlayerTick()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->TickTaken();
-    if (!m_bPlaying)
+    if (!m_bPlaying || !m_pPlayer)
         return;
-    if (m_nTimelineFrame < GetLastSteppableFrame()) {
-        GoToTimelineFrame(m_nTimelineFrame + 1);
-    } else if (m_bPlayOnce) {
-        StopPlayer();
-    } else {
-        GoToTimelineFrame(1);
+    const long long frame = m_pPlayer->FrameNow();
+    if (frame == 0) {
+        StopPlayer();  // played once to the end
+        return;
     }
+    if (frame == m_nTimelineFrame)
+        return;
+    GoToTimelineFrame(frame);
     // The new frame shows at once, not only when the queue runs dry.
     if (m_pView)
         m_pView->UpdateWindow();
@@ -538,6 +547,7 @@ void CMainFrame::RefreshRecentFileMenu()
 
 void CMainFrame::MapCommands()
 {
+    MapScoreCommands();
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())
@@ -800,6 +810,11 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool CMainFrame::PreTranslateMessage(MSG* msg)
 {
+    if (m_pScore && m_pScore->m_hWnd && msg->hwnd == m_pScore->m_hWnd)
+        return m_pScore->PreTranslateMessage(msg);
+    if (m_pOverview && m_pOverview->m_hWnd &&
+        (msg->hwnd == m_pOverview->m_hWnd || IsChild(m_pOverview->m_hWnd, msg->hwnd)))
+        return m_pOverview->PreTranslateMessage(msg);
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return false;
     if (!platform::IsWindowEnabled(m_hWnd))
@@ -834,6 +849,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(0, VK_F1 + 8, 4144);  // F9
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3
     m_Accelerators.Add(A::FALT, VK_F1 + 2, 33150);  // Alt+F3
+    m_Accelerators.Add(0, VK_F1 + 7, 752);  // F8
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
 }
@@ -867,6 +883,7 @@ bool CMainFrame::OnIdle(long count)
         m_StatusBar.SetWindowText(status);
         m_StatusBar.Invalidate();
     }
+    TimelineWindowsIdle();
     // The modeless windows update their own controls.
     for (HWND child : GetChildren(m_hWnd))
         if (platform::IsWindowVisible(child) && GetClassName(child) == "#32770")

@@ -18,6 +18,10 @@ class CZevDoc;
 class CZevMovie;
 class CZevView;
 class CMultimediaTimer;
+class CInternalPlayer;
+class CScoreDlg;
+class CAllObjectsDlg;
+class CScoreHost;
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -153,6 +157,14 @@ public:
     bool OnIdle(long count);
     // The update query of a command: enabled and checked as the menu shows it.
     ui::CCmdUI QueryCommand(platform::UINT id);
+    // The score window while it is open.
+    CScoreDlg* GetScoreWindow() const { return m_pScore.get(); }
+    // Shift+F3 and Alt+F3: the window is made, or brought up again.
+    void ShowScoreWindow();
+    void HideScore();
+    // The movie overview while it is open.
+    CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
+    void ShowMovieOverview();
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -165,6 +177,9 @@ private:
     void BuildMenus();
     void BuildAccelerators();
     void MapCommands();
+    void MapScoreCommands();
+    std::string OverviewTitle() const;
+    void TimelineWindowsIdle();
     void RecalcLayout();
     void AddRecentFile(const std::string& path);
     void RefreshRecentFileMenu();
@@ -191,4 +206,9 @@ private:
     int m_bAntiAlias = 1;
     std::string m_LastStatus;
     WindowPlacement m_Placement;
+    // Which frame play shows when the timer ticks.
+    std::unique_ptr<CInternalPlayer> m_pPlayer;
+    std::unique_ptr<CScoreHost> m_pScoreHost;
+    std::unique_ptr<CScoreDlg> m_pScore;
+    std::unique_ptr<CAllObjectsDlg> m_pOverview;
 };

@@ -101,6 +101,7 @@ const Entry kEntries[] = {
     {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
     {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},
     {"Frames > Edit Movie Clip Frames\tCtrl+F", 33192, kAdvanced | kHtml5},
+    {"Frames > Edit Actions/Sounds...\tF8", 752, kAll},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

@@ -1,0 +1,145 @@
+// The main window's side of the timeline windows: the score (opening,
+// hiding, what it asks of the frame) and the frame actions dialog.
+#include "app/MainFrame.h"
+#include "app/ZevApp.h"
+#include "app/ZevView.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/ui/Window.h"
+#include "timeline/FrameDurationDlg.h"
+#include "timeline/FrameEvents.h"
+#include "timeline/MovieOverviewDlg.h"
+#include "timeline/ScoreDlg.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr UINT ID_VIEW_SCORE = 638;
+constexpr UINT ID_HIDE_SCORE = 639;
+constexpr UINT ID_FRAME_EVENTS = 752;
+constexpr UINT ID_FRAME_DURATION = 826;
+constexpr UINT ID_VIEW_OVERVIEW = 33150;
+constexpr UINT ID_HIDE_OVERVIEW = 750;
+
+class CFrameScoreHost : public CScoreHost {
+public:
+    explicit CFrameScoreHost(CMainFrame& frame) : m_Frame(frame) {}
+    CZevDoc* GetScoreDocument() override { return m_Frame.GetZevDoc(); }
+    CMainFrameState& GetScoreFrameState() override { return m_Frame.State(); }
+    void ScoreGoToFrame(int index) override { m_Frame.GoToFrame(index); }
+    void ScoreSelectionChanged() override { m_Frame.InvalidateStage(); }
+    void ScoreClosed() override { m_Frame.PostCommand(ID_HIDE_SCORE); }
+    void OverviewClosed() override { m_Frame.PostCommand(ID_HIDE_OVERVIEW); }
+    bool TranslateScoreKey(MSG* msg) override
+    {
+        return m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
+    }
+
+private:
+    CMainFrame& m_Frame;
+};
+
+}  // namespace
+
+void CMainFrame::ShowScoreWindow()
+{
+    if (!m_pScoreHost)
+        m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
+    if (m_pScore && m_pScore->m_hWnd && IsWindow(m_pScore->m_hWnd)) {
+        m_pScore->RefreshAll();
+        platform::ShowWindow(m_pScore->m_hWnd, SW_SHOWNORMAL);
+        return;
+    }
+    m_pScore = std::make_unique<CScoreDlg>(*m_pScoreHost);
+    if (!m_pScore->Create(this))
+        m_pScore.reset();
+}
+
+void CMainFrame::HideScore() { m_pScore.reset(); }
+
+std::string CMainFrame::OverviewTitle() const
+{
+    const std::string title = TitleText();
+    const std::size_t end = title.rfind(" - ");
+    return end == std::string::npos ? title : title.substr(0, end);
+}
+
+void CMainFrame::ShowMovieOverview()
+{
+    if (!m_pScoreHost)
+        m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
+    if (m_pOverview && m_pOverview->m_hWnd && IsWindow(m_pOverview->m_hWnd)) {
+        m_pOverview->Refresh(OverviewTitle());
+        platform::ShowWindow(m_pOverview->m_hWnd, SW_SHOWNORMAL);
+        return;
+    }
+    m_pOverview = std::make_unique<CAllObjectsDlg>(*m_pScoreHost);
+    if (!m_pOverview->Create(this, OverviewTitle()))
+        m_pOverview.reset();
+}
+
+void CMainFrame::TimelineWindowsIdle()
+{
+    if (m_pScore)
+        m_pScore->OnFrameIdle();
+    if (m_pOverview)
+        m_pOverview->OnFrameIdle(OverviewTitle());
+}
+
+void CMainFrame::MapScoreCommands()
+{
+    OnCommandId(ID_VIEW_SCORE, [this] { ShowScoreWindow(); });
+    OnUpdateId(ID_VIEW_SCORE, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
+    OnCommandId(ID_VIEW_OVERVIEW, [this] { ShowMovieOverview(); });
+    OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    OnCommandId(ID_HIDE_OVERVIEW, [this] { m_pOverview.reset(); });
+    // The current key frame of the current movie, unless it is a frame group.
+    auto currentKeyFrame = [this]() -> CVKeyFrame* {
+        CZevDoc* doc = GetZevDoc();
+        if (!doc)
+            return nullptr;
+        CZevMovie& movie = doc->CurrentMovie();
+        const int index = State().m_CurrentFrame;
+        CVKeyFrame* key = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+        return key && !key->IsGroup() ? key : nullptr;
+    };
+    OnCommandId(ID_FRAME_EVENTS, [this, currentKeyFrame] {
+        const int index = State().m_CurrentFrame;
+        FrameEventsContext context;
+        context.doc = GetZevDoc();
+        context.keyFrame = currentKeyFrame();
+        context.style = GetSkillLevel();
+        context.keyFrameIndex = index;
+        context.refreshScore = [this] {
+            if (m_pScore)
+                m_pScore->RefreshAll();
+        };
+        if (!context.keyFrame)
+            return;
+        CFrameEvents dialog(std::move(context), this);
+        dialog.DoModal();
+        if (dialog.Changed())
+            InvalidateStage();
+    });
+    OnUpdateId(ID_FRAME_EVENTS, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+    OnCommandId(ID_FRAME_DURATION, [this, currentKeyFrame] {
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* key = currentKeyFrame();
+        if (!doc || !key)
+            return;
+        const int index = State().m_CurrentFrame;
+        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
+        if (dialog.DoModal() != ui::IDOK)
+            return;
+        key->SetTweens(dialog.m_nTweens);
+        key->SetTweenUnit(dialog.m_nUnit);
+        doc->SetModifiedFlag(1);
+        GoToFrame(index);  // the frame numbers after it moved
+        if (m_pScore)
+            m_pScore->RefreshAll();
+    });
+    OnUpdateId(ID_FRAME_DURATION, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+}

@@ -1,0 +1,124 @@
+#include "timeline/FrameDurationDlg.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ui/Window.h"
+#include "resource.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kPresets[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18,
+                            20, 25, 30, 35, 40, 50, 60, 70, 80, 90, 160};
+constexpr unsigned CBN_EDITCHANGE_CODE = 5;
+
+}  // namespace
+
+std::string FormatDuration(int tweens, int unit, unsigned rate)
+{
+    if (unit == kDurationTweens)
+        return std::to_string(tweens);
+    const float seconds = static_cast<float>((tweens + 1.0) / std::max(1u, rate));
+    char text[64];
+    std::snprintf(text, sizeof text, "%#8.3f", static_cast<double>(seconds));
+    std::string out = text;
+    out.erase(0, out.find_first_not_of(' '));
+    return out;
+}
+
+bool ParseDuration(const std::string& text, int unit, unsigned rate, int& tweens)
+{
+    bool point = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9')
+            continue;
+        if (c == '.' && unit != kDurationTweens && !point) {
+            point = true;
+            continue;
+        }
+        return false;
+    }
+    if (unit == kDurationTweens) {
+        // Beyond any movie's length: refused rather than wrapped.
+        if (text.size() > 9)
+            return false;
+        tweens = text.empty() ? 0 : std::atoi(text.c_str());
+        return true;
+    }
+    const float seconds = text.empty() || text == "." ? 0.0f : std::strtof(text.c_str(), nullptr);
+    const float frames = static_cast<float>(std::max(1u, rate)) * seconds;
+    if (!(frames < 1e9f))
+        return false;
+    tweens = std::max(0, static_cast<int>(frames + 0.5f) - 1);
+    return true;
+}
+
+CFrameDurationDlg::CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent)
+    : CDialog(IDD_FRAME_DURATION, parent), m_nTweens(tweens), m_nUnit(unit == kDurationSeconds ? 1 : 0),
+      m_nRate(std::max(1u, rate))
+{
+}
+
+bool CFrameDurationDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_Value.SubclassDlgItem(IDC_FRAME_DURATION_VALUE, this);
+    m_Unit.SubclassDlgItem(IDC_FRAME_DURATION_UNIT, this);
+    m_Unit.AddString("tweens");
+    m_Unit.AddString("sec");
+    m_Unit.SetCurSel(m_nUnit);
+    FillValueList();
+    m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+    return true;
+}
+
+void CFrameDurationDlg::FillValueList()
+{
+    m_Value.ResetContent();
+    for (int preset : kPresets)
+        m_Value.AddString(FormatDuration(preset, m_nUnit, m_nRate));
+}
+
+void CFrameDurationDlg::OnValueText(const std::string& text, bool fromList)
+{
+    int tweens = m_nTweens;
+    if (!ParseDuration(text, m_nUnit, m_nRate, tweens)) {
+        m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+        return;
+    }
+    m_nTweens = tweens;
+    // Seconds snap to whole frames at once; typed tweens stay as typed.
+    if (m_nUnit == kDurationSeconds || fromList)
+        m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+}
+
+bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const unsigned id = LOWORD(wParam), code = HIWORD(wParam);
+    if (id == IDC_FRAME_DURATION_UNIT && code == CBN_SELCHANGE) {
+        m_nUnit = std::clamp(m_Unit.GetCurSel(), 0, 1);
+        FillValueList();
+        m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+        return true;
+    }
+    if (id == IDC_FRAME_DURATION_VALUE && code == CBN_SELCHANGE) {
+        const int index = m_Value.GetCurSel();
+        if (index >= 0 && index < m_Value.GetCount())
+            OnValueText(m_Value.GetLBText(index), true);
+        return true;
+    }
+    if (id == IDC_FRAME_DURATION_VALUE && code == CBN_EDITCHANGE_CODE) {
+        OnValueText(m_Value.GetWindowText(), false);
+        return true;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void CFrameDurationDlg::OnOK()
+{
+    OnValueText(m_Value.GetWindowText(), false);
+    CDialog::OnOK();
+}

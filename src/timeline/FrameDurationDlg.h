@@ -1,0 +1,37 @@
+// How long the movie stays on a key frame: its tween count, shown and typed
+// in tweens or in seconds (one second is the frame rate in frames).
+#pragma once
+
+#include <string>
+
+#include "ui/Wnd.h"
+
+enum : int { kDurationTweens = 0, kDurationSeconds = 1 };
+
+// "5" in tweens; (n + 1) / rate seconds as "0.500" in seconds.
+std::string FormatDuration(int tweens, int unit, unsigned rate);
+// Reads a typed duration: digits, and one point in seconds only. False (and
+// `tweens` untouched) for anything else; an empty text is 0 tweens.
+bool ParseDuration(const std::string& text, int unit, unsigned rate, int& tweens);
+
+class CFrameDurationDlg : public ui::CDialog {
+public:
+    CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent = nullptr);
+
+    int m_nTweens;
+    int m_nUnit;
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    // The box's text counts even when no edit notice came for it.
+    void OnOK() override;
+
+private:
+    void FillValueList();
+    void OnValueText(const std::string& text, bool fromList);
+
+    unsigned m_nRate;
+    ui::CComboBox m_Value;
+    ui::CComboBox m_Unit;
+};

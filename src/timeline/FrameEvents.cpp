@@ -1,0 +1,296 @@
+#include "timeline/FrameEvents.h"
+
+#include "document/ZevDoc.h"
+#include "model/action/Action.h"
+#include "model/action/ActionKinds.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+#include "ui/Menu.h"
+
+using namespace platform;
+
+namespace {
+
+enum : UINT {
+    ID_ACTION_STOP_MOVIE = 32955,
+    ID_ACTION_PLAY_MOVIE = 32956,
+    ID_ACTION_GET_URL = 32962,
+    ID_ACTION_GO_TO_FRAME = 32972,
+    ID_ACTION_LOAD_MOVIE = 32957,
+    ID_ACTION_STOP_SOUNDS = 32958,
+    ID_ACTION_UNLOAD_MOVIE = 32959,
+    ID_ACTION_FS_COMMAND = 32992,
+    ID_ACTION_JAVASCRIPT = 561,
+    ID_ACTION_CUSTOM_JAVASCRIPT = 33302,
+    ID_ACTION_SCRIPT = 587,
+    ID_ACTION_SET_DYNAMIC_TEXT = 33064,
+    ID_ACTION_LOAD_DYNAMIC_TEXT = 33068,
+};
+constexpr int kStyleHtml5 = 6196, kStyleJQuery = 6213, kStyleAdvanced = 33096, kStyleBones = 773;
+
+struct MenuEntry {
+    UINT id;  // 0: a separator
+    const char* text;
+};
+
+// The add button's menu of each interface style.
+std::vector<MenuEntry> AddMenuOf(int style, bool as3)
+{
+    if (style == kStyleHtml5 || style == kStyleJQuery)
+        return {{ID_ACTION_GET_URL, "Go To URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."}, {0, ""},
+                {ID_ACTION_PLAY_MOVIE, "Play Movie"}, {ID_ACTION_STOP_MOVIE, "Stop Movie"}, {0, ""},
+                {ID_ACTION_LOAD_DYNAMIC_TEXT, "Load TextArea..."}, {ID_ACTION_CUSTOM_JAVASCRIPT, "Custom Javascript..."}};
+    if ((style == kStyleAdvanced || style == kStyleBones) && as3)
+        return {{ID_ACTION_SCRIPT, "Action Script (AS3)..."}, {0, ""}, {ID_ACTION_GET_URL, "Go To URL (URL Link)..."},
+                {ID_ACTION_GO_TO_FRAME, "Go To Frame..."}, {0, ""}, {ID_ACTION_PLAY_MOVIE, "Play Movie"},
+                {ID_ACTION_STOP_MOVIE, "Stop Movie"}, {ID_ACTION_STOP_SOUNDS, "Stop Sounds"}};
+    if (style == kStyleAdvanced || style == kStyleBones)
+        return {{ID_ACTION_SCRIPT, "Action Script (AS1)..."}, {0, ""}, {ID_ACTION_GET_URL, "Go To URL (URL Link)..."},
+                {ID_ACTION_GO_TO_FRAME, "Go To Frame..."}, {0, ""}, {ID_ACTION_LOAD_MOVIE, "Load Movie..."},
+                {ID_ACTION_UNLOAD_MOVIE, "Unload Movie..."}, {0, ""}, {ID_ACTION_PLAY_MOVIE, "Play Movie"},
+                {ID_ACTION_STOP_MOVIE, "Stop Movie"}, {ID_ACTION_STOP_SOUNDS, "Stop Sounds"}, {0, ""},
+                {ID_ACTION_SET_DYNAMIC_TEXT, "Set Dynamic Text..."}, {ID_ACTION_LOAD_DYNAMIC_TEXT, "Load Dynamic Text..."},
+                {0, ""}, {ID_ACTION_FS_COMMAND, "FS Command..."}, {ID_ACTION_JAVASCRIPT, "Javascript..."}};
+    return {{ID_ACTION_GET_URL, "Go To URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."}, {0, ""},
+            {ID_ACTION_PLAY_MOVIE, "Play Movie"}, {ID_ACTION_STOP_MOVIE, "Stop Movie"},
+            {ID_ACTION_STOP_SOUNDS, "Stop Sounds"}};
+}
+
+std::string ListTextOf(const CAction& action)
+{
+    std::string text;
+    action.GetListText(text);
+    return text;
+}
+
+}  // namespace
+
+CAction* CreateFrameAction(unsigned command)
+{
+    switch (command) {
+    case ID_ACTION_STOP_MOVIE: return new CStopMovie;
+    case ID_ACTION_PLAY_MOVIE: return new CPlayMovie;
+    case ID_ACTION_STOP_SOUNDS: return new CStopSounds;
+    default: return nullptr;  // the kinds with parameters need their own dialogs
+    }
+}
+
+// ---- the actions page
+
+CFrameActionsPage::CFrameActionsPage(FrameEventsContext& context, ui::CWnd* parent)
+    : TStackedPage(IDD_FRAME_ACTIONS, parent), m_Context(context)
+{
+}
+
+int CFrameActionsPage::ActionCount() const
+{
+    return m_Context.keyFrame ? m_Context.keyFrame->GetActionCount() : 0;
+}
+
+bool CFrameActionsPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    if (ActionCount() > 0)
+        m_nSelection = 0;
+    FillActionList();
+    return true;
+}
+
+void CFrameActionsPage::FillActionList()
+{
+    const HWND list = platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_LIST);
+    platform::SendMessage(list, LB_RESETCONTENT);
+    for (int i = 0; i < ActionCount(); ++i)
+        if (const CAction* action = m_Context.keyFrame->GetActionAt(i))
+            platform::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ListTextOf(*action).c_str()));
+    platform::SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(m_nSelection));
+    UpdateButtons();
+}
+
+void CFrameActionsPage::UpdateButtons()
+{
+    const int n = ActionCount();
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_EDIT), false);  // no kind here has parameters
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_DELETE), m_nSelection != -1);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_UP), m_nSelection > 0);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_DOWN), m_nSelection != -1 && m_nSelection < n - 1);
+}
+
+void CFrameActionsPage::AfterChange(bool refreshScore)
+{
+    if (m_Context.doc)
+        m_Context.doc->SetModifiedFlag(1);
+    m_bChanged = true;
+    if (refreshScore && m_Context.refreshScore)
+        m_Context.refreshScore();
+}
+
+void CFrameActionsPage::AddNewAction(CAction* action)
+{
+    if (!action)
+        return;
+    if (!m_Context.keyFrame || !m_Context.keyFrame->AddAction(action)) {
+        delete action;
+        return;
+    }
+    if (m_Context.style == kStyleHtml5 && action->IsStopMovie() && m_Context.doc) {
+        // The page's player needs a few frames before a stop holds.
+        const CZevMovie& movie = m_Context.doc->CurrentMovie();
+        int count = 0;
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+            if (i == m_Context.keyFrameIndex) {
+                if (count < 6)
+                    MessageBox("This stop movie action is scheduled for less than 6 tweens from the start of the "
+                               "movie. That might prove unreliable. Increase the number of tweens between this frame "
+                               "and the start of the movie.",
+                               "", MB_OK);
+                break;
+            }
+            if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i))
+                count += frame->GetTweens() + 1;
+        }
+    }
+    m_nSelection = ActionCount() - 1;
+    FillActionList();
+    AfterChange(false);
+    if (m_Context.keyFrameIndex == 0)
+        for (int i = 0; i < ActionCount(); ++i)
+            if (const CAction* a = m_Context.keyFrame->GetActionAt(i); a && a->IsStopMovie()) {
+                MessageBox("It is unreliable to put a stop movie action in the first frame. ", "",
+                           MB_OK | MB_ICONINFORMATION);
+                break;
+            }
+    if (m_Context.refreshScore)
+        m_Context.refreshScore();
+}
+
+void CFrameActionsPage::OnAddAction()
+{
+    RECT r;
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_ADD), &r);
+    const bool as3 = m_Context.doc && m_Context.doc->IsAS3();
+    ui::CMenu menu;
+    for (const MenuEntry& e : AddMenuOf(m_Context.style, as3)) {
+        if (e.id == 0) {
+            menu.AppendMenu(ui::MF_SEPARATOR);
+            continue;
+        }
+        CAction* probe = CreateFrameAction(e.id);
+        menu.AppendMenu(probe ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, e.text);
+        delete probe;
+    }
+    const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, POINT{r.left, r.bottom}, m_hWnd);
+    if (chosen > 0)
+        AddNewAction(CreateFrameAction(static_cast<unsigned>(chosen)));
+}
+
+void CFrameActionsPage::OnDeleteAction()
+{
+    const int n = ActionCount();
+    if (m_nSelection < 0 || n == 0)
+        return;
+    m_nSelection = std::min(m_nSelection, n - 1);
+    m_Context.keyFrame->RemoveActionAt(m_nSelection);
+    --m_nSelection;
+    FillActionList();
+    AfterChange(true);
+}
+
+void CFrameActionsPage::OnMoveActionUp()
+{
+    const int n = ActionCount();
+    if (m_nSelection < 0 || n == 0)
+        return;
+    m_nSelection = std::min(m_nSelection, n - 1);
+    if (m_nSelection == 0)
+        return;
+    m_Context.keyFrame->SwapActions(m_nSelection, m_nSelection - 1);
+    --m_nSelection;
+    FillActionList();
+    AfterChange(false);
+}
+
+void CFrameActionsPage::OnMoveActionDown()
+{
+    const int n = ActionCount();
+    if (m_nSelection < 0 || n == 0)
+        return;
+    m_nSelection = std::min(m_nSelection, n - 1);
+    if (m_nSelection >= n - 1)
+        return;
+    m_Context.keyFrame->SwapActions(m_nSelection, m_nSelection + 1);
+    ++m_nSelection;
+    FillActionList();
+    AfterChange(false);
+}
+
+void CFrameActionsPage::OnCancel()
+{
+    if (const HWND dialog = platform::GetParent(m_hWnd))
+        platform::PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+bool CFrameActionsPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const unsigned id = LOWORD(wParam), code = HIWORD(wParam);
+    switch (id) {
+    case IDC_FRAME_ACTION_ADD: OnAddAction(); return true;
+    case IDC_FRAME_ACTION_DELETE: OnDeleteAction(); return true;
+    case IDC_FRAME_ACTION_UP: OnMoveActionUp(); return true;
+    case IDC_FRAME_ACTION_DOWN: OnMoveActionDown(); return true;
+    case IDC_FRAME_ACTION_LIST:
+        if (code == LBN_SELCHANGE) {
+            m_nSelection = static_cast<int>(platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_LIST), LB_GETCURSEL));
+            UpdateButtons();
+            return true;
+        }
+        break;
+    default: break;
+    }
+    return TStackedPage::OnCommand(wParam, lParam);
+}
+
+// ---- the dialog
+
+CFrameEvents::CFrameEvents(FrameEventsContext context, ui::CWnd* parent)
+    : TStackedDialog(IDC_FRAME_EVENTS_PLACEHOLDER, IDD_FRAME_EVENTS, parent), m_Context(std::move(context))
+{
+}
+
+TStackedPage* CFrameEvents::CreatePage(UINT pageId)
+{
+    if (pageId != IDD_FRAME_ACTIONS)
+        return nullptr;
+    m_pActionsPage = new CFrameActionsPage(m_Context, this);
+    return m_pActionsPage;
+}
+
+bool CFrameEvents::OnInitDialog()
+{
+    TStackedDialog::OnInitDialog();
+    AddPage(IDD_FRAME_ACTIONS);
+    const HWND selector = platform::GetDlgItem(m_hWnd, IDC_FRAME_EVENTS_PAGES);
+    platform::SendMessage(selector, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Actions"));
+    SetPage(IDD_FRAME_ACTIONS);
+    platform::SendMessage(selector, LB_SETCURSEL, 0);
+    return true;
+}
+
+bool CFrameEvents::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDC_FRAME_EVENTS_PAGES && HIWORD(wParam) == LBN_SELCHANGE) {
+        if (platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_FRAME_EVENTS_PAGES), LB_GETCURSEL) == 0)
+            SetPage(IDD_FRAME_ACTIONS);
+        return true;
+    }
+    return TStackedDialog::OnCommand(wParam, lParam);
+}
+
+void CFrameEvents::OnCancel()
+{
+    m_bChanged = m_pActionsPage && m_pActionsPage->Changed();
+    TStackedDialog::OnCancel();
+}

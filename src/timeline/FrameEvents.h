@@ -1,0 +1,77 @@
+// The "Frame Actions and Sound" dialog: the ordered actions of the current
+// key frame, with add (a menu of the action kinds of the interface style),
+// edit, delete, up and down. Modal; the caller reads Changed() afterwards.
+#pragma once
+
+#include <functional>
+
+#include "ui/dialogs/StackedDialog.h"
+
+class CAction;
+class CVKeyFrame;
+class CZevDoc;
+
+// What the dialog needs of the main window.
+struct FrameEventsContext {
+    CZevDoc* doc = nullptr;
+    CVKeyFrame* keyFrame = nullptr;
+    // The interface style's command id (the "nSkillLevel" setting).
+    int style = 0;
+    // The key frame's index in the current movie.
+    int keyFrameIndex = 0;
+    // The score's action rows are rebuilt.
+    std::function<void()> refreshScore;
+};
+
+// The action a menu command of the add button makes; null for a command
+// that names no action kind this program can add without parameters.
+CAction* CreateFrameAction(unsigned command);
+
+class CFrameActionsPage : public TStackedPage {
+public:
+    explicit CFrameActionsPage(FrameEventsContext& context, ui::CWnd* parent = nullptr);
+    void FillActionList();
+    // Adds the action (the page takes it) at the end of the key frame's list.
+    void AddNewAction(CAction* action);
+    bool Changed() const { return m_bChanged; }
+    int GetSelection() const { return m_nSelection; }
+
+    void OnAddAction();
+    void OnDeleteAction();
+    void OnMoveActionUp();
+    void OnMoveActionDown();
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    // Escape in the page closes the dialog around it.
+    void OnCancel() override;
+
+private:
+    int ActionCount() const;
+    void AfterChange(bool refreshScore);
+    void UpdateButtons();
+
+    FrameEventsContext& m_Context;
+    int m_nSelection = -1;
+    bool m_bChanged = false;
+};
+
+class CFrameEvents : public TStackedDialog {
+public:
+    explicit CFrameEvents(FrameEventsContext context, ui::CWnd* parent = nullptr);
+    bool Changed() const { return m_bChanged; }
+    CFrameActionsPage* GetActionsPage() const { return m_pActionsPage; }
+
+protected:
+    bool OnInitDialog() override;
+    TStackedPage* CreatePage(platform::UINT pageId) override;
+    void OnPageChanged(platform::UINT, bool) override {}
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnCancel() override;
+
+private:
+    FrameEventsContext m_Context;
+    CFrameActionsPage* m_pActionsPage = nullptr;
+    bool m_bChanged = false;
+};

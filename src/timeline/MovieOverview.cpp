@@ -1,0 +1,112 @@
+#include "timeline/MovieOverview.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "document/ZevDoc.h"
+#include "model/action/Action.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/sound/SwfSound.h"
+
+namespace {
+
+int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, int parent, int keyFrame)
+{
+    OverviewRow row{kind, std::move(label), parent, keyFrame};
+    rows.push_back(std::move(row));
+    return static_cast<int>(rows.size()) - 1;
+}
+
+void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, int number, int parent)
+{
+    CVKeyFrame* key = movie.m_KeyFrames.GetAt(index);
+    if (!key)
+        return;
+    std::string own;
+    key->GetName(own);
+    const int frameRow = Add(rows, OverviewKind::KeyFrame, own.empty() ? "Key frame " + std::to_string(number + 1) : own,
+                             parent, index);
+    rows[static_cast<std::size_t>(frameRow)].namedKeyFrame = !own.empty();
+    if (key->IsGroup())
+        return;
+    if (key->GetActionCount() > 0) {
+        const int group = Add(rows, OverviewKind::ActionsGroup, "Actions", frameRow, index);
+        for (int i = 0; i < key->GetActionCount(); ++i)
+            if (const CAction* action = key->GetActionAt(i)) {
+                std::string text;
+                action->GetListText(text);
+                Add(rows, OverviewKind::Action, text, group, index);
+            }
+    }
+    if (key->GetSoundCount() > 0) {
+        const int group = Add(rows, OverviewKind::SoundsGroup, "Sounds", frameRow, index);
+        if (const CSwfSound* sound = key->GetSoundAt(0))
+            Add(rows, OverviewKind::Sound, sound->GetFileNameOnly(), group, index);
+    }
+    const auto records = key->CurrentShapes();
+    if (std::any_of(records.begin(), records.end(), [](const ShapeByFrame* r) { return r != nullptr; })) {
+        const int group = Add(rows, OverviewKind::ObjectsGroup, "Objects", frameRow, index);
+        for (auto it = records.rbegin(); it != records.rend(); ++it)
+            if (ShapeByFrame* record = *it; record && record->GetShape()) {
+                const int row = Add(rows, OverviewKind::Object, record->GetShape()->Name(), group, index);
+                rows[static_cast<std::size_t>(row)].record = record;
+            }
+    }
+}
+
+std::string Lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title)
+{
+    std::vector<OverviewRow> rows;
+    const int root = Add(rows, OverviewKind::Document, title, -1, -1);
+    const int movieRow = Add(rows, OverviewKind::Movie, "Main movie", root, -1);
+    CZevMovie& movie = doc.CurrentMovie();
+    const int keyFrames = movie.GetKeyFrameCount();
+    if (!doc.UsesSceneFrames() || doc.GetSceneCount() == 0) {
+        for (int i = 0; i < keyFrames; ++i)
+            AddKeyFrame(rows, movie, i, i, movieRow);
+        return rows;
+    }
+    for (int s = 0; s < doc.GetSceneCount(); ++s) {
+        const CScene* scene = doc.GetScene(s);
+        std::string name;
+        if (scene)
+            scene->GetName(name);
+        const int start = std::clamp(doc.GetSceneStartFrame(s), 0, keyFrames);
+        // The last scene runs to the movie's end, as the current scene's range does.
+        const int end = s + 1 == doc.GetSceneCount() ? keyFrames : std::clamp(doc.GetSceneEndFrame(s), start, keyFrames);
+        const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start);
+        for (int i = start; i < end; ++i)
+            AddKeyFrame(rows, movie, i, i - start, sceneRow);
+    }
+    return rows;
+}
+
+int FindOverviewMatch(const std::vector<OverviewRow>& rows, const std::string& text, bool objectNames,
+                      bool keyFrameLabels, int occurrence)
+{
+    if (text.empty() || occurrence < 1)
+        return -1;
+    const std::string wanted = Lower(text);
+    int seen = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const OverviewRow& row = rows[i];
+        const bool searched = (objectNames && row.kind == OverviewKind::Object) ||
+                              (keyFrameLabels && row.kind == OverviewKind::KeyFrame && row.namedKeyFrame);
+        if (searched && Lower(row.label).find(wanted) != std::string::npos && ++seen == occurrence)
+            return static_cast<int>(i);
+    }
+    return -1;
+}

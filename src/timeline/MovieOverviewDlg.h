@@ -1,0 +1,71 @@
+// The "Movie Overview" window: the document as one tree (see
+// MovieOverview.h). Selecting a key frame's row goes to it; selecting an
+// object's row goes to its key frame and selects the object on the stage.
+// The find button searches object names and key frame labels.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+#include "timeline/MovieOverview.h"
+#include "timeline/ScoreDlg.h"
+#include "ui/Wnd.h"
+
+// "Find": the text, the search space and which match to show.
+class CAllObjectsFindDlg : public ui::CDialog {
+public:
+    CAllObjectsFindDlg(std::string text, int objectNames, int keyFrameLabels, int scriptVariables, int occurrence,
+                       ui::CWnd* parent = nullptr);
+
+    std::string m_strText;
+    int m_bObjectNames, m_bKeyFrameLabels, m_bScriptVariables;
+    int m_nOccurrence;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+};
+
+class CAllObjectsDlg : public ui::CWnd {
+public:
+    static constexpr int kFindButtonId = 30117;
+    static constexpr int kTreeId = 1595;
+
+    explicit CAllObjectsDlg(CScoreHost& host) : m_Host(host) {}
+    ~CAllObjectsDlg() override;
+
+    bool Create(ui::CWnd* owner, const std::string& title);
+    // Rebuilds the tree from the document.
+    void Refresh(const std::string& title);
+    // Between messages: rebuilds when the document changed.
+    void OnFrameIdle(const std::string& title);
+    // The Find button: asks for the text, then selects the match.
+    void OnFind();
+    // Selects the row of the `occurrence`-th match; false when there is none.
+    bool Find(const std::string& text, int occurrence);
+    const std::vector<OverviewRow>& Rows() const { return m_Rows; }
+    platform::HWND GetTree() const { return m_hTree; }
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+protected:
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool OnNotify(platform::WPARAM wParam, platform::LPARAM lParam, platform::LRESULT* result) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    void Layout();
+    void OnSelectRow(int row);
+
+    CScoreHost& m_Host;
+    platform::HWND m_hTree = nullptr;
+    platform::HWND m_hFind = nullptr;
+    std::vector<OverviewRow> m_Rows;
+    std::vector<platform::HTREEITEM> m_Items;
+    bool m_bFilling = false;
+    // The find state.
+    std::string m_strFindText;
+    int m_bObjectNames = 1, m_bKeyFrameLabels = 1, m_bScriptVariables = 0;
+    int m_nOccurrence = 0;
+};

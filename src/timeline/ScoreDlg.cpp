@@ -1,0 +1,389 @@
+#include "timeline/ScoreDlg.h"
+
+#include <algorithm>
+
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/ui/Window.h"
+#include "ui/Dc.h"
+
+using namespace platform;
+
+namespace {
+
+struct Tab {
+    int page;
+    const char* caption;
+};
+constexpr Tab kTabs[] = {{CScoreDlg::kSelectionPage, "Score/Timeline"},
+                         {CScoreDlg::kEffectsPage, "Effects"},
+                         {CScoreDlg::kActionsSoundsPage, "Actions and Sounds"},
+                         {CScoreDlg::kStoryBoardPage, "Story Board"}};
+constexpr int kTabWidth = 120;
+constexpr int kRowHeight = ScoreGeometry::kRowHeight;
+constexpr int kGroupIndent = 13;
+
+constexpr COLORREF kCurrentColumn = ui::RGB(255, 224, 193);
+constexpr COLORREF kSelectedMarker = ui::RGB(90, 172, 255);
+constexpr COLORREF kGrid = ui::RGB(224, 224, 224);
+constexpr COLORREF kMarkerPen = ui::RGB(102, 102, 102);
+constexpr COLORREF kSeparator = ui::RGB(48, 55, 48);
+constexpr COLORREF kMidGrey = ui::RGB(128, 128, 128);
+
+const char* CaptionOf(int page)
+{
+    for (const Tab& t : kTabs)
+        if (t.page == page)
+            return t.caption;
+    return kTabs[0].caption;
+}
+
+// The marker's clickable rectangle: the drawn one grown by 1 across and 2 down.
+bool OnMarker(int x, int y, int centre, int top)
+{
+    return x >= centre - 3 && x < centre + 4 && y >= top + 5 && y < top + 14;
+}
+
+}  // namespace
+
+CScoreDlg::~CScoreDlg()
+{
+    if (m_hWnd && IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
+bool CScoreDlg::Create(ui::CWnd* owner)
+{
+    if (!IsWindowClassRegistered("PellwickScore"))
+        RegisterWindowClass("PellwickScore", platform::DefWindowProc);
+    const RECT work = GetWorkArea();
+    const int width = std::min<int>(640, work.right - work.left);
+    const int height = 240;
+    const RECT r{work.left + 40, std::max<int>(work.top, work.bottom - height - 40), work.left + 40 + width,
+                 std::max<int>(work.top, work.bottom - height - 40) + height};
+    if (!CreateEx(0, "PellwickScore", CaptionOf(m_nCurrentPage), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, r,
+                  owner, 0))
+        return false;
+    RefreshAll();
+    platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    return true;
+}
+
+int CScoreDlg::SceneStart() const
+{
+    const CZevDoc* doc = m_Host.GetScoreDocument();
+    return doc ? doc->GetCurSceneStartFrame() : 0;
+}
+
+int CScoreDlg::SceneEnd() const
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    return doc ? doc->GetCurSceneEndFrame() : 0;
+}
+
+int CScoreDlg::CurrentSceneFrame() const { return m_Host.GetScoreFrameState().m_CurrentFrame - SceneStart(); }
+
+void CScoreDlg::RefreshAll()
+{
+    const CZevDoc* doc = m_Host.GetScoreDocument();
+    m_Rows = doc ? BuildSelectionRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
+    m_Signature = Signature();
+    m_nTopRow = std::clamp(m_nTopRow, 0, std::max(0, static_cast<int>(m_Rows.size()) - 1));
+    if (m_hWnd)
+        Invalidate(false);
+}
+
+void CScoreDlg::RefreshSelectionMarks()
+{
+    if (const CZevDoc* doc = m_Host.GetScoreDocument())
+        ::RefreshSelectionMarks(m_Rows, doc->CurrentMovie(), SceneStart());
+    if (m_hWnd)
+        Invalidate(false);
+}
+
+std::string CScoreDlg::Signature() const
+{
+    // What the rows show: the frame, the scene's frames and every object's
+    // record and selection in them. Cheap next to a repaint.
+    const CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc)
+        return {};
+    const CZevMovie& movie = doc->CurrentMovie();
+    std::string s = std::to_string(reinterpret_cast<std::uintptr_t>(&movie)) + ":" +
+                    std::to_string(m_Host.GetScoreFrameState().m_CurrentFrame) + ":" +
+                    std::to_string(SceneStart()) + "-" + std::to_string(SceneEnd()) + ":" +
+                    std::to_string(movie.GetShapeParentCount()) + ":";
+    for (int f = SceneStart(); f < SceneEnd(); ++f) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(f);
+        if (!frame || frame->IsGroup()) {
+            s += '|';
+            continue;
+        }
+        for (const ShapeByFrame* record : frame->CurrentShapes())
+            if (record) {
+                s += std::to_string(reinterpret_cast<std::uintptr_t>(record->GetShape()) % 100003);
+                s += record->IsSelected() ? '*' : ',';
+            }
+        s += '|';
+    }
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (const CShapeParent* shape = movie.GetShapeParent(i))
+            s += shape->Name() + (shape->m_SelectedInAllFrames ? "*" : "") + "/";
+    return s;
+}
+
+void CScoreDlg::OnFrameIdle()
+{
+    if (!m_hWnd || !platform::IsWindowVisible(m_hWnd))
+        return;
+    if (Signature() != m_Signature)
+        RefreshAll();
+}
+
+void CScoreDlg::SetPage(int pageId)
+{
+    m_nCurrentPage = pageId;
+    if (m_hWnd) {
+        SetWindowText(CaptionOf(pageId));
+        Invalidate(false);
+    }
+}
+
+int CScoreDlg::VisibleRows() const
+{
+    RECT r;
+    GetClientRect(&r);
+    return std::max(1, (r.bottom - kListTop) / kRowHeight);
+}
+
+void CScoreDlg::ScrollFrames(int delta)
+{
+    const int frames = std::max(1, SceneEnd() - SceneStart());
+    const int first = std::clamp(m_nFirstVisible + delta, 0, frames - 1);
+    if (first != m_nFirstVisible) {
+        m_nFirstVisible = first;
+        Invalidate(false);
+    }
+}
+
+// ---- drawing
+
+void CScoreDlg::DrawTabs(ui::CDC& dc, int width) const
+{
+    dc.FillSolidRect(0, 0, width, kTabHeight, ui::GetSysColor(ui::COLOR_BTNFACE));
+    int x = 2;
+    for (const Tab& t : kTabs) {
+        const bool active = t.page == m_nCurrentPage;
+        RECT tab{x, active ? 1 : 3, x + kTabWidth, kTabHeight};
+        dc.FillRect(tab, active ? ui::RGB(255, 255, 255) : ui::GetSysColor(ui::COLOR_BTNFACE));
+        dc.FrameRect(tab, kMidGrey);
+        dc.SetBkMode(ui::TRANSPARENT);
+        dc.SetTextColor(ui::RGB(0, 0, 0));
+        dc.DrawText(t.caption, &tab, ui::DT_CENTER | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+        x += kTabWidth + 2;
+    }
+    dc.FillSolidRect(0, kTabHeight - 1, width, 1, kMidGrey);
+}
+
+void CScoreDlg::DrawRuler(ui::CDC& dc, int width) const
+{
+    const int top = kTabHeight;
+    dc.FillSolidRect(0, top, width, kRulerHeight + 2, ui::GetSysColor(ui::COLOR_BTNFACE));
+    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const int frames = SceneEnd() - SceneStart();
+    const int current = CurrentSceneFrame();
+    dc.SetBkMode(ui::TRANSPARENT);
+    for (int f = m_nFirstVisible; f < frames; ++f) {
+        const int x = g.CentreX(f);
+        if (x + 4 > width)
+            break;
+        if (f == current)
+            dc.FillSolidRect(x - 3, top, 8, kRulerHeight, kCurrentColumn);
+        dc.FillSolidRect(x - 4, top + kRulerHeight - (f % 5 == 0 ? 6 : 3), 1, f % 5 == 0 ? 6 : 3, kMidGrey);
+        if (f % 5 == 0) {
+            RECT label{x - 3, top, x + 40, top + kRulerHeight - 4};
+            dc.DrawText(std::to_string(f + 1), &label, ui::DT_LEFT | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+        }
+    }
+}
+
+void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const
+{
+    const int bottom = top + kRowHeight;
+    dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
+    for (int x = 0; x < width; x += 2)
+        dc.SetPixel(x, bottom - 1, kSeparator);
+    // The name column, highlighted while the object is selected in the current frame.
+    const int current = CurrentSceneFrame();
+    const bool highlighted = row.GetPresence(current) == kScoreSelected;
+    RECT name{0, top, kNameColumnWidth - 1, bottom - 1};
+    dc.FillRect(name, highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHT) : ui::RGB(255, 255, 255));
+    int left = 3 + kGroupIndent * GroupDepth(row.GetShape());
+    if (row.IsGroup()) {
+        const bool expanded = m_Expanded.count(row.GetShape()) != 0;
+        dc.FrameRect(RECT{left + 1, top + 5, left + 10, top + 14}, kMidGrey);
+        dc.FillSolidRect(left + 3, top + 9, 5, 1, ui::RGB(0, 0, 0));
+        if (!expanded)
+            dc.FillSolidRect(left + 5, top + 7, 1, 5, ui::RGB(0, 0, 0));
+    }
+    left += kGroupIndent;
+    RECT text{left, top, kNameColumnWidth - 4, bottom - 1};
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(highlighted ? ui::GetSysColor(ui::COLOR_HIGHLIGHTTEXT) : ui::RGB(0, 0, 0));
+    dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
+    // The frame cells: the current frame's column, the grid, the markers.
+    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    for (int f = m_nFirstVisible; f < row.FrameCount(); ++f) {
+        const int x = g.CentreX(f);
+        if (x + 4 > width)
+            break;
+        if (f == current)
+            dc.FillSolidRect(x - 3, top, 7, kRowHeight - 1, kCurrentColumn);
+        else if (f != current + 1)
+            dc.FillSolidRect(x - 4, top, 1, kRowHeight - 1, kGrid);
+        const std::uint8_t state = row.GetPresence(f);
+        if (state == kScoreAbsent)
+            continue;
+        // A small circle: the 5 by 5 square without its corners.
+        for (int dy = 0; dy < 5; ++dy)
+            for (int dx = 0; dx < 5; ++dx) {
+                const bool edgeX = dx == 0 || dx == 4, edgeY = dy == 0 || dy == 4;
+                if (edgeX && edgeY)
+                    continue;
+                if (edgeX || edgeY)
+                    dc.SetPixel(x - 2 + dx, top + 7 + dy, kMarkerPen);
+                else if (state == kScoreSelected)
+                    dc.SetPixel(x - 2 + dx, top + 7 + dy, kSelectedMarker);
+            }
+    }
+}
+
+bool CScoreDlg::OnPaint(ui::CDC* dc)
+{
+    RECT client;
+    GetClientRect(&client);
+    dc->FillRect(client, ui::GetSysColor(ui::COLOR_BTNFACE));
+    DrawTabs(*dc, client.right);
+    DrawRuler(*dc, client.right);
+    if (m_nCurrentPage != kSelectionPage)
+        return true;
+    int top = kListTop;
+    for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_Rows.size() && top < client.bottom; ++i) {
+        DrawSelectionRow(*dc, *m_Rows[i], top, client.right);
+        top += kRowHeight;
+    }
+    return true;
+}
+
+// ---- mouse and keys
+
+void CScoreDlg::SelectInFrame(const CScoreItem& row, int frame, bool add)
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || !row.GetShape())
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    const int index = SceneStart() + frame;
+    CVKeyFrame* key = index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+    ShapeByFrame* record = key && !key->IsGroup() ? key->FindShapeByDefinition(row.GetShape()) : nullptr;
+    if (!record)
+        return;
+    SelectObjectInKeyFrame(movie, m_Host.GetScoreFrameState(), index, record, add);
+    m_Host.ScoreGoToFrame(index);
+    RefreshSelectionMarks();
+    m_Signature = Signature();
+    m_Host.ScoreSelectionChanged();
+}
+
+void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
+{
+    if (point.y < kTabHeight) {
+        const int tab = (point.x - 2) / (kTabWidth + 2);
+        if (point.x >= 2 && tab >= 0 && tab < static_cast<int>(std::size(kTabs)))
+            SetPage(kTabs[tab].page);
+        return;
+    }
+    if (m_nCurrentPage != kSelectionPage || point.y < kListTop)
+        return;
+    // Rows older than the document: the click only brings them up to date.
+    if (Signature() != m_Signature) {
+        RefreshAll();
+        return;
+    }
+    const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
+    if (index < 0 || index >= static_cast<int>(m_Rows.size()))
+        return;
+    const CScoreItem& row = *m_Rows[static_cast<std::size_t>(index)];
+    const int top = kListTop + (index - m_nTopRow) * kRowHeight;
+    const bool add = (flags & MK_SHIFT) != 0;
+    if (point.x >= kNameColumnWidth) {
+        const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+        const int frame = g.FrameAt(point.x);
+        if (frame >= 0 && row.GetPresence(frame) != kScoreAbsent && OnMarker(point.x, point.y, g.CentreX(frame), top))
+            SelectInFrame(row, frame, add);
+        return;
+    }
+    const int box = 3 + kGroupIndent * GroupDepth(row.GetShape());
+    if (row.IsGroup() && point.x >= box + 1 && point.x < box + 10 && point.y >= top + 5 && point.y < top + 14) {
+        if (!m_Expanded.erase(row.GetShape())) {
+            m_Expanded.insert(row.GetShape());
+        } else {
+            // Collapsing a group collapses every group inside it.
+            for (auto it = m_Expanded.begin(); it != m_Expanded.end();) {
+                bool inside = false;
+                for (const CShapeParent* g = (*it)->m_GroupDefinition; g && !inside; g = g->m_GroupDefinition)
+                    inside = g == row.GetShape();
+                it = inside ? m_Expanded.erase(it) : std::next(it);
+            }
+        }
+        RefreshAll();
+        return;
+    }
+    // The name: the first frame of the scene that holds the object.
+    for (int f = 0; f < row.FrameCount(); ++f)
+        if (row.GetPresence(f) != kScoreAbsent) {
+            SelectInFrame(row, f, add);
+            return;
+        }
+}
+
+bool CScoreDlg::PreTranslateMessage(MSG* msg)
+{
+    return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
+}
+
+LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        m_Host.ScoreClosed();
+        return 0;
+    case WM_MOUSEWHEEL: {
+        const int delta = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(wParam)));
+        if (wParam & MK_SHIFT) {
+            ScrollFrames(delta > 0 ? -5 : 5);
+        } else {
+            const int rows = static_cast<int>(m_Rows.size());
+            m_nTopRow = std::clamp(m_nTopRow + (delta > 0 ? -1 : 1), 0, std::max(0, rows - VisibleRows()));
+            Invalidate(false);
+        }
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == VK_LEFT || wParam == VK_RIGHT) {
+            ScrollFrames(wParam == VK_LEFT ? -1 : 1);
+            return 0;
+        }
+        break;
+    case WM_SIZE:
+        Invalidate(false);
+        break;
+    default:
+        break;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,92 @@
+// The score window "Score/Timeline": a modeless window of the main frame
+// with four page tabs. The selection page lists one row per object of the
+// current scene with a marker in every frame that holds it; clicking a
+// marker selects the object there and makes that frame current, clicking a
+// name does so in the first frame that holds the object, and the box of a
+// group row expands or collapses it.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/ui/WinTypes.h"
+#include "timeline/ScoreRows.h"
+#include "ui/Wnd.h"
+
+class CMainFrameState;
+class CZevDoc;
+
+// What the score and the movie overview need of the main window.
+class CScoreHost {
+public:
+    virtual ~CScoreHost() = default;
+    virtual CZevDoc* GetScoreDocument() = 0;
+    virtual CMainFrameState& GetScoreFrameState() = 0;
+    // Makes key frame `index` of the current movie current on the stage.
+    virtual void ScoreGoToFrame(int index) = 0;
+    // The selection changed: the stage redraws.
+    virtual void ScoreSelectionChanged() = 0;
+    // The user closed the score window, the overview window.
+    virtual void ScoreClosed() = 0;
+    virtual void OverviewClosed() {}
+    // The main menu's shortcuts while the score has the keyboard.
+    virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
+};
+
+class CScoreDlg : public ui::CWnd {
+public:
+    // Page ids, also the order of the tabs.
+    enum : int { kSelectionPage = 4375, kEffectsPage = 4374, kActionsSoundsPage = 4443, kStoryBoardPage = 4445 };
+    static constexpr int kTabHeight = 22;
+    static constexpr int kRulerHeight = 14;
+    static constexpr int kListTop = kTabHeight + kRulerHeight + 2;
+    static constexpr int kNameColumnWidth = 150;
+    static constexpr int kFrameAreaLeft = kNameColumnWidth + 3;
+
+    explicit CScoreDlg(CScoreHost& host) : m_Host(host) {}
+    ~CScoreDlg() override;
+
+    // Makes the window owned by `owner`, shown.
+    bool Create(ui::CWnd* owner);
+
+    // Rebuilds every row from the document and repaints.
+    void RefreshAll();
+    // Re-reads the selection states of the rows.
+    void RefreshSelectionMarks();
+    // Between messages: rebuilds when the document, the frame or the
+    // selection changed since the rows were built.
+    void OnFrameIdle();
+
+    int GetCurrentPage() const { return m_nCurrentPage; }
+    void SetPage(int pageId);
+    const ScoreRows& Rows() const { return m_Rows; }
+    int GetFirstVisibleFrame() const { return m_nFirstVisible; }
+    // The frame within the scene the score shows as current.
+    int CurrentSceneFrame() const;
+    bool PreTranslateMessage(platform::MSG* msg) override;
+
+protected:
+    bool OnPaint(ui::CDC* dc) override;
+    void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    int SceneStart() const;
+    int SceneEnd() const;
+    std::string Signature() const;
+    void DrawTabs(ui::CDC& dc, int width) const;
+    void DrawRuler(ui::CDC& dc, int width) const;
+    void DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
+    int VisibleRows() const;
+    // Selects the row's object in `frame` (within the scene) and goes there.
+    void SelectInFrame(const CScoreItem& row, int frame, bool add);
+    void ScrollFrames(int delta);
+
+    CScoreHost& m_Host;
+    ScoreRows m_Rows;
+    std::set<const CShapeParent*> m_Expanded;
+    std::string m_Signature;
+    int m_nCurrentPage = kSelectionPage;
+    int m_nFirstVisible = 0;
+    int m_nTopRow = 0;
+};

@@ -1,0 +1,310 @@
+#!/usr/bin/env python3
+"""The score window on a real X server, used as a user uses it.
+
+Opens SCORE.zev (three objects over four key frames without in-between
+frames, placed as FRAMES below says) in `pellwick`, shows the score with Shift+F3 and reads the window
+back: one row per object, top-most first, with a marker in every key frame
+that holds the object, as the table below says. A click on a marker makes
+that key frame current: the stage then equals `pellwick render` of it.
+F8 on key frame 2, the add button and "Stop Movie" give that frame a stop
+action; Ctrl+S saves it, and the movie `pellwick export` writes stays on
+key frame 2 in the Ruffle player (tests/clients/ruffle-run.mjs).
+Alt+F3 opens the movie overview; its find button finds S2 by name: the
+stage goes to S2's first key frame, and Find Next to its second.
+
+Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+PELLWICK, XVFB_DIR, WORK, SCORE, RUFFLE_RUN = sys.argv[1:6]
+display_file = os.path.join(XVFB_DIR, "display")
+if not os.path.exists(display_file):
+    print("skipped: no X server for the window tests (Debian package xvfb)")
+    sys.exit(77)
+for tool, package in (("xdotool", "xdotool"), ("import", "imagemagick"), ("convert", "imagemagick")):
+    if not shutil.which(tool):
+        print(f"skipped: {tool} is missing (Debian package {package})")
+        sys.exit(77)
+shutil.rmtree(WORK, ignore_errors=True)
+os.makedirs(WORK)
+CONFIG = os.path.join(WORK, "config")
+os.makedirs(os.path.join(CONFIG, "pellwick"))
+with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
+    f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
+            '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
+ENV = dict(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=CONFIG,
+           XDG_DATA_HOME=os.path.join(WORK, "data"))
+failures = []
+
+# Which objects (definition indices; level = index) each key frame of SCORE.zev holds.
+FRAMES = [[0, 1, 2], [0, 2], [1], [0, 1]]
+MARKER_PEN = (102, 102, 102)
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20, capture_output=True,
+                          text=True).stdout
+
+
+def find_window(title, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    return None
+
+
+def settle(seconds=0.5):
+    time.sleep(seconds)
+
+
+def read_ppm(path):
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def screenshot(window, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
+    return path
+
+
+def render(document, frame, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "-o", path], env=ENV, check=True,
+                   timeout=60, capture_output=True)
+    return path
+
+
+def stage_matches(shot, expected):
+    sw, sh, sp = read_ppm(shot)
+    ew, eh, ep = read_ppm(expected)
+    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
+    for y in range(0, sh - eh + 1):
+        line = sp[y * sw * 3:(y + 1) * sw * 3]
+        x = line.find(rows[0])
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                if px + ew <= sw and all(
+                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
+                    return True
+            x = line.find(rows[0], x + 1)
+    return False
+
+
+def stage_shows(window, expected, name, timeout=10):
+    deadline = time.time() + timeout
+    while True:
+        if stage_matches(screenshot(window, name), expected):
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.3)
+
+
+def markers(shot):
+    """The score's markers: (top, left) of each 5 by 5 ring drawn in the marker pen."""
+    w, h, p = read_ppm(shot)
+    pen = bytes(MARKER_PEN)
+    found = []
+    for y in range(h - 4):
+        row = p[y * w * 3:(y + 1) * w * 3]
+        x = row.find(pen)
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                # The top edge of a ring: three pen pixels with no pen pixel above the first.
+                above = p[((y - 1) * w + px) * 3:((y - 1) * w + px) * 3 + 3] if y else b""
+                left = p[(y * w + px - 1) * 3:(y * w + px) * 3]
+                if (row[x:x + 9] == pen * 3 and above != pen and left != pen and
+                        p[((y + 1) * w + px - 1) * 3:((y + 1) * w + px) * 3] == pen):
+                    found.append((y, px - 1))
+            x = row.find(pen, x + 1)
+    return found
+
+
+def grid(found):
+    """Markers as rows of frame indices, top row first, frames counted from the left-most marker."""
+    if not found:
+        return [], {}, 0
+    tops = sorted({y for y, _ in found})
+    left = min(x for _, x in found)
+    rows = [sorted((x - left) // 8 for y, x in found if y == top) for top in tops]
+    return rows, {(i, (x - left) // 8): (y, x) for i, top in enumerate(tops) for y, x in found if y == top}, left
+
+
+class Program:
+    def __init__(self, *args):
+        self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+
+    def end(self, timeout=60):
+        try:
+            out, err = self.process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            out, err = self.process.communicate()
+            return None, err
+        return self.process.returncode, err
+
+
+document = os.path.join(WORK, "score.zev")
+shutil.copy(SCORE, document)
+program = Program(document)
+window = find_window("score.zev - Pellwick", timeout=30)
+if not check(window is not None, "pellwick score.zev shows its window"):
+    program.process.kill()
+    print(program.end()[1])
+    sys.exit(1)
+settle()
+check(stage_shows(window, render(document, 1, "render1"), "frame1"), "the stage shows key frame 1")
+
+# 1. Shift+F3: one row per object, top-most (highest level) first, with a
+# marker in every key frame that holds it.
+xdotool("key", "shift+F3")
+score = find_window("Score/Timeline", timeout=15)
+if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
+    settle()
+    # The native window may be made again as it first shows: look once more.
+    score = find_window("Score/Timeline", timeout=5)
+    rows, where, _ = grid(markers(screenshot(score, "score")))
+    expected = [[f for f, held in enumerate(FRAMES) if obj in held] for obj in reversed(range(3))]
+    check(rows == expected, f"the markers are the objects' key frames, top-most first ({rows} == {expected})")
+
+    # 2. A click on the bottom row's (S1) marker in key frame 4.
+    if (2, 3) in where:
+        y, x = where[(2, 3)]
+        xdotool("mousemove", "--window", score, str(x + 2), str(y + 2), "click", "1")
+        settle()
+        check(stage_shows(window, render(document, 4, "render4"), "after-click", timeout=5) or
+              stage_shows(window, render(document, 4, "render4"), "after-click"),
+              "a click on a marker makes that key frame current on the stage")
+        rows_after, _, _ = grid(markers(screenshot(score, "score-after")))
+        check(rows_after == expected, "the rows stay after the click")
+    # A click on a name: the first key frame holding the object (S2, the middle row: key frame 1).
+    if (1, 0) in where:
+        y, _ = where[(1, 0)]
+        xdotool("mousemove", "--window", score, "60", str(y + 2), "click", "1")
+        settle()
+        check(stage_shows(window, os.path.join(WORK, "render1.png"), "after-name-click"),
+              "a click on a name goes to the first key frame that holds the object")
+
+# 3. F8 on key frame 2: add "Stop Movie", close, save.
+def pixels(path, points):
+    return [subprocess.run(["convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:"], capture_output=True,
+                           text=True, check=True).stdout for x, y in points]
+
+
+# The name click left key frame 1 current; the score passes the main
+# window's shortcuts on.
+xdotool("key", "Next")
+settle()
+xdotool("key", "F8")
+events = find_window("Frame Actions and Sound", timeout=15)
+if check(events is not None, "F8 opens Frame Actions and Sound"):
+    settle()
+    events = find_window("Frame Actions and Sound", timeout=5)  # as for the score
+    # The add button, then "Stop Movie" of its menu (the interface style's
+    # menu: Go To URL, Go To Key Frame, -, Play Movie, Stop Movie, ...).
+    xdotool("mousemove", "--window", events, "138", "42", "click", "1")
+    settle(1.0)
+    xdotool("mousemove", "--window", events, "182", "146", "click", "1")
+    settle(1.0)
+    # The page's player warns of a stop this early in the movie.
+    warning = find_window("Pellwick", timeout=5)
+    if check(warning is not None, "a stop this near the start is warned of"):
+        xdotool("key", "Return")
+        settle()
+    # Back in the dialog (a click on its empty list), Escape closes it.
+    xdotool("mousemove", "--window", events, "300", "150", "click", "1")
+    settle()
+    xdotool("key", "Escape")
+    settle()
+    check(find_window("Frame Actions and Sound", timeout=1) is None, "Escape closes the dialog")
+    before = open(document, "rb").read()
+    xdotool("key", "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and open(document, "rb").read() == before:
+        time.sleep(0.1)
+    settle()
+    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    frames = saved.split("$kf$\n")[1:]
+    check(len(frames) == 4 and "$stm$" in frames[1] and all("$stm$" not in f for f in frames[:1] + frames[2:]),
+          "the saved document holds a stop action on key frame 2 only")
+    node = shutil.which("node")
+    if not node or not os.path.isdir(os.path.join(os.path.dirname(RUFFLE_RUN), "node_modules")):
+        print("skipped: the Ruffle check needs node and tests/clients/node_modules")
+    else:
+        movie = os.path.join(WORK, "score.swf")
+        subprocess.run([PELLWICK, "export", document, "--swf", "-o", movie], env=ENV, check=True, timeout=60,
+                       capture_output=True)
+        shot = os.path.join(WORK, "ruffle.png")
+        run = subprocess.run([node, RUFFLE_RUN, "--swf", movie, "--frames", "30", "--screenshot", shot], env=ENV,
+                             capture_output=True, text=True, timeout=180)
+        if check(run.returncode == 0 and os.path.exists(shot), f"Ruffle plays the export {run.stderr[-300:]}"):
+            # Inside the rectangle, the circle (key frames 1, 3 and 4 only) and the triangle.
+            points = [(80, 60), (200, 120), (150, 160)]
+            expected = pixels(render(document, 2, "render2"), points)
+            got = pixels(shot, points)
+            check(got == expected, f"30 frames on, Ruffle still shows key frame 2 ({got} == {expected})")
+
+# 4. The movie overview finds an object by name and goes to its key frame.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the work area: the main window's keys
+settle()
+xdotool("key", "alt+F3")
+overview = find_window("Movie Overview", timeout=15)
+if check(overview is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    overview = find_window("Movie Overview", timeout=5)
+    width = int(xdotool("getwindowgeometry", "--shell", overview).split("WIDTH=")[1].split()[0])
+    for occurrence, (button, frame) in enumerate([("Return", 1), ("alt+n", 3)], start=1):
+        xdotool("mousemove", "--window", overview, str(width - 32), "42", "click", "1")
+        found = find_window("Find", timeout=10)
+        if not check(found is not None, "the find button opens Find"):
+            break
+        settle()
+        if occurrence == 1:
+            xdotool("type", "--delay", "20", "S2")
+            xdotool("key", "Return")
+        else:
+            # Find Next: the button after Find in the dialog's tab order.
+            xdotool("key", "Tab", "Tab", "Tab", "Tab", "Tab", "space")
+        settle()
+        check(stage_shows(window, render(document, frame, f"render-find{occurrence}"), f"find{occurrence}"),
+              f"match {occurrence} of S2 makes key frame {frame} current")
+
+xdotool("key", "--window", window, "alt+F4")
+question = find_window("Pellwick", timeout=5)
+if question:
+    xdotool("key", "n")
+code, err = program.end()
+check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
+
+if failures:
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
