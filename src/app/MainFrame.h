@@ -18,6 +18,10 @@ class CZevDoc;
 class CZevMovie;
 class CZevView;
 class CMultimediaTimer;
+class CMainFrameToolLink;
+namespace tools {
+class CToolRegistry;
+}
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -153,6 +157,8 @@ public:
     bool OnIdle(long count);
     // The update query of a command: enabled and checked as the menu shows it.
     ui::CCmdUI QueryCommand(platform::UINT id);
+    // The stage tools (MainFrameTools.cpp).
+    tools::CToolRegistry* GetTools() const { return m_pTools.get(); }
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -171,6 +177,7 @@ private:
     void OnClose();
     void AfterDocumentChanged();
     bool Usable() const;
+    void MapToolCommands();
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
@@ -191,4 +198,6 @@ private:
     int m_bAntiAlias = 1;
     std::string m_LastStatus;
     WindowPlacement m_Placement;
+    std::unique_ptr<CMainFrameToolLink> m_pToolLink;
+    std::unique_ptr<tools::CToolRegistry> m_pTools;
 };

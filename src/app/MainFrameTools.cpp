@@ -1,0 +1,75 @@
+#include "app/MainFrameTools.h"
+
+#include <cmath>
+
+#include "app/MainFrame.h"
+#include "app/ZevView.h"
+#include "document/ZevDoc.h"
+#include "editing/tools/ToolCommands.h"
+#include "editing/tools/ToolRegistry.h"
+#include "platform/Messages.h"
+#include "ui/ScreenPrompts.h"
+
+CZevDoc* CMainFrameToolLink::GetToolDocument() { return m_Frame.GetZevDoc(); }
+
+CMainFrameState& CMainFrameToolLink::ToolState() { return m_Frame.State(); }
+
+IntPoint CMainFrameToolLink::GetStageOrigin() const
+{
+    const CZevView* view = m_Frame.GetZevView();
+    return view ? view->StageOrigin() : IntPoint{};
+}
+
+PixelRect CMainFrameToolLink::GetMovieFrameRect() const
+{
+    const CZevView* view = m_Frame.GetZevView();
+    const CZevDoc* doc = m_Frame.GetZevDoc();
+    if (!view || !doc)
+        return PixelRect{};
+    const platform::POINT p = view->MovieFrameTopLeft();
+    const float zoom = m_Frame.GetZoom();
+    return PixelRect{p.x, p.y, p.x + static_cast<int>(std::lround(static_cast<float>(doc->m_MovieWidth) * zoom)),
+                     p.y + static_cast<int>(std::lround(static_cast<float>(doc->m_MovieHeight) * zoom))};
+}
+
+bool CMainFrameToolLink::ShowsMainMovie() const { return m_Frame.IsCurrentMovieTopLevel(); }
+
+platform::HWND CMainFrameToolLink::GetStageWindow()
+{
+    CZevView* view = m_Frame.GetZevView();
+    return view ? view->m_hWnd : nullptr;
+}
+
+void CMainFrameToolLink::RedrawStage() { m_Frame.InvalidateStage(); }
+
+void CMainFrameToolLink::DocumentEdited()
+{
+    if (CZevDoc* doc = m_Frame.GetZevDoc())
+        doc->SetModifiedFlag(1);
+    m_Frame.UpdateTitle();
+}
+
+void CMainFrameToolLink::PostToolCommand(int id) { m_Frame.PostCommand(id); }
+
+void CMainFrameToolLink::RunToolCommand(int id) { m_Frame.RunCommand(id); }
+
+void CMainFrameToolLink::ShowToolMessage(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK); }
+
+bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text)
+{
+    text = ui::AskFilePath(m_Frame.m_hWnd, title, "");
+    return !text.empty();
+}
+
+void AddToolAccelerators(ui::CAcceleratorTable& table)
+{
+    table.Add(0, ' ', tools::kToolSelectObjects);
+}
+
+void CMainFrame::MapToolCommands()
+{
+    m_pToolLink = std::make_unique<CMainFrameToolLink>(*this);
+    m_pTools = std::make_unique<tools::CToolRegistry>(*m_pToolLink);
+    tools::MapToolCommands(*this, *m_pTools);
+    m_pTools->SelectDefaultTool();
+}

@@ -1,0 +1,31 @@
+// The main window as the stage tools see it: the link that answers their
+// questions from the frame, its view and the document.
+#pragma once
+
+#include "editing/tools/ToolFrame.h"
+#include "ui/Menu.h"
+
+class CMainFrame;
+
+class CMainFrameToolLink : public tools::CToolFrame {
+public:
+    explicit CMainFrameToolLink(CMainFrame& frame) : m_Frame(frame) {}
+    CZevDoc* GetToolDocument() override;
+    CMainFrameState& ToolState() override;
+    IntPoint GetStageOrigin() const override;
+    PixelRect GetMovieFrameRect() const override;
+    bool ShowsMainMovie() const override;
+    platform::HWND GetStageWindow() override;
+    void RedrawStage() override;
+    void DocumentEdited() override;
+    void PostToolCommand(int id) override;
+    void RunToolCommand(int id) override;
+    void ShowToolMessage(const std::string& text) override;
+    bool AskToolText(const std::string& title, std::string& text) override;
+
+private:
+    CMainFrame& m_Frame;
+};
+
+// The keys that choose tools: Space for Select/Move.
+void AddToolAccelerators(ui::CAcceleratorTable& table);
