@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/MainFrameTools.h"
+#include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
 #include "model/movie/StageFrame.h"

@@ -21,6 +21,7 @@ class CMultimediaTimer;
 class CMainFrameToolLink;
 namespace tools {
 class CToolRegistry;
+class CToolPalette;
 }
 
 // Command ids of the main window (the menu resources' values).
@@ -85,7 +86,7 @@ public:
     bool IsCurrentMovieTopLevel() const override;
     void RunCommand(int id) override;
     void PostCommand(int id) override;
-    void ShowToolPalette(int) override {}
+    void ShowToolPalette(int level) override;
     void UpdateScenesBar() override {}
     void DeleteMenuCommand(int id) override;
     void SetMenuText(int id, const std::string& text) override;
@@ -159,6 +160,7 @@ public:
     ui::CCmdUI QueryCommand(platform::UINT id);
     // The stage tools (MainFrameTools.cpp).
     tools::CToolRegistry* GetTools() const { return m_pTools.get(); }
+    tools::CToolPalette* GetToolPalette() const { return m_pToolPalette.get(); }
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -200,4 +202,5 @@ private:
     WindowPlacement m_Placement;
     std::unique_ptr<CMainFrameToolLink> m_pToolLink;
     std::unique_ptr<tools::CToolRegistry> m_pTools;
+    std::unique_ptr<tools::CToolPalette> m_pToolPalette;
 };

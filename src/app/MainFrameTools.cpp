@@ -6,6 +6,7 @@
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolCommands.h"
+#include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "platform/Messages.h"
 #include "ui/ScreenPrompts.h"
@@ -72,4 +73,22 @@ void CMainFrame::MapToolCommands()
     m_pTools = std::make_unique<tools::CToolRegistry>(*m_pToolLink);
     tools::MapToolCommands(*this, *m_pTools);
     m_pTools->SelectDefaultTool();
+}
+
+void CMainFrame::ShowToolPalette(int)
+{
+    if (!m_pTools || !m_hWnd)
+        return;
+    if (!m_pToolPalette) {
+        m_pToolPalette = std::make_unique<tools::CToolPalette>(*m_pTools);
+        platform::POINT p{8, 64};
+        ClientToScreen(&p);
+        if (!m_pToolPalette->Create(this, p)) {
+            m_pToolPalette.reset();
+            return;
+        }
+        tools::CToolPalette* palette = m_pToolPalette.get();
+        m_pTools->SetToolChangedHook([palette] { palette->Refresh(); });
+    }
+    m_pToolPalette->ShowWindow(platform::SW_SHOWNOACTIVATE);
 }

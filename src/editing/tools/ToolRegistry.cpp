@@ -94,6 +94,8 @@ bool CToolRegistry::SelectTool(int id)
     for (const auto& s : scopes)
         if (s[0] == id)
             m_Frame.ToolState().m_SelectionScope = s[1];
+    if (m_ToolChanged)
+        m_ToolChanged();
     m_Frame.RedrawStage();
     return true;
 }

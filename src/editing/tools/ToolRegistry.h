@@ -2,6 +2,7 @@
 // current tool, and the routing of stage events to it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     void EndCurrentOperation(bool dropToolState);
 
     CToolFrame& Frame() const { return m_Frame; }
+    // Called whenever the current tool changes (the palette's latched
+    // button follows).
+    void SetToolChangedHook(std::function<void()> hook) { m_ToolChanged = std::move(hook); }
     ToolSession& Session() { return m_Session; }
 
     // ---- CStageInput
@@ -80,6 +84,7 @@ private:
     CToolFrame& m_Frame;
     ToolSession m_Session;
     std::vector<std::unique_ptr<CDrawTool>> m_Tools;
+    std::function<void()> m_ToolChanged;
 };
 
 // Draws the feedback figure by inverting the pixels along its outline
