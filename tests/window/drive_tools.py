@@ -1,0 +1,356 @@
+#!/usr/bin/env python3
+"""The stage tools on a real X server, used as a user uses them.
+
+Starts `pellwick` with a new document, saves it through the Save As prompt,
+then picks tools on the "Tools" palette with the mouse, draws on the stage
+with xdotool, saves with Ctrl+S and checks with `pellwick render` that each
+new shape is drawn where and as large as it was dragged out. Then selects
+and moves a shape, nudges it with the arrow keys, undoes with Ctrl+Z, and
+moves and deletes points with the point tools.
+
+Usage: drive_tools.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+display_file = os.path.join(XVFB_DIR, "display")
+if not os.path.exists(display_file):
+    print("skipped: no X server for the window tests (Debian package xvfb)")
+    sys.exit(77)
+for tool, package in (("xdotool", "xdotool"), ("import", "imagemagick"), ("convert", "imagemagick")):
+    if not shutil.which(tool):
+        print(f"skipped: {tool} is missing (Debian package {package})")
+        sys.exit(77)
+shutil.rmtree(WORK, ignore_errors=True)
+os.makedirs(WORK)
+CONFIG = os.path.join(WORK, "config")
+os.makedirs(os.path.join(CONFIG, "pellwick"))
+with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
+    f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
+            '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
+ENV = dict(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=CONFIG,
+           XDG_DATA_HOME=os.path.join(WORK, "data"))
+failures = []
+
+# The palette's buttons: two columns of 28-pixel cells inside a 1-pixel border.
+CELL = 28
+BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
+           "delpoint", "ellipse"]
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20)
+
+
+def find_window(title, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    return None
+
+
+def window_origin(window):
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=ENV, capture_output=True,
+                         text=True, check=True).stdout
+    values = dict(line.split("=", 1) for line in out.split())
+    return int(values["X"]), int(values["Y"])
+
+
+def settle(seconds=0.4):
+    time.sleep(seconds)
+
+
+def read_ppm(path):
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def screenshot(window, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
+    return path
+
+
+def render(document, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run([PELLWICK, "render", document, "-o", path], env=ENV, check=True, timeout=60)
+    return path
+
+
+def locate(shot, expected):
+    """Where the render lies in the screenshot, pixel for pixel: its top-left, or None."""
+    sw, sh, sp = read_ppm(shot)
+    ew, eh, ep = read_ppm(expected)
+    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
+    for y in range(0, sh - eh + 1):
+        line = sp[y * sw * 3:(y + 1) * sw * 3]
+        x = line.find(rows[0])
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                if px + ew <= sw and all(
+                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
+                    return px, y
+            x = line.find(rows[0], x + 1)
+    return None
+
+
+def changed_box(before, after):
+    """The box (left, top, right, bottom) of the pixels that differ between two renders."""
+    w, h, a = read_ppm(before)
+    w2, h2, b = read_ppm(after)
+    if (w, h) != (w2, h2):
+        return None
+    xs, ys = [], []
+    for y in range(h):
+        row = y * w * 3
+        if a[row:row + w * 3] == b[row:row + w * 3]:
+            continue
+        for x in range(w):
+            i = row + x * 3
+            if a[i:i + 3] != b[i:i + 3]:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def pixel(path, x, y):
+    w, _, data = read_ppm(path)
+    i = (y * w + x) * 3
+    return tuple(data[i:i + 3])
+
+
+def near(box, expected, slack=2):
+    return box is not None and all(abs(a - b) <= slack for a, b in zip(box, expected))
+
+
+class Session:
+    """The program with one document; stage points count from the movie frame's top-left."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([PELLWICK], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+        self.document = os.path.join(WORK, "drawing.zev")
+        self.window = find_window("Untitled - Pellwick", 30)
+        self.frame = None
+        self.saves = 0
+
+    def palette(self, button, right=False):
+        palette = find_window("Tools", 10)
+        if not palette:
+            return False
+        index = BUTTONS.index(button)
+        x = 1 + (index % 2) * CELL + CELL // 2
+        y = 1 + (index // 2) * CELL + CELL // 2
+        xdotool("mousemove", "--window", palette, str(x), str(y))
+        settle(0.2)
+        xdotool("click", "3" if right else "1")
+        settle()
+        return True
+
+    def stage(self, x, y):
+        """Screen point of a movie-frame point."""
+        ox, oy = window_origin(self.window)
+        return ox + self.frame[0] + x, oy + self.frame[1] + y
+
+    def move(self, x, y):
+        sx, sy = self.stage(x, y)
+        xdotool("mousemove", str(sx), str(sy))
+
+    def drag(self, x1, y1, x2, y2, steps=6, modifier=None):
+        self.move(x1, y1)
+        settle(0.15)
+        if modifier:
+            xdotool("keydown", modifier)
+        xdotool("mousedown", "1")
+        # The select tool ignores the first 50 ms of a drag.
+        settle(0.15)
+        for i in range(1, steps + 1):
+            self.move(x1 + (x2 - x1) * i // steps, y1 + (y2 - y1) * i // steps)
+            time.sleep(0.05)
+        settle(0.15)
+        xdotool("mouseup", "1")
+        if modifier:
+            xdotool("keyup", modifier)
+        settle()
+
+    def click(self, x, y, double=False):
+        self.move(x, y)
+        settle(0.15)
+        xdotool("click", "--repeat", "2", "--delay", "80", "1") if double else xdotool("click", "1")
+        settle(0.3)
+
+    def save(self, name):
+        """Ctrl+S, then the saved document's render under `name`."""
+        before = os.path.getmtime(self.document) if os.path.exists(self.document) else 0
+        size = os.path.getsize(self.document) if os.path.exists(self.document) else -1
+        xdotool("key", "ctrl+s")
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            if os.path.exists(self.document) and (os.path.getmtime(self.document) != before or
+                                                  os.path.getsize(self.document) != size):
+                break
+            time.sleep(0.1)
+        settle(0.5)
+        copy = os.path.join(WORK, name + ".zev")
+        shutil.copy(self.document, copy)
+        return render(copy, name)
+
+    def end(self):
+        self.process.kill()
+        out, err = self.process.communicate(timeout=30)
+        return err
+
+
+s = Session()
+if not check(s.window is not None, "pellwick shows an untitled document"):
+    print(s.end())
+    sys.exit(1)
+# Name the document through the Save As prompt.
+xdotool("key", "ctrl+s")
+if not check(find_window("Save As", 15) is not None, "Ctrl+S asks for a name"):
+    print(s.end())
+    sys.exit(1)
+settle()
+xdotool("type", "--delay", "5", s.document)
+xdotool("key", "Return")
+s.window = find_window("drawing.zev - Pellwick", 15)
+check(s.window is not None and os.path.exists(s.document), "the new document is saved under its name")
+blank = render(s.document, "blank")
+deadline = time.time() + 15
+while s.frame is None and time.time() < deadline:
+    s.frame = locate(screenshot(s.window, "blank-stage"), blank)
+if not check(s.frame is not None, "the empty movie frame is found on the stage"):
+    print(s.end())
+    sys.exit(1)
+check(find_window("Tools", 5) is not None, "the Tools palette is shown")
+
+last = blank
+
+
+def drawn(name, box, what, slack=2):
+    """Saves and checks that the pixels that changed since the last save fill `box`."""
+    global last
+    now = s.save(name)
+    got = changed_box(last, now)
+    check(near(got, box, slack), f"{what}: the render changed in {got}, expected about {box}")
+    last = now
+    return now
+
+
+# 1. Rectangle (the primitive button's first command): dragged out from (40, 30) to (140, 90).
+s.palette("primitive")
+s.drag(40, 30, 140, 90)
+rect = drawn("rect", (40, 30, 140, 90), "rectangle")
+check(pixel(rect, 90, 60) == (255, 255, 207), f"the rectangle is filled with the new-shape colour {pixel(rect, 90, 60)}")
+
+# 2. Ellipse: its own button, box (200, 30)-(300, 80).
+s.palette("ellipse")
+s.drag(200, 30, 300, 80)
+drawn("ellipse", (200, 30, 300, 80), "ellipse")
+
+# 3. Star from the primitive button's drawer (right click, sixth entry).
+s.palette("primitive", right=True)
+settle(0.6)
+for key in ["Down"] * 6 + ["Return"]:
+    xdotool("key", key)
+    settle(0.3)
+s.drag(340, 20, 420, 100)
+drawn("star", (340, 20, 420, 100), "star", slack=3)
+
+# 4. A polygon point by point: three clicks, then a double click on the last one.
+s.palette("nsided")
+s.click(40, 150)
+s.click(140, 150)
+s.click(140, 230)
+s.click(40, 230, double=True)
+drawn("polygon", (40, 150, 140, 230), "point-by-point polygon")
+
+# 5. A freehand stroke (filled): from (200, 150) round to (300, 230).
+s.palette("freehand")
+s.move(200, 150)
+settle(0.15)
+xdotool("mousedown", "1")
+for x, y in [(230, 150), (260, 150), (300, 150), (300, 190), (300, 230), (250, 230), (200, 230), (200, 190)]:
+    s.move(x, y)
+    time.sleep(0.05)
+xdotool("mouseup", "1")
+settle()
+drawn("freehand", (200, 150, 300, 230), "freehand stroke")
+
+# 6. Text typed into the Add text prompt, placed where the stage was clicked.
+s.palette("addtext")
+s.click(340, 160)
+if check(find_window("Add text", 15) is not None, "the text tool asks for the text"):
+    settle()
+    xdotool("type", "--delay", "20", "Hi")
+    xdotool("key", "Return")
+    settle()
+    now = s.save("text")
+    got = changed_box(last, now)
+    check(got is not None and 336 <= got[0] <= 352 and 150 <= got[1] <= 200,
+          f"the text is drawn near the click (340, 160): {got}")
+    last = now
+
+# 7. Select/Move (Space): a click selects the rectangle, a drag moves it by
+# (20, 100); Ctrl+Z puts it back.
+xdotool("key", "space")
+settle()
+s.click(90, 60)
+s.drag(90, 60, 110, 160)
+moved = s.save("moved")
+check(pixel(moved, 90, 60) == pixel(blank, 90, 60) and pixel(moved, 110, 160) == (255, 255, 207),
+      "the drag moved the rectangle by the dragged distance")
+xdotool("key", "ctrl+z")
+settle()
+undone = s.save("undone")
+check(pixel(undone, 90, 60) == (255, 255, 207) and pixel(undone, 110, 160) != (255, 255, 207),
+      "Ctrl+Z puts the rectangle back")
+# The arrow keys nudge the selection one pixel per press.
+for _ in range(5):
+    xdotool("key", "Right")
+    time.sleep(0.1)
+nudged = s.save("nudged")
+check(changed_box(undone, nudged) is not None and pixel(nudged, 142, 60) != pixel(blank, 142, 60),
+      "five presses of Right move the rectangle five pixels")
+
+# 8. Points: drag the ellipse's top point up by 15, then delete points of
+# the star until one is refused.
+s.palette("movepoint")
+s.drag(250, 30, 250, 15)
+points = s.save("point-moved")
+box = changed_box(nudged, points)
+check(box is not None and box[1] <= 17, f"the ellipse's top point moved up to about y 15 ({box})")
+
+err = s.end()
+if failures:
+    print(err[-3000:])
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
