@@ -6,12 +6,29 @@
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolCommands.h"
+#include "model/DocumentHost.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "platform/Messages.h"
+#include "platform/ui/Window.h"
 #include "ui/ScreenPrompts.h"
 
-CZevDoc* CMainFrameToolLink::GetToolDocument() { return m_Frame.GetZevDoc(); }
+CMainFrameToolLink::~CMainFrameToolLink()
+{
+    // The document may go before the host pointer would be asked again.
+    if (m_Frame.GetZevDoc() && &GetDocumentHost() == m_Frame.GetZevDoc())
+        SetDocumentHost(nullptr);
+}
+
+CZevDoc* CMainFrameToolLink::GetToolDocument()
+{
+    CZevDoc* doc = m_Frame.GetZevDoc();
+    // What the tools build registers its parts (text outlines, names)
+    // through the document host: it must be this document.
+    if (doc && &GetDocumentHost() != doc)
+        SetDocumentHost(doc);
+    return doc;
+}
 
 CMainFrameState& CMainFrameToolLink::ToolState() { return m_Frame.State(); }
 
@@ -59,6 +76,10 @@ void CMainFrameToolLink::ShowToolMessage(const std::string& text) { platform::Af
 bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text)
 {
     text = ui::AskFilePath(m_Frame.m_hWnd, title, "");
+    // The keys go back to the stage, not to whichever window the prompt
+    // left active.
+    platform::SetActiveWindow(m_Frame.m_hWnd);
+    m_Frame.FocusStage();
     return !text.empty();
 }
 

@@ -10,6 +10,7 @@ class CMainFrame;
 class CMainFrameToolLink : public tools::CToolFrame {
 public:
     explicit CMainFrameToolLink(CMainFrame& frame) : m_Frame(frame) {}
+    ~CMainFrameToolLink() override;
     CZevDoc* GetToolDocument() override;
     CMainFrameState& ToolState() override;
     IntPoint GetStageOrigin() const override;

@@ -25,6 +25,8 @@ bool CZevView::Create(ui::CWnd* parent, const RECT& rect, int id)
 {
     if (!IsWindowClassRegistered("PellwickStage"))
         RegisterWindowClass("PellwickStage", platform::DefWindowProc);
+    // The point-by-point tools end a shape with a double click.
+    platform::SetClassDoubleClicks("PellwickStage", true);
     return CreateEx(0, "PellwickStage", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, id);
 }
 

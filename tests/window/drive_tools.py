@@ -283,7 +283,9 @@ for key in ["Down"] * 6 + ["Return"]:
     xdotool("key", key)
     settle(0.3)
 s.drag(340, 20, 420, 100)
-drawn("star", (340, 20, 420, 100), "star", slack=3)
+# Five points on a circle of radius 40 about (380, 60): the top at y 20, the
+# lower points at 60 + 40 cos 36 degrees, the sides at 380 -+ 40 sin 72.
+drawn("star", (342, 20, 418, 92), "star", slack=3)
 
 # 4. A polygon point by point: three clicks, then a double click on the last one.
 s.palette("nsided")
@@ -315,31 +317,33 @@ if check(find_window("Add text", 15) is not None, "the text tool asks for the te
     settle()
     now = s.save("text")
     got = changed_box(last, now)
-    check(got is not None and 336 <= got[0] <= 352 and 150 <= got[1] <= 200,
-          f"the text is drawn near the click (340, 160): {got}")
+    # The click places the text's baseline.
+    check(got is not None and 338 <= got[0] <= 350 and 155 <= got[3] <= 168 and got[1] < 160,
+          f"the text is drawn from the click (340, 160): {got}")
     last = now
 
 # 7. Select/Move (Space): a click selects the rectangle, a drag moves it by
-# (20, 100); Ctrl+Z puts it back.
+# (400, 180) to the free corner. A second drag back is undone by Ctrl+Z
+# (saving drops the undo history, so the undo comes before the save).
+FILL = (255, 255, 207)
 xdotool("key", "space")
 settle()
 s.click(90, 60)
-s.drag(90, 60, 110, 160)
+s.drag(90, 60, 490, 240, steps=10)
 moved = s.save("moved")
-check(pixel(moved, 90, 60) == pixel(blank, 90, 60) and pixel(moved, 110, 160) == (255, 255, 207),
-      "the drag moved the rectangle by the dragged distance")
+check(near(changed_box(last, moved), (40, 30, 540, 270)) and pixel(moved, 90, 60) == pixel(blank, 90, 60) and
+      pixel(moved, 490, 240) == FILL, "the drag moved the rectangle by the dragged distance")
+s.drag(490, 240, 470, 120, steps=6)
 xdotool("key", "ctrl+z")
 settle()
 undone = s.save("undone")
-check(pixel(undone, 90, 60) == (255, 255, 207) and pixel(undone, 110, 160) != (255, 255, 207),
-      "Ctrl+Z puts the rectangle back")
+check(changed_box(moved, undone) is None, "Ctrl+Z undoes the second drag")
 # The arrow keys nudge the selection one pixel per press.
 for _ in range(5):
     xdotool("key", "Right")
     time.sleep(0.1)
 nudged = s.save("nudged")
-check(changed_box(undone, nudged) is not None and pixel(nudged, 142, 60) != pixel(blank, 142, 60),
-      "five presses of Right move the rectangle five pixels")
+check(near(changed_box(undone, nudged), (440, 210, 545, 270), 1), "five presses of Right move the rectangle five pixels")
 
 # 8. Points: drag the ellipse's top point up by 15, then delete points of
 # the star until one is refused.

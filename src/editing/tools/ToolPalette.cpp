@@ -100,8 +100,11 @@ int CToolPalette::ButtonAt(POINT client) const
 
 void CToolPalette::RunCommand(int command)
 {
-    if (m_pOwner && m_pOwner->m_hWnd)
+    if (m_pOwner && m_pOwner->m_hWnd) {
+        // The keys stay with the main window: the palette only chooses.
+        platform::SetActiveWindow(m_pOwner->m_hWnd);
         m_pOwner->SendMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
+    }
     Invalidate(false);
 }
 

@@ -3,6 +3,7 @@
 // nudges and their undo; points moved, added and refused deletion.
 #include "ToolTestFrame.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "editing/tools/SelectTool.h"
@@ -208,6 +209,9 @@ TEST_F(ToolTest, TextIsPlacedAtTheClick)
     ASSERT_EQ(ShapeCount(), 1);
     EXPECT_EQ(Shape(0)->GetXTranslate(), 50);
     EXPECT_EQ(Shape(0)->GetYTranslate(), 50);
+    const std::string path = (std::filesystem::temp_directory_path() / "pellwick-text-tool.zev").string();
+    EXPECT_EQ(doc.OnSaveDocument(path), 1) << recorder.LastText();
+    std::filesystem::remove(path);
     frame.answer.clear();
     Click({250, 100});
     EXPECT_EQ(ShapeCount(), 1);
