@@ -1,0 +1,85 @@
+// The selection-wide transforms and the numeric transform: what each does to
+// a selected rectangle, one undo step per application.
+#include "ToolTestFrame.h"
+
+#include "editing/tools/Transforms.h"
+
+namespace {
+
+using namespace tools;
+using tools_test::ToolTest;
+
+class TransformTest : public ToolTest {
+protected:
+    TransformTest()
+    {
+        Choose(kToolRectangle);
+        Drag({110, 60}, {210, 110});  // stage (10, 10)-(110, 60), selected
+    }
+    std::vector<float> Apply(const NumericTransform& t)
+    {
+        EXPECT_TRUE(ApplyNumericTransform(frame, registry.Session(), t));
+        return Vertices(0);
+    }
+};
+
+TEST_F(TransformTest, NumericTransformFormulas)
+{
+    const auto scale = [](int unit, int anchor, float w, float h) {
+        NumericTransform t;
+        t.kind = NumericTransform::kScale;
+        t.unit = unit, t.anchor = anchor, t.width = w, t.height = h;
+        return t;
+    };
+    NumericTransform rotate;
+    rotate.kind = NumericTransform::kRotate;
+    rotate.angle = 90;
+    NumericTransform move;
+    move.at = 4, move.x = 0, move.y = 0;  // the centre to the movie frame's corner (29, 53)
+    const struct {
+        const char* what;
+        NumericTransform t;
+        std::vector<float> expected;
+    } cases[] = {
+        // Clockwise a quarter turn about the centre (60, 35).
+        {"rotate 90", rotate, {85, -15, 85, 85, 35, 85, 35, -15}},
+        {"200 % wide, upper left stays", scale(0, 1, 200, 100), {10, 10, 210, 10, 210, 60, 10, 60}},
+        {"50 x 20 pixels about the centre", scale(1, 0, 50, 20), {35, 25, 85, 25, 85, 45, 35, 45}},
+        {"width 200, lower right stays", scale(1, 4, 200, 50), {-90, 10, 110, 10, 110, 60, -90, 60}},
+        {"centre to the corner", move, {-21, 28, 79, 28, 79, 78, -21, 78}},
+    };
+    for (const auto& c : cases) {
+        const auto got = Apply(c.t);
+        ASSERT_EQ(got.size(), c.expected.size()) << c.what;
+        for (std::size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i], c.expected[i], 0.01) << c.what << " at " << i;
+        // One step each, undone at once.
+        EXPECT_TRUE(UndoToolEdit(frame)) << c.what;
+        EXPECT_EQ(Vertices(0), (std::vector<float>{10, 10, 110, 10, 110, 60, 10, 60})) << c.what;
+    }
+}
+
+TEST_F(TransformTest, DragTransformsReapplyToTheSavedState)
+{
+    StageBox box{10, 110, 10, 60};
+    CGlobalScale(frame, registry.Session(), box, 0, 0.5f, 0, 0).Execute();
+    CGlobalScale(frame, registry.Session(), box, 0, 1.0f, 0, 0).Execute();
+    EXPECT_EQ(Vertices(0)[2], 210);  // not 260: the last call wins
+    CGlobalSlant(frame, registry.Session(), box, 0, 0, 0, 0).Execute();
+    registry.EndCurrentOperation(false);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[2], 110);
+}
+
+TEST_F(TransformTest, RefusalsChangeNothing)
+{
+    NumericTransform far;
+    far.x = 5000;
+    EXPECT_FALSE(ApplyNumericTransform(frame, registry.Session(), far));
+    Frame().DeselectShapes();
+    EXPECT_FALSE(ApplyNumericTransform(frame, registry.Session(), NumericTransform{}));
+    EXPECT_EQ(Vertices(0), (std::vector<float>{10, 10, 110, 10, 110, 60, 10, 60}));
+    EXPECT_EQ(AnchorDisplacements(6, 10, 4), (std::array<float, 4>{-5, 5, -4, 0}));
+}
+
+}  // namespace
