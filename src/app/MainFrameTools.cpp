@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
+#include "editing/tools/Overlays.h"
 #include "editing/tools/ToolCommands.h"
 #include "model/DocumentHost.h"
 #include "editing/tools/ToolPalette.h"
@@ -86,6 +87,8 @@ bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text
 void AddToolAccelerators(ui::CAcceleratorTable& table)
 {
     table.Add(0, ' ', tools::kToolSelectObjects);
+    table.Add(0, 'R', tools::kOverlayRotate);
+    table.Add(0, 'S', tools::kOverlayScale);
 }
 
 void CMainFrame::MapToolCommands()

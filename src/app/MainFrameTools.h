@@ -28,5 +28,6 @@ private:
     CMainFrame& m_Frame;
 };
 
-// The keys that choose tools: Space for Select/Move.
+// The keys that choose tools: Space for Select/Move, R and S for the
+// rotate and scale handles.
 void AddToolAccelerators(ui::CAcceleratorTable& table);

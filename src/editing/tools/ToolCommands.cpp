@@ -1,6 +1,7 @@
 #include "editing/tools/ToolCommands.h"
 
 #include "document/ZevDoc.h"
+#include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
 #include "ui/Wnd.h"
@@ -45,6 +46,17 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         target.OnUpdateId(static_cast<unsigned>(id), [&registry, usable, id](ui::CCmdUI* cmd) {
             cmd->Enable(usable());
             cmd->SetCheck(registry.GetCurrentToolId() == id ? 1 : 0);
+        });
+    }
+    for (const auto& overlay : registry.Overlays()) {
+        const int id = overlay->GetCommandId();
+        target.OnCommandId(static_cast<unsigned>(id), [&registry, usable, id] {
+            if (usable())
+                registry.SelectOverlay(id);
+        });
+        target.OnUpdateId(static_cast<unsigned>(id), [&frame, usable, id](ui::CCmdUI* cmd) {
+            cmd->Enable(usable());
+            cmd->SetCheck(frame.ToolState().m_CurrentOverlay == id ? 1 : 0);
         });
     }
     if (!target.HasCommandHandler(kCommandUndo)) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editing/tools/Overlays.h"
 #include "editing/tools/PointTools.h"
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ShapeGeometry.h"
@@ -22,9 +23,54 @@ CToolRegistry::CToolRegistry(CToolFrame& frame) : m_Frame(frame) {}
 
 CToolRegistry::~CToolRegistry()
 {
-    // The last registered goes first.
+    // The last registered goes first, then the overlays.
     while (!m_Tools.empty())
         m_Tools.pop_back();
+    while (!m_Overlays.empty())
+        m_Overlays.pop_back();
+}
+
+COverlay* CToolRegistry::FindOverlay(int id) const
+{
+    if (id == 0)
+        return nullptr;
+    for (const auto& overlay : m_Overlays)
+        if (overlay->GetCommandId() == id)
+            return overlay.get();
+    return nullptr;
+}
+
+COverlay* CToolRegistry::CurrentOverlay() const
+{
+    return FindOverlay(m_Frame.ToolState().m_CurrentOverlay);
+}
+
+bool CToolRegistry::SelectOverlay(int id)
+{
+    COverlay* overlay = FindOverlay(id);
+    if (!overlay)
+        return false;
+    EndCurrentOperation(true);
+    if (!overlay->Begin())
+        return false;
+    m_Frame.ToolState().m_CurrentOverlay = id;
+    m_Frame.ToolState().m_CurrentTool = id;
+    if (m_ToolChanged)
+        m_ToolChanged();
+    m_Frame.RedrawStage();
+    return true;
+}
+
+void CToolRegistry::EndOverlay()
+{
+    if (!m_Frame.ToolState().m_CurrentOverlay)
+        return;
+    m_Frame.ToolState().m_CurrentOverlay = 0;
+    m_Frame.ToolState().m_CurrentTool = 0;
+    SelectDefaultTool();
+    if (m_ToolChanged)
+        m_ToolChanged();
+    m_Frame.RedrawStage();
 }
 
 void CToolRegistry::Register(std::unique_ptr<CDrawTool> tool)
@@ -80,6 +126,8 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
+    m_Overlays.push_back(std::make_unique<CScaleOverlay>(kOverlayScale, *this));
+    m_Overlays.push_back(std::make_unique<CRotateOverlay>(kOverlayRotate, *this));
 }
 
 bool CToolRegistry::SelectTool(int id)
@@ -134,7 +182,9 @@ void CToolRegistry::OnStageButtonDown(unsigned flags, IntPoint point)
 {
     SyncOrigin();
     EndCurrentOperation(false);
-    if (CDrawTool* tool = CurrentTool())
+    if (COverlay* overlay = RoutedOverlay())
+        overlay->OnLButtonDown(flags, point);
+    else if (CDrawTool* tool = CurrentTool())
         tool->OnLButtonDown(flags, point);
 }
 
@@ -145,6 +195,12 @@ void CToolRegistry::OnStageMouseMove(unsigned flags, IntPoint point)
     SyncOrigin();
     m_Frame.ToolState().m_LastMouseX = point.x;
     m_Frame.ToolState().m_LastMouseY = point.y;
+    if (COverlay* overlay = RoutedOverlay()) {
+        overlay->OnMouseMove(flags, point);
+        if (overlay->GetCommandId() != kOverlayRotate && overlay->GetCommandId() != kOverlayGradient)
+            m_Frame.ToolState().HitTestMovieFrame(point.x, point.y);
+        return;
+    }
     if (CDrawTool* tool = CurrentTool())
         tool->OnMouseMove(flags, point);
     m_Frame.ToolState().HitTestMovieFrame(point.x, point.y);
@@ -153,20 +209,27 @@ void CToolRegistry::OnStageMouseMove(unsigned flags, IntPoint point)
 void CToolRegistry::OnStageButtonUp(unsigned flags, IntPoint point)
 {
     SyncOrigin();
-    if (CDrawTool* tool = CurrentTool())
+    if (COverlay* overlay = RoutedOverlay())
+        overlay->OnLButtonUp(flags, point);
+    else if (CDrawTool* tool = CurrentTool())
         tool->OnLButtonUp(flags, point);
 }
 
 void CToolRegistry::OnStageDoubleClick(unsigned flags, IntPoint point)
 {
     SyncOrigin();
-    if (CDrawTool* tool = CurrentTool())
+    // The double click reaches the overlay even while the zoom rectangle runs.
+    if (COverlay* overlay = CurrentOverlay())
+        overlay->OnLButtonDblClk(flags, point);
+    else if (CDrawTool* tool = CurrentTool())
         tool->OnLButtonDblClk(flags, point);
 }
 
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
     SyncOrigin();
+    if (COverlay* overlay = CurrentOverlay())
+        return overlay->OnKeyDown(key, repeat, flags);
     CDrawTool* tool = CurrentTool();
     if (!tool)
         return false;
@@ -189,7 +252,14 @@ bool CToolRegistry::OnStageChar(unsigned ch, unsigned repeat, unsigned flags)
 
 void CToolRegistry::DrawStageFeedback(CDibSurface& surface)
 {
+    if (COverlay* overlay = CurrentOverlay())
+        overlay->Draw(surface);
     DrawFeedback(surface, m_Session.m_Feedback);
+}
+
+COverlay* CToolRegistry::RoutedOverlay() const
+{
+    return GetCurrentToolId() == kToolZoomRect ? nullptr : CurrentOverlay();
 }
 
 int CToolRegistry::GetStageCursor() const

@@ -11,6 +11,8 @@
 
 namespace tools {
 
+class COverlay;
+
 // Command ids of the tools.
 enum : int {
     kToolSelectObjects = 32882,
@@ -63,6 +65,16 @@ public:
     // and with `dropToolState` the tool's unfinished shape.
     void EndCurrentOperation(bool dropToolState);
 
+    // The transform overlays under their command ids.
+    COverlay* FindOverlay(int id) const;
+    const std::vector<std::unique_ptr<COverlay>>& Overlays() const { return m_Overlays; }
+    // The overlay command: the overlay takes the stage over the selection;
+    // false when the id is unknown or nothing is selected.
+    bool SelectOverlay(int id);
+    COverlay* CurrentOverlay() const;
+    // Escape or another tool: the overlay goes, the default tool returns.
+    void EndOverlay();
+
     CToolFrame& Frame() const { return m_Frame; }
     // Called whenever the current tool changes (the palette's latched
     // button follows).
@@ -81,9 +93,12 @@ public:
 
 private:
     void SyncOrigin();
+    // The overlay that takes presses, moves and releases now.
+    COverlay* RoutedOverlay() const;
     CToolFrame& m_Frame;
     ToolSession m_Session;
     std::vector<std::unique_ptr<CDrawTool>> m_Tools;
+    std::vector<std::unique_ptr<COverlay>> m_Overlays;
     std::function<void()> m_ToolChanged;
 };
 

@@ -2,6 +2,9 @@
 // a selected rectangle, one undo step per application.
 #include "ToolTestFrame.h"
 
+#include <cmath>
+
+#include "editing/tools/Overlays.h"
 #include "editing/tools/Transforms.h"
 
 namespace {
@@ -80,6 +83,68 @@ TEST_F(TransformTest, RefusalsChangeNothing)
     EXPECT_FALSE(ApplyNumericTransform(frame, registry.Session(), NumericTransform{}));
     EXPECT_EQ(Vertices(0), (std::vector<float>{10, 10, 110, 10, 110, 60, 10, 60}));
     EXPECT_EQ(AnchorDisplacements(6, 10, 4), (std::array<float, 4>{-5, 5, -4, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tools;
+
+class OverlayTest : public tools_test::ToolTest {
+protected:
+    OverlayTest()
+    {
+        Choose(kToolRectangle);
+        Drag({110, 60}, {210, 110});  // stage (10, 10)-(110, 60): view box (110, 60)-(211, 111)
+    }
+};
+
+TEST_F(OverlayTest, ScaleHandleDragsTheEdgeAndUndoesInOneStep)
+{
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+    EXPECT_EQ(registry.GetCurrentToolId(), kOverlayScale);
+    // The right handle sits at the box's right edge, half-way down.
+    Drag({211, 85}, {311, 85});
+    const auto v = Vertices(0);
+    EXPECT_NEAR(v[0], 10, 0.01);
+    EXPECT_NEAR(v[2], 210, 1.0);  // about twice as wide, the left edge kept
+    EXPECT_NEAR(v[5], 60, 0.01);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_NEAR(Vertices(0)[2], 110, 0.01);
+    // Past the opposite handle nothing happens; Escape ends the overlay.
+    Drag({211, 85}, {100, 85});
+    EXPECT_NEAR(Vertices(0)[2], 110, 0.01);
+    EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+    EXPECT_EQ(registry.CurrentOverlay(), nullptr);
+    EXPECT_EQ(registry.GetCurrentToolId(), kToolSelectObjects);
+}
+
+TEST_F(OverlayTest, RotateFollowsThePointerAboutTheCentre)
+{
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
+    // From right of the centre (160.5, 85.5) to below it: a quarter turn
+    // clockwise on the screen.
+    registry.OnStageButtonDown(kMkLButton, {260, 85});
+    for (int step = 1; step <= 6; ++step) {
+        const double a = -step * 3.1415926535 / 12;  // screen clockwise
+        registry.OnStageMouseMove(kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
+                                               static_cast<int>(85.5 - 100 * std::sin(a))});
+    }
+    registry.OnStageButtonUp(0, {160, 185});
+    const auto v = Vertices(0);
+    // The top-left corner (10, 10) turned to the top-right of the new box.
+    EXPECT_NEAR(v[0], 85.5, 1.5);
+    EXPECT_NEAR(v[1], -15, 1.5);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_NEAR(Vertices(0)[0], 10, 0.01);
+}
+
+TEST_F(OverlayTest, OverlaysNeedASelection)
+{
+    Frame().DeselectShapes();
+    EXPECT_FALSE(registry.SelectOverlay(kOverlayRotate));
+    EXPECT_FALSE(registry.SelectOverlay(999));
 }
 
 }  // namespace
