@@ -11,6 +11,7 @@ moves and deletes points with the point tools.
 Usage: drive_tools.py PELLWICK XVFB_DIR WORK_DIR
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import math
 import os
 import shutil
 import subprocess
@@ -352,6 +353,27 @@ s.drag(250, 30, 250, 15)
 points = s.save("point-moved")
 box = changed_box(nudged, points)
 check(box is not None and box[1] <= 17, f"the ellipse's top point moved up to about y 15 ({box})")
+
+# 9. Rotate (R) the moved rectangle (445..545 x 210..270) a quarter turn by
+# dragging from right of its centre to below it.
+xdotool("key", "space")
+settle()
+s.click(495, 240)
+xdotool("key", "r")
+settle()
+s.move(540, 240)
+settle(0.15)
+xdotool("mousedown", "1")
+for k in range(1, 7):
+    angle = -k * math.pi / 12
+    s.move(495 + round(45 * math.cos(angle)), 240 - round(45 * math.sin(angle)))
+    time.sleep(0.05)
+xdotool("mouseup", "1")
+settle()
+turned = s.save("rotated")
+check(pixel(turned, 495, 285) == FILL and pixel(turned, 540, 215) == pixel(blank, 540, 215),
+      "R and a drag turn the rectangle a quarter turn about its centre")
+xdotool("key", "Escape")
 
 err = s.end()
 if failures:
