@@ -89,6 +89,7 @@ void AddToolAccelerators(ui::CAcceleratorTable& table)
     table.Add(0, ' ', tools::kToolSelectObjects);
     table.Add(0, 'R', tools::kOverlayRotate);
     table.Add(0, 'S', tools::kOverlayScale);
+    table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'S', tools::kOverlaySlant);
 }
 
 void CMainFrame::MapToolCommands()

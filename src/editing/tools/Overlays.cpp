@@ -336,4 +336,102 @@ void CScaleOverlay::Draw(CDibSurface& surface)
         FillHandle(surface, r);
 }
 
+// ---- slant
+
+bool CSlantOverlay::Begin()
+{
+    if (!COverlay::Begin())
+        return false;
+    m_TL = {m_nLeft, m_nTop}, m_BL = {m_nLeft, m_nBottom}, m_TR = {m_nRight, m_nTop}, m_BR = {m_nRight, m_nBottom};
+    m_dxT = m_dxB = m_dyL = m_dyR = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    Layout();
+    return true;
+}
+
+void CSlantOverlay::Layout()
+{
+    m_Handles[0] = HandleAt((m_TL.x + m_TR.x) / 2 + m_dxT, (m_TL.y + m_TR.y + m_dyL + m_dyR) / 2);
+    m_Handles[1] = HandleAt((m_BL.x + m_BR.x) / 2 + m_dxB, (m_BL.y + m_BR.y + m_dyL + m_dyR) / 2);
+    m_Handles[2] = HandleAt((m_TL.x + m_BL.x + m_dxT + m_dxB) / 2, (m_TL.y + m_BL.y) / 2 + m_dyL);
+    m_Handles[3] = HandleAt((m_TR.x + m_BR.x + m_dxT + m_dxB) / 2, (m_TR.y + m_BR.y) / 2 + m_dyR);
+}
+
+void CSlantOverlay::OnLButtonDown(unsigned, IntPoint point)
+{
+    Layout();
+    m_nMode = 0;
+    for (int h = 0; h < 4 && !m_nMode; ++h)
+        if (Inside(m_Handles[h], point))
+            m_nMode = h + 1;
+    if (!m_nMode)
+        return;
+    ToolSession& s = Session();
+    s.m_bMoveUndoRecorded = false;
+    s.m_ptDragStart = s.m_ptDragLast = point;
+    platform::SetCapture(Frame().GetStageWindow());
+    s.m_bDragging = true;
+}
+
+void CSlantOverlay::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
+        return;
+    const IntPoint a = s.m_ptDragStart;
+    switch (m_nMode) {
+    case 1: m_dxT = point.x - a.x; break;
+    case 2: m_dxB = point.x - a.x; break;
+    case 3: m_dyL = point.y - a.y; break;
+    default: m_dyR = point.y - a.y; break;
+    }
+    auto factor = [](int offset, int span) {
+        return span == 0 ? 0.0f : static_cast<float>(1.2 * offset / span);
+    };
+    m_Factors[2] = factor(m_dxT, m_TR.x - m_TL.x);
+    m_Factors[3] = factor(m_dxB, m_BR.x - m_BL.x);
+    m_Factors[0] = factor(m_dyL, m_BL.y - m_TL.y);
+    m_Factors[1] = factor(m_dyR, m_BR.y - m_TR.y);
+    CGlobalSlant(Frame(), s, StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]).Execute();
+    s.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void CSlantOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    CGlobalSlant(Frame(), Session(), StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3])
+        .PropagateToOtherFrames(false);
+    m_TL.x += m_dxT, m_TR.x += m_dxT;
+    m_BL.x += m_dxB, m_BR.x += m_dxB;
+    m_TL.y += m_dyL, m_BL.y += m_dyL;
+    m_TR.y += m_dyR, m_BR.y += m_dyR;
+    m_dxT = m_dxB = m_dyL = m_dyR = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    EndDrag(point);
+    Frame().RedrawStage();
+}
+
+void CSlantOverlay::Draw(CDibSurface& surface)
+{
+    Layout();
+    const IntPoint tl{m_TL.x + m_dxT, m_TL.y + m_dyL}, tr{m_TR.x + m_dxT, m_TR.y + m_dyR};
+    const IntPoint br{m_BR.x + m_dxB, m_BR.y + m_dyR}, bl{m_BL.x + m_dxB, m_BL.y + m_dyL};
+    DashedLine(surface, tl, tr);
+    DashedLine(surface, tr, br);
+    DashedLine(surface, br, bl);
+    DashedLine(surface, bl, tl);
+    for (const PixelRect& r : m_Handles)
+        FillHandle(surface, r);
+}
+
 }  // namespace tools

@@ -85,4 +85,22 @@ private:
     int m_nMode = 0;
 };
 
+class CSlantOverlay : public COverlay {
+public:
+    using COverlay::COverlay;
+    bool Begin() override;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void Draw(CDibSurface& surface) override;
+
+private:
+    void Layout();
+    PixelRect m_Handles[4];  // top, bottom, left, right
+    IntPoint m_TL, m_BL, m_TR, m_BR;
+    int m_dxT = 0, m_dxB = 0, m_dyL = 0, m_dyR = 0;
+    float m_Factors[4] = {0, 0, 0, 0};  // left, right, top, bottom edges
+    int m_nMode = 0;
+};
+
 }  // namespace tools

@@ -126,6 +126,7 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
+    m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
     m_Overlays.push_back(std::make_unique<CScaleOverlay>(kOverlayScale, *this));
     m_Overlays.push_back(std::make_unique<CRotateOverlay>(kOverlayRotate, *this));
 }

@@ -148,3 +148,25 @@ TEST_F(OverlayTest, OverlaysNeedASelection)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tools;
+
+TEST_F(OverlayTest, SlantTopHandleShearsByTheEdgeFactor)
+{
+    ASSERT_TRUE(registry.SelectOverlay(kOverlaySlant));
+    // The top handle at the middle of the top edge (160, 60); 50 pixels to
+    // the right give a top factor of 1.2 * 50 / 101.
+    Drag({160, 60}, {210, 60});
+    const float g = static_cast<float>(1.2 * 50 / 101);
+    const auto v = Vertices(0);
+    // x = x0 + (bottom - y0) * top factor: the top corners move, the bottom ones stay.
+    EXPECT_NEAR(v[0], 10 + 51 * g, 0.6);  // the measured box edge, within a pixel
+    EXPECT_NEAR(v[6], 10, 0.05);
+    EXPECT_NEAR(v[1], 10, 0.05);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_NEAR(Vertices(0)[0], 10, 0.01);
+}
+
+}  // namespace
