@@ -5,6 +5,7 @@
 #include "app/MainFrame.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
+#include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolCommands.h"
 #include "model/DocumentHost.h"
@@ -16,6 +17,7 @@
 
 CMainFrameToolLink::~CMainFrameToolLink()
 {
+    m_pNumeric.reset();
     // The document may go before the host pointer would be asked again.
     if (m_Frame.GetZevDoc() && &GetDocumentHost() == m_Frame.GetZevDoc())
         SetDocumentHost(nullptr);
@@ -90,6 +92,7 @@ void AddToolAccelerators(ui::CAcceleratorTable& table)
     table.Add(0, 'R', tools::kOverlayRotate);
     table.Add(0, 'S', tools::kOverlayScale);
     table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'S', tools::kOverlaySlant);
+    table.Add(0, 'N', kNumericTransformCommand);
 }
 
 void CMainFrame::MapToolCommands()
@@ -98,6 +101,38 @@ void CMainFrame::MapToolCommands()
     m_pTools = std::make_unique<tools::CToolRegistry>(*m_pToolLink);
     tools::MapToolCommands(*this, *m_pTools);
     m_pTools->SelectDefaultTool();
+    OnCommandId(kNumericTransformCommand, [this] {
+        if (Usable())
+            m_pToolLink->ToggleNumericTransform();
+    });
+    OnUpdateId(kNumericTransformCommand, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(Usable());
+        cmd->SetCheck(m_pToolLink->IsNumericTransformOpen() ? 1 : 0);
+    });
+}
+
+bool CMainFrameToolLink::IsNumericTransformOpen() const
+{
+    return m_pNumeric && m_pNumeric->m_hWnd && platform::IsWindowVisible(m_pNumeric->m_hWnd);
+}
+
+void CMainFrameToolLink::ToggleNumericTransform()
+{
+    if (IsNumericTransformOpen()) {
+        m_pNumeric->ShowWindow(platform::SW_HIDE);
+        return;
+    }
+    if (!m_pNumeric) {
+        m_pNumeric = std::make_unique<tools::CNumericTransformWnd>(*m_Frame.GetTools());
+        platform::POINT p{80, 64};
+        m_Frame.ClientToScreen(&p);
+        if (!m_pNumeric->Create(&m_Frame, p)) {
+            m_pNumeric.reset();
+            return;
+        }
+    }
+    m_pNumeric->Refresh();
+    m_pNumeric->ShowWindow(platform::SW_SHOW);
 }
 
 void CMainFrame::ShowToolPalette(int)

@@ -2,10 +2,15 @@
 // questions from the frame, its view and the document.
 #pragma once
 
+#include <memory>
+
+#include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/ToolFrame.h"
 #include "ui/Menu.h"
 
 class CMainFrame;
+// The numeric transform's command and key (N).
+inline constexpr int kNumericTransformCommand = 33077;
 
 class CMainFrameToolLink : public tools::CToolFrame {
 public:
@@ -24,8 +29,13 @@ public:
     void ShowToolMessage(const std::string& text) override;
     bool AskToolText(const std::string& title, std::string& text) override;
 
+    // N: the numeric transform window opens, or closes when it is open.
+    void ToggleNumericTransform();
+    bool IsNumericTransformOpen() const;
+
 private:
     CMainFrame& m_Frame;
+    std::unique_ptr<tools::CNumericTransformWnd> m_pNumeric;
 };
 
 // The keys that choose tools: Space for Select/Move, R and S for the

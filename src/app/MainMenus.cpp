@@ -94,6 +94,7 @@ const Entry kEntries[] = {
     {"Objects > Transforms > Rotate\tR", 4148, kAll},
     {"Objects > Transforms > Scale/Resize\tS", 4147, kAll},
     {"Objects > Transforms > Slant\tCtrl+Alt+S", 146, kAll},
+    {"Objects > Transforms > Numeric...\tN", 33077, kAll},
     {"Objects > Selection Scope > This Frame", ID_SCOPE_THIS_FRAME, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > All Frames", ID_SCOPE_ALL_FRAMES, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > This Frame to First Frame", ID_SCOPE_TO_FIRST, kAdvanced | kBasic | kHtml5 | kJQuery},

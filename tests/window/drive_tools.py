@@ -374,6 +374,40 @@ turned = s.save("rotated")
 check(pixel(turned, 495, 285) == FILL and pixel(turned, 540, 215) == pixel(blank, 540, 215),
       "R and a drag turn the rectangle a quarter turn about its centre")
 xdotool("key", "Escape")
+settle()
+
+# 10. N opens the Numeric Transform window: the selection's upper left
+# corner typed as (460, 100), then Apply.
+xdotool("key", "n")
+numeric = find_window("Numeric Transform", 10)
+if check(numeric is not None, "N opens the Numeric Transform window"):
+    settle()
+    ox, oy = window_origin(numeric)
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", numeric], env=ENV, capture_output=True,
+                         text=True, check=True).stdout
+    geometry = dict(line.split("=", 1) for line in out.split())
+    # The client area (300 x 230) sits at the bottom of the frame the caption adds to.
+    border = (int(geometry["WIDTH"]) - 300) // 2
+    cx, cy = ox + border, oy + int(geometry["HEIGHT"]) - 230 - border
+
+    def field(x, y, text):
+        xdotool("mousemove", str(cx + x), str(cy + y), "click", "1")
+        settle(0.2)
+        xdotool("key", "End")
+        for _ in range(12):
+            xdotool("key", "BackSpace")
+        xdotool("type", "--delay", "20", text)
+        settle(0.2)
+
+    field(60, 42, "460")
+    field(150, 42, "100")
+    xdotool("mousemove", str(cx + 250), str(cy + 204), "click", "1")
+    settle()
+    # Back to the main window (a click on empty stage) for Ctrl+S.
+    s.click(300, 280)
+    placed = s.save("numeric")
+    check(pixel(placed, 490, 150) == FILL and pixel(placed, 490, 260) == pixel(blank, 490, 260),
+          "Apply moves the selection's corner to the typed position")
 
 err = s.end()
 if failures:
