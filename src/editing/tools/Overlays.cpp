@@ -88,6 +88,15 @@ StageBox COverlay::StageBounds() const
                     static_cast<float>(m_nTop - o.y) / z, static_cast<float>(m_nBottom - o.y) / z};
 }
 
+void COverlay::StartDrag(IntPoint point)
+{
+    ToolSession& s = Session();
+    s.m_bMoveUndoRecorded = false;
+    s.m_ptDragStart = s.m_ptDragLast = point;
+    platform::SetCapture(Frame().GetStageWindow());
+    s.m_bDragging = true;
+}
+
 void COverlay::EndDrag(IntPoint point)
 {
     ToolSession& s = Session();
@@ -125,7 +134,6 @@ double CRotateOverlay::PointerAngle(IntPoint point) const
 
 void CRotateOverlay::OnLButtonDown(unsigned, IntPoint point)
 {
-    ToolSession& s = Session();
     if (Inside(m_rcCentreHandle, point)) {
         m_nMode = 2;
     } else {
@@ -133,9 +141,7 @@ void CRotateOverlay::OnLButtonDown(unsigned, IntPoint point)
         m_dStartAngle = m_dPrevAngle = PointerAngle(point);
         m_nSinHalfTurns = m_nCosHalfTurns = 0;
     }
-    s.m_ptDragStart = s.m_ptDragLast = point;
-    platform::SetCapture(Frame().GetStageWindow());
-    s.m_bDragging = true;
+    StartDrag(point);
 }
 
 void CRotateOverlay::OnMouseMove(unsigned flags, IntPoint point)
@@ -255,11 +261,7 @@ void CScaleOverlay::OnLButtonDown(unsigned, IntPoint point)
         }
     if (!m_nMode)
         return;
-    ToolSession& s = Session();
-    s.m_bMoveUndoRecorded = false;
-    s.m_ptDragStart = s.m_ptDragLast = point;
-    platform::SetCapture(Frame().GetStageWindow());
-    s.m_bDragging = true;
+    StartDrag(point);
 }
 
 void CScaleOverlay::OnMouseMove(unsigned flags, IntPoint point)
@@ -368,11 +370,7 @@ void CSlantOverlay::OnLButtonDown(unsigned, IntPoint point)
             m_nMode = h + 1;
     if (!m_nMode)
         return;
-    ToolSession& s = Session();
-    s.m_bMoveUndoRecorded = false;
-    s.m_ptDragStart = s.m_ptDragLast = point;
-    platform::SetCapture(Frame().GetStageWindow());
-    s.m_bDragging = true;
+    StartDrag(point);
 }
 
 void CSlantOverlay::OnMouseMove(unsigned flags, IntPoint point)

@@ -37,6 +37,9 @@ protected:
     CToolFrame& Frame() const;
     ToolSession& Session() const;
     StageBox StageBounds() const;
+    // The common start of a drag on a handle: a new undo step, the mouse
+    // captured.
+    void StartDrag(IntPoint point);
     // The common end of a drag: capture gone, bounds measured again.
     void EndDrag(IntPoint point);
 
