@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/MainFrameTools.h"
+#include "editing/tools/ToolPalette.h"
+#include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
 #include "model/movie/StageFrame.h"
 #include "app/ZevApp.h"
@@ -84,6 +87,7 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     m_pView = std::make_unique<CZevView>(*this);
     if (!m_pView->Create(this, client, kViewId))
         return -1;
+    m_pView->SetStageInput(m_pTools.get());
     if (!m_StatusBar.CreateEx(0, "Static", "", WS_CHILD | SS_LEFT | SS_SUNKEN, RECT{0, 0, client.right, 20}, this,
                               kStatusBarId))
         return -1;
@@ -134,9 +138,10 @@ void CMainFrame::StopPlayer()
     InvalidateStage();
 }
 
-void CMainFrame::EndCurrentOperation(bool, bool)
+void CMainFrame::EndCurrentOperation(bool, bool endToolState)
 {
-    // No tool or overlay runs yet: the stage only takes the keys again.
+    if (m_pTools)
+        m_pTools->EndCurrentOperation(endToolState);
     FocusStage();
 }
 
@@ -717,6 +722,8 @@ void CMainFrame::MapCommands()
         });
     }
 
+    MapToolCommands();
+
     // Selection scope.
     const UINT scopes[] = {ID_SCOPE_THIS_FRAME, ID_SCOPE_ALL_FRAMES, ID_SCOPE_TO_FIRST, ID_SCOPE_TO_LAST};
     for (int scope = 0; scope < 4; ++scope) {
@@ -852,6 +859,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(0, VK_F1 + 7, 752);  // F8
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
+    AddToolAccelerators(m_Accelerators);
 }
 
 // ---- idle

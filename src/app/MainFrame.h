@@ -22,6 +22,11 @@ class CInternalPlayer;
 class CScoreDlg;
 class CAllObjectsDlg;
 class CScoreHost;
+class CMainFrameToolLink;
+namespace tools {
+class CToolRegistry;
+class CToolPalette;
+}
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -85,7 +90,7 @@ public:
     bool IsCurrentMovieTopLevel() const override;
     void RunCommand(int id) override;
     void PostCommand(int id) override;
-    void ShowToolPalette(int) override {}
+    void ShowToolPalette(int level) override;
     void UpdateScenesBar() override {}
     void DeleteMenuCommand(int id) override;
     void SetMenuText(int id, const std::string& text) override;
@@ -165,6 +170,9 @@ public:
     // The movie overview while it is open.
     CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
     void ShowMovieOverview();
+    // The stage tools (MainFrameTools.cpp).
+    tools::CToolRegistry* GetTools() const { return m_pTools.get(); }
+    tools::CToolPalette* GetToolPalette() const { return m_pToolPalette.get(); }
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -186,6 +194,7 @@ private:
     void OnClose();
     void AfterDocumentChanged();
     bool Usable() const;
+    void MapToolCommands();
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
@@ -211,4 +220,7 @@ private:
     std::unique_ptr<CScoreHost> m_pScoreHost;
     std::unique_ptr<CScoreDlg> m_pScore;
     std::unique_ptr<CAllObjectsDlg> m_pOverview;
+    std::unique_ptr<CMainFrameToolLink> m_pToolLink;
+    std::unique_ptr<tools::CToolRegistry> m_pTools;
+    std::unique_ptr<tools::CToolPalette> m_pToolPalette;
 };

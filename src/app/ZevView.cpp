@@ -9,6 +9,8 @@
 #include "model/movie/ZevMovie.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
+#include "editing/tools/StageInput.h"
+#include "platform/ui/Backend.h"
 
 using namespace platform;
 
@@ -23,6 +25,8 @@ bool CZevView::Create(ui::CWnd* parent, const RECT& rect, int id)
 {
     if (!IsWindowClassRegistered("PellwickStage"))
         RegisterWindowClass("PellwickStage", platform::DefWindowProc);
+    // The point-by-point tools end a shape with a double click.
+    platform::SetClassDoubleClicks("PellwickStage", true);
     return CreateEx(0, "PellwickStage", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, id);
 }
 
@@ -119,6 +123,8 @@ void CZevView::DrawFrame()
 bool CZevView::OnPaint(ui::CDC* dc)
 {
     DrawFrame();
+    if (m_pStageInput && m_Surface.IsCreated())
+        m_pStageInput->DrawStageFeedback(m_Surface);
     if (m_Surface.IsCreated())
         dc->DrawSurface(m_Surface, 0, 0);
     return true;
@@ -129,8 +135,44 @@ void CZevView::OnLButtonDown(UINT, POINT)
     SetFocus();
 }
 
+bool CZevView::ForwardToTools(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (!m_pStageInput)
+        return false;
+    const unsigned flags = static_cast<unsigned>(wParam);
+    const IntPoint point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetFocus();
+        m_pStageInput->OnStageButtonDown(flags, point);
+        return true;
+    case WM_MOUSEMOVE:
+        m_pStageInput->OnStageMouseMove(flags, point);
+        return true;
+    case WM_LBUTTONUP:
+        m_pStageInput->OnStageButtonUp(flags, point);
+        return true;
+    case WM_LBUTTONDBLCLK:
+        m_pStageInput->OnStageDoubleClick(flags, point);
+        return true;
+    case WM_KEYDOWN:
+        return !m_Frame.IsPlayerRunning() &&
+               m_pStageInput->OnStageKeyDown(static_cast<unsigned>(wParam), static_cast<unsigned>(lParam & 0xFFFF), 0);
+    case WM_CHAR:
+        return !m_Frame.IsPlayerRunning() &&
+               m_pStageInput->OnStageChar(static_cast<unsigned>(wParam), static_cast<unsigned>(lParam & 0xFFFF), 0);
+    case WM_SETCURSOR:
+        platform::SetCursor(platform::LoadCursor(m_pStageInput->GetStageCursor()));
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (ForwardToTools(message, wParam, lParam))
+        return message == WM_SETCURSOR ? 1 : 0;
     switch (message) {
     case WM_SIZE:
         ClampScroll();

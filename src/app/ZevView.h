@@ -8,6 +8,9 @@
 #include "ui/Wnd.h"
 
 class CMainFrame;
+namespace tools {
+class CStageInput;
+}
 
 class CZevView : public ui::CWnd, public CStageView {
 public:
@@ -33,6 +36,8 @@ public:
     void ScrollBy(int dx, int dy);
     platform::POINT GetScroll() const { return m_Scroll; }
     void ResetScroll() { m_Scroll = platform::POINT{0, 0}; }
+    // The stage tools take the mouse and keys from here on (null: none).
+    void SetStageInput(tools::CStageInput* input) { m_pStageInput = input; }
 
 protected:
     bool OnPaint(ui::CDC* dc) override;
@@ -46,4 +51,7 @@ private:
     CMask m_Mask;
     CStageDrawSettings m_Settings;
     platform::POINT m_Scroll{0, 0};
+    tools::CStageInput* m_pStageInput = nullptr;
+    // Handed to the stage tools: true when taken.
+    bool ForwardToTools(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);
 };

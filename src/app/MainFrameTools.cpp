@@ -1,0 +1,154 @@
+#include "app/MainFrameTools.h"
+
+#include <cmath>
+
+#include "app/MainFrame.h"
+#include "app/ZevView.h"
+#include "document/ZevDoc.h"
+#include "editing/tools/NumericTransformWnd.h"
+#include "editing/tools/Overlays.h"
+#include "editing/tools/ToolCommands.h"
+#include "model/DocumentHost.h"
+#include "editing/tools/ToolPalette.h"
+#include "editing/tools/ToolRegistry.h"
+#include "platform/Messages.h"
+#include "platform/ui/Window.h"
+#include "ui/ScreenPrompts.h"
+
+CMainFrameToolLink::~CMainFrameToolLink()
+{
+    m_pNumeric.reset();
+    // The document may go before the host pointer would be asked again.
+    if (m_Frame.GetZevDoc() && &GetDocumentHost() == m_Frame.GetZevDoc())
+        SetDocumentHost(nullptr);
+}
+
+CZevDoc* CMainFrameToolLink::GetToolDocument()
+{
+    CZevDoc* doc = m_Frame.GetZevDoc();
+    // What the tools build registers its parts (text outlines, names)
+    // through the document host: it must be this document.
+    if (doc && &GetDocumentHost() != doc)
+        SetDocumentHost(doc);
+    return doc;
+}
+
+CMainFrameState& CMainFrameToolLink::ToolState() { return m_Frame.State(); }
+
+IntPoint CMainFrameToolLink::GetStageOrigin() const
+{
+    const CZevView* view = m_Frame.GetZevView();
+    return view ? view->StageOrigin() : IntPoint{};
+}
+
+PixelRect CMainFrameToolLink::GetMovieFrameRect() const
+{
+    const CZevView* view = m_Frame.GetZevView();
+    const CZevDoc* doc = m_Frame.GetZevDoc();
+    if (!view || !doc)
+        return PixelRect{};
+    const platform::POINT p = view->MovieFrameTopLeft();
+    const float zoom = m_Frame.GetZoom();
+    return PixelRect{p.x, p.y, p.x + static_cast<int>(std::lround(static_cast<float>(doc->m_MovieWidth) * zoom)),
+                     p.y + static_cast<int>(std::lround(static_cast<float>(doc->m_MovieHeight) * zoom))};
+}
+
+bool CMainFrameToolLink::ShowsMainMovie() const { return m_Frame.IsCurrentMovieTopLevel(); }
+
+platform::HWND CMainFrameToolLink::GetStageWindow()
+{
+    CZevView* view = m_Frame.GetZevView();
+    return view ? view->m_hWnd : nullptr;
+}
+
+void CMainFrameToolLink::RedrawStage() { m_Frame.InvalidateStage(); }
+
+void CMainFrameToolLink::DocumentEdited()
+{
+    if (CZevDoc* doc = m_Frame.GetZevDoc())
+        doc->SetModifiedFlag(1);
+    m_Frame.UpdateTitle();
+}
+
+void CMainFrameToolLink::PostToolCommand(int id) { m_Frame.PostCommand(id); }
+
+void CMainFrameToolLink::RunToolCommand(int id) { m_Frame.RunCommand(id); }
+
+void CMainFrameToolLink::ShowToolMessage(const std::string& text) { platform::AfxMessageBox(text, platform::MB_OK); }
+
+bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text)
+{
+    text = ui::AskFilePath(m_Frame.m_hWnd, title, "");
+    // The keys go back to the stage, not to whichever window the prompt
+    // left active.
+    platform::SetActiveWindow(m_Frame.m_hWnd);
+    m_Frame.FocusStage();
+    return !text.empty();
+}
+
+void AddToolAccelerators(ui::CAcceleratorTable& table)
+{
+    table.Add(0, ' ', tools::kToolSelectObjects);
+    table.Add(0, 'R', tools::kOverlayRotate);
+    table.Add(0, 'S', tools::kOverlayScale);
+    table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'S', tools::kOverlaySlant);
+    table.Add(0, 'N', kNumericTransformCommand);
+}
+
+void CMainFrame::MapToolCommands()
+{
+    m_pToolLink = std::make_unique<CMainFrameToolLink>(*this);
+    m_pTools = std::make_unique<tools::CToolRegistry>(*m_pToolLink);
+    tools::MapToolCommands(*this, *m_pTools);
+    m_pTools->SelectDefaultTool();
+    OnCommandId(kNumericTransformCommand, [this] {
+        if (Usable())
+            m_pToolLink->ToggleNumericTransform();
+    });
+    OnUpdateId(kNumericTransformCommand, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(Usable());
+        cmd->SetCheck(m_pToolLink->IsNumericTransformOpen() ? 1 : 0);
+    });
+}
+
+bool CMainFrameToolLink::IsNumericTransformOpen() const
+{
+    return m_pNumeric && m_pNumeric->m_hWnd && platform::IsWindowVisible(m_pNumeric->m_hWnd);
+}
+
+void CMainFrameToolLink::ToggleNumericTransform()
+{
+    if (IsNumericTransformOpen()) {
+        m_pNumeric->ShowWindow(platform::SW_HIDE);
+        return;
+    }
+    if (!m_pNumeric) {
+        m_pNumeric = std::make_unique<tools::CNumericTransformWnd>(*m_Frame.GetTools());
+        platform::POINT p{80, 64};
+        m_Frame.ClientToScreen(&p);
+        if (!m_pNumeric->Create(&m_Frame, p)) {
+            m_pNumeric.reset();
+            return;
+        }
+    }
+    m_pNumeric->Refresh();
+    m_pNumeric->ShowWindow(platform::SW_SHOW);
+}
+
+void CMainFrame::ShowToolPalette(int)
+{
+    if (!m_pTools || !m_hWnd)
+        return;
+    if (!m_pToolPalette) {
+        m_pToolPalette = std::make_unique<tools::CToolPalette>(*m_pTools);
+        platform::POINT p{8, 64};
+        ClientToScreen(&p);
+        if (!m_pToolPalette->Create(this, p)) {
+            m_pToolPalette.reset();
+            return;
+        }
+        tools::CToolPalette* palette = m_pToolPalette.get();
+        m_pTools->SetToolChangedHook([palette] { palette->Refresh(); });
+    }
+    m_pToolPalette->ShowWindow(platform::SW_SHOWNOACTIVATE);
+}

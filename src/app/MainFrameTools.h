@@ -1,0 +1,43 @@
+// The main window as the stage tools see it: the link that answers their
+// questions from the frame, its view and the document.
+#pragma once
+
+#include <memory>
+
+#include "editing/tools/NumericTransformWnd.h"
+#include "editing/tools/ToolFrame.h"
+#include "ui/Menu.h"
+
+class CMainFrame;
+// The numeric transform's command and key (N).
+inline constexpr int kNumericTransformCommand = 33077;
+
+class CMainFrameToolLink : public tools::CToolFrame {
+public:
+    explicit CMainFrameToolLink(CMainFrame& frame) : m_Frame(frame) {}
+    ~CMainFrameToolLink() override;
+    CZevDoc* GetToolDocument() override;
+    CMainFrameState& ToolState() override;
+    IntPoint GetStageOrigin() const override;
+    PixelRect GetMovieFrameRect() const override;
+    bool ShowsMainMovie() const override;
+    platform::HWND GetStageWindow() override;
+    void RedrawStage() override;
+    void DocumentEdited() override;
+    void PostToolCommand(int id) override;
+    void RunToolCommand(int id) override;
+    void ShowToolMessage(const std::string& text) override;
+    bool AskToolText(const std::string& title, std::string& text) override;
+
+    // N: the numeric transform window opens, or closes when it is open.
+    void ToggleNumericTransform();
+    bool IsNumericTransformOpen() const;
+
+private:
+    CMainFrame& m_Frame;
+    std::unique_ptr<tools::CNumericTransformWnd> m_pNumeric;
+};
+
+// The keys that choose tools: Space for Select/Move, R and S for the
+// rotate and scale handles.
+void AddToolAccelerators(ui::CAcceleratorTable& table);

@@ -1,0 +1,160 @@
+// The stage tools: the base every tool derives from, the rubber-band base of
+// the shape tools, and the state the tools share (kept once, by the tool
+// registry, so that tools stay stateless between gestures).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "editing/tools/ToolFrame.h"
+#include "platform/ui/WinTypes.h"
+
+class CDibSurface;
+class CVKeyFrame;
+class ShapeByFrame;
+class ShapeWVByFrame;
+
+namespace tools {
+
+class CToolRegistry;
+
+// Mouse flags and the keys the tools look at.
+enum : unsigned { kMkLButton = 0x0001, kMkShift = 0x0004, kMkControl = 0x0008 };
+
+// Cursor resources of the stage: the arrow, the drawing cross and its form
+// for dark backgrounds, the point tools' cursor, size-all.
+enum : int { kCursorArrow = 32512, kCursorDraw = 377, kCursorDrawDark = 1031, kCursorPoints = 4341, kCursorSizeAll = 32646 };
+
+// Undo labels of the tool edits.
+inline constexpr const char* kLabelAddToMovie = "Add to Movie";
+inline constexpr const char* kLabelMove = "Move";
+
+// A drag may move the selection at most this far from where it started.
+inline constexpr int kMaxMoveOffset = 3000;
+
+// What a tool shows over the stage while it works, drawn by inverting the
+// pixels under it.
+struct Feedback {
+    enum Kind { kNone, kRect, kEllipse, kPolyline } kind = kNone;
+    IntPoint a, b;                 // box corners (rectangle, ellipse)
+    std::vector<IntPoint> points;  // polyline
+};
+
+// The values the tools share, as the main window keeps them.
+struct ToolSession {
+    IntPoint m_ptDragStart;
+    IntPoint m_ptDragLast;
+    bool m_bDragging = false;
+    bool m_bDragMoving = false;
+    bool m_bMoveUndoRecorded = false;
+    // Left, right, top, bottom of the box being dragged out (zoom removed);
+    // the empty state is the reset one.
+    float m_rcDrawnBounds[4] = {2147483648.0f, -2147483648.0f, 2147483648.0f, -2147483648.0f};
+    int m_nStarPoints = 5;
+    int m_nPolygonSides = 5;
+    // The drawing tool stays current after a shape ("bDrawModeAfter").
+    bool m_bDrawModeAfter = false;
+    Feedback m_Feedback;
+    // The shape the point-by-point and freehand tools are building (not yet
+    // in any key frame).
+    ShapeWVByFrame* m_pShapeInProgress = nullptr;
+
+    void ResetDrawnBounds()
+    {
+        m_rcDrawnBounds[0] = m_rcDrawnBounds[2] = 2147483648.0f;
+        m_rcDrawnBounds[1] = m_rcDrawnBounds[3] = -2147483648.0f;
+    }
+};
+
+// One straight or quadratic-curve vertex in view pixels; the control point
+// shapes the segment that ends at the vertex.
+struct ToolVertex {
+    float x = 0, y = 0;
+    bool curve = false;
+    float cx = 0, cy = 0;
+};
+
+class CDrawTool {
+public:
+    CDrawTool(int commandId, CToolRegistry& registry);
+    virtual ~CDrawTool() = default;
+    CDrawTool(const CDrawTool&) = delete;
+    CDrawTool& operator=(const CDrawTool&) = delete;
+
+    int GetCommandId() const { return m_nCommandId; }
+    // The cursor resource the stage shows while this tool is current.
+    virtual int GetCursorId() const { return kCursorDraw; }
+
+    virtual void OnLButtonDown(unsigned flags, IntPoint point);
+    virtual void OnMouseMove(unsigned flags, IntPoint point);
+    virtual void OnLButtonUp(unsigned flags, IntPoint point);
+    virtual void OnLButtonDblClk(unsigned flags, IntPoint point);
+    // Arrow keys nudge the selection by one view pixel; false when the key
+    // was not taken.
+    virtual bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    virtual bool OnChar(unsigned ch, unsigned repeat, unsigned flags);
+    // The operation in progress is dropped (another tool, a click elsewhere).
+    virtual void EndOperation() {}
+
+    bool m_bDblClkPending = false;
+    int m_nHitIndex = -1;
+    ShapeByFrame* m_pHitPoint = nullptr;
+
+protected:
+    CToolFrame& Frame() const;
+    ToolSession& Session() const;
+    CMainFrameState& State() const;
+    float Zoom() const;
+    IntPoint Origin() const;
+    CVKeyFrame* CurrentKeyFrame() const;
+
+    // Moves the point to the nearest grid point when snapping is on.
+    void SnapToGrid(IntPoint& point) const;
+    void StoreDrawnBounds(IntPoint a, IntPoint b);
+    // Adds the new record to the key frame (and the frames the user picks)
+    // with one undo step; false when the user closed the frame choice.
+    bool AddShapeToFrames(CVKeyFrame& keyFrame, ShapeByFrame* shape);
+    // Moves the selection by the drag from m_ptDragStart to the point.
+    void DragMoveSelection(unsigned flags, IntPoint point);
+    void CaptureMouse();
+    void ReleaseMouse();
+    // After a shape was placed: selected alone, views refreshed, back to
+    // Select/Move unless the drawing mode stays.
+    void FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner);
+
+    const int m_nCommandId;
+    CToolRegistry& m_Registry;
+};
+
+// The press of every rubber-band tool; the subclasses draw the band and
+// build the shape on release.
+class PrimitiveShapeTool : public CDrawTool {
+public:
+    using CDrawTool::CDrawTool;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+
+protected:
+    // The common release: false when nothing is to be built (a release after
+    // a double click, no drag, or a drag under 2 pixels both ways). `release`
+    // is the unsnapped release point.
+    bool BeginRelease(IntPoint point, IntPoint& release);
+    // Builds the plain vector shape from the vertices (view pixels) with the
+    // main window's drawing settings and places it.
+    ShapeWVByFrame* CreatePrimitiveShape(const std::vector<ToolVertex>& vertices, int closed = 1, int filled = 1);
+};
+
+// A new closed or open vector shape with the main window's drawing
+// settings, registered in the document but in no key frame yet; its record
+// is returned (null without a document).
+ShapeWVByFrame* NewDrawnShape(CToolFrame& frame, int closed, int filled);
+// Appends the vertices (view pixels) through the stage origin and zoom.
+void AppendVertices(ShapeWVByFrame& shape, const std::vector<ToolVertex>& vertices, IntPoint origin, float zoom);
+
+bool HasSelectedShapes(const CVKeyFrame& frame);
+
+// The grid snap of one point: step = trunc(gridSize * zoom) view pixels from
+// `gridOrigin`, ties away from the origin. Unchanged when the step is 0.
+IntPoint SnapPoint(IntPoint point, IntPoint gridOrigin, float gridSize, float zoom);
+
+}  // namespace tools

@@ -1,0 +1,200 @@
+#include "editing/tools/NumericTransformWnd.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "document/ZevDoc.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/movie/VKeyFrame.h"
+#include "platform/Messages.h"
+#include "platform/ui/Window.h"
+
+using namespace platform;
+
+namespace tools {
+
+namespace {
+
+HWND Add(HWND parent, const char* cls, const std::string& text, std::uint32_t style, RECT r, int id)
+{
+    CreateParams p;
+    p.className = cls;
+    p.text = text;
+    p.style = WS_CHILD | WS_VISIBLE | style;
+    p.rect = r;
+    p.parent = parent;
+    p.id = id;
+    return CreateWindowEx(std::move(p));
+}
+
+void Fill(HWND combo, std::initializer_list<const char*> entries, int selected)
+{
+    for (const char* e : entries)
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(e));
+    SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+}
+
+// A number of the edit within [low, high]; false when it is none or out of range.
+bool ReadNumber(HWND edit, float low, float high, float& out)
+{
+    const std::string text = GetWindowText(edit);
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    while (end && (*end == ' ' || *end == '\t'))
+        ++end;
+    if (text.empty() || !end || *end || !(v >= low && v <= high))
+        return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+bool CNumericTransformWnd::Create(ui::CWnd* owner, POINT topLeft)
+{
+    if (!IsWindowClassRegistered("PellwickNumericTransform"))
+        RegisterWindowClass("PellwickNumericTransform", platform::DefWindowProc);
+    // A client area of 300 x 230 under the caption.
+    constexpr std::uint32_t kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RECT r{topLeft.x, topLeft.y, topLeft.x + 300, topLeft.y + 230};
+    AdjustWindowRectEx(&r, kStyle, false, WS_EX_TOOLWINDOW);
+    if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickNumericTransform", "Numeric Transform", kStyle, r, owner, 0))
+        return false;
+    const HWND h = m_hWnd;
+    Add(h, "Button", "Position", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 8, 100, 26}, kPosition);
+    Add(h, "Static", "X", SS_LEFT, RECT{20, 34, 34, 52}, -1);
+    Add(h, "Edit", "0.0", WS_TABSTOP | WS_BORDER, RECT{36, 32, 96, 52}, kX);
+    Add(h, "Static", "Y", SS_LEFT, RECT{104, 34, 118, 52}, -1);
+    Add(h, "Edit", "0.0", WS_TABSTOP | WS_BORDER, RECT{120, 32, 180, 52}, kY);
+    Add(h, "Static", "At", SS_LEFT, RECT{188, 34, 206, 52}, -1);
+    Fill(Add(h, "ComboBox", "", WS_TABSTOP | CBS_DROPDOWNLIST, RECT{208, 32, 290, 140}, kAt),
+         {"upper left", "upper right", "lower left", "lower right", "center"}, 0);
+    Add(h, "Button", "Scale", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 62, 100, 80}, kScale);
+    Add(h, "Static", "Width", SS_LEFT, RECT{20, 88, 60, 106}, -1);
+    Add(h, "Edit", "100.0", WS_TABSTOP | WS_BORDER, RECT{62, 86, 122, 106}, kWidth);
+    Add(h, "Static", "Height", SS_LEFT, RECT{130, 88, 172, 106}, -1);
+    Add(h, "Edit", "100.0", WS_TABSTOP | WS_BORDER, RECT{174, 86, 234, 106}, kHeight);
+    Add(h, "Static", "Unit", SS_LEFT, RECT{20, 114, 50, 132}, -1);
+    Fill(Add(h, "ComboBox", "", WS_TABSTOP | CBS_DROPDOWNLIST, RECT{52, 112, 130, 200}, kUnit), {"percent", "pixels"}, 1);
+    Add(h, "Static", "Anchor", SS_LEFT, RECT{138, 114, 182, 132}, -1);
+    Fill(Add(h, "ComboBox", "", WS_TABSTOP | CBS_DROPDOWNLIST, RECT{184, 112, 290, 260}, kAnchor),
+         {"center", "upper left", "upper right", "lower left", "lower right", "top", "bottom", "left", "right"}, 0);
+    Add(h, "Button", "Rotate", WS_TABSTOP | BS_AUTOCHECKBOX, RECT{10, 142, 100, 160}, kRotate);
+    Add(h, "Static", "Angle", SS_LEFT, RECT{20, 168, 60, 186}, -1);
+    Add(h, "Edit", "0", WS_TABSTOP | WS_BORDER, RECT{62, 166, 122, 186}, kAngle);
+    Add(h, "Button", "Apply", WS_TABSTOP | BS_DEFPUSHBUTTON, RECT{210, 192, 290, 216}, kApply);
+    platform::SendMessage(Control(kPosition), BM_SETCHECK, BST_CHECKED, 0);
+    Refresh();
+    return true;
+}
+
+HWND CNumericTransformWnd::Control(int id) const { return platform::GetDlgItem(m_hWnd, id); }
+
+void CNumericTransformWnd::SetText(int id, float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%#7.1f", static_cast<double>(value));
+    const char* start = text;
+    while (*start == ' ')
+        ++start;
+    platform::SetWindowText(Control(id), start);
+}
+
+void CNumericTransformWnd::Refresh()
+{
+    CToolFrame& frame = m_Registry.Frame();
+    CZevDoc* doc = frame.GetToolDocument();
+    CVKeyFrame* key = doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+    StageBox box;
+    const float zoom = frame.ToolState().m_Zoom > 0.0001f ? frame.ToolState().m_Zoom : 1.0f;
+    if (!key || !MeasureSelection(*key, frame.GetStageOrigin(), zoom, box, true))
+        return;
+    float x = 0, y = 0;
+    const int at = static_cast<int>(platform::SendMessage(Control(kAt), CB_GETCURSEL, 0, 0));
+    ReferencePoint(box, at < 0 ? 0 : at, x, y);
+    if (frame.ShowsMainMovie()) {
+        const PixelRect movieFrame = frame.GetMovieFrameRect();
+        x -= static_cast<float>(movieFrame.left - frame.GetStageOrigin().x) / zoom;
+        y -= static_cast<float>(movieFrame.top - frame.GetStageOrigin().y) / zoom;
+    }
+    SetText(kX, x);
+    SetText(kY, y);
+    if (platform::SendMessage(Control(kUnit), CB_GETCURSEL, 0, 0) == 1) {
+        SetText(kWidth, box.Width());
+        SetText(kHeight, box.Height());
+    }
+}
+
+bool CNumericTransformWnd::ReadValues(NumericTransform& values, std::string& problem) const
+{
+    if (platform::SendMessage(Control(kScale), BM_GETCHECK, 0, 0) == BST_CHECKED)
+        values.kind = NumericTransform::kScale;
+    else if (platform::SendMessage(Control(kRotate), BM_GETCHECK, 0, 0) == BST_CHECKED)
+        values.kind = NumericTransform::kRotate;
+    else
+        values.kind = NumericTransform::kPosition;
+    values.unit = static_cast<int>(platform::SendMessage(Control(kUnit), CB_GETCURSEL, 0, 0));
+    values.anchor = static_cast<int>(platform::SendMessage(Control(kAnchor), CB_GETCURSEL, 0, 0));
+    values.at = static_cast<int>(platform::SendMessage(Control(kAt), CB_GETCURSEL, 0, 0));
+    float angle = 0;
+    struct Field {
+        int id;
+        float low, high;
+        float* out;
+    } fields[] = {{kX, -5000, 5000, &values.x}, {kY, -5000, 5000, &values.y}, {kWidth, 0, 5000, &values.width},
+                  {kHeight, 0, 5000, &values.height}, {kAngle, -360, 360, &angle}};
+    for (const Field& f : fields)
+        if (!ReadNumber(Control(f.id), f.low, f.high, *f.out)) {
+            char text[96];
+            std::snprintf(text, sizeof text, "Please enter a number between %g and %g.", static_cast<double>(f.low),
+                          static_cast<double>(f.high));
+            problem = text;
+            platform::SetFocus(Control(f.id));
+            return false;
+        }
+    values.angle = static_cast<int>(angle);
+    return true;
+}
+
+bool CNumericTransformWnd::Apply()
+{
+    NumericTransform values;
+    std::string problem;
+    if (!ReadValues(values, problem)) {
+        AfxMessageBox(problem, MB_OK);
+        return false;
+    }
+    const bool applied = ApplyNumericTransform(m_Registry.Frame(), m_Registry.Session(), values);
+    Refresh();
+    return applied;
+}
+
+bool CNumericTransformWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    if (id == kApply) {
+        Apply();
+        return true;
+    }
+    // The three kinds exclude each other.
+    if (id == kPosition || id == kScale || id == kRotate) {
+        for (int other : {kPosition, kScale, kRotate})
+            if (other != id)
+                platform::SendMessage(Control(other), BM_SETCHECK, BST_UNCHECKED, 0);
+        platform::SendMessage(Control(id), BM_SETCHECK, BST_CHECKED, 0);
+        Refresh();
+        return true;
+    }
+    return CWnd::OnCommand(wParam, lParam);
+}
+
+LRESULT CNumericTransformWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        ShowWindow(SW_HIDE);
+        return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+}  // namespace tools

@@ -1,0 +1,42 @@
+// The "Numeric Transform" window: moves the selection to exact coordinates,
+// scales it to an exact size or percentage, or turns it by an exact angle.
+// Each Apply is one undo step of the current key frame.
+#pragma once
+
+#include "editing/tools/Transforms.h"
+#include "ui/Wnd.h"
+
+namespace tools {
+
+class CToolRegistry;
+
+class CNumericTransformWnd : public ui::CWnd {
+public:
+    // Control ids.
+    enum : int {
+        kPosition = 1436, kScale = 1437, kRotate = 1438, kX = 1431, kY = 1432, kUnit = 1443, kWidth = 1444,
+        kHeight = 1445, kAngle = 1447, kApply = 1448, kAt = 1607, kAnchor = 1608,
+    };
+
+    explicit CNumericTransformWnd(CToolRegistry& registry) : m_Registry(registry) {}
+    // A small window owned by `owner` at the screen point.
+    bool Create(ui::CWnd* owner, platform::POINT topLeft);
+    // Reads the controls; false (with the message of the first bad value)
+    // when a number is out of its range.
+    bool ReadValues(NumericTransform& values, std::string& problem) const;
+    // Apply: the values to the selection.
+    bool Apply();
+    // The position and size fields show the selection as it is now.
+    void Refresh();
+
+protected:
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    platform::HWND Control(int id) const;
+    void SetText(int id, float value);
+    CToolRegistry& m_Registry;
+};
+
+}  // namespace tools

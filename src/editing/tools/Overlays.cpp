@@ -1,0 +1,435 @@
+#include "editing/tools/Overlays.h"
+
+#include <cmath>
+
+#include "document/ZevDoc.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/Geometry.h"
+#include "model/movie/VKeyFrame.h"
+#include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
+
+namespace tools {
+
+namespace {
+
+constexpr std::uint32_t kHandleGrey = 0x666666;
+constexpr double kPi = 3.1415926535;
+
+bool Inside(const PixelRect& r, IntPoint p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+PixelRect HandleAt(int x, int y, int half = 4)
+{
+    return PixelRect{x - half, y - half, x + half, y + half};
+}
+
+void FillHandle(CDibSurface& surface, const PixelRect& r)
+{
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            surface.SetPixelRGB(x, y, kHandleGrey);
+}
+
+// A black dashed line: 2 pixels drawn, 4 skipped, the end pixel left out.
+void DashedLine(CDibSurface& surface, IntPoint a, IntPoint b)
+{
+    const int steps = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+    for (int i = 0; i < steps && i < 20000; ++i)
+        if (i % 6 < 2)
+            surface.SetPixelRGB(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps, 0);
+}
+
+void DashedBox(CDibSurface& surface, int l, int t, int r, int b)
+{
+    DashedLine(surface, {l, t}, {r, t});
+    DashedLine(surface, {r, t}, {r, b});
+    DashedLine(surface, {r, b}, {l, b});
+    DashedLine(surface, {l, b}, {l, t});
+}
+
+}  // namespace
+
+CToolFrame& COverlay::Frame() const { return m_Registry.Frame(); }
+ToolSession& COverlay::Session() const { return m_Registry.Session(); }
+
+bool COverlay::Begin()
+{
+    Session().m_bMoveUndoRecorded = false;
+    CZevDoc* doc = Frame().GetToolDocument();
+    CVKeyFrame* frame = doc ? doc->GetKeyFrame(Frame().ToolState().m_CurrentFrame) : nullptr;
+    CRect r;
+    const IntPoint origin = Frame().GetStageOrigin();
+    if (!frame || !frame->GetSelectionBounds(r, CPoint{origin.x, origin.y}, Frame().ToolState().m_Zoom))
+        return false;
+    m_nLeft = r.left, m_nRight = r.right, m_nTop = r.top, m_nBottom = r.bottom;
+    if (m_nRight == m_nLeft)
+        ++m_nRight;
+    if (m_nBottom == m_nTop)
+        ++m_nBottom;
+    return true;
+}
+
+bool COverlay::OnKeyDown(unsigned key, unsigned, unsigned)
+{
+    if (key != 27)
+        return false;
+    m_Registry.EndOverlay();
+    return true;
+}
+
+StageBox COverlay::StageBounds() const
+{
+    const IntPoint o = Frame().GetStageOrigin();
+    const float z = Frame().ToolState().m_Zoom > 0.0001f ? Frame().ToolState().m_Zoom : 1.0f;
+    return StageBox{static_cast<float>(m_nLeft - o.x) / z, static_cast<float>(m_nRight - o.x) / z,
+                    static_cast<float>(m_nTop - o.y) / z, static_cast<float>(m_nBottom - o.y) / z};
+}
+
+void COverlay::StartDrag(IntPoint point)
+{
+    ToolSession& s = Session();
+    s.m_bMoveUndoRecorded = false;
+    s.m_ptDragStart = s.m_ptDragLast = point;
+    platform::SetCapture(Frame().GetStageWindow());
+    s.m_bDragging = true;
+}
+
+void COverlay::EndDrag(IntPoint point)
+{
+    ToolSession& s = Session();
+    s.m_bDragging = false;
+    platform::ReleaseCapture();
+    s.m_ptDragStart = s.m_ptDragLast = point;
+    s.m_bMoveUndoRecorded = false;
+    Frame().DocumentEdited();
+}
+
+// ---- rotate
+
+bool CRotateOverlay::Begin()
+{
+    if (!COverlay::Begin())
+        return false;
+    m_dAngle = m_dStartAngle = m_dPrevAngle = 0;
+    m_dCos = 1.0, m_dSin = 0.0;
+    m_nSinHalfTurns = m_nCosHalfTurns = 0;
+    m_fCentreX = static_cast<float>(m_nLeft + m_nRight) / 2;
+    m_fCentreY = static_cast<float>(m_nTop + m_nBottom) / 2;
+    m_nCentreDx = m_nCentreDy = 0;
+    m_nMode = 0;
+    return true;
+}
+
+double CRotateOverlay::PointerAngle(IntPoint point) const
+{
+    const float dx = static_cast<float>(point.x) - m_fCentreX;
+    const float dy = -(static_cast<float>(point.y) - m_fCentreY);
+    if (dx == 0.0f)
+        return dy > 0 ? 1.57079632675 : dy < 0 ? -1.57079632675 : 0.0;
+    return std::atan(static_cast<double>(dy) / dx);
+}
+
+void CRotateOverlay::OnLButtonDown(unsigned, IntPoint point)
+{
+    if (Inside(m_rcCentreHandle, point)) {
+        m_nMode = 2;
+    } else {
+        m_nMode = 1;
+        m_dStartAngle = m_dPrevAngle = PointerAngle(point);
+        m_nSinHalfTurns = m_nCosHalfTurns = 0;
+    }
+    StartDrag(point);
+}
+
+void CRotateOverlay::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton))
+        return;
+    if (m_nMode == 2) {
+        m_nCentreDx = point.x - s.m_ptDragStart.x;
+        m_nCentreDy = point.y - s.m_ptDragStart.y;
+        Frame().RedrawStage();
+        return;
+    }
+    if (m_nMode != 1)
+        return;
+    m_dAngle = PointerAngle(point);
+    // Crossing the vertical through the centre flips the half turn.
+    if (std::fabs(m_dPrevAngle - m_dAngle) > 0.62832) {
+        m_nCosHalfTurns = m_nCosHalfTurns ? 0 : -1;
+        m_nSinHalfTurns = m_nSinHalfTurns ? 0 : 1;
+    }
+    m_dCos = std::cos(m_dAngle - m_dStartAngle + m_nCosHalfTurns * kPi);
+    m_dSin = std::sin(m_dAngle - m_dStartAngle + m_nSinHalfTurns * kPi);
+    m_dPrevAngle = m_dAngle;
+    const float fx = (m_fCentreX - static_cast<float>(m_nLeft)) / static_cast<float>(m_nRight - m_nLeft);
+    const float fy = (m_fCentreY - static_cast<float>(m_nTop)) / static_cast<float>(m_nBottom - m_nTop);
+    CGlobalRotate(Frame(), s, StageBounds(), m_dSin, m_dCos, fx, fy).Execute();
+    s.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void CRotateOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    if (m_nMode == 1) {
+        const float fx = (m_fCentreX - static_cast<float>(m_nLeft)) / static_cast<float>(m_nRight - m_nLeft);
+        const float fy = (m_fCentreY - static_cast<float>(m_nTop)) / static_cast<float>(m_nBottom - m_nTop);
+        CGlobalRotate(Frame(), Session(), StageBounds(), m_dSin, m_dCos, fx, fy).PropagateToOtherFrames(false);
+    }
+    m_fCentreX += static_cast<float>(m_nCentreDx);
+    m_fCentreY += static_cast<float>(m_nCentreDy);
+    const float cx = m_fCentreX, cy = m_fCentreY;
+    EndDrag(point);
+    COverlay::Begin();
+    // The centre stays where the user put it.
+    m_fCentreX = cx, m_fCentreY = cy;
+    m_nCentreDx = m_nCentreDy = 0;
+    m_dAngle = m_dStartAngle = 0;
+    m_dCos = 1.0, m_dSin = 0.0;
+    Frame().RedrawStage();
+}
+
+void CRotateOverlay::Draw(CDibSurface& surface)
+{
+    const int a = static_cast<int>(static_cast<float>(m_nCentreDx) + m_fCentreX + 1.0f);
+    const int b = static_cast<int>(static_cast<float>(m_nCentreDy) + m_fCentreY + 1.0f);
+    auto marker = [&surface](int x, int y, std::uint32_t color) {
+        for (int k = -2; k <= 2; ++k) {
+            surface.SetPixelRGB(x + k, y - 2, color);
+            surface.SetPixelRGB(x + k, y + 2, color);
+            surface.SetPixelRGB(x - 2, y + k, color);
+            surface.SetPixelRGB(x + 2, y + k, color);
+        }
+        for (int k = 3; k <= 5; ++k) {
+            surface.SetPixelRGB(x - k, y, color);
+            surface.SetPixelRGB(x + k, y, color);
+            surface.SetPixelRGB(x, y - k, color);
+            surface.SetPixelRGB(x, y + k, color);
+        }
+    };
+    marker(a, b, 0xFFFFFF);
+    marker(a - 1, b - 1, 0);
+    m_rcCentreHandle = PixelRect{a - 5, b - 5, a + 3, b + 3};
+    DashedBox(surface, m_nLeft, m_nTop, m_nRight, m_nBottom);
+}
+
+// ---- scale
+
+bool CScaleOverlay::Begin()
+{
+    if (!COverlay::Begin())
+        return false;
+    m_L = m_nLeft, m_R = m_nRight, m_T = m_nTop, m_B = m_nBottom;
+    m_dT = m_dB = m_dL = m_dR = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    Layout();
+    return true;
+}
+
+void CScaleOverlay::Layout()
+{
+    const int x = (m_L + m_R + m_dL + m_dR) / 2, y = (m_T + m_dT + m_B + m_dB) / 2;
+    m_Handles[0] = HandleAt(x, m_T + m_dT);
+    m_Handles[1] = HandleAt(x, m_B + m_dB);
+    m_Handles[2] = HandleAt(m_L + m_dL, y);
+    m_Handles[3] = HandleAt(m_R + m_dR, y);
+    m_Handles[4] = HandleAt(m_R + m_dR, m_T + m_dT, 6);
+}
+
+void CScaleOverlay::OnLButtonDown(unsigned, IntPoint point)
+{
+    Layout();
+    // The corner first: it overlaps the ends of the top and right handles.
+    static const int order[] = {4, 0, 1, 2, 3};
+    m_nMode = 0;
+    for (int h : order)
+        if (Inside(m_Handles[h], point)) {
+            m_nMode = h == 4 ? 5 : h + 1;
+            break;
+        }
+    if (!m_nMode)
+        return;
+    StartDrag(point);
+}
+
+void CScaleOverlay::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
+        return;
+    const IntPoint a = s.m_ptDragStart;
+    switch (m_nMode) {
+    case 1:
+        if (point.y >= m_Handles[1].top)
+            return;
+        m_dT = point.y - a.y;
+        break;
+    case 2:
+        if (point.y < m_Handles[0].bottom)
+            return;
+        m_dB = point.y - a.y;
+        break;
+    case 3:
+        if (point.x >= m_Handles[3].left)
+            return;
+        m_dL = point.x - a.x;
+        break;
+    case 4:
+        if (point.x < m_Handles[2].right)
+            return;
+        m_dR = point.x - a.x;
+        break;
+    default: {
+        const int e = (m_Handles[1].top + m_Handles[0].bottom) / 2;
+        const int f = (m_Handles[2].right + m_Handles[3].left) / 2;
+        if (point.y > e - 2 || point.x < f + 2)
+            return;
+        m_dR = point.x - a.x;
+        m_dL = -m_dR;
+        const double ratio = static_cast<double>(m_nBottom - m_nTop) / (m_nRight - m_nLeft);
+        m_dT = static_cast<int>(m_dL * ratio + 0.5);
+        m_dB = -m_dT;
+        break;
+    }
+    }
+    const double w = m_R - m_L, h = m_B - m_T;
+    m_Factors[0] = static_cast<float>(m_dL / w);
+    m_Factors[1] = static_cast<float>(m_dR / w);
+    m_Factors[2] = static_cast<float>(m_dT / h);
+    m_Factors[3] = static_cast<float>(m_dB / h);
+    CGlobalScale(Frame(), s, StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]).Execute();
+    s.m_ptDragLast = point;
+    Layout();
+    Frame().RedrawStage();
+}
+
+void CScaleOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    CGlobalScale(Frame(), Session(), StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3])
+        .PropagateToOtherFrames(false);
+    EndDrag(point);
+    Begin();
+    Frame().RedrawStage();
+}
+
+void CScaleOverlay::Draw(CDibSurface& surface)
+{
+    Layout();
+    DashedBox(surface, m_L + m_dL, m_T + m_dT, m_R + m_dR, m_B + m_dB);
+    for (const PixelRect& r : m_Handles)
+        FillHandle(surface, r);
+}
+
+// ---- slant
+
+bool CSlantOverlay::Begin()
+{
+    if (!COverlay::Begin())
+        return false;
+    m_TL = {m_nLeft, m_nTop}, m_BL = {m_nLeft, m_nBottom}, m_TR = {m_nRight, m_nTop}, m_BR = {m_nRight, m_nBottom};
+    m_dxT = m_dxB = m_dyL = m_dyR = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    Layout();
+    return true;
+}
+
+void CSlantOverlay::Layout()
+{
+    m_Handles[0] = HandleAt((m_TL.x + m_TR.x) / 2 + m_dxT, (m_TL.y + m_TR.y + m_dyL + m_dyR) / 2);
+    m_Handles[1] = HandleAt((m_BL.x + m_BR.x) / 2 + m_dxB, (m_BL.y + m_BR.y + m_dyL + m_dyR) / 2);
+    m_Handles[2] = HandleAt((m_TL.x + m_BL.x + m_dxT + m_dxB) / 2, (m_TL.y + m_BL.y) / 2 + m_dyL);
+    m_Handles[3] = HandleAt((m_TR.x + m_BR.x + m_dxT + m_dxB) / 2, (m_TR.y + m_BR.y) / 2 + m_dyR);
+}
+
+void CSlantOverlay::OnLButtonDown(unsigned, IntPoint point)
+{
+    Layout();
+    m_nMode = 0;
+    for (int h = 0; h < 4 && !m_nMode; ++h)
+        if (Inside(m_Handles[h], point))
+            m_nMode = h + 1;
+    if (!m_nMode)
+        return;
+    StartDrag(point);
+}
+
+void CSlantOverlay::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
+        return;
+    const IntPoint a = s.m_ptDragStart;
+    switch (m_nMode) {
+    case 1: m_dxT = point.x - a.x; break;
+    case 2: m_dxB = point.x - a.x; break;
+    case 3: m_dyL = point.y - a.y; break;
+    default: m_dyR = point.y - a.y; break;
+    }
+    auto factor = [](int offset, int span) {
+        return span == 0 ? 0.0f : static_cast<float>(1.2 * offset / span);
+    };
+    m_Factors[2] = factor(m_dxT, m_TR.x - m_TL.x);
+    m_Factors[3] = factor(m_dxB, m_BR.x - m_BL.x);
+    m_Factors[0] = factor(m_dyL, m_BL.y - m_TL.y);
+    m_Factors[1] = factor(m_dyR, m_BR.y - m_TR.y);
+    CGlobalSlant(Frame(), s, StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]).Execute();
+    s.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void CSlantOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    CGlobalSlant(Frame(), Session(), StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3])
+        .PropagateToOtherFrames(false);
+    m_TL.x += m_dxT, m_TR.x += m_dxT;
+    m_BL.x += m_dxB, m_BR.x += m_dxB;
+    m_TL.y += m_dyL, m_BL.y += m_dyL;
+    m_TR.y += m_dyR, m_BR.y += m_dyR;
+    m_dxT = m_dxB = m_dyL = m_dyR = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    EndDrag(point);
+    Frame().RedrawStage();
+}
+
+void CSlantOverlay::Draw(CDibSurface& surface)
+{
+    Layout();
+    const IntPoint tl{m_TL.x + m_dxT, m_TL.y + m_dyL}, tr{m_TR.x + m_dxT, m_TR.y + m_dyR};
+    const IntPoint br{m_BR.x + m_dxB, m_BR.y + m_dyR}, bl{m_BL.x + m_dxB, m_BL.y + m_dyL};
+    DashedLine(surface, tl, tr);
+    DashedLine(surface, tr, br);
+    DashedLine(surface, br, bl);
+    DashedLine(surface, bl, tl);
+    for (const PixelRect& r : m_Handles)
+        FillHandle(surface, r);
+}
+
+}  // namespace tools

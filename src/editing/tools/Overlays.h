@@ -1,0 +1,109 @@
+// The transform overlays: handles drawn over the selection that take the
+// stage's mouse before any tool. A drag on a handle transforms the selection
+// live (one undo step per drag); the release carries the change to the
+// other key frames of the selection scope.
+#pragma once
+
+#include "editing/tools/DrawTool.h"
+#include "editing/tools/Transforms.h"
+
+namespace tools {
+
+enum : int { kOverlaySlant = 146, kOverlayScale = 4147, kOverlayRotate = 4148, kOverlayGradient = 32950 };
+
+class COverlay {
+public:
+    COverlay(int commandId, CToolRegistry& registry) : m_nCommandId(commandId), m_Registry(registry) {}
+    virtual ~COverlay() = default;
+    COverlay(const COverlay&) = delete;
+    COverlay& operator=(const COverlay&) = delete;
+    int GetCommandId() const { return m_nCommandId; }
+
+    // Measures the selection; false when nothing is selected.
+    virtual bool Begin();
+    virtual void OnLButtonDown(unsigned flags, IntPoint point) = 0;
+    virtual void OnMouseMove(unsigned flags, IntPoint point) = 0;
+    virtual void OnLButtonUp(unsigned flags, IntPoint point) = 0;
+    virtual void OnLButtonDblClk(unsigned, IntPoint) { m_bDblClkPending = true; }
+    // Escape ends the overlay.
+    virtual bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    // The handles and outline over the painted stage.
+    virtual void Draw(CDibSurface& surface) = 0;
+
+    // The selection box in view pixels.
+    int m_nLeft = 0, m_nRight = 0, m_nTop = 0, m_nBottom = 0;
+
+protected:
+    CToolFrame& Frame() const;
+    ToolSession& Session() const;
+    StageBox StageBounds() const;
+    // The common start of a drag on a handle: a new undo step, the mouse
+    // captured.
+    void StartDrag(IntPoint point);
+    // The common end of a drag: capture gone, bounds measured again.
+    void EndDrag(IntPoint point);
+
+    bool m_bDblClkPending = false;
+    const int m_nCommandId;
+    CToolRegistry& m_Registry;
+};
+
+class CRotateOverlay : public COverlay {
+public:
+    using COverlay::COverlay;
+    bool Begin() override;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void Draw(CDibSurface& surface) override;
+
+    // The direction of the line through the centre, modulo a half turn.
+    double PointerAngle(IntPoint point) const;
+    float m_fCentreX = 0, m_fCentreY = 0;
+    double m_dSin = 0, m_dCos = 1;
+
+private:
+    PixelRect m_rcCentreHandle;
+    int m_nCentreDx = 0, m_nCentreDy = 0;
+    int m_nSinHalfTurns = 0, m_nCosHalfTurns = 0;
+    int m_nMode = 0;
+    double m_dAngle = 0, m_dStartAngle = 0, m_dPrevAngle = 0;
+};
+
+class CScaleOverlay : public COverlay {
+public:
+    using COverlay::COverlay;
+    bool Begin() override;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void Draw(CDibSurface& surface) override;
+
+private:
+    void Layout();
+    PixelRect m_Handles[5];  // top, bottom, left, right, corner
+    int m_L = 0, m_R = 0, m_T = 0, m_B = 0;
+    int m_dT = 0, m_dB = 0, m_dL = 0, m_dR = 0;
+    float m_Factors[4] = {0, 0, 0, 0};
+    int m_nMode = 0;
+};
+
+class CSlantOverlay : public COverlay {
+public:
+    using COverlay::COverlay;
+    bool Begin() override;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void Draw(CDibSurface& surface) override;
+
+private:
+    void Layout();
+    PixelRect m_Handles[4];  // top, bottom, left, right
+    IntPoint m_TL, m_BL, m_TR, m_BR;
+    int m_dxT = 0, m_dxB = 0, m_dyL = 0, m_dyR = 0;
+    float m_Factors[4] = {0, 0, 0, 0};  // left, right, top, bottom edges
+    int m_nMode = 0;
+};
+
+}  // namespace tools

@@ -1,0 +1,176 @@
+#include "editing/tools/PointTools.h"
+
+#include "editing/tools/ToolRegistry.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kLabelMovePoint = "Move point";
+constexpr const char* kLabelAddPoint = "Add point";
+constexpr const char* kLabelDeletePoint = "Delete point";
+
+// Drops the step just begun when the edit it was for did not happen.
+void WithdrawStep(CVKeyFrame& frame)
+{
+    frame.Undo(1);
+    frame.DeleteRedoStates();
+}
+
+}  // namespace
+
+MovePointTool::~MovePointTool() = default;
+
+void MovePointTool::EndOperation()
+{
+    m_pStart.reset();
+    m_nHitShape = -1;
+    m_nHitKind = 0;
+}
+
+void MovePointTool::OnLButtonDown(unsigned, IntPoint point)
+{
+    ToolSession& session = Session();
+    session.m_ptDragStart = session.m_ptDragLast = point;
+    session.m_bMoveUndoRecorded = false;
+    session.m_bDragging = false;
+    ReleaseMouse();
+    m_pHitPoint = nullptr;
+    m_nHitIndex = -1;
+    m_nHitKind = 0;
+    m_nHitShape = -1;
+    m_pStart.reset();
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (!frame)
+        return;
+    for (int i = frame->GetShapeCount() - 1; i >= 0; --i) {
+        ShapeByFrame* shape = frame->GetShapeAt(i);
+        int index = -1, kind = 0;
+        if (shape && shape->HitTestPoint(point, index, kind, 1, 2)) {
+            m_pHitPoint = shape;
+            m_nHitIndex = index;
+            m_nHitKind = kind;
+            m_nHitShape = i;
+            m_pStart.reset(shape->Clone());
+            session.m_bDragging = m_pStart != nullptr;
+            if (session.m_bDragging)
+                CaptureMouse();
+            return;
+        }
+    }
+}
+
+void MovePointTool::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& session = Session();
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (!session.m_bDragging || !(flags & kMkLButton) || !frame || !m_pStart)
+        return;
+    const int dx = point.x - session.m_ptDragStart.x, dy = point.y - session.m_ptDragStart.y;
+    if (!session.m_bMoveUndoRecorded) {
+        frame->BeginModification(0, kLabelMovePoint, 0);
+        session.m_bMoveUndoRecorded = true;
+    }
+    // The step copied the records: the live one sits at the same index.
+    ShapeByFrame* live = frame->GetShapeAt(m_nHitShape);
+    if (!live)
+        return;
+    m_pHitPoint = live;
+    if (m_nHitKind == 2)
+        live->MoveControlPointBy(*m_pStart, m_nHitIndex, static_cast<float>(dx), static_cast<float>(dy), Zoom());
+    else
+        live->MovePointBy(*m_pStart, m_nHitIndex, static_cast<float>(dx), static_cast<float>(dy), Zoom());
+    session.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void MovePointTool::OnLButtonUp(unsigned flags, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    ToolSession& session = Session();
+    if (!session.m_bDragging)
+        return;
+    session.m_bDragging = false;
+    ReleaseMouse();
+    const bool moved = session.m_bMoveUndoRecorded;
+    session.m_bMoveUndoRecorded = false;
+    m_pStart.reset();
+    if (moved)
+        Frame().DocumentEdited();
+    Frame().RedrawStage();
+    (void)flags;
+    (void)point;
+}
+
+void AddPointTool::OnLButtonDown(unsigned flags, IntPoint point)
+{
+    Session().m_bDragging = false;
+    ReleaseMouse();
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (!frame)
+        return;
+    State().m_InsertedDefinition = nullptr;
+    State().m_InsertedVertexParent = nullptr;
+    int over = -1;
+    for (int i = frame->GetShapeCount() - 1; i >= 0 && over < 0; --i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i); shape && shape->IsSegmentAt(point))
+            over = i;
+    if (over < 0)
+        return;
+    frame->BeginModification(0, kLabelAddPoint, 0);
+    bool inserted = false;
+    for (int i = frame->GetShapeCount() - 1; i >= 0 && !inserted; --i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i))
+            inserted = shape->InsertPointAt(point, Origin(), Zoom()) != 0;
+    if (!inserted) {
+        WithdrawStep(*frame);
+        return;
+    }
+    Frame().DocumentEdited();
+    Frame().RedrawStage();
+    // The new point lies under the pointer: the press goes on as its drag.
+    MovePointTool::OnLButtonDown(flags, point);
+}
+
+void AddPointTool::OnLButtonUp(unsigned flags, IntPoint point)
+{
+    MovePointTool::OnLButtonUp(flags, point);
+}
+
+void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    ToolSession& session = Session();
+    session.m_bDragging = false;
+    ReleaseMouse();
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (!frame)
+        return;
+    int over = -1;
+    for (int i = frame->GetShapeCount() - 1; i >= 0 && over < 0; --i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i); shape && shape->IsPointAt(point))
+            over = i;
+    if (over < 0)
+        return;
+    frame->BeginModification(0, kLabelDeletePoint, 0);
+    bool deleted = false;
+    for (int i = frame->GetShapeCount() - 1; i >= 0 && !deleted; --i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i))
+            deleted = shape->DeletePointAt(point) != 0;
+    if (!deleted) {
+        WithdrawStep(*frame);
+        return;
+    }
+    Frame().DocumentEdited();
+    Frame().RedrawStage();
+}
+
+}  // namespace tools

@@ -1,0 +1,45 @@
+// The point tools: drag a point or control point, insert a point into a
+// segment (and drag it on), delete a point.
+#pragma once
+
+#include <memory>
+
+#include "editing/tools/DrawTool.h"
+#include "model/shape/ShapeByFrame.h"
+
+namespace tools {
+
+class MovePointTool : public CDrawTool {
+public:
+    using CDrawTool::CDrawTool;
+    ~MovePointTool() override;
+    int GetCursorId() const override { return kCursorPoints; }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void EndOperation() override;
+
+protected:
+    // What the press grabbed: the record's index in the key frame, the
+    // point's index and kind (1 vertex, 2 control point).
+    int m_nHitShape = -1;
+    int m_nHitKind = 0;
+    // The record as it was at the press: every move sets the point from it.
+    std::unique_ptr<ShapeByFrame> m_pStart;
+};
+
+class AddPointTool : public MovePointTool {
+public:
+    using MovePointTool::MovePointTool;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+};
+
+class DeletePointTool : public CDrawTool {
+public:
+    using CDrawTool::CDrawTool;
+    int GetCursorId() const override { return kCursorPoints; }
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+};
+
+}  // namespace tools

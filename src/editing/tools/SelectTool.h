@@ -1,0 +1,36 @@
+// Select/Move Objects: a click selects the topmost object under the
+// pointer, Shift adds or toggles, a drag on empty stage selects what a
+// rubber band encloses, a drag inside the selection moves it, the arrow
+// keys nudge it.
+#pragma once
+
+#include <chrono>
+
+#include "editing/tools/DrawTool.h"
+
+namespace tools {
+
+class SelectShapesTool : public CDrawTool {
+public:
+    using CDrawTool::CDrawTool;
+    int GetCursorId() const override { return kCursorArrow; }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void OnLButtonDblClk(unsigned flags, IntPoint point) override;
+
+    // The first 50 ms of a drag do nothing (a shaky click is no move).
+    static constexpr std::chrono::milliseconds kClickDelay{50};
+
+private:
+    bool ClickDelayElapsed() const;
+    // Selection by a click and by a band; true when anything changed.
+    bool SelectAt(unsigned flags, IntPoint point);
+    bool SelectInBand(unsigned flags, IntPoint a, IntPoint b);
+
+    bool m_bMoving = false;
+    IntPoint m_ptDragStartRaw;
+    std::chrono::steady_clock::time_point m_Pressed;
+};
+
+}  // namespace tools

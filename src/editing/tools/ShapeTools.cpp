@@ -1,0 +1,266 @@
+#include "editing/tools/ShapeTools.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "document/ZevDoc.h"
+#include "editing/tools/ShapeGeometry.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+
+namespace tools {
+
+// ---- rubber-band tools
+
+void CBandShapeTool::OnLButtonDown(unsigned flags, IntPoint point)
+{
+    // Shift makes the rest of the gesture, and what follows, the square or
+    // circle tool.
+    if (m_nShiftTool && (flags & kMkShift) && m_Registry.FindDrawTool(m_nShiftTool)) {
+        m_Registry.SetCurrentToolId(m_nShiftTool);
+        m_Registry.FindDrawTool(m_nShiftTool)->OnLButtonDown(flags, point);
+        return;
+    }
+    PrimitiveShapeTool::OnLButtonDown(flags, point);
+}
+
+void CBandShapeTool::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& session = Session();
+    if (!session.m_bDragging || !(flags & kMkLButton))
+        return;
+    const IntPoint corner = m_bSquare ? SquareCorner(session.m_ptDragStart, point) : point;
+    session.m_Feedback.kind = m_Band;
+    session.m_Feedback.a = session.m_ptDragStart;
+    session.m_Feedback.b = corner;
+    StoreDrawnBounds(session.m_ptDragStart, corner);
+    session.m_ptDragLast = corner;
+    Frame().RedrawStage();
+}
+
+void CBandShapeTool::OnLButtonUp(unsigned, IntPoint point)
+{
+    IntPoint release;
+    if (!BeginRelease(point, release))
+        return;
+    const ToolSession& session = Session();
+    const std::vector<ToolVertex> vertices = m_Outline(session.m_ptDragStart, release, session.m_ptDragLast);
+    if (!vertices.empty())
+        CreatePrimitiveShape(vertices);
+}
+
+// ---- point by point
+
+void DrawPointsTool::OnLButtonDown(unsigned flags, IntPoint point)
+{
+    SnapToGrid(point);
+    ToolSession& session = Session();
+    if (!m_Points.empty() && (flags & kMkShift)) {
+        const IntPoint s = session.m_ptDragStart;
+        if (std::abs(point.x - s.x) < std::abs(point.y - s.y))
+            point.x = s.x;
+        else
+            point.y = s.y;
+    }
+    session.m_ptDragStart = session.m_ptDragLast = point;
+    if (m_Points.empty() || m_Points.back().x != point.x || m_Points.back().y != point.y)
+        m_Points.push_back(point);
+    session.m_Feedback.kind = Feedback::kPolyline;
+    session.m_Feedback.points = m_Points;
+    Frame().RedrawStage();
+}
+
+void DrawPointsTool::OnMouseMove(unsigned flags, IntPoint point)
+{
+    if (m_Points.empty())
+        return;
+    SnapToGrid(point);
+    ToolSession& session = Session();
+    if (flags & kMkShift) {
+        const IntPoint s = session.m_ptDragStart;
+        if (std::abs(point.x - s.x) < std::abs(point.y - s.y))
+            point.x = s.x;
+        else
+            point.y = s.y;
+    }
+    session.m_ptDragLast = point;
+    session.m_Feedback.kind = Feedback::kPolyline;
+    session.m_Feedback.points = m_Points;
+    session.m_Feedback.points.push_back(point);
+    Frame().RedrawStage();
+}
+
+void DrawPointsTool::OnLButtonUp(unsigned flags, IntPoint point)
+{
+    CDrawTool::OnLButtonUp(flags, point);
+}
+
+void DrawPointsTool::OnLButtonDblClk(unsigned flags, IntPoint point)
+{
+    CDrawTool::OnLButtonDblClk(flags, point);
+    FinishShape();
+}
+
+void DrawPointsTool::EndOperation()
+{
+    m_Points.clear();
+    Session().m_Feedback = Feedback{};
+}
+
+void DrawPointsTool::FinishShape()
+{
+    std::vector<IntPoint> points;
+    points.swap(m_Points);
+    Session().m_Feedback = Feedback{};
+    Frame().RedrawStage();
+    CVKeyFrame* keyFrame = CurrentKeyFrame();
+    // One point is no outline.
+    if (points.size() < 2 || !keyFrame)
+        return;
+    ShapeWVByFrame* shape = NewDrawnShape(Frame(), m_nClosed, m_nFilled);
+    if (!shape)
+        return;
+    std::vector<ToolVertex> vertices;
+    for (const IntPoint& p : points)
+        vertices.push_back(ToolVertex{static_cast<float>(p.x), static_cast<float>(p.y), false, 0, 0});
+    AppendVertices(*shape, vertices, Origin(), Zoom());
+    if (!AddShapeToFrames(*keyFrame, shape)) {
+        delete shape;
+        return;
+    }
+    FinishPlacedShape(*keyFrame, shape);
+}
+
+// ---- freehand
+
+std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points)
+{
+    // A vertex where the stroke has gone 4 pixels from the last one: the
+    // pointer's jitter between moves is not kept.
+    std::vector<ToolVertex> out;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const IntPoint p = points[i];
+        if (!out.empty() && i + 1 < points.size()) {
+            const double dx = p.x - out.back().x, dy = p.y - out.back().y;
+            if (dx * dx + dy * dy < 16.0)
+                continue;
+        }
+        if (!out.empty() && out.back().x == static_cast<float>(p.x) && out.back().y == static_cast<float>(p.y))
+            continue;
+        out.push_back(ToolVertex{static_cast<float>(p.x), static_cast<float>(p.y), false, 0, 0});
+    }
+    return out;
+}
+
+void DrawFreehandTool::OnLButtonDown(unsigned, IntPoint point)
+{
+    ToolSession& session = Session();
+    m_Points.clear();
+    m_Points.push_back(point);
+    session.m_ptDragStart = session.m_ptDragLast = point;
+    session.m_bDragging = true;
+    CaptureMouse();
+}
+
+void DrawFreehandTool::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& session = Session();
+    if (!session.m_bDragging || !(flags & kMkLButton))
+        return;
+    if (static_cast<int>(m_Points.size()) < kMaxPoints)
+        m_Points.push_back(point);
+    session.m_ptDragLast = point;
+    session.m_Feedback.kind = Feedback::kPolyline;
+    session.m_Feedback.points = m_Points;
+    Frame().RedrawStage();
+}
+
+void DrawFreehandTool::OnLButtonUp(unsigned flags, IntPoint point)
+{
+    ToolSession& session = Session();
+    if (!session.m_bDragging) {
+        CDrawTool::OnLButtonUp(flags, point);
+        return;
+    }
+    session.m_bDragging = false;
+    ReleaseMouse();
+    if (static_cast<int>(m_Points.size()) < kMaxPoints)
+        m_Points.push_back(point);
+    std::vector<IntPoint> points;
+    points.swap(m_Points);
+    session.m_Feedback = Feedback{};
+    Frame().RedrawStage();
+    const std::vector<ToolVertex> vertices = FreehandVertices(points);
+    CVKeyFrame* keyFrame = CurrentKeyFrame();
+    if (vertices.size() < 2 || !keyFrame)
+        return;
+    ShapeWVByFrame* shape = NewDrawnShape(Frame(), m_nClosed, m_nFilled);
+    if (!shape)
+        return;
+    AppendVertices(*shape, vertices, Origin(), Zoom());
+    if (!AddShapeToFrames(*keyFrame, shape)) {
+        delete shape;
+        return;
+    }
+    FinishPlacedShape(*keyFrame, shape);
+}
+
+void DrawFreehandTool::EndOperation()
+{
+    m_Points.clear();
+    Session().m_Feedback = Feedback{};
+}
+
+// ---- static text
+
+namespace {
+
+constexpr const char* kDefaultFace = "Arial";
+constexpr int kDefaultTextSize = 24;
+
+}  // namespace
+
+void AddTextTool::OnLButtonDown(unsigned, IntPoint point)
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    CVKeyFrame* keyFrame = CurrentKeyFrame();
+    if (!doc || !keyFrame)
+        return;
+    std::string text;
+    if (!Frame().AskToolText("Add text", text))
+        return;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    if (text.empty())
+        return;
+    const int charSet = GetKeyboardCharSet();
+    CShapeFont* font = doc->FindShapeFont(kDefaultFace, 400, 0, 0, 0, charSet, 0);
+    if (!font) {
+        font = new CShapeFont(kDefaultFace, 400, 0, charSet, 0);
+        doc->CurrentMovie().AddShapeFont(font);
+    }
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    BuildGlyphs(described, *font, text, 0);
+    auto* definition = new CShapeText(text, text, font, kDefaultTextSize, 0);
+    definition->AssignTopLevel(doc->CurrentMovie());
+    doc->AddShapeParent(definition);
+    auto* record = new CTextByFrame;
+    record->SetShape(definition);
+    record->SetBodyColor(State().m_nBorderColorDef);
+    const IntPoint origin = Origin();
+    record->m_X = static_cast<float>(point.x - origin.x) / Zoom();
+    record->m_Y = static_cast<float>(point.y - origin.y) / Zoom();
+    if (!AddShapeToFrames(*keyFrame, record)) {
+        delete record;
+        return;
+    }
+    FinishPlacedShape(*keyFrame, record);
+}
+
+}  // namespace tools

@@ -1,0 +1,85 @@
+// The tools that draw new shapes: rubber-band boxes, ellipses and circles,
+// point-by-point outlines, freehand strokes and static text.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editing/tools/DrawTool.h"
+
+namespace tools {
+
+// A rubber-band tool: the band is a box or an ellipse, optionally square;
+// the release builds the vertices from (start, release, last band corner).
+class CBandShapeTool : public PrimitiveShapeTool {
+public:
+    using Outline = std::function<std::vector<ToolVertex>(IntPoint start, IntPoint release, IntPoint last)>;
+    // `shiftTool`: the tool a Shift-press switches to for the rest (0 none).
+    CBandShapeTool(int id, CToolRegistry& registry, Feedback::Kind band, bool square, int shiftTool, Outline outline)
+        : PrimitiveShapeTool(id, registry), m_Band(band), m_bSquare(square), m_nShiftTool(shiftTool),
+          m_Outline(std::move(outline))
+    {
+    }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+
+private:
+    Feedback::Kind m_Band;
+    bool m_bSquare;
+    int m_nShiftTool;
+    Outline m_Outline;
+};
+
+// One vertex per click, a double click ends the shape.
+class DrawPointsTool : public CDrawTool {
+public:
+    DrawPointsTool(int id, CToolRegistry& registry, int closed, int filled)
+        : CDrawTool(id, registry), m_nClosed(closed), m_nFilled(filled)
+    {
+    }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void OnLButtonDblClk(unsigned flags, IntPoint point) override;
+    void EndOperation() override;
+    // Ends the shape in progress and places it (double click, Esc).
+    void FinishShape();
+
+private:
+    int m_nClosed, m_nFilled;
+    std::vector<IntPoint> m_Points;
+};
+
+// A stroke recorded while the button is held, smoothed into curves.
+class DrawFreehandTool : public CDrawTool {
+public:
+    static constexpr int kMaxPoints = 5000;
+    DrawFreehandTool(int id, CToolRegistry& registry, int closed, int filled)
+        : CDrawTool(id, registry), m_nClosed(closed), m_nFilled(filled)
+    {
+    }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void EndOperation() override;
+
+private:
+    int m_nClosed, m_nFilled;
+    std::vector<IntPoint> m_Points;
+};
+
+// A click places a static text typed into the prompt.
+class AddTextTool : public CDrawTool {
+public:
+    AddTextTool(int id, CToolRegistry& registry) : CDrawTool(id, registry) {}
+    int GetCursorId() const override { return 32513; }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+};
+
+// The stroke's points thinned to the vertices of the shape: straight
+// vertices every few points, never more than the stroke has.
+std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points);
+
+}  // namespace tools

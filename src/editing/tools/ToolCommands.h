@@ -1,0 +1,27 @@
+// The commands that choose a stage tool, and undo and redo of the current
+// key frame's edits, registered on the main window.
+#pragma once
+
+namespace ui {
+class CCmdTarget;
+}
+
+namespace tools {
+
+class CToolFrame;
+class CToolRegistry;
+
+// Command ids of undo and redo.
+enum : unsigned { kCommandUndo = 57643, kCommandRedo = 57644 };
+
+// Every registered tool's command makes it current (and checks its menu
+// entry while it is); undo and redo step the current key frame's history
+// unless the window handles them already.
+void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry);
+
+// Undo and redo of the current key frame; false when there is nothing to
+// step.
+bool UndoToolEdit(CToolFrame& frame);
+bool RedoToolEdit(CToolFrame& frame);
+
+}  // namespace tools

@@ -1,0 +1,45 @@
+// What the stage tools need of the main window and its stage view. The main
+// window implements it; tests use a small stand-in. Every point a tool gets
+// is in client pixels of the stage view.
+#pragma once
+
+#include "model/MainFrameState.h"
+#include "platform/ui/WinTypes.h"
+
+class CZevDoc;
+class CDibSurface;
+
+namespace tools {
+
+class CToolFrame {
+public:
+    virtual ~CToolFrame() = default;
+
+    // The document the stage shows; null when none is open.
+    virtual CZevDoc* GetToolDocument() = 0;
+    // The values the model reads (zoom, current frame, scope, drawing
+    // settings).
+    virtual CMainFrameState& ToolState() = 0;
+    // The stage point (0, 0) in view pixels.
+    virtual IntPoint GetStageOrigin() const = 0;
+    // The movie frame in view pixels (the grid's origin is its top-left).
+    virtual PixelRect GetMovieFrameRect() const = 0;
+    // The stage shows the main movie, not a symbol's own timeline.
+    virtual bool ShowsMainMovie() const = 0;
+    // The stage view's window, for mouse capture.
+    virtual platform::HWND GetStageWindow() = 0;
+    // Repaints the stage (the frame and the tool's feedback).
+    virtual void RedrawStage() = 0;
+    // The document changed through a tool: title, modified mark, lists.
+    virtual void DocumentEdited() = 0;
+    // Runs a command after the current handler returns.
+    virtual void PostToolCommand(int id) = 0;
+    // Runs a command now (a tool choosing another tool).
+    virtual void RunToolCommand(int id) = 0;
+    // Shows a message to the user (refusals of the point tools).
+    virtual void ShowToolMessage(const std::string& text) = 0;
+    // Asks for a line of text (the text tool); false when cancelled.
+    virtual bool AskToolText(const std::string& title, std::string& text) = 0;
+};
+
+}  // namespace tools

@@ -1,0 +1,354 @@
+#include "editing/tools/ToolRegistry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "editing/tools/Overlays.h"
+#include "editing/tools/PointTools.h"
+#include "editing/tools/SelectTool.h"
+#include "editing/tools/ShapeGeometry.h"
+#include "editing/tools/ShapeTools.h"
+#include "render/surface/DibSurface.h"
+
+namespace tools {
+
+namespace {
+
+constexpr unsigned kVkEscape = 27;
+
+}  // namespace
+
+CToolRegistry::CToolRegistry(CToolFrame& frame) : m_Frame(frame) {}
+
+CToolRegistry::~CToolRegistry()
+{
+    // The last registered goes first, then the overlays.
+    while (!m_Tools.empty())
+        m_Tools.pop_back();
+    while (!m_Overlays.empty())
+        m_Overlays.pop_back();
+}
+
+COverlay* CToolRegistry::FindOverlay(int id) const
+{
+    if (id == 0)
+        return nullptr;
+    for (const auto& overlay : m_Overlays)
+        if (overlay->GetCommandId() == id)
+            return overlay.get();
+    return nullptr;
+}
+
+COverlay* CToolRegistry::CurrentOverlay() const
+{
+    return FindOverlay(m_Frame.ToolState().m_CurrentOverlay);
+}
+
+bool CToolRegistry::SelectOverlay(int id)
+{
+    COverlay* overlay = FindOverlay(id);
+    if (!overlay)
+        return false;
+    EndCurrentOperation(true);
+    if (!overlay->Begin())
+        return false;
+    m_Frame.ToolState().m_CurrentOverlay = id;
+    m_Frame.ToolState().m_CurrentTool = id;
+    if (m_ToolChanged)
+        m_ToolChanged();
+    m_Frame.RedrawStage();
+    return true;
+}
+
+void CToolRegistry::EndOverlay()
+{
+    if (!m_Frame.ToolState().m_CurrentOverlay)
+        return;
+    m_Frame.ToolState().m_CurrentOverlay = 0;
+    m_Frame.ToolState().m_CurrentTool = 0;
+    SelectDefaultTool();
+    if (m_ToolChanged)
+        m_ToolChanged();
+    m_Frame.RedrawStage();
+}
+
+void CToolRegistry::Register(std::unique_ptr<CDrawTool> tool)
+{
+    if (tool && !FindDrawTool(tool->GetCommandId()))
+        m_Tools.push_back(std::move(tool));
+}
+
+CDrawTool* CToolRegistry::FindDrawTool(int id) const
+{
+    if (id == 0)
+        return nullptr;
+    for (const auto& tool : m_Tools)
+        if (tool->GetCommandId() == id)
+            return tool.get();
+    return nullptr;
+}
+
+void CToolRegistry::CreateTools()
+{
+    if (!m_Tools.empty())
+        return;
+    for (int id : {kToolSelectObjects, kToolSelectObjectsAll, kToolSelectObjectsToFirst, kToolSelectObjectsToLast})
+        Register(std::make_unique<SelectShapesTool>(id, *this));
+    using K = Feedback::Kind;
+    auto band = [this](int id, K kind, bool square, int shiftTool, CBandShapeTool::Outline outline) {
+        Register(std::make_unique<CBandShapeTool>(id, *this, kind, square, shiftTool, std::move(outline)));
+    };
+    band(kToolRectangle, K::kRect, false, kToolSquare,
+         [](IntPoint a, IntPoint p, IntPoint) { return RectangleVertices(a, p); });
+    band(kToolSquare, K::kRect, true, 0, [](IntPoint a, IntPoint p, IntPoint) { return SquareVertices(a, p); });
+    band(kToolRoundedRectangle, K::kRect, false, 0,
+         [](IntPoint a, IntPoint p, IntPoint) { return RoundedRectangleVertices(a, p); });
+    ToolSession& session = m_Session;
+    band(kToolStar, K::kRect, true, 0,
+         [&session](IntPoint a, IntPoint p, IntPoint) { return StarVertices(a, p, session.m_nStarPoints); });
+    band(kToolPolygon, K::kRect, true, 0,
+         [&session](IntPoint a, IntPoint p, IntPoint) { return PolygonVertices(a, p, session.m_nPolygonSides); });
+    band(kToolEllipse, K::kEllipse, false, kToolCircleCurves,
+         [](IntPoint a, IntPoint, IntPoint last) { return EllipseVertices(a, last); });
+    band(kToolCircleLines, K::kEllipse, true, 0,
+         [](IntPoint a, IntPoint, IntPoint last) { return CircleLineVertices(a, last); });
+    CToolFrame& frame = m_Frame;
+    band(kToolCircleCurves, K::kEllipse, true, 0, [&frame](IntPoint a, IntPoint, IntPoint last) {
+        return CircleCurveVertices(a, last, frame.ToolState().m_Zoom);
+    });
+    Register(std::make_unique<DrawPointsTool>(kToolPointByPoint, *this, 1, 1));
+    Register(std::make_unique<DrawPointsTool>(kToolPointByPointOpen, *this, 0, 1));
+    Register(std::make_unique<DrawPointsTool>(kToolLine, *this, 0, 0));
+    Register(std::make_unique<DrawFreehandTool>(kToolFreehandFilled, *this, 1, 1));
+    Register(std::make_unique<DrawFreehandTool>(kToolFreehandLine, *this, 0, 0));
+    Register(std::make_unique<AddTextTool>(kToolText, *this));
+    Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
+    Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
+    Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
+    m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
+    m_Overlays.push_back(std::make_unique<CScaleOverlay>(kOverlayScale, *this));
+    m_Overlays.push_back(std::make_unique<CRotateOverlay>(kOverlayRotate, *this));
+}
+
+bool CToolRegistry::SelectTool(int id)
+{
+    if (!FindDrawTool(id))
+        return false;
+    EndCurrentOperation(true);
+    m_Frame.ToolState().m_CurrentTool = id;
+    m_Frame.ToolState().m_CurrentOverlay = 0;
+    static const int scopes[][2] = {{kToolSelectObjects, 0}, {kToolSelectObjectsAll, 1}, {kToolSelectObjectsToFirst, 2},
+                                    {kToolSelectObjectsToLast, 3}};
+    for (const auto& s : scopes)
+        if (s[0] == id)
+            m_Frame.ToolState().m_SelectionScope = s[1];
+    if (m_ToolChanged)
+        m_ToolChanged();
+    m_Frame.RedrawStage();
+    return true;
+}
+
+void CToolRegistry::SelectDefaultTool()
+{
+    if (CurrentTool())
+        return;
+    static const int objects[] = {kToolSelectObjects, kToolSelectObjectsAll, kToolSelectObjectsToFirst,
+                                  kToolSelectObjectsToLast};
+    const int scope = std::clamp(m_Frame.ToolState().m_SelectionScope, 0, 3);
+    m_Frame.ToolState().m_CurrentTool = objects[scope];
+}
+
+void CToolRegistry::EndCurrentOperation(bool dropToolState)
+{
+    m_Session.m_bMoveUndoRecorded = false;
+    if (dropToolState) {
+        for (const auto& tool : m_Tools)
+            tool->EndOperation();
+        m_Session.m_Feedback = Feedback{};
+    }
+    SelectDefaultTool();
+}
+
+void CToolRegistry::SyncOrigin()
+{
+    // The model's point tools read the origin from the shared state.
+    const IntPoint origin = m_Frame.GetStageOrigin();
+    CMainFrameState& s = m_Frame.ToolState();
+    s.m_StageOriginX = s.m_ScrollOriginX = origin.x;
+    s.m_StageOriginY = s.m_ScrollOriginY = origin.y;
+}
+
+void CToolRegistry::OnStageButtonDown(unsigned flags, IntPoint point)
+{
+    SyncOrigin();
+    EndCurrentOperation(false);
+    if (COverlay* overlay = RoutedOverlay())
+        overlay->OnLButtonDown(flags, point);
+    else if (CDrawTool* tool = CurrentTool())
+        tool->OnLButtonDown(flags, point);
+}
+
+void CToolRegistry::OnStageMouseMove(unsigned flags, IntPoint point)
+{
+    if (m_Frame.ToolState().m_PlaybackState != 0)
+        return;
+    SyncOrigin();
+    m_Frame.ToolState().m_LastMouseX = point.x;
+    m_Frame.ToolState().m_LastMouseY = point.y;
+    if (COverlay* overlay = RoutedOverlay()) {
+        overlay->OnMouseMove(flags, point);
+        if (overlay->GetCommandId() != kOverlayRotate && overlay->GetCommandId() != kOverlayGradient)
+            m_Frame.ToolState().HitTestMovieFrame(point.x, point.y);
+        return;
+    }
+    if (CDrawTool* tool = CurrentTool())
+        tool->OnMouseMove(flags, point);
+    m_Frame.ToolState().HitTestMovieFrame(point.x, point.y);
+}
+
+void CToolRegistry::OnStageButtonUp(unsigned flags, IntPoint point)
+{
+    SyncOrigin();
+    if (COverlay* overlay = RoutedOverlay())
+        overlay->OnLButtonUp(flags, point);
+    else if (CDrawTool* tool = CurrentTool())
+        tool->OnLButtonUp(flags, point);
+}
+
+void CToolRegistry::OnStageDoubleClick(unsigned flags, IntPoint point)
+{
+    SyncOrigin();
+    // The double click reaches the overlay even while the zoom rectangle runs.
+    if (COverlay* overlay = CurrentOverlay())
+        overlay->OnLButtonDblClk(flags, point);
+    else if (CDrawTool* tool = CurrentTool())
+        tool->OnLButtonDblClk(flags, point);
+}
+
+bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)
+{
+    SyncOrigin();
+    if (COverlay* overlay = CurrentOverlay())
+        return overlay->OnKeyDown(key, repeat, flags);
+    CDrawTool* tool = CurrentTool();
+    if (!tool)
+        return false;
+    // Escape ends a point-by-point shape as the double click does.
+    if (key == kVkEscape) {
+        if (auto* points = dynamic_cast<DrawPointsTool*>(tool)) {
+            points->FinishShape();
+            return true;
+        }
+        return false;
+    }
+    return tool->OnKeyDown(key, repeat, flags);
+}
+
+bool CToolRegistry::OnStageChar(unsigned ch, unsigned repeat, unsigned flags)
+{
+    CDrawTool* tool = CurrentTool();
+    return tool && tool->OnChar(ch, repeat, flags);
+}
+
+void CToolRegistry::DrawStageFeedback(CDibSurface& surface)
+{
+    if (COverlay* overlay = CurrentOverlay())
+        overlay->Draw(surface);
+    DrawFeedback(surface, m_Session.m_Feedback);
+}
+
+COverlay* CToolRegistry::RoutedOverlay() const
+{
+    return GetCurrentToolId() == kToolZoomRect ? nullptr : CurrentOverlay();
+}
+
+int CToolRegistry::GetStageCursor() const
+{
+    const CDrawTool* tool = CurrentTool();
+    return tool ? tool->GetCursorId() : kCursorArrow;
+}
+
+// ---- feedback
+
+namespace {
+
+void Invert(CDibSurface& surface, int x, int y)
+{
+    if (!surface.Contains(x, y))
+        return;
+    std::uint32_t* bits = surface.GetBits();
+    bits[static_cast<std::size_t>(y) * static_cast<std::size_t>(surface.GetWidth()) + static_cast<std::size_t>(x)] ^=
+        0x00FFFFFFu;
+}
+
+// Every other pixel along the line is inverted when `dotted`.
+void InvertLine(CDibSurface& surface, IntPoint a, IntPoint b, bool dotted, int& phase)
+{
+    const int dx = std::abs(b.x - a.x), dy = -std::abs(b.y - a.y);
+    const int sx = a.x < b.x ? 1 : -1, sy = a.y < b.y ? 1 : -1;
+    int err = dx + dy, x = a.x, y = a.y;
+    // Lines far off the surface are clipped by the per-pixel test; bound the
+    // walk so a wild point cannot stall the paint.
+    for (int guard = 0; guard < 20000; ++guard) {
+        if (!dotted || (phase++ & 1) == 0)
+            Invert(surface, x, y);
+        if (x == b.x && y == b.y)
+            break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+}  // namespace
+
+void DrawFeedback(CDibSurface& surface, const Feedback& feedback)
+{
+    if (!surface.IsCreated())
+        return;
+    int phase = 0;
+    switch (feedback.kind) {
+    case Feedback::kNone: return;
+    case Feedback::kRect: {
+        const IntPoint a = feedback.a, b = feedback.b;
+        InvertLine(surface, a, IntPoint{b.x, a.y}, true, phase);
+        InvertLine(surface, IntPoint{b.x, a.y + (b.y > a.y ? 1 : -1)}, b, true, phase);
+        if (b.x != a.x)
+            InvertLine(surface, IntPoint{b.x + (a.x > b.x ? 1 : -1), b.y}, IntPoint{a.x, b.y}, true, phase);
+        if (std::abs(b.y - a.y) > 1)
+            InvertLine(surface, IntPoint{a.x, b.y + (a.y > b.y ? 1 : -1)},
+                       IntPoint{a.x, a.y + (b.y > a.y ? 1 : -1)}, true, phase);
+        return;
+    }
+    case Feedback::kEllipse: {
+        const double cx = (feedback.a.x + feedback.b.x) / 2.0, cy = (feedback.a.y + feedback.b.y) / 2.0;
+        const double rx = std::abs(feedback.b.x - feedback.a.x) / 2.0, ry = std::abs(feedback.b.y - feedback.a.y) / 2.0;
+        const int steps = std::clamp(static_cast<int>((rx + ry) * 2), 8, 2000);
+        IntPoint prev{static_cast<int>(std::lround(cx + rx)), static_cast<int>(std::lround(cy))};
+        for (int i = 1; i <= steps; ++i) {
+            const double t = 2 * 3.141592653589793 * i / steps;
+            const IntPoint next{static_cast<int>(std::lround(cx + rx * std::cos(t))),
+                                static_cast<int>(std::lround(cy + ry * std::sin(t)))};
+            if (next.x != prev.x || next.y != prev.y)
+                InvertLine(surface, IntPoint{next.x, next.y}, next, true, phase);
+            prev = next;
+        }
+        return;
+    }
+    case Feedback::kPolyline:
+        for (std::size_t i = 1; i < feedback.points.size(); ++i)
+            InvertLine(surface, feedback.points[i - 1], feedback.points[i], false, phase);
+        if (feedback.points.size() == 1)
+            Invert(surface, feedback.points[0].x, feedback.points[0].y);
+        return;
+    }
+}
+
+}  // namespace tools

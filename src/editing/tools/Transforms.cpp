@@ -1,0 +1,230 @@
+#include "editing/tools/Transforms.h"
+
+#include <cmath>
+
+#include "document/ZevDoc.h"
+#include "model/Geometry.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kLabelRotate = "Rotate";
+constexpr const char* kLabelScale = "Scale";
+constexpr const char* kLabelSlant = "Slant";
+
+CVKeyFrame* CurrentFrameOf(CToolFrame& frame)
+{
+    CZevDoc* doc = frame.GetToolDocument();
+    return doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+}
+
+float ZoomOf(CToolFrame& frame)
+{
+    const float zoom = frame.ToolState().m_Zoom;
+    return zoom > 0.0001f ? zoom : 1.0f;
+}
+
+}  // namespace
+
+bool MeasureSelection(const CVKeyFrame& frame, IntPoint origin, float zoom, StageBox& box, bool exact)
+{
+    float l = 0, t = 0, r = 0, b = 0;
+    if (exact) {
+        if (!frame.GetSelectionBoundsF(l, t, r, b, CPoint{origin.x, origin.y}, zoom))
+            return false;
+    } else {
+        CRect rect;
+        if (!frame.GetSelectionBounds(rect, CPoint{origin.x, origin.y}, zoom))
+            return false;
+        l = static_cast<float>(rect.left), t = static_cast<float>(rect.top);
+        r = static_cast<float>(rect.right), b = static_cast<float>(rect.bottom);
+    }
+    box.left = (l - static_cast<float>(origin.x)) / zoom;
+    box.right = (r - static_cast<float>(origin.x)) / zoom;
+    box.top = (t - static_cast<float>(origin.y)) / zoom;
+    box.bottom = (b - static_cast<float>(origin.y)) / zoom;
+    return true;
+}
+
+CGlobalTransform::CGlobalTransform(CToolFrame& frame, ToolSession& session, const char* label, const StageBox& box)
+    : CGlobalChange(frame.ToolState()), m_Frame(frame), m_Session(session), m_Box(box)
+{
+    m_Description = label;
+}
+
+void CGlobalTransform::Execute()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CVKeyFrame* frame = CurrentFrameOf(m_Frame);
+    if (!doc || !frame)
+        return;
+    if (!m_Session.m_bMoveUndoRecorded) {
+        const int scope = m_Frame.ToolState().m_SelectionScope;
+        frame->BeginModification(scope == 0 ? 0 : 1, m_Description, scope == 0 ? 0 : doc->NewObjectId());
+        m_Session.m_bMoveUndoRecorded = true;
+    }
+    DoChange(*frame);
+    m_Frame.DocumentEdited();
+}
+
+void CGlobalTransform::PropagateToOtherFrames(bool exact)
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CMainFrameState& state = m_Frame.ToolState();
+    if (!doc || state.m_SelectionScope == 0)
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    const int stepId = doc->NewObjectId();
+    const IntPoint origin = m_Frame.GetStageOrigin();
+    const float zoom = ZoomOf(m_Frame);
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+        CVKeyFrame* frame = movie.GetKeyFrame(i);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (i == state.m_CurrentFrame) {
+            frame->SetCurrentStepId(stepId);
+            continue;
+        }
+        frame->BeginModification(1, m_Description, stepId);
+        if (m_RecomputeBox) {
+            StageBox box;
+            if (MeasureSelection(*frame, origin, zoom, box, exact)) {
+                // A frame whose selection has no extent stops the carrying.
+                if (box.Width() == 0.0f || box.Height() == 0.0f)
+                    return;
+                m_Box = box;
+            }
+        }
+        DoChange(*frame);
+    }
+}
+
+CGlobalRotate::CGlobalRotate(CToolFrame& frame, ToolSession& session, const StageBox& box, double sine,
+                             double cosine, float fx, float fy)
+    : CGlobalTransform(frame, session, kLabelRotate, box), m_Sine(sine), m_Cosine(cosine), m_Fx(fx), m_Fy(fy)
+{
+}
+
+void CGlobalRotate::DoChange(CVKeyFrame& frame)
+{
+    frame.Rotate(m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Sine, m_Cosine, m_Fx, m_Fy);
+}
+
+CGlobalScale::CGlobalScale(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right,
+                           float top, float bottom)
+    : CGlobalTransform(frame, session, kLabelScale, box), m_Edges{left, right, top, bottom}
+{
+}
+
+void CGlobalScale::DoChange(CVKeyFrame& frame)
+{
+    frame.Scale(CDragValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Edges[0], m_Edges[1], m_Edges[2],
+                            m_Edges[3]});
+}
+
+CGlobalSlant::CGlobalSlant(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right,
+                           float top, float bottom)
+    : CGlobalTransform(frame, session, kLabelSlant, box), m_Factors{left, right, top, bottom}
+{
+}
+
+void CGlobalSlant::DoChange(CVKeyFrame& frame)
+{
+    frame.Slant(CDragValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Factors[0], m_Factors[1], m_Factors[2],
+                            m_Factors[3]});
+}
+
+CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy)
+    : CGlobalTransform(frame, session, kLabelMove, StageBox{}), m_Dx(dx), m_Dy(dy)
+{
+    m_RecomputeBox = false;
+}
+
+void CGlobalMoveShapes::DoChange(CVKeyFrame& frame)
+{
+    frame.MoveSelectionBy(m_Dx, m_Dy);
+}
+
+std::array<float, 4> AnchorDisplacements(int anchor, float dx, float dy)
+{
+    switch (anchor) {
+    case 1: return {0, dx, 0, dy};
+    case 2: return {-dx, 0, 0, dy};
+    case 3: return {0, dx, -dy, 0};
+    case 4: return {-dx, 0, -dy, 0};
+    case 5: return {-dx / 2, dx / 2, 0, dy};
+    case 6: return {-dx / 2, dx / 2, -dy, 0};
+    case 7: return {0, dx, -dy / 2, dy / 2};
+    case 8: return {-dx, 0, -dy / 2, dy / 2};
+    default: return {-dx / 2, dx / 2, -dy / 2, dy / 2};
+    }
+}
+
+void ReferencePoint(const StageBox& box, int at, float& x, float& y)
+{
+    switch (at) {
+    case 1: x = box.right, y = box.top; return;
+    case 2: x = box.left, y = box.bottom; return;
+    case 3: x = box.right, y = box.bottom; return;
+    case 4: x = (box.left + box.right) / 2, y = (box.top + box.bottom) / 2; return;
+    default: x = box.left, y = box.top; return;
+    }
+}
+
+bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const NumericTransform& values)
+{
+    CVKeyFrame* keyFrame = CurrentFrameOf(frame);
+    StageBox box;
+    if (!keyFrame || !MeasureSelection(*keyFrame, frame.GetStageOrigin(), ZoomOf(frame), box, true))
+        return false;
+    if (std::fabs(box.Width()) < 0.01f)
+        box.right = box.left + 1;
+    if (std::fabs(box.Height()) < 0.01f)
+        box.bottom = box.top + 1;
+    // Each Apply is a step of its own.
+    session.m_bMoveUndoRecorded = false;
+    switch (values.kind) {
+    case NumericTransform::kScale: {
+        const float w = box.Width(), h = box.Height();
+        const float dx = values.unit == 1 ? values.width - w : w * (values.width - 100) * 0.01f;
+        const float dy = values.unit == 1 ? values.height - h : h * (values.height - 100) * 0.01f;
+        const auto d = AnchorDisplacements(values.anchor, dx, dy);
+        CGlobalScale(frame, session, box, static_cast<float>(static_cast<double>(d[0]) / w),
+                     static_cast<float>(static_cast<double>(d[1]) / w), static_cast<float>(static_cast<double>(d[2]) / h),
+                     static_cast<float>(static_cast<double>(d[3]) / h))
+            .Execute();
+        break;
+    }
+    case NumericTransform::kRotate: {
+        const double theta = -values.angle * 3.1415926535 / 180;
+        keyFrame->SetSelectedPosition((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        CGlobalRotate(frame, session, box, std::sin(theta), std::cos(theta), 0.5f, 0.5f).Execute();
+        break;
+    }
+    case NumericTransform::kPosition: {
+        float px = 0, py = 0;
+        ReferencePoint(box, values.at, px, py);
+        // In the main movie positions count from the movie frame's corner.
+        float ox = 0, oy = 0;
+        if (frame.ShowsMainMovie()) {
+            const PixelRect movieFrame = frame.GetMovieFrameRect();
+            const IntPoint origin = frame.GetStageOrigin();
+            ox = static_cast<float>(movieFrame.left - origin.x) / ZoomOf(frame);
+            oy = static_cast<float>(movieFrame.top - origin.y) / ZoomOf(frame);
+        }
+        const float dx = values.x + ox - px, dy = values.y + oy - py;
+        if (std::fabs(dx) > static_cast<float>(kMaxMoveOffset) || std::fabs(dy) > static_cast<float>(kMaxMoveOffset))
+            return false;
+        CGlobalMoveShapes(frame, session, dx, dy).Execute();
+        break;
+    }
+    }
+    session.m_bMoveUndoRecorded = false;
+    frame.RedrawStage();
+    return true;
+}
+
+}  // namespace tools

@@ -1,0 +1,127 @@
+// The selection-wide transforms: rotate, scale, slant and moves of the
+// selected objects of the current key frame, applied again and again during
+// one drag from the state saved by its first application (one undo step),
+// and carried to the other key frames of the selection scope afterwards.
+// The numeric transform's scale, rotate and position steps build on them.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "editing/tools/DrawTool.h"
+#include "model/edit/GlobalChange.h"
+
+namespace tools {
+
+// A box in stage units.
+struct StageBox {
+    float left = 0, right = 0, top = 0, bottom = 0;
+    float Width() const { return right - left; }
+    float Height() const { return bottom - top; }
+};
+
+// The selection box of the key frame in stage units; false when nothing is
+// selected. `exact` measures in floats rather than whole pixels.
+bool MeasureSelection(const CVKeyFrame& frame, IntPoint origin, float zoom, StageBox& box, bool exact);
+
+class CGlobalTransform : public CGlobalChange {
+public:
+    CGlobalTransform(CToolFrame& frame, ToolSession& session, const char* label, const StageBox& box);
+    // The first call of a drag records the undo step; every call applies the
+    // total change to the state that step saved.
+    void Execute() override;
+    // The same change in every other key frame of the selection scope, each
+    // with its own selection box.
+    void PropagateToOtherFrames(bool exact);
+
+protected:
+    virtual void DoChange(CVKeyFrame& frame) = 0;
+    CToolFrame& m_Frame;
+    ToolSession& m_Session;
+    StageBox m_Box;
+    bool m_RecomputeBox = true;
+};
+
+class CGlobalRotate : public CGlobalTransform {
+public:
+    // Turns about left + fx * width, top + fy * height.
+    CGlobalRotate(CToolFrame& frame, ToolSession& session, const StageBox& box, double sine, double cosine,
+                  float fx = 0.5f, float fy = 0.5f);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    double m_Sine, m_Cosine;
+    float m_Fx, m_Fy;
+};
+
+class CGlobalScale : public CGlobalTransform {
+public:
+    // Edge displacements as fractions of the box: left and right of its
+    // width (positive to the right), top and bottom of its height.
+    CGlobalScale(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right, float top,
+                 float bottom);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    std::array<float, 4> m_Edges;
+};
+
+class CGlobalSlant : public CGlobalTransform {
+public:
+    // Slant factors of the left, right, top and bottom edges.
+    CGlobalSlant(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right, float top,
+                 float bottom);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    std::array<float, 4> m_Factors;
+};
+
+// A move by stage units.
+class CGlobalMoveShapes : public CGlobalTransform {
+public:
+    CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    float m_Dx, m_Dy;
+};
+
+// The numeric transform: one of scale, rotate or move, applied to the
+// current key frame's selection.
+struct NumericTransform {
+    enum Kind { kScale, kRotate, kPosition } kind = kPosition;
+    // Scale: "Unit" 0 percent, 1 pixels; "Anchor" 0 centre, 1 upper left,
+    // 2 upper right, 3 lower left, 4 lower right, 5 top, 6 bottom, 7 left,
+    // 8 right.
+    int unit = 1;
+    int anchor = 0;
+    float width = 100, height = 100;
+    // Rotate: degrees, clockwise on the screen.
+    int angle = 0;
+    // Position: where the reference point goes ("At" 0 upper left, 1 upper
+    // right, 2 lower left, 3 lower right, 4 centre), stage units counted
+    // from the movie frame's corner in the main movie.
+    int at = 0;
+    float x = 0, y = 0;
+};
+
+// Left, right, top, bottom displacements (stage units) of a growth by
+// (dx, dy) that keeps the anchor in place.
+std::array<float, 4> AnchorDisplacements(int anchor, float dx, float dy);
+// The reference point of the box for "At".
+void ReferencePoint(const StageBox& box, int at, float& x, float& y);
+
+// Applies the transform to the selection of the current key frame as one
+// undo step; false when nothing is selected or a move goes beyond 3000.
+bool ApplyNumericTransform(CToolFrame& frame, ToolSession& session, const NumericTransform& values);
+
+}  // namespace tools

@@ -1,0 +1,102 @@
+// A main window for the stage tools without a screen: a new document, the
+// stage origin at (100, 50), and records of what the tools asked of it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "editing/tools/ToolCommands.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/DocumentHost.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/Messages.h"
+
+namespace tools_test {
+
+class FakeFrame : public tools::CToolFrame {
+public:
+    CZevDoc* GetToolDocument() override { return doc; }
+    CMainFrameState& ToolState() override { return state; }
+    IntPoint GetStageOrigin() const override { return origin; }
+    PixelRect GetMovieFrameRect() const override { return PixelRect{origin.x + 29, origin.y + 53, origin.x + 579, origin.y + 353}; }
+    bool ShowsMainMovie() const override { return true; }
+    platform::HWND GetStageWindow() override { return nullptr; }
+    void RedrawStage() override { ++redraws; }
+    void DocumentEdited() override { ++edits; }
+    void PostToolCommand(int id) override { posted.push_back(id); }
+    void RunToolCommand(int id) override { posted.push_back(id); }
+    void ShowToolMessage(const std::string& text) override { messages.push_back(text); }
+    bool AskToolText(const std::string&, std::string& text) override
+    {
+        text = answer;
+        return !answer.empty();
+    }
+
+    CZevDoc* doc = nullptr;
+    CScopedMainFrameState state;
+    IntPoint origin{100, 50};
+    int redraws = 0, edits = 0;
+    std::vector<int> posted;
+    std::vector<std::string> messages;
+    std::string answer;
+};
+
+class ToolTest : public ::testing::Test {
+protected:
+    ToolTest() : m_Previous(SetDocumentHost(&doc))
+    {
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        EXPECT_EQ(doc.OnNewDocument(), 1) << recorder.LastText();
+        frame.doc = &doc;
+        registry.CreateTools();
+    }
+    ~ToolTest() override
+    {
+        doc.GetMovie()->DeleteContents();
+        SetDocumentHost(m_Previous);
+    }
+
+    CVKeyFrame& Frame() { return *doc.GetKeyFrame(0); }
+    int ShapeCount() { return Frame().GetShapeCount(); }
+    ShapeByFrame* Shape(int i) { return Frame().GetShapeAt(i); }
+    // Vertices of record i in stage units: x, y pairs.
+    std::vector<float> Vertices(int i)
+    {
+        std::vector<float> out;
+        ShapeByFrame* s = Shape(i);
+        for (int k = 0; s && k < s->GetVertexCount(); ++k) {
+            out.push_back(s->GetVertexAt(k)->GetX() + s->GetXTranslate());
+            out.push_back(s->GetVertexAt(k)->GetY() + s->GetYTranslate());
+        }
+        return out;
+    }
+    void Choose(int id) { ASSERT_TRUE(registry.SelectTool(id)); }
+    // A press, moves on the way and a release, as the view forwards them.
+    void Drag(IntPoint a, IntPoint b, unsigned flags = 0, int steps = 4)
+    {
+        registry.OnStageButtonDown(tools::kMkLButton | flags, a);
+        for (int i = 1; i <= steps; ++i)
+            registry.OnStageMouseMove(tools::kMkLButton | flags,
+                                      IntPoint{a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps});
+        registry.OnStageButtonUp(flags, b);
+    }
+    void Click(IntPoint p, unsigned flags = 0)
+    {
+        registry.OnStageButtonDown(tools::kMkLButton | flags, p);
+        registry.OnStageButtonUp(flags, p);
+    }
+
+    platform::ScopedMessageRecorder recorder;
+    CZevDoc doc;
+    CDocumentHost* m_Previous;
+    FakeFrame frame;
+    tools::CToolRegistry registry{frame};
+};
+
+}  // namespace tools_test

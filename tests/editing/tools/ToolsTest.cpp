@@ -1,0 +1,231 @@
+// The stage tools on a document, driven as the stage view drives them:
+// shapes drawn where the drag went, one undo step each; selection, moves,
+// nudges and their undo; points moved, added and refused deletion.
+#include "ToolTestFrame.h"
+
+#include <filesystem>
+#include <thread>
+
+#include "editing/tools/SelectTool.h"
+
+namespace {
+
+using namespace tools;
+using tools_test::ToolTest;
+
+void WaitClickDelay()
+{
+    std::this_thread::sleep_for(SelectShapesTool::kClickDelay + std::chrono::milliseconds(10));
+}
+
+TEST_F(ToolTest, RectangleLandsAtTheDraggedStagePlaceWithOneUndoStep)
+{
+    Choose(kToolRectangle);
+    Drag({140, 90}, {240, 150});
+    ASSERT_EQ(ShapeCount(), 1);
+    // View points less the stage origin (100, 50).
+    EXPECT_EQ(Vertices(0), (std::vector<float>{40, 40, 140, 40, 140, 100, 40, 100}));
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    EXPECT_TRUE(Shape(0)->IsClosed());
+    EXPECT_EQ(Shape(0)->GetBodyColor(), 0xCFFFFFu);
+    // Back to Select/Move once the handler returns.
+    EXPECT_EQ(frame.posted, std::vector<int>{kToolSelectObjects});
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 0);
+    EXPECT_TRUE(RedoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 1);
+}
+
+TEST_F(ToolTest, ShortDragsAndTheReleaseAfterADoubleClickMakeNothing)
+{
+    Choose(kToolRectangle);
+    Drag({100, 100}, {101, 101});
+    EXPECT_EQ(ShapeCount(), 0);
+    Drag({100, 100}, {101, 150});  // one axis reaching 2 is enough
+    EXPECT_EQ(ShapeCount(), 1);
+    registry.OnStageButtonDown(kMkLButton, {300, 300});
+    registry.OnStageDoubleClick(kMkLButton, {300, 300});
+    registry.OnStageButtonUp(0, {340, 340});
+    EXPECT_EQ(ShapeCount(), 1);
+}
+
+TEST_F(ToolTest, ShiftTurnsTheRectangleIntoTheSquareTool)
+{
+    Choose(kToolRectangle);
+    Drag({100, 100}, {130, 90}, kMkShift);
+    ASSERT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(registry.GetCurrentToolId(), kToolSquare);
+    EXPECT_EQ(Vertices(0), (std::vector<float>{0, 50, 30, 50, 30, 20, 0, 20}));
+}
+
+TEST_F(ToolTest, PointByPointEndsWithADoubleClickOrEscape)
+{
+    Choose(kToolPointByPoint);
+    Click({110, 60});
+    Click({210, 60});
+    Click({210, 160});
+    registry.OnStageButtonDown(kMkLButton, {110, 160});
+    registry.OnStageButtonUp(0, {110, 160});
+    registry.OnStageDoubleClick(kMkLButton, {110, 160});
+    registry.OnStageButtonUp(0, {110, 160});
+    ASSERT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(Vertices(0), (std::vector<float>{10, 10, 110, 10, 110, 110, 10, 110}));
+    EXPECT_TRUE(Shape(0)->IsClosed());
+    // An open line ended by Escape.
+    Choose(kToolLine);
+    Click({300, 300});
+    Click({350, 320});
+    EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+    ASSERT_EQ(ShapeCount(), 2);
+    EXPECT_FALSE(Shape(1)->IsClosed());
+    // A single click is no outline.
+    Click({400, 400});
+    EXPECT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+    EXPECT_EQ(ShapeCount(), 2);
+}
+
+TEST_F(ToolTest, FreehandThinsTheStrokeAndKeepsItsEnds)
+{
+    Choose(kToolFreehandFilled);
+    Drag({100, 100}, {200, 100}, 0, 100);
+    ASSERT_EQ(ShapeCount(), 1);
+    const auto v = Vertices(0);
+    EXPECT_EQ(v.front(), 0);
+    EXPECT_EQ(v[v.size() - 2], 100);
+    EXPECT_LE(v.size() / 2, 26u);  // one vertex per 4 pixels at most
+}
+
+TEST_F(ToolTest, SelectClickShiftClickAndBand)
+{
+    Choose(kToolRectangle);
+    frame.state.m_CurrentTool = kToolRectangle;
+    Drag({110, 60}, {160, 110});   // shape 0: stage (10,10)-(60,60)
+    Choose(kToolRectangle);
+    Drag({210, 60}, {260, 110});   // shape 1
+    Choose(kToolRectangle);
+    Drag({400, 300}, {450, 350});  // shape 2, far away
+    Choose(kToolSelectObjects);
+    Click({130, 80});
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    EXPECT_FALSE(Shape(1)->IsSelected());
+    EXPECT_FALSE(Shape(2)->IsSelected());
+    Click({230, 80}, kMkShift);
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    EXPECT_TRUE(Shape(1)->IsSelected());
+    Click({230, 80}, kMkShift);  // toggles off
+    EXPECT_FALSE(Shape(1)->IsSelected());
+    Click({350, 250});           // empty stage: nothing
+    EXPECT_FALSE(Shape(0)->IsSelected());
+    // A band enclosing the first two; touching the third is not enough.
+    registry.OnStageButtonDown(kMkLButton, {100, 40});
+    WaitClickDelay();
+    registry.OnStageMouseMove(kMkLButton, {300, 120});
+    registry.OnStageButtonUp(0, {300, 120});
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    EXPECT_TRUE(Shape(1)->IsSelected());
+    EXPECT_FALSE(Shape(2)->IsSelected());
+}
+
+TEST_F(ToolTest, DragMovesTheSelectionAndUndoRestoresIt)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolSelectObjects);
+    Click({130, 80});
+    registry.OnStageButtonDown(kMkLButton, {130, 80});
+    // Inside the first 50 ms a move has no effect.
+    registry.OnStageMouseMove(kMkLButton, {140, 90});
+    EXPECT_EQ(Vertices(0)[0], 10);
+    WaitClickDelay();
+    registry.OnStageMouseMove(kMkLButton, {150, 90});
+    registry.OnStageMouseMove(kMkLButton, {155, 120});
+    registry.OnStageButtonUp(0, {155, 120});
+    EXPECT_EQ(Vertices(0)[0], 35);
+    EXPECT_EQ(Vertices(0)[1], 50);
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 10);
+    EXPECT_EQ(Vertices(0)[1], 10);
+}
+
+TEST_F(ToolTest, ArrowKeysNudgeAsOneStepUntilTheNextPress)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolSelectObjects);
+    const int before = Frame().GetModifiedFrameCount();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(registry.OnStageKeyDown(39, 1, 0));
+    EXPECT_TRUE(registry.OnStageKeyDown(40, 1, 0));
+    EXPECT_EQ(Vertices(0)[0], 13);
+    EXPECT_EQ(Vertices(0)[1], 11);
+    EXPECT_EQ(Frame().GetModifiedFrameCount(), before + 1);
+    EXPECT_FALSE(registry.OnStageKeyDown('A', 1, 0));
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 10);
+    // Nothing selected: the keys move nothing.
+    Frame().DeselectShapes();
+    registry.EndCurrentOperation(false);
+    registry.OnStageKeyDown(39, 1, 0);
+    EXPECT_EQ(Vertices(0)[0], 10);
+}
+
+TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {210, 160});  // stage (10,10)-(110,110)
+    Choose(kToolMovePoint);
+    Drag({110, 60}, {100, 40});
+    EXPECT_EQ(Vertices(0)[0], 0);
+    EXPECT_EQ(Vertices(0)[1], -10);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 10);
+
+    Choose(kToolAddPoint);
+    Click({160, 60});  // the middle of the top edge
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 5);
+    Choose(kToolDeletePoint);
+    Click({160, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+    Click({210, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
+    // A closed outline of three keeps them.
+    const std::size_t shown = recorder.shown.size();
+    Click({110, 60});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 3);
+    ASSERT_GT(recorder.shown.size(), shown);
+    EXPECT_EQ(recorder.LastText(), "Point cannot be deleted.");
+    // The refused deletion left no step behind: one undo brings back the
+    // fourth point.
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+}
+
+TEST_F(ToolTest, TextIsPlacedAtTheClick)
+{
+    Choose(kToolText);
+    frame.answer = "Hi";
+    Click({150, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(Shape(0)->GetXTranslate(), 50);
+    EXPECT_EQ(Shape(0)->GetYTranslate(), 50);
+    const std::string path = (std::filesystem::temp_directory_path() / "pellwick-text-tool.zev").string();
+    EXPECT_EQ(doc.OnSaveDocument(path), 1) << recorder.LastText();
+    std::filesystem::remove(path);
+    frame.answer.clear();
+    Click({250, 100});
+    EXPECT_EQ(ShapeCount(), 1);
+}
+
+TEST_F(ToolTest, UnknownToolsAndMissingDocumentsAreDropped)
+{
+    EXPECT_FALSE(registry.SelectTool(12345));
+    EXPECT_EQ(registry.FindDrawTool(0), nullptr);
+    Choose(kToolRectangle);
+    frame.doc = nullptr;
+    Drag({110, 60}, {160, 110});
+    frame.doc = &doc;
+    EXPECT_EQ(ShapeCount(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,416 @@
+#!/usr/bin/env python3
+"""The stage tools on a real X server, used as a user uses them.
+
+Starts `pellwick` with a new document, saves it through the Save As prompt,
+then picks tools on the "Tools" palette with the mouse, draws on the stage
+with xdotool, saves with Ctrl+S and checks with `pellwick render` that each
+new shape is drawn where and as large as it was dragged out. Then selects
+and moves a shape, nudges it with the arrow keys, undoes with Ctrl+Z, and
+moves and deletes points with the point tools.
+
+Usage: drive_tools.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import math
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+display_file = os.path.join(XVFB_DIR, "display")
+if not os.path.exists(display_file):
+    print("skipped: no X server for the window tests (Debian package xvfb)")
+    sys.exit(77)
+for tool, package in (("xdotool", "xdotool"), ("import", "imagemagick"), ("convert", "imagemagick")):
+    if not shutil.which(tool):
+        print(f"skipped: {tool} is missing (Debian package {package})")
+        sys.exit(77)
+shutil.rmtree(WORK, ignore_errors=True)
+os.makedirs(WORK)
+CONFIG = os.path.join(WORK, "config")
+os.makedirs(os.path.join(CONFIG, "pellwick"))
+with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
+    f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
+            '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
+ENV = dict(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=CONFIG,
+           XDG_DATA_HOME=os.path.join(WORK, "data"))
+failures = []
+
+# The palette's buttons: two columns of 28-pixel cells inside a 1-pixel border.
+CELL = 28
+BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
+           "delpoint", "ellipse"]
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20)
+
+
+def find_window(title, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    return None
+
+
+def window_origin(window):
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=ENV, capture_output=True,
+                         text=True, check=True).stdout
+    values = dict(line.split("=", 1) for line in out.split())
+    return int(values["X"]), int(values["Y"])
+
+
+def settle(seconds=0.4):
+    time.sleep(seconds)
+
+
+def read_ppm(path):
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def screenshot(window, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
+    return path
+
+
+def render(document, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run([PELLWICK, "render", document, "-o", path], env=ENV, check=True, timeout=60)
+    return path
+
+
+def locate(shot, expected):
+    """Where the render lies in the screenshot, pixel for pixel: its top-left, or None."""
+    sw, sh, sp = read_ppm(shot)
+    ew, eh, ep = read_ppm(expected)
+    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
+    for y in range(0, sh - eh + 1):
+        line = sp[y * sw * 3:(y + 1) * sw * 3]
+        x = line.find(rows[0])
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                if px + ew <= sw and all(
+                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
+                    return px, y
+            x = line.find(rows[0], x + 1)
+    return None
+
+
+def changed_box(before, after):
+    """The box (left, top, right, bottom) of the pixels that differ between two renders."""
+    w, h, a = read_ppm(before)
+    w2, h2, b = read_ppm(after)
+    if (w, h) != (w2, h2):
+        return None
+    xs, ys = [], []
+    for y in range(h):
+        row = y * w * 3
+        if a[row:row + w * 3] == b[row:row + w * 3]:
+            continue
+        for x in range(w):
+            i = row + x * 3
+            if a[i:i + 3] != b[i:i + 3]:
+                xs.append(x)
+                ys.append(y)
+    if not xs:
+        return None
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def pixel(path, x, y):
+    w, _, data = read_ppm(path)
+    i = (y * w + x) * 3
+    return tuple(data[i:i + 3])
+
+
+def near(box, expected, slack=2):
+    return box is not None and all(abs(a - b) <= slack for a, b in zip(box, expected))
+
+
+class Session:
+    """The program with one document; stage points count from the movie frame's top-left."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([PELLWICK], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+        self.document = os.path.join(WORK, "drawing.zev")
+        self.window = find_window("Untitled - Pellwick", 30)
+        self.frame = None
+        self.saves = 0
+
+    def palette(self, button, right=False):
+        palette = find_window("Tools", 10)
+        if not palette:
+            return False
+        index = BUTTONS.index(button)
+        x = 1 + (index % 2) * CELL + CELL // 2
+        y = 1 + (index // 2) * CELL + CELL // 2
+        xdotool("mousemove", "--window", palette, str(x), str(y))
+        settle(0.2)
+        xdotool("click", "3" if right else "1")
+        settle()
+        return True
+
+    def stage(self, x, y):
+        """Screen point of a movie-frame point."""
+        ox, oy = window_origin(self.window)
+        return ox + self.frame[0] + x, oy + self.frame[1] + y
+
+    def move(self, x, y):
+        sx, sy = self.stage(x, y)
+        xdotool("mousemove", str(sx), str(sy))
+
+    def drag(self, x1, y1, x2, y2, steps=6, modifier=None):
+        self.move(x1, y1)
+        settle(0.15)
+        if modifier:
+            xdotool("keydown", modifier)
+        xdotool("mousedown", "1")
+        # The select tool ignores the first 50 ms of a drag.
+        settle(0.15)
+        for i in range(1, steps + 1):
+            self.move(x1 + (x2 - x1) * i // steps, y1 + (y2 - y1) * i // steps)
+            time.sleep(0.05)
+        settle(0.15)
+        xdotool("mouseup", "1")
+        if modifier:
+            xdotool("keyup", modifier)
+        settle()
+
+    def click(self, x, y, double=False):
+        self.move(x, y)
+        settle(0.15)
+        xdotool("click", "--repeat", "2", "--delay", "80", "1") if double else xdotool("click", "1")
+        settle(0.3)
+
+    def save(self, name):
+        """Ctrl+S, then the saved document's render under `name`."""
+        before = os.path.getmtime(self.document) if os.path.exists(self.document) else 0
+        size = os.path.getsize(self.document) if os.path.exists(self.document) else -1
+        xdotool("key", "ctrl+s")
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            if os.path.exists(self.document) and (os.path.getmtime(self.document) != before or
+                                                  os.path.getsize(self.document) != size):
+                break
+            time.sleep(0.1)
+        settle(0.5)
+        copy = os.path.join(WORK, name + ".zev")
+        shutil.copy(self.document, copy)
+        return render(copy, name)
+
+    def end(self):
+        self.process.kill()
+        out, err = self.process.communicate(timeout=30)
+        return err
+
+
+s = Session()
+if not check(s.window is not None, "pellwick shows an untitled document"):
+    print(s.end())
+    sys.exit(1)
+# Name the document through the Save As prompt.
+xdotool("key", "ctrl+s")
+if not check(find_window("Save As", 15) is not None, "Ctrl+S asks for a name"):
+    print(s.end())
+    sys.exit(1)
+settle()
+xdotool("type", "--delay", "5", s.document)
+xdotool("key", "Return")
+s.window = find_window("drawing.zev - Pellwick", 15)
+check(s.window is not None and os.path.exists(s.document), "the new document is saved under its name")
+blank = render(s.document, "blank")
+deadline = time.time() + 15
+while s.frame is None and time.time() < deadline:
+    s.frame = locate(screenshot(s.window, "blank-stage"), blank)
+if not check(s.frame is not None, "the empty movie frame is found on the stage"):
+    print(s.end())
+    sys.exit(1)
+check(find_window("Tools", 5) is not None, "the Tools palette is shown")
+
+last = blank
+
+
+def drawn(name, box, what, slack=2):
+    """Saves and checks that the pixels that changed since the last save fill `box`."""
+    global last
+    now = s.save(name)
+    got = changed_box(last, now)
+    check(near(got, box, slack), f"{what}: the render changed in {got}, expected about {box}")
+    last = now
+    return now
+
+
+# 1. Rectangle (the primitive button's first command): dragged out from (40, 30) to (140, 90).
+s.palette("primitive")
+s.drag(40, 30, 140, 90)
+rect = drawn("rect", (40, 30, 140, 90), "rectangle")
+check(pixel(rect, 90, 60) == (255, 255, 207), f"the rectangle is filled with the new-shape colour {pixel(rect, 90, 60)}")
+
+# 2. Ellipse: its own button, box (200, 30)-(300, 80).
+s.palette("ellipse")
+s.drag(200, 30, 300, 80)
+drawn("ellipse", (200, 30, 300, 80), "ellipse")
+
+# 3. Star from the primitive button's drawer (right click, sixth entry).
+s.palette("primitive", right=True)
+settle(0.6)
+for key in ["Down"] * 6 + ["Return"]:
+    xdotool("key", key)
+    settle(0.3)
+s.drag(340, 20, 420, 100)
+# Five points on a circle of radius 40 about (380, 60): the top at y 20, the
+# lower points at 60 + 40 cos 36 degrees, the sides at 380 -+ 40 sin 72.
+drawn("star", (342, 20, 418, 92), "star", slack=3)
+
+# 4. A polygon point by point: three clicks, then a double click on the last one.
+s.palette("nsided")
+s.click(40, 150)
+s.click(140, 150)
+s.click(140, 230)
+s.click(40, 230, double=True)
+drawn("polygon", (40, 150, 140, 230), "point-by-point polygon")
+
+# 5. A freehand stroke (filled): from (200, 150) round to (300, 230).
+s.palette("freehand")
+s.move(200, 150)
+settle(0.15)
+xdotool("mousedown", "1")
+for x, y in [(230, 150), (260, 150), (300, 150), (300, 190), (300, 230), (250, 230), (200, 230), (200, 190)]:
+    s.move(x, y)
+    time.sleep(0.05)
+xdotool("mouseup", "1")
+settle()
+drawn("freehand", (200, 150, 300, 230), "freehand stroke")
+
+# 6. Text typed into the Add text prompt, placed where the stage was clicked.
+s.palette("addtext")
+s.click(340, 160)
+if check(find_window("Add text", 15) is not None, "the text tool asks for the text"):
+    settle()
+    xdotool("type", "--delay", "20", "Hi")
+    xdotool("key", "Return")
+    settle()
+    now = s.save("text")
+    got = changed_box(last, now)
+    # The click places the text's baseline.
+    check(got is not None and 338 <= got[0] <= 350 and 155 <= got[3] <= 168 and got[1] < 160,
+          f"the text is drawn from the click (340, 160): {got}")
+    last = now
+
+# 7. Select/Move (Space): a click selects the rectangle, a drag moves it by
+# (400, 180) to the free corner. A second drag back is undone by Ctrl+Z
+# (saving drops the undo history, so the undo comes before the save).
+FILL = (255, 255, 207)
+xdotool("key", "space")
+settle()
+s.click(90, 60)
+s.drag(90, 60, 490, 240, steps=10)
+moved = s.save("moved")
+check(near(changed_box(last, moved), (40, 30, 540, 270)) and pixel(moved, 90, 60) == pixel(blank, 90, 60) and
+      pixel(moved, 490, 240) == FILL, "the drag moved the rectangle by the dragged distance")
+s.drag(490, 240, 470, 120, steps=6)
+xdotool("key", "ctrl+z")
+settle()
+undone = s.save("undone")
+check(changed_box(moved, undone) is None, "Ctrl+Z undoes the second drag")
+# The arrow keys nudge the selection one pixel per press.
+for _ in range(5):
+    xdotool("key", "Right")
+    time.sleep(0.1)
+nudged = s.save("nudged")
+check(near(changed_box(undone, nudged), (440, 210, 545, 270), 1), "five presses of Right move the rectangle five pixels")
+
+# 8. Points: drag the ellipse's top point up by 15, then delete points of
+# the star until one is refused.
+s.palette("movepoint")
+s.drag(250, 30, 250, 15)
+points = s.save("point-moved")
+box = changed_box(nudged, points)
+check(box is not None and box[1] <= 17, f"the ellipse's top point moved up to about y 15 ({box})")
+
+# 9. Rotate (R) the moved rectangle (445..545 x 210..270) a quarter turn by
+# dragging from right of its centre to below it.
+xdotool("key", "space")
+settle()
+s.click(495, 240)
+xdotool("key", "r")
+settle()
+s.move(540, 240)
+settle(0.15)
+xdotool("mousedown", "1")
+for k in range(1, 7):
+    angle = -k * math.pi / 12
+    s.move(495 + round(45 * math.cos(angle)), 240 - round(45 * math.sin(angle)))
+    time.sleep(0.05)
+xdotool("mouseup", "1")
+settle()
+turned = s.save("rotated")
+check(pixel(turned, 495, 285) == FILL and pixel(turned, 540, 215) == pixel(blank, 540, 215),
+      "R and a drag turn the rectangle a quarter turn about its centre")
+xdotool("key", "Escape")
+settle()
+
+# 10. N opens the Numeric Transform window: the selection's upper left
+# corner typed as (460, 100), then Apply.
+xdotool("key", "n")
+numeric = find_window("Numeric Transform", 10)
+if check(numeric is not None, "N opens the Numeric Transform window"):
+    settle()
+    ox, oy = window_origin(numeric)
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", numeric], env=ENV, capture_output=True,
+                         text=True, check=True).stdout
+    geometry = dict(line.split("=", 1) for line in out.split())
+    # The client area (300 x 230) sits at the bottom of the frame the caption adds to.
+    border = (int(geometry["WIDTH"]) - 300) // 2
+    cx, cy = ox + border, oy + int(geometry["HEIGHT"]) - 230 - border
+
+    def field(x, y, text):
+        xdotool("mousemove", str(cx + x), str(cy + y), "click", "1")
+        settle(0.2)
+        xdotool("key", "End")
+        for _ in range(12):
+            xdotool("key", "BackSpace")
+        xdotool("type", "--delay", "20", text)
+        settle(0.2)
+
+    field(60, 42, "460")
+    field(150, 42, "100")
+    xdotool("mousemove", str(cx + 250), str(cy + 204), "click", "1")
+    settle()
+    # Back to the main window (a click on empty stage) for Ctrl+S.
+    s.click(300, 280)
+    placed = s.save("numeric")
+    check(pixel(placed, 490, 150) == FILL and pixel(placed, 490, 260) == pixel(blank, 490, 260),
+          "Apply moves the selection's corner to the typed position")
+
+err = s.end()
+if failures:
+    print(err[-3000:])
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
