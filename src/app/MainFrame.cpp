@@ -536,8 +536,12 @@ void CMainFrame::RefreshRecentFileMenu()
 
 // ---- commands
 
+void CMainFrame::TimelineChanged() { GoToFrame(State().m_CurrentFrame); }
+
 void CMainFrame::MapCommands()
 {
+    m_pEditCommands = std::make_unique<editing::CEditCommands>(*this);
+    m_pEditCommands->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())
@@ -836,6 +840,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FALT, VK_F1 + 2, 33150);  // Alt+F3
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
+    editing::AddEditAccelerators(m_Accelerators);
 }
 
 // ---- idle

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/MainFrameHost.h"
+#include "editing/commands/EditCommands.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
 
@@ -64,7 +65,7 @@ enum : platform::UINT {
     ID_SCOPE_TO_LAST = 559,
 };
 
-class CMainFrame : public CMainFrameHost, public ui::CWnd {
+class CMainFrame : public CMainFrameHost, public ui::CWnd, public CEditingHost {
 public:
     explicit CMainFrame(CZevApp& app);
     ~CMainFrame() override;
@@ -154,6 +155,15 @@ public:
     // The update query of a command: enabled and checked as the menu shows it.
     ui::CCmdUI QueryCommand(platform::UINT id);
 
+    // ---- what the editing commands ask (CEditingHost)
+    CZevDoc* EditedDocument() const override { return GetZevDoc(); }
+    CMainFrameState& EditingState() override { return State(); }
+    bool IsPlaying() const override { return m_bPlaying; }
+    void EndOperation(bool overlay, bool toolState) override { EndCurrentOperation(overlay, toolState); }
+    void StageChanged() override { InvalidateStage(); }
+    void TimelineChanged() override;
+    editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
+
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
     void OnSize(platform::UINT type, int cx, int cy) override;
@@ -191,4 +201,5 @@ private:
     int m_bAntiAlias = 1;
     std::string m_LastStatus;
     WindowPlacement m_Placement;
+    std::unique_ptr<editing::CEditCommands> m_pEditCommands;
 };
