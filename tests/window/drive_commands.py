@@ -176,38 +176,71 @@ if not check(window is not None, "pellwick steps.zev shows its window"):
 settle()
 xdotool("mousemove", "1279", "1023")
 
-# 1. Copy and paste, undo and redo, cut and paste, the complete copy.
-step(window, document, ["ctrl+a", "ctrl+c", "ctrl+v"], [6, 3], "Ctrl+A, Ctrl+C, Ctrl+V", "pasted")
-step(window, document, ["ctrl+v"], [9, 3], "a second Ctrl+V", "pasted-twice")
-step(window, document, ["ctrl+z"], [6, 3], "Ctrl+Z", "undone")
-step(window, document, ["ctrl+z"], [3, 3], "a second Ctrl+Z", "undone-twice")
-check(stage_matches(screenshot(window, "undone-original"), original_render),
-      "after both undos the stage is the original frame")
-step(window, document, ["ctrl+y"], [6, 3], "Ctrl+Y", "redone")
-step(window, document, ["ctrl+z", "ctrl+a", "ctrl+x"], [0, 3], "Ctrl+X", "cut")
-step(window, document, ["ctrl+v"], [3, 3], "Ctrl+V after Ctrl+X", "moved")
-check(stage_matches(screenshot(window, "moved-back"), original_render),
-      "the cut objects come back where they were")
-step(window, document, ["ctrl+w"], [6, 3], "Ctrl+W", "complete-copy")
-step(window, document, ["ctrl+z"], [3, 3], "Ctrl+Z after Ctrl+W", "complete-undone")
+# 1. Copy and paste, undo and redo. A save keeps only the current state of
+# each key frame, so the steps between saves are checked on the stage: each
+# undo must show again what the stage showed before the step.
+def keys(*sequence):
+    for key in sequence:
+        xdotool("key", key)
+        settle(0.4)
 
-# 2. Alignment of the three objects (left edges meet).
-step(window, document, ["ctrl+a", "ctrl+shift+l"], [3, 3], "Ctrl+Shift+L", "aligned-left")
-check(not stage_matches(screenshot(window, "aligned-differs"), original_render), "aligning moved objects")
-step(window, document, ["ctrl+z"], [3, 3], "Ctrl+Z after aligning", "align-undone")
-check(stage_matches(screenshot(window, "align-undone-original"), original_render),
-      "undoing the alignment restores the frame")
+
+def same_stage(name, earlier):
+    """Whether the window shows what an earlier screenshot showed."""
+    deadline = time.time() + 10
+    while True:
+        if read_ppm(screenshot(window, name)) == read_ppm(earlier):
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.3)
+
+
+keys("ctrl+a", "ctrl+c", "ctrl+v")
+once = screenshot(window, "paste-once")
+check(not stage_matches(once, original_render), "Ctrl+V shows a pasted copy")
+keys("ctrl+v")
+twice = screenshot(window, "paste-twice")
+keys("ctrl+z")
+check(same_stage("undo-once", once), "Ctrl+Z takes back the second paste")
+keys("ctrl+z")
+check(stage_shows(window, original_render, "undo-twice"), "a second Ctrl+Z shows the original frame")
+keys("ctrl+y")
+check(same_stage("redo-once", once), "Ctrl+Y brings back the first paste")
+keys("ctrl+y")
+check(same_stage("redo-twice", twice), "a second Ctrl+Y brings back the second paste")
+step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
+
+# Cut and paste moves: the cut objects come back where they were.
+step(window, document, ["ctrl+a", "ctrl+x"], [0, 3], "Ctrl+A, Ctrl+X", "cut")
+step(window, document, ["ctrl+v"], [9, 3], "Ctrl+V after Ctrl+X", "moved")
+check(stage_matches(screenshot(window, "moved-same"), os.path.join(WORK, "pasted-twice.png")),
+      "the cut objects come back where they were")
+step(window, document, ["ctrl+w"], [18, 3], "Ctrl+W pastes complete copies", "complete-copy")
+
+# 2. Alignment: the left edges meet, and undo puts them back.
+shutil.copy(STEPS, document)
+xdotool("key", "ctrl+o")
+if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for a file"):
+    settle()
+    xdotool("type", "--delay", "5", document)
+    xdotool("key", "Return")
+    settle(1.5)
+check(stage_shows(window, original_render, "reopened"), "the original document is open again")
+keys("ctrl+a", "ctrl+shift+l")
+aligned = screenshot(window, "aligned")
+check(not stage_matches(aligned, original_render), "Ctrl+Shift+L moves the objects")
+keys("ctrl+z")
+check(stage_shows(window, original_render, "align-undone"), "Ctrl+Z after aligning shows the original frame")
+keys("ctrl+y")
+step(window, document, [], [3, 3], "Ctrl+Y after aligning", "aligned-saved")
+check(same_stage("aligned-again", aligned), "the saved alignment is what Ctrl+Shift+L showed")
 
 # 3. A copy outlives the program: copied here, pasted into another
 # document after a restart.
-xdotool("key", "ctrl+a")
-settle(0.3)
-xdotool("key", "ctrl+c")
-settle(0.5)
+keys("ctrl+a", "ctrl+c")
+save(document)
 xdotool("key", "alt+F4")
-settle(1.0)
-if find_window("Pellwick", timeout=3):
-    xdotool("key", "n")
 code, err = program.end()
 check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-300:]}")
 
@@ -218,7 +251,15 @@ program = Program(other)
 window = find_window("hello.zev - Pellwick", timeout=30)
 if check(window is not None, "pellwick hello.zev shows its window"):
     settle()
-    step(window, other, ["ctrl+v"], [before[0] + 3] + before[1:], "Ctrl+V after a restart", "restart-paste")
+    # The objects go to the key frame the stage shows, which the render of
+    # the saved document's first frame must show too.
+    xdotool("key", "ctrl+v")
+    settle(0.5)
+    save(other)
+    pasted = records_per_key_frame(other)
+    check(sum(pasted) == sum(before) + 3, f"Ctrl+V after a restart pastes three objects ({before} -> {pasted})")
+    check(stage_shows(window, render(other, 1, "restart-paste"), "restart-paste"),
+          "Ctrl+V after a restart: the stage equals its render")
 
     # 4. Text another program put on the clipboard is refused with a word.
     holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE, env=ENV,
@@ -233,13 +274,10 @@ if check(window is not None, "pellwick hello.zev shows its window"):
         xdotool("key", "Return")
         settle(0.5)
     save(other)
-    check(records_per_key_frame(other) == [before[0] + 3] + before[1:], "the refused paste changed nothing")
+    check(records_per_key_frame(other) == pasted, "the refused paste changed nothing")
     holder.kill()
     holder.wait()
     xdotool("key", "alt+F4")
-    settle(1.0)
-    if find_window("Pellwick", timeout=3):
-        xdotool("key", "n")
 code, err = program.end()
 check(code == 0, f"the second run ends with 0 ({code}) {err.strip()[-300:]}")
 

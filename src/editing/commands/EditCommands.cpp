@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -432,10 +433,39 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(ctrlShift, 'V', kCmdAlignVertCenter);
 }
 
+namespace {
+
+// The model reaches the document and the window's editing state through
+// process-wide hosts: a command binds them for its run.
+class CModelBinding {
+public:
+    explicit CModelBinding(CEditingHost& host)
+        : m_Document(SetDocumentHost(host.EditedDocument() ? host.EditedDocument() : &GetDocumentHost())),
+          m_State(SetMainFrameState(&host.EditingState()))
+    {
+    }
+    ~CModelBinding()
+    {
+        SetMainFrameState(m_State);
+        SetDocumentHost(m_Document);
+    }
+    CModelBinding(const CModelBinding&) = delete;
+    CModelBinding& operator=(const CModelBinding&) = delete;
+
+private:
+    CDocumentHost* m_Document;
+    CMainFrameState* m_State;
+};
+
+}  // namespace
+
 void CEditCommands::Map(ui::CWnd& window)
 {
-    auto on = [&window](unsigned id, std::function<void()> run, std::function<bool()> enabled) {
-        window.OnCommandId(id, std::move(run));
+    auto on = [this, &window](unsigned id, std::function<void()> run, std::function<bool()> enabled) {
+        window.OnCommandId(id, [this, run = std::move(run)] {
+            CModelBinding binding(m_Host);
+            run();
+        });
         window.OnUpdateId(id, [enabled = std::move(enabled)](ui::CCmdUI* cmd) { cmd->Enable(enabled()); });
     };
     auto selection = [this] { return SelectedCount() > 0; };
