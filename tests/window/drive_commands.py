@@ -236,6 +236,16 @@ keys("ctrl+y")
 step(window, document, [], [3, 3], "Ctrl+Y after aligning", "aligned-saved")
 check(same_stage("aligned-again", aligned), "the saved alignment is what Ctrl+Shift+L showed")
 
+# Grouping: Ctrl+G makes one group of the three, Ctrl+Shift+G restores them.
+keys("ctrl+a", "ctrl+g")
+save(document)
+check("\n$sg$\n" in open(document, encoding="latin-1").read(), "Ctrl+G saves a group record")
+check(stage_shows(window, render(document, 1, "grouped"), "grouped"), "Ctrl+G: the stage equals its render")
+step(window, document, ["ctrl+a", "ctrl+shift+g"], [3, 3], "Ctrl+Shift+G", "ungrouped")
+check("\n$sg$\n" not in open(document, encoding="latin-1").read(), "Ctrl+Shift+G leaves no group record")
+check(stage_matches(screenshot(window, "ungrouped-same"), os.path.join(WORK, "aligned-saved.png")),
+      "ungrouping leaves the objects where they were")
+
 # 3. A copy outlives the program: copied here, pasted into another
 # document after a restart.
 keys("ctrl+a", "ctrl+c")

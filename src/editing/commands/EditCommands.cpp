@@ -13,6 +13,8 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "platform/Messages.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
@@ -149,16 +151,24 @@ void CEditCommands::SelectAll()
 
 bool CEditCommands::Reorder(const CShapeParent* target, bool raise)
 {
-    CZevMovie* movie = Movie();
-    CVKeyFrame* current = CurrentKeyFrame();
-    if (!movie || !current || !target)
+    const CVKeyFrame* current = CurrentKeyFrame();
+    if (!current)
         return false;
-    // A depth change ends what the buffer and a frame edit could bring back.
-    ResetBufferState();
     Definitions moving;
     for (ShapeByFrame* record : Records(*current))
         if (record->IsSelected())
             moving.insert(record->GetShape());
+    return ReorderDefinitions(moving, target, raise);
+}
+
+bool CEditCommands::ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target,
+                                       bool raise)
+{
+    CZevMovie* movie = Movie();
+    if (!movie || !target)
+        return false;
+    // A depth change ends what the buffer and a frame edit could bring back.
+    ResetBufferState();
     const int level = target->GetLevel();
     // Checking pass: no frame changes unless every frame may.
     std::vector<std::pair<CVKeyFrame*, std::vector<ShapeByFrame*>>> orders;
@@ -380,6 +390,103 @@ void CEditCommands::Align(unsigned command)
 
 // ---- groups
 
+bool CEditCommands::CanGroup() const
+{
+    const CZevMovie* movie = Movie();
+    return !Busy() && movie && !movie->m_ExportsInline && SelectedCount() >= 2;
+}
+
+void CEditCommands::Group()
+{
+    CVKeyFrame* current = CurrentKeyFrame();
+    CZevMovie* movie = Movie();
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!CanGroup() || !current)
+        return;
+    m_Host.EndOperation(true, true);
+    const CShapeParent* first = nullptr;
+    const CShapeParent* last = nullptr;
+    for (ShapeByFrame* record : Records(*current))
+        if (record->IsSelectedAndEditable()) {
+            if (!first)
+                first = record->GetShape();
+            last = record->GetShape();
+        }
+    if (!first || !last)
+        return;
+    doc->AddAuditAction("Group Objects");
+    ResetBufferState();
+
+    // The unselected objects lying between the selected ones go below the
+    // lowest, so the selection is one run of levels. A refusal (masks)
+    // leaves the levels, and the group takes the objects between.
+    Definitions between;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
+        const CShapeParent* d = movie->GetShapeParent(i);
+        if (!d || d->GetLevel() <= first->GetLevel() || d->GetLevel() >= last->GetLevel())
+            continue;
+        bool selected = false;
+        for (ShapeByFrame* record : Records(*current))
+            selected = selected || (record->GetShape() == d && record->IsSelected());
+        if (!selected)
+            between.insert(d);
+    }
+    if (!between.empty())
+        ReorderDefinitions(between, first, false);
+    current = CurrentKeyFrame();
+    const int low = first->GetLevel();
+    const int high = last->GetLevel();
+    for (ShapeByFrame* record : Records(*current)) {
+        if (record->GetLevel() >= low && record->GetLevel() <= high)
+            record->Select();
+        else
+            record->Deselect();
+    }
+    Definitions members;
+    for (ShapeByFrame* record : Records(*current))
+        if (record->IsSelectedAndEditable())
+            members.insert(record->GetShape());
+
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        if (CShapeParent* d = movie->GetShapeParent(i); d && d->GetLevel() > high)
+            d->SetLevel(d->GetLevel() + 1);
+    std::string name;
+    doc->MakeUniqueGroupName(name);
+    auto* group = new CShapeGroupParent(name);
+    movie->AddShapeParent(group);
+    group->SetLevel(high + 1);
+
+    // One step in every key frame, so Undo takes the group back.
+    const int step = doc->NewObjectId();
+    for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k) {
+        CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup())
+            continue;
+        std::vector<ShapeByFrame*> taken;
+        for (ShapeByFrame* record : Records(*frame))
+            if (members.count(record->GetShape()))
+                taken.push_back(record);
+        if (taken.empty())
+            continue;
+        frame->BeginModification(1, "Group Objects", step);
+        taken.clear();
+        for (ShapeByFrame* record : Records(*frame))
+            if (members.count(record->GetShape()))
+                taken.push_back(record);
+        auto* record = new CShapeGroup(group);
+        for (ShapeByFrame* member : taken) {
+            frame->RemoveShape(member);
+            member->Deselect();
+            record->AddChild(member);
+        }
+        frame->InsertShapeByLevel(record);
+        if (frame == current)
+            record->Select();
+    }
+    doc->SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
 void CEditCommands::Ungroup()
 {
     CVKeyFrame* frame = CurrentKeyFrame();
@@ -503,6 +610,7 @@ void CEditCommands::Map(ui::CWnd& window)
         on(id, [this, id] { Align(id); }, [alignable] { return alignable(1); });
     for (unsigned id : {kCmdSpaceHorizontally, kCmdSpaceVertically, kCmdSpaceBoth})
         on(id, [this, id] { Align(id); }, [alignable] { return alignable(2); });
+    on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
 }
 

@@ -4,6 +4,7 @@
 // rule; Map registers both under the menu's command ids.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "editing/commands/EditingHost.h"
@@ -100,6 +101,10 @@ public:
     void Align(unsigned command);
 
     // ---- groups
+    // The selected objects of the current key frame become one group in
+    // every key frame that shows them (one undo step across frames).
+    void Group();
+    bool CanGroup() const;
     // Every selected group record's definition gives way to its members in
     // every key frame.
     void Ungroup();
@@ -115,6 +120,7 @@ private:
     bool LoadBufferFromClipboard();
     void PublishBuffer();
     bool Reorder(const CShapeParent* target, bool raise);
+    bool ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target, bool raise);
 
     CEditingHost& m_Host;
     int m_PasteCount = 0;

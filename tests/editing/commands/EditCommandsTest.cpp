@@ -246,6 +246,32 @@ TEST_F(EditCommandsTest, DepthCommandsReorderEveryKeyFrame)
     EXPECT_TRUE(m_Commands.CanSendBackward());
 }
 
+TEST_F(EditCommandsTest, GroupGathersTheSelectionAndUngroupRestoresIt)
+{
+    // The circle between the two selected shapes goes below them first.
+    Select({0, 2});
+    ASSERT_TRUE(m_Commands.CanGroup());
+    m_Commands.Group();
+    for (int frame : {0, 1}) {
+        const auto records = Records(frame);
+        ASSERT_EQ(records.size(), 2u) << frame;
+        EXPECT_EQ(NameOf(*records[0]), "S2");
+        ASSERT_TRUE(records[1]->IsGroup());
+        ASSERT_EQ(records[1]->GetChildCount(), 2);
+        EXPECT_EQ(NameOf(*records[1]->GetChildAt(0)), "S1");
+        EXPECT_EQ(NameOf(*records[1]->GetChildAt(1)), "S3");
+    }
+    EXPECT_TRUE(Records(0)[1]->IsSelected());
+    EXPECT_FALSE(Records(1)[1]->IsSelected());
+    EXPECT_TRUE(m_Commands.CanUngroup());
+    m_Commands.Ungroup();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S2", "S1", "S3"}));
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"S2", "S1", "S3"}));
+    // One selected object is no group.
+    Select({1});
+    EXPECT_FALSE(m_Commands.CanGroup());
+}
+
 TEST_F(EditCommandsTest, AlignmentMovesEachRecordToTheSelectionsEdge)
 {
     struct Case {
