@@ -542,6 +542,8 @@ void CMainFrame::MapCommands()
 {
     m_pEditCommands = std::make_unique<editing::CEditCommands>(*this);
     m_pEditCommands->Map(*this);
+    m_pSymbolContexts = std::make_unique<editing::CSymbolContexts>(*this);
+    m_pSymbolContexts->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())

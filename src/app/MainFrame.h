@@ -11,6 +11,7 @@
 
 #include "app/MainFrameHost.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/SymbolContexts.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
 
@@ -163,6 +164,8 @@ public:
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
+    // The timeline the stage edits, for the editing-context bar.
+    editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
@@ -202,4 +205,5 @@ private:
     std::string m_LastStatus;
     WindowPlacement m_Placement;
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
+    std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
 };

@@ -1,6 +1,7 @@
 // Undo and redo, select all, depth order, alignment and spacing, and the map
 // of every editing command to its id and enable rule.
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/ModelBinding.h"
 
 #include <algorithm>
 #include <set>
@@ -539,32 +540,6 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(ctrlShift, 'H', kCmdAlignHorizCenter);
     table.Add(ctrlShift, 'V', kCmdAlignVertCenter);
 }
-
-namespace {
-
-// The model reaches the document and the window's editing state through
-// process-wide hosts: a command binds them for its run.
-class CModelBinding {
-public:
-    explicit CModelBinding(CEditingHost& host)
-        : m_Document(SetDocumentHost(host.EditedDocument() ? host.EditedDocument() : &GetDocumentHost())),
-          m_State(SetMainFrameState(&host.EditingState()))
-    {
-    }
-    ~CModelBinding()
-    {
-        SetMainFrameState(m_State);
-        SetDocumentHost(m_Document);
-    }
-    CModelBinding(const CModelBinding&) = delete;
-    CModelBinding& operator=(const CModelBinding&) = delete;
-
-private:
-    CDocumentHost* m_Document;
-    CMainFrameState* m_State;
-};
-
-}  // namespace
 
 void CEditCommands::Map(ui::CWnd& window)
 {
