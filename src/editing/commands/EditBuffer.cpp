@@ -318,8 +318,12 @@ bool CEditCommands::PasteObjectsToFrames(int first, int last)
             if (!copy)
                 continue;
             frame->InsertShapeByLevel(copy);
+            // A clone takes its model's selection: only the first frame's
+            // new definition stays selected.
             if (copy == model || !found)
                 copy->Select();
+            else
+                copy->Deselect();
         }
         delete made;  // a range of frame groups only
     }

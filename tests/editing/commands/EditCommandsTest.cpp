@@ -166,6 +166,33 @@ TEST_F(EditCommandsTest, CutThenPasteLandsInPlaceOnTheSameDefinition)
     EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S2", "S3"}));
 }
 
+TEST_F(EditCommandsTest, PasteToTheEndMakesOneNewDefinitionForTheRange)
+{
+    Select({0});
+    const Box original = BoundsOf(*Records(0)[0]);
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjectsToFrames(0, 1));
+    ASSERT_EQ(Records(0).size(), 4u);
+    ASSERT_EQ(Records(1).size(), 4u);
+    ShapeByFrame* first = nullptr;
+    ShapeByFrame* second = nullptr;
+    for (ShapeByFrame* r : Records(0))
+        if (r->IsSelected())
+            first = r;
+    for (ShapeByFrame* r : Records(1))
+        if (NameOf(*r) != "S1" && NameOf(*r) != "S2" && NameOf(*r) != "S3")
+            second = r;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetShape(), second->GetShape());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_EQ(BoundsOf(*first).left - original.left, 3.0f);
+    // One step across both frames.
+    m_Commands.Undo();
+    EXPECT_EQ(Records(0).size(), 3u);
+    EXPECT_EQ(Records(1).size(), 3u);
+}
+
 TEST_F(EditCommandsTest, RefusalsLeaveTheFrameAsItWas)
 {
     // Nothing selected.
