@@ -36,6 +36,8 @@ bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
     return false;
 }
 
+}  // namespace
+
 bool AnySelectedGroupMember(const CVKeyFrame& frame)
 {
     for (ShapeByFrame* record : frame.CurrentShapes())
@@ -43,8 +45,6 @@ bool AnySelectedGroupMember(const CVKeyFrame& frame)
             return true;
     return false;
 }
-
-}  // namespace
 
 CZevMovie* CEditCommands::Movie() const
 {

@@ -107,22 +107,16 @@ bool CEditCommands::CanRedo() const
            movie->CanRedoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
 }
 
-void CEditCommands::Undo()
+void CEditCommands::StepHistory(bool back)
 {
-    if (!CanUndo())
+    if (!(back ? CanUndo() : CanRedo()))
         return;
     m_Host.EndOperation(true, true);
-    Movie()->Undo(m_Host.EditingState().m_CurrentFrame);
-    m_Host.EditedDocument()->SetModifiedFlag(1);
-    m_Host.TimelineChanged();
-}
-
-void CEditCommands::Redo()
-{
-    if (!CanRedo())
-        return;
-    m_Host.EndOperation(true, true);
-    Movie()->Redo(m_Host.EditingState().m_CurrentFrame);
+    const int frame = m_Host.EditingState().m_CurrentFrame;
+    if (back)
+        Movie()->Undo(frame);
+    else
+        Movie()->Redo(frame);
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.TimelineChanged();
 }
@@ -259,14 +253,6 @@ bool MaskRuleAllows(const CVKeyFrame& frame, bool raise)
     return true;
 }
 
-bool AnyGroupMemberSelected(const CVKeyFrame& frame)
-{
-    for (ShapeByFrame* record : frame.CurrentShapes())
-        if (record && record->IsSelectedInGroup())
-            return true;
-    return false;
-}
-
 }  // namespace
 
 bool CEditCommands::CanBringForward() const
@@ -279,44 +265,6 @@ bool CEditCommands::CanSendBackward() const
 {
     const CVKeyFrame* frame = CurrentKeyFrame();
     return !Busy() && DepthMovable(frame, false) && MaskRuleAllows(*frame, false);
-}
-
-void CEditCommands::BringForward()
-{
-    CVKeyFrame* frame = CurrentKeyFrame();
-    if (m_Host.IsPlaying() || !frame)
-        return;
-    m_Host.EndOperation(true, false);
-    if (AnyGroupMemberSelected(*frame)) {
-        platform::AfxMessageBox("Not yet working for group items.");
-        return;
-    }
-    const std::vector<ShapeByFrame*> records = Records(*frame);
-    for (int i = static_cast<int>(records.size()); i-- > 0;)
-        if (records[static_cast<std::size_t>(i)]->IsSelected()) {
-            if (i + 1 < static_cast<int>(records.size()))
-                RaiseSelectionAbove(records[static_cast<std::size_t>(i) + 1]->GetShape());
-            return;
-        }
-}
-
-void CEditCommands::SendBackward()
-{
-    CVKeyFrame* frame = CurrentKeyFrame();
-    if (m_Host.IsPlaying() || !frame)
-        return;
-    m_Host.EndOperation(true, true);
-    if (AnyGroupMemberSelected(*frame)) {
-        platform::AfxMessageBox("Not yet working for group items.");
-        return;
-    }
-    const std::vector<ShapeByFrame*> records = Records(*frame);
-    for (int i = 0; i < static_cast<int>(records.size()); ++i)
-        if (records[static_cast<std::size_t>(i)]->IsSelected()) {
-            if (i > 0)
-                LowerSelectionBelow(records[static_cast<std::size_t>(i) - 1]->GetShape());
-            return;
-        }
 }
 
 namespace {
@@ -337,30 +285,34 @@ const CShapeParent* ExtremeDefinition(CZevMovie& movie, bool top)
 
 }  // namespace
 
-void CEditCommands::BringToFront()
+void CEditCommands::MoveDepth(bool raise, bool extreme)
 {
     CVKeyFrame* frame = CurrentKeyFrame();
     if (m_Host.IsPlaying() || !frame)
         return;
-    m_Host.EndOperation(true, false);
-    if (AnyGroupMemberSelected(*frame)) {
+    m_Host.EndOperation(true, !raise && !extreme);
+    if (AnySelectedGroupMember(*frame)) {
         platform::AfxMessageBox("Not yet working for group items.");
         return;
     }
-    RaiseSelectionAbove(ExtremeDefinition(*Movie(), true));
-}
-
-void CEditCommands::SendToBack()
-{
-    CVKeyFrame* frame = CurrentKeyFrame();
-    if (m_Host.IsPlaying() || !frame)
-        return;
-    m_Host.EndOperation(true, false);
-    if (AnyGroupMemberSelected(*frame)) {
-        platform::AfxMessageBox("Not yet working for group items.");
+    if (extreme) {
+        const CShapeParent* target = ExtremeDefinition(*Movie(), raise);
+        raise ? RaiseSelectionAbove(target) : LowerSelectionBelow(target);
         return;
     }
-    LowerSelectionBelow(ExtremeDefinition(*Movie(), false));
+    // The neighbour above the topmost selected record (below the lowest).
+    const std::vector<ShapeByFrame*> records = Records(*frame);
+    const int n = static_cast<int>(records.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = raise ? n - 1 - k : k;
+        if (!records[static_cast<std::size_t>(i)]->IsSelected())
+            continue;
+        const int j = raise ? i + 1 : i - 1;
+        if (j >= 0 && j < n)
+            raise ? RaiseSelectionAbove(records[static_cast<std::size_t>(j)]->GetShape())
+                  : LowerSelectionBelow(records[static_cast<std::size_t>(j)]->GetShape());
+        return;
+    }
 }
 
 // ---- alignment and spacing

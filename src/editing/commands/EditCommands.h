@@ -51,6 +51,9 @@ enum : unsigned {
 // The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
 void AddEditAccelerators(ui::CAcceleratorTable& table);
 
+// A member of a group is selected on its own.
+bool AnySelectedGroupMember(const CVKeyFrame& frame);
+
 // What the system clipboard holds for a paste.
 enum class ClipboardContent { Nothing, Ours, Foreign };
 
@@ -79,8 +82,8 @@ public:
     static std::string PersistentBufferPath();
 
     // ---- history
-    void Undo();
-    void Redo();
+    void Undo() { StepHistory(true); }
+    void Redo() { StepHistory(false); }
     bool CanUndo() const;
     bool CanRedo() const;
 
@@ -90,10 +93,10 @@ public:
     // in every key frame; false when a mask rule or a group member refuses.
     bool RaiseSelectionAbove(const CShapeParent* target);
     bool LowerSelectionBelow(const CShapeParent* target);
-    void BringForward();
-    void SendBackward();
-    void BringToFront();
-    void SendToBack();
+    void BringForward() { MoveDepth(true, false); }
+    void SendBackward() { MoveDepth(false, false); }
+    void BringToFront() { MoveDepth(true, true); }
+    void SendToBack() { MoveDepth(false, true); }
     bool CanBringForward() const;
     bool CanSendBackward() const;
 
@@ -120,6 +123,9 @@ private:
     bool LoadBufferFromClipboard();
     void PublishBuffer();
     bool Reorder(const CShapeParent* target, bool raise);
+    void StepHistory(bool back);
+    // One level past the neighbour, or to the top or bottom (`extreme`).
+    void MoveDepth(bool raise, bool extreme);
     bool ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target, bool raise);
 
     CEditingHost& m_Host;
