@@ -550,9 +550,15 @@ void CMainFrame::RefreshRecentFileMenu()
 
 // ---- commands
 
+void CMainFrame::TimelineChanged() { GoToFrame(State().m_CurrentFrame); }
+
 void CMainFrame::MapCommands()
 {
     MapScoreCommands();
+    m_pEditCommands = std::make_unique<editing::CEditCommands>(*this);
+    m_pEditCommands->Map(*this);
+    m_pSymbolContexts = std::make_unique<editing::CSymbolContexts>(*this);
+    m_pSymbolContexts->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())
@@ -860,6 +866,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
     AddToolAccelerators(m_Accelerators);
+    editing::AddEditAccelerators(m_Accelerators);
 }
 
 // ---- idle

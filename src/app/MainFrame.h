@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/MainFrameHost.h"
+#include "editing/commands/EditCommands.h"
+#include "editing/commands/SymbolContexts.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
 
@@ -73,7 +75,7 @@ enum : platform::UINT {
     ID_SCOPE_TO_LAST = 559,
 };
 
-class CMainFrame : public CMainFrameHost, public ui::CWnd {
+class CMainFrame : public CMainFrameHost, public ui::CWnd, public CEditingHost {
 public:
     explicit CMainFrame(CZevApp& app);
     ~CMainFrame() override;
@@ -174,6 +176,17 @@ public:
     tools::CToolRegistry* GetTools() const { return m_pTools.get(); }
     tools::CToolPalette* GetToolPalette() const { return m_pToolPalette.get(); }
 
+    // ---- what the editing commands ask (CEditingHost)
+    CZevDoc* EditedDocument() const override { return GetZevDoc(); }
+    CMainFrameState& EditingState() override { return State(); }
+    bool IsPlaying() const override { return m_bPlaying; }
+    void EndOperation(bool overlay, bool toolState) override { EndCurrentOperation(overlay, toolState); }
+    void StageChanged() override { InvalidateStage(); }
+    void TimelineChanged() override;
+    editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
+    // The timeline the stage edits, for the editing-context bar.
+    editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
+
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
     void OnSize(platform::UINT type, int cx, int cy) override;
@@ -223,4 +236,6 @@ private:
     std::unique_ptr<CMainFrameToolLink> m_pToolLink;
     std::unique_ptr<tools::CToolRegistry> m_pTools;
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;
+    std::unique_ptr<editing::CEditCommands> m_pEditCommands;
+    std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Clipboard.h"
 #include "platform/CodePage.h"
 #include "platform/ui/Window.h"
 
@@ -103,12 +104,21 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(std::string* error) {
     display->wakeEvent_ = SDL_RegisterEvents(1);
     display->previous_ = SetBackend(display.get());
     display->ReadScreenFacts();
+    display->previousClipboard_ = platform::SetSystemClipboard(
+        {[] {
+             char* text = SDL_GetClipboardText();
+             std::string out = text ? text : "";
+             SDL_free(text);
+             return out;
+         },
+         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }});
     SDL_StartTextInput();
     return display;
 }
 
 SdlDisplay::~SdlDisplay() {
     SetBackend(previous_);
+    platform::SetSystemClipboard(std::move(previousClipboard_));
     for (auto& [hwnd, window] : windows_)
         SDL_DestroyWindow(window);
     windows_.clear();

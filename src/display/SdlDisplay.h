@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Clipboard.h"
 #include "platform/ui/Backend.h"
 #include "ui/Paint.h"
 
@@ -47,6 +48,8 @@ private:
     std::map<platform::HWND, SDL_Window*> windows_;
     ui::CWindowPainter painter_;
     platform::Backend* previous_ = nullptr;
+    // The desktop clipboard replaces the in-process one while the display is open.
+    platform::SystemClipboard previousClipboard_;
     std::uint32_t wakeEvent_ = 0;
     std::atomic<bool> wakePending_{false};
 };

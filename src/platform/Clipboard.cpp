@@ -140,4 +140,45 @@ void ScopedClipboardRecorder::SetBusy(bool busy)
     s.busy = busy;
 }
 
+namespace {
+
+struct SystemStore {
+    std::mutex mutex;
+    SystemClipboard hooks;
+    std::string text;
+};
+
+SystemStore& TheSystemStore()
+{
+    static SystemStore store;
+    return store;
+}
+
+}  // namespace
+
+SystemClipboard SetSystemClipboard(SystemClipboard hooks)
+{
+    SystemStore& s = TheSystemStore();
+    std::lock_guard lock(s.mutex);
+    std::swap(s.hooks, hooks);
+    return hooks;
+}
+
+std::string GetSystemClipboardText()
+{
+    SystemStore& s = TheSystemStore();
+    std::lock_guard lock(s.mutex);
+    return s.hooks.get ? s.hooks.get() : s.text;
+}
+
+bool SetSystemClipboardText(const std::string& text)
+{
+    SystemStore& s = TheSystemStore();
+    std::lock_guard lock(s.mutex);
+    if (s.hooks.set)
+        return s.hooks.set(text);
+    s.text = text;
+    return true;
+}
+
 }  // namespace platform

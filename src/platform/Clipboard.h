@@ -3,6 +3,7 @@
 // time holds the clipboard open.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,19 @@ ClipboardOwner GetClipboardOwner();
 
 // Plain text (CF_TEXT, 8-bit in the code page); empty when there is none.
 std::string GetClipboardText();
+
+// The desktop's clipboard, shared with other programs, as UTF-8 text. A
+// display back end installs its own; without one the text stays in this
+// process. The setter answers whether the text was taken.
+struct SystemClipboard {
+    std::function<std::string()> get;
+    std::function<bool(const std::string&)> set;
+};
+// Installs `hooks` (empty ones restore the in-process text) and returns the
+// previous ones.
+SystemClipboard SetSystemClipboard(SystemClipboard hooks);
+std::string GetSystemClipboardText();
+bool SetSystemClipboardText(const std::string& text);
 
 // Records what is put on the clipboard while it lives, and can make the
 // clipboard refuse to open (another program holding it). The clipboard's

@@ -269,7 +269,7 @@ bool CVKeyFrame::GetAlignBox(CRect& box) const
 {
     if (GetShapeCount() < 1 || GetMainFrameState().m_PointsSelected)
         return false;
-    return GetSelectedShapesRect(box, CPoint{}, 1.0f) && HasArea(box);
+    return GetSelectionBounds(box, CPoint{}, 1.0f) && HasArea(box);
 }
 
 template <class Align>

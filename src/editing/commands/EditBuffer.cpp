@@ -1,0 +1,336 @@
+// The edit buffer: copy, cut and the pastes of objects. The buffer itself is
+// the current movie's; this side keeps the paste count and carries a copy to
+// the desktop's clipboard and to a file in the user's data folder, so another
+// window of the program, or the program started again, can paste it.
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Clipboard.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "platform/Messages.h"
+#include "platform/StoredFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace editing {
+
+namespace {
+
+// The first line of what a copy puts on the desktop's clipboard.
+constexpr std::string_view kClipboardTag = "Pellwick objects";
+
+bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
+{
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->GetShape() == definition)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool AnySelectedGroupMember(const CVKeyFrame& frame)
+{
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->IsSelectedInGroup())
+            return true;
+    return false;
+}
+
+CZevMovie* CEditCommands::Movie() const
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    return doc ? &doc->CurrentMovie() : nullptr;
+}
+
+CVKeyFrame* CEditCommands::CurrentKeyFrame() const
+{
+    CZevMovie* movie = Movie();
+    if (!movie)
+        return nullptr;
+    const int index = m_Host.EditingState().m_CurrentFrame;
+    if (index < 0 || index >= movie->m_KeyFrames.GetSize())
+        return nullptr;
+    CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
+    return frame && !frame->IsGroup() ? frame : nullptr;
+}
+
+int CEditCommands::SelectedCount() const
+{
+    int count = 0;
+    if (const CVKeyFrame* frame = CurrentKeyFrame())
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record && record->IsSelectedAndEditable())
+                ++count;
+    return count;
+}
+
+bool CEditCommands::Busy() const { return m_Host.IsPlaying() || m_Host.IsBonesMode(); }
+
+std::string CEditCommands::PersistentBufferPath()
+{
+    const fs::path folder = platform::AppDataFolder();
+    return folder.empty() ? std::string() : platform::StoredFolderOf(folder) + "editbuffer.zev";
+}
+
+ClipboardContent CEditCommands::ClipboardHolds()
+{
+    const std::string text = platform::GetSystemClipboardText();
+    if (text.empty())
+        return ClipboardContent::Nothing;
+    return text.compare(0, kClipboardTag.size(), kClipboardTag) == 0 ? ClipboardContent::Ours
+                                                                       : ClipboardContent::Foreign;
+}
+
+// The buffer goes to the file in the data folder and its name to the
+// desktop's clipboard. A failed write keeps the old file; the copy in this
+// window still works.
+void CEditCommands::PublishBuffer()
+{
+    CZevMovie* movie = Movie();
+    const std::string path = PersistentBufferPath();
+    const bool written = movie && !path.empty() && movie->WriteSelectionDocument(path, 1) == 1;
+    platform::SetSystemClipboardText(std::string(kClipboardTag) + "\n" +
+                                     (written ? platform::MapPath(path).string() + "\n" : std::string()));
+}
+
+// The objects another window or an earlier run copied come into this
+// movie's buffer through the file they left.
+bool CEditCommands::LoadBufferFromClipboard()
+{
+    CZevMovie* movie = Movie();
+    const std::string path = PersistentBufferPath();
+    if (!movie || path.empty())
+        return false;
+    const fs::path from = platform::MapPath(path);
+    const fs::path to = platform::MapPath(CZevMovie::BufferFilePath(*m_Host.EditedDocument()));
+    std::error_code error;
+    if (!fs::is_regular_file(from, error))
+        return false;
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+    if (error)
+        return false;
+    movie->DeleteBufferObjects();
+    if (!movie->ReadSelectionDocument(1, 0, 0) || movie->GetBufferShapeCount() == 0)
+        return false;
+    m_BufferCarriedOver = true;
+    m_PasteCount = 0;
+    return true;
+}
+
+void CEditCommands::ResetBufferState()
+{
+    if (CZevMovie* movie = Movie())
+        movie->DeleteBufferObjects();
+    m_LastOperation = 0;
+}
+
+void CEditCommands::CopyObjects()
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (Busy() || !frame)
+        return;
+    if (SelectedCount() == 0) {
+        platform::AfxMessageBox("First select a shape.");
+        return;
+    }
+    m_Host.EndOperation(true, false);
+    m_PasteCount = 1;
+    if (AnySelectedGroupMember(*frame)) {
+        platform::AfxMessageBox("Not yet working for group items.");
+        return;
+    }
+    ResetBufferState();
+    CZevMovie* movie = Movie();
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (record && record->IsSelectedAndEditable())
+            if (ShapeByFrame* copy = record->Clone())
+                movie->AddBufferShape(copy);
+    m_LastOperation = 2;
+    m_BufferCarriedOver = false;
+    PublishBuffer();
+}
+
+void CEditCommands::CutObjects()
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    if (SelectedCount() == 0) {
+        platform::AfxMessageBox("First select a shape.");
+        return;
+    }
+    m_Host.EndOperation(true, false);
+    if (AnySelectedGroupMember(*frame)) {
+        platform::AfxMessageBox("Not yet working for group items.");
+        return;
+    }
+    m_PasteCount = 0;
+    ResetBufferState();
+    m_LastOperation = 1;
+    CZevMovie* movie = Movie();
+    frame->BeginModification(0, "Cut objects", 0);
+    // The records of the new state are this step's own: they go to the
+    // buffer, and undo brings back the state before.
+    std::vector<ShapeByFrame*> cut;
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (record && record->IsSelectedAndEditable())
+            cut.push_back(record);
+    for (auto it = cut.rbegin(); it != cut.rend(); ++it)
+        frame->RemoveShape(*it);
+    for (ShapeByFrame* record : cut)
+        movie->AddBufferShape(record);
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    PublishBuffer();
+    m_Host.StageChanged();
+}
+
+bool CEditCommands::CanPaste() const
+{
+    if (Busy())
+        return false;
+    const CZevMovie* movie = Movie();
+    if (movie && movie->GetBufferShapeCount() > 0)
+        return true;
+    // A copy of another window or run, or something to refuse with a word.
+    if (ClipboardHolds() != ClipboardContent::Nothing)
+        return true;
+    std::error_code error;
+    const std::string path = PersistentBufferPath();
+    return !path.empty() && fs::is_regular_file(platform::MapPath(path), error);
+}
+
+bool CEditCommands::PasteObjects(bool completeCopy)
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    CZevMovie* movie = Movie();
+    if (Busy() || !frame || !movie)
+        return false;
+    m_Host.EndOperation(true, false);
+    const ClipboardContent clipboard = ClipboardHolds();
+    if (clipboard == ClipboardContent::Foreign) {
+        platform::AfxMessageBox("The clipboard holds no objects of this program to paste.");
+        return false;
+    }
+    // Our text on the clipboard with an empty buffer: another window's copy.
+    if (movie->GetBufferShapeCount() == 0 && !LoadBufferFromClipboard())
+        return false;
+
+    frame->DeselectAll(0);
+    const float offset = 3.0f * static_cast<float>(m_PasteCount);
+    frame->BeginModification(0, "Paste objects", 0);
+    const bool buttonTimeline = movie->m_ExportsInline != 0;
+    bool pasted = false;
+    for (int i = 0; i < movie->GetBufferShapeCount(); ++i) {
+        ShapeByFrame* buffered = movie->GetBufferShape(i);
+        if (!buffered)
+            continue;
+        const CShapeParent* definition = buffered->GetShape();
+        const bool present = HoldsDefinition(*frame, definition);
+        const bool clip = buffered->IsSprite() || buffered->IsButton();
+        ShapeByFrame* copy = nullptr;
+        if (completeCopy && clip && !buffered->IsComponent() && !m_BufferCarriedOver) {
+            copy = movie->DuplicateBufferShape(i);
+            if (!copy)
+                break;  // what was pasted stays; the step covers it
+            if (present)
+                copy->MoveBy(offset, offset);
+        } else if (present || completeCopy || buttonTimeline || buffered->IsJQuery()) {
+            copy = buffered->DuplicateWithNewDefinition();
+            if (!copy)
+                continue;
+            if (present)
+                copy->MoveBy(offset, offset);
+        } else {
+            copy = buffered->Clone();
+            if (!copy)
+                continue;
+        }
+        frame->InsertShapeByLevel(copy);
+        copy->Select();
+        pasted = true;
+        if (copy->IsGroup())
+            movie->MakeInstanceNamesUnique();
+    }
+    ++m_PasteCount;
+    m_LastOperation = 3;
+    m_BufferCarriedOver = false;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+    return pasted;
+}
+
+bool CEditCommands::PasteObjectsToFrames(int first, int last)
+{
+    CZevMovie* movie = Movie();
+    if (Busy() || !movie || movie->m_ExportsInline != 0)
+        return false;
+    m_Host.EndOperation(true, false);
+    if (ClipboardHolds() == ClipboardContent::Foreign) {
+        platform::AfxMessageBox("The clipboard holds no objects of this program to paste.");
+        return false;
+    }
+    if (movie->GetBufferShapeCount() == 0 && !LoadBufferFromClipboard())
+        return false;
+    const int count = movie->m_KeyFrames.GetSize();
+    first = std::max(0, first);
+    last = std::min(last, count - 1);
+    if (first > last)
+        return false;
+    const int step = m_Host.EditedDocument()->NewObjectId();
+    for (int k = 0; k < count; ++k)
+        if (CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup()) {
+            frame->DeselectAll(0);
+            frame->BeginModification(1, "Paste objects", step);
+        }
+    for (int i = 0; i < movie->GetBufferShapeCount(); ++i) {
+        ShapeByFrame* buffered = movie->GetBufferShape(i);
+        if (!buffered)
+            continue;
+        bool found = false;
+        for (int k = first; k <= last && !found; ++k)
+            if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+                found = HoldsDefinition(*frame, buffered->GetShape());
+        ShapeByFrame* model = buffered;
+        ShapeByFrame* made = nullptr;
+        if (found) {
+            made = buffered->DuplicateWithNewDefinition();
+            if (!made)
+                continue;
+            made->MoveBy(3.0f, 3.0f);
+            model = made;
+        }
+        for (int k = first; k <= last; ++k) {
+            CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+            if (!frame || frame->IsGroup())
+                continue;
+            ShapeByFrame* copy = made ? made : model->Clone();
+            made = nullptr;
+            if (!copy)
+                continue;
+            frame->InsertShapeByLevel(copy);
+            // A clone takes its model's selection: only the first frame's
+            // new definition stays selected.
+            if (copy == model || !found)
+                copy->Select();
+            else
+                copy->Deselect();
+        }
+        delete made;  // a range of frame groups only
+    }
+    m_LastOperation = 3;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+    return true;
+}
+
+}  // namespace editing

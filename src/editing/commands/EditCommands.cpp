@@ -1,0 +1,544 @@
+// Undo and redo, select all, depth order, alignment and spacing, and the map
+// of every editing command to its id and enable rule.
+#include "editing/commands/EditCommands.h"
+#include "editing/commands/ModelBinding.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
+#include "platform/Messages.h"
+#include "ui/Menu.h"
+#include "ui/Wnd.h"
+
+namespace editing {
+
+namespace {
+
+using Definitions = std::set<const CShapeParent*>;
+
+// The records of a frame from the bottom, without empty slots.
+std::vector<ShapeByFrame*> Records(const CVKeyFrame& frame)
+{
+    std::vector<ShapeByFrame*> out;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record)
+            out.push_back(record);
+    return out;
+}
+
+// A mask that would fall within the masked range of a mask above it.
+bool MaskInsideMask(const std::vector<ShapeByFrame*>& order)
+{
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!order[i]->GetShape() || !order[i]->GetShape()->IsMask())
+            continue;
+        for (std::size_t k = 1; i + k < order.size(); ++k) {
+            const CShapeParent* above = order[i + k]->GetShape();
+            if (above && above->IsMask() && above->GetMaskDepth() >= static_cast<int>(k))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The new order of one frame: the moving records go just above index p
+// (raise) or start at index p (lower), the others keep their order.
+std::vector<ShapeByFrame*> NewOrder(const std::vector<ShapeByFrame*>& records, const Definitions& moving, int level,
+                                    bool raise, bool& applies)
+{
+    applies = false;
+    int p = -1;
+    if (raise) {
+        for (int i = static_cast<int>(records.size()); i-- > 0;)
+            if (records[static_cast<std::size_t>(i)]->GetLevel() <= level) {
+                p = i;
+                break;
+            }
+    } else {
+        for (int i = 0; i < static_cast<int>(records.size()); ++i)
+            if (records[static_cast<std::size_t>(i)]->GetLevel() >= level) {
+                p = i;
+                break;
+            }
+    }
+    if (p < 0)
+        return records;
+    applies = true;
+    std::vector<ShapeByFrame*> below, marked, above;
+    for (int i = 0; i < static_cast<int>(records.size()); ++i) {
+        ShapeByFrame* record = records[static_cast<std::size_t>(i)];
+        if (moving.count(record->GetShape()))
+            marked.push_back(record);
+        else if (raise ? i <= p : i < p)
+            below.push_back(record);
+        else
+            above.push_back(record);
+    }
+    below.insert(below.end(), marked.begin(), marked.end());
+    below.insert(below.end(), above.begin(), above.end());
+    return below;
+}
+
+}  // namespace
+
+// ---- history
+
+bool CEditCommands::CanUndo() const
+{
+    const CZevMovie* movie = Movie();
+    return !Busy() && movie && CurrentKeyFrame() &&
+           movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
+}
+
+bool CEditCommands::CanRedo() const
+{
+    const CZevMovie* movie = Movie();
+    return !Busy() && movie && CurrentKeyFrame() &&
+           movie->CanRedoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
+}
+
+void CEditCommands::StepHistory(bool back)
+{
+    if (!(back ? CanUndo() : CanRedo()))
+        return;
+    m_Host.EndOperation(true, true);
+    const int frame = m_Host.EditingState().m_CurrentFrame;
+    if (back)
+        Movie()->Undo(frame);
+    else
+        Movie()->Redo(frame);
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+}
+
+// ---- selection
+
+void CEditCommands::SelectAll()
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    m_Host.EndOperation(true, true);
+    CMainFrameState& state = m_Host.EditingState();
+    state.m_SelectionScope = 0;
+    state.m_PointEditMode = 0;
+    state.m_ShowPoints = 0;
+    bool any = false;
+    for (ShapeByFrame* record : Records(*frame)) {
+        record->Select();
+        any = true;
+    }
+    state.m_ShapesSelected = any ? 1 : 0;
+    m_Host.StageChanged();
+}
+
+// ---- depth order
+
+bool CEditCommands::Reorder(const CShapeParent* target, bool raise)
+{
+    const CVKeyFrame* current = CurrentKeyFrame();
+    if (!current)
+        return false;
+    Definitions moving;
+    for (ShapeByFrame* record : Records(*current))
+        if (record->IsSelected())
+            moving.insert(record->GetShape());
+    return ReorderDefinitions(moving, target, raise);
+}
+
+bool CEditCommands::ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target,
+                                       bool raise)
+{
+    CZevMovie* movie = Movie();
+    if (!movie || !target)
+        return false;
+    // A depth change ends what the buffer and a frame edit could bring back.
+    ResetBufferState();
+    const int level = target->GetLevel();
+    // Checking pass: no frame changes unless every frame may.
+    std::vector<std::pair<CVKeyFrame*, std::vector<ShapeByFrame*>>> orders;
+    for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k) {
+        CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup())
+            continue;
+        const std::vector<ShapeByFrame*> records = Records(*frame);
+        if (records.size() < 2)
+            continue;
+        bool applies = false;
+        std::vector<ShapeByFrame*> order = NewOrder(records, moving, level, raise, applies);
+        if (!applies)
+            continue;
+        if (MaskInsideMask(order)) {
+            platform::AfxMessageBox("Mask would fall within masking depth of another mask so level change is cancelled");
+            return false;
+        }
+        orders.emplace_back(frame, std::move(order));
+    }
+    for (auto& [frame, order] : orders) {
+        frame->DeleteOtherModifiedFrames();
+        auto& list = frame->Shapes();
+        list.RemoveAll();
+        for (ShapeByFrame* record : order)
+            list.Add(record);
+        frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
+    }
+    movie->PurgeUnusedVertexParents();
+    movie->RebuildLevelsFromFrames();
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+    return true;
+}
+
+bool CEditCommands::RaiseSelectionAbove(const CShapeParent* target) { return Reorder(target, true); }
+bool CEditCommands::LowerSelectionBelow(const CShapeParent* target) { return Reorder(target, false); }
+
+namespace {
+
+// The enable rule shared by the depth commands; `top` asks whether the
+// topmost record is free (raising), else the lowest.
+bool DepthMovable(const CVKeyFrame* frame, bool top)
+{
+    if (!frame)
+        return false;
+    const std::vector<ShapeByFrame*> records = Records(*frame);
+    if (records.size() < 2)
+        return false;
+    bool any = false;
+    for (ShapeByFrame* record : records)
+        any = any || record->IsSelected();
+    return any && !(top ? records.back() : records.front())->IsSelected();
+}
+
+bool MaskRuleAllows(const CVKeyFrame& frame, bool raise)
+{
+    const std::vector<ShapeByFrame*> r = Records(frame);
+    const int n = static_cast<int>(r.size());
+    auto mask = [&](int i) { return i >= 0 && i < n && r[static_cast<std::size_t>(i)]->IsMask(); };
+    auto masked = [&](int i) { return i >= 0 && i < n && r[static_cast<std::size_t>(i)]->IsMasked(); };
+    auto depth = [&](int i) {
+        const CShapeParent* d = r[static_cast<std::size_t>(i)]->GetShape();
+        return d ? d->GetMaskDepth() : -1;
+    };
+    for (int i = 0; i < n; ++i) {
+        if (!r[static_cast<std::size_t>(i)]->IsSelected())
+            continue;
+        if (raise) {
+            if (mask(i) && masked(i + 1))
+                return false;
+            if (masked(i) && mask(i + 1)) {
+                const int c = depth(i + 1);
+                if (c >= 0 && i - c >= 0 && mask(i - c))
+                    return false;
+            }
+        } else {
+            if (masked(i) && mask(i - 1))
+                return false;
+            if (mask(i)) {
+                const int b = depth(i);
+                if (b >= 0 && b < i && mask(i - b - 1))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CEditCommands::CanBringForward() const
+{
+    const CVKeyFrame* frame = CurrentKeyFrame();
+    return !Busy() && DepthMovable(frame, true) && MaskRuleAllows(*frame, true);
+}
+
+bool CEditCommands::CanSendBackward() const
+{
+    const CVKeyFrame* frame = CurrentKeyFrame();
+    return !Busy() && DepthMovable(frame, false) && MaskRuleAllows(*frame, false);
+}
+
+namespace {
+
+// The definition at the top (or bottom) of the movie's levels, after the
+// levels are made consistent with the frames.
+const CShapeParent* ExtremeDefinition(CZevMovie& movie, bool top)
+{
+    movie.RebuildLevelsFromFrames();
+    const CShapeParent* best = nullptr;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        const CShapeParent* d = movie.GetShapeParent(i);
+        if (d && (!best || (top ? d->GetLevel() > best->GetLevel() : d->GetLevel() < best->GetLevel())))
+            best = d;
+    }
+    return best;
+}
+
+}  // namespace
+
+void CEditCommands::MoveDepth(bool raise, bool extreme)
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    m_Host.EndOperation(true, !raise && !extreme);
+    if (AnySelectedGroupMember(*frame)) {
+        platform::AfxMessageBox("Not yet working for group items.");
+        return;
+    }
+    if (extreme) {
+        const CShapeParent* target = ExtremeDefinition(*Movie(), raise);
+        raise ? RaiseSelectionAbove(target) : LowerSelectionBelow(target);
+        return;
+    }
+    // The neighbour above the topmost selected record (below the lowest).
+    const std::vector<ShapeByFrame*> records = Records(*frame);
+    const int n = static_cast<int>(records.size());
+    for (int k = 0; k < n; ++k) {
+        const int i = raise ? n - 1 - k : k;
+        if (!records[static_cast<std::size_t>(i)]->IsSelected())
+            continue;
+        const int j = raise ? i + 1 : i - 1;
+        if (j >= 0 && j < n)
+            raise ? RaiseSelectionAbove(records[static_cast<std::size_t>(j)]->GetShape())
+                  : LowerSelectionBelow(records[static_cast<std::size_t>(j)]->GetShape());
+        return;
+    }
+}
+
+// ---- alignment and spacing
+
+void CEditCommands::Align(unsigned command)
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    m_Host.EndOperation(true, true);
+    if (m_Host.EditingState().m_PointEditMode || frame->GetShapeCount() == 0)
+        return;
+    frame->BeginModification(0, "Align", 0);
+    switch (command) {
+    case kCmdAlignLeft: frame->AlignLeft(); break;
+    case kCmdAlignRight: frame->AlignRight(); break;
+    case kCmdAlignTop: frame->AlignTop(); break;
+    case kCmdAlignBottom: frame->AlignBottom(); break;
+    case kCmdAlignHorizCenter: frame->AlignHorizCenter(); break;
+    case kCmdAlignVertCenter: frame->AlignVertCenter(); break;
+    case kCmdSpaceHorizontally: frame->SpaceHorizontally(); break;
+    case kCmdSpaceVertically: frame->SpaceVertically(); break;
+    default: frame->SpaceBoth(); break;
+    }
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
+// ---- groups
+
+bool CEditCommands::CanGroup() const
+{
+    const CZevMovie* movie = Movie();
+    return !Busy() && movie && !movie->m_ExportsInline && SelectedCount() >= 2;
+}
+
+void CEditCommands::Group()
+{
+    CVKeyFrame* current = CurrentKeyFrame();
+    CZevMovie* movie = Movie();
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!CanGroup() || !current)
+        return;
+    m_Host.EndOperation(true, true);
+    const CShapeParent* first = nullptr;
+    const CShapeParent* last = nullptr;
+    for (ShapeByFrame* record : Records(*current))
+        if (record->IsSelectedAndEditable()) {
+            if (!first)
+                first = record->GetShape();
+            last = record->GetShape();
+        }
+    if (!first || !last)
+        return;
+    doc->AddAuditAction("Group Objects");
+    ResetBufferState();
+
+    // The unselected objects lying between the selected ones go below the
+    // lowest, so the selection is one run of levels. A refusal (masks)
+    // leaves the levels, and the group takes the objects between.
+    Definitions between;
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
+        const CShapeParent* d = movie->GetShapeParent(i);
+        if (!d || d->GetLevel() <= first->GetLevel() || d->GetLevel() >= last->GetLevel())
+            continue;
+        bool selected = false;
+        for (ShapeByFrame* record : Records(*current))
+            selected = selected || (record->GetShape() == d && record->IsSelected());
+        if (!selected)
+            between.insert(d);
+    }
+    if (!between.empty())
+        ReorderDefinitions(between, first, false);
+    current = CurrentKeyFrame();
+    const int low = first->GetLevel();
+    const int high = last->GetLevel();
+    for (ShapeByFrame* record : Records(*current)) {
+        if (record->GetLevel() >= low && record->GetLevel() <= high)
+            record->Select();
+        else
+            record->Deselect();
+    }
+    Definitions members;
+    for (ShapeByFrame* record : Records(*current))
+        if (record->IsSelectedAndEditable())
+            members.insert(record->GetShape());
+
+    for (int i = 0; i < movie->GetShapeParentCount(); ++i)
+        if (CShapeParent* d = movie->GetShapeParent(i); d && d->GetLevel() > high)
+            d->SetLevel(d->GetLevel() + 1);
+    std::string name;
+    doc->MakeUniqueGroupName(name);
+    auto* group = new CShapeGroupParent(name);
+    movie->AddShapeParent(group);
+    group->SetLevel(high + 1);
+
+    // One step in every key frame, so Undo takes the group back.
+    const int step = doc->NewObjectId();
+    for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k) {
+        CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup())
+            continue;
+        std::vector<ShapeByFrame*> taken;
+        for (ShapeByFrame* record : Records(*frame))
+            if (members.count(record->GetShape()))
+                taken.push_back(record);
+        if (taken.empty())
+            continue;
+        frame->BeginModification(1, "Group Objects", step);
+        taken.clear();
+        for (ShapeByFrame* record : Records(*frame))
+            if (members.count(record->GetShape()))
+                taken.push_back(record);
+        auto* record = new CShapeGroup(group);
+        for (ShapeByFrame* member : taken) {
+            frame->RemoveShape(member);
+            member->Deselect();
+            record->AddChild(member);
+        }
+        frame->InsertShapeByLevel(record);
+        if (frame == current)
+            record->Select();
+    }
+    doc->SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
+void CEditCommands::Ungroup()
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    CZevMovie* movie = Movie();
+    if (Busy() || !frame || !movie)
+        return;
+    m_Host.EndOperation(true, true);
+    std::vector<const CShapeParent*> groups;
+    for (ShapeByFrame* record : Records(*frame))
+        if (record->IsSelectedAndEditable() && record->IsGroup())
+            groups.push_back(record->GetShape());
+    for (const CShapeParent* group : groups)
+        movie->Ungroup(group);
+    if (groups.empty())
+        return;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
+bool CEditCommands::CanUngroup() const
+{
+    const CVKeyFrame* frame = CurrentKeyFrame();
+    const CZevMovie* movie = Movie();
+    if (Busy() || !frame || !movie || movie->m_ExportsInline)
+        return false;
+    for (ShapeByFrame* record : Records(*frame))
+        if (record->IsSelectedAndEditable() && record->IsGroup())
+            return true;
+    return false;
+}
+
+// ---- the map
+
+void AddEditAccelerators(ui::CAcceleratorTable& table)
+{
+    using A = ui::Accelerator;
+    const unsigned char ctrlShift = A::FCONTROL | A::FSHIFT;
+    table.Add(A::FCONTROL, 'V', kCmdPasteObjects);
+    table.Add(A::FCONTROL, 'A', kCmdSelectAll);
+    table.Add(A::FCONTROL, 'G', kCmdGroup);
+    table.Add(ctrlShift, 'G', kCmdUngroup);
+    table.Add(A::FCONTROL, platform::VK_UP, kCmdBringForward);
+    table.Add(A::FCONTROL, platform::VK_DOWN, kCmdSendBackward);
+    table.Add(ctrlShift, platform::VK_UP, kCmdBringToFront);
+    table.Add(ctrlShift, platform::VK_DOWN, kCmdSendToBack);
+    table.Add(ctrlShift, 'L', kCmdAlignLeft);
+    table.Add(ctrlShift, 'R', kCmdAlignRight);
+    table.Add(ctrlShift, 'T', kCmdAlignTop);
+    table.Add(ctrlShift, 'B', kCmdAlignBottom);
+    table.Add(ctrlShift, 'H', kCmdAlignHorizCenter);
+    table.Add(ctrlShift, 'V', kCmdAlignVertCenter);
+}
+
+void CEditCommands::Map(ui::CWnd& window)
+{
+    auto on = [this, &window](unsigned id, std::function<void()> run, std::function<bool()> enabled) {
+        window.OnCommandId(id, [this, run = std::move(run)] {
+            CModelBinding binding(m_Host);
+            run();
+        });
+        window.OnUpdateId(id, [enabled = std::move(enabled)](ui::CCmdUI* cmd) { cmd->Enable(enabled()); });
+    };
+    auto selection = [this] { return SelectedCount() > 0; };
+    on(kCmdCopyObjects, [this] { CopyObjects(); }, [this, selection] { return !Busy() && selection(); });
+    on(kCmdCutObjects, [this] { CutObjects(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
+    on(kCmdPasteObjects, [this] { PasteObjects(false); }, [this] { return CanPaste(); });
+    on(kCmdPasteCompleteCopy, [this] { PasteObjects(true); }, [this] { return CanPaste(); });
+    auto rangePaste = [this] {
+        const CZevMovie* movie = Movie();
+        return CanPaste() && movie && movie->m_ExportsInline == 0;
+    };
+    on(kCmdPasteToEnd,
+       [this] {
+           if (const CZevMovie* movie = Movie())
+               PasteObjectsToFrames(m_Host.EditingState().m_CurrentFrame, movie->m_KeyFrames.GetSize() - 1);
+       },
+       rangePaste);
+    on(kCmdPasteToBeginning, [this] { PasteObjectsToFrames(0, m_Host.EditingState().m_CurrentFrame); }, rangePaste);
+    on(kCmdUndo, [this] { Undo(); }, [this] { return CanUndo(); });
+    on(kCmdRedo, [this] { Redo(); }, [this] { return CanRedo(); });
+    on(kCmdSelectAll, [this] { SelectAll(); }, [this] {
+        const CVKeyFrame* frame = CurrentKeyFrame();
+        return !m_Host.IsPlaying() && frame && !Records(*frame).empty();
+    });
+    on(kCmdBringForward, [this] { BringForward(); }, [this] { return CanBringForward(); });
+    on(kCmdSendBackward, [this] { SendBackward(); }, [this] { return CanSendBackward(); });
+    on(kCmdBringToFront, [this] { BringToFront(); }, [this] { return !Busy() && DepthMovable(CurrentKeyFrame(), true); });
+    on(kCmdSendToBack, [this] { SendToBack(); }, [this] { return !Busy() && DepthMovable(CurrentKeyFrame(), false); });
+    auto alignable = [this](int more) {
+        const CZevMovie* movie = Movie();
+        return !m_Host.IsPlaying() && movie && !movie->m_ExportsInline && SelectedCount() > more;
+    };
+    for (unsigned id : {kCmdAlignLeft, kCmdAlignRight, kCmdAlignTop, kCmdAlignBottom, kCmdAlignHorizCenter,
+                        kCmdAlignVertCenter})
+        on(id, [this, id] { Align(id); }, [alignable] { return alignable(1); });
+    for (unsigned id : {kCmdSpaceHorizontally, kCmdSpaceVertically, kCmdSpaceBoth})
+        on(id, [this, id] { Align(id); }, [alignable] { return alignable(2); });
+    on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
+    on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
+}
+
+}  // namespace editing

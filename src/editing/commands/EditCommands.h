@@ -1,0 +1,138 @@
+// The main window's editing commands on the objects of the current key
+// frame: the edit buffer (copy, cut, the pastes), undo and redo, select all,
+// depth order, alignment and spacing, grouping. Each command has an enable
+// rule; Map registers both under the menu's command ids.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "editing/commands/EditingHost.h"
+
+namespace ui {
+class CWnd;
+class CCmdUI;
+class CAcceleratorTable;
+}  // namespace ui
+class CShapeParent;
+class CVKeyFrame;
+class CZevMovie;
+
+namespace editing {
+
+// Command ids of the menus and accelerators.
+enum : unsigned {
+    kCmdCopyObjects = 57634,
+    kCmdCutObjects = 57635,
+    kCmdPasteObjects = 57637,
+    kCmdPasteCompleteCopy = 33241,
+    kCmdPasteToEnd = 288,
+    kCmdPasteToBeginning = 32891,
+    kCmdUndo = 57643,
+    kCmdRedo = 57644,
+    kCmdSelectAll = 32823,
+    kCmdBringForward = 602,
+    kCmdSendBackward = 603,
+    kCmdBringToFront = 32807,
+    kCmdSendToBack = 32810,
+    kCmdAlignLeft = 33071,
+    kCmdAlignRight = 33072,
+    kCmdAlignTop = 33073,
+    kCmdAlignBottom = 33074,
+    kCmdAlignHorizCenter = 33075,
+    kCmdAlignVertCenter = 33076,
+    kCmdSpaceHorizontally = 33237,
+    kCmdSpaceVertically = 33238,
+    kCmdSpaceBoth = 33239,
+    kCmdGroup = 32816,
+    kCmdUngroup = 32817,
+};
+
+// The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
+void AddEditAccelerators(ui::CAcceleratorTable& table);
+
+// A member of a group is selected on its own.
+bool AnySelectedGroupMember(const CVKeyFrame& frame);
+
+// What the system clipboard holds for a paste.
+enum class ClipboardContent { Nothing, Ours, Foreign };
+
+class CEditCommands {
+public:
+    explicit CEditCommands(CEditingHost& host) : m_Host(host) {}
+
+    // Registers every command and its enable rule with the window.
+    void Map(ui::CWnd& window);
+
+    // ---- the edit buffer
+    void CopyObjects();
+    void CutObjects();
+    // Into the current key frame; `completeCopy` gives clips their own
+    // timelines. False when nothing was pasted.
+    bool PasteObjects(bool completeCopy);
+    // Into key frames first..last (both included), one undo step.
+    bool PasteObjectsToFrames(int first, int last);
+    bool CanPaste() const;
+    // A new or opened document got the buffer of the previous one.
+    void BufferCarriedOver() { m_BufferCarriedOver = true; }
+    int PasteCount() const { return m_PasteCount; }
+    // The system clipboard's text names our objects; the edit buffer file
+    // is kept in the user's data folder so a copy outlives the program.
+    static ClipboardContent ClipboardHolds();
+    static std::string PersistentBufferPath();
+
+    // ---- history
+    void Undo() { StepHistory(true); }
+    void Redo() { StepHistory(false); }
+    bool CanUndo() const;
+    bool CanRedo() const;
+
+    // ---- selection and order
+    void SelectAll();
+    // Raises the selection above the definition `target` (lowers below it)
+    // in every key frame; false when a mask rule or a group member refuses.
+    bool RaiseSelectionAbove(const CShapeParent* target);
+    bool LowerSelectionBelow(const CShapeParent* target);
+    void BringForward() { MoveDepth(true, false); }
+    void SendBackward() { MoveDepth(false, false); }
+    void BringToFront() { MoveDepth(true, true); }
+    void SendToBack() { MoveDepth(false, true); }
+    bool CanBringForward() const;
+    bool CanSendBackward() const;
+
+    // ---- alignment and spacing (one undo step "Align")
+    void Align(unsigned command);
+
+    // ---- groups
+    // The selected objects of the current key frame become one group in
+    // every key frame that shows them (one undo step across frames).
+    void Group();
+    bool CanGroup() const;
+    // Every selected group record's definition gives way to its members in
+    // every key frame.
+    void Ungroup();
+    bool CanUngroup() const;
+
+    CVKeyFrame* CurrentKeyFrame() const;
+    int SelectedCount() const;
+
+private:
+    CZevMovie* Movie() const;
+    bool Busy() const;
+    void ResetBufferState();
+    bool LoadBufferFromClipboard();
+    void PublishBuffer();
+    bool Reorder(const CShapeParent* target, bool raise);
+    void StepHistory(bool back);
+    // One level past the neighbour, or to the top or bottom (`extreme`).
+    void MoveDepth(bool raise, bool extreme);
+    bool ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target, bool raise);
+
+    CEditingHost& m_Host;
+    int m_PasteCount = 0;
+    // 0 none, 1 after cut, 2 after copy, 3 after a paste.
+    int m_LastOperation = 0;
+    bool m_BufferCarriedOver = false;
+};
+
+}  // namespace editing

@@ -1,0 +1,24 @@
+// What the editing commands need of the main window, so that they live below
+// it: the document, the shared editing state, whether the player runs, and
+// the refreshes a change asks for. The main window implements it; tests use
+// a small stand-in.
+#pragma once
+
+class CMainFrameState;
+class CZevDoc;
+
+class CEditingHost {
+public:
+    virtual ~CEditingHost() = default;
+    virtual CZevDoc* EditedDocument() const = 0;
+    virtual CMainFrameState& EditingState() = 0;
+    virtual bool IsPlaying() const = 0;
+    virtual bool IsBonesMode() const { return false; }
+    // Ends a drag, an overlay or a tool's pending state.
+    virtual void EndOperation(bool overlay, bool toolState) = 0;
+    // The stage and the lists show the current key frame again.
+    virtual void StageChanged() = 0;
+    // The timeline shown changed (another movie, frames added or removed):
+    // the frame display follows the current key frame index.
+    virtual void TimelineChanged() = 0;
+};

@@ -1,0 +1,224 @@
+#include "editing/commands/SymbolContexts.h"
+
+#include "document/ZevDoc.h"
+#include "editing/commands/ModelBinding.h"
+#include "model/MainFrameState.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "ui/Wnd.h"
+
+namespace editing {
+
+namespace {
+
+CVKeyFrame* CurrentFrameOf(CEditingHost& host)
+{
+    CZevDoc* doc = host.EditedDocument();
+    if (!doc)
+        return nullptr;
+    CZevMovie& movie = doc->CurrentMovie();
+    const int index = host.EditingState().m_CurrentFrame;
+    if (index < 0 || index >= movie.m_KeyFrames.GetSize())
+        return nullptr;
+    CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
+    return frame && !frame->IsGroup() ? frame : nullptr;
+}
+
+std::string NameOf(const CShapeParent& definition)
+{
+    std::string name;
+    definition.GetName(name);
+    return name;
+}
+
+}  // namespace
+
+void CSymbolContexts::TimelineOffset(const CZevMovie& from, const CZevMovie& to, int& dx, int& dy)
+{
+    // The main movie's frame is centred on (304, 203); a nested timeline
+    // shows its origin there.
+    dx = dy = 0;
+    if (from.m_IsMainMovie && !to.m_IsMainMovie) {
+        dx = -304;
+        dy = -203;
+    } else if (!from.m_IsMainMovie && to.m_IsMainMovie) {
+        dx = 304;
+        dy = 203;
+    }
+}
+
+CShapeParent* CSymbolContexts::SelectedMovieClip() const
+{
+    const CVKeyFrame* frame = CurrentFrameOf(m_Host);
+    if (!frame || !frame->HasSingleSelection())
+        return nullptr;
+    const ShapeByFrame* top = frame->GetTopSelectedShape();
+    return top && top->IsSprite() && !top->IsButton() && top->GetShape() && top->GetShape()->GetMovieHolder()
+               ? top->GetShape()
+               : nullptr;
+}
+
+CShapeParent* CSymbolContexts::SelectedButton() const
+{
+    const CVKeyFrame* frame = CurrentFrameOf(m_Host);
+    const ShapeByFrame* top = frame ? frame->GetTopSelectedShape() : nullptr;
+    return top && top->IsButton() && top->GetShape() && top->GetShape()->GetMovieHolder() ? top->GetShape() : nullptr;
+}
+
+bool CSymbolContexts::SwitchTo(CZevMovieHolder* holder, int frame, const char* audit)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || !holder || !holder->GetMovie())
+        return false;
+    m_Host.EndOperation(true, true);
+    CZevMovie& source = doc->CurrentMovie();
+    CZevMovie& target = *holder->GetMovie();
+    // The history of the timeline left goes: its steps could not be
+    // undone from another timeline.
+    for (int k = 0; k < source.m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* f = source.m_KeyFrames.GetAt(k))
+            f->DeleteOtherModifiedFrames();
+    const int kind = source.CarryBufferOut(&target);
+    m_RememberedFrames[&source] = m_Host.EditingState().m_CurrentFrame;
+    holder->LinkChildHolders();
+    CCurrentMovieGuard(*doc).SwitchTo(holder);
+    int dx = 0, dy = 0;
+    TimelineOffset(source, target, dx, dy);
+    target.CarryBufferIn(kind, dx, dy);
+    if (frame < 0) {
+        auto it = m_RememberedFrames.find(&target);
+        frame = it == m_RememberedFrames.end() ? 0 : it->second;
+    }
+    frame = std::max(0, std::min(frame, target.m_KeyFrames.GetSize() - 1));
+    for (int k = 0; k < target.m_KeyFrames.GetSize(); ++k)
+        if (CVKeyFrame* f = target.m_KeyFrames.GetAt(k))
+            f->DeselectAll(0);
+    m_Host.EditingState().m_CurrentFrame = frame;
+    doc->AddAuditAction(audit);
+    m_Host.TimelineChanged();
+    return true;
+}
+
+bool CSymbolContexts::EnterMovieClipFrames(CShapeParent* clip, int frame)
+{
+    if (m_Host.IsPlaying() || m_Host.IsBonesMode() || !clip || !clip->GetMovieHolder())
+        return false;
+    CZevMovieHolder* holder = clip->GetMovieHolder();
+    if (!SwitchTo(holder, frame, "Edit sprite frames"))
+        return false;
+    m_Entered.push_back({holder, NameOf(*clip), false});
+    return true;
+}
+
+bool CSymbolContexts::InButtonStates() const
+{
+    const CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || !doc->GetCurrentMovie() || doc->CurrentMovie().m_IsMainMovie)
+        return false;
+    if (doc->CurrentMovie().m_ExportsInline || (doc->m_CurrentHolder && doc->m_CurrentHolder->m_IsStateTimeline))
+        return true;
+    return !m_Entered.empty() && m_Entered.back().holder == doc->m_CurrentHolder && m_Entered.back().button;
+}
+
+bool CSymbolContexts::EnterButtonStates(CShapeParent* button, int state)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (m_Host.IsPlaying() || m_Host.IsBonesMode() || !button || !button->GetMovieHolder() || !doc ||
+        InButtonStates())
+        return false;
+    CZevMovieHolder* holder = button->GetMovieHolder();
+    if (!SwitchTo(holder, std::max(0, std::min(state, 2)), "Edit button states"))
+        return false;
+    m_Host.EditingState().m_EditingButtonState = 1;
+    m_Entered.push_back({holder, NameOf(*button), true});
+    return true;
+}
+
+bool CSymbolContexts::Leave(int frame)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (m_Host.IsPlaying() || !doc || doc->CurrentMovie().m_IsMainMovie)
+        return false;
+    CZevMovieHolder* current = doc->m_CurrentHolder;
+    CZevMovieHolder* parent = current ? current->GetParentHolder() : nullptr;
+    const bool button = InButtonStates();
+    if (!m_Entered.empty() && m_Entered.back().holder == current) {
+        m_Entered.pop_back();
+        if (!parent)
+            parent = m_Entered.empty() ? doc->m_MainMovieHolder : m_Entered.back().holder;
+    }
+    if (!parent)
+        parent = doc->m_MainMovieHolder;
+    if (!SwitchTo(parent, frame, button ? "Out of button states" : "Out of sprite frames"))
+        return false;
+    m_Host.EditingState().m_EditingButtonState = InButtonStates() ? 1 : 0;
+    return true;
+}
+
+CEditingContext CSymbolContexts::Context() const
+{
+    CEditingContext context;
+    context.path.push_back("Main movie");
+    const CZevDoc* doc = m_Host.EditedDocument();
+    if (!doc || !doc->GetCurrentMovie() || doc->CurrentMovie().m_IsMainMovie)
+        return context;
+    for (const auto& entered : m_Entered)
+        context.path.push_back(entered.name);
+    if (InButtonStates()) {
+        context.kind = CEditingContext::ButtonStates;
+        context.buttonState = std::max(0, std::min(m_Host.EditingState().m_CurrentFrame, 2));
+        context.colour = 0xDCDCE6;
+    } else {
+        context.kind = CEditingContext::MovieClip;
+        context.colour = 0xDCE6DC;
+    }
+    return context;
+}
+
+void CSymbolContexts::Map(ui::CWnd& window)
+{
+    // Every command runs with the model bound to this window's document.
+    auto command = [this, &window](unsigned id, std::function<void()> run) {
+        window.OnCommandId(id, [this, run = std::move(run)] {
+            CModelBinding binding(m_Host);
+            run();
+        });
+    };
+    auto idle = [this] { return !m_Host.IsPlaying() && !m_Host.IsBonesMode(); };
+    command(kCmdEditMovieClipFrames, [this] { EnterMovieClipFrames(SelectedMovieClip(), -1); });
+    window.OnUpdateId(kCmdEditMovieClipFrames,
+                      [this, idle](ui::CCmdUI* ui) { ui->Enable(idle() && SelectedMovieClip() != nullptr); });
+    command(kCmdEnterMovieClip, [this] { EnterMovieClipFrames(SelectedMovieClip(), -1); });
+    window.OnUpdateId(kCmdEnterMovieClip,
+                      [this, idle](ui::CCmdUI* ui) { ui->Enable(idle() && SelectedMovieClip() != nullptr); });
+    command(kCmdEditButtonStates, [this] { EnterButtonStates(SelectedButton(), 0); });
+    window.OnUpdateId(kCmdEditButtonStates, [this, idle](ui::CCmdUI* ui) {
+        ui->Enable(idle() && !InButtonStates() && SelectedButton() != nullptr);
+    });
+    for (unsigned id : {kCmdExitMovieClip, kCmdExitButtonStates}) {
+        command(id, [this] { Leave(-1); });
+        window.OnUpdateId(id, [this](ui::CCmdUI* ui) {
+            const CZevDoc* doc = m_Host.EditedDocument();
+            ui->Enable(!m_Host.IsPlaying() && doc && !doc->CurrentMovie().m_IsMainMovie);
+        });
+    }
+    const unsigned states[] = {kCmdButtonUpState, kCmdButtonOverState, kCmdButtonDownState};
+    for (int s = 0; s < 3; ++s) {
+        command(states[s], [this, s] {
+            m_Host.EditingState().m_CurrentFrame = s;
+            m_Host.TimelineChanged();
+        });
+        window.OnUpdateId(states[s], [this, s](ui::CCmdUI* ui) {
+            const CZevDoc* doc = m_Host.EditedDocument();
+            const bool button = doc && InButtonStates() && !m_Host.IsPlaying();
+            ui->Enable(button && doc->CurrentMovie().m_KeyFrames.GetSize() > s);
+            ui->SetCheck(button && m_Host.EditingState().m_CurrentFrame == s ? 1 : 0);
+        });
+    }
+}
+
+}  // namespace editing

@@ -1,0 +1,357 @@
+// The editing commands on a real document: the edit buffer with its undo
+// steps and its way through the desktop clipboard, depth order and
+// alignment.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+using namespace editing;
+
+namespace {
+
+struct Box {
+    float left, top, right, bottom;
+};
+
+std::string NameOf(const ShapeByFrame& record)
+{
+    std::string name;
+    record.GetShape()->GetName(name);
+    return name;
+}
+
+Box BoundsOf(const ShapeByFrame& record)
+{
+    CRect r;
+    record.GetBoundingRect(r, CPoint(0, 0), 1.0f);
+    return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
+            static_cast<float>(r.bottom)};
+}
+
+// The window's side of the commands, without a window.
+class TestHost : public CEditingHost {
+public:
+    explicit TestHost(CZevDoc& doc) : m_Doc(doc) {}
+    CZevDoc* EditedDocument() const override { return &m_Doc; }
+    CMainFrameState& EditingState() override { return m_State; }
+    bool IsPlaying() const override { return m_Playing; }
+    void EndOperation(bool, bool) override {}
+    void StageChanged() override { ++m_Redraws; }
+    void TimelineChanged() override { ++m_Redraws; }
+
+    CZevDoc& m_Doc;
+    CScopedMainFrameState m_State;
+    bool m_Playing = false;
+    int m_Redraws = 0;
+};
+
+// A document with three shapes (a rectangle, a circle, a triangle, from the
+// bottom) in each of two key frames.
+class EditCommandsTest : public ::testing::Test {
+protected:
+    EditCommandsTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Data = fs::temp_directory_path() / ("edit-commands-" + std::to_string(::getpid()));
+        fs::create_directories(m_Data);
+        ::setenv("XDG_DATA_HOME", m_Data.c_str(), 1);
+        m_Doc.m_ComponentsLoaded = 1;
+        platform::SetSystemClipboardText("");
+        Open(m_Doc);
+    }
+    ~EditCommandsTest() override
+    {
+        SetDocumentHost(m_Previous);
+        std::error_code ec;
+        fs::remove_all(m_Data, ec);
+    }
+    static void Open(CZevDoc& doc)
+    {
+        ASSERT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+    }
+    CVKeyFrame& Frame(int index) { return *m_Doc.CurrentMovie().m_KeyFrames.GetAt(index); }
+    std::vector<ShapeByFrame*> Records(int index)
+    {
+        std::vector<ShapeByFrame*> out;
+        for (ShapeByFrame* r : Frame(index).CurrentShapes())
+            if (r)
+                out.push_back(r);
+        return out;
+    }
+    std::vector<std::string> Names(int index)
+    {
+        std::vector<std::string> out;
+        for (ShapeByFrame* r : Records(index))
+            out.push_back(NameOf(*r));
+        return out;
+    }
+    void Select(std::initializer_list<int> which)
+    {
+        Frame(0).DeselectAll(0);
+        const auto records = Records(0);
+        for (int i : which)
+            records.at(static_cast<std::size_t>(i))->Select();
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+    fs::path m_Data;
+    TestHost m_Host{m_Doc};
+    CEditCommands m_Commands{m_Host};
+};
+
+TEST_F(EditCommandsTest, CopyPastesDuplicatesThatStepThreePixelsAndUndoWalksBack)
+{
+    Select({0});
+    const Box original = BoundsOf(*Records(0)[0]);
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    const auto records = Records(0);
+    ASSERT_EQ(records.size(), 5u);
+    std::vector<ShapeByFrame*> pasted;
+    for (ShapeByFrame* r : records)
+        if (r->IsSelected())
+            pasted.push_back(r);
+    // Only the last paste stays selected; both have definitions of their own.
+    ASSERT_EQ(pasted.size(), 1u);
+    EXPECT_NE(pasted[0]->GetShape(), Records(0)[0]->GetShape());
+    std::vector<float> shifts;
+    for (ShapeByFrame* r : records)
+        if (NameOf(*r) != "S2" && NameOf(*r) != "S3")
+            shifts.push_back(BoundsOf(*r).left - original.left);
+    std::sort(shifts.begin(), shifts.end());
+    EXPECT_EQ(shifts, (std::vector<float>{0.0f, 3.0f, 6.0f}));
+
+    m_Commands.Undo();
+    EXPECT_EQ(Records(0).size(), 4u);
+    m_Commands.Undo();
+    EXPECT_EQ(Records(0).size(), 3u);
+    EXPECT_FALSE(m_Commands.CanUndo());
+    m_Commands.Redo();
+    EXPECT_EQ(Records(0).size(), 4u);
+    // The other key frame never took part.
+    EXPECT_EQ(Records(1).size(), 3u);
+}
+
+TEST_F(EditCommandsTest, CutThenPasteLandsInPlaceOnTheSameDefinition)
+{
+    Select({1});
+    const CShapeParent* circle = Records(0)[1]->GetShape();
+    const Box before = BoundsOf(*Records(0)[1]);
+    m_Commands.CutObjects();
+    ASSERT_EQ(Names(0), (std::vector<std::string>{"S1", "S3"}));
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    ASSERT_EQ(Names(0), (std::vector<std::string>{"S1", "S2", "S3"}));
+    EXPECT_EQ(Records(0)[1]->GetShape(), circle);
+    EXPECT_EQ(BoundsOf(*Records(0)[1]).left, before.left);
+    // Undo takes back the paste, then the cut.
+    m_Commands.Undo();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S3"}));
+    m_Commands.Undo();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S2", "S3"}));
+}
+
+TEST_F(EditCommandsTest, PasteToTheEndMakesOneNewDefinitionForTheRange)
+{
+    Select({0});
+    const Box original = BoundsOf(*Records(0)[0]);
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjectsToFrames(0, 1));
+    ASSERT_EQ(Records(0).size(), 4u);
+    ASSERT_EQ(Records(1).size(), 4u);
+    ShapeByFrame* first = nullptr;
+    ShapeByFrame* second = nullptr;
+    for (ShapeByFrame* r : Records(0))
+        if (r->IsSelected())
+            first = r;
+    for (ShapeByFrame* r : Records(1))
+        if (NameOf(*r) != "S1" && NameOf(*r) != "S2" && NameOf(*r) != "S3")
+            second = r;
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->GetShape(), second->GetShape());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_EQ(BoundsOf(*first).left - original.left, 3.0f);
+    // One step across both frames.
+    m_Commands.Undo();
+    EXPECT_EQ(Records(0).size(), 3u);
+    EXPECT_EQ(Records(1).size(), 3u);
+}
+
+TEST_F(EditCommandsTest, RefusalsLeaveTheFrameAsItWas)
+{
+    // Nothing selected.
+    Frame(0).DeselectAll(0);
+    m_Commands.CopyObjects();
+    EXPECT_EQ(m_Messages.LastText(), "First select a shape.");
+    // Text of another program on the clipboard.
+    Select({0});
+    m_Commands.CopyObjects();
+    platform::SetSystemClipboardText("some words from an editor");
+    EXPECT_TRUE(m_Commands.CanPaste());
+    EXPECT_FALSE(m_Commands.PasteObjects(false));
+    EXPECT_NE(m_Messages.LastText().find("clipboard"), std::string::npos);
+    EXPECT_EQ(Records(0).size(), 3u);
+    // While the player runs nothing is enabled or done.
+    platform::SetSystemClipboardText("");
+    m_Host.m_Playing = true;
+    EXPECT_FALSE(m_Commands.CanPaste());
+    EXPECT_FALSE(m_Commands.PasteObjects(false));
+    EXPECT_EQ(Records(0).size(), 3u);
+}
+
+TEST_F(EditCommandsTest, ACopyOutlivesTheProgramThroughTheDataFolder)
+{
+    Select({0, 2});
+    m_Commands.CopyObjects();
+    EXPECT_EQ(CEditCommands::ClipboardHolds(), ClipboardContent::Ours);
+    ASSERT_TRUE(fs::exists(m_Data / "pellwick" / "editbuffer.zev"));
+
+    // A new run: another document, an empty buffer, and the desktop
+    // clipboard gone with the program that owned it.
+    platform::SetSystemClipboardText("");
+    CZevDoc other;
+    other.m_ComponentsLoaded = 1;
+    SetDocumentHost(&other);
+    Open(other);
+    TestHost host(other);
+    CEditCommands commands(host);
+    EXPECT_TRUE(commands.CanPaste());
+    ASSERT_TRUE(commands.PasteObjects(false));
+    std::vector<std::string> names;
+    for (ShapeByFrame* r : other.CurrentMovie().m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r)
+            names.push_back(NameOf(*r));
+    EXPECT_EQ(names.size(), 5u);
+    SetDocumentHost(&m_Doc);
+}
+
+TEST_F(EditCommandsTest, DepthCommandsReorderEveryKeyFrame)
+{
+    struct Case {
+        std::initializer_list<int> selected;
+        unsigned command;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {{0}, kCmdBringForward, {"S2", "S1", "S3"}},
+        {{1}, kCmdSendBackward, {"S2", "S1", "S3"}},
+        {{0}, kCmdBringToFront, {"S2", "S3", "S1"}},
+        {{1, 2}, kCmdSendToBack, {"S2", "S3", "S1"}},
+    };
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        Select(c.selected);
+        switch (c.command) {
+        case kCmdBringForward: m_Commands.BringForward(); break;
+        case kCmdSendBackward: m_Commands.SendBackward(); break;
+        case kCmdBringToFront: m_Commands.BringToFront(); break;
+        default: m_Commands.SendToBack(); break;
+        }
+        EXPECT_EQ(Names(0), c.order) << c.command;
+        EXPECT_EQ(Names(1), c.order) << c.command;
+    }
+    // The topmost record selected: nothing to raise it above.
+    Open(m_Doc);
+    Select({2});
+    EXPECT_FALSE(m_Commands.CanBringForward());
+    EXPECT_TRUE(m_Commands.CanSendBackward());
+}
+
+TEST_F(EditCommandsTest, GroupGathersTheSelectionAndUngroupRestoresIt)
+{
+    // The circle between the two selected shapes goes below them first.
+    Select({0, 2});
+    ASSERT_TRUE(m_Commands.CanGroup());
+    m_Commands.Group();
+    for (int frame : {0, 1}) {
+        const auto records = Records(frame);
+        ASSERT_EQ(records.size(), 2u) << frame;
+        EXPECT_EQ(NameOf(*records[0]), "S2");
+        ASSERT_TRUE(records[1]->IsGroup());
+        ASSERT_EQ(records[1]->GetChildCount(), 2);
+        EXPECT_EQ(NameOf(*records[1]->GetChildAt(0)), "S1");
+        EXPECT_EQ(NameOf(*records[1]->GetChildAt(1)), "S3");
+    }
+    EXPECT_TRUE(Records(0)[1]->IsSelected());
+    EXPECT_FALSE(Records(1)[1]->IsSelected());
+    EXPECT_TRUE(m_Commands.CanUngroup());
+    m_Commands.Ungroup();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S2", "S1", "S3"}));
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"S2", "S1", "S3"}));
+    // One selected object is no group.
+    Select({1});
+    EXPECT_FALSE(m_Commands.CanGroup());
+}
+
+TEST_F(EditCommandsTest, AlignmentMovesEachRecordToTheSelectionsEdge)
+{
+    struct Case {
+        unsigned command;
+        // The value every record must share, from its bounds.
+        float (*measure)(const Box&);
+        // The same value of the selection's box before.
+        float (*expected)(const Box&);
+    };
+    const Case cases[] = {
+        {kCmdAlignLeft, [](const Box& b) { return b.left; }, [](const Box& b) { return b.left; }},
+        {kCmdAlignRight, [](const Box& b) { return b.right; }, [](const Box& b) { return b.right; }},
+        {kCmdAlignTop, [](const Box& b) { return b.top; }, [](const Box& b) { return b.top; }},
+        {kCmdAlignBottom, [](const Box& b) { return b.bottom; }, [](const Box& b) { return b.bottom; }},
+        {kCmdAlignHorizCenter, [](const Box& b) { return (b.left + b.right) / 2; },
+         [](const Box& b) { return (b.left + b.right) / 2; }},
+    };
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        Select({0, 1, 2});
+        Box all{1e9f, 1e9f, -1e9f, -1e9f};
+        for (ShapeByFrame* r : Records(0)) {
+            const Box b = BoundsOf(*r);
+            all = {std::min(all.left, b.left), std::min(all.top, b.top), std::max(all.right, b.right),
+                   std::max(all.bottom, b.bottom)};
+        }
+        const float circleLeft = BoundsOf(*Records(0)[1]).left;
+        m_Commands.Align(c.command);
+        for (ShapeByFrame* r : Records(0))
+            EXPECT_NEAR(c.measure(BoundsOf(*r)), c.expected(all), 1.0f) << c.command << " " << NameOf(*r);
+        m_Commands.Undo();
+        EXPECT_EQ(BoundsOf(*Records(0)[1]).left, circleLeft) << c.command;
+    }
+}
+
+TEST_F(EditCommandsTest, SpacingEvensTheGapsAndKeepsTheOuterRecords)
+{
+    Select({0, 1, 2});
+    // Left edges in order: rectangle, triangle, circle. Put them apart first.
+    Records(0)[0]->MoveBy(-100.0f, 0.0f);
+    Records(0)[1]->MoveBy(200.0f, 0.0f);
+    std::vector<Box> before;
+    for (ShapeByFrame* r : Records(0))
+        before.push_back(BoundsOf(*r));
+    m_Commands.Align(kCmdSpaceHorizontally);
+    std::vector<Box> after;
+    for (ShapeByFrame* r : Records(0))
+        after.push_back(BoundsOf(*r));
+    std::vector<Box> sorted = after;
+    std::sort(sorted.begin(), sorted.end(), [](const Box& a, const Box& b) { return a.left < b.left; });
+    EXPECT_NEAR(sorted[1].left - sorted[0].right, sorted[2].left - sorted[1].right, 0.01f);
+    EXPECT_EQ(after[0].left, before[0].left);
+    EXPECT_EQ(after[1].left, before[1].left);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// Entering a movie clip's timeline and leaving it: the stage edits the
+// clip's own frames, the edit buffer follows with the offset between the
+// timelines, and the context the bar shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "editing/commands/SymbolContexts.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+using namespace editing;
+
+namespace {
+
+class Host : public CEditingHost {
+public:
+    explicit Host(CZevDoc& doc) : m_Doc(doc) {}
+    CZevDoc* EditedDocument() const override { return &m_Doc; }
+    CMainFrameState& EditingState() override { return m_State; }
+    bool IsPlaying() const override { return m_Playing; }
+    void EndOperation(bool, bool) override {}
+    void StageChanged() override {}
+    void TimelineChanged() override { ++m_Switches; }
+    CZevDoc& m_Doc;
+    CScopedMainFrameState m_State;
+    bool m_Playing = false;
+    int m_Switches = 0;
+};
+
+// A main movie whose first key frame shows a movie clip with a timeline of
+// its own.
+class SymbolContextsTest : public ::testing::Test {
+protected:
+    SymbolContextsTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_ComponentsLoaded = 1;
+        platform::SetSystemClipboardText("");
+        EXPECT_TRUE(m_Doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev"));
+        for (ShapeByFrame* r : Main().m_KeyFrames.GetAt(0)->CurrentShapes())
+            if (r && r->IsSprite() && r->GetShape()->GetMovieHolder())
+                (r->IsButton() ? m_Button : m_Clip) = r;
+    }
+    ~SymbolContextsTest() override { SetDocumentHost(m_Previous); }
+    CZevMovie& Main() { return *m_Doc.GetMovie(); }
+    int Count(const CZevMovie& movie, int frame)
+    {
+        int n = 0;
+        for (ShapeByFrame* r : movie.m_KeyFrames.GetAt(frame)->CurrentShapes())
+            n += r != nullptr;
+        return n;
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+    Host m_Host{m_Doc};
+    CEditCommands m_Commands{m_Host};
+    CSymbolContexts m_Contexts{m_Host};
+    ShapeByFrame* m_Clip = nullptr;
+    ShapeByFrame* m_Button = nullptr;
+};
+
+TEST_F(SymbolContextsTest, EnteringAClipEditsItsOwnTimelineAndLeavingReturns)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    CZevMovie* clipMovie = m_Clip->GetShape()->GetMovie();
+    ASSERT_NE(clipMovie, nullptr);
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    m_Clip->Select();
+    ASSERT_EQ(m_Contexts.SelectedMovieClip(), m_Clip->GetShape());
+    std::string clipName;
+    m_Clip->GetShape()->GetName(clipName);
+
+    // A copy made in the main movie goes along, 304 left and 203 up.
+    ShapeByFrame* other = nullptr;
+    for (ShapeByFrame* r : Main().m_KeyFrames.GetAt(0)->CurrentShapes())
+        if (r && !r->IsSprite())
+            other = r;
+    ASSERT_NE(other, nullptr);
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    other->Select();
+    m_Commands.CopyObjects();
+    CRect before;
+    other->GetBoundingRect(before, CPoint(0, 0), 1.0f);
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    m_Clip->Select();
+    ASSERT_TRUE(m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1));
+    EXPECT_EQ(&m_Doc.CurrentMovie(), clipMovie);
+    const CEditingContext inside = m_Contexts.Context();
+    EXPECT_EQ(inside.kind, CEditingContext::MovieClip);
+    EXPECT_EQ(inside.path, (std::vector<std::string>{"Main movie", clipName}));
+    EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, 0);
+
+    // A paste in there lands in the clip's timeline, which every instance shows.
+    const int clipRecords = Count(*clipMovie, 0);
+    ASSERT_EQ(clipMovie->GetBufferShapeCount(), 1);
+    CRect carried;
+    clipMovie->GetBufferShape(0)->GetBoundingRect(carried, CPoint(0, 0), 1.0f);
+    EXPECT_EQ(carried.left, before.left - 304);
+    EXPECT_EQ(carried.top, before.top - 203);
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    EXPECT_EQ(Count(*clipMovie, 0), clipRecords + 1);
+
+    ASSERT_TRUE(m_Contexts.Leave());
+    EXPECT_EQ(&m_Doc.CurrentMovie(), &Main());
+    EXPECT_EQ(m_Contexts.Context().kind, CEditingContext::MainMovie);
+    EXPECT_EQ(m_Contexts.Context().path, (std::vector<std::string>{"Main movie"}));
+    EXPECT_EQ(m_Clip->GetShape()->GetMovie(), clipMovie);
+    EXPECT_EQ(Count(*clipMovie, 0), clipRecords + 1);
+    // Nothing above the main movie to leave to.
+    EXPECT_FALSE(m_Contexts.Leave());
+}
+
+TEST_F(SymbolContextsTest, ButtonStatesShowUpOverAndDown)
+{
+    ASSERT_NE(m_Button, nullptr);
+    CZevMovie* states = m_Button->GetShape()->GetMovie();
+    Main().m_KeyFrames.GetAt(0)->DeselectAll(1);
+    m_Button->Select();
+    ASSERT_EQ(m_Contexts.SelectedButton(), m_Button->GetShape());
+    ASSERT_TRUE(m_Contexts.EnterButtonStates(m_Button->GetShape(), 1));
+    EXPECT_EQ(&m_Doc.CurrentMovie(), states);
+    CEditingContext context = m_Contexts.Context();
+    EXPECT_EQ(context.kind, CEditingContext::ButtonStates);
+    // The Over state, or the last state the button has.
+    EXPECT_EQ(context.buttonState, std::min(1, states->m_KeyFrames.GetSize() - 1));
+    EXPECT_EQ(context.path.size(), 2u);
+    // No button inside a button's states.
+    EXPECT_FALSE(m_Contexts.EnterButtonStates(m_Button->GetShape(), 0));
+    ASSERT_TRUE(m_Contexts.Leave());
+    EXPECT_EQ(&m_Doc.CurrentMovie(), &Main());
+}
+
+TEST_F(SymbolContextsTest, NothingHappensWhilePlayingOrWithoutAClip)
+{
+    ASSERT_NE(m_Clip, nullptr);
+    EXPECT_FALSE(m_Contexts.EnterMovieClipFrames(nullptr, -1));
+    m_Host.m_Playing = true;
+    EXPECT_FALSE(m_Contexts.EnterMovieClipFrames(m_Clip->GetShape(), -1));
+    EXPECT_EQ(&m_Doc.CurrentMovie(), &Main());
+    EXPECT_EQ(m_Host.m_Switches, 0);
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""The editing commands in the real program on an X server, by their keys.
+
+Opens a copy of a document of three shapes in two key frames and drives it
+with xdotool: Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Ctrl+W, Ctrl+Z, Ctrl+Y and the
+alignment keys, saving with Ctrl+S after each step. Each saved document must
+hold the objects the step leaves, and the stage must equal `pellwick render`
+of it. Then a copy pastes into another document after the program was
+closed and started again, and text another program put on the clipboard is
+refused with a message.
+
+Usage: drive_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
+Exit 77 (skipped) when the X server, xdotool, xclip or ImageMagick is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+PELLWICK, XVFB_DIR, WORK, STEPS, HELLO = sys.argv[1:6]
+display_file = os.path.join(XVFB_DIR, "display")
+if not os.path.exists(display_file):
+    print("skipped: no X server for the window tests (Debian package xvfb)")
+    sys.exit(77)
+for tool, package in (("xdotool", "xdotool"), ("xclip", "xclip"), ("import", "imagemagick"),
+                      ("convert", "imagemagick")):
+    if not shutil.which(tool):
+        print(f"skipped: {tool} is missing (Debian package {package})")
+        sys.exit(77)
+shutil.rmtree(WORK, ignore_errors=True)
+os.makedirs(WORK)
+CONFIG = os.path.join(WORK, "config")
+os.makedirs(os.path.join(CONFIG, "pellwick"))
+with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
+    f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
+            '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
+ENV = dict(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=CONFIG,
+           XDG_DATA_HOME=os.path.join(WORK, "data"))
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20)
+
+
+def find_window(title, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    return None
+
+
+def settle(seconds=0.5):
+    time.sleep(seconds)
+
+
+def read_ppm(path):
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def screenshot(window, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
+    return path
+
+
+def render(document, frame, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "-o", path], env=ENV, check=True,
+                   timeout=60)
+    return path
+
+
+def stage_matches(shot, expected):
+    """Whether the render appears in the screenshot pixel for pixel."""
+    sw, sh, sp = read_ppm(shot)
+    ew, eh, ep = read_ppm(expected)
+    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
+    for y in range(0, sh - eh + 1):
+        line = sp[y * sw * 3:(y + 1) * sw * 3]
+        x = line.find(rows[0])
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                if px + ew <= sw and all(
+                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
+                    return True
+            x = line.find(rows[0], x + 1)
+    return False
+
+
+def stage_shows(window, expected, name, timeout=10):
+    deadline = time.time() + timeout
+    while True:
+        if stage_matches(screenshot(window, name), expected):
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.3)
+
+
+def records_per_key_frame(document):
+    """How many objects each key frame of the main movie holds in a saved document."""
+    text = open(document, encoding="latin-1").read()
+    return [part.count("\n$ns$\n") for part in text.split("\n$kf$\n")[1:]]
+
+
+class Program:
+    def __init__(self, *args):
+        self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+
+    def end(self, timeout=60):
+        try:
+            out, err = self.process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            out, err = self.process.communicate()
+            return None, err
+        return self.process.returncode, err
+
+
+def save(document):
+    """Ctrl+S, waiting until the file changed (or a moment passed when it may not)."""
+    before = os.path.getmtime(document)
+    xdotool("key", "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and os.path.getmtime(document) == before:
+        time.sleep(0.1)
+    settle(0.3)
+
+
+def step(window, document, keys, expected, what, frame_name):
+    for key in keys:
+        xdotool("key", key)
+        settle(0.4)
+    save(document)
+    counts = records_per_key_frame(document)
+    check(counts == expected, f"{what}: the saved key frames hold {expected} objects ({counts})")
+    snapshot = os.path.join(WORK, frame_name + ".zev")
+    shutil.copy(document, snapshot)
+    check(stage_shows(window, render(snapshot, 1, frame_name), frame_name), f"{what}: the stage equals its render")
+
+
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+original_render = render(document, 1, "original")
+program = Program(document)
+window = find_window("steps.zev - Pellwick", timeout=30)
+if not check(window is not None, "pellwick steps.zev shows its window"):
+    program.process.kill()
+    print(program.end()[1])
+    sys.exit(1)
+settle()
+xdotool("mousemove", "1279", "1023")
+
+# 1. Copy and paste, undo and redo. A save keeps only the current state of
+# each key frame, so the steps between saves are checked on the stage: each
+# undo must show again what the stage showed before the step.
+def keys(*sequence):
+    for key in sequence:
+        xdotool("key", key)
+        settle(0.4)
+
+
+def same_stage(name, earlier):
+    """Whether the window shows what an earlier screenshot showed."""
+    deadline = time.time() + 10
+    while True:
+        if read_ppm(screenshot(window, name)) == read_ppm(earlier):
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.3)
+
+
+keys("ctrl+a", "ctrl+c", "ctrl+v")
+once = screenshot(window, "paste-once")
+check(not stage_matches(once, original_render), "Ctrl+V shows a pasted copy")
+keys("ctrl+v")
+twice = screenshot(window, "paste-twice")
+keys("ctrl+z")
+check(same_stage("undo-once", once), "Ctrl+Z takes back the second paste")
+keys("ctrl+z")
+check(stage_shows(window, original_render, "undo-twice"), "a second Ctrl+Z shows the original frame")
+keys("ctrl+y")
+check(same_stage("redo-once", once), "Ctrl+Y brings back the first paste")
+keys("ctrl+y")
+check(same_stage("redo-twice", twice), "a second Ctrl+Y brings back the second paste")
+step(window, document, [], [9, 3], "two pastes of three objects", "pasted-twice")
+
+# Cut and paste moves: the cut objects come back where they were.
+step(window, document, ["ctrl+a", "ctrl+x"], [0, 3], "Ctrl+A, Ctrl+X", "cut")
+step(window, document, ["ctrl+v"], [9, 3], "Ctrl+V after Ctrl+X", "moved")
+check(stage_matches(screenshot(window, "moved-same"), os.path.join(WORK, "pasted-twice.png")),
+      "the cut objects come back where they were")
+step(window, document, ["ctrl+w"], [18, 3], "Ctrl+W pastes complete copies", "complete-copy")
+
+# 2. Alignment: the left edges meet, and undo puts them back.
+shutil.copy(STEPS, document)
+xdotool("key", "ctrl+o")
+if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for a file"):
+    settle()
+    xdotool("type", "--delay", "5", document)
+    xdotool("key", "Return")
+    settle(1.5)
+check(stage_shows(window, original_render, "reopened"), "the original document is open again")
+keys("ctrl+a", "ctrl+shift+l")
+aligned = screenshot(window, "aligned")
+check(not stage_matches(aligned, original_render), "Ctrl+Shift+L moves the objects")
+keys("ctrl+z")
+check(stage_shows(window, original_render, "align-undone"), "Ctrl+Z after aligning shows the original frame")
+keys("ctrl+y")
+step(window, document, [], [3, 3], "Ctrl+Y after aligning", "aligned-saved")
+check(same_stage("aligned-again", aligned), "the saved alignment is what Ctrl+Shift+L showed")
+
+# Grouping: Ctrl+G makes one group of the three, Ctrl+Shift+G restores them.
+keys("ctrl+a", "ctrl+g")
+save(document)
+check("\n$sg$\n" in open(document, encoding="latin-1").read(), "Ctrl+G saves a group record")
+check(stage_shows(window, render(document, 1, "grouped"), "grouped"), "Ctrl+G: the stage equals its render")
+step(window, document, ["ctrl+a", "ctrl+shift+g"], [3, 3], "Ctrl+Shift+G", "ungrouped")
+check("\n$sg$\n" not in open(document, encoding="latin-1").read(), "Ctrl+Shift+G leaves no group record")
+check(stage_matches(screenshot(window, "ungrouped-same"), os.path.join(WORK, "aligned-saved.png")),
+      "ungrouping leaves the objects where they were")
+
+# 3. A copy outlives the program: copied here, pasted into another
+# document after a restart.
+keys("ctrl+a", "ctrl+c")
+save(document)
+xdotool("key", "alt+F4")
+code, err = program.end()
+check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-300:]}")
+
+other = os.path.join(WORK, "hello.zev")
+shutil.copy(HELLO, other)
+before = records_per_key_frame(other)
+program = Program(other)
+window = find_window("hello.zev - Pellwick", timeout=30)
+if check(window is not None, "pellwick hello.zev shows its window"):
+    settle()
+    # The objects go to the key frame the stage shows, which the render of
+    # the saved document's first frame must show too.
+    xdotool("key", "ctrl+v")
+    settle(0.5)
+    save(other)
+    pasted = records_per_key_frame(other)
+    check(sum(pasted) == sum(before) + 3, f"Ctrl+V after a restart pastes three objects ({before} -> {pasted})")
+    check(stage_shows(window, render(other, 1, "restart-paste"), "restart-paste"),
+          "Ctrl+V after a restart: the stage equals its render")
+
+    # 4. Text another program put on the clipboard is refused with a word.
+    holder = subprocess.Popen(["xclip", "-selection", "clipboard", "-quiet"], stdin=subprocess.PIPE, env=ENV,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, text=True)
+    holder.stdin.write("plain words")
+    holder.stdin.close()
+    settle(1.0)
+    xdotool("key", "ctrl+v")
+    message = find_window("Pellwick", timeout=10)
+    check(message is not None, "Ctrl+V with another program's text shows a message")
+    if message:
+        xdotool("key", "Return")
+        settle(0.5)
+    save(other)
+    check(records_per_key_frame(other) == pasted, "the refused paste changed nothing")
+    holder.kill()
+    holder.wait()
+    xdotool("key", "alt+F4")
+code, err = program.end()
+check(code == 0, f"the second run ends with 0 ({code}) {err.strip()[-300:]}")
+
+if failures:
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
