@@ -94,6 +94,47 @@ TEST(CommandLineDocuments, ClipsDoublingEachOtherDrawInBoundedWork)
     EXPECT_TRUE(fs::is_regular_file(folder / "out.png"));
 }
 
+// `text` with the value that follows the first `tag` line replaced.
+std::string WithValue(std::string text, const std::string& tag, const std::string& value)
+{
+    const size_t line = text.find(tag + "\n") + tag.size() + 1;
+    return text.replace(line, text.find('\n', line) - line, value);
+}
+
+// Values at the ends of what a record holds, in a tweened drawing: each
+// render and SWF export ends with a picture, a movie or a message, never a
+// signal.
+TEST(CommandLineDocuments, ExtremeValuesAreDrawnOrRefusedWithoutOverflow)
+{
+    const fs::path folder = FreshFolder("cli-extremes");
+    auto tweened = [](const std::string& tag, const std::string& value, int frameRate = 12) {
+        const std::string first = DrawnShapeRecord(3, Lines({"$pl$", "$p$", "0", "$x$", "1", "$y$", "2", "$ps$", "$p$",
+            "1", "$x$", "30", "$y$", "4", "$xc$", "5", "$yc$", "6", "$pl$", "$p$", "2", "$x$", "7", "$y$", "30"}));
+        return Header(640, 480, frameRate) + MovieRecord(1, 2) +
+            DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(1) + WithValue(first, tag, value) +
+            KeyFrameWith(1) + WithValue(first, "$x$", "100") + "$end$\n";
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"frame rate past the SWF's", tweened("$x$", "0", 2147483647)},
+        {"border as wide as int", tweened("$ot$", "2147483647")},
+        {"position of 3e38", tweened("$x$", "3e38")},
+        {"control point of 3e38", tweened("$xc$", "3e38")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = Write(folder / "extreme.zev", c.text);
+        const ProgramRun render = RunProgram(PELLWICK_PROGRAM,
+            {"render", document.string(), "--frame", "3", "-o", (folder / "out.png").string()});
+        EXPECT_TRUE(render.exitCode == 0 || (render.exitCode == 1 && !render.err.empty())) << render.err;
+        const ProgramRun swf =
+            RunProgram(PELLWICK_PROGRAM, {"export", document.string(), "--swf", "-o", (folder / "out.swf").string()});
+        EXPECT_TRUE(swf.exitCode == 0 || (swf.exitCode == 1 && !swf.err.empty())) << swf.err;
+    }
+}
+
 }  // namespace
 
 #endif
