@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "document/ZevDoc.h"
+
 namespace cli {
 
 bool ResolveArgumentPath(std::string& path)
@@ -18,6 +20,16 @@ bool ResolveArgumentPath(std::string& path)
     }
     path = absolute.lexically_normal().string();
     return true;
+}
+
+int OpenDocumentInPlace(CZevDoc& doc, const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path here = std::filesystem::current_path(error);
+    const int opened = doc.OnOpenDocument(path);
+    if (!error)
+        std::filesystem::current_path(here, error);
+    return opened;
 }
 
 std::string CliMessageSink::UserText(std::string text) const

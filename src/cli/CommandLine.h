@@ -8,12 +8,18 @@
 
 #include "platform/Messages.h"
 
+class CZevDoc;
+
 namespace cli {
 
 // Makes `path` absolute against the working folder. Opening a document
 // changes the working folder, so every path from the command line is
 // resolved before the open. False (with a message) when it cannot be.
 bool ResolveArgumentPath(std::string& path);
+
+// Opens `path` into `doc` as File > Open does, then puts the working folder
+// back where the user stands: the open moves it to the document's folder.
+int OpenDocumentInPlace(CZevDoc& doc, const std::string& path);
 
 // Prints every message as one line "pellwick: text", with the program's own
 // file names (the temporary SWF) replaced by the names the user gave.

@@ -105,7 +105,7 @@ int RunExport(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (doc.OnOpenDocument(input)) {
+        if (OpenDocumentInPlace(doc, input)) {
             SwfExportResult result = ExportSwfMovie(doc, output, options);
             if (result.version > 0)
                 std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ",

@@ -52,7 +52,7 @@ int RunHtml5Export(const std::vector<std::string>& args)
     int status = 1;
     CZevDoc doc;
     SetDocumentHost(&doc);
-    if (doc.OnOpenDocument(input)) {
+    if (OpenDocumentInPlace(doc, input)) {
         html5::FolderExportResult result;
         if (style == "slideshow")
             result = html5::ExportSlideshowPage(doc, output);

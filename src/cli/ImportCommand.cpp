@@ -113,7 +113,7 @@ int RunImport(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        const bool opened = into.empty() ? doc.OnNewDocument() != 0 : doc.OnOpenDocument(into) != 0;
+        const bool opened = into.empty() ? doc.OnNewDocument() != 0 : OpenDocumentInPlace(doc, into) != 0;
         CVKeyFrame* frame = opened ? doc.GetCurrentKeyFrame() : nullptr;
         if (!opened || !frame) {
             std::fprintf(stderr, "pellwick: %s\n", opened ? "the document has no key frame" : "no document to import into");
@@ -178,7 +178,7 @@ int ExportSvgFrame(const std::string& input, const std::string& output, long lon
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (doc.OnOpenDocument(input)) {
+        if (OpenDocumentInPlace(doc, input)) {
             CZevMovie* movie = doc.GetMovie();
             const int index = movie && frameNumber >= 1 && frameNumber <= movie->GetKeyFrameCount()
                                   ? movie->GetKeyFrameOfFrameNumber(static_cast<int>(frameNumber - 1))

@@ -203,7 +203,7 @@ int RunInfo(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        opened = doc.OnOpenDocument(files[0]);
+        opened = OpenDocumentInPlace(doc, files[0]);
         if (opened)
             // A byte the code page cannot map stands as U+FFFD rather than failing the summary.
             std::fputs((Summary(doc).dump(2, ' ', false, Json::error_handler_t::replace) + "\n").c_str(), stdout);

@@ -38,7 +38,7 @@ int RunPlay(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (doc.OnOpenDocument(input)) {
+        if (OpenDocumentInPlace(doc, input)) {
             const publish::PlayResult result = player ? publish::PlayInStandAlonePlayer(doc)
                                                       : publish::PlayInBrowser(doc);
             if (result.ok) {

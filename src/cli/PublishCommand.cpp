@@ -271,7 +271,7 @@ int RunPublishExport(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (doc.OnOpenDocument(r.input))
+        if (OpenDocumentInPlace(doc, r.input))
             status = Publish(doc, r, sink);
         SetDocumentHost(nullptr);
     }

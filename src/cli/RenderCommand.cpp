@@ -120,7 +120,7 @@ int RunRender(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (doc.OnOpenDocument(input)) {
+        if (OpenDocumentInPlace(doc, input)) {
             CZevMovie* movie = doc.GetMovie();
             int index = -1;
             int step = 0;

@@ -72,7 +72,7 @@ int RunSave(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (doc.OnOpenDocument(input)) {
+        if (OpenDocumentInPlace(doc, input)) {
             doc.m_SaveCompressed = gzip ? 1 : 0;
             saved = doc.OnSaveDocument(output);
         }

@@ -33,7 +33,7 @@ int RunSwfImport(const std::string& input, const std::string& into, const std::s
             doc.m_ComponentsLoaded = 1;
             ready = doc.OnNewDocument() == 1;
         } else {
-            ready = doc.OnOpenDocument(into) == 1;
+            ready = OpenDocumentInPlace(doc, into) == 1;
             options.adoptMovieProperties = false;
         }
         if (!ready) {

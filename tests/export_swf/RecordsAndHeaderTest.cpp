@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         ByteCase{"FrameSize550x400", [](CExportSwf& w) { w.WriteFrameSize(550, 400); },
                    "78 00 05 5F 00 00 0F A0 00"},
         ByteCase{"FrameRate", [](CExportSwf& w) { w.WriteFrameRate(12); }, "00 0C"},
+        ByteCase{"FrameRateBeyondFixedPoint", [](CExportSwf& w) { w.WriteFrameRate(2147483647); }, "FF FF"},
         ByteCase{"RGB", [](CExportSwf& w) { w.WriteRGB(0x00332211); }, "11 22 33"},
         ByteCase{"RGBABelowZeroIsOpaque", [](CExportSwf& w) { w.WriteRGBA(0x00332211, -5); }, "11 22 33 FF"},
         ByteCase{"RGBAAbove255IsClear", [](CExportSwf& w) { w.WriteRGBA(0, 300); }, "00 00 00 00"},

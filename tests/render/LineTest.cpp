@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -125,6 +126,49 @@ TEST(LineTest, SteepAntiAliasedLineHasPureEnds) {
     const auto body = RowColumns(t, 10, kWhite);
     EXPECT_GE(body.size(), 3u);
     EXPECT_LE(body.size(), 4u);
+}
+
+// Ends millions of pixels away (or at the ends of int) draw what a line
+// from just off the surface draws, in as many steps as the surface needs.
+TEST(LineTest, FarAwayAntiAliasedLinesDrawOnlyTheirVisiblePart) {
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2;  // far ends
+        int n1, n2, m1, m2;  // the same line's ends near the surface
+        int width;
+    } cases[] = {
+        {"diagonal", INT_MIN, INT_MIN, INT_MAX - 1, INT_MAX - 1, -40, -40, 80, 80, 1},
+        {"horizontal", INT_MIN, 7, INT_MAX, 7, -40, 7, 80, 7, 3},
+        {"vertical", 9, INT_MAX, 9, INT_MIN, 9, 80, 9, -40, 2},
+        {"steep", 10, -200000000, 20, 200000000, 15, -20, 15, 20, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDibSurface far, near;
+        far.Create(30, 30);
+        near.Create(30, 30);
+        far.DrawThickLineAA(c.x1, c.y1, c.x2, c.y2, kWhite, c.width, 0);
+        EXPECT_GT(Count(far, 0), 0);
+        if (c.name != std::string("steep")) {
+            near.DrawThickLineAA(c.n1, c.n2, c.m1, c.m2, kWhite, c.width, 0);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 30; ++x)
+                    ASSERT_EQ(far.GetPixel(x, y), near.GetPixel(x, y)) << x << "," << y;
+        } else {
+            // Steep enough to be one column across the surface.
+            int lit = 0;
+            for (int x = 0; x < 30; ++x)
+                lit += far.GetPixel(x, 15) != 0 ? 1 : 0;
+            EXPECT_GE(lit, 1);
+            EXPECT_LE(lit, 3);
+            EXPECT_GT(render::RedOf(far.GetPixel(15, 15)), 200);
+        }
+    }
+    // Plain lines too: both ends beyond int's reach of each other.
+    CDibSurface s;
+    s.Create(10, 10);
+    s.DrawLine(INT_MIN, 5, INT_MAX, 5, 255, 255, 255);
+    EXPECT_EQ(RowColumns(s, 5, kWhite).size(), 9u);
 }
 
 }  // namespace

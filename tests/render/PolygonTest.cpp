@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -66,6 +67,25 @@ TEST(PolygonTest, EdgesBeyondTheIntRangeAreLeftOut) {
     EXPECT_EQ(s.GetPixel(0, 1), 0u);
     EXPECT_EQ(s.GetPixel(0, 3), kWhite);
     EXPECT_EQ(s.GetPixel(3, 3), kWhite);
+}
+
+TEST(PolygonTest, EdgesAtTheEndOfTheIntRangeDoNotWrap) {
+    // Points held at the least int (a point of 1e30 pixels) pair with the
+    // edge beside them without stepping past it.
+    CDibSurface s;
+    s.Create(4, 4);
+    const Outline sliver{{INT_MIN, 0, 0}, {INT_MIN, 4, 0}, {INT_MIN, 0, 0}};
+    const Outline wide = Rect(INT_MIN, 0, 2, 4);
+    for (const int factor : {1, 4}) {
+        s.Clear(0);
+        CSolidColorPolygon fill(&s, nullptr, 0, factor > 1, factor, factor > 1 ? 2 : 0, kWhite);
+        EXPECT_EQ(fill.Fill(sliver.List()), 1);
+        EXPECT_EQ(Count(s, kWhite), 0);
+        CSolidColorPolygon second(&s, nullptr, 0, factor > 1, factor, factor > 1 ? 2 : 0, kWhite);
+        EXPECT_EQ(second.Fill(wide.List()), 1);
+        EXPECT_EQ(s.GetPixel(0, 0) != 0, true) << factor;
+        EXPECT_EQ(s.GetPixel(3, 0), 0u) << factor;
+    }
 }
 
 TEST(PolygonTest, ScanningStopsBelowTheSurface) {

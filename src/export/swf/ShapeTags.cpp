@@ -111,15 +111,17 @@ CRect FrameBounds(const ShapeByFrame& shape)
 }
 
 // Pad of 20 twips, then the outline widening of an integer width.
+// Sums in double, held to int: a bounds edge at the limit and an absurd
+// outline width must not wrap.
 void PadBounds(int& l, int& t, int& r, int& b, int outlineWidth)
 {
-    l -= 20, t -= 20, r += 20, b += 20;
-    if (outlineWidth == 1) {
-        l -= 20, t -= 20;
-    } else if (outlineWidth > 1) {
-        const int w = Trunc(outlineWidth * 10.0);
-        l -= w, t -= w, r += w, b += w;
-    }
+    double grow = 20, growTopLeft = 20;
+    if (outlineWidth == 1)
+        growTopLeft += 20;
+    else if (outlineWidth > 1)
+        grow = growTopLeft = 20.0 + Trunc(outlineWidth * 10.0);
+    l = Trunc(l - growTopLeft), t = Trunc(t - growTopLeft);
+    r = Trunc(r + grow), b = Trunc(b + grow);
 }
 
 void WriteFrameShapeBounds(CExportSwf& writer, const ShapeByFrame& shape, const SwfShapeTransform& t, bool widen)

@@ -1,6 +1,7 @@
 #include "export/swf/SwfMovieExport.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "document/ZevDoc.h"
 #include "export/swf/BitmapTags.h"
@@ -267,7 +268,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     if (!writer.Begin(result.version))
         return fail("the SWF writer could not start");
     writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));
-    writer.WriteFrameRate(static_cast<int>(doc.m_FrameRate));
+    writer.WriteFrameRate(static_cast<int>(std::min<uint32_t>(doc.m_FrameRate, INT_MAX)));
     writer.WriteFrameCount(body.SwfFrameCount(*main) + preloaderFrames);
     if (result.version >= 8)
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,

@@ -144,7 +144,12 @@ void CExportSwf::WriteRGBA(unsigned color, int transparency)
 
 void CExportSwf::WriteFrameSize(int width, int height) { WriteRect(0, 0, width * 20, height * 20); }
 
-void CExportSwf::WriteFrameRate(int framesPerSecond) { WriteUI16(framesPerSecond * 256); }
+// An 8.8 fixed-point rate: a rate past what it holds is written as the
+// fastest it can say, not wrapped into a slow one.
+void CExportSwf::WriteFrameRate(int framesPerSecond)
+{
+    WriteUI16(static_cast<int>(std::clamp(static_cast<long long>(framesPerSecond) * 256, 0LL, 0xFFFFLL)));
+}
 
 void CExportSwf::WriteFrameCount(int count)
 {

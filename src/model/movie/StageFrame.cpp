@@ -4,6 +4,7 @@
 
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/sprite/SpriteByFrame.h"
 
 bool LocateFrame(const CZevMovie& movie, long long number, int& keyFrame, int& step)
 {
@@ -56,6 +57,7 @@ void DrawTimelineFrame(CStageView& view, CZevMovie& movie, int keyFrame, int ste
     CVKeyFrame* frame = movie.m_KeyFrames.GetAt(keyFrame);
     if (!frame)
         return;
+    const CClipWorkScope clipWork;
     // Transitions and turns act by the record's place among the key frames
     // that show its definition.
     movie.NumberAppearances(keyFrame, 0);

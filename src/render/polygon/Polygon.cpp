@@ -349,7 +349,10 @@ void CPolygon::ScanRow(int y) {
                 m_PreviousX[j1] = x1;
             return;
         }
-        const int x2 = partner->x - 1, d2 = partner->direction, j2 = j++;
+        // An edge held at the far end of int (a point millions of pixels
+        // off) must not wrap to the other side.
+        const int x2 = partner->x == std::numeric_limits<int>::min() ? partner->x : partner->x - 1;
+        const int d2 = partner->direction, j2 = j++;
         ++m_nRowEdges;
         DrawPairWithRamps(y, x1, d1, j1, x2, d2, j2, x1 == partner->x, sameCount);
         if (j1 < kRememberedEdges)

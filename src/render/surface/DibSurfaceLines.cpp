@@ -1,4 +1,6 @@
 // One-pixel lines, frames and the thick anti-aliased line.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -35,20 +37,56 @@ int Narrow(long long v) {
 
 // Moves one end onto the edge its first out-code bit names. Integer division
 // truncates toward zero; 64-bit products keep far-away ends from wrapping.
-void ClipEnd(int code, int& x, int& y, int dx, int dy, int width, int height) {
+void ClipEnd(int code, int& x, int& y, long long dx, long long dy, int width, int height) {
     if (code & kOutLeft) {
-        y = Narrow(y + static_cast<long long>(-x) * dy / dx);
+        y = Narrow(y + -static_cast<long long>(x) * dy / dx);
         x = 0;
     } else if (code & kOutRight) {
         y = Narrow(y + (static_cast<long long>(width) - x - 1) * dy / dx);
         x = width - 1;
     } else if (code & kOutTop) {
-        x = Narrow(x + static_cast<long long>(-y) * dx / dy);
+        x = Narrow(x + -static_cast<long long>(y) * dx / dy);
         y = 0;
     } else {
         x = Narrow(x + (static_cast<long long>(height) - y - 1) * dx / dy);
         y = height - 1;
     }
+}
+
+// Cuts the segment to the box [left, right] x [top, bottom]; false when none
+// of it lies inside. Ends already inside stay exactly where they are.
+bool ClipToBox(int& x1, int& y1, int& x2, int& y2, int left, int top, int right, int bottom) {
+    auto inside = [&](int x, int y) { return x >= left && x <= right && y >= top && y <= bottom; };
+    if (inside(x1, y1) && inside(x2, y2))
+        return true;
+    const double dx = static_cast<double>(x2) - x1, dy = static_cast<double>(y2) - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {static_cast<double>(x1) - left, static_cast<double>(right) - x1,
+                         static_cast<double>(y1) - top, static_cast<double>(bottom) - y1};
+    double u0 = 0, u1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0)
+            u0 = std::max(u0, u);
+        else
+            u1 = std::min(u1, u);
+        if (u0 > u1)
+            return false;
+    }
+    const double sx = x1, sy = y1;
+    auto at = [](double v, int low, int high) {
+        return static_cast<int>(std::clamp(std::lround(v), static_cast<long>(low), static_cast<long>(high)));
+    };
+    if (!inside(x1, y1))
+        x1 = at(sx + u0 * dx, left, right), y1 = at(sy + u0 * dy, top, bottom);
+    if (!inside(x2, y2))
+        x2 = at(sx + u1 * dx, left, right), y2 = at(sy + u1 * dy, top, bottom);
+    return true;
 }
 
 // Per-channel mixes of the thick line; W is out of 512.
@@ -86,7 +124,7 @@ void CDibSurface::WalkClippedLine(int x1, int y1, int x2, int y2, Plot plot) {
     for (int pass = 0; code1 | code2; ++pass) {
         if ((code1 & code2) || pass > 8)
             return;
-        const int dx = x2 - x1, dy = y2 - y1;
+        const long long dx = static_cast<long long>(x2) - x1, dy = static_cast<long long>(y2) - y1;
         if (code1) {
             ClipEnd(code1, x1, y1, dx, dy, m_nWidth, m_nHeight);
             code1 = OutCode(x1, y1, m_nWidth, m_nHeight);
@@ -251,6 +289,12 @@ void CDibSurface::DrawTriangleFrame(int left, int top, int right, int bottom) {
 
 template <class Plot>
 void CDibSurface::ThickLineAA(int x1, int y1, int x2, int y2, COLORREF color, int width, Plot plot) {
+    // Only the part near the surface is walked; far ends would take as many
+    // steps as pixels of their length and overflow the step sums.
+    width = std::clamp(width, 1, 1 << 16);
+    const int margin = 2 * width + 2;
+    if (!ClipToBox(x1, y1, x2, y2, -margin, -margin, m_nWidth + margin, m_nHeight + margin))
+        return;
     const int h = width / 2;
     const int n = static_cast<int>(width * 1.4 + 0.5);
     const int halfN = n / 2;

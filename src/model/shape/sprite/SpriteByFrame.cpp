@@ -22,14 +22,26 @@ namespace {
 // timeline that reaches itself cannot exhaust the stack.
 constexpr int kNestingLimit = 64;
 thread_local int t_Nesting = 0;
+// Records drawn or measured inside clips since the frame (or, outside a
+// frame's drawing, the outermost clip) began. Clips whose timelines each
+// place the one before twice would otherwise take 2^depth steps.
+thread_local long t_NestedWork = 0;
+thread_local int t_FrameScopes = 0;
 
 class CNestingGuard {
 public:
-    CNestingGuard() { ++t_Nesting; }
+    CNestingGuard()
+    {
+        if (t_Nesting++ == 0 && t_FrameScopes == 0)
+            t_NestedWork = 0;
+    }
     ~CNestingGuard() { --t_Nesting; }
     CNestingGuard(const CNestingGuard&) = delete;
     CNestingGuard& operator=(const CNestingGuard&) = delete;
     bool TooDeep() const { return t_Nesting > kNestingLimit; }
+    // Takes one step of the budget for a record inside the clip; false once
+    // it is spent.
+    static bool TakeStep() { return ++t_NestedWork <= CClipWorkScope::kLimit; }
 };
 
 const CVKeyFrame* FirstKeyFrame(const ShapeByFrame& record)
@@ -84,6 +96,17 @@ PixelRect ChildRect(const ShapeByFrame& child, IntPoint base, float zoom, const 
 
 }  // namespace
 
+CClipWorkScope::CClipWorkScope()
+{
+    if (t_FrameScopes++ == 0)
+        t_NestedWork = 0;
+}
+
+CClipWorkScope::~CClipWorkScope()
+{
+    --t_FrameScopes;
+}
+
 int CSpriteByFrame::Save(CRecordWriter& writer, int wholeDocument)
 {
     return SaveTagged(writer, wholeDocument, "$sps$", "CSpriteByFrame");
@@ -107,6 +130,8 @@ PixelRect CSpriteByFrame::GetBoundingRect(IntPoint origin, float zoom, const CPl
         const ShapeByFrame* child = frame->GetShapeAt(i);
         if (!child)
             continue;
+        if (!CNestingGuard::TakeStep())
+            break;
         const PixelRect c = ChildRect(*child, base, zoom, w);
         r.left = std::min(r.left, c.left), r.top = std::min(r.top, c.top);
         r.right = std::max(r.right, c.right), r.bottom = std::max(r.bottom, c.bottom);
@@ -163,8 +188,11 @@ void CSpriteByFrame::Draw(const ShapeDrawRequest& request)
         child.a = w.m_Sx, child.d = w.m_Sy, child.b = w.m_Cos, child.c = w.m_Sin;
         child.fold = 1;
         for (int i = 0; i < frame->GetShapeCount(); ++i)
-            if (ShapeByFrame* record = frame->GetShapeAt(i))
+            if (ShapeByFrame* record = frame->GetShapeAt(i)) {
+                if (!CNestingGuard::TakeStep())
+                    break;
                 record->Draw(child);
+            }
     } else if (request.extent) {
         float l = 0, tp = 0, r = 0, b = 0;
         GetBounds(l, tp, r, b, CPoint{request.origin.x, request.origin.y}, zoom);

@@ -6,6 +6,18 @@
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 
+// While alive, the records drawn or measured inside clips share one budget,
+// whatever clips they sit in: a frame's drawing holds one. Past the budget
+// the clips draw no more of their insides.
+class CClipWorkScope {
+public:
+    static constexpr long kLimit = 50000;
+    CClipWorkScope();
+    ~CClipWorkScope();
+    CClipWorkScope(const CClipWorkScope&) = delete;
+    CClipWorkScope& operator=(const CClipWorkScope&) = delete;
+};
+
 // A movie clip in one key frame: the stage shows and measures the first key
 // frame of its own timeline under the clip's place and terms.
 class CSpriteByFrame : public CSymbolByFrame {

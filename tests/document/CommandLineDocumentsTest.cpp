@@ -1,0 +1,140 @@
+// Documents through the command line as a user runs it: where the outputs go
+// and how much work a hostile document may cause.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "DocumentText.h"
+#include "platform/Folders.h"
+#include "../support/RunProgram.h"
+
+#ifdef PELLWICK_PROGRAM
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FreshFolder(const std::string& name)
+{
+    const fs::path folder = platform::TempFolder() / name;
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+fs::path Write(const fs::path& file, const std::string& text)
+{
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+std::string Quoted(const fs::path& path)
+{
+    return "'" + path.string() + "'";
+}
+
+std::string Triangle()
+{
+    return DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(1) +
+        DrawnShapeRecord(3, Lines({"$pl$", "$p$", "0", "$x$", "1", "$y$", "2", "$ps$", "$p$", "1", "$x$", "30", "$y$",
+                                "4", "$xc$", "5", "$yc$", "6", "$pl$", "$p$", "2", "$x$", "7", "$y$", "30"}));
+}
+
+// A clip placed at `x` from the timeline's definition `index`.
+std::string PlacedClip(int index, int x)
+{
+    return Lines({"$sps$", "$p$", std::to_string(index), "$gp$", "-1", "$x$", std::to_string(x), "$y$", "0", "$bc$",
+        "255", "$fc$", "1", "$ot$", "1", "$oc$", "0", "$ba$", "0", "$oa$", "0", "$rx$", "-1", "$ry$", "-1", "$ea$", "0",
+        "$sx$", "1", "$sy$", "1", "$cos$", "0", "$sin$", "0"});
+}
+
+// Clips `depth` deep whose timelines each place two clips sharing the
+// timeline before: the main frame shows 2^depth triangles.
+std::string DoublingClips(int depth)
+{
+    std::string text = Header() + MovieRecord(1, 1);
+    for (int i = 0; i < depth; ++i) {
+        text += Clip("c", 0) + "$mc$\n" + MovieRecord(i + 2, 1);
+        text += i == 0 ? Triangle()
+                       : Clip("s", i + 1) + Clip("t", i + 1) + KeyFrameWith(2) + PlacedClip(0, 0) + PlacedClip(1, 5);
+        text += "$mce$\n";
+    }
+    return text + Clip("m", depth + 1) + KeyFrameWith(2) + PlacedClip(depth - 1, 0) + PlacedClip(depth, 10) +
+        "$end$\n";
+}
+
+TEST(CommandLineDocuments, RelativeOutputsLandInTheFolderTheUserStandsIn)
+{
+    const fs::path folder = FreshFolder("cli-relative");
+    fs::create_directories(folder / "docs");
+    fs::create_directories(folder / "here");
+    Write(folder / "docs" / "doc.zev", Header() + MovieRecord(1, 1) + Triangle() + "$end$\n");
+    const std::string program = Quoted(PELLWICK_PROGRAM);
+    const ProgramRun run = RunProgram("/bin/sh", {"-c", "cd " + Quoted(folder / "here") + " && " + program +
+        " render ../docs/doc.zev -o out.png && " + program + " export ../docs/doc.zev --swf -o out.swf && " +
+        program + " save ../docs/doc.zev -o out.zev"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"out.png", "out.swf", "out.zev"}) {
+        EXPECT_TRUE(fs::is_regular_file(folder / "here" / name)) << name;
+        EXPECT_FALSE(fs::exists(folder / "docs" / name)) << name;
+    }
+}
+
+TEST(CommandLineDocuments, ClipsDoublingEachOtherDrawInBoundedWork)
+{
+    // 2^40 triangles if every placement were drawn: the frame's drawing has
+    // a budget for the records inside clips.
+    const fs::path folder = FreshFolder("cli-doubling");
+    const fs::path document = Write(folder / "doubling.zev", DoublingClips(40));
+    const ProgramRun run =
+        RunProgram(PELLWICK_PROGRAM, {"render", document.string(), "-o", (folder / "out.png").string()});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(fs::is_regular_file(folder / "out.png"));
+}
+
+// `text` with the value that follows the first `tag` line replaced.
+std::string WithValue(std::string text, const std::string& tag, const std::string& value)
+{
+    const size_t line = text.find(tag + "\n") + tag.size() + 1;
+    return text.replace(line, text.find('\n', line) - line, value);
+}
+
+// Values at the ends of what a record holds, in a tweened drawing: each
+// render and SWF export ends with a picture, a movie or a message, never a
+// signal.
+TEST(CommandLineDocuments, ExtremeValuesAreDrawnOrRefusedWithoutOverflow)
+{
+    const fs::path folder = FreshFolder("cli-extremes");
+    auto tweened = [](const std::string& tag, const std::string& value, int frameRate = 12) {
+        const std::string first = DrawnShapeRecord(3, Lines({"$pl$", "$p$", "0", "$x$", "1", "$y$", "2", "$ps$", "$p$",
+            "1", "$x$", "30", "$y$", "4", "$xc$", "5", "$yc$", "6", "$pl$", "$p$", "2", "$x$", "7", "$y$", "30"}));
+        return Header(640, 480, frameRate) + MovieRecord(1, 2) +
+            DrawnShapeDefinition("$np$", {"$lv$", "$sv$", "$lv$"}) + KeyFrameWith(1) + WithValue(first, tag, value) +
+            KeyFrameWith(1) + WithValue(first, "$x$", "100") + "$end$\n";
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"frame rate past the SWF's", tweened("$x$", "0", 2147483647)},
+        {"border as wide as int", tweened("$ot$", "2147483647")},
+        {"position of 3e38", tweened("$x$", "3e38")},
+        {"control point of 3e38", tweened("$xc$", "3e38")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path document = Write(folder / "extreme.zev", c.text);
+        const ProgramRun render = RunProgram(PELLWICK_PROGRAM,
+            {"render", document.string(), "--frame", "3", "-o", (folder / "out.png").string()});
+        EXPECT_TRUE(render.exitCode == 0 || (render.exitCode == 1 && !render.err.empty())) << render.err;
+        const ProgramRun swf =
+            RunProgram(PELLWICK_PROGRAM, {"export", document.string(), "--swf", "-o", (folder / "out.swf").string()});
+        EXPECT_TRUE(swf.exitCode == 0 || (swf.exitCode == 1 && !swf.err.empty())) << swf.err;
+    }
+}
+
+}  // namespace
+
+#endif
