@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/MainMenus.h"
+#include "app/bars/MainBars.h"
 #include "model/movie/StageFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
@@ -13,6 +14,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "timeline/MultimediaTimer.h"
 #include "timeline/SingleStep.h"
@@ -38,7 +40,7 @@ std::string FileNameOf(const std::string& path)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CZevApp& app) : m_App(app)
+CMainFrame::CMainFrame(CZevApp& app) : m_App(app), m_pBars(std::make_unique<CMainBars>(*this))
 {
     m_Placement.normalPosition = RECT{0, 0, 1024, 740};
 }
@@ -87,6 +89,7 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     m_bStatusBarOn = m_App.m_Settings.bStatusBarOn != 0;
     if (m_bStatusBarOn)
         m_StatusBar.ShowWindow(SW_SHOW);
+    m_pBars->BuildForLevel(GetSkillLevel());
     RecalcLayout();
     return 0;
 }
@@ -107,7 +110,8 @@ void CMainFrame::RecalcLayout()
         m_StatusBar.MoveWindow(RECT{0, bottom - statusHeight, client.right, bottom});
         bottom -= statusHeight;
     }
-    m_pView->MoveWindow(RECT{0, menuHeight, client.right, std::max<int>(menuHeight, bottom)});
+    const RECT stage = m_pBars->Layout(RECT{0, menuHeight, client.right, std::max<int>(menuHeight, bottom)});
+    m_pView->MoveWindow(stage);
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy)
@@ -123,9 +127,14 @@ void CMainFrame::StopPlayer()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
+    const bool wasPlaying = m_bPlaying;
     m_bPlaying = false;
     m_bPlayOnce = false;
     State().m_PlaybackState = 0;
+    if (wasPlaying && m_hWnd) {
+        m_pBars->PlayerModeChanged(false, {});
+        RecalcLayout();
+    }
     InvalidateStage();
 }
 
@@ -244,6 +253,7 @@ CZevDoc* CMainFrame::GetZevDoc() const { return m_App.GetDocument(); }
 void CMainFrame::SetZoom(float zoom)
 {
     State().m_Zoom = std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+    m_pBars->ZoomChanged(State().m_Zoom);
     InvalidateStage();
 }
 
@@ -288,6 +298,7 @@ void CMainFrame::GoToTimelineFrame(long long number)
     State().m_NavMin = 1;
     State().m_NavMax = static_cast<int>(std::max<long long>(1, count));
     State().m_NavPos = static_cast<int>(m_nTimelineFrame);
+    m_pBars->FrameChanged();
     InvalidateStage();
 }
 
@@ -338,6 +349,8 @@ void CMainFrame::StartPlaying(bool once)
     m_bPlayOnce = once;
     m_bSingleStep = false;
     State().m_PlaybackState = 1;
+    m_pBars->PlayerModeChanged(true, LoadString(once ? 2896 : 2894));
+    RecalcLayout();
     if (once)
         GoToTimelineFrame(1);
 }
@@ -398,6 +411,10 @@ void CMainFrame::SwitchStyle(int command)
     m_pMenu->SetMenuText(32922, style == 779 ? "Tarviston Website..." : "Pellwick Website...");
     RefreshRecentFileMenu();
     m_MenuBar.SetMenu(m_pMenu);
+    if (command && m_hWnd) {
+        m_pBars->BuildForLevel(style);
+        RecalcLayout();
+    }
     FocusStage();
 }
 
@@ -716,6 +733,7 @@ void CMainFrame::MapCommands()
             ui->SetCheck(State().m_SelectionScope == scope ? 1 : 0);
         });
     }
+    MapBarCommands(*this);
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)
@@ -802,6 +820,7 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
 {
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return false;
+    m_pBars->RelayEvent(msg);
     if (!platform::IsWindowEnabled(m_hWnd))
         return false;
     if (msg->message == WM_SYSKEYDOWN && msg->wParam >= 'A' && msg->wParam <= 'Z' &&
@@ -861,7 +880,10 @@ bool CMainFrame::OnIdle(long count)
     if (count > 0 || !m_hWnd)
         return false;
     UpdateTitle();
-    const std::string status = StatusText();
+    m_pBars->UpdateCommandUI();
+    // The prompt of the tool under the pointer stands in for the readout.
+    const std::string prompt = m_pBars->ToolPrompt();
+    const std::string status = prompt.empty() ? StatusText() : prompt;
     if (status != m_LastStatus && m_StatusBar.m_hWnd) {
         m_LastStatus = status;
         m_StatusBar.SetWindowText(status);

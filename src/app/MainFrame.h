@@ -18,6 +18,7 @@ class CZevDoc;
 class CZevMovie;
 class CZevView;
 class CMultimediaTimer;
+class CMainBars;
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -154,6 +155,10 @@ public:
     // The update query of a command: enabled and checked as the menu shows it.
     ui::CCmdUI QueryCommand(platform::UINT id);
 
+    // ---- the tool bars
+    CMainBars& GetBars() { return *m_pBars; }
+    CZevApp& GetApp() const { return m_App; }
+
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
     void OnSize(platform::UINT type, int cx, int cy) override;
@@ -191,4 +196,5 @@ private:
     int m_bAntiAlias = 1;
     std::string m_LastStatus;
     WindowPlacement m_Placement;
+    std::unique_ptr<CMainBars> m_pBars;
 };
