@@ -10,12 +10,16 @@
 #include "app/bars/MainBars.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/ui/TabControl.h"
 #include "platform/ui/ScrollBar.h"
 
 namespace {
 
 using platform::HWND;
 using platform::UINT;
+
+platform::POINT Middle(const platform::RECT& r) { return platform::POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class ToolBarsTest : public AppTest {
 protected:
@@ -173,6 +177,43 @@ TEST_F(ToolBarsTest, TheLevelDecidesTheBarsAndTheListsBarVariant)
     platform::RECT view = platform::GetWindowRectInParent(frame.GetZevView()->m_hWnd);
     EXPECT_GE(view.top, platform::GetWindowRectInParent(bars.GetBar(ID_BAR_LISTS)->m_hWnd).bottom);
     EXPECT_LE(view.bottom, platform::GetWindowRectInParent(bars.GetNavBar()->m_hWnd).top);
+}
+
+TEST_F(ToolBarsTest, PageTabsGoToTheFirstPageOfTheirName)
+{
+    ASSERT_TRUE(OpenSteps());
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 2);
+    // Two pages of one key frame each, both named "Home".
+    doc.GetScene(0)->SetName("Home");
+    doc.GetScene(0)->SetFrameCount(1);
+    auto* second = new CScene("Home");
+    second->SetFrameCount(1);
+    doc.AddScene(second);
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    CMainBars& bars = frame.GetBars();
+    EXPECT_EQ(bars.GetNavBar(), nullptr);
+    auto* pages = static_cast<CPagesBar*>(bars.GetBar(ID_BAR_PAGES));
+    ASSERT_NE(pages, nullptr);
+    HWND tabs = pages->GetTabStrip();
+    ASSERT_EQ(platform::TabGetItemCount(tabs), 2);
+
+    frame.GoToFrame(1);
+    doc.m_CurrentScene = 1;
+    pages->FillTabs();
+    EXPECT_EQ(platform::TabGetCurSel(tabs), 1);
+    // Another tab first, then the second "Home": the first page of that name.
+    Click(tabs, Middle(platform::TabGetItemRect(tabs, 0)));
+    Click(tabs, Middle(platform::TabGetItemRect(tabs, 1)));
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    EXPECT_EQ(doc.m_CurrentScene, 0);
+
+    // A page renamed since the tabs were filled: its tab matches nothing.
+    frame.GoToFrame(1);
+    doc.m_CurrentScene = 1;
+    doc.GetScene(1)->SetName("Away");
+    doc.GetScene(0)->SetName("Start");
+    Click(tabs, Middle(platform::TabGetItemRect(tabs, 0)));
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ std::unique_ptr<CTopToolBar> MakeBar(UINT id) {
     case ID_BAR_NAV: return std::make_unique<CNavBar>();
     case ID_BAR_NAVX: return std::make_unique<CNavBarX>();
     case ID_BAR_LISTS: return std::make_unique<CListsBarA>();
+    case ID_BAR_PAGES: return std::make_unique<CPagesBar>();
     default: return nullptr;
     }
 }
@@ -38,11 +39,13 @@ CMainBars::~CMainBars() = default;
 void CMainBars::BuildForLevel(int level) {
     m_Level = level;
     m_NavBarPos = m_Frame.GetApp().m_Settings.nNavToolBarPos == kBarTop ? kBarTop : kBarBottom;
-    for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS})
+    for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS, ID_BAR_PAGES})
         HideBar(id);
     if (level == 779) {
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(LoadString(2891));
+    } else if (level == 6213) {
+        ShowBar(ID_BAR_PAGES);
     } else {
         ShowBar(ID_BAR_NAV);
     }
@@ -196,6 +199,8 @@ void CMainBars::FrameChanged() {
         if (scenes)
             nav->ShowSceneName(*doc);
     }
+    if (auto* pages = static_cast<CPagesBar*>(GetBar(ID_BAR_PAGES)))
+        pages->FillTabs();
     if (CVKeyFrame* frame = movie.GetKeyFrameCount() > 0 ? movie.GetKeyFrame(key) : nullptr) {
         std::string label;
         frame->GetNumberLabel(label, key + 1, true);
@@ -213,6 +218,9 @@ void CMainBars::PlayerModeChanged(bool playing, const std::string& title) {
         HideBar(ID_BAR_PAGES);
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(title);
+    } else if (m_Level == 6213) {
+        HideBar(ID_BAR_NAVX);
+        ShowBar(ID_BAR_PAGES);
     } else if (m_Level != 779) {
         HideBar(ID_BAR_NAVX);
         ShowBar(ID_BAR_NAV);

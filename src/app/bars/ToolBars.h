@@ -225,3 +225,22 @@ public:
     // The bar's entries for a level and screen width.
     static std::vector<platform::UINT> EntriesFor(int level, int screenWidth, bool largeIcons);
 };
+
+// The pages bar of the jQuery Mobile level: a tab per page of the document
+// and the play, add-page and delete-page buttons. A click on a tab goes to
+// the first page of that name.
+class CPagesBar : public CTopToolBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    // One tab per page, in the document's order, the current page chosen.
+    void FillTabs();
+    platform::HWND GetTabStrip() const { return m_Tabs; }
+    static int TabStripWidth(const ScreenClass& screen, int basis);
+
+protected:
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    void OnTabSelected();
+    platform::HWND m_Tabs = nullptr;
+};
