@@ -169,8 +169,21 @@ TEST_F(ToolBarsTest, TheLevelDecidesTheBarsAndTheListsBarVariant)
     EXPECT_EQ(bars.GetFrameLimit(), 1);
     bars.SetFramePos(5, 1);
 
+    // The slide-show level: the slider bar alone, its section buttons 165 wide.
+    frame.SwitchStyle(ID_STYLE_SLIDESHOW);
+    EXPECT_EQ(bars.GetNavBar(), nullptr);
+    EXPECT_EQ(bars.GetBar(ID_BAR_LISTS), nullptr);
+    CTopToolBar* slider = bars.GetBar(ID_BAR_SLIDER);
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(bars.GetActiveToolBar(), slider);
+    for (UINT section : CJssorBar::kSections)
+        EXPECT_EQ(platform::GetWindowRectInParent(slider->GetItem(section)).Width(), 165) << section;
+    EXPECT_EQ(Text(*slider, ID_LEVEL_LABEL), " Html5 Slideshow Ad");
+    EXPECT_EQ(slider->GetZoomFactor(1), 0.0f);
+
     frame.SwitchStyle(ID_STYLE_HTML5);
     EXPECT_NE(bars.GetNavBar(), nullptr);
+    EXPECT_EQ(bars.GetBar(ID_BAR_SLIDER), nullptr);
     ASSERT_NE(bars.GetBar(ID_BAR_LISTS), nullptr);
     EXPECT_EQ(Text(*bars.GetBar(ID_BAR_LISTS), ID_LEVEL_LABEL), " Html5 with Keyframe Animation");
     // The stage lies between the bars.

@@ -26,6 +26,7 @@ std::unique_ptr<CTopToolBar> MakeBar(UINT id) {
     case ID_BAR_NAVX: return std::make_unique<CNavBarX>();
     case ID_BAR_LISTS: return std::make_unique<CListsBarA>();
     case ID_BAR_PAGES: return std::make_unique<CPagesBar>();
+    case ID_BAR_SLIDER: return std::make_unique<CJssorBar>();
     default: return nullptr;
     }
 }
@@ -39,13 +40,17 @@ CMainBars::~CMainBars() = default;
 void CMainBars::BuildForLevel(int level) {
     m_Level = level;
     m_NavBarPos = m_Frame.GetApp().m_Settings.nNavToolBarPos == kBarTop ? kBarTop : kBarBottom;
-    for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS, ID_BAR_PAGES})
+    for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS, ID_BAR_PAGES, ID_BAR_SLIDER})
         HideBar(id);
     if (level == 779) {
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(LoadString(2891));
     } else if (level == 6213) {
         ShowBar(ID_BAR_PAGES);
+    } else if (level == 6268) {
+        // The slide-show level has neither navigation nor lists: the slider bar, Slides first.
+        if (ShowBar(ID_BAR_SLIDER))
+            platform::PostMessage(m_Frame.m_hWnd, WM_COMMAND, CJssorBar::kSections[0], 0);
     } else {
         ShowBar(ID_BAR_NAV);
     }
@@ -218,13 +223,17 @@ void CMainBars::PlayerModeChanged(bool playing, const std::string& title) {
         HideBar(ID_BAR_PAGES);
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(title);
-    } else if (m_Level == 6213) {
+    } else if (m_Level == 779) {
+        if (CTopToolBar* bar = GetBar(ID_BAR_NAVX))
+            bar->SetFrameLabel(LoadString(2891));
+    } else {
         HideBar(ID_BAR_NAVX);
-        ShowBar(ID_BAR_PAGES);
-    } else if (m_Level != 779) {
-        HideBar(ID_BAR_NAVX);
-        ShowBar(ID_BAR_NAV);
-        FrameChanged();
+        if (m_Level == 6213) {
+            ShowBar(ID_BAR_PAGES);
+        } else if (m_Level != 6268) {
+            ShowBar(ID_BAR_NAV);
+            FrameChanged();
+        }
     }
 }
 

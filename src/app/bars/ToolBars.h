@@ -244,3 +244,13 @@ private:
     void OnTabSelected();
     platform::HWND m_Tabs = nullptr;
 };
+
+// The slide-show level's bar: file buttons, export, preview, the four
+// section buttons of the slide-show editor, help and the level label.
+class CJssorBar : public CTopToolBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
+    // The section commands (Slides, Navigation, Overlays, Settings).
+    static constexpr platform::UINT kSections[] = {6271, 6270, 6269, 6273};
+};
