@@ -35,12 +35,16 @@ bool CXmlMenu::Build(const std::string& file, const std::string& attribute, UINT
 void CXmlMenu::AppendElements(ui::CMenu& menu, const CXmlElement& element) {
     for (std::size_t i = 0; i < element.GetChildCount(); ++i) {
         const CXmlElement& child = *element.GetChild(i);
+        if (Skips(child))
+            continue;
+        Visit(child);
         const std::string label = LabelOf(child);
         if (child.HasChildren()) {
             AppendElements(menu.AppendPopup(label), child);
         } else {
             menu.AppendMenu(0, m_NextId++, label);
             m_ItemTexts.push_back(label);
+            RecordLeaf(child);
         }
     }
 }
@@ -71,22 +75,12 @@ void CXmlMenuLibrary::Reset() {
     m_ItemIds.clear();
 }
 
-void CXmlMenuLibrary::AppendElements(ui::CMenu& menu, const CXmlElement& element) {
-    for (std::size_t i = 0; i < element.GetChildCount(); ++i) {
-        const CXmlElement& child = *element.GetChild(i);
-        const std::string id = child.GetAttribute("id");
-        if ((m_bHideAll && id == "ID_LIBRARY_ALL") || (m_bHideScripts && (id == "ID_SCRIPTS_AS1" || id == "ID_SCRIPTS_AS3")))
-            continue;
-        const std::string label = LabelOf(child);
-        if (child.HasChildren()) {
-            AppendElements(menu.AppendPopup(label), child);
-        } else {
-            menu.AppendMenu(0, m_NextId++, label);
-            m_ItemTexts.push_back(label);
-            m_ItemIds.push_back(id);
-        }
-    }
+bool CXmlMenuLibrary::Skips(const CXmlElement& element) const {
+    const std::string id = element.GetAttribute("id");
+    return (m_bHideAll && id == "ID_LIBRARY_ALL") || (m_bHideScripts && (id == "ID_SCRIPTS_AS1" || id == "ID_SCRIPTS_AS3"));
 }
+
+void CXmlMenuLibrary::RecordLeaf(const CXmlElement& element) { m_ItemIds.push_back(element.GetAttribute("id")); }
 
 bool CXmlMenuLibrary::TakeChoice(int command, std::string& result) {
     if (!CXmlMenu::TakeChoice(command, result))
@@ -102,25 +96,17 @@ void CXmlMenuCSSEfects::Reset() {
     m_ItemFiles.clear();
 }
 
-void CXmlMenuCSSEfects::AppendRoot(ui::CMenu& menu, const CXmlElement& root) {
-    std::string file;
-    AppendElementsWithFile(menu, root, file);
+void CXmlMenuCSSEfects::AppendRoot(ui::CMenu& menu, const CXmlElement& root) { AppendElementsWithFile(menu, root, {}); }
+
+void CXmlMenuCSSEfects::AppendElementsWithFile(ui::CMenu& menu, const CXmlElement& element, const std::string& file) {
+    m_CarriedFile = file;
+    AppendElements(menu, element);
 }
 
-void CXmlMenuCSSEfects::AppendElementsWithFile(ui::CMenu& menu, const CXmlElement& element, std::string& file) {
-    for (std::size_t i = 0; i < element.GetChildCount(); ++i) {
-        const CXmlElement& child = *element.GetChild(i);
-        if (file.empty())
-            file = child.GetAttribute("file");
-        const std::string label = LabelOf(child);
-        if (child.HasChildren()) {
-            AppendElementsWithFile(menu.AppendPopup(label), child, file);
-        } else {
-            menu.AppendMenu(0, m_NextId++, label);
-            m_ItemTexts.push_back(label);
-            m_ItemFiles.push_back(file);
-        }
-    }
+// The whole walk shares one file: the first element that names one fixes it.
+void CXmlMenuCSSEfects::Visit(const CXmlElement& element) {
+    if (m_CarriedFile.empty())
+        m_CarriedFile = element.GetAttribute("file");
 }
 
 bool CXmlMenuCSSEfects::TakeChoice(int command, std::string& result) {

@@ -34,6 +34,11 @@ protected:
     virtual void AppendRoot(ui::CMenu& menu, const CXmlElement& root) { AppendElements(menu, root); }
     virtual void AppendElements(ui::CMenu& menu, const CXmlElement& element);
     std::string LabelOf(const CXmlElement& element) const;
+    // What the variants add to the walk: elements left out with their
+    // children, what an element is read for first, and what a leaf records.
+    virtual bool Skips(const CXmlElement&) const { return false; }
+    virtual void Visit(const CXmlElement&) {}
+    virtual void RecordLeaf(const CXmlElement&) {}
 
     std::unique_ptr<ui::CMenu> m_pMenu;
     std::vector<std::string> m_ItemTexts;
@@ -54,7 +59,8 @@ public:
 
 protected:
     void Reset() override;
-    void AppendElements(ui::CMenu& menu, const CXmlElement& element) override;
+    bool Skips(const CXmlElement& element) const override;
+    void RecordLeaf(const CXmlElement& element) override;
 
 private:
     std::vector<std::string> m_ItemIds;
@@ -73,8 +79,12 @@ public:
 protected:
     void Reset() override;
     void AppendRoot(ui::CMenu& menu, const CXmlElement& root) override;
-    void AppendElementsWithFile(ui::CMenu& menu, const CXmlElement& element, std::string& file);
+    // The walk with the file it carries (empty until an element has one).
+    void AppendElementsWithFile(ui::CMenu& menu, const CXmlElement& element, const std::string& file);
+    void Visit(const CXmlElement& element) override;
+    void RecordLeaf(const CXmlElement&) override { m_ItemFiles.push_back(m_CarriedFile); }
 
 private:
     std::vector<std::string> m_ItemFiles;
+    std::string m_CarriedFile;
 };

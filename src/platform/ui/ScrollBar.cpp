@@ -27,14 +27,7 @@ constexpr unsigned kFirstRepeatMs = 400;
 constexpr unsigned kRepeatMs = 60;
 constexpr int kMinThumb = 8;
 
-BarData* Data(HWND hwnd) {
-    auto* w = detail::Find(hwnd);
-    if (!w)
-        return nullptr;
-    if (!w->extra)
-        w->extra = std::make_shared<BarData>();
-    return static_cast<BarData*>(w->extra.get());
-}
+BarData* Data(HWND hwnd) { return detail::ExtraOf<BarData>(hwnd); }
 
 bool Vertical(HWND hwnd) { return (GetStyle(hwnd) & SBS_VERT) != 0; }
 

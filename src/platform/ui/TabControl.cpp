@@ -19,14 +19,7 @@ struct TabData {
 constexpr int kPadding = 6;  // each side of a tab's text
 constexpr int kRaise = 2;    // the selected tab stands this much higher and wider
 
-TabData* Data(HWND hwnd) {
-    auto* w = detail::Find(hwnd);
-    if (!w)
-        return nullptr;
-    if (!w->extra)
-        w->extra = std::make_shared<TabData>();
-    return static_cast<TabData*>(w->extra.get());
-}
+TabData* Data(HWND hwnd) { return detail::ExtraOf<TabData>(hwnd); }
 
 HFONT FontOf(HWND hwnd) {
     const auto* w = detail::Find(hwnd);
