@@ -417,9 +417,3 @@
 #define IDS_KEY_FRAME_PER_LABEL 3086
 #define IDS_KEY_FRAMES_PER_LABEL 3087
 #define IDS_KEY_FRAME_PER_FRAME 3088
-
-// The two-text entry dialogs of the menu and tree components.
-#define IDD_MENU_ITEM_TEXT 4763
-#define IDD_TREE_ELEMENT_TEXT 4771
-#define IDC_ITEM_LABEL 30004
-#define IDC_ITEM_SECOND 30102

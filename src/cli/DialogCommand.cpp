@@ -13,6 +13,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/dialogs/TextMenuItemDlg.h"
+#include "itemtexts.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
 #include "platform/Ascii.h"

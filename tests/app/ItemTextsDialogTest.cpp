@@ -6,6 +6,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "itemtexts.h"
 #include "resource.h"
 
 using namespace platform;

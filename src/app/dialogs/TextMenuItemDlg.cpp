@@ -1,5 +1,6 @@
 #include "app/dialogs/TextMenuItemDlg.h"
 
+#include "itemtexts.h"
 #include "resource.h"
 
 CTextMenuItemDlg::CTextMenuItemDlg(platform::UINT templateId, std::string label, std::string second, ui::CWnd* parent)
