@@ -9,6 +9,7 @@
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
+#include "app/bars/MainBars.h"
 #include "model/movie/StageFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
@@ -16,6 +17,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "timeline/InternalPlayer.h"
 #include "timeline/MultimediaTimer.h"
@@ -44,7 +46,7 @@ std::string FileNameOf(const std::string& path)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CZevApp& app) : m_App(app)
+CMainFrame::CMainFrame(CZevApp& app) : m_App(app), m_pBars(std::make_unique<CMainBars>(*this))
 {
     m_Placement.normalPosition = RECT{0, 0, 1024, 740};
 }
@@ -94,6 +96,7 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     m_bStatusBarOn = m_App.m_Settings.bStatusBarOn != 0;
     if (m_bStatusBarOn)
         m_StatusBar.ShowWindow(SW_SHOW);
+    m_pBars->BuildForLevel(GetSkillLevel());
     RecalcLayout();
     return 0;
 }
@@ -114,7 +117,8 @@ void CMainFrame::RecalcLayout()
         m_StatusBar.MoveWindow(RECT{0, bottom - statusHeight, client.right, bottom});
         bottom -= statusHeight;
     }
-    m_pView->MoveWindow(RECT{0, menuHeight, client.right, std::max<int>(menuHeight, bottom)});
+    const RECT stage = m_pBars->Layout(RECT{0, menuHeight, client.right, std::max<int>(menuHeight, bottom)});
+    m_pView->MoveWindow(stage);
 }
 
 void CMainFrame::OnSize(UINT type, int cx, int cy)
@@ -132,9 +136,14 @@ void CMainFrame::StopPlayer()
         m_pPlayerTimer->Stop();
     if (m_pPlayer)
         m_pPlayer->Stop();
+    const bool wasPlaying = m_bPlaying;
     m_bPlaying = false;
     m_bPlayOnce = false;
     State().m_PlaybackState = 0;
+    if (wasPlaying && m_hWnd) {
+        m_pBars->PlayerModeChanged(false, {});
+        RecalcLayout();
+    }
     InvalidateStage();
 }
 
@@ -254,6 +263,7 @@ CZevDoc* CMainFrame::GetZevDoc() const { return m_App.GetDocument(); }
 void CMainFrame::SetZoom(float zoom)
 {
     State().m_Zoom = std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
+    m_pBars->ZoomChanged(State().m_Zoom);
     InvalidateStage();
 }
 
@@ -298,6 +308,7 @@ void CMainFrame::GoToTimelineFrame(long long number)
     State().m_NavMin = 1;
     State().m_NavMax = static_cast<int>(std::max<long long>(1, count));
     State().m_NavPos = static_cast<int>(m_nTimelineFrame);
+    m_pBars->FrameChanged();
     InvalidateStage();
 }
 
@@ -352,6 +363,8 @@ void CMainFrame::StartPlaying(bool once)
     m_bPlayOnce = once;
     m_bSingleStep = false;
     State().m_PlaybackState = 1;
+    m_pBars->PlayerModeChanged(true, LoadString(once ? 2896 : 2894));
+    RecalcLayout();
     PlayerTick();
 }
 
@@ -412,6 +425,10 @@ void CMainFrame::SwitchStyle(int command)
     m_pMenu->SetMenuText(32922, style == 779 ? "Tarviston Website..." : "Pellwick Website...");
     RefreshRecentFileMenu();
     m_MenuBar.SetMenu(m_pMenu);
+    if (command && m_hWnd) {
+        m_pBars->BuildForLevel(style);
+        RecalcLayout();
+    }
     FocusStage();
 }
 
@@ -739,6 +756,7 @@ void CMainFrame::MapCommands()
             ui->SetCheck(State().m_SelectionScope == scope ? 1 : 0);
         });
     }
+    MapBarCommands(*this);
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)
@@ -830,6 +848,7 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
         return m_pOverview->PreTranslateMessage(msg);
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return false;
+    m_pBars->RelayEvent(msg);
     if (!platform::IsWindowEnabled(m_hWnd))
         return false;
     if (msg->message == WM_SYSKEYDOWN && msg->wParam >= 'A' && msg->wParam <= 'Z' &&
@@ -892,7 +911,10 @@ bool CMainFrame::OnIdle(long count)
     if (count > 0 || !m_hWnd)
         return false;
     UpdateTitle();
-    const std::string status = StatusText();
+    m_pBars->UpdateCommandUI();
+    // The prompt of the tool under the pointer stands in for the readout.
+    const std::string prompt = m_pBars->ToolPrompt();
+    const std::string status = prompt.empty() ? StatusText() : prompt;
     if (status != m_LastStatus && m_StatusBar.m_hWnd) {
         m_LastStatus = status;
         m_StatusBar.SetWindowText(status);

@@ -29,6 +29,7 @@ namespace tools {
 class CToolRegistry;
 class CToolPalette;
 }
+class CMainBars;
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -187,6 +188,10 @@ public:
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
+    // ---- the tool bars
+    CMainBars& GetBars() { return *m_pBars; }
+    CZevApp& GetApp() const { return m_App; }
+
 protected:
     int OnCreate(platform::CREATESTRUCT* cs) override;
     void OnSize(platform::UINT type, int cx, int cy) override;
@@ -238,4 +243,5 @@ private:
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
+    std::unique_ptr<CMainBars> m_pBars;
 };

@@ -8,6 +8,7 @@
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "ui/Dc.h"
+#include "platform/ui/ScrollBar.h"
 #include "ui/Menu.h"
 #include "editing/tools/StageInput.h"
 #include "platform/ui/Backend.h"
@@ -17,6 +18,9 @@ using namespace platform;
 namespace {
 
 constexpr int kMargin = 16;
+constexpr int kLineStep = 16;
+constexpr int kHBarId = 1;
+constexpr int kVBarId = 2;
 constexpr COLORREF kWorkArea = 0xC0C0C0;
 
 }  // namespace
@@ -27,21 +31,101 @@ bool CZevView::Create(ui::CWnd* parent, const RECT& rect, int id)
         RegisterWindowClass("PellwickStage", platform::DefWindowProc);
     // The point-by-point tools end a shape with a double click.
     platform::SetClassDoubleClicks("PellwickStage", true);
-    return CreateEx(0, "PellwickStage", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, id);
+    if (!CreateEx(0, "PellwickStage", "", WS_CHILD | WS_VISIBLE | WS_TABSTOP, rect, parent, id))
+        return false;
+    const RECT none{0, 0, 1, 1};
+    if (!m_HBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | WS_VISIBLE | SBS_HORZ, none, this, kHBarId) ||
+        !m_VBar.CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | WS_VISIBLE | SBS_VERT, none, this, kVBarId))
+        return false;
+    PlaceScrollBars();
+    SyncScrollBars();
+    return true;
 }
 
+// The stage is the view less its scroll bars.
 int CZevView::GetClientWidth() const
 {
     RECT r;
     GetClientRect(&r);
-    return r.right;
+    return std::max(0, r.right - (m_VBar.m_hWnd ? GetSystemMetrics(SM_CXVSCROLL) : 0));
 }
 
 int CZevView::GetClientHeight() const
 {
     RECT r;
     GetClientRect(&r);
-    return r.bottom;
+    return std::max(0, r.bottom - (m_HBar.m_hWnd ? GetSystemMetrics(SM_CYHSCROLL) : 0));
+}
+
+void CZevView::PlaceScrollBars()
+{
+    if (!m_HBar.m_hWnd || !m_VBar.m_hWnd)
+        return;
+    const int w = GetClientWidth(), h = GetClientHeight();
+    m_HBar.MoveWindow(RECT{0, h, w, h + GetSystemMetrics(SM_CYHSCROLL)});
+    m_VBar.MoveWindow(RECT{w, 0, w + GetSystemMetrics(SM_CXVSCROLL), h});
+}
+
+SIZE CZevView::CanvasSize() const
+{
+    const CZevDoc* doc = m_Frame.GetZevDoc();
+    if (!doc)
+        return SIZE{0, 0};
+    const float zoom = m_Frame.GetZoom();
+    return SIZE{static_cast<int>(static_cast<float>(doc->m_MovieWidth) * zoom + 0.5f) + 2 * kMargin,
+                static_cast<int>(static_cast<float>(doc->m_MovieHeight) * zoom + 0.5f) + 2 * kMargin};
+}
+
+void CZevView::SyncScrollBars()
+{
+    const SIZE canvas = CanvasSize();
+    const auto sync = [](HWND bar, int length, int page, int pos) {
+        if (!bar)
+            return;
+        SCROLLINFO now;
+        now.fMask = SIF_ALL;
+        GetScrollInfo(bar, &now);
+        SCROLLINFO want;
+        want.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        want.nMin = 0;
+        want.nMax = std::max(0, length - 1);
+        want.nPage = static_cast<unsigned>(std::max(0, page));
+        want.nPos = pos;
+        // Only a change repaints: this runs on every paint of the stage.
+        if (now.nMax != want.nMax || now.nPage != std::min<unsigned>(want.nPage, static_cast<unsigned>(want.nMax + 1)) ||
+            now.nPos != pos)
+            SetScrollInfo(bar, want, true);
+    };
+    sync(m_HBar.m_hWnd, canvas.cx, GetClientWidth(), m_Scroll.x);
+    sync(m_VBar.m_hWnd, canvas.cy, GetClientHeight(), m_Scroll.y);
+}
+
+void CZevView::OnScroll(bool vertical, unsigned request, HWND bar)
+{
+    const int page = vertical ? GetClientHeight() : GetClientWidth();
+    const int now = vertical ? m_Scroll.y : m_Scroll.x;
+    int to = now;
+    switch (request) {
+    case SB_LINEUP: to = now - kLineStep; break;
+    case SB_LINEDOWN: to = now + kLineStep; break;
+    case SB_PAGEUP: to = now - std::max(1, page - kLineStep); break;
+    case SB_PAGEDOWN: to = now + std::max(1, page - kLineStep); break;
+    case SB_THUMBTRACK: {
+        SCROLLINFO info;
+        info.fMask = SIF_TRACKPOS;
+        GetScrollInfo(bar, &info);
+        to = info.nTrackPos;
+        break;
+    }
+    case SB_TOP: to = 0; break;
+    case SB_BOTTOM: to = vertical ? CanvasSize().cy : CanvasSize().cx; break;
+    default: return;
+    }
+    if (vertical)
+        ScrollBy(0, to - now);
+    else
+        ScrollBy(to - now, 0);
+    SyncScrollBars();
 }
 
 POINT CZevView::MovieFrameTopLeft() const
@@ -70,14 +154,11 @@ IntPoint CZevView::StageOrigin() const
 
 void CZevView::ClampScroll()
 {
-    const CZevDoc* doc = m_Frame.GetZevDoc();
-    if (!doc)
+    if (!m_Frame.GetZevDoc())
         return;
-    const float zoom = m_Frame.GetZoom();
-    const int w = static_cast<int>(static_cast<float>(doc->m_MovieWidth) * zoom + 0.5f) + 2 * kMargin;
-    const int h = static_cast<int>(static_cast<float>(doc->m_MovieHeight) * zoom + 0.5f) + 2 * kMargin;
-    m_Scroll.x = std::clamp(m_Scroll.x, 0, std::max(0, w - GetClientWidth()));
-    m_Scroll.y = std::clamp(m_Scroll.y, 0, std::max(0, h - GetClientHeight()));
+    const SIZE canvas = CanvasSize();
+    m_Scroll.x = std::clamp(m_Scroll.x, 0, std::max(0, static_cast<int>(canvas.cx) - GetClientWidth()));
+    m_Scroll.y = std::clamp(m_Scroll.y, 0, std::max(0, static_cast<int>(canvas.cy) - GetClientHeight()));
 }
 
 void CZevView::ScrollBy(int dx, int dy)
@@ -122,6 +203,8 @@ void CZevView::DrawFrame()
 
 bool CZevView::OnPaint(ui::CDC* dc)
 {
+    ClampScroll();
+    SyncScrollBars();
     DrawFrame();
     if (m_pStageInput && m_Surface.IsCreated())
         m_pStageInput->DrawStageFeedback(m_Surface);
@@ -175,9 +258,14 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return message == WM_SETCURSOR ? 1 : 0;
     switch (message) {
     case WM_SIZE:
+        PlaceScrollBars();
         ClampScroll();
         Invalidate(false);
         break;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        OnScroll(message == WM_VSCROLL, LOWORD(static_cast<std::uintptr_t>(wParam)), reinterpret_cast<HWND>(lParam));
+        return 0;
     case WM_CHAR:
         // The stepping keys of the stage.
         if (wParam == '>' || wParam == '.') {

@@ -38,6 +38,9 @@ public:
     void ResetScroll() { m_Scroll = platform::POINT{0, 0}; }
     // The stage tools take the mouse and keys from here on (null: none).
     void SetStageInput(tools::CStageInput* input) { m_pStageInput = input; }
+    // The view's scroll bars (horizontal, vertical), children along its
+    // right and bottom edges.
+    platform::HWND GetScrollBar(bool vertical) const { return vertical ? m_VBar.m_hWnd : m_HBar.m_hWnd; }
 
 protected:
     bool OnPaint(ui::CDC* dc) override;
@@ -46,7 +49,15 @@ protected:
 
 private:
     void ClampScroll();
+    // The canvas (the movie at the zoom and its margins) in view pixels.
+    platform::SIZE CanvasSize() const;
+    void PlaceScrollBars();
+    // Range, page and position of both bars from the canvas and the scroll.
+    void SyncScrollBars();
+    void OnScroll(bool vertical, unsigned request, platform::HWND bar);
     CMainFrame& m_Frame;
+    ui::CWnd m_HBar;
+    ui::CWnd m_VBar;
     CDibSurface m_Surface;
     CMask m_Mask;
     CStageDrawSettings m_Settings;

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "app/AboutDlg.h"
+#include "app/dialogs/TextMenuItemDlg.h"
+#include "itemtexts.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
 #include "platform/Ascii.h"
@@ -77,6 +79,9 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CSwfImportProgressDlg>(100, nullptr);
     case IDD_SWF_OBJECT_OPTIONS:
         return std::make_unique<CSwfObjectOptions>(0, 0, 0);
+    case IDD_MENU_ITEM_TEXT:
+    case IDD_TREE_ELEMENT_TEXT:
+        return std::make_unique<CTextMenuItemDlg>(static_cast<platform::UINT>(id), "", "");
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     default:

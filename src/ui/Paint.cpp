@@ -7,6 +7,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Trackbar.h"
+#include "ui/PaintParts.h"
 
 namespace ui {
 
@@ -159,7 +160,7 @@ void PaintEdit(CDC& dc, HWND hwnd, const RECT& client) {
             }
             const bool caretHere = view.caret >= line.start && view.caret <= line.end &&
                                    (i + 1 == lines.size() || view.caret < lines[i + 1].start);
-            if (focused && caretHere && !(style & ES_READONLY)) {
+            if (focused && view.caretShown && caretHere && !(style & ES_READONLY)) {
                 const int xc = x0 + dc.GetTextExtent(std::string_view(text).substr(line.start, view.caret - line.start)).cx;
                 dc.FillSolidRect(xc, y, 1, view.lineHeight, GetSysColor(COLOR_WINDOWTEXT));
             }
@@ -362,6 +363,10 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintTree(dc, hwnd, client);
     else if (AsciiLower(cls) == TRACKBAR_CLASS)
         PaintTrackbar(dc, hwnd, client);
+    else if (AsciiLower(cls) == "scrollbar")
+        PaintScrollBarControl(dc, hwnd, client);
+    else if (AsciiLower(cls) == "systabcontrol32")
+        PaintTabControl(dc, hwnd, client);
     else if (cls == TOOLTIPS_CLASS) {
         dc.FillRect(client, GetSysColor(COLOR_INFOBK));
         dc.SetBkMode(TRANSPARENT);

@@ -29,6 +29,8 @@ Backend* SetBackend(Backend* backend) {
 
 Backend& CurrentBackend() { return *g_backend.load(); }
 
+bool HasDisplayBackend() { return g_backend.load() != &g_headless; }
+
 RecordingBackend::RecordingBackend() : previous_(SetBackend(this)) {}
 RecordingBackend::~RecordingBackend() { SetBackend(previous_); }
 

@@ -32,6 +32,8 @@ public:
 // Installs a back end and returns the previous one; null restores the headless one.
 Backend* SetBackend(Backend* backend);
 Backend& CurrentBackend();
+// True while a back end other than the headless one is installed.
+bool HasDisplayBackend();
 
 // Keeps what the back end is told (tests).
 class RecordingBackend : public Backend {

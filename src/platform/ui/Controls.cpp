@@ -6,6 +6,8 @@
 
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TabControl.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -159,6 +161,8 @@ void detail::RegisterBuiltInClasses(State& state) {
     state.classes["combolbox"] = ListBoxProc;
     state.classes["systreeview32"] = TreeProc;
     state.classes["msctls_trackbar32"] = TrackbarProc;
+    state.classes["scrollbar"] = ScrollBarProc;
+    state.classes["systabcontrol32"] = TabControlProc;
     state.classes["#32770"] = DialogProc;
 }
 

@@ -37,8 +37,12 @@ struct EditView {
     int firstLine = 0;       // first line shown
     int lineHeight = 1;
     RECT format;
+    bool caretShown = true;  // the blink phase of a focused edit
 };
 EditView GetEditView(HWND edit);
+// The caret of a focused edit blinks at this interval (ms) while a display
+// back end is installed; a key or click shows it again at once.
+inline constexpr unsigned kCaretBlinkMs = 530;
 
 // --- scroll bars of the list, tree and multi-line edit controls
 struct ScrollBarInfo {

@@ -27,6 +27,7 @@ struct EditData {
     int scrollX = 0;
     int firstLine = 0;
     bool selecting = false;  // the mouse drags a selection
+    bool caretHidden = false;  // the off phase of the blink
 };
 
 EditData& Data(HWND hwnd) {
@@ -382,10 +383,52 @@ EditView GetEditView(HWND edit) {
     v.firstLine = d.firstLine;
     v.lineHeight = LineHeight(edit);
     v.format = GetEditFormatRect(edit);
+    v.caretShown = !d.caretHidden;
     return v;
 }
 
+namespace {
+
+constexpr std::uintptr_t kCaretTimer = 0xCA7E;
+
+// Shows the caret and starts its blink again; the blink runs only where
+// someone sees it, so headless tests keep their timers to themselves.
+void RestartBlink(HWND hwnd) {
+    EditData& d = Data(hwnd);
+    if (d.caretHidden) {
+        d.caretHidden = false;
+        InvalidateRect(hwnd, nullptr, true);
+    }
+    if (GetFocus() == hwnd && HasDisplayBackend())
+        SetTimer(hwnd, kCaretTimer, kCaretBlinkMs);
+}
+
+}  // namespace
+
 LRESULT detail::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_TIMER:
+        if (wParam == kCaretTimer) {
+            EditData& d = Data(hwnd);
+            if (GetFocus() != hwnd) {
+                KillTimer(hwnd, kCaretTimer);
+                d.caretHidden = false;
+            } else {
+                d.caretHidden = !d.caretHidden;
+            }
+            InvalidateRect(hwnd, nullptr, true);
+            return 0;
+        }
+        break;
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        RestartBlink(hwnd);
+        break;
+    default:
+        break;
+    }
     switch (message) {
     case WM_SETTEXT: {
         std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
@@ -415,9 +458,12 @@ LRESULT detail::EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
             }
         }
         InvalidateRect(hwnd, nullptr, true);
+        RestartBlink(hwnd);
         NotifyParent(hwnd, EN_SETFOCUS);
         return 0;
     case WM_KILLFOCUS:
+        KillTimer(hwnd, kCaretTimer);
+        Data(hwnd).caretHidden = false;
         InvalidateRect(hwnd, nullptr, true);
         NotifyParent(hwnd, EN_KILLFOCUS);
         return 0;

@@ -22,14 +22,7 @@ struct TrackData {
 constexpr int kThumbHalf = 5;
 constexpr int kMargin = 8;
 
-TrackData* Data(HWND hwnd) {
-    auto* w = detail::Find(hwnd);
-    if (!w)
-        return nullptr;
-    if (!w->extra)
-        w->extra = std::make_shared<TrackData>();
-    return static_cast<TrackData*>(w->extra.get());
-}
+TrackData* Data(HWND hwnd) { return detail::ExtraOf<TrackData>(hwnd); }
 
 bool Vertical(HWND hwnd) { return (GetStyle(hwnd) & TBS_VERT) != 0; }
 

@@ -97,6 +97,16 @@ struct State {
 
 State& S();
 Window* Find(HWND hwnd);
+// A control's own record, made on first use; null for no window.
+template <class T>
+T* ExtraOf(HWND hwnd) {
+    Window* w = Find(hwnd);
+    if (!w)
+        return nullptr;
+    if (!w->extra)
+        w->extra = std::make_shared<T>();
+    return static_cast<T*>(w->extra.get());
+}
 
 struct TimerView {
     HWND hwnd;

@@ -1,0 +1,256 @@
+// The main window's tool bars: a row of buttons and placeholder slots, where
+// a slot becomes a gap of a chosen width with a child control laid over it
+// (labels, combo boxes, the frame scroller). Every bar but the right dock bar
+// shares one interface, so the main window talks to whichever bar is there.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Wnd.h"
+
+class CMainFrame;
+class CZevDoc;
+
+// The bars' ids, by which the main window asks for them.
+enum : platform::UINT {
+    ID_BAR_NAV = 4249,
+    ID_BAR_NAVX = 828,
+    ID_BAR_PAGES = 6214,
+    ID_BAR_LISTS = 631,
+    ID_BAR_LISTS_WIZARD = 781,
+    ID_BAR_SPRITE = 702,
+    ID_BAR_SYMBOL = 511,
+    ID_BAR_BONES = 533,
+    ID_BAR_SINGLE_STEP = 281,
+    ID_BAR_SLIDER = 6272,
+    ID_BAR_RIGHT_DOCK = 6258,
+};
+
+// Commands and controls of the bars.
+enum : platform::UINT {
+    ID_NAV_FIRST_FRAME = 111,
+    ID_NAV_LAST_FRAME = 112,
+    ID_NAV_SCROLLER = 144,
+    ID_NAV_FRAME_LABEL = 177,
+    ID_NAV_PLAY = 496,
+    ID_NAV_TIME_LABEL = 521,
+    ID_NAV_DURATION = 826,
+    ID_NAV_ADD_FRAME = 860,
+    ID_NAV_SCENE_LABEL = 920,
+    ID_NAV_SCENE = 922,
+    ID_NAV_DELETE_FRAME = 4143,
+    ID_NAV_INTERVAL_LABEL = 4172,
+    ID_BAR_FILLER = 772,
+    ID_ZOOM_LIST = 4170,
+    ID_LEVEL_LABEL = 6197,
+    ID_LEVEL_BUTTON = 6199,
+    ID_NAV_POS_TOP = 33015,
+    ID_NAV_POS_BOTTOM = 33016,
+};
+
+// Docking sides (the setting "nNavToolBarPos" holds one of them).
+enum : int { kBarTop = 10240, kBarBottom = 33280 };
+
+// How wide the screen is, from the full-screen client width.
+struct ScreenClass {
+    bool wide = false;
+    bool medium = false;
+    bool large = false;
+    bool enlarged() const { return medium || large; }
+    static ScreenClass Of(int width);
+    static ScreenClass Now();
+};
+
+// A tool's status prompt (before "\n") and tip (after) from the string table.
+struct ToolText {
+    std::string prompt;
+    std::string tip;
+    static ToolText Of(platform::UINT id);
+};
+
+class CTopToolBar : public ui::CWnd {
+public:
+    ~CTopToolBar() override;
+
+    // Makes the bar window and its controls: 1 done, 0 a control failed,
+    // -1 the bar window failed.
+    virtual int CreateControls(CMainFrame* owner) { (void)owner; return 1; }
+    virtual int GetFramePos() { return 0; }
+    virtual int GetFrameLimit() { return 0; }
+    virtual int FindZoomIndex(float) { return 0; }
+    virtual float GetZoomFactor(int) { return 0.0f; }
+    virtual void SelectZoom(float) {}
+    virtual void ShowInterfaceLevel(int) {}
+    virtual void SetSymbolName(const std::string&) {}
+    virtual void SetParentName(const std::string&) {}
+    virtual void SetFrameLabel(const std::string&) {}
+    virtual void SetTimeLabel(const std::string&) {}
+    virtual void FillZoomList() {}
+    virtual void SetFramePos(int, int) {}
+    virtual void SetFrameRange(int, int, int) {}
+    virtual void GetFrameRange(int&, int&) {}
+    virtual void EnableFrameArrows(int) {}
+    virtual void ShowInterval(int, int) {}
+
+    platform::UINT GetBarId() const { return m_BarId; }
+    int GetAlignment() const { return m_Alignment; }
+    // The bar's height as laid out (borders and buttons).
+    int GetBarHeight() const;
+    // The child window of a command or control id (buttons and controls).
+    platform::HWND GetItem(platform::UINT id) const;
+    // The tool whose tip shows now, or null.
+    platform::HWND GetTipTool() const { return m_Tips.GetShownTool(); }
+    std::string GetTipText(platform::HWND tool) const { return m_Tips.GetText(tool); }
+    // The enable state of every button, asked of the main window.
+    void UpdateButtons();
+    // Messages for the tool tips (the main window's loop relays them).
+    void RelayEvent(const platform::MSG* msg) { m_Tips.RelayEvent(msg); }
+    // Colour of the bar's labels.
+    virtual platform::COLORREF LabelColor() const;
+
+    // The placeholder ids: no command is bound to them.
+    static bool IsPlaceholder(platform::UINT id);
+
+protected:
+    struct Entry {
+        platform::UINT id = 0;  // 0: a separator
+        int gap = -1;           // a slot turned into a gap of this width; -1: a button
+        platform::RECT rect;
+        platform::HWND button = nullptr;
+    };
+
+    // The bar window, docked at the top or bottom.
+    bool CreateBar(CMainFrame* owner, platform::UINT barId, int alignment);
+    void SetButtons(const std::vector<platform::UINT>& ids);
+    void SetSizes(platform::SIZE button);
+    // Turns the first still-unconverted entry of `slot` into a gap and gives its rectangle.
+    platform::RECT ConvertSlot(platform::UINT slot, int width);
+    // Children laid over slots.
+    platform::HWND AddLabel(platform::UINT id, const platform::RECT& r, platform::HFONT font);
+    platform::HWND AddFiller(const platform::RECT& r, bool shown);
+    platform::HWND AddCombo(platform::UINT id, const platform::RECT& r, platform::HFONT font);
+    platform::HWND AddScrollBar(platform::UINT id, const platform::RECT& r);
+    // A button drawn by the bar (`cell` of the navigation strip, or -1: its tip's short name).
+    platform::HWND AddButton(platform::UINT id, const platform::RECT& r, int cell);
+    void AddTip(platform::HWND tool, platform::UINT id);
+    void SetLabel(platform::UINT id, const std::string& text);
+    // The borders around the buttons for this screen.
+    static platform::RECT Borders(const ScreenClass& screen);
+
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool OnPaint(ui::CDC* dc) override;
+    // A control's command the bar keeps for itself; false sends it to the main window.
+    virtual bool OnBarCommand(platform::UINT id, int code) { (void)id; (void)code; return false; }
+
+    CMainFrame* m_pOwner = nullptr;
+    platform::UINT m_BarId = 0;
+    int m_Alignment = kBarBottom;
+    ScreenClass m_Screen;
+    platform::RECT m_Borders{2, 2, 2, 2};
+    platform::SIZE m_ButtonSize{23, 22};
+    std::vector<Entry> m_Entries;
+    std::vector<std::unique_ptr<ui::CWnd>> m_Children;
+    ui::CToolTipCtrl m_Tips;
+
+private:
+    void LayoutEntries();
+};
+
+// The navigation bar: frame and time labels, the frame scroller between the
+// first- and last-frame buttons, play, add and delete frame, the interval,
+// and the scene name and button.
+class CNavBar : public CTopToolBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    int GetFramePos() override;
+    int GetFrameLimit() override;
+    void SetFrameLabel(const std::string& text) override { SetLabel(ID_NAV_FRAME_LABEL, " " + text); }
+    void SetTimeLabel(const std::string& text) override { SetLabel(ID_NAV_TIME_LABEL, " " + text); }
+    void SetFramePos(int pos, int redraw) override;
+    void SetFrameRange(int min, int max, int redraw) override;
+    void GetFrameRange(int& min, int& max) override;
+    void EnableFrameArrows(int arrows) override;
+    void ShowInterval(int count, int inSeconds) override;
+    virtual void ShowSceneName(const CZevDoc& doc);
+    virtual void ShowSceneControls(int on);
+    // The scroller's width for a width basis (the layout hint, else the screen).
+    static int ScrollerWidth(const ScreenClass& screen, int basis);
+    platform::COLORREF LabelColor() const override;
+
+protected:
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    void OnFrameScroll(unsigned request);
+    platform::HWND m_Scroller = nullptr;
+    platform::HWND m_Fillers[2] = {nullptr, nullptr};
+};
+
+// The compact navigation bar: one label, the main window's mode line.
+class CNavBarX : public CTopToolBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    void SetFrameLabel(const std::string& text) override { SetLabel(ID_NAV_FRAME_LABEL, " " + text); }
+    platform::COLORREF LabelColor() const override;
+};
+
+// What the standard lists bar and the sprite bar share: the zoom list and
+// the interface-level label.
+class CListsBarBase : public CTopToolBar {
+public:
+    int FindZoomIndex(float factor) override;
+    float GetZoomFactor(int index) override;
+    void SelectZoom(float factor) override;
+    void ShowInterfaceLevel(int level) override;
+    void FillZoomList() override;
+    platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
+    // The level label's text for a level (a blank, then the level's name).
+    static std::string LevelText(int level, bool atCreation);
+
+protected:
+    bool OnBarCommand(platform::UINT id, int code) override;
+    // The level label over slot 671.
+    bool AddLevelLabel(int level);
+    static constexpr int kZoomCount = 11;
+    float m_Zoom[kZoomCount] = {0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+};
+
+// The standard lists bar: file and view buttons, the zoom list, undo and
+// redo, help, the level label and the level button.
+class CListsBarA : public CListsBarBase {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    // The bar's entries for a level and screen width.
+    static std::vector<platform::UINT> EntriesFor(int level, int screenWidth, bool largeIcons);
+};
+
+// The pages bar of the jQuery Mobile level: a tab per page of the document
+// and the play, add-page and delete-page buttons. A click on a tab goes to
+// the first page of that name.
+class CPagesBar : public CTopToolBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    // One tab per page, in the document's order, the current page chosen.
+    void FillTabs();
+    platform::HWND GetTabStrip() const { return m_Tabs; }
+    static int TabStripWidth(const ScreenClass& screen, int basis);
+
+protected:
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    void OnTabSelected();
+    platform::HWND m_Tabs = nullptr;
+};
+
+// The slide-show level's bar: file buttons, export, preview, the four
+// section buttons of the slide-show editor, help and the level label.
+class CJssorBar : public CTopToolBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
+    // The section commands (Slides, Navigation, Overlays, Settings).
+    static constexpr platform::UINT kSections[] = {6271, 6270, 6269, 6273};
+};

@@ -1,0 +1,242 @@
+// The main window's tool bars and the window layer's scroll bar, tab control
+// and blinking caret on a real X server (the fixture's Xvfb), with a real
+// pointer and keyboard through xdotool.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "../app/AppTestSupport.h"
+#include "app/MainFrame.h"
+#include "app/ZevView.h"
+#include "app/bars/MainBars.h"
+#include "display/SdlDisplay.h"
+#include "document/ZevDoc.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ScrollBar.h"
+#include "platform/ui/TabControl.h"
+#include "platform/ui/Window.h"
+
+using namespace platform;
+
+namespace {
+
+// Lets the loop take what the server sent, run its timers and paint, for about `ms`.
+void Settle(int ms = 60) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    do {
+        HWND any = GetActiveWindow();
+        if (any)
+            SetTimer(any, 77, 15);
+        WaitForWork(nullptr);
+        MSG msg;
+        while (PeekMessage(&msg, true))
+            if (!ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
+                DispatchMessage(msg);
+        if (any)
+            KillTimer(any, 77);
+    } while (std::chrono::steady_clock::now() < until);
+}
+
+void Xdotool(const std::string& args) {
+    ASSERT_EQ(std::system(("xdotool " + args + " >/dev/null 2>&1").c_str()), 0) << args;
+    Settle();
+}
+
+std::string At(HWND hwnd, POINT client) {
+    const POINT p = ClientToScreen(hwnd, client);
+    return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+constexpr int kStatusBarId = 0xE801;
+
+POINT Middle(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+bool HaveDisplay(std::unique_ptr<display::SdlDisplay>& screen, std::string& why) {
+    std::ifstream file(PELLWICK_XVFB_DIR "/display");
+    std::string name;
+    if (!(file >> name)) {
+        why = "no X server for the window tests (Debian package xvfb)";
+        return false;
+    }
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0) {
+        why = "xdotool is missing (Debian package xdotool)";
+        return false;
+    }
+    setenv("DISPLAY", name.c_str(), 1);
+    std::string error;
+    screen = display::SdlDisplay::Open(&error);
+    if (!screen)
+        why = error;
+    return screen != nullptr;
+}
+
+class RealBars : public AppTest {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!HaveDisplay(screen_, why))
+            GTEST_SKIP() << why;
+        SetDoubleClickTime(1);
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("bDontAskSkillLevel", 1);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        ASSERT_TRUE(frame.Create());
+        ASSERT_TRUE(app.InitInstance());
+        ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+        Settle(300);
+    }
+    void TearDown() override {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+        ResetWindowLayer();
+        screen_.reset();
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    std::unique_ptr<display::SdlDisplay> screen_;
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(RealBars, TheFrameScrollerAndTheFirstFrameButtonMoveTheStageAndToolsShowTheirTips) {
+    CNavBar* nav = frame.GetBars().GetNavBar();
+    ASSERT_NE(nav, nullptr);
+    HWND scroller = nav->GetItem(ID_NAV_SCROLLER);
+    const ScrollBarParts parts = GetScrollBarParts(scroller);
+    Xdotool("mousemove " + At(scroller, Middle(parts.lineDown)) + " click 1");
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(GetWindowText(nav->GetItem(ID_NAV_FRAME_LABEL)), " Key frame 2");
+
+    HWND first = nav->GetItem(ID_NAV_FIRST_FRAME);
+    Xdotool("mousemove " + At(first, POINT{5, 8}) + " click 1");
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    // Resting on the button, come from elsewhere, shows its tip and puts its
+    // prompt in the status bar.
+    Xdotool("mousemove " + At(scroller, Middle(parts.lineDown)));
+    Xdotool("mousemove " + At(first, POINT{6, 9}));
+    Settle(900);
+    EXPECT_EQ(nav->GetTipTool(), first);
+    frame.OnIdle(0);
+    EXPECT_EQ(GetWindowText(GetDlgItem(frame.m_hWnd, kStatusBarId)), "First frame");
+    EXPECT_EQ(std::system("xdotool search --onlyvisible --name '^First Key Frame$' >/dev/null 2>&1"), 0);
+}
+
+TEST_F(RealBars, TheZoomListZoomsTheStageAndItsScrollBarsScrollIt) {
+    CTopToolBar* lists = frame.GetBars().GetBar(ID_BAR_LISTS);
+    ASSERT_NE(lists, nullptr);
+    HWND combo = lists->GetItem(ID_ZOOM_LIST);
+    Xdotool("mousemove " + At(combo, POINT{10, 8}) + " click 1");
+    HWND drop = GetComboDropList(combo);
+    ASSERT_TRUE(drop);
+    ASSERT_EQ(GetListTopIndex(drop), 0);
+    // "2x", the third row; then End picks "10x" by the keyboard.
+    const int row = GetListRowHeight(drop);
+    Xdotool("mousemove " + At(drop, POINT{10, 2 * row + row / 2}) + " click 1");
+    EXPECT_EQ(frame.GetZoom(), 2.0f);
+    Xdotool("key End");
+    EXPECT_EQ(frame.GetZoom(), 10.0f);
+    PaintPendingWindows();  // as the loop does before it waits: the bars follow the paint
+
+    CZevView* view = frame.GetZevView();
+    HWND hbar = view->GetScrollBar(false);
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(hbar, &info);
+    ASSERT_FALSE(GetScrollBarParts(hbar).thumb.IsEmpty()) << info.nMin << " " << info.nMax << " " << info.nPage << " " << info.nPos << " " << GetWindowRectInParent(hbar).Width() << " " << IsWindowEnabled(hbar);
+    const int before = view->GetScroll().x;
+    Xdotool("mousemove " + At(hbar, Middle(GetScrollBarParts(hbar).pageDown)) + " click 1");
+    EXPECT_GT(view->GetScroll().x, before);
+    EXPECT_EQ(GetScrollPos(hbar), view->GetScroll().x);
+    // Dragging the vertical thumb down scrolls down.
+    HWND vbar = view->GetScrollBar(true);
+    const RECT thumb = GetScrollBarParts(vbar).thumb;
+    const POINT grab = Middle(thumb);
+    Xdotool("mousemove " + At(vbar, grab) + " mousedown 1");
+    Xdotool("mousemove " + At(vbar, POINT{grab.x, grab.y + 40}));
+    Xdotool("mousemove " + At(vbar, POINT{grab.x, grab.y + 80}) + " mouseup 1");
+    EXPECT_GT(view->GetScroll().y, 0);
+}
+
+class RealParts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        if (!HaveDisplay(screen_, why))
+            GTEST_SKIP() << why;
+        SetDoubleClickTime(1);
+        CreateParams p;
+        p.className = "#32770";
+        p.text = "Parts";
+        p.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+        p.rect = RECT{80, 80, 480, 360};
+        p.proc = [this](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (message == WM_HSCROLL)
+                requests.insert(LOWORD(wParam));
+            return DefWindowProc(hwnd, message, wParam, lParam);
+        };
+        window = CreateWindowEx(p);
+        ASSERT_TRUE(window);
+        tab = Child(WC_TABCONTROL, WS_TABSTOP, RECT{10, 10, 380, 120}, 1);
+        bar = Child(SCROLLBAR_CLASS, SBS_HORZ, RECT{10, 140, 380, 156}, 2);
+        edit = Child("Edit", WS_TABSTOP | WS_BORDER, RECT{10, 180, 200, 200}, 3);
+        for (const char* name : {"One", "Two", "Three"})
+            TabInsertItem(tab, TabGetItemCount(tab), name);
+        SetScrollRange(bar, 0, 10);
+        ShowWindow(window, SW_SHOW);
+        Settle(300);
+    }
+    void TearDown() override {
+        ResetWindowLayer();
+        screen_.reset();
+    }
+    HWND Child(const char* cls, std::uint32_t style, const RECT& r, int id) {
+        CreateParams p;
+        p.className = cls;
+        p.style = WS_CHILD | WS_VISIBLE | style;
+        p.rect = r;
+        p.parent = window;
+        p.id = id;
+        return CreateWindowEx(p);
+    }
+
+    std::unique_ptr<display::SdlDisplay> screen_;
+    HWND window = nullptr, tab = nullptr, bar = nullptr, edit = nullptr;
+    std::set<unsigned> requests;
+};
+
+TEST_F(RealParts, TabsScrollBarsAndTheCaretTakeRealInput) {
+    Xdotool("mousemove " + At(tab, Middle(TabGetItemRect(tab, 1))) + " click 1");
+    EXPECT_EQ(TabGetCurSel(tab), 1);
+    Xdotool("key Right");
+    EXPECT_EQ(TabGetCurSel(tab), 2);
+
+    Xdotool("mousemove " + At(bar, Middle(GetScrollBarParts(bar).lineDown)) + " click 1");
+    Xdotool("mousemove " + At(bar, Middle(GetScrollBarParts(bar).pageDown)) + " click 1");
+    EXPECT_EQ(requests, (std::set<unsigned>{SB_LINEDOWN, SB_PAGEDOWN, SB_ENDSCROLL}));
+
+    // The caret blinks while the edit has the focus: both phases come round.
+    Xdotool("mousemove " + At(edit, POINT{5, 5}) + " click 1");
+    ASSERT_EQ(GetFocus(), edit);
+    std::set<bool> phases;
+    for (int i = 0; i < 30 && phases.size() < 2; ++i) {
+        Settle(60);
+        phases.insert(GetEditView(edit).caretShown);
+    }
+    EXPECT_EQ(phases.size(), 2u);
+    // Typing shows it at once.
+    Xdotool("type a");
+    EXPECT_TRUE(GetEditView(edit).caretShown);
+    EXPECT_EQ(GetWindowText(edit), "a");
+}
+
+}  // namespace
