@@ -13,6 +13,8 @@
 #include "model/movie/MemberHooks.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
@@ -666,7 +668,8 @@ namespace {
 // One drawn shape (line, curve, line) shown in two key frames through one
 // definition; the second frame is the current one.
 struct TwoFrameShape {
-    TwoFrameShape()
+    // `grouped`: each frame shows the shape inside a group.
+    explicit TwoFrameShape(bool grouped = false)
     {
         host.m_CurrentMovie = &movie;
         auto* definition = new NSidedShape("S", 1);
@@ -679,7 +682,15 @@ struct TwoFrameShape {
         for (int i = 0; i < 2; ++i) {
             CVKeyFrame* frame = movie.m_KeyFrames.GetAt(movie.AddKeyFrame(CVKeyFrame::CreateEmpty()));
             records[i] = i == 0 ? record : static_cast<NSidedByFrame*>(record->Clone());
-            frame->AddShape(records[i]);
+            if (grouped) {
+                if (!group)
+                    movie.AddShapeParent(group = new CShapeGroupParent("G"));
+                auto* holder = new CShapeGroup(group);
+                holder->AddChild(records[i]);
+                frame->AddShape(holder);
+            } else {
+                frame->AddShape(records[i]);
+            }
         }
         main.m_CurrentFrame = 1;
     }
@@ -699,21 +710,25 @@ struct TwoFrameShape {
     CScopedMainFrameState main;
     CZevMovie movie;
     NSidedByFrame* records[2] = {};
+    CShapeGroupParent* group = nullptr;
 };
 
 TEST(MoviePoints, DrawnShapesKeepThePointSelectionOfTheCurrentFrameOnly)
 {
-    TwoFrameShape s;
-    s.records[0]->GetVertexAt(2)->Select();
-    s.records[0]->GetVertexAt(1)->SelectControl();
-    s.records[1]->GetVertexAt(0)->Select();
-    s.records[1]->GetVertexAt(1)->SelectControl();
-    s.movie.KeepPointSelectionInCurrentFrame();
-    EXPECT_EQ(s.Selection(1), "PC-");
-    EXPECT_EQ(s.Selection(0), "---");
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "inside a group" : "on its own");
+        TwoFrameShape s(grouped);
+        s.records[0]->GetVertexAt(2)->Select();
+        s.records[0]->GetVertexAt(1)->SelectControl();
+        s.records[1]->GetVertexAt(0)->Select();
+        s.records[1]->GetVertexAt(1)->SelectControl();
+        s.movie.KeepPointSelectionInCurrentFrame();
+        EXPECT_EQ(s.Selection(1), "PC-");
+        EXPECT_EQ(s.Selection(0), "---");
 
-    s.movie.DeselectAllPoints();
-    EXPECT_EQ(s.Selection(1), "---");
+        s.movie.DeselectAllPoints();
+        EXPECT_EQ(s.Selection(1), "---");
+    }
 }
 
 TEST(MoviePoints, DrawnShapesCarryTheirPointSelectionOverTheScope)
