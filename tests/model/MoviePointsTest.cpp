@@ -13,7 +13,11 @@
 #include "model/movie/MemberHooks.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/group/ShapeGroup.h"
+#include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/vector/ShapeWV.h"
+#include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Messages.h"
 
 namespace {
@@ -38,6 +42,7 @@ struct Probe : ShapeByFrame {
             m_Log->push_back(m_Tag + "." + what);
     }
     void DeselectAllPoints() override { Note("DeselectAllPoints"); }
+    void DeselectPoints() override { Note("DeselectPoints"); }
     void DeselectDrawingPoints() override { Note("DeselectDrawingPoints"); }
     void DeselectSkeletonPoints() override { Note("DeselectSkeletonPoints"); }
     void NotifyPoints() override { Note("NotifyPoints"); }
@@ -199,7 +204,7 @@ TEST(MoviePoints, WalksReachEveryFrameOrAllButTheKeptOne)
     m.movie.DeselectAllPointsAgain();
     m.movie.NotifyAllPoints();
     m.movie.DeselectAllBonePoints();
-    EXPECT_EQ(m.log, (Log{"a.DeselectAllPoints", "b.DeselectAllPoints", "a.DeselectAllPoints", "b.DeselectAllPoints",
+    EXPECT_EQ(m.log, (Log{"a.DeselectAllPoints", "b.DeselectAllPoints", "a.DeselectPoints", "b.DeselectPoints",
                           "a.NotifyPoints", "b.NotifyPoints", "a.DeselectSkeletonPoints", "b.DeselectSkeletonPoints"}));
     m.log.clear();
     m.movie.DeselectOtherBonePoints(a);
@@ -236,7 +241,7 @@ TEST(MoviePoints, KeepingThePointSelectionMarksClearsEverywhereThenReselectsInTh
     m.log.clear();
     m.movie.KeepPointSelectionInCurrentFrame();
     EXPECT_EQ(m.log, (Log{"D0.ClearVertexParentMarks", "D1.ClearVertexParentMarks", "b.MarkSelectedPointParents",
-                          "a.DeselectAllPoints", "b.DeselectAllPoints", "b.SelectMarkedPoints",
+                          "a.DeselectPoints", "b.DeselectPoints", "b.SelectMarkedPoints",
                           "D0.ClearVertexParentMarks", "D1.ClearVertexParentMarks", "b.MarkNotifiedPointParents",
                           "a.NotifyPoints", "b.NotifyPoints", "b.NotifyMarkedPoints"}));
 
@@ -654,6 +659,89 @@ TEST(MotionPathPlacement, AnObjectInOneKeyFrameStays)
     definition->SetMotionPath(new CLinearMotionPath);
     definition->ApplyMotionPathInMovie(m.movie, nullptr);
     EXPECT_FLOAT_EQ(record->m_X, 30.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// One drawn shape (line, curve, line) shown in two key frames through one
+// definition; the second frame is the current one.
+struct TwoFrameShape {
+    // `grouped`: each frame shows the shape inside a group.
+    explicit TwoFrameShape(bool grouped = false)
+    {
+        host.m_CurrentMovie = &movie;
+        auto* definition = new NSidedShape("S", 1);
+        definition->m_Visible = 1;
+        movie.AddShapeParent(definition);
+        auto* record = new NSidedByFrame(definition, 0, 1, 0, 1);
+        record->AddLineVertex(0, 0, 1);
+        record->AddCurveVertex(10, 0, 5, -5, 0);
+        record->AddLineVertex(10, 10, 0);
+        for (int i = 0; i < 2; ++i) {
+            CVKeyFrame* frame = movie.m_KeyFrames.GetAt(movie.AddKeyFrame(CVKeyFrame::CreateEmpty()));
+            records[i] = i == 0 ? record : static_cast<NSidedByFrame*>(record->Clone());
+            if (grouped) {
+                if (!group)
+                    movie.AddShapeParent(group = new CShapeGroupParent("G"));
+                auto* holder = new CShapeGroup(group);
+                holder->AddChild(records[i]);
+                frame->AddShape(holder);
+            } else {
+                frame->AddShape(records[i]);
+            }
+        }
+        main.m_CurrentFrame = 1;
+    }
+    ~TwoFrameShape() { movie.DeleteContents(); }
+    // "P" for a selected point, "C" for a selected control point, "-" else.
+    std::string Selection(int frame) const
+    {
+        std::string out;
+        for (int i = 0; i < records[frame]->GetVertexCount(); ++i) {
+            const CVertexByFrame* v = records[frame]->GetVertexAt(i);
+            out += v->IsSelected() ? (v->IsControlSelected() ? "PC" : "P") : (v->IsControlSelected() ? "C" : "-");
+        }
+        return out;
+    }
+
+    CScopedDocumentHost host;
+    CScopedMainFrameState main;
+    CZevMovie movie;
+    NSidedByFrame* records[2] = {};
+    CShapeGroupParent* group = nullptr;
+};
+
+TEST(MoviePoints, DrawnShapesKeepThePointSelectionOfTheCurrentFrameOnly)
+{
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "inside a group" : "on its own");
+        TwoFrameShape s(grouped);
+        s.records[0]->GetVertexAt(2)->Select();
+        s.records[0]->GetVertexAt(1)->SelectControl();
+        s.records[1]->GetVertexAt(0)->Select();
+        s.records[1]->GetVertexAt(1)->SelectControl();
+        s.movie.KeepPointSelectionInCurrentFrame();
+        EXPECT_EQ(s.Selection(1), "PC-");
+        EXPECT_EQ(s.Selection(0), "---");
+
+        s.movie.DeselectAllPoints();
+        EXPECT_EQ(s.Selection(1), "---");
+    }
+}
+
+TEST(MoviePoints, DrawnShapesCarryTheirPointSelectionOverTheScope)
+{
+    TwoFrameShape s;
+    s.main.m_SelectionScope = 1;  // all frames
+    s.records[1]->GetVertexAt(2)->Select();
+    s.records[1]->GetVertexAt(1)->SelectControl();
+    s.records[1]->PropagatePointSelection();
+    EXPECT_EQ(s.Selection(0), "-CP");
+    // Deselecting a point clears it in every frame.
+    s.records[1]->DeselectAllPoints();
+    EXPECT_EQ(s.Selection(0), "---");
 }
 
 }  // namespace

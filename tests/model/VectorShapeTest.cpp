@@ -312,6 +312,55 @@ TEST(VectorGeometry, ContainsBoundsAndSegments)
     EXPECT_FLOAT_EQ(hi, 6.0f);
 }
 
+// The effect box under a caller matrix maps the outline through it; the
+// gradient's box is that box taken back through the inverse, so a turn or
+// a scale of the caller leaves the box of the shape's own axes.
+TEST(VectorGeometry, EffectBoxUnderACallerMatrix)
+{
+    CScopedMainFrameState main;
+    DrawnShape s;
+    s.record->AddLineVertex(0, 0, 0);
+    s.record->AddLineVertex(20, 0, 0);
+    s.record->AddLineVertex(20, 10, 0);
+    s.record->AddLineVertex(0, 10, 0);
+    ShapeDrawRequest request;
+    PixelRect plain;
+    s.record->GetEffectBoundingRect(plain, {0, 0}, 1.0f, request);
+    const struct {
+        const char* name;
+        float a, d, b, c;
+        PixelRect expected;
+    } cases[] = {
+        {"identity", 1, 1, 0, 0, plain},
+        {"twice", 2, 2, 0, 0, {0, 0, 40, 20}},
+        // x' = a X + c Y, y' = b X + d Y: a quarter turn (points round by
+        // adding a half and truncating, so -10 lands on -9).
+        {"quarter turn", 0, 0, 1, -1, {-9, 0, 0, 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NSidedByFrame::EffectBoxInMatrix block;
+        block.a = c.a, block.d = c.d, block.b = c.b, block.c = c.c;
+        EXPECT_FALSE(s.record->GetEffectBoundingRectInMatrix(block, request));
+        EXPECT_EQ(block.rect.left, c.expected.left);
+        EXPECT_EQ(block.rect.top, c.expected.top);
+        EXPECT_EQ(block.rect.right, c.expected.right);
+        EXPECT_EQ(block.rect.bottom, c.expected.bottom);
+        request.a = c.a, request.d = c.d, request.b = c.b, request.c = c.c;
+        const PixelRect box = s.record->GradientBox(request);
+        EXPECT_NEAR(box.left, plain.left, 1);
+        EXPECT_NEAR(box.top, plain.top, 1);
+        EXPECT_NEAR(box.right, plain.right, 1);
+        EXPECT_NEAR(box.bottom, plain.bottom, 1);
+    }
+    // An effect scale of 2 doubles the zoom the block reports.
+    request = ShapeDrawRequest{};
+    request.effectScale = 2.0f;
+    NSidedByFrame::EffectBoxInMatrix block;
+    EXPECT_TRUE(s.record->GetEffectBoundingRectInMatrix(block, request));
+    EXPECT_FLOAT_EQ(block.zoom, 2.0f);
+}
+
 TEST(VectorGeometry, LongOutlinesAreMeasuredWithoutOverrunningTheBuffers)
 {
     CScopedMainFrameState main;

@@ -37,11 +37,11 @@ void CBonesFrame::RemoveJointAt(int index)
         m_CurrentModifiedFrame->RemoveJointAt(index);
 }
 
-void CBonesFrame::SyncJoints(int /*onlySelected*/)
+void CBonesFrame::SyncJoints(int onlySelected)
 {
     for (int j = 0; j < GetJointCount(); ++j)
         if (CSharedJoint* joint = GetJointAt(j))
-            joint->AlignPoints(false);
+            joint->AlignPoints(onlySelected != 0);
 }
 
 namespace {

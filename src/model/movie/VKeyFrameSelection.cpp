@@ -28,9 +28,13 @@ void CVKeyFrame::DeselectOutlinePoints()
             record->DeselectDrawingPoints();
 }
 
+// Keeping a point selection in one frame clears the vertices here and the
+// control points in NotifyPoints, each after its marks were taken.
 void CVKeyFrame::DeselectPointsAgain()
 {
-    DeselectPoints();
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            record->DeselectPoints();
 }
 
 void CVKeyFrame::NotifyPoints()
@@ -193,6 +197,10 @@ void CVKeyFrame::MoveBonePointsByScaled(float dx, float dy, float zoom)
     ForEachTwin([&](ShapeByFrame& record, const ShapeByFrame& twin) {
         record.MoveSelectedBonePoints(twin, dx / zoom, dy / zoom);
     });
+    // Joined points end on the dragged ones.
+    for (ShapeByFrame* record : CurrentShapes())
+        if (record)
+            record->SnapOwnJoints(true);
 }
 
 void CVKeyFrame::SetSelectedPosition(float x, float y)

@@ -361,28 +361,39 @@ public:
     virtual CVertexParent* GetSingleSelectedPointParent() const;
 
     // ---- Points, bounds and holders ----
-    // Neutral here: the kinds with points (vector shapes, symbols showing a
-    // glyph holder's outline, records with a skeleton) answer them.
-    virtual void DeselectAllPoints() {}
+    // The walks over the record's own points (none for kinds without
+    // vertices); groups pass them to their children.
+    virtual void DeselectAllPoints();
     // The vertices only; the control points only.
-    virtual void DeselectPoints() {}
-    virtual void DeselectControlPoints() {}
-    // A glyph symbol's record deselects the outline its holder shows.
-    virtual void DeselectDrawingPoints() {}
+    virtual void DeselectPoints();
+    virtual void DeselectControlPoints();
+    // Points (control points of curves) whose vertex definition is selected.
+    virtual void SelectPointsOfSelectedParents();
+    virtual void SelectControlPointsOfSelectedParents();
+    // A glyph symbol's record deselects the outline its holder shows, unless
+    // the holder is marked as holding the points in edit.
+    virtual void DeselectDrawingPoints();
     // The points of the skeleton's bones.
-    virtual void DeselectSkeletonPoints() {}
-    // Calls the per-point hook of every point.
-    virtual void NotifyPoints() {}
-    // Marks the vertex definitions of the selected points (of the bones'
-    // selected points); the Marked ones select (or notify) those points.
-    virtual void MarkSelectedPointParents() {}
-    virtual void MarkSelectedBonePointParents() {}
-    virtual void MarkNotifiedPointParents() {}
-    virtual void SelectMarkedPoints() {}
-    virtual void NotifyMarkedPoints() {}
-    virtual void UpdateMarkedBonePoints() {}
+    virtual void DeselectSkeletonPoints();
+    // The control-point half of keeping a point selection in one frame:
+    // every control point deselected, then those of marked definitions
+    // selected again.
+    virtual void NotifyPoints() { DeselectControlPoints(); }
+    virtual void NotifyMarkedPoints();
+    // Marks the vertex definitions of the selected points (control points;
+    // the bones' selected points); the Marked ones select those points.
+    virtual void MarkSelectedPointParents();
+    virtual void MarkSelectedControlParents();
+    virtual void MarkSelectedBonePointParents();
+    virtual void MarkNotifiedPointParents() { MarkSelectedControlParents(); }
+    virtual void SelectMarkedPoints();
+    virtual void UpdateMarkedBonePoints();
     // Selects the selected points in the other frames of the selection scope.
-    virtual void PropagatePointSelection() {}
+    virtual void PropagatePointSelection();
+    // Puts the points of every shared joint of the skeleton on one stage
+    // position (only onto selected points with `selectedOnly`).
+    static void SnapJointsOf(CSkeleton* skeleton, bool selectedOnly);
+    virtual void SnapOwnJoints(bool selectedOnly) { SnapJointsOf(GetSkeleton(), selectedOnly); }
     // Drag moves of the selected points and bone points from the twin.
     virtual int MoveSelectedPoints(const ShapeByFrame& /*reference*/, float /*dx*/, float /*dy*/) { return 0; }
     // Drags the selected bone points of the skeleton from the reference's,

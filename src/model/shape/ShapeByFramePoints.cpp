@@ -309,6 +309,21 @@ ShapeWVByFrame* ClickedPointTarget(ShapeByFrame& record, IntPoint point, bool co
 
 // ---- Queries ----
 
+void ShapeByFrame::PropagatePointSelection()
+{
+    if (!IsEditable())
+        return;
+    for (int i = 0; i < GetVertexCount(); ++i) {
+        CVertexByFrame* v = GetVertexAt(i);
+        if (!v)
+            continue;
+        if (v->IsSelected())
+            SelectVertex(v);
+        if (v->IsControlSelected())
+            SelectControl(v);
+    }
+}
+
 bool ShapeByFrame::GetSelectedPointPosition(int& found, float& x, float& y) const
 {
     const bool editable = IsEditable();

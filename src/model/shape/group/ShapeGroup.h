@@ -252,6 +252,13 @@ public:
     void SetBoneMarks(int all) override;
     void ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement) override;
     void ResetJQueryOnSelected() override;
+    void SelectPointsOfSelectedParents() override;
+    void SelectControlPointsOfSelectedParents() override;
+    void DeselectSkeletonPoints() override;
+    void NotifyPoints() override;
+    void NotifyMarkedPoints() override;
+    void MarkSelectedControlParents() override;
+    void SnapOwnJoints(bool selectedOnly) override;
     bool IsUnderCursor() const override;
     // The effect commands: the group as one object when selected as a whole
     // (its definition marked, for the IfMarked forms), else each child.

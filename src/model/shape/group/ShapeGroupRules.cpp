@@ -196,6 +196,13 @@ constexpr GroupRuleEntry kRules[] = {
         {GroupOp::ReplaceDefinition, "ReplaceDefinition", GroupRule::EachChild, GroupWalk::Forward},
         {GroupOp::ResetJQueryOnSelected, "ResetJQueryOnSelected", GroupRule::EachChild, GroupWalk::Reverse},
         {GroupOp::IsUnderCursor, "IsUnderCursor", GroupRule::AnyChild, GroupWalk::Reverse},
+        {GroupOp::SelectPointsOfSelectedParents, "SelectPointsOfSelectedParents", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SelectControlPointsOfSelectedParents, "SelectControlPointsOfSelectedParents", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::DeselectSkeletonPoints, "DeselectSkeletonPoints", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
+        {GroupOp::NotifyPoints, "NotifyPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::NotifyMarkedPoints, "NotifyMarkedPoints", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::MarkSelectedControlParents, "MarkSelectedControlParents", GroupRule::EachChild, GroupWalk::Forward},
+        {GroupOp::SnapOwnJoints, "SnapOwnJoints", GroupRule::ChildrenThenGroup, GroupWalk::Forward},
 };
 static_assert(std::size(kRules) == static_cast<size_t>(GroupOp::Count), "every forwarded operation has a row");
 
@@ -1119,6 +1126,27 @@ void CShapeGroup::ReplaceDefinition(const CShapeParent* old, CShapeParent* repla
     EACH_VOID(ReplaceDefinition, ReplaceDefinition(old, replacement));
 }
 void CShapeGroup::ResetJQueryOnSelected() { EACH_VOID(ResetJQueryOnSelected, ResetJQueryOnSelected()); }
+void CShapeGroup::SelectPointsOfSelectedParents()
+{
+    EACH_VOID(SelectPointsOfSelectedParents, SelectPointsOfSelectedParents());
+}
+void CShapeGroup::SelectControlPointsOfSelectedParents()
+{
+    EACH_VOID(SelectControlPointsOfSelectedParents, SelectControlPointsOfSelectedParents());
+}
+void CShapeGroup::DeselectSkeletonPoints()
+{
+    EACH_VOID(DeselectSkeletonPoints, DeselectSkeletonPoints());
+    ShapeByFrame::DeselectSkeletonPoints();
+}
+void CShapeGroup::NotifyPoints() { EACH_VOID(NotifyPoints, NotifyPoints()); }
+void CShapeGroup::NotifyMarkedPoints() { EACH_VOID(NotifyMarkedPoints, NotifyMarkedPoints()); }
+void CShapeGroup::MarkSelectedControlParents() { EACH_VOID(MarkSelectedControlParents, MarkSelectedControlParents()); }
+void CShapeGroup::SnapOwnJoints(bool selectedOnly)
+{
+    EACH_VOID(SnapOwnJoints, SnapOwnJoints(selectedOnly));
+    ShapeByFrame::SnapOwnJoints(selectedOnly);
+}
 bool CShapeGroup::IsUnderCursor() const { return EACH(IsUnderCursor, IsUnderCursor()) != 0; }
 
 #undef POINT_OP

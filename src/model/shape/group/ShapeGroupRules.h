@@ -54,7 +54,9 @@ enum class GroupOp {
     ExtendMarkedBounds, BindPointsToBones, TakeOverBindings, MarkBoundBonePoints, ScheduleEffects,
     AppendConversionScript, RemoveMotionScriptEffect, Remove3dEffect, RemoveFilterV8, RemoveFilterV10,
     RemoveCssEffect, RemoveTextillateEffect, DeleteSelectedPoints, MoveSelectedPointTo, SetBoneMarks,
-    ReplaceDefinition, ResetJQueryOnSelected, IsUnderCursor,
+    ReplaceDefinition, ResetJQueryOnSelected, IsUnderCursor, SelectPointsOfSelectedParents,
+    SelectControlPointsOfSelectedParents, DeselectSkeletonPoints, NotifyPoints, NotifyMarkedPoints,
+    MarkSelectedControlParents, SnapOwnJoints,
     Count
 };
 

@@ -114,6 +114,22 @@ public:
     bool GetEffectBoundingRect(PixelRect& rect, IntPoint origin, float zoom, const ShapeDrawRequest& request) const;
     bool GetEffectControlBoundingRect(PixelRect& rect, IntPoint origin, float zoom,
                                       const ShapeDrawRequest& request) const;
+    // The same under a caller matrix (a, d, b, c) and point scale: the
+    // block's zoom becomes zoom times the effect scale, and the effect's
+    // vertex offset and translation are written back.
+    struct EffectBoxInMatrix {
+        PixelRect rect{};
+        IntPoint origin{};
+        float zoom = 1.0f;
+        float pointScale = 1.0f;
+        float a = 1.0f, d = 1.0f, b = 0.0f, c = 0.0f;
+        float vertexOffsetX = 0.0f, vertexOffsetY = 0.0f;
+        float tx = 0.0f, ty = 0.0f;
+    };
+    bool GetEffectBoundingRectInMatrix(EffectBoxInMatrix& box, const ShapeDrawRequest& request) const;
+    // The box a gradient fill spans when drawn by `request`, measured from
+    // the view origin in the shape's own (caller-unmapped) axes.
+    PixelRect GradientBox(const ShapeDrawRequest& request) const;
     void GetBoundingRect(CRect& rect, CPoint origin, float zoom) const override;
     bool ContainsPoint(IntPoint point, IntPoint origin, float zoom) const override;
     int FindVertexAt(IntPoint point, IntPoint origin, float zoom) const override;

@@ -165,6 +165,40 @@ int ShapeWVByFrame::ZoomedBorderWidth(int width, float zoom)
     return width;
 }
 
+PixelRect ShapeWVByFrame::GradientBox(const ShapeDrawRequest& request) const
+{
+    PixelRect box;
+    if (request.a == 1.0f && request.d == 1.0f && request.b == 0.0f && request.c == 0.0f) {
+        GetEffectBoundingRect(box, IntPoint{0, 0}, request.zoom, request);
+        return box;
+    }
+    // Measured under the caller matrix, then taken back through its inverse
+    // so the gradient's own matrix and the caller's are not applied twice.
+    EffectBoxInMatrix block;
+    block.zoom = request.zoom;
+    block.pointScale = request.pointScale;
+    block.a = request.a, block.d = request.d, block.b = request.b, block.c = request.c;
+    GetEffectBoundingRectInMatrix(block, request);
+    double det = static_cast<double>(request.a) * request.d - static_cast<double>(request.b) * request.c;
+    if (det == 0.0)
+        det = 1.0;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    for (const int x : {block.rect.left, block.rect.right})
+        for (const int y : {block.rect.top, block.rect.bottom}) {
+            const double u = (request.d * static_cast<double>(x) - request.c * static_cast<double>(y)) / det;
+            const double v = (request.a * static_cast<double>(y) - request.b * static_cast<double>(x)) / det;
+            left = first ? u : std::min(left, u), right = first ? u : std::max(right, u);
+            top = first ? v : std::min(top, v), bottom = first ? v : std::max(bottom, v);
+            first = false;
+        }
+    box.left = static_cast<int>(std::floor(left));
+    box.top = static_cast<int>(std::floor(top));
+    box.right = static_cast<int>(std::ceil(right));
+    box.bottom = static_cast<int>(std::ceil(bottom));
+    return box;
+}
+
 void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
 {
     if (!m_Shape || !request.surface)
@@ -291,8 +325,7 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             gradient->BuildColorTable(bodyT);
             // The gradient maps a pixel's offset from the origin, so its box
             // is measured from the origin too.
-            PixelRect box;
-            GetEffectBoundingRect(box, IntPoint{0, 0}, zoom, request);
+            const PixelRect box = GradientBox(request);
             if (gradient->m_Linear) {
                 CLinGradientPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, gradient,
                                          box.left, box.top, box.right, box.bottom, 0, 0, s, L, N, O, M,

@@ -214,6 +214,24 @@ bool ShapeWVByFrame::GetEffectBoundingRect(PixelRect& rect, IntPoint origin, flo
     return e.scale != 1.0f;
 }
 
+bool ShapeWVByFrame::GetEffectBoundingRectInMatrix(EffectBoxInMatrix& box, const ShapeDrawRequest& request) const
+{
+    const EffectTransform e = ApplyEffectTransform(request);
+    box.zoom *= e.scale;
+    box.vertexOffsetX = e.offsetX, box.vertexOffsetY = e.offsetY;
+    box.tx = e.tx, box.ty = e.ty;
+    // The caller matrix combined with the effect factors as the draw does.
+    const float m11 = box.a * e.scaleX + box.b * e.rotation2;
+    const float m12 = box.c * e.scaleX + box.d * e.rotation1;
+    const float m22 = box.d * e.scaleY + box.c * e.rotation1;
+    const float m21 = box.b * e.scaleY + box.a * e.rotation2;
+    const float z = box.zoom;
+    const EmitTransform t = StageTransform(box.origin, z * box.pointScale, m11, m22, m21, m12, e.offsetX, e.offsetY,
+                                           static_cast<int>(e.tx * z), static_cast<int>(e.ty * z), 3);
+    box.rect = OutlineRect(m_Vertices, t, EmitFlat);
+    return e.scale != 1.0f;
+}
+
 bool ShapeWVByFrame::GetEffectControlBoundingRect(PixelRect& rect, IntPoint origin, float zoom,
                                                   const ShapeDrawRequest& request) const
 {
