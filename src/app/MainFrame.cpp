@@ -10,6 +10,7 @@
 #include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
 #include "app/bars/MainBars.h"
+#include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
@@ -55,6 +56,8 @@ CMainFrame::~CMainFrame()
 {
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
+    if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
+        SetDocumentHost(nullptr);
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
 }
@@ -80,6 +83,10 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
 {
     if (CWnd::OnCreate(cs) == -1)
         return -1;
+    // What the model builds while the user edits (text outlines, names)
+    // registers with the open document.
+    if (CZevDoc* doc = GetZevDoc())
+        SetDocumentHost(doc);
     MapCommands();
     BuildAccelerators();
     RECT client;

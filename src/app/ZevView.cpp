@@ -208,7 +208,8 @@ bool CZevView::OnPaint(ui::CDC* dc)
     DrawFrame();
     if (m_pStageInput && m_Surface.IsCreated())
         m_pStageInput->DrawStageFeedback(m_Surface);
-    if (m_Surface.IsCreated())
+    // A paint without a display (headless) has no context to draw into.
+    if (dc && m_Surface.IsCreated())
         dc->DrawSurface(m_Surface, 0, 0);
     return true;
 }
