@@ -130,6 +130,14 @@ HBITMAP LoadBitmapResource(int id) {
     return reinterpret_cast<HBITMAP>(handle);
 }
 
+HBITMAP CreateBitmapFromSurface(std::unique_ptr<CDibSurface> surface) {
+    if (!surface || !surface->IsCreated())
+        return nullptr;
+    const std::uintptr_t handle = g_nextBitmap++;
+    Bitmaps()[handle] = std::move(surface);
+    return reinterpret_cast<HBITMAP>(handle);
+}
+
 CDibSurface* BitmapSurface(HBITMAP bitmap) {
     auto it = Bitmaps().find(reinterpret_cast<std::uintptr_t>(bitmap));
     return it == Bitmaps().end() ? nullptr : it->second.get();
