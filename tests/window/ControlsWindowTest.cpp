@@ -20,6 +20,10 @@
 #include "ui/controls/ColorAdjust.h"
 #include "ui/controls/XColorHexagonCtrl.h"
 #include "objectlist/ShapeTreeCtrl.h"
+#include "objectlist/gradient/GradientStrip.h"
+#include "objectlist/gradient/MultiSlider.h"
+#include "ui/controls/ButtonST.h"
+#include "ui/controls/ToolPaletteHost.h"
 
 using namespace platform;
 
@@ -160,6 +164,144 @@ TEST_F(RealControls, HexagonPickerReportsTheCellsClicked) {
     EXPECT_EQ(changes, (std::vector<COLORREF>{ui::RGB(255, 255, 255), picker.GetCell(140)->Color,
                                               picker.GetCell(141)->Color}));
     EXPECT_EQ(GetFocus(), picker.m_hWnd);
+}
+
+namespace {
+
+// The gradient page as the bar and the strip see it.
+class GradientPage : public objectlist::CGradientPageLink {
+public:
+    objectlist::CMarkerList& Markers() override { return list; }
+    int GetMode() const override { return mode; }
+    void SetMode(int m) override { mode = m; }
+    void ShowSelectedMarker() override { ++shown; }
+    void RepaintPreview() override {
+        ++previews;
+        if (strip)
+            InvalidateRect(strip, nullptr, false);
+    }
+    void SetPositionText(const std::string& text) override { position = text; }
+    objectlist::CMarkerList list;
+    HWND strip = nullptr;
+    int mode = 0, shown = 0, previews = 0;
+    std::string position;
+};
+
+}  // namespace
+
+// Each thumb of the gradient bar dragged with the real pointer moves alone
+// and tells its page; an armed click adds a stop; the strip repaints.
+TEST_F(RealControls, GradientBarThumbsDragOneAtATime) {
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "Gradient";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.rect = RECT{120, 120, 460, 260};
+    HWND parent = CreateWindowEx(p);
+    ui::CWnd frame;
+    frame.Attach(parent);
+    GradientPage page;
+    for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 0, 0)}, std::pair{0.5f, ui::RGB(0, 255, 0)},
+                              std::pair{1.0f, ui::RGB(0, 0, 255)}}) {
+        auto m = std::make_unique<objectlist::CMarker>();
+        m->m_fPos = pos;
+        m->m_crColor = color;
+        page.list.AddMarker(std::move(m));
+    }
+    objectlist::CMultiSlider bar;
+    bar.m_pGradientPage = &page;
+    ASSERT_TRUE(bar.Create(WS_VISIBLE, RECT{10, 10, 310, 50}, &frame, 1200));
+    objectlist::CGradientStrip strip;
+    strip.SetMarkers(&bar);
+    ASSERT_TRUE(strip.CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 60, 310, 80}, &frame, 1201));
+    page.strip = strip.m_hWnd;
+    ShowWindow(parent, SW_SHOW);
+    Settle();
+    ASSERT_TRUE(bar.m_bLaidOut);
+    const int y = bar.m_rcThumb.top + 4;
+    auto x = [&](double pos) { return static_cast<int>(bar.m_rcTrack.left + pos * (bar.m_rcTrack.right - bar.m_rcTrack.left)); };
+    auto drag = [&](double from, double to) {
+        Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(from), y})) + " mousedown 1");
+        Xdotool("mousemove " + At(ClientToScreen(bar, POINT{(x(from) + x(to)) / 2, y})));
+        Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(to), y})) + " mouseup 1");
+    };
+    struct Case {
+        double from, to;
+        std::vector<double> after;
+        int selected;
+    } cases[] = {
+        {0.5, 0.3, {0.0, 0.3, 1.0}, 1},
+        {0.0, 0.1, {0.1, 0.3, 1.0}, 0},
+        {1.0, 0.8, {0.1, 0.3, 0.8}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const int previews = page.previews;
+        drag(c.from, c.to);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(page.list.GetMarker(i)->m_fPos, c.after[static_cast<size_t>(i)], 0.01);
+        EXPECT_EQ(bar.m_nSelected, c.selected);
+        EXPECT_GT(page.previews, previews);
+    }
+    EXPECT_EQ(page.position.substr(0, 3), "0.8");
+    // The strip shows the stops' colours at their places.
+    CDibSurface shot;
+    ASSERT_TRUE(ui::PaintWindow(parent, shot));
+    RECT sr = GetWindowRectInParent(strip);
+    const RECT frameInsets = GetNonClientInsets(parent);
+    sr.left += frameInsets.left, sr.right += frameInsets.left, sr.top += frameInsets.top;
+    EXPECT_EQ(shot.GetPixel(sr.left + 2, sr.top + 5), ui::RGB(255, 0, 0));
+    EXPECT_EQ(shot.GetPixel(sr.right - 2, sr.top + 5), ui::RGB(0, 0, 255));
+    // Armed, a click between two stops adds a black one there.
+    page.mode = objectlist::CGradientPageLink::kAddMarkerMode;
+    Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(0.55), y})) + " click 1");
+    ASSERT_EQ(page.list.GetMarkerCount(), 4);
+    EXPECT_EQ(bar.m_nSelected, 2);
+    EXPECT_EQ(page.list.GetMarker(2)->m_crColor, ui::RGB(0, 0, 0));
+    EXPECT_EQ(page.mode, 0);
+    frame.Detach();
+}
+
+// A palette tool button: a quick click posts its command, a held press
+// opens its drawer and posts nothing.
+TEST_F(RealControls, ToolButtonClickAndLongPress) {
+    std::vector<int> commands;
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "Tools";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.rect = RECT{140, 140, 260, 220};
+    p.proc = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMMAND && LOWORD(w) == 777)
+            commands.push_back(777);
+        return CallClassProc(h, m, w, l);
+    };
+    HWND parent = CreateWindowEx(p);
+    ui::CWnd frame;
+    frame.Attach(parent);
+    struct Host : ui::CToolPaletteHost {
+        void OpenTransformDrawer() override { ++drawers; }
+        int drawers = 0;
+    } host;
+    ui::SetToolPaletteHost(&host);
+    ui::CTransformBtn button;
+    ASSERT_TRUE(button.CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 10, 42, 42}, &frame, 5));
+    button.m_CommandId = 777;
+    ShowWindow(parent, SW_SHOW);
+    Settle();
+    const POINT at = ClientToScreen(button, POINT{8, 8});
+    Xdotool("mousemove " + At(at) + " click 1");
+    EXPECT_EQ(commands.size(), 1u);
+    EXPECT_EQ(host.drawers, 0);
+    EXPECT_EQ(button.m_bHot, 1);
+    Xdotool("mousedown 1");
+    for (int i = 0; i < 10 && !host.drawers; ++i)
+        Settle();
+    Xdotool("mouseup 1");
+    EXPECT_EQ(host.drawers, 1);
+    EXPECT_EQ(commands.size(), 1u);
+    ui::SetToolPaletteHost(nullptr);
+    frame.Detach();
 }
 
 // A tool tip comes up after the pointer rests on a tool, shows the tool's
