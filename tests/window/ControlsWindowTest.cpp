@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../controls/TreeSelectionCases.h"
 #include "display/SdlDisplay.h"
+#include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/Window.h"
@@ -164,6 +166,81 @@ TEST_F(RealControls, HexagonPickerReportsTheCellsClicked) {
     EXPECT_EQ(changes, (std::vector<COLORREF>{ui::RGB(255, 255, 255), picker.GetCell(140)->Color,
                                               picker.GetCell(141)->Color}));
     EXPECT_EQ(GetFocus(), picker.m_hWnd);
+}
+
+namespace {
+
+// Which tree items carry instance names, and which names the document uses.
+class RenameHost : public ui::CTreeRenameHost {
+public:
+    bool GetNamedObject(CTreeItem&) override { return named; }
+    bool IsInstanceNameUsed(const std::string& name) override { return name == "taken"; }
+    void RenameInstanceReferences(const std::string& oldName, const std::string& newName) override {
+        renames.push_back(oldName + ">" + newName);
+    }
+    bool named = false;
+    std::vector<std::string> renames;
+};
+
+}  // namespace
+
+// Renaming in the tree: a click on the caret item's label opens the editor;
+// Enter keeps the text when the rules allow it, Escape never does.
+TEST_F(RealControls, TreeLabelsAreRenamedByTheRules) {
+    tree_cases::TreeWindow window;
+    ASSERT_TRUE(window.Open(60, 60));
+    Settle();
+    ui::CShapeTreeCtrl& tree = window.Dialog().m_Tree;
+    RenameHost host;
+    ui::SetTreeRenameHost(&host);
+    platform::ScopedMessageRecorder messages;
+    struct Case {
+        const char* item;
+        bool named;
+        const char* typed;
+        const char* end;  // "Return" or "Escape"
+        const char* label;  // the item's text afterwards
+        const char* message;  // "" for none
+        const char* rename;  // "" for none
+    } cases[] = {
+        {"b", false, "Box one", "Return", "Box one", "", ""},
+        {"c", false, "Gone", "Escape", "c", "", ""},
+        {"d", true, "9lives", "Return", "d", "Name must contain no spaces and begin with a character (a-z or A-Z).", ""},
+        {"d", true, "my box", "Return", "d", "Name must contain no spaces and begin with a character (a-z or A-Z).", ""},
+        {"d", true, "taken", "Return", "d", "Name is already in use.", ""},
+        {"d", true, "Hero", "Return", "Hero", "", ">Hero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.typed);
+        window.Fill();
+        Settle();
+        host.named = c.named;
+        host.renames.clear();
+        messages.shown.clear();
+        Xdotool("mousemove " + At(window.Centre(c.item)) + " click 1");
+        Xdotool("mousemove " + At(window.Centre(c.item)) + " click 1");
+        ASSERT_TRUE(tree.IsEditingLabel());
+        EXPECT_EQ(GetFocus(), tree.GetEditControl());
+        Xdotool("key ctrl+a BackSpace");
+        Xdotool(std::string("type '") + c.typed + "'");
+        Xdotool(std::string("key ") + c.end);
+        EXPECT_FALSE(tree.IsEditingLabel());
+        EXPECT_EQ(window.Selected(), std::set<std::string>{c.label});
+        if (*c.message) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, c.message);
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+        }
+        EXPECT_EQ(host.renames, *c.rename ? std::vector<std::string>{c.rename} : std::vector<std::string>{});
+    }
+    // The first root item is never renamed.
+    window.Fill();
+    Settle();
+    Xdotool("mousemove " + At(window.Centre("Objects")) + " click 1");
+    Xdotool("mousemove " + At(window.Centre("Objects")) + " click 1");
+    EXPECT_FALSE(tree.IsEditingLabel());
+    ui::SetTreeRenameHost(nullptr);
 }
 
 namespace {
