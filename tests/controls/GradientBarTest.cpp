@@ -2,6 +2,8 @@
 // locks), the strip that paints the gradient and the marker swatch.
 #include <gtest/gtest.h>
 
+#include "ParentWindow.h"
+
 #include <string>
 #include <vector>
 
@@ -47,19 +49,8 @@ public:
     std::string position;
 };
 
-class GradientBar : public ::testing::Test {
+class GradientBar : public ParentWindowTest {
 protected:
-    void SetUp() override {
-        CreateParams p;
-        p.className = "#32770";
-        p.style = WS_POPUP | WS_VISIBLE;
-        p.rect = RECT{0, 0, 300, 100};
-        parent_.Attach(CreateWindowEx(p));
-    }
-    void TearDown() override {
-        parent_.Detach();
-        ResetWindowLayer();
-    }
     // The client x of a position on the bar's track.
     int X(const CMultiSlider& s, double pos) const {
         return static_cast<int>(s.m_rcTrack.left + pos * (s.m_rcTrack.right - s.m_rcTrack.left));
@@ -71,7 +62,6 @@ protected:
         InjectMouseUp(ClientToScreen(s, to));
         PumpPostedMessages();
     }
-    ui::CWnd parent_;
 };
 
 std::vector<COLORREF> StripColumns(CGradientStrip& strip, int width) {

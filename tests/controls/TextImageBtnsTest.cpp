@@ -1,6 +1,8 @@
 // The latching caption buttons, the zoned image button and the bar label.
 #include <gtest/gtest.h>
 
+#include "ParentWindow.h"
+
 #include <memory>
 #include <vector>
 
@@ -14,24 +16,8 @@ using namespace ui;
 
 namespace {
 
-class TextImageBtns : public ::testing::Test {
+class TextImageBtns : public ParentWindowTest {
 protected:
-    void SetUp() override {
-        CreateParams p;
-        p.className = "#32770";
-        p.style = WS_POPUP | WS_VISIBLE;
-        p.rect = RECT{0, 0, 300, 100};
-        p.proc = [this](HWND h, UINT msg, WPARAM w, LPARAM l) -> LRESULT {
-            if (msg == WM_COMMAND && LOWORD(w) >= 700)
-                commands.push_back(static_cast<int>(LOWORD(w)));
-            return CallClassProc(h, msg, w, l);
-        };
-        parent_.Attach(CreateWindowEx(p));
-    }
-    void TearDown() override {
-        parent_.Detach();
-        ResetWindowLayer();
-    }
     void Click(CWnd& w) {
         const POINT at = ClientToScreen(w, POINT{4, 4});
         InjectMouseMove(at);
@@ -48,8 +34,6 @@ protected:
         const RECT r = GetWindowRectInParent(w);
         return s.GetPixel(r.left + x, r.top + y);
     }
-    CWnd parent_;
-    std::vector<int> commands;
 };
 
 }  // namespace

@@ -19,22 +19,7 @@ COLORREF Lighten(COLORREF color, int alpha) { return alpha > 0 ? ui::LightenForT
 
 // --- CMarkerColor
 
-LRESULT CMarkerColor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ERASEBKGND)
-        return 1;
-    return CButton::WindowProc(message, wParam, lParam);
-}
-
-bool CMarkerColor::OnPaint(CDC* dc) {
-    if (!dc)
-        return false;
-    RECT client;
-    GetClientRect(&client);
-    DrawItem(*dc, client);
-    return true;
-}
-
-void CMarkerColor::DrawItem(CDC& dc, const RECT& r) {
+void CMarkerColor::DrawItem(CDC& dc, const RECT& r, unsigned, unsigned) {
     const int L = r.left, T = r.top, R = r.right, B = r.bottom;
     dc.FillRect(r, ui::GetSysColor(ui::COLOR_BTNFACE));
     const int h = static_cast<int>((R - L) * 0.5);
@@ -74,22 +59,7 @@ void CMarkerColor::DrawItem(CDC& dc, const RECT& r) {
 
 // --- CGradientStrip
 
-LRESULT CGradientStrip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ERASEBKGND)
-        return 1;
-    return CButton::WindowProc(message, wParam, lParam);
-}
-
-bool CGradientStrip::OnPaint(CDC* dc) {
-    if (!dc)
-        return false;
-    RECT client;
-    GetClientRect(&client);
-    DrawItem(*dc, client);
-    return true;
-}
-
-void CGradientStrip::DrawItem(CDC& dc, const RECT& rect) {
+void CGradientStrip::DrawItem(CDC& dc, const RECT& rect, unsigned, unsigned) {
     const int W = rect.Width(), H = rect.Height();
     if (!m_Surface.IsCreated() && !m_Surface.Create(W, H))
         return;

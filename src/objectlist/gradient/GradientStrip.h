@@ -5,30 +5,27 @@
 
 #include "objectlist/gradient/MultiSlider.h"
 #include "render/surface/DibSurface.h"
+#include "ui/controls/OwnerDrawnButton.h"
 
 namespace objectlist {
 
-class CMarkerColor : public ui::CButton {
+class CMarkerColor : public ui::COwnerDrawnButton {
 public:
     // Transparency 0..255; the page repaints the swatch.
     void SetColor(COLORREF color, int transparency) {
         m_Color = color;
         m_Transparency = transparency;
     }
-    virtual void DrawItem(ui::CDC& dc, const RECT& rect);
-    bool OnPaint(ui::CDC* dc) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DrawItem(ui::CDC& dc, const RECT& rect, unsigned action = ui::ODA_DRAWENTIRE, unsigned state = 0) override;
 
     int m_Transparency = 0;
     COLORREF m_Color = 0;
 };
 
-class CGradientStrip : public ui::CButton {
+class CGradientStrip : public ui::COwnerDrawnButton {
 public:
     void SetMarkers(CMultiSlider* markers) { m_pMarkers = markers; }
-    virtual void DrawItem(ui::CDC& dc, const RECT& rect);
-    bool OnPaint(ui::CDC* dc) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void DrawItem(ui::CDC& dc, const RECT& rect, unsigned action = ui::ODA_DRAWENTIRE, unsigned state = 0) override;
 
     CDibSurface m_Surface;
     CMultiSlider* m_pMarkers = nullptr;

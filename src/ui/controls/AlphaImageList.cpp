@@ -120,26 +120,23 @@ int CAlphaImageList::AddStrip(const CDibSurface& source, int bitsPerPixel, COLOR
     const COLORREF* key = alpha ? nullptr : &mask;
     if (m_Normal.Add(source, key) < 0)
         return 0;
-    for (size_t i = 0; i < n; ++i) {
-        const std::uint32_t p = in[i];
-        if (!alpha && isKey(p)) {
-            out[i] = p;
-            continue;
+    // Every pixel but the key's through a transform, alpha kept.
+    auto derive = [&](auto transform) {
+        for (size_t i = 0; i < n; ++i) {
+            const std::uint32_t p = in[i];
+            out[i] = !alpha && isKey(p) ? p : (p & 0xFF000000u) | transform(p);
         }
-        const int grey = DisabledGrey(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF);
-        out[i] = (p & 0xFF000000u) | static_cast<std::uint32_t>(grey << 16 | grey << 8 | grey);
-    }
+    };
+    derive([](std::uint32_t p) {
+        const auto grey = static_cast<std::uint32_t>(DisabledGrey(p >> 16 & 0xFF, p >> 8 & 0xFF, p & 0xFF));
+        return grey << 16 | grey << 8 | grey;
+    });
     if (m_Disabled.Add(derived, key) < 0)
         return 0;
-    for (size_t i = 0; i < n; ++i) {
-        const std::uint32_t p = in[i];
-        if (!alpha && isKey(p)) {
-            out[i] = p;
-            continue;
-        }
-        out[i] = (p & 0xFF000000u) | static_cast<std::uint32_t>(HotChannel(p >> 16 & 0xFF) << 16 |
-                                                               HotChannel(p >> 8 & 0xFF) << 8 | HotChannel(p & 0xFF));
-    }
+    derive([](std::uint32_t p) {
+        return static_cast<std::uint32_t>(HotChannel(p >> 16 & 0xFF) << 16 | HotChannel(p >> 8 & 0xFF) << 8 |
+                                          HotChannel(p & 0xFF));
+    });
     if (m_Hot.Add(derived, key) < 0)
         return 0;
     return 1;

@@ -52,6 +52,15 @@ void DrawBitmapCell(CDC& dc, HBITMAP bitmap, int srcX, int cx, int cy, int x, in
                 dc.SetPixel(x + col, y + row, shadow);
 }
 
+unsigned OwnerDrawState(const CWnd& button) {
+    unsigned state = 0;
+    if (button.SendMessage(BM_GETSTATE) & 4)
+        state |= ODS_SELECTED;
+    if (!button.IsWindowEnabled())
+        state |= ODS_DISABLED;
+    return state;
+}
+
 void PostMainCommand(HWND from, int command) {
     HWND main = ToolPaletteHost().MainWindow();
     if (!main)

@@ -18,6 +18,10 @@ SIZE BitmapSize(platform::HBITMAP bitmap);
 enum : unsigned { ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4 };
 enum : unsigned { ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10 };
 
+// The item state of an owner-drawn button as it is now: ODS_SELECTED while
+// pushed, ODS_DISABLED when disabled.
+unsigned OwnerDrawState(const CWnd& button);
+
 // Posts a menu command to the application's main window (the window the
 // tool-palette host names, else the sender's top-level window).
 void PostMainCommand(HWND from, int command);

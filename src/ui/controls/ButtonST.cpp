@@ -29,11 +29,6 @@ CToolPaletteHost* SetToolPaletteHost(CToolPaletteHost* host) {
 
 CButtonST::CButtonST() : m_BackColor(GetSysColor(COLOR_BTNFACE)) {}
 
-void CButtonST::Repaint() {
-    if (m_hWnd)
-        Invalidate();
-}
-
 void CButtonST::SetBitmapCell(HBITMAP strip, int index, int cellWidth, int commandId) {
     m_CommandId = commandId;
     m_CellIndex = index;
@@ -65,20 +60,6 @@ void CButtonST::SetSelected(bool selected) {
         return;
     m_bSelected = selected;
     Repaint();
-}
-
-bool CButtonST::OnPaint(CDC* dc) {
-    if (!dc)
-        return false;
-    RECT client;
-    GetClientRect(&client);
-    unsigned state = 0;
-    if (SendMessage(BM_GETSTATE) & 4)
-        state |= ODS_SELECTED;
-    if (!IsWindowEnabled())
-        state |= ODS_DISABLED;
-    DrawItem(*dc, client, ODA_DRAWENTIRE, state);
-    return true;
 }
 
 void CButtonST::DrawItem(CDC& dc, const RECT& rect, unsigned, unsigned state) {
@@ -170,7 +151,7 @@ LRESULT CButtonST::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnLButtonDown(static_cast<UINT>(wParam), POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         return 0;
     }
-    return CButton::WindowProc(message, wParam, lParam);
+    return COwnerDrawnButton::WindowProc(message, wParam, lParam);
 }
 
 void CButtonST::OnMouseLeave() { ClearHot(); }

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "ui/Wnd.h"
-#include "ui/controls/BitmapCell.h"
+#include "ui/controls/OwnerDrawnButton.h"
 
 namespace ui {
 
-class CButtonST : public CButton {
+class CButtonST : public COwnerDrawnButton {
 public:
     CButtonST();
 
@@ -23,11 +23,9 @@ public:
     void SetSelected(bool selected);
     bool GetSelected() const { return m_bSelected; }
 
-    // The whole button for a draw-item request (ODA_*, ODS_*).
-    virtual void DrawItem(CDC& dc, const RECT& rect, unsigned action, unsigned state);
+    void DrawItem(CDC& dc, const RECT& rect, unsigned action, unsigned state) override;
     virtual int DrawBorder(CDC& dc, const RECT& rect);
 
-    bool OnPaint(CDC* dc) override;
     // A quick second press is a press like the first.
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnMouseMove(UINT flags, POINT point) override;
@@ -58,7 +56,6 @@ public:
 
 protected:
     void ClearHot();
-    void Repaint();
 };
 
 class CBitmapBtn : public CButtonST {};

@@ -20,10 +20,7 @@ bool CColorBtn::OnPaint(CDC* dc) {
         return false;
     RECT client;
     GetClientRect(&client);
-    unsigned state = 0;
-    if (SendMessage(platform::BM_GETSTATE) & 4)
-        state |= ODS_SELECTED;
-    DrawItem(*dc, client, state);
+    DrawItem(*dc, client, OwnerDrawState(*this) & ODS_SELECTED);
     return true;
 }
 

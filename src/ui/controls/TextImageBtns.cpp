@@ -9,32 +9,6 @@ namespace ui {
 
 using namespace platform;
 
-// --- COwnerDrawnButton
-
-bool COwnerDrawnButton::OnPaint(CDC* dc) {
-    if (!dc)
-        return false;
-    RECT client;
-    GetClientRect(&client);
-    unsigned state = 0;
-    if (SendMessage(BM_GETSTATE) & 4)
-        state |= ODS_SELECTED;
-    if (!IsWindowEnabled())
-        state |= ODS_DISABLED;
-    DrawItem(*dc, client, ODA_DRAWENTIRE, state);
-    return true;
-}
-
-LRESULT COwnerDrawnButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_ERASEBKGND)
-        return 1;
-    const LRESULT result = CButton::WindowProc(message, wParam, lParam);
-    // The pushed look is drawn while the button is held (it is what latches).
-    if (m_hWnd && (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_LBUTTONUP))
-        Invalidate();
-    return result;
-}
-
 // --- CTextBtn
 
 void CTextBtn::SetChecked(bool checked) {
@@ -58,11 +32,16 @@ void CTextBtn::DrawItem(CDC& dc, const RECT& rect, unsigned action, unsigned sta
         dc.FillRect(rect, GetSysColor(COLOR_BTNFACE));
         return;
     }
-    DrawFace(dc, rect, Latch(m_bLatched, state));
+    const bool pushed = Latch(m_bLatched, state);
+    DrawFace(dc, rect, pushed);
+    dc.SetBkMode(TRANSPARENT);
+    DrawContent(dc, rect, pushed);
+}
+
+void CTextBtn::DrawContent(CDC& dc, const RECT& rect, bool) {
     std::string text = m_hWnd ? GetWindowText() : std::string();
     if (text.size() > 511)
         text.resize(511);
-    dc.SetBkMode(TRANSPARENT);
     RECT r = rect;
     dc.DrawText(text, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
@@ -92,18 +71,7 @@ void CDibTextBtn::LoadImages(int bitmapId, int corner) {
                 s->SetPixelRGB(x, y, RGB(255, 255, 255));
 }
 
-void CDibTextBtn::DrawItem(CDC& dc, const RECT& rect, unsigned action, unsigned state) {
-    m_LastAction = action;
-    m_LastState = state;
-    if (action == ODA_FOCUS)
-        return;
-    if (!m_bVisible) {
-        dc.FillRect(rect, GetSysColor(COLOR_BTNFACE));
-        return;
-    }
-    const bool pushed = Latch(m_bLatched, state);
-    DrawFace(dc, rect, pushed);
-    dc.SetBkMode(TRANSPARENT);
+void CDibTextBtn::DrawContent(CDC& dc, const RECT& rect, bool pushed) {
     RECT r = rect;
     r.left += m_ImageSize.cx + 2;
     dc.DrawText(m_hWnd ? GetWindowText() : std::string(), &r, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
@@ -112,11 +80,21 @@ void CDibTextBtn::DrawItem(CDC& dc, const RECT& rect, unsigned action, unsigned 
 
 // --- CBmpButton
 
+namespace {
+
+// One cell of a strip as a button's image.
+template <class Button>
+void StoreCell(Button& b, HBITMAP strip, int index, int cellWidth, int commandId) {
+    b.m_CommandId = commandId;
+    b.m_CellX = index * cellWidth;
+    b.m_ImageSize = SIZE{cellWidth, BitmapSize(strip).cy};
+    b.m_Image = strip;
+}
+
+}  // namespace
+
 void CBmpButton::SetBitmapCell(HBITMAP strip, int index, int cellWidth, int commandId) {
-    m_CommandId = commandId;
-    m_CellX = index * cellWidth;
-    m_ImageSize = SIZE{cellWidth, BitmapSize(strip).cy};
-    m_Image = strip;
+    StoreCell(*this, strip, index, cellWidth, commandId);
     Repaint();
 }
 
@@ -178,10 +156,7 @@ void CStaticImageButton::DrawItem(CDC& dc, const RECT& rect, unsigned action, un
 CSXButton::~CSXButton() { DeleteBitmap(m_OwnedImage); }
 
 void CSXButton::SetBitmapCell(HBITMAP strip, int index, int cellWidth, int commandId) {
-    m_CommandId = commandId;
-    m_CellX = index * cellWidth;
-    m_ImageSize = SIZE{cellWidth, BitmapSize(strip).cy};
-    m_Image = strip;
+    StoreCell(*this, strip, index, cellWidth, commandId);
     Repaint();
 }
 

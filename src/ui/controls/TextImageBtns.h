@@ -8,29 +8,16 @@
 #include <string>
 
 #include "ui/Wnd.h"
-#include "ui/controls/BitmapCell.h"
+#include "ui/controls/OwnerDrawnButton.h"
 
 namespace ui {
 
-// The draw-item request of an owner-drawn button, made from its state.
-class COwnerDrawnButton : public CButton {
-public:
-    virtual void DrawItem(CDC& dc, const RECT& rect, unsigned action, unsigned state) = 0;
-    bool OnPaint(CDC* dc) override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-protected:
-    void Repaint() {
-        if (m_hWnd)
-            Invalidate();
-    }
-    // The latching rule: the first pushed request latches; true when the button is drawn pushed.
-    static bool Latch(int& latched, unsigned state) {
-        if (state & ODS_SELECTED)
-            latched = 1;
-        return latched != 0;
-    }
-};
+// The latching rule: the first pushed request latches; true when the button is drawn pushed.
+inline bool Latch(int& latched, unsigned state) {
+    if (state & ODS_SELECTED)
+        latched = 1;
+    return latched != 0;
+}
 
 class CTextBtn : public COwnerDrawnButton {
 public:
@@ -44,6 +31,8 @@ public:
 
 protected:
     void DrawFace(CDC& dc, const RECT& rect, bool pushed) const;
+    // What stands on the face: the caption, centred.
+    virtual void DrawContent(CDC& dc, const RECT& rect, bool pushed);
 };
 
 // An image left of the caption; the latched image has a white-and-face
@@ -53,11 +42,13 @@ public:
     ~CDibTextBtn() override;
     // Loads the bitmap twice, the background of the given corner turned to the button face.
     void LoadImages(int bitmapId, int corner);
-    void DrawItem(CDC& dc, const RECT& rect, unsigned action, unsigned state) override;
 
     SIZE m_ImageSize{0, 0};
     platform::HBITMAP m_Image = nullptr;  // owned
     platform::HBITMAP m_LatchedImage = nullptr;  // owned
+
+protected:
+    void DrawContent(CDC& dc, const RECT& rect, bool pushed) override;
 };
 
 class CBmpButton : public COwnerDrawnButton {
