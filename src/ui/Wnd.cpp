@@ -1,4 +1,5 @@
 #include "ui/Wnd.h"
+#include "ui/Bitmaps.h"
 
 #include <charconv>
 #include <cstring>

@@ -93,8 +93,6 @@ private:
 // Bitmaps: 32-bit pictures by handle (resource bitmaps loaded from the program's resources).
 platform::HBITMAP LoadBitmapResource(int id);
 CDibSurface* BitmapSurface(platform::HBITMAP bitmap);
-// A bitmap handle for pixels made by the program (null for an empty surface).
-platform::HBITMAP CreateBitmapFromSurface(std::unique_ptr<CDibSurface> surface);
 bool DeleteBitmap(platform::HBITMAP bitmap);
 
 class CBitmap {

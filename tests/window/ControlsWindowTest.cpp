@@ -408,17 +408,23 @@ TEST_F(RealControls, ToolTipAppearsOverAToolAndGoesWithAClick) {
     GetWindowRect(tip, &tipRect);
     const std::string command = "import -window root -crop 1x1+" + std::to_string(tipRect.right - 2) + "+" +
                                 std::to_string(tipRect.bottom - 2) + " -depth 8 rgb:- 2>/dev/null";
-    std::string pixel;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[8];
-        pixel.assign(buffer, fread(buffer, 1, sizeof buffer, pipe));
-        pclose(pipe);
-    }
     const COLORREF face = ui::GetSysColor(ui::COLOR_INFOBK);
-    ASSERT_EQ(pixel.size(), 3u);
-    EXPECT_EQ(ui::RGB(static_cast<unsigned char>(pixel[0]), static_cast<unsigned char>(pixel[1]),
-                      static_cast<unsigned char>(pixel[2])),
-              face);
+    // The server shows a new window a moment after it is mapped: look again for a while.
+    COLORREF shown = 0;
+    for (int attempt = 0; attempt < 20 && shown != face; ++attempt) {
+        if (attempt)
+            Settle();
+        std::string pixel;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[8];
+            pixel.assign(buffer, fread(buffer, 1, sizeof buffer, pipe));
+            pclose(pipe);
+        }
+        ASSERT_EQ(pixel.size(), 3u);
+        shown = ui::RGB(static_cast<unsigned char>(pixel[0]), static_cast<unsigned char>(pixel[1]),
+                        static_cast<unsigned char>(pixel[2]));
+    }
+    EXPECT_EQ(shown, face);
     Xdotool("click 1");
     EXPECT_FALSE(IsWindowVisible(tip));
 }

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "render/surface/PixelFormat.h"
 #include "ui/controls/ColorMath.h"
 #include "ui/controls/MarkerShape.h"
 

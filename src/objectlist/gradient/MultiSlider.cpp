@@ -6,7 +6,6 @@
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Trackbar.h"
-#include "resource.h"
 #include "ui/controls/ColorMath.h"
 #include "ui/controls/MarkerShape.h"
 
@@ -14,6 +13,13 @@ namespace objectlist {
 
 using namespace platform;
 using ui::CDC;
+
+namespace {
+
+// "Transparency or position can't be changed."
+constexpr unsigned kStopLockedMessage = 3502;
+
+}  // namespace
 
 // --- CMarker
 
@@ -225,7 +231,7 @@ void CMultiSlider::OnMouseMove(UINT flags, POINT point) {
         (page->IsFirstLocked() && m_nSelected == 0)) {
         if (!page->m_bLockMessageShown) {
             page->m_bLockMessageShown = true;
-            AfxMessageBox(IDS_GRADIENT_STOP_LOCKED);
+            AfxMessageBox(kStopLockedMessage);
         }
         return;
     }

@@ -2,6 +2,7 @@
 // context, as the bitmap buttons do.
 #pragma once
 
+#include "ui/Bitmaps.h"
 #include "ui/Dc.h"
 #include "ui/Wnd.h"
 
