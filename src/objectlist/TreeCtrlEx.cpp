@@ -5,6 +5,7 @@
 
 #include "model/tree/TreeList.h"
 #include "platform/Messages.h"
+#include "resource.h"
 #include "ui/Paint.h"
 
 namespace ui {
@@ -374,6 +375,7 @@ void CTreeCtrlEx::OnLButtonDownTree(UINT flags, POINT p) {
         ClearSelection(false);
         MakeCaret(item);
         OnSelectItem(item, true);
+        EditLabel(item);
         return;
     }
     if (item && (where & TVHT_ONITEM)) {
@@ -556,6 +558,128 @@ void CTreeCtrlEx::PaintTree(CDC& dc) {
             PaintItemText(dc, item, label);
         PaintMarkers(dc, item, label, PaintAfterLabel(dc, item, label));
     }
+}
+
+}  // namespace ui
+
+namespace ui {
+
+namespace {
+
+CTreeRenameHost g_defaultRenameHost;
+CTreeRenameHost* g_renameHost = &g_defaultRenameHost;
+
+// No blank (ASCII or the double-byte space) and an ASCII letter first.
+bool IsInstanceName(const std::string& text) {
+    if (text.empty() || !((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')))
+        return false;
+    return text.find(' ') == std::string::npos && text.find("\xE3\x80\x80") == std::string::npos &&
+           text.find("\x81\x40") == std::string::npos;
+}
+
+}  // namespace
+
+CTreeRenameHost& TreeRenameHost() { return *g_renameHost; }
+
+CTreeRenameHost* SetTreeRenameHost(CTreeRenameHost* host) {
+    CTreeRenameHost* previous = g_renameHost == &g_defaultRenameHost ? nullptr : g_renameHost;
+    g_renameHost = host ? host : &g_defaultRenameHost;
+    return previous;
+}
+
+bool CTreeLabelEdit::PreTranslateMessage(MSG* msg) {
+    if (msg->hwnd == m_hWnd && msg->message == platform::WM_KEYDOWN &&
+        (msg->wParam == platform::VK_RETURN || msg->wParam == platform::VK_ESCAPE)) {
+        End(msg->wParam == platform::VK_RETURN);
+        return true;
+    }
+    return CEdit::PreTranslateMessage(msg);
+}
+
+LRESULT CTreeLabelEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == platform::WM_KEYDOWN && (wParam == platform::VK_RETURN || wParam == platform::VK_ESCAPE)) {
+        End(wParam == platform::VK_RETURN);
+        return 0;
+    }
+    if (message == platform::WM_CHAR && (wParam == '\r' || wParam == 27))
+        return 0;
+    if (message == platform::WM_GETDLGCODE)
+        return platform::DLGC_WANTALLKEYS;
+    if (message == platform::WM_KILLFOCUS) {
+        const LRESULT result = CEdit::WindowProc(message, wParam, lParam);
+        End(true);
+        return result;
+    }
+    return CEdit::WindowProc(message, wParam, lParam);
+}
+
+void CTreeLabelEdit::End(bool accepted) {
+    auto onEnd = std::move(m_OnEnd);
+    m_OnEnd = nullptr;
+    if (onEnd)
+        onEnd(accepted);
+}
+
+bool CTreeCtrlEx::EditLabel(TreeHandle item) {
+    if (!item || IsEditingLabel() || !OnBeginLabelEdit(item))
+        return false;
+    RECT r = platform::TreeGetItemRect(m_hWnd, item, true);
+    RECT client;
+    GetClientRect(&client);
+    r.right = std::max(r.right + 8, std::min(client.right, r.left + 120));
+    r.top -= 1;
+    r.bottom += 1;
+    if (!m_LabelEdit.CreateEx(0, "Edit", platform::TreeGetItemText(m_hWnd, item),
+                              WS_CHILD | WS_VISIBLE | WS_BORDER | platform::ES_AUTOHSCROLL, r, this, 1))
+        return false;
+    m_LabelEdit.SetFont(GetFont(), false);
+    m_LabelEdit.LimitText(kMaxLabel);
+    m_LabelEdit.SendMessage(platform::EM_SETSEL, 0, -1);
+    m_hEditItem = item;
+    m_LabelEdit.m_OnEnd = [this](bool accepted) {
+        const TreeHandle edited = m_hEditItem;
+        m_hEditItem = 0;
+        std::string text = m_LabelEdit.GetWindowText();
+        const bool hadFocus = platform::GetFocus() == m_LabelEdit.m_hWnd;
+        m_LabelEdit.DestroyWindow();
+        if (hadFocus)
+            platform::SetFocus(m_hWnd);
+        OnEndLabelEdit(edited, accepted ? &text : nullptr);
+        Invalidate();
+    };
+    m_LabelEdit.SetFocus();
+    return true;
+}
+
+bool CTreeCtrlEx::OnBeginLabelEdit(TreeHandle item) { return item != GetRootItem(); }
+
+bool CTreeCtrlEx::OnEndLabelEdit(TreeHandle item, const std::string* text) {
+    if (!item || item == GetRootItem() || !text || text->empty())
+        return false;
+    CTreeItem* object = GetItemObject(item);
+    CTreeRenameHost& host = TreeRenameHost();
+    if (object && host.GetNamedObject(*object)) {
+        if (host.IsInstanceNameUsed(*text)) {
+            platform::AfxMessageBox(IDS_NAME_IN_USE);
+            return false;
+        }
+        if (!IsInstanceName(*text)) {
+            platform::AfxMessageBox(IDS_NAME_BAD);
+            return false;
+        }
+        std::string oldName;
+        object->GetName(oldName);
+        platform::TreeSetItemText(m_hWnd, item, *text);
+        host.RenameInstanceReferences(oldName, *text);
+        if (m_bRefreshAfterRename)
+            host.RefreshAfterRename();
+        host.RedrawStage();
+        return true;
+    }
+    platform::TreeSetItemText(m_hWnd, item, *text);
+    if (m_bRefreshAfterRename)
+        host.RefreshAfterRename();
+    return true;
 }
 
 }  // namespace ui

@@ -18,6 +18,36 @@ namespace ui {
 
 using TreeHandle = platform::HTREEITEM;
 
+// What renaming an item in a tree needs of the document and the main frame.
+// The frame installs its own; the default knows no instance names.
+class CTreeRenameHost {
+public:
+    virtual ~CTreeRenameHost() = default;
+    // Whether the item's object carries a unique instance name.
+    virtual bool GetNamedObject(CTreeItem& /*item*/) { return false; }
+    virtual bool IsInstanceNameUsed(const std::string& /*name*/) { return false; }
+    // Every object and reference with the old name takes the new one.
+    virtual void RenameInstanceReferences(const std::string& /*oldName*/, const std::string& /*newName*/) {}
+    // The score, the movie overview and the property panel show the new name.
+    virtual void RefreshAfterRename() {}
+    virtual void RedrawStage() {}
+};
+CTreeRenameHost& TreeRenameHost();
+// Installs a host and returns the previous one; null restores the default.
+CTreeRenameHost* SetTreeRenameHost(CTreeRenameHost* host);
+
+// The edit box over an item's label while it is renamed: Enter or leaving
+// it ends the edit with its text, Escape without.
+class CTreeLabelEdit : public CEdit {
+public:
+    std::function<void(bool accepted)> m_OnEnd;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    bool PreTranslateMessage(MSG* msg) override;
+
+private:
+    void End(bool accepted);
+};
+
 class CTreeCtrlEx : public CWnd, public ::CTreeCtrlEx {
 public:
     CTreeCtrlEx() = default;
@@ -85,6 +115,16 @@ public:
 
     virtual void PaintTree(CDC& dc);
 
+    // --- renaming
+    static constexpr int kMaxLabel = 30;
+    // Opens the edit box over the item's label; false when the item may not be renamed.
+    bool EditLabel(TreeHandle item);
+    bool IsEditingLabel() const { return m_LabelEdit.m_hWnd != nullptr; }
+    platform::HWND GetEditControl() const { return m_LabelEdit.m_hWnd; }
+    virtual bool OnBeginLabelEdit(TreeHandle item);
+    // A null text is a cancelled edit; true when the item takes the text.
+    virtual bool OnEndLabelEdit(TreeHandle item, const std::string* text);
+
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
@@ -115,6 +155,8 @@ protected:
     virtual int PaintAfterLabel(CDC& /*dc*/, TreeHandle /*item*/, const RECT& /*label*/) { return 0; }
 
 private:
+    CTreeLabelEdit m_LabelEdit;
+    TreeHandle m_hEditItem = 0;
     void SetMarker(platform::HBITMAP bitmap, platform::HBITMAP* handle, SIZE* size);
     void OnLButtonDownTree(UINT flags, POINT p);
     bool OnKeyDownTree(unsigned key);

@@ -1,4 +1,5 @@
 #include "ui/Wnd.h"
+#include "ui/Bitmaps.h"
 
 #include <charconv>
 #include <cstring>
@@ -124,6 +125,14 @@ HBITMAP LoadBitmapResource(int id) {
         return nullptr;
     auto surface = ReadDib(entry->data);
     if (!surface)
+        return nullptr;
+    const std::uintptr_t handle = g_nextBitmap++;
+    Bitmaps()[handle] = std::move(surface);
+    return reinterpret_cast<HBITMAP>(handle);
+}
+
+HBITMAP CreateBitmapFromSurface(std::unique_ptr<CDibSurface> surface) {
+    if (!surface || !surface->IsCreated())
         return nullptr;
     const std::uintptr_t handle = g_nextBitmap++;
     Bitmaps()[handle] = std::move(surface);

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../controls/TreeSelectionCases.h"
 #include "display/SdlDisplay.h"
+#include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/Window.h"
@@ -20,6 +22,10 @@
 #include "ui/controls/ColorAdjust.h"
 #include "ui/controls/XColorHexagonCtrl.h"
 #include "objectlist/ShapeTreeCtrl.h"
+#include "objectlist/gradient/GradientStrip.h"
+#include "objectlist/gradient/MultiSlider.h"
+#include "ui/controls/ButtonST.h"
+#include "ui/controls/ToolPaletteHost.h"
 
 using namespace platform;
 
@@ -162,6 +168,219 @@ TEST_F(RealControls, HexagonPickerReportsTheCellsClicked) {
     EXPECT_EQ(GetFocus(), picker.m_hWnd);
 }
 
+namespace {
+
+// Which tree items carry instance names, and which names the document uses.
+class RenameHost : public ui::CTreeRenameHost {
+public:
+    bool GetNamedObject(CTreeItem&) override { return named; }
+    bool IsInstanceNameUsed(const std::string& name) override { return name == "taken"; }
+    void RenameInstanceReferences(const std::string& oldName, const std::string& newName) override {
+        renames.push_back(oldName + ">" + newName);
+    }
+    bool named = false;
+    std::vector<std::string> renames;
+};
+
+}  // namespace
+
+// Renaming in the tree: a click on the caret item's label opens the editor;
+// Enter keeps the text when the rules allow it, Escape never does.
+TEST_F(RealControls, TreeLabelsAreRenamedByTheRules) {
+    tree_cases::TreeWindow window;
+    ASSERT_TRUE(window.Open(60, 60));
+    Settle();
+    ui::CShapeTreeCtrl& tree = window.Dialog().m_Tree;
+    RenameHost host;
+    ui::SetTreeRenameHost(&host);
+    platform::ScopedMessageRecorder messages;
+    struct Case {
+        const char* item;
+        bool named;
+        const char* typed;
+        const char* end;  // "Return" or "Escape"
+        const char* label;  // the item's text afterwards
+        const char* message;  // "" for none
+        const char* rename;  // "" for none
+    } cases[] = {
+        {"b", false, "Box one", "Return", "Box one", "", ""},
+        {"c", false, "Gone", "Escape", "c", "", ""},
+        {"d", true, "9lives", "Return", "d", "Name must contain no spaces and begin with a character (a-z or A-Z).", ""},
+        {"d", true, "my box", "Return", "d", "Name must contain no spaces and begin with a character (a-z or A-Z).", ""},
+        {"d", true, "taken", "Return", "d", "Name is already in use.", ""},
+        {"d", true, "Hero", "Return", "Hero", "", ">Hero"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.typed);
+        window.Fill();
+        Settle();
+        host.named = c.named;
+        host.renames.clear();
+        messages.shown.clear();
+        Xdotool("mousemove " + At(window.Centre(c.item)) + " click 1");
+        Xdotool("mousemove " + At(window.Centre(c.item)) + " click 1");
+        ASSERT_TRUE(tree.IsEditingLabel());
+        EXPECT_EQ(GetFocus(), tree.GetEditControl());
+        Xdotool("key ctrl+a BackSpace");
+        Xdotool(std::string("type '") + c.typed + "'");
+        Xdotool(std::string("key ") + c.end);
+        EXPECT_FALSE(tree.IsEditingLabel());
+        EXPECT_EQ(window.Selected(), std::set<std::string>{c.label});
+        if (*c.message) {
+            ASSERT_EQ(messages.shown.size(), 1u);
+            EXPECT_EQ(messages.shown[0].text, c.message);
+        } else {
+            EXPECT_TRUE(messages.shown.empty());
+        }
+        EXPECT_EQ(host.renames, *c.rename ? std::vector<std::string>{c.rename} : std::vector<std::string>{});
+    }
+    // The first root item is never renamed.
+    window.Fill();
+    Settle();
+    Xdotool("mousemove " + At(window.Centre("Objects")) + " click 1");
+    Xdotool("mousemove " + At(window.Centre("Objects")) + " click 1");
+    EXPECT_FALSE(tree.IsEditingLabel());
+    ui::SetTreeRenameHost(nullptr);
+}
+
+namespace {
+
+// The gradient page as the bar and the strip see it.
+class GradientPage : public objectlist::CGradientPageLink {
+public:
+    objectlist::CMarkerList& Markers() override { return list; }
+    int GetMode() const override { return mode; }
+    void SetMode(int m) override { mode = m; }
+    void ShowSelectedMarker() override { ++shown; }
+    void RepaintPreview() override {
+        ++previews;
+        if (strip)
+            InvalidateRect(strip, nullptr, false);
+    }
+    void SetPositionText(const std::string& text) override { position = text; }
+    objectlist::CMarkerList list;
+    HWND strip = nullptr;
+    int mode = 0, shown = 0, previews = 0;
+    std::string position;
+};
+
+}  // namespace
+
+// Each thumb of the gradient bar dragged with the real pointer moves alone
+// and tells its page; an armed click adds a stop; the strip repaints.
+TEST_F(RealControls, GradientBarThumbsDragOneAtATime) {
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "Gradient";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.rect = RECT{120, 120, 460, 260};
+    HWND parent = CreateWindowEx(p);
+    ui::CWnd frame;
+    frame.Attach(parent);
+    GradientPage page;
+    for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 0, 0)}, std::pair{0.5f, ui::RGB(0, 255, 0)},
+                              std::pair{1.0f, ui::RGB(0, 0, 255)}}) {
+        auto m = std::make_unique<objectlist::CMarker>();
+        m->m_fPos = pos;
+        m->m_crColor = color;
+        page.list.AddMarker(std::move(m));
+    }
+    objectlist::CMultiSlider bar;
+    bar.m_pGradientPage = &page;
+    ASSERT_TRUE(bar.Create(WS_VISIBLE, RECT{10, 10, 310, 50}, &frame, 1200));
+    objectlist::CGradientStrip strip;
+    strip.SetMarkers(&bar);
+    ASSERT_TRUE(strip.CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 60, 310, 80}, &frame, 1201));
+    page.strip = strip.m_hWnd;
+    ShowWindow(parent, SW_SHOW);
+    Settle();
+    ASSERT_TRUE(bar.m_bLaidOut);
+    const int y = bar.m_rcThumb.top + 4;
+    auto x = [&](double pos) { return static_cast<int>(bar.m_rcTrack.left + pos * (bar.m_rcTrack.right - bar.m_rcTrack.left)); };
+    auto drag = [&](double from, double to) {
+        Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(from), y})) + " mousedown 1");
+        Xdotool("mousemove " + At(ClientToScreen(bar, POINT{(x(from) + x(to)) / 2, y})));
+        Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(to), y})) + " mouseup 1");
+    };
+    struct Case {
+        double from, to;
+        std::vector<double> after;
+        int selected;
+    } cases[] = {
+        {0.5, 0.3, {0.0, 0.3, 1.0}, 1},
+        {0.0, 0.1, {0.1, 0.3, 1.0}, 0},
+        {1.0, 0.8, {0.1, 0.3, 0.8}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.from);
+        const int previews = page.previews;
+        drag(c.from, c.to);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(page.list.GetMarker(i)->m_fPos, c.after[static_cast<size_t>(i)], 0.01);
+        EXPECT_EQ(bar.m_nSelected, c.selected);
+        EXPECT_GT(page.previews, previews);
+    }
+    EXPECT_EQ(page.position.substr(0, 3), "0.8");
+    // The strip shows the stops' colours at their places.
+    CDibSurface shot;
+    ASSERT_TRUE(ui::PaintWindow(parent, shot));
+    RECT sr = GetWindowRectInParent(strip);
+    const RECT frameInsets = GetNonClientInsets(parent);
+    sr.left += frameInsets.left, sr.right += frameInsets.left, sr.top += frameInsets.top;
+    EXPECT_EQ(shot.GetPixel(sr.left + 2, sr.top + 5), ui::RGB(255, 0, 0));
+    EXPECT_EQ(shot.GetPixel(sr.right - 2, sr.top + 5), ui::RGB(0, 0, 255));
+    // Armed, a click between two stops adds a black one there.
+    page.mode = objectlist::CGradientPageLink::kAddMarkerMode;
+    Xdotool("mousemove " + At(ClientToScreen(bar, POINT{x(0.55), y})) + " click 1");
+    ASSERT_EQ(page.list.GetMarkerCount(), 4);
+    EXPECT_EQ(bar.m_nSelected, 2);
+    EXPECT_EQ(page.list.GetMarker(2)->m_crColor, ui::RGB(0, 0, 0));
+    EXPECT_EQ(page.mode, 0);
+    frame.Detach();
+}
+
+// A palette tool button: a quick click posts its command, a held press
+// opens its drawer and posts nothing.
+TEST_F(RealControls, ToolButtonClickAndLongPress) {
+    std::vector<int> commands;
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "Tools";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.rect = RECT{140, 140, 260, 220};
+    p.proc = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_COMMAND && LOWORD(w) == 777)
+            commands.push_back(777);
+        return CallClassProc(h, m, w, l);
+    };
+    HWND parent = CreateWindowEx(p);
+    ui::CWnd frame;
+    frame.Attach(parent);
+    struct Host : ui::CToolPaletteHost {
+        void OpenTransformDrawer() override { ++drawers; }
+        int drawers = 0;
+    } host;
+    ui::SetToolPaletteHost(&host);
+    ui::CTransformBtn button;
+    ASSERT_TRUE(button.CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, RECT{10, 10, 42, 42}, &frame, 5));
+    button.m_CommandId = 777;
+    ShowWindow(parent, SW_SHOW);
+    Settle();
+    const POINT at = ClientToScreen(button, POINT{8, 8});
+    Xdotool("mousemove " + At(at) + " click 1");
+    EXPECT_EQ(commands.size(), 1u);
+    EXPECT_EQ(host.drawers, 0);
+    EXPECT_EQ(button.m_bHot, 1);
+    Xdotool("mousedown 1");
+    for (int i = 0; i < 10 && !host.drawers; ++i)
+        Settle();
+    Xdotool("mouseup 1");
+    EXPECT_EQ(host.drawers, 1);
+    EXPECT_EQ(commands.size(), 1u);
+    ui::SetToolPaletteHost(nullptr);
+    frame.Detach();
+}
+
 // A tool tip comes up after the pointer rests on a tool, shows the tool's
 // text on the screen, and goes with a click.
 TEST_F(RealControls, ToolTipAppearsOverAToolAndGoesWithAClick) {
@@ -189,17 +408,23 @@ TEST_F(RealControls, ToolTipAppearsOverAToolAndGoesWithAClick) {
     GetWindowRect(tip, &tipRect);
     const std::string command = "import -window root -crop 1x1+" + std::to_string(tipRect.right - 2) + "+" +
                                 std::to_string(tipRect.bottom - 2) + " -depth 8 rgb:- 2>/dev/null";
-    std::string pixel;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[8];
-        pixel.assign(buffer, fread(buffer, 1, sizeof buffer, pipe));
-        pclose(pipe);
-    }
     const COLORREF face = ui::GetSysColor(ui::COLOR_INFOBK);
-    ASSERT_EQ(pixel.size(), 3u);
-    EXPECT_EQ(ui::RGB(static_cast<unsigned char>(pixel[0]), static_cast<unsigned char>(pixel[1]),
-                      static_cast<unsigned char>(pixel[2])),
-              face);
+    // The server shows a new window a moment after it is mapped: look again for a while.
+    COLORREF shown = 0;
+    for (int attempt = 0; attempt < 20 && shown != face; ++attempt) {
+        if (attempt)
+            Settle();
+        std::string pixel;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[8];
+            pixel.assign(buffer, fread(buffer, 1, sizeof buffer, pipe));
+            pclose(pipe);
+        }
+        ASSERT_EQ(pixel.size(), 3u);
+        shown = ui::RGB(static_cast<unsigned char>(pixel[0]), static_cast<unsigned char>(pixel[1]),
+                        static_cast<unsigned char>(pixel[2]));
+    }
+    EXPECT_EQ(shown, face);
     Xdotool("click 1");
     EXPECT_FALSE(IsWindowVisible(tip));
 }

@@ -11,12 +11,7 @@ bool CScrollBtn::OnPaint(CDC* dc) {
         return false;
     RECT client;
     GetClientRect(&client);
-    unsigned state = 0;
-    if (SendMessage(BM_GETSTATE) & 4)
-        state |= ODS_SELECTED;
-    if (!IsWindowEnabled())
-        state |= ODS_DISABLED;
-    DrawItem(*dc, client, state);
+    DrawItem(*dc, client, OwnerDrawState(*this));
     return true;
 }
 

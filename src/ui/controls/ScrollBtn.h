@@ -4,10 +4,9 @@
 #pragma once
 
 #include "ui/Wnd.h"
+#include "ui/controls/BitmapCell.h"
 
 namespace ui {
-
-enum : unsigned { ODS_SELECTED = 0x1, ODS_DISABLED = 0x4 };
 
 class CScrollBtn : public CButton {
 public:

@@ -1,0 +1,39 @@
+// What the tool-palette buttons need of the main frame: where commands go,
+// the selection scope and the drawers. The frame installs its own host;
+// until then the defaults answer (commands go to the button's top-level
+// window, scope 0, no drawers).
+#pragma once
+
+#include "platform/ui/WinTypes.h"
+
+namespace ui {
+
+class CToolPaletteHost {
+public:
+    virtual ~CToolPaletteHost() = default;
+    // The window that receives the buttons' menu commands; null: the
+    // button's own top-level window.
+    virtual platform::HWND MainWindow() const { return nullptr; }
+    // 0 this frame, 1 all frames, 2 this frame to the first, 3 this frame to the last.
+    virtual int SelectionScope() const { return 0; }
+
+    virtual void OpenImportsDrawer() {}
+    virtual void OpenMakeSpriteDrawer() {}
+    virtual void OpenMakeButtonDrawer() {}
+    virtual void OpenLibrariesDrawer() {}
+    virtual void OpenPrimitiveDrawer() {}
+    virtual void OpenComponentDrawer() {}
+    virtual void OpenJQueryWidgetDrawer() {}
+    virtual void OpenFreehandDrawer() {}
+    virtual void OpenAddTextDrawer() {}
+    virtual void OpenTransformDrawer() {}
+    virtual void OpenEffectDrawer() {}
+    virtual void OpenNSidedDrawer() {}
+    virtual void OpenSelectPointDrawer() {}
+};
+
+CToolPaletteHost& ToolPaletteHost();
+// Installs a host and returns the previous one; null restores the default.
+CToolPaletteHost* SetToolPaletteHost(CToolPaletteHost* host);
+
+}  // namespace ui
