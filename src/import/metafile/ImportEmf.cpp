@@ -403,7 +403,7 @@ bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t
         AddMessage("Cannot write to file! " + path);
         return false;
     }
-    auto* bitmap = new CDavBitmap(path);
+    auto* bitmap = new CShapeBitmap(path);
     if (!bitmap->LoadImage(Doc(), 1, 0, 1) || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0) {
         delete bitmap;
         AddMessage("Cannot read the bitmap written to " + path);

@@ -113,6 +113,9 @@ bool InflateBounded(const uint8_t* data, size_t size, size_t limit, std::vector<
     // Grows with what the stream really holds, never past the limit, so
     // a bomb stops at the declared length.
     size_t room = std::min<size_t>(limit, std::max<size_t>(size * 4, 1 << 16));
+    // Reserved once: growing within it copies nothing, and pages the
+    // stream never fills are never touched.
+    out.reserve(base + limit);
     out.resize(base + room);
     stream.next_in = const_cast<Bytef*>(data);
     size_t fedIn = 0, produced = 0;
