@@ -1,6 +1,7 @@
 // Metafiles come from outside: both record readers must take any bytes,
 // whatever sizes, counts and object indices they claim.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "../ImportFuzzDocument.h"
@@ -11,10 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     CZevDoc& doc = ImportFuzzDocument();
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    // Bitmap records are written out and read back as BMP files.
+    static const std::string images = [] {
+        const auto folder = std::filesystem::temp_directory_path() / "pellwick-metafile-fuzz";
+        std::filesystem::create_directories(folder);
+        return folder.string();
+    }();
     for (int level = 0; level < 2; ++level) {
         vector_import::CImportSnapshot snapshot(doc);
         {
-            CImportEmf emf("", "", level * 2, doc);
+            CImportEmf emf("", images, level * 2, doc);
             emf.SetShapeLimit(500);
             emf.ImportBytes(bytes);
         }

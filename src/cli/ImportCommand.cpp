@@ -52,12 +52,17 @@ bool SelectionBounds(CVKeyFrame& frame, float& left, float& top, float& right, f
     return any;
 }
 
-// Moves the selected records by (dx, dy).
+// Moves the selected records by (dx, dy), their bitmap fills with them.
 void MoveSelection(CVKeyFrame& frame, float dx, float dy)
 {
     for (ShapeByFrame* record : frame.CurrentShapes())
-        if (record && record->IsSelected())
+        if (record && record->IsSelected()) {
             record->MoveBy(dx, dy);
+            if (record->GetShape() && record->GetShape()->GetFillBitmap()) {
+                record->SetFillBitmapX(record->GetFillBitmapX() + dx);
+                record->SetFillBitmapY(record->GetFillBitmapY() + dy);
+            }
+        }
 }
 
 uint32_t StageSide(double value)

@@ -528,6 +528,11 @@ public:
     template <class S = CMediaPlayerStyle>
     S* GetMediaPlayerStyle(int index) const { return static_cast<S*>(m_MediaPlayerStyles.RawAt(index)); }
     int GetLabelFrameCount() const { return m_LabelFrames.GetSize(); }
+    template <class L = CLabelFrame>
+    L* GetLabelFrame(int index) const { return static_cast<L*>(m_LabelFrames.RawAt(index)); }
+    // Takes the label frame; its index in the list.
+    template <class L = CLabelFrame>
+    int AddLabelFrame(L* label) { return m_LabelFrames.AddRaw(label); }
     int GetComponentSkinHtml5ParametersCount() const { return m_ComponentSkinHtml5Parameters.GetSize(); }
     template <class P = CComponentSkinHtml5Parameters>
     P* GetComponentSkinHtml5Parameters(int index) const

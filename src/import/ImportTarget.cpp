@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "document/ZevDoc.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/vector/ShapeWV.h"
@@ -187,8 +188,12 @@ CImportSnapshot::CImportSnapshot(CZevDoc& doc) : m_Doc(doc)
         for (const ShapeByFrame* r : frame->CurrentShapes())
             m_Records.insert(r);
     if (const CZevMovie* movie = doc.GetCurrentMovie())
+    {
         for (int i = 0; i < movie->m_ShapeParents.GetSize(); ++i)
             m_Definitions.insert(movie->m_ShapeParents.GetAt(i));
+        for (int i = 0; i < movie->m_ShapeBitmaps.GetSize(); ++i)
+            m_Bitmaps.insert(movie->m_ShapeBitmaps.GetAt(i));
+    }
 }
 
 void CImportSnapshot::Rollback()
@@ -209,6 +214,13 @@ void CImportSnapshot::Rollback()
         for (CShapeParent* d : added) {
             movie->RemoveShapeParent(d);
             delete d;
+        }
+        // Pictures the import extracted; their slots stay as gaps.
+        for (int i = 0; i < movie->m_ShapeBitmaps.GetSize(); ++i) {
+            if (CShapeBitmap* b = movie->m_ShapeBitmaps.GetAt(i); b && !m_Bitmaps.count(b)) {
+                movie->m_ShapeBitmaps.SetAt(i, nullptr);
+                delete b;
+            }
         }
     }
 }

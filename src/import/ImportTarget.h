@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CShapeBitmap;
 class CShapeParent;
 class CVKeyFrame;
 class CZevDoc;
@@ -110,6 +111,7 @@ private:
     CZevDoc& m_Doc;
     std::set<const ShapeByFrame*> m_Records;
     std::set<const CShapeParent*> m_Definitions;
+    std::set<const CShapeBitmap*> m_Bitmaps;
 };
 
 }  // namespace vector_import

@@ -1,6 +1,7 @@
 // EMF and WMF records built by hand: pens, brushes and shapes, the point
 // reduction, the fit onto the stage, and files that lie about themselves.
 #include <cmath>
+#include <filesystem>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "ImportFixture.h"
 #include "import/metafile/ImportEmf.h"
 #include "import/metafile/ImportWmf.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/ShapeParent.h"
 
 namespace {
 
@@ -83,6 +86,35 @@ TEST_F(Metafile, EmfPensBrushesAndShapes)
     EXPECT_EQ(Outline(*shapes[2]), "0,0 50,60");
     EXPECT_EQ(shapes[2]->GetOutlineColor(), 0u);
     EXPECT_EQ(shapes[2]->GetOutlineThickness(), 1);
+}
+
+TEST_F(Metafile, EmfBitmapsFillTheirDestination)
+{
+    // EMR_STRETCHDIBITS of a 2 by 1 picture (blue, red) onto 40 by 10 at
+    // (10, 20); `bits` is the size the record claims for its pixels.
+    auto stretch = [](uint32_t bits) {
+        return Record(81, {0, 0, 0, 0, 10, 20, 0, 0, 2, 1, 80, 40, 120, bits, 0, 0xCC0020, 40, 10,
+                           40, 2, 1, 0x00180001, 0, 8, 0, 0, 0, 0, 0x000000FF, 0x0000FF00});
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "emf-bitmaps";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    CImportEmf importer((folder / "art.emf").string(), folder.string(), 0, m_Doc);
+    ASSERT_EQ(importer.ImportBytes(Emf(100, 100, {stretch(8), stretch(800)})), 1) << importer.Messages();
+    // The second record's pixels run past its end.
+    EXPECT_NE(importer.Messages().find("1 bitmap records were not imported."), std::string::npos)
+        << importer.Messages();
+    const std::vector<NSidedByFrame*> shapes = Shapes();
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(Outline(*shapes[0]), "10,20 50,20 50,30 10,30");
+    CShapeBitmap* bitmap = shapes[0]->GetShape()->GetFillBitmap();
+    ASSERT_NE(bitmap, nullptr);
+    EXPECT_EQ(bitmap->GetFileName(), (folder / "art_Img0.bmp").string());
+    EXPECT_EQ(bitmap->GetPixel(0, 0), 0xFF0000u);  // blue, 0x00BBGGRR
+    EXPECT_EQ(bitmap->GetPixel(1, 0), 0x0000FFu);
+    EXPECT_FLOAT_EQ(shapes[0]->GetBsx(), 20.0f);
+    EXPECT_FLOAT_EQ(shapes[0]->GetBsy(), 10.0f);
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(Metafile, EmfFitsLargeDrawingsAndRemovesInvisibleOutlines)

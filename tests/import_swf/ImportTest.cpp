@@ -12,7 +12,9 @@
 
 #include "SwfBuilder.h"
 #include "document/ZevDoc.h"
+#include "import/swf/SwfAsObjectDetails.h"
 #include "import/swf/SwfImport.h"
+#include "model/font/FontName.h"
 #include "model/MainFrameState.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/VKeyFrame.h"
@@ -377,6 +379,28 @@ TEST_F(SwfImport, MorphsTakeTheShapeOfTheirRatio)
     }
 }
 
+TEST_F(SwfImport, MorphsTakeTheColoursAndLineWidthsOfTheirRatio)
+{
+    const int box[4] = {0, 0, 400, 400};
+    // Red to blue; a line 2 pixels wide growing to 6, black to white.
+    const auto report = Import(Movie({MorphRectangle(1, box, box, 0xFF0000, 0x0000FF, {40, 120}), PlaceMorph(1, 1, 0),
+                                      ShowFrame(), PlaceMorph(1, 0, 32768), ShowFrame(), PlaceMorph(1, 0, 65535),
+                                      ShowFrame()}));
+    ASSERT_TRUE(report.ok) << report.error;
+    ASSERT_EQ(report.keyFrames, 3);
+    // 0x00BBGGRR; ratio 32768 is a little past the middle.
+    const uint32_t fills[3] = {0x0000FF, 0x80007F, 0xFF0000};
+    const uint32_t lines[3] = {0x000000, 0x808080, 0xFFFFFF};
+    const float widths[3] = {2.0f, 4.0f, 6.0f};
+    for (int k = 0; k < 3; ++k) {
+        const std::vector<ShapeByFrame*> records = Records(Main(), k);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records[0]->GetBodyColor(), fills[k]) << "key frame " << k;
+        EXPECT_EQ(records[0]->GetOutlineColor(), lines[k]) << "key frame " << k;
+        EXPECT_NEAR(records[0]->GetScaledOutlineThickness(), widths[k], 0.01f) << "key frame " << k;
+    }
+}
+
 TEST_F(SwfImport, StreamSoundsAreWrittenFrameByFrameFromTheFrameTheyStart)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "swf-import-stream";
@@ -522,6 +546,49 @@ TEST_F(SwfImport, HostileMoviesStopQuicklyAndStayInsideTheirBytes)
         ASSERT_TRUE(report.ok) << report.error;
         EXPECT_EQ(report.warnings, std::vector<std::string>{"Movie clips nest too deep; a nested clip was left out"});
     }
+}
+
+TEST_F(SwfImport, AMovieReadAsOneObjectGivesItsHeaderAndMainTimelineLabels)
+{
+    auto label = [](const std::string& text) {
+        Bytes body;
+        Str(body, text);
+        return Tag(43, body);
+    };
+    Bytes sprite = {1, 0, 1, 0};
+    Append(sprite, label("inside"));
+    Append(sprite, ShowFrame());
+    Append(sprite, End());
+    // Two labels in the first frame, one in the third, one in a clip.
+    const Bytes movie = Movie({label("start"), label("again"), Tag(39, sprite), ShowFrame(), ShowFrame(),
+                               Tag(9, {0x10, 0x20, 0x30}), label("third"), ShowFrame()},
+                              8, 320, 240, true);
+    // A label the document holds already keeps its frame.
+    m_Doc.AddLabelFrame(new CLabelFrame("kept", 2));
+    swfimport::CSwfAsObjectDetails details(m_Doc);
+    std::string error;
+    ASSERT_EQ(details.ImportData(movie.data(), movie.size(), error), 1) << error;
+    EXPECT_EQ(details.m_Version, 8);
+    EXPECT_EQ(details.m_Width, 320);
+    EXPECT_EQ(details.m_Height, 240);
+    EXPECT_EQ(details.m_FrameCount, 3);
+    EXPECT_EQ(details.m_FrameRate, 12);
+    EXPECT_EQ(details.m_BackgroundColor, 0x302010u);
+    std::vector<std::pair<std::string, int>> labels;
+    for (int i = 0; i < m_Doc.GetLabelFrameCount(); ++i)
+        labels.emplace_back(m_Doc.GetLabelFrame(i)->m_Label, m_Doc.GetLabelFrame(i)->m_Frame);
+    EXPECT_EQ(labels, (std::vector<std::pair<std::string, int>>{{"kept", 2}, {"start", 0}}));
+
+    // A file that is no movie: a message, and the results keep their defaults.
+    const std::filesystem::path text = std::filesystem::temp_directory_path() / "swf-details-not-a-movie.swf";
+    std::ofstream(text) << "not a movie at all";
+    swfimport::CSwfAsObjectDetails failed(m_Doc);
+    EXPECT_EQ(failed.ImportFile(text.string()), 0);
+    EXPECT_EQ(failed.m_Version, 4);
+    EXPECT_EQ(failed.m_Width, 0);
+    EXPECT_NE(m_Messages.LastText().find("not a Shockwave Flash File"), std::string::npos);
+    std::filesystem::remove(text);
+    EXPECT_EQ(failed.ImportFile("/dev/null"), 0);
 }
 
 }  // namespace

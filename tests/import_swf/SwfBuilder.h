@@ -306,19 +306,30 @@ inline Bytes BitmapRectangle(int id, int bitmapId, int x, int y, int w, int h, i
 }
 
 // DefineMorphShape (46) of a filled rectangle (twips) that becomes another.
-inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t rgb)
+// `endRgb` and `line` (start and end width in twips, black to white) go
+// from the start to the end with the ratio.
+struct MorphLine {
+    int from = 0, to = 0;
+};
+inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t rgb, uint32_t endRgb = 0xFFFFFFFF,
+                            MorphLine line = {})
 {
+    if (endRgb == 0xFFFFFFFF)
+        endRgb = rgb;
+    const bool lined = line.from || line.to;
     // The end edges carry no styles: only their move-to.
-    auto edges = [](const int r[4], bool end) {
+    auto edges = [lined](const int r[4], bool end) {
         Bits b;
         b.Put(end ? 0 : 1, 4);
-        b.Put(0, 4);
+        b.Put(end ? 0 : 1, 4);
         b.Put(0, 1);
-        b.Put(end ? 0x01 : 0x05, 5);
+        b.Put(end ? 0x01 : lined ? 0x0D : 0x05, 5);
         b.Put(16, 5);
         b.PutSigned(r[0], 16);
         b.PutSigned(r[1], 16);
         if (!end)
+            b.Put(1, 1);
+        if (!end && lined)
             b.Put(1, 1);
         const int e[4][2] = {{r[2], 0}, {0, r[3]}, {-r[2], 0}, {0, -r[3]}};
         for (const auto& d : e) {
@@ -338,10 +349,17 @@ inline Bytes MorphRectangle(int id, const int from[4], const int to[4], uint32_t
     Append(body, Rect(from[0], from[0] + from[2], from[1], from[1] + from[3]));
     Append(body, Rect(to[0], to[0] + to[2], to[1], to[1] + to[3]));
     Bytes styles = {1, 0x00};
-    for (int k = 0; k < 2; ++k)
+    for (uint32_t color : {rgb, endRgb})
         for (int shift : {16, 8, 0, -1})
-            styles.push_back(shift < 0 ? 0xFF : static_cast<uint8_t>(rgb >> shift));
-    styles.push_back(0);
+            styles.push_back(shift < 0 ? 0xFF : static_cast<uint8_t>(color >> shift));
+    if (lined) {
+        styles.push_back(1);
+        U16(styles, line.from);
+        U16(styles, line.to);
+        Append(styles, {0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF});
+    } else {
+        styles.push_back(0);
+    }
     const Bytes start = edges(from, false);
     U32(body, static_cast<uint32_t>(styles.size() + start.size()));
     Append(body, styles);

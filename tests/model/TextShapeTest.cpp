@@ -237,7 +237,8 @@ TEST(TextShape, SvgWritesEachLineWithEscapedText)
     record.m_BodyColor = 0x0000FF;
     std::ostringstream out;
     EXPECT_EQ(record.WriteSvg(out, 1, 0, 0), 1);
-    EXPECT_EQ(out.str(), "<text x=\"5\" y=\"7\" fill=\"#ff0000\" font-weight=\"400\" font-size=\"51\" "
+    // The text's 51-pixel cell holds an em of 44 pixels, which is SVG's size.
+    EXPECT_EQ(out.str(), "<text x=\"5\" y=\"7\" fill=\"#ff0000\" font-weight=\"400\" font-size=\"44\" "
                          "font-style=\"italic\" font-family=\"Test &quot;Sans&quot;\">a&lt;b</text>\n");
 
     text->m_Text = "one\r\ntwo";

@@ -4,8 +4,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "document/ZevDoc.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "platform/FileSystem.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -158,8 +165,8 @@ int CImportEmf::ImportBytes(const std::string& bytes)
         AddMessage("No vector drawing commands encountered. Most likely bitmap based clipart.");
         return 0;
     }
-    if (m_RasterCount > 0)
-        AddMessage(std::to_string(m_RasterCount) + " bitmap records were not imported.");
+    if (m_RasterCount > m_BitmapCount)
+        AddMessage(std::to_string(m_RasterCount - m_BitmapCount) + " bitmap records were not imported.");
     if (m_TooManyShapes)
         AddMessage("Too many shapes so some not imported.");
     Tidy();
@@ -332,14 +339,100 @@ int CImportEmf::HandleRecord(const unsigned char* r, uint32_t size)
     case EMR_STROKEANDFILLPATH: PaintPath(true, true); break;
     case EMR_STROKEPATH: PaintPath(false, true); break;
     case EMR_BITBLT: case EMR_STRETCHBLT: case EMR_SETDIBITSTODEVICE: case EMR_STRETCHDIBITS:
-        // Pictures inside a drawing are counted, not drawn.
         ++m_RasterCount;
         ++m_ConvertedCount;
+        if (AddBitmapRecord(r, size, type))
+            ++m_BitmapCount;
         break;
     default:
         break;
     }
     return 1;
+}
+
+bool CImportEmf::AddBitmapRecord(const unsigned char* r, uint32_t size, uint32_t type)
+{
+    // Where each record keeps its destination and its device-independent
+    // bitmap: the header (BITMAPINFO) and the pixel bits.
+    struct Layout {
+        uint32_t dest, destSize, info, bits;
+        bool sizeIsSource;
+    };
+    Layout layout{};
+    switch (type) {
+    case EMR_BITBLT: layout = {24, 32, 84, 92, false}; break;
+    case EMR_STRETCHBLT: layout = {24, 32, 84, 92, false}; break;
+    case EMR_SETDIBITSTODEVICE: layout = {24, 40, 48, 56, true}; break;
+    default: layout = {24, 72, 48, 56, false}; break;
+    }
+    auto field = [&](uint32_t at) -> uint32_t { return at + 4 <= size ? U32(r + at) : 0; };
+    const uint32_t infoAt = field(layout.info), infoSize = field(layout.info + 4);
+    const uint32_t bitsAt = field(layout.bits), bitsSize = field(layout.bits + 4);
+    // A raster operation without a source bitmap paints no picture.
+    if (infoSize < 40 || bitsSize == 0 || infoAt > size || infoSize > size - infoAt || bitsAt > size ||
+        bitsSize > size - bitsAt)
+        return false;
+    const int32_t width = I32(r + infoAt + 4), height = I32(r + infoAt + 8);
+    if (width <= 0 || height == 0 || width > 16384 || height > 16384 || height < -16384)
+        return false;
+    if (m_ImageFolder.empty()) {
+        AddMessage("A bitmap was left out: no folder for extracted images.");
+        return false;
+    }
+    CZevMovie* movie = Doc().GetCurrentMovie();
+    if (!movie)
+        return false;
+    // The bitmap as a BMP file: the file header, then the record's own
+    // BITMAPINFO and bits.
+    const std::string path = (std::filesystem::path(m_ImageFolder) /
+                              (std::filesystem::path(m_SourcePath).stem().string() + "_Img" +
+                               std::to_string(m_ImageCounter++) + ".bmp"))
+                                 .string();
+    std::string file = "BM";
+    auto put32 = [&file](uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            file += static_cast<char>(v >> (8 * i) & 0xFF);
+    };
+    put32(14 + infoSize + bitsSize);
+    put32(0);
+    put32(14 + infoSize);
+    file.append(reinterpret_cast<const char*>(r + infoAt), infoSize);
+    file.append(reinterpret_cast<const char*>(r + bitsAt), bitsSize);
+    platform::ReplacingFile out;
+    if (!out.Open(path) || !out.Write(file) || !out.Commit()) {
+        AddMessage("Cannot write to file! " + path);
+        return false;
+    }
+    auto* bitmap = new CShapeBitmap(path);
+    if (!bitmap->LoadImage(Doc(), 1, 0, 1) || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0) {
+        delete bitmap;
+        AddMessage("Cannot read the bitmap written to " + path);
+        return false;
+    }
+    movie->AddShapeBitmap(bitmap);
+    // The picture fills its destination rectangle.
+    const double left = ScaleX(static_cast<int32_t>(field(layout.dest)));
+    const double top = ScaleY(static_cast<int32_t>(field(layout.dest + 4)));
+    const int32_t destWidth = static_cast<int32_t>(field(layout.destSize));
+    const int32_t destHeight = static_cast<int32_t>(field(layout.destSize + 4));
+    const double right = ScaleX(static_cast<int32_t>(field(layout.dest)) + (destWidth ? destWidth : width));
+    const double bottom =
+        ScaleY(static_cast<int32_t>(field(layout.dest + 4)) + (destHeight ? destHeight : std::abs(height)));
+    NSidedByFrame* shape = NewVectorShape(1, 0xFFFFFF, 0, 0, 1);
+    if (!shape) {
+        m_TooManyShapes = 1;
+        return false;
+    }
+    shape->GetShape()->SetFillBitmap(bitmap);
+    AddLine(*shape, left, top);
+    AddLine(*shape, right, top);
+    AddLine(*shape, right, bottom);
+    AddLine(*shape, left, bottom);
+    shape->SetBsx(static_cast<float>((right - left) / bitmap->GetWidth()));
+    shape->SetBsy(static_cast<float>((bottom - top) / bitmap->GetHeight()));
+    shape->SetFillBitmapX(vector_import::FiniteCoordinate(std::min(left, right)));
+    shape->SetFillBitmapY(vector_import::FiniteCoordinate(std::min(top, bottom)));
+    return true;
 }
 
 void CImportEmf::PaintPath(bool fill, bool stroke)

@@ -31,6 +31,8 @@ public:
     int m_MapMode = 1;
     int m_ConvertedCount = 0;
     int m_RasterCount = 0;
+    int m_BitmapCount = 0;   // bitmap records that became shapes
+    int m_ImageCounter = 0;  // number of the next extracted image file
     int m_UnconvertedCount = 0;
     double m_Scale = 1.0;
     double m_WindowOrgX = 0, m_WindowOrgY = 0, m_WindowExtX = 0, m_WindowExtY = 0;
@@ -40,5 +42,8 @@ public:
 
 private:
     void PaintPath(bool fill, bool stroke);
+    // A bitmap record as a rectangle filled with its picture, which is
+    // written beside the document as a BMP file; false when none was made.
+    bool AddBitmapRecord(const unsigned char* record, uint32_t size, uint32_t type);
     void Tidy();
 };

@@ -9,6 +9,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
+#include "platform/fonts/Fonts.h"
 
 namespace {
 
@@ -16,6 +17,19 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+// A text shape's size is the height of the font's whole cell, an SVG font
+// size that of its em: the cell that holds an em of `em` pixels.
+int CellHeightForEm(const std::string& family, int weight, int italic, int em)
+{
+    platform::HFONT font = platform::CreateFont(-em, weight, italic != 0, false, family);
+    if (!font)
+        return em;
+    platform::TEXTMETRIC metrics;
+    const int cell = platform::GetTextMetrics(font, &metrics) && metrics.tmHeight >= em ? metrics.tmHeight : em;
+    platform::DeleteFont(font);
+    return cell;
 }
 
 }  // namespace
@@ -263,7 +277,7 @@ void CImportSvg::AddTextRun(const std::string& source, float x, float y, uint32_
     }
     platform::LOGFONT described = DescribeForOutlines(*font);
     BuildGlyphs(described, *font, text, 0);
-    auto* definition = new CShapeText(text, text, font, size, 0);
+    auto* definition = new CShapeText(text, text, font, CellHeightForEm(family, weight, italic, size), 0);
     definition->AssignTopLevelInMovie();
     m_Doc.AddShapeParent(definition);
     auto* record = new CTextByFrame;

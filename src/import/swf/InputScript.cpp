@@ -19,6 +19,7 @@
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
+#include "platform/FileSystem.h"
 
 namespace swfimport {
 
@@ -112,6 +113,9 @@ bool InflateBounded(const uint8_t* data, size_t size, size_t limit, std::vector<
     // Grows with what the stream really holds, never past the limit, so
     // a bomb stops at the declared length.
     size_t room = std::min<size_t>(limit, std::max<size_t>(size * 4, 1 << 16));
+    // Reserved once: growing within it copies nothing, and pages the
+    // stream never fills are never touched.
+    out.reserve(base + limit);
     out.resize(base + room);
     stream.next_in = const_cast<Bytef*>(data);
     size_t fedIn = 0, produced = 0;
@@ -199,39 +203,81 @@ void CInputScript::Warn(const std::string& text)
         m_Report.warnings.push_back("(further warnings left out)");
 }
 
-bool CInputScript::LoadMovie(const uint8_t* data, size_t size)
+bool LoadSwfMovie(const uint8_t* data, size_t size, size_t maxBytes, LoadedSwf& movie)
 {
     if (size < 8) {
-        m_Report.error = "Can't read the header of file";
+        movie.error = "Can't read the header of file";
         return false;
     }
     const bool compressed = data[0] == 'C' && data[1] == 'W' && data[2] == 'S';
     if (!compressed && !(data[0] == 'F' && data[1] == 'W' && data[2] == 'S')) {
-        m_Report.error = "Illegal Header - not a Shockwave Flash File";
+        movie.error = "Illegal Header - not a Shockwave Flash File";
         return false;
     }
-    m_Version = data[3];
+    movie.version = data[3];
     const uint32_t length = data[4] | (data[5] << 8) | (data[6] << 16) | (static_cast<uint32_t>(data[7]) << 24);
     if (length < 21) {
-        m_Report.error = "File size is too short";
+        movie.error = "File size is too short";
         return false;
     }
-    if (length > m_Options.maxMovieBytes) {
-        m_Report.error = "the header declares " + std::to_string(length) + " bytes, more than the " +
-                         std::to_string(m_Options.maxMovieBytes) + " the import takes";
+    if (length > maxBytes) {
+        movie.error = "the header declares " + std::to_string(length) + " bytes, more than the " +
+                      std::to_string(maxBytes) + " the import takes";
         return false;
     }
-    m_Data.assign(data, data + 8);
+    movie.bytes.assign(data, data + 8);
     if (compressed) {
-        std::string error;
-        if (!InflateBounded(data + 8, size - 8, length - 8, m_Data, error)) {
-            m_Report.error = error;
+        if (!InflateBounded(data + 8, size - 8, length - 8, movie.bytes, movie.error))
             return false;
-        }
     } else {
-        m_Data.insert(m_Data.end(), data + 8, data + std::min<size_t>(size, length));
+        movie.bytes.insert(movie.bytes.end(), data + 8, data + std::min<size_t>(size, length));
     }
-    if (m_Data.size() < length)
+    movie.shortened = movie.bytes.size() < length;
+    return true;
+}
+
+bool ReadSwfFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& data, std::string& error)
+{
+    std::string problem;
+    // A compressed movie is smaller than the movie it holds.
+    std::FILE* file = platform::OpenRegularFile(path, maxBytes, problem);
+    if (!file) {
+        error = "ERROR: Can't open file " + path + ": " + problem;
+        return false;
+    }
+    data.resize(maxBytes < (size_t{1} << 16) ? maxBytes : size_t{1} << 16);
+    size_t used = 0;
+    for (;;) {
+        if (used == data.size()) {
+            if (data.size() >= maxBytes)
+                break;
+            data.resize(std::min(maxBytes, data.size() * 2));
+        }
+        const size_t got = std::fread(data.data() + used, 1, data.size() - used, file);
+        used += got;
+        if (got == 0)
+            break;
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    data.resize(used);
+    if (failed) {
+        error = "Can't read the header of file";
+        return false;
+    }
+    return true;
+}
+
+bool CInputScript::LoadMovie(const uint8_t* data, size_t size)
+{
+    LoadedSwf movie;
+    if (!LoadSwfMovie(data, size, m_Options.maxMovieBytes, movie)) {
+        m_Report.error = movie.error;
+        return false;
+    }
+    m_Version = movie.version;
+    m_Data = std::move(movie.bytes);
+    if (movie.shortened)
         Warn("The movie is shorter than its header says; it is read up to its last byte");
     m_Bytes = SwfBytes(m_Data.data(), m_Data.size());
     return true;
@@ -396,21 +442,23 @@ void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>&
                 m_Bytes.ReadMatrix();
             const int records = m_Bytes.ReadByte() & 0x0F;
             // A gradient is drawn in the colour of its middle band.
-            int r = 0, g = 0, b = 0, a = 0;
+            int sum[2][4] = {};
             for (int k = 0; k < records; ++k) {
-                m_Bytes.ReadByte();
-                const int cr = m_Bytes.ReadByte(), cg = m_Bytes.ReadByte(), cb = m_Bytes.ReadByte();
-                const int ca = alpha ? m_Bytes.ReadByte() : 255;
-                if (morph) {
-                    m_Bytes.Skip(5);
+                for (int half = 0; half < (morph ? 2 : 1); ++half) {
+                    m_Bytes.ReadByte();  // band position
+                    sum[half][0] += m_Bytes.ReadByte();
+                    sum[half][1] += m_Bytes.ReadByte();
+                    sum[half][2] += m_Bytes.ReadByte();
+                    sum[half][3] += alpha || morph ? m_Bytes.ReadByte() : 255;
                 }
-                r += cr, g += cg, b += cb, a += ca;
             }
             if (type == 0x13)
                 m_Bytes.ReadWord();  // focal point
             if (records) {
-                style.fillColor = Bgr(r / records, g / records, b / records);
-                style.fillTransparency = 255 - a / records;
+                style.fillColor = Bgr(sum[0][0] / records, sum[0][1] / records, sum[0][2] / records);
+                style.fillTransparency = 255 - sum[0][3] / records;
+                style.endFillColor = Bgr(sum[1][0] / records, sum[1][1] / records, sum[1][2] / records);
+                style.endFillTransparency = 255 - sum[1][3] / records;
             }
         } else if (type & 0x40) {
             style.bitmapId = m_Bytes.ReadWord();
@@ -428,7 +476,11 @@ void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>&
         } else {
             readColor(alpha || morph, style.fillColor, style.fillTransparency);
             if (morph)
-                m_Bytes.Skip(4);
+                readColor(true, style.endFillColor, style.endFillTransparency);
+        }
+        if (!morph || (type & 0x40)) {
+            style.endFillColor = style.fillColor;
+            style.endFillTransparency = style.fillTransparency;
         }
         fills.push_back(style);
     }
@@ -439,11 +491,14 @@ void CInputScript::ReadStyleArrays(bool alpha, bool morph, std::vector<Outline>&
     for (size_t i = 0; i < count && !m_Bytes.Overrun(); ++i) {
         Outline style;
         style.borderWidth = m_Bytes.ReadWord() * kTwips;
-        if (morph)
-            m_Bytes.ReadWord();
+        style.endBorderWidth = morph ? m_Bytes.ReadWord() * kTwips : style.borderWidth;
         readColor(alpha || morph, style.borderColor, style.borderTransparency);
-        if (morph)
-            m_Bytes.Skip(4);
+        if (morph) {
+            readColor(true, style.endBorderColor, style.endBorderTransparency);
+        } else {
+            style.endBorderColor = style.borderColor;
+            style.endBorderTransparency = style.borderTransparency;
+        }
         lines.push_back(style);
     }
 }
@@ -554,6 +609,8 @@ private:
             o.filled = true;
             o.fillColor = fill->fillColor;
             o.fillTransparency = fill->fillTransparency;
+            o.endFillColor = fill->endFillColor;
+            o.endFillTransparency = fill->endFillTransparency;
             o.bitmapId = fill->bitmapId;
             o.bitmapA = fill->bitmapA, o.bitmapB = fill->bitmapB, o.bitmapC = fill->bitmapC;
             o.bitmapD = fill->bitmapD, o.bitmapX = fill->bitmapX, o.bitmapY = fill->bitmapY;
@@ -562,6 +619,9 @@ private:
             o.borderColor = m_Line->borderColor;
             o.borderTransparency = m_Line->borderTransparency;
             o.borderWidth = std::max(m_Line->borderWidth, 0.05f);
+            o.endBorderColor = m_Line->endBorderColor;
+            o.endBorderTransparency = m_Line->endBorderTransparency;
+            o.endBorderWidth = std::max(m_Line->endBorderWidth, 0.05f);
         }
     }
     void Finish()
@@ -680,7 +740,22 @@ void CInputScript::ImportMorphShape()
 static Outline MorphStep(const Outline& start, const Outline& end, float t)
 {
     auto mix = [t](float a, float b) { return a + (b - a) * t; };
+    auto mixColor = [t](uint32_t a, uint32_t b) {
+        uint32_t out = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const float from = static_cast<float>((a >> shift) & 0xFF), to = static_cast<float>((b >> shift) & 0xFF);
+            out |= static_cast<uint32_t>(std::lround(from + (to - from) * t)) << shift;
+        }
+        return out;
+    };
     Outline o = start;
+    // The styles move from their start values to their end values too.
+    o.fillColor = mixColor(start.fillColor, start.endFillColor);
+    o.fillTransparency = static_cast<int>(std::lround(mix(start.fillTransparency, start.endFillTransparency)));
+    o.borderColor = mixColor(start.borderColor, start.endBorderColor);
+    o.borderTransparency = static_cast<int>(std::lround(mix(start.borderTransparency, start.endBorderTransparency)));
+    if (start.borderWidth > 0)
+        o.borderWidth = mix(start.borderWidth, start.endBorderWidth);
     o.startX = mix(start.startX, end.startX);
     o.startY = mix(start.startY, end.startY);
     for (size_t i = 0; i < o.vertices.size() && i < end.vertices.size(); ++i) {
@@ -1405,24 +1480,9 @@ SwfImportReport ImportSwfData(CZevDoc& doc, const uint8_t* data, size_t size, co
 SwfImportReport ImportSwfFile(CZevDoc& doc, const std::string& path, const SwfImportOptions& options)
 {
     SwfImportReport report;
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        report.error = "ERROR: Can't open file " + path;
+    std::vector<uint8_t> data;
+    if (!ReadSwfFile(path, options.maxMovieBytes, data, report.error))
         return report;
-    }
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0);
-    // A compressed movie is smaller than the movie it holds.
-    if (size < 0 || static_cast<unsigned long long>(size) > options.maxMovieBytes) {
-        report.error = "the file is larger than the " + std::to_string(options.maxMovieBytes) + " bytes the import takes";
-        return report;
-    }
-    std::vector<uint8_t> data(static_cast<size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(data.data()), size)) {
-        report.error = "Can't read the header of file";
-        return report;
-    }
     SwfImportOptions withTitle = options;
     if (withTitle.mediaTitle.empty())
         withTitle.mediaTitle = std::filesystem::path(path).stem().string();

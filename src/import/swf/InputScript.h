@@ -44,6 +44,12 @@ struct Outline {
     uint32_t borderColor = 0;
     int borderTransparency = 0;
     float borderWidth = 0;  // pixels
+    // A morph's colours and line width at its end (ratio 65535).
+    uint32_t endFillColor = 0xFFFFFF;
+    int endFillTransparency = 0;
+    uint32_t endBorderColor = 0;
+    int endBorderTransparency = 0;
+    float endBorderWidth = 0;
     // A bitmap fill: the character and its matrix, bitmap pixels to
     // shape pixels (x' = a u + c v + tx, y' = b u + d v + ty).
     int bitmapId = 0;
@@ -237,6 +243,19 @@ private:
 
 // Twips to pixels.
 constexpr float kTwipsToPixels = 0.05f;
+
+// A movie's bytes, inflated when compressed, header included.
+struct LoadedSwf {
+    std::vector<uint8_t> bytes;
+    int version = 0;
+    bool shortened = false;  // fewer bytes than the header declares
+    std::string error;
+};
+// Checks the file header and inflates the movie, never past `maxBytes`;
+// false with `error` set when the data is no SWF movie.
+bool LoadSwfMovie(const uint8_t* data, size_t size, size_t maxBytes, LoadedSwf& movie);
+// Reads at most `maxBytes` of a regular file; a device or FIFO is refused.
+bool ReadSwfFile(const std::string& path, size_t maxBytes, std::vector<uint8_t>& data, std::string& error);
 
 // Inflates at most `limit` bytes of a zlib stream; false with a message when
 // the stream is damaged or ends early.

@@ -4,6 +4,7 @@
 // metafiles' producer drew its own picture of them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -79,43 +80,57 @@ TEST_P(SvgPictures, ImportAndExportDrawAsTheReferenceDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, SvgPictures,
-                         // Curved edges are flattened more coarsely by our
-                         // renderer than by rsvg-convert, which costs the
-                         // arcs and the radial gradient a few decibels; the
-                         // shapes' SVG writer gives gradients a flat grey.
-                         ::testing::Values(Picture{"shapes", 27, 28}, Picture{"lines", 28, 28},
-                                           Picture{"paths", 24, 24}, Picture{"transforms", 25, 27},
-                                           Picture{"use", 27, 28}, Picture{"gradients", 22, 5},
-                                           Picture{"opacity", 27, 28}),
+                         // Text shapes draw their glyphs with a thin outline
+                         // of their own, which rsvg-convert's text lacks.
+                         ::testing::Values(Picture{"shapes", 28, 30}, Picture{"lines", 28, 30},
+                                           Picture{"paths", 28, 30}, Picture{"transforms", 27, 30},
+                                           Picture{"use", 30, 30}, Picture{"gradients", 30, 30},
+                                           Picture{"opacity", 30, 30}, Picture{"text", 14, 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class MetafilePictures : public ::testing::TestWithParam<const char*> {};
+struct Metafile {
+    const char* name;
+    // The stage is the producer's page, larger than the drawing: cut ours
+    // to the drawing as well.
+    bool cutOurs;
+};
 
-// A drawing that LibreOffice wrote as EMF and WMF, against the picture
-// LibreOffice drew of each file (cut to the drawing), scaled to one size.
+void PrintTo(const Metafile& m, std::ostream* os) { *os << m.name; }
+
+class MetafilePictures : public ::testing::TestWithParam<Metafile> {};
+
+// Metafiles LibreOffice wrote, against the picture LibreOffice drew of each
+// (cut to the drawing), scaled to one size: a drawing as EMF and WMF, and a
+// bitmap as EMF.
 TEST_P(MetafilePictures, ImportDrawsAsTheProducerDid)
 {
     if (!OnPath("compare") || !OnPath("convert"))
         GTEST_SKIP() << "ImageMagick is not installed";
-    const std::string kind = GetParam();
-    const fs::path folder = platform::TempFolder() / ("metafile-" + kind);
+    const std::string name = GetParam().name;
+    const fs::path folder = platform::TempFolder() / ("metafile-" + name);
     fs::create_directories(folder);
-    const fs::path source = kData / "metafile" / ("drawing." + kind);
+    const fs::path source = kData / "metafile" / name;
     const ProgramRun imported = Pellwick({"import", source.string(), "-o", (folder / "doc.zev").string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
     const ProgramRun drawn = Pellwick({"render", (folder / "doc.zev").string(), "-o", (folder / "doc.png").string()});
     ASSERT_EQ(drawn.exitCode, 0) << drawn.err;
-    const fs::path reference = kData / "metafile" / ("drawing." + kind + ".png");
+    const fs::path reference = kData / "metafile" / (name + ".png");
     ASSERT_EQ(Shell("convert '" + reference.string() + "' -trim +repage -resize 200x150! ref.png && "
-                    "convert doc.png -resize 200x150! mine.png",
+                    "convert doc.png " + (GetParam().cutOurs ? "-trim +repage " : "") + "-resize 200x150! mine.png",
                     folder)
                   .exitCode,
               0);
-    EXPECT_GE(Psnr("ref.png", "mine.png", folder), 20.0) << kind;
+    EXPECT_GE(Psnr("ref.png", "mine.png", folder), 20.0) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Producer, MetafilePictures, ::testing::Values("emf", "wmf"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Producer, MetafilePictures,
+                         ::testing::Values(Metafile{"drawing.emf", false}, Metafile{"drawing.wmf", false},
+                                           Metafile{"picture.emf", true}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 // Files that ask too much end with a message and write nothing.
 TEST(ImportCommand, RefusesBadFilesWithoutWriting)

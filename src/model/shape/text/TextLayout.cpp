@@ -12,6 +12,7 @@
 #include "model/shape/text/TextByFrame.h"
 #include "platform/CodePage.h"
 #include "platform/Numbers.h"
+#include "platform/fonts/Fonts.h"
 #include "render/surface/DibSurface.h"
 
 namespace {
@@ -355,6 +356,28 @@ void CTextByFrame::Draw(const ShapeDrawRequest& request)
         DrawEffectMarker(*request.surface, request.origin, request.zoom, true);
 }
 
+namespace {
+
+// A text's size is the height of its font's whole cell, an SVG font size
+// that of the em the cell holds.
+int EmHeightOfCell(const CShapeFont* font, int cell)
+{
+    if (!font || cell <= 0)
+        return cell;
+    platform::HFONT handle = platform::CreateFont(cell, font->GetWeight(), font->IsItalic(), false, font->GetName());
+    if (!handle)
+        return cell;
+    platform::TEXTMETRIC metrics;
+    int em = cell;
+    if (platform::GetTextMetrics(handle, &metrics) && metrics.tmInternalLeading > 0 &&
+        metrics.tmInternalLeading < metrics.tmHeight)
+        em = metrics.tmHeight - metrics.tmInternalLeading;
+    platform::DeleteFont(handle);
+    return em;
+}
+
+}  // namespace
+
 int CTextByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const
 {
     if (!writeAll && !(IsSelected() && IsEditable()))
@@ -366,7 +389,7 @@ int CTextByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int off
     std::string hex;
     ColorToHex(m_BodyColor, hex);
     const std::string style = " fill=\"#" + hex + "\" font-weight=\"" + std::to_string(font ? font->GetWeight() : 400) +
-                              "\" font-size=\"" + std::to_string(text->GetFontSize()) + "\" font-style=\"" +
+                              "\" font-size=\"" + std::to_string(EmHeightOfCell(font, text->GetFontSize())) + "\" font-style=\"" +
                               (font && font->IsItalic() ? "italic" : "normal") + "\" font-family=\"" +
                               XmlEscape(platform::ToUtf8(font ? font->GetName() : std::string())) + "\"";
     const int x = offsetX + static_cast<int>(m_X), y = offsetY + static_cast<int>(m_Y);

@@ -1,9 +1,14 @@
 // A vector shape as one SVG path element.
+#include <algorithm>
 #include <cstdio>
+#include <ostream>
 #include <string>
 
 #include "common/TextUtils.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/ShapeDraw.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
+#include "model/vertex/OutlinePoint.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -28,6 +33,40 @@ std::string Opacity(int transparency)
     return platform::FormatC("%g", static_cast<double>(255 - clamped) / 255.0);
 }
 
+// The gradient as the renderer lays it over the shape's bounding box `box`
+// (stage pixels): the box's centre plus the gradient's matrix; a linear
+// gradient runs across the box's width, a radial one fills the ellipse of
+// the box's half-sizes. Returns the element's id.
+std::string WriteGradient(std::ostream& out, const CGradient& gradient, const PixelRect& box)
+{
+    const std::string id = "gradient" + std::to_string(static_cast<long long>(out.tellp()));
+    const int w = box.right - box.left, h = box.bottom - box.top;
+    const float cx = static_cast<float>(box.left + static_cast<int>(static_cast<float>(w) * gradient.m_CenterX));
+    const float cy = static_cast<float>(box.top + static_cast<int>(static_cast<float>(h) * gradient.m_CenterY));
+    const std::string matrix = "matrix(" + Number(gradient.m_ScaleX) + " " + Number(gradient.m_RotateSkew0) + " " +
+                               Number(gradient.m_RotateSkew1) + " " + Number(gradient.m_ScaleY) + " " + Number(cx) +
+                               " " + Number(cy) + ")";
+    out << "<defs>\n";
+    if (gradient.m_Linear) {
+        out << "<linearGradient id=\"" << id << "\" gradientUnits=\"userSpaceOnUse\" x1=\"" << -(w / 2)
+            << "\" y1=\"0\" x2=\"" << w - w / 2 << "\" y2=\"0\" gradientTransform=\"" << matrix << "\">\n";
+    } else {
+        out << "<radialGradient id=\"" << id << "\" gradientUnits=\"userSpaceOnUse\" cx=\"0\" cy=\"0\" r=\"1\""
+            << " gradientTransform=\"" << matrix << " scale(" << Number(std::max(w, 1) / 2.0f) << " "
+            << Number(std::max(h, 1) / 2.0f) << ")\">\n";
+    }
+    for (int i = 0; i < gradient.GetBandCount(); ++i) {
+        const CGradientBand* band = gradient.GetBand(i);
+        const float offset = band->m_Position < 0 ? 0 : band->m_Position > 1 ? 1 : band->m_Position;
+        out << "<stop offset=\"" << Number(offset) << "\" stop-color=\"" << Colour(band->m_Color) << "\"";
+        if (band->m_Transparency > 0)
+            out << " stop-opacity=\"" << Opacity(band->m_Transparency) << "\"";
+        out << "/>\n";
+    }
+    out << (gradient.m_Linear ? "</linearGradient>" : "</radialGradient>") << "\n</defs>\n";
+    return id;
+}
+
 }  // namespace
 
 int ShapeWVByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int offsetY) const
@@ -39,6 +78,13 @@ int ShapeWVByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int o
     const float oy = static_cast<float>(offsetY + static_cast<int>(m_Y));
     auto point = [&](float x, float y) { return Number(x + ox) + "," + Number(y + oy); };
     const bool closed = IsClosed();
+    // A gradient is declared before the path that fills with it.
+    std::string gradientId;
+    if (m_HasFill && GetGradient() && !(m_Shape && m_Shape->GetFillBitmap()) && n > 0) {
+        PixelRect box;
+        GetEffectBoundingRect(box, IntPoint{offsetX, offsetY}, 1.0f, ShapeDrawRequest{});
+        gradientId = WriteGradient(out, *GetGradient(), box);
+    }
     out << "<path d=\"";
     int onLine = 0;
     for (int i = 0; i < n; ++i) {
@@ -70,11 +116,13 @@ int ShapeWVByFrame::WriteSvg(std::ostream& out, int writeAll, int offsetX, int o
     }
     out << "\"";
     if (m_HasFill) {
-        const bool pattern = (m_Shape && m_Shape->GetFillBitmap()) || GetGradient();
-        out << " fill=\"" << (pattern ? std::string("#f0f0f0") : Colour(m_BodyColor)) << "\"";
+        const bool bitmap = m_Shape && m_Shape->GetFillBitmap();
+        const std::string paint =
+            bitmap ? std::string("#f0f0f0") : gradientId.empty() ? Colour(m_BodyColor) : "url(#" + gradientId + ")";
+        out << " fill=\"" << paint << "\"";
         out << " fill-rule=\"evenodd\"";
-        // A see-through body stays see-through in the picture.
-        if (m_BodyTransparency > 0 && !pattern)
+        // A see-through body stays see-through in the picture, gradients too.
+        if (m_BodyTransparency > 0 && !bitmap)
             out << " fill-opacity=\"" << Opacity(m_BodyTransparency) << "\"";
     } else {
         out << " fill=\"none\"";

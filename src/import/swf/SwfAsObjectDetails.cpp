@@ -1,0 +1,92 @@
+#include "import/swf/SwfAsObjectDetails.h"
+
+#include <vector>
+
+#include "document/DocumentMessages.h"
+#include "document/ZevDoc.h"
+#include "import/swf/InputScript.h"
+#include "import/swf/SwfBytes.h"
+#include "model/font/FontName.h"
+
+namespace swfimport {
+
+namespace {
+
+constexpr int kEnd = 0;
+constexpr int kShowFrame = 1;
+constexpr int kSetBackgroundColor = 9;
+constexpr int kFrameLabel = 43;
+
+}  // namespace
+
+int CSwfAsObjectDetails::ImportFile(const std::string& path)
+{
+    std::vector<uint8_t> data;
+    std::string error;
+    if (!ReadSwfFile(path, m_MaxMovieBytes, data, error) || !ImportData(data.data(), data.size(), error)) {
+        document::ShowDocMessage(error);
+        return 0;
+    }
+    return 1;
+}
+
+int CSwfAsObjectDetails::ImportData(const uint8_t* data, size_t size, std::string& error)
+{
+    LoadedSwf movie;
+    if (!LoadSwfMovie(data, size, m_MaxMovieBytes, movie)) {
+        error = movie.error;
+        return 0;
+    }
+    SwfBytes bytes(movie.bytes.data(), movie.bytes.size());
+    bytes.Seek(8);
+    const SwfRect frame = bytes.ReadRect();
+    const int rate = bytes.ReadWord();
+    const int count = bytes.ReadWord();
+    if (bytes.Overrun()) {
+        error = "File size is too short";
+        return 0;
+    }
+    m_Version = movie.version;
+    m_Width = static_cast<int>((static_cast<long long>(frame.xmax) - frame.xmin) / 20);
+    m_Height = static_cast<int>((static_cast<long long>(frame.ymax) - frame.ymin) / 20);
+    m_FrameRate = rate >> 8;
+    m_FrameCount = count;
+
+    // Sprites are passed over whole: only the main timeline's labels count.
+    int frames = 0;
+    while (bytes.Remaining() >= 2) {
+        const uint16_t header = bytes.ReadWord();
+        const int code = header >> 6;
+        size_t length = header & 0x3F;
+        if (length == 0x3F)
+            length = bytes.ReadDWord();
+        if (bytes.Overrun() || code == kEnd || length > bytes.Remaining())
+            break;
+        const size_t end = bytes.Position() + length;
+        {
+            SwfLimitScope scope(bytes, end);
+            if (code == kShowFrame) {
+                ++frames;
+            } else if (code == kSetBackgroundColor) {
+                const uint32_t r = bytes.ReadByte(), g = bytes.ReadByte(), b = bytes.ReadByte();
+                if (!bytes.Overrun())
+                    m_BackgroundColor = r | (g << 8) | (b << 16);
+            } else if (code == kFrameLabel) {
+                AddFrameLabel(bytes, frames);
+            }
+        }
+        bytes.Seek(end);
+    }
+    return 1;
+}
+
+void CSwfAsObjectDetails::AddFrameLabel(SwfBytes& bytes, int frame)
+{
+    const std::string label = bytes.ReadString();
+    for (int i = 0; i < m_Doc.GetLabelFrameCount(); ++i)
+        if (m_Doc.GetLabelFrame(i)->m_Frame == frame)
+            return;
+    m_Doc.AddLabelFrame(new CLabelFrame(label, frame));
+}
+
+}  // namespace swfimport
