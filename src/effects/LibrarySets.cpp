@@ -647,16 +647,8 @@ std::unique_ptr<CMotionScriptParameters> LibrarySetFromHeld(const CHeldEffect& h
     auto* set = dynamic_cast<CMotionScriptParameters*>(made.get());
     if (!set)
         return nullptr;
-    std::ostringstream text;
-    CWritingState writing;
-    CRecordWriter writer(text, writing);
-    held.Save(writer);
-    const std::string record = text.str();
-    CReadingState reading;
-    CRecordReader reader(std::string_view(record), reading);
-    std::string tag;
-    reader.ReadLine(tag);
-    if (!set->Load(reader))
+    CHeldReplay replay(held);
+    if (!set->Load(replay.Reader()))
         return nullptr;
     made.release();
     return std::unique_ptr<CMotionScriptParameters>(set);

@@ -514,19 +514,13 @@ std::unique_ptr<CPreloaderEffect> PreloaderFromHeld(const CHeldEffect& held)
     auto* preloader = dynamic_cast<CPreloaderEffect*>(made.get());
     if (!preloader)
         return nullptr;
-    std::ostringstream text;
-    CWritingState writing;
-    CRecordWriter writer(text, writing);
-    held.Save(writer);
-    const std::string record = text.str();
-    CReadingState reading;
-    CRecordReader reader(std::string_view(record), reading);
-    std::string tag;
-    reader.ReadLine(tag);
+    CHeldReplay replay(held);
+    CRecordReader& reader = replay.Reader();
     if (!preloader->Load(reader))
         return nullptr;
     // The gradient bar's bands follow its record.
     auto* bar = dynamic_cast<CTolvanePreloader*>(preloader);
+    std::string tag;
     while (bar && reader.ReadLine(tag) && (tag == "$fbi$" || tag == "$fbo$")) {
         auto band = std::make_unique<CFilterGradientBand>();
         if (!band->Load(reader))

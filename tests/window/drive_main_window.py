@@ -17,112 +17,11 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
 PELLWICK, XVFB_DIR, WORK, STEPS, HELLO = sys.argv[1:6]
-display_file = os.path.join(XVFB_DIR, "display")
-if not os.path.exists(display_file):
-    print("skipped: no X server for the window tests (Debian package xvfb)")
-    sys.exit(77)
-for tool, package in (("xdotool", "xdotool"), ("import", "imagemagick"), ("convert", "imagemagick")):
-    if not shutil.which(tool):
-        print(f"skipped: {tool} is missing (Debian package {package})")
-        sys.exit(77)
-shutil.rmtree(WORK, ignore_errors=True)
-os.makedirs(WORK)
-CONFIG = os.path.join(WORK, "config")
-os.makedirs(os.path.join(CONFIG, "pellwick"))
-# A user who has answered the getting-started question already.
-with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
-    f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
-            '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
-ENV = dict(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=CONFIG,
-           XDG_DATA_HOME=os.path.join(WORK, "data"))
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20)
-
-
-def find_window(title, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[-1]
-        time.sleep(0.1)
-    return None
-
-
-def settle(seconds=0.5):
-    time.sleep(seconds)
-
-
-def read_ppm(path):
-    """Width, height and the RGB bytes of an image, through ImageMagick."""
-    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
-
-
-def screenshot(window, name):
-    path = os.path.join(WORK, name + ".png")
-    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
-    return path
-
-
-def render(document, frame, name):
-    path = os.path.join(WORK, name + ".png")
-    subprocess.run([PELLWICK, "render", document, "--frame", str(frame), "-o", path], env=ENV, check=True,
-                   timeout=60)
-    return path
-
-
-def stage_matches(shot, expected):
-    """Whether the render appears in the screenshot pixel for pixel, near the window's middle."""
-    sw, sh, sp = read_ppm(shot)
-    ew, eh, ep = read_ppm(expected)
-    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
-    first = rows[0]
-    # The movie frame is centred in the view below the menu bar: look for the
-    # first row around there, then compare the rest.
-    for y in range(0, sh - eh + 1):
-        line = sp[y * sw * 3:(y + 1) * sw * 3]
-        x = line.find(first)
-        while x >= 0:
-            if x % 3 == 0:
-                px = x // 3
-                if px + ew <= sw and all(
-                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
-                    return True
-            x = line.find(first, x + 1)
-    return False
-
-
-def stage_shows(window, expected, name, timeout=15):
-    """Whether the window shows the render within the time (the first paint may still come)."""
-    deadline = time.time() + timeout
-    while True:
-        if stage_matches(screenshot(window, name), expected):
-            return True
-        if time.time() > deadline:
-            return False
-        time.sleep(0.3)
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 
 
 class Program:

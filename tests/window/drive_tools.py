@@ -18,25 +18,11 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
 PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
-display_file = os.path.join(XVFB_DIR, "display")
-if not os.path.exists(display_file):
-    print("skipped: no X server for the window tests (Debian package xvfb)")
-    sys.exit(77)
-for tool, package in (("xdotool", "xdotool"), ("import", "imagemagick"), ("convert", "imagemagick")):
-    if not shutil.which(tool):
-        print(f"skipped: {tool} is missing (Debian package {package})")
-        sys.exit(77)
-shutil.rmtree(WORK, ignore_errors=True)
-os.makedirs(WORK)
-CONFIG = os.path.join(WORK, "config")
-os.makedirs(os.path.join(CONFIG, "pellwick"))
-with open(os.path.join(CONFIG, "pellwick", "registry.reg"), "w") as f:
-    f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
-            '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
-ENV = dict(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=CONFIG,
-           XDG_DATA_HOME=os.path.join(WORK, "data"))
-failures = []
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 
 # The palette's buttons: two columns of 28-pixel cells inside a 1-pixel border.
 CELL = 28
@@ -44,63 +30,11 @@ BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext"
            "delpoint", "ellipse"]
 
 
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20)
-
-
-def find_window(title, timeout=10):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
-                               capture_output=True, text=True).stdout.split()
-        if found:
-            return found[-1]
-        time.sleep(0.1)
-    return None
-
-
 def window_origin(window):
     out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=ENV, capture_output=True,
                          text=True, check=True).stdout
     values = dict(line.split("=", 1) for line in out.split())
     return int(values["X"]), int(values["Y"])
-
-
-def settle(seconds=0.4):
-    time.sleep(seconds)
-
-
-def read_ppm(path):
-    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    return int(fields[1]), int(fields[2]), data[pos + 1:]
-
-
-def screenshot(window, name):
-    path = os.path.join(WORK, name + ".png")
-    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
-    return path
-
-
-def render(document, name):
-    path = os.path.join(WORK, name + ".png")
-    subprocess.run([PELLWICK, "render", document, "-o", path], env=ENV, check=True, timeout=60)
-    return path
 
 
 def locate(shot, expected):
@@ -222,7 +156,7 @@ class Session:
         settle(0.5)
         copy = os.path.join(WORK, name + ".zev")
         shutil.copy(self.document, copy)
-        return render(copy, name)
+        return render(copy, None, name)
 
     def end(self):
         self.process.kill()
@@ -244,7 +178,7 @@ xdotool("type", "--delay", "5", s.document)
 xdotool("key", "Return")
 s.window = find_window("drawing.zev - Pellwick", 15)
 check(s.window is not None and os.path.exists(s.document), "the new document is saved under its name")
-blank = render(s.document, "blank")
+blank = render(s.document, None, "blank")
 deadline = time.time() + 15
 while s.frame is None and time.time() < deadline:
     s.frame = locate(screenshot(s.window, "blank-stage"), blank)

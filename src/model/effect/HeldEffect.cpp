@@ -1,6 +1,7 @@
 #include "model/effect/HeldEffect.h"
 
 #include <cstdlib>
+#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -563,6 +564,26 @@ int CHeldEffect::Save(CRecordWriter& writer) const
         if (part)
             part->Save(writer);
     return writer.Ok() ? 1 : 0;
+}
+
+namespace {
+
+std::string SavedText(const CHeldEffect& held)
+{
+    std::ostringstream text;
+    CWritingState writing;
+    CRecordWriter writer(text, writing);
+    held.Save(writer);
+    return text.str();
+}
+
+}  // namespace
+
+CHeldReplay::CHeldReplay(const CHeldEffect& held)
+    : m_Text(SavedText(held)), m_Reader(std::string_view(m_Text), m_Reading)
+{
+    std::string tag;
+    m_Reader.ReadLine(tag);
 }
 
 CEffect* CHeldEffect::Clone() const

@@ -5,10 +5,13 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "format/zev/HeldRecord.h"
+#include "format/zev/ReadingState.h"
+#include "format/zev/RecordReader.h"
 #include "model/action/Action.h"
 #include "model/effect/Effect.h"
 
@@ -94,6 +97,22 @@ private:
     std::vector<std::unique_ptr<CHeldRecord>> m_OuterBands;
     // In-effect, out-effect and options parts of a textillate effect.
     std::array<std::unique_ptr<CHeldRecord>, 3> m_TextillateParts;
+};
+
+// The record a held effect was read from, written out again and ready to be
+// read by the effect's own kind: the reader stands after the class tag, and
+// the effect's parts (bands, textillate parts) follow its fields.
+class CHeldReplay {
+public:
+    explicit CHeldReplay(const CHeldEffect& held);
+    CHeldReplay(const CHeldReplay&) = delete;
+    CHeldReplay& operator=(const CHeldReplay&) = delete;
+    CRecordReader& Reader() { return m_Reader; }
+
+private:
+    std::string m_Text;
+    CReadingState m_Reading;
+    CRecordReader m_Reader;
 };
 
 // An action kept as the record it was read from.

@@ -1,0 +1,146 @@
+"""What every driver of the program's windows shares: the X server and the
+programs it needs, a user's settings folder, xdotool, screenshots through
+ImageMagick and the comparison of a screenshot with `pellwick render`.
+
+A driver calls `start` first; it exits 77 (skipped) when the X server or a
+program is missing.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+__all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "settle", "read_ppm", "screenshot",
+           "render", "stage_position", "stage_matches", "crop", "stage_shows"]
+
+PELLWICK = None
+WORK = None
+ENV = {}
+failures = []
+
+
+def start(pellwick, xvfb_dir, work, tools=()):
+    """Checks the display and the programs, makes the work folder with the
+    settings of a user who has answered the first-start questions."""
+    global PELLWICK, WORK
+    display_file = os.path.join(xvfb_dir, "display")
+    if not os.path.exists(display_file):
+        print("skipped: no X server for the window tests (Debian package xvfb)")
+        sys.exit(77)
+    needed = [("xdotool", "xdotool"), ("import", "imagemagick"), ("convert", "imagemagick"), *tools]
+    for tool, package in needed:
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is missing (Debian package {package})")
+            sys.exit(77)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+    config = os.path.join(work, "config")
+    os.makedirs(os.path.join(config, "pellwick"))
+    with open(os.path.join(config, "pellwick", "registry.reg"), "w") as f:
+        f.write('Windows Registry Editor Version 5.00\n\n[HKEY_CURRENT_USER\\Software\\Pellwick]\n'
+                '"bDontAskGuideWizard"=dword:00000001\n"bDontAskSkillLevel"=dword:00000001\n')
+    ENV.update(os.environ, DISPLAY=open(display_file).read().strip(), XDG_CONFIG_HOME=config,
+               XDG_DATA_HOME=os.path.join(work, "data"))
+    PELLWICK, WORK = pellwick, work
+    return config
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def xdotool(*args):
+    """Runs xdotool on the test display; its output."""
+    return subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=20, capture_output=True,
+                          text=True).stdout
+
+
+def find_window(title, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[-1]
+        time.sleep(0.1)
+    return None
+
+
+def settle(seconds=0.5):
+    time.sleep(seconds)
+
+
+def read_ppm(path):
+    """Width, height and the RGB bytes of an image, through ImageMagick."""
+    data = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, check=True).stdout
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), int(fields[2]), data[pos + 1:]
+
+
+def screenshot(window, name):
+    path = os.path.join(WORK, name + ".png")
+    subprocess.run(["import", "-window", window, path], env=ENV, check=True, timeout=30)
+    return path
+
+
+def render(document, frame, name):
+    """`pellwick render` of the document (of one frame unless `frame` is None) as a PNG in the work folder."""
+    path = os.path.join(WORK, name + ".png")
+    frame_args = [] if frame is None else ["--frame", str(frame)]
+    subprocess.run([PELLWICK, "render", document, *frame_args, "-o", path], env=ENV, check=True, timeout=60,
+                   capture_output=True)
+    return path
+
+
+def stage_position(shot, expected):
+    """Where the render appears in the screenshot pixel for pixel (left, top), or None."""
+    sw, sh, sp = read_ppm(shot)
+    ew, eh, ep = read_ppm(expected)
+    rows = [ep[y * ew * 3:(y + 1) * ew * 3] for y in range(eh)]
+    first = rows[0]
+    # Look for the movie frame's first row, then compare the rest.
+    for y in range(0, sh - eh + 1):
+        line = sp[y * sw * 3:(y + 1) * sw * 3]
+        x = line.find(first)
+        while x >= 0:
+            if x % 3 == 0:
+                px = x // 3
+                if px + ew <= sw and all(
+                        sp[(y + r) * sw * 3 + px * 3:(y + r) * sw * 3 + (px + ew) * 3] == rows[r] for r in range(eh)):
+                    return px, y
+            x = line.find(first, x + 1)
+    return None
+
+
+def stage_matches(shot, expected):
+    """Whether the render appears in the screenshot pixel for pixel."""
+    return stage_position(shot, expected) is not None
+
+
+def crop(shot, left, top, width, height):
+    """The RGB bytes of a rectangle of a screenshot."""
+    sw, _, sp = read_ppm(shot)
+    return b"".join(sp[(top + r) * sw * 3 + left * 3:(top + r) * sw * 3 + (left + width) * 3] for r in range(height))
+
+
+def stage_shows(window, expected, name, timeout=15):
+    """Whether the window shows the render within the time (the first paint may still come)."""
+    deadline = time.time() + timeout
+    while True:
+        if stage_matches(screenshot(window, name), expected):
+            return True
+        if time.time() > deadline:
+            return False
+        time.sleep(0.3)
