@@ -31,21 +31,6 @@ def records_per_key_frame(document):
     return [part.count("\n$ns$\n") for part in text.split("\n$kf$\n")[1:]]
 
 
-class Program:
-    def __init__(self, *args):
-        self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        text=True)
-
-    def end(self, timeout=60):
-        try:
-            out, err = self.process.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            out, err = self.process.communicate()
-            return None, err
-        return self.process.returncode, err
-
-
 def save(document):
     """Ctrl+S, waiting until the file changed (or a moment passed when it may not)."""
     before = os.path.getmtime(document)

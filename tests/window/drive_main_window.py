@@ -24,30 +24,6 @@ PELLWICK, XVFB_DIR, WORK, STEPS, HELLO = sys.argv[1:6]
 CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 
 
-class Program:
-    def __init__(self, *args):
-        self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        text=True)
-
-    def wait_window(self, title, timeout=10):
-        window = find_window(title, timeout)
-        if window:
-            settle()
-        return window
-
-    def running(self):
-        return self.process.poll() is None
-
-    def end(self, timeout=60):
-        try:
-            out, err = self.process.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            out, err = self.process.communicate()
-            return None, err
-        return self.process.returncode, err
-
-
 document = os.path.join(WORK, "steps.zev")
 shutil.copy(STEPS, document)
 hello = os.path.join(WORK, "hello.zev")

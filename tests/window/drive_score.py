@@ -63,21 +63,6 @@ def grid(found):
     return rows, {(i, (x - left) // 8): (y, x) for i, top in enumerate(tops) for y, x in found if y == top}, left
 
 
-class Program:
-    def __init__(self, *args):
-        self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        text=True)
-
-    def end(self, timeout=60):
-        try:
-            out, err = self.process.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            out, err = self.process.communicate()
-            return None, err
-        return self.process.returncode, err
-
-
 document = os.path.join(WORK, "score.zev")
 shutil.copy(SCORE, document)
 program = Program(document)

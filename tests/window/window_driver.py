@@ -12,7 +12,7 @@ import sys
 import time
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "settle", "read_ppm", "screenshot",
-           "render", "stage_position", "stage_matches", "crop", "stage_shows"]
+           "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program"]
 
 PELLWICK = None
 WORK = None
@@ -144,3 +144,30 @@ def stage_shows(window, expected, name, timeout=15):
         if time.time() > deadline:
             return False
         time.sleep(0.3)
+
+
+class Program:
+    """The program started on the test display, with its output kept."""
+
+    def __init__(self, *args):
+        self.process = subprocess.Popen([PELLWICK, *args], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        text=True)
+
+    def wait_window(self, title, timeout=10):
+        window = find_window(title, timeout)
+        if window:
+            settle()
+        return window
+
+    def running(self):
+        return self.process.poll() is None
+
+    def end(self, timeout=60):
+        """The exit code (None when it had to be killed) and the error output."""
+        try:
+            out, err = self.process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            out, err = self.process.communicate()
+            return None, err
+        return self.process.returncode, err
