@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "document/ZevDoc.h"
+#include "platform/FileSystem.h"
 
 namespace cli {
 
@@ -19,6 +20,23 @@ bool ResolveArgumentPath(std::string& path)
         return false;
     }
     path = absolute.lexically_normal().string();
+    return true;
+}
+
+bool ResolveOutputOf(std::string& output, std::vector<std::string*> inputs)
+{
+    std::vector<std::filesystem::path> sources;
+    for (std::string* input : inputs) {
+        if (!ResolveArgumentPath(*input))
+            return false;
+        sources.emplace_back(*input);
+    }
+    if (!ResolveArgumentPath(output))
+        return false;
+    if (const std::string problem = platform::OutputProblem(output, sources); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        return false;
+    }
     return true;
 }
 

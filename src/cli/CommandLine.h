@@ -17,6 +17,11 @@ namespace cli {
 // resolved before the open. False (with a message) when it cannot be.
 bool ResolveArgumentPath(std::string& path);
 
+// Resolves the output and the inputs it is written from, and checks that the
+// output may be written (not one of the inputs, not a folder or a device).
+// False after the message; the caller then exits with 1.
+bool ResolveOutputOf(std::string& output, std::vector<std::string*> inputs);
+
 // Opens `path` into `doc` as File > Open does, then puts the working folder
 // back where the user stands: the open moves it to the document's folder.
 int OpenDocumentInPlace(CZevDoc& doc, const std::string& path);

@@ -70,12 +70,8 @@ int RunExport(const std::vector<std::string>& args)
     }
     if (input.empty() || output.empty() || swf == svg)
         return Usage();
-    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+    if (!ResolveOutputOf(output, {&input}))
         return 1;
-    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
-        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
-        return 1;
-    }
     if (svg)
         return ExportSvgFrame(input, output, keyFrame);
     if (platform::TempFolder().empty()) {

@@ -41,12 +41,8 @@ int RunHtml5Export(const std::vector<std::string>& args)
     }
     if (input.empty() || output.empty() || (style != "keyframes" && style != "pages" && style != "slideshow"))
         return Usage();
-    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+    if (!ResolveOutputOf(output, {&input}))
         return 1;
-    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
-        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
-        return 1;
-    }
     CliMessageSink sink;
     ScopedCliSink scoped(sink);
     int status = 1;

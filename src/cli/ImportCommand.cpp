@@ -88,15 +88,11 @@ int RunImport(const std::vector<std::string>& args)
     }
     if (input.empty() || output.empty())
         return Usage();
-    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output) || (!into.empty() && !ResolveArgumentPath(into)))
-        return 1;
-    std::vector<std::filesystem::path> inputs = {input};
+    std::vector<std::string*> inputs = {&input};
     if (!into.empty())
-        inputs.emplace_back(into);
-    if (const std::string problem = platform::OutputProblem(output, inputs); !problem.empty()) {
-        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
+        inputs.push_back(&into);
+    if (!ResolveOutputOf(output, inputs))
         return 1;
-    }
     std::string extension = std::filesystem::path(input).extension().string();
     if (!extension.empty())
         extension.erase(0, 1);

@@ -59,12 +59,8 @@ int RunSave(const std::vector<std::string>& args)
                      platform::EscapeControlBytes(output).c_str());
         return 2;
     }
-    if (!ResolveArgumentPath(input) || !ResolveArgumentPath(output))
+    if (!ResolveOutputOf(output, {&input}))
         return 1;
-    if (const std::string problem = platform::OutputProblem(output, {input}); !problem.empty()) {
-        std::fprintf(stderr, "pellwick: cannot write %s: %s\n", output.c_str(), problem.c_str());
-        return 1;
-    }
 
     RefusingMessageSink sink;
     platform::MessageSink* previousSink = platform::SetMessageSink(&sink);
