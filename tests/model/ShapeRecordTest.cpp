@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "format/zev/HeldRecord.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
 #include "model/movie/ZevMovie.h"
@@ -318,3 +319,29 @@ TEST(ShapeRecordErrors, DamagedRecordsAreReadSafely)
 }
 
 }  // namespace
+
+TEST(HeldRecordText, ATextSetWithoutAFinalLineFeedKeepsItsLastLine)
+{
+    static constexpr HeldFieldLayout kFields[] = {{"$cdm$", HeldField::Block, "", 0, nullptr, nullptr, "$cde$"},
+        {"$tx$", HeldField::Text, "", 0, nullptr, "$txm$", "$txe$"}};
+    static constexpr HeldLayout kLayout{"$held$", "CHeld", kFields};
+    CZevMovie movie;
+    for (const char* text : {"stop();\nplay();", "one line", "ends\n", ""}) {
+        CHeldRecord record(kLayout);
+        record.Assign("$cdm$", text);
+        record.Assign("$tx$", std::string("a\n") + text);
+        RecordWriting w(movie);
+        record.Save(w.writer);
+        RecordReading r(w.Text(), movie);
+        std::string tag;
+        r.reader.ReadLine(tag);
+        CHeldRecord back(kLayout);
+        ASSERT_EQ(back.Load(r.reader), 1) << w.Text();
+        // A block reads back with a line feed after every line.
+        std::string expect = text;
+        if (!expect.empty() && expect.back() != '\n')
+            expect += '\n';
+        EXPECT_EQ(back.Values()[0], expect) << w.Text();
+        EXPECT_EQ(back.Values()[1], "a\n" + expect) << w.Text();
+    }
+}

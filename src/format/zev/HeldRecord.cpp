@@ -119,8 +119,13 @@ void CHeldRecord::SaveAs(CRecordWriter& writer, const char* tag) const
         ++at;
         if (field.kind == HeldField::Block || (field.kind == HeldField::Text && value.find('\n') != std::string::npos)) {
             writer.Tag(field.kind == HeldField::Block ? field.tag : field.multiTag);
-            for (size_t start = 0, end; (end = value.find('\n', start)) != std::string::npos; start = end + 1)
+            size_t start = 0;
+            for (size_t end; (end = value.find('\n', start)) != std::string::npos; start = end + 1)
                 writer.Line(std::string_view(value).substr(start, end - start));
+            // A text set here rather than read may not end in a line feed:
+            // its last line is still part of it.
+            if (start < value.size())
+                writer.Line(std::string_view(value).substr(start));
             writer.Tag(field.endTag);
             continue;
         }
