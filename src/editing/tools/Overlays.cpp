@@ -5,7 +5,9 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/Geometry.h"
+#include "model/gradient/Gradient.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
 
@@ -72,6 +74,11 @@ bool COverlay::Begin()
     return true;
 }
 
+bool COverlay::Admits(CVKeyFrame&)
+{
+    return true;
+}
+
 bool COverlay::OnKeyDown(unsigned key, unsigned, unsigned)
 {
     if (key != 27)
@@ -119,6 +126,7 @@ bool CRotateOverlay::Begin()
     m_fCentreX = static_cast<float>(m_nLeft + m_nRight) / 2;
     m_fCentreY = static_cast<float>(m_nTop + m_nBottom) / 2;
     m_nCentreDx = m_nCentreDy = 0;
+    m_fCentreFracX = m_fCentreFracY = 0.5f;
     m_nMode = 0;
     return true;
 }
@@ -157,6 +165,14 @@ void CRotateOverlay::OnMouseMove(unsigned flags, IntPoint point)
     }
     if (m_nMode != 1)
         return;
+    TurnTo(point);
+    CGlobalRotate(Frame(), s, StageBounds(), m_dSin, m_dCos, m_fCentreFracX, m_fCentreFracY).Execute();
+    s.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void CRotateOverlay::TurnTo(IntPoint point)
+{
     m_dAngle = PointerAngle(point);
     // Crossing the vertical through the centre flips the half turn.
     if (std::fabs(m_dPrevAngle - m_dAngle) > 0.62832) {
@@ -166,14 +182,33 @@ void CRotateOverlay::OnMouseMove(unsigned flags, IntPoint point)
     m_dCos = std::cos(m_dAngle - m_dStartAngle + m_nCosHalfTurns * kPi);
     m_dSin = std::sin(m_dAngle - m_dStartAngle + m_nSinHalfTurns * kPi);
     m_dPrevAngle = m_dAngle;
-    const float fx = (m_fCentreX - static_cast<float>(m_nLeft)) / static_cast<float>(m_nRight - m_nLeft);
-    const float fy = (m_fCentreY - static_cast<float>(m_nTop)) / static_cast<float>(m_nBottom - m_nTop);
-    CGlobalRotate(Frame(), s, StageBounds(), m_dSin, m_dCos, fx, fy).Execute();
+    m_fCentreFracX = (m_fCentreX - static_cast<float>(m_nLeft)) / static_cast<float>(m_nRight - m_nLeft);
+    m_fCentreFracY = (m_fCentreY - static_cast<float>(m_nTop)) / static_cast<float>(m_nBottom - m_nTop);
+}
+
+void CRotateOverlay::FillMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton))
+        return;
+    if (m_nMode == 1) {
+        TurnTo(point);
+    } else if (m_nMode == 2) {
+        m_nCentreDx = point.x - s.m_ptDragStart.x;
+        m_nCentreDy = point.y - s.m_ptDragStart.y;
+        m_fCentreFracX = (m_fCentreX + static_cast<float>(m_nCentreDx) - static_cast<float>(m_nLeft)) /
+                         static_cast<float>(m_nRight - m_nLeft);
+        m_fCentreFracY = (m_fCentreY + static_cast<float>(m_nCentreDy) - static_cast<float>(m_nTop)) /
+                         static_cast<float>(m_nBottom - m_nTop);
+    } else {
+        return;
+    }
+    ExecuteFill(StageBounds(), m_dSin, m_dCos, m_fCentreFracX, m_fCentreFracY, false);
     s.m_ptDragLast = point;
     Frame().RedrawStage();
 }
 
-void CRotateOverlay::OnLButtonUp(unsigned, IntPoint point)
+void CRotateOverlay::FillRelease(IntPoint point, bool propagateCentreMove)
 {
     if (m_bDblClkPending) {
         m_bDblClkPending = false;
@@ -181,11 +216,13 @@ void CRotateOverlay::OnLButtonUp(unsigned, IntPoint point)
     }
     if (!Session().m_bDragging)
         return;
-    if (m_nMode == 1) {
-        const float fx = (m_fCentreX - static_cast<float>(m_nLeft)) / static_cast<float>(m_nRight - m_nLeft);
-        const float fy = (m_fCentreY - static_cast<float>(m_nTop)) / static_cast<float>(m_nBottom - m_nTop);
-        CGlobalRotate(Frame(), Session(), StageBounds(), m_dSin, m_dCos, fx, fy).PropagateToOtherFrames(false);
-    }
+    if (m_nMode == 1 || (m_nMode == 2 && propagateCentreMove))
+        ExecuteFill(StageBounds(), m_dSin, m_dCos, m_fCentreFracX, m_fCentreFracY, true);
+    Rest(point);
+}
+
+void CRotateOverlay::Rest(IntPoint point)
+{
     m_fCentreX += static_cast<float>(m_nCentreDx);
     m_fCentreY += static_cast<float>(m_nCentreDy);
     const float cx = m_fCentreX, cy = m_fCentreY;
@@ -197,6 +234,20 @@ void CRotateOverlay::OnLButtonUp(unsigned, IntPoint point)
     m_dAngle = m_dStartAngle = 0;
     m_dCos = 1.0, m_dSin = 0.0;
     Frame().RedrawStage();
+}
+
+void CRotateOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    if (m_nMode == 1)
+        CGlobalRotate(Frame(), Session(), StageBounds(), m_dSin, m_dCos, m_fCentreFracX, m_fCentreFracY)
+            .PropagateToOtherFrames(false);
+    Rest(point);
 }
 
 void CRotateOverlay::Draw(CDibSurface& surface)
@@ -309,7 +360,7 @@ void CScaleOverlay::OnMouseMove(unsigned flags, IntPoint point)
     m_Factors[1] = static_cast<float>(m_dR / w);
     m_Factors[2] = static_cast<float>(m_dT / h);
     m_Factors[3] = static_cast<float>(m_dB / h);
-    CGlobalScale(Frame(), s, StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]).Execute();
+    ExecuteScale(false);
     s.m_ptDragLast = point;
     Layout();
     Frame().RedrawStage();
@@ -323,11 +374,16 @@ void CScaleOverlay::OnLButtonUp(unsigned, IntPoint point)
     }
     if (!Session().m_bDragging)
         return;
-    CGlobalScale(Frame(), Session(), StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3])
-        .PropagateToOtherFrames(false);
+    ExecuteScale(true);
     EndDrag(point);
     Begin();
     Frame().RedrawStage();
+}
+
+void CScaleOverlay::ExecuteScale(bool release)
+{
+    CGlobalScale change(Frame(), Session(), StageBounds(), m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]);
+    release ? change.PropagateToOtherFrames(false) : change.Execute();
 }
 
 void CScaleOverlay::Draw(CDibSurface& surface)
@@ -430,6 +486,178 @@ void CSlantOverlay::Draw(CDibSurface& surface)
     DashedLine(surface, bl, tl);
     for (const PixelRect& r : m_Handles)
         FillHandle(surface, r);
+}
+
+// ---- fill overlays
+
+namespace {
+
+// The first selected, editable record of the frame with a gradient fill
+// (groups are searched through their members). The fill overlays work on
+// objects only, never while points are selected.
+ShapeByFrame* FindSelectedWithGradient(CVKeyFrame& frame, const CMainFrameState& state)
+{
+    if (state.m_PointsSelected)
+        return nullptr;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record)
+            if (ShapeByFrame* found = record->FindSelectedWithGradient())
+                return found;
+    return nullptr;
+}
+
+bool HasSelectedFillBitmap(CVKeyFrame& frame, const CMainFrameState& state)
+{
+    if (state.m_PointsSelected)
+        return false;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->FindSelectedWithFillBitmap())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+bool CGradientFillOverlay::Admits(CVKeyFrame& frame)
+{
+    const ShapeByFrame* record = FindSelectedWithGradient(frame, Frame().ToolState());
+    const CGradient* gradient = record ? record->GetGradient() : nullptr;
+    if (!gradient)
+        return false;
+    SetCentreFraction(gradient->m_CenterX, gradient->m_CenterY);
+    return true;
+}
+
+bool CGradientFillOverlay::Begin()
+{
+    if (!CRotateOverlay::Begin())
+        return false;
+    m_fCentreX = static_cast<float>(m_nLeft) + static_cast<float>(m_nRight - m_nLeft) * m_fGradFracX;
+    m_fCentreY = static_cast<float>(m_nTop) + static_cast<float>(m_nBottom - m_nTop) * m_fGradFracY;
+    m_fCentreFracX = m_fGradFracX, m_fCentreFracY = m_fGradFracY;
+    return true;
+}
+
+void CGradientFillOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    FillRelease(point, true);
+}
+
+void CGradientFillOverlay::ExecuteFill(const StageBox& box, double sine, double cosine, float fx, float fy,
+                                       bool release)
+{
+    CGlobalGradientReshape change(Frame(), Session(), box, sine, cosine, fx, fy);
+    release ? change.PropagateToOtherFrames(false) : change.Execute();
+}
+
+bool CBitmapRotate::Admits(CVKeyFrame& frame)
+{
+    return HasSelectedFillBitmap(frame, Frame().ToolState());
+}
+
+void CBitmapRotate::OnLButtonUp(unsigned, IntPoint point)
+{
+    FillRelease(point, false);
+}
+
+void CBitmapRotate::ExecuteFill(const StageBox& box, double sine, double cosine, float fx, float fy, bool release)
+{
+    CGlobalBitmapRotate change(Frame(), Session(), box, sine, cosine, fx, fy);
+    release ? change.PropagateToOtherFrames(false) : change.Execute();
+}
+
+bool CGradientScaleOverlay::Admits(CVKeyFrame& frame)
+{
+    return FindSelectedWithGradient(frame, Frame().ToolState()) != nullptr;
+}
+
+void CGradientScaleOverlay::ExecuteScale(bool release)
+{
+    CGlobalGradientScale change(Frame(), Session(), StageBounds(),
+                                {m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]});
+    release ? change.PropagateToOtherFrames(false) : change.Execute();
+}
+
+bool CBitmapScaleOverlay::Admits(CVKeyFrame& frame)
+{
+    return HasSelectedFillBitmap(frame, Frame().ToolState());
+}
+
+void CBitmapScaleOverlay::ExecuteScale(bool release)
+{
+    CGlobalBitmapScale change(Frame(), Session(), StageBounds(),
+                              {m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]});
+    release ? change.PropagateToOtherFrames(false) : change.Execute();
+}
+
+bool CBitmapShift::Admits(CVKeyFrame& frame)
+{
+    return HasSelectedFillBitmap(frame, Frame().ToolState());
+}
+
+bool CBitmapShift::Begin()
+{
+    if (!COverlay::Begin())
+        return false;
+    m_ptShift = IntPoint{0, 0};
+    m_ptKeyShift = IntPoint{0, 0};
+    return true;
+}
+
+void CBitmapShift::OnLButtonDown(unsigned, IntPoint point)
+{
+    m_ptShift = IntPoint{0, 0};
+    StartDrag(point);
+}
+
+void CBitmapShift::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton))
+        return;
+    m_ptShift = IntPoint{point.x - s.m_ptDragStart.x, point.y - s.m_ptDragStart.y};
+    const double zoom = Frame().ToolState().m_Zoom > 0.0001f ? Frame().ToolState().m_Zoom : 1.0;
+    CGlobalBitmapShift(Frame(), s, static_cast<float>(m_ptShift.x / zoom), static_cast<float>(m_ptShift.y / zoom))
+        .Execute();
+    s.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void CBitmapShift::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    const double zoom = Frame().ToolState().m_Zoom > 0.0001f ? Frame().ToolState().m_Zoom : 1.0;
+    // A press without a move shifts nothing anywhere.
+    if (m_ptShift.x || m_ptShift.y)
+        CGlobalBitmapShift(Frame(), Session(), static_cast<float>(m_ptShift.x / zoom),
+                           static_cast<float>(m_ptShift.y / zoom))
+            .PropagateToOtherFrames(false);
+    m_ptShift = IntPoint{0, 0};
+    EndDrag(point);
+    Frame().RedrawStage();
+}
+
+bool CBitmapShift::OnKeyDown(unsigned key, unsigned, unsigned)
+{
+    static const int steps[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};
+    if (key < 0x25 || key > 0x28 || Session().m_bDragging)
+        return false;
+    ToolSession& s = Session();
+    if (!s.m_bMoveUndoRecorded)
+        m_ptKeyShift = IntPoint{0, 0};
+    m_ptKeyShift.x += steps[key - 0x25][0];
+    m_ptKeyShift.y += steps[key - 0x25][1];
+    CGlobalShiftBitmapOnKey change(Frame(), s, m_ptKeyShift.x, m_ptKeyShift.y,
+                                   Frame().ToolState().m_Zoom > 0.0001f ? Frame().ToolState().m_Zoom : 1.0f);
+    change.Execute();
+    change.PropagateToOtherFrames(false);
+    Frame().RedrawStage();
+    return true;
 }
 
 }  // namespace tools

@@ -9,6 +9,8 @@
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ShapeGeometry.h"
 #include "editing/tools/ShapeTools.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
 #include "render/surface/DibSurface.h"
 
 namespace tools {
@@ -51,7 +53,9 @@ bool CToolRegistry::SelectOverlay(int id)
     if (!overlay)
         return false;
     EndCurrentOperation(true);
-    if (!overlay->Begin())
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CVKeyFrame* frame = doc ? doc->GetKeyFrame(m_Frame.ToolState().m_CurrentFrame) : nullptr;
+    if (!frame || !overlay->Admits(*frame) || !overlay->Begin())
         return false;
     m_Frame.ToolState().m_CurrentOverlay = id;
     m_Frame.ToolState().m_CurrentTool = id;
@@ -129,6 +133,11 @@ void CToolRegistry::CreateTools()
     m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
     m_Overlays.push_back(std::make_unique<CScaleOverlay>(kOverlayScale, *this));
     m_Overlays.push_back(std::make_unique<CRotateOverlay>(kOverlayRotate, *this));
+    m_Overlays.push_back(std::make_unique<CGradientFillOverlay>(kOverlayGradient, *this));
+    m_Overlays.push_back(std::make_unique<CGradientScaleOverlay>(kOverlayGradientScale, *this));
+    m_Overlays.push_back(std::make_unique<CBitmapScaleOverlay>(kOverlayBitmapScale, *this));
+    m_Overlays.push_back(std::make_unique<CBitmapRotate>(kOverlayBitmapRotate, *this));
+    m_Overlays.push_back(std::make_unique<CBitmapShift>(kOverlayBitmapShift, *this));
 }
 
 bool CToolRegistry::SelectTool(int id)
@@ -198,7 +207,8 @@ void CToolRegistry::OnStageMouseMove(unsigned flags, IntPoint point)
     m_Frame.ToolState().m_LastMouseY = point.y;
     if (COverlay* overlay = RoutedOverlay()) {
         overlay->OnMouseMove(flags, point);
-        if (overlay->GetCommandId() != kOverlayRotate && overlay->GetCommandId() != kOverlayGradient)
+        const int id = overlay->GetCommandId();
+        if (id != kOverlayRotate && id != kOverlayGradient && id != kOverlayBitmapRotate)
             m_Frame.ToolState().HitTestMovieFrame(point.x, point.y);
         return;
     }
