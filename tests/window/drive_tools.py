@@ -97,16 +97,17 @@ class Session:
         self.frame = None
         self.saves = 0
 
-    def palette(self, button, right=False):
+    def palette(self, button, drawer=False):
+        """A click on the palette's button, or with `drawer` on its drawer mark."""
         palette = find_window("Tools", 10)
         if not palette:
             return False
         index = BUTTONS.index(button)
-        x = 1 + (index % 2) * CELL + CELL // 2
-        y = 1 + (index // 2) * CELL + CELL // 2
+        x = 1 + (index % 2) * CELL + (CELL - 5 if drawer else CELL // 2)
+        y = 1 + (index // 2) * CELL + (CELL - 5 if drawer else CELL // 2)
         xdotool("mousemove", "--window", palette, str(x), str(y))
         settle(0.2)
-        xdotool("click", "3" if right else "1")
+        xdotool("click", "1")
         settle()
         return True
 
@@ -211,8 +212,8 @@ s.palette("ellipse")
 s.drag(200, 30, 300, 80)
 drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
-# 3. Star from the primitive button's drawer (right click, sixth entry).
-s.palette("primitive", right=True)
+# 3. Star from the primitive button's drawer (a press on its mark, sixth entry).
+s.palette("primitive", drawer=True)
 settle(0.6)
 for key in ["Down"] * 6 + ["Return"]:
     xdotool("key", key)
