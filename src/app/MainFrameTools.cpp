@@ -92,6 +92,8 @@ void AddToolAccelerators(ui::CAcceleratorTable& table)
     table.Add(0, 'R', tools::kOverlayRotate);
     table.Add(0, 'S', tools::kOverlayScale);
     table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'S', tools::kOverlaySlant);
+    table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'Q', tools::kOverlaySquish);
+    table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'P', tools::kOverlayPerspective);
     table.Add(0, 'N', kNumericTransformCommand);
 }
 

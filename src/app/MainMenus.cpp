@@ -98,6 +98,8 @@ const Entry kEntries[] = {
     {"Objects > Transforms > Scale/Resize\tS", 4147, kAll},
     {"Objects > Transforms > Slant\tCtrl+Alt+S", 146, kAll},
     {"Objects > Transforms > Numeric...\tN", 33077, kAll},
+    {"Objects > Transforms > Squish\tCtrl+Alt+Q", 32840, kAll},
+    {"Objects > Transforms > Perspective\tCtrl+Alt+P", 32878, kAll},
     {"Objects > Transforms > Rotate/Shift Gradient Fill", 32950, kAll},
     {"Objects > Transforms > Scale Gradient Fill", 33018, kAll},
     {"Objects > Transforms > Scale Image Fill", 643, kAll},

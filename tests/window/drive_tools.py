@@ -371,11 +371,11 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
     settle()
     g.click(200, 150)
     # F10 opens File; Objects is the fourth menu, Transforms its fifth entry,
-    # the gradient overlay the fifth entry of Transforms.
+    # the gradient overlay the seventh entry of Transforms.
     xdotool("mousemove", "1279", "1023")
     xdotool("key", "F10")
     settle(1.0)
-    for key in ["Right"] * 3 + ["Down"] * 4 + ["Right"] + ["Down"] * 4 + ["Return"]:
+    for key in ["Right"] * 3 + ["Down"] * 4 + ["Right"] + ["Down"] * 6 + ["Return"]:
         xdotool("key", key)
         settle(0.6)
     # The marker starts on the gradient's centre: half-way across, and at the

@@ -488,6 +488,245 @@ void CSlantOverlay::Draw(CDibSurface& surface)
         FillHandle(surface, r);
 }
 
+// ---- squish
+
+bool CSquishOverlay::Begin()
+{
+    if (!COverlay::Begin())
+        return false;
+    m_dArea = static_cast<double>(m_nRight - m_nLeft) * (m_nBottom - m_nTop);
+    m_TL = {m_nLeft, m_nTop}, m_BL = {m_nLeft, m_nBottom}, m_TR = {m_nRight, m_nTop}, m_BR = {m_nRight, m_nBottom};
+    m_dT = m_dB = m_dL = m_dR = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    Layout();
+    return true;
+}
+
+void CSquishOverlay::Layout()
+{
+    m_Handles[0] = HandleAt((m_TL.x + m_TR.x + m_dL + m_dR) / 2, (m_TL.y + m_TR.y) / 2 + m_dT);
+    m_Handles[1] = HandleAt((m_BL.x + m_BR.x + m_dL + m_dR) / 2, (m_BL.y + m_BR.y) / 2 + m_dB);
+    m_Handles[2] = HandleAt(m_dL + (m_TL.x + m_BL.x) / 2, (m_TL.y + m_BL.y + m_dT + m_dB) / 2);
+    m_Handles[3] = HandleAt(m_dR + (m_TR.x + m_BR.x) / 2, (m_TR.y + m_BR.y + m_dT + m_dB) / 2);
+}
+
+std::array<int, 4> CSquishOverlay::Offsets(int mode, int offset, double w, double h, double area)
+{
+    std::array<int, 4> d{0, 0, 0, 0};  // top, bottom, left, right
+    if (mode == 1 || mode == 2) {
+        d[mode - 1] = offset;
+        const double w2 = area / (mode == 1 ? h - offset : h + offset);
+        d[2] = -static_cast<int>((w2 - w) * 0.5 + 0.5);
+        d[3] = -d[2];
+    } else if (mode == 3 || mode == 4) {
+        d[mode - 1] = offset;
+        const double h2 = area / (mode == 3 ? w - offset : w + offset);
+        d[0] = -static_cast<int>((h2 - h) * 0.5 + 0.5);
+        d[1] = -d[0];
+    }
+    return d;
+}
+
+void CSquishOverlay::OnLButtonDown(unsigned, IntPoint point)
+{
+    Layout();
+    m_nMode = 0;
+    for (int h = 0; h < 4 && !m_nMode; ++h)
+        if (Inside(m_Handles[h], point))
+            m_nMode = h + 1;
+    // Outside the handles the drag starts all the same and changes nothing.
+    StartDrag(point);
+}
+
+void CSquishOverlay::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
+        return;
+    const IntPoint a = s.m_ptDragStart;
+    if ((m_nMode == 1 && point.y >= m_Handles[1].top) || (m_nMode == 2 && point.y < m_Handles[0].bottom) ||
+        (m_nMode == 3 && point.x >= m_Handles[3].left) || (m_nMode == 4 && point.x < m_Handles[2].right))
+        return;
+    const double w = m_nRight - m_nLeft, h = m_nBottom - m_nTop;
+    const int offset = m_nMode <= 2 ? point.y - a.y : point.x - a.x;
+    // The opposite edge's offset is kept as it was.
+    const auto d = Offsets(m_nMode, offset, w, h, m_dArea);
+    if (m_nMode <= 2)
+        (m_nMode == 1 ? m_dT : m_dB) = offset, m_dL = d[2], m_dR = d[3];
+    else
+        (m_nMode == 3 ? m_dL : m_dR) = offset, m_dT = d[0], m_dB = d[1];
+    m_Factors[0] = static_cast<float>(m_dL / w);
+    m_Factors[1] = static_cast<float>(m_dR / w);
+    m_Factors[2] = static_cast<float>(m_dT / h);
+    m_Factors[3] = static_cast<float>(m_dB / h);
+    CGlobalSquish(Frame(), s, StageBounds(), {m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]}).Execute();
+    s.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void CSquishOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    CGlobalSquish(Frame(), Session(), StageBounds(), {m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]})
+        .PropagateToOtherFrames(false);
+    m_TL.x += m_dL, m_BL.x += m_dL, m_TR.x += m_dR, m_BR.x += m_dR;
+    m_TL.y += m_dT, m_TR.y += m_dT, m_BL.y += m_dB, m_BR.y += m_dB;
+    m_dT = m_dB = m_dL = m_dR = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    EndDrag(point);
+    Frame().RedrawStage();
+}
+
+void CSquishOverlay::Draw(CDibSurface& surface)
+{
+    Layout();
+    const IntPoint tl{m_TL.x + m_dL, m_TL.y + m_dT}, tr{m_TR.x + m_dR, m_TR.y + m_dT};
+    const IntPoint br{m_BR.x + m_dR, m_BR.y + m_dB}, bl{m_BL.x + m_dL, m_BL.y + m_dB};
+    DashedLine(surface, tl, tr);
+    DashedLine(surface, tr, br);
+    DashedLine(surface, br, bl);
+    DashedLine(surface, bl, tl);
+    for (const PixelRect& r : m_Handles)
+        FillHandle(surface, r);
+}
+
+// ---- perspective
+
+bool CPerspectiveOverlay::Begin()
+{
+    if (!COverlay::Begin())
+        return false;
+    m_fCentreX = static_cast<float>(m_nLeft + m_nRight) / 2;
+    m_fCentreY = static_cast<float>(m_nTop + m_nBottom) / 2;
+    m_L = m_nLeft, m_R = m_nRight, m_T = m_nTop, m_B = m_nBottom;
+    m_a = m_b = m_c = m_d = 0;
+    m_nCentreDx = m_nCentreDy = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_fFracX = m_fFracY = 0.5f;
+    m_nMode = 0;
+    Layout();
+    return true;
+}
+
+void CPerspectiveOverlay::Layout()
+{
+    const int o = static_cast<int>(static_cast<float>(m_nCentreDx) + m_fCentreX);
+    const int m = static_cast<int>(static_cast<float>(m_nCentreDy) + m_fCentreY);
+    const int x = static_cast<int>((m_L + m_R) / 2.0 + 0.5), y = static_cast<int>((m_T + m_B) / 2.0 + 0.5);
+    m_Handles[0] = PixelRect{o - 4, m - 4, o + 4, m + 4};
+    m_Handles[1] = HandleAt(x, m_T + m_a - m_b);
+    m_Handles[2] = HandleAt(x, m_B + m_b - m_a);
+    m_Handles[3] = HandleAt(m_L + m_c - m_d, y);
+    m_Handles[4] = HandleAt(m_R + m_d - m_c, y);
+}
+
+void CPerspectiveOverlay::OnLButtonDown(unsigned, IntPoint point)
+{
+    Layout();
+    // The edges first, then the centre marker.
+    static const int order[] = {1, 2, 3, 4, 0};
+    m_nMode = 0;
+    for (int h : order)
+        if (Inside(m_Handles[h], point)) {
+            m_nMode = h == 0 ? 5 : h;
+            break;
+        }
+    if (!m_nMode)
+        return;
+    StartDrag(point);
+}
+
+void CPerspectiveOverlay::OnMouseMove(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
+        return;
+    const IntPoint a = s.m_ptDragStart;
+    switch (m_nMode) {
+    case 1:
+        if (point.y >= m_Handles[2].top)
+            return;
+        m_a = point.y - a.y;
+        break;
+    case 2:
+        if (point.y < m_Handles[1].bottom)
+            return;
+        m_b = point.y - a.y;
+        break;
+    case 3:
+        if (point.x >= m_Handles[4].left)
+            return;
+        m_c = point.x - a.x;
+        break;
+    case 4:
+        if (point.x < m_Handles[3].right)
+            return;
+        m_d = point.x - a.x;
+        break;
+    default:
+        m_nCentreDx = point.x - a.x;
+        m_nCentreDy = point.y - a.y;
+        break;
+    }
+    const double w = m_R - m_L, h = m_B - m_T;
+    m_Factors[0] = static_cast<float>(2.0 * m_c / w);
+    m_Factors[1] = static_cast<float>(2.0 * m_d / w);
+    m_Factors[2] = static_cast<float>(2.0 * m_a / h);
+    m_Factors[3] = static_cast<float>(2.0 * m_b / h);
+    m_fFracX = static_cast<float>((m_fCentreX - static_cast<float>(m_L)) / w);
+    m_fFracY = static_cast<float>((m_fCentreY - static_cast<float>(m_T)) / h);
+    CGlobalPerspective(Frame(), s, StageBounds(), {m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]}, m_fFracX,
+                       m_fFracY)
+        .Execute();
+    s.m_ptDragLast = point;
+    Frame().RedrawStage();
+}
+
+void CPerspectiveOverlay::OnLButtonUp(unsigned, IntPoint point)
+{
+    if (m_bDblClkPending) {
+        m_bDblClkPending = false;
+        return;
+    }
+    if (!Session().m_bDragging)
+        return;
+    if (m_nMode != 5)
+        CGlobalPerspective(Frame(), Session(), StageBounds(), {m_Factors[0], m_Factors[1], m_Factors[2], m_Factors[3]},
+                           m_fFracX, m_fFracY)
+            .PropagateToOtherFrames(false);
+    m_fCentreX += static_cast<float>(m_nCentreDx);
+    m_fCentreY += static_cast<float>(m_nCentreDy);
+    m_L += m_c - m_d, m_T += m_a - m_b, m_R += m_d - m_c, m_B += m_b - m_a;
+    m_a = m_b = m_c = m_d = 0;
+    m_nCentreDx = m_nCentreDy = 0;
+    for (float& f : m_Factors)
+        f = 0;
+    m_nMode = 0;
+    EndDrag(point);
+    Frame().RedrawStage();
+}
+
+void CPerspectiveOverlay::Draw(CDibSurface& surface)
+{
+    Layout();
+    DashedBox(surface, m_L + m_c - m_d, m_T + m_a - m_b, m_R + m_d - m_c, m_B + m_b - m_a);
+    for (int h = 1; h < 5; ++h)
+        FillHandle(surface, m_Handles[h]);
+    const int o = (m_Handles[0].left + m_Handles[0].right) / 2, m = (m_Handles[0].top + m_Handles[0].bottom) / 2;
+    DashedLine(surface, {o - 5, m}, {o + 6, m});
+    DashedLine(surface, {o, m - 5}, {o, m + 6});
+}
+
 // ---- fill overlays
 
 namespace {

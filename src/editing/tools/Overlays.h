@@ -7,6 +7,8 @@
 #include "editing/tools/DrawTool.h"
 #include "editing/tools/Transforms.h"
 
+#include <array>
+
 namespace tools {
 
 enum : int {
@@ -18,6 +20,8 @@ enum : int {
     kOverlayBitmapScale = 643,
     kOverlayBitmapRotate = 32999,
     kOverlayBitmapShift = 33000,
+    kOverlaySquish = 32840,
+    kOverlayPerspective = 32878,
 };
 
 class COverlay {
@@ -130,6 +134,55 @@ private:
     IntPoint m_TL, m_BL, m_TR, m_BR;
     int m_dxT = 0, m_dxB = 0, m_dyL = 0, m_dyR = 0;
     float m_Factors[4] = {0, 0, 0, 0};  // left, right, top, bottom edges
+    int m_nMode = 0;
+};
+
+// A scale that keeps the area of the bounds: moving one edge moves the two
+// edges across it symmetrically.
+class CSquishOverlay : public COverlay {
+public:
+    using COverlay::COverlay;
+    bool Begin() override;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void Draw(CDibSurface& surface) override;
+
+    // The edge offsets of a drag of one handle by `offset` pixels (mode 1
+    // top, 2 bottom, 3 left, 4 right) on bounds w x h of area `area`: top,
+    // bottom, left, right.
+    static std::array<int, 4> Offsets(int mode, int offset, double w, double h, double area);
+
+private:
+    void Layout();
+    PixelRect m_Handles[4];  // top, bottom, left, right
+    IntPoint m_TL, m_BL, m_TR, m_BR;
+    int m_dT = 0, m_dB = 0, m_dL = 0, m_dR = 0;
+    float m_Factors[4] = {0, 0, 0, 0};  // left, right, top, bottom
+    double m_dArea = 0;
+    int m_nMode = 0;
+};
+
+// Edges that grow or shrink symmetrically while the shapes take the
+// perspective; the marker is the vanishing centre.
+class CPerspectiveOverlay : public COverlay {
+public:
+    using COverlay::COverlay;
+    bool Begin() override;
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void Draw(CDibSurface& surface) override;
+    float m_fCentreX = 0, m_fCentreY = 0;
+
+private:
+    void Layout();
+    PixelRect m_Handles[5];  // centre, top, bottom, left, right
+    int m_nCentreDx = 0, m_nCentreDy = 0;
+    int m_L = 0, m_R = 0, m_T = 0, m_B = 0;
+    int m_a = 0, m_b = 0, m_c = 0, m_d = 0;  // top, bottom, left, right offsets
+    float m_Factors[4] = {0, 0, 0, 0};        // left, right, top, bottom
+    float m_fFracX = 0.5f, m_fFracY = 0.5f;
     int m_nMode = 0;
 };
 

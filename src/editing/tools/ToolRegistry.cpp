@@ -138,6 +138,8 @@ void CToolRegistry::CreateTools()
     m_Overlays.push_back(std::make_unique<CBitmapScaleOverlay>(kOverlayBitmapScale, *this));
     m_Overlays.push_back(std::make_unique<CBitmapRotate>(kOverlayBitmapRotate, *this));
     m_Overlays.push_back(std::make_unique<CBitmapShift>(kOverlayBitmapShift, *this));
+    m_Overlays.push_back(std::make_unique<CSquishOverlay>(kOverlaySquish, *this));
+    m_Overlays.push_back(std::make_unique<CPerspectiveOverlay>(kOverlayPerspective, *this));
 }
 
 bool CToolRegistry::SelectTool(int id)

@@ -217,6 +217,30 @@ void CGlobalSlant::DoChange(CVKeyFrame& frame)
                             m_Factors[3]});
 }
 
+CGlobalSquish::CGlobalSquish(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                             const std::array<float, 4>& factors)
+    : CGlobalTransform(frame, session, "Squish", box), m_Factors(factors)
+{
+}
+
+void CGlobalSquish::DoChange(CVKeyFrame& frame)
+{
+    frame.Squish(CDragValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Factors[0], m_Factors[1], m_Factors[2],
+                             m_Factors[3]});
+}
+
+CGlobalPerspective::CGlobalPerspective(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                                       const std::array<float, 4>& factors, float fx, float fy)
+    : CGlobalTransform(frame, session, "Perspective", box), m_Factors(factors), m_Fx(fx), m_Fy(fy)
+{
+}
+
+void CGlobalPerspective::DoChange(CVKeyFrame& frame)
+{
+    frame.Perspective(CPerspectiveValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Factors[0], m_Factors[1],
+                                         m_Factors[2], m_Factors[3], m_Fx, m_Fy});
+}
+
 CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy)
     : CGlobalTransform(frame, session, kLabelMove, StageBox{}), m_Dx(dx), m_Dy(dy)
 {

@@ -147,6 +147,34 @@ private:
     std::array<float, 4> m_Factors;
 };
 
+// Squish factors of the left, right, top and bottom edges: a scale that
+// keeps the area.
+class CGlobalSquish : public CGlobalTransform {
+public:
+    CGlobalSquish(CToolFrame& frame, ToolSession& session, const StageBox& box, const std::array<float, 4>& factors);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    std::array<float, 4> m_Factors;
+};
+
+// Perspective factors of the left, right, top and bottom edges about the
+// point (fx, fy) of the box.
+class CGlobalPerspective : public CGlobalTransform {
+public:
+    CGlobalPerspective(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                       const std::array<float, 4>& factors, float fx, float fy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    std::array<float, 4> m_Factors;
+    float m_Fx, m_Fy;
+};
+
 // A move by stage units.
 class CGlobalMoveShapes : public CGlobalTransform {
 public:

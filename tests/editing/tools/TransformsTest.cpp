@@ -275,3 +275,53 @@ TEST_F(FillOverlayTest, ImageRotateAndScaleChangeTheFillOnly)
 }
 
 }  // namespace
+
+namespace {
+
+using namespace tools;
+
+TEST(SquishOffsets, TheAreaIsKept)
+{
+    struct Case {
+        int mode, offset;
+        std::array<int, 4> expected;  // top, bottom, left, right
+    };
+    const Case cases[] = {
+        // 100 x 100: the top down by 20 makes it 125 wide, 12.5 a side,
+        // rounded half up.
+        {1, 20, {20, 0, -13, 13}},
+        // The bottom down by 25: 80 wide, -10 a side; the rounding
+        // truncates -9.5 towards zero.
+        {2, 25, {0, 25, 9, -9}},
+        {3, -25, {9, -9, -25, 0}},
+        {4, 0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CSquishOverlay::Offsets(c.mode, c.offset, 100, 100, 10000), c.expected) << c.mode << " " << c.offset;
+}
+
+TEST_F(OverlayTest, SquishAndPerspectiveThroughTheirHandles)
+{
+    // Squish: the right handle (210, 85) 50 pixels right; the height shrinks
+    // about the middle to keep the area: 5000 / 150 = 33.3, -8.3 a side
+    // rounded to -7.
+    ASSERT_TRUE(registry.SelectOverlay(kOverlaySquish));
+    Drag({210, 85}, {260, 85});
+    auto v = Vertices(0);
+    EXPECT_NEAR(v[2] - v[0], 150, 1.0);
+    EXPECT_NEAR(v[5] - v[1], 36, 1.0);
+    EXPECT_NEAR(v[1], 17, 0.5);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    // Perspective: a drag of only the centre marker changes nothing on
+    // release; the top handle 10 pixels up widens the top edge.
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayPerspective));
+    const auto before = Vertices(0);
+    Drag({160, 85}, {170, 90});
+    EXPECT_EQ(Vertices(0), before);
+    Drag({160, 60}, {160, 50});
+    v = Vertices(0);
+    EXPECT_NE(v, before);
+    EXPECT_GT(v[2] - v[0], before[2] - before[0]);
+}
+
+}  // namespace
