@@ -405,6 +405,24 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
           abs(red(pixel(turned, 200, 110)) - red(pixel(turned, 200, 190))) > 60,
           f"a quarter turn makes the gradient run down the box (row {row}, column "
           f"{pixel(turned, 200, 110)} {pixel(turned, 200, 190)})")
+    # Options > Zoom Dragged Rectangle (fifth entry of Options, two menus
+    # left of File), then a band about the rectangle's middle: the view
+    # fills with the gradient.
+    def gradient_share(name):
+        w, h, data = read_ppm(screenshot(g.window, name))
+        inside = sum(1 for i in range(0, len(data), 3) if data[i] > 40 and data[i + 2] > 40 and data[i + 1] < 30)
+        return inside / (w * h)
+
+    before = gradient_share("zoom-before")
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    settle(1.0)
+    for key in ["Left"] * 2 + ["Down"] * 4 + ["Return"]:
+        xdotool("key", key)
+        settle(0.6)
+    g.drag(180, 140, 220, 160, steps=4)
+    after = gradient_share("zoom-after")
+    check(before < 0.2 and after > 0.5, f"the zoom rectangle fills the view with the rectangle ({before:.2f} -> {after:.2f})")
 err += g.end()
 if failures:
     print(err[-3000:])
