@@ -82,6 +82,16 @@ def pixel(path, x, y):
     return tuple(data[i:i + 3])
 
 
+def menu(keys):
+    """F10 opens the first menu (File); the keys walk to an entry at a user's pace."""
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    settle(1.0)
+    for key in keys:
+        xdotool("key", key)
+        settle(0.6)
+
+
 def near(box, expected, slack=2):
     return box is not None and all(abs(a - b) <= slack for a, b in zip(box, expected))
 
@@ -372,12 +382,7 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
     g.click(200, 150)
     # F10 opens File; Objects is the fourth menu, Transforms its fifth entry,
     # the gradient overlay the seventh entry of Transforms.
-    xdotool("mousemove", "1279", "1023")
-    xdotool("key", "F10")
-    settle(1.0)
-    for key in ["Right"] * 3 + ["Down"] * 4 + ["Right"] + ["Down"] * 6 + ["Return"]:
-        xdotool("key", key)
-        settle(0.6)
+    menu(["Right"] * 3 + ["Down"] * 4 + ["Right"] + ["Down"] * 6 + ["Return"])
     # The marker starts on the gradient's centre: half-way across, and at the
     # centre fraction the import gave it down the box.
     g.drag(201, 176, 261, 176, steps=6)
@@ -414,12 +419,7 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
         return inside / (w * h)
 
     before = gradient_share("zoom-before")
-    xdotool("mousemove", "1279", "1023")
-    xdotool("key", "F10")
-    settle(1.0)
-    for key in ["Left"] * 2 + ["Down"] * 4 + ["Return"]:
-        xdotool("key", key)
-        settle(0.6)
+    menu(["Left"] * 2 + ["Down"] * 4 + ["Return"])
     g.drag(180, 140, 220, 160, steps=4)
     after = gradient_share("zoom-after")
     check(before < 0.2 and after > 0.5, f"the zoom rectangle fills the view with the rectangle ({before:.2f} -> {after:.2f})")

@@ -44,6 +44,21 @@ void DashedLine(CDibSurface& surface, IntPoint a, IntPoint b)
             surface.SetPixelRGB(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps, 0);
 }
 
+// The offset from the drag start of an edge handle's drag (mode 1 top,
+// 2 bottom, 3 left, 4 right); false where the pointer has crossed the
+// opposite handle, which leaves everything as it was.
+bool EdgeOffset(int mode, const PixelRect* edges, IntPoint start, IntPoint point, int& offset)
+{
+    const PixelRect &top = edges[0], &bottom = edges[1], &left = edges[2], &right = edges[3];
+    switch (mode) {
+    case 1: offset = point.y - start.y; return point.y < bottom.top;
+    case 2: offset = point.y - start.y; return point.y >= top.bottom;
+    case 3: offset = point.x - start.x; return point.x < right.left;
+    case 4: offset = point.x - start.x; return point.x >= left.right;
+    default: return false;
+    }
+}
+
 void DashedBox(CDibSurface& surface, int l, int t, int r, int b)
 {
     DashedLine(surface, {l, t}, {r, t});
@@ -321,27 +336,18 @@ void CScaleOverlay::OnMouseMove(unsigned flags, IntPoint point)
     if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
         return;
     const IntPoint a = s.m_ptDragStart;
+    int offset = 0;
     switch (m_nMode) {
     case 1:
-        if (point.y >= m_Handles[1].top)
-            return;
-        m_dT = point.y - a.y;
-        break;
     case 2:
-        if (point.y < m_Handles[0].bottom)
-            return;
-        m_dB = point.y - a.y;
-        break;
     case 3:
-        if (point.x >= m_Handles[3].left)
+    case 4: {
+        if (!EdgeOffset(m_nMode, m_Handles, a, point, offset))
             return;
-        m_dL = point.x - a.x;
+        int* edges[] = {&m_dT, &m_dB, &m_dL, &m_dR};
+        *edges[m_nMode - 1] = offset;
         break;
-    case 4:
-        if (point.x < m_Handles[2].right)
-            return;
-        m_dR = point.x - a.x;
-        break;
+    }
     default: {
         const int e = (m_Handles[1].top + m_Handles[0].bottom) / 2;
         const int f = (m_Handles[2].right + m_Handles[3].left) / 2;
@@ -545,12 +551,10 @@ void CSquishOverlay::OnMouseMove(unsigned flags, IntPoint point)
     ToolSession& s = Session();
     if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
         return;
-    const IntPoint a = s.m_ptDragStart;
-    if ((m_nMode == 1 && point.y >= m_Handles[1].top) || (m_nMode == 2 && point.y < m_Handles[0].bottom) ||
-        (m_nMode == 3 && point.x >= m_Handles[3].left) || (m_nMode == 4 && point.x < m_Handles[2].right))
+    int offset = 0;
+    if (!EdgeOffset(m_nMode, m_Handles, s.m_ptDragStart, point, offset))
         return;
     const double w = m_nRight - m_nLeft, h = m_nBottom - m_nTop;
-    const int offset = m_nMode <= 2 ? point.y - a.y : point.x - a.x;
     // The opposite edge's offset is kept as it was.
     const auto d = Offsets(m_nMode, offset, w, h, m_dArea);
     if (m_nMode <= 2)
@@ -652,31 +656,15 @@ void CPerspectiveOverlay::OnMouseMove(unsigned flags, IntPoint point)
     if (!s.m_bDragging || !(flags & kMkLButton) || !m_nMode)
         return;
     const IntPoint a = s.m_ptDragStart;
-    switch (m_nMode) {
-    case 1:
-        if (point.y >= m_Handles[2].top)
-            return;
-        m_a = point.y - a.y;
-        break;
-    case 2:
-        if (point.y < m_Handles[1].bottom)
-            return;
-        m_b = point.y - a.y;
-        break;
-    case 3:
-        if (point.x >= m_Handles[4].left)
-            return;
-        m_c = point.x - a.x;
-        break;
-    case 4:
-        if (point.x < m_Handles[3].right)
-            return;
-        m_d = point.x - a.x;
-        break;
-    default:
+    if (m_nMode == 5) {
         m_nCentreDx = point.x - a.x;
         m_nCentreDy = point.y - a.y;
-        break;
+    } else {
+        int offset = 0;
+        if (!EdgeOffset(m_nMode, m_Handles + 1, a, point, offset))
+            return;
+        int* edges[] = {&m_a, &m_b, &m_c, &m_d};
+        *edges[m_nMode - 1] = offset;
     }
     const double w = m_R - m_L, h = m_B - m_T;
     m_Factors[0] = static_cast<float>(2.0 * m_c / w);

@@ -15,12 +15,29 @@ float ZoomForBand(int viewWidth, int viewHeight, int bandWidth, int bandHeight, 
     return z == 0.0f ? 0.5f : z;
 }
 
-void ZoomInToFitTool::OnLButtonDown(unsigned, IntPoint point)
+void CViewDragTool::OnLButtonDown(unsigned, IntPoint point)
 {
     ToolSession& s = Session();
     s.m_ptDragStart = s.m_ptDragLast = point;
     s.m_bDragging = true;
     CaptureMouse();
+}
+
+void CViewDragTool::EndOperation()
+{
+    Session().m_bDragging = false;
+}
+
+bool CViewDragTool::EndViewDrag(unsigned flags, IntPoint point)
+{
+    ToolSession& s = Session();
+    if (!s.m_bDragging) {
+        CDrawTool::OnLButtonUp(flags, point);
+        return false;
+    }
+    s.m_bDragging = false;
+    ReleaseMouse();
+    return true;
 }
 
 void ZoomInToFitTool::OnMouseMove(unsigned flags, IntPoint point)
@@ -37,13 +54,9 @@ void ZoomInToFitTool::OnMouseMove(unsigned flags, IntPoint point)
 
 void ZoomInToFitTool::OnLButtonUp(unsigned flags, IntPoint point)
 {
-    ToolSession& s = Session();
-    if (!s.m_bDragging) {
-        CDrawTool::OnLButtonUp(flags, point);
+    if (!EndViewDrag(flags, point))
         return;
-    }
-    s.m_bDragging = false;
-    ReleaseMouse();
+    ToolSession& s = Session();
     s.m_Feedback = Feedback{};
     const IntPoint a = s.m_ptDragStart, b = s.m_ptDragLast;
     const int cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2;
@@ -55,19 +68,6 @@ void ZoomInToFitTool::OnLButtonUp(unsigned flags, IntPoint point)
     const IntPoint view = Frame().GetViewSize();
     Frame().ZoomStageOn(ZoomForBand(view.x, view.y, std::abs(b.x - a.x), std::abs(b.y - a.y), zoom), sx, sy);
     m_Registry.RestoreSavedTool(false);
-}
-
-void ZoomInToFitTool::EndOperation()
-{
-    Session().m_bDragging = false;
-}
-
-void HandTool::OnLButtonDown(unsigned, IntPoint point)
-{
-    ToolSession& s = Session();
-    s.m_ptDragStart = s.m_ptDragLast = point;
-    s.m_bDragging = true;
-    CaptureMouse();
 }
 
 void HandTool::OnMouseMove(unsigned flags, IntPoint point)
@@ -83,13 +83,8 @@ void HandTool::OnMouseMove(unsigned flags, IntPoint point)
 
 void HandTool::OnLButtonUp(unsigned flags, IntPoint point)
 {
-    ToolSession& s = Session();
-    if (!s.m_bDragging) {
-        CDrawTool::OnLButtonUp(flags, point);
+    if (!EndViewDrag(flags, point))
         return;
-    }
-    s.m_bDragging = false;
-    ReleaseMouse();
     m_Registry.RestoreSavedTool(true);
 }
 

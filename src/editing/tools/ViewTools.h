@@ -13,20 +13,29 @@ namespace tools {
 // the zoom, in whole steps; 0.5 when that is 0.
 float ZoomForBand(int viewWidth, int viewHeight, int bandWidth, int bandHeight, float zoom);
 
-class ZoomInToFitTool : public CDrawTool {
+// A press starts the drag with the mouse captured.
+class CViewDragTool : public CDrawTool {
 public:
     using CDrawTool::CDrawTool;
     void OnLButtonDown(unsigned flags, IntPoint point) override;
-    void OnMouseMove(unsigned flags, IntPoint point) override;
-    void OnLButtonUp(unsigned flags, IntPoint point) override;
     void EndOperation() override;
+
+protected:
+    // The end of the drag: false when none was under way.
+    bool EndViewDrag(unsigned flags, IntPoint point);
 };
 
-class HandTool : public CDrawTool {
+class ZoomInToFitTool : public CViewDragTool {
 public:
-    using CDrawTool::CDrawTool;
+    using CViewDragTool::CViewDragTool;
+    void OnMouseMove(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+};
+
+class HandTool : public CViewDragTool {
+public:
+    using CViewDragTool::CViewDragTool;
     int GetCursorId() const override { return 201; }
-    void OnLButtonDown(unsigned flags, IntPoint point) override;
     void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
 };
