@@ -35,6 +35,9 @@ public:
     PixelRect GetMovieFrameRect() const override { return PixelRect{m_Origin.x, m_Origin.y, m_Origin.x + 550, m_Origin.y + 400}; }
     bool ShowsMainMovie() const override { return true; }
     platform::HWND GetStageWindow() override { return nullptr; }
+    IntPoint GetViewSize() const override { return IntPoint{900, 600}; }
+    void ZoomStageOn(float, float, float) override {}
+    void PanStage(int, int) override {}
     void RedrawStage() override
     {
         DrawTimelineFrame(m_View, m_Doc.CurrentMovie(), 0, 0, m_Origin, 1.0f);

@@ -53,6 +53,31 @@ PixelRect CMainFrameToolLink::GetMovieFrameRect() const
                      p.y + static_cast<int>(std::lround(static_cast<float>(doc->m_MovieHeight) * zoom))};
 }
 
+IntPoint CMainFrameToolLink::GetViewSize() const
+{
+    const CZevView* view = m_Frame.GetZevView();
+    return view ? IntPoint{view->GetClientWidth(), view->GetClientHeight()} : IntPoint{};
+}
+
+void CMainFrameToolLink::ZoomStageOn(float zoom, float sx, float sy)
+{
+    m_Frame.SetZoom(zoom);
+    CZevView* view = m_Frame.GetZevView();
+    if (!view)
+        return;
+    // Scroll so the stage point lands in the middle of the view.
+    const IntPoint origin = view->StageOrigin();
+    const float z = m_Frame.GetZoom();
+    view->ScrollBy(static_cast<int>(std::lround(static_cast<float>(origin.x) + sx * z)) - view->GetClientWidth() / 2,
+                   static_cast<int>(std::lround(static_cast<float>(origin.y) + sy * z)) - view->GetClientHeight() / 2);
+}
+
+void CMainFrameToolLink::PanStage(int dx, int dy)
+{
+    if (CZevView* view = m_Frame.GetZevView())
+        view->ScrollBy(-dx, -dy);
+}
+
 bool CMainFrameToolLink::ShowsMainMovie() const { return m_Frame.IsCurrentMovieTopLevel(); }
 
 platform::HWND CMainFrameToolLink::GetStageWindow()
@@ -92,7 +117,10 @@ void AddToolAccelerators(ui::CAcceleratorTable& table)
     table.Add(0, 'R', tools::kOverlayRotate);
     table.Add(0, 'S', tools::kOverlayScale);
     table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'S', tools::kOverlaySlant);
+    table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'Q', tools::kOverlaySquish);
+    table.Add(ui::Accelerator::FCONTROL | ui::Accelerator::FALT, 'P', tools::kOverlayPerspective);
     table.Add(0, 'N', kNumericTransformCommand);
+    table.Add(0, 'H', tools::kToolHand);
 }
 
 void CMainFrame::MapToolCommands()

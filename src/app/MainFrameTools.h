@@ -22,6 +22,9 @@ public:
     PixelRect GetMovieFrameRect() const override;
     bool ShowsMainMovie() const override;
     platform::HWND GetStageWindow() override;
+    IntPoint GetViewSize() const override;
+    void ZoomStageOn(float zoom, float sx, float sy) override;
+    void PanStage(int dx, int dy) override;
     void RedrawStage() override;
     void DocumentEdited() override;
     void PostToolCommand(int id) override;

@@ -82,6 +82,16 @@ def pixel(path, x, y):
     return tuple(data[i:i + 3])
 
 
+def menu(keys):
+    """F10 opens the first menu (File); the keys walk to an entry at a user's pace."""
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    settle(1.0)
+    for key in keys:
+        xdotool("key", key)
+        settle(0.6)
+
+
 def near(box, expected, slack=2):
     return box is not None and all(abs(a - b) <= slack for a, b in zip(box, expected))
 
@@ -97,16 +107,17 @@ class Session:
         self.frame = None
         self.saves = 0
 
-    def palette(self, button, right=False):
+    def palette(self, button, drawer=False):
+        """A click on the palette's button, or with `drawer` on its drawer mark."""
         palette = find_window("Tools", 10)
         if not palette:
             return False
         index = BUTTONS.index(button)
-        x = 1 + (index % 2) * CELL + CELL // 2
-        y = 1 + (index // 2) * CELL + CELL // 2
+        x = 1 + (index % 2) * CELL + (CELL - 5 if drawer else CELL // 2)
+        y = 1 + (index // 2) * CELL + (CELL - 5 if drawer else CELL // 2)
         xdotool("mousemove", "--window", palette, str(x), str(y))
         settle(0.2)
-        xdotool("click", "3" if right else "1")
+        xdotool("click", "1")
         settle()
         return True
 
@@ -211,8 +222,8 @@ s.palette("ellipse")
 s.drag(200, 30, 300, 80)
 drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
-# 3. Star from the primitive button's drawer (right click, sixth entry).
-s.palette("primitive", right=True)
+# 3. Star from the primitive button's drawer (a press on its mark, sixth entry).
+s.palette("primitive", drawer=True)
 settle(0.6)
 for key in ["Down"] * 6 + ["Return"]:
     xdotool("key", key)
@@ -344,6 +355,75 @@ if check(numeric is not None, "N opens the Numeric Transform window"):
           "Apply moves the selection's corner to the typed position")
 
 err = s.end()
+
+# 11. The gradient overlay on a rectangle with a left-to-right gradient (red
+# to blue) imported from SVG: Objects > Transforms > Rotate/Shift Gradient
+# Fill through the menu's keys, a drag of the centre marker 60 pixels right,
+# then a quarter turn; the saved document's render shows both.
+with open(os.path.join(WORK, "gradient.svg"), "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300"><defs>'
+            '<linearGradient id="g" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ff0000"/>'
+            '<stop offset="1" stop-color="#0000ff"/></linearGradient></defs>'
+            '<rect x="100" y="100" width="200" height="100" fill="url(#g)"/></svg>')
+gradient_doc = os.path.join(WORK, "gradient.zev")
+subprocess.run([PELLWICK, "import", os.path.join(WORK, "gradient.svg"), "-o", gradient_doc], env=ENV, check=True)
+g = Session.__new__(Session)
+g.process = subprocess.Popen([PELLWICK, gradient_doc], env=ENV, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                             text=True)
+g.document, g.frame, g.saves = gradient_doc, None, 0
+g.window = find_window("gradient.zev - Pellwick", 30)
+flat = render(gradient_doc, None, "gradient-before")
+deadline = time.time() + 15
+while g.window and g.frame is None and time.time() < deadline:
+    g.frame = locate(screenshot(g.window, "gradient-stage"), flat)
+if check(g.frame is not None, "the imported gradient rectangle is shown on the stage"):
+    xdotool("key", "space")
+    settle()
+    g.click(200, 150)
+    # F10 opens File; Objects is the fourth menu, Transforms its fifth entry,
+    # the gradient overlay the seventh entry of Transforms.
+    menu(["Right"] * 3 + ["Down"] * 4 + ["Right"] + ["Down"] * 6 + ["Return"])
+    # The marker starts on the gradient's centre: half-way across, and at the
+    # centre fraction the import gave it down the box.
+    g.drag(201, 176, 261, 176, steps=6)
+    shifted = g.save("gradient-shifted")
+    red = lambda p: p[0] - p[2]  # noqa: E731
+    # Red to blue across the box: the even mix moved from x 200 to x 260.
+    check(abs(red(pixel(flat, 200, 150))) < 30 and red(pixel(shifted, 200, 150)) > 40 and
+          abs(red(pixel(shifted, 260, 150))) < 30,
+          f"dragging the marker moves the gradient's centre right ({pixel(flat, 200, 150)} -> "
+          f"{pixel(shifted, 200, 150)}, {pixel(shifted, 260, 150)})")
+    # A quarter turn about the moved centre (260, 175): the gradient runs
+    # down the box, so a row is one colour and a column changes.
+    g.move(300, 175)
+    settle(0.15)
+    xdotool("mousedown", "1")
+    for k in range(1, 7):
+        angle = -k * math.pi / 12
+        g.move(260 + round(40 * math.cos(angle)), 175 - round(40 * math.sin(angle)))
+        time.sleep(0.05)
+    xdotool("mouseup", "1")
+    settle()
+    turned = g.save("gradient-turned")
+    row = [pixel(turned, x, 120) for x in (110, 200, 290)]
+    check(max(abs(a - b) for p in row for a, b in zip(p, row[0])) < 12 and
+          abs(red(pixel(turned, 200, 110)) - red(pixel(turned, 200, 190))) > 60,
+          f"a quarter turn makes the gradient run down the box (row {row}, column "
+          f"{pixel(turned, 200, 110)} {pixel(turned, 200, 190)})")
+    # Options > Zoom Dragged Rectangle (fifth entry of Options, two menus
+    # left of File), then a band about the rectangle's middle: the view
+    # fills with the gradient.
+    def gradient_share(name):
+        w, h, data = read_ppm(screenshot(g.window, name))
+        inside = sum(1 for i in range(0, len(data), 3) if data[i] > 40 and data[i + 2] > 40 and data[i + 1] < 30)
+        return inside / (w * h)
+
+    before = gradient_share("zoom-before")
+    menu(["Left"] * 2 + ["Down"] * 4 + ["Return"])
+    g.drag(180, 140, 220, 160, steps=4)
+    after = gradient_share("zoom-after")
+    check(before < 0.2 and after > 0.5, f"the zoom rectangle fills the view with the rectangle ({before:.2f} -> {after:.2f})")
+err += g.end()
 if failures:
     print(err[-3000:])
     print(f"{len(failures)} check(s) failed")

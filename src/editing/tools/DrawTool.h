@@ -50,6 +50,10 @@ struct ToolSession {
     // Left, right, top, bottom of the box being dragged out (zoom removed);
     // the empty state is the reset one.
     float m_rcDrawnBounds[4] = {2147483648.0f, -2147483648.0f, 2147483648.0f, -2147483648.0f};
+    // The tool and overlay a one-shot view tool (zoom rectangle, pan) gives
+    // back on its release.
+    int m_nSavedTool = 0;
+    int m_nSavedOverlay = 0;
     int m_nStarPoints = 5;
     int m_nPolygonSides = 5;
     // The drawing tool stays current after a shape ("bDrawModeAfter").

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "common/geometry/CubicBezier.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/ShapeGeometry.h"
 #include "editing/tools/ToolRegistry.h"
@@ -139,22 +140,52 @@ void DrawPointsTool::FinishShape()
 
 // ---- freehand
 
-std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points)
+std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, IntPoint origin, float zoom)
 {
-    // A vertex where the stroke has gone 4 pixels from the last one: the
-    // pointer's jitter between moves is not kept.
     std::vector<ToolVertex> out;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const IntPoint p = points[i];
-        if (!out.empty() && i + 1 < points.size()) {
-            const double dx = p.x - out.back().x, dy = p.y - out.back().y;
-            if (dx * dx + dy * dy < 16.0)
-                continue;
-        }
-        if (!out.empty() && out.back().x == static_cast<float>(p.x) && out.back().y == static_cast<float>(p.y))
-            continue;
-        out.push_back(ToolVertex{static_cast<float>(p.x), static_cast<float>(p.y), false, 0, 0});
+    auto straight = [&out](IntPoint p) {
+        // A repeated point adds no outline.
+        if (out.empty() || out.back().x != static_cast<float>(p.x) || out.back().y != static_cast<float>(p.y))
+            out.push_back(ToolVertex{static_cast<float>(p.x), static_cast<float>(p.y), false, 0, 0});
+    };
+    const std::size_t runs = points.size() / kFreehandRun;
+    if (runs < kFreehandFitRuns) {
+        for (IntPoint p : points)
+            straight(p);
+        return out;
     }
+    const double z = zoom > 0.0001f ? zoom : 1.0;
+    auto stage = [&](IntPoint p) { return BezierPoint{(p.x - origin.x) / z, (p.y - origin.y) / z}; };
+    auto view = [&](double sx, double sy, float& x, float& y) {
+        x = static_cast<float>(sx * z + origin.x);
+        y = static_cast<float>(sy * z + origin.y);
+    };
+    straight(points.front());
+    // Each run of nine points is fitted through six of them and becomes one
+    // quadratic curve vertex ending at the run's last point.
+    static constexpr std::size_t kPicked[] = {0, 1, 3, 5, 7, 8};
+    for (std::size_t r = 0; r < runs; ++r) {
+        BezierPoint buffer[6];
+        for (std::size_t k = 0; k < 6; ++k)
+            buffer[k] = stage(points[r * kFreehandRun + kPicked[k]]);
+        CCubicBezier fitter;
+        fitter.FitCurve(buffer, 6, 4.0);
+        const float p0x = static_cast<float>(fitter.m_dStartX), p0y = static_cast<float>(fitter.m_dStartY);
+        const float p1x = static_cast<float>(fitter.m_dCtrl1X), p1y = static_cast<float>(fitter.m_dCtrl1Y);
+        const float p2x = static_cast<float>(fitter.m_dCtrl2X), p2y = static_cast<float>(fitter.m_dCtrl2Y);
+        const float p3x = static_cast<float>(fitter.m_dEndX), p3y = static_cast<float>(fitter.m_dEndY);
+        const double qx = 0.75 * (static_cast<double>(p1x) + p2x) - 0.25 * (static_cast<double>(p0x) + p3x);
+        const double qy = 0.75 * (static_cast<double>(p1y) + p2y) - 0.25 * (static_cast<double>(p0y) + p3y);
+        ToolVertex v;
+        v.curve = true;
+        view(p3x, p3y, v.x, v.y);
+        view(static_cast<float>(qx), static_cast<float>(qy), v.cx, v.cy);
+        out.push_back(v);
+    }
+    // The points after the last whole run still belong to the stroke: they
+    // end it straight, so the shape ends where the pointer did.
+    for (std::size_t i = runs * kFreehandRun; i < points.size(); ++i)
+        straight(points[i]);
     return out;
 }
 
@@ -196,7 +227,7 @@ void DrawFreehandTool::OnLButtonUp(unsigned flags, IntPoint point)
     points.swap(m_Points);
     session.m_Feedback = Feedback{};
     Frame().RedrawStage();
-    const std::vector<ToolVertex> vertices = FreehandVertices(points);
+    const std::vector<ToolVertex> vertices = FreehandVertices(points, Origin(), Zoom());
     CVKeyFrame* keyFrame = CurrentKeyFrame();
     if (vertices.size() < 2 || !keyFrame)
         return;

@@ -78,8 +78,13 @@ public:
     void OnLButtonDown(unsigned flags, IntPoint point) override;
 };
 
-// The stroke's points thinned to the vertices of the shape: straight
-// vertices every few points, never more than the stroke has.
-std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points);
+// A stroke of fewer than this many runs of points is kept straight.
+inline constexpr std::size_t kFreehandRun = 9;
+inline constexpr std::size_t kFreehandFitRuns = 3;
+
+// The vertices of a freehand stroke (view pixels): every point of a short
+// stroke; a longer one smoothed to one curve vertex per run of nine points,
+// the rest of the last run straight.
+std::vector<ToolVertex> FreehandVertices(const std::vector<IntPoint>& points, IntPoint origin, float zoom);
 
 }  // namespace tools

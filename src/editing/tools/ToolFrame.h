@@ -28,6 +28,13 @@ public:
     virtual bool ShowsMainMovie() const = 0;
     // The stage view's window, for mouse capture.
     virtual platform::HWND GetStageWindow() = 0;
+    // The stage view's client size in pixels.
+    virtual IntPoint GetViewSize() const = 0;
+    // Zooms the stage and brings the stage point (sx, sy) to the middle of
+    // the view, as far as the view scrolls.
+    virtual void ZoomStageOn(float zoom, float sx, float sy) = 0;
+    // Moves the stage in the view by pixels (positive: right, down).
+    virtual void PanStage(int dx, int dy) = 0;
     // Repaints the stage (the frame and the tool's feedback).
     virtual void RedrawStage() = 0;
     // The document changed through a tool: title, modified mark, lists.

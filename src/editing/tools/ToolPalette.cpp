@@ -4,6 +4,8 @@
 
 #include "editing/tools/ToolRegistry.h"
 #include "platform/ui/Window.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Bitmaps.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
 
@@ -14,7 +16,6 @@ namespace tools {
 namespace {
 
 constexpr COLORREF kFace = 0xE0E0E0;
-constexpr COLORREF kLatched = 0xB0B0B0;
 constexpr COLORREF kInk = 0x202020;
 constexpr COLORREF kShapeFill = 0xCFFFFF;
 
@@ -55,6 +56,32 @@ std::string CToolPalette::CommandText(int command)
     return std::to_string(command);
 }
 
+namespace {
+
+// The ellipse family's own button: its drawer is the palette's pop-up.
+class CEllipseBtn : public ui::CToolbarBtn {
+public:
+    explicit CEllipseBtn(CToolPalette& palette, int index) : ui::CToolbarBtn("ellipse"), m_Palette(palette), m_Index(index) {}
+    void OpenDrawer() override
+    {
+        SetSelected(false);
+        m_Palette.OpenDrawer(m_Index);
+    }
+
+private:
+    CToolPalette& m_Palette;
+    int m_Index;
+};
+
+constexpr UINT kDrawerClosed = WM_APP + 46;
+
+class CMovePointBtn : public ui::CNoDrawerToolbarBtn {
+public:
+    CMovePointBtn() : ui::CNoDrawerToolbarBtn("movepoint") {}
+};
+
+}  // namespace
+
 CToolPalette::CToolPalette(CToolRegistry& registry) : m_Registry(registry)
 {
     m_Buttons = {
@@ -64,12 +91,33 @@ CToolPalette::CToolPalette(CToolRegistry& registry) : m_Registry(registry)
          {kToolCircleCurves, kToolEllipse, kToolSquare, kToolRectangle, kToolRoundedRectangle, kToolStar, kToolPolygon}},
         {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen, kToolLine}},
         {"freehand", kToolFreehandFilled, {kToolFreehandFilled, kToolFreehandLine}},
-        {"addtext", kToolText, {}},
+        {"addtext", kToolText, {kToolText}},
         {"movepoint", kToolMovePoint, {}},
         {"addpoint", kToolAddPoint, {}},
         {"delpoint", kToolDeletePoint, {}},
         {"ellipse", kToolEllipse, {kToolEllipse, kToolCircleCurves, kToolCircleLines}},
     };
+    m_Controls.push_back(std::make_unique<ui::CSelectShapeBtn>());
+    m_Controls.push_back(std::make_unique<ui::CSelectShapePointBtn>());
+    m_Controls.push_back(std::make_unique<ui::CPrimitiveBtn>());
+    m_Controls.push_back(std::make_unique<ui::CNSidedBtn>());
+    m_Controls.push_back(std::make_unique<ui::CFreehandBtn>());
+    m_Controls.push_back(std::make_unique<ui::CAddTextBtn>());
+    m_Controls.push_back(std::make_unique<CMovePointBtn>());
+    m_Controls.push_back(std::make_unique<ui::CAddPointBtn>());
+    m_Controls.push_back(std::make_unique<ui::CDelPointBtn>());
+    m_Controls.push_back(std::make_unique<CEllipseBtn>(*this, 9));
+}
+
+CToolPalette::~CToolPalette()
+{
+    if (m_bHostInstalled)
+        ui::SetToolPaletteHost(m_pPreviousHost);
+    for (auto& control : m_Controls)
+        if (control->m_hWnd)
+            control->DestroyWindow();
+    if (m_Strip)
+        ui::DeleteBitmap(m_Strip);
 }
 
 bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
@@ -79,7 +127,34 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
         RegisterWindowClass("PellwickToolPalette", platform::DefWindowProc);
     const int rows = (static_cast<int>(m_Buttons.size()) + kColumns - 1) / kColumns;
     const RECT r{topLeft.x, topLeft.y, topLeft.x + kColumns * kCell + 2, topLeft.y + rows * kCell + 2};
-    return CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0);
+    if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))
+        return false;
+    MakePictures();
+    for (std::size_t i = 0; i < m_Controls.size(); ++i) {
+        ui::CToolbarBtn& button = *m_Controls[i];
+        if (!button.CreateEx(0, "Button", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, ButtonRect(static_cast<int>(i)),
+                             this, static_cast<UINT>(1460 + i)))
+            return false;
+        button.SetBitmapCell(m_Strip, CellOf(m_Buttons[i].command), kPicture, m_Buttons[i].command);
+        // The drawer mark's press square sits in the lower right corner.
+        button.m_DrawerX = kCell - 8;
+        button.m_DrawerY = kCell - 8;
+    }
+    m_pPreviousHost = ui::SetToolPaletteHost(this);
+    m_bHostInstalled = true;
+    Refresh();
+    return true;
+}
+
+int CToolPalette::SelectionScope() const
+{
+    return m_Registry.Frame().ToolState().m_SelectionScope;
+}
+
+ui::CToolbarBtn* CToolPalette::ButtonControl(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_Controls.size()) ? m_Controls[static_cast<std::size_t>(index)].get()
+                                                                      : nullptr;
 }
 
 RECT CToolPalette::ButtonRect(int index) const
@@ -98,6 +173,28 @@ int CToolPalette::ButtonAt(POINT client) const
     return -1;
 }
 
+int CToolPalette::CellOf(int command) const
+{
+    for (std::size_t i = 0; i < std::size(kNames); ++i)
+        if (kNames[i].id == command)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void CToolPalette::MakePictures()
+{
+    auto surface = std::make_unique<CDibSurface>();
+    const int count = static_cast<int>(std::size(kNames));
+    surface->Create(count * kPicture, kPicture);
+    {
+        ui::CDC dc(surface.get());
+        dc.FillRect(RECT{0, 0, count * kPicture, kPicture}, kFace);
+        for (int i = 0; i < count; ++i)
+            DrawToolPicture(dc, RECT{i * kPicture - 4, -4, (i + 1) * kPicture + 4, kPicture + 4}, kNames[i].id);
+    }
+    m_Strip = ui::CreateBitmapFromSurface(std::move(surface));
+}
+
 void CToolPalette::RunCommand(int command)
 {
     if (m_pOwner && m_pOwner->m_hWnd) {
@@ -105,7 +202,15 @@ void CToolPalette::RunCommand(int command)
         platform::SetActiveWindow(m_pOwner->m_hWnd);
         m_pOwner->SendMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
     }
-    Invalidate(false);
+    Refresh();
+}
+
+void CToolPalette::Refresh()
+{
+    const int current = m_Registry.GetCurrentToolId();
+    for (std::size_t i = 0; i < m_Controls.size(); ++i)
+        if (m_Controls[i]->m_hWnd)
+            m_Controls[i]->SetSelected(m_Buttons[i].command == current);
 }
 
 void CToolPalette::ChooseFromDrawer(int index, int command)
@@ -116,15 +221,27 @@ void CToolPalette::ChooseFromDrawer(int index, int command)
     if (std::find(b.drawer.begin(), b.drawer.end(), command) == b.drawer.end())
         return;
     b.command = command;
+    if (ui::CToolbarBtn* button = ButtonControl(index); button && button->m_hWnd)
+        button->SetBitmapCell(m_Strip, CellOf(command), kPicture, command);
     RunCommand(command);
+}
+
+void CToolPalette::OpenDrawerOf(const std::string& name)
+{
+    for (std::size_t i = 0; i < m_Buttons.size(); ++i)
+        if (m_Buttons[i].name == name) {
+            OpenDrawer(static_cast<int>(i));
+            return;
+        }
 }
 
 void CToolPalette::OpenDrawer(int index)
 {
+    if (index < 0 || index >= static_cast<int>(m_Buttons.size()))
+        return;
     const PaletteButton& b = m_Buttons[static_cast<std::size_t>(index)];
     if (b.drawer.empty())
         return;
-    m_bDrawerOpened = true;
     ui::CMenu menu;
     for (int command : b.drawer)
         menu.AppendMenu(m_Registry.GetCurrentToolId() == command ? ui::MF_CHECKED : ui::MF_ENABLED,
@@ -133,47 +250,27 @@ void CToolPalette::OpenDrawer(int index)
     POINT p{r.right, r.top};
     ClientToScreen(&p);
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, p, m_hWnd);
+    // The pop-up took the button's release: once the press that opened it
+    // is handled, the button lets go of the mouse.
+    PostMessage(kDrawerClosed, static_cast<WPARAM>(index), 0);
     if (chosen > 0)
         ChooseFromDrawer(index, chosen);
 }
 
-void CToolPalette::OnLButtonDown(UINT, POINT point)
-{
-    m_nPressed = ButtonAt(point);
-    m_bDrawerOpened = false;
-    if (m_nPressed < 0)
-        return;
-    if (!m_Buttons[static_cast<std::size_t>(m_nPressed)].drawer.empty())
-        SetTimer(kPressTimer, kPressDelay);
-}
-
-void CToolPalette::OnTimer(std::uintptr_t id)
-{
-    if (id != kPressTimer) {
-        CWnd::OnTimer(id);
-        return;
-    }
-    KillTimer(kPressTimer);
-    if (m_nPressed >= 0)
-        OpenDrawer(m_nPressed);
-}
-
-void CToolPalette::OnLButtonUp(UINT, POINT point)
-{
-    KillTimer(kPressTimer);
-    const int pressed = m_nPressed;
-    m_nPressed = -1;
-    if (pressed < 0 || m_bDrawerOpened || ButtonAt(point) != pressed)
-        return;
-    RunCommand(m_Buttons[static_cast<std::size_t>(pressed)].command);
-}
-
 LRESULT CToolPalette::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_RBUTTONDOWN) {
-        const int index = ButtonAt(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        if (index >= 0)
-            OpenDrawer(index);
+    // The buttons' commands, posted here as their host's main window.
+    if (message == WM_COMMAND && lParam == 0) {
+        RunCommand(static_cast<int>(LOWORD(wParam)));
+        return 0;
+    }
+    if (message == kDrawerClosed) {
+        if (ui::CToolbarBtn* button = ButtonControl(static_cast<int>(wParam)); button && button->m_hWnd) {
+            if (platform::GetCapture() == button->m_hWnd)
+                platform::ReleaseCapture();
+            button->m_bMouseDown = 0;
+            button->Invalidate();
+        }
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);
@@ -184,23 +281,10 @@ bool CToolPalette::OnPaint(ui::CDC* dc)
     RECT client;
     GetClientRect(&client);
     dc->FillRect(client, kFace);
-    const int current = m_Registry.GetCurrentToolId();
-    for (int i = 0; i < static_cast<int>(m_Buttons.size()); ++i) {
-        const PaletteButton& b = m_Buttons[static_cast<std::size_t>(i)];
-        RECT r = ButtonRect(i);
-        const bool latched = b.command == current;
-        dc->FillRect(r, latched ? kLatched : kFace);
-        dc->Draw3dRect(r, latched ? 0x808080 : 0xFFFFFF, latched ? 0xFFFFFF : 0x808080);
-        DrawPicture(*dc, r, b.command);
-        // The drawer marker: a small triangle in the lower right corner.
-        if (!b.drawer.empty())
-            for (int k = 0; k < 4; ++k)
-                dc->FillSolidRect(r.right - 3 - k, r.bottom - 6 + k, k + 1, 1, kInk);
-    }
     return true;
 }
 
-void CToolPalette::DrawPicture(ui::CDC& dc, const RECT& cell, int command) const
+void DrawToolPicture(ui::CDC& dc, const RECT& cell, int command)
 {
     const int l = cell.left + 7, t = cell.top + 7, r = cell.right - 7, b = cell.bottom - 7;
     const int cx = (l + r) / 2, cy = (t + b) / 2;

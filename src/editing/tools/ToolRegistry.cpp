@@ -9,6 +9,9 @@
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ShapeGeometry.h"
 #include "editing/tools/ShapeTools.h"
+#include "editing/tools/ViewTools.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
 #include "render/surface/DibSurface.h"
 
 namespace tools {
@@ -51,7 +54,9 @@ bool CToolRegistry::SelectOverlay(int id)
     if (!overlay)
         return false;
     EndCurrentOperation(true);
-    if (!overlay->Begin())
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CVKeyFrame* frame = doc ? doc->GetKeyFrame(m_Frame.ToolState().m_CurrentFrame) : nullptr;
+    if (!frame || !overlay->Admits(*frame) || !overlay->Begin())
         return false;
     m_Frame.ToolState().m_CurrentOverlay = id;
     m_Frame.ToolState().m_CurrentTool = id;
@@ -68,6 +73,23 @@ void CToolRegistry::EndOverlay()
     m_Frame.ToolState().m_CurrentOverlay = 0;
     m_Frame.ToolState().m_CurrentTool = 0;
     SelectDefaultTool();
+    if (m_ToolChanged)
+        m_ToolChanged();
+    m_Frame.RedrawStage();
+}
+
+void CToolRegistry::RestoreSavedTool(bool overlay)
+{
+    CMainFrameState& state = m_Frame.ToolState();
+    state.m_CurrentTool = m_Session.m_nSavedTool;
+    if (overlay)
+        state.m_CurrentOverlay = m_Session.m_nSavedOverlay;
+    if (COverlay* active = CurrentOverlay(); active && !active->Begin()) {
+        state.m_CurrentOverlay = 0;
+        state.m_CurrentTool = 0;
+    }
+    if (!CurrentOverlay())
+        SelectDefaultTool();
     if (m_ToolChanged)
         m_ToolChanged();
     m_Frame.RedrawStage();
@@ -126,15 +148,40 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
+    Register(std::make_unique<ZoomInToFitTool>(kToolZoomRect, *this));
+    Register(std::make_unique<HandTool>(kToolHand, *this));
     m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
     m_Overlays.push_back(std::make_unique<CScaleOverlay>(kOverlayScale, *this));
     m_Overlays.push_back(std::make_unique<CRotateOverlay>(kOverlayRotate, *this));
+    m_Overlays.push_back(std::make_unique<CGradientFillOverlay>(kOverlayGradient, *this));
+    m_Overlays.push_back(std::make_unique<CGradientScaleOverlay>(kOverlayGradientScale, *this));
+    m_Overlays.push_back(std::make_unique<CBitmapScaleOverlay>(kOverlayBitmapScale, *this));
+    m_Overlays.push_back(std::make_unique<CBitmapRotate>(kOverlayBitmapRotate, *this));
+    m_Overlays.push_back(std::make_unique<CBitmapShift>(kOverlayBitmapShift, *this));
+    m_Overlays.push_back(std::make_unique<CSquishOverlay>(kOverlaySquish, *this));
+    m_Overlays.push_back(std::make_unique<CPerspectiveOverlay>(kOverlayPerspective, *this));
 }
 
 bool CToolRegistry::SelectTool(int id)
 {
     if (!FindDrawTool(id))
         return false;
+    CMainFrameState& state = m_Frame.ToolState();
+    if (id == kToolZoomRect || id == kToolHand) {
+        // One-shot view tools: the zoom rectangle works over an active
+        // overlay, the pan tool sets it aside until its release.
+        if (state.m_CurrentTool != kToolZoomRect && state.m_CurrentTool != kToolHand) {
+            m_Session.m_nSavedTool = state.m_CurrentTool;
+            m_Session.m_nSavedOverlay = state.m_CurrentOverlay;
+        }
+        m_Session.m_bMoveUndoRecorded = false;
+        state.m_CurrentTool = id;
+        if (id == kToolHand)
+            state.m_CurrentOverlay = 0;
+        if (m_ToolChanged)
+            m_ToolChanged();
+        return true;
+    }
     EndCurrentOperation(true);
     m_Frame.ToolState().m_CurrentTool = id;
     m_Frame.ToolState().m_CurrentOverlay = 0;
@@ -198,7 +245,8 @@ void CToolRegistry::OnStageMouseMove(unsigned flags, IntPoint point)
     m_Frame.ToolState().m_LastMouseY = point.y;
     if (COverlay* overlay = RoutedOverlay()) {
         overlay->OnMouseMove(flags, point);
-        if (overlay->GetCommandId() != kOverlayRotate && overlay->GetCommandId() != kOverlayGradient)
+        const int id = overlay->GetCommandId();
+        if (id != kOverlayRotate && id != kOverlayGradient && id != kOverlayBitmapRotate)
             m_Frame.ToolState().HitTestMovieFrame(point.x, point.y);
         return;
     }

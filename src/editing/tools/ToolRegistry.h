@@ -38,6 +38,7 @@ enum : int {
     kToolAddPoint = 32785,
     kToolDeletePoint = 32786,
     kToolZoomRect = 32949,
+    kToolHand = 4133,
 };
 
 class CToolRegistry : public CStageInput {
@@ -64,6 +65,11 @@ public:
     // Ends what the current tool does: the move sequence of the arrow keys,
     // and with `dropToolState` the tool's unfinished shape.
     void EndCurrentOperation(bool dropToolState);
+
+    // The end of a one-shot view tool: the tool its command found current
+    // comes back, with `overlay` the overlay too, and an active overlay
+    // measures the selection again.
+    void RestoreSavedTool(bool overlay);
 
     // The transform overlays under their command ids.
     COverlay* FindOverlay(int id) const;

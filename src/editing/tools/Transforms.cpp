@@ -88,7 +88,8 @@ void CGlobalTransform::PropagateToOtherFrames(bool exact)
             frame->SetCurrentStepId(stepId);
             continue;
         }
-        frame->BeginModification(1, m_Description, stepId);
+        if (m_RecordOtherFrames)
+            frame->BeginModification(1, m_Description, stepId);
         if (m_RecomputeBox) {
             StageBox box;
             if (MeasureSelection(*frame, origin, zoom, box, exact)) {
@@ -113,16 +114,95 @@ void CGlobalRotate::DoChange(CVKeyFrame& frame)
     frame.Rotate(m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Sine, m_Cosine, m_Fx, m_Fy);
 }
 
+CGlobalGradientReshape::CGlobalGradientReshape(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                                               double sine, double cosine, float fx, float fy)
+    : CGlobalRotate(frame, session, box, sine, cosine, fx, fy)
+{
+    m_Description = "Gradient Rotate/Shift";
+}
+
+void CGlobalGradientReshape::DoChange(CVKeyFrame& frame)
+{
+    frame.ReshapeGradient(m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Sine, m_Cosine, m_Fx, m_Fy);
+}
+
+CGlobalBitmapRotate::CGlobalBitmapRotate(CToolFrame& frame, ToolSession& session, const StageBox& box, double sine,
+                                         double cosine, float fx, float fy)
+    : CGlobalRotate(frame, session, box, sine, cosine, fx, fy)
+{
+    m_Description = "Image Rotate";
+}
+
+void CGlobalBitmapRotate::DoChange(CVKeyFrame& frame)
+{
+    frame.RotateBitmap(m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Sine, m_Cosine, m_Fx, m_Fy);
+}
+
 CGlobalScale::CGlobalScale(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right,
                            float top, float bottom)
-    : CGlobalTransform(frame, session, kLabelScale, box), m_Edges{left, right, top, bottom}
+    : CGlobalScale(frame, session, kLabelScale, box, {left, right, top, bottom})
 {
+}
+
+CGlobalScale::CGlobalScale(CToolFrame& frame, ToolSession& session, const char* label, const StageBox& box,
+                           const std::array<float, 4>& edges)
+    : CGlobalTransform(frame, session, label, box), m_Edges(edges)
+{
+}
+
+CDragValues CGlobalScale::DragValues() const
+{
+    return CDragValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Edges[0], m_Edges[1], m_Edges[2], m_Edges[3]};
 }
 
 void CGlobalScale::DoChange(CVKeyFrame& frame)
 {
-    frame.Scale(CDragValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Edges[0], m_Edges[1], m_Edges[2],
-                            m_Edges[3]});
+    frame.Scale(DragValues());
+}
+
+CGlobalGradientScale::CGlobalGradientScale(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                                           const std::array<float, 4>& edges)
+    : CGlobalScale(frame, session, "Gradient Scale", box, edges)
+{
+}
+
+void CGlobalGradientScale::DoChange(CVKeyFrame& frame)
+{
+    frame.ScaleGradient(DragValues());
+}
+
+CGlobalBitmapScale::CGlobalBitmapScale(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                                       const std::array<float, 4>& edges)
+    : CGlobalScale(frame, session, "Bitmap Scale", box, edges)
+{
+}
+
+void CGlobalBitmapScale::DoChange(CVKeyFrame& frame)
+{
+    frame.ScaleBitmap(DragValues());
+}
+
+CGlobalBitmapShift::CGlobalBitmapShift(CToolFrame& frame, ToolSession& session, float dx, float dy, const char* label)
+    : CGlobalTransform(frame, session, label, StageBox{}), m_Dx(dx), m_Dy(dy)
+{
+    m_RecomputeBox = false;
+}
+
+void CGlobalBitmapShift::DoChange(CVKeyFrame& frame)
+{
+    frame.ShiftBitmap(m_Dx, m_Dy);
+}
+
+CGlobalShiftBitmapOnKey::CGlobalShiftBitmapOnKey(CToolFrame& frame, ToolSession& session, int dx, int dy, float zoom)
+    : CGlobalBitmapShift(frame, session, static_cast<float>(static_cast<double>(dx) / zoom),
+                         static_cast<float>(static_cast<double>(dy) / zoom), kLabelMove)
+{
+}
+
+void CGlobalShiftBitmapOnKey::Execute()
+{
+    m_RecordOtherFrames = !m_Session.m_bMoveUndoRecorded;
+    CGlobalBitmapShift::Execute();
 }
 
 CGlobalSlant::CGlobalSlant(CToolFrame& frame, ToolSession& session, const StageBox& box, float left, float right,
@@ -135,6 +215,30 @@ void CGlobalSlant::DoChange(CVKeyFrame& frame)
 {
     frame.Slant(CDragValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Factors[0], m_Factors[1], m_Factors[2],
                             m_Factors[3]});
+}
+
+CGlobalSquish::CGlobalSquish(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                             const std::array<float, 4>& factors)
+    : CGlobalTransform(frame, session, "Squish", box), m_Factors(factors)
+{
+}
+
+void CGlobalSquish::DoChange(CVKeyFrame& frame)
+{
+    frame.Squish(CDragValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Factors[0], m_Factors[1], m_Factors[2],
+                             m_Factors[3]});
+}
+
+CGlobalPerspective::CGlobalPerspective(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                                       const std::array<float, 4>& factors, float fx, float fy)
+    : CGlobalTransform(frame, session, "Perspective", box), m_Factors(factors), m_Fx(fx), m_Fy(fy)
+{
+}
+
+void CGlobalPerspective::DoChange(CVKeyFrame& frame)
+{
+    frame.Perspective(CPerspectiveValues{m_Box.left, m_Box.right, m_Box.top, m_Box.bottom, m_Factors[0], m_Factors[1],
+                                         m_Factors[2], m_Factors[3], m_Fx, m_Fy});
 }
 
 CGlobalMoveShapes::CGlobalMoveShapes(CToolFrame& frame, ToolSession& session, float dx, float dy)

@@ -10,6 +10,7 @@
 
 #include "editing/tools/DrawTool.h"
 #include "model/edit/GlobalChange.h"
+#include "model/shape/ShapeByFrame.h"
 
 namespace tools {
 
@@ -35,6 +36,8 @@ public:
     void PropagateToOtherFrames(bool exact);
 
 protected:
+    // Whether the other frames record an undo step before they change.
+    bool m_RecordOtherFrames = true;
     virtual void DoChange(CVKeyFrame& frame) = 0;
     CToolFrame& m_Frame;
     ToolSession& m_Session;
@@ -50,10 +53,28 @@ public:
 
 protected:
     void DoChange(CVKeyFrame& frame) override;
-
-private:
     double m_Sine, m_Cosine;
     float m_Fx, m_Fy;
+};
+
+// Turns a gradient fill and puts its centre at (fx, fy) of the box.
+class CGlobalGradientReshape : public CGlobalRotate {
+public:
+    CGlobalGradientReshape(CToolFrame& frame, ToolSession& session, const StageBox& box, double sine, double cosine,
+                           float fx, float fy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+};
+
+// Turns an image fill about (fx, fy) of the box.
+class CGlobalBitmapRotate : public CGlobalRotate {
+public:
+    CGlobalBitmapRotate(CToolFrame& frame, ToolSession& session, const StageBox& box, double sine, double cosine,
+                        float fx, float fy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
 };
 
 class CGlobalScale : public CGlobalTransform {
@@ -64,10 +85,53 @@ public:
                  float bottom);
 
 protected:
+    CGlobalScale(CToolFrame& frame, ToolSession& session, const char* label, const StageBox& box,
+                 const std::array<float, 4>& edges);
+    void DoChange(CVKeyFrame& frame) override;
+    CDragValues DragValues() const;
+    std::array<float, 4> m_Edges;
+};
+
+// The same edge displacements applied to a gradient fill or an image fill.
+class CGlobalGradientScale : public CGlobalScale {
+public:
+    CGlobalGradientScale(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                         const std::array<float, 4>& edges);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+};
+
+class CGlobalBitmapScale : public CGlobalScale {
+public:
+    CGlobalBitmapScale(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                       const std::array<float, 4>& edges);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+};
+
+// Moves the image fills of the selection by stage units. The key form
+// records its undo step only at the first press of a run of arrow keys and
+// then carries the run's total to the other key frames.
+class CGlobalBitmapShift : public CGlobalTransform {
+public:
+    CGlobalBitmapShift(CToolFrame& frame, ToolSession& session, float dx, float dy, const char* label = "Image Shift");
+
+protected:
     void DoChange(CVKeyFrame& frame) override;
 
 private:
-    std::array<float, 4> m_Edges;
+    float m_Dx, m_Dy;
+};
+
+class CGlobalShiftBitmapOnKey : public CGlobalBitmapShift {
+public:
+    // A pixel offset, divided by the zoom.
+    CGlobalShiftBitmapOnKey(CToolFrame& frame, ToolSession& session, int dx, int dy, float zoom);
+    // Records only at the first press; propagation records in the other
+    // frames only then too.
+    void Execute() override;
 };
 
 class CGlobalSlant : public CGlobalTransform {
@@ -81,6 +145,34 @@ protected:
 
 private:
     std::array<float, 4> m_Factors;
+};
+
+// Squish factors of the left, right, top and bottom edges: a scale that
+// keeps the area.
+class CGlobalSquish : public CGlobalTransform {
+public:
+    CGlobalSquish(CToolFrame& frame, ToolSession& session, const StageBox& box, const std::array<float, 4>& factors);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    std::array<float, 4> m_Factors;
+};
+
+// Perspective factors of the left, right, top and bottom edges about the
+// point (fx, fy) of the box.
+class CGlobalPerspective : public CGlobalTransform {
+public:
+    CGlobalPerspective(CToolFrame& frame, ToolSession& session, const StageBox& box,
+                       const std::array<float, 4>& factors, float fx, float fy);
+
+protected:
+    void DoChange(CVKeyFrame& frame) override;
+
+private:
+    std::array<float, 4> m_Factors;
+    float m_Fx, m_Fy;
 };
 
 // A move by stage units.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "editing/tools/ShapeGeometry.h"
+#include "editing/tools/ShapeTools.h"
 
 namespace {
 
@@ -108,6 +109,50 @@ TEST(ShapeGeometry, GridSnapTiesMoveAwayFromTheOrigin)
         const IntPoint got = SnapPoint(c.p, {0, 0}, c.grid, c.zoom);
         EXPECT_EQ(got.x, c.expected.x) << c.p.x;
         EXPECT_EQ(got.y, c.expected.y) << c.p.y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FreehandVertices, ShortStrokesStayStraightLongOnesAreFittedRunByRun)
+{
+    using tools::FreehandVertices;
+    struct Case {
+        int points;
+        std::size_t vertices, curves;
+    };
+    // Fewer than three runs of nine: every point; then one curve per run,
+    // and what is left after the last run straight.
+    const Case cases[] = {{2, 2, 0}, {26, 26, 0}, {27, 4, 3}, {35, 12, 3}, {36, 5, 4}};
+    for (const Case& c : cases) {
+        std::vector<IntPoint> stroke;
+        // A quarter circle of radius 200 about (100, 300), one point per degree-ish.
+        for (int i = 0; i < c.points; ++i) {
+            const double a = 1.5707963 * i / 40;
+            stroke.push_back(IntPoint{100 + static_cast<int>(std::lround(200 * std::sin(a))),
+                                      300 - static_cast<int>(std::lround(200 * std::cos(a)))});
+        }
+        const auto v = FreehandVertices(stroke, IntPoint{100, 50}, 1.0f);
+        ASSERT_EQ(v.size(), c.vertices) << c.points;
+        std::size_t curves = 0;
+        for (const auto& vertex : v)
+            curves += vertex.curve ? 1 : 0;
+        EXPECT_EQ(curves, c.curves) << c.points;
+        EXPECT_FLOAT_EQ(v.front().x, static_cast<float>(stroke.front().x));
+        EXPECT_FLOAT_EQ(v.back().x, static_cast<float>(stroke.back().x)) << c.points;
+        EXPECT_FLOAT_EQ(v.back().y, static_cast<float>(stroke.back().y)) << c.points;
+        // Each curve ends on the last point of its run, its control point
+        // close to the arc it smooths.
+        for (std::size_t r = 0; r < c.curves; ++r) {
+            const auto& curve = v[1 + r];
+            const IntPoint end = stroke[r * 9 + 8];
+            EXPECT_NEAR(curve.x, end.x, 1e-3);
+            EXPECT_NEAR(curve.y, end.y, 1e-3);
+            const double dist = std::hypot(curve.cx - 100.0, curve.cy - 300.0);
+            EXPECT_NEAR(dist, 200, 3) << c.points << " run " << r;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,13 @@ public:
     PixelRect GetMovieFrameRect() const override { return PixelRect{origin.x + 29, origin.y + 53, origin.x + 579, origin.y + 353}; }
     bool ShowsMainMovie() const override { return true; }
     platform::HWND GetStageWindow() override { return nullptr; }
+    IntPoint GetViewSize() const override { return view; }
+    void ZoomStageOn(float zoom, float sx, float sy) override
+    {
+        state.m_Zoom = zoom;
+        zoomedOn = {sx, sy};
+    }
+    void PanStage(int dx, int dy) override { panned.x += dx, panned.y += dy; }
     void RedrawStage() override { ++redraws; }
     void DocumentEdited() override { ++edits; }
     void PostToolCommand(int id) override { posted.push_back(id); }
@@ -40,6 +48,9 @@ public:
     CZevDoc* doc = nullptr;
     CScopedMainFrameState state;
     IntPoint origin{100, 50};
+    IntPoint view{900, 600};
+    std::array<float, 2> zoomedOn{0, 0};
+    IntPoint panned{0, 0};
     int redraws = 0, edits = 0;
     std::vector<int> posted;
     std::vector<std::string> messages;

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <thread>
 
+#include "editing/tools/Overlays.h"
 #include "editing/tools/SelectTool.h"
+#include "editing/tools/ViewTools.h"
 
 namespace {
 
@@ -226,6 +228,55 @@ TEST_F(ToolTest, UnknownToolsAndMissingDocumentsAreDropped)
     Drag({110, 60}, {160, 110});
     frame.doc = &doc;
     EXPECT_EQ(ShapeCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tools;
+
+TEST(ZoomForBand, TheViewOverTheBandInWholeSteps)
+{
+    struct Case {
+        int bw, bh;
+        float zoom, expected;
+    };
+    const Case cases[] = {
+        {30, 20, 1.0f, 15.0f},     // a band counts as at least 60 x 40
+        {300, 200, 1.0f, 3.0f},
+        {450, 100, 1.0f, 6.0f},    // the larger ratio wins
+        {1000, 700, 1.0f, 0.5f},   // larger than the view
+        {300, 200, 0.5f, 1.0f},
+        {200, 200, 1.5f, 6.0f},    // trunc(4 * 1.5)
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ZoomForBand(900, 600, c.bw, c.bh, c.zoom), c.expected) << c.bw << "x" << c.bh;
+}
+
+TEST_F(ToolTest, ZoomRectangleAndPanGiveTheToolBack)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {210, 110});
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+    // The zoom rectangle works over the overlay and gives it back.
+    Choose(kToolZoomRect);
+    EXPECT_EQ(frame.state.m_CurrentOverlay, kOverlayScale);
+    Drag({300, 200}, {600, 400});
+    EXPECT_FLOAT_EQ(frame.state.m_Zoom, 3.0f);
+    // The band's centre (450, 300) in stage units, measured at the old zoom.
+    EXPECT_FLOAT_EQ(frame.zoomedOn[0], 350);
+    EXPECT_FLOAT_EQ(frame.zoomedOn[1], 250);
+    EXPECT_EQ(registry.GetCurrentToolId(), kOverlayScale);
+    EXPECT_EQ(registry.CurrentOverlay()->GetCommandId(), kOverlayScale);
+    EXPECT_EQ(ShapeCount(), 1);  // nothing drawn
+    // Pan sets the overlay aside while it drags the stage.
+    Choose(kToolHand);
+    EXPECT_EQ(registry.CurrentOverlay(), nullptr);
+    Drag({100, 100}, {130, 90});
+    EXPECT_EQ(frame.panned.x, 30);
+    EXPECT_EQ(frame.panned.y, -10);
+    EXPECT_EQ(registry.CurrentOverlay()->GetCommandId(), kOverlayScale);
 }
 
 }  // namespace

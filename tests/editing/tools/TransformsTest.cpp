@@ -6,6 +6,9 @@
 
 #include "editing/tools/Overlays.h"
 #include "editing/tools/Transforms.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/gradient/Gradient.h"
+#include "render/surface/DibSurface.h"
 
 namespace {
 
@@ -167,6 +170,158 @@ TEST_F(OverlayTest, SlantTopHandleShearsByTheEdgeFactor)
     EXPECT_NEAR(v[1], 10, 0.05);
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_NEAR(Vertices(0)[0], 10, 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tools;
+
+class FillOverlayTest : public OverlayTest {
+protected:
+    void GiveGradient(float cx, float cy)
+    {
+        auto* gradient = new CGradient;
+        gradient->m_CenterX = cx, gradient->m_CenterY = cy;
+        Shape(0)->SetGradient(gradient);
+    }
+    void GiveImage()
+    {
+        auto* bitmap = new CShapeBitmap("a.png");
+        doc.GetMovie()->AddShapeBitmap(bitmap);
+        Frame().ApplyShapeBitmap(bitmap, 1, 1, 0, 0, 0, 0);
+    }
+};
+
+TEST_F(FillOverlayTest, FillOverlaysNeedTheirFill)
+{
+    for (int id : {kOverlayGradient, kOverlayGradientScale, kOverlayBitmapScale, kOverlayBitmapRotate,
+                   kOverlayBitmapShift})
+        EXPECT_FALSE(registry.SelectOverlay(id)) << id;
+    GiveGradient(0.5f, 0.5f);
+    frame.state.m_PointsSelected = 1;
+    EXPECT_FALSE(registry.SelectOverlay(kOverlayGradient));
+    frame.state.m_PointsSelected = 0;
+    EXPECT_TRUE(registry.SelectOverlay(kOverlayGradient));
+    EXPECT_FALSE(registry.SelectOverlay(kOverlayBitmapShift));
+}
+
+TEST_F(FillOverlayTest, GradientMarkerStartsOnTheCentreAndMovesIt)
+{
+    // The selection box is (110, 60)-(210, 110) in view pixels.
+    GiveGradient(0.25f, 0.5f);
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayGradient));
+    auto* overlay = static_cast<CGradientFillOverlay*>(registry.CurrentOverlay());
+    EXPECT_FLOAT_EQ(overlay->m_fCentreX, 135);
+    EXPECT_FLOAT_EQ(overlay->m_fCentreY, 85);
+    CDibSurface surface;  // the marker's hit area is laid out by the paint
+    surface.Create(400, 300);
+    overlay->Draw(surface);
+    // The marker 10 pixels right: the centre fraction follows, no turn.
+    Drag({135, 85}, {145, 85});
+    const CGradient* gradient = Shape(0)->GetGradient();
+    EXPECT_NEAR(gradient->m_CenterX, 0.35f, 1e-5);
+    EXPECT_NEAR(gradient->m_CenterY, 0.5f, 1e-5);
+    EXPECT_FLOAT_EQ(gradient->m_ScaleX, 1.0f);
+    EXPECT_FLOAT_EQ(gradient->m_RotateSkew0, 0.0f);
+    EXPECT_FLOAT_EQ(overlay->m_fCentreX, 145);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_NEAR(Shape(0)->GetGradient()->m_CenterX, 0.25f, 1e-6);
+}
+
+TEST_F(FillOverlayTest, ImageShiftAccumulatesArrowKeysInOneStep)
+{
+    GiveImage();
+    const float x0 = Shape(0)->GetFillBitmapX(), y0 = Shape(0)->GetFillBitmapY();
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayBitmapShift));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(registry.OnStageKeyDown(0x27, 1, 0));
+    EXPECT_TRUE(registry.OnStageKeyDown(0x28, 1, 0));
+    EXPECT_FLOAT_EQ(Shape(0)->GetFillBitmapX(), x0 + 3);
+    EXPECT_FLOAT_EQ(Shape(0)->GetFillBitmapY(), y0 + 1);
+    // Escape does not end this overlay; one undo takes back the whole run.
+    EXPECT_FALSE(registry.OnStageKeyDown(27, 1, 0));
+    EXPECT_EQ(registry.CurrentOverlay()->GetCommandId(), kOverlayBitmapShift);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_FLOAT_EQ(Shape(0)->GetFillBitmapX(), x0);
+    // A drag anywhere moves the image by the dragged distance at zoom 2.
+    frame.state.m_Zoom = 2.0f;
+    Drag({300, 200}, {310, 192});
+    EXPECT_FLOAT_EQ(Shape(0)->GetFillBitmapX(), x0 + 5);
+    EXPECT_FLOAT_EQ(Shape(0)->GetFillBitmapY(), y0 - 4);
+}
+
+TEST_F(FillOverlayTest, ImageRotateAndScaleChangeTheFillOnly)
+{
+    GiveImage();
+    const auto outline = Vertices(0);
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayBitmapScale));
+    Drag({211, 85}, {311, 85});  // the right handle: about twice as wide
+    EXPECT_NEAR(Shape(0)->GetBsx(), 2.0f, 0.02f);
+    EXPECT_FLOAT_EQ(Shape(0)->GetBsy(), 1.0f);
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayBitmapRotate));
+    // A quarter turn clockwise on the screen about the box centre.
+    registry.OnStageButtonDown(kMkLButton, {260, 85});
+    for (int step = 1; step <= 6; ++step) {
+        const double a = -step * 3.1415926535 / 12;
+        registry.OnStageMouseMove(kMkLButton, {static_cast<int>(160.5 + 100 * std::cos(a)),
+                                               static_cast<int>(85.5 - 100 * std::sin(a))});
+    }
+    registry.OnStageButtonUp(0, {160, 185});
+    EXPECT_NEAR(Shape(0)->GetBsx(), 0.0f, 0.05f);
+    EXPECT_NEAR(std::fabs(Shape(0)->GetBco()), 2.0f, 0.05f);
+    EXPECT_EQ(Vertices(0), outline);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace tools;
+
+TEST(SquishOffsets, TheAreaIsKept)
+{
+    struct Case {
+        int mode, offset;
+        std::array<int, 4> expected;  // top, bottom, left, right
+    };
+    const Case cases[] = {
+        // 100 x 100: the top down by 20 makes it 125 wide, 12.5 a side,
+        // rounded half up.
+        {1, 20, {20, 0, -13, 13}},
+        // The bottom down by 25: 80 wide, -10 a side; the rounding
+        // truncates -9.5 towards zero.
+        {2, 25, {0, 25, 9, -9}},
+        {3, -25, {9, -9, -25, 0}},
+        {4, 0, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CSquishOverlay::Offsets(c.mode, c.offset, 100, 100, 10000), c.expected) << c.mode << " " << c.offset;
+}
+
+TEST_F(OverlayTest, SquishAndPerspectiveThroughTheirHandles)
+{
+    // Squish: the right handle (210, 85) 50 pixels right; the height shrinks
+    // about the middle to keep the area: 5000 / 150 = 33.3, -8.3 a side
+    // rounded to -7.
+    ASSERT_TRUE(registry.SelectOverlay(kOverlaySquish));
+    Drag({210, 85}, {260, 85});
+    auto v = Vertices(0);
+    EXPECT_NEAR(v[2] - v[0], 150, 1.0);
+    EXPECT_NEAR(v[5] - v[1], 36, 1.0);
+    EXPECT_NEAR(v[1], 17, 0.5);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    // Perspective: a drag of only the centre marker changes nothing on
+    // release; the top handle 10 pixels up widens the top edge.
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayPerspective));
+    const auto before = Vertices(0);
+    Drag({160, 85}, {170, 90});
+    EXPECT_EQ(Vertices(0), before);
+    Drag({160, 60}, {160, 50});
+    v = Vertices(0);
+    EXPECT_NE(v, before);
+    EXPECT_GT(v[2] - v[0], before[2] - before[0]);
 }
 
 }  // namespace
