@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/movie/ModifiedFrame.h"
+#include "model/movie/VKeyFrame.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
 
@@ -53,6 +55,26 @@ bool ParseDuration(const std::string& text, int unit, unsigned rate, int& tweens
     if (!(frames < 1e9f))
         return false;
     tweens = std::max(0, static_cast<int>(frames + 0.5f) - 1);
+    return true;
+}
+
+bool SetFrameDurationAsStep(CVKeyFrame& frame, int tweens, int unit, int stepId)
+{
+    // The frame's own value (-1: the document's default), before and after.
+    const int before = frame.m_Tweens, unitBefore = frame.GetTweenUnit();
+    frame.SetTweens(tweens);
+    const int after = frame.m_Tweens;
+    frame.SetTweensRaw(before);
+    if (after == before && unit == unitBefore)
+        return false;
+    CModifiedFrame* state = frame.BeginModification(1, "Frame duration", stepId);
+    state->m_ChangesDuration = true;
+    state->m_TweensBefore = before;
+    state->m_UnitBefore = unitBefore;
+    state->m_TweensAfter = after;
+    state->m_UnitAfter = unit;
+    frame.SetTweensRaw(after);
+    frame.SetTweenUnit(unit);
     return true;
 }
 
