@@ -62,11 +62,11 @@ bool SetFrameDurationAsStep(CVKeyFrame& frame, int tweens, int unit, int stepId)
 {
     // The frame's own value (-1: the document's default), before and after.
     const int before = frame.m_Tweens, unitBefore = frame.GetTweenUnit();
+    if (frame.GetTweens() == tweens && unit == unitBefore)
+        return false;
     frame.SetTweens(tweens);
     const int after = frame.m_Tweens;
     frame.SetTweensRaw(before);
-    if (after == before && unit == unitBefore)
-        return false;
     CModifiedFrame* state = frame.BeginModification(1, "Frame duration", stepId);
     state->m_ChangesDuration = true;
     state->m_TweensBefore = before;
@@ -141,6 +141,12 @@ bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CFrameDurationDlg::OnOK()
 {
-    OnValueText(m_Value.GetWindowText(), false);
+    // A box without an edit part has no text of its own: its chosen entry
+    // counts, and with neither the last valid value stands.
+    std::string text = m_Value.GetWindowText();
+    if (const int index = m_Value.GetCurSel(); text.empty() && index >= 0 && index < m_Value.GetCount())
+        text = m_Value.GetLBText(index);
+    if (!text.empty())
+        OnValueText(text, false);
     CDialog::OnOK();
 }

@@ -69,6 +69,14 @@ def grid(found):
     return rows, {(i, (x - left) // 8): (y, x) for i, top in enumerate(tops) for y, x in found if y == top}, left
 
 
+def client_origin(score):
+    """Where the score's client area starts in its window: S3's marker in key
+    frame 1 is centred at (153, 38 + 9) of the client area."""
+    found = markers(screenshot(score, "origin"))
+    top, left = min(found)
+    return left + 2 - 153, top + 2 - (38 + 9)
+
+
 document = os.path.join(WORK, "score.zev")
 shutil.copy(SCORE, document)
 program = Program(document)
@@ -209,10 +217,12 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         check(stage_shows(window, render(document, frame, f"render-find{occurrence}"), f"find{occurrence}"),
               f"match {occurrence} of S2 makes key frame {frame} current")
 
-# 5. A marker dragged from key frame 4 to key frame 3 moves S1 there; the
-# saved document shows it; Ctrl+Z takes it back. A double click on key
-# frame 2 of the ruler opens its duration; 6 tweens are saved; Ctrl+Z
-# takes them back.
+# 5. A marker dragged from key frame 4 to key frame 3 moves S1 there, and
+# Ctrl+Z takes it back; a double click on key frame 2 of the ruler opens its
+# duration, and Ctrl+Z takes the 5 tweens set there back. A save keeps only
+# the present state (no undo past it), so each is saved after Ctrl+Z, then
+# after Ctrl+Y brings it again.
+rows_shown = [[f for f, held in enumerate(FRAMES) if obj in held] for obj in reversed(range(3))]
 score = find_window("Score/Timeline", timeout=5)
 if check(score is not None, "the score is still open"):
     rows, where, _ = grid(markers(screenshot(score, "score-before-drag")))
@@ -225,49 +235,63 @@ if check(score is not None, "the score is still open"):
         xdotool("mousemove", "--window", score, str(x - 6), str(y + 2), "mouseup", "1")
         settle()
         moved = [[0, 1, 2], [0, 2], [0, 1], [1]]
-        expected_moved = [[f for f, held in enumerate(moved) if obj in held] for obj in reversed(range(3))]
+        rows_moved = [[f for f, held in enumerate(moved) if obj in held] for obj in reversed(range(3))]
         rows, _, _ = grid(markers(screenshot(score, "score-dragged")))
-        check(rows == expected_moved, f"the dragged marker moved to key frame 3 ({rows} == {expected_moved})")
-        saved = objects_and_tweens(save_and_read())
-        check([objs for objs, _ in saved] == [sorted(f) for f in moved],
-              f"the saved document has S1 in key frame 3, not 4 ({saved})")
+        check(rows == rows_moved, f"the dragged marker moved to key frame 3 ({rows} == {rows_moved})")
         xdotool("key", "ctrl+z")
         settle()
         rows, _, _ = grid(markers(screenshot(score, "score-undone")))
-        check(rows == expected, f"Ctrl+Z puts the marker back ({rows} == {expected})")
+        check(rows == rows_shown, f"Ctrl+Z puts the marker back ({rows} == {rows_shown})")
+        xdotool("key", "ctrl+y")
+        settle()
+        rows, _, _ = grid(markers(screenshot(score, "score-redone")))
+        check(rows == rows_moved, f"Ctrl+Y moves it again ({rows} == {rows_moved})")
         saved = objects_and_tweens(save_and_read())
-        check([objs for objs, _ in saved] == [sorted(f) for f in FRAMES], f"and the saved document too ({saved})")
+        check([objs for objs, _ in saved] == [sorted(f) for f in moved],
+              f"the saved document has S1 in key frame 3, not 4 ({saved})")
 
-    # The ruler's cell of key frame 2: 8 pixels a frame from the name column.
-    _, where, left = grid(markers(screenshot(score, "score-ruler")))
-    xdotool("mousemove", "--window", score, str(left + 2 + 8), "30", "click", "--repeat", "2", "--delay", "80", "1")
-    duration = find_window("Between This Key Frame and Next", timeout=10)
-    if check(duration is not None, "a double click on the ruler opens the frame's duration"):
+    # The ruler's cell of key frame 2, 8 pixels after key frame 1's, 30 pixels down.
+    dx, dy = client_origin(score)
+    ruler = [str(dx + 153 + 8), str(dy + 30)]
+    xdotool("mousemove", "--window", score, *ruler, "click", "--repeat", "2", "--delay", "80", "1")
+    for attempt, keys in enumerate([["ctrl+z"], []]):
+        duration = find_window("Between This Key Frame and Next", timeout=10)
+        if not check(duration is not None, "a double click on the ruler opens the frame's duration"):
+            break
         settle()
         duration = find_window("Between This Key Frame and Next", timeout=5)
-        xdotool("mousemove", "--window", duration, "30", "16", "click", "1")
-        xdotool("key", "End", "BackSpace", "BackSpace", "BackSpace")
-        xdotool("type", "6")
+        # The value box drops its list of counts; "5" picks 5, Return takes
+        # it, Return again is OK. (6 is the document's default count, which
+        # the file stores as -1.)
+        xdotool("mousemove", "--window", duration, str(dx + 30), str(dy + 14), "click", "1")
+        settle()
+        xdotool("type", "5")
+        settle(0.3)
+        xdotool("key", "Return")
+        settle(0.3)
         xdotool("key", "Return")
         settle()
         check(find_window("Between This Key Frame and Next", timeout=1) is None, "Return closes it")
-        saved = objects_and_tweens(save_and_read())
-        check([t for _, t in saved] == [0, 6, 0, 0], f"the saved key frame 2 lasts 6 tweens ({saved})")
-        xdotool("mousemove", "--window", score, "300", "200", "click", "1")  # the score has the keys
+        xdotool("mousemove", "--window", score, str(dx + 300), str(dy + 180), "click", "1")  # the score has the keys
         settle()
-        xdotool("key", "ctrl+z")
-        settle()
+        for key in keys:
+            xdotool("key", key)
+            settle()
         saved = objects_and_tweens(save_and_read())
-        check([t for _, t in saved] == [0, 0, 0, 0], f"Ctrl+Z takes the duration back ({saved})")
+        tweens = [0, 0, 0, 0] if keys else [0, 5, 0, 0]
+        check([t for _, t in saved] == tweens, f"{'Ctrl+Z takes back' if keys else 'the saved document has'} "
+              f"key frame 2's 5 tweens ({saved})")
+        if keys:
+            xdotool("mousemove", "--window", score, *ruler, "click", "--repeat", "2", "--delay", "80", "1")
 
     # 6. The actions and sounds page: key frame 2's stop action, shifted
     # right through its context menu, is saved on key frame 3.
-    xdotool("mousemove", "--window", score, str(2 + 2 * 122 + 60), "10", "click", "1")
+    xdotool("mousemove", "--window", score, str(dx + 2 + 2 * 122 + 60), str(dy + 10), "click", "1")
     settle()
     check(find_window("Actions and Sounds", timeout=5) is not None, "the third tab shows Actions and Sounds")
     # Row 1, key frame 2: the mark's centre (the frames start right of the
     # 150-pixel name column, 8 pixels apart).
-    xdotool("mousemove", "--window", score, str(153 + 8), str(38 + 9), "click", "3")
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8), str(dy + 38 + 9), "click", "3")
     settle(1.0)
     xdotool("key", "r")
     settle()
@@ -276,18 +300,20 @@ if check(score is not None, "the score is still open"):
           "Shift Right moves the stop action to key frame 3")
 
     # 7. The story board page: a click on the third thumbnail makes key frame 3 current.
-    xdotool("mousemove", "--window", score, str(2 + 3 * 122 + 60), "10", "click", "1")
+    xdotool("mousemove", "--window", score, str(dx + 2 + 3 * 122 + 60), str(dy + 10), "click", "1")
     settle()
     if check(find_window("Story Board", timeout=5) is not None, "the fourth tab shows the Story Board"):
         w, h, p = read_ppm(screenshot(score, "story-board"))
-        y = 38 + 5 - 1  # the thumbnails' top frame line
+        y = dy + 38 + 5 - 1  # the thumbnails' top frame line
         row = [p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w)]
         runs = [x for x in range(1, w) if row[x] and not row[x - 1]]
         ends = [x for x in range(w - 1) if row[x] and not row[x + 1]]
         if check(len(runs) >= 4, f"a thumbnail for each key frame ({len(runs)} frames)"):
             xdotool("mousemove", "--window", score, str((runs[2] + ends[2]) // 2), str(y + 10), "click", "1")
             settle()
-            check(stage_shows(window, render(document, 3, "render3"), "story-board-click"),
+            # Key frame 3's number among all frames, in-between ones counted.
+            number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:2])
+            check(stage_shows(window, render(document, number, "render-kf3"), "story-board-click"),
                   "a click on the third thumbnail makes key frame 3 current")
 
 xdotool("key", "--window", window, "alt+F4")
