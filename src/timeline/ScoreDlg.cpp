@@ -94,6 +94,7 @@ void CScoreDlg::RefreshAll()
 {
     const CZevDoc* doc = m_Host.GetScoreDocument();
     m_Rows = doc ? BuildSelectionRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
+    m_EffectRows = doc ? BuildEffectRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
     m_ActionRows = doc ? BuildActionSoundRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), doc->m_FrameRate)
                        : ScoreRows{};
     m_Signature = Signature();
@@ -285,6 +286,14 @@ bool CScoreDlg::OnPaint(ui::CDC* dc)
         DrawStoryBoard(*dc, RECT{0, kListTop, client.right, client.bottom});
         return true;
     }
+    if (m_nCurrentPage == kEffectsPage) {
+        int top = kListTop;
+        for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_EffectRows.size() && top < client.bottom; ++i) {
+            DrawEffectRow(*dc, static_cast<const CEffectScoreItem&>(*m_EffectRows[i]), top, client.right);
+            top += kRowHeight;
+        }
+        return true;
+    }
     if (m_nCurrentPage == kActionsSoundsPage) {
         int top = kListTop;
         for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_ActionRows.size() && top < client.bottom; ++i) {
@@ -352,6 +361,24 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
             RefreshAll();
         else
             ChooseEventAt(point);
+        return;
+    }
+    if (m_nCurrentPage == kEffectsPage) {
+        // A name selects the object in the first frame that holds it.
+        const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
+        if (Signature() != m_Signature || point.x >= kNameColumnWidth || index < 0 ||
+            index >= static_cast<int>(m_EffectRows.size())) {
+            if (Signature() != m_Signature)
+                RefreshAll();
+            return;
+        }
+        for (const auto& row : m_Rows)
+            if (row->GetShape() == m_EffectRows[static_cast<std::size_t>(index)]->GetShape())
+                for (int f = 0; f < row->FrameCount(); ++f)
+                    if (row->GetPresence(f) != kScoreAbsent) {
+                        SelectInFrame(*row, f, (flags & MK_SHIFT) != 0);
+                        return;
+                    }
         return;
     }
     if (m_nCurrentPage != kSelectionPage)
@@ -482,7 +509,10 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam & MK_SHIFT) {
             ScrollFrames(delta > 0 ? -5 : 5);
         } else {
-            const int rows = static_cast<int>((m_nCurrentPage == kActionsSoundsPage ? m_ActionRows : m_Rows).size());
+            const ScoreRows& shown = m_nCurrentPage == kActionsSoundsPage ? m_ActionRows
+                                     : m_nCurrentPage == kEffectsPage    ? m_EffectRows
+                                                                         : m_Rows;
+            const int rows = static_cast<int>(shown.size());
             m_nTopRow = std::clamp(m_nTopRow + (delta > 0 ? -1 : 1), 0, std::max(0, rows - VisibleRows()));
             Invalidate(false);
         }

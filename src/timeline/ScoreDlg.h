@@ -64,6 +64,7 @@ public:
     void SetPage(int pageId);
     const ScoreRows& Rows() const { return m_Rows; }
     const ScoreRows& ActionSoundRows() const { return m_ActionRows; }
+    const ScoreRows& EffectRows() const { return m_EffectRows; }
     // The action or sound the last click on the actions and sounds list chose.
     const FrameEventChoice& EventChoice() const { return m_Choice; }
     int GetFirstVisibleFrame() const { return m_nFirstVisible; }
@@ -86,6 +87,7 @@ private:
     void DrawRuler(ui::CDC& dc, int width) const;
     void DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
     void DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
+    void DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const;
     // The story board's thumbnails in the area below the ruler.
     void DrawStoryBoard(ui::CDC& dc, const platform::RECT& area);
     StoryBoardLayout StoryBoardLayoutFor(ui::CDC& dc, const platform::RECT& area) const;
@@ -112,6 +114,7 @@ private:
     CScoreHost& m_Host;
     ScoreRows m_Rows;
     ScoreRows m_ActionRows;
+    ScoreRows m_EffectRows;
     FrameEventChoice m_Choice;
     // The story board as last drawn, for its clicks.
     StoryBoardLayout m_StoryBoard;

@@ -88,6 +88,35 @@ void CScoreDlg::DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, 
     }
 }
 
+void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const
+{
+    const int bottom = top + kRowHeight;
+    dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
+    for (int x = 0; x < width; x += 2)
+        dc.SetPixel(x, bottom - 1, kSeparator);
+    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, kNameColumnWidth - 4, bottom - 1};
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
+    dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    for (int f = m_nFirstVisible; f < row.FrameCount() && g.CentreX(f) + 4 <= width; ++f)
+        dc.FillSolidRect(g.CentreX(f) - 4, top, 1, kRowHeight - 1, kGrid);
+    // A span of frames first..end: from x(first) - 2 to x(end) - 4, clipped
+    // to the frame area.
+    auto span = [&](int first, int end, COLORREF colour) {
+        if (end <= first)
+            return;
+        const int left = std::max(kFrameAreaLeft - 4, g.CentreX(first) - 2);
+        const int right = std::min(width, g.CentreX(end) - 4);
+        if (left < right)
+            dc.FrameRect(RECT{left, top + 3, right, top + 16}, colour);
+    };
+    const EffectSpans& s = row.Spans();
+    span(s.lifeFirst, s.lifeEnd, ui::RGB(128, 128, 128));
+    span(s.entranceFirst, s.entranceEnd, ui::RGB(0, 150, 0));
+    span(s.exitFirst, s.exitEnd, ui::RGB(200, 0, 0));
+}
+
 bool CScoreDlg::ChooseEventAt(POINT point)
 {
     m_Choice = {};

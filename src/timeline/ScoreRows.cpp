@@ -4,6 +4,7 @@
 
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
+#include "model/effect/Effect.h"
 #include "model/sound/SwfSound.h"
 #include "model/edit/GlobalChange.h"
 #include "model/movie/VKeyFrame.h"
@@ -302,4 +303,94 @@ bool DeleteObjectsInAllFrames(CZevMovie& movie, const std::vector<const CShapePa
         any = true;
     }
     return any;
+}
+
+namespace {
+
+// The effects an object's definition carries, as span lengths (-1: none).
+struct EffectLengths {
+    int fadeIn = -1, grow = -1, zoomIn = -1, rotateIn = -1;
+    int fadeOut = -1, shrink = -1, zoomOut = -1, rotateOut = -1;
+    bool spin = false, rotation = false, motionScript = false, threeD = false;
+};
+
+EffectLengths LengthsOf(const CShapeParent& shape)
+{
+    EffectLengths l;
+    for (int i = 0; i < shape.GetTransitionCount(); ++i)
+        if (const CEffect* e = shape.GetTransitionAt(i)) {
+            const int n = std::max(0, e->GetKeyFrameCount());
+            if (e->IsFadeIn())
+                l.fadeIn = n;
+            else if (e->IsFadeOut())
+                l.fadeOut = n;
+            else if (e->IsExpand())
+                l.grow = n;
+            else if (e->IsShrink())
+                l.shrink = n;
+            else if (e->IsZoomIn())
+                l.zoomIn = n;
+            else if (e->IsZoomOut())
+                l.zoomOut = n;
+        }
+    for (int i = 0; i < shape.GetSpinRotateEffectCount(); ++i)
+        if (const CEffect* e = shape.GetSpinRotateEffectAt(i)) {
+            if (e->IsSpin())
+                l.spin = true;
+            else if (e->RotatesInInitialFrames())
+                l.rotateIn = std::max(0, e->GetInitialFrameCount());
+            else if (e->RotatesInFinalFrames())
+                l.rotateOut = std::max(0, e->GetFinalFrameCount());
+            else
+                l.rotation = true;
+        }
+    l.motionScript = shape.GetMotionScriptEffectCount() > 0;
+    l.threeD = shape.Get3dEffectCount() > 0;
+    return l;
+}
+
+}  // namespace
+
+ScoreRows BuildEffectRows(const CZevMovie& movie, int sceneStart, int sceneEnd,
+                          const std::set<const CShapeParent*>& expanded)
+{
+    ScoreRows rows;
+    for (auto& selection : BuildSelectionRows(movie, sceneStart, sceneEnd, expanded)) {
+        CShapeParent* shape = selection->GetShape();
+        int first = -1, last = -1;
+        for (int f = 0; f < selection->FrameCount(); ++f)
+            if (selection->GetPresence(f) != kScoreAbsent) {
+                first = first < 0 ? f : first;
+                last = f;
+            }
+        const EffectLengths l = LengthsOf(*shape);
+        EffectSpans spans;
+        int entrance = 0, exit = 0;
+        auto in = [&](int length, char kind) {
+            if (length >= 0) {
+                entrance = std::max(entrance, length);
+                spans.entranceKinds += kind;
+            }
+        };
+        auto out = [&](int length, char kind) {
+            if (length >= 0) {
+                exit = std::max(exit, length);
+                spans.exitKinds += kind;
+            }
+        };
+        in(l.fadeIn, 'f'), in(l.grow, 'g'), in(l.zoomIn, 'z'), in(l.rotateIn, 'r');
+        out(l.fadeOut, 'f'), out(l.shrink, 's'), out(l.zoomOut, 'z'), out(l.rotateOut, 'r');
+        if (!spans.entranceKinds.empty())
+            spans.entranceFirst = first, spans.entranceEnd = first + entrance;
+        if (!spans.exitKinds.empty())
+            spans.exitFirst = last + 1 - exit, spans.exitEnd = last + 1;
+        for (const auto& [on, kind] : {std::pair{l.spin, 's'}, {l.rotation, 'r'}, {l.motionScript, 'm'}, {l.threeD, '3'}})
+            if (on)
+                spans.lifeKinds += kind;
+        if (!spans.lifeKinds.empty())
+            spans.lifeFirst = first, spans.lifeEnd = last + 1;
+        rows.push_back(std::make_unique<CEffectScoreItem>(shape, selection->Name(), selection->FrameCount(),
+                                                          std::move(spans), selection->IsGroup()));
+    }
+    return rows;
 }

@@ -119,7 +119,40 @@ private:
     std::vector<std::uint8_t> m_Cells;
 };
 
+// An object's effects over the scene: the frames (within the scene) each
+// span covers, first to end (exclusive); an empty span is first == end.
+struct EffectSpans {
+    int entranceFirst = 0, entranceEnd = 0;
+    int exitFirst = 0, exitEnd = 0;
+    int lifeFirst = 0, lifeEnd = 0;
+    // Which kinds make them: fade, grow, zoom, rotate (entrance and exit);
+    // spin, continuous rotation, motion script, 3D (whole life).
+    std::string entranceKinds, exitKinds, lifeKinds;
+};
+
+class CEffectScoreItem : public CScoreItem {
+public:
+    CEffectScoreItem(CShapeParent* shape, std::string name, int frameCount, EffectSpans spans, bool group)
+        : CScoreItem(std::move(name), frameCount), m_pShape(shape), m_Spans(std::move(spans)), m_bGroup(group)
+    {
+    }
+    bool IsGroup() const override { return m_bGroup; }
+    CShapeParent* GetShape() const override { return m_pShape; }
+    const EffectSpans& Spans() const { return m_Spans; }
+
+private:
+    CShapeParent* m_pShape;
+    EffectSpans m_Spans;
+    bool m_bGroup;
+};
+
 using ScoreRows = std::vector<std::unique_ptr<CScoreItem>>;
+
+// The effects list: the rows of BuildSelectionRows with, for each object,
+// its entrance effects from its first frame in the scene, its exit effects
+// up to its last, and its whole-life effects in between.
+ScoreRows BuildEffectRows(const CZevMovie& movie, int sceneStart, int sceneEnd,
+                          const std::set<const CShapeParent*>& expanded);
 
 // The rows of the actions and sounds list for key frames [sceneStart,
 // sceneEnd): a row per action kind (another of the same kind when a frame

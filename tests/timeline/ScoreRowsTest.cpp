@@ -9,6 +9,8 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/action/ActionKinds.h"
+#include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -142,6 +144,36 @@ TEST_F(ScoreRowsTest, ADurationIsAnUndoStepOfItsFrame)
     EXPECT_EQ(frame->m_Tweens, -1);
     movie.Undo(1);
     EXPECT_EQ(frame->m_Tweens, 7);
+}
+
+TEST_F(ScoreRowsTest, EffectRowsSpanTheEntranceTheExitAndTheWholeLife)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CShapeParent* s1 = BuildSelectionRows(movie, 0, 4, {})[2]->GetShape();  // key frames 1, 2 and 4
+    auto add = [](CShapeParent& shape, const char* tag, int frames, bool transition) {
+        CEffect* effect = CreateEffectForTag(tag);
+        ASSERT_NE(effect, nullptr) << tag;
+        effect->SetKeyFrameCount(frames);
+        transition ? shape.AddTransition(effect) : shape.AddSpinRotateEffect(effect);
+    };
+    add(*s1, "$fai$", 2, true);
+    add(*s1, "$exp$", 1, true);  // the longer of the entrance lengths counts
+    add(*s1, "$fao$", 1, true);
+    add(*s1, "$se$", 0, false);
+    const ScoreRows rows = BuildEffectRows(movie, 0, 4, {});
+    ASSERT_EQ(rows.size(), 3u);
+    const EffectSpans& s = static_cast<const CEffectScoreItem&>(*rows[2]).Spans();
+    EXPECT_EQ(rows[2]->Name(), "S1");
+    EXPECT_EQ((std::vector<int>{s.entranceFirst, s.entranceEnd, s.exitFirst, s.exitEnd, s.lifeFirst, s.lifeEnd}),
+              (std::vector<int>{0, 2, 3, 4, 0, 4}));
+    EXPECT_EQ(s.entranceKinds + "|" + s.exitKinds + "|" + s.lifeKinds, "fg|f|s");
+    // A scene from key frame 2: the spans count from its first frame.
+    const ScoreRows scene = BuildEffectRows(movie, 1, 4, {});
+    const EffectSpans& later = static_cast<const CEffectScoreItem&>(*scene[2]).Spans();
+    EXPECT_EQ((std::vector<int>{later.entranceFirst, later.entranceEnd, later.exitFirst, later.exitEnd}),
+              (std::vector<int>{0, 2, 2, 3}));
+    const EffectSpans& none = static_cast<const CEffectScoreItem&>(*rows[0]).Spans();
+    EXPECT_TRUE(none.entranceKinds.empty() && none.entranceFirst == none.entranceEnd && none.lifeEnd == 0);
 }
 
 // Action and sound rows as their names and a character per frame: . empty,
