@@ -89,12 +89,17 @@ bool CFrameDurationDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_Value.SubclassDlgItem(IDC_FRAME_DURATION_VALUE, this);
     m_Unit.SubclassDlgItem(IDC_FRAME_DURATION_UNIT, this);
-    m_Unit.AddString("tweens");
-    m_Unit.AddString("sec");
+    FillUnitList();
     m_Unit.SetCurSel(m_nUnit);
     FillValueList();
     m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
     return true;
+}
+
+void CFrameDurationDlg::FillUnitList()
+{
+    m_Unit.AddString("tweens");
+    m_Unit.AddString("sec");
 }
 
 void CFrameDurationDlg::FillValueList()
@@ -117,23 +122,35 @@ void CFrameDurationDlg::OnValueText(const std::string& text, bool fromList)
         m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
 }
 
+void CFrameDurationDlg::OnUnitChange()
+{
+    m_nUnit = std::clamp(m_Unit.GetCurSel(), 0, 1);
+    FillValueList();
+    m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+}
+
+void CFrameDurationDlg::OnValueSelChange()
+{
+    const int index = m_Value.GetCurSel();
+    if (index >= 0 && index < m_Value.GetCount())
+        OnValueText(m_Value.GetLBText(index), true);
+}
+
+void CFrameDurationDlg::OnValueEditChange() { OnValueText(m_Value.GetWindowText(), false); }
+
 bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const unsigned id = LOWORD(wParam), code = HIWORD(wParam);
     if (id == IDC_FRAME_DURATION_UNIT && code == CBN_SELCHANGE) {
-        m_nUnit = std::clamp(m_Unit.GetCurSel(), 0, 1);
-        FillValueList();
-        m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+        OnUnitChange();
         return true;
     }
     if (id == IDC_FRAME_DURATION_VALUE && code == CBN_SELCHANGE) {
-        const int index = m_Value.GetCurSel();
-        if (index >= 0 && index < m_Value.GetCount())
-            OnValueText(m_Value.GetLBText(index), true);
+        OnValueSelChange();
         return true;
     }
     if (id == IDC_FRAME_DURATION_VALUE && code == CBN_EDITCHANGE_CODE) {
-        OnValueText(m_Value.GetWindowText(), false);
+        OnValueEditChange();
         return true;
     }
     return CDialog::OnCommand(wParam, lParam);

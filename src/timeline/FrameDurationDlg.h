@@ -35,7 +35,11 @@ protected:
     void OnOK() override;
 
 private:
+    void FillUnitList();
     void FillValueList();
+    void OnUnitChange();
+    void OnValueSelChange();
+    void OnValueEditChange();
     void OnValueText(const std::string& text, bool fromList);
 
     unsigned m_nRate;

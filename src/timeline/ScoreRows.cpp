@@ -35,6 +35,15 @@ std::uint8_t StateIn(const CVKeyFrame& frame, const CShapeParent* shape)
     return kScoreAbsent;
 }
 
+// Keeps the scene's key frames within the movie's; their number.
+int ClampScene(const CZevMovie& movie, int& sceneStart, int& sceneEnd)
+{
+    const int keyFrames = movie.GetKeyFrameCount();
+    sceneStart = std::clamp(sceneStart, 0, keyFrames);
+    sceneEnd = std::clamp(sceneEnd, sceneStart, keyFrames);
+    return sceneEnd - sceneStart;
+}
+
 }  // namespace
 
 bool CSelectionScoreItem::IsPresentAnywhere() const
@@ -55,10 +64,7 @@ ScoreRows BuildSelectionRows(const CZevMovie& movie, int sceneStart, int sceneEn
                              const std::set<const CShapeParent*>& expanded)
 {
     ScoreRows rows;
-    const int keyFrames = movie.GetKeyFrameCount();
-    sceneStart = std::clamp(sceneStart, 0, keyFrames);
-    sceneEnd = std::clamp(sceneEnd, sceneStart, keyFrames);
-    const int frameCount = sceneEnd - sceneStart;
+    const int frameCount = ClampScene(movie, sceneStart, sceneEnd);
     if (frameCount == 0)
         return rows;
     // One place per level; a later definition of a level takes its place.
@@ -157,10 +163,7 @@ bool MoveObjectToKeyFrame(CZevMovie& movie, const CShapeParent* shape, int from,
 ScoreRows BuildActionSoundRows(const CZevMovie& movie, int sceneStart, int sceneEnd, unsigned frameRate)
 {
     ScoreRows rows;
-    const int keyFrames = movie.GetKeyFrameCount();
-    sceneStart = std::clamp(sceneStart, 0, keyFrames);
-    sceneEnd = std::clamp(sceneEnd, sceneStart, keyFrames);
-    const int frameCount = sceneEnd - sceneStart;
+    const int frameCount = ClampScene(movie, sceneStart, sceneEnd);
     if (frameCount == 0)
         return rows;
     auto inScene = [&](int k) { return k >= sceneStart && k < sceneEnd; };
@@ -178,6 +181,7 @@ ScoreRows BuildActionSoundRows(const CZevMovie& movie, int sceneStart, int scene
                     return true;
         return false;
     };
+    const int keyFrames = movie.GetKeyFrameCount();
     for (int k = 0; k < keyFrames; ++k) {
         const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
         if (!frame || frame->IsGroup())

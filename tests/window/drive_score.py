@@ -316,6 +316,25 @@ if check(score is not None, "the score is still open"):
             check(stage_shows(window, render(document, number, "render-kf3"), "story-board-click"),
                   "a click on the third thumbnail makes key frame 3 current")
 
+    # 8. The object list's context menu: S3 deleted in all frames, then back with Ctrl+Z.
+    xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
+    settle()
+    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
+    settle()
+    xdotool("click", "3")
+    settle(1.0)
+    xdotool("key", "d")
+    question = find_window("Pellwick", timeout=5)
+    if check(question is not None, "Delete in All Frames asks first"):
+        xdotool("key", "y")
+        settle()
+        rows, _, _ = grid(markers(screenshot(score, "score-deleted")))
+        check(len(rows) == 2, f"S3's row is gone ({rows})")
+        xdotool("key", "ctrl+z")
+        settle()
+        rows, _, _ = grid(markers(screenshot(score, "score-restored")))
+        check(len(rows) == 3 and rows[0] == [0, 1], f"Ctrl+Z brings S3 back in key frames 1 and 2 ({rows})")
+
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)
 if question:
