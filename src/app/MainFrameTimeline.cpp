@@ -36,6 +36,7 @@ public:
     {
         return m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
+    void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
 
 private:
     CMainFrame& m_Frame;
@@ -134,8 +135,9 @@ void CMainFrame::MapScoreCommands()
         CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
         if (dialog.DoModal() != ui::IDOK)
             return;
-        key->SetTweens(dialog.m_nTweens);
-        key->SetTweenUnit(dialog.m_nUnit);
+        // One undo step of this frame's own.
+        if (!SetFrameDurationAsStep(*key, dialog.m_nTweens, dialog.m_nUnit, doc->NewObjectId()))
+            return;
         doc->SetModifiedFlag(1);
         GoToFrame(index);  // the frame numbers after it moved
         if (m_pScore)

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "model/movie/ModifiedFrame.h"
+#include "model/movie/VKeyFrame.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
 
@@ -56,6 +58,26 @@ bool ParseDuration(const std::string& text, int unit, unsigned rate, int& tweens
     return true;
 }
 
+bool SetFrameDurationAsStep(CVKeyFrame& frame, int tweens, int unit, int stepId)
+{
+    // The frame's own value (-1: the document's default), before and after.
+    const int before = frame.m_Tweens, unitBefore = frame.GetTweenUnit();
+    if (frame.GetTweens() == tweens && unit == unitBefore)
+        return false;
+    frame.SetTweens(tweens);
+    const int after = frame.m_Tweens;
+    frame.SetTweensRaw(before);
+    CModifiedFrame* state = frame.BeginModification(1, "Frame duration", stepId);
+    state->m_ChangesDuration = true;
+    state->m_TweensBefore = before;
+    state->m_UnitBefore = unitBefore;
+    state->m_TweensAfter = after;
+    state->m_UnitAfter = unit;
+    frame.SetTweensRaw(after);
+    frame.SetTweenUnit(unit);
+    return true;
+}
+
 CFrameDurationDlg::CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent)
     : CDialog(IDD_FRAME_DURATION, parent), m_nTweens(tweens), m_nUnit(unit == kDurationSeconds ? 1 : 0),
       m_nRate(std::max(1u, rate))
@@ -67,12 +89,17 @@ bool CFrameDurationDlg::OnInitDialog()
     CDialog::OnInitDialog();
     m_Value.SubclassDlgItem(IDC_FRAME_DURATION_VALUE, this);
     m_Unit.SubclassDlgItem(IDC_FRAME_DURATION_UNIT, this);
-    m_Unit.AddString("tweens");
-    m_Unit.AddString("sec");
+    FillUnitList();
     m_Unit.SetCurSel(m_nUnit);
     FillValueList();
     m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
     return true;
+}
+
+void CFrameDurationDlg::FillUnitList()
+{
+    m_Unit.AddString("tweens");
+    m_Unit.AddString("sec");
 }
 
 void CFrameDurationDlg::FillValueList()
@@ -95,23 +122,35 @@ void CFrameDurationDlg::OnValueText(const std::string& text, bool fromList)
         m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
 }
 
+void CFrameDurationDlg::OnUnitChange()
+{
+    m_nUnit = std::clamp(m_Unit.GetCurSel(), 0, 1);
+    FillValueList();
+    m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+}
+
+void CFrameDurationDlg::OnValueSelChange()
+{
+    const int index = m_Value.GetCurSel();
+    if (index >= 0 && index < m_Value.GetCount())
+        OnValueText(m_Value.GetLBText(index), true);
+}
+
+void CFrameDurationDlg::OnValueEditChange() { OnValueText(m_Value.GetWindowText(), false); }
+
 bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const unsigned id = LOWORD(wParam), code = HIWORD(wParam);
     if (id == IDC_FRAME_DURATION_UNIT && code == CBN_SELCHANGE) {
-        m_nUnit = std::clamp(m_Unit.GetCurSel(), 0, 1);
-        FillValueList();
-        m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+        OnUnitChange();
         return true;
     }
     if (id == IDC_FRAME_DURATION_VALUE && code == CBN_SELCHANGE) {
-        const int index = m_Value.GetCurSel();
-        if (index >= 0 && index < m_Value.GetCount())
-            OnValueText(m_Value.GetLBText(index), true);
+        OnValueSelChange();
         return true;
     }
     if (id == IDC_FRAME_DURATION_VALUE && code == CBN_EDITCHANGE_CODE) {
-        OnValueText(m_Value.GetWindowText(), false);
+        OnValueEditChange();
         return true;
     }
     return CDialog::OnCommand(wParam, lParam);
@@ -119,6 +158,12 @@ bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CFrameDurationDlg::OnOK()
 {
-    OnValueText(m_Value.GetWindowText(), false);
+    // A box without an edit part has no text of its own: its chosen entry
+    // counts, and with neither the last valid value stands.
+    std::string text = m_Value.GetWindowText();
+    if (const int index = m_Value.GetCurSel(); text.empty() && index >= 0 && index < m_Value.GetCount())
+        text = m_Value.GetLBText(index);
+    if (!text.empty())
+        OnValueText(text, false);
     CDialog::OnOK();
 }

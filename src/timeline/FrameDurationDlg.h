@@ -14,6 +14,13 @@ std::string FormatDuration(int tweens, int unit, unsigned rate);
 // `tweens` untouched) for anything else; an empty text is 0 tweens.
 bool ParseDuration(const std::string& text, int unit, unsigned rate, int& tweens);
 
+class CVKeyFrame;
+
+// Gives the key frame the duration as an undo step of its own (`stepId`
+// shared with no other frame, so undo takes back this frame alone); false,
+// with no step, when the duration stays as it was.
+bool SetFrameDurationAsStep(CVKeyFrame& frame, int tweens, int unit, int stepId);
+
 class CFrameDurationDlg : public ui::CDialog {
 public:
     CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent = nullptr);
@@ -28,7 +35,11 @@ protected:
     void OnOK() override;
 
 private:
+    void FillUnitList();
     void FillValueList();
+    void OnUnitChange();
+    void OnValueSelChange();
+    void OnValueEditChange();
     void OnValueText(const std::string& text, bool fromList);
 
     unsigned m_nRate;

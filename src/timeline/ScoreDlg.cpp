@@ -25,6 +25,8 @@ constexpr Tab kTabs[] = {{CScoreDlg::kSelectionPage, "Score/Timeline"},
 constexpr int kTabWidth = 120;
 constexpr int kRowHeight = ScoreGeometry::kRowHeight;
 constexpr int kGroupIndent = 13;
+// Command of the main window: the current key frame's duration dialog.
+constexpr unsigned kCmdFrameDuration = 826;
 
 constexpr COLORREF kCurrentColumn = ui::RGB(255, 224, 193);
 constexpr COLORREF kSelectedMarker = ui::RGB(90, 172, 255);
@@ -59,6 +61,8 @@ bool CScoreDlg::Create(ui::CWnd* owner)
 {
     if (!IsWindowClassRegistered("PellwickScore"))
         RegisterWindowClass("PellwickScore", platform::DefWindowProc);
+    // A double click on a frame of the ruler sets that frame's duration.
+    SetClassDoubleClicks("PellwickScore", true);
     const RECT work = GetWorkArea();
     const int width = std::min<int>(640, work.right - work.left);
     const int height = 240;
@@ -90,6 +94,9 @@ void CScoreDlg::RefreshAll()
 {
     const CZevDoc* doc = m_Host.GetScoreDocument();
     m_Rows = doc ? BuildSelectionRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
+    m_EffectRows = doc ? BuildEffectRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
+    m_ActionRows = doc ? BuildActionSoundRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), doc->m_FrameRate)
+                       : ScoreRows{};
     m_Signature = Signature();
     m_nTopRow = std::clamp(m_nTopRow, 0, std::max(0, static_cast<int>(m_Rows.size()) - 1));
     if (m_hWnd)
@@ -122,6 +129,8 @@ std::string CScoreDlg::Signature() const
             s += '|';
             continue;
         }
+        s += std::to_string(frame->GetActionCount()) + "a" + std::to_string(frame->GetSoundCount()) + "s" +
+             std::to_string(frame->GetTweens()) + "t";
         for (const ShapeByFrame* record : frame->CurrentShapes())
             if (record) {
                 s += std::to_string(reinterpret_cast<std::uintptr_t>(record->GetShape()) % 100003);
@@ -146,6 +155,8 @@ void CScoreDlg::OnFrameIdle()
 void CScoreDlg::SetPage(int pageId)
 {
     m_nCurrentPage = pageId;
+    m_nTopRow = 0;
+    m_Choice = {};
     if (m_hWnd) {
         SetWindowText(CaptionOf(pageId));
         Invalidate(false);
@@ -245,6 +256,8 @@ void CScoreDlg::DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, in
             dc.FillSolidRect(x - 3, top, 7, kRowHeight - 1, kCurrentColumn);
         else if (f != current + 1)
             dc.FillSolidRect(x - 4, top, 1, kRowHeight - 1, kGrid);
+        if (m_Drag.shape == row.GetShape() && f == m_Drag.over && f != m_Drag.from)
+            dc.FrameRect(RECT{x - 4, top + 4, x + 5, top + 15}, kSelectedMarker);
         const std::uint8_t state = row.GetPresence(f);
         if (state == kScoreAbsent)
             continue;
@@ -269,6 +282,26 @@ bool CScoreDlg::OnPaint(ui::CDC* dc)
     dc->FillRect(client, ui::GetSysColor(ui::COLOR_BTNFACE));
     DrawTabs(*dc, client.right);
     DrawRuler(*dc, client.right);
+    if (m_nCurrentPage == kStoryBoardPage) {
+        DrawStoryBoard(*dc, RECT{0, kListTop, client.right, client.bottom});
+        return true;
+    }
+    if (m_nCurrentPage == kEffectsPage) {
+        int top = kListTop;
+        for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_EffectRows.size() && top < client.bottom; ++i) {
+            DrawEffectRow(*dc, static_cast<const CEffectScoreItem&>(*m_EffectRows[i]), top, client.right);
+            top += kRowHeight;
+        }
+        return true;
+    }
+    if (m_nCurrentPage == kActionsSoundsPage) {
+        int top = kListTop;
+        for (std::size_t i = static_cast<std::size_t>(m_nTopRow); i < m_ActionRows.size() && top < client.bottom; ++i) {
+            DrawActionSoundRow(*dc, *m_ActionRows[i], top, client.right);
+            top += kRowHeight;
+        }
+        return true;
+    }
     if (m_nCurrentPage != kSelectionPage)
         return true;
     int top = kListTop;
@@ -307,7 +340,48 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
             SetPage(kTabs[tab].page);
         return;
     }
-    if (m_nCurrentPage != kSelectionPage || point.y < kListTop)
+    if (point.y < kListTop) {
+        // The ruler: the frame clicked becomes current.
+        if (const int frame = RulerFrameAt(point.x); frame >= 0) {
+            m_Host.ScoreGoToFrame(SceneStart() + frame);
+            Invalidate(false);
+        }
+        return;
+    }
+    if (m_nCurrentPage == kStoryBoardPage) {
+        const int frame = m_StoryBoard.FrameAt(POINT{point.x, point.y - kListTop});
+        if (frame >= 0 && m_Host.GetScoreDocument()) {
+            m_Host.ScoreGoToFrame(frame);
+            Invalidate(false);
+        }
+        return;
+    }
+    if (m_nCurrentPage == kActionsSoundsPage) {
+        if (Signature() != m_Signature)
+            RefreshAll();
+        else
+            ChooseEventAt(point);
+        return;
+    }
+    if (m_nCurrentPage == kEffectsPage) {
+        // A name selects the object in the first frame that holds it.
+        const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
+        if (Signature() != m_Signature || point.x >= kNameColumnWidth || index < 0 ||
+            index >= static_cast<int>(m_EffectRows.size())) {
+            if (Signature() != m_Signature)
+                RefreshAll();
+            return;
+        }
+        for (const auto& row : m_Rows)
+            if (row->GetShape() == m_EffectRows[static_cast<std::size_t>(index)]->GetShape())
+                for (int f = 0; f < row->FrameCount(); ++f)
+                    if (row->GetPresence(f) != kScoreAbsent) {
+                        SelectInFrame(*row, f, (flags & MK_SHIFT) != 0);
+                        return;
+                    }
+        return;
+    }
+    if (m_nCurrentPage != kSelectionPage)
         return;
     // Rows older than the document: the click only brings them up to date.
     if (Signature() != m_Signature) {
@@ -323,8 +397,14 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
     if (point.x >= kNameColumnWidth) {
         const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
         const int frame = g.FrameAt(point.x);
-        if (frame >= 0 && row.GetPresence(frame) != kScoreAbsent && OnMarker(point.x, point.y, g.CentreX(frame), top))
+        if (frame >= 0 && row.GetPresence(frame) != kScoreAbsent && OnMarker(point.x, point.y, g.CentreX(frame), top)) {
             SelectInFrame(row, frame, add);
+            // Held down, the marker can be dragged to another frame.
+            if (!add && !row.GetShape()->m_GroupDefinition) {
+                m_Drag = {row.GetShape(), frame, frame};
+                platform::SetCapture(m_hWnd);
+            }
+        }
         return;
     }
     const int box = 3 + kGroupIndent * GroupDepth(row.GetShape());
@@ -351,6 +431,68 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
         }
 }
 
+void CScoreDlg::OnMouseMove(UINT flags, POINT point)
+{
+    if (!m_Drag.shape) {
+        CWnd::OnMouseMove(flags, point);
+        return;
+    }
+    const int frames = std::max(1, SceneEnd() - SceneStart());
+    const int over = std::clamp(ScoreGeometry{kFrameAreaLeft, m_nFirstVisible}.FrameAt(point.x), 0, frames - 1);
+    if (over != m_Drag.over) {
+        m_Drag.over = over;
+        Invalidate(false);
+    }
+}
+
+void CScoreDlg::OnLButtonUp(UINT flags, POINT point)
+{
+    if (m_Drag.shape)
+        EndMarkerDrag(point);
+    CWnd::OnLButtonUp(flags, point);
+}
+
+void CScoreDlg::EndMarkerDrag(POINT point)
+{
+    const MarkerDrag drag = m_Drag;
+    m_Drag = {};
+    if (platform::GetCapture() == m_hWnd)
+        platform::ReleaseCapture();
+    Invalidate(false);
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    const int frames = SceneEnd() - SceneStart();
+    const int to = ScoreGeometry{kFrameAreaLeft, m_nFirstVisible}.FrameAt(point.x);
+    if (!doc || to < 0 || to >= frames || to == drag.from || point.y < kListTop)
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    if (!MoveObjectToKeyFrame(movie, drag.shape, SceneStart() + drag.from, SceneStart() + to, doc->NewObjectId()))
+        return;
+    doc->SetModifiedFlag(1);
+    // The object stays selected where it went, and that frame is current.
+    CVKeyFrame* key = movie.m_KeyFrames.GetAt(SceneStart() + to);
+    if (ShapeByFrame* record = key->FindShapeByDefinition(drag.shape))
+        SelectObjectInKeyFrame(movie, m_Host.GetScoreFrameState(), SceneStart() + to, record, false);
+    m_Host.ScoreGoToFrame(SceneStart() + to);
+    RefreshAll();
+    m_Host.ScoreSelectionChanged();
+}
+
+int CScoreDlg::RulerFrameAt(int x) const
+{
+    const int frame = ScoreGeometry{kFrameAreaLeft, m_nFirstVisible}.FrameAt(x);
+    return frame >= 0 && frame < SceneEnd() - SceneStart() ? frame : -1;
+}
+
+void CScoreDlg::OnRulerDoubleClick(POINT point)
+{
+    const int frame = RulerFrameAt(point.x);
+    if (frame < 0 || !m_Host.GetScoreDocument())
+        return;
+    m_Host.ScoreGoToFrame(SceneStart() + frame);
+    Invalidate(false);
+    m_Host.ScoreCommand(kCmdFrameDuration);
+}
+
 bool CScoreDlg::PreTranslateMessage(MSG* msg)
 {
     return m_Host.TranslateScoreKey(msg) || CWnd::PreTranslateMessage(msg);
@@ -367,7 +509,10 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (wParam & MK_SHIFT) {
             ScrollFrames(delta > 0 ? -5 : 5);
         } else {
-            const int rows = static_cast<int>(m_Rows.size());
+            const ScoreRows& shown = m_nCurrentPage == kActionsSoundsPage ? m_ActionRows
+                                     : m_nCurrentPage == kEffectsPage    ? m_EffectRows
+                                                                         : m_Rows;
+            const int rows = static_cast<int>(shown.size());
             m_nTopRow = std::clamp(m_nTopRow + (delta > 0 ? -1 : 1), 0, std::max(0, rows - VisibleRows()));
             Invalidate(false);
         }
@@ -382,6 +527,20 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         Invalidate(false);
         break;
+    case WM_RBUTTONDOWN:
+        OnRButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
+    case WM_LBUTTONDBLCLK: {
+        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (point.y >= kTabHeight && point.y < kListTop) {
+            OnRulerDoubleClick(point);
+            return 0;
+        }
+        // Elsewhere the second click counts as a click.
+        OnLButtonDown(static_cast<UINT>(wParam), point);
+        return 0;
+    }
+
     default:
         break;
     }

@@ -11,6 +11,7 @@
 
 #include "platform/ui/WinTypes.h"
 #include "timeline/ScoreRows.h"
+#include "timeline/StoryBoard.h"
 #include "ui/Wnd.h"
 
 class CMainFrameState;
@@ -31,6 +32,8 @@ public:
     virtual void OverviewClosed() {}
     // The main menu's shortcuts while the score has the keyboard.
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
+    // Runs a command of the main window (a frame command of the score's menus).
+    virtual void ScoreCommand(unsigned /*id*/) {}
 };
 
 class CScoreDlg : public ui::CWnd {
@@ -60,6 +63,10 @@ public:
     int GetCurrentPage() const { return m_nCurrentPage; }
     void SetPage(int pageId);
     const ScoreRows& Rows() const { return m_Rows; }
+    const ScoreRows& ActionSoundRows() const { return m_ActionRows; }
+    const ScoreRows& EffectRows() const { return m_EffectRows; }
+    // The action or sound the last click on the actions and sounds list chose.
+    const FrameEventChoice& EventChoice() const { return m_Choice; }
     int GetFirstVisibleFrame() const { return m_nFirstVisible; }
     // The frame within the scene the score shows as current.
     int CurrentSceneFrame() const;
@@ -68,6 +75,8 @@ public:
 protected:
     bool OnPaint(ui::CDC* dc) override;
     void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
+    void OnMouseMove(platform::UINT flags, platform::POINT point) override;
+    void OnLButtonUp(platform::UINT flags, platform::POINT point) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
@@ -77,16 +86,48 @@ private:
     void DrawTabs(ui::CDC& dc, int width) const;
     void DrawRuler(ui::CDC& dc, int width) const;
     void DrawSelectionRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
+    void DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const;
+    void DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const;
+    // The story board's thumbnails in the area below the ruler.
+    void DrawStoryBoard(ui::CDC& dc, const platform::RECT& area);
+    StoryBoardLayout StoryBoardLayoutFor(ui::CDC& dc, const platform::RECT& area) const;
+    // A click on the actions and sounds list: chooses the mark under the
+    // point and goes to its frame; false on no mark.
+    bool ChooseEventAt(platform::POINT point);
+    void OnRButtonDown(platform::POINT point);
+    void ShowSelectionMenu(platform::POINT point);
+    void ShowEventMenu(platform::POINT point);
+    void DeleteSelectedObjectsInAllFrames();
+    // Asks, then removes the chosen action or sound.
+    void DeleteChosenEvent();
+    void AfterEventChange();
     int VisibleRows() const;
     // Selects the row's object in `frame` (within the scene) and goes there.
     void SelectInFrame(const CScoreItem& row, int frame, bool add);
     void ScrollFrames(int delta);
+    // The frame of the ruler cell under x, or -1.
+    int RulerFrameAt(int x) const;
+    void OnRulerDoubleClick(platform::POINT point);
+    // Ends a marker drag: the object moves to the frame it was dropped on.
+    void EndMarkerDrag(platform::POINT point);
 
     CScoreHost& m_Host;
     ScoreRows m_Rows;
+    ScoreRows m_ActionRows;
+    ScoreRows m_EffectRows;
+    FrameEventChoice m_Choice;
+    // The story board as last drawn, for its clicks.
+    StoryBoardLayout m_StoryBoard;
     std::set<const CShapeParent*> m_Expanded;
     std::string m_Signature;
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
     int m_nTopRow = 0;
+    // A marker held down: its object, the frame it came from (within the
+    // scene) and the frame under the pointer.
+    struct MarkerDrag {
+        CShapeParent* shape = nullptr;
+        int from = -1;
+        int over = -1;
+    } m_Drag;
 };

@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "model/MainFrameState.h"
+#include "model/action/Action.h"
+#include "model/effect/Effect.h"
+#include "model/sound/SwfSound.h"
 #include "model/edit/GlobalChange.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -32,6 +35,15 @@ std::uint8_t StateIn(const CVKeyFrame& frame, const CShapeParent* shape)
     return kScoreAbsent;
 }
 
+// Keeps the scene's key frames within the movie's; their number.
+int ClampScene(const CZevMovie& movie, int& sceneStart, int& sceneEnd)
+{
+    const int keyFrames = movie.GetKeyFrameCount();
+    sceneStart = std::clamp(sceneStart, 0, keyFrames);
+    sceneEnd = std::clamp(sceneEnd, sceneStart, keyFrames);
+    return sceneEnd - sceneStart;
+}
+
 }  // namespace
 
 bool CSelectionScoreItem::IsPresentAnywhere() const
@@ -52,10 +64,7 @@ ScoreRows BuildSelectionRows(const CZevMovie& movie, int sceneStart, int sceneEn
                              const std::set<const CShapeParent*>& expanded)
 {
     ScoreRows rows;
-    const int keyFrames = movie.GetKeyFrameCount();
-    sceneStart = std::clamp(sceneStart, 0, keyFrames);
-    sceneEnd = std::clamp(sceneEnd, sceneStart, keyFrames);
-    const int frameCount = sceneEnd - sceneStart;
+    const int frameCount = ClampScene(movie, sceneStart, sceneEnd);
     if (frameCount == 0)
         return rows;
     // One place per level; a later definition of a level takes its place.
@@ -127,4 +136,265 @@ void SelectObjectInKeyFrame(CZevMovie& movie, CMainFrameState& state, int index,
         key->DeselectAll(0);
     }
     CGlobalSelectShape(state, record).Execute();
+}
+
+bool MoveObjectToKeyFrame(CZevMovie& movie, const CShapeParent* shape, int from, int to, int stepId)
+{
+    const int count = movie.GetKeyFrameCount();
+    if (!shape || from == to || from < 0 || to < 0 || from >= count || to >= count)
+        return false;
+    CVKeyFrame* source = movie.m_KeyFrames.GetAt(from);
+    CVKeyFrame* target = movie.m_KeyFrames.GetAt(to);
+    if (!source || !target || source->IsGroup() || target->IsGroup() || target->FindShapeByDefinition(shape))
+        return false;
+    const ShapeByFrame* found = source->FindShapeByDefinition(shape);
+    if (!found || found->GetShape() != shape || shape->m_GroupDefinition)
+        return false;
+    constexpr const char* kLabel = "Move to key frame";
+    source->BeginModification(1, kLabel, stepId);
+    target->BeginModification(1, kLabel, stepId);
+    // The new states hold copies: the record to move is the source's copy.
+    ShapeByFrame* record = source->FindShapeByDefinition(shape);
+    source->RemoveShape(record);
+    target->InsertShapeByLevel(record);
+    return true;
+}
+
+ScoreRows BuildActionSoundRows(const CZevMovie& movie, int sceneStart, int sceneEnd, unsigned frameRate)
+{
+    ScoreRows rows;
+    const int frameCount = ClampScene(movie, sceneStart, sceneEnd);
+    if (frameCount == 0)
+        return rows;
+    auto inScene = [&](int k) { return k >= sceneStart && k < sceneEnd; };
+    auto soundRow = [&](const std::string& name) -> CScoreItem& {
+        for (auto& row : rows)
+            if (row->IsSound() && row->Name() == name)
+                return *row;
+        rows.push_back(std::make_unique<CSoundScoreItem>(name, frameCount));
+        return *rows.back();
+    };
+    auto stopsSounds = [](const CVKeyFrame& frame) {
+        for (int a = 0; a < frame.GetActionCount(); ++a)
+            if (const CAction* action = frame.GetActionAt(a))
+                if (action->GetKind() == CAction::kUnloadMovie || action->GetKind() == CAction::kStopSounds)
+                    return true;
+        return false;
+    };
+    const int keyFrames = movie.GetKeyFrameCount();
+    for (int k = 0; k < keyFrames; ++k) {
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup())
+            continue;
+        if (const CSwfSound* sound = frame->GetSoundCount() > 0 ? frame->GetSoundAt(0) : nullptr) {
+            const std::string name = sound->GetFileNameOnly();
+            if (inScene(k))
+                soundRow(name).SetSoundAt(k - sceneStart, true);
+            // Plays on while its loops last, until a frame stops the sounds.
+            const double length = std::max(1, frame->GetSoundLoops()) * static_cast<double>(sound->m_fDuration);
+            long long walked = 0;
+            for (int j = k; j < keyFrames; ++j) {
+                const CVKeyFrame* next = movie.m_KeyFrames.GetAt(j);
+                if (!next || stopsSounds(*next))
+                    break;
+                const long long elapsed = frameRate ? walked / frameRate : 0;
+                if (length < static_cast<double>(elapsed))
+                    break;
+                if (j > k && inScene(j))
+                    soundRow(name).SetSoundAt(j - sceneStart, false);
+                walked += 1 + (next->IsGroup() ? 0 : std::max(0, next->GetTweens()));
+            }
+        }
+        if (!inScene(k))
+            continue;
+        for (int a = 0; a < frame->GetActionCount(); ++a) {
+            const CAction* action = frame->GetActionAt(a);
+            if (!action)
+                continue;
+            CScoreItem* row = nullptr;
+            for (auto& r : rows)
+                if (r->IsAction() && r->GetActionKind() == action->GetKind() && r->GetActionAt(k - sceneStart) < 0) {
+                    row = r.get();
+                    break;
+                }
+            if (!row) {
+                rows.push_back(std::make_unique<CActionScoreItem>(action->GetKind(), action->m_strName, frameCount));
+                row = rows.back().get();
+            }
+            row->SetActionAt(k - sceneStart, a);
+        }
+    }
+    return rows;
+}
+
+namespace {
+
+CVKeyFrame* PlainKeyFrame(CZevMovie& movie, int index)
+{
+    CVKeyFrame* frame = index >= 0 && index < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+    return frame && !frame->IsGroup() ? frame : nullptr;
+}
+
+int IndexOfAction(const CVKeyFrame& frame, const CAction* action)
+{
+    for (int a = 0; a < frame.GetActionCount(); ++a)
+        if (frame.GetActionAt(a) == action)
+            return a;
+    return -1;
+}
+
+}  // namespace
+
+bool ShiftFrameEvent(CZevMovie& movie, const FrameEventChoice& choice, int step, int sceneStart, int sceneEnd)
+{
+    const int to = choice.keyFrame + step;
+    CVKeyFrame* source = PlainKeyFrame(movie, choice.keyFrame);
+    CVKeyFrame* target = PlainKeyFrame(movie, to);
+    if (choice.Empty() || !source || !target || choice.keyFrame < sceneStart || choice.keyFrame >= sceneEnd ||
+        to < sceneStart || to >= sceneEnd)
+        return false;
+    if (choice.action) {
+        const int index = IndexOfAction(*source, choice.action);
+        CAction* copy = index >= 0 ? choice.action->Clone() : nullptr;
+        if (!copy)
+            return false;
+        target->AddAction(copy);
+        source->RemoveActionAt(index);
+        return true;
+    }
+    CSwfSound* sound = source->GetSoundCount() > 0 ? source->GetSoundAt(0) : nullptr;
+    if (!sound)
+        return false;
+    // Taken by the target first, so the sound keeps a use throughout.
+    target->AddSound(sound);
+    source->RemoveSoundAt(0, movie);
+    return true;
+}
+
+bool DeleteFrameEvent(CZevMovie& movie, const FrameEventChoice& choice)
+{
+    CVKeyFrame* frame = PlainKeyFrame(movie, choice.keyFrame);
+    if (choice.Empty() || !frame)
+        return false;
+    if (choice.action) {
+        const int index = IndexOfAction(*frame, choice.action);
+        return index >= 0 && frame->RemoveActionAt(index);
+    }
+    return frame->GetSoundCount() > 0 && frame->RemoveSoundAt(0, movie);
+}
+
+bool DeleteObjectsInAllFrames(CZevMovie& movie, const std::vector<const CShapeParent*>& shapes, int stepId)
+{
+    bool any = false;
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        CVKeyFrame* frame = PlainKeyFrame(movie, k);
+        if (!frame)
+            continue;
+        auto shows = [frame](const CShapeParent* shape) {
+            const ShapeByFrame* found = shape ? frame->FindShapeByDefinition(shape) : nullptr;
+            return found && found->GetShape() == shape && !shape->m_GroupDefinition;
+        };
+        if (std::none_of(shapes.begin(), shapes.end(), shows))
+            continue;
+        frame->BeginModification(1, "Delete in all frames", stepId);
+        // The step's own copies go; undo brings back the state before.
+        for (const CShapeParent* shape : shapes)
+            if (shows(shape)) {
+                ShapeByFrame* record = frame->FindShapeByDefinition(shape);
+                frame->RemoveShape(record);
+                delete record;
+            }
+        any = true;
+    }
+    return any;
+}
+
+namespace {
+
+// The effects an object's definition carries, as span lengths (-1: none).
+struct EffectLengths {
+    int fadeIn = -1, grow = -1, zoomIn = -1, rotateIn = -1;
+    int fadeOut = -1, shrink = -1, zoomOut = -1, rotateOut = -1;
+    bool spin = false, rotation = false, motionScript = false, threeD = false;
+};
+
+EffectLengths LengthsOf(const CShapeParent& shape)
+{
+    EffectLengths l;
+    for (int i = 0; i < shape.GetTransitionCount(); ++i)
+        if (const CEffect* e = shape.GetTransitionAt(i)) {
+            const int n = std::max(0, e->GetKeyFrameCount());
+            if (e->IsFadeIn())
+                l.fadeIn = n;
+            else if (e->IsFadeOut())
+                l.fadeOut = n;
+            else if (e->IsExpand())
+                l.grow = n;
+            else if (e->IsShrink())
+                l.shrink = n;
+            else if (e->IsZoomIn())
+                l.zoomIn = n;
+            else if (e->IsZoomOut())
+                l.zoomOut = n;
+        }
+    for (int i = 0; i < shape.GetSpinRotateEffectCount(); ++i)
+        if (const CEffect* e = shape.GetSpinRotateEffectAt(i)) {
+            if (e->IsSpin())
+                l.spin = true;
+            else if (e->RotatesInInitialFrames())
+                l.rotateIn = std::max(0, e->GetInitialFrameCount());
+            else if (e->RotatesInFinalFrames())
+                l.rotateOut = std::max(0, e->GetFinalFrameCount());
+            else
+                l.rotation = true;
+        }
+    l.motionScript = shape.GetMotionScriptEffectCount() > 0;
+    l.threeD = shape.Get3dEffectCount() > 0;
+    return l;
+}
+
+}  // namespace
+
+ScoreRows BuildEffectRows(const CZevMovie& movie, int sceneStart, int sceneEnd,
+                          const std::set<const CShapeParent*>& expanded)
+{
+    ScoreRows rows;
+    for (auto& selection : BuildSelectionRows(movie, sceneStart, sceneEnd, expanded)) {
+        CShapeParent* shape = selection->GetShape();
+        int first = -1, last = -1;
+        for (int f = 0; f < selection->FrameCount(); ++f)
+            if (selection->GetPresence(f) != kScoreAbsent) {
+                first = first < 0 ? f : first;
+                last = f;
+            }
+        const EffectLengths l = LengthsOf(*shape);
+        EffectSpans spans;
+        int entrance = 0, exit = 0;
+        auto in = [&](int length, char kind) {
+            if (length >= 0) {
+                entrance = std::max(entrance, length);
+                spans.entranceKinds += kind;
+            }
+        };
+        auto out = [&](int length, char kind) {
+            if (length >= 0) {
+                exit = std::max(exit, length);
+                spans.exitKinds += kind;
+            }
+        };
+        in(l.fadeIn, 'f'), in(l.grow, 'g'), in(l.zoomIn, 'z'), in(l.rotateIn, 'r');
+        out(l.fadeOut, 'f'), out(l.shrink, 's'), out(l.zoomOut, 'z'), out(l.rotateOut, 'r');
+        if (!spans.entranceKinds.empty())
+            spans.entranceFirst = first, spans.entranceEnd = first + entrance;
+        if (!spans.exitKinds.empty())
+            spans.exitFirst = last + 1 - exit, spans.exitEnd = last + 1;
+        for (const auto& [on, kind] : {std::pair{l.spin, 's'}, {l.rotation, 'r'}, {l.motionScript, 'm'}, {l.threeD, '3'}})
+            if (on)
+                spans.lifeKinds += kind;
+        if (!spans.lifeKinds.empty())
+            spans.lifeFirst = first, spans.lifeEnd = last + 1;
+        rows.push_back(std::make_unique<CEffectScoreItem>(shape, selection->Name(), selection->FrameCount(),
+                                                          std::move(spans), selection->IsGroup()));
+    }
+    return rows;
 }

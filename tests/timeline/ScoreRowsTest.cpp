@@ -9,15 +9,23 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/action/ActionKinds.h"
+#include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
+#include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
+#include "timeline/FrameDurationDlg.h"
 #include "timeline/ScoreRows.h"
 
 namespace {
 
 class ScoreRowsTest : public testing::Test {
+public:
+    // S3: the top-most object, in key frames 1 and 2 only.
+    static CShapeParent* TopMost(const CZevMovie& movie) { return BuildSelectionRows(movie, 0, 4, {})[0]->GetShape(); }
+
 protected:
     ScoreRowsTest()
     {
@@ -75,6 +83,187 @@ TEST_F(ScoreRowsTest, SelectionMarksFollowTheRecordsAndTheAllFramesFlag)
     EXPECT_EQ(Show(rows)[1], "S2 *.**");
     // A fresh build sees the same.
     EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {})), (std::vector<std::string>{"S3 oo..", "S2 *.**", "S1 o*.o"}));
+}
+
+TEST_F(ScoreRowsTest, AMarkerDroppedOnAnotherKeyFrameMovesTheObjectThereAndUndoTakesItBack)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    ScoreRows rows = BuildSelectionRows(movie, 0, 4, {});
+    CShapeParent* s1 = rows[2]->GetShape();
+    // Refused, with nothing changed: the target shows it, the source lacks
+    // it, outside the movie, the same frame.
+    struct Refused {
+        int from, to;
+    };
+    for (const Refused r : {Refused{0, 1}, Refused{2, 3}, Refused{0, 9}, Refused{-1, 2}, Refused{3, 3}})
+        EXPECT_FALSE(MoveObjectToKeyFrame(movie, s1, r.from, r.to, doc.NewObjectId())) << r.from << "->" << r.to;
+    EXPECT_FALSE(movie.GetKeyFrame(2)->CanUndo());
+
+    ASSERT_TRUE(MoveObjectToKeyFrame(movie, s1, 3, 2, doc.NewObjectId()));
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {})), (std::vector<std::string>{"S3 oo..", "S2 o.oo", "S1 ooo."}));
+    // The record sits below S2 by its level.
+    const auto records = movie.GetKeyFrame(2)->CurrentShapes();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0]->GetShape(), s1);
+
+    // One step of both frames: undone from either, both go back.
+    movie.Undo(2);
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {})), (std::vector<std::string>{"S3 oo..", "S2 o.oo", "S1 oo.o"}));
+    movie.Redo(3);
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {}))[2], "S1 ooo.");
+    movie.Undo(3);
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {}))[2], "S1 oo.o");
+}
+
+TEST_F(ScoreRowsTest, ADurationIsAnUndoStepOfItsFrame)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* frame = movie.GetKeyFrame(1);
+    const int initial = frame->m_Tweens;
+    EXPECT_FALSE(SetFrameDurationAsStep(*frame, frame->GetTweens(), frame->GetTweenUnit(), doc.NewObjectId()));
+    EXPECT_FALSE(frame->CanUndo());
+
+    ASSERT_TRUE(SetFrameDurationAsStep(*frame, 7, kDurationSeconds, doc.NewObjectId()));
+    EXPECT_EQ(frame->GetTweens(), 7);
+    EXPECT_EQ(frame->GetTweenUnit(), kDurationSeconds);
+    // An object edit of the frame after it: undoing that leaves the duration.
+    ASSERT_TRUE(MoveObjectToKeyFrame(movie, TopMost(movie), 1, 2, doc.NewObjectId()));
+    EXPECT_EQ(frame->GetShapeCount(), 1);
+    movie.Undo(1);
+    EXPECT_EQ(frame->GetTweens(), 7);
+    EXPECT_EQ(frame->GetShapeCount(), 2);
+
+    movie.Undo(1);
+    EXPECT_EQ(frame->m_Tweens, initial);
+    EXPECT_EQ(frame->GetTweenUnit(), kDurationTweens);
+    EXPECT_EQ(movie.GetKeyFrame(0)->m_Tweens, initial);  // no other frame's
+    movie.Redo(1);
+    EXPECT_EQ(frame->GetTweens(), 7);
+    // The document's default stays the default (-1), and undo returns to 7.
+    ASSERT_TRUE(SetFrameDurationAsStep(*frame, doc.GetDefaultTweens(), kDurationSeconds, doc.NewObjectId()));
+    EXPECT_EQ(frame->m_Tweens, -1);
+    movie.Undo(1);
+    EXPECT_EQ(frame->m_Tweens, 7);
+}
+
+TEST_F(ScoreRowsTest, EffectRowsSpanTheEntranceTheExitAndTheWholeLife)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CShapeParent* s1 = BuildSelectionRows(movie, 0, 4, {})[2]->GetShape();  // key frames 1, 2 and 4
+    auto add = [](CShapeParent& shape, const char* tag, int frames, bool transition) {
+        CEffect* effect = CreateEffectForTag(tag);
+        ASSERT_NE(effect, nullptr) << tag;
+        effect->SetKeyFrameCount(frames);
+        transition ? shape.AddTransition(effect) : shape.AddSpinRotateEffect(effect);
+    };
+    add(*s1, "$fai$", 2, true);
+    add(*s1, "$exp$", 1, true);  // the longer of the entrance lengths counts
+    add(*s1, "$fao$", 1, true);
+    add(*s1, "$se$", 0, false);
+    const ScoreRows rows = BuildEffectRows(movie, 0, 4, {});
+    ASSERT_EQ(rows.size(), 3u);
+    const EffectSpans& s = static_cast<const CEffectScoreItem&>(*rows[2]).Spans();
+    EXPECT_EQ(rows[2]->Name(), "S1");
+    EXPECT_EQ((std::vector<int>{s.entranceFirst, s.entranceEnd, s.exitFirst, s.exitEnd, s.lifeFirst, s.lifeEnd}),
+              (std::vector<int>{0, 2, 3, 4, 0, 4}));
+    EXPECT_EQ(s.entranceKinds + "|" + s.exitKinds + "|" + s.lifeKinds, "fg|f|s");
+    // A scene from key frame 2: the spans count from its first frame.
+    const ScoreRows scene = BuildEffectRows(movie, 1, 4, {});
+    const EffectSpans& later = static_cast<const CEffectScoreItem&>(*scene[2]).Spans();
+    EXPECT_EQ((std::vector<int>{later.entranceFirst, later.entranceEnd, later.exitFirst, later.exitEnd}),
+              (std::vector<int>{0, 2, 2, 3}));
+    const EffectSpans& none = static_cast<const CEffectScoreItem&>(*rows[0]).Spans();
+    EXPECT_TRUE(none.entranceKinds.empty() && none.entranceFirst == none.entranceEnd && none.lifeEnd == 0);
+}
+
+// Action and sound rows as their names and a character per frame: . empty,
+// the action's index, > a sound starts, - it plays on.
+std::vector<std::string> ShowEvents(const ScoreRows& rows)
+{
+    std::vector<std::string> out;
+    for (const auto& row : rows) {
+        std::string line = row->Name() + " ";
+        for (int f = 0; f < row->FrameCount(); ++f)
+            line += row->IsAction() ? (row->GetActionAt(f) < 0 ? '.' : static_cast<char>('0' + row->GetActionAt(f)))
+                                    : ".->"[row->GetSoundAt(f)];
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST_F(ScoreRowsTest, ActionRowsPerKindAndSoundRowsThatPlayOnForTheirLength)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    while (movie.GetKeyFrameCount() < 12)
+        movie.AppendNewKeyFrame();
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+        movie.GetKeyFrame(k)->SetTweensRaw(0);
+    // Two stops in one frame: two rows; a later stop reuses the first.
+    movie.GetKeyFrame(1)->AddAction(new CStopMovie);
+    movie.GetKeyFrame(1)->AddAction(new CStopMovie);
+    movie.GetKeyFrame(3)->AddAction(new CStopMovie);
+    // One second at 4 frames a second: it starts, then plays on through
+    // the frames of two whole seconds; a Stop Sounds ends the second one.
+    auto* drum = new CSwfSound("C:\\sounds\\drum.wav");
+    drum->m_fDuration = 1.0f;
+    movie.m_Sounds.Add(drum);
+    movie.GetKeyFrame(2)->AddSound(drum);
+    auto* bell = new CSwfSound("bell.wav");
+    bell->m_fDuration = 5.0f;
+    movie.m_Sounds.Add(bell);
+    movie.GetKeyFrame(0)->AddSound(bell);
+    movie.GetKeyFrame(4)->AddAction(new CStopSounds);
+    EXPECT_EQ(ShowEvents(BuildActionSoundRows(movie, 0, 12, 4)),
+              (std::vector<std::string>{"bell.wav >---........", "Stop Movie .0.0........", "Stop Movie .1..........",
+                                        "drum.wav ..>-........", "Stop Sounds ....0......."}));
+    // A scene from frame 3: the drum plays into it without its start; frames
+    // before give no actions.
+    EXPECT_EQ(ShowEvents(BuildActionSoundRows(movie, 3, 6, 4)),
+              (std::vector<std::string>{"bell.wav -..", "drum.wav -..", "Stop Movie 0..", "Stop Sounds .0."}));
+    movie.GetKeyFrame(4)->RemoveActionAt(0);
+    EXPECT_EQ(ShowEvents(BuildActionSoundRows(movie, 0, 12, 4))[3], "drum.wav ..>-------..");
+}
+
+TEST_F(ScoreRowsTest, ChosenActionsAndSoundsShiftWithinTheSceneAndAreDeleted)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CAction* stop = new CStopMovie;
+    movie.GetKeyFrame(0)->AddAction(stop);
+    auto* drum = new CSwfSound("drum.wav");
+    movie.m_Sounds.Add(drum);
+    movie.GetKeyFrame(3)->AddSound(drum);
+    // Not past the scene's ends, nor with nothing chosen.
+    EXPECT_FALSE(ShiftFrameEvent(movie, {0, stop, false}, -1, 0, 4));
+    EXPECT_FALSE(ShiftFrameEvent(movie, {3, nullptr, true}, 1, 0, 4));
+    EXPECT_FALSE(ShiftFrameEvent(movie, {1, stop, false}, 1, 1, 4));
+    EXPECT_FALSE(ShiftFrameEvent(movie, {2, nullptr, false}, 1, 0, 4));
+
+    ASSERT_TRUE(ShiftFrameEvent(movie, {0, stop, false}, 1, 0, 4));
+    EXPECT_EQ(movie.GetKeyFrame(0)->GetActionCount(), 0);
+    ASSERT_EQ(movie.GetKeyFrame(1)->GetActionCount(), 1);
+    EXPECT_TRUE(movie.GetKeyFrame(1)->GetActionAt(0)->IsStopMovie());
+    ASSERT_TRUE(ShiftFrameEvent(movie, {3, nullptr, true}, -1, 0, 4));
+    EXPECT_EQ(movie.GetKeyFrame(3)->GetSoundCount(), 0);
+    EXPECT_EQ(movie.GetKeyFrame(2)->GetSoundAt(0), drum);
+    EXPECT_EQ(drum->GetUseCount(), 1);
+
+    EXPECT_TRUE(DeleteFrameEvent(movie, {1, movie.GetKeyFrame(1)->GetActionAt(0), false}));
+    EXPECT_EQ(movie.GetKeyFrame(1)->GetActionCount(), 0);
+    EXPECT_TRUE(DeleteFrameEvent(movie, {2, nullptr, true}));
+    EXPECT_EQ(movie.GetKeyFrame(2)->GetSoundCount(), 0);
+    EXPECT_EQ(movie.m_Sounds.GetSize(), 0);  // its last use: gone from the movie
+    EXPECT_FALSE(DeleteFrameEvent(movie, {2, nullptr, true}));
+}
+
+TEST_F(ScoreRowsTest, DeletingObjectsInAllFramesIsOneUndoStep)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    ScoreRows rows = BuildSelectionRows(movie, 0, 4, {});
+    ASSERT_TRUE(DeleteObjectsInAllFrames(movie, {rows[0]->GetShape(), rows[2]->GetShape()}, doc.NewObjectId()));
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {})), (std::vector<std::string>{"S2 o.oo"}));
+    movie.Undo(0);
+    EXPECT_EQ(Show(BuildSelectionRows(movie, 0, 4, {})), (std::vector<std::string>{"S3 oo..", "S2 o.oo", "S1 oo.o"}));
+    EXPECT_FALSE(DeleteObjectsInAllFrames(movie, {nullptr}, doc.NewObjectId()));
 }
 
 TEST(ScoreGeometry, FrameUnderAPointAndItsCentre)

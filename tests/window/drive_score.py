@@ -11,11 +11,17 @@ action; Ctrl+S saves it, and the movie `pellwick export` writes stays on
 key frame 2 in the Ruffle player (tests/clients/ruffle-run.mjs).
 Alt+F3 opens the movie overview; its find button finds S2 by name: the
 stage goes to S2's first key frame, and Find Next to its second.
+Back in the score: a marker dragged to another key frame moves its object
+there and a double click on the ruler sets a key frame's duration; the
+saved document shows each and Ctrl+Z takes each back. The actions and
+sounds page shifts the stop action right through its context menu, and a
+click on a story board thumbnail makes that key frame current.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -63,6 +69,14 @@ def grid(found):
     return rows, {(i, (x - left) // 8): (y, x) for i, top in enumerate(tops) for y, x in found if y == top}, left
 
 
+def client_origin(score):
+    """Where the score's client area starts in its window: S3's marker in key
+    frame 1 is centred at (153, 38 + 9) of the client area."""
+    found = markers(screenshot(score, "origin"))
+    top, left = min(found)
+    return left + 2 - 153, top + 2 - (38 + 9)
+
+
 document = os.path.join(WORK, "score.zev")
 shutil.copy(SCORE, document)
 program = Program(document)
@@ -105,6 +119,28 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
               "a click on a name goes to the first key frame that holds the object")
 
 # 3. F8 on key frame 2: add "Stop Movie", close, save.
+def save_and_read():
+    """Ctrl+S, then the saved document's key frames as their text."""
+    before = open(document, "rb").read()
+    xdotool("key", "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and open(document, "rb").read() == before:
+        time.sleep(0.1)
+    settle()
+    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    return saved.split("$kf$\n")[1:]
+
+
+def objects_and_tweens(frames):
+    """Per saved key frame: the object (definition) indices it holds and its own tween count."""
+    out = []
+    for frame in frames:
+        records = frame.split("$ns$\n")
+        tweens = int(re.search(r"\$t\$\n(-?\d+)", records[0]).group(1))
+        out.append((sorted(int(re.search(r"\$p\$\n(\d+)", r).group(1)) for r in records[1:]), tweens))
+    return out
+
+
 def pixels(path, points):
     return [subprocess.run(["convert", path, "-format", f"%[pixel:p{{{x},{y}}}]", "info:"], capture_output=True,
                            text=True, check=True).stdout for x, y in points]
@@ -136,14 +172,7 @@ if check(events is not None, "F8 opens Frame Actions and Sound"):
     xdotool("key", "Escape")
     settle()
     check(find_window("Frame Actions and Sound", timeout=1) is None, "Escape closes the dialog")
-    before = open(document, "rb").read()
-    xdotool("key", "ctrl+s")
-    deadline = time.time() + 15
-    while time.time() < deadline and open(document, "rb").read() == before:
-        time.sleep(0.1)
-    settle()
-    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
-    frames = saved.split("$kf$\n")[1:]
+    frames = save_and_read()
     check(len(frames) == 4 and "$stm$" in frames[1] and all("$stm$" not in f for f in frames[:1] + frames[2:]),
           "the saved document holds a stop action on key frame 2 only")
     node = shutil.which("node")
@@ -187,6 +216,124 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
         settle()
         check(stage_shows(window, render(document, frame, f"render-find{occurrence}"), f"find{occurrence}"),
               f"match {occurrence} of S2 makes key frame {frame} current")
+
+# 5. A marker dragged from key frame 4 to key frame 3 moves S1 there, and
+# Ctrl+Z takes it back; a double click on key frame 2 of the ruler opens its
+# duration, and Ctrl+Z takes the 5 tweens set there back. A save keeps only
+# the present state (no undo past it), so each is saved after Ctrl+Z, then
+# after Ctrl+Y brings it again.
+rows_shown = [[f for f, held in enumerate(FRAMES) if obj in held] for obj in reversed(range(3))]
+score = find_window("Score/Timeline", timeout=5)
+if check(score is not None, "the score is still open"):
+    rows, where, _ = grid(markers(screenshot(score, "score-before-drag")))
+    if check((2, 3) in where, "S1 has a marker in key frame 4"):
+        y, x = where[(2, 3)]
+        xdotool("mousemove", "--window", score, str(x + 2), str(y + 2), "mousedown", "1")
+        settle(0.3)
+        xdotool("mousemove", "--window", score, str(x - 2), str(y + 2))
+        settle(0.3)
+        xdotool("mousemove", "--window", score, str(x - 6), str(y + 2), "mouseup", "1")
+        settle()
+        moved = [[0, 1, 2], [0, 2], [0, 1], [1]]
+        rows_moved = [[f for f, held in enumerate(moved) if obj in held] for obj in reversed(range(3))]
+        rows, _, _ = grid(markers(screenshot(score, "score-dragged")))
+        check(rows == rows_moved, f"the dragged marker moved to key frame 3 ({rows} == {rows_moved})")
+        xdotool("key", "ctrl+z")
+        settle()
+        rows, _, _ = grid(markers(screenshot(score, "score-undone")))
+        check(rows == rows_shown, f"Ctrl+Z puts the marker back ({rows} == {rows_shown})")
+        xdotool("key", "ctrl+y")
+        settle()
+        rows, _, _ = grid(markers(screenshot(score, "score-redone")))
+        check(rows == rows_moved, f"Ctrl+Y moves it again ({rows} == {rows_moved})")
+        saved = objects_and_tweens(save_and_read())
+        check([objs for objs, _ in saved] == [sorted(f) for f in moved],
+              f"the saved document has S1 in key frame 3, not 4 ({saved})")
+
+    # The ruler's cell of key frame 2, 8 pixels after key frame 1's, 30 pixels down.
+    dx, dy = client_origin(score)
+    ruler = [str(dx + 153 + 8), str(dy + 30)]
+    xdotool("mousemove", "--window", score, *ruler, "click", "--repeat", "2", "--delay", "80", "1")
+    for attempt, keys in enumerate([["ctrl+z"], []]):
+        duration = find_window("Between This Key Frame and Next", timeout=10)
+        if not check(duration is not None, "a double click on the ruler opens the frame's duration"):
+            break
+        settle()
+        duration = find_window("Between This Key Frame and Next", timeout=5)
+        # The value box drops its list of counts; "5" picks 5, Return takes
+        # it, Return again is OK. (6 is the document's default count, which
+        # the file stores as -1.)
+        xdotool("mousemove", "--window", duration, str(dx + 30), str(dy + 14), "click", "1")
+        settle()
+        xdotool("type", "5")
+        settle(0.3)
+        xdotool("key", "Return")
+        settle(0.3)
+        xdotool("key", "Return")
+        settle()
+        check(find_window("Between This Key Frame and Next", timeout=1) is None, "Return closes it")
+        xdotool("mousemove", "--window", score, str(dx + 300), str(dy + 180), "click", "1")  # the score has the keys
+        settle()
+        for key in keys:
+            xdotool("key", key)
+            settle()
+        saved = objects_and_tweens(save_and_read())
+        tweens = [0, 0, 0, 0] if keys else [0, 5, 0, 0]
+        check([t for _, t in saved] == tweens, f"{'Ctrl+Z takes back' if keys else 'the saved document has'} "
+              f"key frame 2's 5 tweens ({saved})")
+        if keys:
+            xdotool("mousemove", "--window", score, *ruler, "click", "--repeat", "2", "--delay", "80", "1")
+
+    # 6. The actions and sounds page: key frame 2's stop action, shifted
+    # right through its context menu, is saved on key frame 3.
+    xdotool("mousemove", "--window", score, str(dx + 2 + 2 * 122 + 60), str(dy + 10), "click", "1")
+    settle()
+    check(find_window("Actions and Sounds", timeout=5) is not None, "the third tab shows Actions and Sounds")
+    # Row 1, key frame 2: the mark's centre (the frames start right of the
+    # 150-pixel name column, 8 pixels apart).
+    xdotool("mousemove", "--window", score, str(dx + 153 + 8), str(dy + 38 + 9), "click", "3")
+    settle(1.0)
+    xdotool("key", "r")
+    settle()
+    saved = save_and_read()
+    check(["$stm$" in f for f in saved] == [False, False, True, False],
+          "Shift Right moves the stop action to key frame 3")
+
+    # 7. The story board page: a click on the third thumbnail makes key frame 3 current.
+    xdotool("mousemove", "--window", score, str(dx + 2 + 3 * 122 + 60), str(dy + 10), "click", "1")
+    settle()
+    if check(find_window("Story Board", timeout=5) is not None, "the fourth tab shows the Story Board"):
+        w, h, p = read_ppm(screenshot(score, "story-board"))
+        y = dy + 38 + 5 - 1  # the thumbnails' top frame line
+        row = [p[(y * w + x) * 3:(y * w + x) * 3 + 3] == b"\0\0\0" for x in range(w)]
+        runs = [x for x in range(1, w) if row[x] and not row[x - 1]]
+        ends = [x for x in range(w - 1) if row[x] and not row[x + 1]]
+        if check(len(runs) >= 4, f"a thumbnail for each key frame ({len(runs)} frames)"):
+            xdotool("mousemove", "--window", score, str((runs[2] + ends[2]) // 2), str(y + 10), "click", "1")
+            settle()
+            # Key frame 3's number among all frames, in-between ones counted.
+            number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:2])
+            check(stage_shows(window, render(document, number, "render-kf3"), "story-board-click"),
+                  "a click on the third thumbnail makes key frame 3 current")
+
+    # 8. The object list's context menu: S3 deleted in all frames, then back with Ctrl+Z.
+    xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")
+    settle()
+    xdotool("mousemove", "--window", score, str(dx + 60), str(dy + 38 + 9), "click", "1")
+    settle()
+    xdotool("click", "3")
+    settle(1.0)
+    xdotool("key", "d")
+    question = find_window("Pellwick", timeout=5)
+    if check(question is not None, "Delete in All Frames asks first"):
+        xdotool("key", "y")
+        settle()
+        rows, _, _ = grid(markers(screenshot(score, "score-deleted")))
+        check(len(rows) == 2, f"S3's row is gone ({rows})")
+        xdotool("key", "ctrl+z")
+        settle()
+        rows, _, _ = grid(markers(screenshot(score, "score-restored")))
+        check(len(rows) == 3 and rows[0] == [0, 1], f"Ctrl+Z brings S3 back in key frames 1 and 2 ({rows})")
 
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)

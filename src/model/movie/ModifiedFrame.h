@@ -48,6 +48,12 @@ public:
     int m_StepId;
     CTypedPtrArray<ShapeByFrame> m_Shapes;
     common::CompactString m_Label;
+    // A step that changed the key frame's duration: its tween count (-1 the
+    // document default) and unit before and after. Undo and redo across the
+    // state put the frame's own values back.
+    bool m_ChangesDuration = false;
+    int m_TweensBefore = -1, m_TweensAfter = -1;
+    int m_UnitBefore = 0, m_UnitAfter = 0;
 };
 
 // The state of a bones frame: the records and the shared joints of the

@@ -32,6 +32,18 @@ bool CVKeyFrame::CanRedo() const
 
 void CVKeyFrame::MoveCurrentTo(int index)
 {
+    // Durations the crossed states set or took back.
+    const int from = IndexOfCurrentModifiedFrame();
+    for (int i = from; from >= 0 && i > index; --i)
+        if (const CModifiedFrame* state = m_ModifiedFrames.GetAt(i); state->m_ChangesDuration) {
+            m_Tweens = state->m_TweensBefore;
+            m_TweenUnit = state->m_UnitBefore;
+        }
+    for (int i = from + 1; from >= 0 && i <= index; ++i)
+        if (const CModifiedFrame* state = m_ModifiedFrames.GetAt(i); state->m_ChangesDuration) {
+            m_Tweens = state->m_TweensAfter;
+            m_TweenUnit = state->m_UnitAfter;
+        }
     m_CurrentModifiedFrame = m_ModifiedFrames.GetAt(index);
     MarkChanged();
     GetMainFrameState().RefreshAfterUndo();

@@ -1,0 +1,288 @@
+// The score's actions and sounds list (drawing, choosing a mark) and the
+// context menus of its lists.
+#include <algorithm>
+
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/action/Action.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+#include "platform/ui/Window.h"
+#include "timeline/ScoreDlg.h"
+#include "ui/Dc.h"
+#include "ui/Menu.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kRowHeight = ScoreGeometry::kRowHeight;
+constexpr COLORREF kGrid = ui::RGB(224, 224, 224);
+constexpr COLORREF kSeparator = ui::RGB(48, 55, 48);
+constexpr COLORREF kActionMark = ui::RGB(160, 32, 32);
+constexpr COLORREF kSoundStart = ui::RGB(32, 96, 200);
+constexpr COLORREF kSoundPlaysOnColour = ui::RGB(150, 190, 240);
+
+enum : UINT {
+    // The actions and sounds list's menu.
+    ID_EVENT_EDIT = 33179,
+    ID_EVENT_DELETE = 33180,
+    ID_EVENT_SHIFT_RIGHT = 33188,
+    ID_EVENT_SHIFT_LEFT = 33189,
+    // The object list's menu.
+    ID_SCOPE_THIS_FRAME = 554,
+    ID_SCOPE_ALL_FRAMES = 557,
+    ID_SCOPE_TO_FIRST = 558,
+    ID_SCOPE_TO_LAST = 559,
+    ID_OBJECT_DELETE_ALL_FRAMES = 33240,
+    ID_OBJECT_MOVE_UP = 33199,
+    ID_OBJECT_MOVE_DOWN = 33198,
+    // Main window commands the menus run.
+    ID_FRAME_EVENTS = 752,
+    ID_BRING_FORWARD = 602,
+    ID_SEND_BACKWARD = 603,
+};
+
+// The mark's clickable rectangle: the 5 by 9 mark at (x - 2, top + 5), grown
+// by 1 across and 2 down.
+bool OnMark(POINT p, int centre, int top)
+{
+    return p.x >= centre - 3 && p.x < centre + 4 && p.y >= top + 3 && p.y < top + 16;
+}
+
+}  // namespace
+
+void CScoreDlg::DrawActionSoundRow(ui::CDC& dc, const CScoreItem& row, int top, int width) const
+{
+    const int bottom = top + kRowHeight;
+    dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
+    for (int x = 0; x < width; x += 2)
+        dc.SetPixel(x, bottom - 1, kSeparator);
+    RECT text{3, top, kNameColumnWidth - 4, bottom - 1};
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
+    dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const CZevDoc* doc = m_Host.GetScoreDocument();
+    for (int f = m_nFirstVisible; f < row.FrameCount(); ++f) {
+        const int x = g.CentreX(f);
+        if (x + 4 > width)
+            break;
+        dc.FillSolidRect(x - 4, top, 1, kRowHeight - 1, kGrid);
+        const bool chosen = doc && m_Choice.keyFrame == SceneStart() + f &&
+                            ((row.IsAction() && m_Choice.action &&
+                              row.GetActionAt(f) >= 0 && row.GetActionKind() == m_Choice.action->GetKind()) ||
+                             (row.IsSound() && m_Choice.sound));
+        if (chosen)
+            dc.FillSolidRect(x - 3, top + 3, 7, 13, ui::GetSysColor(ui::COLOR_HIGHLIGHT));
+        if (row.IsAction() && row.GetActionAt(f) >= 0) {
+            dc.FillSolidRect(x - 2, top + 5, 5, 9, kActionMark);
+        } else if (row.IsSound() && row.GetSoundAt(f) == kSoundStarts) {
+            for (int dy = 0; dy < 9; ++dy)  // a play triangle
+                dc.FillSolidRect(x - 2, top + 5 + dy, 1 + std::min(dy, 8 - dy), 1, kSoundStart);
+        } else if (row.IsSound() && row.GetSoundAt(f) == kSoundPlaysOn) {
+            dc.FillSolidRect(x - 2, top + 8, 5, 3, kSoundPlaysOnColour);
+        }
+    }
+}
+
+void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top, int width) const
+{
+    const int bottom = top + kRowHeight;
+    dc.FillSolidRect(0, top, width, kRowHeight, ui::RGB(255, 255, 255));
+    for (int x = 0; x < width; x += 2)
+        dc.SetPixel(x, bottom - 1, kSeparator);
+    RECT text{3 + 13 * GroupDepth(row.GetShape()) + 13, top, kNameColumnWidth - 4, bottom - 1};
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
+    dc.DrawText(row.Name(), &text, ui::DT_LEFT | ui::DT_VCENTER | ui::DT_SINGLELINE | ui::DT_NOPREFIX);
+    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    for (int f = m_nFirstVisible; f < row.FrameCount() && g.CentreX(f) + 4 <= width; ++f)
+        dc.FillSolidRect(g.CentreX(f) - 4, top, 1, kRowHeight - 1, kGrid);
+    // A span of frames first..end: from x(first) - 2 to x(end) - 4, clipped
+    // to the frame area.
+    auto span = [&](int first, int end, COLORREF colour) {
+        if (end <= first)
+            return;
+        const int left = std::max(kFrameAreaLeft - 4, g.CentreX(first) - 2);
+        const int right = std::min(width, g.CentreX(end) - 4);
+        if (left < right)
+            dc.FrameRect(RECT{left, top + 3, right, top + 16}, colour);
+    };
+    const EffectSpans& s = row.Spans();
+    span(s.lifeFirst, s.lifeEnd, ui::RGB(128, 128, 128));
+    span(s.entranceFirst, s.entranceEnd, ui::RGB(0, 150, 0));
+    span(s.exitFirst, s.exitEnd, ui::RGB(200, 0, 0));
+}
+
+bool CScoreDlg::ChooseEventAt(POINT point)
+{
+    m_Choice = {};
+    Invalidate(false);
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || point.y < kListTop || point.x < kNameColumnWidth)
+        return false;
+    const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
+    if (index < 0 || index >= static_cast<int>(m_ActionRows.size()))
+        return false;
+    const CScoreItem& row = *m_ActionRows[static_cast<std::size_t>(index)];
+    const ScoreGeometry g{kFrameAreaLeft, m_nFirstVisible};
+    const int frame = g.FrameAt(point.x);
+    const int top = kListTop + (index - m_nTopRow) * kRowHeight;
+    if (frame < 0 || frame >= row.FrameCount() || !OnMark(point, g.CentreX(frame), top))
+        return false;
+    CZevMovie& movie = doc->CurrentMovie();
+    const int key = SceneStart() + frame;
+    CVKeyFrame* keyFrame = key < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(key) : nullptr;
+    if (!keyFrame || keyFrame->IsGroup())
+        return false;
+    if (row.IsAction()) {
+        const int action = row.GetActionAt(frame);
+        if (action < 0 || action >= keyFrame->GetActionCount())
+            return false;
+        m_Choice = {key, keyFrame->GetActionAt(action), false};
+    } else if (row.IsSound() && row.GetSoundAt(frame) == kSoundStarts && keyFrame->GetSoundCount() > 0) {
+        // Only a start is chosen: playing on belongs to an earlier frame.
+        m_Choice = {key, nullptr, true};
+    } else {
+        return false;
+    }
+    m_Host.ScoreGoToFrame(key);
+    return true;
+}
+
+void CScoreDlg::OnRButtonDown(POINT point)
+{
+    if (Signature() != m_Signature) {
+        RefreshAll();
+        return;
+    }
+    if (m_nCurrentPage == kActionsSoundsPage) {
+        if (ChooseEventAt(point))
+            ShowEventMenu(point);
+        return;
+    }
+    if (m_nCurrentPage == kSelectionPage && point.y >= kListTop)
+        ShowSelectionMenu(point);
+}
+
+void CScoreDlg::ShowEventMenu(POINT point)
+{
+    const bool editable = m_Choice.sound || (m_Choice.action && m_Choice.action->HasParameters());
+    ui::CMenu menu;
+    menu.AppendMenu(editable ? ui::MF_ENABLED : ui::MF_GRAYED, ID_EVENT_EDIT, "&Edit...");
+    menu.AppendMenu(0, ID_EVENT_DELETE, "&Delete...");
+    menu.AppendMenu(0, ID_EVENT_SHIFT_RIGHT, "Shift &Right");
+    menu.AppendMenu(0, ID_EVENT_SHIFT_LEFT, "Shift &Left");
+    ClientToScreen(&point);
+    const int command = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, point, m_hWnd);
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || m_Choice.Empty())
+        return;
+    switch (command) {
+    case ID_EVENT_EDIT:
+        // The frame's actions and sound dialog edits them.
+        if (editable)
+            m_Host.ScoreCommand(ID_FRAME_EVENTS);
+        break;
+    case ID_EVENT_DELETE:
+        DeleteChosenEvent();
+        break;
+    case ID_EVENT_SHIFT_RIGHT:
+    case ID_EVENT_SHIFT_LEFT: {
+        const int step = command == ID_EVENT_SHIFT_RIGHT ? 1 : -1;
+        if (ShiftFrameEvent(doc->CurrentMovie(), m_Choice, step, SceneStart(), SceneEnd())) {
+            m_Host.ScoreGoToFrame(m_Choice.keyFrame + step);
+            AfterEventChange();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CScoreDlg::DeleteChosenEvent()
+{
+    const char* question = m_Choice.sound ? "Are you sure you want to remove the sound?"
+                                          : "Are you sure you want to remove the action?";
+    const int answer = AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION);
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (answer != IDYES || !doc)
+        return;
+    if (DeleteFrameEvent(doc->CurrentMovie(), m_Choice))
+        AfterEventChange();
+}
+
+void CScoreDlg::AfterEventChange()
+{
+    m_Choice = {};
+    if (CZevDoc* doc = m_Host.GetScoreDocument())
+        doc->SetModifiedFlag(1);
+    RefreshAll();
+    m_Host.ScoreSelectionChanged();
+}
+
+void CScoreDlg::ShowSelectionMenu(POINT point)
+{
+    // Only over the rows of objects selected in the current frame.
+    const int current = CurrentSceneFrame();
+    const bool highlighted = std::any_of(m_Rows.begin(), m_Rows.end(),
+                                         [&](const auto& row) { return row->GetPresence(current) == kScoreSelected; });
+    if (!highlighted)
+        return;
+    const int scope = m_Host.GetScoreFrameState().m_SelectionScope;
+    ui::CMenu menu;
+    ui::CMenu& scopes = menu.AppendPopup("Selection &Scope");
+    scopes.AppendMenu(scope == 0 ? ui::MF_CHECKED : 0u, ID_SCOPE_THIS_FRAME, "This Frame");
+    scopes.AppendMenu(scope == 1 ? ui::MF_CHECKED : 0u, ID_SCOPE_ALL_FRAMES, "All Frames");
+    scopes.AppendMenu(scope == 2 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_FIRST, "This Frame to First Frame");
+    scopes.AppendMenu(scope == 3 ? ui::MF_CHECKED : 0u, ID_SCOPE_TO_LAST, "This Frame To Last Frame");
+    menu.AppendMenu(ui::MF_SEPARATOR);
+    menu.AppendMenu(0, ID_OBJECT_DELETE_ALL_FRAMES, "&Delete in All Frames...");
+    menu.AppendMenu(0, ID_OBJECT_MOVE_UP, "Move &Up");
+    menu.AppendMenu(0, ID_OBJECT_MOVE_DOWN, "Move Dow&n");
+    ClientToScreen(&point);
+    switch (const int command = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, point, m_hWnd)) {
+    case ID_SCOPE_THIS_FRAME:
+    case ID_SCOPE_ALL_FRAMES:
+    case ID_SCOPE_TO_FIRST:
+    case ID_SCOPE_TO_LAST:
+        m_Host.ScoreCommand(static_cast<unsigned>(command));
+        break;
+    case ID_OBJECT_MOVE_UP:
+        m_Host.ScoreCommand(ID_BRING_FORWARD);
+        break;
+    case ID_OBJECT_MOVE_DOWN:
+        m_Host.ScoreCommand(ID_SEND_BACKWARD);
+        break;
+    case ID_OBJECT_DELETE_ALL_FRAMES:
+        DeleteSelectedObjectsInAllFrames();
+        break;
+    default:
+        break;
+    }
+}
+
+void CScoreDlg::DeleteSelectedObjectsInAllFrames()
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc)
+        return;
+    if (AfxMessageBox("Are you sure you want to delete the selected object in all frames?",
+                      MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    const int current = CurrentSceneFrame();
+    std::vector<const CShapeParent*> chosen;
+    for (const auto& row : m_Rows)
+        if (row->GetPresence(current) == kScoreSelected && row->GetShape())
+            chosen.push_back(row->GetShape());
+    // One step, so Ctrl+Z brings them all back.
+    if (!DeleteObjectsInAllFrames(doc->CurrentMovie(), chosen, doc->NewObjectId()))
+        return;
+    doc->SetModifiedFlag(1);
+    RefreshAll();
+    m_Host.ScoreSelectionChanged();
+}

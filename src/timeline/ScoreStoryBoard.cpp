@@ -1,0 +1,77 @@
+// The score's story board page: a thumbnail of every frame of the scene.
+#include <algorithm>
+
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "timeline/ScoreDlg.h"
+#include "ui/Dc.h"
+
+using namespace platform;
+
+namespace {
+
+// Thumbnail rows: the cell's height with its caption.
+constexpr int kCellHeight = 75;
+constexpr COLORREF kShadow = ui::RGB(204, 204, 204);
+constexpr COLORREF kCurrentOutline = ui::RGB(153, 0, 0);
+
+}  // namespace
+
+StoryBoardLayout CScoreDlg::StoryBoardLayoutFor(ui::CDC& dc, const RECT& area) const
+{
+    const CZevDoc* doc = m_Host.GetScoreDocument();
+    const int textHeight = dc.GetTextExtent("fg").cy;
+    return LayoutStoryBoard(area.right - area.left, area.bottom - area.top, doc ? static_cast<int>(doc->m_MovieWidth) : 1,
+                            doc ? static_cast<int>(doc->m_MovieHeight) : 1, kCellHeight, textHeight,
+                            m_Host.GetScoreFrameState().m_CurrentFrame, SceneStart(), SceneEnd(), m_nFirstVisible);
+}
+
+void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    const COLORREF background = doc ? doc->GetBackgroundColor() : ui::RGB(255, 255, 255);
+    dc.FillSolidRect(area.left, area.top, area.right - area.left, area.bottom - area.top, background);
+    m_StoryBoard = StoryBoardLayoutFor(dc, area);
+    if (!doc)
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    const StoryBoardLayout& l = m_StoryBoard;
+    const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(ui::RGB(0, 0, 0));
+    const int textHeight = l.captionBand - 13;
+    for (int cell = 0; cell < l.shown; ++cell) {
+        const int index = l.first + cell;
+        const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
+        if (!frame || frame->IsGroup())
+            continue;
+        RECT r = l.Thumbnail(cell);
+        r = {r.left + area.left, r.top + area.top, r.right + area.left, r.bottom + area.top};
+        // The frame drawn as the stage draws it, at the thumbnail's scale.
+        CHeadlessStageView view(std::max(1, l.thumbWidth), std::max(1, l.thumbHeight));
+        CStageDrawSettings& s = view.Settings();
+        s.stageColor = s.workAreaColor = background;
+        s.movieWidth = doc->m_MovieWidth;
+        s.movieHeight = doc->m_MovieHeight;
+        s.currentFrame = index;
+        s.antiAlias = 1;
+        const IntPoint stage = view.StageTopLeft();
+        const IntPoint origin{static_cast<int>(-stage.x * l.scale), static_cast<int>(-stage.y * l.scale)};
+        DrawTimelineFrame(view, movie, index, 0, origin, l.scale);
+        if (view.GetDibSurface().IsCreated())
+            dc.DrawSurface(view.GetDibSurface(), r.left, r.top);
+        dc.FrameRect(RECT{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, ui::RGB(0, 0, 0));
+        dc.FillSolidRect(r.right + 1, r.top + 2, StoryBoardLayout::kGap, r.bottom - r.top, kShadow);
+        dc.FillSolidRect(r.left + 2, r.bottom + 1, r.right - r.left, StoryBoardLayout::kGap, kShadow);
+        if (index == current) {
+            dc.FrameRect(RECT{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, kCurrentOutline);
+            dc.FrameRect(RECT{r.left - 3, r.top - 3, r.right + 3, r.bottom + 3}, kCurrentOutline);
+        }
+        RECT caption{r.left, r.bottom + 3, r.right, r.bottom + 3 + textHeight};
+        dc.DrawText(StoryBoardCaption(movie, index, doc->m_FrameRate), &caption,
+                    ui::DT_LEFT | ui::DT_SINGLELINE | ui::DT_VCENTER | ui::DT_NOPREFIX);
+    }
+}
