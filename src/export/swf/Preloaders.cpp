@@ -1,21 +1,27 @@
 #include "export/swf/Preloaders.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 
 #include "document/ZevDoc.h"
 #include "export/swf/FontTags.h"
 #include "export/swf/PreloaderBar.h"
+#include "export/swf/SwfMovieWriter.h"
 #include "export/swf/SwfScriptActions.h"
 #include "export/swf/TextTags.h"
 #include "export/swf/as3/As3DocumentClasses.h"
 #include "format/swf/ExportSwf.h"
 #include "format/swf/SwfRecords.h"
 #include "model/effect/Effect.h"
+#include "model/DocumentHost.h"
 #include "model/font/GlyphBuilder.h"
+#include "model/movie/ZevMovie.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/vertex/OutlinePoint.h"
+#include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 
@@ -167,5 +173,69 @@ bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3
     if (!first || frames.frame1.empty())
         return false;
     preloader.WritePreloaderFrame2(frames.frame2);
+    return true;
+}
+
+bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc, const ZevFilePreloaderValues& v,
+                        const std::string& simulation, int& nextId, int& frames, std::string& problem)
+{
+    const std::filesystem::path path = platform::MapPath(doc.ResolvePath(v.fileName));
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension != ".zev") {
+        problem = "Preloader file is not a .zev file.";
+        return false;
+    }
+    // The preloader document is read and written as the current document;
+    // the movie's own is back when it is done.
+    CZevDoc preloader;
+    CDocumentHost* previous = SetDocumentHost(&preloader);
+    struct Restore {
+        CDocumentHost* host;
+        ~Restore() { SetDocumentHost(host); }
+    } restore{previous};
+    preloader.m_Defaults.m_ObjectLibrary = 0;
+    preloader.m_ComponentsLoaded = 1;
+    CZevMovie* movie = preloader.OnOpenDocument(path) ? preloader.GetMovie() : nullptr;
+    if (!movie) {
+        problem = "the preloader movie " + path.string() + " could not be read";
+        return false;
+    }
+    preloader.m_MovieWidth = doc.m_MovieWidth;
+    preloader.m_MovieHeight = doc.m_MovieHeight;
+    CSwfMovieWriter body(preloader, writer);
+    SwfPreloaderBar bar;
+    bar.width = v.barWidth;
+    bar.height = v.barHeight;
+    bar.offsetX = v.offsetX;
+    bar.offsetY = v.offsetY;
+    bar.color = v.barColor;
+    bar.transparency = v.barTransparency * 255 / 100;
+    body.m_PreloaderBar = v.hasBar ? &bar : nullptr;
+    const int movieFrames = body.SwfFrameCount(*movie);
+
+    scripts.SetWhere("the preloader");
+    std::string check = PreloaderCheckScript(simulation, v.percent / 100.0, movieFrames + 2);
+    if (v.hasBar)
+        check += kBarStart;
+    if (!CompileFrameScript(writer, scripts, check)) {
+        problem = "the preloader's script could not be written";
+        return false;
+    }
+    if (!body.ExportAllSprites(*movie, nextId, 0, 0, 0) || writer.m_ErrorShown ||
+        !body.WriteSwfBody(*movie, nullptr, nextId, 0, 1, 0, SwfBodyPass{}) || writer.m_ErrorShown) {
+        problem = "the preloader movie could not be written";
+        return false;
+    }
+    if (!CompileFrameScript(writer, scripts, std::string(v.hasBar ? kBarUpdate : "") + "gotoAndPlay(1);")) {
+        problem = "the preloader's script could not be written";
+        return false;
+    }
+    writer.WriteShowFrame();
+    const int depths = body.m_PreloaderTopDepth + (v.hasBar ? 2 : 0);
+    for (int depth = 1; depth <= depths; ++depth)
+        writer.WriteRemoveObject2(depth);
+    frames = body.m_MainShowFrames + 1;
     return true;
 }

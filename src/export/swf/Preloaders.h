@@ -11,6 +11,7 @@ class CSwfActionWriter;
 class CZevDoc;
 struct As3PreloaderFrames;
 struct TextPreloaderValues;
+struct ZevFilePreloaderValues;
 
 enum class DownloadSimulation { None, Dialup, Dsl };
 
@@ -43,3 +44,13 @@ bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
 // frame (its dial-up or DSL form when a download is simulated) and second
 // frame. False when the kind has no first-frame script.
 bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames);
+
+// The movie-file preloader: the named document's frames (found beside the
+// document when relative), the first with the check script that jumps past
+// them, and a frame after them that scales the bar and goes back to the
+// first; its removals open the movie. `frames` gets the frames written.
+// False, with the reason, when the file is no readable document or a
+// script or clip cannot be written.
+bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
+                        const ZevFilePreloaderValues& values, const std::string& simulation, int& nextId, int& frames,
+                        std::string& problem);

@@ -197,6 +197,15 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
     writer.EndTag(0);
 }
 
+// A movie-file preloader that names its movie; one without a file shows
+// nothing.
+static bool HasPreloaderFile(const CEffect& preloader)
+{
+    ZevFilePreloaderValues values;
+    preloader.GetZevFilePreloaderValues(values);
+    return preloader.IsZevFilePreloader() && !values.fileName.empty();
+}
+
 SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, const SwfExportOptions& options)
 {
     SwfExportResult result;
@@ -268,7 +277,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // player 9 frame scripts.
     const CEffect* preloader =
         as3 || !options.preloader ||
-                !(options.preloader->IsTolvanePreloader() || options.preloader->IsTextPreloader())
+                !(options.preloader->IsTolvanePreloader() || options.preloader->IsTextPreloader() ||
+                  HasPreloaderFile(*options.preloader))
             ? nullptr
             : options.preloader;
     int preloaderFrames = preloader || as3Preloaded ? 2 : 0;
@@ -293,6 +303,13 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
             preloader->GetTextPreloaderValues(values);
             written = WriteTextPreloader(writer, scripts, doc, values, simulation, static_cast<int>(doc.m_MovieWidth),
                                          static_cast<int>(doc.m_MovieHeight), nextId);
+        } else if (preloader->IsZevFilePreloader()) {
+            ZevFilePreloaderValues values;
+            preloader->GetZevFilePreloaderValues(values);
+            std::string problem;
+            if (!WriteFilePreloader(writer, scripts, doc, values, simulation, nextId, preloaderFrames, problem))
+                return fail(problem);
+            written = true;
         } else {
             written = WriteScriptPreloader(writer, scripts, *preloader, simulation);
         }

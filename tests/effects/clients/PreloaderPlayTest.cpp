@@ -145,6 +145,11 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
 
     const std::string as2 = "trace(\"start \" + _currentframe);";
     const std::string as3 = "trace(\"start \" + currentFrame);";
+    // A movie of two frames beside the document, named relative to it.
+    Export("pre", nullptr, 6, "trace(\"pre \" + _currentframe);");
+    auto file = std::make_unique<CZevFilePreloader>();
+    file->m_FileName = "pre.zev";
+    file->m_HasBar = 1;
     struct Case {
         std::string name;
         fs::path swf;
@@ -153,6 +158,10 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
     std::vector<Case> cases;
     cases.push_back({"text", Export("text", std::move(text), 6, as2), {"start 3"}});
     cases.push_back({"text without bar", Export("text-plain", std::move(plain), 6, as2), {"start 3"}});
+    // The whole file is there at once: the check in the first frame jumps
+    // past the preloader movie's two frames and its loop frame before the
+    // preloader's own first-frame script runs.
+    cases.push_back({"movie file", Export("file", std::move(file), 6, as2), {"pre 4", "start 4"}});
     cases.push_back({"text, player 9", Export("text-as3", std::make_unique<CTextPreloader>(), 9, as3), {"start 3"}});
     cases.push_back({"gradient bar, player 9", Export("bar-as3", std::move(clockwise), 9, as3), {"start 3"}});
     cases.push_back({"glow bar", Export("glow", std::make_unique<CGlowBarPreloader>(), 9, as3), {"start 3"}});
@@ -162,6 +171,9 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
                             {{"PELLWICK_HOME", home.string()}}),
                      {"mine 1", "mine 2", "start 3"}});
 
+    // A movie that is not there would hold the player up to its time-out.
+    if (HasFailure())
+        return;
     std::vector<clients::BatchMovie> movies;
     for (const Case& c : cases) {
         clients::RuffleOptions options;
