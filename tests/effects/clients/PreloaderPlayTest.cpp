@@ -193,3 +193,33 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
             EXPECT_EQ(played[i].traces[t], cases[i].expected[t]);
     }
 }
+
+// A movie-file preloader that names no movie document, or one not there,
+// fails the export with the reason and leaves the destination as it was.
+TEST_F(ExportFixture, FilePreloaderProblemsFailTheExport)
+{
+    const fs::path folder = clients::ClientOutput("effects", "preloader-problems");
+    fs::create_directories(folder);
+    std::ofstream(folder / "notes.txt") << "not a movie";
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"notes.txt", "Preloader file is not a .zev file."},
+        {"missing.zev", "could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto preloader = std::make_unique<CZevFilePreloader>();
+        preloader->m_FileName = c.file;
+        m_Doc.SetPreloaderEffect(std::move(preloader));
+        const fs::path doc = folder / "movie.zev", swf = folder / "movie.swf";
+        std::ofstream(swf) << "before";
+        ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", doc.string(), "--swf", "-o", swf.string()});
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        std::ifstream kept(swf);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "before");
+    }
+}
