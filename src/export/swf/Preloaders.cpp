@@ -123,8 +123,10 @@ bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& 
     CShapeText text(shapeName.substr(0, 12), v.message, font, v.fontSize, 0);
     const int textWidth = text.GetTextWidth(v.message);
 
+    // The movie's own texts in this font use the tag written here.
     const int fontId = ++nextId;
     WriteFontTags(writer, *font, fontId);
+    font->SetExportId(fontId);
 
     scripts.SetWhere("the preloader");
     std::string check = PreloaderCheckScript(simulation, v.percent / 100.0, 3);
