@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "format/zev/RecordReader.h"
+#include "model/effect/HeldEffect.h"
 #include "format/zev/RecordWriter.h"
 #include "platform/Folders.h"
 
@@ -188,6 +189,80 @@ void WriteTextillatePageScript(const std::string& className, std::string& out)
     out += "       $(\"." + name + "\", data.prevPage).removeData().html(text);\r\n";
     out += "    });\r\n";
     out += "  </script>\r\n";
+}
+
+}  // namespace effects
+
+CTextillateEffect::~CTextillateEffect()
+{
+    delete m_In;
+    delete m_Out;
+    delete m_Options;
+}
+
+int CTextillateEffect::Save(CRecordWriter& writer) const
+{
+    writer.Tag("$till$");
+    for (const CCSSEffectBaseParameters* set : {static_cast<const CCSSEffectBaseParameters*>(m_In),
+                                                static_cast<const CCSSEffectBaseParameters*>(m_Out),
+                                                static_cast<const CCSSEffectBaseParameters*>(m_Options)})
+        if (set && !set->Save(writer))
+            return 0;
+    return writer.Ok() ? 1 : 0;
+}
+
+CEffect* CTextillateEffect::Clone() const
+{
+    auto* copy = new CTextillateEffect;
+    if (m_In)
+        copy->SetTextillateInEffect(static_cast<CTextillateInEffectParameters*>(m_In->Clone()));
+    if (m_Out)
+        copy->SetTextillateOutEffect(static_cast<CTextillateOutEffectParameters*>(m_Out->Clone()));
+    if (m_Options)
+        copy->SetTextillateOptions(static_cast<CTextillateEffectOptions*>(m_Options->Clone()));
+    return copy;
+}
+
+int CTextillateEffect::WriteCssAnimation(std::string& out)
+{
+    out.clear();
+    for (CCSSEffectBaseParameters* set : {static_cast<CCSSEffectBaseParameters*>(m_Options),
+                                          static_cast<CCSSEffectBaseParameters*>(m_In),
+                                          static_cast<CCSSEffectBaseParameters*>(m_Out)}) {
+        std::string text;
+        if (set && set->WriteCssAnimation(text))
+            out += text;
+    }
+    return 1;
+}
+
+namespace effects {
+
+std::unique_ptr<CTextillateEffect> TextillateFromHeld(const CHeldEffect& held)
+{
+    if (!held.HasTag("$till$"))
+        return nullptr;
+    auto effect = std::make_unique<CTextillateEffect>();
+    CHeldReplay replay(held);
+    CRecordReader& reader = replay.Reader();
+    for (std::string tag; reader.ReadLine(tag);) {
+        CCSSEffectBaseParameters* set = nullptr;
+        if (tag == "$tii$" && !effect->GetTextillateInEffect()) {
+            effect->SetTextillateInEffect(new CTextillateInEffectParameters);
+            set = effect->GetTextillateInEffect();
+        } else if (tag == "$tio$" && !effect->GetTextillateOutEffect()) {
+            effect->SetTextillateOutEffect(new CTextillateOutEffectParameters);
+            set = effect->GetTextillateOutEffect();
+        } else if (tag == "$tip$" && !effect->GetTextillateOptions()) {
+            effect->SetTextillateOptions(new CTextillateEffectOptions);
+            set = effect->GetTextillateOptions();
+        } else {
+            return nullptr;
+        }
+        if (!set->Load(reader))
+            return nullptr;
+    }
+    return effect;
 }
 
 }  // namespace effects

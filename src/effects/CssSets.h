@@ -3,6 +3,7 @@
 // CSS "animation" declaration or the data attributes of a text's element.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "effects/LibrarySets.h"
@@ -79,7 +80,44 @@ public:
     int WriteCssAnimation(std::string& out) override;
 };
 
+// A text animated letter by letter: how it comes in, how it goes out and
+// the general options, each a set it owns and may lack.
+class CTextillateEffect : public CEffect {
+public:
+    PELLWICK_RUNTIME_CLASS(CTextillateEffect)
+    CTextillateEffect() = default;
+    CTextillateEffect(const CTextillateEffect&) = delete;
+    CTextillateEffect& operator=(const CTextillateEffect&) = delete;
+    ~CTextillateEffect() override;
+    bool IsTextillateEffect() const { return true; }
+    // "$till$", then the record of each set present: in, out, options.
+    int Save(CRecordWriter& writer) const override;
+    // Reads nothing: the sets follow as records of their own.
+    int Load(CRecordReader& /*reader*/) override { return 1; }
+    CEffect* Clone() const override;
+    // The options' attributes, then the in-effect's and the out-effect's.
+    int WriteCssAnimation(std::string& out);
+    // Store the set; one it replaces stays the caller's.
+    void SetTextillateInEffect(CTextillateInEffectParameters* set) { m_In = set; }
+    void SetTextillateOutEffect(CTextillateOutEffectParameters* set) { m_Out = set; }
+    void SetTextillateOptions(CTextillateEffectOptions* set) { m_Options = set; }
+    CTextillateInEffectParameters* GetTextillateInEffect() const { return m_In; }
+    CTextillateOutEffectParameters* GetTextillateOutEffect() const { return m_Out; }
+    CTextillateEffectOptions* GetTextillateOptions() const { return m_Options; }
+
+private:
+    CTextillateInEffectParameters* m_In = nullptr;
+    CTextillateOutEffectParameters* m_Out = nullptr;
+    CTextillateEffectOptions* m_Options = nullptr;
+};
+
+class CHeldEffect;
+
 namespace effects {
+
+// The textillate effect of a held "$till$" record with its sets; null for
+// any other record or one whose sets do not read.
+std::unique_ptr<CTextillateEffect> TextillateFromHeld(const CHeldEffect& held);
 
 // The document-ready script that starts the plug-in on the elements of
 // class `className`, and the form for jQuery Mobile pages.

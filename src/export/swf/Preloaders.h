@@ -8,6 +8,10 @@
 class CEffect;
 class CExportSwf;
 class CSwfActionWriter;
+class CZevDoc;
+struct As3PreloaderFrames;
+struct TextPreloaderValues;
+struct ZevFilePreloaderValues;
 
 enum class DownloadSimulation { None, Dialup, Dsl };
 
@@ -21,3 +25,32 @@ void AppendDownloadSimulation(std::string& script, DownloadSimulation speed, boo
 // missing; nothing is written then.
 bool WriteScriptPreloader(CExportSwf& writer, CSwfActionWriter& scripts, const CEffect& preloader,
                           const std::string& simulation);
+
+// The script of a text or movie-file preloader's first frame: the
+// simulation, then a jump to `target` (1-based) once `fraction` of the file
+// has arrived, the fraction written as "%#6.3f" does.
+std::string PreloaderCheckScript(const std::string& simulation, double fraction, int target);
+
+// The text message: its font (kept in the document under "_" and the face
+// name), the centred message and, when asked, the progress bar "barmc" below
+// it, in two frames; frame 1 jumps to frame 3 once the share is loaded,
+// frame 2 scales the bar and goes back to frame 1. Ids come from `nextId`.
+// The removals that clear the stage open the movie's first frame. False
+// when a script does not compile.
+bool WriteTextPreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc, const TextPreloaderValues& values,
+                        const std::string& simulation, int stageWidth, int stageHeight, int& nextId);
+
+// The ActionScript 3 output's two preloader frame scripts: the kind's first
+// frame (its dial-up or DSL form when a download is simulated) and second
+// frame. False when the kind has no first-frame script.
+bool As3PreloaderScripts(const CEffect& preloader, DownloadSimulation speed, As3PreloaderFrames& frames);
+
+// The movie-file preloader: the named document's frames (found beside the
+// document when relative), the first with the check script that jumps past
+// them, and a frame after them that scales the bar and goes back to the
+// first; its removals open the movie. `frames` gets the frames written.
+// False, with the reason, when the file is no readable document or a
+// script or clip cannot be written.
+bool WriteFilePreloader(CExportSwf& writer, CSwfActionWriter& scripts, CZevDoc& doc,
+                        const ZevFilePreloaderValues& values, const std::string& simulation, int& nextId, int& frames,
+                        std::string& problem);

@@ -197,6 +197,15 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
     writer.EndTag(0);
 }
 
+// A movie-file preloader that names its movie; one without a file shows
+// nothing.
+static bool HasPreloaderFile(const CEffect& preloader)
+{
+    ZevFilePreloaderValues values;
+    preloader.GetZevFilePreloaderValues(values);
+    return preloader.IsZevFilePreloader() && !values.fileName.empty();
+}
+
 SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, const SwfExportOptions& options)
 {
     SwfExportResult result;
@@ -231,8 +240,13 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     InstallMediaWriters(doc);
     // The classes compile before anything is written: a script that does
     // not compile leaves the destination as it was.
+    // A player 9 preloader: two frame scripts read for the kind, before the
+    // movie's frames.
+    As3PreloaderFrames as3Preloader;
+    const bool as3Preloaded = as3 && options.preloader && options.preloader->IsPreloader() &&
+                              As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
-    if (as3 && !BuildAs3Program(doc, result.version, program, result.problem))
+    if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr))
         return result;
 
     CExportSwf& writer = doc.GetSwfWriter();
@@ -261,10 +275,13 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
     // The older preloader kinds are drawn by this output; the others need
     // player 9 frame scripts.
-    const CEffect* preloader = as3 || !options.preloader || !options.preloader->IsTolvanePreloader()
-                                   ? nullptr
-                                   : options.preloader;
-    int preloaderFrames = preloader ? 2 : 0;
+    const CEffect* preloader =
+        as3 || !options.preloader ||
+                !(options.preloader->IsTolvanePreloader() || options.preloader->IsTextPreloader() ||
+                  HasPreloaderFile(*options.preloader))
+            ? nullptr
+            : options.preloader;
+    int preloaderFrames = preloader || as3Preloaded ? 2 : 0;
     if (!writer.Begin(result.version))
         return fail("the SWF writer could not start");
     writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));
@@ -275,19 +292,36 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
                                               doc.m_MetadataDescription, as3);
     writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
 
+    int nextId = 0;
     if (preloader) {
         std::string simulation;
         AppendDownloadSimulation(simulation, options.simulateDownload, doc.m_CompressSwf && result.version >= 6);
         CSwfActionWriter scripts(writer, writer.m_Version, body.m_Skipped);
-        if (!WriteScriptPreloader(writer, scripts, *preloader, simulation) || writer.m_ErrorShown)
+        bool written = false;
+        if (preloader->IsTextPreloader()) {
+            TextPreloaderValues values;
+            preloader->GetTextPreloaderValues(values);
+            written = WriteTextPreloader(writer, scripts, doc, values, simulation, static_cast<int>(doc.m_MovieWidth),
+                                         static_cast<int>(doc.m_MovieHeight), nextId);
+        } else if (preloader->IsZevFilePreloader()) {
+            ZevFilePreloaderValues values;
+            preloader->GetZevFilePreloaderValues(values);
+            std::string problem;
+            if (!WriteFilePreloader(writer, scripts, doc, values, simulation, nextId, preloaderFrames, problem))
+                return fail(problem);
+            written = true;
+        } else {
+            written = WriteScriptPreloader(writer, scripts, *preloader, simulation);
+        }
+        if (!written || writer.m_ErrorShown)
             return fail("the preloader could not be written");
         body.m_LeadInFrames = preloaderFrames;
     }
 
-    int nextId = 0;
     doc.ClearExportCounters();
     if (as3) {
-        if (!WriteAs3DocumentTags(writer, body, doc, program, nextId) || writer.m_ErrorShown)
+        if (!WriteAs3DocumentTags(writer, body, doc, program, nextId, as3Preloaded ? preloaderFrames : 0) ||
+            writer.m_ErrorShown)
             return fail("the classes and clips could not be written");
     } else {
         if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown)
@@ -299,7 +333,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         return fail("the main movie could not be written");
     // A movie of one key frame would stop on it before the preloader's
     // jump target exists.
-    if (preloader && main->GetKeyFrameCount() == 1) {
+    if ((preloader || as3Preloaded) && main->GetKeyFrameCount() == 1) {
         writer.WriteShowFrame();
         writer.WriteShowFrame();
         preloaderFrames += 2;

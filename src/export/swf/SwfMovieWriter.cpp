@@ -325,13 +325,15 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             if (n == 0 && s == 0 && background && !WriteBackgroundImage(state, nextId, pass))
                 return movie.DeleteTweenShapes(), Failed();
             // A preloader movie shows the loading progress above its own depths.
-            if (SwfPreloaderBar bar;
-                n == 0 && s == 0 && preloader && !pass.spriteBody && controls && FindPreloaderBar(m_Doc, bar)) {
+            if (n == 0 && s == 0 && preloader && !pass.spriteBody && controls) {
                 int top = state.backgroundOffset;
                 for (const auto& [definition, marks] : state.marks)
                     top = std::max(top, marks.depth + state.backgroundOffset + 1 + (definition->HasScrollBar() ? 1 : 0));
-                WritePreloaderBar(m_Writer, nextId, bar, static_cast<int>(m_Doc.m_MovieWidth),
-                                  static_cast<int>(m_Doc.m_MovieHeight), top);
+                m_PreloaderTopDepth = top;
+                SwfPreloaderBar bar;
+                if (m_PreloaderBar ? (bar = *m_PreloaderBar, true) : FindPreloaderBar(m_Doc, bar))
+                    WritePreloaderBar(m_Writer, nextId, bar, static_cast<int>(m_Doc.m_MovieWidth),
+                                      static_cast<int>(m_Doc.m_MovieHeight), top);
             }
             for (ObjectPlan& plan : plans) {
                 if (plan.notWritten)

@@ -12,6 +12,7 @@
 #include "export/swf/SwfPlacement.h"
 
 class CExportSwf;
+struct SwfPreloaderBar;
 class CShapeBitmap;
 class CShapeFont;
 class CShapeParent;
@@ -95,6 +96,10 @@ public:
     // Frames a preloader puts before the main movie's own: go-to targets of
     // the main movie count them.
     int m_LeadInFrames = 0;
+    // A preloader movie's body: the bar it shows (null: the document's own
+    // file preloader's, if any), and the highest depth its objects took.
+    const SwfPreloaderBar* m_PreloaderBar = nullptr;
+    int m_PreloaderTopDepth = 0;
     // Objects and tags this export leaves out, by kind, for the report.
     std::map<std::string, int> m_Skipped;
     // ShowFrame tags of the main movie's body.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../../support/RunProgram.h"
@@ -12,6 +13,7 @@
 #include "RuffleHarness.h"
 #include "effects/Preloaders.h"
 #include "model/action/ActionKinds.h"
+#include "platform/Folders.h"
 
 namespace fs = std::filesystem;
 
@@ -65,4 +67,159 @@ TEST_F(PreloaderPlay, TheMovieStartsAfterTheGradientBar)
     ASSERT_EQ(played.traces.size(), 2u) << played.report;
     EXPECT_EQ(played.traces[0], "start 3 1");
     EXPECT_EQ(played.traces[1], "third 5");
+}
+
+// Each kind's document, saved, exported by the program and played in one
+// browser: the movie's first frame traces once the preloader let it start.
+class PreloaderKinds : public PreloaderPlay {
+protected:
+    // The document with the preloader, its first key frame tracing where
+    // it runs; the exported movie's path.
+    fs::path Export(const std::string& name, std::unique_ptr<CEffect> preloader, int swfVersion,
+                    const std::string& trace, const std::vector<std::pair<std::string, std::string>>& env = {})
+    {
+        CZevDoc doc;
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        EXPECT_EQ(doc.OnNewDocument(), 1) << m_Messages.LastText();
+        doc.m_CompressSwf = 0;
+        doc.m_SwfVersion = swfVersion;
+        doc.GetKeyFrame(0)->SetTweensRaw(0);
+        doc.AppendNewKeyFrame()->SetTweensRaw(0);
+        doc.GetKeyFrame(0)->AddAction(new CActionScripting(trace));
+        doc.SetPreloaderEffect(std::move(preloader));
+        const fs::path path = clients::ClientOutput("effects", "preloader/" + name + ".zev");
+        EXPECT_EQ(doc.OnSaveDocument(path), 1) << m_Messages.LastText();
+        SetDocumentHost(previous);
+        const fs::path swf = fs::path(path).replace_extension(".swf");
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", path.string(), "--swf", "-o", swf.string()}, env);
+        EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
+        return swf;
+    }
+
+    // A program folder like the installed one whose preloader frames also
+    // hold a user's preloader of that name with these two frame scripts.
+    static fs::path HomeWithUserPreloader(const std::string& name, const std::string& frame1,
+                                          const std::string& frame2)
+    {
+        const fs::path installed = platform::ProgramFolder();
+        const fs::path home = clients::ClientOutput("effects", "preloader/home");
+        fs::remove_all(home);
+        // Each folder on the way down to the preloader frames is made;
+        // everything beside it links to the installed one.
+        const std::vector<fs::path> levels{"", "Bin", "Bin/AS3", "Bin/AS3/Preloader frames"};
+        for (size_t n = 0; n < levels.size(); ++n) {
+            fs::create_directories(home / levels[n]);
+            for (const auto& entry : fs::directory_iterator(installed / levels[n]))
+                if (n + 1 == levels.size() || entry.path().filename() != levels[n + 1].filename())
+                    fs::create_symlink(entry.path(), home / levels[n] / entry.path().filename());
+        }
+        const fs::path own = home / "Bin/AS3/Preloader frames" / name;
+        fs::create_directories(own);
+        std::ofstream(own / "frame1.as") << frame1;
+        std::ofstream(own / "frame2.as") << frame2;
+        return home;
+    }
+};
+
+TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
+{
+    auto text = std::make_unique<CTextPreloader>();
+    text->m_Message = "Loading the movie";
+    text->m_FontSize = 14;
+    text->m_Percent = 50;
+    auto plain = std::make_unique<CTextPreloader>();
+    plain->m_HasBar = 0;
+    auto clockwise = std::make_unique<CTolvanePreloader>();
+    clockwise->m_ProgressType = 2;
+    clockwise->m_Display = 1;
+    for (int i = 0; i < 2; ++i) {
+        auto band = std::make_unique<CFilterGradientBand>();
+        band->m_Color = i ? 0xFFFFFF : 0x353535;
+        band->m_Position = static_cast<float>(i);
+        clockwise->AddFirstGradientBand(std::move(band));
+    }
+    const fs::path home = HomeWithUserPreloader("MyPreloader", "trace('mine ' + currentFrame);", "trace('mine 2');");
+
+    const std::string as2 = "trace(\"start \" + _currentframe);";
+    const std::string as3 = "trace(\"start \" + currentFrame);";
+    // A movie of two frames beside the document, named relative to it.
+    Export("pre", nullptr, 6, "trace(\"pre \" + _currentframe);");
+    auto file = std::make_unique<CZevFilePreloader>();
+    file->m_FileName = "pre.zev";
+    file->m_HasBar = 1;
+    struct Case {
+        std::string name;
+        fs::path swf;
+        std::vector<std::string> expected;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"text", Export("text", std::move(text), 6, as2), {"start 3"}});
+    cases.push_back({"text without bar", Export("text-plain", std::move(plain), 6, as2), {"start 3"}});
+    // The whole file is there at once: the check in the first frame jumps
+    // past the preloader movie's two frames and its loop frame before the
+    // preloader's own first-frame script runs.
+    cases.push_back({"movie file", Export("file", std::move(file), 6, as2), {"pre 4", "start 4"}});
+    cases.push_back({"text, player 9", Export("text-as3", std::make_unique<CTextPreloader>(), 9, as3), {"start 3"}});
+    cases.push_back({"gradient bar, player 9", Export("bar-as3", std::move(clockwise), 9, as3), {"start 3"}});
+    cases.push_back({"glow bar", Export("glow", std::make_unique<CGlowBarPreloader>(), 9, as3), {"start 3"}});
+    cases.push_back({"moving lines", Export("lines", std::make_unique<CMovingLinesPreloader>(), 9, as3), {"start 3"}});
+    cases.push_back({"user-defined",
+                     Export("user", std::make_unique<CUserDefinedPreloader>("MyPreloader"), 9, as3,
+                            {{"PELLWICK_HOME", home.string()}}),
+                     {"mine 1", "mine 2", "start 3"}});
+
+    // A movie that is not there would hold the player up to its time-out.
+    if (HasFailure())
+        return;
+    std::vector<clients::BatchMovie> movies;
+    for (const Case& c : cases) {
+        clients::RuffleOptions options;
+        options.frames = 8;
+        options.traces = static_cast<int>(c.expected.size());
+        movies.push_back({c.swf, options});
+    }
+    const std::vector<clients::RuffleResult> played = clients::RunRuffleBatch(movies);
+    ASSERT_EQ(played.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        ASSERT_TRUE(played[i].ran) << played[i].report;
+        EXPECT_TRUE(played[i].errors.empty()) << played[i].report;
+        // The movie loops; its first frame is the one after the preloader.
+        ASSERT_GE(played[i].traces.size(), cases[i].expected.size()) << played[i].report;
+        for (size_t t = 0; t < cases[i].expected.size(); ++t)
+            EXPECT_EQ(played[i].traces[t], cases[i].expected[t]);
+    }
+}
+
+// A movie-file preloader that names no movie document, or one not there,
+// fails the export with the reason and leaves the destination as it was.
+TEST_F(ExportFixture, FilePreloaderProblemsFailTheExport)
+{
+    const fs::path folder = clients::ClientOutput("effects", "preloader-problems");
+    fs::create_directories(folder);
+    std::ofstream(folder / "notes.txt") << "not a movie";
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"notes.txt", "Preloader file is not a .zev file."},
+        {"missing.zev", "could not be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto preloader = std::make_unique<CZevFilePreloader>();
+        preloader->m_FileName = c.file;
+        m_Doc.SetPreloaderEffect(std::move(preloader));
+        const fs::path doc = folder / "movie.zev", swf = folder / "movie.swf";
+        std::ofstream(swf) << "before";
+        ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", doc.string(), "--swf", "-o", swf.string()});
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        std::ifstream kept(swf);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "before");
+    }
 }

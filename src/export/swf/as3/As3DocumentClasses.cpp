@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 #include "document/LibraryItems.h"
@@ -237,6 +239,55 @@ void LoadGeneratedClass(CPackageFile& importer, ScriptDocument& document, const 
     file->Compile(&document, 1);
 }
 
+// The main timeline behind a preloader: the preloader's two frame scripts,
+// then the movie's frames two later; a movie of one key frame stops on its
+// last frame.
+class CPreloadedTimeline : public CClassTimeline {
+public:
+    CPreloadedTimeline(const CZevMovie& movie, const As3PreloaderFrames& frames) : m_Movie(movie), m_Frames(frames) {}
+    void AddClassFrameScripts(CClassTimelineBuilder& builder) const override
+    {
+        if (!m_Frames.frame1.empty())
+            builder.AddFrameScript(0, "frame1", m_Frames.frame1);
+        if (!m_Frames.frame2.empty())
+            builder.AddFrameScript(1, "frame2", m_Frames.frame2);
+        Shifted shifted(builder);
+        m_Movie.AddClassFrameScripts(shifted);
+        if (m_Movie.GetKeyFrameCount() == 1)
+            builder.AddFrameScript(4, "frame5", "stop();");
+    }
+    void AddClassInstanceSlots(CClassTimelineBuilder& builder) const override { m_Movie.AddClassInstanceSlots(builder); }
+    void AddClassFunctionMethods(CClassTimelineBuilder& builder) const override
+    {
+        m_Movie.AddClassFunctionMethods(builder);
+    }
+
+private:
+    class Shifted : public CClassTimelineBuilder {
+    public:
+        explicit Shifted(CClassTimelineBuilder& to) : m_To(to) {}
+        void AddFrameScript(int frameIndex, const std::string&, const std::string& text) override
+        {
+            if (frameIndex <= INT_MAX - kPreloaderFrames - 1)
+                m_To.AddFrameScript(frameIndex + kPreloaderFrames,
+                                    "frame" + std::to_string(frameIndex + kPreloaderFrames + 1), text);
+        }
+        void AddInstanceSlot(const std::string& name, const std::string& package, const std::string& type) override
+        {
+            m_To.AddInstanceSlot(name, package, type);
+        }
+        int GetMethodCount() const override { return m_To.GetMethodCount(); }
+        void AddFunctionMethods(int method) override { m_To.AddFunctionMethods(method); }
+
+    private:
+        CClassTimelineBuilder& m_To;
+    };
+    static constexpr int kPreloaderFrames = 2;
+
+    const CZevMovie& m_Movie;
+    const As3PreloaderFrames& m_Frames;
+};
+
 struct PlannedTimeline {
     CZevMovie* movie = nullptr;
     // How the user knows it: "the main timeline" or the clip's name.
@@ -290,7 +341,8 @@ std::string As3DocumentPackage(const CZevDoc& doc)
     return package;
 }
 
-bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error)
+bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
+                     const As3PreloaderFrames* preloader)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -327,7 +379,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 p.name.clear();
         }
         if (p.name.empty()) {
-            if (!NeedsClass(movie))
+            if (!NeedsClass(movie) && !(preloader && &movie == main))
                 return;
             // The main timeline's class lives in the document's package; a
             // clip's is named after its instance, which would hide the
@@ -381,10 +433,16 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     for (const LibraryAsset& asset : assets)
         script.libraryClasses.push_back({asset.scriptKind, asset.className,
                                          std::string(asset.kind->basePackage) + "." + asset.kind->baseName, false});
+    std::optional<CPreloadedTimeline> preloaded;
+    if (preloader)
+        preloaded.emplace(*main, *preloader);
     for (const PlannedTimeline& p : plans) {
-        script.classTimelines[Qualified(p.package, p.name)] = p.movie;
+        const CClassTimeline* timeline = p.movie;
+        if (p.movie == main && preloaded)
+            timeline = &*preloaded;
+        script.classTimelines[Qualified(p.package, p.name)] = timeline;
         if (p.movie == main)
-            script.movie = main;
+            script.movie = timeline;
     }
     for (const PlannedTimeline& p : plans)
         if (p.movie == main)

@@ -37,6 +37,13 @@ struct As3DocumentProgram {
 // saved.
 std::string As3DocumentPackage(const CZevDoc& doc);
 
+// The preloader's scripts for the main timeline's first two frames; the
+// movie's own frames follow them.
+struct As3PreloaderFrames {
+    std::string frame1, frame2;
+};
+
 // Decides the classes and compiles them. False, with `error` naming the
 // object or class file and the line, when a script does not compile.
-bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error);
+bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
+                     const As3PreloaderFrames* preloader = nullptr);

@@ -60,7 +60,7 @@ int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, i
 }  // namespace
 
 int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
-                         int& nextId)
+                         int& nextId, int leadInFrames)
 {
     // Lazily initialised: the classes are defined when the SymbolClass tag
     // binds them, after the characters they stand for.
@@ -72,6 +72,27 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     writer.EndTag(1);
     if (writer.m_ErrorShown)
         return 0;
+    // A preloader's frames come before every other character: the main
+    // timeline's class is bound in the first frame, the rest once defined.
+    CZevMovie* main = doc.GetMovie();
+    auto bind = [&](const std::vector<std::pair<int, std::string>>& entries) {
+        writer.BeginTag(kTagSymbolClass);
+        writer.WriteUI16(static_cast<int>(entries.size()));
+        for (const auto& [id, name] : entries) {
+            writer.WriteUI16(id);
+            writer.WriteString(name, 1);
+        }
+        writer.EndTag(0);
+    };
+    if (leadInFrames > 0) {
+        for (const As3SymbolClass& symbol : program.symbols)
+            if (symbol.movie == main)
+                bind({{0, symbol.qualifiedName}});
+        for (int i = 0; i < leadInFrames; ++i)
+            writer.WriteShowFrame();
+        if (writer.m_ErrorShown)
+            return 0;
+    }
 
     // Library media are defined once per export, whatever an earlier
     // export left on them.
@@ -81,7 +102,6 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         if (symbol.sound)
             symbol.sound->m_nExportId = -1;
     }
-    CZevMovie* main = doc.GetMovie();
     if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !WriteButtonStates(writer, body, doc, nextId))
         return 0;
@@ -103,7 +123,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
         if (symbol.movie == main)
-            id = 0;
+            id = leadInFrames > 0 ? -1 : 0;
         else if (symbol.movie && symbol.movie->GetSwfCharacterId() > 0)
             id = symbol.movie->GetSwfCharacterId();
         else if (symbol.bitmap && symbol.bitmap->m_ExportId > 0)
@@ -118,12 +138,6 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     }
     if (entries.empty())
         return 1;
-    writer.BeginTag(kTagSymbolClass);
-    writer.WriteUI16(static_cast<int>(entries.size()));
-    for (const auto& [id, name] : entries) {
-        writer.WriteUI16(id);
-        writer.WriteString(name, 1);
-    }
-    writer.EndTag(0);
+    bind(entries);
     return writer.m_ErrorShown ? 0 : 1;
 }

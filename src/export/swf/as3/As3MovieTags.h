@@ -8,6 +8,7 @@ class CSwfMovieWriter;
 class CZevDoc;
 struct As3DocumentProgram;
 
-// 1 when written; 0 after a failure the writer reported.
+// 1 when written; 0 after a failure the writer reported. `leadInFrames`
+// preloader frames follow the DoABC block and the main timeline's binding.
 int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
-                         int& nextId);
+                         int& nextId, int leadInFrames = 0);
