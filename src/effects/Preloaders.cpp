@@ -7,6 +7,7 @@
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/action/ActionSupport.h"
 #include "model/effect/HeldEffect.h"
 #include "platform/Folders.h"
 
@@ -192,8 +193,9 @@ void CTextPreloader::SetTextPreloaderValues(const TextPreloaderValues& v)
 
 void CTextPreloader::CustomizeFrameScript(std::string& script) const
 {
-    std::string block = "_pl_.text_message = '" + m_Message + "'; \r\n";
-    block += "_pl_.text_format = new TextFormat('" + m_FontName + "'," + std::to_string(m_FontSize) + "," +
+    // The message and face are the user's text: quoted, never script.
+    std::string block = "_pl_.text_message = '" + EscapeLiteral(m_Message) + "'; \r\n";
+    block += "_pl_.text_format = new TextFormat('" + EscapeLiteral(m_FontName) + "'," + std::to_string(m_FontSize) + "," +
              std::to_string(m_TextColor) + "," + (m_FontWeight == 700 ? "1" : "0") + "," + std::to_string(m_Italic) +
              ");";
     block += m_HasBar ? "_pl_.has_progress_bar = true;" : "_pl_.has_progress_bar = false;";

@@ -135,8 +135,8 @@ TEST(Preloaders, SettingsGoWhereTheScriptAsksForThem)
     text.m_Message = "it's";
     std::string framed = "// customize here";
     text.CustomizeFrameScript(framed);
-    // The quote goes in as it is; no line break after the format or the flag.
-    EXPECT_EQ(framed.rfind("_pl_.text_message = 'it's'; \r\n_pl_.text_format = new TextFormat('',10,0,0,0);"
+    // The quote is escaped; no line break after the format or the flag.
+    EXPECT_EQ(framed.rfind("_pl_.text_message = 'it\\'s'; \r\n_pl_.text_format = new TextFormat('',10,0,0,0);"
                            "_pl_.has_progress_bar = false;_pl_.progress_bar_width = 80; \r\n",
                            0),
               0u)

@@ -162,7 +162,10 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
     // past the preloader movie's two frames and its loop frame before the
     // preloader's own first-frame script runs.
     cases.push_back({"movie file", Export("file", std::move(file), 6, as2), {"pre 4", "start 4"}});
-    cases.push_back({"text, player 9", Export("text-as3", std::make_unique<CTextPreloader>(), 9, as3), {"start 3"}});
+    // Quotes and a backslash in the message stay text in the frame script.
+    auto quoted = std::make_unique<CTextPreloader>();
+    quoted->m_Message = "It's \"nearly\" here \\ wait";
+    cases.push_back({"text, player 9", Export("text-as3", std::move(quoted), 9, as3), {"start 3"}});
     cases.push_back({"gradient bar, player 9", Export("bar-as3", std::move(clockwise), 9, as3), {"start 3"}});
     cases.push_back({"glow bar", Export("glow", std::make_unique<CGlowBarPreloader>(), 9, as3), {"start 3"}});
     cases.push_back({"moving lines", Export("lines", std::make_unique<CMovingLinesPreloader>(), 9, as3), {"start 3"}});
