@@ -17,6 +17,27 @@
 
 namespace cli {
 
+namespace {
+
+// A new document, or DOC.zev opened; false after a message when neither
+// could be made.
+bool ReadyDocument(CZevDoc& doc, const std::string& into)
+{
+    bool ready;
+    if (into.empty()) {
+        doc.m_Defaults.m_ObjectLibrary = 0;
+        doc.m_ComponentsLoaded = 1;
+        ready = doc.OnNewDocument() == 1;
+    } else {
+        ready = OpenDocumentInPlace(doc, into) == 1;
+    }
+    if (!ready)
+        std::fprintf(stderr, "pellwick: the document to import into could not be made\n");
+    return ready;
+}
+
+}  // namespace
+
 int RunSwfImport(const std::string& input, const std::string& into, const std::string& output)
 {
     const std::filesystem::path source = input;
@@ -29,21 +50,11 @@ int RunSwfImport(const std::string& input, const std::string& into, const std::s
     {
         CZevDoc doc;
         CDocumentHost* previousHost = SetDocumentHost(&doc);
-        bool ready;
         swfimport::SwfImportOptions options;
         // Extracted sounds go beside the document.
         options.mediaFolder = target.parent_path().string();
-        if (into.empty()) {
-            doc.m_Defaults.m_ObjectLibrary = 0;
-            doc.m_ComponentsLoaded = 1;
-            ready = doc.OnNewDocument() == 1;
-        } else {
-            ready = OpenDocumentInPlace(doc, into) == 1;
-            options.adoptMovieProperties = false;
-        }
-        if (!ready) {
-            std::fprintf(stderr, "pellwick: the document to import into could not be made\n");
-        } else {
+        options.adoptMovieProperties = into.empty();
+        if (ReadyDocument(doc, into)) {
             const swfimport::SwfImportReport report = swfimport::ImportSwfFile(doc, source.string(), options);
             std::fputs(report.Text().c_str(), report.ok ? stdout : stderr);
             if (report.ok)
@@ -85,17 +96,10 @@ int RunSwfObjectImport(const std::string& input, const std::string& into, const 
     {
         CZevDoc doc;
         CDocumentHost* previousHost = SetDocumentHost(&doc);
-        bool ready;
-        if (into.empty()) {
-            doc.m_Defaults.m_ObjectLibrary = 0;
-            doc.m_ComponentsLoaded = 1;
-            ready = doc.OnNewDocument() == 1;
-        } else {
-            ready = OpenDocumentInPlace(doc, into) == 1;
-        }
-        CZevMovie* movie = ready ? doc.GetMovie() : nullptr;
+        CZevMovie* movie = ReadyDocument(doc, into) ? doc.GetMovie() : nullptr;
         if (!movie || !movie->GetKeyFrame(0)) {
-            std::fprintf(stderr, "pellwick: the document to import into could not be made\n");
+            if (movie)
+                std::fprintf(stderr, "pellwick: the document has no key frame\n");
         } else if (doc.ImportSwfAsObject(input)) {
             // The new object is the one selected afterwards.
             const CShapeSwf* placed = nullptr;
