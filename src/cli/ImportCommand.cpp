@@ -27,7 +27,9 @@ namespace {
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: pellwick import FILE.svg|.eps|.emf|.wmf|.swf [--into DOC.zev] -o OUT.zev\n");
+    std::fprintf(stderr,
+                 "usage: pellwick import FILE.svg|.eps|.emf|.wmf|.swf [--into DOC.zev] -o OUT.zev\n"
+                 "       pellwick import FILE.swf --as-object [--into DOC.zev] -o OUT.zev\n");
     return 2;
 }
 
@@ -75,10 +77,13 @@ uint32_t StageSide(double value)
 int RunImport(const std::vector<std::string>& args)
 {
     std::string input, into, output;
+    bool asObject = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "-o" && i + 1 < args.size())
             output = args[++i];
+        else if (arg == "--as-object")
+            asObject = true;
         else if (arg == "--into" && i + 1 < args.size())
             into = args[++i];
         else if (!arg.empty() && arg[0] != '-' && input.empty())
@@ -99,6 +104,8 @@ int RunImport(const std::vector<std::string>& args)
     std::string lowered = extension;
     for (char& c : lowered)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (asObject)
+        return RunSwfObjectImport(input, into, output);
     if (lowered == "swf")
         return RunSwfImport(input, into, output);
     if (!vector_import::FindImporter(extension)) {

@@ -533,6 +533,17 @@ public:
     // Takes the label frame; its index in the list.
     template <class L = CLabelFrame>
     int AddLabelFrame(L* label) { return m_LabelFrames.AddRaw(label); }
+    // Deletes every label frame.
+    void ClearLabelFrames();
+    CTypedPtrArray<CLabelFrame>* GetLabelFrames() override { return &m_LabelFrames; }
+    // Places a SWF file as one object in the current movie; 0 when nothing
+    // was added.
+    int ImportSwfAsObject(const std::string& path);
+    // Sets player 9 when the document is below ActionScript 3.
+    bool SwitchToActionScript3() override;
+    // HTML5 pages run on the program's own runtime ("$h5e$" 1) rather than
+    // the CreateJS-based one; never in the jQuery Mobile pages style.
+    bool UsesOwnHtml5Runtime() const;
     int GetComponentSkinHtml5ParametersCount() const { return m_ComponentSkinHtml5Parameters.GetSize(); }
     template <class P = CComponentSkinHtml5Parameters>
     P* GetComponentSkinHtml5Parameters(int index) const

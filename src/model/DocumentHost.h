@@ -22,6 +22,9 @@ class CSwfSound;
 class CZevMovie;
 struct CSelectionDocument;
 class CZevMovieHolder;
+class CLabelFrame;
+template <class T>
+class CTypedPtrArray;
 
 class CDocumentHost {
 public:
@@ -176,6 +179,16 @@ public:
     virtual bool AskImportedSwfFolder(const std::string& /*start*/, std::string& /*folder*/) { return false; }
     virtual int ImportSwf(const std::string& path, const std::string& folder);
     virtual int GetCurrentScene() const { return 0; }
+    // The frame labels a SWF placed as an object brings (text and frame of
+    // each); null when the document keeps no such list.
+    virtual CTypedPtrArray<CLabelFrame>* GetLabelFrames() { return nullptr; }
+    // Makes the document export for ActionScript 3 (player 9); false when it
+    // cannot.
+    virtual bool SwitchToActionScript3()
+    {
+        m_ExportFlashVersion = 9;
+        return true;
+    }
     // The main window shows the current frame again after an import.
     virtual void RefreshAfterImport(int /*frameTotal*/) {}
 

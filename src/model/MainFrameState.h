@@ -251,6 +251,26 @@ public:
     std::string m_FrameLabel;
     int m_FrameReadOut = 0;
     int m_FrameViewRefreshes = 0;
+
+    // SWF movies placed as objects: key frames made at the movie's labels
+    // ("slides"), named after them, and their in-betweens (0 none, 1 up to
+    // the next label, 2 that but at most the document's default).
+    int m_SlidesOption = 0;
+    int m_NameKeyFramesByLabel = 0;
+    int m_SlideTweenMode = 0;
+    // Asks whether the movie may become ActionScript 3 and converts it;
+    // false when declined. The default answers m_ConvertToAs3Answer and
+    // notes a conversion in m_ConvertedToAs3.
+    virtual bool ConvertMovieToAS3();
+    int m_ConvertToAs3Answer = 1;
+    int m_ConvertedToAs3 = 0;
+    // An information box whose "don't show again" box sets the user setting
+    // `key`; the default keeps the texts.
+    virtual void ShowInfoAskAgain(const std::string& /*key*/, const std::string& /*caption*/, const std::string& text)
+    {
+        m_InfoNotes.push_back(text);
+    }
+    std::vector<std::string> m_InfoNotes;
 };
 
 // The state the model uses; never null.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 
 #include "document/ZevDoc.h"
 #include "model/action/Action.h"
@@ -11,6 +12,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
+#include "model/tree/MovieTree.h"
 
 namespace {
 
@@ -21,7 +23,28 @@ int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, in
     return static_cast<int>(rows.size()) - 1;
 }
 
-void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, int number, int parent)
+// The rows the actions add of themselves, under the row a handle names.
+class ActionRows : public CMovieTree {
+public:
+    ActionRows(std::vector<OverviewRow>& rows, int keyFrame) : m_Rows(rows), m_KeyFrame(keyFrame) {}
+    static HTREEITEM Handle(int row) { return reinterpret_cast<HTREEITEM>(static_cast<std::uintptr_t>(row) + 1); }
+    void AddItemObject(std::unique_ptr<CMovieItem> item) override { m_Item = std::move(item); }
+    HTREEITEM InsertItem(const std::string& text, int, HTREEITEM parent, CMovieItem*) override
+    {
+        const int row = Add(m_Rows, OverviewKind::Action, text,
+                            static_cast<int>(reinterpret_cast<std::uintptr_t>(parent)) - 1, m_KeyFrame);
+        m_Rows[static_cast<std::size_t>(row)].item = std::move(m_Item);
+        return Handle(row);
+    }
+
+private:
+    std::vector<OverviewRow>& m_Rows;
+    int m_KeyFrame;
+    std::shared_ptr<CMovieItem> m_Item;
+};
+
+void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, int number, int parent,
+                 CZevMovieHolder* holder)
 {
     CVKeyFrame* key = movie.m_KeyFrames.GetAt(index);
     if (!key)
@@ -35,12 +58,10 @@ void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, in
         return;
     if (key->GetActionCount() > 0) {
         const int group = Add(rows, OverviewKind::ActionsGroup, "Actions", frameRow, index);
+        ActionRows tree(rows, index);
         for (int i = 0; i < key->GetActionCount(); ++i)
-            if (const CAction* action = key->GetActionAt(i)) {
-                std::string text;
-                action->GetListText(text);
-                Add(rows, OverviewKind::Action, text, group, index);
-            }
+            if (CAction* action = key->GetActionAt(i))
+                action->AddToOverview(tree, ActionRows::Handle(group), holder);
     }
     if (key->GetSoundCount() > 0) {
         const int group = Add(rows, OverviewKind::SoundsGroup, "Sounds", frameRow, index);
@@ -76,7 +97,7 @@ std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& tit
     const int keyFrames = movie.GetKeyFrameCount();
     if (!doc.UsesSceneFrames() || doc.GetSceneCount() == 0) {
         for (int i = 0; i < keyFrames; ++i)
-            AddKeyFrame(rows, movie, i, i, movieRow);
+            AddKeyFrame(rows, movie, i, i, movieRow, doc.m_CurrentHolder);
         return rows;
     }
     for (int s = 0; s < doc.GetSceneCount(); ++s) {
@@ -89,7 +110,7 @@ std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& tit
         const int end = s + 1 == doc.GetSceneCount() ? keyFrames : std::clamp(doc.GetSceneEndFrame(s), start, keyFrames);
         const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start);
         for (int i = start; i < end; ++i)
-            AddKeyFrame(rows, movie, i, i - start, sceneRow);
+            AddKeyFrame(rows, movie, i, i - start, sceneRow, doc.m_CurrentHolder);
     }
     return rows;
 }

@@ -4,10 +4,12 @@
 // the find walks them in order.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CZevDoc;
+class CMovieItem;
 class CShapeParent;
 class ShapeByFrame;
 
@@ -20,6 +22,7 @@ struct OverviewRow {
     int keyFrame = -1;    // the key frame the row belongs to (scenes: their first)
     ShapeByFrame* record = nullptr;  // object rows
     bool namedKeyFrame = false;  // a key frame with a name of its own
+    std::shared_ptr<CMovieItem> item;  // action rows: the action the row stands for
 };
 
 std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/tree/MovieTree.h"
 
 namespace {
 
@@ -190,6 +192,92 @@ TEST_F(GoToFrames, TargetsFollowTheirKeyFrames)
     m_Movie.m_KeyFrames.InsertAt(0, CVKeyFrame::CreateEmpty());
     go->RemapTargetFrame(m_Movie);
     EXPECT_EQ(go->GetTargetFrame(), 1);
+}
+
+// Key frame 0 is the scene "Intro", the others the scene "O'Brien".
+class TwoScenes : public CScopedDocumentHost {
+public:
+    bool UsesSceneFrames() const override { return true; }
+    int GetSceneCount() const override { return 2; }
+    int FindSceneOfFrame(int frame) const override { return frame >= 1 ? 1 : 0; }
+    int GetSceneStartFrame(int scene) const override { return scene == 0 ? 0 : 1; }
+    std::string GetSceneName(int scene) const override { return scene == 0 ? "Intro" : "O'Brien"; }
+};
+
+TEST_F(GoToFrames, InScenesTheStatementNamesTheScene)
+{
+    TwoScenes scenes;
+    m_Movie.m_IsMainMovie = 1;
+    CScopedActionOutput scope(m_Output);
+    CGoToFrame stop(true, true, false, false, 2), play(false, true, false, false, 0);
+    std::string text;
+    // Only while the main movie itself is exported.
+    stop.GetScriptText(text, &m_Movie);
+    EXPECT_EQ(text, "gotoAndStop(8); \r\n");
+    m_Output.m_ExportingMainMovie = true;
+    m_Output.m_LeadInFrames = 2;
+    text.clear();
+    stop.GetScriptText(text, &m_Movie);
+    play.GetScriptText(text, &m_Movie);
+    // The frame counts within its scene; the lead-in belongs to the first.
+    EXPECT_EQ(text, "gotoAndStop(2,'O\\'Brien'); \r\ngotoAndPlay(3,'Intro'); \r\n");
+    // The bytes still name the frame of the whole movie.
+    EXPECT_EQ(Bytes(stop, 6, &m_Output), "81 02 00 09 00");
+    std::string label;
+    stop.GetListText(label);
+    EXPECT_EQ(label, "Go to Key frame 2 [O'Brien] and stop");
+    m_Movie.GetKeyFrame(2)->SetName("end");
+    stop.GetListText(label);
+    EXPECT_EQ(label, "Go to end [O'Brien] and stop");
+}
+
+// The overview's rows of an action: one labelled row, or a row per line of
+// a script; each row stands for its action.
+class RecordingTree : public CMovieTree {
+public:
+    void AddItemObject(std::unique_ptr<CMovieItem> item) override { items.push_back(std::move(item)); }
+    HTREEITEM InsertItem(const std::string& text, int, HTREEITEM parent, CMovieItem* item) override
+    {
+        rows.push_back(text);
+        parents.push_back(parent);
+        data.push_back(item);
+        return reinterpret_cast<HTREEITEM>(rows.size());
+    }
+    std::vector<std::unique_ptr<CMovieItem>> items;
+    std::vector<std::string> rows;
+    std::vector<HTREEITEM> parents;
+    std::vector<CMovieItem*> data;
+};
+
+TEST(ActionOverview, RowsOfActionsAndScriptLines)
+{
+    CScopedDocumentHost host;
+    const struct {
+        std::unique_ptr<CAction> action;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {std::make_unique<CStopMovie>(), {"Stop movie"}},
+        {std::make_unique<CActionScripting>("a = 1;\r\n\tb();\r\n"), {"a = 1;", "   b();", ""}},
+        {std::make_unique<CActionScripting>(""), {""}},
+        {With<CJavascriptHtml5>([](auto& a) { a.SetText("x();"); }), {"x();"}},
+    };
+    for (const auto& c : cases) {
+        RecordingTree tree;
+        auto* parent = reinterpret_cast<HTREEITEM>(std::uintptr_t{42});
+        c.action->AddToOverview(tree, parent, nullptr);
+        EXPECT_EQ(tree.rows, c.rows);
+        ASSERT_EQ(tree.items.size(), c.rows.size());
+        for (std::size_t i = 0; i < tree.items.size(); ++i) {
+            auto* item = dynamic_cast<CMovieActionText*>(tree.items[i].get());
+            ASSERT_NE(item, nullptr);
+            EXPECT_TRUE(item->IsActionText());
+            EXPECT_EQ(item->GetAction(), c.action.get());
+            EXPECT_EQ(item->m_Label, c.rows[i]);
+            EXPECT_EQ(tree.data[i], item);
+            EXPECT_EQ(tree.parents[i], parent);
+            EXPECT_EQ(item->GetTreeHandle(), reinterpret_cast<HTREEITEM>(i + 1));
+        }
+    }
 }
 
 TEST(ActionTexts, StatementsPassEveryTextAsALiteral)

@@ -57,7 +57,7 @@ TEST_F(ClassTimelineTest, FramesWithScriptAreCountedInSwfFrames)
 {
     FrameAt(m_Clip, 3);
     m_Clip.m_KeyFrames.GetAt(0)->SetTweensRaw(2);  // frames 0 to 2
-    m_Clip.m_KeyFrames.GetAt(1)->SetTweensRaw(0);  // frame 3, no script
+    m_Clip.m_KeyFrames.GetAt(1)->SetTweensRaw(0);  // frame 3, a stop action and an empty script
     m_Clip.m_KeyFrames.GetAt(2)->SetTweensRaw(4);  // frame 4 to 8
     m_Clip.m_KeyFrames.GetAt(3)->SetTweensRaw(7);  // the last: frame 9 only
     AddScript(m_Clip.m_KeyFrames.GetAt(0), "a();");
@@ -74,7 +74,8 @@ TEST_F(ClassTimelineTest, FramesWithScriptAreCountedInSwfFrames)
     Recorder recorder;
     m_Clip.AddClassFrameScripts(recorder);
     EXPECT_EQ(recorder.frames,
-              (std::vector<std::string>{"0 frame1 a();\nb();", "4 frame5 c();", "9 frame10 stop();"}));
+              (std::vector<std::string>{"0 frame1 a();\nb();", "3 frame4 stop(); \r\n", "4 frame5 c();",
+                                        "9 frame10 stop();"}));
 }
 
 TEST_F(ClassTimelineTest, NamedInstancesGetSlotsOfTheirPlayerClass)

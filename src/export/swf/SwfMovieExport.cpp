@@ -291,6 +291,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
                                               doc.m_MetadataDescription, as3);
     writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
+    // ActionScript 3 goes to a frame of a scene by the scene's name.
+    if (as3 && doc.GetSceneCount() > 1)
+        writer.WriteSceneAndFrameLabelData();
 
     int nextId = 0;
     if (preloader) {

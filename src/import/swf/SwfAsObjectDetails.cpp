@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "document/DocumentMessages.h"
-#include "document/ZevDoc.h"
+#include "model/DocumentHost.h"
+#include "model/TypedPtrArray.h"
+#include "model/movie/SwfObjectReader.h"
 #include "import/swf/InputScript.h"
 #include "import/swf/SwfBytes.h"
 #include "model/font/FontName.h"
@@ -83,10 +85,31 @@ int CSwfAsObjectDetails::ImportData(const uint8_t* data, size_t size, std::strin
 void CSwfAsObjectDetails::AddFrameLabel(SwfBytes& bytes, int frame)
 {
     const std::string label = bytes.ReadString();
-    for (int i = 0; i < m_Doc.GetLabelFrameCount(); ++i)
-        if (m_Doc.GetLabelFrame(i)->m_Frame == frame)
+    CTypedPtrArray<CLabelFrame>* labels = m_Doc.GetLabelFrames();
+    if (!labels)
+        return;
+    for (int i = 0; i < labels->GetSize(); ++i)
+        if (labels->GetAt(i)->m_Frame == frame)
             return;
-    m_Doc.AddLabelFrame(new CLabelFrame(label, frame));
+    labels->Add(new CLabelFrame(label, frame));
 }
+
+namespace {
+
+bool ReadSwfObject(const std::string& path, SwfObjectFacts& facts)
+{
+    CSwfAsObjectDetails details(GetDocumentHost());
+    if (!details.ImportFile(path))
+        return false;
+    facts.version = details.m_Version;
+    facts.width = details.m_Width;
+    facts.height = details.m_Height;
+    facts.frameCount = details.m_FrameCount;
+    return true;
+}
+
+}  // namespace
+
+void RegisterSwfObjectReader() { SetSwfObjectReader(ReadSwfObject); }
 
 }  // namespace swfimport

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-class CZevDoc;
+class CDocumentHost;
 
 namespace swfimport {
 
@@ -15,7 +15,7 @@ class SwfBytes;
 class CSwfAsObjectDetails {
 public:
     // The frame labels of the main timeline go into `doc`'s label frames.
-    explicit CSwfAsObjectDetails(CZevDoc& doc) : m_Doc(doc) {}
+    explicit CSwfAsObjectDetails(CDocumentHost& doc) : m_Doc(doc) {}
 
     // 1 when the file was read, else 0 after the message of what is wrong;
     // the results keep their defaults then.
@@ -37,7 +37,12 @@ private:
     // unless the document has a label for that frame already.
     void AddFrameLabel(SwfBytes& bytes, int frame);
 
-    CZevDoc& m_Doc;
+    CDocumentHost& m_Doc;
 };
+
+// Installs the reader that places a SWF file as one object
+// (CZevMovie::ImportSwfAsObject): the details of the file, its labels going
+// to the current document's list.
+void RegisterSwfObjectReader();
 
 }  // namespace swfimport

@@ -7,6 +7,8 @@
 #include "format/zev/RecordWriter.h"
 #include "model/action/ActionOutput.h"
 #include "model/action/ActionSupport.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/tree/MovieTree.h"
 
 namespace {
 
@@ -193,3 +195,32 @@ const char* Html5MouseEvent(const CAction& action)
 }
 
 }  // namespace action_support
+
+void CAction::AddToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder)
+{
+    std::string label;
+    GetOverviewText(label, holder ? holder->GetMovie() : nullptr);
+    action_support::AddOverviewRow(tree, parent, holder, *this, label);
+}
+
+void action_support::AddOverviewRow(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder,
+                                    CAction& action, const std::string& label)
+{
+    auto owned = std::make_unique<CMovieActionText>(&action, holder);
+    CMovieActionText* item = owned.get();
+    item->m_Label = label;
+    tree.AddItemObject(std::move(owned));
+    item->SetTreeHandle(tree.InsertItem(label, item->GetImageIndex(), parent, item));
+}
+
+void action_support::AddScriptLinesToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder,
+                                              CAction& action, const std::string& text)
+{
+    std::string shown;
+    for (const char c : text)
+        shown += c == '\t' ? std::string("   ") : std::string(1, c);
+    std::size_t start = 0;
+    for (std::size_t end; (end = shown.find("\r\n", start)) != std::string::npos; start = end + 2)
+        AddOverviewRow(tree, parent, holder, action, shown.substr(start, end - start));
+    AddOverviewRow(tree, parent, holder, action, shown.substr(start));
+}

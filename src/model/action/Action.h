@@ -10,6 +10,9 @@
 #include "model/Object.h"
 
 class CExportSwf;
+class CMovieTree;
+class CZevMovieHolder;
+struct TreeItemHandle;
 class CRecordReader;
 class CRecordWriter;
 class CZevMovie;
@@ -107,6 +110,10 @@ public:
     virtual void GetListText(std::string& /*out*/) const {}
     virtual void GetOverviewText(std::string& out, const CZevMovie* /*movie*/) const { GetListText(out); }
     virtual void GetShortName(std::string& /*out*/) const {}
+    // The action's row of the movie overview, last under `parent`: an item
+    // (CMovieActionText) that the tree keeps, labelled with the overview
+    // text for the holder's movie. Script kinds add a row per line.
+    virtual void AddToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder);
 
     // ---- Upkeep ----
     virtual void RemapTargetFrame(const CZevMovie& /*movie*/) {}

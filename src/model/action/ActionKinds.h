@@ -555,6 +555,7 @@ public:
     int CheckScript() const override;
     void GetText(std::string& out) const override { out = m_strScript; }
     void SetText(const std::string& text) override { m_strScript = text; }
+    void AddToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder) override;
     void SetBad(bool bad) override { m_bBad = bad ? 1 : 0; }
     void WriteSwfActions(CExportSwf& writer) override;
     // Replaces `out` with the text.
@@ -632,6 +633,7 @@ public:
     bool IsBad() const override { return m_bBad != 0; }
     bool IsInScript(std::string_view name) const override;
     void GetText(std::string& out) const override { out = m_strScript; }
+    void AddToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder) override;
     void SetText(const std::string& text) override { m_strScript = text; }
     void SetBad(bool bad) override { m_bBad = bad ? 1 : 0; }
     void SetHtml5FunctionName(const std::string& name) override { m_strHtml5FunctionName = name; }

@@ -36,6 +36,9 @@ public:
     bool m_VariableNames = false;
     // The HTML5 page runs on the program's own runtime rather than CreateJS.
     bool m_OwnHtml5Runtime = false;
+    // The main movie is being exported (not a clip on its own): go-to
+    // statements name the scene of their frame.
+    bool m_ExportingMainMovie = false;
     // Script bytes written, for the export's report.
     int m_ScriptBytes = 0;
 };

@@ -8,6 +8,9 @@
 
 class CAction;
 class CExportSwf;
+class CMovieTree;
+class CZevMovieHolder;
+struct TreeItemHandle;
 
 namespace action_support {
 
@@ -35,6 +38,14 @@ std::string PercentEncode(std::string_view text);
 // touching it on either side.
 bool ContainsWord(std::string_view text, std::string_view name);
 std::string Lower(std::string_view text);
+
+// One overview row of `action` with the label, last under `parent`.
+void AddOverviewRow(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder, CAction& action,
+                    const std::string& label);
+// A row per line of a script's text (tabs shown as three spaces); one empty
+// row for an empty text.
+void AddScriptLinesToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder, CAction& action,
+                              const std::string& text);
 
 // The HTML5 mouse event of a button action: press when set, else roll
 // over; an action with neither takes press (the page has no release), and

@@ -1,5 +1,6 @@
 // Go to a key frame, the previous or the next frame; and the on-release
 // records of older files.
+#include <algorithm>
 #include <ostream>
 
 #include "format/swf/ExportSwf.h"
@@ -114,8 +115,18 @@ void CGoToFrame::GetScriptText(std::string& out, const CZevMovie* movie) const
 {
     if (m_bByKeyFrame) {
         const CZevMovie* own = MovieOr(movie);
+        const CDocumentHost& host = GetDocumentHost();
+        const char* call = m_bStop ? "gotoAndStop(" : "gotoAndPlay(";
+        if (host.GetSceneCount() > 1 && GetActionOutput().m_ExportingMainMovie && own && own->m_IsMainMovie) {
+            // The frame within its scene, the scene by name.
+            const int scene = std::max(host.FindSceneOfFrame(m_nKeyFrame), 0);
+            const int start = host.GetSceneStartFrame(scene);
+            const int n = FrameOffset(own, m_nKeyFrame) - FrameOffset(own, start) + (scene == 0 ? LeadIn(own) : 0) + 1;
+            out += call + std::to_string(n) + ",'" + EscapeLiteral(host.GetSceneName(scene)) + "'); \r\n";
+            return;
+        }
         const int n = FrameOffset(own, m_nKeyFrame) + LeadIn(own) + 1;
-        out += (m_bStop ? "gotoAndStop(" : "gotoAndPlay(") + std::to_string(n) + "); \r\n";
+        out += call + std::to_string(n) + "); \r\n";
     } else if (m_bPrevious) {
         out += "prevFrame(); \r\n";
     } else if (m_bNext) {
@@ -141,11 +152,18 @@ std::string CGoToFrame::TextFor(const CZevMovie* movie) const
         const int count = own ? own->GetKeyFrameCount() : 0;
         // A target past the list names the last key frame.
         const int index = count > 0 && m_nKeyFrame >= count ? count - 1 : m_nKeyFrame;
+        // With scenes, the number counts within the scene, which is named.
+        const CDocumentHost& host = GetDocumentHost();
+        const bool scenes = host.UsesSceneFrames() && host.GetSceneCount() > 1;
+        const int scene = scenes ? std::max(host.FindSceneOfFrame(index), 0) : 0;
+        const int number = index - (scenes ? host.GetSceneStartFrame(scene) : 0) + 1;
         std::string label;
-        if (const CVKeyFrame* frame = own && index >= 0 && index < count ? own->GetKeyFrame(index) : nullptr)
-            frame->GetName(label);
-        if (label.empty())
-            label = "Key frame " + std::to_string(index + 1);
+        if (CVKeyFrame* frame = own && index >= 0 && index < count ? own->GetKeyFrame(index) : nullptr)
+            frame->GetNumberLabel(label, number, true);
+        else
+            label = "Key frame " + std::to_string(number);
+        if (scenes)
+            label += " [" + host.GetSceneName(scene) + "]";
         return "Go to " + label + (m_bStop ? " and stop" : " and play");
     }
     if (m_bPrevious)

@@ -240,3 +240,8 @@ void CJQueryGoToPage::OnPageInserted(int index, int count)
     if (m_nPage > count - 1)
         m_nPage = count - 1;
 }
+
+void CJavascriptHtml5::AddToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder)
+{
+    AddScriptLinesToOverview(tree, parent, holder, *this, m_strScript);
+}

@@ -132,3 +132,10 @@ void CClickTagAction::WriteSwfActions(CExportSwf& writer)
 }
 
 void CClickTagAction::GetScriptText(std::string& out, const CZevMovie*) const { out += "getClickTagURL(); \r\n"; }
+
+void CActionScripting::AddToOverview(CMovieTree& tree, TreeItemHandle* parent, CZevMovieHolder* holder)
+{
+    std::string text;
+    GetText(text);
+    AddScriptLinesToOverview(tree, parent, holder, *this, text);
+}

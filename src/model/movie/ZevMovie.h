@@ -559,6 +559,11 @@ public:
         int numberLibraryMovies, int updateHolders, int dropUnusedLibraryItems);
     // Imports a SWF file into the current timeline; 0 on Cancel or failure.
     int ImportSwfFile(const std::string& path, int clearOutputFrames);
+    // Places a SWF file whole, as one object, in the current key frame
+    // (ZevMovieSwfObject.cpp); with the slides option, key frames are made
+    // at its frame labels first. 0 when nothing was added (a file that
+    // cannot be read, after its message, or ActionScript 3 declined).
+    int ImportSwfAsObject(const std::string& path);
     // Moves a copy of one record, or of the selection of every frame, into
     // another timeline through the buffer file; the source never changes.
     // 0 (after a message) when the buffer could not be written or read.

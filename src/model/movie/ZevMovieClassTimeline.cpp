@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "model/action/Action.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/ClassTimeline.h"
 #include "model/movie/ZevMovie.h"
@@ -14,16 +15,22 @@
 
 namespace {
 
-// The ActionScript text of a key frame: its script actions in order.
-std::string KeyFrameScript(const CVKeyFrame& frame)
+// The ActionScript text of a key frame: its script actions, and the
+// statements of its timeline actions (play, stop, go to a frame), in order.
+std::string KeyFrameScript(const CVKeyFrame& frame, const CZevMovie& movie)
 {
     std::string text;
     for (int a = 0; a < frame.GetActionCount(); ++a) {
         const CAction* action = frame.GetActionAt(a);
         std::string script;
-        if (!action || !action->IsActionScripting())
+        if (!action)
             continue;
-        action->GetText(script);
+        if (action->IsActionScripting())
+            action->GetText(script);
+        else if (action->IsGoToFrame() || action->GetKind() == CAction::kPlay || action->GetKind() == CAction::kStop)
+            action->GetScriptText(script, &movie);
+        else
+            continue;
         if (script.empty())
             continue;
         if (!text.empty())
@@ -47,7 +54,7 @@ void CZevMovie::AddClassFrameScripts(CClassTimelineBuilder& builder) const
     // frame to stand on.
     long long swfFrame = 0;
     for (size_t i = 0; i < frames.size() && swfFrame < INT_MAX; ++i) {
-        std::string text = KeyFrameScript(*frames[i]);
+        std::string text = KeyFrameScript(*frames[i], *this);
         if (!text.empty())
             builder.AddFrameScript(static_cast<int>(swfFrame), "frame" + std::to_string(swfFrame + 1), text);
         swfFrame += i + 1 == frames.size() ? 1 : std::max(0, frames[i]->GetTweens()) + 1LL;

@@ -14,9 +14,31 @@ public:
     HTREEITEM GetTreeHandle() const { return m_TreeHandle; }
     void SetTreeHandle(HTREEITEM handle) { m_TreeHandle = handle; }
 
+    // Only the row of an action answers true: its pop-up menu edits it.
+    virtual bool IsActionText() const { return false; }
+
     int m_ImageIndex = 14;
     HTREEITEM m_TreeHandle = nullptr;
     int m_Value = 0;
+};
+
+class CAction;
+
+// The overview row of an action (or of one line of a script); the action
+// belongs to its owner, not to the row.
+class CMovieActionText : public CMovieItem {
+public:
+    PELLWICK_RUNTIME_CLASS(CMovieActionText)
+    CMovieActionText(CAction* action, CZevMovieHolder* holder) : m_Action(action), m_Holder(holder)
+    {
+        m_Value = 2;
+    }
+    bool IsActionText() const override { return true; }
+    CAction* GetAction() const { return m_Action; }
+
+    CAction* m_Action;
+    CZevMovieHolder* m_Holder;
+    std::string m_Label;
 };
 
 // One per-frame record under its owner.

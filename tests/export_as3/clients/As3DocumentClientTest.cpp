@@ -13,6 +13,8 @@
 #include "ClientOutput.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
+#include "model/action/ActionKinds.h"
+#include "model/scene/Scene.h"
 
 namespace fs = std::filesystem;
 
@@ -102,6 +104,24 @@ std::vector<DocumentCase> Cases()
                                   "trace(picture is Pic);\nstop();");
          },
          {"11 hello", "true true", "3 2 true", "true"}},
+        // Go-to actions name the scene of their key frame: a bare frame
+        // number would count in the scene being played.
+        {"goto_actions_across_scenes", 9,
+         [](As3Clients& t) {
+             const char* where = "trace(currentScene.name + \" \" + currentFrame);";
+             t.Script(t.Frame(0), where);
+             t.Frame(0)->AddAction(new CGoToFrame(true, true, false, false, 2));
+             t.Script(t.Frame(1), std::string(where) + "\nstop();");
+             t.Script(t.Frame(2), where);
+             t.Frame(2)->AddAction(new CGoToFrame(true, true, false, false, 1));
+             t.Script(t.Frame(3), "trace(\"wrong scene\");\nstop();");
+             t.Doc().GetScene(0)->SetName("Intro");
+             t.Doc().GetScene(0)->SetFrameCount(2);
+             auto* outro = new CScene("Outro");
+             outro->SetFrameCount(2);
+             t.Doc().AddScene(outro);
+         },
+         {"Intro 1", "Outro 1", "Intro 2"}},
     };
 }
 

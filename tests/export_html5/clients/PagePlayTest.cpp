@@ -134,6 +134,7 @@ protected:
     }
     std::vector<json> m_Pages;
     std::size_t m_ButtonPage = 0;
+    std::size_t m_OwnButtonPage = 0;
     std::size_t m_SoundPage = 0;
     std::vector<std::pair<std::string, double>> m_Holds;
 };
@@ -245,6 +246,14 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         page["steps"].push_back({{"click", at(300)}, {"ticks", 2}});   // play: two frames on
         page["steps"].push_back({{"click", at(400)}, {"ticks", 2}});   // stop: stays
         m_ButtonPage = m_Pages.size() - 1;
+        // The same page on the program's own runtime: its actions are calls.
+        m_Doc.m_Html5Export = 1;
+        json& own = Export("button-own");
+        for (const json& step : m_Pages[m_ButtonPage]["steps"])
+            if (!step.contains("screenshot"))
+                own["steps"].push_back(step);
+        m_OwnButtonPage = m_Pages.size() - 1;
+        m_Doc.m_Html5Export = 0;
     }
 
     // A square seen through a round mask above it, and a sound played by
@@ -299,6 +308,17 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     EXPECT_EQ(clicks[2], 0);
     EXPECT_EQ(clicks[3], 2);
     EXPECT_EQ(clicks[4], 2);
+    const json& own = report["pages"][m_OwnButtonPage]["results"];
+    ASSERT_EQ(own.size(), 4u) << own.dump();
+    for (std::size_t i = 0; i < own.size(); ++i)
+        EXPECT_EQ(own[i], clicks[i + 1]) << i;
+    std::string script;
+    for (const auto& file : fs::directory_iterator(Output("button-own")))
+        if (std::string text; (file.path().extension() == ".html" || file.path().extension() == ".js") &&
+                              platform::ReadWholeFile(file.path(), text))
+            script += text;
+    EXPECT_NE(script.find(".gf2(0,-1,1);"), std::string::npos);
+    EXPECT_NE(script.find(".action = function(){ root.gf(4,1); }"), std::string::npos);
 }
 
 // Mean colour of a picture as ImageMagick gives it: "r,g,b" in 0..255.

@@ -306,4 +306,66 @@ TEST(ImportClients, MoviesOfOtherToolsImportWithoutLoss)
     EXPECT_NE(info.out.find("\"background\": 52479"), std::string::npos) << info.out;
 }
 
+// A movie we export, placed as an object in another document: the second
+// export loads the first beside it, and its scripts run inside the page.
+TEST(ImportClients, AMovieImportedAsAnObjectPlaysInsideTheExport)
+{
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const fs::path site = Output("object/site/x").parent_path();
+    fs::create_directories(site);
+    {
+        DocumentBuilder b;
+        b.Polygon(b.Frame(0), b.Definition(b.Main()), {{150, 90}, {300, 90}, {300, 200}, {150, 200}}, 0x2060C0);
+        b.Script(b.Frame(0), "trace(\"inner \" + _currentframe);\r\n");
+        b.Script(b.Frame(1), "trace(\"inner \" + _currentframe);\r\nstop();\r\n");
+        ASSERT_TRUE(b.Save(Output("object/inner.zev")));
+    }
+    const fs::path inner = site / "inner.swf", outer = Output("object/outer.zev");
+    ASSERT_EQ(Pellwick({"export", Output("object/inner.zev").string(), "--swf", "-o", inner.string()}).exitCode, 0);
+    const ProgramRun imported = Pellwick({"import", inner.string(), "--as-object", "-o", outer.string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.out << imported.err;
+    EXPECT_NE(imported.out.find("(320 x 240) in key frame 1"), std::string::npos) << imported.out;
+    EXPECT_NE(imported.out.find("note: If you don't assign sufficient tweens"), std::string::npos) << imported.out;
+    const ProgramRun exported =
+        Pellwick({"export", outer.string(), "--swf", "--page", "-o", (site / "outer.swf").string()});
+    ASSERT_EQ(exported.exitCode, 0) << exported.out << exported.err;
+
+    const clients::ProcessResult played = clients::RunProcess(
+        {"/usr/bin/env", "node", PELLWICK_SOURCE_DIR "/tests/clients/ruffle-run.mjs", "--page",
+         (site / "outer.html").string(), "--frames", "6", "--traces", "2"},
+        120);
+    const nlohmann::json report = nlohmann::json::parse(played.out, nullptr, false);
+    ASSERT_TRUE(report.is_object()) << played.out << played.err;
+    std::vector<std::string> traces = report["traces"].get<std::vector<std::string>>();
+    ASSERT_GE(traces.size(), 2u) << played.out;
+    traces.resize(2);
+    EXPECT_EQ(traces, (std::vector<std::string>{"inner 1", "inner 2"})) << played.out;
+}
+
+// What the command refuses, with a message and exit status 1.
+TEST(ImportClients, ImportAsAnObjectRefusesWhatIsNoMovie)
+{
+    const fs::path text = Output("object/notes.txt"), fake = Output("object/fake.swf");
+    fs::create_directories(text.parent_path());
+    std::ofstream(text) << "notes";
+    std::ofstream(fake) << "no movie in here";
+    const struct {
+        fs::path input;
+        std::string message;
+    } cases[] = {
+        {text, "Not a swf file."},
+        {fake, "not a Shockwave Flash File"},
+        {Output("object/missing.swf"), "Can't open file"},
+    };
+    for (const auto& c : cases) {
+        const fs::path out = Output("object/refused.zev");
+        fs::remove(out);
+        const ProgramRun run = Pellwick({"import", c.input.string(), "--as-object", "-o", out.string()});
+        EXPECT_EQ(run.exitCode, 1) << c.input;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(out)) << c.input;
+    }
+}
+
 }  // namespace

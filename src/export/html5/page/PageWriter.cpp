@@ -10,6 +10,7 @@
 #include "document/ZevDoc.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
+#include "model/action/ActionOutput.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -393,6 +394,10 @@ std::string MakePageId(const std::string& name)
 
 PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style)
 {
+    // The actions write the calls of the runtime the document chose.
+    CActionOutput actions;
+    actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
+    CScopedActionOutput scoped(actions);
     PageOutput output;
     PageBuilder(doc, request, style, output).Build();
     return output;

@@ -10,6 +10,7 @@
 
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "model/action/ActionOutput.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ClassTimeline.h"
@@ -350,6 +351,12 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         error = "the document has no movie";
         return false;
     }
+    // The main movie is exported: go-to statements name their scene.
+    CActionOutput output;
+    output.m_LeadInFrames = GetActionOutput().m_LeadInFrames;
+    output.m_IsAS3 = true;
+    output.m_ExportingMainMovie = true;
+    CScopedActionOutput scoped(output);
     ExportScriptDocument script(version);
     CAs3Tables& tables = *script.GetAs3Tables();
     tables.m_nSwfVersion = version;
