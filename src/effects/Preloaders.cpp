@@ -194,8 +194,8 @@ void CTextPreloader::SetTextPreloaderValues(const TextPreloaderValues& v)
 void CTextPreloader::CustomizeFrameScript(std::string& script) const
 {
     // The message and face are the user's text: quoted, never script.
-    std::string block = "_pl_.text_message = '" + EscapeLiteral(m_Message) + "'; \r\n";
-    block += "_pl_.text_format = new TextFormat('" + EscapeLiteral(m_FontName) + "'," + std::to_string(m_FontSize) + "," +
+    std::string block = "_pl_.text_message = '" + action_support::EscapeLiteral(m_Message) + "'; \r\n";
+    block += "_pl_.text_format = new TextFormat('" + action_support::EscapeLiteral(m_FontName) + "'," + std::to_string(m_FontSize) + "," +
              std::to_string(m_TextColor) + "," + (m_FontWeight == 700 ? "1" : "0") + "," + std::to_string(m_Italic) +
              ");";
     block += m_HasBar ? "_pl_.has_progress_bar = true;" : "_pl_.has_progress_bar = false;";
