@@ -34,11 +34,15 @@ public:
     }
     void Box(int l, int t, int r, int b, COLORREF fill = kNone) {
         if (fill != kNone)
-            m_Dc.FillRect(RECT{X(l), Y(t), X(r), Y(b)}, Tint(fill));
+            m_Dc.FillRect(RECT{X(l), Y(t), X(r), Y(b)}, Area(fill));
         m_Dc.FrameRect(RECT{X(l), Y(t), X(r) + 1, Y(b) + 1}, m_Ink);
     }
     void Fill(int l, int t, int r, int b, COLORREF color = kInk) {
-        m_Dc.FillRect(RECT{X(l), Y(t), X(r), Y(b)}, color == kInk ? m_Ink : Tint(color));
+        const RECT area{X(l), Y(t), X(r), Y(b)};
+        if (color == kInk || !Greyed())
+            m_Dc.FillRect(area, color == kInk ? m_Ink : color);
+        else
+            m_Dc.FrameRect(area, m_Ink);
     }
     // A filled triangle pointing right (dir 1) or left (-1), tip at (x, y).
     void Arrow(int x, int y, int half, int dir, COLORREF color = kInk) {
@@ -58,8 +62,10 @@ public:
     static constexpr COLORREF kNone = 0xFFFFFFFE;
 
 private:
-    // Colours only while the button is enabled: a grey ink greys them too.
-    COLORREF Tint(COLORREF color) const { return m_Ink == ui::GetSysColor(ui::COLOR_GRAYTEXT) ? m_Ink : color; }
+    // Colours only while the button is enabled: a disabled one keeps its outlines in grey on the face.
+    bool Greyed() const { return m_Ink == ui::GetSysColor(ui::COLOR_GRAYTEXT); }
+    COLORREF Tint(COLORREF color) const { return Greyed() ? m_Ink : color; }
+    COLORREF Area(COLORREF color) const { return Greyed() ? ui::GetSysColor(ui::COLOR_BTNFACE) : color; }
 
     ui::CDC& m_Dc;
     RECT m_R;
