@@ -115,6 +115,8 @@ void CZevDoc::MakeMainMovie()
 
 void CZevDoc::DeleteContents()
 {
+    ForgetPlayPortion();
+    m_PlayFramesBefore = m_PlayFramesAfter = -1;
     ReleaseBackgroundImage();
     if (!m_NeedsMainMovie)
         ClearContents();
