@@ -463,6 +463,8 @@ void CMainFrame::UpdateTitle()
 void CMainFrame::AfterDocumentChanged()
 {
     StopPlayer();
+    if (const CZevDoc* doc = GetZevDoc())
+        ForgetPlayPortion(*doc);
     m_bSingleStep = false;
     State().m_Zoom = 1.0f;
     State().m_CurrentFrame = 0;

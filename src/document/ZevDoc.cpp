@@ -115,8 +115,6 @@ void CZevDoc::MakeMainMovie()
 
 void CZevDoc::DeleteContents()
 {
-    ForgetPlayPortion();
-    m_PlayFramesBefore = m_PlayFramesAfter = -1;
     ReleaseBackgroundImage();
     if (!m_NeedsMainMovie)
         ClearContents();

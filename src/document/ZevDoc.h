@@ -668,14 +668,6 @@ public:
     CTypedPtrArray<CScene> m_Scenes;
     CTypedPtrArray<CScene> m_CopiedScenes;
     int m_CurrentScene = 0;
-    // The portion of the movie last chosen to play (key-frame indices) and
-    // the last choice relative to the current frame; -1 while not chosen.
-    // A scene added or deleted makes the range stale.
-    int m_PlayPortionStart = -1;
-    int m_PlayPortionEnd = -1;
-    int m_PlayFramesBefore = -1;
-    int m_PlayFramesAfter = -1;
-    void ForgetPlayPortion() { m_PlayPortionStart = m_PlayPortionEnd = -1; }
     int m_SceneIndex2[2] = {0, 0};
     int m_FrameIndexCache[2] = {-1, -1};
     int m_PlayInterval = 0;

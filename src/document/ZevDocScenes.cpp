@@ -19,13 +19,11 @@ bool CZevDoc::UsesSceneFrames() const
 
 void CZevDoc::AddScene(CScene* scene)
 {
-    ForgetPlayPortion();
     m_Scenes.Add(scene);
 }
 
 void CZevDoc::InsertScene(int index, CScene* scene)
 {
-    ForgetPlayPortion();
     if (index == -1)
         m_Scenes.Add(scene);
     else
@@ -163,7 +161,6 @@ void CZevDoc::DeleteCurrentScene()
         }
         delete m_Scenes.GetAt(m_CurrentScene);
         m_Scenes.RemoveAt(m_CurrentScene);
-        ForgetPlayPortion();
         m_CurrentScene = std::max(0, m_CurrentScene - 1);
     }
     CMainFrameState& frame = GetMainFrameState();

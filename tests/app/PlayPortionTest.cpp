@@ -68,8 +68,8 @@ TEST_F(PlayPortionTest, AbsoluteFramesRefuseAnEndBeforeTheStartThenStoreAndPlayT
     driver.ExpectMessage("Start frame is after end frame.", IDOK);
     frame.RunCommand(33185);
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
-    EXPECT_EQ(doc.m_PlayPortionStart, 1);
-    EXPECT_EQ(doc.m_PlayPortionEnd, 1);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 1);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 1);
     EXPECT_TRUE(frame.IsPlayerRunning());
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
     frame.StopPlayer();
@@ -86,7 +86,7 @@ TEST_F(PlayPortionTest, AbsoluteFramesRefuseAnEndBeforeTheStartThenStoreAndPlayT
     EXPECT_FALSE(frame.IsPlayerRunning());
     // A scene added makes the range stale.
     doc.AddScene(new CScene("More"));
-    EXPECT_EQ(doc.m_PlayPortionStart, -1);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, -1);
 }
 
 TEST_F(PlayPortionTest, ScenesListTheirOwnKeyFramesAndAChangedSceneRefillsItsSide)
@@ -96,8 +96,10 @@ TEST_F(PlayPortionTest, ScenesListTheirOwnKeyFramesAndAChangedSceneRefillsItsSid
     auto* second = new CScene("Main");
     second->SetFrameCount(1);
     doc.AddScene(second);
-    doc.m_PlayPortionStart = 0;
-    doc.m_PlayPortionEnd = 1;
+    CPlayPortion& stored = PlayPortionOf(doc);
+    stored.m_PlayPortionStart = 0;
+    stored.m_PlayPortionEnd = 1;
+    stored.m_SceneCount = 2;
     DialogDriver driver;
     driver.ExpectDialog(IDD_PLAY_INTERVAL_SCENES, [](HWND dialog) {
         const std::vector<std::string> scenes{"Intro", "Main"};
@@ -113,8 +115,8 @@ TEST_F(PlayPortionTest, ScenesListTheirOwnKeyFramesAndAChangedSceneRefillsItsSid
     });
     frame.RunCommand(33185);
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
-    EXPECT_EQ(doc.m_PlayPortionStart, 0);
-    EXPECT_EQ(doc.m_PlayPortionEnd, 0);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionStart, 0);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayPortionEnd, 0);
 }
 
 TEST_F(PlayPortionTest, RelativeFramesStartWithTheirDefaultsAndClampToTheMovie)
@@ -132,8 +134,8 @@ TEST_F(PlayPortionTest, RelativeFramesStartWithTheirDefaultsAndClampToTheMovie)
     });
     frame.RunCommand(33274);
     EXPECT_TRUE(driver.Failures().empty()) << ::testing::PrintToString(driver.Failures());
-    EXPECT_EQ(doc.m_PlayFramesBefore, 5);
-    EXPECT_EQ(doc.m_PlayFramesAfter, 2);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayFramesBefore, 5);
+    EXPECT_EQ(PlayPortionOf(doc).m_PlayFramesAfter, 2);
     EXPECT_TRUE(frame.IsPlayerRunning());
     EXPECT_EQ(frame.State().m_CurrentFrame, 0);
 }

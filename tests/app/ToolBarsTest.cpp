@@ -124,8 +124,11 @@ TEST_F(ToolBarsTest, IntervalsAndScrollerWidths)
     } cases[] = {{1100, 520}, {1300, 600}, {700, 100}, {640, 125}};
     for (const auto& c : cases)
         EXPECT_EQ(CNavBar::ScrollerWidth(ScreenClass::Of(c.screen), c.screen), c.width) << c.screen;
-    // The bar's own scroller, at 1280 (large): 1280 - 700.
-    EXPECT_EQ(platform::GetWindowRectInParent(nav.GetItem(ID_NAV_SCROLLER)).Width(), 580);
+    // The bar's own scroller, at 1280 (large): made again when the window
+    // took its size, so the window's width less 700.
+    platform::RECT client;
+    frame.GetClientRect(&client);
+    EXPECT_EQ(platform::GetWindowRectInParent(Nav().GetItem(ID_NAV_SCROLLER)).Width(), client.Width() - 700);
 }
 
 TEST_F(ToolBarsTest, TheZoomListAndTheStageZoomFollowEachOther)
@@ -495,6 +498,29 @@ TEST_F(ToolBarsTest, EveryCommandButtonOfTheBarsHasAPicture)
     for (UINT id : ids)
         if (id != 0 && !CToolBar::IsPlaceholder(id))
             EXPECT_TRUE(DrawBarPicture(dc, id, platform::RECT{0, 0, 24, 24}, 0)) << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolBarsTest, AResizedWindowMakesItsBarsAgainForTheNewWidth)
+{
+    ASSERT_TRUE(OpenSteps());
+    CMainBars& bars = frame.GetBars();
+    const auto scrollerWidth = [&] { return platform::GetWindowRectInParent(Nav().GetItem(ID_NAV_SCROLLER)).Width(); };
+    for (int width : {1000, 1200}) {
+        frame.MoveWindow(platform::RECT{0, 0, width, 700});
+        platform::RECT client;
+        frame.GetClientRect(&client);
+        EXPECT_EQ(scrollerWidth(), CNavBar::ScrollerWidth(ScreenClass::Now(), client.Width())) << width;
+        EXPECT_EQ(bars.m_nLayoutWidthHint, 0);
+        // The frame display and the lists bar's zoom survive the new bars.
+        EXPECT_EQ(Text(Nav(), ID_NAV_FRAME_LABEL), " Key frame 1");
+        ASSERT_NE(bars.GetBar(ID_BAR_LISTS), nullptr);
+        EXPECT_EQ(platform::GetListSelection(bars.GetBar(ID_BAR_LISTS)->GetItem(ID_ZOOM_LIST)), 1);
+        EXPECT_NE(bars.GetRightDock(), nullptr);
+    }
 }
 
 }  // namespace

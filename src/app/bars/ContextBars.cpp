@@ -41,6 +41,7 @@ int CSpriteBar::CreateControls(CMainFrame* owner) {
     const CMainBars& bars = owner->GetBars();
     SetSizes(ButtonSize(m_Screen));
     SetButtons({4136, 4150, 0, 154, 0, 32952, 638, 0, 57643, 57644, 0, 4133, 132, 4174, 0, 33084, 0, 57670});
+    LoadImageStrip(4338, 24);
     const bool wide = m_Screen.wide;
     if (!AddFiller(ConvertSlot(4136, 6), true))
         return 0;
@@ -128,6 +129,7 @@ int CSymbolBar::CreateControls(CMainFrame* owner) {
     const HFONT status = owner->GetBars().m_StatusFont;
     SetSizes(ButtonSize(m_Screen));
     SetButtons({4136, 4150, 0, 154, 0, 182, 4175, 4176, 0, 32952, 0, 57643, 57644, 0, 4133, 132, 4174, 0, 57670});
+    LoadImageStrip(367, 24);
     const bool wide = m_Screen.wide;
     if (!AddFiller(ConvertSlot(4136, 6), true) ||
         !AddLabel(kSymbolLabel, SplitSlot(4150, wide ? 175 : 100), status) ||
@@ -172,6 +174,7 @@ int CBonesBar::CreateControls(CMainFrame* owner) {
     const HFONT status = owner->GetBars().m_StatusFont;
     SetSizes(ButtonSize(m_Screen));
     SetButtons({4136, 4150, 0, 154, 0, 182, 4175, 0, 57643, 57644, 0, 4133, 132, 4174, 0, 57670});
+    LoadImageStrip(544, 24);
     const bool wide = m_Screen.wide;
     if (!AddFiller(ConvertSlot(4136, 6), true) ||
         !AddLabel(kSymbolLabel, SplitSlot(4150, wide ? 175 : 100), status) ||
@@ -201,6 +204,7 @@ int CSingleStepBar::CreateControls(CMainFrame* owner) {
     const HFONT status = owner->GetBars().m_StatusFont;
     SetSizes(ButtonSize(m_Screen));
     SetButtons({4136, 182, 283, 4150, 4137, 173, 229, 32874, 32873, 116, 32872});
+    LoadImageStrip(150, 24);
     const int names = m_Screen.wide ? 125 : 100;
     if (!AddFiller(ConvertSlot(4136, 6), true) ||
         !AddLabel(kFrameName, SplitSlot(182, names), status) ||

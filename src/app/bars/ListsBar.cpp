@@ -111,6 +111,7 @@ int CListsBarA::CreateControls(CMainFrame* owner) {
     owner->GetBars().m_bWideLists = width >= 901 && !large;
     SetSizes(ListButtonSize(m_Screen));
     SetButtons(EntriesFor(level, width, large));
+    LoadImageStrip(level == 6213 ? 4840 : owner->GetBars().m_bWideLists ? 4545 : 467, 24);
     const HFONT font = GetDefaultGuiFont();
     RECT zoom = ConvertSlot(4174, 65);
     zoom.bottom = zoom.top + kDropHeight;
@@ -175,6 +176,7 @@ int CListsBarW::CreateControls(CMainFrame* owner) {
     bars.m_WizardStep = 0;
     SetSizes(ListButtonSize(m_Screen));
     SetButtons({4150, 4174, 154, 4175, 670, 671, 6199});
+    LoadImageStrip(4509, 24);
     if (!AddFiller(ConvertSlot(4150, 8), true))
         return 0;
     RECT combo = ConvertSlot(4174, 165);

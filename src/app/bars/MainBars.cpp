@@ -175,8 +175,14 @@ CTopToolBar* CMainBars::GetActiveToolBar() const {
 }
 
 RECT CMainBars::Layout(const RECT& area) {
+    const bool widthChanged = m_bLaidOut && area.Width() != m_LastArea.Width();
     m_LastArea = area;
     m_bLaidOut = true;
+    if (widthChanged && !m_bResizing) {
+        m_bResizing = true;
+        Resized(area.Width());
+        m_bResizing = false;
+    }
     RECT rest = area;
     // Top bars in the order of their ids' table (lists first), bottom bars likewise.
     for (UINT id : {ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_SPRITE, ID_BAR_SYMBOL, ID_BAR_BONES, ID_BAR_SINGLE_STEP,
@@ -201,8 +207,42 @@ RECT CMainBars::Layout(const RECT& area) {
     return rest;
 }
 
+void CMainBars::Resized(int width) {
+    // The bars lay themselves out anew for the width: made again with it as their hint.
+    m_nLayoutWidthHint = width;
+    for (UINT id : {ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_SLIDER})
+        if (GetBar(id)) {
+            HideBar(id);
+            if (CTopToolBar* bar = ShowBar(id)) {
+                bar->ShowInterfaceLevel(m_Level);
+                bar->SelectZoom(m_Frame.GetZoom());
+            }
+            break;
+        }
+    if (GetBar(ID_BAR_NAV)) {
+        HideBar(ID_BAR_NAV);
+        ShowBar(ID_BAR_NAV);
+    } else if (CTopToolBar* mode = GetBar(ID_BAR_NAVX)) {
+        std::string title = platform::GetWindowText(mode->GetItem(ID_NAV_FRAME_LABEL));
+        if (!title.empty())
+            title.erase(0, 1);
+        HideBar(ID_BAR_NAVX);
+        if (CTopToolBar* again = ShowBar(ID_BAR_NAVX))
+            again->SetFrameLabel(title);
+    } else if (GetBar(ID_BAR_PAGES)) {
+        HideBar(ID_BAR_PAGES);
+        ShowBar(ID_BAR_PAGES);
+    }
+    FrameChanged();
+    if (m_pRightDock && (GetBar(ID_BAR_LISTS) || GetBar(ID_BAR_SPRITE))) {
+        ShowRightDock(false);
+        ShowRightDock(true);
+    }
+    m_nLayoutWidthHint = 0;
+}
+
 void CMainBars::Relayout() {
-    if (!m_bLaidOut)
+    if (!m_bLaidOut || m_bResizing)
         return;
     const RECT rest = Layout(m_LastArea);
     if (CZevView* view = m_Frame.GetZevView(); view && view->m_hWnd)

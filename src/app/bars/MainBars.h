@@ -69,7 +69,7 @@ public:
 
     int m_ZoomIndex = 1;
     int m_NavBarPos = kBarBottom;
-    int m_LayoutWidthHint = 0;
+    int m_nLayoutWidthHint = 0;
     platform::COLORREF m_StateColor;
     bool m_bWideLists = false;
     // The bars' fonts: combo boxes and some labels, buttons and labels, vertical captions.
@@ -88,6 +88,9 @@ private:
     void CreateFonts();
     // Lays the bars out again in the last area and moves the stage into the rest.
     void Relayout();
+    // The main window's width changed: the lists, navigation and pages bars
+    // and the right dock bar are made again for it.
+    void Resized(int width);
     // Copies a context bar's names back before it goes.
     void KeepNames(platform::UINT id);
 
@@ -96,6 +99,7 @@ private:
     platform::RECT m_LastArea{};
     int m_StepMode = 0;  // the single-step bar: 0 none, 1 playing, 2 stepping
     bool m_bLaidOut = false;
+    bool m_bResizing = false;
     std::map<platform::UINT, std::unique_ptr<CTopToolBar>> m_Bars;
     int m_Level = 0;
 };

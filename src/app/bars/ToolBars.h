@@ -187,6 +187,10 @@ public:
 
     // Colour of the bar's labels.
     virtual platform::COLORREF LabelColor() const;
+    // The bar's image strip, one cell of `imageWidth` per entry that is not a
+    // separator: the resource's bitmap, or else the bars' own pictures of the
+    // entries' commands. Non-zero when the bar has its strip.
+    int LoadImageStrip(platform::UINT bitmapId, int imageWidth);
 
 protected:
     // Turns the first still-unconverted entry of `slot` into a gap and gives its rectangle.

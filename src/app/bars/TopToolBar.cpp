@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <memory>
 
 #include "app/MainFrame.h"
 #include "app/bars/ToolBars.h"
 #include "platform/Resources.h"
 #include "platform/ui/ScrollBar.h"
+#include "ui/Bitmaps.h"
+#include "ui/Dc.h"
 #include "ui/controls/BitmapCell.h"
 #include "ui/controls/TextImageBtns.h"
 
@@ -320,7 +323,8 @@ void CToolBar::DrawButtonImage(ui::CDC& dc, HWND button, const RECT& r, COLORREF
         if ((e->image + 1) * m_ImageSize.cx <= strip.cx) {
             const int x = r.left + (r.Width() - m_ImageSize.cx) / 2;
             const int y = r.top + (r.Height() - m_ImageSize.cy) / 2;
-            ui::DrawBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y);
+            ui::DrawBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y,
+                               ink == ui::GetSysColor(ui::COLOR_GRAYTEXT));
             return;
         }
     }
@@ -412,6 +416,38 @@ HWND CTopToolBar::AddButton(UINT id, const RECT& r, int cell) {
     HWND h = button->m_hWnd;
     m_Children.push_back(std::move(button));
     return h;
+}
+
+int CTopToolBar::LoadImageStrip(UINT bitmapId, int imageWidth) {
+    if (imageWidth <= 0)
+        return 0;
+    if (HBITMAP loaded = ui::LoadBitmapResource(static_cast<int>(bitmapId))) {
+        m_ImageSize = SIZE{imageWidth, ui::BitmapSize(loaded).cy};
+        SetBitmap(loaded);
+        return 1;
+    }
+    int cells = 0;
+    for (const Entry& e : m_Entries)
+        cells += e.id != 0;
+    const int height = m_ImageSize.cy > 0 ? m_ImageSize.cy : imageWidth;
+    auto surface = std::make_unique<CDibSurface>();
+    if (cells == 0 || !surface->Create(cells * imageWidth, height))
+        return 0;
+    ui::CDC dc(surface.get());
+    dc.FillRect(RECT{0, 0, cells * imageWidth, height}, ui::GetSysColor(ui::COLOR_BTNFACE));
+    const int side = std::min(imageWidth, height);
+    for (Entry& e : m_Entries) {
+        if (e.id == 0 || e.image < 0)
+            continue;
+        const RECT cell{e.image * imageWidth + (imageWidth - side) / 2, (height - side) / 2,
+                        e.image * imageWidth + (imageWidth + side) / 2, (height + side) / 2};
+        // An entry with no picture shows its short name instead.
+        if (IsPlaceholder(e.id) || !DrawBarPicture(dc, e.id, cell, ui::GetSysColor(ui::COLOR_BTNTEXT)))
+            e.image = -1;
+    }
+    m_ImageSize = SIZE{imageWidth, height};
+    SetBitmap(ui::CreateBitmapFromSurface(std::move(surface)));
+    return 1;
 }
 
 RECT CTopToolBar::SplitSlot(UINT slot, int width) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "app/MainFrame.h"
 #include "app/bars/ToolBars.h"
@@ -58,6 +59,24 @@ std::string Label(const CZevDoc& doc, int index, int number) {
 bool RangeFits(int start, int end, int count) { return 0 <= start && start < end && end <= count - 1; }
 
 }  // namespace
+
+namespace {
+
+std::map<const CZevDoc*, CPlayPortion>& Portions() {
+    static std::map<const CZevDoc*, CPlayPortion> portions;
+    return portions;
+}
+
+}  // namespace
+
+CPlayPortion& PlayPortionOf(const CZevDoc& doc) {
+    CPlayPortion& portion = Portions()[&doc];
+    if (portion.m_SceneCount != doc.GetSceneCount())
+        portion.m_PlayPortionStart = portion.m_PlayPortionEnd = -1;
+    return portion;
+}
+
+void ForgetPlayPortion(const CZevDoc& doc) { Portions().erase(&doc); }
 
 std::vector<int> CountedKeyFrames(const CZevDoc& doc, int first, int end) {
     std::vector<int> frames;
@@ -145,7 +164,7 @@ LRESULT CViewFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 CPlayIntervalDlg::CPlayIntervalDlg(CZevDoc& doc, ui::CWnd* parent) : CPlayIntervalDlg(IDD_PLAY_INTERVAL, doc, parent) {}
 
 CPlayIntervalDlg::CPlayIntervalDlg(UINT templateId, CZevDoc& doc, ui::CWnd* parent)
-    : CDialog(templateId, parent), m_Doc(doc) {}
+    : CDialog(templateId, parent), m_Doc(doc), m_Portion(PlayPortionOf(doc)) {}
 
 CPlayIntervalDlg::~CPlayIntervalDlg() { ui::DeleteBitmap(m_ViewPicture); }
 
@@ -185,9 +204,9 @@ bool CPlayIntervalDlg::OnInitDialog() {
         AddItem(end, label);
     }
     const int count = KeyFrameCount(m_Doc);
-    if (RangeFits(m_Doc.m_PlayPortionStart, m_Doc.m_PlayPortionEnd, count)) {
-        Select(start, m_Doc.m_PlayPortionStart);
-        Select(end, m_Doc.m_PlayPortionEnd);
+    if (RangeFits(m_Portion.m_PlayPortionStart, m_Portion.m_PlayPortionEnd, count)) {
+        Select(start, m_Portion.m_PlayPortionStart);
+        Select(end, m_Portion.m_PlayPortionEnd);
     } else {
         Select(start, 0);
         Select(end, count - 1);
@@ -206,8 +225,9 @@ void CPlayIntervalDlg::OnOK() {
         AfxMessageBox(IDS_START_AFTER_END);
         return;
     }
-    m_Doc.m_PlayPortionStart = m_StartSel;
-    m_Doc.m_PlayPortionEnd = m_EndSel;
+    m_Portion.m_PlayPortionStart = m_StartSel;
+    m_Portion.m_PlayPortionEnd = m_EndSel;
+    m_Portion.m_SceneCount = m_Doc.GetSceneCount();
     EndDialog(ui::IDOK);
 }
 
@@ -264,7 +284,7 @@ bool CPlayIntervalScenes::OnInitDialog() {
         AddItem(platform::GetDlgItem(m_hWnd, IDC_PLAY_START_SCENE), name);
         AddItem(platform::GetDlgItem(m_hWnd, IDC_PLAY_END_SCENE), name);
     }
-    const int start = m_Doc.m_PlayPortionStart, end = m_Doc.m_PlayPortionEnd;
+    const int start = m_Portion.m_PlayPortionStart, end = m_Portion.m_PlayPortionEnd;
     int startScene = 0, endScene = 0, startOffset = 0, endOffset = -1;
     if (RangeFits(start, end, KeyFrameCount(m_Doc))) {
         startScene = std::max(0, m_Doc.FindSceneOfFrame(start));
@@ -317,15 +337,16 @@ void CPlayIntervalScenes::OnOK() {
         AfxMessageBox(IDS_START_AFTER_END);
         return;
     }
-    m_Doc.m_PlayPortionStart = start;
-    m_Doc.m_PlayPortionEnd = end;
+    m_Portion.m_PlayPortionStart = start;
+    m_Portion.m_PlayPortionEnd = end;
+    m_Portion.m_SceneCount = m_Doc.GetSceneCount();
     EndDialog(ui::IDOK);
 }
 
 // ---- relative to the current frame
 
 CPlayIntervalRelativeDlg::CPlayIntervalRelativeDlg(CZevDoc& doc, ui::CWnd* parent)
-    : CDialog(IDD_PLAY_INTERVAL_RELATIVE, parent), m_Doc(doc) {}
+    : CDialog(IDD_PLAY_INTERVAL_RELATIVE, parent), m_Doc(doc), m_Portion(PlayPortionOf(doc)) {}
 
 void CPlayIntervalRelativeDlg::DoDataExchange(ui::CDataExchange* dx) {
     CDialog::DoDataExchange(dx);
@@ -334,12 +355,12 @@ void CPlayIntervalRelativeDlg::DoDataExchange(ui::CDataExchange* dx) {
 }
 
 bool CPlayIntervalRelativeDlg::OnInitDialog() {
-    if (m_Doc.m_PlayFramesBefore < 0 || m_Doc.m_PlayFramesAfter < 0) {
+    if (m_Portion.m_PlayFramesBefore < 0 || m_Portion.m_PlayFramesAfter < 0) {
         m_StartSel = 0;
         m_EndSel = 2;
     } else {
-        m_StartSel = m_Doc.m_PlayFramesBefore;
-        m_EndSel = m_Doc.m_PlayFramesAfter;
+        m_StartSel = m_Portion.m_PlayFramesBefore;
+        m_EndSel = m_Portion.m_PlayFramesAfter;
     }
     HWND start = platform::GetDlgItem(m_hWnd, IDC_PLAY_START), end = platform::GetDlgItem(m_hWnd, IDC_PLAY_END);
     ResetList(start);
@@ -354,8 +375,8 @@ bool CPlayIntervalRelativeDlg::OnInitDialog() {
 
 void CPlayIntervalRelativeDlg::OnOK() {
     UpdateData(true);
-    m_Doc.m_PlayFramesBefore = m_StartSel;
-    m_Doc.m_PlayFramesAfter = m_EndSel;
+    m_Portion.m_PlayFramesBefore = m_StartSel;
+    m_Portion.m_PlayFramesAfter = m_EndSel;
     EndDialog(ui::IDOK);
 }
 
@@ -381,7 +402,7 @@ void MapPlayPortionCommands(CMainFrame& frame) {
         else
             dialog = std::make_unique<CPlayIntervalDlg>(*doc, &frame);
         if (dialog->DoModal() == ui::IDOK)
-            play(doc->m_PlayPortionStart, doc->m_PlayPortionEnd);
+            play(PlayPortionOf(*doc).m_PlayPortionStart, PlayPortionOf(*doc).m_PlayPortionEnd);
     });
     frame.OnCommandId(kRelativeFrames, [&frame, play] {
         CZevDoc* doc = frame.GetZevDoc();

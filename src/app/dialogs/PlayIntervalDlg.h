@@ -34,6 +34,20 @@ private:
     std::unique_ptr<CDibSurface> m_Picture;
 };
 
+// What the dialogs remember of an open document, -1 while not chosen: the
+// last absolute range (key-frame indices) and the last relative choice. A
+// scene added or deleted since the range was stored makes it stale.
+struct CPlayPortion {
+    int m_PlayPortionStart = -1;
+    int m_PlayPortionEnd = -1;
+    int m_PlayFramesBefore = -1;
+    int m_PlayFramesAfter = -1;
+    int m_SceneCount = -1;  // when the range was stored
+};
+CPlayPortion& PlayPortionOf(const CZevDoc& doc);
+// A new or opened document starts with nothing chosen.
+void ForgetPlayPortion(const CZevDoc& doc);
+
 // The key frames a play-portion list offers: those the timeline numbers.
 std::vector<int> CountedKeyFrames(const CZevDoc& doc, int first, int end);
 
@@ -57,6 +71,7 @@ protected:
     void ViewFrame(platform::UINT button, platform::UINT list, int first);
 
     CZevDoc& m_Doc;
+    CPlayPortion& m_Portion;
     ui::CToolTipCtrl m_Tips;
     ui::CBitmapBtn m_ViewStart;
     ui::CBitmapBtn m_ViewEnd;
@@ -98,6 +113,7 @@ protected:
 
 private:
     CZevDoc& m_Doc;
+    CPlayPortion& m_Portion;
 };
 
 // Commands 33185 and 33274: the dialogs, then the chosen key frames played.
