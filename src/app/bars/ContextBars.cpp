@@ -72,33 +72,6 @@ void CSpriteBar::SetParentName(const std::string& text) {
 
 // ---- the zoom list of the symbol and bones bars
 
-int CContextZoomBar::FindZoomIndex(float factor) {
-    for (int i = 0; i < kZoomCount; ++i)
-        if (m_Zoom[i] == factor)
-            return i;
-    return -1;
-}
-
-float CContextZoomBar::GetZoomFactor(int index) {
-    return index >= 0 && index < kZoomCount ? m_Zoom[index] : 0.0f;
-}
-
-void CContextZoomBar::SelectZoom(float factor) {
-    if (HWND combo = GetItem(ID_ZOOM_LIST))
-        platform::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(FindZoomIndex(factor)), 0);
-}
-
-void CContextZoomBar::FillZoomList() {
-    HWND combo = GetItem(ID_ZOOM_LIST);
-    if (!combo)
-        return;
-    platform::SendMessage(combo, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < kZoomCount; ++i) {
-        const std::string text = i == 0 ? ".5x" : std::to_string(static_cast<int>(m_Zoom[i])) + "x";
-        platform::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    }
-}
-
 bool CContextZoomBar::AddZoomCombo() {
     RECT zoom = SplitSlot(4174, m_Screen.wide ? 65 : 44);
     if (zoom.IsEmpty())
@@ -107,17 +80,6 @@ bool CContextZoomBar::AddZoomCombo() {
     if (!AddCombo(ID_ZOOM_LIST, zoom, m_pOwner->GetBars().m_MenuFont))
         return false;
     FillZoomList();
-    return true;
-}
-
-bool CContextZoomBar::OnBarCommand(UINT id, int code) {
-    if (id != ID_ZOOM_LIST)
-        return false;
-    if (code == static_cast<int>(CBN_SELCHANGE) && m_pOwner) {
-        m_pOwner->GetBars().m_ZoomIndex =
-            static_cast<int>(platform::SendMessage(GetItem(ID_ZOOM_LIST), CB_GETCURSEL, 0, 0));
-        platform::PostMessage(m_pOwner->m_hWnd, WM_COMMAND, ID_ZOOM_LIST, 0);
-    }
     return true;
 }
 

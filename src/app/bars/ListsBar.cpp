@@ -25,30 +25,25 @@ int LevelLabelWidth(HFONT font) {
 
 }  // namespace
 
-int CListsBarBase::FindZoomIndex(float factor) {
-    for (int i = 0; i < kZoomCount; ++i)
+int CZoomTable::Find(float factor) const {
+    for (int i = 0; i < kCount; ++i)
         if (m_Zoom[i] == factor)
             return i;
     return -1;
 }
 
-float CListsBarBase::GetZoomFactor(int index) {
-    if (index < 0 || index >= kZoomCount)
-        return 0.0f;
-    return m_Zoom[index];
+float CZoomTable::Factor(int index) const { return index >= 0 && index < kCount ? m_Zoom[index] : 0.0f; }
+
+void CZoomTable::Select(HWND combo, float factor) const {
+    if (combo)
+        platform::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(Find(factor)), 0);
 }
 
-void CListsBarBase::SelectZoom(float factor) {
-    if (HWND combo = GetItem(ID_ZOOM_LIST))
-        platform::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(FindZoomIndex(factor)), 0);
-}
-
-void CListsBarBase::FillZoomList() {
-    HWND combo = GetItem(ID_ZOOM_LIST);
+void CZoomTable::Fill(HWND combo) const {
     if (!combo)
         return;
     platform::SendMessage(combo, CB_RESETCONTENT, 0, 0);
-    for (int i = 0; i < kZoomCount; ++i) {
+    for (int i = 0; i < kCount; ++i) {
         const std::string text = i == 0 ? ".5x" : std::to_string(static_cast<int>(m_Zoom[i])) + "x";
         platform::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
@@ -79,17 +74,6 @@ bool CListsBarBase::AddLevelLabel(int level) {
     if (!AddLabel(ID_LEVEL_LABEL, r, font))
         return false;
     SetLabel(ID_LEVEL_LABEL, LevelText(level, true));
-    return true;
-}
-
-bool CListsBarBase::OnBarCommand(UINT id, int code) {
-    if (id != ID_ZOOM_LIST)
-        return false;
-    if (code == static_cast<int>(CBN_SELCHANGE) && m_pOwner) {
-        const int index = static_cast<int>(platform::SendMessage(GetItem(ID_ZOOM_LIST), CB_GETCURSEL, 0, 0));
-        m_pOwner->GetBars().m_ZoomIndex = index;
-        platform::PostMessage(m_pOwner->m_hWnd, WM_COMMAND, ID_ZOOM_LIST, 0);
-    }
     return true;
 }
 

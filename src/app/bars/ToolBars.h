@@ -208,6 +208,8 @@ protected:
     ui::CDibTextBtn* AddTextButton(platform::UINT id, const platform::RECT& r, const std::string& caption, int icon,
                                    platform::HFONT font);
     void SetLabel(platform::UINT id, const std::string& text);
+    // The zoom list's choice (4170): its index goes to the main window, which is told to apply it.
+    bool OnZoomCommand(platform::UINT id, int code);
 };
 
 // The navigation bar: frame and time labels, the frame scroller between the
@@ -248,25 +250,36 @@ public:
     platform::COLORREF LabelColor() const override;
 };
 
+// The factors a bar's zoom list offers, ".5x" to "10x".
+struct CZoomTable {
+    static constexpr int kCount = 11;
+    float m_Zoom[kCount] = {0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    // The index of a factor, -1 when the list lacks it.
+    int Find(float factor) const;
+    // 0 for an index outside the table.
+    float Factor(int index) const;
+    void Fill(platform::HWND combo) const;
+    void Select(platform::HWND combo, float factor) const;
+};
+
 // What the standard lists bar and the sprite bar share: the zoom list and
 // the interface-level label.
 class CListsBarBase : public CTopToolBar {
 public:
-    int FindZoomIndex(float factor) override;
-    float GetZoomFactor(int index) override;
-    void SelectZoom(float factor) override;
+    int FindZoomIndex(float factor) override { return m_ZoomTable.Find(factor); }
+    float GetZoomFactor(int index) override { return m_ZoomTable.Factor(index); }
+    void SelectZoom(float factor) override { m_ZoomTable.Select(GetItem(ID_ZOOM_LIST), factor); }
     void ShowInterfaceLevel(int level) override;
-    void FillZoomList() override;
+    void FillZoomList() override { m_ZoomTable.Fill(GetItem(ID_ZOOM_LIST)); }
     platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
     // The level label's text for a level (a blank, then the level's name).
     static std::string LevelText(int level, bool atCreation);
 
 protected:
-    bool OnBarCommand(platform::UINT id, int code) override;
+    bool OnBarCommand(platform::UINT id, int code) override { return OnZoomCommand(id, code); }
     // The level label over slot 671.
     bool AddLevelLabel(int level);
-    static constexpr int kZoomCount = 11;
-    float m_Zoom[kZoomCount] = {0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    CZoomTable m_ZoomTable;
 };
 
 // The standard lists bar: file and view buttons, the zoom list, undo and
@@ -327,17 +340,16 @@ private:
 // chosen when filled.
 class CContextZoomBar : public CTopToolBar {
 public:
-    int FindZoomIndex(float factor) override;
-    float GetZoomFactor(int index) override;
-    void SelectZoom(float factor) override;
-    void FillZoomList() override;
+    int FindZoomIndex(float factor) override { return m_ZoomTable.Find(factor); }
+    float GetZoomFactor(int index) override { return m_ZoomTable.Factor(index); }
+    void SelectZoom(float factor) override { m_ZoomTable.Select(GetItem(ID_ZOOM_LIST), factor); }
+    void FillZoomList() override { m_ZoomTable.Fill(GetItem(ID_ZOOM_LIST)); }
 
 protected:
-    bool OnBarCommand(platform::UINT id, int code) override;
+    bool OnBarCommand(platform::UINT id, int code) override { return OnZoomCommand(id, code); }
     // The zoom combo over slot 4174 (44 wide, 65 on a wide screen), filled.
     bool AddZoomCombo();
-    static constexpr int kZoomCount = 11;
-    float m_Zoom[kZoomCount] = {0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    CZoomTable m_ZoomTable;
 };
 
 // The bar of a button's Up, Over and Down states.

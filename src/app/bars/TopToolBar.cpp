@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
 #include "platform/Resources.h"
 #include "platform/ui/ScrollBar.h"
@@ -475,6 +476,16 @@ ui::CDibTextBtn* CTopToolBar::AddTextButton(UINT id, const RECT& r, const std::s
     ui::CDibTextBtn* made = button.get();
     m_Children.push_back(std::move(button));
     return made;
+}
+
+bool CTopToolBar::OnZoomCommand(UINT id, int code) {
+    if (id != ID_ZOOM_LIST)
+        return false;
+    if (code == static_cast<int>(CBN_SELCHANGE) && m_pOwner) {
+        m_pOwner->GetBars().m_ZoomIndex = static_cast<int>(platform::SendMessage(GetItem(ID_ZOOM_LIST), CB_GETCURSEL, 0, 0));
+        platform::PostMessage(m_pOwner->m_hWnd, WM_COMMAND, ID_ZOOM_LIST, 0);
+    }
+    return true;
 }
 
 void CTopToolBar::SetLabel(UINT id, const std::string& text) {
