@@ -10,6 +10,7 @@
 #include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
 #include "app/bars/MainBars.h"
+#include "app/dialogs/PlayIntervalDlg.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
 #include "app/ZevApp.h"
@@ -352,6 +353,12 @@ void CMainFrame::StepBackward()
 
 void CMainFrame::StartPlaying(bool once)
 {
+    // Play once starts from the first frame, the loop from the one shown.
+    PlayRange(once ? 1 : m_nTimelineFrame, GetLastSteppableFrame(), once);
+}
+
+void CMainFrame::PlayRange(long long first, long long last, bool once)
+{
     const CZevDoc* doc = GetZevDoc();
     if (!doc || m_bPlaying)
         return;
@@ -359,8 +366,7 @@ void CMainFrame::StartPlaying(bool once)
         m_pPlayerTimer = std::make_unique<CMultimediaTimer>();
     if (!m_pPlayer)
         m_pPlayer = std::make_unique<CInternalPlayer>();
-    // Play once starts from the first frame, the loop from the one shown.
-    m_pPlayer->Start(once ? 1 : m_nTimelineFrame, GetLastSteppableFrame(), doc->m_FrameRate, once);
+    m_pPlayer->Start(first, std::min(last, GetLastSteppableFrame()), doc->m_FrameRate, once);
     if (!m_pPlayerTimer->Start(m_pPlayer->TickPeriodMs(), m_hWnd, kPlayerTick)) {
         m_pPlayer->Stop();
         MessageBox("Unable to obtain timer", "IDT_TIMER_2", MB_OK);
@@ -457,6 +463,8 @@ void CMainFrame::UpdateTitle()
 void CMainFrame::AfterDocumentChanged()
 {
     StopPlayer();
+    if (const CZevDoc* doc = GetZevDoc())
+        ForgetPlayPortion(*doc);
     m_bSingleStep = false;
     State().m_Zoom = 1.0f;
     State().m_CurrentFrame = 0;
@@ -764,6 +772,7 @@ void CMainFrame::MapCommands()
         });
     }
     MapBarCommands(*this);
+    MapPlayPortionCommands(*this);
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

@@ -136,6 +136,8 @@ public:
     void StepForward();
     void StepBackward();
     void StartPlaying(bool once);
+    // Plays timeline frames `first` to `last` in the internal player.
+    void PlayRange(long long first, long long last, bool once);
     // One tick of the internal player: the next frame, or the end.
     void PlayerTick();
     bool IsSingleStep() const { return m_bSingleStep; }

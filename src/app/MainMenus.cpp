@@ -165,6 +165,8 @@ const Entry kEntries[] = {
     {"Play > Step Forward\t>", ID_PLAY_STEP_FORWARD, kAll},
     {"Play > Step Backward\t<", ID_PLAY_STEP_BACKWARD, kAll},
     {"Play > Convert to Key", ID_CONVERT_TO_KEY, kAll},
+    {"Play > Play Portion of Movie > Absolute Frames...", 33185, kAll},
+    {"Play > Play Portion of Movie > Relative Frames...", 33274, kAll},
     {"Play > Esc Stop\tEsc", ID_PLAY_ESC_STOP, kAll},
 
     {"Options > Pan\tH", 4133, kAll},

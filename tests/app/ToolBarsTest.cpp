@@ -13,6 +13,15 @@
 #include "model/scene/Scene.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/ScrollBar.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "timeline/ScoreDlg.h"
+#include "ui/controls/BitmapCell.h"
+#include "ui/controls/ProgressCtrlExx.h"
+#include "ui/controls/TextImageBtns.h"
+
+#include <set>
 
 namespace {
 
@@ -115,8 +124,11 @@ TEST_F(ToolBarsTest, IntervalsAndScrollerWidths)
     } cases[] = {{1100, 520}, {1300, 600}, {700, 100}, {640, 125}};
     for (const auto& c : cases)
         EXPECT_EQ(CNavBar::ScrollerWidth(ScreenClass::Of(c.screen), c.screen), c.width) << c.screen;
-    // The bar's own scroller, at 1280 (large): 1280 - 700.
-    EXPECT_EQ(platform::GetWindowRectInParent(nav.GetItem(ID_NAV_SCROLLER)).Width(), 580);
+    // The bar's own scroller, at 1280 (large): made again when the window
+    // took its size, so the window's width less 700.
+    platform::RECT client;
+    frame.GetClientRect(&client);
+    EXPECT_EQ(platform::GetWindowRectInParent(Nav().GetItem(ID_NAV_SCROLLER)).Width(), client.Width() - 700);
 }
 
 TEST_F(ToolBarsTest, TheZoomListAndTheStageZoomFollowEachOther)
@@ -227,6 +239,288 @@ TEST_F(ToolBarsTest, PageTabsGoToTheFirstPageOfTheirName)
     doc.GetScene(0)->SetName("Start");
     Click(tabs, Middle(platform::TabGetItemRect(tabs, 0)));
     EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A document whose first key frame holds a movie clip and a button, each with its own timeline.
+class ContextBarsTest : public ToolBarsTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+        for (ShapeByFrame* r : doc.GetMovie()->m_KeyFrames.GetAt(0)->CurrentShapes())
+            if (r && r->IsSprite() && r->GetShape()->GetMovieHolder())
+                (r->IsButton() ? button_ : clip_) = r;
+        ASSERT_NE(clip_, nullptr);
+        ASSERT_NE(button_, nullptr);
+    }
+    bool Pressed(CTopToolBar& bar, UINT id)
+    {
+        auto* b = dynamic_cast<ui::CTextBtn*>(ui::CWnd::FromHandle(bar.GetItem(id)));
+        return b && b->m_bLatched;
+    }
+
+    ShapeByFrame* clip_ = nullptr;
+    ShapeByFrame* button_ = nullptr;
+};
+
+TEST_F(ContextBarsTest, AMovieClipsTimelineShowsTheSpriteBarAndItsGoToButtonLeaves)
+{
+    CMainBars& bars = frame.GetBars();
+    ASSERT_TRUE(frame.SymbolContexts().EnterMovieClipFrames(clip_->GetShape(), -1));
+    bars.UpdateCommandUI();
+    CTopToolBar* sprite = bars.GetBar(ID_BAR_SPRITE);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(bars.GetBar(ID_BAR_LISTS), nullptr);
+    EXPECT_EQ(bars.GetActiveToolBar(), sprite);
+    const std::string name = frame.SymbolContexts().Context().path.back();
+    EXPECT_EQ(Text(*sprite, 4270), " Movie Clip " + name);
+    EXPECT_EQ(Text(*sprite, 703), " Main movie");
+    EXPECT_EQ(sprite->GetTipText(sprite->GetItem(703)), "Go To");
+    // The stage's view sits below the sprite bar.
+    EXPECT_GE(platform::GetWindowRectInParent(frame.GetZevView()->m_hWnd).top,
+              platform::GetWindowRectInParent(sprite->m_hWnd).bottom);
+
+    Click(sprite->GetItem(703), {5, 5});
+    bars.UpdateCommandUI();
+    EXPECT_EQ(frame.SymbolContexts().Context().kind, editing::CEditingContext::MainMovie);
+    EXPECT_EQ(bars.GetBar(ID_BAR_SPRITE), nullptr);
+    ASSERT_NE(bars.GetBar(ID_BAR_LISTS), nullptr);
+    // The names stay with the main window for the next time.
+    EXPECT_EQ(bars.m_SymbolName, name);
+}
+
+TEST_F(ContextBarsTest, AButtonsStatesShowTheSymbolBarWithTheStatePressed)
+{
+    CMainBars& bars = frame.GetBars();
+    ASSERT_TRUE(frame.SymbolContexts().EnterButtonStates(button_->GetShape(), 0));
+    bars.UpdateCommandUI();
+    auto* symbol = static_cast<CSymbolBar*>(bars.GetBar(ID_BAR_SYMBOL));
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(Text(*symbol, 4270), " Button " + frame.SymbolContexts().Context().path.back());
+    EXPECT_EQ(Text(*symbol, 504), "  Up");
+    EXPECT_TRUE(Pressed(*symbol, 504));
+    EXPECT_FALSE(Pressed(*symbol, 505));
+    // The last state the button has: pressing it shows it alone pressed.
+    const int last = std::min(2, doc.CurrentMovie().GetKeyFrameCount() - 1);
+    const UINT lastId = 504 + static_cast<UINT>(last);
+    Click(symbol->GetItem(lastId), {5, 5});
+    bars.UpdateCommandUI();
+    for (UINT id : {504u, 505u, 506u})
+        EXPECT_EQ(Pressed(*symbol, id), id == lastId) << id;
+
+    // Its own zoom list: nothing chosen when filled; "3x" is index 3 of its table.
+    HWND combo = symbol->GetItem(ID_ZOOM_LIST);
+    ASSERT_TRUE(combo);
+    EXPECT_EQ(platform::GetListItems(combo).size(), 11u);
+    platform::SelectListItem(combo, 3);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(frame.GetZoom(), 3.0f);
+
+    Click(symbol->GetItem(959), {5, 5});
+    bars.UpdateCommandUI();
+    EXPECT_EQ(bars.GetBar(ID_BAR_SYMBOL), nullptr);
+}
+
+TEST_F(ToolBarsTest, ContextBarWidthsFollowTheScreen)
+{
+    const struct {
+        int screen;
+        int label;
+        int goTo;
+    } cases[] = {{640, 120, 90}, {700, 175, 175}};
+    CMainBars& bars = frame.GetBars();
+    for (const auto& c : cases) {
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, c.screen);
+        bars.HideBar(ID_BAR_SPRITE);
+        CTopToolBar* sprite = bars.ShowBar(ID_BAR_SPRITE);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(4270)).Width(), c.label) << c.screen;
+        EXPECT_EQ(platform::GetWindowRectInParent(sprite->GetItem(703)).Width(), c.goTo) << c.screen;
+    }
+}
+
+TEST_F(ToolBarsTest, ThePlayersBarShowsTheStepButtonsOnlyWhileStepping)
+{
+    ASSERT_TRUE(OpenSteps());
+    CMainBars& bars = frame.GetBars();
+    EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
+    frame.RunCommand(ID_PLAY_STEP_FORWARD);
+    bars.UpdateCommandUI();
+    auto* step = static_cast<CSingleStepBar*>(bars.GetBar(ID_BAR_SINGLE_STEP));
+    ASSERT_NE(step, nullptr);
+    for (UINT id : CSingleStepBar::kStepButtons)
+        EXPECT_FALSE(step->IsButtonHidden(id)) << id;
+    EXPECT_EQ(Text(*step, CSingleStepBar::kFrameName), " Key frame 1");
+    EXPECT_EQ(Text(*step, CSingleStepBar::kTweenName), " Tween  1");
+    auto* progress = dynamic_cast<ui::CProgressCtrlExx*>(ui::CWnd::FromHandle(step->GetItem(CSingleStepBar::kProgress)));
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->GetPos(), 2);
+    // Stop ends single stepping and the bar goes.
+    Click(step->GetItem(229), {5, 5});
+    bars.UpdateCommandUI();
+    EXPECT_FALSE(frame.IsSingleStep());
+    EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
+
+    // Play Loop: Stop alone among the player's buttons.
+    frame.RunCommand(ID_PLAY_INTERNAL);
+    step = static_cast<CSingleStepBar*>(bars.GetBar(ID_BAR_SINGLE_STEP));
+    ASSERT_NE(step, nullptr);
+    for (UINT id : CSingleStepBar::kStepButtons)
+        EXPECT_TRUE(step->IsButtonHidden(id)) << id;
+    EXPECT_FALSE(step->IsButtonHidden(229));
+    EXPECT_EQ(platform::GetWindowRectInParent(step->GetItem(32874)).Width(), 0);
+    frame.StopPlayer();
+    EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
+}
+
+TEST_F(ToolBarsTest, CreateBonesSwapsTheBonesBarInAndItsShapeBodyButtonOut)
+{
+    CMainBars& bars = frame.GetBars();
+    bars.m_ShapeName = "Arm";
+    frame.RunCommand(6064);
+    auto* bones = static_cast<CBonesBar*>(bars.GetBar(ID_BAR_BONES));
+    ASSERT_NE(bones, nullptr);
+    EXPECT_EQ(bars.GetBar(ID_BAR_LISTS), nullptr);
+    EXPECT_EQ(Text(*bones, 4270), " Shape Arm");
+    bones->SetParentName("anything");
+    EXPECT_EQ(Text(*bones, 531), " Shape body");
+    EXPECT_TRUE(dynamic_cast<ui::CTextBtn*>(ui::CWnd::FromHandle(bones->GetItem(6064)))->m_bLatched);
+    bones->SetShapeName("Leg");
+    Click(bones->GetItem(531), {5, 5});
+    EXPECT_EQ(bars.GetBar(ID_BAR_BONES), nullptr);
+    EXPECT_EQ(bars.m_ShapeName, "Leg");
+    EXPECT_NE(bars.GetBar(ID_BAR_LISTS), nullptr);
+}
+
+TEST_F(ToolBarsTest, TheWizardBarsStepPictureAndChooser)
+{
+    const struct {
+        int x;
+        UINT command;
+    } zones[] = {{2, 785}, {80, 785}, {85, 0}, {90, 786}, {164, 786}, {174, 787}, {245, 787}, {246, 0}};
+    for (const auto& z : zones)
+        EXPECT_EQ(CListsBarW::StepAt(z.x), z.command) << z.x;
+
+    frame.SwitchStyle(ID_STYLE_WIZARDS);
+    CMainBars& bars = frame.GetBars();
+    auto* wizard = static_cast<CListsBarW*>(bars.GetBar(ID_BAR_LISTS_WIZARD));
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(bars.GetActiveToolBar(), wizard);
+    EXPECT_EQ(bars.GetRightDock(), nullptr);
+    EXPECT_EQ(Text(*wizard, ID_LEVEL_LABEL), " Wizards for effects/slideshow");
+    HWND combo = wizard->GetItem(CListsBarW::kWizardList);
+    const std::vector<std::string> wizards{"Select a wizard...", "Banner", "New text effect", "New image effect",
+                                           "New slideshow"};
+    EXPECT_EQ(platform::GetListItems(combo), wizards);
+    EXPECT_EQ(platform::GetListSelection(combo), 0);
+    HWND picture = wizard->GetItem(CListsBarW::kStepPicture);
+    auto* steps = dynamic_cast<ui::CStaticImageButton*>(ui::CWnd::FromHandle(picture));
+    ASSERT_NE(steps, nullptr);
+    EXPECT_EQ(platform::GetWindowRectInParent(picture).Width(), 249);
+
+    // No wizard chosen: a step click changes nothing; a wizard starts at step one.
+    Click(picture, {100, 10});
+    EXPECT_EQ(steps->m_CellX, 0);
+    platform::SelectListItem(combo, 1);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(bars.m_WizardIndex, 1);
+    EXPECT_EQ(steps->m_CellX, 249);
+    Click(picture, {200, 10});
+    EXPECT_EQ(steps->m_CellX, 3 * 249);
+    Click(picture, {85, 10});  // between the zones
+    EXPECT_EQ(steps->m_CellX, 3 * 249);
+}
+
+TEST_F(ToolBarsTest, TheRightDockBarsVerticalTabsShowAndHideTheSideWindows)
+{
+    ASSERT_TRUE(OpenSteps());
+    CMainBars& bars = frame.GetBars();
+    CRightDockTBar* dock = bars.GetRightDock();
+    ASSERT_NE(dock, nullptr);
+    ASSERT_EQ(dock->GetButtonCount(), 5);
+    const int length = platform::GetTextExtent(bars.m_VerticalFont, "Properties").cx;
+    const platform::SIZE strip = ui::BitmapSize(dock->GetBitmap());
+    EXPECT_EQ(strip.cx, 5 * 24);
+    EXPECT_EQ(strip.cy, length + 10);
+    // A large screen: 13 more than the image each way.
+    const platform::RECT button = platform::GetWindowRectInParent(dock->GetItem(6261));
+    EXPECT_EQ(button.Width(), 37);
+    EXPECT_EQ(button.Height(), length + 10 + 13);
+    // The stage gives way to the bar on the right.
+    EXPECT_LE(platform::GetWindowRectInParent(frame.GetZevView()->m_hWnd).right,
+              platform::GetWindowRectInParent(dock->m_hWnd).left);
+
+    Click(dock->GetItem(6265), {10, 10});
+    bars.UpdateCommandUI();
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    EXPECT_TRUE(frame.GetScoreWindow()->IsWindowVisible());
+    EXPECT_TRUE(dock->IsButtonChecked(6265));
+    Click(dock->GetItem(6265), {10, 10});
+    bars.UpdateCommandUI();
+    EXPECT_FALSE(frame.GetScoreWindow() && frame.GetScoreWindow()->IsWindowVisible());
+    EXPECT_FALSE(dock->IsButtonChecked(6265));
+
+    // Pages: three tabs, the strip still five columns, the last two bare.
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    dock = bars.GetRightDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->GetButtonCount(), 3);
+    CDibSurface* pixels = ui::BitmapSurface(dock->GetBitmap());
+    ASSERT_NE(pixels, nullptr);
+    const auto inked = [&](int column) {
+        int n = 0;
+        for (int y = 0; y < pixels->GetHeight(); ++y)
+            for (int x = column * 24; x < column * 24 + 24; ++x)
+                n += pixels->GetPixel(x, y) != ui::GetSysColor(ui::COLOR_BTNFACE);
+        return n;
+    };
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(inked(column) > 0, column < 3) << column;
+    frame.SwitchStyle(ID_STYLE_BASIC);
+    frame.SwitchStyle(ID_STYLE_HTML5);
+    EXPECT_NE(bars.GetRightDock(), nullptr);
+}
+
+TEST_F(ToolBarsTest, EveryCommandButtonOfTheBarsHasAPicture)
+{
+    CDibSurface surface;
+    surface.Create(24, 24);
+    ui::CDC dc(&surface);
+    std::set<UINT> ids;
+    for (UINT id : CListsBarA::EntriesFor(6196, 1280, false))
+        ids.insert(id);
+    for (UINT id : {33379u, 229u, 32874u, 32873u, 116u, 32872u, 33084u, 6261u, 6262u, 6263u, 6264u, 6265u})
+        ids.insert(id);
+    for (UINT id : ids)
+        if (id != 0 && !CToolBar::IsPlaceholder(id))
+            EXPECT_TRUE(DrawBarPicture(dc, id, platform::RECT{0, 0, 24, 24}, 0)) << id;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ToolBarsTest, AResizedWindowMakesItsBarsAgainForTheNewWidth)
+{
+    ASSERT_TRUE(OpenSteps());
+    CMainBars& bars = frame.GetBars();
+    const auto scrollerWidth = [&] { return platform::GetWindowRectInParent(Nav().GetItem(ID_NAV_SCROLLER)).Width(); };
+    for (int width : {1000, 1200}) {
+        frame.MoveWindow(platform::RECT{0, 0, width, 700});
+        platform::RECT client;
+        frame.GetClientRect(&client);
+        EXPECT_EQ(scrollerWidth(), CNavBar::ScrollerWidth(ScreenClass::Now(), client.Width())) << width;
+        EXPECT_EQ(bars.m_nLayoutWidthHint, 0);
+        // The frame display and the lists bar's zoom survive the new bars.
+        EXPECT_EQ(Text(Nav(), ID_NAV_FRAME_LABEL), " Key frame 1");
+        ASSERT_NE(bars.GetBar(ID_BAR_LISTS), nullptr);
+        EXPECT_EQ(platform::GetListSelection(bars.GetBar(ID_BAR_LISTS)->GetItem(ID_ZOOM_LIST)), 1);
+        EXPECT_NE(bars.GetRightDock(), nullptr);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "app/ZevView.h"
 #include "app/bars/MainBars.h"
 #include "display/SdlDisplay.h"
+#include "timeline/ScoreDlg.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Controls.h"
@@ -165,6 +166,37 @@ TEST_F(RealBars, TheZoomListZoomsTheStageAndItsScrollBarsScrollIt) {
     Xdotool("mousemove " + At(vbar, POINT{grab.x, grab.y + 40}));
     Xdotool("mousemove " + At(vbar, POINT{grab.x, grab.y + 80}) + " mouseup 1");
     EXPECT_GT(view->GetScroll().y, 0);
+}
+
+TEST_F(RealBars, TheRightDockTabAndThePlayersStopButtonTakeRealClicks) {
+    CMainBars& bars = frame.GetBars();
+    CRightDockTBar* dock = bars.GetRightDock();
+    ASSERT_NE(dock, nullptr);
+    HWND timeline = dock->GetItem(6265);
+    Xdotool("mousemove " + At(timeline, POINT{12, 30}) + " click 1");
+    Settle(200);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    EXPECT_TRUE(frame.GetScoreWindow()->IsWindowVisible());
+    frame.OnIdle(0);
+    EXPECT_TRUE(dock->IsButtonChecked(6265));
+    Xdotool("mousemove " + At(timeline, POINT{12, 30}) + " click 1");
+    Settle(200);
+    EXPECT_FALSE(frame.GetScoreWindow() && frame.GetScoreWindow()->IsWindowVisible());
+
+    // ">" on the stage starts single stepping: the player's bar comes with
+    // its step buttons, and its Stop button ends the stepping.
+    frame.FocusStage();
+    Xdotool("key greater");
+    frame.OnIdle(0);
+    auto* step = static_cast<CSingleStepBar*>(bars.GetBar(ID_BAR_SINGLE_STEP));
+    ASSERT_NE(step, nullptr);
+    EXPECT_FALSE(step->IsButtonHidden(32873));
+    Xdotool("mousemove " + At(step->GetItem(32873), POINT{10, 10}) + " click 1");
+    EXPECT_EQ(frame.GetTimelineFrame(), 3);
+    Xdotool("mousemove " + At(step->GetItem(229), POINT{10, 10}) + " click 1");
+    frame.OnIdle(0);
+    EXPECT_FALSE(frame.IsSingleStep());
+    EXPECT_EQ(bars.GetBar(ID_BAR_SINGLE_STEP), nullptr);
 }
 
 class RealParts : public ::testing::Test {

@@ -12,6 +12,7 @@ int CJssorBar::CreateControls(CMainFrame* owner) {
     const ScreenClass& s = m_Screen;
     SetSizes(s.large ? SIZE{36, 31} : s.medium ? SIZE{33, 31} : SIZE{31, 31});
     SetButtons({57600, 57601, 57603, 632, 33379, 4136, 182, 4175, 4176, 4174, 57670, 670, 671, 6199});
+    LoadImageStrip(4928, 24);
     if (!AddFiller(ConvertSlot(4136, 20), true))
         return 0;
     // Each section button sits between two fillers three pixels high.

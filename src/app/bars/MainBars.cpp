@@ -5,6 +5,8 @@
 
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
+#include "app/ZevView.h"
+#include "timeline/MovieOverviewDlg.h"
 #include "document/ZevDoc.h"
 #include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
@@ -19,6 +21,9 @@ namespace {
 // The label colours of the main window's modes: editing, and the player running.
 constexpr COLORREF kEditingColor = 0xE1FFFF;
 constexpr COLORREF kPlayingColor = 0xC8FFC8;
+constexpr UINT kStopPlay = 229;
+constexpr UINT kCreateBones = 6064;
+constexpr UINT kShapeBody = 531;
 
 std::unique_ptr<CTopToolBar> MakeBar(UINT id) {
     switch (id) {
@@ -27,6 +32,11 @@ std::unique_ptr<CTopToolBar> MakeBar(UINT id) {
     case ID_BAR_LISTS: return std::make_unique<CListsBarA>();
     case ID_BAR_PAGES: return std::make_unique<CPagesBar>();
     case ID_BAR_SLIDER: return std::make_unique<CJssorBar>();
+    case ID_BAR_LISTS_WIZARD: return std::make_unique<CListsBarW>();
+    case ID_BAR_SPRITE: return std::make_unique<CSpriteBar>();
+    case ID_BAR_SYMBOL: return std::make_unique<CSymbolBar>();
+    case ID_BAR_BONES: return std::make_unique<CBonesBar>();
+    case ID_BAR_SINGLE_STEP: return std::make_unique<CSingleStepBar>();
     default: return nullptr;
     }
 }
@@ -35,16 +45,53 @@ std::unique_ptr<CTopToolBar> MakeBar(UINT id) {
 
 CMainBars::CMainBars(CMainFrame& frame) : m_StateColor(kEditingColor), m_Frame(frame) {}
 
-CMainBars::~CMainBars() = default;
+CMainBars::~CMainBars() {
+    m_Bars.clear();
+    m_pRightDock.reset();
+    for (HFONT font : {m_MenuFont, m_StatusFont, m_VerticalFont})
+        if (font)
+            DeleteFont(font);
+}
+
+void CMainBars::CreateFonts() {
+    if (m_MenuFont)
+        return;
+    // The interface font at the screen class's height, never larger than
+    // the default; the vertical one for the right dock bar's captions.
+    LOGFONT font;
+    if (!GetFontInfo(GetDefaultGuiFont(), &font)) {
+        font.lfFaceName = "Segoe UI";
+        font.lfWeight = 500;
+        font.lfHeight = -14;
+    }
+    const int base = font.lfHeight;
+    const ScreenClass screen = ScreenClass::Now();
+    font.lfHeight = screen.large ? -17 : screen.medium ? -14 : -13;
+    if (font.lfHeight < base && base < 0)
+        font.lfHeight = base;
+    m_MenuFont = CreateFontIndirect(font);
+    m_StatusFont = CreateFontIndirect(font);
+    font.lfEscapement = font.lfOrientation = -900;
+    font.lfHeight = -19;
+    m_VerticalFont = CreateFontIndirect(font);
+    // A face the system lacks: the default font stands in.
+    for (HFONT* f : {&m_MenuFont, &m_StatusFont, &m_VerticalFont})
+        if (!*f)
+            *f = CreateFontIndirect(LOGFONT{});
+}
 
 void CMainBars::BuildForLevel(int level) {
+    CreateFonts();
     m_Level = level;
     m_NavBarPos = m_Frame.GetApp().m_Settings.nNavToolBarPos == kBarTop ? kBarTop : kBarBottom;
-    for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS, ID_BAR_PAGES, ID_BAR_SLIDER})
+    for (UINT id : {ID_BAR_NAV, ID_BAR_NAVX, ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_PAGES, ID_BAR_SLIDER})
         HideBar(id);
+    ShowRightDock(false);
     if (level == 779) {
         if (CTopToolBar* bar = ShowBar(ID_BAR_NAVX))
             bar->SetFrameLabel(LoadString(2891));
+        if (CTopToolBar* wizard = ShowBar(ID_BAR_LISTS_WIZARD))
+            wizard->ShowInterfaceLevel(level);
     } else if (level == 6213) {
         ShowBar(ID_BAR_PAGES);
     } else if (level == 6268) {
@@ -59,6 +106,7 @@ void CMainBars::BuildForLevel(int level) {
             lists->ShowInterfaceLevel(level);
             lists->SelectZoom(m_Frame.GetZoom());
         }
+    ShowRightDock(true);
     FrameChanged();
 }
 
@@ -73,13 +121,36 @@ CTopToolBar* CMainBars::ShowBar(UINT id) {
         return nullptr;
     CTopToolBar* shown = bar.get();
     m_Bars[id] = std::move(bar);
+    if (id == ID_BAR_SYMBOL || id == ID_BAR_SPRITE) {
+        shown->SetSymbolName(m_SymbolName);
+        shown->SetParentName(m_ParentName);
+        if (id == ID_BAR_SYMBOL)
+            static_cast<CSymbolBar*>(shown)->ShowState(0);
+    } else if (id == ID_BAR_BONES) {
+        auto* bones = static_cast<CBonesBar*>(shown);
+        bones->SetShapeName(m_ShapeName);
+        bones->SetParentName({});
+    }
     return shown;
+}
+
+void CMainBars::KeepNames(UINT id) {
+    if (auto* sprite = dynamic_cast<CSpriteBar*>(GetBar(id))) {
+        m_SymbolName = sprite->GetSymbolName();
+        m_ParentName = sprite->GetParentName();
+    } else if (auto* symbol = dynamic_cast<CSymbolBar*>(GetBar(id))) {
+        m_SymbolName = symbol->GetSymbolName();
+        m_ParentName = symbol->GetParentName();
+    } else if (auto* bones = dynamic_cast<CBonesBar*>(GetBar(id))) {
+        m_ShapeName = bones->GetShapeName();
+    }
 }
 
 void CMainBars::HideBar(UINT id) {
     auto it = m_Bars.find(id);
     if (it == m_Bars.end())
         return;
+    KeepNames(id);
     std::unique_ptr<CTopToolBar> bar = std::move(it->second);
     m_Bars.erase(it);
     if (bar->m_hWnd) {
@@ -104,6 +175,14 @@ CTopToolBar* CMainBars::GetActiveToolBar() const {
 }
 
 RECT CMainBars::Layout(const RECT& area) {
+    const bool widthChanged = m_bLaidOut && area.Width() != m_LastArea.Width();
+    m_LastArea = area;
+    m_bLaidOut = true;
+    if (widthChanged && !m_bResizing) {
+        m_bResizing = true;
+        Resized(area.Width());
+        m_bResizing = false;
+    }
     RECT rest = area;
     // Top bars in the order of their ids' table (lists first), bottom bars likewise.
     for (UINT id : {ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_SPRITE, ID_BAR_SYMBOL, ID_BAR_BONES, ID_BAR_SINGLE_STEP,
@@ -120,17 +199,69 @@ RECT CMainBars::Layout(const RECT& area) {
             rest.bottom -= h;
         }
     }
+    if (m_pRightDock && m_pRightDock->m_hWnd) {
+        const int w = std::min(m_pRightDock->GetBarWidth(), std::max(0, rest.Width()));
+        m_pRightDock->MoveWindow(RECT{rest.right - w, rest.top, rest.right, rest.bottom});
+        rest.right -= w;
+    }
     return rest;
 }
 
+void CMainBars::Resized(int width) {
+    // The bars lay themselves out anew for the width: made again with it as their hint.
+    m_nLayoutWidthHint = width;
+    for (UINT id : {ID_BAR_LISTS, ID_BAR_LISTS_WIZARD, ID_BAR_SLIDER})
+        if (GetBar(id)) {
+            HideBar(id);
+            if (CTopToolBar* bar = ShowBar(id)) {
+                bar->ShowInterfaceLevel(m_Level);
+                bar->SelectZoom(m_Frame.GetZoom());
+            }
+            break;
+        }
+    if (GetBar(ID_BAR_NAV)) {
+        HideBar(ID_BAR_NAV);
+        ShowBar(ID_BAR_NAV);
+    } else if (CTopToolBar* mode = GetBar(ID_BAR_NAVX)) {
+        std::string title = platform::GetWindowText(mode->GetItem(ID_NAV_FRAME_LABEL));
+        if (!title.empty())
+            title.erase(0, 1);
+        HideBar(ID_BAR_NAVX);
+        if (CTopToolBar* again = ShowBar(ID_BAR_NAVX))
+            again->SetFrameLabel(title);
+    } else if (GetBar(ID_BAR_PAGES)) {
+        HideBar(ID_BAR_PAGES);
+        ShowBar(ID_BAR_PAGES);
+    }
+    FrameChanged();
+    if (m_pRightDock && (GetBar(ID_BAR_LISTS) || GetBar(ID_BAR_SPRITE))) {
+        ShowRightDock(false);
+        ShowRightDock(true);
+    }
+    m_nLayoutWidthHint = 0;
+}
+
+void CMainBars::Relayout() {
+    if (!m_bLaidOut || m_bResizing)
+        return;
+    const RECT rest = Layout(m_LastArea);
+    if (CZevView* view = m_Frame.GetZevView(); view && view->m_hWnd)
+        view->MoveWindow(rest);
+}
+
 void CMainBars::UpdateCommandUI() {
+    SyncContextBars();
     for (auto& [id, bar] : m_Bars)
         bar->UpdateButtons();
+    if (m_pRightDock)
+        m_pRightDock->UpdateButtons();
 }
 
 void CMainBars::RelayEvent(const MSG* msg) {
     for (auto& [id, bar] : m_Bars)
         bar->RelayEvent(msg);
+    if (m_pRightDock)
+        m_pRightDock->RelayEvent(msg);
 }
 
 std::string CMainBars::ToolPrompt() const {
@@ -138,6 +269,158 @@ std::string CMainBars::ToolPrompt() const {
         if (HWND tool = bar->GetTipTool())
             return ToolText::Of(static_cast<UINT>(GetDlgCtrlID(tool))).prompt;
     return {};
+}
+
+void CMainBars::ShowRightDock(bool show) {
+    if (!show) {
+        m_pRightDock.reset();
+        return;
+    }
+    if (m_pRightDock || m_Level == 779 || m_Level == 33095 || m_Level == 6268 ||
+        !m_Frame.GetApp().m_Settings.bViewToolbar)
+        return;
+    auto bar = std::make_unique<CRightDockTBar>();
+    if (bar->CreateControls(&m_Frame) >= 0 && bar->m_hWnd)
+        m_pRightDock = std::move(bar);
+}
+
+void CMainBars::ToggleDockWindow(int index) {
+    if (index < 0 || index >= 5)
+        return;
+    const bool show = m_DockShown[index] = !m_DockShown[index];
+    switch (index) {
+    case 3:
+        if (show)
+            m_Frame.ShowMovieOverview();
+        else if (CAllObjectsDlg* overview = m_Frame.GetMovieOverview())
+            overview->ShowWindow(SW_HIDE);
+        break;
+    case 4:
+        if (show)
+            m_Frame.ShowScoreWindow();
+        else
+            m_Frame.HideScore();
+        break;
+    default: {
+        // The properties window and the lists: their own commands show and hide them.
+        const UINT commands[] = {32952, 4144, m_Level == 6213 ? 33317u : 4145u};
+        m_Frame.RunCommand(static_cast<int>(commands[index]));
+        break;
+    }
+    }
+}
+
+void CMainBars::SyncContextBars() {
+    if (!m_Frame.m_hWnd || !m_Frame.GetZevDoc() || !m_Frame.GetZevDoc()->GetCurrentMovieHolder())
+        return;
+    bool changed = false;
+    // The player's bar: while it plays, only Stop among its buttons.
+    const bool playing = m_Frame.IsPlayerRunning();
+    const int mode = playing ? 1 : m_Frame.IsSingleStep() ? 2 : 0;
+    if (mode != m_StepMode) {
+        m_StepMode = mode;
+        if (mode == 0) {
+            HideBar(ID_BAR_SINGLE_STEP);
+        } else if (auto* step = static_cast<CSingleStepBar*>(ShowBar(ID_BAR_SINGLE_STEP))) {
+            if (mode == 1)
+                step->HideStepButtons();
+            else
+                step->ShowStepButtons();
+            ShowPlayerFrame();
+        }
+        changed = true;
+    }
+    // The editing context's bar in place of the lists bar.
+    const editing::CEditingContext context = m_Frame.SymbolContexts().Context();
+    UINT want = 0;
+    if (context.kind == editing::CEditingContext::MovieClip)
+        want = GetBar(ID_BAR_BONES) ? ID_BAR_BONES : ID_BAR_SPRITE;
+    else if (context.kind == editing::CEditingContext::ButtonStates)
+        want = ID_BAR_SYMBOL;
+    else if (GetBar(ID_BAR_BONES))
+        want = ID_BAR_BONES;
+    for (UINT id : {ID_BAR_SPRITE, ID_BAR_SYMBOL})
+        if (id != want && GetBar(id)) {
+            HideBar(id);
+            changed = true;
+        }
+    if (want && want != ID_BAR_BONES) {
+        const std::string name = context.path.back();
+        const std::string parent = context.path.size() > 2 ? context.path[context.path.size() - 2] : LoadString(2557);
+        if (m_SymbolName != name || m_ParentName != parent || !GetBar(want)) {
+            HideBar(want);
+            m_SymbolName = name;
+            m_ParentName = parent;
+            changed = true;
+        }
+    }
+    if (want) {
+        if (GetBar(ID_BAR_LISTS)) {
+            HideBar(ID_BAR_LISTS);
+            changed = true;
+        }
+        if (!GetBar(want)) {
+            if (CTopToolBar* bar = ShowBar(want))
+                bar->SelectZoom(m_Frame.GetZoom());
+            changed = true;
+        }
+        if (auto* symbol = dynamic_cast<CSymbolBar*>(GetBar(ID_BAR_SYMBOL)))
+            symbol->ShowState(context.buttonState);
+    } else if (!GetBar(ID_BAR_LISTS) && m_Level != 779 && m_Level != 6268) {
+        if (CTopToolBar* lists = ShowBar(ID_BAR_LISTS)) {
+            lists->ShowInterfaceLevel(m_Level);
+            lists->SelectZoom(m_Frame.GetZoom());
+        }
+        changed = true;
+    }
+    if (changed)
+        Relayout();
+}
+
+void CMainBars::ShowBonesBar(bool show) {
+    if (show == (GetBar(ID_BAR_BONES) != nullptr))
+        return;
+    if (show) {
+        HideBar(ID_BAR_SPRITE);
+        HideBar(ID_BAR_LISTS);
+        ShowBar(ID_BAR_BONES);
+    } else {
+        HideBar(ID_BAR_BONES);
+    }
+    SyncContextBars();
+    Relayout();
+}
+
+void CMainBars::ShowPlayerFrame() {
+    auto* step = static_cast<CSingleStepBar*>(GetBar(ID_BAR_SINGLE_STEP));
+    const CZevDoc* doc = m_Frame.GetZevDoc();
+    if (!step || !doc)
+        return;
+    const CZevMovie& movie = doc->CurrentMovie();
+    int key = 0, tween = 0;
+    if (!LocateFrame(movie, m_Frame.GetTimelineFrame(), key, tween))
+        return;
+    if (CVKeyFrame* frame = movie.GetKeyFrame(key)) {
+        std::string label;
+        frame->GetNumberLabel(label, key + 1, true);
+        step->SetFrameLabel(label);
+    }
+    step->SetTweenLabel(tween ? std::to_string(tween) : std::string());
+    step->SetProgressRange(0, static_cast<int>(std::max(1LL, m_Frame.GetTimelineFrameCount())));
+    step->SetProgressPos(static_cast<int>(m_Frame.GetTimelineFrame()));
+}
+
+void CMainBars::WizardCommand(UINT id) {
+    auto* wizard = static_cast<CListsBarW*>(GetBar(ID_BAR_LISTS_WIZARD));
+    if (id == CListsBarW::kWizardList)
+        m_WizardStep = m_WizardIndex > 0 ? 1 : 0;
+    else if (m_WizardIndex > 0)
+        m_WizardStep = static_cast<int>(id) - 784;  // 785 .. 787: steps one to three
+    if (wizard)
+        wizard->ShowStep(m_WizardStep);
+    if (m_WizardStep == 0)
+        if (CTopToolBar* mode = GetBar(ID_BAR_NAVX))
+            mode->SetFrameLabel(LoadString(2891));
 }
 
 int CMainBars::GetFramePos() const {
@@ -206,6 +489,8 @@ void CMainBars::FrameChanged() {
     }
     if (auto* pages = static_cast<CPagesBar*>(GetBar(ID_BAR_PAGES)))
         pages->FillTabs();
+    SyncContextBars();
+    ShowPlayerFrame();
     if (CVKeyFrame* frame = movie.GetKeyFrameCount() > 0 ? movie.GetKeyFrame(key) : nullptr) {
         std::string label;
         frame->GetNumberLabel(label, key + 1, true);
@@ -218,6 +503,7 @@ void CMainBars::FrameChanged() {
 
 void CMainBars::PlayerModeChanged(bool playing, const std::string& title) {
     m_StateColor = playing ? kPlayingColor : kEditingColor;
+    SyncContextBars();
     if (playing) {
         HideBar(ID_BAR_NAV);
         HideBar(ID_BAR_PAGES);
@@ -253,6 +539,22 @@ void CMainBars::ApplyZoomIndex() {
 
 void MapBarCommands(CMainFrame& frame) {
     frame.OnCommandId(ID_ZOOM_LIST, [&frame] { frame.GetBars().ApplyZoomIndex(); });
+    frame.OnCommandId(kStopPlay, [&frame] {
+        if (frame.IsPlayerRunning())
+            frame.StopPlayer();
+        else if (frame.IsSingleStep())
+            frame.RunCommand(ID_PLAY_SINGLE_STEP);
+    });
+    frame.OnUpdateId(kStopPlay, [&frame](ui::CCmdUI* ui) { ui->Enable(frame.IsPlayerRunning() || frame.IsSingleStep()); });
+    frame.OnCommandId(kCreateBones, [&frame] { frame.GetBars().ShowBonesBar(true); });
+    frame.OnCommandId(kShapeBody, [&frame] { frame.GetBars().ShowBonesBar(false); });
+    for (int i = 0; i < 5; ++i) {
+        const UINT id = CRightDockTBar::kFirstCommand + static_cast<UINT>(i);
+        frame.OnCommandId(id, [&frame, i] { frame.GetBars().ToggleDockWindow(i); });
+        frame.OnUpdateId(id, [&frame, i](ui::CCmdUI* ui) { ui->SetCheck(frame.GetBars().m_DockShown[i] ? 1 : 0); });
+    }
+    for (UINT id : {785u, 786u, 787u, CListsBarW::kWizardList})
+        frame.OnCommandId(id, [&frame, id] { frame.GetBars().WizardCommand(id); });
     frame.OnCommandId(ID_NAV_FIRST_FRAME, [&frame] {
         if (!frame.IsPlayerRunning())
             frame.GoToFrame(0);

@@ -51,15 +51,55 @@ public:
     void ZoomChanged(float zoom);
     // Command 4170: the zoom list's choice becomes the stage zoom.
     void ApplyZoomIndex();
+    // The bars of the editing context and the player's mode follow the
+    // main window: the sprite bar in a movie clip's timeline, the symbol bar
+    // in a button's states, the single-step bar while stepping or playing.
+    void SyncContextBars();
+    // Command 6064 and 531: the bones bar in place of the sprite bar, and back.
+    void ShowBonesBar(bool show);
+    // The single-step bar's frame and tween names and progress for the frame shown.
+    void ShowPlayerFrame();
+    // The right dock bar, made when the level and settings allow it.
+    CRightDockTBar* GetRightDock() const { return m_pRightDock.get(); }
+    void ShowRightDock(bool show);
+    // Commands 6261 to 6265: a side window shown or hidden.
+    void ToggleDockWindow(int index);
+    // Commands 785 to 788: the wizard chosen, the step shown.
+    void WizardCommand(platform::UINT id);
 
     int m_ZoomIndex = 1;
     int m_NavBarPos = kBarBottom;
-    int m_LayoutWidthHint = 0;
+    int m_nLayoutWidthHint = 0;
     platform::COLORREF m_StateColor;
     bool m_bWideLists = false;
+    // The bars' fonts: combo boxes and some labels, buttons and labels, vertical captions.
+    platform::HFONT m_MenuFont = nullptr;
+    platform::HFONT m_StatusFont = nullptr;
+    platform::HFONT m_VerticalFont = nullptr;
+    // The names the context bars show, kept while their bar is away.
+    std::string m_SymbolName;
+    std::string m_ParentName;
+    std::string m_ShapeName;
+    int m_WizardIndex = 0;
+    int m_WizardStep = 0;
+    bool m_DockShown[5] = {false, false, false, false, false};
 
 private:
+    void CreateFonts();
+    // Lays the bars out again in the last area and moves the stage into the rest.
+    void Relayout();
+    // The main window's width changed: the lists, navigation and pages bars
+    // and the right dock bar are made again for it.
+    void Resized(int width);
+    // Copies a context bar's names back before it goes.
+    void KeepNames(platform::UINT id);
+
     CMainFrame& m_Frame;
+    std::unique_ptr<CRightDockTBar> m_pRightDock;
+    platform::RECT m_LastArea{};
+    int m_StepMode = 0;  // the single-step bar: 0 none, 1 playing, 2 stepping
+    bool m_bLaidOut = false;
+    bool m_bResizing = false;
     std::map<platform::UINT, std::unique_ptr<CTopToolBar>> m_Bars;
     int m_Level = 0;
 };

@@ -19,7 +19,7 @@ constexpr UINT kNavButtons[] = {4136, 4150, 283, 4136, 154, 4137, 155, 4136, 417
 SIZE NavButtonSize(const ScreenClass& s) { return s.large ? SIZE{15, 27} : s.medium ? SIZE{11, 23} : SIZE{9, 21}; }
 
 int ScreenWidthBasis(const CMainFrame& frame) {
-    const int hint = const_cast<CMainFrame&>(frame).GetBars().m_LayoutWidthHint;
+    const int hint = const_cast<CMainFrame&>(frame).GetBars().m_nLayoutWidthHint;
     return hint > 0 ? hint : GetSystemMetrics(SM_CXFULLSCREEN);
 }
 

@@ -31,7 +31,7 @@ int CPagesBar::CreateControls(CMainFrame* owner) {
     const ScreenClass& s = m_Screen;
     SetSizes(s.large ? SIZE{15, 27} : s.medium ? SIZE{11, 23} : SIZE{9, 21});
     SetButtons({4136, 4137, 4174, 4136, 182, 4175});
-    const int hint = owner->GetBars().m_LayoutWidthHint;
+    const int hint = owner->GetBars().m_nLayoutWidthHint;
     const int basis = hint > 0 ? hint : GetSystemMetrics(SM_CXFULLSCREEN);
     auto tabs = std::make_unique<ui::CWnd>();
     if (!tabs->CreateEx(0, WC_TABCONTROL, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN,

@@ -10,6 +10,11 @@
 
 #include "ui/Wnd.h"
 
+namespace ui {
+class CDibTextBtn;
+class CStaticImageButton;
+}
+
 class CMainFrame;
 class CZevDoc;
 
@@ -51,7 +56,7 @@ enum : platform::UINT {
 };
 
 // Docking sides (the setting "nNavToolBarPos" holds one of them).
-enum : int { kBarTop = 10240, kBarBottom = 33280 };
+enum : int { kBarTop = 10240, kBarBottom = 33280, kBarRight = 16640 };
 
 // How wide the screen is, from the full-screen client width.
 struct ScreenClass {
@@ -63,6 +68,12 @@ struct ScreenClass {
     static ScreenClass Now();
 };
 
+// The bars' own pictures of their commands, drawn into `r` in `ink`; false
+// for a command that has none.
+bool DrawBarPicture(ui::CDC& dc, platform::UINT id, const platform::RECT& r, platform::COLORREF ink);
+// That picture on the button face, `size` square; null when there is none.
+platform::HBITMAP MakeBarPicture(platform::UINT id, int size);
+
 // A tool's status prompt (before "\n") and tip (after) from the string table.
 struct ToolText {
     std::string prompt;
@@ -70,10 +81,90 @@ struct ToolText {
     static ToolText Of(platform::UINT id);
 };
 
-class CTopToolBar : public ui::CWnd {
+// A row (or, docked at the right, a column) of buttons, some of them
+// placeholder slots turned into gaps under child controls. Each button shows
+// its cell of the bar's image strip, or a picture of its command, or its
+// tip's short name.
+class CToolBar : public ui::CWnd {
 public:
-    ~CTopToolBar() override;
+    ~CToolBar() override;
 
+    platform::UINT GetBarId() const { return m_BarId; }
+    int GetAlignment() const { return m_Alignment; }
+    // The bar's height (docked at the top or bottom) or width (at the right) as laid out.
+    int GetBarHeight() const;
+    int GetBarWidth() const;
+    // The child window of a command or control id (buttons and controls).
+    platform::HWND GetItem(platform::UINT id) const;
+    // The tool whose tip shows now, or null.
+    platform::HWND GetTipTool() const { return m_Tips.GetShownTool(); }
+    std::string GetTipText(platform::HWND tool) const { return m_Tips.GetText(tool); }
+    // The enable and check state of every button, asked of the main window.
+    void UpdateButtons();
+    // Messages for the tool tips (the main window's loop relays them).
+    void RelayEvent(const platform::MSG* msg) { m_Tips.RelayEvent(msg); }
+
+    // Buttons by command: a check button shows pressed while checked; a
+    // hidden button gives up its place in the row.
+    void SetButtonCheckBox(int index);
+    void SetButtonChecked(platform::UINT id, bool checked);
+    bool IsButtonChecked(platform::UINT id) const;
+    void EnableButton(platform::UINT id, bool enable);
+    void HideButton(platform::UINT id, bool hide);
+    bool IsButtonHidden(platform::UINT id) const;
+    int GetButtonCount() const { return static_cast<int>(m_Entries.size()); }
+    // The image strip the buttons show, one cell of the image width per
+    // button in order; the bar owns it from here.
+    void SetBitmap(platform::HBITMAP strip);
+    platform::HBITMAP GetBitmap() const { return m_Strip; }
+    // Draws what stands on a button face: its strip cell, else its picture, else its short name.
+    void DrawButtonImage(ui::CDC& dc, platform::HWND button, const platform::RECT& r, platform::COLORREF ink) const;
+
+    // The placeholder ids: no command is bound to them.
+    static bool IsPlaceholder(platform::UINT id);
+
+protected:
+    struct Entry {
+        platform::UINT id = 0;  // 0: a separator
+        int gap = -1;           // a slot turned into a gap of this width; -1: a button
+        platform::RECT rect;
+        platform::HWND button = nullptr;
+        int image = -1;  // the strip cell
+        bool check = false;
+        bool checked = false;
+        bool hidden = false;
+    };
+
+    // The bar window, docked at the top, bottom or right.
+    bool CreateBar(CMainFrame* owner, platform::UINT barId, int alignment);
+    void SetButtons(const std::vector<platform::UINT>& ids);
+    void SetSizes(platform::SIZE button, platform::SIZE image = {24, 24});
+    // The borders around the buttons for this screen.
+    static platform::RECT Borders(const ScreenClass& screen);
+    const Entry* FindEntry(platform::UINT id) const;
+    void AddTip(platform::HWND tool, platform::UINT id);
+    void LayoutEntries();
+
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    bool OnPaint(ui::CDC* dc) override;
+    // A control's command the bar keeps for itself; false sends it to the main window.
+    virtual bool OnBarCommand(platform::UINT id, int code) { (void)id; (void)code; return false; }
+
+    CMainFrame* m_pOwner = nullptr;
+    platform::UINT m_BarId = 0;
+    int m_Alignment = kBarBottom;
+    ScreenClass m_Screen;
+    platform::RECT m_Borders{2, 2, 2, 2};
+    platform::SIZE m_ButtonSize{23, 22};
+    platform::SIZE m_ImageSize{24, 24};
+    platform::HBITMAP m_Strip = nullptr;
+    std::vector<Entry> m_Entries;
+    std::vector<std::unique_ptr<ui::CWnd>> m_Children;
+    ui::CToolTipCtrl m_Tips;
+};
+
+class CTopToolBar : public CToolBar {
+public:
     // Makes the bar window and its controls: 1 done, 0 a control failed,
     // -1 the bar window failed.
     virtual int CreateControls(CMainFrame* owner) { (void)owner; return 1; }
@@ -94,37 +185,14 @@ public:
     virtual void EnableFrameArrows(int) {}
     virtual void ShowInterval(int, int) {}
 
-    platform::UINT GetBarId() const { return m_BarId; }
-    int GetAlignment() const { return m_Alignment; }
-    // The bar's height as laid out (borders and buttons).
-    int GetBarHeight() const;
-    // The child window of a command or control id (buttons and controls).
-    platform::HWND GetItem(platform::UINT id) const;
-    // The tool whose tip shows now, or null.
-    platform::HWND GetTipTool() const { return m_Tips.GetShownTool(); }
-    std::string GetTipText(platform::HWND tool) const { return m_Tips.GetText(tool); }
-    // The enable state of every button, asked of the main window.
-    void UpdateButtons();
-    // Messages for the tool tips (the main window's loop relays them).
-    void RelayEvent(const platform::MSG* msg) { m_Tips.RelayEvent(msg); }
     // Colour of the bar's labels.
     virtual platform::COLORREF LabelColor() const;
-
-    // The placeholder ids: no command is bound to them.
-    static bool IsPlaceholder(platform::UINT id);
+    // The bar's image strip, one cell of `imageWidth` per entry that is not a
+    // separator: the resource's bitmap, or else the bars' own pictures of the
+    // entries' commands. Non-zero when the bar has its strip.
+    int LoadImageStrip(platform::UINT bitmapId, int imageWidth);
 
 protected:
-    struct Entry {
-        platform::UINT id = 0;  // 0: a separator
-        int gap = -1;           // a slot turned into a gap of this width; -1: a button
-        platform::RECT rect;
-        platform::HWND button = nullptr;
-    };
-
-    // The bar window, docked at the top or bottom.
-    bool CreateBar(CMainFrame* owner, platform::UINT barId, int alignment);
-    void SetButtons(const std::vector<platform::UINT>& ids);
-    void SetSizes(platform::SIZE button);
     // Turns the first still-unconverted entry of `slot` into a gap and gives its rectangle.
     platform::RECT ConvertSlot(platform::UINT slot, int width);
     // Children laid over slots.
@@ -132,30 +200,16 @@ protected:
     platform::HWND AddFiller(const platform::RECT& r, bool shown);
     platform::HWND AddCombo(platform::UINT id, const platform::RECT& r, platform::HFONT font);
     platform::HWND AddScrollBar(platform::UINT id, const platform::RECT& r);
-    // A button drawn by the bar (`cell` of the navigation strip, or -1: its tip's short name).
+    // A button drawn by the bar (`cell` of the navigation strip, or -1: its picture or short name).
     platform::HWND AddButton(platform::UINT id, const platform::RECT& r, int cell);
-    void AddTip(platform::HWND tool, platform::UINT id);
+    // A split slot: a filler three pixels high above and below, the control's rectangle between.
+    platform::RECT SplitSlot(platform::UINT slot, int width);
+    // A caption button (shown, face drawn) with the picture of `icon` left of it, or none for 0.
+    ui::CDibTextBtn* AddTextButton(platform::UINT id, const platform::RECT& r, const std::string& caption, int icon,
+                                   platform::HFONT font);
     void SetLabel(platform::UINT id, const std::string& text);
-    // The borders around the buttons for this screen.
-    static platform::RECT Borders(const ScreenClass& screen);
-
-    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
-    bool OnPaint(ui::CDC* dc) override;
-    // A control's command the bar keeps for itself; false sends it to the main window.
-    virtual bool OnBarCommand(platform::UINT id, int code) { (void)id; (void)code; return false; }
-
-    CMainFrame* m_pOwner = nullptr;
-    platform::UINT m_BarId = 0;
-    int m_Alignment = kBarBottom;
-    ScreenClass m_Screen;
-    platform::RECT m_Borders{2, 2, 2, 2};
-    platform::SIZE m_ButtonSize{23, 22};
-    std::vector<Entry> m_Entries;
-    std::vector<std::unique_ptr<ui::CWnd>> m_Children;
-    ui::CToolTipCtrl m_Tips;
-
-private:
-    void LayoutEntries();
+    // The zoom list's choice (4170): its index goes to the main window, which is told to apply it.
+    bool OnZoomCommand(platform::UINT id, int code);
 };
 
 // The navigation bar: frame and time labels, the frame scroller between the
@@ -196,25 +250,36 @@ public:
     platform::COLORREF LabelColor() const override;
 };
 
+// The factors a bar's zoom list offers, ".5x" to "10x".
+struct CZoomTable {
+    static constexpr int kCount = 11;
+    float m_Zoom[kCount] = {0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    // The index of a factor, -1 when the list lacks it.
+    int Find(float factor) const;
+    // 0 for an index outside the table.
+    float Factor(int index) const;
+    void Fill(platform::HWND combo) const;
+    void Select(platform::HWND combo, float factor) const;
+};
+
 // What the standard lists bar and the sprite bar share: the zoom list and
 // the interface-level label.
 class CListsBarBase : public CTopToolBar {
 public:
-    int FindZoomIndex(float factor) override;
-    float GetZoomFactor(int index) override;
-    void SelectZoom(float factor) override;
+    int FindZoomIndex(float factor) override { return m_ZoomTable.Find(factor); }
+    float GetZoomFactor(int index) override { return m_ZoomTable.Factor(index); }
+    void SelectZoom(float factor) override { m_ZoomTable.Select(GetItem(ID_ZOOM_LIST), factor); }
     void ShowInterfaceLevel(int level) override;
-    void FillZoomList() override;
+    void FillZoomList() override { m_ZoomTable.Fill(GetItem(ID_ZOOM_LIST)); }
     platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
     // The level label's text for a level (a blank, then the level's name).
     static std::string LevelText(int level, bool atCreation);
 
 protected:
-    bool OnBarCommand(platform::UINT id, int code) override;
+    bool OnBarCommand(platform::UINT id, int code) override { return OnZoomCommand(id, code); }
     // The level label over slot 671.
     bool AddLevelLabel(int level);
-    static constexpr int kZoomCount = 11;
-    float m_Zoom[kZoomCount] = {0.5f, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    CZoomTable m_ZoomTable;
 };
 
 // The standard lists bar: file and view buttons, the zoom list, undo and
@@ -253,4 +318,131 @@ public:
     platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
     // The section commands (Slides, Navigation, Overlays, Settings).
     static constexpr platform::UINT kSections[] = {6271, 6270, 6269, 6273};
+};
+
+// The bar of a movie clip's own timeline: the clip's name, the way back to
+// the enclosing timeline, the zoom list and the common editing buttons.
+class CSpriteBar : public CListsBarBase {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    void SetSymbolName(const std::string& name) override;
+    void SetParentName(const std::string& text) override;
+    const std::string& GetSymbolName() const { return m_SymbolName; }
+    const std::string& GetParentName() const { return m_ParentName; }
+    platform::COLORREF LabelColor() const override;
+
+private:
+    std::string m_SymbolName;
+    std::string m_ParentName;
+};
+
+// The zoom list of the symbol and bones bars: their own table, nothing
+// chosen when filled.
+class CContextZoomBar : public CTopToolBar {
+public:
+    int FindZoomIndex(float factor) override { return m_ZoomTable.Find(factor); }
+    float GetZoomFactor(int index) override { return m_ZoomTable.Factor(index); }
+    void SelectZoom(float factor) override { m_ZoomTable.Select(GetItem(ID_ZOOM_LIST), factor); }
+    void FillZoomList() override { m_ZoomTable.Fill(GetItem(ID_ZOOM_LIST)); }
+
+protected:
+    bool OnBarCommand(platform::UINT id, int code) override { return OnZoomCommand(id, code); }
+    // The zoom combo over slot 4174 (44 wide, 65 on a wide screen), filled.
+    bool AddZoomCombo();
+    CZoomTable m_ZoomTable;
+};
+
+// The bar of a button's Up, Over and Down states.
+class CSymbolBar : public CContextZoomBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    void SetSymbolName(const std::string& name) override;
+    void SetParentName(const std::string& text) override;
+    const std::string& GetSymbolName() const { return m_SymbolName; }
+    const std::string& GetParentName() const { return m_ParentName; }
+    // The zoom combo's choice: the main window applies the factor.
+    void OnZoomSelChange();
+    // Shows exactly the state button of `state` (0 Up, 1 Over, 2 Down) pressed.
+    void ShowState(int state);
+    platform::COLORREF LabelColor() const override;
+
+private:
+    std::string m_SymbolName;
+    std::string m_ParentName;
+};
+
+// The bar of a shape's bones: the shape's name, back to the shape body,
+// the Draw and Orient tools and the zoom list.
+class CBonesBar : public CContextZoomBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    virtual void SetShapeName(const std::string& name);
+    void SetParentName(const std::string& text) override;
+    const std::string& GetShapeName() const { return m_ShapeName; }
+    platform::COLORREF LabelColor() const override;
+
+private:
+    std::string m_ShapeName;
+};
+
+// The internal player's bar: frame and tween names, the progress through
+// the movie, stop, the step buttons, convert to key and frame capture.
+class CSingleStepBar : public CTopToolBar {
+public:
+    int CreateControls(CMainFrame* owner) override;
+    void SetFrameLabel(const std::string& text) override { SetLabel(kFrameName, " " + text); }
+    void SetTweenLabel(const std::string& text);
+    void SetProgressPos(int pos);
+    void SetProgressRange(int lower, int upper);
+    void HideStepButtons();
+    void ShowStepButtons();
+    platform::COLORREF LabelColor() const override;
+
+    static constexpr platform::UINT kFrameName = 184;
+    static constexpr platform::UINT kTweenName = 285;
+    static constexpr platform::UINT kProgress = 219;
+    static constexpr platform::UINT kStepButtons[] = {32874, 32873, 116, 32872};
+};
+
+// The wizard level's lists bar: the wizard chooser, the picture of the
+// three wizard steps (a click on a step posts its command), the level label
+// and the level button.
+class CListsBarW : public CTopToolBar {
+public:
+    ~CListsBarW() override;
+    int CreateControls(CMainFrame* owner) override;
+    void ShowInterfaceLevel(int level) override;
+    platform::COLORREF LabelColor() const override { return 0xFFFFFF; }
+    virtual void FillWizardList();
+    void OnWizardSelChange();
+    // Shows cell `step` (0 none, 1 to 3) of the step picture.
+    void ShowStep(int step);
+    // The command of the step zone under x (from the picture's left edge), or 0.
+    static platform::UINT StepAt(int x);
+
+    static constexpr platform::UINT kWizardList = 788;
+    static constexpr platform::UINT kStepPicture = 789;
+
+protected:
+    bool OnBarCommand(platform::UINT id, int code) override;
+    void OnLButtonDown(platform::UINT flags, platform::POINT point) override;
+
+private:
+    platform::RECT m_StepRect;
+    ui::CStaticImageButton* m_pSteps = nullptr;
+    platform::HBITMAP m_StepBitmap = nullptr;
+};
+
+// The narrow bar at the right edge whose buttons, like vertical tabs, show
+// and hide the side windows; it draws its own captions top to bottom.
+class CRightDockTBar : public CToolBar {
+public:
+    virtual int CreateControls(CMainFrame* owner);
+    void BuildTabBitmap(int imageWidth);
+    // The captions for a level.
+    static std::vector<std::string> Captions(int level);
+    static constexpr platform::UINT kFirstCommand = 6261;
+
+private:
+    int m_TextMargin = 10;
 };

@@ -1,9 +1,15 @@
 #include <algorithm>
+#include <memory>
 
 #include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
 #include "platform/Resources.h"
 #include "platform/ui/ScrollBar.h"
+#include "ui/Bitmaps.h"
+#include "ui/Dc.h"
+#include "ui/controls/BitmapCell.h"
+#include "ui/controls/TextImageBtns.h"
 
 using namespace platform;
 
@@ -25,7 +31,7 @@ void EnsureClasses() {
 // picture, or its tip's short name. A click sends its id to the bar.
 class CBarButton : public ui::CWnd {
 public:
-    explicit CBarButton(int cell) : m_Cell(cell) {}
+    CBarButton(const CToolBar& bar, int cell) : m_Bar(bar), m_Cell(cell) {}
 
 protected:
     void OnLButtonDown(UINT, POINT) override {
@@ -56,8 +62,9 @@ protected:
     bool OnPaint(ui::CDC* dc) override {
         RECT r;
         GetClientRect(&r);
-        dc->FillRect(r, ui::GetSysColor(ui::COLOR_3DFACE));
-        if (m_bPressed)
+        const bool checked = m_Bar.IsButtonChecked(static_cast<UINT>(GetDlgCtrlID()));
+        dc->FillRect(r, checked ? ui::GetSysColor(ui::COLOR_3DHILIGHT) : ui::GetSysColor(ui::COLOR_3DFACE));
+        if (m_bPressed || checked)
             dc->DrawEdge(&r, ui::BDR_SUNKENOUTER, ui::BF_RECT);
         const COLORREF ink = IsWindowEnabled() ? ui::GetSysColor(ui::COLOR_BTNTEXT) : ui::GetSysColor(ui::COLOR_GRAYTEXT);
         const int cx = r.Width() / 2, cy = r.Height() / 2;
@@ -90,21 +97,15 @@ protected:
             }
             dc->FillSolidRect(m_Cell == 5 ? cx - 3 : cx + 3, cy - 3, 1, 7, ink);
             break;
-        default: {
-            HFONT old = dc->SelectFont(GetDefaultGuiFont());
-            dc->SetBkMode(ui::TRANSPARENT);
-            dc->SetTextColor(ink);
-            RECT t{r.left + 1, r.top, r.right - 1, r.bottom};
-            dc->DrawText(ToolText::Of(static_cast<UINT>(GetDlgCtrlID())).tip, &t,
-                         ui::DT_CENTER | ui::DT_VCENTER | ui::DT_WORDBREAK);
-            dc->SelectFont(old);
+        default:
+            m_Bar.DrawButtonImage(*dc, m_hWnd, r, ink);
             break;
-        }
         }
         return true;
     }
 
 private:
+    const CToolBar& m_Bar;
     int m_Cell;
     bool m_bPressed = false;
 };
@@ -167,17 +168,18 @@ ToolText ToolText::Of(UINT id) {
     return t;
 }
 
-CTopToolBar::~CTopToolBar() {
+CToolBar::~CToolBar() {
     // The children go with the bar window; their objects go with the bar.
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
+    ui::DeleteBitmap(m_Strip);
 }
 
-bool CTopToolBar::IsPlaceholder(UINT id) {
+bool CToolBar::IsPlaceholder(UINT id) {
     return std::find(std::begin(kPlaceholders), std::end(kPlaceholders), id) != std::end(kPlaceholders);
 }
 
-RECT CTopToolBar::Borders(const ScreenClass& screen) {
+RECT CToolBar::Borders(const ScreenClass& screen) {
     RECT b{2, 2, 2, 2};
     const int extra = screen.large ? 2 : screen.medium ? 1 : 0;
     b.top += extra;
@@ -185,7 +187,7 @@ RECT CTopToolBar::Borders(const ScreenClass& screen) {
     return b;
 }
 
-bool CTopToolBar::CreateBar(CMainFrame* owner, UINT barId, int alignment) {
+bool CToolBar::CreateBar(CMainFrame* owner, UINT barId, int alignment) {
     EnsureClasses();
     m_BarId = barId;
     m_Alignment = alignment;
@@ -200,16 +202,20 @@ bool CTopToolBar::CreateBar(CMainFrame* owner, UINT barId, int alignment) {
     return true;
 }
 
-void CTopToolBar::SetSizes(SIZE button) {
+void CToolBar::SetSizes(SIZE button, SIZE image) {
     m_ButtonSize = button;
+    m_ImageSize = image;
     LayoutEntries();
 }
 
-void CTopToolBar::SetButtons(const std::vector<UINT>& ids) {
+void CToolBar::SetButtons(const std::vector<UINT>& ids) {
     m_Entries.clear();
+    int image = 0;
     for (UINT id : ids) {
         Entry e;
         e.id = id;
+        if (id != 0)
+            e.image = image++;
         m_Entries.push_back(e);
     }
     LayoutEntries();
@@ -218,7 +224,7 @@ void CTopToolBar::SetButtons(const std::vector<UINT>& ids) {
     for (Entry& e : m_Entries) {
         if (e.id == 0)
             continue;
-        auto button = std::make_unique<CBarButton>(-1);
+        auto button = std::make_unique<CBarButton>(*this, -1);
         const bool slot = IsPlaceholder(e.id);
         if (button->CreateEx(0, kButtonClass, "", WS_CHILD | WS_VISIBLE, e.rect, this,
                              static_cast<int>(e.id))) {
@@ -232,15 +238,108 @@ void CTopToolBar::SetButtons(const std::vector<UINT>& ids) {
     }
 }
 
-void CTopToolBar::LayoutEntries() {
-    int x = m_Borders.left;
+void CToolBar::LayoutEntries() {
+    const bool column = m_Alignment == kBarRight;
+    int at = column ? m_Borders.top : m_Borders.left;
     for (Entry& e : m_Entries) {
-        const int width = e.gap >= 0 ? e.gap : e.id == 0 ? kSeparatorWidth : m_ButtonSize.cx;
-        e.rect = RECT{x, m_Borders.top, x + width, m_Borders.top + m_ButtonSize.cy};
-        x += width;
+        int size = e.gap >= 0 ? e.gap : e.id == 0 ? kSeparatorWidth : column ? m_ButtonSize.cy : m_ButtonSize.cx;
+        if (e.hidden)
+            size = 0;
+        e.rect = column ? RECT{m_Borders.left, at, m_Borders.left + m_ButtonSize.cx, at + size}
+                        : RECT{at, m_Borders.top, at + size, m_Borders.top + m_ButtonSize.cy};
+        at += size;
         if (e.button)
             platform::MoveWindow(e.button, e.rect.left, e.rect.top, e.rect.Width(), e.rect.Height(), true);
     }
+}
+
+int CToolBar::GetBarHeight() const { return m_Borders.top + m_ButtonSize.cy + m_Borders.bottom; }
+
+int CToolBar::GetBarWidth() const { return m_Borders.left + m_ButtonSize.cx + m_Borders.right; }
+
+HWND CToolBar::GetItem(UINT id) const { return m_hWnd ? platform::GetDlgItem(m_hWnd, static_cast<int>(id)) : nullptr; }
+
+const CToolBar::Entry* CToolBar::FindEntry(UINT id) const {
+    for (const Entry& e : m_Entries)
+        if (e.id == id && e.id != 0)
+            return &e;
+    return nullptr;
+}
+
+void CToolBar::SetButtonCheckBox(int index) {
+    if (index >= 0 && index < static_cast<int>(m_Entries.size()))
+        m_Entries[static_cast<std::size_t>(index)].check = true;
+}
+
+void CToolBar::SetButtonChecked(UINT id, bool checked) {
+    auto* e = const_cast<Entry*>(FindEntry(id));
+    if (!e || e->checked == checked)
+        return;
+    e->checked = checked;
+    if (e->button)
+        platform::InvalidateRect(e->button, nullptr, true);
+}
+
+bool CToolBar::IsButtonChecked(UINT id) const {
+    const Entry* e = FindEntry(id);
+    return e && e->checked;
+}
+
+void CToolBar::EnableButton(UINT id, bool enable) {
+    if (const Entry* e = FindEntry(id); e && e->button)
+        platform::EnableWindow(e->button, enable);
+}
+
+void CToolBar::HideButton(UINT id, bool hide) {
+    auto* e = const_cast<Entry*>(FindEntry(id));
+    if (!e || e->hidden == hide)
+        return;
+    e->hidden = hide;
+    if (e->button)
+        platform::ShowWindow(e->button, hide ? SW_HIDE : SW_SHOW);
+    LayoutEntries();
+    Invalidate();
+}
+
+bool CToolBar::IsButtonHidden(UINT id) const {
+    const Entry* e = FindEntry(id);
+    return e && e->hidden;
+}
+
+void CToolBar::SetBitmap(HBITMAP strip) {
+    if (strip != m_Strip)
+        ui::DeleteBitmap(m_Strip);
+    m_Strip = strip;
+    Invalidate();
+}
+
+void CToolBar::DrawButtonImage(ui::CDC& dc, HWND button, const RECT& r, COLORREF ink) const {
+    const UINT id = static_cast<UINT>(platform::GetDlgCtrlID(button));
+    const Entry* e = nullptr;
+    for (const Entry& entry : m_Entries)
+        if (entry.button == button)
+            e = &entry;
+    if (m_Strip && e && e->image >= 0) {
+        const SIZE strip = ui::BitmapSize(m_Strip);
+        if ((e->image + 1) * m_ImageSize.cx <= strip.cx) {
+            const int x = r.left + (r.Width() - m_ImageSize.cx) / 2;
+            const int y = r.top + (r.Height() - m_ImageSize.cy) / 2;
+            ui::DrawBitmapCell(dc, m_Strip, e->image * m_ImageSize.cx, m_ImageSize.cx, m_ImageSize.cy, x, y,
+                               ink == ui::GetSysColor(ui::COLOR_GRAYTEXT));
+            return;
+        }
+    }
+    const int side = std::min({r.Width() - 4, r.Height() - 4, 24});
+    const RECT cell{r.left + (r.Width() - side) / 2, r.top + (r.Height() - side) / 2,
+                    r.left + (r.Width() - side) / 2 + side, r.top + (r.Height() - side) / 2 + side};
+    if (side > 8 && DrawBarPicture(dc, id, cell, ink))
+        return;
+    HFONT old = dc.SelectFont(GetDefaultGuiFont());
+    dc.SetBkMode(ui::TRANSPARENT);
+    dc.SetTextColor(ink);
+    RECT t{r.left + 1, r.top, r.right - 1, r.bottom};
+    dc.DrawText(ToolText::Of(id).tip, &t, ui::DT_CENTER | ui::DT_VCENTER | ui::DT_WORDBREAK);
+    dc.SelectFont(old);
 }
 
 RECT CTopToolBar::ConvertSlot(UINT slot, int width) {
@@ -258,17 +357,15 @@ RECT CTopToolBar::ConvertSlot(UINT slot, int width) {
     return RECT{};
 }
 
-int CTopToolBar::GetBarHeight() const { return m_Borders.top + m_ButtonSize.cy + m_Borders.bottom; }
-
-HWND CTopToolBar::GetItem(UINT id) const { return m_hWnd ? platform::GetDlgItem(m_hWnd, static_cast<int>(id)) : nullptr; }
-
-void CTopToolBar::AddTip(HWND tool, UINT id) {
+void CToolBar::AddTip(HWND tool, UINT id) {
     const ToolText text = ToolText::Of(id);
     if (!text.tip.empty())
         m_Tips.AddTool(CWnd::FromHandle(tool), text.tip);
 }
 
 HWND CTopToolBar::AddLabel(UINT id, const RECT& r, HFONT font) {
+    if (r.IsEmpty())
+        return nullptr;
     auto label = std::make_unique<CBarLabel>(*this);
     if (!label->CreateEx(0, "Static", "", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_SUNKEN, r, this, static_cast<int>(id)))
         return nullptr;
@@ -313,13 +410,82 @@ HWND CTopToolBar::AddScrollBar(UINT id, const RECT& r) {
 }
 
 HWND CTopToolBar::AddButton(UINT id, const RECT& r, int cell) {
-    auto button = std::make_unique<CBarButton>(cell);
+    auto button = std::make_unique<CBarButton>(*this, cell);
     if (!button->CreateEx(0, kButtonClass, "", WS_CHILD | WS_VISIBLE, r, this, static_cast<int>(id)))
         return nullptr;
     AddTip(button->m_hWnd, id);
     HWND h = button->m_hWnd;
     m_Children.push_back(std::move(button));
     return h;
+}
+
+int CTopToolBar::LoadImageStrip(UINT bitmapId, int imageWidth) {
+    if (imageWidth <= 0)
+        return 0;
+    if (HBITMAP loaded = ui::LoadBitmapResource(static_cast<int>(bitmapId))) {
+        m_ImageSize = SIZE{imageWidth, ui::BitmapSize(loaded).cy};
+        SetBitmap(loaded);
+        return 1;
+    }
+    int cells = 0;
+    for (const Entry& e : m_Entries)
+        cells += e.id != 0;
+    const int height = m_ImageSize.cy > 0 ? m_ImageSize.cy : imageWidth;
+    auto surface = std::make_unique<CDibSurface>();
+    if (cells == 0 || !surface->Create(cells * imageWidth, height))
+        return 0;
+    ui::CDC dc(surface.get());
+    dc.FillRect(RECT{0, 0, cells * imageWidth, height}, ui::GetSysColor(ui::COLOR_BTNFACE));
+    const int side = std::min(imageWidth, height);
+    for (Entry& e : m_Entries) {
+        if (e.id == 0 || e.image < 0)
+            continue;
+        const RECT cell{e.image * imageWidth + (imageWidth - side) / 2, (height - side) / 2,
+                        e.image * imageWidth + (imageWidth + side) / 2, (height + side) / 2};
+        // An entry with no picture shows its short name instead.
+        if (IsPlaceholder(e.id) || !DrawBarPicture(dc, e.id, cell, ui::GetSysColor(ui::COLOR_BTNTEXT)))
+            e.image = -1;
+    }
+    m_ImageSize = SIZE{imageWidth, height};
+    SetBitmap(ui::CreateBitmapFromSurface(std::move(surface)));
+    return 1;
+}
+
+RECT CTopToolBar::SplitSlot(UINT slot, int width) {
+    const RECT r = ConvertSlot(slot, width);
+    if (r.IsEmpty())
+        return r;
+    const int d = (r.Width() - 6) / 2;
+    if (!AddFiller(RECT{r.left + d, r.top, r.right - d, r.top + 3}, true) ||
+        !AddFiller(RECT{r.left + d, r.bottom - 3, r.right - d, r.bottom}, true))
+        return RECT{};
+    return RECT{r.left, r.top + 3, r.right, r.bottom - 3};
+}
+
+ui::CDibTextBtn* CTopToolBar::AddTextButton(UINT id, const RECT& r, const std::string& caption, int icon, HFONT font) {
+    if (r.IsEmpty())
+        return nullptr;
+    auto button = std::make_unique<ui::CDibTextBtn>();
+    if (!button->CreateEx(0, "Button", caption, WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, r, this, static_cast<int>(id)))
+        return nullptr;
+    if (font)
+        button->SetFont(font, false);
+    if (icon)
+        button->SetImages(MakeBarPicture(static_cast<UINT>(icon), 16));
+    AddTip(button->m_hWnd, id);
+    ui::CDibTextBtn* made = button.get();
+    m_Children.push_back(std::move(button));
+    return made;
+}
+
+bool CTopToolBar::OnZoomCommand(UINT id, int code) {
+    if (id != ID_ZOOM_LIST)
+        return false;
+    if (code == static_cast<int>(CBN_SELCHANGE) && m_pOwner) {
+        m_pOwner->GetBars().m_ZoomIndex = static_cast<int>(platform::SendMessage(GetItem(ID_ZOOM_LIST), CB_GETCURSEL, 0, 0));
+        platform::PostMessage(m_pOwner->m_hWnd, WM_COMMAND, ID_ZOOM_LIST, 0);
+    }
+    return true;
 }
 
 void CTopToolBar::SetLabel(UINT id, const std::string& text) {
@@ -332,15 +498,17 @@ void CTopToolBar::SetLabel(UINT id, const std::string& text) {
 
 COLORREF CTopToolBar::LabelColor() const { return ui::GetSysColor(ui::COLOR_3DFACE); }
 
-void CTopToolBar::UpdateButtons() {
+void CToolBar::UpdateButtons() {
     if (!m_pOwner)
         return;
     for (const Entry& e : m_Entries) {
-        if (!e.button || IsPlaceholder(e.id))
+        if (!e.button || e.hidden || IsPlaceholder(e.id))
             continue;
-        const bool enabled = m_pOwner->QueryCommand(e.id).m_bEnabled;
-        if (platform::IsWindowEnabled(e.button) != enabled)
-            platform::EnableWindow(e.button, enabled);
+        const ui::CCmdUI state = m_pOwner->QueryCommand(e.id);
+        if (platform::IsWindowEnabled(e.button) != state.m_bEnabled)
+            platform::EnableWindow(e.button, state.m_bEnabled);
+        if (e.check && state.m_nCheck >= 0)
+            SetButtonChecked(e.id, state.m_nCheck > 0);
     }
     // Buttons laid over slots carry commands too.
     for (const auto& child : m_Children) {
@@ -358,32 +526,38 @@ void CTopToolBar::UpdateButtons() {
     }
 }
 
-bool CTopToolBar::OnPaint(ui::CDC* dc) {
+bool CToolBar::OnPaint(ui::CDC* dc) {
     RECT r;
     GetClientRect(&r);
     dc->FillRect(r, ui::GetSysColor(ui::COLOR_3DFACE));
     // The border toward the stage.
+    const COLORREF shadow = ui::GetSysColor(ui::COLOR_3DSHADOW);
     if (m_Alignment == kBarTop)
-        dc->FillSolidRect(0, r.bottom - 1, r.right, 1, ui::GetSysColor(ui::COLOR_3DSHADOW));
+        dc->FillSolidRect(0, r.bottom - 1, r.right, 1, shadow);
+    else if (m_Alignment == kBarRight)
+        dc->FillSolidRect(0, 0, 1, r.bottom, shadow);
     else
-        dc->FillSolidRect(0, 0, r.right, 1, ui::GetSysColor(ui::COLOR_3DSHADOW));
+        dc->FillSolidRect(0, 0, r.right, 1, shadow);
     for (const Entry& e : m_Entries)
-        if (e.id == 0) {
-            const int x = (e.rect.left + e.rect.right) / 2;
-            dc->FillSolidRect(x, e.rect.top + 2, 1, e.rect.Height() - 4, ui::GetSysColor(ui::COLOR_3DSHADOW));
+        if (e.id == 0 && !e.hidden) {
+            if (m_Alignment == kBarRight)
+                dc->FillSolidRect(e.rect.left + 2, (e.rect.top + e.rect.bottom) / 2, e.rect.Width() - 4, 1, shadow);
+            else
+                dc->FillSolidRect((e.rect.left + e.rect.right) / 2, e.rect.top + 2, 1, e.rect.Height() - 4, shadow);
         }
     return true;
 }
 
-LRESULT CTopToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND) {
         const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
         const int code = static_cast<int>(HIWORD(static_cast<std::uintptr_t>(wParam)));
         if (OnBarCommand(id, code))
             return 0;
-        // A click reaches the main window as its command.
+        // A click reaches the main window as its command, posted: the
+        // command may take this bar away (leaving a context, the bones bar).
         if (code == 0 && m_pOwner && !IsPlaceholder(id) && id != ID_BAR_FILLER)
-            platform::SendMessage(m_pOwner->m_hWnd, WM_COMMAND, id, 0);
+            platform::PostMessage(m_pOwner->m_hWnd, WM_COMMAND, id, 0);
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/Bitmaps.h"
 #include "ui/UiHost.h"
 
 namespace ui {
@@ -54,16 +55,31 @@ CDibTextBtn::~CDibTextBtn() {
 }
 
 void CDibTextBtn::LoadImages(int bitmapId, int corner) {
+    HBITMAP image = LoadBitmapResource(bitmapId);
+    if (image)
+        UiHost().BitmapBackgroundToFace(image, corner);
+    SetImages(image);
+}
+
+void CDibTextBtn::SetImages(HBITMAP image) {
     DeleteBitmap(m_Image);
     DeleteBitmap(m_LatchedImage);
-    m_Image = LoadBitmapResource(bitmapId);
-    m_LatchedImage = LoadBitmapResource(bitmapId);
-    if (!m_Image || !m_LatchedImage)
+    m_Image = image;
+    m_LatchedImage = nullptr;
+    m_ImageSize = SIZE{0, 0};
+    CDibSurface* source = BitmapSurface(image);
+    if (!source)
         return;
-    UiHost().BitmapBackgroundToFace(m_Image, corner);
-    UiHost().BitmapBackgroundToFace(m_LatchedImage, corner);
+    auto copy = std::make_unique<CDibSurface>();
+    copy->Create(source->GetWidth(), source->GetHeight());
+    for (int y = 0; y < source->GetHeight(); ++y)
+        for (int x = 0; x < source->GetWidth(); ++x)
+            copy->SetPixelRGB(x, y, source->GetPixel(x, y));
+    m_LatchedImage = CreateBitmapFromSurface(std::move(copy));
     m_ImageSize = BitmapSize(m_Image);
     CDibSurface* s = BitmapSurface(m_LatchedImage);
+    if (!s)
+        return;
     const COLORREF key = s->GetPixel(0, 0);
     for (int y = 0; y < s->GetHeight(); ++y)
         for (int x = y % 2; x < s->GetWidth(); x += 2)

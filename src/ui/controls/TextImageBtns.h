@@ -42,6 +42,8 @@ public:
     ~CDibTextBtn() override;
     // Loads the bitmap twice, the background of the given corner turned to the button face.
     void LoadImages(int bitmapId, int corner);
+    // Takes a picture whose background is already the face; the latched copy is made from it.
+    void SetImages(platform::HBITMAP image);
 
     SIZE m_ImageSize{0, 0};
     platform::HBITMAP m_Image = nullptr;  // owned

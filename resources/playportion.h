@@ -1,0 +1,14 @@
+// The dialogs that choose a portion of the movie to play.
+#pragma once
+#define IDD_PLAY_INTERVAL 4518
+#define IDD_PLAY_INTERVAL_SCENES 4606
+#define IDD_PLAY_INTERVAL_RELATIVE 4792
+#define IDC_PLAY_START 1245
+#define IDC_PLAY_END 1249
+#define IDC_VIEW_START 1242
+#define IDC_VIEW_END 1243
+#define IDC_PLAY_START_SCENE 1824
+#define IDC_PLAY_END_SCENE 1825
+#define IDS_START_AFTER_END 2814
+#define IDS_VIEW_START_FRAME 4257
+#define IDS_VIEW_END_FRAME 4258
