@@ -120,6 +120,8 @@ const Entry kEntries[] = {
     {"Objects > ", 0, kAll},
     {"Objects > Add Button", 33221, kAdvanced | kHtml5},
     {"Objects > Add Movie Clip", 33082, kAdvanced | kHtml5},
+    {"Objects > Convert to Button", 33222, kAdvanced | kHtml5},
+    {"Objects > Convert to Movie Clip", 33081, kAdvanced | kHtml5},
     {"Objects > Add jQuery Mobile Widget > Button", 33311, kJQuery},
     {"Objects > Add jQuery Mobile Widget > CheckBox", 33323, kJQuery},
     {"Objects > Add jQuery Mobile Widget > ControlGroup", 33325, kJQuery},

@@ -206,6 +206,14 @@ void CSymbolContexts::Map(ui::CWnd& window)
             ui->Enable(!m_Host.IsPlaying() && doc && !doc->CurrentMovie().m_IsMainMovie);
         });
     }
+    command(kCmdConvertToMovieClip, [this] { ConvertSelectionToMovieClip(); });
+    window.OnUpdateId(kCmdConvertToMovieClip, [this](ui::CCmdUI* ui) { ui->Enable(CanConvert()); });
+    command(kCmdConvertToButton, [this] { ConvertSelectionToButton(); });
+    window.OnUpdateId(kCmdConvertToButton, [this](ui::CCmdUI* ui) { ui->Enable(CanConvert()); });
+    command(kCmdAddMovieClip, [this] { AddMovieClip(); });
+    window.OnUpdateId(kCmdAddMovieClip, [idle](ui::CCmdUI* ui) { ui->Enable(idle()); });
+    command(kCmdAddButton, [this] { AddButton(); });
+    window.OnUpdateId(kCmdAddButton, [this, idle](ui::CCmdUI* ui) { ui->Enable(idle() && !InButtonStates()); });
     const unsigned states[] = {kCmdButtonUpState, kCmdButtonOverState, kCmdButtonDownState};
     for (int s = 0; s < 3; ++s) {
         command(states[s], [this, s] {
