@@ -36,6 +36,32 @@ bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
     return false;
 }
 
+// A copy of the record on a definition of its own. Placed clips and buttons
+// have no copy of their kind for another definition: their clone is given a
+// duplicate of the definition, which shows the same timeline.
+ShapeByFrame* DuplicateRecord(const ShapeByFrame& record, CZevMovie& movie)
+{
+    if (ShapeByFrame* copy = record.DuplicateWithNewDefinition())
+        return copy;
+    if (!(record.IsSprite() || record.IsButton()) || !record.GetShape())
+        return nullptr;
+    std::string name;
+    if (record.IsButton())
+        movie.MakeUniqueButtonName(name);
+    else
+        movie.MakeUniqueClipName(name);
+    CShapeParent* definition = record.GetShape()->DuplicateWithName(name);
+    ShapeByFrame* copy = definition ? record.Clone() : nullptr;
+    if (!copy) {
+        delete definition;
+        return nullptr;
+    }
+    copy->SetShape(definition);
+    definition->AssignTopLevel(movie);
+    movie.AddShapeParent(definition);
+    return copy;
+}
+
 }  // namespace
 
 bool AnySelectedGroupMember(const CVKeyFrame& frame)
@@ -245,7 +271,7 @@ bool CEditCommands::PasteObjects(bool completeCopy)
             if (present)
                 copy->MoveBy(offset, offset);
         } else if (present || completeCopy || buttonTimeline || buffered->IsJQuery()) {
-            copy = buffered->DuplicateWithNewDefinition();
+            copy = DuplicateRecord(*buffered, *movie);
             if (!copy)
                 continue;
             if (present)
@@ -303,7 +329,7 @@ bool CEditCommands::PasteObjectsToFrames(int first, int last)
         ShapeByFrame* model = buffered;
         ShapeByFrame* made = nullptr;
         if (found) {
-            made = buffered->DuplicateWithNewDefinition();
+            made = DuplicateRecord(*buffered, *movie);
             if (!made)
                 continue;
             made->MoveBy(3.0f, 3.0f);

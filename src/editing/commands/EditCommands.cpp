@@ -491,6 +491,12 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(ctrlShift, 'B', kCmdAlignBottom);
     table.Add(ctrlShift, 'H', kCmdAlignHorizCenter);
     table.Add(ctrlShift, 'V', kCmdAlignVertCenter);
+    const unsigned char ctrlAlt = A::FCONTROL | A::FALT;
+    table.Add(ctrlAlt, 'H', kCmdFlipHorizontally);
+    table.Add(ctrlAlt, 'V', kCmdFlipVertically);
+    table.Add(ctrlAlt, 'C', kCmdCenter);
+    table.Add(0, platform::VK_DELETE, kCmdDeleteObjects);
+    table.Add(ctrlShift, 'A', kCmdUnselectAll);
 }
 
 void CEditCommands::Map(ui::CWnd& window)
@@ -537,6 +543,13 @@ void CEditCommands::Map(ui::CWnd& window)
         on(id, [this, id] { Align(id); }, [alignable] { return alignable(1); });
     for (unsigned id : {kCmdSpaceHorizontally, kCmdSpaceVertically, kCmdSpaceBoth})
         on(id, [this, id] { Align(id); }, [alignable] { return alignable(2); });
+    for (unsigned id : {kCmdFlipHorizontally, kCmdFlipVertically, kCmdRotateLeft90, kCmdRotateRight90, kCmdCenter})
+        on(id, [this, id] { Transform(id); }, [this, selection] {
+            const CZevMovie* movie = Movie();
+            return !m_Host.IsPlaying() && movie && selection();
+        });
+    on(kCmdDeleteObjects, [this] { DeleteObjects(); }, [] { return true; });
+    on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
     on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
 }

@@ -46,6 +46,13 @@ enum : unsigned {
     kCmdSpaceBoth = 33239,
     kCmdGroup = 32816,
     kCmdUngroup = 32817,
+    kCmdFlipHorizontally = 32811,
+    kCmdFlipVertically = 32812,
+    kCmdRotateLeft90 = 32813,
+    kCmdRotateRight90 = 32814,
+    kCmdCenter = 33002,
+    kCmdDeleteObjects = 32796,
+    kCmdUnselectAll = 32824,
 };
 
 // The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
@@ -102,6 +109,13 @@ public:
 
     // ---- alignment and spacing (one undo step "Align")
     void Align(unsigned command);
+
+    // ---- transforms and deletion (TransformCommands.cpp): one undo step
+    // on the current key frame, labelled as the edit history shows it
+    void Transform(unsigned command);
+    // "First select a shape." when nothing is selected.
+    void DeleteObjects();
+    void UnselectAll();
 
     // ---- groups
     // The selected objects of the current key frame become one group in

@@ -95,6 +95,8 @@ CShapeSprite* NewSymbol(CZevDoc& doc, bool button)
     else
         doc.MakeUniqueClipName(name);
     CShapeSprite* symbol = button ? new CShapeButton(name) : new CShapeSprite(name);
+    // Shown, so its instances can be selected and edited.
+    symbol->m_Visible = 1;
     symbol->AssignTopLevel(movie);
     doc.AddShapeParent(symbol);
     symbol->InitMovie(doc);

@@ -138,8 +138,9 @@ TEST_F(SymbolConversionTest, AMovieClipTakesTheSelectionOfEveryFrameCentredOnIts
     EXPECT_EQ(NameOf(*Instances(0, clip).at(0)).substr(0, 2), "mc");
     // The clip lies above every other definition.
     for (int i = 0; i < Main().GetShapeParentCount(); ++i) {
-        if (Main().GetShapeParent(i) != clip)
+        if (Main().GetShapeParent(i) != clip) {
             EXPECT_LT(Main().GetShapeParent(i)->GetLevel(), clip->GetLevel());
+        }
     }
 
     // Each frame: the selected object gave way to one selected instance at
@@ -152,7 +153,9 @@ TEST_F(SymbolConversionTest, AMovieClipTakesTheSelectionOfEveryFrameCentredOnIts
         EXPECT_EQ(placed[0]->GetXTranslate(), static_cast<float>(cx));
         EXPECT_EQ(placed[0]->GetYTranslate(), static_cast<float>(cy));
     }
-    EXPECT_TRUE(Instances(0, clip)[0]->IsSelected());
+    // Selected and editable: the next command takes the instance.
+    EXPECT_TRUE(Instances(0, clip)[0]->IsSelectedAndEditable());
+    EXPECT_EQ(m_Contexts.SelectedMovieClip(), clip);
 
     // Its timeline: one key frame per frame that held a selection, the
     // objects moved by the negated centre.
@@ -178,6 +181,16 @@ TEST_F(SymbolConversionTest, AMovieClipTakesTheSelectionOfEveryFrameCentredOnIts
     m_Commands.Undo();
     EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S2", "S3"}));
     EXPECT_EQ(Names(1), (std::vector<std::string>{"S1", "S2", "S3"}));
+
+    // Again, then a copy pasted beside the instance shows the same timeline.
+    clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    Frame(1).DeselectAll(1);
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjects(false)) << m_Messages.LastText();
+    ASSERT_EQ(Records(0).size(), 4u);
+    EXPECT_NE(Records(0).back()->GetShape(), clip);
+    EXPECT_EQ(Records(0).back()->GetShape()->GetMovie(), clip->GetMovie());
 }
 
 TEST_F(SymbolConversionTest, AButtonTakesTheCurrentFramesSelectionAndReplacesItEverywhere)
