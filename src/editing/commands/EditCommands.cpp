@@ -550,6 +550,9 @@ void CEditCommands::Map(ui::CWnd& window)
         });
     on(kCmdDeleteObjects, [this] { DeleteObjects(); }, [] { return true; });
     on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
+    // Posted by the frame lists.
+    on(kCmdCopyFrames, [this] { CopyFrames(); }, [] { return true; });
+    on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });
     on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
 }

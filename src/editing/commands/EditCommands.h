@@ -53,6 +53,8 @@ enum : unsigned {
     kCmdCenter = 33002,
     kCmdDeleteObjects = 32796,
     kCmdUnselectAll = 32824,
+    kCmdCopyFrames = 32937,
+    kCmdPasteFrames = 32938,
 };
 
 // The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
@@ -117,6 +119,14 @@ public:
     void DeleteObjects();
     void UnselectAll();
 
+    // ---- key frames (FrameClipboard.cpp): the selected key frames of the
+    // timeline. Copies hold clones sharing the definitions; a paste goes in
+    // front of the last selected key frame (else where the copy came from)
+    // and leaves the copies for another paste; the frames' actions go along
+    // when the user says so. False when nothing was copied or pasted.
+    bool CopyFrames();
+    bool PasteFrames();
+
     // ---- groups
     // The selected objects of the current key frame become one group in
     // every key frame that shows them (one undo step across frames).
@@ -146,6 +156,8 @@ private:
     int m_PasteCount = 0;
     // 0 none, 1 after cut, 2 after copy, 3 after a paste.
     int m_LastOperation = 0;
+    // Where Paste Frames goes when no key frame is selected.
+    int m_FramePastePosition = 0;
     bool m_BufferCarriedOver = false;
 };
 

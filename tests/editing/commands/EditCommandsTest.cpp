@@ -354,4 +354,109 @@ TEST_F(EditCommandsTest, SpacingEvensTheGapsAndKeepsTheOuterRecords)
     EXPECT_EQ(after[1].left, before[1].left);
 }
 
+TEST_F(EditCommandsTest, FlipsTurnsAndCentringKeepOrMoveTheSelectionsBox)
+{
+    // The rectangle alone: its box after each command, from its box before.
+    struct Case {
+        unsigned command;
+        Box (*expected)(const Box&);
+    };
+    const Case cases[] = {
+        // A mirror image fills the same box.
+        {kCmdFlipHorizontally, [](const Box& b) { return b; }},
+        {kCmdFlipVertically, [](const Box& b) { return b; }},
+        // A quarter turn about the centre swaps width and height.
+        {kCmdRotateLeft90, [](const Box& b) {
+             const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+             const float w = b.right - b.left, h = b.bottom - b.top;
+             return Box{cx - h / 2, cy - w / 2, cx + h / 2, cy + w / 2};
+         }},
+        {kCmdRotateRight90, [](const Box& b) {
+             const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+             const float w = b.right - b.left, h = b.bottom - b.top;
+             return Box{cx - h / 2, cy - w / 2, cx + h / 2, cy + w / 2};
+         }},
+        // Its centre goes to the movie frame's centre.
+        {kCmdCenter, [](const Box& b) {
+             const float w = b.right - b.left, h = b.bottom - b.top;
+             return Box{304 - w / 2, 203 - h / 2, 304 + w / 2, 203 + h / 2};
+         }},
+    };
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        Select({0});
+        const Box before = BoundsOf(*Records(0)[0]);
+        const Box circle = BoundsOf(*Records(0)[1]);
+        m_Commands.Transform(c.command);
+        const Box after = BoundsOf(*Records(0)[0]);
+        const Box want = c.expected(before);
+        EXPECT_NEAR(after.left, want.left, 2.0f) << c.command;
+        EXPECT_NEAR(after.top, want.top, 2.0f) << c.command;
+        EXPECT_NEAR(after.right, want.right, 2.0f) << c.command;
+        EXPECT_NEAR(after.bottom, want.bottom, 2.0f) << c.command;
+        // Only the selection moves, and one undo step takes it back.
+        EXPECT_EQ(BoundsOf(*Records(0)[1]).left, circle.left) << c.command;
+        m_Commands.Undo();
+        EXPECT_EQ(BoundsOf(*Records(0)[0]).left, before.left) << c.command;
+        EXPECT_EQ(BoundsOf(*Records(0)[0]).bottom, before.bottom) << c.command;
+    }
+    // Flipping twice gives the drawing back point for point: a flip that
+    // only kept the box would pass the table.
+    Open(m_Doc);
+    Select({2});
+    const Box triangle = BoundsOf(*Records(0)[2]);
+    m_Commands.Transform(kCmdFlipVertically);
+    const Box flipped = BoundsOf(*Records(0)[2]);
+    EXPECT_NEAR(flipped.top, triangle.top, 1.0f);
+    m_Commands.Transform(kCmdFlipVertically);
+    EXPECT_NEAR(BoundsOf(*Records(0)[2]).bottom, triangle.bottom, 1.0f);
+}
+
+TEST_F(EditCommandsTest, DeleteAndUnselectActOnTheSelectionOnly)
+{
+    Frame(0).DeselectAll(0);
+    m_Commands.DeleteObjects();
+    EXPECT_NE(m_Messages.LastText().find("First select a shape."), std::string::npos);
+    EXPECT_EQ(Records(0).size(), 3u);
+    Select({1});
+    m_Commands.DeleteObjects();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S3"}));
+    EXPECT_EQ(Records(1).size(), 3u);
+    m_Commands.Undo();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S2", "S3"}));
+    Select({0, 2});
+    m_Commands.UnselectAll();
+    EXPECT_EQ(m_Commands.SelectedCount(), 0);
+}
+
+TEST_F(EditCommandsTest, CopiedKeyFramesPasteInFrontOfTheSelectedFrameAsOftenAsAsked)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    // Nothing selected: nothing to copy, nothing to paste.
+    EXPECT_FALSE(m_Commands.CopyFrames());
+    EXPECT_FALSE(m_Commands.PasteFrames());
+
+    // The second frame, without an action: no question.
+    Frame(1).m_Selected = 1;
+    const std::size_t shown = m_Messages.shown.size();
+    ASSERT_TRUE(m_Commands.CopyFrames());
+    EXPECT_EQ(m_Messages.shown.size(), shown);
+    Frame(1).m_Selected = 0;
+    Frame(0).m_Selected = 1;
+    ASSERT_TRUE(m_Commands.PasteFrames());
+    ASSERT_TRUE(m_Commands.PasteFrames());
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    // Two copies in front of the first frame, sharing its definitions; the
+    // pasted records come unselected.
+    for (int k : {0, 1}) {
+        EXPECT_EQ(Names(k), Names(3)) << k;
+        EXPECT_EQ(Records(k)[0]->GetShape(), Records(3)[0]->GetShape()) << k;
+        EXPECT_NE(Records(k)[0], Records(3)[0]) << k;
+        EXPECT_FALSE(Records(k)[0]->IsSelected()) << k;
+        EXPECT_FALSE(Frame(k).IsSelected()) << k;
+    }
+    EXPECT_TRUE(Frame(2).IsSelected());
+    EXPECT_TRUE(m_Doc.IsModified());
+}
+
 }  // namespace
