@@ -149,6 +149,10 @@ const Entry kEntries[] = {
     {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
     {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},
     {"Frames > Edit Movie Clip Frames\tCtrl+F", 33192, kAdvanced | kHtml5},
+    {"Frames > Add Copy of Frame\tK", 32825, kAll},
+    {"Frames > Add Copy of Frame to End\tCtrl+End", 142, kAll},
+    {"Frames > Add Blank Frame\tCtrl+B", 32826, kAll},
+    {"Frames > Add Blank Frame to End", 4001, kAll},
     {"Frames > Edit Actions/Sounds...\tF8", 752, kAll},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},

@@ -14,6 +14,7 @@ Usage: drive_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
 Exit 77 (skipped) when the X server, xdotool, xclip or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -193,10 +194,10 @@ check(code == 0, f"the second run ends with 0 ({code}) {err.strip()[-300:]}")
 # clip (F10 opens File, three Rights reach Objects, Up its last entry,
 # Convert to Movie Clip) and Ctrl+F edits the clip's own frames, which every
 # instance shows.
-def main_frames(document):
+def main_objects(document):
     """The objects of the main movie's two key frames (a clip's timeline is
-    saved before them)."""
-    return records_per_key_frame(document)[-2:]
+    saved before them, and instances are records of their own kind)."""
+    return [int(n) for n in re.findall(r"\n\$nsh\$\n(\d+)", open(document, encoding="latin-1").read())][-2:]
 
 
 def menu_keys(*sequence):
@@ -212,37 +213,40 @@ program = Program(symbols)
 window = program.wait_window("symbols.zev - Pellwick", timeout=30)
 if check(window is not None, "pellwick symbols.zev shows its window"):
     xdotool("mousemove", "1279", "1023")
+    settle(1.5)
     keys("ctrl+a")
     menu_keys("F10", "Right", "Right", "Right", "Up", "Return")
     save(symbols)
     text = open(symbols, encoding="latin-1").read()
     check(text.count("\n$spp$\n") == 1, "Convert to Movie Clip saves one clip definition")
-    check(main_frames(symbols) == [1, 3], f"the clip's instance replaces the three objects ({main_frames(symbols)})")
+    check(main_objects(symbols) == [1, 3], f"the clip's instance replaces the three objects ({main_objects(symbols)})")
     check(stage_shows(window, render(symbols, 1, "clip"), "clip"), "Convert to Movie Clip: the stage equals its render")
     # A second instance of the same clip, 3 pixels on.
     keys("ctrl+c", "ctrl+v")
     save(symbols)
-    check(main_frames(symbols) == [2, 3], f"Ctrl+V pastes a second instance ({main_frames(symbols)})")
+    text = open(symbols, encoding="latin-1").read()
+    check(main_objects(symbols) == [2, 3], f"Ctrl+V pastes a second instance ({main_objects(symbols)})")
+    check(text.count("\n$mc$\n") == 1 and text.count("\n$sps$\n") == 2, "both instances show one timeline")
     two = render(symbols, 1, "two-instances")
     check(stage_shows(window, two, "two-instances"), "the pasted instance shows on the stage")
-    text = open(symbols, encoding="latin-1").read()
-    check(text.count("\n$mc$\n") == 1 and text.count("\n$mci$\n") >= 1,
-          "both instances show one timeline")
 
-    # Ctrl+F: the stage shows the clip's timeline; aligning its objects there
-    # changes both instances.
+    # Ctrl+F: the stage shows the clip's own frames; aligning its objects
+    # there changes both instances. Saving is the main movie's, so the
+    # close question saves the edit.
     keys("ctrl+f")
-    check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F leaves the main movie's frame")
+    check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
     keys("ctrl+a", "ctrl+shift+l")
-    save(symbols)
-    edited = render(symbols, 1, "edited-clip")
-    check(main_frames(symbols) == [2, 3], "the edit inside the clip leaves the main movie's objects")
-    check(read_ppm(edited) != read_ppm(two), "the main movie shows the clip's edit")
-    edited_text = open(symbols, encoding="latin-1").read()
-    check(edited_text.count("\n$mc$\n") == 1, "the edited clip is still one timeline for both instances")
     xdotool("key", "alt+F4")
+    question = find_window("Pellwick", timeout=15)
+    if check(question is not None, "closing after the edit asks to save it"):
+        xdotool("key", "Return")
     code, err = program.end()
     check(code == 0, f"the symbols run ends with 0 ({code}) {err.strip()[-300:]}")
+    edited_text = open(symbols, encoding="latin-1").read()
+    check(main_objects(symbols) == [2, 3], "the edit inside the clip leaves the main movie's objects")
+    check(edited_text.count("\n$mc$\n") == 1, "the edited clip is still one timeline for both instances")
+    edited = render(symbols, 1, "edited-clip")
+    check(read_ppm(edited) != read_ppm(two), "the main movie shows the clip's edit")
 
     # Convert to Button is the entry above.
     shutil.copy(STEPS, symbols)
@@ -250,12 +254,15 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
     window = program.wait_window("symbols.zev - Pellwick", timeout=30)
     if check(window is not None, "pellwick symbols.zev shows its window again"):
         xdotool("mousemove", "1279", "1023")
+        settle(1.5)
         keys("ctrl+a")
         menu_keys("F10", "Right", "Right", "Right", "Up", "Up", "Return")
         save(symbols)
         text = open(symbols, encoding="latin-1").read()
         check(text.count("\n$sbu$\n") == 1, "Convert to Button saves one button definition")
-        check(main_frames(symbols) == [1, 3], f"the button's instance replaces the objects ({main_frames(symbols)})")
+        # The same objects in the second key frame give way to it too.
+        check(main_objects(symbols) == [1, 1],
+              f"the button's instance replaces the objects in both key frames ({main_objects(symbols)})")
         check(stage_shows(window, render(symbols, 1, "button"), "button"),
               "Convert to Button: the stage equals its render")
         xdotool("key", "alt+F4")

@@ -497,6 +497,9 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(ctrlAlt, 'C', kCmdCenter);
     table.Add(0, platform::VK_DELETE, kCmdDeleteObjects);
     table.Add(ctrlShift, 'A', kCmdUnselectAll);
+    table.Add(0, 'K', kCmdAddCopyOfFrame);
+    table.Add(A::FCONTROL, platform::VK_END, kCmdAddCopyOfFrameToEnd);
+    table.Add(A::FCONTROL, 'B', kCmdAddBlankFrame);
 }
 
 void CEditCommands::Map(ui::CWnd& window)
@@ -550,6 +553,14 @@ void CEditCommands::Map(ui::CWnd& window)
         });
     on(kCmdDeleteObjects, [this] { DeleteObjects(); }, [] { return true; });
     on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
+    auto addable = [this] {
+        const CZevMovie* movie = Movie();
+        return !Busy() && movie && !movie->m_ExportsInline && CurrentKeyFrame();
+    };
+    on(kCmdAddCopyOfFrame, [this] { AddKeyFrame(true, false); }, addable);
+    on(kCmdAddCopyOfFrameToEnd, [this] { AddKeyFrame(true, true); }, addable);
+    on(kCmdAddBlankFrame, [this] { AddKeyFrame(false, false); }, addable);
+    on(kCmdAddBlankFrameToEnd, [this] { AddKeyFrame(false, true); }, addable);
     // Posted by the frame lists.
     on(kCmdCopyFrames, [this] { CopyFrames(); }, [] { return true; });
     on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });

@@ -53,6 +53,10 @@ enum : unsigned {
     kCmdCenter = 33002,
     kCmdDeleteObjects = 32796,
     kCmdUnselectAll = 32824,
+    kCmdAddCopyOfFrameToEnd = 142,
+    kCmdAddCopyOfFrame = 32825,
+    kCmdAddBlankFrameToEnd = 4001,
+    kCmdAddBlankFrame = 32826,
     kCmdCopyFrames = 32937,
     kCmdPasteFrames = 32938,
 };
@@ -126,6 +130,9 @@ public:
     // when the user says so. False when nothing was copied or pasted.
     bool CopyFrames();
     bool PasteFrames();
+    // A copy of the current key frame (or an empty one) after it, or at the
+    // end of its scene; it becomes current. Its index, -1 when refused.
+    int AddKeyFrame(bool copy, bool atEnd);
 
     // ---- groups
     // The selected objects of the current key frame become one group in

@@ -1,4 +1,5 @@
-// Copying and pasting whole key frames of the edited timeline.
+// Copying and pasting whole key frames of the edited timeline, and adding
+// one after the current frame.
 #include <algorithm>
 
 #include "document/ZevDoc.h"
@@ -70,6 +71,40 @@ bool CEditCommands::PasteFrames()
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.TimelineChanged();
     return true;
+}
+
+int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
+{
+    CZevMovie* movie = Movie();
+    CVKeyFrame* current = CurrentKeyFrame();
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (Busy() || !movie || !current || movie->m_ExportsInline)
+        return -1;
+    m_Host.EndOperation(true, !copy);
+    movie->RenumberKeyFrames();
+    CVKeyFrame* added = copy ? current->Clone(true) : CVKeyFrame::CreateEmpty();
+    if (!added)
+        return -1;
+    added->m_Selected = 0;
+    current->DeselectAll(0);
+    const int index = m_Host.EditingState().m_CurrentFrame;
+    int at = index + 1;
+    const bool scenes = doc->UsesSceneFrames() && doc->GetSceneCount() > 0;
+    const int scene = scenes ? std::clamp(doc->GetCurrentScene(), 0, doc->GetSceneCount() - 1) : 0;
+    if (atEnd)
+        at = scenes && doc->GetSceneCount() > 1 ? doc->GetSceneStartFrame(scene) + doc->GetSceneFrameCount(scene)
+                                                 : movie->m_KeyFrames.GetSize();
+    at = std::clamp(at, 0, movie->m_KeyFrames.GetSize());
+    movie->InsertKeyFrameBefore(at, added);
+    if (scenes)
+        doc->AddFramesToScene(scene, 1);
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    doc->SetModifiedFlag(1);
+    m_Host.EditingState().m_CurrentFrame = at;
+    m_PasteCount = 0;
+    m_Host.TimelineChanged();
+    return at;
 }
 
 }  // namespace editing

@@ -459,4 +459,31 @@ TEST_F(EditCommandsTest, CopiedKeyFramesPasteInFrontOfTheSelectedFrameAsOftenAsA
     EXPECT_TRUE(m_Doc.IsModified());
 }
 
+TEST_F(EditCommandsTest, AddedKeyFramesGoAfterTheCurrentOneOrAtTheEndAndBecomeCurrent)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    struct Case {
+        bool copy, atEnd;
+        int index;    // where it goes, from the first frame
+        int objects;  // what it holds
+    };
+    const Case cases[] = {{true, false, 1, 3}, {false, false, 1, 0}, {true, true, 2, 3}, {false, true, 2, 0}};
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        m_Host.EditingState().m_CurrentFrame = 0;
+        Select({0});
+        ASSERT_EQ(m_Commands.AddKeyFrame(c.copy, c.atEnd), c.index) << c.copy << c.atEnd;
+        ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+        EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, c.index);
+        EXPECT_EQ(Records(c.index).size(), static_cast<std::size_t>(c.objects));
+        // A copy shares the definitions and keeps the selection, so a
+        // transform goes on there; the frame it came from lost it.
+        if (c.copy) {
+            EXPECT_EQ(Records(c.index)[0]->GetShape(), Records(0)[0]->GetShape());
+        }
+        EXPECT_EQ(m_Commands.SelectedCount(), c.copy ? 1 : 0);
+        EXPECT_FALSE(Records(0)[0]->IsSelected());
+    }
+}
+
 }  // namespace
