@@ -8,6 +8,7 @@
 
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/FrameRecords.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -78,17 +79,7 @@ CZevMovie* CEditCommands::Movie() const
     return doc ? &doc->CurrentMovie() : nullptr;
 }
 
-CVKeyFrame* CEditCommands::CurrentKeyFrame() const
-{
-    CZevMovie* movie = Movie();
-    if (!movie)
-        return nullptr;
-    const int index = m_Host.EditingState().m_CurrentFrame;
-    if (index < 0 || index >= movie->m_KeyFrames.GetSize())
-        return nullptr;
-    CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
-    return frame && !frame->IsGroup() ? frame : nullptr;
-}
+CVKeyFrame* CEditCommands::CurrentKeyFrame() const { return ShownKeyFrame(m_Host); }
 
 int CEditCommands::SelectedCount() const
 {

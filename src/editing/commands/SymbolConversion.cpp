@@ -9,6 +9,7 @@
 
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/FrameRecords.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -28,18 +29,9 @@ namespace {
 // The selection scope that selects a definition in every frame.
 constexpr int kScopeAllFrames = 1;
 
-std::vector<ShapeByFrame*> Records(const CVKeyFrame& frame)
-{
-    std::vector<ShapeByFrame*> out;
-    for (ShapeByFrame* record : frame.CurrentShapes())
-        if (record)
-            out.push_back(record);
-    return out;
-}
-
 bool HoldsSelection(const CVKeyFrame& frame)
 {
-    for (ShapeByFrame* record : Records(frame))
+    for (ShapeByFrame* record : RecordsOf(frame))
         if (record->IsSelected())
             return true;
     return false;
@@ -54,17 +46,6 @@ bool HoldsButton(const ShapeByFrame& record)
         if (const ShapeByFrame* child = record.GetChildAt(i); child && HoldsButton(*child))
             return true;
     return false;
-}
-
-CVKeyFrame* CurrentFrame(CEditingHost& host)
-{
-    CZevDoc* doc = host.EditedDocument();
-    if (!doc)
-        return nullptr;
-    CZevMovie& movie = doc->CurrentMovie();
-    const int index = host.EditingState().m_CurrentFrame;
-    CVKeyFrame* frame = index >= 0 && index < movie.m_KeyFrames.GetSize() ? movie.m_KeyFrames.GetAt(index) : nullptr;
-    return frame && !frame->IsGroup() ? frame : nullptr;
 }
 
 CVKeyFrame* EmptyState()
@@ -120,10 +101,10 @@ bool CSymbolContexts::CanConvert() const
 {
     if (m_Host.IsPlaying() || m_Host.IsBonesMode() || InButtonStates())
         return false;
-    const CVKeyFrame* frame = CurrentFrame(m_Host);
+    const CVKeyFrame* frame = ShownKeyFrame(m_Host);
     if (!frame)
         return false;
-    for (ShapeByFrame* record : Records(*frame))
+    for (ShapeByFrame* record : RecordsOf(*frame))
         if (record->IsSelectedAndEditable())
             return true;
     return AnySelectedGroupMember(*frame);
@@ -162,7 +143,7 @@ void CSymbolContexts::ReplaceSelection(CShapeParent& symbol, const std::vector<C
         instance->SetShape(&symbol);
         instance->SetXTranslate(static_cast<float>(cx));
         instance->SetYTranslate(static_cast<float>(cy));
-        const std::vector<ShapeByFrame*> records = Records(*frame);
+        const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
         for (auto it = records.rbegin(); it != records.rend(); ++it)
             if ((*it)->IsSelected()) {
                 frame->RemoveShape(*it);
@@ -225,7 +206,7 @@ CShapeParent* CSymbolContexts::ConvertSelectionToMovieClip()
 CShapeParent* CSymbolContexts::ConvertSelectionToButton()
 {
     CZevDoc* doc = m_Host.EditedDocument();
-    CVKeyFrame* current = CurrentFrame(m_Host);
+    CVKeyFrame* current = ShownKeyFrame(m_Host);
     if (!doc || !current || !CanConvert())
         return nullptr;
     m_Host.EndOperation(false, false);
@@ -246,7 +227,7 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
     // then replaced wherever they appear.
     std::set<const CShapeParent*> chosen;
     bool button = false;
-    for (ShapeByFrame* record : Records(*current))
+    for (ShapeByFrame* record : RecordsOf(*current))
         if (record->IsSelectedAndEditable()) {
             chosen.insert(record->GetShape());
             button = button || HoldsButton(*record);
@@ -254,7 +235,7 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
     for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
         if (CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k))
             frame->DeselectAll(1);
-    for (ShapeByFrame* record : Records(*current))
+    for (ShapeByFrame* record : RecordsOf(*current))
         if (chosen.count(record->GetShape()))
             record->Select();
     if (button) {
@@ -280,7 +261,7 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
         CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
         if (!frame || frame->IsGroup())
             continue;
-        for (ShapeByFrame* record : Records(*frame))
+        for (ShapeByFrame* record : RecordsOf(*frame))
             if (chosen.count(record->GetShape()))
                 record->Select();
         if (HoldsSelection(*frame))
@@ -300,7 +281,7 @@ CShapeParent* CSymbolContexts::ConvertSelectionToButton()
 CShapeParent* CSymbolContexts::AddEmptySymbol(bool button)
 {
     CZevDoc* doc = m_Host.EditedDocument();
-    CVKeyFrame* frame = CurrentFrame(m_Host);
+    CVKeyFrame* frame = ShownKeyFrame(m_Host);
     if (!doc || !frame || m_Host.IsPlaying() || m_Host.IsBonesMode() || (button && InButtonStates()))
         return nullptr;
     m_Host.EndOperation(false, false);
