@@ -159,7 +159,9 @@ before = records_per_key_frame(other)
 program = Program(other)
 window = find_window("hello.zev - Pellwick", timeout=30)
 if check(window is not None, "pellwick hello.zev shows its window"):
-    settle()
+    # A loaded machine may still be laying the window out: a key sent now
+    # would come late, after the save below.
+    settle(2)
     # The objects go to the key frame the stage shows, which the render of
     # the saved document's first frame must show too.
     xdotool("key", "ctrl+v")
