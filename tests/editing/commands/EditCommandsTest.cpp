@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandsTestHost.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "model/MainFrameState.h"
@@ -41,23 +42,6 @@ Box BoundsOf(const ShapeByFrame& record)
     return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
             static_cast<float>(r.bottom)};
 }
-
-// The window's side of the commands, without a window.
-class TestHost : public CEditingHost {
-public:
-    explicit TestHost(CZevDoc& doc) : m_Doc(doc) {}
-    CZevDoc* EditedDocument() const override { return &m_Doc; }
-    CMainFrameState& EditingState() override { return m_State; }
-    bool IsPlaying() const override { return m_Playing; }
-    void EndOperation(bool, bool) override {}
-    void StageChanged() override { ++m_Redraws; }
-    void TimelineChanged() override { ++m_Redraws; }
-
-    CZevDoc& m_Doc;
-    CScopedMainFrameState m_State;
-    bool m_Playing = false;
-    int m_Redraws = 0;
-};
 
 // A document with three shapes (a rectangle, a circle, a triangle, from the
 // bottom) in each of two key frames.
@@ -110,7 +94,7 @@ protected:
     CZevDoc m_Doc;
     CDocumentHost* m_Previous;
     fs::path m_Data;
-    TestHost m_Host{m_Doc};
+    CommandsTestHost m_Host{m_Doc};
     CEditCommands m_Commands{m_Host};
 };
 
@@ -229,7 +213,7 @@ TEST_F(EditCommandsTest, ACopyOutlivesTheProgramThroughTheDataFolder)
     other.m_ComponentsLoaded = 1;
     SetDocumentHost(&other);
     Open(other);
-    TestHost host(other);
+    CommandsTestHost host(other);
     CEditCommands commands(host);
     EXPECT_TRUE(commands.CanPaste());
     ASSERT_TRUE(commands.PasteObjects(false));

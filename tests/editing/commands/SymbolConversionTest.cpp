@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandsTestHost.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
@@ -24,19 +25,6 @@ namespace fs = std::filesystem;
 using namespace editing;
 
 namespace {
-
-class Host : public CEditingHost {
-public:
-    explicit Host(CZevDoc& doc) : m_Doc(doc) {}
-    CZevDoc* EditedDocument() const override { return &m_Doc; }
-    CMainFrameState& EditingState() override { return m_State; }
-    bool IsPlaying() const override { return false; }
-    void EndOperation(bool, bool) override {}
-    void StageChanged() override {}
-    void TimelineChanged() override {}
-    CZevDoc& m_Doc;
-    CScopedMainFrameState m_State;
-};
 
 std::string NameOf(const ShapeByFrame& record)
 {
@@ -111,7 +99,7 @@ protected:
     CZevDoc m_Doc;
     CDocumentHost* m_Previous;
     fs::path m_Data;
-    Host m_Host{m_Doc};
+    CommandsTestHost m_Host{m_Doc};
     CEditCommands m_Commands{m_Host};
     CSymbolContexts m_Contexts{m_Host};
 };

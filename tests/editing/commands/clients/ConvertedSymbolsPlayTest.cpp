@@ -13,6 +13,7 @@
 #include "ClientOutput.h"
 #include "PngRead.h"
 #include "RuffleHarness.h"
+#include "../CommandsTestHost.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/SymbolContexts.h"
 #include "model/MainFrameState.h"
@@ -28,19 +29,6 @@ namespace fs = std::filesystem;
 using namespace editing;
 
 namespace {
-
-class Host : public CEditingHost {
-public:
-    explicit Host(CZevDoc& doc) : m_Doc(doc) {}
-    CZevDoc* EditedDocument() const override { return &m_Doc; }
-    CMainFrameState& EditingState() override { return m_State; }
-    bool IsPlaying() const override { return false; }
-    void EndOperation(bool, bool) override {}
-    void StageChanged() override {}
-    void TimelineChanged() override {}
-    CZevDoc& m_Doc;
-    CScopedMainFrameState m_State;
-};
 
 ShapeByFrame* Named(CVKeyFrame& frame, const std::string& name)
 {
@@ -79,7 +67,7 @@ protected:
         doc.m_ComponentsLoaded = 1;
         EXPECT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
         doc.GetKeyFrame(0)->AddAction(new CStopMovie);
-        Host host(doc);
+        CommandsTestHost host(doc);
         CSymbolContexts contexts(host);
         change(doc, contexts);
         const fs::path path = clients::ClientOutput("editing", name + ".zev");
