@@ -7,12 +7,14 @@ alignment keys, saving with Ctrl+S after each step. Each saved document must
 hold the objects the step leaves, and the stage must equal `pellwick render`
 of it. Then a copy pastes into another document after the program was
 closed and started again, and text another program put on the clipboard is
-refused with a message.
+refused with a message. Last, the objects become a movie clip and a button
+through the Objects menu's keys, and Ctrl+F edits the clip's own frames.
 
 Usage: drive_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
 Exit 77 (skipped) when the X server, xdotool, xclip or ImageMagick is missing.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -157,7 +159,9 @@ before = records_per_key_frame(other)
 program = Program(other)
 window = find_window("hello.zev - Pellwick", timeout=30)
 if check(window is not None, "pellwick hello.zev shows its window"):
-    settle()
+    # A loaded machine may still be laying the window out: a key sent now
+    # would come late, after the save below.
+    settle(2)
     # The objects go to the key frame the stage shows, which the render of
     # the saved document's first frame must show too.
     xdotool("key", "ctrl+v")
@@ -187,6 +191,85 @@ if check(window is not None, "pellwick hello.zev shows its window"):
     xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"the second run ends with 0 ({code}) {err.strip()[-300:]}")
+
+# 5. Symbols from the Objects menu's keys: the selection becomes a movie
+# clip (F10 opens File, three Rights reach Objects, Up its last entry,
+# Convert to Movie Clip) and Ctrl+F edits the clip's own frames, which every
+# instance shows.
+def main_objects(document):
+    """The objects of the main movie's two key frames (a clip's timeline is
+    saved before them, and instances are records of their own kind)."""
+    return [int(n) for n in re.findall(r"\n\$nsh\$\n(\d+)", open(document, encoding="latin-1").read())][-2:]
+
+
+def menu_keys(*sequence):
+    """Keys for an open drop-down, at a user's pace: each is a window of its own."""
+    for key in sequence:
+        xdotool("key", key)
+        settle(0.8)
+
+
+symbols = os.path.join(WORK, "symbols.zev")
+shutil.copy(STEPS, symbols)
+program = Program(symbols)
+window = program.wait_window("symbols.zev - Pellwick", timeout=30)
+if check(window is not None, "pellwick symbols.zev shows its window"):
+    xdotool("mousemove", "1279", "1023")
+    settle(1.5)
+    keys("ctrl+a")
+    menu_keys("F10", "Right", "Right", "Right", "Up", "Return")
+    save(symbols)
+    text = open(symbols, encoding="latin-1").read()
+    check(text.count("\n$spp$\n") == 1, "Convert to Movie Clip saves one clip definition")
+    check(main_objects(symbols) == [1, 3], f"the clip's instance replaces the three objects ({main_objects(symbols)})")
+    check(stage_shows(window, render(symbols, 1, "clip"), "clip"), "Convert to Movie Clip: the stage equals its render")
+    # A second instance of the same clip, 3 pixels on.
+    keys("ctrl+c", "ctrl+v")
+    save(symbols)
+    text = open(symbols, encoding="latin-1").read()
+    check(main_objects(symbols) == [2, 3], f"Ctrl+V pastes a second instance ({main_objects(symbols)})")
+    check(text.count("\n$mc$\n") == 1 and text.count("\n$sps$\n") == 2, "both instances show one timeline")
+    two = render(symbols, 1, "two-instances")
+    check(stage_shows(window, two, "two-instances"), "the pasted instance shows on the stage")
+
+    # Ctrl+F: the stage shows the clip's own frames; aligning its objects
+    # there changes both instances. Saving is the main movie's, so the
+    # close question saves the edit.
+    keys("ctrl+f")
+    check(not stage_matches(screenshot(window, "inside-clip"), two), "Ctrl+F shows the clip's timeline")
+    keys("ctrl+a", "ctrl+shift+l")
+    xdotool("key", "alt+F4")
+    question = find_window("Pellwick", timeout=15)
+    if check(question is not None, "closing after the edit asks to save it"):
+        xdotool("key", "Return")
+    code, err = program.end()
+    check(code == 0, f"the symbols run ends with 0 ({code}) {err.strip()[-300:]}")
+    edited_text = open(symbols, encoding="latin-1").read()
+    check(main_objects(symbols) == [2, 3], "the edit inside the clip leaves the main movie's objects")
+    check(edited_text.count("\n$mc$\n") == 1, "the edited clip is still one timeline for both instances")
+    edited = render(symbols, 1, "edited-clip")
+    check(read_ppm(edited) != read_ppm(two), "the main movie shows the clip's edit")
+
+    # Convert to Button is the entry above.
+    shutil.copy(STEPS, symbols)
+    program = Program(symbols)
+    window = program.wait_window("symbols.zev - Pellwick", timeout=30)
+    if check(window is not None, "pellwick symbols.zev shows its window again"):
+        xdotool("mousemove", "1279", "1023")
+        settle(1.5)
+        keys("ctrl+a")
+        menu_keys("F10", "Right", "Right", "Right", "Up", "Up", "Return")
+        save(symbols)
+        text = open(symbols, encoding="latin-1").read()
+        check(text.count("\n$sbu$\n") == 1, "Convert to Button saves one button definition")
+        # The same objects in the second key frame give way to it too.
+        check(main_objects(symbols) == [1, 1],
+              f"the button's instance replaces the objects in both key frames ({main_objects(symbols)})")
+        check(stage_shows(window, render(symbols, 1, "button"), "button"),
+              "Convert to Button: the stage equals its render")
+        xdotool("key", "alt+F4")
+code, err = program.end()
+check(code == 0, f"the button run ends with 0 ({code}) {err.strip()[-300:]}")
 
 if failures:
     print(f"{len(failures)} check(s) failed")

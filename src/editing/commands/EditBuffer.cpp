@@ -8,6 +8,7 @@
 
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/FrameRecords.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -36,6 +37,32 @@ bool HoldsDefinition(const CVKeyFrame& frame, const CShapeParent* definition)
     return false;
 }
 
+// A copy of the record on a definition of its own. Placed clips and buttons
+// have no copy of their kind for another definition: their clone is given a
+// duplicate of the definition, which shows the same timeline.
+ShapeByFrame* DuplicateRecord(const ShapeByFrame& record, CZevMovie& movie)
+{
+    if (ShapeByFrame* copy = record.DuplicateWithNewDefinition())
+        return copy;
+    if (!(record.IsSprite() || record.IsButton()) || !record.GetShape())
+        return nullptr;
+    std::string name;
+    if (record.IsButton())
+        movie.MakeUniqueButtonName(name);
+    else
+        movie.MakeUniqueClipName(name);
+    CShapeParent* definition = record.GetShape()->DuplicateWithName(name);
+    ShapeByFrame* copy = definition ? record.Clone() : nullptr;
+    if (!copy) {
+        delete definition;
+        return nullptr;
+    }
+    copy->SetShape(definition);
+    definition->AssignTopLevel(movie);
+    movie.AddShapeParent(definition);
+    return copy;
+}
+
 }  // namespace
 
 bool AnySelectedGroupMember(const CVKeyFrame& frame)
@@ -52,17 +79,7 @@ CZevMovie* CEditCommands::Movie() const
     return doc ? &doc->CurrentMovie() : nullptr;
 }
 
-CVKeyFrame* CEditCommands::CurrentKeyFrame() const
-{
-    CZevMovie* movie = Movie();
-    if (!movie)
-        return nullptr;
-    const int index = m_Host.EditingState().m_CurrentFrame;
-    if (index < 0 || index >= movie->m_KeyFrames.GetSize())
-        return nullptr;
-    CVKeyFrame* frame = movie->m_KeyFrames.GetAt(index);
-    return frame && !frame->IsGroup() ? frame : nullptr;
-}
+CVKeyFrame* CEditCommands::CurrentKeyFrame() const { return ShownKeyFrame(m_Host); }
 
 int CEditCommands::SelectedCount() const
 {
@@ -245,7 +262,7 @@ bool CEditCommands::PasteObjects(bool completeCopy)
             if (present)
                 copy->MoveBy(offset, offset);
         } else if (present || completeCopy || buttonTimeline || buffered->IsJQuery()) {
-            copy = buffered->DuplicateWithNewDefinition();
+            copy = DuplicateRecord(*buffered, *movie);
             if (!copy)
                 continue;
             if (present)
@@ -303,7 +320,7 @@ bool CEditCommands::PasteObjectsToFrames(int first, int last)
         ShapeByFrame* model = buffered;
         ShapeByFrame* made = nullptr;
         if (found) {
-            made = buffered->DuplicateWithNewDefinition();
+            made = DuplicateRecord(*buffered, *movie);
             if (!made)
                 continue;
             made->MoveBy(3.0f, 3.0f);

@@ -1,6 +1,7 @@
 // Undo and redo, select all, depth order, alignment and spacing, and the map
 // of every editing command to its id and enable rule.
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
 
 #include <algorithm>
@@ -25,16 +26,6 @@ namespace editing {
 namespace {
 
 using Definitions = std::set<const CShapeParent*>;
-
-// The records of a frame from the bottom, without empty slots.
-std::vector<ShapeByFrame*> Records(const CVKeyFrame& frame)
-{
-    std::vector<ShapeByFrame*> out;
-    for (ShapeByFrame* record : frame.CurrentShapes())
-        if (record)
-            out.push_back(record);
-    return out;
-}
 
 // A mask that would fall within the masked range of a mask above it.
 bool MaskInsideMask(const std::vector<ShapeByFrame*>& order)
@@ -134,7 +125,7 @@ void CEditCommands::SelectAll()
     state.m_PointEditMode = 0;
     state.m_ShowPoints = 0;
     bool any = false;
-    for (ShapeByFrame* record : Records(*frame)) {
+    for (ShapeByFrame* record : RecordsOf(*frame)) {
         record->Select();
         any = true;
     }
@@ -150,7 +141,7 @@ bool CEditCommands::Reorder(const CShapeParent* target, bool raise)
     if (!current)
         return false;
     Definitions moving;
-    for (ShapeByFrame* record : Records(*current))
+    for (ShapeByFrame* record : RecordsOf(*current))
         if (record->IsSelected())
             moving.insert(record->GetShape());
     return ReorderDefinitions(moving, target, raise);
@@ -171,7 +162,7 @@ bool CEditCommands::ReorderDefinitions(const std::set<const CShapeParent*>& movi
         CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
         if (!frame || frame->IsGroup())
             continue;
-        const std::vector<ShapeByFrame*> records = Records(*frame);
+        const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
         if (records.size() < 2)
             continue;
         bool applies = false;
@@ -210,7 +201,7 @@ bool DepthMovable(const CVKeyFrame* frame, bool top)
 {
     if (!frame)
         return false;
-    const std::vector<ShapeByFrame*> records = Records(*frame);
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     if (records.size() < 2)
         return false;
     bool any = false;
@@ -221,7 +212,7 @@ bool DepthMovable(const CVKeyFrame* frame, bool top)
 
 bool MaskRuleAllows(const CVKeyFrame& frame, bool raise)
 {
-    const std::vector<ShapeByFrame*> r = Records(frame);
+    const std::vector<ShapeByFrame*> r = RecordsOf(frame);
     const int n = static_cast<int>(r.size());
     auto mask = [&](int i) { return i >= 0 && i < n && r[static_cast<std::size_t>(i)]->IsMask(); };
     auto masked = [&](int i) { return i >= 0 && i < n && r[static_cast<std::size_t>(i)]->IsMasked(); };
@@ -301,7 +292,7 @@ void CEditCommands::MoveDepth(bool raise, bool extreme)
         return;
     }
     // The neighbour above the topmost selected record (below the lowest).
-    const std::vector<ShapeByFrame*> records = Records(*frame);
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
     const int n = static_cast<int>(records.size());
     for (int k = 0; k < n; ++k) {
         const int i = raise ? n - 1 - k : k;
@@ -359,7 +350,7 @@ void CEditCommands::Group()
     m_Host.EndOperation(true, true);
     const CShapeParent* first = nullptr;
     const CShapeParent* last = nullptr;
-    for (ShapeByFrame* record : Records(*current))
+    for (ShapeByFrame* record : RecordsOf(*current))
         if (record->IsSelectedAndEditable()) {
             if (!first)
                 first = record->GetShape();
@@ -379,7 +370,7 @@ void CEditCommands::Group()
         if (!d || d->GetLevel() <= first->GetLevel() || d->GetLevel() >= last->GetLevel())
             continue;
         bool selected = false;
-        for (ShapeByFrame* record : Records(*current))
+        for (ShapeByFrame* record : RecordsOf(*current))
             selected = selected || (record->GetShape() == d && record->IsSelected());
         if (!selected)
             between.insert(d);
@@ -389,14 +380,14 @@ void CEditCommands::Group()
     current = CurrentKeyFrame();
     const int low = first->GetLevel();
     const int high = last->GetLevel();
-    for (ShapeByFrame* record : Records(*current)) {
+    for (ShapeByFrame* record : RecordsOf(*current)) {
         if (record->GetLevel() >= low && record->GetLevel() <= high)
             record->Select();
         else
             record->Deselect();
     }
     Definitions members;
-    for (ShapeByFrame* record : Records(*current))
+    for (ShapeByFrame* record : RecordsOf(*current))
         if (record->IsSelectedAndEditable())
             members.insert(record->GetShape());
 
@@ -416,14 +407,14 @@ void CEditCommands::Group()
         if (!frame || frame->IsGroup())
             continue;
         std::vector<ShapeByFrame*> taken;
-        for (ShapeByFrame* record : Records(*frame))
+        for (ShapeByFrame* record : RecordsOf(*frame))
             if (members.count(record->GetShape()))
                 taken.push_back(record);
         if (taken.empty())
             continue;
         frame->BeginModification(1, "Group Objects", step);
         taken.clear();
-        for (ShapeByFrame* record : Records(*frame))
+        for (ShapeByFrame* record : RecordsOf(*frame))
             if (members.count(record->GetShape()))
                 taken.push_back(record);
         auto* record = new CShapeGroup(group);
@@ -448,7 +439,7 @@ void CEditCommands::Ungroup()
         return;
     m_Host.EndOperation(true, true);
     std::vector<const CShapeParent*> groups;
-    for (ShapeByFrame* record : Records(*frame))
+    for (ShapeByFrame* record : RecordsOf(*frame))
         if (record->IsSelectedAndEditable() && record->IsGroup())
             groups.push_back(record->GetShape());
     for (const CShapeParent* group : groups)
@@ -465,7 +456,7 @@ bool CEditCommands::CanUngroup() const
     const CZevMovie* movie = Movie();
     if (Busy() || !frame || !movie || movie->m_ExportsInline)
         return false;
-    for (ShapeByFrame* record : Records(*frame))
+    for (ShapeByFrame* record : RecordsOf(*frame))
         if (record->IsSelectedAndEditable() && record->IsGroup())
             return true;
     return false;
@@ -491,6 +482,15 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(ctrlShift, 'B', kCmdAlignBottom);
     table.Add(ctrlShift, 'H', kCmdAlignHorizCenter);
     table.Add(ctrlShift, 'V', kCmdAlignVertCenter);
+    const unsigned char ctrlAlt = A::FCONTROL | A::FALT;
+    table.Add(ctrlAlt, 'H', kCmdFlipHorizontally);
+    table.Add(ctrlAlt, 'V', kCmdFlipVertically);
+    table.Add(ctrlAlt, 'C', kCmdCenter);
+    table.Add(0, platform::VK_DELETE, kCmdDeleteObjects);
+    table.Add(ctrlShift, 'A', kCmdUnselectAll);
+    table.Add(0, 'K', kCmdAddCopyOfFrame);
+    table.Add(A::FCONTROL, platform::VK_END, kCmdAddCopyOfFrameToEnd);
+    table.Add(A::FCONTROL, 'B', kCmdAddBlankFrame);
 }
 
 void CEditCommands::Map(ui::CWnd& window)
@@ -522,7 +522,7 @@ void CEditCommands::Map(ui::CWnd& window)
     on(kCmdRedo, [this] { Redo(); }, [this] { return CanRedo(); });
     on(kCmdSelectAll, [this] { SelectAll(); }, [this] {
         const CVKeyFrame* frame = CurrentKeyFrame();
-        return !m_Host.IsPlaying() && frame && !Records(*frame).empty();
+        return !m_Host.IsPlaying() && frame && !RecordsOf(*frame).empty();
     });
     on(kCmdBringForward, [this] { BringForward(); }, [this] { return CanBringForward(); });
     on(kCmdSendBackward, [this] { SendBackward(); }, [this] { return CanSendBackward(); });
@@ -537,6 +537,24 @@ void CEditCommands::Map(ui::CWnd& window)
         on(id, [this, id] { Align(id); }, [alignable] { return alignable(1); });
     for (unsigned id : {kCmdSpaceHorizontally, kCmdSpaceVertically, kCmdSpaceBoth})
         on(id, [this, id] { Align(id); }, [alignable] { return alignable(2); });
+    for (unsigned id : {kCmdFlipHorizontally, kCmdFlipVertically, kCmdRotateLeft90, kCmdRotateRight90, kCmdCenter})
+        on(id, [this, id] { Transform(id); }, [this, selection] {
+            const CZevMovie* movie = Movie();
+            return !m_Host.IsPlaying() && movie && selection();
+        });
+    on(kCmdDeleteObjects, [this] { DeleteObjects(); }, [] { return true; });
+    on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
+    auto addable = [this] {
+        const CZevMovie* movie = Movie();
+        return !Busy() && movie && !movie->m_ExportsInline && CurrentKeyFrame();
+    };
+    on(kCmdAddCopyOfFrame, [this] { AddKeyFrame(true, false); }, addable);
+    on(kCmdAddCopyOfFrameToEnd, [this] { AddKeyFrame(true, true); }, addable);
+    on(kCmdAddBlankFrame, [this] { AddKeyFrame(false, false); }, addable);
+    on(kCmdAddBlankFrameToEnd, [this] { AddKeyFrame(false, true); }, addable);
+    // Posted by the frame lists.
+    on(kCmdCopyFrames, [this] { CopyFrames(); }, [] { return true; });
+    on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });
     on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
 }

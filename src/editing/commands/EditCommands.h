@@ -46,6 +46,19 @@ enum : unsigned {
     kCmdSpaceBoth = 33239,
     kCmdGroup = 32816,
     kCmdUngroup = 32817,
+    kCmdFlipHorizontally = 32811,
+    kCmdFlipVertically = 32812,
+    kCmdRotateLeft90 = 32813,
+    kCmdRotateRight90 = 32814,
+    kCmdCenter = 33002,
+    kCmdDeleteObjects = 32796,
+    kCmdUnselectAll = 32824,
+    kCmdAddCopyOfFrameToEnd = 142,
+    kCmdAddCopyOfFrame = 32825,
+    kCmdAddBlankFrameToEnd = 4001,
+    kCmdAddBlankFrame = 32826,
+    kCmdCopyFrames = 32937,
+    kCmdPasteFrames = 32938,
 };
 
 // The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
@@ -103,6 +116,24 @@ public:
     // ---- alignment and spacing (one undo step "Align")
     void Align(unsigned command);
 
+    // ---- transforms and deletion (TransformCommands.cpp): one undo step
+    // on the current key frame, labelled as the edit history shows it
+    void Transform(unsigned command);
+    // "First select a shape." when nothing is selected.
+    void DeleteObjects();
+    void UnselectAll();
+
+    // ---- key frames (FrameClipboard.cpp): the selected key frames of the
+    // timeline. Copies hold clones sharing the definitions; a paste goes in
+    // front of the last selected key frame (else where the copy came from)
+    // and leaves the copies for another paste; the frames' actions go along
+    // when the user says so. False when nothing was copied or pasted.
+    bool CopyFrames();
+    bool PasteFrames();
+    // A copy of the current key frame (or an empty one) after it, or at the
+    // end of its scene; it becomes current. Its index, -1 when refused.
+    int AddKeyFrame(bool copy, bool atEnd);
+
     // ---- groups
     // The selected objects of the current key frame become one group in
     // every key frame that shows them (one undo step across frames).
@@ -132,6 +163,8 @@ private:
     int m_PasteCount = 0;
     // 0 none, 1 after cut, 2 after copy, 3 after a paste.
     int m_LastOperation = 0;
+    // Where Paste Frames goes when no key frame is selected.
+    int m_FramePastePosition = 0;
     bool m_BufferCarriedOver = false;
 };
 

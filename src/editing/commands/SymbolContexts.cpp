@@ -1,6 +1,7 @@
 #include "editing/commands/SymbolContexts.h"
 
 #include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
 #include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
@@ -14,19 +15,6 @@
 namespace editing {
 
 namespace {
-
-CVKeyFrame* CurrentFrameOf(CEditingHost& host)
-{
-    CZevDoc* doc = host.EditedDocument();
-    if (!doc)
-        return nullptr;
-    CZevMovie& movie = doc->CurrentMovie();
-    const int index = host.EditingState().m_CurrentFrame;
-    if (index < 0 || index >= movie.m_KeyFrames.GetSize())
-        return nullptr;
-    CVKeyFrame* frame = movie.m_KeyFrames.GetAt(index);
-    return frame && !frame->IsGroup() ? frame : nullptr;
-}
 
 std::string NameOf(const CShapeParent& definition)
 {
@@ -53,7 +41,7 @@ void CSymbolContexts::TimelineOffset(const CZevMovie& from, const CZevMovie& to,
 
 CShapeParent* CSymbolContexts::SelectedMovieClip() const
 {
-    const CVKeyFrame* frame = CurrentFrameOf(m_Host);
+    const CVKeyFrame* frame = ShownKeyFrame(m_Host);
     if (!frame || !frame->HasSingleSelection())
         return nullptr;
     const ShapeByFrame* top = frame->GetTopSelectedShape();
@@ -64,7 +52,7 @@ CShapeParent* CSymbolContexts::SelectedMovieClip() const
 
 CShapeParent* CSymbolContexts::SelectedButton() const
 {
-    const CVKeyFrame* frame = CurrentFrameOf(m_Host);
+    const CVKeyFrame* frame = ShownKeyFrame(m_Host);
     const ShapeByFrame* top = frame ? frame->GetTopSelectedShape() : nullptr;
     return top && top->IsButton() && top->GetShape() && top->GetShape()->GetMovieHolder() ? top->GetShape() : nullptr;
 }
@@ -206,6 +194,14 @@ void CSymbolContexts::Map(ui::CWnd& window)
             ui->Enable(!m_Host.IsPlaying() && doc && !doc->CurrentMovie().m_IsMainMovie);
         });
     }
+    command(kCmdConvertToMovieClip, [this] { ConvertSelectionToMovieClip(); });
+    window.OnUpdateId(kCmdConvertToMovieClip, [this](ui::CCmdUI* ui) { ui->Enable(CanConvert()); });
+    command(kCmdConvertToButton, [this] { ConvertSelectionToButton(); });
+    window.OnUpdateId(kCmdConvertToButton, [this](ui::CCmdUI* ui) { ui->Enable(CanConvert()); });
+    command(kCmdAddMovieClip, [this] { AddMovieClip(); });
+    window.OnUpdateId(kCmdAddMovieClip, [idle](ui::CCmdUI* ui) { ui->Enable(idle()); });
+    command(kCmdAddButton, [this] { AddButton(); });
+    window.OnUpdateId(kCmdAddButton, [this, idle](ui::CCmdUI* ui) { ui->Enable(idle() && !InButtonStates()); });
     const unsigned states[] = {kCmdButtonUpState, kCmdButtonOverState, kCmdButtonDownState};
     for (int s = 0; s < 3; ++s) {
         command(states[s], [this, s] {

@@ -16,6 +16,7 @@ namespace ui {
 class CWnd;
 }
 class CShapeParent;
+class CVKeyFrame;
 class CZevMovie;
 class CZevMovieHolder;
 
@@ -32,6 +33,10 @@ enum : unsigned {
     kCmdButtonUpState = 504,
     kCmdButtonOverState = 505,
     kCmdButtonDownState = 506,
+    kCmdAddMovieClip = 33082,
+    kCmdConvertToMovieClip = 33081,
+    kCmdAddButton = 33221,
+    kCmdConvertToButton = 33222,
 };
 
 // What the editing-context bar shows.
@@ -69,10 +74,33 @@ public:
     CShapeParent* SelectedMovieClip() const;
     CShapeParent* SelectedButton() const;
 
-private:
-    bool SwitchTo(CZevMovieHolder* holder, int frame, const char* audit);
+    // ---- making symbols (SymbolConversion.cpp)
+    // The selected objects move into a new symbol's timeline, centred on its
+    // origin, and an instance placed at their centre takes their place in
+    // each key frame that held them. A clip keeps one key frame per such
+    // frame; a button takes the current frame's selection as its Up state
+    // and gets empty Over and Down states. Null when nothing changed (a
+    // message said why, unless the selection was empty).
+    CShapeParent* ConvertSelectionToMovieClip();
+    CShapeParent* ConvertSelectionToButton();
+    // An empty clip (one key frame) or button (three states), placed in the
+    // current key frame, selected and opened for editing.
+    CShapeParent* AddMovieClip();
+    CShapeParent* AddButton();
+    bool CanConvert() const;
     // The stage shows a button's states.
     bool InButtonStates() const;
+
+private:
+    bool SwitchTo(CZevMovieHolder* holder, int frame, const char* audit);
+    // The buffer file's key frames into the new symbol's timeline, moved by
+    // (-cx, -cy); false when it could not be read.
+    bool FillTimeline(CShapeParent& symbol, int cx, int cy, bool button);
+    // An instance of `symbol` at (cx, cy) takes the place of the selected
+    // objects in each frame, one undo step `label` over them.
+    void ReplaceSelection(CShapeParent& symbol, const std::vector<CVKeyFrame*>& frames, int cx, int cy,
+                          const char* label);
+    CShapeParent* AddEmptySymbol(bool button);
 
     CEditingHost& m_Host;
     // The frame each timeline showed when the stage last left it.

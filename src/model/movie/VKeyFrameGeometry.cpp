@@ -139,8 +139,10 @@ bool CVKeyFrame::GetFlipBox(CRect& box) const
         return false;
     const CMainFrameState& main = GetMainFrameState();
     const CPoint origin{main.m_StageOriginX, main.m_StageOriginY};
+    // Whole objects turn about the box they show (drawn records keep no
+    // box of their points apart from it).
     const bool found = main.m_PointsSelected ? GetSelectedPointsRect(box, origin, main.m_Zoom)
-                                             : GetSelectedShapesRect(box, origin, main.m_Zoom);
+                                             : GetSelectionBounds(box, origin, main.m_Zoom);
     return found && HasArea(box);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandsTestHost.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "model/MainFrameState.h"
@@ -41,23 +42,6 @@ Box BoundsOf(const ShapeByFrame& record)
     return {static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.right),
             static_cast<float>(r.bottom)};
 }
-
-// The window's side of the commands, without a window.
-class TestHost : public CEditingHost {
-public:
-    explicit TestHost(CZevDoc& doc) : m_Doc(doc) {}
-    CZevDoc* EditedDocument() const override { return &m_Doc; }
-    CMainFrameState& EditingState() override { return m_State; }
-    bool IsPlaying() const override { return m_Playing; }
-    void EndOperation(bool, bool) override {}
-    void StageChanged() override { ++m_Redraws; }
-    void TimelineChanged() override { ++m_Redraws; }
-
-    CZevDoc& m_Doc;
-    CScopedMainFrameState m_State;
-    bool m_Playing = false;
-    int m_Redraws = 0;
-};
 
 // A document with three shapes (a rectangle, a circle, a triangle, from the
 // bottom) in each of two key frames.
@@ -110,7 +94,7 @@ protected:
     CZevDoc m_Doc;
     CDocumentHost* m_Previous;
     fs::path m_Data;
-    TestHost m_Host{m_Doc};
+    CommandsTestHost m_Host{m_Doc};
     CEditCommands m_Commands{m_Host};
 };
 
@@ -229,7 +213,7 @@ TEST_F(EditCommandsTest, ACopyOutlivesTheProgramThroughTheDataFolder)
     other.m_ComponentsLoaded = 1;
     SetDocumentHost(&other);
     Open(other);
-    TestHost host(other);
+    CommandsTestHost host(other);
     CEditCommands commands(host);
     EXPECT_TRUE(commands.CanPaste());
     ASSERT_TRUE(commands.PasteObjects(false));
@@ -352,6 +336,138 @@ TEST_F(EditCommandsTest, SpacingEvensTheGapsAndKeepsTheOuterRecords)
     EXPECT_NEAR(sorted[1].left - sorted[0].right, sorted[2].left - sorted[1].right, 0.01f);
     EXPECT_EQ(after[0].left, before[0].left);
     EXPECT_EQ(after[1].left, before[1].left);
+}
+
+TEST_F(EditCommandsTest, FlipsTurnsAndCentringKeepOrMoveTheSelectionsBox)
+{
+    // The rectangle alone: its box after each command, from its box before.
+    struct Case {
+        unsigned command;
+        Box (*expected)(const Box&);
+    };
+    const Case cases[] = {
+        // A mirror image fills the same box.
+        {kCmdFlipHorizontally, [](const Box& b) { return b; }},
+        {kCmdFlipVertically, [](const Box& b) { return b; }},
+        // A quarter turn about the centre swaps width and height.
+        {kCmdRotateLeft90, [](const Box& b) {
+             const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+             const float w = b.right - b.left, h = b.bottom - b.top;
+             return Box{cx - h / 2, cy - w / 2, cx + h / 2, cy + w / 2};
+         }},
+        {kCmdRotateRight90, [](const Box& b) {
+             const float cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
+             const float w = b.right - b.left, h = b.bottom - b.top;
+             return Box{cx - h / 2, cy - w / 2, cx + h / 2, cy + w / 2};
+         }},
+        // Its centre goes to the movie frame's centre.
+        {kCmdCenter, [](const Box& b) {
+             const float w = b.right - b.left, h = b.bottom - b.top;
+             return Box{304 - w / 2, 203 - h / 2, 304 + w / 2, 203 + h / 2};
+         }},
+    };
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        Select({0});
+        const Box before = BoundsOf(*Records(0)[0]);
+        const Box circle = BoundsOf(*Records(0)[1]);
+        m_Commands.Transform(c.command);
+        const Box after = BoundsOf(*Records(0)[0]);
+        const Box want = c.expected(before);
+        EXPECT_NEAR(after.left, want.left, 2.0f) << c.command;
+        EXPECT_NEAR(after.top, want.top, 2.0f) << c.command;
+        EXPECT_NEAR(after.right, want.right, 2.0f) << c.command;
+        EXPECT_NEAR(after.bottom, want.bottom, 2.0f) << c.command;
+        // Only the selection moves, and one undo step takes it back.
+        EXPECT_EQ(BoundsOf(*Records(0)[1]).left, circle.left) << c.command;
+        m_Commands.Undo();
+        EXPECT_EQ(BoundsOf(*Records(0)[0]).left, before.left) << c.command;
+        EXPECT_EQ(BoundsOf(*Records(0)[0]).bottom, before.bottom) << c.command;
+    }
+    // Flipping twice gives the drawing back point for point: a flip that
+    // only kept the box would pass the table.
+    Open(m_Doc);
+    Select({2});
+    const Box triangle = BoundsOf(*Records(0)[2]);
+    m_Commands.Transform(kCmdFlipVertically);
+    const Box flipped = BoundsOf(*Records(0)[2]);
+    EXPECT_NEAR(flipped.top, triangle.top, 1.0f);
+    m_Commands.Transform(kCmdFlipVertically);
+    EXPECT_NEAR(BoundsOf(*Records(0)[2]).bottom, triangle.bottom, 1.0f);
+}
+
+TEST_F(EditCommandsTest, DeleteAndUnselectActOnTheSelectionOnly)
+{
+    Frame(0).DeselectAll(0);
+    m_Commands.DeleteObjects();
+    EXPECT_NE(m_Messages.LastText().find("First select a shape."), std::string::npos);
+    EXPECT_EQ(Records(0).size(), 3u);
+    Select({1});
+    m_Commands.DeleteObjects();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S3"}));
+    EXPECT_EQ(Records(1).size(), 3u);
+    m_Commands.Undo();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S2", "S3"}));
+    Select({0, 2});
+    m_Commands.UnselectAll();
+    EXPECT_EQ(m_Commands.SelectedCount(), 0);
+}
+
+TEST_F(EditCommandsTest, CopiedKeyFramesPasteInFrontOfTheSelectedFrameAsOftenAsAsked)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    // Nothing selected: nothing to copy, nothing to paste.
+    EXPECT_FALSE(m_Commands.CopyFrames());
+    EXPECT_FALSE(m_Commands.PasteFrames());
+
+    // The second frame, without an action: no question.
+    Frame(1).m_Selected = 1;
+    const std::size_t shown = m_Messages.shown.size();
+    ASSERT_TRUE(m_Commands.CopyFrames());
+    EXPECT_EQ(m_Messages.shown.size(), shown);
+    Frame(1).m_Selected = 0;
+    Frame(0).m_Selected = 1;
+    ASSERT_TRUE(m_Commands.PasteFrames());
+    ASSERT_TRUE(m_Commands.PasteFrames());
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    // Two copies in front of the first frame, sharing its definitions; the
+    // pasted records come unselected.
+    for (int k : {0, 1}) {
+        EXPECT_EQ(Names(k), Names(3)) << k;
+        EXPECT_EQ(Records(k)[0]->GetShape(), Records(3)[0]->GetShape()) << k;
+        EXPECT_NE(Records(k)[0], Records(3)[0]) << k;
+        EXPECT_FALSE(Records(k)[0]->IsSelected()) << k;
+        EXPECT_FALSE(Frame(k).IsSelected()) << k;
+    }
+    EXPECT_TRUE(Frame(2).IsSelected());
+    EXPECT_TRUE(m_Doc.IsModified());
+}
+
+TEST_F(EditCommandsTest, AddedKeyFramesGoAfterTheCurrentOneOrAtTheEndAndBecomeCurrent)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    struct Case {
+        bool copy, atEnd;
+        int index;    // where it goes, from the first frame
+        int objects;  // what it holds
+    };
+    const Case cases[] = {{true, false, 1, 3}, {false, false, 1, 0}, {true, true, 2, 3}, {false, true, 2, 0}};
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        m_Host.EditingState().m_CurrentFrame = 0;
+        Select({0});
+        ASSERT_EQ(m_Commands.AddKeyFrame(c.copy, c.atEnd), c.index) << c.copy << c.atEnd;
+        ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+        EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, c.index);
+        EXPECT_EQ(Records(c.index).size(), static_cast<std::size_t>(c.objects));
+        // A copy shares the definitions and keeps the selection, so a
+        // transform goes on there; the frame it came from lost it.
+        if (c.copy) {
+            EXPECT_EQ(Records(c.index)[0]->GetShape(), Records(0)[0]->GetShape());
+        }
+        EXPECT_EQ(m_Commands.SelectedCount(), c.copy ? 1 : 0);
+        EXPECT_FALSE(Records(0)[0]->IsSelected());
+    }
 }
 
 }  // namespace

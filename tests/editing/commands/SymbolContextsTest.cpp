@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "CommandsTestHost.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
@@ -22,21 +23,6 @@ namespace fs = std::filesystem;
 using namespace editing;
 
 namespace {
-
-class Host : public CEditingHost {
-public:
-    explicit Host(CZevDoc& doc) : m_Doc(doc) {}
-    CZevDoc* EditedDocument() const override { return &m_Doc; }
-    CMainFrameState& EditingState() override { return m_State; }
-    bool IsPlaying() const override { return m_Playing; }
-    void EndOperation(bool, bool) override {}
-    void StageChanged() override {}
-    void TimelineChanged() override { ++m_Switches; }
-    CZevDoc& m_Doc;
-    CScopedMainFrameState m_State;
-    bool m_Playing = false;
-    int m_Switches = 0;
-};
 
 // A main movie whose first key frame shows a movie clip with a timeline of
 // its own.
@@ -64,7 +50,7 @@ protected:
     platform::ScopedMessageRecorder m_Messages;
     CZevDoc m_Doc;
     CDocumentHost* m_Previous;
-    Host m_Host{m_Doc};
+    CommandsTestHost m_Host{m_Doc};
     CEditCommands m_Commands{m_Host};
     CSymbolContexts m_Contexts{m_Host};
     ShapeByFrame* m_Clip = nullptr;

@@ -1,0 +1,110 @@
+// Copying and pasting whole key frames of the edited timeline, and adding
+// one after the current frame.
+#include <algorithm>
+
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+
+namespace editing {
+
+bool CEditCommands::CopyFrames()
+{
+    CZevMovie* movie = Movie();
+    if (m_Host.IsPlaying() || !movie)
+        return false;
+    m_Host.EndOperation(true, true);
+    ResetBufferState();
+    bool actions = false;
+    for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
+            actions = actions || frame->GetActionCount() > 0;
+    const bool withActions = actions && platform::AfxMessageBox("Do you want frame actions also copied?",
+                                                                platform::MB_YESNO | platform::MB_ICONQUESTION) ==
+                                            platform::IDYES;
+    bool first = true;
+    for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k) {
+        const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+        if (!frame || !frame->IsSelected())
+            continue;
+        if (first)
+            m_FramePastePosition = k;
+        first = false;
+        if (CVKeyFrame* copy = frame->Clone(withActions))
+            movie->AddBufferKeyFrame(copy);
+    }
+    return movie->GetBufferKeyFrameCount() > 0;
+}
+
+bool CEditCommands::PasteFrames()
+{
+    CZevMovie* movie = Movie();
+    if (m_Host.IsPlaying() || !movie || movie->GetBufferKeyFrameCount() == 0)
+        return false;
+    m_Host.EndOperation(true, true);
+    movie->RenumberKeyFrames();
+    const int count = movie->m_KeyFrames.GetSize();
+    int at = m_FramePastePosition;
+    for (int k = count; k-- > 0;)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected() && !frame->IsGroup()) {
+            at = k;
+            break;
+        }
+    at = std::clamp(at, 0, count);
+    while (at < count && movie->m_KeyFrames.GetAt(at) && movie->m_KeyFrames.GetAt(at)->IsGroup())
+        ++at;
+    for (int i = 0; i < movie->GetBufferKeyFrameCount(); ++i) {
+        const CVKeyFrame* buffered = movie->GetBufferKeyFrame(i);
+        CVKeyFrame* copy = buffered ? buffered->Clone(true) : nullptr;
+        if (!copy)
+            continue;
+        copy->DeselectAll(0);
+        copy->m_Selected = 0;
+        movie->InsertKeyFrameBefore(at++, copy);
+    }
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return true;
+}
+
+int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
+{
+    CZevMovie* movie = Movie();
+    CVKeyFrame* current = CurrentKeyFrame();
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (Busy() || !movie || !current || movie->m_ExportsInline)
+        return -1;
+    m_Host.EndOperation(true, !copy);
+    movie->RenumberKeyFrames();
+    CVKeyFrame* added = copy ? current->Clone(true) : CVKeyFrame::CreateEmpty();
+    if (!added)
+        return -1;
+    added->m_Selected = 0;
+    current->DeselectAll(0);
+    const int index = m_Host.EditingState().m_CurrentFrame;
+    int at = index + 1;
+    const bool scenes = doc->UsesSceneFrames() && doc->GetSceneCount() > 0;
+    const int scene = scenes ? std::clamp(doc->GetCurrentScene(), 0, doc->GetSceneCount() - 1) : 0;
+    if (atEnd)
+        at = scenes && doc->GetSceneCount() > 1 ? doc->GetSceneStartFrame(scene) + doc->GetSceneFrameCount(scene)
+                                                 : movie->m_KeyFrames.GetSize();
+    at = std::clamp(at, 0, movie->m_KeyFrames.GetSize());
+    movie->InsertKeyFrameBefore(at, added);
+    if (scenes)
+        doc->AddFramesToScene(scene, 1);
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    doc->SetModifiedFlag(1);
+    m_Host.EditingState().m_CurrentFrame = at;
+    m_PasteCount = 0;
+    m_Host.TimelineChanged();
+    return at;
+}
+
+}  // namespace editing

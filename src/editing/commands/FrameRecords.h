@@ -1,0 +1,40 @@
+// What the editing commands ask of the edited timeline again and again: the
+// records of a key frame and the key frame the window shows.
+#pragma once
+
+#include <vector>
+
+#include "document/ZevDoc.h"
+#include "editing/commands/EditingHost.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+
+class ShapeByFrame;
+
+namespace editing {
+
+// The records of a frame from the bottom, without empty slots.
+inline std::vector<ShapeByFrame*> RecordsOf(const CVKeyFrame& frame)
+{
+    std::vector<ShapeByFrame*> out;
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record)
+            out.push_back(record);
+    return out;
+}
+
+// The key frame the window shows in the edited timeline; null for none or
+// a frame-group entry.
+inline CVKeyFrame* ShownKeyFrame(CEditingHost& host)
+{
+    CZevDoc* doc = host.EditedDocument();
+    if (!doc)
+        return nullptr;
+    CZevMovie& movie = doc->CurrentMovie();
+    const int index = host.EditingState().m_CurrentFrame;
+    CVKeyFrame* frame = index >= 0 && index < movie.m_KeyFrames.GetSize() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+    return frame && !frame->IsGroup() ? frame : nullptr;
+}
+
+}  // namespace editing

@@ -1,0 +1,64 @@
+// The flips, quarter turns and centring of the selection, deleting it and
+// dropping it, on the current key frame.
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+
+namespace editing {
+
+void CEditCommands::Transform(unsigned command)
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame || SelectedCount() == 0)
+        return;
+    m_Host.EndOperation(true, true);
+    m_Host.EditingState().m_CurrentOverlay = 0;
+    const char* label = command == kCmdCenter ? "Center"
+                        : command == kCmdFlipHorizontally || command == kCmdFlipVertically ? "Flip"
+                                                                                          : "Rotate";
+    frame->BeginModification(0, label, 0);
+    switch (command) {
+    case kCmdFlipHorizontally: frame->FlipHorizontal(); break;
+    case kCmdFlipVertically: frame->FlipVertical(); break;
+    case kCmdRotateLeft90: frame->RotateLeft90(); break;
+    case kCmdRotateRight90: frame->RotateRight90(); break;
+    default: frame->CenterOnStage(); break;
+    }
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
+void CEditCommands::DeleteObjects()
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    m_Host.EndOperation(true, true);
+    if (SelectedCount() == 0 && !AnySelectedGroupMember(*frame)) {
+        platform::AfxMessageBox("First select a shape.");
+        return;
+    }
+    frame->BeginModification(0, "Delete", 0);
+    frame->DeleteSelectedShapes();
+    m_Host.EditingState().m_ShapesSelected = 0;
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
+void CEditCommands::UnselectAll()
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    m_Host.EndOperation(true, true);
+    for (ShapeByFrame* record : frame->CurrentShapes())
+        if (record)
+            record->Deselect();
+    m_Host.EditingState().m_ShapesSelected = 0;
+    m_Host.StageChanged();
+}
+
+}  // namespace editing

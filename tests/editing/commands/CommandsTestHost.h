@@ -1,0 +1,29 @@
+// The window's side of the editing commands, without a window: the document,
+// the editing state, the player's state and a count of the refreshes asked.
+#pragma once
+
+#include "document/ZevDoc.h"
+#include "editing/commands/EditingHost.h"
+#include "model/MainFrameState.h"
+
+class CommandsTestHost : public CEditingHost {
+public:
+    explicit CommandsTestHost(CZevDoc& doc) : m_Doc(doc) {}
+    CZevDoc* EditedDocument() const override { return &m_Doc; }
+    CMainFrameState& EditingState() override { return m_State; }
+    bool IsPlaying() const override { return m_Playing; }
+    void EndOperation(bool, bool) override {}
+    void StageChanged() override { ++m_Redraws; }
+    void TimelineChanged() override
+    {
+        ++m_Redraws;
+        ++m_Switches;
+    }
+
+    CZevDoc& m_Doc;
+    CScopedMainFrameState m_State;
+    bool m_Playing = false;
+    int m_Redraws = 0;
+    // The timeline shown changed.
+    int m_Switches = 0;
+};

@@ -1,0 +1,274 @@
+// Converting the selection to a movie clip or a button, and the empty clip
+// and button of the Add commands, on a document of three shapes (S1, S2,
+// S3 from the bottom) in each of two key frames.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CommandsTestHost.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "editing/commands/SymbolContexts.h"
+#include "model/MainFrameState.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+using namespace editing;
+
+namespace {
+
+std::string NameOf(const ShapeByFrame& record)
+{
+    std::string name;
+    record.GetShape()->GetName(name);
+    return name;
+}
+
+CRect BoundsOf(const ShapeByFrame& record)
+{
+    CRect r;
+    record.GetBoundingRect(r, CPoint(0, 0), 1.0f);
+    return r;
+}
+
+std::vector<ShapeByFrame*> RecordsOf(const CVKeyFrame& frame)
+{
+    std::vector<ShapeByFrame*> out;
+    for (ShapeByFrame* r : frame.CurrentShapes())
+        if (r)
+            out.push_back(r);
+    return out;
+}
+
+class SymbolConversionTest : public ::testing::Test {
+protected:
+    SymbolConversionTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Data = fs::temp_directory_path() / ("symbol-conversion-" + std::to_string(::getpid()));
+        fs::create_directories(m_Data);
+        ::setenv("XDG_DATA_HOME", m_Data.c_str(), 1);
+        m_Doc.m_ComponentsLoaded = 1;
+        platform::SetSystemClipboardText("");
+        EXPECT_TRUE(m_Doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+        for (int k = 0; k < 2; ++k)
+            Frame(k).DeselectAll(1);
+    }
+    ~SymbolConversionTest() override
+    {
+        SetDocumentHost(m_Previous);
+        std::error_code ec;
+        fs::remove_all(m_Data, ec);
+    }
+    CZevMovie& Main() { return *m_Doc.GetMovie(); }
+    CVKeyFrame& Frame(int k) { return *Main().m_KeyFrames.GetAt(k); }
+    std::vector<ShapeByFrame*> Records(int k) { return RecordsOf(Frame(k)); }
+    ShapeByFrame* Named(int k, const std::string& name)
+    {
+        for (ShapeByFrame* r : Records(k))
+            if (NameOf(*r) == name)
+                return r;
+        return nullptr;
+    }
+    std::vector<std::string> Names(int k)
+    {
+        std::vector<std::string> out;
+        for (ShapeByFrame* r : Records(k))
+            out.push_back(NameOf(*r));
+        return out;
+    }
+    // The instances of `symbol` in key frame k.
+    std::vector<ShapeByFrame*> Instances(int k, const CShapeParent* symbol)
+    {
+        std::vector<ShapeByFrame*> out;
+        for (ShapeByFrame* r : Records(k))
+            if (r->GetShape() == symbol)
+                out.push_back(r);
+        return out;
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+    fs::path m_Data;
+    CommandsTestHost m_Host{m_Doc};
+    CEditCommands m_Commands{m_Host};
+    CSymbolContexts m_Contexts{m_Host};
+};
+
+TEST_F(SymbolConversionTest, AMovieClipTakesTheSelectionOfEveryFrameCentredOnItsOrigin)
+{
+    // S1 in the first frame, S3 in the second.
+    Named(0, "S1")->Select();
+    Named(1, "S3")->Select();
+    const CRect a = BoundsOf(*Named(0, "S1"));
+    const CRect b = BoundsOf(*Named(1, "S3"));
+    // The centre of the selection's rectangle over both frames.
+    CRect sa, sb;
+    ASSERT_TRUE(Frame(0).GetSelectionBounds(sa, CPoint(0, 0), 1.0f));
+    ASSERT_TRUE(Frame(1).GetSelectionBounds(sb, CPoint(0, 0), 1.0f));
+    const int cx = (std::min(sa.left, sb.left) + std::max(sa.right, sb.right)) / 2;
+    const int cy = (std::min(sa.top, sb.top) + std::max(sa.bottom, sb.bottom)) / 2;
+
+    ASSERT_TRUE(m_Contexts.CanConvert());
+    CShapeParent* clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->IsSprite());
+    EXPECT_FALSE(clip->IsButton());
+    EXPECT_EQ(NameOf(*Instances(0, clip).at(0)).substr(0, 2), "mc");
+    // The clip lies above every other definition.
+    for (int i = 0; i < Main().GetShapeParentCount(); ++i) {
+        if (Main().GetShapeParent(i) != clip) {
+            EXPECT_LT(Main().GetShapeParent(i)->GetLevel(), clip->GetLevel());
+        }
+    }
+
+    // Each frame: the selected object gave way to one selected instance at
+    // the centre; the others stayed.
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S2", "S3", NameOf(*Instances(0, clip).at(0))}));
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"S1", "S2", NameOf(*Instances(1, clip).at(0))}));
+    for (int k = 0; k < 2; ++k) {
+        const auto placed = Instances(k, clip);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0]->GetXTranslate(), static_cast<float>(cx));
+        EXPECT_EQ(placed[0]->GetYTranslate(), static_cast<float>(cy));
+    }
+    // Selected and editable: the next command takes the instance.
+    EXPECT_TRUE(Instances(0, clip)[0]->IsSelectedAndEditable());
+    EXPECT_EQ(m_Contexts.SelectedMovieClip(), clip);
+
+    // Its timeline: one key frame per frame that held a selection, the
+    // objects moved by the negated centre.
+    CZevMovie* inner = clip->GetMovie();
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->GetKeyFrameCount(), 2);
+    const auto first = RecordsOf(*inner->GetKeyFrame(0));
+    const auto second = RecordsOf(*inner->GetKeyFrame(1));
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_EQ(second.size(), 1u);
+    // (Pixel bounds round towards zero, so a negative side may lie one
+    // or two pixels off.)
+    const CRect inside = BoundsOf(*first[0]);
+    EXPECT_NEAR(inside.left, a.left - cx, 2);
+    EXPECT_NEAR(inside.top, a.top - cy, 2);
+    EXPECT_NEAR(inside.right, a.right - cx, 2);
+    EXPECT_NEAR(BoundsOf(*second[0]).bottom, b.bottom - cy, 2);
+    // New definitions, not the stage's.
+    EXPECT_NE(first[0]->GetShape(), Named(1, "S1")->GetShape());
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    // One step over both frames takes the objects back.
+    m_Commands.Undo();
+    EXPECT_EQ(Names(0), (std::vector<std::string>{"S1", "S2", "S3"}));
+    EXPECT_EQ(Names(1), (std::vector<std::string>{"S1", "S2", "S3"}));
+
+    // Again, then a copy pasted beside the instance shows the same timeline.
+    clip = m_Contexts.ConvertSelectionToMovieClip();
+    ASSERT_NE(clip, nullptr);
+    Frame(1).DeselectAll(1);
+    m_Commands.CopyObjects();
+    ASSERT_TRUE(m_Commands.PasteObjects(false)) << m_Messages.LastText();
+    ASSERT_EQ(Records(0).size(), 4u);
+    EXPECT_NE(Records(0).back()->GetShape(), clip);
+    EXPECT_EQ(Records(0).back()->GetShape()->GetMovie(), clip->GetMovie());
+}
+
+TEST_F(SymbolConversionTest, AButtonTakesTheCurrentFramesSelectionAndReplacesItEverywhere)
+{
+    Named(0, "S2")->Select();
+    // Selected in the other frame only: not part of a button conversion.
+    Named(1, "S3")->Select();
+    const CRect box = BoundsOf(*Named(0, "S2"));
+    CRect selected;
+    ASSERT_TRUE(Frame(0).GetSelectionBounds(selected, CPoint(0, 0), 1.0f));
+    const int cx = (selected.left + selected.right) / 2, cy = (selected.top + selected.bottom) / 2;
+
+    CShapeParent* button = m_Contexts.ConvertSelectionToButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->IsButton());
+    EXPECT_EQ(NameOf(*Instances(0, button).at(0)).substr(0, 3), "btn");
+    // S2's definition gave way in both frames; S3 stayed in the second.
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(Named(k, "S2"), nullptr) << k;
+        EXPECT_NE(Named(k, "S3"), nullptr) << k;
+        const auto placed = Instances(k, button);
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_TRUE(placed[0]->IsButton());
+        EXPECT_EQ(placed[0]->GetXTranslate(), static_cast<float>(cx));
+        EXPECT_EQ(placed[0]->GetYTranslate(), static_cast<float>(cy));
+    }
+    // Up, Over and Down; the last two empty, none tweening.
+    CZevMovie* states = button->GetMovie();
+    ASSERT_EQ(states->GetKeyFrameCount(), 3);
+    EXPECT_EQ(RecordsOf(*states->GetKeyFrame(0)).size(), 1u);
+    EXPECT_TRUE(RecordsOf(*states->GetKeyFrame(1)).empty());
+    EXPECT_TRUE(RecordsOf(*states->GetKeyFrame(2)).empty());
+    for (int s = 0; s < 3; ++s)
+        EXPECT_EQ(states->GetKeyFrame(s)->GetTweens(), 0) << s;
+    EXPECT_NEAR(BoundsOf(*RecordsOf(*states->GetKeyFrame(0))[0]).left, box.left - cx, 2);
+    EXPECT_TRUE(button->GetMovieHolder()->m_IsStateTimeline);
+
+    // A button cannot hold a button: refused with a message, nothing made.
+    const int definitions = Main().GetShapeParentCount();
+    EXPECT_EQ(m_Contexts.ConvertSelectionToButton(), nullptr);
+    EXPECT_NE(m_Messages.LastText().find("Can't convert a button into a button"), std::string::npos);
+    EXPECT_EQ(Main().GetShapeParentCount(), definitions);
+    // A clip may hold one.
+    EXPECT_NE(m_Contexts.ConvertSelectionToMovieClip(), nullptr);
+}
+
+TEST_F(SymbolConversionTest, RefusalsChangeNothing)
+{
+    // Nothing selected.
+    EXPECT_FALSE(m_Contexts.CanConvert());
+    EXPECT_EQ(m_Contexts.ConvertSelectionToMovieClip(), nullptr);
+    EXPECT_EQ(m_Contexts.ConvertSelectionToButton(), nullptr);
+
+    // A member of a group selected on its own.
+    for (ShapeByFrame* r : Records(0))
+        r->Select();
+    m_Commands.Group();
+    ShapeByFrame* group = Records(0).at(0);
+    ASSERT_TRUE(group->IsGroup());
+    group->Deselect();
+    group->GetChildAt(0)->Select();
+    const int definitions = Main().GetShapeParentCount();
+    EXPECT_EQ(m_Contexts.ConvertSelectionToButton(), nullptr);
+    EXPECT_NE(m_Messages.LastText().find("the selection is inside a group"), std::string::npos);
+    EXPECT_EQ(Main().GetShapeParentCount(), definitions);
+    EXPECT_EQ(Records(0).size(), 1u);
+}
+
+TEST_F(SymbolConversionTest, AddCommandsOpenAnEmptySymbolPlacedOnTheStage)
+{
+    CShapeParent* clip = m_Contexts.AddMovieClip();
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(&m_Doc.CurrentMovie(), clip->GetMovie());
+    EXPECT_EQ(m_Contexts.Context().kind, CEditingContext::MovieClip);
+    EXPECT_EQ(clip->GetMovie()->GetKeyFrameCount(), 1);
+    ASSERT_TRUE(m_Contexts.Leave());
+    const auto placed = Instances(0, clip);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(placed[0]->GetXTranslate(), 304.5f);
+    EXPECT_EQ(placed[0]->GetYTranslate(), 203.0f);
+
+    CShapeParent* button = m_Contexts.AddButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(m_Contexts.Context().kind, CEditingContext::ButtonStates);
+    EXPECT_EQ(m_Contexts.Context().buttonState, 0);
+    EXPECT_EQ(button->GetMovie()->GetKeyFrameCount(), 3);
+    // No button inside a button's states.
+    EXPECT_EQ(m_Contexts.AddButton(), nullptr);
+    ASSERT_TRUE(m_Contexts.Leave());
+    EXPECT_EQ(Instances(0, button).size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// A document whose shapes became a movie clip and a button, saved, exported
+// by `pellwick export` and played in Ruffle: the movie looks as it did
+// before the conversion, and a click on the button runs its script.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../../../support/RunProgram.h"
+#include "ClientOutput.h"
+#include "PngRead.h"
+#include "RuffleHarness.h"
+#include "../CommandsTestHost.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/SymbolContexts.h"
+#include "model/MainFrameState.h"
+#include "model/action/ActionKinds.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+
+namespace fs = std::filesystem;
+using namespace editing;
+
+namespace {
+
+ShapeByFrame* Named(CVKeyFrame& frame, const std::string& name)
+{
+    for (ShapeByFrame* r : frame.CurrentShapes()) {
+        std::string n;
+        if (r && r->GetShape() && (r->GetShape()->GetName(n), n == name))
+            return r;
+    }
+    return nullptr;
+}
+
+// The centre of the pixels of `colour` (0xRRGGBB) in a picture, or (-1, -1).
+std::pair<int, int> CentreOf(const rendertest::Picture& picture, uint32_t colour)
+{
+    long sx = 0, sy = 0, n = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (picture.pixels[static_cast<size_t>(y * picture.width + x)] == colour)
+                sx += x, sy += y, ++n;
+    return n ? std::pair<int, int>(static_cast<int>(sx / n), static_cast<int>(sy / n)) : std::pair<int, int>(-1, -1);
+}
+
+class ConvertedSymbolsPlay : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::string missing = clients::MissingPlayer(); !missing.empty())
+            GTEST_SKIP() << "SWF player unavailable: " << missing;
+    }
+
+    // steps.zev held on its first frame, saved as `name` after `change`.
+    fs::path Saved(const std::string& name, const std::function<void(CZevDoc&, CSymbolContexts&)>& change)
+    {
+        CZevDoc doc;
+        CDocumentHost* previous = SetDocumentHost(&doc);
+        doc.m_ComponentsLoaded = 1;
+        EXPECT_TRUE(doc.OnOpenDocument(fs::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+        doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+        CommandsTestHost host(doc);
+        CSymbolContexts contexts(host);
+        change(doc, contexts);
+        const fs::path path = clients::ClientOutput("editing", name + ".zev");
+        EXPECT_EQ(doc.OnSaveDocument(path), 1) << m_Messages.LastText();
+        SetDocumentHost(previous);
+        return path;
+    }
+
+    fs::path Exported(const fs::path& zev)
+    {
+        fs::path swf = zev;
+        swf.replace_extension(".swf");
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--swf", "-o", swf.string()},
+                                          {{"PELLWICK_HOME", PELLWICK_BUILD_DIR "/resources"}});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return swf;
+    }
+
+    platform::ScopedMessageRecorder m_Messages;
+};
+
+TEST_F(ConvertedSymbolsPlay, TheConvertedMovieLooksTheSameAndItsButtonAnswersAClick)
+{
+    uint32_t buttonColour = 0;
+    const fs::path original = Exported(Saved("original", [](CZevDoc&, CSymbolContexts&) {}));
+    const fs::path converted = Exported(Saved("converted", [&](CZevDoc& doc, CSymbolContexts& contexts) {
+        CVKeyFrame& frame = *doc.GetKeyFrame(0);
+        frame.DeselectAll(1);
+        Named(frame, "S1")->Select();
+        ASSERT_NE(contexts.ConvertSelectionToMovieClip(), nullptr);
+        frame.DeselectAll(1);
+        // The topmost shape, as the new symbol lies above every other.
+        ShapeByFrame* s3 = Named(frame, "S3");
+        buttonColour = s3->GetBodyColor() & 0xFFFFFF;
+        s3->Select();
+        CShapeParent* button = contexts.ConvertSelectionToButton();
+        ASSERT_NE(button, nullptr);
+        button->AddAction(new CBtnActionScripting("on (release) {\r\n  trace(\"clicked\");\r\n}"));
+    }));
+
+    // Where the button's shape shows: found in the original's picture.
+    clients::BatchMovie before{original, {}};
+    before.options.frames = 3;
+    before.options.screenshot = clients::ClientOutput("editing", "original.png");
+    std::vector<clients::RuffleResult> first = clients::RunRuffleBatch({before});
+    ASSERT_EQ(first.size(), 1u);
+    ASSERT_TRUE(first[0].ran) << first[0].report;
+    rendertest::Picture was;
+    std::string error;
+    ASSERT_TRUE(rendertest::ReadPng(first[0].screenshot.string(), was, error)) << error;
+    // Stored colours are 0xBBGGRR; the picture's words are 0xRRGGBB.
+    const uint32_t rgb = ((buttonColour & 0xFF) << 16) | (buttonColour & 0xFF00) | (buttonColour >> 16);
+    const auto [x, y] = CentreOf(was, rgb);
+    ASSERT_GE(x, 0) << "no pixel of colour " << std::hex << rgb;
+
+    clients::BatchMovie after{converted, {}};
+    after.options.frames = 3;
+    after.options.traces = 1;
+    after.options.clicks = {{x, y}};
+    after.options.screenshot = clients::ClientOutput("editing", "converted.png");
+    std::vector<clients::RuffleResult> second = clients::RunRuffleBatch({after});
+    ASSERT_EQ(second.size(), 1u);
+    const clients::RuffleResult& run = second[0];
+    ASSERT_TRUE(run.ran) << run.report;
+    EXPECT_TRUE(run.errors.empty()) << run.report;
+    EXPECT_EQ(run.traces, std::vector<std::string>{"clicked"}) << run.report;
+
+    // The pointer rests on the button (its Over state falls back to Up):
+    // the picture is the original's but for edge pixels.
+    rendertest::Picture now;
+    ASSERT_TRUE(rendertest::ReadPng(run.screenshot.string(), now, error)) << error;
+    ASSERT_EQ(now.width, was.width);
+    ASSERT_EQ(now.height, was.height);
+    int differing = 0;
+    for (size_t i = 0; i < now.pixels.size(); ++i)
+        differing += now.pixels[i] != was.pixels[i];
+    EXPECT_LT(differing, static_cast<int>(now.pixels.size() / 200)) << run.report;
+}
+
+}  // namespace
