@@ -133,6 +133,60 @@ TEST(TweenMorph, StraightMovesAndSynthesisedVertices)
     EXPECT_FLOAT_EQ(round->GetVertexEndXAbs(2), 20.0f);
 }
 
+TEST(TweenMorph, StoredAndScaledPositionsThroughTheBaseClass)
+{
+    // The end key frame is moved by (100, 50) and its second vertex by (10, 0).
+    Morph m({{0, 0}, {10, 0}, {10, 10}});
+    m.end->m_X = 100;
+    m.end->m_Y = 50;
+    m.MoveEnd(1, 20, 0);
+    m.start->m_BorderThickness = 2;
+    m.end->m_BorderThickness = 6;
+    m.start->SetBodyColor(render::MakeColorRef(200, 0, 40));
+    m.end->SetBodyColor(render::MakeColorRef(100, 255, 40));
+    m.start->SetBodyTransparency(10);
+    m.end->SetBodyTransparency(110);
+    auto built = Build(m, 1);
+    const CTweenShape& t = *built;
+    const float x0 = t.m_fStartX, y0 = t.m_fStartY;
+    struct Case {
+        const char* name;
+        float got, want;
+    } cases[] = {
+        {"start x", t.GetVertexStartX(1), 10.0f},
+        {"end x, own translation", t.GetVertexEndX(1), 20.0f},
+        {"start x abs", t.GetVertexStartXAbs(1), 10.0f + x0},
+        {"end x abs", t.GetVertexEndXAbs(1), 20.0f + t.m_fEndX},
+        {"end y abs", t.GetVertexEndYAbs(2), 10.0f + t.m_fEndY},
+        {"end x scaled", t.GetVertexEndXScaled(1, 5.0f, 2.0f), 45.0f},
+        {"start y scaled", t.GetVertexStartYScaled(2, -1.0f, 3.0f), 29.0f},
+        {"x at the end frame", t.GetVertexXAt(1, 2), t.GetVertexRelXAt(1, 2) + x0},
+        {"y scaled at a frame", t.GetVertexYAtScaled(2, 1, 7.0f, 2.0f), t.GetVertexRelYAt(2, 1) * 2.0f + 7.0f},
+        {"a line's control point", t.GetControlRelXAt(1, 1), 0.0f},
+        {"a line's stored control point", t.GetControlEndX(1), 0.0f},
+        {"the same, absolute", t.GetControlEndXAbs(1), t.m_fEndX},
+        {"red delta half way", t.GetBodyRedDeltaAt(1), -50.0f},
+        {"green delta past the end", t.GetBodyGreenDeltaAt(5), 255.0f},
+        {"blue delta", t.GetBodyBlueDeltaAt(1), 0.0f},
+        {"transparency delta", t.GetBodyTransparencyDeltaAt(1), 50.0f},
+        {"start scaled border", t.GetStartScaledBorderWidth(), 2.0f},
+        {"end scaled border", t.GetEndScaledBorderWidth(), 6.0f},
+        {"scaled border half way", t.GetScaledBorderWidthAt(1), 4.0f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(c.got, c.want) << c.name;
+    EXPECT_EQ(t.GetBodyColorAt(1), render::MakeColorRef(150, 127, 40));
+    EXPECT_EQ(t.GetRawBodyTransparencyAt(1), 60);
+    // The moved vertex is a change; the same shape moved as a whole is not
+    // a change of its outline but of its place.
+    EXPECT_TRUE(t.HasChange());
+    // A kind without vertices answers 0 through the same slots.
+    CTweenShape plain(nullptr, 1, kWhite, m.start.get(), 1, m.end.get(), 0);
+    EXPECT_EQ(plain.GetVertexEndXAbs(1), 0.0f);
+    EXPECT_EQ(plain.GetControlXAtScaled(0, 1, 3.0f, 2.0f), 0.0f);
+    EXPECT_FALSE(plain.HasAnimatedFilter());
+}
+
 TEST(TweenMorph, GradientsBlendInTheTweenOnly)
 {
     Morph m({{0, 0}, {10, 0}, {10, 10}});

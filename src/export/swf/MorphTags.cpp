@@ -19,7 +19,7 @@ int EndFrame(const CTweenShape& tween) { return tween.GetCount() + 1; }
 
 float EndWidth(const CTweenShape& tween, int end)
 {
-    return static_cast<float>(tween.m_BorderWidth[end]) * tween.m_BorderScale[end];
+    return end ? tween.GetEndScaledBorderWidth() : tween.GetStartScaledBorderWidth();
 }
 
 // Bounds of one end, in twips less the origin, with the pads of a morph.

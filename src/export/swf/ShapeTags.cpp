@@ -12,7 +12,6 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/tween/TweenShape.h"
-#include "model/tween/TweenShapeWV.h"
 #include "model/vertex/VertexByFrame.h"
 
 namespace {
@@ -224,12 +223,11 @@ SwfOutline FrameShapeOutline(const ShapeByFrame& shape, int x0, int y0, const Sw
 SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
 {
     SwfOutline o;
-    auto* wv = dynamic_cast<CTweenShapeWV*>(&tween);
-    if (!wv)
-        return o;
-    const int count = wv->GetTweenVertexCount();
+    const int count = tween.GetTweenVertexCount();
     const CTweenShape::EffectTransform e = TweenTransform(tween, frame, tween.m_fStartX, tween.m_fStartY);
     const float k = e.zoom, px = e.refX * k, py = e.refY * k;
+    // Without a turn, slant or shift the points are only scaled and moved.
+    const bool plain = e.sx == 1.0f && e.sy == 1.0f && e.k0 == 0.0f && e.k1 == 0.0f && e.dx == 0.0f && e.dy == 0.0f;
     auto point = [&](float vx, float vy, int32_t& outX, int32_t& outY) {
         const float x = vx + e.dx, y = vy + e.dy;
         const float X = k * e.sx * x + k * e.k0 * y + px;
@@ -239,14 +237,23 @@ SwfOutline TweenShapeOutline(CTweenShape& tween, int frame, int x0, int y0)
     };
     for (int i = 0; i < count; ++i) {
         SwfOutlineVertex out;
-        point(wv->GetVertexRelXAt(i, frame), wv->GetVertexRelYAt(i, frame), out.X, out.Y);
-        out.Curve = wv->IsCurveVertex(i);
-        if (out.Curve)
-            point(wv->GetControlRelXAt(i, frame), wv->GetControlRelYAt(i, frame), out.ControlX, out.ControlY);
-        out.Restart = wv->IsRestartVertex(i);
+        out.Curve = tween.IsCurveVertex(i);
+        if (plain) {
+            out.X = TwipsLessOrigin(tween.GetVertexXAtScaled(i, frame, px, k), x0, o.OutOfRange);
+            out.Y = TwipsLessOrigin(tween.GetVertexYAtScaled(i, frame, py, k), y0, o.OutOfRange);
+            if (out.Curve) {
+                out.ControlX = TwipsLessOrigin(tween.GetControlXAtScaled(i, frame, px, k), x0, o.OutOfRange);
+                out.ControlY = TwipsLessOrigin(tween.GetControlYAtScaled(i, frame, py, k), y0, o.OutOfRange);
+            }
+        } else {
+            point(tween.GetVertexRelXAt(i, frame), tween.GetVertexRelYAt(i, frame), out.X, out.Y);
+            if (out.Curve)
+                point(tween.GetControlRelXAt(i, frame), tween.GetControlRelYAt(i, frame), out.ControlX, out.ControlY);
+        }
+        out.Restart = tween.IsRestartVertex(i);
         o.Vertices.push_back(out);
     }
-    o.StoredOrder = wv->IsClockwise();
+    o.StoredOrder = tween.IsClockwise();
     o.Closed = tween.m_bStartClosed != 0;
     o.Filled = tween.m_bFilled != 0;
     o.Lined = tween.GetBorderWidthAt(frame) * 20 > 0;

@@ -72,16 +72,6 @@ const ShapeByFrame* GlyphDrawing(const CTweenShape& t, const CShapeParent& d)
     return holder ? holder->GetCurrentShape() : nullptr;
 }
 
-// Filters whose settings run over a schedule need a placement every frame,
-// even when the object holds still.
-bool HasAnimatedFilters(const CShapeParent& d)
-{
-    for (int i = 0; i < d.GetFilterEffectV8Count(); ++i)
-        if (const CEffect* filter = d.GetFilterEffectV8At(i); filter && filter->IsAnimated())
-            return true;
-    return false;
-}
-
 bool HasScriptedMotion(const CShapeParent& d)
 {
     return d.GetMotionScriptEffectCount() > 0 || d.Get3dEffectCount() > 0;
@@ -215,7 +205,9 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
         const bool animated = t->HasChange();
         const bool geo = t->IsTransformChanging();
         const bool colour = ColourAnimated(*t);
-        const bool filtersAnimated = HasAnimatedFilters(*d);
+        // Filters on a schedule need a placement every frame, even when the
+        // object holds still.
+        const bool filtersAnimated = t->HasAnimatedFilter();
         // A button's states are read from their records: each state keeps
         // its own character.
         const bool wasPresent = wasShown(d) && !state.buttonStates;

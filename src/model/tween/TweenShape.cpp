@@ -146,11 +146,13 @@ void CTweenShape::ResetEasing()
 
 int CTweenShape::Component(int c, int frame) const
 {
-    const float t = GetClampedProgress(frame);
-    if (m_pStart && m_pStart->HasFill())
-        return Lerp(m_BodyRGB[0][c], m_BodyRGB[1][c], t);
+    if (m_pStart && m_pStart->HasFill()) {
+        const float delta = c == 0 ? GetBodyRedDeltaAt(frame) : c == 1 ? GetBodyGreenDeltaAt(frame)
+                                                                       : GetBodyBlueDeltaAt(frame);
+        return m_BodyRGB[0][c] + static_cast<int>(delta);
+    }
     // Without a fill at the start the body fades in from the background.
-    return Lerp(m_Background[c], m_BodyRGB[1][c], t);
+    return Lerp(m_Background[c], m_BodyRGB[1][c], GetClampedProgress(frame));
 }
 
 uint32_t CTweenShape::GetBodyColorAt(int frame) const
@@ -174,14 +176,13 @@ int CTweenShape::GetBorderWidthAt(int frame) const
 float CTweenShape::GetScaledBorderWidthAt(int frame) const
 {
     const float t = GetClampedProgress(frame);
-    const float a = static_cast<float>(m_BorderWidth[0]) * m_BorderScale[0];
-    const float b = static_cast<float>(m_BorderWidth[1]) * m_BorderScale[1];
+    const float a = GetStartScaledBorderWidth(), b = GetEndScaledBorderWidth();
     return a + t * (b - a);
 }
 
 int CTweenShape::GetRawBodyTransparencyAt(int frame) const
 {
-    return Lerp(m_BodyTransparency[0], m_BodyTransparency[1], GetClampedProgress(frame));
+    return m_BodyTransparency[0] + static_cast<int>(GetBodyTransparencyDeltaAt(frame));
 }
 
 int CTweenShape::GetRawBorderTransparencyAt(int frame) const
@@ -390,6 +391,16 @@ void CTweenShape::ComputeIncrements()
     m_Increments[3] = static_cast<float>(GetEndBodyTransparency() - GetStartBodyTransparency()) * s;
     m_Increments[7] = static_cast<float>(m_BorderWidth[1] - m_BorderWidth[0]) * s;
     m_Increments[8] = static_cast<float>(GetEndBorderTransparency() - GetStartBorderTransparency()) * s;
+}
+
+bool CTweenShape::HasAnimatedFilter() const
+{
+    if (!m_pDefinition)
+        return false;
+    for (int i = 0; i < m_pDefinition->GetFilterEffectV8Count(); ++i)
+        if (const CEffect* filter = m_pDefinition->GetFilterEffectV8At(i); filter && filter->IsAnimated())
+            return true;
+    return false;
 }
 
 bool CTweenShape::BodyFillChanges() const

@@ -91,6 +91,46 @@ public:
     virtual double GetBitmapSkew1At(int /*frame*/, bool /*fixed*/) const { return 0.0; }
     virtual double GetBitmapXAt(int /*frame*/, bool /*fixed*/) const { return 0.0; }
     virtual double GetBitmapYAt(int /*frame*/, bool /*fixed*/) const { return 0.0; }
+    // Vertex and control-point positions of a morph: at a frame (relative
+    // to the start translation, absolute, or scaled and offset), and the
+    // stored start and end positions (relative to their own key frame's
+    // translation, absolute, or scaled and offset). Other kinds have none.
+    virtual float GetVertexXAtScaled(int /*i*/, int /*frame*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetVertexYAtScaled(int /*i*/, int /*frame*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetVertexXAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetVertexYAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetVertexRelXAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetVertexRelYAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetVertexStartX(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexStartXAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexStartXScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetVertexStartY(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexStartYAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexStartYScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetVertexEndX(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexEndXAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexEndXScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetVertexEndY(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexEndYAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetVertexEndYScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetControlXAtScaled(int /*i*/, int /*frame*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetControlYAtScaled(int /*i*/, int /*frame*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetControlXAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetControlYAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetControlRelXAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetControlRelYAt(int /*i*/, int /*frame*/) const { return 0.0f; }
+    virtual float GetControlStartX(int /*i*/) const { return 0.0f; }
+    virtual float GetControlStartXAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetControlStartXScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetControlStartY(int /*i*/) const { return 0.0f; }
+    virtual float GetControlStartYAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetControlStartYScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetControlEndX(int /*i*/) const { return 0.0f; }
+    virtual float GetControlEndXAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetControlEndXScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
+    virtual float GetControlEndY(int /*i*/) const { return 0.0f; }
+    virtual float GetControlEndYAbs(int /*i*/) const { return 0.0f; }
+    virtual float GetControlEndYScaled(int /*i*/, float /*offset*/, float /*scale*/) const { return 0.0f; }
     float GetTranslateXAt(int frame) const { return m_fTranslateDX * GetProgress(frame) + m_fStartX; }
     float GetTranslateYAt(int frame) const { return m_fTranslateDY * GetProgress(frame) + m_fStartY; }
     virtual void AddFrameGradient(CGradient* gradient);
@@ -118,9 +158,20 @@ public:
     int GetBodyRedAt(int frame) const { return Component(0, frame); }
     int GetBodyGreenAt(int frame) const { return Component(1, frame); }
     int GetBodyBlueAt(int frame) const { return Component(2, frame); }
+    // How far the body colour and transparency have moved from the start
+    // states' by a frame: (end - start) × clamped progress.
+    float GetBodyRedDeltaAt(int frame) const { return Delta(m_BodyRGB[0][0], m_BodyRGB[1][0], frame); }
+    float GetBodyGreenDeltaAt(int frame) const { return Delta(m_BodyRGB[0][1], m_BodyRGB[1][1], frame); }
+    float GetBodyBlueDeltaAt(int frame) const { return Delta(m_BodyRGB[0][2], m_BodyRGB[1][2], frame); }
+    float GetBodyTransparencyDeltaAt(int frame) const
+    {
+        return Delta(m_BodyTransparency[0], m_BodyTransparency[1], frame);
+    }
     uint32_t GetBorderColorAt(int frame) const;
     int GetBorderWidthAt(int frame) const;
     float GetScaledBorderWidthAt(int frame) const;
+    float GetStartScaledBorderWidth() const { return static_cast<float>(m_BorderWidth[0]) * m_BorderScale[0]; }
+    float GetEndScaledBorderWidth() const { return static_cast<float>(m_BorderWidth[1]) * m_BorderScale[1]; }
     int GetRawBodyTransparencyAt(int frame) const;
     int GetRawBorderTransparencyAt(int frame) const;
     int GetStartBodyTransparency() const { return EndTransparency(m_BodyTransparency[0], m_BodyOverride[0], 0); }
@@ -175,6 +226,8 @@ public:
     bool HasRotateEffect() const;
     bool HasSpinningGroup() const { return m_pSpinningGroup != nullptr; }
     bool BodyFillChanges() const;
+    // A filter of the definition runs over a schedule of its own.
+    bool HasAnimatedFilter() const;
 
     // ---- Export codes, one per frame index ----
     int GetExportCodeA(int frame) const { return CodeAt(m_ExportCodesA, frame); }
@@ -245,6 +298,10 @@ protected:
     // The per-frame increments of colours, transparencies and border width.
     void ComputeIncrements();
     int Component(int c, int frame) const;
+    float Delta(int start, int end, int frame) const
+    {
+        return static_cast<float>(end - start) * GetClampedProgress(frame);
+    }
     int Supplied(const int (&pair)[2], int frame) const;
     int EndTransparency(int value, int override, int frame) const;
     int TransparencyAt(const int (&values)[2], const int (&overrides)[2], int frame) const;

@@ -445,14 +445,18 @@ float CTweenShapeWV::VertexAt(int i, int frame, bool control, int axis) const
     return axis == 0 ? v->GetXAt(t) : v->GetYAt(t);
 }
 
-float CTweenShapeWV::StoredAbs(int i, int which, int axis) const
+float CTweenShapeWV::Stored(int i, int which, bool control, int axis) const
 {
     const CTweenVertex* v = GetTweenVertex(i);
     if (!v)
         return 0.0f;
-    if (axis == 0)
-        return which ? v->m_fX1 + m_fEndX : v->m_fX0 + m_fStartX;
-    return which ? v->m_fY1 + m_fEndY : v->m_fY0 + m_fStartY;
+    if (control) {
+        const CTweenSplineVertex* s = AsSpline(const_cast<CTweenVertex*>(v));
+        if (!s)
+            return 0.0f;
+        return axis == 0 ? (which ? s->m_fControlX1 : s->m_fControlX0) : (which ? s->m_fControlY1 : s->m_fControlY0);
+    }
+    return axis == 0 ? PositionX(*v, which) : PositionY(*v, which);
 }
 
 double CTweenShapeWV::BitmapTerm(int which, int frame, bool fixed) const
@@ -512,14 +516,12 @@ bool CTweenShapeWV::HasChange() const
     }
     auto hundredths = [](float v) { return static_cast<int>(v * 100.0f); };
     for (int i = 0; i < GetTweenVertexCount(); ++i) {
-        const CTweenVertex& v = *m_TweenVertices[static_cast<size_t>(i)];
-        if (hundredths(v.m_fX0 + m_fStartX) != hundredths(v.m_fX1 + m_fEndX) ||
-            hundredths(v.m_fY0 + m_fStartY) != hundredths(v.m_fY1 + m_fEndY))
+        if (hundredths(GetVertexStartXAbs(i)) != hundredths(GetVertexEndXAbs(i)) ||
+            hundredths(GetVertexStartYAbs(i)) != hundredths(GetVertexEndYAbs(i)))
             return true;
-        if (const CTweenSplineVertex* s = AsSpline(const_cast<CTweenVertex*>(&v)))
-            if (hundredths(s->m_fControlX0 + m_fStartX) != hundredths(s->m_fControlX1 + m_fEndX) ||
-                hundredths(s->m_fControlY0 + m_fStartY) != hundredths(s->m_fControlY1 + m_fEndY))
-                return true;
+        if (IsCurveVertex(i) && (hundredths(GetControlStartXAbs(i)) != hundredths(GetControlEndXAbs(i)) ||
+                                 hundredths(GetControlStartYAbs(i)) != hundredths(GetControlEndYAbs(i))))
+            return true;
     }
     return false;
 }

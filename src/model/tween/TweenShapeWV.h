@@ -45,18 +45,81 @@ public:
     // The gradient of a frame; the frames past the last one use the last.
     const CGradient* GetFrameGradient(int frame) const override;
 
-    // Vertex positions at a frame, relative to the start translation or
-    // (without Rel) absolute; the stored start and end positions.
-    float GetVertexRelXAt(int i, int frame) const { return VertexAt(i, frame, false, 0); }
-    float GetVertexRelYAt(int i, int frame) const { return VertexAt(i, frame, false, 1); }
-    float GetVertexXAt(int i, int frame) const { return VertexAt(i, frame, false, 0) + m_fStartX; }
-    float GetVertexYAt(int i, int frame) const { return VertexAt(i, frame, false, 1) + m_fStartY; }
-    float GetControlRelXAt(int i, int frame) const { return VertexAt(i, frame, true, 0); }
-    float GetControlRelYAt(int i, int frame) const { return VertexAt(i, frame, true, 1); }
-    float GetVertexStartXAbs(int i) const { return StoredAbs(i, 0, 0); }
-    float GetVertexStartYAbs(int i) const { return StoredAbs(i, 0, 1); }
-    float GetVertexEndXAbs(int i) const { return StoredAbs(i, 1, 0); }
-    float GetVertexEndYAbs(int i) const { return StoredAbs(i, 1, 1); }
+    // Positions at a frame (relative to the start translation; polar morphs
+    // turn about their centre), the stored start and end positions; a line
+    // vertex's control point reads as 0.
+    float GetVertexRelXAt(int i, int frame) const override { return VertexAt(i, frame, false, 0); }
+    float GetVertexXAtScaled(int i, int frame, float offset, float scale) const override
+    {
+        return GetVertexRelXAt(i, frame) * scale + offset;
+    }
+    float GetVertexXAt(int i, int frame) const override { return GetVertexXAtScaled(i, frame, m_fStartX, 1.0f); }
+    float GetVertexRelYAt(int i, int frame) const override { return VertexAt(i, frame, false, 1); }
+    float GetVertexYAtScaled(int i, int frame, float offset, float scale) const override
+    {
+        return GetVertexRelYAt(i, frame) * scale + offset;
+    }
+    float GetVertexYAt(int i, int frame) const override { return GetVertexYAtScaled(i, frame, m_fStartY, 1.0f); }
+    float GetVertexStartX(int i) const override { return Stored(i, 0, false, 0); }
+    float GetVertexStartXScaled(int i, float offset, float scale) const override
+    {
+        return GetVertexStartX(i) * scale + offset;
+    }
+    float GetVertexStartXAbs(int i) const override { return GetVertexStartXScaled(i, m_fStartX, 1.0f); }
+    float GetVertexStartY(int i) const override { return Stored(i, 0, false, 1); }
+    float GetVertexStartYScaled(int i, float offset, float scale) const override
+    {
+        return GetVertexStartY(i) * scale + offset;
+    }
+    float GetVertexStartYAbs(int i) const override { return GetVertexStartYScaled(i, m_fStartY, 1.0f); }
+    float GetVertexEndX(int i) const override { return Stored(i, 1, false, 0); }
+    float GetVertexEndXScaled(int i, float offset, float scale) const override
+    {
+        return GetVertexEndX(i) * scale + offset;
+    }
+    float GetVertexEndXAbs(int i) const override { return GetVertexEndXScaled(i, m_fEndX, 1.0f); }
+    float GetVertexEndY(int i) const override { return Stored(i, 1, false, 1); }
+    float GetVertexEndYScaled(int i, float offset, float scale) const override
+    {
+        return GetVertexEndY(i) * scale + offset;
+    }
+    float GetVertexEndYAbs(int i) const override { return GetVertexEndYScaled(i, m_fEndY, 1.0f); }
+    float GetControlRelXAt(int i, int frame) const override { return VertexAt(i, frame, true, 0); }
+    float GetControlXAtScaled(int i, int frame, float offset, float scale) const override
+    {
+        return GetControlRelXAt(i, frame) * scale + offset;
+    }
+    float GetControlXAt(int i, int frame) const override { return GetControlXAtScaled(i, frame, m_fStartX, 1.0f); }
+    float GetControlRelYAt(int i, int frame) const override { return VertexAt(i, frame, true, 1); }
+    float GetControlYAtScaled(int i, int frame, float offset, float scale) const override
+    {
+        return GetControlRelYAt(i, frame) * scale + offset;
+    }
+    float GetControlYAt(int i, int frame) const override { return GetControlYAtScaled(i, frame, m_fStartY, 1.0f); }
+    float GetControlStartX(int i) const override { return Stored(i, 0, true, 0); }
+    float GetControlStartXScaled(int i, float offset, float scale) const override
+    {
+        return GetControlStartX(i) * scale + offset;
+    }
+    float GetControlStartXAbs(int i) const override { return GetControlStartXScaled(i, m_fStartX, 1.0f); }
+    float GetControlStartY(int i) const override { return Stored(i, 0, true, 1); }
+    float GetControlStartYScaled(int i, float offset, float scale) const override
+    {
+        return GetControlStartY(i) * scale + offset;
+    }
+    float GetControlStartYAbs(int i) const override { return GetControlStartYScaled(i, m_fStartY, 1.0f); }
+    float GetControlEndX(int i) const override { return Stored(i, 1, true, 0); }
+    float GetControlEndXScaled(int i, float offset, float scale) const override
+    {
+        return GetControlEndX(i) * scale + offset;
+    }
+    float GetControlEndXAbs(int i) const override { return GetControlEndXScaled(i, m_fEndX, 1.0f); }
+    float GetControlEndY(int i) const override { return Stored(i, 1, true, 1); }
+    float GetControlEndYScaled(int i, float offset, float scale) const override
+    {
+        return GetControlEndY(i) * scale + offset;
+    }
+    float GetControlEndYAbs(int i) const override { return GetControlEndYScaled(i, m_fEndY, 1.0f); }
     CTweenVertex* GetTweenVertex(int i) const;
 
     int m_bPolar = 0;
@@ -84,8 +147,9 @@ protected:
     // With `bandByBand` the bands blend at every count.
     void BuildGradients(bool bandByBand = false);
     float VertexAt(int i, int frame, bool control, int axis) const;
-    // A stored start (which = 0) or end position, absolute.
-    float StoredAbs(int i, int which, int axis) const;
+    // A stored start (which = 0) or end position, relative to its key
+    // frame's translation.
+    float Stored(int i, int which, bool control, int axis) const;
     double BitmapTerm(int which, int frame, bool fixed) const;
     // Emits the frame's outline into `out` (room for kOutlineBufferSize);
     // false when there is nothing to draw. Stops short of the buffer's end.

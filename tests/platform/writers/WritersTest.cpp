@@ -1,6 +1,6 @@
 // Every command that writes a file treats its target the same way: a
-// read-only file, a folder, a FIFO and its own input are refused and left as
-// they are; a link is written through.
+// read-only file, a folder, a FIFO, a device and its own input are refused
+// and left as they are; a link is written through.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -43,15 +43,19 @@ protected:
         fs::create_directories(folder);
         fs::copy_file(fs::path(PELLWICK_SOURCE_DIR) / "examples" / "hello.zev", folder / "hello.zev");
         Put(folder / "hello.as", "trace(1);\n");
+        Put(folder / "square.svg",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"5\" height=\"5\"/></svg>");
     }
     void TearDown() override { fs::remove_all(folder); }
 
     std::vector<Writer> All() const
     {
-        const std::string doc = (folder / "hello.zev").string(), script = (folder / "hello.as").string();
+        const std::string doc = (folder / "hello.zev").string(), script = (folder / "hello.as").string(),
+                          drawing = (folder / "square.svg").string();
         return {{"save", PELLWICK_PROGRAM, {"save", doc}, doc, ".zev"},
                 {"render", PELLWICK_PROGRAM, {"render", doc}, doc, ".png"},
                 {"export", PELLWICK_PROGRAM, {"export", doc, "--swf"}, doc, ".swf"},
+                {"import", PELLWICK_PROGRAM, {"import", drawing}, drawing, ".zev"},
                 {"swfscript", PELLWICK_SWFSCRIPT, {script}, script, ".swf"}};
     }
 
@@ -74,9 +78,13 @@ TEST_F(Writers, RefuseWhatTheyMustNotReplaceAndLeaveItAsItIs)
     ::chmod((folder / "readonly.zev").c_str(), 0444);
     fs::create_directory(folder / "folder.zev");
     ASSERT_EQ(::mkfifo((folder / "fifo.zev").c_str(), 0600), 0);
+    // A device under a document's name: writing to it would succeed and keep
+    // nothing.
+    fs::create_symlink("/dev/null", folder / "device.zev");
     for (const Writer& writer : All()) {
         const std::string input = Content(writer.input);
-        for (const fs::path& target : {folder / "readonly.zev", folder / "folder.zev", folder / "fifo.zev", writer.input}) {
+        for (const fs::path& target :
+             {folder / "readonly.zev", folder / "folder.zev", folder / "fifo.zev", folder / "device.zev", writer.input}) {
             SCOPED_TRACE(std::string(writer.name) + " -o " + target.filename().string());
             const ProgramRun run = Run(writer, target);
             EXPECT_EQ(run.exitCode, 1) << run.err;

@@ -13,6 +13,16 @@ class CZevMovieHolder;
 class CSymbolByFrame : public ShapeByFrame, public CSymbolPlacement {
 public:
     PELLWICK_BYFRAME_KIND(CSymbolByFrame)
+    CSymbolByFrame() = default;
+    // A record of `definition` in the given colours and border, filled or not.
+    CSymbolByFrame(CShapeParent* definition, uint32_t bodyColor, int borderWidth, uint32_t borderColor, int filled)
+    {
+        SetShape(definition);
+        m_BodyColor = bodyColor;
+        m_BorderThickness = borderWidth;
+        m_BorderColor = borderColor;
+        m_HasFill = filled;
+    }
     bool IsSymbol() const override { return true; }
     // The per-frame block and the terms.
     int Load(CRecordReader& reader) override;

@@ -10,6 +10,7 @@ class CTextField;
 class CTextByFrame : public CSymbolByFrame {
 public:
     PELLWICK_BYFRAME_KIND(CTextByFrame)
+    using CSymbolByFrame::CSymbolByFrame;
     bool IsText() const override { return true; }
     void AddToMovieTree(CMovieTree& tree, HTREEITEM parent, CObject* owner, CZevMovieHolder* holder, int value) override;
     int Save(CRecordWriter& writer, int wholeDocument) override;

@@ -187,12 +187,7 @@ int CTextByFrame::BreakTextIntoLetters(CVKeyFrame& keyFrame)
             auto* letter = new CShapeText(name, c.bytes, font, text->GetFontSize(), text->GetLetterSpacing());
             letter->AssignTopLevel(*movie);
             movie->AddShapeParent(letter);
-            auto* record = new CTextByFrame;
-            record->SetShape(letter);
-            record->m_BodyColor = m_BodyColor;
-            record->m_BorderThickness = 0;
-            record->m_BorderColor = 0;
-            record->m_HasFill = 1;
+            auto* record = new CTextByFrame(letter, m_BodyColor, 0, 0, 1);
             record->SetSymbolScaleX(GetSymbolScaleX());
             record->SetSymbolScaleY(GetSymbolScaleY());
             record->m_BodyTransparency = m_BodyTransparency;
