@@ -122,6 +122,16 @@ int RunImport(const std::vector<std::string>& args)
         CZevDoc doc;
         SetDocumentHost(&doc);
         const bool opened = into.empty() ? doc.OnNewDocument() != 0 : OpenDocumentInPlace(doc, into) != 0;
+        // A frame group holds no objects: the drawing goes into the first
+        // key frame that shows.
+        if (opened) {
+            const CZevMovie& movie = doc.CurrentMovie();
+            int& current = GetMainFrameState().m_CurrentFrame;
+            const CVKeyFrame* shown =
+                current >= 0 && current < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(current) : nullptr;
+            if (shown && shown->IsGroup() && doc.GetKeyFrameIndexOfFrame(0) >= 0)
+                current = doc.GetKeyFrameIndexOfFrame(0);
+        }
         CVKeyFrame* frame = opened ? doc.GetCurrentKeyFrame() : nullptr;
         if (!opened || !frame) {
             std::fprintf(stderr, "pellwick: %s\n", opened ? "the document has no key frame" : "no document to import into");

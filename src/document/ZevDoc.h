@@ -539,6 +539,9 @@ public:
     // Places a SWF file as one object in the current movie; 0 when nothing
     // was added.
     int ImportSwfAsObject(const std::string& path);
+    // Checks the go-to targets of `timeline`, then, when it had none to
+    // mend, of each movie clip's timeline inside it.
+    void CheckGotoTargets(CZevMovie& timeline, const std::string& name);
     // Sets player 9 when the document is below ActionScript 3.
     bool SwitchToActionScript3() override;
     // HTML5 pages run on the program's own runtime ("$h5e$" 1) rather than

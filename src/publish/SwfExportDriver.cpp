@@ -11,6 +11,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Folders.h"
+#include "platform/Resources.h"
 #include "publish/PageText.h"
 
 namespace publish {
@@ -70,8 +71,10 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
         return result;
     }
-    if (finalExport)
+    if (finalExport) {
         PurgeMovieTreeForExport(*movie);
+        doc.CheckGotoTargets(*movie, platform::LoadString(2557));
+    }
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.
     std::unique_ptr<CPreloaderEffect> preloader;

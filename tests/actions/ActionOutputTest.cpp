@@ -18,7 +18,9 @@
 #include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "model/tree/MovieTree.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -229,6 +231,35 @@ TEST_F(GoToFrames, InScenesTheStatementNamesTheScene)
     m_Movie.GetKeyFrame(2)->SetName("end");
     stop.GetListText(label);
     EXPECT_EQ(label, "Go to end [O'Brien] and stop");
+}
+
+// A target past the last key frame is set back to the first and reported,
+// one action a check; a check that finds nothing says so.
+TEST_F(GoToFrames, TargetsPastTheEndAreSetBackOneAtATime)
+{
+    auto* past = new CGoToFrame(true, true, false, false, 3);
+    auto* inside = new CGoToFrame(true, true, false, false, 2);
+    m_Movie.GetKeyFrame(1)->AddAction(inside);
+    m_Movie.GetKeyFrame(1)->AddAction(past);
+    auto* button = new CShapeParent("B1");
+    auto* click = new CBtnGoToFrame(false, true, false, false, 7);
+    button->AddAction(click);
+    m_Movie.AddShapeParent(button);
+    m_Movie.GetKeyFrame(1)->SetName("middle");
+
+    platform::ScopedMessageRecorder messages;
+    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1"), 0);
+    EXPECT_EQ(past->GetTargetFrame(), 0);
+    EXPECT_EQ(click->GetTargetFrame(), 7);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText(), "The go-to frame associated with the following frame and movie clip exceeds the "
+                                   "number of frames in that movie clip. It has been reset to the first frame.middle (clip1)");
+    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1"), 0);
+    EXPECT_EQ(click->GetTargetFrame(), 0);
+    EXPECT_NE(messages.LastText().find("first frame.\r\n\r\nButton B1 (clip1)"), std::string::npos) << messages.LastText();
+    EXPECT_EQ(m_Movie.CheckGoToFrames("clip1"), 1);
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(inside->GetTargetFrame(), 2);
 }
 
 // The overview's rows of an action: one labelled row, or a row per line of

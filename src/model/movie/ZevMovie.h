@@ -385,6 +385,10 @@ public:
     // Every action of every key frame and shape definition re-resolves its
     // references in this movie.
     void RelinkActions();
+    // Export check: the first frame or button go-to action aimed at or past
+    // this timeline's last key frame is set back to the first frame and
+    // reported, naming the timeline `movieName`; 0 then, else 1.
+    int CheckGoToFrames(const std::string& movieName);
     // Sizes the tween table to n empty entries (when n > 0) and restarts its
     // fill counter; entries are not deleted.
     void ResetTweenShapeTable(int n);

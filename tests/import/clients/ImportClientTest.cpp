@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "../../support/RunProgram.h"
@@ -157,6 +158,33 @@ TEST(ImportCommand, RefusesBadFilesWithoutWriting)
               std::string::npos)
         << run.err;
     EXPECT_FALSE(fs::exists(folder / "out.zev"));
+}
+
+}  // namespace
+
+namespace {
+
+// A document that opens on a frame group (which holds no objects) takes the
+// drawing into its first key frame that shows.
+TEST(ImportCommand, IntoADocumentThatOpensOnAFrameGroup)
+{
+    const fs::path folder = platform::TempFolder() / "import-into-group";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy_file(fs::path(PELLWICK_TEST_DATA) / ".." / ".." / "examples" / "hello.zev", folder / "hello.zev");
+    std::ofstream(folder / "square.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\">"
+                                            "<rect x=\"10\" y=\"10\" width=\"50\" height=\"40\" fill=\"#f00\"/></svg>";
+    const ProgramRun imported = Pellwick({"import", (folder / "square.svg").string(), "--into",
+                                          (folder / "hello.zev").string(), "-o", (folder / "out.zev").string()});
+    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const ProgramRun before = Pellwick({"info", (folder / "hello.zev").string()});
+    const ProgramRun after = Pellwick({"info", (folder / "out.zev").string()});
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    auto solids = [](const std::string& json) {
+        const size_t at = json.find("\"solid\": ");
+        return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + 9);
+    };
+    EXPECT_EQ(solids(after.out), solids(before.out) + 1) << after.out;
 }
 
 }  // namespace
