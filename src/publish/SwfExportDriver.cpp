@@ -13,6 +13,7 @@
 #include "platform/Folders.h"
 #include "platform/Resources.h"
 #include "publish/PageText.h"
+#include "resource.h"
 
 namespace publish {
 
@@ -73,7 +74,7 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     }
     if (finalExport) {
         PurgeMovieTreeForExport(*movie);
-        doc.CheckGotoTargets(*movie, platform::LoadString(2557));
+        doc.CheckGotoTargets(*movie, platform::LoadString(IDS_MAIN_MOVIE));
     }
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.
