@@ -1,6 +1,7 @@
 #include "editing/tools/Overlays.h"
 
 #include <cmath>
+#include <span>
 
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolRegistry.h"
@@ -42,6 +43,18 @@ void DashedLine(CDibSurface& surface, IntPoint a, IntPoint b)
     for (int i = 0; i < steps && i < 20000; ++i)
         if (i % 6 < 2)
             surface.SetPixelRGB(a.x + (b.x - a.x) * i / steps, a.y + (b.y - a.y) * i / steps, 0);
+}
+
+// The dashed outline of a sheared or squished box and its edge handles.
+void DrawQuad(CDibSurface& surface, IntPoint tl, IntPoint tr, IntPoint br, IntPoint bl,
+              std::span<const PixelRect> handles)
+{
+    DashedLine(surface, tl, tr);
+    DashedLine(surface, tr, br);
+    DashedLine(surface, br, bl);
+    DashedLine(surface, bl, tl);
+    for (const PixelRect& r : handles)
+        FillHandle(surface, r);
 }
 
 // The offset from the drag start of an edge handle's drag (mode 1 top,
@@ -486,12 +499,7 @@ void CSlantOverlay::Draw(CDibSurface& surface)
     Layout();
     const IntPoint tl{m_TL.x + m_dxT, m_TL.y + m_dyL}, tr{m_TR.x + m_dxT, m_TR.y + m_dyR};
     const IntPoint br{m_BR.x + m_dxB, m_BR.y + m_dyR}, bl{m_BL.x + m_dxB, m_BL.y + m_dyL};
-    DashedLine(surface, tl, tr);
-    DashedLine(surface, tr, br);
-    DashedLine(surface, br, bl);
-    DashedLine(surface, bl, tl);
-    for (const PixelRect& r : m_Handles)
-        FillHandle(surface, r);
+    DrawQuad(surface, tl, tr, br, bl, m_Handles);
 }
 
 // ---- squish
@@ -595,12 +603,7 @@ void CSquishOverlay::Draw(CDibSurface& surface)
     Layout();
     const IntPoint tl{m_TL.x + m_dL, m_TL.y + m_dT}, tr{m_TR.x + m_dR, m_TR.y + m_dT};
     const IntPoint br{m_BR.x + m_dR, m_BR.y + m_dB}, bl{m_BL.x + m_dL, m_BL.y + m_dB};
-    DashedLine(surface, tl, tr);
-    DashedLine(surface, tr, br);
-    DashedLine(surface, br, bl);
-    DashedLine(surface, bl, tl);
-    for (const PixelRect& r : m_Handles)
-        FillHandle(surface, r);
+    DrawQuad(surface, tl, tr, br, bl, m_Handles);
 }
 
 // ---- perspective
