@@ -18,7 +18,7 @@
 #include "model/movie/FrameGroup.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
-#include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/ShapeSymbol.h"
 #include "model/tree/MovieTree.h"
 #include "platform/Messages.h"
 
@@ -241,9 +241,9 @@ TEST_F(GoToFrames, TargetsPastTheEndAreSetBackOneAtATime)
     auto* inside = new CGoToFrame(true, true, false, false, 2);
     m_Movie.GetKeyFrame(1)->AddAction(inside);
     m_Movie.GetKeyFrame(1)->AddAction(past);
-    auto* button = new CShapeParent("B1");
+    auto* button = new CShapeSymbol("B1");
     auto* click = new CBtnGoToFrame(false, true, false, false, 7);
-    button->AddAction(click);
+    ASSERT_TRUE(button->AddAction(click));
     m_Movie.AddShapeParent(button);
     m_Movie.GetKeyFrame(1)->SetName("middle");
 
