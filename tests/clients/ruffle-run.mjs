@@ -240,6 +240,12 @@ async function playBatch(options) {
     await tab.goto(origin + "/");
     for (let i = 0; i < list.length; i++) {
       const entry = list[i];
+      if (i > 0) {
+        // The movie before may still be playing: its last traces belong to
+        // it, so it stops before the next one takes the console.
+        await tab.evaluate(() => { const old = document.getElementById("player"); if (old) old.remove(); });
+        await Promise.all(pending);
+      }
       current = result.movies[i];
       try {
         const frameRate = await tab.evaluate(async ({ url, navigation }) => {
