@@ -140,6 +140,9 @@ TEST_F(RealBars, TheZoomListZoomsTheStageAndItsScrollBarsScrollIt) {
     HWND drop = GetComboDropList(combo);
     ASSERT_TRUE(drop);
     ASSERT_EQ(GetListTopIndex(drop), 0);
+    // On a busy machine the server shows the dropped list a little after it
+    // is made; a click before that lands on the stage under it.
+    Settle(400);
     // "2x", the third row; then End picks "10x" by the keyboard.
     const int row = GetListRowHeight(drop);
     Xdotool("mousemove " + At(drop, POINT{10, 2 * row + row / 2}) + " click 1");
