@@ -177,14 +177,17 @@ TEST(ImportCommand, IntoADocumentThatOpensOnAFrameGroup)
     const ProgramRun imported = Pellwick({"import", (folder / "square.svg").string(), "--into",
                                           (folder / "hello.zev").string(), "-o", (folder / "out.zev").string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    const ProgramRun before = Pellwick({"info", (folder / "hello.zev").string()});
-    const ProgramRun after = Pellwick({"info", (folder / "out.zev").string()});
-    ASSERT_EQ(after.exitCode, 0) << after.err;
-    auto solids = [](const std::string& json) {
-        const size_t at = json.find("\"solid\": ");
-        return at == std::string::npos ? -1 : std::atoi(json.c_str() + at + 9);
+    if (!OnPath("convert"))
+        GTEST_SKIP() << "ImageMagick is not installed";
+    // File > Import centres the drawing on the stage, over the sky.
+    auto centre = [&](const std::string& doc) {
+        const fs::path png = folder / (doc + ".png");
+        if (Pellwick({"render", (folder / doc).string(), "--frame", "1", "-o", png.string()}).exitCode != 0)
+            return std::string("no picture");
+        return Shell("convert '" + png.string() + "' -format '%[pixel:p{320,240}]' info:", folder).out;
     };
-    EXPECT_EQ(solids(after.out), solids(before.out) + 1) << after.out;
+    EXPECT_NE(centre("hello.zev"), centre("out.zev"));
+    EXPECT_EQ(centre("out.zev"), "srgb(255,0,0)");
 }
 
 }  // namespace
