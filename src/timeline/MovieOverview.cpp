@@ -18,7 +18,7 @@ namespace {
 
 int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, int parent, int keyFrame)
 {
-    OverviewRow row{kind, std::move(label), parent, keyFrame};
+    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr};
     rows.push_back(std::move(row));
     return static_cast<int>(rows.size()) - 1;
 }

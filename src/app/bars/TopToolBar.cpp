@@ -401,7 +401,7 @@ HWND CTopToolBar::AddCombo(UINT id, const RECT& r, HFONT font) {
 
 HWND CTopToolBar::AddScrollBar(UINT id, const RECT& r) {
     auto bar = std::make_unique<ui::CWnd>();
-    if (!bar->CreateEx(0, SCROLLBAR_CLASS, "", WS_CHILD | SBS_HORZ, r, this, static_cast<int>(id)))
+    if (!bar->CreateEx(0, SCROLLBAR_CLASS, "", std::uint32_t{WS_CHILD} | SBS_HORZ, r, this, static_cast<int>(id)))
         return nullptr;
     AddTip(bar->m_hWnd, id);
     HWND h = bar->m_hWnd;

@@ -197,15 +197,15 @@ std::vector<LibraryAsset> LibraryAssets(const CZevDoc& doc)
     for (int i = 0; i < doc.GetLibBitmapCount(); ++i)
         if (auto* bitmap = LibraryItem<CShapeBitmap>(doc.GetLibBitmap(i)); bitmap && bitmap->IsExportedForScript(doc))
             assets.push_back({"library bitmap \"" + bitmap->m_strName + "\"", bitmap->m_strClass, &kBitmapAsset,
-                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap}});
+                              ScriptLibraryClass::Bitmap, As3SymbolClass{nullptr, bitmap, nullptr, nullptr, {}, false}});
     for (int i = 0; i < doc.GetLibSoundCount(); ++i)
         if (auto* sound = LibraryItem<CSwfSound>(doc.GetLibSound(i)); sound && sound->IsExportedForScript(doc))
             assets.push_back({"library sound \"" + sound->m_strName + "\"", sound->m_strClass, &kSoundAsset,
-                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound}});
+                              ScriptLibraryClass::Sound, As3SymbolClass{nullptr, nullptr, sound, nullptr, {}, false}});
     for (int i = 0; i < doc.GetLibBinaryCount(); ++i)
         if (auto* binary = LibraryItem<CSwfBinary>(doc.GetLibBinary(i)); binary && binary->IsExportedForScript(doc))
             assets.push_back({"library binary data \"" + binary->GetFileName() + "\"", binary->m_ClassName,
-                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary}});
+                              &kBinaryAsset, ScriptLibraryClass::Binary, As3SymbolClass{nullptr, nullptr, nullptr, binary, {}, false}});
     return assets;
 }
 
