@@ -51,8 +51,37 @@ test)
     for script in scripts/test-setup.d/*.sh; do [[ -e "$script" ]] && bash "$script"; done
     configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON
     cmake --build build-test -j "$jobs"
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600
+    export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    if ! ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600; then
+        # The failures once more, one at a time, so their output ends the log.
+        # Tests driven through an outside client (X server, player, browser)
+        # get this second run as their chance; any other failure stands.
+        status=0
+        clients=$(ctest --test-dir build-test -N -L client | sed -n 's/^ *Test *#[0-9]*: //p')
+        own=() outside=()
+        while IFS=: read -r _ name; do
+            if grep -qxF "$name" <<<"$clients"; then outside+=("$name"); else own+=("$name"); fi
+        done <build-test/Testing/Temporary/LastTestsFailed.log
+        # Names as one anchored pattern, ^(a|b)$, their own signs escaped.
+        pattern() {
+            local names=() name
+            for name in "$@"; do names+=("$(sed 's/[].()*+?^$|\\[]/\\&/g' <<<"$name")"); done
+            local IFS='|'
+            echo "^(${names[*]})\$"
+        }
+        if ((${#own[@]} > 0)); then
+            ctest --test-dir build-test -R "$(pattern "${own[@]}")" --no-tests=error --output-on-failure --timeout 600 || true
+            status=1
+        fi
+        if ((${#outside[@]} > 0)); then
+            if ctest --test-dir build-test -R "$(pattern "${outside[@]}")" --no-tests=error --output-on-failure --timeout 600; then
+                echo "warning: ${outside[*]} failed once and passed when run again" >&2
+            else
+                status=1
+            fi
+        fi
+        ((status == 0)) || exit 1
+    fi
     # The window layer's message queue and the process runner are shared
     # between threads: their tests run once more under ThreadSanitizer.
     configure build-tsan -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_TSAN=ON

@@ -3,11 +3,10 @@
 // files that are no movie.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../common/ScratchFolder.h"
 #include "SwfBuilder.h"
 #include "document/ZevDoc.h"
 #include "import/swf/SwfAsObjectDetails.h"
@@ -20,7 +19,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace swfbuild;
 
 Bytes Label(const std::string& text)
@@ -57,19 +55,13 @@ protected:
         EXPECT_EQ(m_Doc.OnNewDocument(), 1);
         m_State.m_NameKeyFramesByLabel = 1;
     }
-    ~SwfObject() override
+    ~SwfObject() override { SetDocumentHost(m_Previous); }
+    // Each movie gets its own name in this process's own folder: the tests
+    // run side by side.
+    std::string Write(const Bytes& bytes)
     {
-        SetDocumentHost(m_Previous);
-        for (const fs::path& p : m_Files)
-            fs::remove(p);
-    }
-    std::string Write(const Bytes& bytes, const std::string& name = "movie.swf")
-    {
-        const fs::path path = fs::temp_directory_path() / ("swf-object-" + std::to_string(m_Files.size()) + name);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-        m_Files.push_back(path);
-        return path.string();
+        return m_Folder.Write("movie-" + std::to_string(m_Written++) + ".swf", std::string(bytes.begin(), bytes.end()))
+            .string();
     }
     CZevMovie& Main() { return *m_Doc.GetMovie(); }
     // The key frames as "name:tweens".
@@ -97,7 +89,8 @@ protected:
     CScopedMainFrameState m_State;
     CZevDoc m_Doc;
     CDocumentHost* m_Previous;
-    std::vector<fs::path> m_Files;
+    ScratchFolder m_Folder;
+    int m_Written = 0;
 };
 
 TEST_F(SwfObject, TheMoviePlaysAsOneObjectCentredOnTheStage)
@@ -190,10 +183,9 @@ TEST_F(SwfObject, APlayer9MovieAsksForActionScript3)
 
 TEST_F(SwfObject, AFileThatIsNoMovieAddsNothing)
 {
-    std::ofstream(fs::temp_directory_path() / "swf-object-text.swf") << "no movie here";
-    m_Files.push_back(fs::temp_directory_path() / "swf-object-text.swf");
+    const std::string text = m_Folder.Write("text.swf", "no movie here").string();
     const Bytes cut = LabelledMovie(3, {{0, "a"}});
-    for (const std::string& path : {m_Files.back().string(), Write(Bytes(cut.begin(), cut.begin() + 12)),
+    for (const std::string& path : {text, Write(Bytes(cut.begin(), cut.begin() + 12)),
                                     std::string("/no/such/movie.swf")}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(m_Doc.ImportSwfAsObject(path), 0);
