@@ -52,6 +52,10 @@ test)
     configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
+    # The suite's settings and application data stay inside the build, away
+    # from the user's own.
+    export XDG_CONFIG_HOME="$root/build-test/home/config" XDG_DATA_HOME="$root/build-test/home/data"
+    rm -rf "$root/build-test/home"
     if ! ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 600; then
         # The failures once more, one at a time, so their output ends the log.
         # Tests driven through an outside client (X server, player, browser)
