@@ -82,6 +82,7 @@ const Entry kEntries[] = {
 
     {"Objects > Select/Move\tSpace", ID_SELECT_OBJECTS, kAll},
     {"Objects > Properties...\tP", 32952, kAll},
+    {"Objects > Rename Shape...", 33116, kAll},
     {"Objects > Draw > Rectangle", 32775, kAll},
     {"Objects > Draw > Square", 32780, kAll},
     {"Objects > Draw > Rounded Rectangle", 32997, kAll},
@@ -152,6 +153,20 @@ const Entry kEntries[] = {
     {"Points > Move Point", 32787, kAll},
     {"Points > Add Point", 32785, kAll},
     {"Points > Delete Point", 32786, kAll},
+    {"Points > Set Position...", 32899, kAll},
+    {"Points > Select/Move Shape Point", 677, kAdvanced},
+    {"Points > Select/Move Bones Point", 678, kAdvanced},
+    {"Points > Share Joints between Bones", 553, kAdvanced},
+    {"Points > Unjoin Shared Joints", 629, kAdvanced},
+
+    // The bones of the selected shape (the property grid's "Has bones" row
+    // and the bones bar stand for these elsewhere).
+    {"Objects > Bones > Has Bones", 530, kAdvanced},
+    {"Objects > Bones > No Bones", 529, kAdvanced},
+    {"Objects > Bones > Create Bones", 6064, kAdvanced},
+    {"Objects > Bones > Identify Rotation Joint of Each Bone", 6063, kAdvanced},
+    {"Objects > Bones > Add a Basic Human Skeleton", 634, kAdvanced},
+    {"Objects > Bones > Body (Leave Bones)", 531, kAdvanced},
 
     {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
     {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},
@@ -188,6 +203,7 @@ const Entry kEntries[] = {
     {"Options > No Zoom", ID_NO_ZOOM, kAll},
     {"Options > Zoom Dragged Rectangle", 32949, kAll},
     {"Options > Reposition Movie Frame...", 33078, kAdvanced | kHtml5},
+    {"Options > View Bones Joints", 633, kAdvanced},
     {"Options > ", 0, kAll},
     {"Options > Antialiased Rendering", ID_ANTIALIAS, kAll},
 

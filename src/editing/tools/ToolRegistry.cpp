@@ -148,6 +148,8 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<AddTextTool>(kToolText, *this));
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
+    // The bones palette's add-point button.
+    Register(std::make_unique<AddPointTool>(kToolAddBonePoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
     Register(std::make_unique<SelectPointsTool>(kToolSelectPoints, *this));
     Register(std::make_unique<SelectPointsAllFrTool>(kToolSelectPointsAll, *this));
