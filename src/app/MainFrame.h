@@ -195,6 +195,9 @@ public:
     tools::CBonesCommands* GetBonesCommands() const { return m_pBones.get(); }
     tools::CBonesToolsDlg* GetBonesPalette() const { return m_pBonesPalette.get(); }
     void ShowBonesPalette(bool show);
+    // A group selected alone: the member to select instead, by a dialog;
+    // false when no group is selected.
+    bool ChooseGroupMember();
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 

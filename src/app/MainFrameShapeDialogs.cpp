@@ -15,6 +15,7 @@ namespace {
 
 constexpr platform::UINT kSetPointPosition = 32899;
 constexpr platform::UINT kRenameShape = 33116;
+constexpr platform::UINT kProperties = 32952;
 constexpr const char* kLabelMovePoint = "Move point";
 
 // The one selected point's stage position; false when none or several.
@@ -37,8 +38,24 @@ ShapeByFrame* FirstSelectedRecord(const CVKeyFrame& frame)
 
 }  // namespace
 
+bool CMainFrame::ChooseGroupMember()
+{
+    CZevDoc* doc = GetZevDoc();
+    CVKeyFrame* frame = doc && !m_bPlaying ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
+    ShapeByFrame* group = frame ? FirstSelectedRecord(*frame) : nullptr;
+    if (!group || !group->IsGroup())
+        return false;
+    editing::CGroupSelect dialog(group, this);
+    dialog.DoModal();
+    InvalidateStage();
+    return true;
+}
+
 void CMainFrame::MapShapeDialogCommands()
 {
+    // The properties of a selected group begin with the member to show.
+    if (!HasCommandHandler(kProperties))
+        OnCommandId(kProperties, [this] { ChooseGroupMember(); });
     auto keyFrame = [this]() -> CVKeyFrame* {
         CZevDoc* doc = GetZevDoc();
         return doc && !m_bPlaying ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;

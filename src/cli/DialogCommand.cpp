@@ -88,6 +88,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CBringForward>(nullptr, 0);
     case IDD_SEND_BACKWARD:
         return std::make_unique<editing::CSendBackward>(nullptr, 0);
+    case IDD_GROUP_SELECT:
+        return std::make_unique<editing::CGroupSelect>(nullptr);
     case IDD_RENAME_SHAPE:
         return std::make_unique<editing::CRenameShapeDlg>(nullptr, nullptr);
     case IDD_ROTATE_FILL:

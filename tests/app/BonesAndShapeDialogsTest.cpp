@@ -102,6 +102,42 @@ TEST_F(BonesAndShapeDialogsTest, RenameTakesAPlainShapesNameWithoutLineBreaks)
     EXPECT_EQ(shape->GetShape()->Name(), "Sunrise");
 }
 
+TEST_F(BonesAndShapeDialogsTest, AClickOnAMemberRowSelectsItInPlaceOfTheGroup)
+{
+    ASSERT_GE(Frame().GetShapeCount(), 2);
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        record->Select();
+    frame.RunCommand(32816);  // Group
+    ASSERT_EQ(Frame().GetShapeCount(), 1);
+    ShapeByFrame* group = Frame().GetShapeAt(0);
+    ASSERT_TRUE(group->IsGroup());
+    group->Select();
+    std::string clicked;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_GROUP_SELECT, [&clicked](HWND dialog) {
+        const HWND tree = Item(dialog, IDC_GROUP_TREE);
+        const auto roots = TreeGetChildren(tree, 0);
+        ASSERT_EQ(roots.size(), 1u);
+        const auto members = TreeGetChildren(tree, roots[0]);
+        ASSERT_GE(members.size(), 2u);
+        clicked = TreeGetItemText(tree, members[1]);
+        const RECT r = TreeGetItemRect(tree, members[1], true);
+        SendMessage(tree, WM_LBUTTONDOWN, 1, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    });
+    EXPECT_TRUE(frame.ChooseGroupMember());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(group->IsSelected());
+    int selected = 0;
+    for (int i = 0; i < group->GetChildCount(); ++i)
+        if (group->GetChildAt(i)->IsSelected()) {
+            std::string name;
+            group->GetChildAt(i)->GetName(name);
+            EXPECT_EQ(name, clicked);
+            ++selected;
+        }
+    EXPECT_EQ(selected, 1);
+}
+
 TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)
 {
     ShapeByFrame* shape = FirstVectorShape();

@@ -341,3 +341,59 @@ void CSetPointPosition::DoDataExchange(ui::CDataExchange* dx)
 }
 
 }  // namespace editing
+
+namespace editing {
+
+// ---- group members
+
+namespace {
+
+constexpr int kGroupImage = 34;
+
+}  // namespace
+
+platform::LRESULT CGroupSelectTree::WindowProc(platform::UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == platform::WM_LBUTTONDOWN) {
+        const platform::POINT point{static_cast<short>(platform::LOWORD(static_cast<std::uintptr_t>(lParam))),
+                                    static_cast<short>(platform::HIWORD(static_cast<std::uintptr_t>(lParam)))};
+        unsigned where = 0;
+        if (platform::HTREEITEM row = platform::TreeHitTest(m_hWnd, point, &where)) {
+            m_Owner.Choose(dynamic_cast<ShapeByFrame*>(GetItemData(ToRow(row))));
+            return 0;
+        }
+    }
+    return ui::CTreeCtrlEx::WindowProc(message, wParam, lParam);
+}
+
+CGroupSelect::CGroupSelect(ShapeByFrame* group, ui::CWnd* parent)
+    : ui::CDialog(IDD_GROUP_SELECT, parent), m_pChosen(group), m_pGroup(group)
+{
+}
+
+bool CGroupSelect::OnInitDialog()
+{
+    ui::CDialog::OnInitDialog();
+    if (!m_Tree.SubclassDlgItem(IDC_GROUP_TREE, this) || !m_pGroup)
+        return true;
+    std::string name;
+    m_pGroup->GetName(name);
+    const ::HTREEITEM root = m_Tree.InsertItem(name, kGroupImage, kGroupImage, nullptr, m_pGroup);
+    for (int i = m_pGroup->GetChildCount(); i-- > 0;)
+        if (ShapeByFrame* member = m_pGroup->GetChildAt(i))
+            member->AddToGroupTree(m_Tree, root, 1);
+    m_Tree.Expand(root);
+    return true;
+}
+
+void CGroupSelect::Choose(ShapeByFrame* chosen)
+{
+    if (chosen && m_pGroup && chosen != m_pGroup) {
+        m_pGroup->Deselect();
+        chosen->Select();
+    }
+    m_pChosen = chosen ? chosen : m_pGroup;
+    EndDialog(platform::IDOK);
+}
+
+}  // namespace editing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/TreeCtrlEx.h"
 #include "ui/Wnd.h"
 
 class CShapeParent;
@@ -130,5 +131,38 @@ protected:
 void DDV_MinMaxInt(ui::CDataExchange* dx, int value, int low, int high);
 void DDX_Text(ui::CDataExchange* dx, int id, float& value);
 void DDV_MinMaxFloat(ui::CDataExchange* dx, float value, float low, float high);
+
+}  // namespace editing
+
+namespace editing {
+
+class CGroupSelect;
+
+// The member tree: a click on a row chooses its member and ends the dialog.
+class CGroupSelectTree : public ui::CTreeCtrlEx {
+public:
+    explicit CGroupSelectTree(CGroupSelect& owner) : m_Owner(owner) {}
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    CGroupSelect& m_Owner;
+};
+
+// Which member of a group to select: the group and its members (nested
+// groups with theirs) as a tree; the chosen one is selected in the frame
+// in place of the group.
+class CGroupSelect : public ui::CDialog {
+public:
+    CGroupSelect(ShapeByFrame* group, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    // The row's member becomes the selection; the dialog ends.
+    void Choose(ShapeByFrame* chosen);
+
+    ShapeByFrame* m_pChosen;
+    CGroupSelectTree m_Tree{*this};
+
+private:
+    ShapeByFrame* m_pGroup;
+};
 
 }  // namespace editing
