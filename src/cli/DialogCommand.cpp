@@ -13,7 +13,9 @@
 
 #include "app/AboutDlg.h"
 #include "app/dialogs/TextMenuItemDlg.h"
+#include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/dialogs/ShapeDialogs.h"
+#include "model/MainFrameState.h"
 #include "shapedialogs.h"
 #include "itemtexts.h"
 #include "objectlist/ShapeTreeCtrl.h"
@@ -88,6 +90,14 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CBringForward>(nullptr, 0);
     case IDD_SEND_BACKWARD:
         return std::make_unique<editing::CSendBackward>(nullptr, 0);
+    case IDD_DRAW_LINE_OPTIONS:
+    case IDD_DRAW_SHAPE_OPTIONS: {
+        // The pages edit the settings new shapes take: their own here.
+        static CMainFrameState settings;
+        if (id == IDD_DRAW_LINE_OPTIONS)
+            return std::make_unique<editing::CDrawLineOptionDlg>(settings);
+        return std::make_unique<editing::CDrawShapeOptionDlg>(settings);
+    }
     case IDD_GROUP_SELECT:
         return std::make_unique<editing::CGroupSelect>(nullptr);
     case IDD_RENAME_SHAPE:
