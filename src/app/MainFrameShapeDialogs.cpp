@@ -53,13 +53,19 @@ bool CMainFrame::ChooseGroupMember()
 
 void CMainFrame::MapShapeDialogCommands()
 {
-    // The properties of a selected group begin with the member to show.
-    if (!HasCommandHandler(kProperties))
-        OnCommandId(kProperties, [this] { ChooseGroupMember(); });
     auto keyFrame = [this]() -> CVKeyFrame* {
         CZevDoc* doc = GetZevDoc();
         return doc && !m_bPlaying ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
     };
+    // The properties of a selected group begin with the member to show.
+    if (!HasCommandHandler(kProperties)) {
+        OnCommandId(kProperties, [this] { ChooseGroupMember(); });
+        OnUpdateId(kProperties, [keyFrame](ui::CCmdUI* cmd) {
+            const CVKeyFrame* frame = keyFrame();
+            const ShapeByFrame* record = frame ? FirstSelectedRecord(*frame) : nullptr;
+            cmd->Enable(record && record->IsGroup());
+        });
+    }
     OnCommandId(kSetPointPosition, [this, keyFrame] {
         CVKeyFrame* frame = keyFrame();
         float x = 0, y = 0;

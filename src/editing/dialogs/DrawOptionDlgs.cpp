@@ -34,6 +34,17 @@ void Fill(platform::HWND list, const char* const (&entries)[N])
         platform::SendMessage(list, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(entry));
 }
 
+// No entry chosen keeps a plain 1-pixel line.
+void SetThickness(CMainFrameState& settings, int index, void (*of)(int, int&, float&))
+{
+    int width = 1;
+    float factor = 1.0f;
+    if (index >= 0)
+        of(index, width, factor);
+    settings.m_nBorderThickDef = width;
+    settings.m_BorderScale = factor;
+}
+
 }  // namespace
 
 int LineThicknessIndex(int width, float factor) { return IndexFor(width, factor, 2, 2); }
@@ -65,15 +76,7 @@ void CDrawLineOptionDlg::FillList() { Fill(platform::GetDlgItem(m_hWnd, IDC_DRAW
 
 int CDrawLineOptionDlg::IndexNow() const { return LineThicknessIndex(m_Settings.m_nBorderThickDef, m_Settings.m_BorderScale); }
 
-void CDrawLineOptionDlg::Apply(int index)
-{
-    int width = 1;
-    float factor = 1.0f;
-    if (index >= 0)
-        LineThicknessOf(index, width, factor);
-    m_Settings.m_nBorderThickDef = width;
-    m_Settings.m_BorderScale = factor;
-}
+void CDrawLineOptionDlg::Apply(int index) { SetThickness(m_Settings, index, LineThicknessOf); }
 
 bool CDrawLineOptionDlg::OnInitDialog()
 {
@@ -119,14 +122,6 @@ int CDrawShapeOptionDlg::IndexNow() const
     return ShapeThicknessIndex(m_Settings.m_nBorderThickDef, m_Settings.m_BorderScale);
 }
 
-void CDrawShapeOptionDlg::Apply(int index)
-{
-    int width = 1;
-    float factor = 1.0f;
-    if (index >= 0)
-        ShapeThicknessOf(index, width, factor);
-    m_Settings.m_nBorderThickDef = width;
-    m_Settings.m_BorderScale = factor;
-}
+void CDrawShapeOptionDlg::Apply(int index) { SetThickness(m_Settings, index, ShapeThicknessOf); }
 
 }  // namespace editing

@@ -157,11 +157,7 @@ ui::CToolbarBtn* CBonesToolsDlg::ButtonControl(int index) const
                                                                       : nullptr;
 }
 
-RECT CBonesToolsDlg::ButtonRect(int index) const
-{
-    const int col = index % kColumns, row = index / kColumns;
-    return RECT{col * kCell, row * kCell, (col + 1) * kCell, (row + 1) * kCell};
-}
+RECT CBonesToolsDlg::ButtonRect(int index) const { return PaletteCell(index, kColumns, kCell); }
 
 void CBonesToolsDlg::MakePictures()
 {
@@ -253,12 +249,7 @@ LRESULT CBonesToolsDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (message == kDrawerClosed) {
-        if (ui::CToolbarBtn* button = ButtonControl(static_cast<int>(wParam)); button && button->m_hWnd) {
-            if (platform::GetCapture() == button->m_hWnd)
-                platform::ReleaseCapture();
-            button->m_bMouseDown = 0;
-            button->Invalidate();
-        }
+        ReleaseDrawerButton(ButtonControl(static_cast<int>(wParam)));
         return 0;
     }
     // The close box does nothing: the main window removes the palette.

@@ -40,6 +40,27 @@ bool AnyBonePointSelected(const ShapeByFrame& record)
     return false;
 }
 
+// Calls `visit` with each record of the frame from the top down.
+template <class Visit>
+void TopDown(const CVKeyFrame& frame, Visit&& visit)
+{
+    const std::vector<ShapeByFrame*> records = frame.CurrentShapes();
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (*it)
+            visit(**it);
+}
+
+template <class Test>
+bool AnyRecord(const CVKeyFrame* frame, Test&& test)
+{
+    if (!frame)
+        return false;
+    for (const ShapeByFrame* record : frame->CurrentShapes())
+        if (record && test(*record))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int PointToolForScope(int kind, int scope)
@@ -57,13 +78,7 @@ int PointToolForScope(int kind, int scope)
 
 bool SelectPointsTool::AnySelected() const
 {
-    const CVKeyFrame* frame = CurrentKeyFrame();
-    if (!frame)
-        return false;
-    for (const ShapeByFrame* record : frame->CurrentShapes())
-        if (record && record->HasSelectedPoints())
-            return true;
-    return false;
+    return AnyRecord(CurrentKeyFrame(), [](const ShapeByFrame& record) { return record.HasSelectedPoints(); });
 }
 
 bool SelectPointsTool::HitSelectedAtDragStart(const ShapeByFrame& shape) const
@@ -81,19 +96,13 @@ void SelectPointsTool::MoveBy(CVKeyFrame& frame, int dx, int dy) const
 void SelectPointsTool::SelectAt(CVKeyFrame& frame, unsigned flags, IntPoint point, int& changed)
 {
     int found = 0;
-    const std::vector<ShapeByFrame*> records = frame.CurrentShapes();
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if (*it)
-            (*it)->SelectPointAt(static_cast<int>(flags), point, changed, found);
+    TopDown(frame, [&](ShapeByFrame& record) { record.SelectPointAt(static_cast<int>(flags), point, changed, found); });
 }
 
 void SelectPointsTool::SelectInRect(CVKeyFrame& frame, unsigned flags, const PixelRect& band, int& changed)
 {
     int added = 0;
-    const std::vector<ShapeByFrame*> records = frame.CurrentShapes();
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if (*it)
-            (*it)->SelectPointsInRect(static_cast<int>(flags), band, changed, added);
+    TopDown(frame, [&](ShapeByFrame& record) { record.SelectPointsInRect(static_cast<int>(flags), band, changed, added); });
 }
 
 void SelectPointsTool::OnLButtonDown(unsigned, IntPoint point)
@@ -243,13 +252,7 @@ bool SelectPointsTool::OnKeyDown(unsigned key, unsigned, unsigned)
 
 bool SelectJointsTool::AnySelected() const
 {
-    const CVKeyFrame* frame = CurrentKeyFrame();
-    if (!frame)
-        return false;
-    for (const ShapeByFrame* record : frame->CurrentShapes())
-        if (record && AnyBonePointSelected(*record))
-            return true;
-    return false;
+    return AnyRecord(CurrentKeyFrame(), AnyBonePointSelected);
 }
 
 bool SelectJointsTool::HitSelectedAtDragStart(const ShapeByFrame& shape) const
@@ -266,19 +269,13 @@ void SelectJointsTool::MoveBy(CVKeyFrame& frame, int dx, int dy) const
 void SelectJointsTool::SelectAt(CVKeyFrame& frame, unsigned flags, IntPoint point, int& changed)
 {
     int found = 0;
-    const std::vector<ShapeByFrame*> records = frame.CurrentShapes();
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if (*it)
-            (*it)->SelectSkeletonPointAt(static_cast<int>(flags), point, changed, found);
+    TopDown(frame, [&](ShapeByFrame& record) { record.SelectSkeletonPointAt(static_cast<int>(flags), point, changed, found); });
 }
 
 void SelectJointsTool::SelectInRect(CVKeyFrame& frame, unsigned flags, const PixelRect& band, int& changed)
 {
     int added = 0;
-    const std::vector<ShapeByFrame*> records = frame.CurrentShapes();
-    for (auto it = records.rbegin(); it != records.rend(); ++it)
-        if (*it)
-            (*it)->SelectSkeletonPointsInRect(static_cast<int>(flags), band, changed, added);
+    TopDown(frame, [&](ShapeByFrame& record) { record.SelectSkeletonPointsInRect(static_cast<int>(flags), band, changed, added); });
 }
 
 // ---- the join tool

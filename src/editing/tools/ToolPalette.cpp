@@ -158,10 +158,22 @@ ui::CToolbarBtn* CToolPalette::ButtonControl(int index) const
                                                                       : nullptr;
 }
 
-RECT CToolPalette::ButtonRect(int index) const
+RECT PaletteCell(int index, int columns, int cell)
 {
-    const int col = index % kColumns, row = index / kColumns;
-    return RECT{col * kCell, row * kCell, (col + 1) * kCell, (row + 1) * kCell};
+    const int col = index % columns, row = index / columns;
+    return RECT{col * cell, row * cell, (col + 1) * cell, (row + 1) * cell};
+}
+
+RECT CToolPalette::ButtonRect(int index) const { return PaletteCell(index, kColumns, kCell); }
+
+void ReleaseDrawerButton(ui::CToolbarBtn* button)
+{
+    if (!button || !button->m_hWnd)
+        return;
+    if (platform::GetCapture() == button->m_hWnd)
+        platform::ReleaseCapture();
+    button->m_bMouseDown = 0;
+    button->Invalidate();
 }
 
 int CToolPalette::ButtonAt(POINT client) const
@@ -303,12 +315,7 @@ LRESULT CToolPalette::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (message == kDrawerClosed) {
-        if (ui::CToolbarBtn* button = ButtonControl(static_cast<int>(wParam)); button && button->m_hWnd) {
-            if (platform::GetCapture() == button->m_hWnd)
-                platform::ReleaseCapture();
-            button->m_bMouseDown = 0;
-            button->Invalidate();
-        }
+        ReleaseDrawerButton(ButtonControl(static_cast<int>(wParam)));
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

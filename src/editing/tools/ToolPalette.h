@@ -89,6 +89,11 @@ private:
     void ShowOptionPage();
 };
 
+// The cell of button `index` in a palette grid of `columns` square cells.
+platform::RECT PaletteCell(int index, int columns, int cell);
+// After a drawer's pop-up took the release, its button lets go of the mouse.
+void ReleaseDrawerButton(ui::CToolbarBtn* button);
+
 // Draws the picture of a tool's command into the cell.
 void DrawToolPicture(ui::CDC& dc, const platform::RECT& cell, int command);
 
