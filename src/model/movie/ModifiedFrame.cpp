@@ -95,9 +95,12 @@ void CModifiedBonesFrame::RemoveJointAt(int index)
 
 namespace {
 
-// The copy's point of the same vertex definition (copies share them).
+// The copy's point of the same vertex definition (copies share them); the
+// record's own answer first.
 CVertexByFrame* PointOfSameParent(const ShapeByFrame& record, const CVertexByFrame* vertex)
 {
+    if (CVertexByFrame* own = record.GetPointOfSameParent(vertex))
+        return own;
     const CVertexParent* parent = vertex ? vertex->GetParent() : nullptr;
     for (int k = 0; parent && k < record.GetVertexCount(); ++k)
         if (CVertexByFrame* v = record.GetVertexAt(k); v && v->GetParent() == parent)
