@@ -82,7 +82,6 @@ const Entry kEntries[] = {
 
     {"Objects > Select/Move\tSpace", ID_SELECT_OBJECTS, kAll},
     {"Objects > Properties...\tP", 32952, kAll},
-    {"Objects > Rename Shape...", 33116, kAll},
     {"Objects > Draw > Rectangle", 32775, kAll},
     {"Objects > Draw > Square", 32780, kAll},
     {"Objects > Draw > Rounded Rectangle", 32997, kAll},
@@ -159,6 +158,8 @@ const Entry kEntries[] = {
     {"Points > Share Joints between Bones", 553, kAdvanced},
     {"Points > Unjoin Shared Joints", 629, kAdvanced},
 
+    // After the older entries, so that their places in the menu stay.
+    {"Objects > Rename Shape...", 33116, kAll},
     // The bones of the selected shape (the property grid's "Has bones" row
     // and the bones bar stand for these elsewhere).
     {"Objects > Bones > Has Bones", 530, kAdvanced},
@@ -203,9 +204,9 @@ const Entry kEntries[] = {
     {"Options > No Zoom", ID_NO_ZOOM, kAll},
     {"Options > Zoom Dragged Rectangle", 32949, kAll},
     {"Options > Reposition Movie Frame...", 33078, kAdvanced | kHtml5},
-    {"Options > View Bones Joints", 633, kAdvanced},
     {"Options > ", 0, kAll},
     {"Options > Antialiased Rendering", ID_ANTIALIAS, kAll},
+    {"Options > View Bones Joints", 633, kAdvanced},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},
