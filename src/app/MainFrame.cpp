@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/MainFrameTools.h"
+#include "editing/tools/BonesCommands.h"
+#include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ToolPalette.h"
 #include "editing/tools/ToolRegistry.h"
 #include "app/MainMenus.h"
@@ -773,6 +775,9 @@ void CMainFrame::MapCommands()
     }
     MapBarCommands(*this);
     MapPlayPortionCommands(*this);
+    // After the bars: the bones commands take over their bar's buttons.
+    MapBonesCommands();
+    MapShapeDialogCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)
@@ -937,6 +942,8 @@ bool CMainFrame::OnIdle(long count)
         m_StatusBar.Invalidate();
     }
     TimelineWindowsIdle();
+    if (m_pBonesPalette)
+        m_pBonesPalette->UpdateControls();
     // The modeless windows update their own controls.
     for (HWND child : GetChildren(m_hWnd))
         if (platform::IsWindowVisible(child) && GetClassName(child) == "#32770")

@@ -28,6 +28,9 @@ class CMainFrameToolLink;
 namespace tools {
 class CToolRegistry;
 class CToolPalette;
+class CBonesCommands;
+class CBonesToolsDlg;
+class CBonesUi;
 }
 class CMainBars;
 
@@ -187,6 +190,14 @@ public:
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
+    // Bones mode and the bones palette (MainFrameBones.cpp).
+    bool IsBonesMode() const override;
+    tools::CBonesCommands* GetBonesCommands() const { return m_pBones.get(); }
+    tools::CBonesToolsDlg* GetBonesPalette() const { return m_pBonesPalette.get(); }
+    void ShowBonesPalette(bool show);
+    // A group selected alone: the member to select instead, by a dialog;
+    // false when no group is selected.
+    bool ChooseGroupMember();
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
@@ -215,6 +226,8 @@ private:
     void AfterDocumentChanged();
     bool Usable() const;
     void MapToolCommands();
+    void MapBonesCommands();
+    void MapShapeDialogCommands();
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
@@ -246,4 +259,7 @@ private:
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
     std::unique_ptr<CMainBars> m_pBars;
+    std::unique_ptr<tools::CBonesUi> m_pBonesUi;
+    std::unique_ptr<tools::CBonesCommands> m_pBones;
+    std::unique_ptr<tools::CBonesToolsDlg> m_pBonesPalette;
 };

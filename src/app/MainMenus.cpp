@@ -152,6 +152,22 @@ const Entry kEntries[] = {
     {"Points > Move Point", 32787, kAll},
     {"Points > Add Point", 32785, kAll},
     {"Points > Delete Point", 32786, kAll},
+    {"Points > Set Position...", 32899, kAll},
+    {"Points > Select/Move Shape Point", 677, kAdvanced},
+    {"Points > Select/Move Bones Point", 678, kAdvanced},
+    {"Points > Share Joints between Bones", 553, kAdvanced},
+    {"Points > Unjoin Shared Joints", 629, kAdvanced},
+
+    // After the older entries, so that their places in the menu stay.
+    {"Objects > Rename Shape...", 33116, kAll},
+    // The bones of the selected shape (the property grid's "Has bones" row
+    // and the bones bar stand for these elsewhere).
+    {"Objects > Bones > Has Bones", 530, kAdvanced},
+    {"Objects > Bones > No Bones", 529, kAdvanced},
+    {"Objects > Bones > Create Bones", 6064, kAdvanced},
+    {"Objects > Bones > Identify Rotation Joint of Each Bone", 6063, kAdvanced},
+    {"Objects > Bones > Add a Basic Human Skeleton", 634, kAdvanced},
+    {"Objects > Bones > Body (Leave Bones)", 531, kAdvanced},
 
     {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
     {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},
@@ -190,6 +206,7 @@ const Entry kEntries[] = {
     {"Options > Reposition Movie Frame...", 33078, kAdvanced | kHtml5},
     {"Options > ", 0, kAll},
     {"Options > Antialiased Rendering", ID_ANTIALIAS, kAll},
+    {"Options > View Bones Joints", 633, kAdvanced},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},

@@ -13,6 +13,10 @@
 
 #include "app/AboutDlg.h"
 #include "app/dialogs/TextMenuItemDlg.h"
+#include "editing/dialogs/DrawOptionDlgs.h"
+#include "editing/dialogs/ShapeDialogs.h"
+#include "model/MainFrameState.h"
+#include "shapedialogs.h"
 #include "itemtexts.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
@@ -82,6 +86,30 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     case IDD_MENU_ITEM_TEXT:
     case IDD_TREE_ELEMENT_TEXT:
         return std::make_unique<CTextMenuItemDlg>(static_cast<platform::UINT>(id), "", "");
+    case IDD_BRING_FORWARD:
+        return std::make_unique<editing::CBringForward>(nullptr, 0);
+    case IDD_SEND_BACKWARD:
+        return std::make_unique<editing::CSendBackward>(nullptr, 0);
+    case IDD_DRAW_LINE_OPTIONS:
+    case IDD_DRAW_SHAPE_OPTIONS: {
+        // The pages edit the settings new shapes take: their own here.
+        static CMainFrameState settings;
+        if (id == IDD_DRAW_LINE_OPTIONS)
+            return std::make_unique<editing::CDrawLineOptionDlg>(settings);
+        return std::make_unique<editing::CDrawShapeOptionDlg>(settings);
+    }
+    case IDD_GROUP_SELECT:
+        return std::make_unique<editing::CGroupSelect>(nullptr);
+    case IDD_RENAME_SHAPE:
+        return std::make_unique<editing::CRenameShapeDlg>(nullptr, nullptr);
+    case IDD_ROTATE_FILL:
+        return std::make_unique<editing::CRotateFillDlg>();
+    case IDD_SCALE_FILL:
+        return std::make_unique<editing::CScaleFillDlg>();
+    case IDD_SCALE_ALL:
+        return std::make_unique<editing::CScaleAllDlg>("Scale/Translate Movie");
+    case IDD_SET_POINT_POSITION:
+        return std::make_unique<editing::CSetPointPosition>(100.0f, 50.0f, 100.0f, 50.0f);
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     default:

@@ -379,8 +379,19 @@ TEST_F(ToolBarsTest, ThePlayersBarShowsTheStepButtonsOnlyWhileStepping)
 
 TEST_F(ToolBarsTest, CreateBonesSwapsTheBonesBarInAndItsShapeBodyButtonOut)
 {
+    // Bones mode begins on one selected shape, whose name the bar shows.
+    ASSERT_TRUE(OpenSteps());
+    CVKeyFrame* key = frame.GetZevDoc()->GetKeyFrame(frame.State().m_CurrentFrame);
+    ShapeByFrame* arm = nullptr;
+    for (ShapeByFrame* record : key->CurrentShapes())
+        if (record && record->CanHaveBones())
+            arm = record;
+    ASSERT_NE(arm, nullptr);
+    for (ShapeByFrame* record : key->CurrentShapes())
+        record->Deselect();
+    arm->Select();
+    arm->GetShape()->SetName("Arm");
     CMainBars& bars = frame.GetBars();
-    bars.m_ShapeName = "Arm";
     frame.RunCommand(6064);
     auto* bones = static_cast<CBonesBar*>(bars.GetBar(ID_BAR_BONES));
     ASSERT_NE(bones, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/tools/ToolRegistry.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
@@ -126,7 +127,7 @@ bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
     if (!IsWindowClassRegistered("PellwickToolPalette"))
         RegisterWindowClass("PellwickToolPalette", platform::DefWindowProc);
     const int rows = (static_cast<int>(m_Buttons.size()) + kColumns - 1) / kColumns;
-    const RECT r{topLeft.x, topLeft.y, topLeft.x + kColumns * kCell + 2, topLeft.y + rows * kCell + 2};
+    const RECT r{topLeft.x, topLeft.y, topLeft.x + kColumns * kCell + 2, topLeft.y + rows * kCell + 2 + kOptionsHeight};
     if (!CreateEx(WS_EX_TOOLWINDOW, "PellwickToolPalette", "Tools", WS_POPUP | WS_BORDER, r, owner, 0))
         return false;
     MakePictures();
@@ -157,10 +158,22 @@ ui::CToolbarBtn* CToolPalette::ButtonControl(int index) const
                                                                       : nullptr;
 }
 
-RECT CToolPalette::ButtonRect(int index) const
+RECT PaletteCell(int index, int columns, int cell)
 {
-    const int col = index % kColumns, row = index / kColumns;
-    return RECT{col * kCell, row * kCell, (col + 1) * kCell, (row + 1) * kCell};
+    const int col = index % columns, row = index / columns;
+    return RECT{col * cell, row * cell, (col + 1) * cell, (row + 1) * cell};
+}
+
+RECT CToolPalette::ButtonRect(int index) const { return PaletteCell(index, kColumns, kCell); }
+
+void ReleaseDrawerButton(ui::CToolbarBtn* button)
+{
+    if (!button || !button->m_hWnd)
+        return;
+    if (platform::GetCapture() == button->m_hWnd)
+        platform::ReleaseCapture();
+    button->m_bMouseDown = 0;
+    button->Invalidate();
 }
 
 int CToolPalette::ButtonAt(POINT client) const
@@ -211,6 +224,43 @@ void CToolPalette::Refresh()
     for (std::size_t i = 0; i < m_Controls.size(); ++i)
         if (m_Controls[i]->m_hWnd)
             m_Controls[i]->SetSelected(m_Buttons[i].command == current);
+    ShowOptionPage();
+}
+
+void CToolPalette::ShowOptionPage()
+{
+    if (!m_hWnd)
+        return;
+    static const int lines[] = {kToolLine, kToolFreehandLine, kToolPointByPointOpen};
+    static const int shapes[] = {kToolRectangle, kToolSquare,         kToolRoundedRectangle, kToolStar,
+                                 kToolPolygon,   kToolEllipse,        kToolCircleLines,      kToolCircleCurves,
+                                 kToolPointByPoint, kToolFreehandFilled};
+    const int current = m_Registry.GetCurrentToolId();
+    int page = 0;
+    if (std::find(std::begin(lines), std::end(lines), current) != std::end(lines))
+        page = 4331;
+    else if (std::find(std::begin(shapes), std::end(shapes), current) != std::end(shapes))
+        page = 4328;
+    if (page == m_nOptionsTemplate)
+        return;
+    if (m_pOptions && m_pOptions->m_hWnd)
+        m_pOptions->DestroyWindow();
+    m_pOptions = nullptr;
+    m_nOptionsTemplate = page;
+    if (!page)
+        return;
+    CMainFrameState& settings = m_Registry.Frame().ToolState();
+    ui::CDialog* options = page == 4331 ? static_cast<ui::CDialog*>(new editing::CDrawLineOptionDlg(settings, this))
+                                        : new editing::CDrawShapeOptionDlg(settings, this);
+    if (!options->Create(static_cast<UINT>(page), this)) {
+        delete options;
+        m_nOptionsTemplate = 0;
+        return;
+    }
+    const int rows = (static_cast<int>(m_Buttons.size()) + kColumns - 1) / kColumns;
+    options->SetWindowPos(nullptr, 0, rows * kCell, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    options->ShowWindow(SW_SHOW);
+    m_pOptions = options;
 }
 
 void CToolPalette::ChooseFromDrawer(int index, int command)
@@ -265,12 +315,7 @@ LRESULT CToolPalette::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     if (message == kDrawerClosed) {
-        if (ui::CToolbarBtn* button = ButtonControl(static_cast<int>(wParam)); button && button->m_hWnd) {
-            if (platform::GetCapture() == button->m_hWnd)
-                platform::ReleaseCapture();
-            button->m_bMouseDown = 0;
-            button->Invalidate();
-        }
+        ReleaseDrawerButton(ButtonControl(static_cast<int>(wParam)));
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

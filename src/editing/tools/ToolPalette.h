@@ -48,6 +48,11 @@ public:
     void Refresh();
     // Opens the drawer of the button at the index as a pop-up beside it.
     void OpenDrawer(int index);
+    // The option page under the buttons for the current tool's family
+    // (line or shape tools), null for other tools.
+    ui::CDialog* OptionPage() const { return m_pOptions; }
+    // Height of the option page's place under the buttons.
+    static constexpr int kOptionsHeight = 80;
 
     // The name of a command as the drawers list it.
     static std::string CommandText(int command);
@@ -78,7 +83,16 @@ private:
     platform::HBITMAP m_Strip = nullptr;
     ui::CToolPaletteHost* m_pPreviousHost = nullptr;
     bool m_bHostInstalled = false;
+    // The page deletes itself when its window goes.
+    ui::CDialog* m_pOptions = nullptr;
+    int m_nOptionsTemplate = 0;
+    void ShowOptionPage();
 };
+
+// The cell of button `index` in a palette grid of `columns` square cells.
+platform::RECT PaletteCell(int index, int columns, int cell);
+// After a drawer's pop-up took the release, its button lets go of the mouse.
+void ReleaseDrawerButton(ui::CToolbarBtn* button);
 
 // Draws the picture of a tool's command into the cell.
 void DrawToolPicture(ui::CDC& dc, const platform::RECT& cell, int command);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "editing/tools/Overlays.h"
+#include "editing/tools/PointSelectTools.h"
 #include "editing/tools/PointTools.h"
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ShapeGeometry.h"
@@ -147,7 +148,18 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<AddTextTool>(kToolText, *this));
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
+    // The bones palette's add-point button.
+    Register(std::make_unique<AddPointTool>(kToolAddBonePoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
+    Register(std::make_unique<SelectPointsTool>(kToolSelectPoints, *this));
+    Register(std::make_unique<SelectPointsAllFrTool>(kToolSelectPointsAll, *this));
+    Register(std::make_unique<SelectPointsToStart>(kToolSelectPointsToFirst, *this));
+    Register(std::make_unique<SelectPointsToEnd>(kToolSelectPointsToLast, *this));
+    Register(std::make_unique<SelectJointsTool>(kToolSelectJoints, *this));
+    Register(std::make_unique<SelectJointsAllFrTool>(kToolSelectJointsAll, *this));
+    Register(std::make_unique<SelectJointsToStart>(kToolSelectJointsToFirst, *this));
+    Register(std::make_unique<SelectJointsToEnd>(kToolSelectJointsToLast, *this));
+    Register(std::make_unique<JoinPointsTool>(kToolJoinPoints, *this));
     Register(std::make_unique<ZoomInToFitTool>(kToolZoomRect, *this));
     Register(std::make_unique<HandTool>(kToolHand, *this));
     m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
@@ -190,6 +202,11 @@ bool CToolRegistry::SelectTool(int id)
     for (const auto& s : scopes)
         if (s[0] == id)
             m_Frame.ToolState().m_SelectionScope = s[1];
+    // The point and joint tools set the scope the same way.
+    for (int kind = 1; kind <= 2; ++kind)
+        for (int scope = 0; scope < 4; ++scope)
+            if (PointToolForScope(kind, scope) == id)
+                m_Frame.ToolState().m_SelectionScope = scope;
     if (m_ToolChanged)
         m_ToolChanged();
     m_Frame.RedrawStage();

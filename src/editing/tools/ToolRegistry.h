@@ -36,6 +36,7 @@ enum : int {
     kToolText = 136,
     kToolMovePoint = 32787,
     kToolAddPoint = 32785,
+    kToolAddBonePoint = 32904,
     kToolDeletePoint = 32786,
     kToolZoomRect = 32949,
     kToolHand = 4133,

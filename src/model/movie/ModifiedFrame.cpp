@@ -4,6 +4,7 @@
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexByFrame.h"
 
 common::CompactString CModifiedFrame::InitialLabel()
 {
@@ -92,6 +93,23 @@ void CModifiedBonesFrame::RemoveJointAt(int index)
     delete joint;
 }
 
+namespace {
+
+// The copy's point of the same vertex definition (copies share them); the
+// record's own answer first.
+CVertexByFrame* PointOfSameParent(const ShapeByFrame& record, const CVertexByFrame* vertex)
+{
+    if (CVertexByFrame* own = record.GetPointOfSameParent(vertex))
+        return own;
+    const CVertexParent* parent = vertex ? vertex->GetParent() : nullptr;
+    for (int k = 0; parent && k < record.GetVertexCount(); ++k)
+        if (CVertexByFrame* v = record.GetVertexAt(k); v && v->GetParent() == parent)
+            return v;
+    return nullptr;
+}
+
+}  // namespace
+
 void CModifiedBonesFrame::RebindJoints(ShapeByFrame* oldRecord, ShapeByFrame* newRecord)
 {
     for (int j = 0; j < m_Joints.GetSize(); ++j) {
@@ -102,7 +120,7 @@ void CModifiedBonesFrame::RebindJoints(ShapeByFrame* oldRecord, ShapeByFrame* ne
             CBonesPoint* point = joint->GetPointAt(p);
             if (!point || point->m_Bone != oldRecord)
                 continue;
-            point->m_Vertex = newRecord ? newRecord->GetPointOfSameParent(point->m_Vertex) : nullptr;
+            point->m_Vertex = newRecord ? PointOfSameParent(*newRecord, point->m_Vertex) : nullptr;
             point->m_Bone = newRecord;
         }
     }

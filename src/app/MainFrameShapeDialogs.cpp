@@ -1,0 +1,117 @@
+// The commands that ask through the shape-editing dialogs: the position of
+// the selected point, and a shape's new name.
+#include "app/MainFrame.h"
+
+#include "app/MainFrameTools.h"
+#include "document/ZevDoc.h"
+#include "editing/dialogs/ShapeDialogs.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/Messages.h"
+
+namespace {
+
+constexpr platform::UINT kSetPointPosition = 32899;
+constexpr platform::UINT kRenameShape = 33116;
+constexpr platform::UINT kProperties = 32952;
+constexpr const char* kLabelMovePoint = "Move point";
+
+// The one selected point's stage position; false when none or several.
+bool SelectedPointPosition(const CVKeyFrame& frame, float& x, float& y)
+{
+    int found = 0;
+    for (const ShapeByFrame* record : frame.CurrentShapes())
+        if (record && !record->GetSelectedPointPosition(found, x, y))
+            return found != 0;
+    return found != 0;
+}
+
+ShapeByFrame* FirstSelectedRecord(const CVKeyFrame& frame)
+{
+    for (ShapeByFrame* record : frame.CurrentShapes())
+        if (record && record->IsSelectedEditable())
+            return record;
+    return nullptr;
+}
+
+}  // namespace
+
+bool CMainFrame::ChooseGroupMember()
+{
+    CZevDoc* doc = GetZevDoc();
+    CVKeyFrame* frame = doc && !m_bPlaying ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
+    ShapeByFrame* group = frame ? FirstSelectedRecord(*frame) : nullptr;
+    if (!group || !group->IsGroup())
+        return false;
+    editing::CGroupSelect dialog(group, this);
+    dialog.DoModal();
+    InvalidateStage();
+    return true;
+}
+
+void CMainFrame::MapShapeDialogCommands()
+{
+    auto keyFrame = [this]() -> CVKeyFrame* {
+        CZevDoc* doc = GetZevDoc();
+        return doc && !m_bPlaying ? doc->GetKeyFrame(State().m_CurrentFrame) : nullptr;
+    };
+    // The properties of a selected group begin with the member to show.
+    if (!HasCommandHandler(kProperties)) {
+        OnCommandId(kProperties, [this] { ChooseGroupMember(); });
+        OnUpdateId(kProperties, [keyFrame](ui::CCmdUI* cmd) {
+            const CVKeyFrame* frame = keyFrame();
+            const ShapeByFrame* record = frame ? FirstSelectedRecord(*frame) : nullptr;
+            cmd->Enable(record && record->IsGroup());
+        });
+    }
+    OnCommandId(kSetPointPosition, [this, keyFrame] {
+        CVKeyFrame* frame = keyFrame();
+        float x = 0, y = 0;
+        if (!frame || !SelectedPointPosition(*frame, x, y))
+            return;
+        EndCurrentOperation(true, true);
+        // Counted from the movie frame's corner while the main movie is
+        // edited, else from the stage origin.
+        float ox = 0, oy = 0;
+        if (IsCurrentMovieTopLevel() && m_pToolLink) {
+            const PixelRect movie = m_pToolLink->GetMovieFrameRect();
+            const IntPoint origin = m_pToolLink->GetStageOrigin();
+            ox = static_cast<float>(movie.left - origin.x) / GetZoom();
+            oy = static_cast<float>(movie.top - origin.y) / GetZoom();
+        }
+        editing::CSetPointPosition dialog(x - ox, y - oy, x - ox, y - oy, this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        frame->BeginModification(0, kLabelMovePoint, 0);
+        frame->SetSelectedPointPosition(dialog.m_NewX + ox, dialog.m_NewY + oy);
+        if (CZevDoc* doc = GetZevDoc())
+            doc->SetModifiedFlag(1);
+        UpdateTitle();
+        InvalidateStage();
+    });
+    OnUpdateId(kSetPointPosition, [keyFrame](ui::CCmdUI* cmd) {
+        const CVKeyFrame* frame = keyFrame();
+        float x = 0, y = 0;
+        cmd->Enable(frame && SelectedPointPosition(*frame, x, y));
+    });
+    OnCommandId(kRenameShape, [this, keyFrame] {
+        CVKeyFrame* frame = keyFrame();
+        ShapeByFrame* record = frame ? FirstSelectedRecord(*frame) : nullptr;
+        if (!record || !record->GetShape())
+            return;
+        EndCurrentOperation(true, true);
+        const std::string before = record->GetShape()->Name();
+        editing::CRenameShapeDlg dialog(record->GetShape(), GetZevDoc(), this);
+        if (dialog.DoModal() != platform::IDOK || record->GetShape()->Name() == before)
+            return;
+        GetZevDoc()->SetModifiedFlag(1);
+        UpdateTitle();
+        TimelineChanged();
+    });
+    OnUpdateId(kRenameShape, [keyFrame](ui::CCmdUI* cmd) {
+        const CVKeyFrame* frame = keyFrame();
+        cmd->Enable(frame && FirstSelectedRecord(*frame));
+    });
+}

@@ -1,0 +1,168 @@
+// The small modal dialogs through which the shape-editing commands ask for
+// one choice or a few numbers: the shape the selection goes above or below,
+// the group member to select, a new name, the clip that replaces another,
+// a fill's angle or scale, a scale and offset for frames, a point position.
+// Each collects and validates; the command that opened it makes the change
+// (the rename and the group choice excepted, which act themselves).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "objectlist/TreeCtrlEx.h"
+#include "ui/Wnd.h"
+
+class CShapeParent;
+class CZevDoc;
+class CZevMovie;
+class CVKeyFrame;
+class ShapeByFrame;
+
+namespace editing {
+
+// The depth lists: the shapes above the topmost selected one (topmost
+// first), or below the lowest selected one (nearest first). Definitions kept
+// out of the depth lists are left out; at most `limit` entries.
+std::vector<CShapeParent*> ShapesAboveSelection(const CVKeyFrame& frame, std::size_t limit = 4097);
+std::vector<CShapeParent*> ShapesBelowSelection(const CVKeyFrame& frame, std::size_t limit = 4096);
+
+class CBringForward : public ui::CDialog {
+public:
+    explicit CBringForward(CZevDoc* doc, int keyFrame, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    // The chosen entry, null when the list is empty.
+    CShapeParent* GetChosen() const;
+
+    std::vector<CShapeParent*> m_Shapes;
+    int m_nChosen = 0;
+
+protected:
+    CBringForward(platform::UINT templateId, int listId, CZevDoc* doc, int keyFrame, ui::CWnd* parent);
+    virtual std::vector<CShapeParent*> ListShapes(const CVKeyFrame& frame) const;
+
+private:
+    int m_ListId;
+    CZevDoc* m_pDoc;
+    int m_nKeyFrame;
+};
+
+class CSendBackward : public CBringForward {
+public:
+    explicit CSendBackward(CZevDoc* doc, int keyFrame, ui::CWnd* parent = nullptr);
+
+protected:
+    std::vector<CShapeParent*> ListShapes(const CVKeyFrame& frame) const override;
+};
+
+// The rename of a shape definition: names scripts address (clips, buttons,
+// components, text fields ...) must be unused identifiers, and actions that
+// target the old name follow; other names are taken as typed, without line
+// breaks.
+class CRenameShapeDlg : public ui::CDialog {
+public:
+    CRenameShapeDlg(CShapeParent* shape, CZevDoc* doc, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void OnOK() override;
+
+    std::string m_Name;
+
+private:
+    CShapeParent* m_pShape;
+    CZevDoc* m_pDoc;
+};
+
+// Whether scripts address instances of the definition by name.
+bool IsAddressedByName(const CShapeParent& shape);
+// A letter first and no blank (ASCII or the double-byte space).
+bool IsInstanceIdentifier(const std::string& name);
+// The actions of every definition and key frame of the movie that target
+// `oldName` target `newName`; the count changed.
+int RenameActionTargets(CZevMovie& movie, const std::string& oldName, const std::string& newName);
+
+class CRotateFillDlg : public ui::CDialog {
+public:
+    explicit CRotateFillDlg(ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void OnOK() override;
+    std::string m_Angle = "90";
+};
+
+class CScaleFillDlg : public ui::CDialog {
+public:
+    explicit CScaleFillDlg(ui::CWnd* parent = nullptr);
+    int m_nScaleX = 100;
+    int m_nScaleY = 100;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+class CScaleAllDlg : public ui::CDialog {
+public:
+    explicit CScaleAllDlg(std::string caption, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    double GetScalePercent() const;
+    int GetTranslateX() const { return m_nTranslateX; }
+    int GetTranslateY() const { return m_nTranslateY; }
+
+    std::string m_Scale = "100";
+    int m_nTranslateX = 0;
+    int m_nTranslateY = 0;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    std::string m_Caption;
+};
+
+class CSetPointPosition : public ui::CDialog {
+public:
+    CSetPointPosition(float x, float y, float newX, float newY, ui::CWnd* parent = nullptr);
+    float m_CurrentX, m_CurrentY, m_NewX, m_NewY;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// Range checks of the dialogs' data exchange: a value outside refuses the
+// OK with the usual message and keeps the dialog open.
+void DDV_MinMaxInt(ui::CDataExchange* dx, int value, int low, int high);
+void DDX_Text(ui::CDataExchange* dx, int id, float& value);
+void DDV_MinMaxFloat(ui::CDataExchange* dx, float value, float low, float high);
+
+}  // namespace editing
+
+namespace editing {
+
+class CGroupSelect;
+
+// The member tree: a click on a row chooses its member and ends the dialog.
+class CGroupSelectTree : public ui::CTreeCtrlEx {
+public:
+    explicit CGroupSelectTree(CGroupSelect& owner) : m_Owner(owner) {}
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+private:
+    CGroupSelect& m_Owner;
+};
+
+// Which member of a group to select: the group and its members (nested
+// groups with theirs) as a tree; the chosen one is selected in the frame
+// in place of the group.
+class CGroupSelect : public ui::CDialog {
+public:
+    CGroupSelect(ShapeByFrame* group, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    // The row's member becomes the selection; the dialog ends.
+    void Choose(ShapeByFrame* chosen);
+
+    ShapeByFrame* m_pChosen;
+    CGroupSelectTree m_Tree{*this};
+
+private:
+    ShapeByFrame* m_pGroup;
+};
+
+}  // namespace editing

@@ -1,0 +1,179 @@
+// The bones commands and the shape-editing dialogs through the main window's
+// commands: bones mode with its palette and the skeleton, the point position
+// dialog with its range check and undo step, and the rename dialog.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "editing/tools/BonesCommands.h"
+#include "editing/tools/BonesToolsDlg.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexByFrame.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "shapedialogs.h"
+
+namespace {
+
+using namespace platform;
+
+class BonesAndShapeDialogsTest : public AppTest {
+protected:
+    BonesAndShapeDialogsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    }
+    ~BonesAndShapeDialogsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+    CVKeyFrame& Frame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
+    ShapeByFrame* FirstVectorShape()
+    {
+        for (ShapeByFrame* record : Frame().CurrentShapes())
+            if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
+                return record;
+        return nullptr;
+    }
+    static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(BonesAndShapeDialogsTest, SetPositionRefusesAnXPast1200ThenMovesThePointAsOneStep)
+{
+    ShapeByFrame* shape = FirstVectorShape();
+    ASSERT_NE(shape, nullptr);
+    shape->GetVertexAt(0)->Select();
+    const float x0 = shape->GetVertexAt(0)->GetX() + shape->GetXTranslate();
+    float shown = 0;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_SET_POINT_POSITION, std::vector<DialogDriver::Script>{
+        [&shown](HWND dialog) {
+            shown = std::stof(GetWindowText(Item(dialog, IDC_POINT_CUR_X)));
+            SetWindowText(Item(dialog, IDC_POINT_NEW_X), "1201");
+            ClickButton(Item(dialog, IDOK));
+        },
+        [](HWND dialog) {
+            SetWindowText(Item(dialog, IDC_POINT_NEW_X), "40");
+            SetWindowText(Item(dialog, IDC_POINT_NEW_Y), "30");
+            ClickButton(Item(dialog, IDOK));
+        }});
+    driver.ExpectMessage("Please enter a number between -500 and 1200.", IDOK);
+    frame.RunCommand(32899);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    // Positions count from the movie frame's corner, which lies inside the
+    // stage.
+    const float corner = x0 - shown;
+    EXPECT_GT(corner, 0.0f);
+    const ShapeByFrame* moved = FirstVectorShape();
+    EXPECT_FLOAT_EQ(moved->GetVertexAt(0)->GetX() + moved->GetXTranslate(), 40.0f + corner);
+    frame.RunCommand(ID_EDIT_UNDO);
+    const ShapeByFrame* back = FirstVectorShape();
+    EXPECT_FLOAT_EQ(back->GetVertexAt(0)->GetX() + back->GetXTranslate(), x0);
+}
+
+TEST_F(BonesAndShapeDialogsTest, RenameTakesAPlainShapesNameWithoutLineBreaks)
+{
+    ShapeByFrame* shape = FirstVectorShape();
+    ASSERT_NE(shape, nullptr);
+    shape->Select();
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_RENAME_SHAPE, [](HWND dialog) {
+        SetWindowText(Item(dialog, IDC_RENAME_EDIT), "Sun\r\nrise");
+        ClickButton(Item(dialog, IDOK));
+    });
+    frame.RunCommand(33116);
+    EXPECT_TRUE(driver.Failures().empty());
+    EXPECT_EQ(shape->GetShape()->Name(), "Sunrise");
+}
+
+TEST_F(BonesAndShapeDialogsTest, AClickOnAMemberRowSelectsItInPlaceOfTheGroup)
+{
+    ASSERT_GE(Frame().GetShapeCount(), 2);
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        record->Select();
+    frame.RunCommand(32816);  // Group
+    ASSERT_EQ(Frame().GetShapeCount(), 1);
+    ShapeByFrame* group = Frame().GetShapeAt(0);
+    ASSERT_TRUE(group->IsGroup());
+    group->Select();
+    std::string clicked;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_GROUP_SELECT, [&clicked](HWND dialog) {
+        const HWND tree = Item(dialog, IDC_GROUP_TREE);
+        const auto roots = TreeGetChildren(tree, 0);
+        ASSERT_EQ(roots.size(), 1u);
+        const auto members = TreeGetChildren(tree, roots[0]);
+        ASSERT_GE(members.size(), 2u);
+        clicked = TreeGetItemText(tree, members[1]);
+        const RECT r = TreeGetItemRect(tree, members[1], true);
+        SendMessage(tree, WM_LBUTTONDOWN, 1, MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    });
+    EXPECT_TRUE(frame.ChooseGroupMember());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_FALSE(group->IsSelected());
+    int selected = 0;
+    for (int i = 0; i < group->GetChildCount(); ++i)
+        if (group->GetChildAt(i)->IsSelected()) {
+            std::string name;
+            group->GetChildAt(i)->GetName(name);
+            EXPECT_EQ(name, clicked);
+            ++selected;
+        }
+    EXPECT_EQ(selected, 1);
+}
+
+TEST_F(BonesAndShapeDialogsTest, BonesModeShowsItsPaletteAndWritesTheSkeletonBack)
+{
+    ShapeByFrame* shape = FirstVectorShape();
+    ASSERT_NE(shape, nullptr);
+    for (ShapeByFrame* record : Frame().CurrentShapes())
+        record->Deselect();
+    shape->Select();
+    const int frames = doc.CurrentMovie().GetKeyFrameCount();
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    EXPECT_EQ(frame.QueryCommand(tools::kCmdCreateBones).m_nCheck, 1);
+    tools::CBonesToolsDlg* palette = frame.GetBonesPalette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_EQ(palette->Buttons().size(), 9u);
+    // An empty bones frame: nothing to join.
+    EXPECT_FALSE(palette->IsButtonEnabled(6));
+    // The skeleton button adds the figure; join needs two bones.
+    const HWND skeleton = palette->ButtonControl(2)->m_hWnd;
+    SendMessage(skeleton, WM_LBUTTONDOWN, 1, MAKELPARAM(5, 5));
+    SendMessage(skeleton, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    PumpPostedMessages();
+    EXPECT_EQ(Frame().GetShapeCount(), 3);
+    palette->UpdateControls();
+    EXPECT_TRUE(palette->IsButtonEnabled(6));
+    EXPECT_TRUE(palette->IsButtonEnabled(7));
+    // The point button chooses Select/Move Points and shows pressed.
+    frame.RunCommand(32881);
+    EXPECT_TRUE(palette->IsButtonPressed(1));
+    frame.RunCommand(tools::kCmdOrientBones);
+    EXPECT_EQ(frame.GetBonesPalette(), nullptr);
+    frame.RunCommand(tools::kCmdShapeBody);
+    EXPECT_FALSE(frame.IsBonesMode());
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), frames);
+    const ShapeByFrame* owner = FirstVectorShape();
+    ASSERT_NE(owner, nullptr);
+    ASSERT_TRUE(owner->HasSkeleton());
+}
+
+}  // namespace

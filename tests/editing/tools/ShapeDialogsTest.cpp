@@ -1,0 +1,63 @@
+// The shape-editing dialogs' rules without a window: the depth lists above
+// and below the selection, and the instance-name rules of the rename.
+#include "ToolTestFrame.h"
+
+#include "editing/dialogs/ShapeDialogs.h"
+#include "model/shape/ShapeParent.h"
+
+namespace {
+
+using namespace tools;
+using tools_test::ToolTest;
+
+class ShapeDialogsTest : public ToolTest {
+protected:
+    // Four rectangles, bottom to top: A, B, C, D.
+    void DrawFour()
+    {
+        Choose(kToolRectangle);
+        for (int i = 0; i < 4; ++i)
+            Drag({110 + 40 * i, 60}, {140 + 40 * i, 90});
+        for (int i = 0; i < 4; ++i) {
+            Shape(i)->GetShape()->SetName(std::string(1, static_cast<char>('A' + i)));
+            Shape(i)->Deselect();
+        }
+    }
+    static std::string Names(const std::vector<CShapeParent*>& list)
+    {
+        std::string out;
+        for (const CShapeParent* shape : list)
+            out += shape->Name();
+        return out;
+    }
+};
+
+TEST_F(ShapeDialogsTest, DepthListsStartFromTheSelectionsEdges)
+{
+    DrawFour();
+    // Nothing selected: everything above, nothing below.
+    EXPECT_EQ(Names(editing::ShapesAboveSelection(Frame())), "DCBA");
+    EXPECT_EQ(Names(editing::ShapesBelowSelection(Frame())), "");
+    Shape(1)->Select();
+    Shape(2)->Select();
+    EXPECT_EQ(Names(editing::ShapesAboveSelection(Frame())), "D");
+    EXPECT_EQ(Names(editing::ShapesBelowSelection(Frame())), "A");
+    // A definition the depth dialog holds back stays out; the cap holds.
+    Shape(3)->GetShape()->m_DepthDialogItem = Shape(3);
+    EXPECT_EQ(Names(editing::ShapesAboveSelection(Frame())), "");
+    Shape(3)->GetShape()->m_DepthDialogItem = nullptr;
+    Shape(1)->Deselect();
+    Shape(2)->Deselect();
+    EXPECT_EQ(Names(editing::ShapesAboveSelection(Frame(), 2)), "DC");
+}
+
+TEST_F(ShapeDialogsTest, InstanceNamesStartWithALetterAndHaveNoBlank)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"ball", true}, {"Ball2", true}, {"2ball", false}, {"my ball", false}, {"", false},
+        {"_ball", false}, {"ball\xE3\x80\x80two", false}};
+    for (const auto& [name, ok] : cases)
+        EXPECT_EQ(editing::IsInstanceIdentifier(name), ok) << name;
+}
+
+}  // namespace
