@@ -60,7 +60,7 @@ enum : platform::UINT {
     ID_FRAME_PREVIOUS = 33212,
     ID_ZOOM_IN = 4149,
     ID_ZOOM_OUT = 108,
-    ID_NO_ZOOM = 32936,
+    ID_NO_ZOOM = 110,
     ID_ANTIALIAS = 32869,
     ID_STYLE_WIZARDS = 779,
     ID_STYLE_HTML5 = 6196,
@@ -144,6 +144,8 @@ public:
 
     // ---- the interface style
     int GetSkillLevel() const;
+    // Frame commands run: no playing, no button timeline, no bones.
+    bool FrameCommandsUsable() const;
     void SwitchStyle(int command);
 
     // ---- documents
@@ -206,6 +208,10 @@ private:
     void BuildAccelerators();
     void MapCommands();
     void MapScoreCommands();
+    void MapKeyFrameCommands();
+    // After key frames were removed, reordered or added: relabel, go to
+    // `index`, refresh the score and the stage.
+    void AfterKeyFramesChanged(int index);
     std::string OverviewTitle() const;
     void TimelineWindowsIdle();
     void RecalcLayout();

@@ -9,6 +9,8 @@
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/KeyFrameCommands.h"
+#include "timeline/SceneDialogs.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
 
@@ -22,6 +24,12 @@ constexpr UINT ID_FRAME_EVENTS = 752;
 constexpr UINT ID_FRAME_DURATION = 826;
 constexpr UINT ID_VIEW_OVERVIEW = 33150;
 constexpr UINT ID_HIDE_OVERVIEW = 750;
+constexpr UINT ID_DELETE_FRAMES = 4143;
+constexpr UINT ID_REVERSE_FRAMES = 32864;
+constexpr UINT ID_FRAMES_EARLIER = 550;
+constexpr UINT ID_FRAMES_LATER = 551;
+constexpr UINT ID_RENUMBER_FRAMES = 560;
+constexpr UINT ID_ADD_SCENE = 33200;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -37,6 +45,7 @@ public:
         return m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
+    bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
 
 private:
     CMainFrame& m_Frame;
@@ -144,4 +153,78 @@ void CMainFrame::MapScoreCommands()
             m_pScore->RefreshAll();
     });
     OnUpdateId(ID_FRAME_DURATION, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+    MapKeyFrameCommands();
+}
+
+bool CMainFrame::FrameCommandsUsable() const { return Usable(); }
+
+void CMainFrame::AfterKeyFramesChanged(int index)
+{
+    if (CZevDoc* doc = GetZevDoc())
+        doc->CurrentMovie().LabelKeyFrames();
+    GoToFrame(index);
+    if (m_pScore)
+        m_pScore->RefreshAll();
+    InvalidateStage();
+}
+
+void CMainFrame::MapKeyFrameCommands()
+{
+    auto movie = [this]() -> CZevMovie* { return GetZevDoc() ? &GetZevDoc()->CurrentMovie() : nullptr; };
+    auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable() && GetZevDoc() != nullptr); };
+    OnCommandId(ID_DELETE_FRAMES, [this, movie] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || !doc)
+            return;
+        // The navigation bar's delete acts on the current frame when none is marked.
+        const int current = State().m_CurrentFrame;
+        if (CountSelectedKeyFrames(*movie()) == 0)
+            SelectOnlyKeyFrame(*movie(), current);
+        if (!DeleteSelectedKeyFrames(*doc))
+            return;
+        AfterKeyFramesChanged(std::min(current, movie()->GetKeyFrameCount() - 1));
+    });
+    OnUpdateId(ID_DELETE_FRAMES, usable);
+    OnCommandId(ID_REVERSE_FRAMES, [this, movie] {
+        if (!Usable() || !movie() || !ReverseSelectedKeyFrames(*movie()))
+            return;
+        GetZevDoc()->SetModifiedFlag(1);
+        AfterKeyFramesChanged(State().m_CurrentFrame);
+    });
+    auto moveFrames = [this, movie](bool earlier) {
+        CZevMovie* m = movie();
+        if (!Usable() || !m)
+            return;
+        CVKeyFrame* current = m->GetKeyFrameCount() > 0 ? m->m_KeyFrames.GetAt(State().m_CurrentFrame) : nullptr;
+        const KeyFrameCommandState rules = GetKeyFrameCommandState(*GetZevDoc());
+        if (!(earlier ? rules.canMoveUp : rules.canMoveDown))
+            return;
+        if (earlier)
+            m->MoveSelectedFramesEarlier();
+        else
+            m->MoveSelectedFramesLater();
+        GetZevDoc()->SetModifiedFlag(1);
+        // The current frame travels with the block.
+        const int at = current ? m->m_KeyFrames.Find(current) : State().m_CurrentFrame;
+        AfterKeyFramesChanged(at < 0 ? State().m_CurrentFrame : at);
+    };
+    OnCommandId(ID_FRAMES_EARLIER, [moveFrames] { moveFrames(true); });
+    OnCommandId(ID_FRAMES_LATER, [moveFrames] { moveFrames(false); });
+    OnCommandId(ID_RENUMBER_FRAMES, [this, movie] {
+        if (!Usable() || !movie())
+            return;
+        movie()->RenumberKeyFrames();
+        AfterKeyFramesChanged(State().m_CurrentFrame);
+    });
+    OnCommandId(ID_ADD_SCENE, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || !doc)
+            return;
+        CAddScene dialog(*doc, 0, this);
+        if (dialog.DoModal() != ui::IDOK || dialog.m_strName.empty())
+            return;
+        doc->AddNewScene(dialog.m_strName);
+        AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
+    });
+    OnUpdateId(ID_ADD_SCENE, usable);
 }

@@ -161,6 +161,7 @@ const Entry kEntries[] = {
     {"Frames > Add Blank Frame\tCtrl+B", 32826, kAll},
     {"Frames > Add Blank Frame to End", 4001, kAll},
     {"Frames > Edit Actions/Sounds...\tF8", 752, kAll},
+    {"Frames > Add Scene...", 33200, kAdvanced | kBasic},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

@@ -527,9 +527,14 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         Invalidate(false);
         break;
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_RBUTTONDOWN: {
+        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (point.y >= kTabHeight && point.y < kListTop)
+            ShowFrameMenu(point);
+        else
+            OnRButtonDown(point);
         return 0;
+    }
     case WM_LBUTTONDBLCLK: {
         const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (point.y >= kTabHeight && point.y < kListTop) {

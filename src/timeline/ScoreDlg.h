@@ -34,6 +34,9 @@ public:
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
     // Runs a command of the main window (a frame command of the score's menus).
     virtual void ScoreCommand(unsigned /*id*/) {}
+    // Frame commands refuse while the player runs, a button's timeline is
+    // edited or bones are edited.
+    virtual bool ScoreFrameCommandsBlocked() { return false; }
 };
 
 class CScoreDlg : public ui::CWnd {
@@ -71,6 +74,8 @@ public:
     // The frame within the scene the score shows as current.
     int CurrentSceneFrame() const;
     bool PreTranslateMessage(platform::MSG* msg) override;
+    // Runs a command of the ruler's frame menu as if it were chosen there.
+    void RunFrameMenuCommand(unsigned id);
 
 protected:
     bool OnPaint(ui::CDC* dc) override;
@@ -108,6 +113,10 @@ private:
     // The frame of the ruler cell under x, or -1.
     int RulerFrameAt(int x) const;
     void OnRulerDoubleClick(platform::POINT point);
+    // The frame menu of the ruler's current frame: frame commands of the
+    // main window and renaming the key frame.
+    void ShowFrameMenu(platform::POINT point);
+    void RenameCurrentKeyFrame();
     // Ends a marker drag: the object moves to the frame it was dropped on.
     void EndMarkerDrag(platform::POINT point);
 

@@ -1,0 +1,213 @@
+// Frame commands on the main window over the selected key frames (delete,
+// reverse, move earlier and later), the ruler's frame menu that posts them,
+// renaming a key frame and adding a scene.
+#include "../app/AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "timeline/KeyFrameCommands.h"
+#include "timeline/SceneDialogs.h"
+#include "timeline/ScoreDlg.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kDelete = 4143, kReverse = 32864, kEarlier = 550, kLater = 551, kAddScene = 33200;
+
+class KeyFrameCommandsTest : public AppTest {
+protected:
+    KeyFrameCommandsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("bShowScore", 0);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
+        CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+            movie.m_KeyFrames.GetAt(i)->SetName(std::string(1, static_cast<char>('A' + i)));
+    }
+    ~KeyFrameCommandsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+
+    // The key frames' names in order, selected ones in brackets.
+    std::string Order()
+    {
+        std::string out;
+        const CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+            std::string name;
+            const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i);
+            key->GetName(name);
+            out += key->IsSelected() ? "[" + name + "]" : name;
+        }
+        return out;
+    }
+    void Select(const std::string& names)
+    {
+        CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+            std::string name;
+            movie.m_KeyFrames.GetAt(i)->GetName(name);
+            movie.m_KeyFrames.GetAt(i)->m_Selected = names.find(name) != std::string::npos ? 1 : 0;
+        }
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(KeyFrameCommandsTest, SelectedKeyFramesAreReversedMovedAndDeleted)
+{
+    struct Case {
+        const char* selected;
+        int command;
+        const char* after;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"BD", kReverse, "A[D]C[B]", true},
+        {"ABCD", kReverse, "[D][C][B][A]", true},
+        {"B", kReverse, "A[B]CD", false},  // one alone stays
+        {"CD", kEarlier, "A[C][D]B", true},
+        {"BD", kEarlier, "[B][D]AC", true},
+        {"A", kEarlier, "[A]BCD", false},  // the first frame cannot go earlier
+        {"B", kLater, "AC[B]D", true},
+        {"D", kLater, "ABC[D]", false},
+        {"BC", kDelete, "AD", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
+        CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+            movie.m_KeyFrames.GetAt(i)->SetName(std::string(1, static_cast<char>('A' + i)));
+        doc.SetModifiedFlag(0);
+        Select(c.selected);
+        frame.RunCommand(c.command);
+        EXPECT_EQ(Order(), c.after) << c.selected << " " << c.command;
+        EXPECT_EQ(doc.IsModified() != 0, c.changes) << c.selected << " " << c.command;
+    }
+}
+
+TEST_F(KeyFrameCommandsTest, DeletingEveryFrameIsRefusedAndTheNavigationDeleteTakesTheCurrentOne)
+{
+    DialogDriver driver;
+    driver.ExpectMessage("Not allowed to delete all the frames.", IDOK);
+    Select("ABCD");
+    frame.RunCommand(kDelete);
+    EXPECT_EQ(Order(), "[A][B][C][D]");
+    EXPECT_FALSE(doc.IsModified());
+
+    // Nothing marked: the current frame goes, and its neighbour becomes current.
+    Select("");
+    frame.GoToFrame(3);
+    frame.RunCommand(kDelete);
+    EXPECT_EQ(Order(), "ABC");
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(KeyFrameCommandsTest, TheRulerMenuPostsTheFrameCommandsItsRulesAllow)
+{
+    frame.RunCommand(638);  // the score
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    frame.GoToFrame(1);
+    Select("B");
+    score->RunFrameMenuCommand(33166);  // Reverse Frames: one selected, refused
+    score->RunFrameMenuCommand(33055);  // Swap with Frame to Right
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "AC[B]D");
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2) << "the current frame moves with its block";
+    Select("AB");
+    score->RunFrameMenuCommand(33166);
+    score->RunFrameMenuCommand(33054);  // Swap with Frame to Left: the first frame is selected
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "[B]C[A]D");
+    score->RunFrameMenuCommand(33052);  // Delete
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "CD");
+}
+
+TEST_F(KeyFrameCommandsTest, RenamingTheCurrentKeyFrameKeepsAtMost74Characters)
+{
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    frame.GoToFrame(2);
+    doc.SetModifiedFlag(0);
+    DialogDriver driver;
+    std::string shown;
+    driver.ExpectDialog(IDD_RENAME_FRAME, std::vector<DialogDriver::Script>{
+                                              [&](HWND dialog) {
+                                                  shown = GetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME));
+                                                  SetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME),
+                                                                std::string(75, 'x'));
+                                                  SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+                                              },
+                                              [&](HWND dialog) {
+                                                  SetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME), "Intro");
+                                                  SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+                                              }});
+    driver.ExpectMessage("no more than 74 characters", IDOK);
+    score->RunFrameMenuCommand(33182);
+    EXPECT_EQ(shown, "C");
+    EXPECT_EQ(Order(), "ABIntroD");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(KeyFrameCommandsTest, NewSceneNamesAreCheckedAndTheSceneIsAdded)
+{
+    struct Case {
+        const char* name;
+        bool page;
+        const char* refusal;
+    };
+    std::string first;
+    doc.GetScene(0)->GetName(first);
+    const Case cases[] = {
+        {"", false, "Name is blank."},
+        {"Page 2", true, "A space is not allowed in the name."},
+        {"Page 2", false, nullptr},
+        {first.c_str(), false, "Name already used."},
+        {"scene 1", false, nullptr},  // letter case counts
+    };
+    for (const Case& c : cases) {
+        const char* refusal = CheckNewSceneName(doc, c.name, c.page);
+        EXPECT_STREQ(refusal, c.refusal) << c.name << " " << c.page;
+    }
+
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_SCENE, std::vector<DialogDriver::Script>{
+                                           [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDOK, 0); },
+                                           [](HWND dialog) {
+                                               SetWindowText(GetDlgItem(dialog, IDC_ADD_SCENE_NAME), "Credits");
+                                               SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+                                           }});
+    driver.ExpectMessage("Name is blank.", IDOK);
+    frame.RunCommand(kAddScene);
+    ASSERT_EQ(doc.GetSceneCount(), 2);
+    std::string added;
+    doc.GetScene(1)->GetName(added);
+    EXPECT_EQ(added, "Credits");
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 5);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 4) << "the new scene's first frame is current";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+}  // namespace
