@@ -23,6 +23,7 @@ class CMultimediaTimer;
 class CInternalPlayer;
 class CScoreDlg;
 class CAllObjectsDlg;
+class CFramesDlg;
 class CScoreHost;
 class CMainFrameToolLink;
 namespace tools {
@@ -177,6 +178,10 @@ public:
     // The movie overview while it is open.
     CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
     void ShowMovieOverview();
+    // The Key Frames palette (Ctrl+K opens and closes it).
+    CFramesDlg* GetKeyFramesPalette() const { return m_pKeyFrames.get(); }
+    void ShowKeyFramesPalette();
+    void OpenKeyFramesList() override { ShowKeyFramesPalette(); }
     // The stage tools (MainFrameTools.cpp).
     tools::CToolRegistry* GetTools() const { return m_pTools.get(); }
     tools::CToolPalette* GetToolPalette() const { return m_pToolPalette.get(); }
@@ -246,6 +251,7 @@ private:
     std::unique_ptr<CScoreHost> m_pScoreHost;
     std::unique_ptr<CScoreDlg> m_pScore;
     std::unique_ptr<CAllObjectsDlg> m_pOverview;
+    std::unique_ptr<CFramesDlg> m_pKeyFrames;
     std::unique_ptr<CMainFrameToolLink> m_pToolLink;
     std::unique_ptr<tools::CToolRegistry> m_pTools;
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;

@@ -10,6 +10,7 @@
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/KeyFrameCommands.h"
+#include "timeline/KeyFramesDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
@@ -30,6 +31,8 @@ constexpr UINT ID_FRAMES_EARLIER = 550;
 constexpr UINT ID_FRAMES_LATER = 551;
 constexpr UINT ID_RENUMBER_FRAMES = 560;
 constexpr UINT ID_ADD_SCENE = 33200;
+constexpr UINT ID_VIEW_KEY_FRAMES = 4145;
+constexpr UINT ID_HIDE_KEY_FRAMES = 548;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -46,6 +49,17 @@ public:
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
+    void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
+    POINT KeyFramesPosition() override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        return POINT{settings.nXFramesDlg, settings.nYFramesDlg};
+    }
+    void SaveKeyFramesPosition(POINT at) override
+    {
+        m_Frame.GetApp().Settings().nXFramesDlg = at.x;
+        m_Frame.GetApp().Settings().nYFramesDlg = at.y;
+    }
 
 private:
     CMainFrame& m_Frame;
@@ -90,8 +104,25 @@ void CMainFrame::ShowMovieOverview()
         m_pOverview.reset();
 }
 
+void CMainFrame::ShowKeyFramesPalette()
+{
+    if (!m_pScoreHost)
+        m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
+    const CZevDoc* doc = GetZevDoc();
+    m_pKeyFrames = std::make_unique<CFramesDlg>(*m_pScoreHost, doc && CFramesDlg::WantsScenes(*doc));
+    if (!m_pKeyFrames->Create(this))
+        m_pKeyFrames.reset();
+    GetApp().Settings().bShowFrames = m_pKeyFrames ? 1 : 0;
+}
+
 void CMainFrame::TimelineWindowsIdle()
 {
+    // The palette follows the document's scenes in its other variant.
+    if (const CZevDoc* doc = GetZevDoc();
+        m_pKeyFrames && doc && m_pKeyFrames->IsScenesVariant() != (CFramesDlg::WantsScenes(*doc) ? 1 : 0))
+        ShowKeyFramesPalette();
+    if (m_pKeyFrames)
+        m_pKeyFrames->OnFrameIdle();
     if (m_pScore)
         m_pScore->OnFrameIdle();
     if (m_pOverview)
@@ -215,6 +246,19 @@ void CMainFrame::MapKeyFrameCommands()
             return;
         movie()->RenumberKeyFrames();
         AfterKeyFramesChanged(State().m_CurrentFrame);
+    });
+    OnCommandId(ID_VIEW_KEY_FRAMES, [this] {
+        if (m_pKeyFrames) {
+            m_pKeyFrames.reset();
+            GetApp().Settings().bShowFrames = 0;
+        } else {
+            ShowKeyFramesPalette();
+        }
+    });
+    OnUpdateId(ID_VIEW_KEY_FRAMES, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    OnCommandId(ID_HIDE_KEY_FRAMES, [this] {
+        m_pKeyFrames.reset();
+        GetApp().Settings().bShowFrames = 0;
     });
     OnCommandId(ID_ADD_SCENE, [this] {
         CZevDoc* doc = GetZevDoc();

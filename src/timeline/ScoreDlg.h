@@ -37,6 +37,10 @@ public:
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
+    // The Key Frames palette: closed by the user; its saved place.
+    virtual void KeyFramesClosed() {}
+    virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }
+    virtual void SaveKeyFramesPosition(platform::POINT) {}
 };
 
 class CScoreDlg : public ui::CWnd {

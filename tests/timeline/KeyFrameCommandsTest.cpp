@@ -13,6 +13,7 @@
 #include "platform/ui/DialogDriver.h"
 #include "resource.h"
 #include "timeline/KeyFrameCommands.h"
+#include "timeline/KeyFramesDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScoreDlg.h"
 
@@ -208,6 +209,92 @@ TEST_F(KeyFrameCommandsTest, NewSceneNamesAreCheckedAndTheSceneIsAdded)
     EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 5);
     EXPECT_EQ(frame.State().m_CurrentFrame, 4) << "the new scene's first frame is current";
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+}  // namespace
+
+namespace {
+
+class KeyFramesPaletteTest : public KeyFrameCommandsTest {
+protected:
+    CFramesDlg* Open()
+    {
+        frame.RunCommand(4145);  // Ctrl+K
+        return frame.GetKeyFramesPalette();
+    }
+    void Click(CFramesDlg& palette, int row)
+    {
+        const auto items = TreeGetChildren(palette.GetTree(), TVI_ROOT);
+        ASSERT_LT(static_cast<std::size_t>(row), items.size());
+        TreeSelectItem(palette.GetTree(), items[static_cast<std::size_t>(row)]);
+    }
+    bool Enabled(CFramesDlg& palette, int id) { return IsWindowEnabled(GetDlgItem(palette.m_hWnd, id)); }
+};
+
+TEST_F(KeyFramesPaletteTest, ListsTheKeyFramesAndItsButtonsRunTheFrameCommands)
+{
+    CFramesDlg* palette = Open();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->IsScenesVariant(), 0);
+    EXPECT_EQ(palette->RowFrames(), (std::vector<int>{0, 1, 2, 3}));
+    Click(*palette, 1);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(Order(), "A[B]CD");
+    EXPECT_TRUE(Enabled(*palette, IDC_KEY_FRAMES_UP));
+    EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_REVERSE)) << "one key frame selected";
+    EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_PASTE)) << "nothing on the frame clipboard";
+    SendMessage(palette->m_hWnd, WM_COMMAND, IDC_KEY_FRAMES_UP, 0);
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "[B]ACD");
+    frame.OnIdle(0);
+    EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_UP)) << "the first key frame is selected";
+    const auto items = TreeGetChildren(palette->GetTree(), TVI_ROOT);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(TreeGetItemText(palette->GetTree(), items[0]), "> B");
+
+    frame.RunCommand(4145);  // Ctrl+K again closes it
+    EXPECT_EQ(frame.GetKeyFramesPalette(), nullptr);
+}
+
+TEST_F(KeyFramesPaletteTest, TheDurationButtonGivesEverySelectedKeyFrameOfTheSceneTheDuration)
+{
+    CFramesDlg* palette = Open();
+    ASSERT_NE(palette, nullptr);
+    frame.GoToFrame(0);
+    Select("AC");
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_DURATION, [](HWND dialog) {
+        SetWindowText(GetDlgItem(dialog, IDC_FRAME_DURATION_VALUE), "9");
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    const int before = doc.CurrentMovie().m_KeyFrames.GetAt(1)->GetTweens();
+    SendMessage(palette->m_hWnd, WM_COMMAND, IDC_KEY_FRAMES_DURATION, 0);
+    const CZevMovie& movie = doc.CurrentMovie();
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(0)->GetTweens(), 9);
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(2)->GetTweens(), 9);
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(1)->GetTweens(), before);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(KeyFramesPaletteTest, ASecondSceneBringsTheSceneSelector)
+{
+    ASSERT_NE(Open(), nullptr);
+    doc.AddNewScene("Credits");
+    frame.GoToFrame(doc.GetCurSceneStartFrame());
+    frame.OnIdle(0);
+    CFramesDlg* palette = frame.GetKeyFramesPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->IsScenesVariant(), 1);
+    EXPECT_EQ(palette->RowFrames(), (std::vector<int>{4})) << "the current scene's key frames";
+    const HWND scenes = GetDlgItem(palette->m_hWnd, IDC_KEY_FRAMES_SCENE);
+    EXPECT_EQ(SendMessage(scenes, CB_GETCURSEL, 0, 0), 1);
+    SendMessage(scenes, CB_SETCURSEL, 0, 0);
+    SendMessage(palette->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_KEY_FRAMES_SCENE, CBN_SELCHANGE),
+                reinterpret_cast<LPARAM>(scenes));
+    EXPECT_EQ(doc.m_CurrentScene, 0);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    EXPECT_EQ(palette->RowFrames(), (std::vector<int>{0, 1, 2, 3}));
 }
 
 }  // namespace
