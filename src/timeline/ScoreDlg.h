@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ui/WinTypes.h"
+#include "timeline/EffectSpanDrag.h"
 #include "timeline/ScoreRows.h"
 #include "timeline/StoryBoard.h"
 #include "ui/Wnd.h"
@@ -123,6 +124,9 @@ private:
     void RenameCurrentKeyFrame();
     // Ends a marker drag: the object moves to the frame it was dropped on.
     void EndMarkerDrag(platform::POINT point);
+    // Ends a span-edge drag on the effects page: the object's entrance or
+    // exit effects take the dragged length.
+    void EndSpanDrag();
 
     CScoreHost& m_Host;
     ScoreRows m_Rows;
@@ -143,4 +147,5 @@ private:
         int from = -1;
         int over = -1;
     } m_Drag;
+    EffectSpanDrag m_SpanDrag;
 };

@@ -43,13 +43,13 @@ constexpr std::array<FrameMenuEntry, 17> kFrameMenu{{
     {33056, "Add Blank Frame", 32826, kAlways},
     {33057, "Add Blank Frame to End", 4001, kAlways},
     {33166, "Reverse Frames", 32864, kReverse},
-    {33054, "Swap with Frame to Left", 550, kEarlier},
-    {33055, "Swap with Frame to Right", 551, kLater},
+    {33054, "Swap with Frame to &Left", 550, kEarlier},
+    {33055, "Swap with Frame to Ri&ght", 551, kLater},
     // Saving the frame clipboard to a file is a document command this
     // program does not offer.
     {33168, "Paste to File...", 0, kNever},
     {0, "", 0, kAlways},
-    {kRename, "Rename...", 0, kAlways},
+    {kRename, "Re&name...", 0, kAlways},
 }};
 
 bool Allowed(Rule rule, const KeyFrameCommandState& state)

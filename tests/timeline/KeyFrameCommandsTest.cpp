@@ -1,17 +1,22 @@
 // Frame commands on the main window over the selected key frames (delete,
 // reverse, move earlier and later), the ruler's frame menu that posts them,
-// renaming a key frame and adding a scene.
+// renaming a key frame, adding a scene, the Key Frames palette and the
+// span-edge drags of the effects page.
 #include "../app/AppTestSupport.h"
 
 #include <filesystem>
 
 #include "app/MainFrame.h"
 #include "document/ZevDoc.h"
+#include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/ui/DialogDriver.h"
 #include "resource.h"
+#include "timeline/EffectSpanDrag.h"
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/SceneDialogs.h"
@@ -295,6 +300,75 @@ TEST_F(KeyFramesPaletteTest, ASecondSceneBringsTheSceneSelector)
     EXPECT_EQ(doc.m_CurrentScene, 0);
     EXPECT_EQ(frame.State().m_CurrentFrame, 0);
     EXPECT_EQ(palette->RowFrames(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectSpanDrag, TheInnerEdgeKeepsAFrameAndTheWidthGivesTheLength)
+{
+    const ScoreGeometry g{153, 0};
+    EffectSpans spans;
+    spans.entranceFirst = 0, spans.entranceEnd = 5;
+    spans.exitFirst = 17, spans.exitEnd = 20;
+    EffectSpanDrag drag;
+    EXPECT_FALSE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(10))) << "between the spans";
+    ASSERT_TRUE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(2)));
+    EXPECT_TRUE(drag.entrance);
+    EXPECT_EQ(drag.Length(), 5) << "a release without a move keeps the length";
+    struct Step {
+        int x;
+        bool moves;
+        int length;
+    };
+    const int left = g.CentreX(0) - 2;
+    for (const Step s : {Step{g.CentreX(3) - 4, true, 3}, Step{left + 8, false, 3},  // would leave no frame
+                         Step{left + 9, true, 1}, Step{g.CentreX(17) - 2, false, 1},  // into the exit span
+                         Step{g.CentreX(8) - 4, true, 8}})
+        EXPECT_EQ(drag.Follow(s.x), s.moves) << s.x;
+    EXPECT_EQ(drag.Length(), 8);
+
+    ASSERT_TRUE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(18)));
+    EXPECT_FALSE(drag.entrance);
+    EXPECT_EQ(drag.Length(), 3);
+    EXPECT_TRUE(drag.Follow(g.CentreX(12) - 2));
+    EXPECT_EQ(drag.Length(), 8);
+    EXPECT_FALSE(drag.Follow(g.CentreX(20) - 4 - 8)) << "the exit edge keeps a frame too";
+}
+
+TEST_F(KeyFrameCommandsTest, DraggingAnEntranceSpansEdgeSetsEveryEntranceEffectsLength)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CShapeParent* s1 = BuildSelectionRows(movie, 0, 4, {})[2]->GetShape();  // key frames 1, 2 and 4
+    auto add = [&](const char* tag, int frames) {
+        CEffect* effect = CreateEffectForTag(tag);
+        ASSERT_NE(effect, nullptr) << tag;
+        effect->SetKeyFrameCount(frames);
+        s1->AddTransition(effect);
+    };
+    add("$fai$", 2);
+    add("$exp$", 2);
+    add("$fao$", 1);
+    doc.SetModifiedFlag(0);
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kEffectsPage);
+    score->RefreshAll();
+    // S1's row (the third), its entrance span from x 151 to 165; the edge
+    // dragged to 161 leaves one frame.
+    const int y = CScoreDlg::kListTop + 2 * ScoreGeometry::kRowHeight + 9;
+    SendMessage(score->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, y));
+    SendMessage(score->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(161, y));
+    SendMessage(score->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(161, y));
+    std::vector<int> lengths;
+    for (int i = 0; i < s1->GetTransitionCount(); ++i)
+        lengths.push_back(s1->GetTransitionAt(i)->GetKeyFrameCount());
+    EXPECT_EQ(lengths, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(doc.IsModified());
+    const EffectSpans& spans = static_cast<const CEffectScoreItem&>(*score->EffectRows()[2]).Spans();
+    EXPECT_EQ(spans.entranceEnd, 1) << "the rows follow";
 }
 
 }  // namespace
