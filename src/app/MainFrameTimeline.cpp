@@ -12,6 +12,7 @@
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/SceneDialogs.h"
+#include "timeline/StoryBoardDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
 
@@ -33,6 +34,7 @@ constexpr UINT ID_RENUMBER_FRAMES = 560;
 constexpr UINT ID_ADD_SCENE = 33200;
 constexpr UINT ID_VIEW_KEY_FRAMES = 4145;
 constexpr UINT ID_HIDE_KEY_FRAMES = 548;
+constexpr UINT ID_STORY_BOARD = 33067;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -260,6 +262,16 @@ void CMainFrame::MapKeyFrameCommands()
         m_pKeyFrames.reset();
         GetApp().Settings().bShowFrames = 0;
     });
+    OnCommandId(ID_STORY_BOARD, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc)
+            return;
+        CStoryBoardDlg dialog(*doc, State().m_CurrentFrame, this);
+        dialog.DoModal();
+        if (dialog.m_bGoTo && dialog.m_nSelected >= 0 && dialog.m_nSelected < doc->CurrentMovie().GetKeyFrameCount())
+            GoToFrame(dialog.m_nSelected);
+    });
+    OnUpdateId(ID_STORY_BOARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZevDoc() != nullptr); });
     OnCommandId(ID_ADD_SCENE, [this] {
         CZevDoc* doc = GetZevDoc();
         if (!Usable() || !doc)

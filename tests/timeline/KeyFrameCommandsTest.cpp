@@ -21,6 +21,7 @@
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScoreDlg.h"
+#include "timeline/StoryBoardDlg.h"
 
 using namespace platform;
 
@@ -369,6 +370,43 @@ TEST_F(KeyFrameCommandsTest, DraggingAnEntranceSpansEdgeSetsEveryEntranceEffects
     EXPECT_TRUE(doc.IsModified());
     const EffectSpans& spans = static_cast<const CEffectScoreItem&>(*score->EffectRows()[2]).Spans();
     EXPECT_EQ(spans.entranceEnd, 1) << "the rows follow";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyFrameCommandsTest, TheStoryBoardGoesToTheFrameClickedOnlyWithGoTo)
+{
+    frame.GoToFrame(0);
+    DialogDriver driver;
+    std::string title;
+    bool paging = true;
+    auto clickThird = [&](HWND dialog) {
+        title = GetWindowText(dialog);
+        paging = IsWindowEnabled(GetDlgItem(dialog, IDC_STORY_BOARD_NEXT)) ||
+                 IsWindowEnabled(GetDlgItem(dialog, IDC_STORY_BOARD_PREVIOUS));
+        const HWND frames = GetDlgItem(dialog, IDC_STORY_BOARD_FRAMES);
+        RECT r{};
+        GetClientRect(frames, &r);
+        const int d = (r.right - r.left) / 6;
+        SendMessage(frames, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2 * d + d / 2, d / 2));
+    };
+    driver.ExpectDialog(IDD_STORY_BOARD, [&](HWND dialog) {
+        clickThird(dialog);
+        SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0);  // Esc goes nowhere
+    });
+    driver.ExpectDialog(IDD_STORY_BOARD, [&](HWND dialog) {
+        clickThird(dialog);
+        SendMessage(dialog, WM_COMMAND, IDC_STORY_BOARD_GOTO, 0);
+    });
+    frame.RunCommand(33067);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    frame.RunCommand(33067);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+    EXPECT_EQ(title, "Story Board of Frames 1 to 4");
+    EXPECT_FALSE(paging);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
 }
 
 }  // namespace
