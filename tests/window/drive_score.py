@@ -17,7 +17,8 @@ saved document shows each and Ctrl+Z takes each back. The actions and
 sounds page shifts the stop action right through its context menu, and a
 click on a story board thumbnail makes that key frame current. The ruler's
 frame menu swaps two key frames and renames one; the Key Frames palette
-(Ctrl+K) moves one back with its Up button.
+(Ctrl+K) moves one back with its Up button, and the Story Board dialog
+goes to the key frame clicked.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -390,6 +391,27 @@ if check(score is not None, "the score is still open"):
         xdotool("key", "ctrl+k")
         settle()
         check(find_window("Key Frames", timeout=1) is None, "Ctrl+K again closes it")
+
+# 10. Views > Story Board... (F10, two Rights, b): a click on the second
+# thumbnail and Go To make key frame 2 current.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+for key in ["F10", "Right", "Right", "b"]:
+    xdotool("key", key)
+    settle(0.8)
+board = find_window("Story Board of Frames 1 to 4", timeout=15)
+if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"):
+    settle()
+    board = find_window("Story Board of Frames 1 to 4", timeout=5)
+    # The thumbnails from (4, 30) of the client, 680 pixels wide: squares of 113.
+    xdotool("mousemove", "--window", board, str(3 + 4 + 113 + 56), str(26 + 30 + 56), "click", "1")
+    settle()
+    xdotool("mousemove", "--window", board, str(3 + 638), str(26 + 15), "click", "1")  # Go To
+    settle()
+    check(find_window("Story Board of Frames 1 to 4", timeout=1) is None, "Go To closes it")
+    number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:1])
+    check(stage_shows(window, render(document, number, "render-board"), "story-board-dialog"),
+          "the second thumbnail and Go To make key frame 2 current")
 
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)
