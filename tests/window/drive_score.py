@@ -99,7 +99,12 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
     settle()
     # The native window may be made again as it first shows: look once more.
     score = find_window("Score/Timeline", timeout=5)
-    rows, where, _ = grid(markers(screenshot(score, "score")))
+    # On a loaded machine the first painting can come late: look until the markers show.
+    for _ in range(20):
+        rows, where, _ = grid(markers(screenshot(score, "score")))
+        if rows:
+            break
+        settle()
     expected = [[f for f, held in enumerate(FRAMES) if obj in held] for obj in reversed(range(3))]
     check(rows == expected, f"the markers are the objects' key frames, top-most first ({rows} == {expected})")
 
