@@ -25,6 +25,7 @@
 #include "platform/ui/Window.h"
 #include "timeline/InternalPlayer.h"
 #include "timeline/MultimediaTimer.h"
+#include "timeline/KeyFramesDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"

@@ -23,6 +23,7 @@ class CMultimediaTimer;
 class CInternalPlayer;
 class CScoreDlg;
 class CAllObjectsDlg;
+class CFramesDlg;
 class CScoreHost;
 class CMainFrameToolLink;
 namespace tools {
@@ -63,7 +64,7 @@ enum : platform::UINT {
     ID_FRAME_PREVIOUS = 33212,
     ID_ZOOM_IN = 4149,
     ID_ZOOM_OUT = 108,
-    ID_NO_ZOOM = 32936,
+    ID_NO_ZOOM = 110,
     ID_ANTIALIAS = 32869,
     ID_STYLE_WIZARDS = 779,
     ID_STYLE_HTML5 = 6196,
@@ -147,6 +148,8 @@ public:
 
     // ---- the interface style
     int GetSkillLevel() const;
+    // Frame commands run: no playing, no button timeline, no bones.
+    bool FrameCommandsUsable() const;
     void SwitchStyle(int command);
 
     // ---- documents
@@ -178,6 +181,10 @@ public:
     // The movie overview while it is open.
     CAllObjectsDlg* GetMovieOverview() const { return m_pOverview.get(); }
     void ShowMovieOverview();
+    // The Key Frames palette (Ctrl+K opens and closes it).
+    CFramesDlg* GetKeyFramesPalette() const { return m_pKeyFrames.get(); }
+    void ShowKeyFramesPalette();
+    void OpenKeyFramesList() override { ShowKeyFramesPalette(); }
     // The stage tools (MainFrameTools.cpp).
     tools::CToolRegistry* GetTools() const { return m_pTools.get(); }
     tools::CToolPalette* GetToolPalette() const { return m_pToolPalette.get(); }
@@ -217,6 +224,10 @@ private:
     void BuildAccelerators();
     void MapCommands();
     void MapScoreCommands();
+    void MapKeyFrameCommands();
+    // After key frames were removed, reordered or added: relabel, go to
+    // `index`, refresh the score and the stage.
+    void AfterKeyFramesChanged(int index);
     std::string OverviewTitle() const;
     void TimelineWindowsIdle();
     void RecalcLayout();
@@ -253,6 +264,7 @@ private:
     std::unique_ptr<CScoreHost> m_pScoreHost;
     std::unique_ptr<CScoreDlg> m_pScore;
     std::unique_ptr<CAllObjectsDlg> m_pOverview;
+    std::unique_ptr<CFramesDlg> m_pKeyFrames;
     std::unique_ptr<CMainFrameToolLink> m_pToolLink;
     std::unique_ptr<tools::CToolRegistry> m_pTools;
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;

@@ -9,6 +9,10 @@
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/KeyFrameCommands.h"
+#include "timeline/KeyFramesDlg.h"
+#include "timeline/SceneDialogs.h"
+#include "timeline/StoryBoardDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
 
@@ -22,6 +26,15 @@ constexpr UINT ID_FRAME_EVENTS = 752;
 constexpr UINT ID_FRAME_DURATION = 826;
 constexpr UINT ID_VIEW_OVERVIEW = 33150;
 constexpr UINT ID_HIDE_OVERVIEW = 750;
+constexpr UINT ID_DELETE_FRAMES = 4143;
+constexpr UINT ID_REVERSE_FRAMES = 32864;
+constexpr UINT ID_FRAMES_EARLIER = 550;
+constexpr UINT ID_FRAMES_LATER = 551;
+constexpr UINT ID_RENUMBER_FRAMES = 560;
+constexpr UINT ID_ADD_SCENE = 33200;
+constexpr UINT ID_VIEW_KEY_FRAMES = 4145;
+constexpr UINT ID_HIDE_KEY_FRAMES = 548;
+constexpr UINT ID_STORY_BOARD = 33067;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -37,6 +50,18 @@ public:
         return m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg);
     }
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
+    bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
+    void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
+    POINT KeyFramesPosition() override
+    {
+        const AppSettings& settings = m_Frame.GetApp().Settings();
+        return POINT{settings.nXFramesDlg, settings.nYFramesDlg};
+    }
+    void SaveKeyFramesPosition(POINT at) override
+    {
+        m_Frame.GetApp().Settings().nXFramesDlg = at.x;
+        m_Frame.GetApp().Settings().nYFramesDlg = at.y;
+    }
 
 private:
     CMainFrame& m_Frame;
@@ -81,8 +106,25 @@ void CMainFrame::ShowMovieOverview()
         m_pOverview.reset();
 }
 
+void CMainFrame::ShowKeyFramesPalette()
+{
+    if (!m_pScoreHost)
+        m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
+    const CZevDoc* doc = GetZevDoc();
+    m_pKeyFrames = std::make_unique<CFramesDlg>(*m_pScoreHost, doc && CFramesDlg::WantsScenes(*doc));
+    if (!m_pKeyFrames->Create(this))
+        m_pKeyFrames.reset();
+    GetApp().Settings().bShowFrames = m_pKeyFrames ? 1 : 0;
+}
+
 void CMainFrame::TimelineWindowsIdle()
 {
+    // The palette follows the document's scenes in its other variant.
+    if (const CZevDoc* doc = GetZevDoc();
+        m_pKeyFrames && doc && m_pKeyFrames->IsScenesVariant() != (CFramesDlg::WantsScenes(*doc) ? 1 : 0))
+        ShowKeyFramesPalette();
+    if (m_pKeyFrames)
+        m_pKeyFrames->OnFrameIdle();
     if (m_pScore)
         m_pScore->OnFrameIdle();
     if (m_pOverview)
@@ -144,4 +186,101 @@ void CMainFrame::MapScoreCommands()
             m_pScore->RefreshAll();
     });
     OnUpdateId(ID_FRAME_DURATION, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+    MapKeyFrameCommands();
+}
+
+bool CMainFrame::FrameCommandsUsable() const { return Usable(); }
+
+void CMainFrame::AfterKeyFramesChanged(int index)
+{
+    if (CZevDoc* doc = GetZevDoc())
+        doc->CurrentMovie().LabelKeyFrames();
+    GoToFrame(index);
+    if (m_pScore)
+        m_pScore->RefreshAll();
+    InvalidateStage();
+}
+
+void CMainFrame::MapKeyFrameCommands()
+{
+    auto movie = [this]() -> CZevMovie* { return GetZevDoc() ? &GetZevDoc()->CurrentMovie() : nullptr; };
+    auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable() && GetZevDoc() != nullptr); };
+    OnCommandId(ID_DELETE_FRAMES, [this, movie] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || !doc)
+            return;
+        // The navigation bar's delete acts on the current frame when none is marked.
+        const int current = State().m_CurrentFrame;
+        if (CountSelectedKeyFrames(*movie()) == 0)
+            SelectOnlyKeyFrame(*movie(), current);
+        if (!DeleteSelectedKeyFrames(*doc))
+            return;
+        AfterKeyFramesChanged(std::min(current, movie()->GetKeyFrameCount() - 1));
+    });
+    OnUpdateId(ID_DELETE_FRAMES, usable);
+    OnCommandId(ID_REVERSE_FRAMES, [this, movie] {
+        if (!Usable() || !movie() || !ReverseSelectedKeyFrames(*movie()))
+            return;
+        GetZevDoc()->SetModifiedFlag(1);
+        AfterKeyFramesChanged(State().m_CurrentFrame);
+    });
+    auto moveFrames = [this, movie](bool earlier) {
+        CZevMovie* m = movie();
+        if (!Usable() || !m)
+            return;
+        CVKeyFrame* current = m->GetKeyFrameCount() > 0 ? m->m_KeyFrames.GetAt(State().m_CurrentFrame) : nullptr;
+        const KeyFrameCommandState rules = GetKeyFrameCommandState(*GetZevDoc());
+        if (!(earlier ? rules.canMoveUp : rules.canMoveDown))
+            return;
+        if (earlier)
+            m->MoveSelectedFramesEarlier();
+        else
+            m->MoveSelectedFramesLater();
+        GetZevDoc()->SetModifiedFlag(1);
+        // The current frame travels with the block.
+        const int at = current ? m->m_KeyFrames.Find(current) : State().m_CurrentFrame;
+        AfterKeyFramesChanged(at < 0 ? State().m_CurrentFrame : at);
+    };
+    OnCommandId(ID_FRAMES_EARLIER, [moveFrames] { moveFrames(true); });
+    OnCommandId(ID_FRAMES_LATER, [moveFrames] { moveFrames(false); });
+    OnCommandId(ID_RENUMBER_FRAMES, [this, movie] {
+        if (!Usable() || !movie())
+            return;
+        movie()->RenumberKeyFrames();
+        AfterKeyFramesChanged(State().m_CurrentFrame);
+    });
+    OnCommandId(ID_VIEW_KEY_FRAMES, [this] {
+        if (m_pKeyFrames) {
+            m_pKeyFrames.reset();
+            GetApp().Settings().bShowFrames = 0;
+        } else {
+            ShowKeyFramesPalette();
+        }
+    });
+    OnUpdateId(ID_VIEW_KEY_FRAMES, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
+    OnCommandId(ID_HIDE_KEY_FRAMES, [this] {
+        m_pKeyFrames.reset();
+        GetApp().Settings().bShowFrames = 0;
+    });
+    OnCommandId(ID_STORY_BOARD, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc)
+            return;
+        CStoryBoardDlg dialog(*doc, State().m_CurrentFrame, this);
+        dialog.DoModal();
+        if (dialog.m_bGoTo && dialog.m_nSelected >= 0 && dialog.m_nSelected < doc->CurrentMovie().GetKeyFrameCount())
+            GoToFrame(dialog.m_nSelected);
+    });
+    OnUpdateId(ID_STORY_BOARD, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZevDoc() != nullptr); });
+    OnCommandId(ID_ADD_SCENE, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || !doc)
+            return;
+        CAddScene dialog(*doc, 0, this);
+        if (dialog.DoModal() != ui::IDOK || dialog.m_strName.empty())
+            return;
+        doc->AddNewScene(dialog.m_strName);
+        AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
+    });
+    OnUpdateId(ID_ADD_SCENE, usable);
 }

@@ -74,6 +74,7 @@ const Entry kEntries[] = {
     {"Views > Actions and Sounds Overview...\tCtrl+E", 32907, kAdvanced | kHtml5},
     {"Views > List of Objects...\tF9", 4144, kAll},
     {"Views > List of Key Frames...\tCtrl+K", 4145, kAll},
+    {"Views > Story &Board...", 33067, kAll},
     {"Views > ", 0, kAdvanced | kBasic},
     {"Views > Wizards (Effects, SlideShow)...", ID_STYLE_WIZARDS, kAdvanced},
     {"Views > Wizards...", ID_STYLE_WIZARDS, kBasic},
@@ -177,6 +178,7 @@ const Entry kEntries[] = {
     {"Frames > Add Blank Frame\tCtrl+B", 32826, kAll},
     {"Frames > Add Blank Frame to End", 4001, kAll},
     {"Frames > Edit Actions/Sounds...\tF8", 752, kAll},
+    {"Frames > Add Scene...", 33200, kAdvanced | kBasic},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

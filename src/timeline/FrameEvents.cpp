@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "timeline/FrameSoundPage.h"
 #include "ui/Menu.h"
 
 using namespace platform;
@@ -262,6 +263,10 @@ CFrameEvents::CFrameEvents(FrameEventsContext context, ui::CWnd* parent)
 
 TStackedPage* CFrameEvents::CreatePage(UINT pageId)
 {
+    if (pageId == IDD_FRAME_SOUND) {
+        m_pSoundPage = new CFrameSoundPage(m_Context, this);
+        return m_pSoundPage;
+    }
     if (pageId != IDD_FRAME_ACTIONS)
         return nullptr;
     m_pActionsPage = new CFrameActionsPage(m_Context, this);
@@ -274,6 +279,8 @@ bool CFrameEvents::OnInitDialog()
     AddPage(IDD_FRAME_ACTIONS);
     const HWND selector = platform::GetDlgItem(m_hWnd, IDC_FRAME_EVENTS_PAGES);
     platform::SendMessage(selector, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Actions"));
+    AddPage(IDD_FRAME_SOUND);
+    platform::SendMessage(selector, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Sound"));
     SetPage(IDD_FRAME_ACTIONS);
     platform::SendMessage(selector, LB_SETCURSEL, 0);
     return true;
@@ -282,8 +289,11 @@ bool CFrameEvents::OnInitDialog()
 bool CFrameEvents::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDC_FRAME_EVENTS_PAGES && HIWORD(wParam) == LBN_SELCHANGE) {
-        if (platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_FRAME_EVENTS_PAGES), LB_GETCURSEL) == 0)
+        const auto chosen = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_FRAME_EVENTS_PAGES), LB_GETCURSEL);
+        if (chosen == 0)
             SetPage(IDD_FRAME_ACTIONS);
+        else if (chosen == 1)
+            SetPage(IDD_FRAME_SOUND);
         return true;
     }
     return TStackedDialog::OnCommand(wParam, lParam);
@@ -291,6 +301,6 @@ bool CFrameEvents::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CFrameEvents::OnCancel()
 {
-    m_bChanged = m_pActionsPage && m_pActionsPage->Changed();
+    m_bChanged = (m_pActionsPage && m_pActionsPage->Changed()) || (m_pSoundPage && m_pSoundPage->Changed());
     TStackedDialog::OnCancel();
 }

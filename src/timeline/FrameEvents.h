@@ -1,6 +1,7 @@
 // The "Frame Actions and Sound" dialog: the ordered actions of the current
 // key frame, with add (a menu of the action kinds of the interface style),
-// edit, delete, up and down. Modal; the caller reads Changed() afterwards.
+// edit, delete, up and down, and its sound. Modal; the caller reads
+// Changed() afterwards.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 class CAction;
 class CVKeyFrame;
+class CFrameSoundPage;
 class CZevDoc;
 
 // What the dialog needs of the main window.
@@ -62,6 +64,7 @@ public:
     explicit CFrameEvents(FrameEventsContext context, ui::CWnd* parent = nullptr);
     bool Changed() const { return m_bChanged; }
     CFrameActionsPage* GetActionsPage() const { return m_pActionsPage; }
+    CFrameSoundPage* GetSoundPage() const { return m_pSoundPage; }
 
 protected:
     bool OnInitDialog() override;
@@ -73,5 +76,6 @@ protected:
 private:
     FrameEventsContext m_Context;
     CFrameActionsPage* m_pActionsPage = nullptr;
+    CFrameSoundPage* m_pSoundPage = nullptr;
     bool m_bChanged = false;
 };

@@ -366,10 +366,19 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
     if (m_nCurrentPage == kEffectsPage) {
         // A name selects the object in the first frame that holds it.
         const int index = m_nTopRow + (point.y - kListTop) / kRowHeight;
-        if (Signature() != m_Signature || point.x >= kNameColumnWidth || index < 0 ||
-            index >= static_cast<int>(m_EffectRows.size())) {
+        if (Signature() != m_Signature || index < 0 || index >= static_cast<int>(m_EffectRows.size())) {
             if (Signature() != m_Signature)
                 RefreshAll();
+            return;
+        }
+        if (point.x >= kNameColumnWidth) {
+            // Held on a span, its inner edge follows the pointer.
+            const auto& row = static_cast<const CEffectScoreItem&>(*m_EffectRows[static_cast<std::size_t>(index)]);
+            RECT client{};
+            GetClientRect(&client);
+            if (m_SpanDrag.Begin(row.GetShape(), row.Spans(), ScoreGeometry{kFrameAreaLeft, m_nFirstVisible},
+                                 row.FrameCount() - 1, client.right, point.x))
+                platform::SetCapture(m_hWnd);
             return;
         }
         for (const auto& row : m_Rows)
@@ -433,6 +442,11 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
 
 void CScoreDlg::OnMouseMove(UINT flags, POINT point)
 {
+    if (m_SpanDrag.Active()) {
+        if (m_SpanDrag.Follow(point.x))
+            Invalidate(false);
+        return;
+    }
     if (!m_Drag.shape) {
         CWnd::OnMouseMove(flags, point);
         return;
@@ -449,7 +463,24 @@ void CScoreDlg::OnLButtonUp(UINT flags, POINT point)
 {
     if (m_Drag.shape)
         EndMarkerDrag(point);
+    if (m_SpanDrag.Active())
+        EndSpanDrag();
     CWnd::OnLButtonUp(flags, point);
+}
+
+void CScoreDlg::EndSpanDrag()
+{
+    const EffectSpanDrag drag = m_SpanDrag;
+    m_SpanDrag = {};
+    if (platform::GetCapture() == m_hWnd)
+        platform::ReleaseCapture();
+    Invalidate(false);
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || !drag.shape || !SetEffectSpanLength(*drag.shape, drag.entrance, drag.Length()))
+        return;
+    doc->SetModifiedFlag(1);
+    RefreshAll();
+    m_Host.ScoreSelectionChanged();
 }
 
 void CScoreDlg::EndMarkerDrag(POINT point)
@@ -527,9 +558,14 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         Invalidate(false);
         break;
-    case WM_RBUTTONDOWN:
-        OnRButtonDown(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_RBUTTONDOWN: {
+        const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        if (point.y >= kTabHeight && point.y < kListTop)
+            ShowFrameMenu(point);
+        else
+            OnRButtonDown(point);
         return 0;
+    }
     case WM_LBUTTONDBLCLK: {
         const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         if (point.y >= kTabHeight && point.y < kListTop) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ui/WinTypes.h"
+#include "timeline/EffectSpanDrag.h"
 #include "timeline/ScoreRows.h"
 #include "timeline/StoryBoard.h"
 #include "ui/Wnd.h"
@@ -34,6 +35,13 @@ public:
     virtual bool TranslateScoreKey(platform::MSG* msg) = 0;
     // Runs a command of the main window (a frame command of the score's menus).
     virtual void ScoreCommand(unsigned /*id*/) {}
+    // Frame commands refuse while the player runs, a button's timeline is
+    // edited or bones are edited.
+    virtual bool ScoreFrameCommandsBlocked() { return false; }
+    // The Key Frames palette: closed by the user; its saved place.
+    virtual void KeyFramesClosed() {}
+    virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }
+    virtual void SaveKeyFramesPosition(platform::POINT) {}
 };
 
 class CScoreDlg : public ui::CWnd {
@@ -71,6 +79,8 @@ public:
     // The frame within the scene the score shows as current.
     int CurrentSceneFrame() const;
     bool PreTranslateMessage(platform::MSG* msg) override;
+    // Runs a command of the ruler's frame menu as if it were chosen there.
+    void RunFrameMenuCommand(unsigned id);
 
 protected:
     bool OnPaint(ui::CDC* dc) override;
@@ -108,8 +118,15 @@ private:
     // The frame of the ruler cell under x, or -1.
     int RulerFrameAt(int x) const;
     void OnRulerDoubleClick(platform::POINT point);
+    // The frame menu of the ruler's current frame: frame commands of the
+    // main window and renaming the key frame.
+    void ShowFrameMenu(platform::POINT point);
+    void RenameCurrentKeyFrame();
     // Ends a marker drag: the object moves to the frame it was dropped on.
     void EndMarkerDrag(platform::POINT point);
+    // Ends a span-edge drag on the effects page: the object's entrance or
+    // exit effects take the dragged length.
+    void EndSpanDrag();
 
     CScoreHost& m_Host;
     ScoreRows m_Rows;
@@ -130,4 +147,5 @@ private:
         int from = -1;
         int over = -1;
     } m_Drag;
+    EffectSpanDrag m_SpanDrag;
 };

@@ -103,18 +103,19 @@ void CScoreDlg::DrawEffectRow(ui::CDC& dc, const CEffectScoreItem& row, int top,
         dc.FillSolidRect(g.CentreX(f) - 4, top, 1, kRowHeight - 1, kGrid);
     // A span of frames first..end: from x(first) - 2 to x(end) - 4, clipped
     // to the frame area.
-    auto span = [&](int first, int end, COLORREF colour) {
-        if (end <= first)
-            return;
-        const int left = std::max(kFrameAreaLeft - 4, g.CentreX(first) - 2);
-        const int right = std::min(width, g.CentreX(end) - 4);
-        if (left < right)
-            dc.FrameRect(RECT{left, top + 3, right, top + 16}, colour);
+    auto span = [&](SpanPixels pixels, COLORREF colour) {
+        const int right = std::min(width, pixels.right);
+        if (!pixels.Empty() && pixels.left < right)
+            dc.FrameRect(RECT{pixels.left, top + 3, right, top + 16}, colour);
     };
     const EffectSpans& s = row.Spans();
-    span(s.lifeFirst, s.lifeEnd, ui::RGB(128, 128, 128));
-    span(s.entranceFirst, s.entranceEnd, ui::RGB(0, 150, 0));
-    span(s.exitFirst, s.exitEnd, ui::RGB(200, 0, 0));
+    // The span being dragged shows as dragged so far.
+    const bool dragged = m_SpanDrag.Active() && m_SpanDrag.shape == row.GetShape();
+    span(SpanToPixels(g, s.lifeFirst, s.lifeEnd), ui::RGB(128, 128, 128));
+    span(dragged && m_SpanDrag.entrance ? m_SpanDrag.rect : SpanToPixels(g, s.entranceFirst, s.entranceEnd),
+         ui::RGB(0, 150, 0));
+    span(dragged && !m_SpanDrag.entrance ? m_SpanDrag.rect : SpanToPixels(g, s.exitFirst, s.exitEnd),
+         ui::RGB(200, 0, 0));
 }
 
 bool CScoreDlg::ChooseEventAt(POINT point)

@@ -12,6 +12,9 @@
 #include "resource.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/FrameSoundPage.h"
+#include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
 
 using namespace platform;
 
@@ -110,6 +113,62 @@ TEST_F(FrameDialogsTest, ActionsPageAddsMovesAndDeletes)
     EXPECT_EQ(steps, (std::vector<std::string>{"PS1", "SP0", "SP0", "P-1", "P-1"}));
     EXPECT_TRUE(dialog.Changed());
     EXPECT_EQ(refreshes, 3);  // two adds and one delete
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetDocumentHost(nullptr);
+}
+
+
+TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    doc.m_ComponentsLoaded = 1;
+    ASSERT_EQ(doc.OnNewDocument(), 1) << messages.LastText();
+    CZevMovie& movie = doc.CurrentMovie();
+    CVKeyFrame* key = movie.GetKeyFrameCount() > 0 ? movie.m_KeyFrames.GetAt(0) : movie.AppendNewKeyFrame();
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.keyFrame = key;
+    auto text = [](HWND page, int id) { return GetWindowText(GetDlgItem(page, id)); };
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        const HWND selector = GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES);
+        SendMessage(selector, LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        auto* events = static_cast<CFrameEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        CFrameSoundPage* page = events->GetSoundPage();
+        ASSERT_NE(page, nullptr);
+        const HWND p = page->m_hWnd;
+        EXPECT_TRUE(IsWindowVisible(p));
+        EXPECT_EQ(text(p, IDC_SOUND_LOOPS), "0");
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_REMOVE)));
+        EXPECT_FALSE(page->SelectSound("notes.txt")) << "not a sound";
+        ASSERT_TRUE(page->SelectSound("song.mp3"));
+        EXPECT_EQ(text(p, IDC_SOUND_FILE), "song.mp3");
+        EXPECT_TRUE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_STREAM))) << "an mp3 streams";
+        SetWindowText(GetDlgItem(p, IDC_SOUND_LOOPS), "3x");
+        Notify(p, IDC_SOUND_LOOPS, EN_CHANGE);
+        SendMessage(GetDlgItem(p, IDC_SOUND_STREAM), BM_SETCHECK, 1);
+        Notify(p, IDC_SOUND_STREAM, BN_CLICKED);
+        EXPECT_EQ(key->GetSoundLoops(), 3);
+        EXPECT_EQ(key->GetSoundStream(), 1);
+        // Another file replaces it; the first one, used nowhere now, leaves the movie.
+        ASSERT_TRUE(page->SelectSound("drum.wav"));
+        EXPECT_EQ(movie.GetSoundCount(), 1);
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_STREAM))) << "a wav does not";
+        SendMessage(p, WM_COMMAND, IDC_SOUND_REMOVE, 0);
+        EXPECT_EQ(key->GetSoundCount(), 0);
+        EXPECT_EQ(movie.GetSoundCount(), 0);
+        EXPECT_EQ(text(p, IDC_SOUND_FILE), "");
+        SendMessage(dialog, WM_CLOSE);
+    });
+    driver.ExpectMessage("Are you sure you want to remove the sound?", IDYES);
+    CFrameEvents dialog(context);
+    dialog.DoModal();
+    EXPECT_TRUE(dialog.Changed());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     SetDocumentHost(nullptr);

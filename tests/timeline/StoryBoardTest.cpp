@@ -11,6 +11,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "timeline/StoryBoard.h"
+#include "timeline/StoryBoardDlg.h"
 
 namespace {
 
@@ -70,6 +71,31 @@ TEST(StoryBoard, CaptionsTellTheStartTimeAndTheLabel)
     EXPECT_EQ(StoryBoardCaption(movie, 2, 16), "  0.8 s  Finale");
     EXPECT_EQ(StoryBoardCaption(movie, 1, 0), "frame 2");
     SetDocumentHost(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StoryBoardDialog, PagesOf24Frames)
+{
+    StoryBoardPages pages{30, 0};
+    EXPECT_EQ(pages.Title(), "Story Board of Frames 1 to 24");
+    EXPECT_TRUE(pages.CanNext());
+    EXPECT_FALSE(pages.CanPrevious());
+    pages.Next();
+    EXPECT_EQ(pages.Title(), "Story Board of Frames 25 to 30");
+    EXPECT_FALSE(pages.CanNext());
+    EXPECT_TRUE(pages.CanPrevious());
+    // Cells are squares of a sixth of the width: 60 pixels at 360.
+    EXPECT_EQ(pages.FrameAt(360, {70, 10}), 25);
+    EXPECT_EQ(pages.FrameAt(360, {10, 70}), -1) << "past the last frame";
+    pages.Previous();
+    EXPECT_EQ(pages.FrameAt(360, {359, 239}), 23);
+    EXPECT_EQ(pages.FrameAt(360, {10, 240}), -1) << "below the fourth row";
+    const StoryBoardPages one{1, 0};
+    EXPECT_EQ(one.Title(), "Story Board of Frames 1 to 1");
+    EXPECT_FALSE(one.CanNext() || one.CanPrevious());
 }
 
 }  // namespace

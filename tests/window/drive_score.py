@@ -15,7 +15,10 @@ Back in the score: a marker dragged to another key frame moves its object
 there and a double click on the ruler sets a key frame's duration; the
 saved document shows each and Ctrl+Z takes each back. The actions and
 sounds page shifts the stop action right through its context menu, and a
-click on a story board thumbnail makes that key frame current.
+click on a story board thumbnail makes that key frame current. The ruler's
+frame menu swaps two key frames and renames one; the Key Frames palette
+(Ctrl+K) moves one back with its Up button, and the Story Board dialog
+goes to the key frame clicked.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -96,7 +99,12 @@ if check(score is not None, "Shift+F3 shows the window Score/Timeline"):
     settle()
     # The native window may be made again as it first shows: look once more.
     score = find_window("Score/Timeline", timeout=5)
-    rows, where, _ = grid(markers(screenshot(score, "score")))
+    # On a loaded machine the first painting can come late: look until the markers show.
+    for _ in range(20):
+        rows, where, _ = grid(markers(screenshot(score, "score")))
+        if rows:
+            break
+        settle()
     expected = [[f for f, held in enumerate(FRAMES) if obj in held] for obj in reversed(range(3))]
     check(rows == expected, f"the markers are the objects' key frames, top-most first ({rows} == {expected})")
 
@@ -334,6 +342,81 @@ if check(score is not None, "the score is still open"):
         settle()
         rows, _, _ = grid(markers(screenshot(score, "score-restored")))
         check(len(rows) == 3 and rows[0] == [0, 1], f"Ctrl+Z brings S3 back in key frames 1 and 2 ({rows})")
+
+    # 9. The ruler's frame menu: a right click on the current frame's cell,
+    # "Swap with Frame to Right" (g) swaps key frames 2 and 3, and "Rename..."
+    # (n) names the key frame. Then Ctrl+K's Key Frames palette: its Up button
+    # moves the selected key frame back.
+    xdotool("mousemove", "--window", score, str(dx + 2 + 60), str(dy + 10), "click", "1")  # the first tab
+    settle()
+    cell = [str(dx + 153 + 8), str(dy + 30)]
+    xdotool("mousemove", "--window", score, *cell, "click", "1")
+    settle()
+    before = [objs for objs, _ in objects_and_tweens(save_and_read())]
+    xdotool("mousemove", "--window", score, *cell, "click", "3")
+    settle(1.0)
+    xdotool("key", "g")
+    settle()
+    swapped = before[:1] + [before[2], before[1]] + before[3:]
+    after = [objs for objs, _ in objects_and_tweens(save_and_read())]
+    check(after == swapped, f"Swap with Frame to Right swaps key frames 2 and 3 ({after} == {swapped})")
+    # The current frame went with it: key frame 3's cell now.
+    cell = [str(dx + 153 + 16), str(dy + 30)]
+    xdotool("mousemove", "--window", score, *cell, "click", "3")
+    settle(1.0)
+    xdotool("key", "n")
+    rename = find_window("Rename", timeout=10)
+    if check(rename is not None, "Rename... opens Rename"):
+        settle()
+        xdotool("type", "--delay", "20", "Intro")
+        xdotool("key", "Return")
+        settle()
+        frames = save_and_read()
+        check(len(frames) == 4 and "Intro" in frames[2] and all("Intro" not in f for f in frames[:2] + frames[3:]),
+              "the saved document names key frame 3 Intro")
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    xdotool("key", "ctrl+k")
+    palette = find_window("Key Frames", timeout=15)
+    if check(palette is not None, "Ctrl+K opens Key Frames"):
+        settle()
+        palette = find_window("Key Frames", timeout=5)
+        # Its third row (17 pixels a row below the caption) is Intro, the
+        # key frame the menu acted on: a click chooses it.
+        xdotool("mousemove", "--window", palette, "40", str(40 + 2 * 17), "click", "1")
+        settle()
+        screenshot(palette, "key-frames")
+        # The Up button: 57,11 16x14 dialog units at base units 7x15, below a 27-pixel caption.
+        xdotool("mousemove", "--window", palette, str(4 + 114), str(27 + 34), "click", "1")
+        settle()
+        xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the main window's keys
+        settle()
+        after = [objs for objs, _ in objects_and_tweens(save_and_read())]
+        check(after == before, f"the palette's Up moves key frame 3 back before key frame 2 ({after} == {before})")
+        xdotool("key", "ctrl+k")
+        settle()
+        check(find_window("Key Frames", timeout=1) is None, "Ctrl+K again closes it")
+
+# 10. Views > Story Board... (F10, two Rights, b): a click on the second
+# thumbnail and Go To make key frame 2 current.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+for key in ["F10", "Right", "Right", "b"]:
+    xdotool("key", key)
+    settle(0.8)
+board = find_window("Story Board of Frames 1 to 4", timeout=15)
+if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"):
+    settle()
+    board = find_window("Story Board of Frames 1 to 4", timeout=5)
+    # The thumbnails from (4, 30) of the client, 680 pixels wide: squares of 113.
+    xdotool("mousemove", "--window", board, str(3 + 4 + 113 + 56), str(26 + 30 + 56), "click", "1")
+    settle()
+    xdotool("mousemove", "--window", board, str(3 + 638), str(26 + 15), "click", "1")  # Go To
+    settle()
+    check(find_window("Story Board of Frames 1 to 4", timeout=1) is None, "Go To closes it")
+    number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:1])
+    check(stage_shows(window, render(document, number, "render-board"), "story-board-dialog"),
+          "the second thumbnail and Go To make key frame 2 current")
 
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)

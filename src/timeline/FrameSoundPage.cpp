@@ -1,0 +1,202 @@
+#include "timeline/FrameSoundPage.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/sound/SwfSound.h"
+#include "platform/Messages.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+#include "timeline/FrameEvents.h"
+#include "ui/ScreenPrompts.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kStyleHtml5 = 6196, kStyleJQuery = 6213;
+
+void Show(HWND page, int id, bool on)
+{
+    const HWND control = platform::GetDlgItem(page, id);
+    platform::ShowWindow(control, on ? SW_SHOW : SW_HIDE);
+    platform::EnableWindow(control, on);
+}
+
+}  // namespace
+
+CFrameSoundPage::CFrameSoundPage(FrameEventsContext& context, ui::CWnd* parent)
+    : TStackedPage(IDD_FRAME_SOUND, parent), m_Context(context)
+{
+}
+
+bool CFrameSoundPage::Html5Style() const { return m_Context.style == kStyleHtml5 || m_Context.style == kStyleJQuery; }
+
+bool CFrameSoundPage::OnInitDialog()
+{
+    TStackedPage::OnInitDialog();
+    if (Html5Style()) {
+        Show(m_hWnd, IDC_SOUND_LOOPS, false);
+        Show(m_hWnd, IDC_SOUND_LOOPS_LABEL, false);
+        Show(m_hWnd, IDC_SOUND_STREAM, false);
+        Show(m_hWnd, IDC_SOUND_PLAYER_CONTROLS, true);
+    }
+    Show(m_hWnd, IDC_SOUND_EDIT, false);
+    UpdateControls();
+    return true;
+}
+
+void CFrameSoundPage::UpdateControls()
+{
+    CVKeyFrame* key = m_Context.keyFrame;
+    m_pSound = key && key->GetSoundCount() > 0 ? key->GetSoundAt(0) : nullptr;
+    m_bFilling = true;
+    const HWND stream = platform::GetDlgItem(m_hWnd, IDC_SOUND_STREAM);
+    if (!m_pSound) {
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_FILE), "");
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_INFO), "");
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_LOOPS), "0");
+        platform::SendMessage(stream, BM_SETCHECK, 0, 0);
+        platform::EnableWindow(stream, false);
+    } else {
+        if (m_pSound->m_bShowControls)
+            platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAYER_CONTROLS), BM_SETCHECK, 1, 0);
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_FILE), m_pSound->GetFileName());
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_LOOPS), std::to_string(key->GetSoundLoops()));
+        char info[64];
+        std::snprintf(info, sizeof info, "%#5.1f s, %#4.1f kHz", static_cast<double>(m_pSound->m_fDuration),
+                      m_pSound->m_nSampleRate / 1000.0);
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_INFO), info);
+        const bool streams = m_pSound->CanStream();
+        platform::EnableWindow(stream, streams && !Html5Style());
+        platform::SendMessage(stream, BM_SETCHECK, streams && key->GetSoundStream() ? 1 : 0, 0);
+    }
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_SOUND_REMOVE), m_pSound != nullptr);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAY), m_pSound && m_pSound->IsMP3());
+    if (!Html5Style())
+        platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_SOUND_LOOPS), m_pSound != nullptr);
+    m_bFilling = false;
+}
+
+bool CFrameSoundPage::SelectSound(const std::string& path)
+{
+    CZevDoc* doc = m_Context.doc;
+    CVKeyFrame* key = m_Context.keyFrame;
+    if (!doc || !key || path.empty())
+        return false;
+    CZevMovie& movie = doc->CurrentMovie();
+    CSwfSound* sound = movie.FindSoundByFile(path);
+    if (!sound) {
+        if (CZevDoc::HasExtension(path, "wav") && !Html5Style())
+            sound = new CWavSound(path);
+        else if (CZevDoc::HasExtension(path, "mp3"))
+            sound = new CMP3Sound(path);
+        else if (CZevDoc::HasExtension(path, "ogg") && Html5Style())
+            sound = new COggSound(path);
+        else
+            return false;
+        if (!sound->Play(*doc, 1)) {
+            delete sound;
+            return false;
+        }
+        movie.AddSound(sound);
+    }
+    for (int i = 0; i < key->GetSoundCount(); ++i)
+        if (key->GetSoundAt(i) == sound)
+            return true;
+    while (key->GetSoundCount() > 0)
+        key->RemoveSoundAt(key->GetSoundCount() - 1, movie);
+    key->AddSound(sound);
+    UpdateControls();
+    doc->SetModifiedFlag(1);
+    SetChanged();
+    return true;
+}
+
+void CFrameSoundPage::OnSelectSound()
+{
+    const std::string path = ui::AskFilePath(m_hWnd, Html5Style() ? "Sound (mp3)" : "Sound (mp3, wav)", "");
+    if (!path.empty())
+        SelectSound(path);
+}
+
+void CFrameSoundPage::OnRemoveSound()
+{
+    CVKeyFrame* key = m_Context.keyFrame;
+    if (!m_pSound || !key || !m_Context.doc)
+        return;
+    if (AfxMessageBox("Are you sure you want to remove the sound?", MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    while (key->GetSoundCount() > 0)
+        key->RemoveSoundAt(key->GetSoundCount() - 1, m_Context.doc->CurrentMovie());
+    UpdateControls();
+    m_Context.doc->SetModifiedFlag(1);
+    SetChanged();
+}
+
+void CFrameSoundPage::OnLoopsChanged()
+{
+    CVKeyFrame* key = m_Context.keyFrame;
+    if (m_bFilling || !key || key->GetSoundCount() == 0 || !m_Context.doc)
+        return;
+    std::string text = platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_LOOPS)).substr(0, 256);
+    const int loops = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    if (loops == key->GetSoundLoops())
+        return;
+    key->SetSoundLoops(loops);
+    m_Context.doc->SetModifiedFlag(1);
+    SetChanged();
+}
+
+void CFrameSoundPage::OnStreamClicked()
+{
+    CVKeyFrame* key = m_Context.keyFrame;
+    if (!key || key->GetSoundCount() == 0 || !m_Context.doc)
+        return;
+    const int on = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_STREAM), BM_GETCHECK, 0, 0) ? 1 : 0;
+    if (on == key->GetSoundStream())
+        return;
+    key->SetSoundStream(on);
+    m_Context.doc->SetModifiedFlag(1);
+}
+
+bool CFrameSoundPage::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    switch (LOWORD(wParam)) {
+    case IDC_SOUND_SELECT:
+        OnSelectSound();
+        return true;
+    case IDC_SOUND_REMOVE:
+        OnRemoveSound();
+        return true;
+    case IDC_SOUND_PLAY:
+        if (m_pSound && m_pSound->IsMP3() && m_Context.doc)
+            m_pSound->Play(*m_Context.doc, 0);
+        return true;
+    case IDC_SOUND_LOOPS:
+        if (HIWORD(wParam) == EN_CHANGE)
+            OnLoopsChanged();
+        return true;
+    case IDC_SOUND_STREAM:
+        OnStreamClicked();
+        return true;
+    case IDC_SOUND_PLAYER_CONTROLS:
+        if (m_pSound)
+            m_pSound->m_bShowControls =
+                platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAYER_CONTROLS), BM_GETCHECK, 0, 0) ? 1 : 0;
+        return true;
+    default:
+        break;
+    }
+    return TStackedPage::OnCommand(wParam, lParam);
+}
+
+void CFrameSoundPage::OnCancel()
+{
+    if (const HWND dialog = platform::GetParent(m_hWnd))
+        platform::PostMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+}

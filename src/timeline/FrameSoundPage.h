@@ -1,0 +1,40 @@
+// The "Sound" page of the frame actions and sound dialog: the current key
+// frame's sound (chosen from a file, removed, previewed), how often it
+// loops and whether it streams. Changes apply at once.
+#pragma once
+
+#include <string>
+
+#include "ui/dialogs/StackedDialog.h"
+
+class CSwfSound;
+struct FrameEventsContext;
+
+class CFrameSoundPage : public TStackedPage {
+public:
+    explicit CFrameSoundPage(FrameEventsContext& context, ui::CWnd* parent = nullptr);
+    bool Changed() const { return m_bChanged; }
+    void SetChanged() { m_bChanged = true; }
+    // The controls from the key frame.
+    void UpdateControls();
+    // Gives the key frame the sound of the file (one of the movie's sounds
+    // when it already has that file); false for a kind it cannot play.
+    bool SelectSound(const std::string& path);
+    void OnSelectSound();
+    void OnRemoveSound();
+    void OnLoopsChanged();
+    void OnStreamClicked();
+
+protected:
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void OnCancel() override;
+
+private:
+    bool Html5Style() const;
+
+    FrameEventsContext& m_Context;
+    CSwfSound* m_pSound = nullptr;
+    bool m_bChanged = false;
+    bool m_bFilling = false;
+};

@@ -1,0 +1,36 @@
+// Frame commands over the selected key frames of the edited timeline, as the
+// score's frame menu and the Key Frames palette run them: delete, reverse
+// and the tests that enable them.
+#pragma once
+
+#include <string>
+
+class CVKeyFrame;
+class CZevDoc;
+class CZevMovie;
+
+// Selected ordinary key frames of the movie (frame-group entries aside).
+int CountSelectedKeyFrames(const CZevMovie& movie);
+// Makes `index` the only selected key frame.
+void SelectOnlyKeyFrame(CZevMovie& movie, int index);
+
+// Removes the selected key frames of the current scene. Refused with a
+// message when none would be left in the scene; false when nothing changed.
+bool DeleteSelectedKeyFrames(CZevDoc& doc);
+// The selected key frames swap places end for end (the first takes the
+// last one's place); the others stay. Needs two or more selected.
+bool ReverseSelectedKeyFrames(CZevMovie& movie);
+// The current key frame's new name; false when it did not change.
+bool RenameKeyFrame(CVKeyFrame& frame, const std::string& name);
+
+// The enabling rules of the frame commands.
+struct KeyFrameCommandState {
+    bool canMoveUp = false;    // the scene's first key frame is not selected
+    bool canMoveDown = false;  // nor its last
+    bool canCut = false;       // two key frames or more
+    bool canPaste = false;     // frames wait on the frame clipboard
+    bool canDelete = false;    // two key frames or more
+    bool canReverse = false;   // two selected or more
+    bool anySelected = false;
+};
+KeyFrameCommandState GetKeyFrameCommandState(CZevDoc& doc);

@@ -1,0 +1,299 @@
+#include "timeline/KeyFramesDlg.h"
+
+#include <algorithm>
+
+#include "document/ZevDoc.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+#include "timeline/FrameDurationDlg.h"
+#include "timeline/KeyFrameCommands.h"
+
+using namespace platform;
+
+namespace {
+
+// The buttons and the main window's commands they post.
+struct FrameButton {
+    int id;
+    unsigned command;
+};
+constexpr FrameButton kButtons[] = {
+    {IDC_KEY_FRAMES_UP, 550},       {IDC_KEY_FRAMES_DOWN, 551},     {IDC_KEY_FRAMES_CUT, 32936},
+    {IDC_KEY_FRAMES_COPY, 32937},   {IDC_KEY_FRAMES_PASTE, 32938},  {IDC_KEY_FRAMES_DELETE, 4143},
+    {IDC_KEY_FRAMES_REVERSE, 32864},
+};
+
+bool ButtonAllowed(int id, const KeyFrameCommandState& state)
+{
+    switch (id) {
+    case IDC_KEY_FRAMES_UP:
+        return state.canMoveUp;
+    case IDC_KEY_FRAMES_DOWN:
+        return state.canMoveDown;
+    case IDC_KEY_FRAMES_CUT:
+        return state.canCut;
+    case IDC_KEY_FRAMES_PASTE:
+        return state.canPaste;
+    case IDC_KEY_FRAMES_DELETE:
+        return state.canDelete;
+    case IDC_KEY_FRAMES_REVERSE:
+        return state.canReverse;
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+CFramesDlg::CFramesDlg(CScoreHost& host, bool scenes)
+    : CDialog(scenes ? IDD_KEY_FRAMES_SCENES : IDD_KEY_FRAMES), m_Host(host), m_bScenes(scenes)
+{
+}
+
+CFramesDlg::~CFramesDlg()
+{
+    if (m_hWnd && IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
+bool CFramesDlg::WantsScenes(const CZevDoc& doc) { return doc.UsesSceneFrames() && doc.GetSceneCount() > 1; }
+
+bool CFramesDlg::Create(ui::CWnd* owner)
+{
+    if (!CDialog::Create(m_nIDTemplate, owner))
+        return false;
+    platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    return true;
+}
+
+bool CFramesDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_hTree = platform::GetDlgItem(m_hWnd, IDC_KEY_FRAMES_TREE);
+    // The first fill shows the labels as they are now.
+    if (CZevDoc* doc = m_Host.GetScoreDocument())
+        doc->CurrentMovie().LabelKeyFrames();
+    Refresh();
+    const POINT at = m_Host.KeyFramesPosition();
+    RECT r{};
+    platform::GetWindowRect(m_hWnd, &r);
+    platform::MoveWindow(m_hWnd, at.x, at.y, r.right - r.left, r.bottom - r.top);
+    m_bTracking = true;
+    return true;
+}
+
+std::string CFramesDlg::Signature() const
+{
+    const CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc)
+        return {};
+    const CZevMovie& movie = doc->CurrentMovie();
+    std::string out = std::to_string(doc->m_CurrentScene) + ":" + std::to_string(doc->GetSceneCount()) + ":" +
+                      std::to_string(m_Host.GetScoreFrameState().m_CurrentFrame);
+    for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+        if (const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i))
+            out += "|" + key->GetLabel() + (key->IsSelected() ? "*" : "");
+    return out;
+}
+
+void CFramesDlg::Refresh()
+{
+    RefreshScenes();
+    m_Signature = Signature();
+    m_RowFrames.clear();
+    if (!m_hTree)
+        return;
+    m_bFilling = true;
+    TreeDeleteAllItems(m_hTree);
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (doc) {
+        CZevMovie& movie = doc->CurrentMovie();
+        const int count = movie.GetKeyFrameCount();
+        const int start = std::clamp(doc->GetCurSceneStartFrame(), 0, count);
+        const int end = std::clamp(doc->GetCurSceneEndFrame(), start, count);
+        const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+        for (int i = start; i < end; ++i) {
+            const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i);
+            if (!key)
+                continue;
+            // The current frame carries the marker.
+            const std::string label = (i == current ? "> " : "  ") + key->GetLabel();
+            const platform::HTREEITEM item = TreeInsertItem(m_hTree, TVI_ROOT, label, static_cast<LPARAM>(i));
+            m_RowFrames.push_back(i);
+            if (key->IsSelected())
+                TreeSetItemState(m_hTree, item, TVIS_SELECTED, TVIS_SELECTED);
+            if (i == current)
+                TreeSelectItem(m_hTree, item);
+        }
+    }
+    m_bFilling = false;
+    UpdateButtons();
+}
+
+void CFramesDlg::RefreshScenes()
+{
+    const HWND combo = platform::GetDlgItem(m_hWnd, IDC_KEY_FRAMES_SCENE);
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!m_bScenes || !combo || !doc)
+        return;
+    platform::SendMessage(combo, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < doc->GetSceneCount(); ++i) {
+        std::string name;
+        if (const CScene* scene = doc->GetScene(i))
+            scene->GetName(name);
+        platform::SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    }
+    platform::SendMessage(combo, CB_SETCURSEL, static_cast<WPARAM>(doc->m_CurrentScene), 0);
+}
+
+void CFramesDlg::ClearTree()
+{
+    if (m_hTree)
+        TreeDeleteAllItems(m_hTree);
+    m_RowFrames.clear();
+}
+
+void CFramesDlg::UpdateButtons()
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    const KeyFrameCommandState state = doc ? GetKeyFrameCommandState(*doc) : KeyFrameCommandState{};
+    const bool blocked = !doc || m_Host.ScoreFrameCommandsBlocked();
+    for (const FrameButton& b : kButtons)
+        platform::EnableWindow(platform::GetDlgItem(m_hWnd, b.id), !blocked && ButtonAllowed(b.id, state));
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_KEY_FRAMES_DURATION), !blocked);
+}
+
+void CFramesDlg::OnFrameIdle()
+{
+    if (!m_hWnd || !platform::IsWindowVisible(m_hWnd))
+        return;
+    if (Signature() != m_Signature)
+        Refresh();
+    else
+        UpdateButtons();
+}
+
+void CFramesDlg::OnChooseRow(int frame)
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || frame < 0 || frame >= doc->CurrentMovie().GetKeyFrameCount())
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    if (GetKeyState(VK_CONTROL) < 0) {
+        CVKeyFrame* key = movie.m_KeyFrames.GetAt(frame);
+        key->m_Selected = key->IsSelected() ? 0 : 1;
+    } else {
+        SelectOnlyKeyFrame(movie, frame);
+    }
+    m_Host.ScoreGoToFrame(frame);
+    Refresh();
+}
+
+void CFramesDlg::OnFrameDuration()
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || m_Host.ScoreFrameCommandsBlocked())
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
+    CVKeyFrame* key = current >= 0 && current < movie.GetKeyFrameCount() ? movie.m_KeyFrames.GetAt(current) : nullptr;
+    if (!key || key->IsGroup())
+        return;
+    CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
+    if (dialog.DoModal() != ui::IDOK)
+        return;
+    // One step for all of them, so one Ctrl+Z takes the change back.
+    const int step = doc->NewObjectId();
+    bool changed = SetFrameDurationAsStep(*key, dialog.m_nTweens, dialog.m_nUnit, step);
+    const int end = std::min(doc->GetCurSceneEndFrame(), movie.GetKeyFrameCount());
+    for (int i = doc->GetCurSceneStartFrame(); i < end; ++i) {
+        CVKeyFrame* other = movie.m_KeyFrames.GetAt(i);
+        if (other && other != key && other->IsSelected() && !other->IsGroup())
+            changed = SetFrameDurationAsStep(*other, dialog.m_nTweens, dialog.m_nUnit, step) || changed;
+    }
+    if (!changed)
+        return;
+    doc->SetModifiedFlag(1);
+    m_Host.ScoreGoToFrame(current);
+    m_Host.ScoreSelectionChanged();
+}
+
+void CFramesDlg::OnSceneChange()
+{
+    const int chosen = static_cast<int>(platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_KEY_FRAMES_SCENE), CB_GETCURSEL, 0, 0));
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || chosen < 0 || chosen >= doc->GetSceneCount() || chosen == doc->m_CurrentScene)
+        return;
+    doc->m_CurrentScene = chosen;
+    doc->ClearCachedFrameIndexes();
+    m_Host.ScoreGoToFrame(doc->GetCurSceneStartFrame());
+    Refresh();
+}
+
+bool CFramesDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    for (const FrameButton& b : kButtons)
+        if (b.id == id) {
+            // Posted, so the command runs after this click is done.
+            if (!m_Host.ScoreFrameCommandsBlocked())
+                m_Host.ScoreCommand(b.command);
+            return true;
+        }
+    if (id == IDC_KEY_FRAMES_DURATION) {
+        OnFrameDuration();
+        return true;
+    }
+    if (id == IDC_KEY_FRAMES_SCENE && HIWORD(wParam) == CBN_SELCHANGE) {
+        OnSceneChange();
+        return true;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+bool CFramesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header && header->hwndFrom == m_hTree && header->code == TVN_SELCHANGED) {
+        const auto* change = reinterpret_cast<const NMTREEVIEW*>(lParam);
+        if (!m_bFilling && change->itemNew)
+            OnChooseRow(static_cast<int>(TreeGetItemData(m_hTree, change->itemNew)));
+        *result = 0;
+        return true;
+    }
+    return CDialog::OnNotify(wParam, lParam, result);
+}
+
+bool CFramesDlg::PreTranslateMessage(MSG* msg)
+{
+    return m_Host.TranslateScoreKey(msg) || CDialog::PreTranslateMessage(msg);
+}
+
+void CFramesDlg::OnCancel() { m_Host.KeyFramesClosed(); }
+
+LRESULT CFramesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        m_Host.KeyFramesClosed();
+        return 0;
+    case WM_MOVE:
+        if (m_bTracking) {
+            RECT r{};
+            platform::GetWindowRect(m_hWnd, &r);
+            m_Host.SaveKeyFramesPosition(POINT{r.left, r.top});
+        }
+        break;
+    case WM_KICKIDLE:
+        UpdateButtons();
+        return 0;
+    default:
+        break;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,412 @@
+// Frame commands on the main window over the selected key frames (delete,
+// reverse, move earlier and later), the ruler's frame menu that posts them,
+// renaming a key frame, adding a scene, the Key Frames palette and the
+// span-edge drags of the effects page.
+#include "../app/AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "timeline/EffectSpanDrag.h"
+#include "timeline/KeyFrameCommands.h"
+#include "timeline/KeyFramesDlg.h"
+#include "timeline/SceneDialogs.h"
+#include "timeline/ScoreDlg.h"
+#include "timeline/StoryBoardDlg.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr int kDelete = 4143, kReverse = 32864, kEarlier = 550, kLater = 551, kAddScene = 33200;
+
+class KeyFrameCommandsTest : public AppTest {
+protected:
+    KeyFrameCommandsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("bShowScore", 0);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
+        CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+            movie.m_KeyFrames.GetAt(i)->SetName(std::string(1, static_cast<char>('A' + i)));
+    }
+    ~KeyFrameCommandsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+
+    // The key frames' names in order, selected ones in brackets.
+    std::string Order()
+    {
+        std::string out;
+        const CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+            std::string name;
+            const CVKeyFrame* key = movie.m_KeyFrames.GetAt(i);
+            key->GetName(name);
+            out += key->IsSelected() ? "[" + name + "]" : name;
+        }
+        return out;
+    }
+    void Select(const std::string& names)
+    {
+        CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+            std::string name;
+            movie.m_KeyFrames.GetAt(i)->GetName(name);
+            movie.m_KeyFrames.GetAt(i)->m_Selected = names.find(name) != std::string::npos ? 1 : 0;
+        }
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(KeyFrameCommandsTest, SelectedKeyFramesAreReversedMovedAndDeleted)
+{
+    struct Case {
+        const char* selected;
+        int command;
+        const char* after;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"BD", kReverse, "A[D]C[B]", true},
+        {"ABCD", kReverse, "[D][C][B][A]", true},
+        {"B", kReverse, "A[B]CD", false},  // one alone stays
+        {"CD", kEarlier, "A[C][D]B", true},
+        {"BD", kEarlier, "[B][D]AC", true},
+        {"A", kEarlier, "[A]BCD", false},  // the first frame cannot go earlier
+        {"B", kLater, "AC[B]D", true},
+        {"D", kLater, "ABC[D]", false},
+        {"BC", kDelete, "AD", true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
+        CZevMovie& movie = doc.CurrentMovie();
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
+            movie.m_KeyFrames.GetAt(i)->SetName(std::string(1, static_cast<char>('A' + i)));
+        doc.SetModifiedFlag(0);
+        Select(c.selected);
+        frame.RunCommand(c.command);
+        EXPECT_EQ(Order(), c.after) << c.selected << " " << c.command;
+        EXPECT_EQ(doc.IsModified() != 0, c.changes) << c.selected << " " << c.command;
+    }
+}
+
+TEST_F(KeyFrameCommandsTest, DeletingEveryFrameIsRefusedAndTheNavigationDeleteTakesTheCurrentOne)
+{
+    DialogDriver driver;
+    driver.ExpectMessage("Not allowed to delete all the frames.", IDOK);
+    Select("ABCD");
+    frame.RunCommand(kDelete);
+    EXPECT_EQ(Order(), "[A][B][C][D]");
+    EXPECT_FALSE(doc.IsModified());
+
+    // Nothing marked: the current frame goes, and its neighbour becomes current.
+    Select("");
+    frame.GoToFrame(3);
+    frame.RunCommand(kDelete);
+    EXPECT_EQ(Order(), "ABC");
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(KeyFrameCommandsTest, TheRulerMenuPostsTheFrameCommandsItsRulesAllow)
+{
+    frame.RunCommand(638);  // the score
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    frame.GoToFrame(1);
+    Select("B");
+    score->RunFrameMenuCommand(33166);  // Reverse Frames: one selected, refused
+    score->RunFrameMenuCommand(33055);  // Swap with Frame to Right
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "AC[B]D");
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2) << "the current frame moves with its block";
+    Select("AB");
+    score->RunFrameMenuCommand(33166);
+    score->RunFrameMenuCommand(33054);  // Swap with Frame to Left: the first frame is selected
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "[B]C[A]D");
+    score->RunFrameMenuCommand(33052);  // Delete
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "CD");
+}
+
+TEST_F(KeyFrameCommandsTest, RenamingTheCurrentKeyFrameKeepsAtMost74Characters)
+{
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    frame.GoToFrame(2);
+    doc.SetModifiedFlag(0);
+    DialogDriver driver;
+    std::string shown;
+    driver.ExpectDialog(IDD_RENAME_FRAME, std::vector<DialogDriver::Script>{
+                                              [&](HWND dialog) {
+                                                  shown = GetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME));
+                                                  SetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME),
+                                                                std::string(75, 'x'));
+                                                  SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+                                              },
+                                              [&](HWND dialog) {
+                                                  SetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME), "Intro");
+                                                  SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+                                              }});
+    driver.ExpectMessage("no more than 74 characters", IDOK);
+    score->RunFrameMenuCommand(33182);
+    EXPECT_EQ(shown, "C");
+    EXPECT_EQ(Order(), "ABIntroD");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(KeyFrameCommandsTest, NewSceneNamesAreCheckedAndTheSceneIsAdded)
+{
+    struct Case {
+        const char* name;
+        bool page;
+        const char* refusal;
+    };
+    std::string first;
+    doc.GetScene(0)->GetName(first);
+    const Case cases[] = {
+        {"", false, "Name is blank."},
+        {"Page 2", true, "A space is not allowed in the name."},
+        {"Page 2", false, nullptr},
+        {first.c_str(), false, "Name already used."},
+        {"scene 1", false, nullptr},  // letter case counts
+    };
+    for (const Case& c : cases) {
+        const char* refusal = CheckNewSceneName(doc, c.name, c.page);
+        EXPECT_STREQ(refusal, c.refusal) << c.name << " " << c.page;
+    }
+
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_ADD_SCENE, std::vector<DialogDriver::Script>{
+                                           [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDOK, 0); },
+                                           [](HWND dialog) {
+                                               SetWindowText(GetDlgItem(dialog, IDC_ADD_SCENE_NAME), "Credits");
+                                               SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+                                           }});
+    driver.ExpectMessage("Name is blank.", IDOK);
+    frame.RunCommand(kAddScene);
+    ASSERT_EQ(doc.GetSceneCount(), 2);
+    std::string added;
+    doc.GetScene(1)->GetName(added);
+    EXPECT_EQ(added, "Credits");
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 5);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 4) << "the new scene's first frame is current";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+}  // namespace
+
+namespace {
+
+class KeyFramesPaletteTest : public KeyFrameCommandsTest {
+protected:
+    CFramesDlg* Open()
+    {
+        frame.RunCommand(4145);  // Ctrl+K
+        return frame.GetKeyFramesPalette();
+    }
+    void Click(CFramesDlg& palette, int row)
+    {
+        const auto items = TreeGetChildren(palette.GetTree(), TVI_ROOT);
+        ASSERT_LT(static_cast<std::size_t>(row), items.size());
+        TreeSelectItem(palette.GetTree(), items[static_cast<std::size_t>(row)]);
+    }
+    bool Enabled(CFramesDlg& palette, int id) { return IsWindowEnabled(GetDlgItem(palette.m_hWnd, id)); }
+};
+
+TEST_F(KeyFramesPaletteTest, ListsTheKeyFramesAndItsButtonsRunTheFrameCommands)
+{
+    CFramesDlg* palette = Open();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->IsScenesVariant(), 0);
+    EXPECT_EQ(palette->RowFrames(), (std::vector<int>{0, 1, 2, 3}));
+    Click(*palette, 1);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 1);
+    EXPECT_EQ(Order(), "A[B]CD");
+    EXPECT_TRUE(Enabled(*palette, IDC_KEY_FRAMES_UP));
+    EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_REVERSE)) << "one key frame selected";
+    EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_PASTE)) << "nothing on the frame clipboard";
+    SendMessage(palette->m_hWnd, WM_COMMAND, IDC_KEY_FRAMES_UP, 0);
+    PumpPostedMessages();
+    EXPECT_EQ(Order(), "[B]ACD");
+    frame.OnIdle(0);
+    EXPECT_FALSE(Enabled(*palette, IDC_KEY_FRAMES_UP)) << "the first key frame is selected";
+    const auto items = TreeGetChildren(palette->GetTree(), TVI_ROOT);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_EQ(TreeGetItemText(palette->GetTree(), items[0]), "> B");
+
+    frame.RunCommand(4145);  // Ctrl+K again closes it
+    EXPECT_EQ(frame.GetKeyFramesPalette(), nullptr);
+}
+
+TEST_F(KeyFramesPaletteTest, TheDurationButtonGivesEverySelectedKeyFrameOfTheSceneTheDuration)
+{
+    CFramesDlg* palette = Open();
+    ASSERT_NE(palette, nullptr);
+    frame.GoToFrame(0);
+    Select("AC");
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_DURATION, [](HWND dialog) {
+        SetWindowText(GetDlgItem(dialog, IDC_FRAME_DURATION_VALUE), "9");
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    const int before = doc.CurrentMovie().m_KeyFrames.GetAt(1)->GetTweens();
+    SendMessage(palette->m_hWnd, WM_COMMAND, IDC_KEY_FRAMES_DURATION, 0);
+    const CZevMovie& movie = doc.CurrentMovie();
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(0)->GetTweens(), 9);
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(2)->GetTweens(), 9);
+    EXPECT_EQ(movie.m_KeyFrames.GetAt(1)->GetTweens(), before);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(KeyFramesPaletteTest, ASecondSceneBringsTheSceneSelector)
+{
+    ASSERT_NE(Open(), nullptr);
+    doc.AddNewScene("Credits");
+    frame.GoToFrame(doc.GetCurSceneStartFrame());
+    frame.OnIdle(0);
+    CFramesDlg* palette = frame.GetKeyFramesPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->IsScenesVariant(), 1);
+    EXPECT_EQ(palette->RowFrames(), (std::vector<int>{4})) << "the current scene's key frames";
+    const HWND scenes = GetDlgItem(palette->m_hWnd, IDC_KEY_FRAMES_SCENE);
+    EXPECT_EQ(SendMessage(scenes, CB_GETCURSEL, 0, 0), 1);
+    SendMessage(scenes, CB_SETCURSEL, 0, 0);
+    SendMessage(palette->m_hWnd, WM_COMMAND, MAKEWPARAM(IDC_KEY_FRAMES_SCENE, CBN_SELCHANGE),
+                reinterpret_cast<LPARAM>(scenes));
+    EXPECT_EQ(doc.m_CurrentScene, 0);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    EXPECT_EQ(palette->RowFrames(), (std::vector<int>{0, 1, 2, 3}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EffectSpanDrag, TheInnerEdgeKeepsAFrameAndTheWidthGivesTheLength)
+{
+    const ScoreGeometry g{153, 0};
+    EffectSpans spans;
+    spans.entranceFirst = 0, spans.entranceEnd = 5;
+    spans.exitFirst = 17, spans.exitEnd = 20;
+    EffectSpanDrag drag;
+    EXPECT_FALSE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(10))) << "between the spans";
+    ASSERT_TRUE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(2)));
+    EXPECT_TRUE(drag.entrance);
+    EXPECT_EQ(drag.Length(), 5) << "a release without a move keeps the length";
+    struct Step {
+        int x;
+        bool moves;
+        int length;
+    };
+    const int left = g.CentreX(0) - 2;
+    for (const Step s : {Step{g.CentreX(3) - 4, true, 3}, Step{left + 8, false, 3},  // would leave no frame
+                         Step{left + 9, true, 1}, Step{g.CentreX(17) - 2, false, 1},  // into the exit span
+                         Step{g.CentreX(8) - 4, true, 8}})
+        EXPECT_EQ(drag.Follow(s.x), s.moves) << s.x;
+    EXPECT_EQ(drag.Length(), 8);
+
+    ASSERT_TRUE(drag.Begin(nullptr, spans, g, 19, 600, g.CentreX(18)));
+    EXPECT_FALSE(drag.entrance);
+    EXPECT_EQ(drag.Length(), 3);
+    EXPECT_TRUE(drag.Follow(g.CentreX(12) - 2));
+    EXPECT_EQ(drag.Length(), 8);
+    EXPECT_FALSE(drag.Follow(g.CentreX(20) - 4 - 8)) << "the exit edge keeps a frame too";
+}
+
+TEST_F(KeyFrameCommandsTest, DraggingAnEntranceSpansEdgeSetsEveryEntranceEffectsLength)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    CShapeParent* s1 = BuildSelectionRows(movie, 0, 4, {})[2]->GetShape();  // key frames 1, 2 and 4
+    auto add = [&](const char* tag, int frames) {
+        CEffect* effect = CreateEffectForTag(tag);
+        ASSERT_NE(effect, nullptr) << tag;
+        effect->SetKeyFrameCount(frames);
+        s1->AddTransition(effect);
+    };
+    add("$fai$", 2);
+    add("$exp$", 2);
+    add("$fao$", 1);
+    doc.SetModifiedFlag(0);
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->SetPage(CScoreDlg::kEffectsPage);
+    score->RefreshAll();
+    // S1's row (the third), its entrance span from x 151 to 165; the edge
+    // dragged to 161 leaves one frame.
+    const int y = CScoreDlg::kListTop + 2 * ScoreGeometry::kRowHeight + 9;
+    SendMessage(score->m_hWnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(160, y));
+    SendMessage(score->m_hWnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(161, y));
+    SendMessage(score->m_hWnd, WM_LBUTTONUP, 0, MAKELPARAM(161, y));
+    std::vector<int> lengths;
+    for (int i = 0; i < s1->GetTransitionCount(); ++i)
+        lengths.push_back(s1->GetTransitionAt(i)->GetKeyFrameCount());
+    EXPECT_EQ(lengths, (std::vector<int>{1, 1, 1}));
+    EXPECT_TRUE(doc.IsModified());
+    const EffectSpans& spans = static_cast<const CEffectScoreItem&>(*score->EffectRows()[2]).Spans();
+    EXPECT_EQ(spans.entranceEnd, 1) << "the rows follow";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KeyFrameCommandsTest, TheStoryBoardGoesToTheFrameClickedOnlyWithGoTo)
+{
+    frame.GoToFrame(0);
+    DialogDriver driver;
+    std::string title;
+    bool paging = true;
+    auto clickThird = [&](HWND dialog) {
+        title = GetWindowText(dialog);
+        paging = IsWindowEnabled(GetDlgItem(dialog, IDC_STORY_BOARD_NEXT)) ||
+                 IsWindowEnabled(GetDlgItem(dialog, IDC_STORY_BOARD_PREVIOUS));
+        const HWND frames = GetDlgItem(dialog, IDC_STORY_BOARD_FRAMES);
+        RECT r{};
+        GetClientRect(frames, &r);
+        const int d = (r.right - r.left) / 6;
+        SendMessage(frames, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2 * d + d / 2, d / 2));
+    };
+    driver.ExpectDialog(IDD_STORY_BOARD, [&](HWND dialog) {
+        clickThird(dialog);
+        SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0);  // Esc goes nowhere
+    });
+    driver.ExpectDialog(IDD_STORY_BOARD, [&](HWND dialog) {
+        clickThird(dialog);
+        SendMessage(dialog, WM_COMMAND, IDC_STORY_BOARD_GOTO, 0);
+    });
+    frame.RunCommand(33067);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 0);
+    frame.RunCommand(33067);
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+    EXPECT_EQ(title, "Story Board of Frames 1 to 4");
+    EXPECT_FALSE(paging);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+}  // namespace
