@@ -30,6 +30,9 @@ public:
     CEffect* Clone() const override { return nullptr; }
     void CopyTo(CEffect& /*target*/) const override {}
 
+    // The texts of the rows the kinds build by label id.
+    static const char* RowLabelText(int labelId);
+
     // Puts the kind's settings where the script says "// customize here".
     virtual void CustomizeFrameScript(std::string& /*script*/) const {}
     void GetScriptFileName(std::string& out) const { out = m_Name; }
@@ -37,6 +40,8 @@ public:
 
 protected:
     explicit CPreloaderEffect(std::string name = {}) : m_Name(std::move(name)) {}
+    // Gives every row built without a text the text of its label.
+    void NameRows();
     // Replaces every marker in `script` by `block`.
     static void InsertAtMarkers(std::string& script, const std::string& block);
 
@@ -49,6 +54,8 @@ private:
 class CTextPreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CTextPreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CTextPreloader();
     bool IsTextPreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
@@ -75,6 +82,8 @@ public:
 class CTolvanePreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CTolvanePreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CTolvanePreloader();
     bool IsTolvanePreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
@@ -118,6 +127,8 @@ private:
 class CZevFilePreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CZevFilePreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     bool IsZevFilePreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -144,6 +155,8 @@ public:
 class CGlowBarPreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CGlowBarPreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CGlowBarPreloader() : CPreloaderEffect("GlowBarPreloader") {}
     bool IsGlowBarPreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
@@ -162,6 +175,8 @@ public:
 class CMovingLinesPreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CMovingLinesPreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CMovingLinesPreloader() : CPreloaderEffect("MovingLinesPreloader") {}
     bool IsMovingLinesPreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
