@@ -87,6 +87,45 @@ public:
     // Takes the edited values back; nothing when the grid has no rows.
     virtual void ReadParameters(const CMotionScriptParmList& /*list*/) {}
 
+    // ---- Numbered settings ----
+    // The parameterised kinds keep some of their settings behind these
+    // setters, each storing its argument in one field; what a number means
+    // is the kind's own. Copies go through them.
+    virtual void SetValue1(int /*value*/) {}
+    virtual void SetValue2(int /*value*/) {}
+    virtual void SetValue3(int /*value*/) {}
+    virtual void SetValue4(int /*value*/) {}
+    virtual void SetValue5(int /*value*/) {}
+    virtual void SetValue6(int /*value*/) {}
+    virtual void SetValue7(int /*value*/) {}
+    virtual void SetValue8(int /*value*/) {}
+    virtual void SetValue9(int /*value*/) {}
+    virtual void SetValue10(int /*value*/) {}
+    virtual void SetValue11(int /*value*/) {}
+    virtual void SetValue12(int /*value*/) {}
+    virtual void SetValue13(int /*value*/) {}
+    virtual void SetValue14(float /*value*/) {}
+    virtual void SetValue15(float /*value*/) {}
+    virtual void SetValue16(float /*value*/) {}
+    virtual void SetValue17(float /*value*/) {}
+    virtual void SetValue18(float /*value*/) {}
+    virtual void SetValue19(float /*value*/) {}
+    virtual void SetValue20(float /*value*/) {}
+    virtual void SetValue21(float /*value*/) {}
+    virtual void SetValue22(float /*value*/) {}
+    virtual void SetValue23(float /*value*/) {}
+    virtual void SetText1(const std::string& /*text*/) {}
+    virtual void SetText2(const std::string& /*text*/) {}
+    virtual void SetText3(const std::string& /*text*/) {}
+    virtual void SetText4(const std::string& /*text*/) {}
+    virtual void SetText5(const std::string& /*text*/) {}
+    virtual void SetText6(const std::string& /*text*/) {}
+    virtual void SetKeyValue1(int /*value*/) {}
+    virtual void SetKeyValue2(int /*value*/) {}
+    virtual void SetLetterColor(int /*colour*/) {}
+    // The text a kind keeps through SetText1; empty for the others.
+    virtual void GetCustomText(std::string& out) const { out.clear(); }
+
     // ---- Builders: one parameter each (two for the combined ones) ----
     virtual void AddSpeedFactorParm(float factor);
     virtual void AddSpeedDelayParm(float delay);

@@ -360,10 +360,14 @@ int CZevFilePreloader::Save(CRecordWriter& writer) const
 
 int CZevFilePreloader::Load(CRecordReader& reader) { return LoadFields(*this, reader, "CZevFilePreloader"); }
 
-void CZevFilePreloader::CopyTo(CEffect& target) const
+void CZevFilePreloader::CopyTo(CEffect& other) const
 {
-    if (auto* other = dynamic_cast<CZevFilePreloader*>(&target))
-        CopyFields(*this, *other);
+    auto* target = dynamic_cast<CMotionScriptEffect*>(&other);
+    if (!target)
+        return;
+    target->SetValue1(m_HasBar), target->SetValue2(m_Percent), target->SetValue3(m_BarWidth);
+    target->SetValue4(m_BarHeight), target->SetValue5(m_OffsetX), target->SetValue6(m_OffsetY);
+    target->SetValue7(m_BarTransparency), target->SetValue8(m_BarColor), target->SetText1(m_FileName);
 }
 
 CEffect* CZevFilePreloader::Clone() const
@@ -419,12 +423,13 @@ int CGlowBarPreloader::Load(CRecordReader& in)
                : 0;
 }
 
-void CGlowBarPreloader::CopyTo(CEffect& target) const
+void CGlowBarPreloader::CopyTo(CEffect& other) const
 {
-    if (auto* other = dynamic_cast<CGlowBarPreloader*>(&target)) {
-        other->m_Width = m_Width, other->m_Height = m_Height, other->m_LineColor = m_LineColor;
-        other->m_FillColor = m_FillColor, other->m_GlowColor = m_GlowColor, other->m_Shadow = m_Shadow;
-    }
+    auto* target = dynamic_cast<CMotionScriptEffect*>(&other);
+    if (!target)
+        return;
+    target->SetValue1(m_Width), target->SetValue2(m_Height), target->SetValue3(m_LineColor);
+    target->SetValue4(m_FillColor), target->SetValue5(m_GlowColor), target->SetValue6(m_Shadow);
 }
 
 CEffect* CGlowBarPreloader::Clone() const
@@ -458,10 +463,12 @@ int CMovingLinesPreloader::Load(CRecordReader& in)
     return in.Int(m_Width, "$dx$") && in.Int(m_Height, "$dy$") && in.Int(m_LineColor, "$c1$") ? 1 : 0;
 }
 
-void CMovingLinesPreloader::CopyTo(CEffect& target) const
+void CMovingLinesPreloader::CopyTo(CEffect& other) const
 {
-    if (auto* other = dynamic_cast<CMovingLinesPreloader*>(&target))
-        other->m_Width = m_Width, other->m_Height = m_Height, other->m_LineColor = m_LineColor;
+    auto* target = dynamic_cast<CMotionScriptEffect*>(&other);
+    if (!target)
+        return;
+    target->SetValue1(m_Width), target->SetValue2(m_Height), target->SetValue3(m_LineColor);
 }
 
 CEffect* CMovingLinesPreloader::Clone() const

@@ -137,6 +137,16 @@ public:
     void CopyTo(CEffect& target) const override;
     std::string GetDisplayName() const override { return "Pellwick Movie (.zev)"; }
     std::string GetShortName() const override { return "pellwick movie (.zev)"; }
+    void SetValue1(int value) override { m_HasBar = value; }
+    void SetValue2(int value) override { m_Percent = value; }
+    void SetValue3(int value) override { m_BarWidth = value; }
+    void SetValue4(int value) override { m_BarHeight = value; }
+    void SetValue5(int value) override { m_OffsetX = value; }
+    void SetValue6(int value) override { m_OffsetY = value; }
+    void SetValue7(int value) override { m_BarTransparency = value; }
+    void SetValue8(int value) override { m_BarColor = value; }
+    void SetText1(const std::string& text) override { m_FileName = text; }
+    void GetCustomText(std::string& out) const override { out = m_FileName; }
     void GetZevFilePreloaderValues(ZevFilePreloaderValues& values) const override;
     void SetZevFilePreloaderValues(const ZevFilePreloaderValues& values) override;
     int GetZevFileOption() const { return m_HasBar; }
@@ -166,6 +176,12 @@ public:
     void CopyTo(CEffect& target) const override;
     std::string GetDisplayName() const override { return "Glow Bar"; }
     std::string GetShortName() const override { return "glow bar"; }
+    void SetValue1(int value) override { m_Width = value; }
+    void SetValue2(int value) override { m_Height = value; }
+    void SetValue3(int value) override { m_LineColor = value; }
+    void SetValue4(int value) override { m_FillColor = value; }
+    void SetValue5(int value) override { m_GlowColor = value; }
+    void SetValue6(int value) override { m_Shadow = value; }
     void CustomizeFrameScript(std::string& script) const override;
 
     int m_Width = 100, m_Height = 10, m_LineColor = 0x008000, m_FillColor = 0x00C080, m_GlowColor = 0x00FF80;
@@ -186,6 +202,9 @@ public:
     void CopyTo(CEffect& target) const override;
     std::string GetDisplayName() const override { return "Moving Lines"; }
     std::string GetShortName() const override { return "moving lines"; }
+    void SetValue1(int value) override { m_Width = value; }
+    void SetValue2(int value) override { m_Height = value; }
+    void SetValue3(int value) override { m_LineColor = value; }
     void CustomizeFrameScript(std::string& script) const override;
 
     int m_Width = 100, m_Height = 10, m_LineColor = 0x404040;
