@@ -254,7 +254,8 @@ void CMotionScriptEffect::AddRotateMaskParm(int degrees)
 void CMotionScriptEffect::AddRotationSpeedParm(int speed)
 {
     AddChoiceRow(kRotationSpeed,
-                 {"fast clockwise", "slow clockwise", "no rotation", "slow counter clockwise", "fast counter clockwise"},
+                 {"fast clockwise", "slow clockwise", "no rotation", "slow counter clockwise",
+                  "fast counter clockwise"},
                  speed + 2);
 }
 
