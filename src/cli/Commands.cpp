@@ -77,8 +77,10 @@ const std::vector<Command>& Commands()
          "add an SVG, EPS, EMF or WMF drawing or a SWF movie to a new document or to DOC, printing the report "
          "(--as-object: place the SWF movie whole, as one object)",
          RunImport},
-        {"save", "save IN.zev -o OUT.zev [--gzip]",
-         "open a document and save it again, plain or gzip, as File > Save As does", RunSave},
+        {"save", "save IN.zev -o OUT.zev [--gzip] [--preloader 'LABEL=VALUE']...",
+         "open a document and save it again, plain or gzip, as File > Save As does; --preloader first changes a row "
+         "of the preloader's settings as its dialog would",
+         RunSave},
         {"dialog", "dialog ID -o OUT.png | --show",
          "render a dialog to a PNG ([--dpi N] [--layout]: control rectangles), or --show it on the display and "
          "print its result and controls as JSON",

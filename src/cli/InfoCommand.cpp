@@ -14,6 +14,8 @@
 
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
+#include "effects/ParameterRows.h"
+#include "effects/Preloaders.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -124,6 +126,28 @@ private:
 // Document text (bytes in the process code page) as a JSON string.
 std::string Text(const std::string& text) { return platform::ToUtf8(text); }
 
+// The document's preloader with its editing rows; null without one.
+Json PreloaderSummary(const CZevDoc& doc)
+{
+    std::unique_ptr<CPreloaderEffect> preloader = effects::EditablePreloader(doc.m_PreloaderEffect.get());
+    if (!preloader)
+        return nullptr;
+    Json rows = Json::array();
+    for (const effects::ParameterRow& row : effects::ListParameterRows(*preloader)) {
+        Json entry = {{"label", Text(row.label)}, {"value", Text(row.value)}};
+        if (!row.choices.empty()) {
+            Json choices = Json::array();
+            for (const std::string& choice : row.choices)
+                choices.push_back(Text(choice));
+            entry["choices"] = choices;
+        }
+        if (!row.min.empty() && !row.max.empty())
+            entry["range"] = {Text(row.min), Text(row.max)};
+        rows.push_back(entry);
+    }
+    return {{"kind", Text(preloader->GetDisplayName())}, {"parameters", rows}};
+}
+
 Json Summary(const CZevDoc& doc)
 {
     const CZevMovie& movie = *doc.GetMovie();
@@ -176,6 +200,8 @@ Json Summary(const CZevDoc& doc)
                        {"binaries", doc.GetLibBinaryCount()},
                        {"components", nested.components}};
     json["samples"] = {{"solid", doc.GetSolidSampleCount()}, {"gradient", doc.GetGradientSampleCount()}};
+    if (Json preloader = PreloaderSummary(doc); !preloader.is_null())
+        json["preloader"] = preloader;
     return json;
 }
 

@@ -7,6 +7,8 @@
 
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
+#include "effects/ParameterRows.h"
+#include "effects/Preloaders.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
@@ -27,8 +29,37 @@ public:
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: pellwick save IN.zev -o OUT.zev [--gzip]\n");
+    std::fprintf(stderr, "usage: pellwick save IN.zev -o OUT.zev [--gzip] [--preloader 'LABEL=VALUE']...\n");
     return 2;
+}
+
+// Changes rows of the document's preloader as its dialog would, and makes
+// the edited kind the document's preloader. False after the message.
+bool EditPreloader(CZevDoc& doc, const std::vector<std::string>& edits)
+{
+    if (edits.empty())
+        return true;
+    std::unique_ptr<CPreloaderEffect> preloader = effects::EditablePreloader(doc.m_PreloaderEffect.get());
+    if (!preloader) {
+        std::fprintf(stderr, "pellwick: the document has no preloader with settings to change\n");
+        return false;
+    }
+    for (const std::string& edit : edits) {
+        const size_t equals = edit.find('=');
+        std::string error;
+        if (equals == std::string::npos) {
+            std::fprintf(stderr, "pellwick: --preloader takes LABEL=VALUE, not '%s'\n",
+                         platform::EscapeControlBytes(edit).c_str());
+            return false;
+        }
+        if (!effects::EditParameterRow(*preloader, edit.substr(0, equals), edit.substr(equals + 1), error)) {
+            std::fprintf(stderr, "pellwick: the %s preloader %s\n", preloader->GetShortName().c_str(),
+                         platform::EscapeControlBytes(error).c_str());
+            return false;
+        }
+    }
+    doc.SetPreloaderEffect(std::move(preloader));
+    return true;
 }
 
 }  // namespace
@@ -37,9 +68,12 @@ int RunSave(const std::vector<std::string>& args)
 {
     std::string input, output;
     bool gzip = false;
+    std::vector<std::string> preloaderEdits;
     for (size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--gzip")
             gzip = true;
+        else if (args[i] == "--preloader" && i + 1 < args.size())
+            preloaderEdits.push_back(args[++i]);
         else if (args[i] == "-o" && i + 1 < args.size())
             output = args[++i];
         else if (input.empty() && !args[i].empty() && args[i][0] != '-')
@@ -68,7 +102,7 @@ int RunSave(const std::vector<std::string>& args)
     {
         CZevDoc doc;
         SetDocumentHost(&doc);
-        if (OpenDocumentInPlace(doc, input)) {
+        if (OpenDocumentInPlace(doc, input) && EditPreloader(doc, preloaderEdits)) {
             doc.m_SaveCompressed = gzip ? 1 : 0;
             saved = doc.OnSaveDocument(output);
         }

@@ -115,29 +115,6 @@ std::string WithoutLineFeeds(std::string text)
 
 }  // namespace
 
-// ---- The parameter list ----
-
-int CMotionScriptEffect::RemoveParameter(const effects::CParameter* parameter)
-{
-    for (size_t i = 0; i < m_Parameters.size(); ++i)
-        if (m_Parameters[i].get() == parameter)
-            return RemoveParameterAt(static_cast<int>(i));
-    return 0;
-}
-
-int CMotionScriptEffect::RemoveParameterAt(int index)
-{
-    if (index < 0 || index >= GetParameterCount())
-        return 0;
-    m_Parameters.erase(m_Parameters.begin() + index);
-    return 1;
-}
-
-effects::CParameter* CMotionScriptEffect::GetParameterAt(int index) const
-{
-    return index >= 0 && index < GetParameterCount() ? m_Parameters[static_cast<size_t>(index)].get() : nullptr;
-}
-
 // ---- Definitions ----
 
 bool ParseLibraryDefinition(std::string_view text, LibraryDefinition& definition, std::string& error)
@@ -391,6 +368,14 @@ void CMotionScriptParameters::ReadParameters()
                                                                          : parameter->GetValueText();
                 break;
             }
+}
+
+void CMotionScriptParameters::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    for (int i = 0; i < GetParameterCount() && i < GetNameValueCount(); ++i)
+        list.GetStoredValueText(i + 1, m_Values[static_cast<size_t>(i)]);
 }
 
 void CMotionScriptParameters::AddTyped(int position, const LibraryDefinitionEntry& entry,

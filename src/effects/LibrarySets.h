@@ -10,28 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "effects/MotionScriptEffect.h"
 #include "effects/Parameters.h"
 #include "effects/ScriptText.h"
 #include "model/effect/Effect.h"
 
 class CHeldEffect;
-
-// An effect that keeps an ordered list of typed parameters as the editing
-// view of its settings.
-class CMotionScriptEffect : public CEffect {
-public:
-    PELLWICK_RUNTIME_CLASS(CMotionScriptEffect)
-    bool IsMotionScriptEffect() const override { return true; }
-    int GetParameterCount() const { return static_cast<int>(m_Parameters.size()); }
-    void AddParameter(std::unique_ptr<effects::CParameter> parameter) { m_Parameters.push_back(std::move(parameter)); }
-    int RemoveParameter(const effects::CParameter* parameter);
-    int RemoveParameterAt(int index);
-    void RemoveAllParameters() { m_Parameters.clear(); }
-    effects::CParameter* GetParameterAt(int index) const;
-
-private:
-    std::vector<std::unique_ptr<effects::CParameter>> m_Parameters;
-};
 
 // One entry of a definition's "parameters".
 struct LibraryDefinitionEntry {
@@ -95,6 +79,9 @@ public:
     // Takes the edited values back: value i from the parameter labelled
     // i + 1.
     void ReadParameters();
+    // The same from the parameter grid: value i from the stored value text
+    // of the row labelled i + 1; nothing when the grid has no rows.
+    void ReadParameters(const CMotionScriptParmList& list) override;
 
     // The typed parameter builders.
     void AddIntegerParameter(int position, const LibraryDefinitionEntry& entry, const std::string& value);

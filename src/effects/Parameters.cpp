@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "effects/MotionScriptEffect.h"
 #include "effects/ScriptText.h"
 
 namespace effects {
@@ -14,6 +15,19 @@ void CParameter::CopyTo(CParameter& target) const
     target.SetName(m_Name);
     target.SetDescription(m_Description);
 }
+
+namespace {
+
+std::unique_ptr<CMotionScriptPropertyItem> RowOf(std::unique_ptr<CParameter> copy)
+{
+    return copy ? std::make_unique<CMotionScriptPropertyItem>(std::move(copy)) : nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<CMotionScriptPropertyItem> CTextValueParm::CreatePropertyItem() const { return RowOf(Clone()); }
+std::unique_ptr<CMotionScriptPropertyItem> CBooleanParm::CreatePropertyItem() const { return RowOf(Clone()); }
+std::unique_ptr<CMotionScriptPropertyItem> CCboParm::CreatePropertyItem() const { return RowOf(Clone()); }
 
 std::string CParameter::GetNameForScript() const
 {

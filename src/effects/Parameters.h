@@ -9,6 +9,8 @@
 
 #include "model/Object.h"
 
+class CMotionScriptPropertyItem;
+
 namespace effects {
 
 class CCboItem : public CObject {
@@ -39,12 +41,16 @@ public:
     virtual bool IsReservedKind() const { return false; }
     virtual bool IsChoice() const { return false; }
     virtual bool IsGradient() const { return false; }
+    virtual bool IsZevFileParameter() const { return false; }
 
     virtual int RemoveItem(const CCboItem* /*item*/) { return 0; }
     virtual int RemoveItemAt(int /*index*/) { return 1; }
     virtual int GetItemCount() const { return 0; }
 
     virtual std::unique_ptr<CParameter> Clone() const { return nullptr; }
+    // The grid row that shows and edits a copy of the parameter; null for a
+    // kind without a row.
+    virtual std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const { return nullptr; }
     // Copies the label id, name and description.
     virtual void CopyTo(CParameter& target) const;
 
@@ -100,6 +106,7 @@ public:
     using CParameter::CParameter;
     std::string GetValueText() const override { return m_Value; }
     void SetValueText(const std::string& text) override { m_Value = text; }
+    std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const override;
 
 protected:
     std::string m_Value;
@@ -204,6 +211,7 @@ public:
     void SetValueText(const std::string& text) override { m_nIndex = text == TrueText() ? 0 : 1; }
     void SetIntValue(int value) override { m_nIndex = value; }
     int GetIntValue() const override { return m_nIndex; }
+    std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const override;
 
 protected:
     virtual const char* TrueText() const { return "true"; }
@@ -228,6 +236,7 @@ public:
     CCboParm(const CCboParm& other);
     bool IsChoice() const override { return true; }
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CCboParm>(*this); }
+    std::unique_ptr<CMotionScriptPropertyItem> CreatePropertyItem() const override;
     std::string GetDisplayValueText() const override { return std::to_string(m_nIndex); }
     // An index past the list chooses the first item.
     void SetValueText(const std::string& text) override;
@@ -253,6 +262,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CZevFileParm)
     std::unique_ptr<CParameter> Clone() const override { return std::make_unique<CZevFileParm>(*this); }
     std::string GetKindLabel() const override { return "Movie File Parameter"; }
+    bool IsZevFileParameter() const override { return true; }
 };
 
 }  // namespace effects

@@ -360,10 +360,14 @@ int CZevFilePreloader::Save(CRecordWriter& writer) const
 
 int CZevFilePreloader::Load(CRecordReader& reader) { return LoadFields(*this, reader, "CZevFilePreloader"); }
 
-void CZevFilePreloader::CopyTo(CEffect& target) const
+void CZevFilePreloader::CopyTo(CEffect& other) const
 {
-    if (auto* other = dynamic_cast<CZevFilePreloader*>(&target))
-        CopyFields(*this, *other);
+    auto* target = dynamic_cast<CMotionScriptEffect*>(&other);
+    if (!target)
+        return;
+    target->SetValue1(m_HasBar), target->SetValue2(m_Percent), target->SetValue3(m_BarWidth);
+    target->SetValue4(m_BarHeight), target->SetValue5(m_OffsetX), target->SetValue6(m_OffsetY);
+    target->SetValue7(m_BarTransparency), target->SetValue8(m_BarColor), target->SetText1(m_FileName);
 }
 
 CEffect* CZevFilePreloader::Clone() const
@@ -419,12 +423,13 @@ int CGlowBarPreloader::Load(CRecordReader& in)
                : 0;
 }
 
-void CGlowBarPreloader::CopyTo(CEffect& target) const
+void CGlowBarPreloader::CopyTo(CEffect& other) const
 {
-    if (auto* other = dynamic_cast<CGlowBarPreloader*>(&target)) {
-        other->m_Width = m_Width, other->m_Height = m_Height, other->m_LineColor = m_LineColor;
-        other->m_FillColor = m_FillColor, other->m_GlowColor = m_GlowColor, other->m_Shadow = m_Shadow;
-    }
+    auto* target = dynamic_cast<CMotionScriptEffect*>(&other);
+    if (!target)
+        return;
+    target->SetValue1(m_Width), target->SetValue2(m_Height), target->SetValue3(m_LineColor);
+    target->SetValue4(m_FillColor), target->SetValue5(m_GlowColor), target->SetValue6(m_Shadow);
 }
 
 CEffect* CGlowBarPreloader::Clone() const
@@ -458,10 +463,12 @@ int CMovingLinesPreloader::Load(CRecordReader& in)
     return in.Int(m_Width, "$dx$") && in.Int(m_Height, "$dy$") && in.Int(m_LineColor, "$c1$") ? 1 : 0;
 }
 
-void CMovingLinesPreloader::CopyTo(CEffect& target) const
+void CMovingLinesPreloader::CopyTo(CEffect& other) const
 {
-    if (auto* other = dynamic_cast<CMovingLinesPreloader*>(&target))
-        other->m_Width = m_Width, other->m_Height = m_Height, other->m_LineColor = m_LineColor;
+    auto* target = dynamic_cast<CMotionScriptEffect*>(&other);
+    if (!target)
+        return;
+    target->SetValue1(m_Width), target->SetValue2(m_Height), target->SetValue3(m_LineColor);
 }
 
 CEffect* CMovingLinesPreloader::Clone() const
@@ -537,3 +544,205 @@ std::unique_ptr<CPreloaderEffect> PreloaderFromHeld(const CHeldEffect& held)
 }
 
 }  // namespace effects
+
+// ---- Editing rows ----
+
+const char* CPreloaderEffect::RowLabelText(int labelId)
+{
+    static const std::pair<int, const char*> kTexts[] = {{3456, "X offset"}, {3457, "Y offset"},
+        {3459, "Line thicknesses"}, {3460, "Text point size"}, {3461, "Text color"}, {3462, "Bold text"},
+        {3465, "Width bottom"}, {3466, "Height bottom"}, {3467, "Padding between top/bottom"},
+        {3468, "Line color bottom"}, {3469, "Line color top"}, {3470, "Line transparency bottom (0 - 255)"},
+        {3471, "Line transparency top (0 - 255)"}, {3474, "End roundness bottom (0 - 100)"},
+        {3475, "End roundness top (0 - 100)"}, {3480, "Text color"}, {3481, "Font size"},
+        {3486, "Preload this percentage"}, {3487, "Has progress bar"}, {3488, "Progress bar width"},
+        {3489, "Progress bar height"}, {3490, "Progress bar color"}, {3491, "Progress bar transparency (0 - 100)"},
+        {3506, "Delay display of progress bar (msec)"}, {3962, "Glow color"}, {3963, "Line color"},
+        {3964, "Fill color"}, {3965, "Has shadow"}};
+    for (const auto& [id, text] : kTexts)
+        if (id == labelId)
+            return text;
+    return "";
+}
+
+void CPreloaderEffect::NameRows()
+{
+    for (int i = 0; i < GetParameterCount(); ++i)
+        if (effects::CParameter* row = GetParameterAt(i); row->GetName().empty())
+            row->SetName(RowLabelText(row->GetLabelId()));
+}
+
+namespace {
+
+constexpr int kMessageRow = 3478, kFileRow = 3485;
+
+}  // namespace
+
+void CTextPreloader::BuildParameters()
+{
+    auto message = std::make_unique<effects::CTextParm>();
+    message->SetLabelId(kMessageRow);
+    message->SetName("Text message");
+    message->SetValueText(m_Message);
+    AddParameter(std::move(message));
+    AddColorValueParm(m_TextColor, 3480);
+    AddRangedIntegerParm(m_FontSize, 3481, 6, 50);
+    AddRangedIntegerParm(m_Percent, 3486, 0, 100);
+    AddYesNoParm(m_HasBar, 3487);
+    AddRangedIntegerParm(m_BarWidth, 3488, 10, 1000);
+    AddRangedIntegerParm(m_BarHeight, 3489, 5, 50);
+    AddIntegerParm(m_OffsetX, 3456);
+    AddIntegerParm(m_OffsetY, 3457);
+    AddColorValueParm(m_BarColor, 3490);
+    AddRangedIntegerParm(m_BarTransparency, 3491, 0, 100);
+    NameRows();
+}
+
+void CTextPreloader::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    list.GetValueText(kMessageRow, m_Message);
+    GetColorValue(list, m_TextColor, 3480);
+    GetIntegerValue(list, m_FontSize, 3481);
+    GetIntegerValue(list, m_Percent, 3486);
+    GetIntegerValue(list, m_HasBar, 3487);
+    GetIntegerValue(list, m_BarWidth, 3488);
+    GetIntegerValue(list, m_BarHeight, 3489);
+    GetIntegerValue(list, m_OffsetX, 3456);
+    GetIntegerValue(list, m_OffsetY, 3457);
+    GetColorValue(list, m_BarColor, 3490);
+    GetIntegerValue(list, m_BarTransparency, 3491);
+}
+
+namespace {
+
+const std::vector<std::string> kFillTypes{"horizontal", "vertical", "radial"};
+
+}  // namespace
+
+void CTolvanePreloader::BuildParameters()
+{
+    AddIntegerParm(m_OffsetX, 3456);
+    AddIntegerParm(m_OffsetY, 3457);
+    AddRangedIntegerParm(m_DelayShowing, 3506, 0, 100000);
+    AddChoiceRow({3458, "Progress direction"}, {"horizontal", "vertical", "clockwise"}, m_ProgressType);
+    AddRangedIntegerParm(m_LineThickness, 3459, 1, 10);
+    AddRangedIntegerParm(m_TextSize, 3460, 4, 50);
+    AddColorValueParm(m_TextColor, 3461);
+    AddYesNoParm(m_Bold, 3462);
+    AddChoiceRow({3463, "Text alignment"}, {"top", "middle", "bottom"}, m_TextAlign);
+    AddChoiceRow({3464, "Text display"}, {"no numerical display", "percentage loaded", "kbytes loaded"}, m_Display);
+    AddRangedIntegerParm(m_OsWidth, 3465, 3, 500);
+    AddRangedIntegerParm(m_OsHeight, 3466, 3, 500);
+    AddRangedIntegerParm(m_Padding, 3467, 0, 60);
+    AddColorValueParm(m_IsLineColor, 3469);
+    AddTransparencyValueParm(m_IsLineAlpha, 3471);
+    AddChoiceRow({3473, "Fill type top"}, kFillTypes, m_IsFillType);
+    AddRangedIntegerParm(m_IsRoundness, 3475, 0, 100);
+    AddColorValueParm(m_OsLineColor, 3468);
+    AddTransparencyValueParm(m_OsLineAlpha, 3470);
+    AddChoiceRow({3472, "Fill type bottom"}, kFillTypes, m_OsFillType);
+    AddRangedIntegerParm(m_OsRoundness, 3474, 0, 100);
+    NameRows();
+}
+
+void CTolvanePreloader::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetIntegerValue(list, m_OffsetX, 3456);
+    GetIntegerValue(list, m_OffsetY, 3457);
+    GetIntegerValue(list, m_DelayShowing, 3506);
+    GetIntegerValue(list, m_ProgressType, 3458);
+    GetIntegerValue(list, m_LineThickness, 3459);
+    GetIntegerValue(list, m_TextSize, 3460);
+    GetColorValue(list, m_TextColor, 3461);
+    GetIntegerValue(list, m_Bold, 3462);
+    GetIntegerValue(list, m_TextAlign, 3463);
+    GetIntegerValue(list, m_Display, 3464);
+    GetIntegerValue(list, m_OsWidth, 3465);
+    GetIntegerValue(list, m_OsHeight, 3466);
+    GetIntegerValue(list, m_Padding, 3467);
+    GetColorValue(list, m_IsLineColor, 3469);
+    GetTransparencyValue(list, m_IsLineAlpha, 3471);
+    GetIntegerValue(list, m_IsFillType, 3473);
+    GetIntegerValue(list, m_IsRoundness, 3475);
+    GetColorValue(list, m_OsLineColor, 3468);
+    GetTransparencyValue(list, m_OsLineAlpha, 3470);
+    GetIntegerValue(list, m_OsFillType, 3472);
+    GetIntegerValue(list, m_OsRoundness, 3474);
+}
+
+void CZevFilePreloader::BuildParameters()
+{
+    auto file = std::make_unique<effects::CZevFileParm>();
+    file->SetLabelId(kFileRow);
+    file->SetName("Pellwick .zev file");
+    AddParameter(std::move(file));
+    GetParameterAt(GetParameterCount() - 1)->SetValueText(m_FileName);
+    AddRangedIntegerParm(m_Percent, 3486, 0, 100);
+    AddYesNoParm(m_HasBar, 3487);
+    AddRangedIntegerParm(m_BarWidth, 3488, 10, 1000);
+    AddRangedIntegerParm(m_BarHeight, 3489, 5, 50);
+    AddIntegerParm(m_OffsetX, 3456);
+    AddIntegerParm(m_OffsetY, 3457);
+    AddColorValueParm(m_BarColor, 3490);
+    AddRangedIntegerParm(m_BarTransparency, 3491, 0, 100);
+    NameRows();
+}
+
+void CZevFilePreloader::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    list.GetValueText(kFileRow, m_FileName);
+    GetIntegerValue(list, m_Percent, 3486);
+    GetIntegerValue(list, m_HasBar, 3487);
+    GetIntegerValue(list, m_BarWidth, 3488);
+    GetIntegerValue(list, m_BarHeight, 3489);
+    GetIntegerValue(list, m_OffsetX, 3456);
+    GetIntegerValue(list, m_OffsetY, 3457);
+    GetColorValue(list, m_BarColor, 3490);
+    GetIntegerValue(list, m_BarTransparency, 3491);
+}
+
+void CGlowBarPreloader::BuildParameters()
+{
+    AddRangedIntegerParm(m_Width, 3488, 1, 500);
+    AddRangedIntegerParm(m_Height, 3489, 1, 500);
+    AddColorValueParm(m_LineColor, 3963);
+    AddColorValueParm(m_FillColor, 3964);
+    AddColorValueParm(m_GlowColor, 3962);
+    AddYesNoParm(m_Shadow, 3965);
+    NameRows();
+}
+
+void CGlowBarPreloader::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetIntegerValue(list, m_Width, 3488);
+    GetIntegerValue(list, m_Height, 3489);
+    GetColorValue(list, m_LineColor, 3963);
+    GetColorValue(list, m_FillColor, 3964);
+    GetColorValue(list, m_GlowColor, 3962);
+    GetIntegerValue(list, m_Shadow, 3965);
+}
+
+void CMovingLinesPreloader::BuildParameters()
+{
+    AddRangedIntegerParm(m_Width, 3488, 1, 500);
+    AddRangedIntegerParm(m_Height, 3489, 1, 500);
+    AddColorValueParm(m_LineColor, 3963);
+    NameRows();
+}
+
+void CMovingLinesPreloader::ReadParameters(const CMotionScriptParmList& list)
+{
+    if (list.GetRowCount() == 0)
+        return;
+    GetIntegerValue(list, m_Width, 3488);
+    GetIntegerValue(list, m_Height, 3489);
+    GetColorValue(list, m_LineColor, 3963);
+}

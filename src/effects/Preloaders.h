@@ -30,6 +30,9 @@ public:
     CEffect* Clone() const override { return nullptr; }
     void CopyTo(CEffect& /*target*/) const override {}
 
+    // The texts of the rows the kinds build by label id.
+    static const char* RowLabelText(int labelId);
+
     // Puts the kind's settings where the script says "// customize here".
     virtual void CustomizeFrameScript(std::string& /*script*/) const {}
     void GetScriptFileName(std::string& out) const { out = m_Name; }
@@ -37,6 +40,8 @@ public:
 
 protected:
     explicit CPreloaderEffect(std::string name = {}) : m_Name(std::move(name)) {}
+    // Gives every row built without a text the text of its label.
+    void NameRows();
     // Replaces every marker in `script` by `block`.
     static void InsertAtMarkers(std::string& script, const std::string& block);
 
@@ -49,6 +54,8 @@ private:
 class CTextPreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CTextPreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CTextPreloader();
     bool IsTextPreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
@@ -75,6 +82,8 @@ public:
 class CTolvanePreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CTolvanePreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CTolvanePreloader();
     bool IsTolvanePreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
@@ -118,6 +127,8 @@ private:
 class CZevFilePreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CZevFilePreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     bool IsZevFilePreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
     int Load(CRecordReader& reader) override;
@@ -126,6 +137,16 @@ public:
     void CopyTo(CEffect& target) const override;
     std::string GetDisplayName() const override { return "Pellwick Movie (.zev)"; }
     std::string GetShortName() const override { return "pellwick movie (.zev)"; }
+    void SetValue1(int value) override { m_HasBar = value; }
+    void SetValue2(int value) override { m_Percent = value; }
+    void SetValue3(int value) override { m_BarWidth = value; }
+    void SetValue4(int value) override { m_BarHeight = value; }
+    void SetValue5(int value) override { m_OffsetX = value; }
+    void SetValue6(int value) override { m_OffsetY = value; }
+    void SetValue7(int value) override { m_BarTransparency = value; }
+    void SetValue8(int value) override { m_BarColor = value; }
+    void SetText1(const std::string& text) override { m_FileName = text; }
+    void GetCustomText(std::string& out) const override { out = m_FileName; }
     void GetZevFilePreloaderValues(ZevFilePreloaderValues& values) const override;
     void SetZevFilePreloaderValues(const ZevFilePreloaderValues& values) override;
     int GetZevFileOption() const { return m_HasBar; }
@@ -144,6 +165,8 @@ public:
 class CGlowBarPreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CGlowBarPreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CGlowBarPreloader() : CPreloaderEffect("GlowBarPreloader") {}
     bool IsGlowBarPreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
@@ -153,6 +176,12 @@ public:
     void CopyTo(CEffect& target) const override;
     std::string GetDisplayName() const override { return "Glow Bar"; }
     std::string GetShortName() const override { return "glow bar"; }
+    void SetValue1(int value) override { m_Width = value; }
+    void SetValue2(int value) override { m_Height = value; }
+    void SetValue3(int value) override { m_LineColor = value; }
+    void SetValue4(int value) override { m_FillColor = value; }
+    void SetValue5(int value) override { m_GlowColor = value; }
+    void SetValue6(int value) override { m_Shadow = value; }
     void CustomizeFrameScript(std::string& script) const override;
 
     int m_Width = 100, m_Height = 10, m_LineColor = 0x008000, m_FillColor = 0x00C080, m_GlowColor = 0x00FF80;
@@ -162,6 +191,8 @@ public:
 class CMovingLinesPreloader : public CPreloaderEffect {
 public:
     PELLWICK_RUNTIME_CLASS(CMovingLinesPreloader)
+    void BuildParameters() override;
+    void ReadParameters(const CMotionScriptParmList& list) override;
     CMovingLinesPreloader() : CPreloaderEffect("MovingLinesPreloader") {}
     bool IsMovingLinesPreloader() const override { return true; }
     int Save(CRecordWriter& writer) const override;
@@ -171,6 +202,9 @@ public:
     void CopyTo(CEffect& target) const override;
     std::string GetDisplayName() const override { return "Moving Lines"; }
     std::string GetShortName() const override { return "moving lines"; }
+    void SetValue1(int value) override { m_Width = value; }
+    void SetValue2(int value) override { m_Height = value; }
+    void SetValue3(int value) override { m_LineColor = value; }
     void CustomizeFrameScript(std::string& script) const override;
 
     int m_Width = 100, m_Height = 10, m_LineColor = 0x404040;

@@ -93,6 +93,11 @@ int CScoreDlg::CurrentSceneFrame() const { return m_Host.GetScoreFrameState().m_
 void CScoreDlg::RefreshAll()
 {
     const CZevDoc* doc = m_Host.GetScoreDocument();
+    if (doc) {
+        // The stage marks the rotation centres the pages' changes leave.
+        doc->CurrentMovie().FindRotationCentres(0);
+        doc->CurrentMovie().CountEffectFrames(0);
+    }
     m_Rows = doc ? BuildSelectionRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
     m_EffectRows = doc ? BuildEffectRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), m_Expanded) : ScoreRows{};
     m_ActionRows = doc ? BuildActionSoundRows(doc->CurrentMovie(), SceneStart(), SceneEnd(), doc->m_FrameRate)

@@ -5,6 +5,7 @@
 
 #include "MovieServicesSupport.h"
 #include "model/DocumentHost.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/movie/SymbolPlacement.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/text/ShapeText.h"
@@ -115,3 +116,29 @@ TEST_F(CentresTest, AppearancesAreNumberedInTheFramesThatShowTheShape)
 }
 
 }  // namespace
+
+// Only definitions with an ending effect count the frames that show them;
+// a count left from an earlier pass is cleared.
+TEST_F(CentresTest, EndingEffectsCountTheFramesThatShowThem)
+{
+    auto* fading = new CShapeNonText("f");
+    auto* rotatingOut = new CShapeNonText("r");
+    auto* fadingIn = new CShapeNonText("i");
+    fading->AddTransition(new CFadeOut);
+    auto* rotate = new CRotateEffect;
+    rotate->SetFinalFramesFlag(1);
+    rotatingOut->AddSpinRotateEffect(rotate);
+    fadingIn->AddTransition(new CFadeIn);
+    fadingIn->m_EffectFramesShown = 7;
+    for (int f : {0, 2, 3})
+        PlaceTurned(m_Movie, fading, f, 0, 0, 0, 0, 0);
+    for (int f : {1, 2})
+        PlaceTurned(m_Movie, rotatingOut, f, 0, 0, 0, 0, 0);
+    PlaceTurned(m_Movie, fadingIn, 0, 0, 0, 0, 0, 0);
+
+    m_Movie.CountEffectFrames(0);
+    EXPECT_EQ(fading->m_EffectFramesShown, 3);
+    EXPECT_EQ(rotatingOut->m_EffectFramesShown, 2);
+    EXPECT_EQ(fadingIn->m_EffectFramesShown, 0);
+    EXPECT_EQ(fading->m_EffectFramesPlayed, 0);
+}

@@ -232,6 +232,10 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
     // Filters that run over a schedule spread it over the frames their
     // definition is shown in.
     movie.ComputeFilterFrameSpans();
+    // Rotation centres and the frame counts of ending effects, over the
+    // frames this body writes.
+    movie.FindRotationCentres(outputsOnly ? 1 : 0);
+    movie.CountEffectFrames(outputsOnly ? 1 : 0);
     // Transitions and turns run over the frames their definition shows in.
     movie.NumberAppearances(-1, outputsOnly ? 1 : 0);
     // The background picture takes depth 1 under everything the main movie

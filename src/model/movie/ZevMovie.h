@@ -554,6 +554,9 @@ public:
     // Shapes with transitions or spin effects count the frames they appear
     // in; the records of frame `frame` get their appearance index.
     void NumberAppearances(int frame, int flag);
+    // Definitions with an ending effect (fade out, shrink, zoom out, or a
+    // rotation in the final frames) count the frames that show them.
+    void CountEffectFrames(int useOutputFrames);
 
     // Reading other documents into this movie (ZevMovieLoad.cpp). The flags
     // are used as booleans. The file's key frames land in m_OutputFrames and

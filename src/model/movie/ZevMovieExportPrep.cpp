@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "model/effect/Effect.h"
 #include "model/movie/SymbolPlacement.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -137,5 +138,38 @@ void CZevMovie::NumberAppearances(int frame, int flag)
                 record->m_EffectFrame = shape->m_AppearanceCount;
             ++shape->m_AppearanceCount;
         }
+    }
+}
+
+namespace {
+
+bool HasEndingEffect(CShapeParent& shape)
+{
+    const CTypedPtrArray<CEffect>& transitions = shape.EffectList(0);
+    for (int i = 0; i < transitions.GetSize(); ++i)
+        if (const CEffect* e = transitions.GetAt(i); e && (e->IsFadeOut() || e->IsShrink() || e->IsZoomOut()))
+            return true;
+    const CTypedPtrArray<CEffect>& turns = shape.EffectList(1);
+    for (int i = 0; i < turns.GetSize(); ++i)
+        if (const CEffect* e = turns.GetAt(i); e && e->IsRotate() && e->GetFinalFramesFlag())
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void CZevMovie::CountEffectFrames(int useOutputFrames)
+{
+    const auto& frames = useOutputFrames ? m_OutputFrames : m_KeyFrames;
+    for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
+        CShapeParent* shape = m_ShapeParents.GetAt(i);
+        if (!shape)
+            continue;
+        shape->m_EffectFramesPlayed = shape->m_EffectFramesShown = 0;
+        if (!HasEndingEffect(*shape))
+            continue;
+        for (int j = 0; j < frames.GetSize(); ++j)
+            if (const CVKeyFrame* frame = frames.GetAt(j); frame && frame->FindShapeByDefinition(shape))
+                ++shape->m_EffectFramesShown;
     }
 }

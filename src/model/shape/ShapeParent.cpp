@@ -99,6 +99,7 @@ void CShapeParent::InitDefaults()
     m_SavedShadowTransparency = 292;
     m_AppearanceCount = 0;
     m_SecondAppearanceCount = 0;
+    m_EffectFramesPlayed = m_EffectFramesShown = 0;
     m_FilterFrameSpan = 1;
     m_RotationCenterX = m_RotationCenterY = 0.0f;
     m_StageRotationCenterX = m_StageRotationCenterY = 0.0f;

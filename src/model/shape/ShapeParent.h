@@ -599,6 +599,10 @@ public:
     int m_SavedShadowTransparency;
     int m_AppearanceCount;
     int m_SecondAppearanceCount;
+    // Set by CountEffectFrames for definitions with an ending effect: frames
+    // of it played so far, and frames that show it.
+    int m_EffectFramesPlayed;
+    int m_EffectFramesShown;
     int m_FilterFrameSpan;
     float m_RotationCenterX, m_RotationCenterY;
     float m_StageRotationCenterX, m_StageRotationCenterY;

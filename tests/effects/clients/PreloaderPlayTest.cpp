@@ -78,6 +78,21 @@ protected:
     fs::path Export(const std::string& name, std::unique_ptr<CEffect> preloader, int swfVersion,
                     const std::string& trace, const std::vector<std::pair<std::string, std::string>>& env = {})
     {
+        return ExportSaved(Save(name, std::move(preloader), swfVersion, trace), env);
+    }
+
+    fs::path ExportSaved(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& env = {})
+    {
+        const fs::path swf = fs::path(path).replace_extension(".swf");
+        const ProgramRun run =
+            RunProgram(PELLWICK_PROGRAM, {"export", path.string(), "--swf", "-o", swf.string()}, env);
+        EXPECT_EQ(run.exitCode, 0) << path << ": " << run.err;
+        return swf;
+    }
+
+    fs::path Save(const std::string& name, std::unique_ptr<CEffect> preloader, int swfVersion,
+                  const std::string& trace)
+    {
         CZevDoc doc;
         CDocumentHost* previous = SetDocumentHost(&doc);
         doc.m_Defaults.m_ObjectLibrary = 0;
@@ -92,11 +107,7 @@ protected:
         const fs::path path = clients::ClientOutput("effects", "preloader/" + name + ".zev");
         EXPECT_EQ(doc.OnSaveDocument(path), 1) << m_Messages.LastText();
         SetDocumentHost(previous);
-        const fs::path swf = fs::path(path).replace_extension(".swf");
-        const ProgramRun run =
-            RunProgram(PELLWICK_PROGRAM, {"export", path.string(), "--swf", "-o", swf.string()}, env);
-        EXPECT_EQ(run.exitCode, 0) << name << ": " << run.err;
-        return swf;
+        return path;
     }
 
     // A program folder like the installed one whose preloader frames also
@@ -162,6 +173,15 @@ TEST_F(PreloaderKinds, EachKindPlaysBeforeTheMovie)
     // past the preloader movie's two frames and its loop frame before the
     // preloader's own first-frame script runs.
     cases.push_back({"movie file", Export("file", std::move(file), 6, as2), {"pre 4", "start 4"}});
+    // The movie chosen by editing the preloader's row on the command line.
+    auto unchosen = std::make_unique<CZevFilePreloader>();
+    unchosen->m_FileName = "missing.zev";
+    const fs::path unedited = Save("file-unchosen", std::move(unchosen), 6, as2);
+    const fs::path edited = unedited.parent_path() / "file-edited.zev";
+    const ProgramRun save = RunProgram(PELLWICK_PROGRAM, {"save", unedited.string(), "-o", edited.string(),
+                                                          "--preloader", "Pellwick .zev file=pre.zev"});
+    EXPECT_EQ(save.exitCode, 0) << save.err;
+    cases.push_back({"movie file chosen by an edited row", ExportSaved(edited), {"pre 4", "start 4"}});
     // Quotes and a backslash in the message stay text in the frame script.
     auto quoted = std::make_unique<CTextPreloader>();
     quoted->m_Message = "It's \"nearly\" here \\ wait";
@@ -224,5 +244,47 @@ TEST_F(ExportFixture, FilePreloaderProblemsFailTheExport)
         EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
         std::ifstream kept(swf);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "before");
+    }
+}
+
+// `info` lists the preloader's rows; `save --preloader` changes one as the
+// preloader dialog would and refuses what the row does not take.
+TEST_F(ExportFixture, PreloaderRowsAreListedAndEdited)
+{
+    auto glow = std::make_unique<CGlowBarPreloader>();
+    m_Doc.m_SwfVersion = 9;
+    m_Doc.SetPreloaderEffect(std::move(glow));
+    const fs::path folder = clients::ClientOutput("effects", "preloader-rows");
+    fs::create_directories(folder);
+    const fs::path doc = folder / "glow.zev", edited = folder / "glow-edited.zev";
+    ASSERT_EQ(m_Doc.OnSaveDocument(doc), 1) << m_Messages.LastText();
+    fs::remove(folder / "refused.zev");
+
+    const ProgramRun save = RunProgram(PELLWICK_PROGRAM, {"save", doc.string(), "-o", edited.string(), "--preloader",
+                                                          "Progress bar width=240", "--preloader", "Glow color=#102030"});
+    ASSERT_EQ(save.exitCode, 0) << save.err;
+    const ProgramRun info = RunProgram(PELLWICK_PROGRAM, {"info", edited.string()});
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    EXPECT_NE(info.out.find("\"kind\": \"Glow Bar\""), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("\"label\": \"Progress bar width\",\n        \"value\": \"240\""), std::string::npos)
+        << info.out;
+    EXPECT_NE(info.out.find("\"value\": \"#102030\""), std::string::npos) << info.out;
+
+    const struct {
+        std::vector<std::string> edit;
+        const char* reason;
+    } refused[] = {
+        {{"--preloader", "Progress bar width=0"}, "takes 1.000 to 500.000, not 0"},
+        {{"--preloader", "Progress bar width"}, "takes LABEL=VALUE"},
+        {{"--preloader", "Speed=fast"}, "has no row 'Speed'"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.reason);
+        std::vector<std::string> args{"save", edited.string(), "-o", (folder / "refused.zev").string()};
+        args.insert(args.end(), c.edit.begin(), c.edit.end());
+        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(folder / "refused.zev"));
     }
 }
