@@ -497,8 +497,144 @@ CShapeBitmap* CZevDoc::GetUniqueBitmap(int index) const
     return m_UniqueBitmaps.GetAt(CheckedIndex(index, m_UniqueBitmaps.GetSize()));
 }
 
+void CZevDoc::CollectMovieResources(CZevMovie* movie)
+{
+    if (!movie)
+        return;
+    if (movie == m_MainMovie) {
+        // Library clips exported by name that no timeline places.
+        for (int i = 0; i < GetLibMovieClipCount(); ++i) {
+            CLibMovieClip* clip = GetLibMovieClip(i);
+            CZevMovie* library = clip ? clip->GetMovie() : nullptr;
+            std::string name;
+            if (library && library != movie)
+                library->GetLinkageOrClassName(name, *this);
+            if (library && library != movie && library->GetUseCount() == 1 && !name.empty())
+                CollectMovieResources(library);
+        }
+    }
+    movie_tree::ForEachMovie(*movie, [this](const CZevMovie& m) {
+        for (int i = 0; i < m.GetShapeFontCount(); ++i)
+            if (CShapeFont* font = m.GetShapeFont(i))
+                m_ExportFonts.Add(font);
+        for (int i = 0; i < m.GetSoundCount(); ++i)
+            if (CSwfSound* sound = m.GetSound(i))
+                m_ExportSounds.Add(sound);
+        for (int i = 0; i < m.GetShapeBitmapCount(); ++i)
+            if (CShapeBitmap* bitmap = m.GetShapeBitmap(i))
+                m_ExportBitmaps.Add(bitmap);
+    });
+}
+
+void CZevDoc::ClearExportResources()
+{
+    m_UniqueFonts.DeleteAll();
+    m_UniqueSounds.DeleteAll();
+    m_UniqueBitmaps.DeleteAll();
+    m_ExportFonts.RemoveAll();
+    m_ExportSounds.RemoveAll();
+    m_ExportBitmaps.RemoveAll();
+}
+
+void CZevDoc::ResetExportResourceRefs()
+{
+    for (int i = 0; i < m_ExportFonts.GetSize(); ++i)
+        if (CShapeFont* font = m_ExportFonts.GetAt(i))
+            font->m_MergedInto = nullptr;
+    for (int i = 0; i < m_ExportSounds.GetSize(); ++i)
+        if (CSwfSound* sound = m_ExportSounds.GetAt(i))
+            sound->m_pExportAlias = nullptr;
+    for (int i = 0; i < m_ExportBitmaps.GetSize(); ++i)
+        if (CShapeBitmap* bitmap = m_ExportBitmaps.GetAt(i))
+            bitmap->m_SharedImage = nullptr;
+}
+
+void CZevDoc::MergeExportResources()
+{
+    ClearExportCounters();
+    // The lists of an earlier export may name resources deleted since; they
+    // are emptied without being read.
+    ClearExportResources();
+    CollectMovieResources(m_MainMovie);
+    ResetExportResourceRefs();
+
+    // A resource listed twice (a movie reached by two ways) is one resource.
+    const int fonts = m_ExportFonts.GetSize();
+    for (int i = 0; i < fonts; ++i) {
+        CShapeFont* first = m_ExportFonts.GetAt(i);
+        if (!first || first->m_MergedInto || first->KeepsIdentity())
+            continue;
+        for (int j = i + 1; j < fonts; ++j) {
+            CShapeFont* other = m_ExportFonts.GetAt(j);
+            if (!other || other == first || other->m_MergedInto || other->KeepsIdentity() ||
+                !(other->GetMergeKey() == first->GetMergeKey()))
+                continue;
+            if (!first->m_MergedInto) {
+                auto* merged = new CShapeFont(first->m_Name, first->m_Weight, first->m_Italic, first->m_CharSet,
+                                              first->m_SizeUnits);
+                merged->m_SmallText = first->m_SmallText;
+                merged->m_DefineFont2 = first->m_DefineFont2;
+                merged->m_LineHeight = first->m_LineHeight;
+                m_UniqueFonts.Add(merged);
+                for (int g = 0; g < first->GetGlyphCount(); ++g)
+                    merged->AddGlyphFrom(*first, g);
+                first->m_MergedInto = merged;
+            }
+            CShapeFont* merged = first->m_MergedInto;
+            for (int g = 0; g < other->GetGlyphCount(); ++g)
+                if (!merged->HasGlyph(other->GetGlyphCode(g)))
+                    merged->AddGlyphFrom(*other, g);
+            other->m_MergedInto = merged;
+        }
+    }
+
+    const int sounds = m_ExportSounds.GetSize();
+    for (int i = 0; i < sounds; ++i) {
+        CSwfSound* first = m_ExportSounds.GetAt(i);
+        if (!first || first->IsMP3() || first->IsOgg() || first->m_pExportAlias)
+            continue;
+        for (int j = i + 1; j < sounds; ++j) {
+            CSwfSound* other = m_ExportSounds.GetAt(j);
+            if (!other || other == first || other->IsMP3() || other->IsOgg() || other->m_pExportAlias ||
+                other->GetFileName() != first->GetFileName())
+                continue;
+            if (!first->m_pExportAlias) {
+                CSwfSound* copy = first->Clone();
+                if (!copy)
+                    break;
+                copy->m_nExportId = -1;
+                m_UniqueSounds.Add(copy);
+                first->m_pExportAlias = copy;
+            }
+            other->m_pExportAlias = first->m_pExportAlias;
+        }
+    }
+
+    const int bitmaps = m_ExportBitmaps.GetSize();
+    for (int i = 0; i < bitmaps; ++i) {
+        CShapeBitmap* first = m_ExportBitmaps.GetAt(i);
+        if (!first || first->m_SharedImage)
+            continue;
+        for (int j = i + 1; j < bitmaps; ++j) {
+            CShapeBitmap* other = m_ExportBitmaps.GetAt(j);
+            if (!other || other == first || other->m_SharedImage || other->GetFileName() != first->GetFileName())
+                continue;
+            if (!first->m_SharedImage) {
+                CShapeBitmap* copy = first->Clone();
+                if (!copy)
+                    break;
+                copy->m_ExportId = -1;
+                m_UniqueBitmaps.Add(copy);
+                first->m_SharedImage = copy;
+            }
+            other->m_SharedImage = first->m_SharedImage;
+        }
+    }
+}
+
 int CZevDoc::AbandonMediaExport()
 {
+    ResetExportResourceRefs();
     GetSwfWriter().Abort(1);
     for (int i = 0; i < m_UniqueFonts.GetSize(); ++i)
         if (CShapeFont* font = m_UniqueFonts.GetAt(i))
