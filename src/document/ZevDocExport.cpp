@@ -25,6 +25,36 @@
 
 namespace {
 
+// Links every later entry of `list` with the file of an earlier one to one
+// copy of the earlier, kept in `unique`; entries without a file and those
+// `takesPart` refuses stay apart.
+template <class T, class Eligible>
+void MergeByFile(CTypedPtrArray<T>& list, CTypedPtrArray<T>& unique, T* T::*link, int T::*exportId,
+                 Eligible takesPart)
+{
+    const int count = list.GetSize();
+    for (int i = 0; i < count; ++i) {
+        T* first = list.GetAt(i);
+        if (!first || first->*link || first->GetFileName().empty() || !takesPart(*first))
+            continue;
+        for (int j = i + 1; j < count; ++j) {
+            T* other = list.GetAt(j);
+            if (!other || other == first || other->*link || !takesPart(*other) ||
+                other->GetFileName() != first->GetFileName())
+                continue;
+            if (!(first->*link)) {
+                T* copy = first->Clone();
+                if (!copy)
+                    break;
+                copy->*exportId = -1;
+                unique.Add(copy);
+                first->*link = copy;
+            }
+            other->*link = first->*link;
+        }
+    }
+}
+
 // Whether an action compiles ActionScript text of the user's.
 bool IsScriptingAction(const CObject* action)
 {
@@ -588,48 +618,11 @@ void CZevDoc::MergeExportResources()
         }
     }
 
-    const int sounds = m_ExportSounds.GetSize();
-    for (int i = 0; i < sounds; ++i) {
-        CSwfSound* first = m_ExportSounds.GetAt(i);
-        if (!first || first->IsMP3() || first->IsOgg() || first->m_pExportAlias)
-            continue;
-        for (int j = i + 1; j < sounds; ++j) {
-            CSwfSound* other = m_ExportSounds.GetAt(j);
-            if (!other || other == first || other->IsMP3() || other->IsOgg() || other->m_pExportAlias ||
-                other->GetFileName() != first->GetFileName())
-                continue;
-            if (!first->m_pExportAlias) {
-                CSwfSound* copy = first->Clone();
-                if (!copy)
-                    break;
-                copy->m_nExportId = -1;
-                m_UniqueSounds.Add(copy);
-                first->m_pExportAlias = copy;
-            }
-            other->m_pExportAlias = first->m_pExportAlias;
-        }
-    }
-
-    const int bitmaps = m_ExportBitmaps.GetSize();
-    for (int i = 0; i < bitmaps; ++i) {
-        CShapeBitmap* first = m_ExportBitmaps.GetAt(i);
-        if (!first || first->m_SharedImage)
-            continue;
-        for (int j = i + 1; j < bitmaps; ++j) {
-            CShapeBitmap* other = m_ExportBitmaps.GetAt(j);
-            if (!other || other == first || other->m_SharedImage || other->GetFileName() != first->GetFileName())
-                continue;
-            if (!first->m_SharedImage) {
-                CShapeBitmap* copy = first->Clone();
-                if (!copy)
-                    break;
-                copy->m_ExportId = -1;
-                m_UniqueBitmaps.Add(copy);
-                first->m_SharedImage = copy;
-            }
-            other->m_SharedImage = first->m_SharedImage;
-        }
-    }
+    // Sounds other than MP3 and Ogg, and bitmaps, of one file share a copy.
+    MergeByFile(m_ExportSounds, m_UniqueSounds, &CSwfSound::m_pExportAlias, &CSwfSound::m_nExportId,
+                [](const CSwfSound& sound) { return !sound.IsMP3() && !sound.IsOgg(); });
+    MergeByFile(m_ExportBitmaps, m_UniqueBitmaps, &CShapeBitmap::m_SharedImage, &CShapeBitmap::m_ExportId,
+                [](const CShapeBitmap&) { return true; });
 }
 
 int CZevDoc::AbandonMediaExport()
