@@ -628,6 +628,19 @@ public:
     int ScanVideos(CZevMovie* movie);
     int ScanLibraryComponentClips();
 
+    // The export lists: every font, sound and bitmap of `movie` and the
+    // movies in it (of the main movie also those of the library clips
+    // exported by name that nothing places), once per movie.
+    void CollectMovieResources(CZevMovie* movie);
+    // Deletes the merged copies and empties the six lists.
+    void ClearExportResources();
+    // Every gathered resource loses its link to a merged copy.
+    void ResetExportResourceRefs();
+    // Gathers the lists afresh and links duplicates across movies to one
+    // merged copy each: fonts of one face and attributes (holding the
+    // glyphs of all), sounds other than MP3 and Ogg of one file, bitmaps of
+    // one file. The writers define the copy once for all of them.
+    void MergeExportResources();
     // The merged media of an export, defined with consecutive ids from the
     // counter; with the write flag clear only the counter moves.
     int WriteUniqueFonts(int& nextId, int write);

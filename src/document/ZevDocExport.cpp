@@ -25,6 +25,36 @@
 
 namespace {
 
+// Links every later entry of `list` with the file of an earlier one to one
+// copy of the earlier, kept in `unique`; entries without a file and those
+// `takesPart` refuses stay apart.
+template <class T, class Eligible>
+void MergeByFile(CTypedPtrArray<T>& list, CTypedPtrArray<T>& unique, T* T::*link, int T::*exportId,
+                 Eligible takesPart)
+{
+    const int count = list.GetSize();
+    for (int i = 0; i < count; ++i) {
+        T* first = list.GetAt(i);
+        if (!first || first->*link || first->GetFileName().empty() || !takesPart(*first))
+            continue;
+        for (int j = i + 1; j < count; ++j) {
+            T* other = list.GetAt(j);
+            if (!other || other == first || other->*link || !takesPart(*other) ||
+                other->GetFileName() != first->GetFileName())
+                continue;
+            if (!(first->*link)) {
+                T* copy = first->Clone();
+                if (!copy)
+                    break;
+                copy->*exportId = -1;
+                unique.Add(copy);
+                first->*link = copy;
+            }
+            other->*link = first->*link;
+        }
+    }
+}
+
 // Whether an action compiles ActionScript text of the user's.
 bool IsScriptingAction(const CObject* action)
 {
@@ -497,8 +527,107 @@ CShapeBitmap* CZevDoc::GetUniqueBitmap(int index) const
     return m_UniqueBitmaps.GetAt(CheckedIndex(index, m_UniqueBitmaps.GetSize()));
 }
 
+void CZevDoc::CollectMovieResources(CZevMovie* movie)
+{
+    if (!movie)
+        return;
+    if (movie == m_MainMovie) {
+        // Library clips exported by name that no timeline places.
+        for (int i = 0; i < GetLibMovieClipCount(); ++i) {
+            CLibMovieClip* clip = GetLibMovieClip(i);
+            CZevMovie* library = clip ? clip->GetMovie() : nullptr;
+            std::string name;
+            if (library && library != movie)
+                library->GetLinkageOrClassName(name, *this);
+            if (library && library != movie && library->GetUseCount() == 1 && !name.empty())
+                CollectMovieResources(library);
+        }
+    }
+    movie_tree::ForEachMovie(*movie, [this](const CZevMovie& m) {
+        for (int i = 0; i < m.GetShapeFontCount(); ++i)
+            if (CShapeFont* font = m.GetShapeFont(i))
+                m_ExportFonts.Add(font);
+        for (int i = 0; i < m.GetSoundCount(); ++i)
+            if (CSwfSound* sound = m.GetSound(i))
+                m_ExportSounds.Add(sound);
+        for (int i = 0; i < m.GetShapeBitmapCount(); ++i)
+            if (CShapeBitmap* bitmap = m.GetShapeBitmap(i))
+                m_ExportBitmaps.Add(bitmap);
+    });
+}
+
+void CZevDoc::ClearExportResources()
+{
+    m_UniqueFonts.DeleteAll();
+    m_UniqueSounds.DeleteAll();
+    m_UniqueBitmaps.DeleteAll();
+    m_ExportFonts.RemoveAll();
+    m_ExportSounds.RemoveAll();
+    m_ExportBitmaps.RemoveAll();
+}
+
+void CZevDoc::ResetExportResourceRefs()
+{
+    for (int i = 0; i < m_ExportFonts.GetSize(); ++i)
+        if (CShapeFont* font = m_ExportFonts.GetAt(i))
+            font->m_MergedInto = nullptr;
+    for (int i = 0; i < m_ExportSounds.GetSize(); ++i)
+        if (CSwfSound* sound = m_ExportSounds.GetAt(i))
+            sound->m_pExportAlias = nullptr;
+    for (int i = 0; i < m_ExportBitmaps.GetSize(); ++i)
+        if (CShapeBitmap* bitmap = m_ExportBitmaps.GetAt(i))
+            bitmap->m_SharedImage = nullptr;
+}
+
+void CZevDoc::MergeExportResources()
+{
+    ClearExportCounters();
+    // The lists of an earlier export may name resources deleted since; they
+    // are emptied without being read.
+    ClearExportResources();
+    CollectMovieResources(m_MainMovie);
+    ResetExportResourceRefs();
+
+    // A resource listed twice (a movie reached by two ways) is one resource.
+    const int fonts = m_ExportFonts.GetSize();
+    for (int i = 0; i < fonts; ++i) {
+        CShapeFont* first = m_ExportFonts.GetAt(i);
+        if (!first || first->m_MergedInto || first->KeepsIdentity())
+            continue;
+        for (int j = i + 1; j < fonts; ++j) {
+            CShapeFont* other = m_ExportFonts.GetAt(j);
+            if (!other || other == first || other->m_MergedInto || other->KeepsIdentity() ||
+                !(other->GetMergeKey() == first->GetMergeKey()))
+                continue;
+            if (!first->m_MergedInto) {
+                auto* merged = new CShapeFont(first->m_Name, first->m_Weight, first->m_Italic, first->m_CharSet,
+                                              first->m_SizeUnits);
+                merged->m_SmallText = first->m_SmallText;
+                merged->m_DefineFont2 = first->m_DefineFont2;
+                merged->m_LineHeight = first->m_LineHeight;
+                m_UniqueFonts.Add(merged);
+                for (int g = 0; g < first->GetGlyphCount(); ++g)
+                    merged->AddGlyphFrom(*first, g);
+                first->m_MergedInto = merged;
+            }
+            CShapeFont* merged = first->m_MergedInto;
+            for (int g = 0; g < other->GetGlyphCount(); ++g)
+                if (!merged->HasGlyph(other->GetGlyphCode(g)))
+                    merged->AddGlyphFrom(*other, g);
+            other->m_MergedInto = merged;
+        }
+    }
+
+    // Sounds other than MP3 and Ogg, and bitmaps, of one file share a copy.
+    MergeByFile(m_ExportSounds, m_UniqueSounds, &CSwfSound::m_pExportAlias, &CSwfSound::m_nExportId,
+                [](const CSwfSound& sound) { return !sound.IsMP3() && !sound.IsOgg(); });
+    MergeByFile(m_ExportBitmaps, m_UniqueBitmaps, &CShapeBitmap::m_SharedImage, &CShapeBitmap::m_ExportId,
+                [](const CShapeBitmap&) { return true; });
+}
+
 int CZevDoc::AbandonMediaExport()
 {
+    ResetExportResourceRefs();
     GetSwfWriter().Abort(1);
     for (int i = 0; i < m_UniqueFonts.GetSize(); ++i)
         if (CShapeFont* font = m_UniqueFonts.GetAt(i))

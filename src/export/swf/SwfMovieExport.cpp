@@ -125,6 +125,22 @@ void InstallMediaWriters(CZevDoc& doc)
         };
 }
 
+// The merged copies of an export are released on every way out.
+class MergedResourcesScope {
+public:
+    explicit MergedResourcesScope(CZevDoc& doc) : m_Doc(doc) {}
+    ~MergedResourcesScope()
+    {
+        m_Doc.ResetExportResourceRefs();
+        m_Doc.ClearExportResources();
+    }
+    MergedResourcesScope(const MergedResourcesScope&) = delete;
+    MergedResourcesScope& operator=(const MergedResourcesScope&) = delete;
+
+private:
+    CZevDoc& m_Doc;
+};
+
 // The export's target version is set while it runs and cleared on every
 // way out.
 class TargetVersionScope {
@@ -237,6 +253,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     }
     TargetVersionScope target(doc, result.version);
     ResetExportMarks(doc);
+    // Fonts, sounds and bitmaps shared between timelines are defined once.
+    // The links go when the export ends, while every resource still lives.
+    doc.MergeExportResources();
+    MergedResourcesScope merged(doc);
     InstallMediaWriters(doc);
     // The classes compile before anything is written: a script that does
     // not compile leaves the destination as it was.

@@ -567,10 +567,12 @@ int CSwfMovieWriter::ExportSound(int id, CSwfSound* sound, bool stream)
 {
     if (!sound)
         return 1;
-    if (CSwfSound* link = sound->m_pExportAlias) {
-        if (link->m_nExportId >= 0)
-            return 1;
-        return ExportSound(id, link, stream);
+    // A sound merged with others defines their one copy; it answers the
+    // copy's id to those who read its own.
+    if (CSwfSound* link = sound->m_pExportAlias; link && link != sound) {
+        const int result = link->m_nExportId >= 0 ? 1 : ExportSound(id, link, stream);
+        sound->m_nExportId = link->m_nExportId;
+        return result;
     }
     if (sound->m_nExportId >= 0)
         return 1;
@@ -646,9 +648,9 @@ int CSwfMovieWriter::ExportBitmap(int id, CShapeBitmap* bitmap)
     if (!bitmap)
         return 1;
     if (CShapeBitmap* link = bitmap->m_SharedImage; link && link != bitmap) {
-        if (link->m_ExportId >= 0)
-            return 1;
-        return ExportBitmap(id, link);
+        const int result = link->m_ExportId >= 0 ? 1 : ExportBitmap(id, link);
+        bitmap->m_ExportId = link->m_ExportId;
+        return result;
     }
     if (bitmap->m_ExportId >= 0)
         return 1;
@@ -670,6 +672,11 @@ int CSwfMovieWriter::ExportFont(int id, CShapeFont* font)
 {
     if (!font)
         return 1;
+    if (CShapeFont* link = font->m_MergedInto; link && link != font) {
+        const int result = link->m_SwfId >= 0 ? 1 : ExportFont(id, link);
+        font->SetExportId(link->m_SwfId);
+        return result;
+    }
     if (font->m_SwfId >= 0)
         return 1;
     font->SetExportId(id);

@@ -310,15 +310,22 @@ void CClassScriptInitMethod::EmitPrivateClasses(CAbcWriter& writer, int& depth, 
 }
 
 void CClassScriptInitMethod::GenerateBody(CAbcWriter& writer) {
+    if (GetStatementCount() > 0) {
+        const int maxStack = m_nMaxStack;
+        CompilerOf(writer).CompileScriptMethod(writer, *this);
+        m_nMaxStack = std::max(m_nMaxStack, maxStack);
+        return;
+    }
     writer.ResetAbcMethodState();
     writer.EmitAbcOp(OP_getlocal_0);
     writer.EmitAbcOp(OP_pushscope);
+    m_nScopeDepth = EmitDefinitions(writer);
+    writer.EmitAbcOp(OP_returnvoid);
+}
+
+int CClassScriptInitMethod::EmitDefinitions(CAbcWriter& writer) {
     int depth = 1, maxDepth = 1;
-    if (!m_pInstanceTraits || (m_pHolder && m_pHolder->DeclaresNoClass())) {
-        m_nScopeDepth = 1;
-        writer.EmitAbcOp(OP_returnvoid);
-        return;
-    }
+    if (!m_pInstanceTraits || (m_pHolder && m_pHolder->DeclaresNoClass())) return maxDepth;
     if (m_bGlobalScope)
         writer.EmitAbcOpInt(OP_getscopeobject, 0);
     else
@@ -332,8 +339,7 @@ void CClassScriptInitMethod::GenerateBody(CAbcWriter& writer) {
     for (int i = 0; i < pushed; ++i, --depth) writer.EmitAbcOp(OP_popscope);
     writer.EmitAbcOpNsName(OP_initproperty, m_strPackage, m_strClassName);
     EmitPrivateClasses(writer, depth, maxDepth);
-    m_nScopeDepth = maxDepth;
-    writer.EmitAbcOp(OP_returnvoid);
+    return maxDepth;
 }
 
 void CClassScriptInitVariableStmt::GenerateBody(CAbcWriter& writer) {

@@ -43,6 +43,9 @@ public:
     virtual int GetScriptIndex() const { return 0; }
     virtual void GenerateBody(CAbcWriter& writer) { (void)writer; }
     virtual void AddFrameScript(CMethodInfoAS3* method) { (void)method; }
+    // Code a compiled body runs before its statements, with register 0 as
+    // the only scope; returns the deepest scope it reached.
+    virtual int EmitDefinitions(CAbcWriter& writer) { (void)writer; return 1; }
 
     void AddNestedFunction(CFunctionMethod* method) { m_NestedFunctions.push_back(method); }
     // Parameter types and default values from the function node's variables.
@@ -158,7 +161,10 @@ public:
         package = m_strPackage;
         name = m_strClassName;
     }
+    // With statements (the file's own code after its package block) the body
+    // is compiled: the definitions first, then the statements.
     void GenerateBody(CAbcWriter& writer) override;
+    int EmitDefinitions(CAbcWriter& writer) override;
 
     int m_bGlobalScope;
     std::string m_strPackage;

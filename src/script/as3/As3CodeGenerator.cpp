@@ -280,7 +280,10 @@ public:
         if (!node && owner) closures = closures || owner->m_ActivationFlags[2] || !owner->m_Functions.empty();
         activation = closures;
 
-        if (receiverScope) PushScopeOp([&] { w.EmitAbcOp(OP_getlocal_0); }, false);
+        if (receiverScope) {
+            PushScopeOp([&] { w.EmitAbcOp(OP_getlocal_0); }, false);
+            maxScopeDepth = std::max(maxScopeDepth, m.EmitDefinitions(w));
+        }
         if (activation) {
             if (!m.m_pActivation) {
                 m.m_pActivation = std::make_unique<CActivationTraits>(m.m_pHolder);

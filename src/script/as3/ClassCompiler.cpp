@@ -969,5 +969,6 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     init->m_strMethodName = "*";
     holder.AddMethod(init);
     script->m_pInitMethod = init;
+    m_pFileScriptInit = init;
     compileTimeline();
 }

@@ -107,9 +107,6 @@ void CPackageFile::LoadImportedClass(const ScriptDocument* document, const CPack
 
 void CPackageFile::WritePackage(const ScriptDocument* document, int loadFlag) {
     if (m_bWritten || GetStatementCount() < 1) return;
-    // Imports after the package block are for the classes that follow it.
-    for (int i = 1; i < GetStatementCount(); ++i)
-        if (!GetStatement(i)->IsImport()) return;
     m_bWritten = 1;
     CAs3Tables* tables = document ? document->GetAs3Tables() : nullptr;
     Cstmt* package = GetStatement(0);
@@ -143,6 +140,25 @@ void CPackageFile::WritePackage(const ScriptDocument* document, int loadFlag) {
     for (int i = 0; i < GetFunctionCount(); ++i)
         if (auto* function = dynamic_cast<Cfunction_declaration*>(GetFunction(i)))
             WritePackageFunction(*this, *tables, *function, packageName, order);
+    // Statements after the package block run when the file's script
+    // initialises, once its classes are defined. Imports there are for the
+    // classes that follow; helper classes are compiled apart.
+    for (int i = 1; i < GetStatementCount(); ++i) {
+        Cstmt* statement = GetStatement(i);
+        if (statement->IsImport() || statement->IsClass() || statement->IsInterface()) continue;
+        if (!m_pFileScriptInit) {
+            platform::AfxMessageBox("The code after the package block of " + m_strClassName +
+                                    " needs a class in the package to run with.");
+            return;
+        }
+        m_pFileScriptInit->m_bOwnsStatements = 0;
+        m_pFileScriptInit->AddStatement(statement);
+    }
+    // Function literals of that code are the initialiser's.
+    if (m_pFileScriptInit && m_pFileScriptInit->GetStatementCount() > 0)
+        for (Cfunction_general* function : m_Functions)
+            if (function && !function->outer && !function->IsFunctionDeclaration())
+                m_pFileScriptInit->m_Functions.push_back(function);
     (void)holder;
 }
 

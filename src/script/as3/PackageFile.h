@@ -60,6 +60,9 @@ public:
     std::string m_strBaseClassName;
     std::string m_strBasePackage;
     CPackageAS3* m_pPackage;  // not owned
+    // The script initialiser of the file's public class, which also runs the
+    // file's statements after its package block.
+    CMethodInfoAS3* m_pFileScriptInit = nullptr;  // not owned
 };
 
 // The package file of a class that a source file declares after its package

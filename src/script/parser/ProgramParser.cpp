@@ -55,10 +55,16 @@ bool CJSCompiler::ParseTopLevelElement(CStreamString& stream) {
         FileStatement(stream, std::move(statement));
         return true;
     }
-    if (m_ClassFileMode && kind != SK_PACKAGE) {
+    if (m_ClassFileMode && !stream.m_PackageSeen && kind != SK_PACKAGE) {
         ReportError(IDS_EXPECT_PACKAGE);
         return false;
     }
+    if (m_ClassFileMode && stream.m_PackageSeen && kind == SK_PACKAGE) {
+        ReportErrorText(m_CurrentLine, "a file holds one package block");
+        return false;
+    }
+    // Other statements after the package are the file's own code, run when
+    // its script initialises.
     if (m_ButtonMode && kind != SK_ON) {
         ReportError(IDS_EXPECT_MOUSE_EVENT);
         return false;

@@ -525,6 +525,23 @@ const std::vector<PlayerCase>& Cases() {
                       "  public function area():int { return side * side; }\n"
                       "}\n"}},
          {"9 true area 9"}},
+        // Statements after the package block run when the file's script
+        // initialises, before the document class is made: variables, loops,
+        // calls of the file's functions and classes, a function literal.
+        {"file_statements_after_package",
+         {{"Main.as", "package {\nimport flash.display.Sprite;\n"
+                      "public class Main extends Sprite {\n"
+                      "  public function Main() { trace(\"main\", Helper.twice(3), label(2), counter); }\n"
+                      "}\n}\n"
+                      "import flash.utils.getTimer;\n"
+                      "var counter:int = 0;\n"
+                      "for (var i:int = 1; i <= 4; i++) counter += i;\n"
+                      "trace(\"file\", counter, label(counter), new Helper() is Helper, getTimer() >= 0);\n"
+                      "var add:Function = function(a:int):int { return a + counter; };\n"
+                      "if (counter > 5) trace(add(1)); else trace(\"small\");\n"
+                      "function label(n:int):String { return \"n=\" + n; }\n"
+                      "class Helper { public static function twice(n:int):int { return n * 2; } }\n"}},
+         {"file 10 n=10 true true", "11", "main 6 n=2 10"}},
         // Hexadecimal, octal, exponent and large literals in code, slot
         // defaults and parameter defaults.
         {"numeric_literals",
@@ -712,12 +729,22 @@ TEST(As3Player, EveryCasePrintsItsLinesInRuffle) {
 }
 
 TEST(As3Player, SyntaxErrorsWriteNothing) {
-    PlayerCase broken{"broken", {{"a.as", "var x = ;"}}, {}};
-    std::string problem;
-    fs::path swf = Build(broken, problem);
-    EXPECT_FALSE(problem.empty());
-    EXPECT_NE(problem.find("Line 1"), std::string::npos) << problem;
-    EXPECT_FALSE(fs::exists(swf));
+    // A bad frame script, code before a class file's package, a second
+    // package block.
+    const std::vector<PlayerCase> broken = {
+        {"broken", {{"a.as", "var x = ;"}}, {}},
+        {"broken_before_package", {{"Main.as", "trace(1);\npackage {\npublic class Main {}\n}\n"}}, {}},
+        {"broken_two_packages",
+         {{"Main.as", "package {\npublic class Main {}\n}\npackage {\nclass Other {}\n}\n"}}, {}},
+    };
+    for (const PlayerCase& test : broken) {
+        SCOPED_TRACE(test.name);
+        std::string problem;
+        fs::path swf = Build(test, problem);
+        EXPECT_FALSE(problem.empty());
+        EXPECT_NE(problem.find("Line "), std::string::npos) << problem;
+        EXPECT_FALSE(fs::exists(swf));
+    }
 }
 
 // Compiles a haxe program that uses the document class's members against

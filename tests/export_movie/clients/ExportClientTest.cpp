@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -16,6 +17,8 @@
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/text/ShapeText.h"
@@ -292,6 +295,79 @@ TEST_F(ExportClients, SoundsAreDefinedBeforeTheyStartAndTheStreamPlays)
     ASSERT_GE(played.traces.size(), 2u) << played.report;
     EXPECT_EQ(played.traces[0], "start");
     EXPECT_EQ(played.traces[1], "end");
+}
+
+// Two timelines with fonts of one face and with sounds of one file: one
+// font holding the letters of both texts, one sound, each defined once,
+// and the movie plays.
+TEST_F(ExportClients, FontsAndSoundsSharedByTimelinesAreDefinedOnce)
+{
+    ASSERT_EQ(setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1), 0);
+    const fs::path folder = Output("shared-media");
+    fs::create_directories(folder);
+    sound_files::Write(folder / "beep.wav", sound_files::Wav(1, 22050, 16, sound_files::Bytes(2000, 0x20)));
+    CShapeSprite* clip = AddClip(Main(), "Inner", {0});
+    Place<CSpriteByFrame>(clip, 0, 300, 300);
+    struct Line {
+        CZevMovie* movie;
+        const char* text;
+        float y;
+    };
+    for (const Line& line : {Line{&Main(), "AB", 150}, Line{clip->GetMovie(), "BC", 0}}) {
+        auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+        line.movie->AddShapeFont(font);
+        platform::LOGFONT described = DescribeForOutlines(*font);
+        ASSERT_EQ(BuildGlyphs(described, *font, line.text, 0), 1);
+        auto* text = new CShapeText(line.text, line.text, font, 40, 0);
+        text->m_Visible = 1;
+        line.movie->AddShapeParent(text);
+        auto* record = new CTextByFrame;
+        record->SetShape(text);
+        record->m_X = 300;
+        record->m_Y = line.y;
+        line.movie->m_KeyFrames.GetAt(0)->AddShape(record);
+        auto* sound = new CWavSound((folder / "beep.wav").string());
+        line.movie->AddSound(sound);
+        line.movie->m_KeyFrames.GetAt(0)->AddSound(sound);
+    }
+
+    const fs::path out = folder / "shared.swf";
+    clients::ParseResult parsed = ExportAndParse(out);
+    ASSERT_TRUE(parsed.ok);
+    std::vector<nlohmann::json> fonts, texts;
+    std::set<int> sounds, started;
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& tags) {
+        for (const auto& tag : tags) {
+            const std::string type = tag["type"];
+            if (type == "DefineGlyphFont")
+                fonts.push_back(tag);
+            if (type == "DefineText")
+                texts.push_back(tag);
+            if (type == "DefineSound")
+                sounds.insert(tag["id"].get<int>());
+            if (type == "StartSound")
+                started.insert(tag["soundId"].get<int>());
+            if (type == "DefineSprite")
+                walk(tag["tags"]);
+        }
+    };
+    walk(parsed.movie["tags"]);
+    ASSERT_EQ(fonts.size(), 1u);
+    EXPECT_EQ(fonts[0]["glyphs"].size(), 3u) << fonts[0].dump().substr(0, 400);
+    ASSERT_EQ(texts.size(), 2u);
+    for (const auto& text : texts) {
+        for (const auto& record : text["records"]) {
+            if (record.contains("fontId") && !record["fontId"].is_null()) {
+                EXPECT_EQ(record["fontId"], fonts[0]["id"]);
+            }
+        }
+    }
+    EXPECT_EQ(sounds.size(), 1u);
+    EXPECT_EQ(started, sounds);
+
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    PlayCleanly(out, 0, 3);
 }
 
 TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
