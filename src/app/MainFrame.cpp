@@ -591,6 +591,8 @@ void CMainFrame::MapCommands()
     m_pEditCommands->Map(*this);
     m_pSymbolContexts = std::make_unique<editing::CSymbolContexts>(*this);
     m_pSymbolContexts->Map(*this);
+    m_pPropertyCommands = std::make_unique<editing::CPropertyCommands>(*this);
+    m_pPropertyCommands->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())
@@ -898,10 +900,12 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3
     m_Accelerators.Add(A::FALT, VK_F1 + 2, 33150);  // Alt+F3
     m_Accelerators.Add(0, VK_F1 + 7, 752);  // F8
+    m_Accelerators.Add(0, VK_F1 + 3, ID_NO_ZOOM);  // F4
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
     AddToolAccelerators(m_Accelerators);
     editing::AddEditAccelerators(m_Accelerators);
+    editing::AddPropertyAccelerators(m_Accelerators);
 }
 
 // ---- idle

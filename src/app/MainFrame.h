@@ -11,6 +11,7 @@
 
 #include "app/MainFrameHost.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/PropertyCommands.h"
 #include "editing/commands/SymbolContexts.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
@@ -60,7 +61,7 @@ enum : platform::UINT {
     ID_FRAME_PREVIOUS = 33212,
     ID_ZOOM_IN = 4149,
     ID_ZOOM_OUT = 108,
-    ID_NO_ZOOM = 32936,
+    ID_NO_ZOOM = 110,
     ID_ANTIALIAS = 32869,
     ID_STYLE_WIZARDS = 779,
     ID_STYLE_HTML5 = 6196,
@@ -186,6 +187,9 @@ public:
     void EndOperation(bool overlay, bool toolState) override { EndCurrentOperation(overlay, toolState); }
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
+    void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
+    editing::CPropertyCommands& PropertyCommands() { return *m_pPropertyCommands; }
+    bool IsWireFrame() const { return m_pPropertyCommands && m_pPropertyCommands->WireFrame(); }
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
@@ -245,5 +249,6 @@ private:
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
+    std::unique_ptr<editing::CPropertyCommands> m_pPropertyCommands;
     std::unique_ptr<CMainBars> m_pBars;
 };

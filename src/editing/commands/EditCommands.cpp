@@ -555,6 +555,7 @@ void CEditCommands::Map(ui::CWnd& window)
     // Posted by the frame lists.
     on(kCmdCopyFrames, [this] { CopyFrames(); }, [] { return true; });
     on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });
+    on(kCmdCutFrames, [this] { CutFrames(); }, [] { return true; });
     on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
 }

@@ -59,6 +59,7 @@ enum : unsigned {
     kCmdAddBlankFrame = 32826,
     kCmdCopyFrames = 32937,
     kCmdPasteFrames = 32938,
+    kCmdCutFrames = 32936,
 };
 
 // The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
@@ -129,6 +130,8 @@ public:
     // and leaves the copies for another paste; the frames' actions go along
     // when the user says so. False when nothing was copied or pasted.
     bool CopyFrames();
+    // The selected key frames of the scene go into the buffer; one must stay.
+    bool CutFrames();
     bool PasteFrames();
     // A copy of the current key frame (or an empty one) after it, or at the
     // end of its scene; it becomes current. Its index, -1 when refused.

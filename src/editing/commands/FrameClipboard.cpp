@@ -1,6 +1,7 @@
 // Copying and pasting whole key frames of the edited timeline, and adding
 // one after the current frame.
 #include <algorithm>
+#include <vector>
 
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
@@ -38,6 +39,71 @@ bool CEditCommands::CopyFrames()
             movie->AddBufferKeyFrame(copy);
     }
     return movie->GetBufferKeyFrameCount() > 0;
+}
+
+bool CEditCommands::CutFrames()
+{
+    CZevMovie* movie = Movie();
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (m_Host.IsPlaying() || !movie)
+        return false;
+    m_Host.EndOperation(true, true);
+    movie->RenumberKeyFrames();
+    ResetBufferState();
+    const int count = movie->m_KeyFrames.GetSize();
+    if (count == 0)
+        return false;
+    // Scenes bound the cut on the main timeline only.
+    const bool scenes = !m_Host.EditingState().m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 1;
+    const int first = scenes ? std::clamp(doc->GetCurSceneStartFrame(), 0, count) : 0;
+    const int end = scenes ? std::clamp(doc->GetCurSceneEndFrame(), first, count) : count;
+    bool keeps = false;
+    for (int k = first; k < end; ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsSelected() && !frame->IsGroup())
+            keeps = true;
+    if (!keeps) {
+        platform::AfxMessageBox("Not allowed to cut all the frames.");
+        return false;
+    }
+    std::vector<CVKeyFrame*> cut;
+    bool firstCut = true;
+    for (int k = first; k < end; ++k) {
+        CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+        if (!frame || !frame->IsSelected())
+            continue;
+        frame->DeleteOtherModifiedFrames();
+        if (firstCut)
+            m_FramePastePosition = k;
+        firstCut = false;
+        cut.push_back(frame);
+    }
+    if (cut.empty())
+        return false;
+    for (auto it = cut.rbegin(); it != cut.rend(); ++it) {
+        const int index = movie->FindKeyFrame(*it);
+        movie->RemoveKeyFrame(*it);
+        movie->NotifyKeyFrameRemoved(index);
+    }
+    // The buffer owns the frames now, in their order.
+    for (CVKeyFrame* frame : cut)
+        movie->AddBufferKeyFrame(frame);
+    if (scenes)
+        doc->AddFramesToScene(doc->m_CurrentScene, -static_cast<int>(cut.size()));
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    const int remaining = movie->m_KeyFrames.GetSize();
+    int target = std::min(m_Host.EditingState().m_CurrentFrame + 1, std::min(end, remaining));
+    int current = 0;
+    for (int k = target - 1; k >= 0; --k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup()) {
+            current = k;
+            break;
+        }
+    m_Host.EditingState().m_CurrentFrame = current;
+    movie->PurgeUnusedDefinitions();
+    doc->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return true;
 }
 
 bool CEditCommands::PasteFrames()
