@@ -18,10 +18,10 @@
 
 namespace editing {
 
-const ValueCommand kLineWidthCommands[14] = {
-    {746, 1, 0.25f},   {747, 1, 0.5f},    {32828, 1, 1.0f}, {32829, 2, 1.0f}, {32830, 3, 1.0f},
-    {32831, 4, 1.0f},  {32841, 5, 1.0f},  {32842, 6, 1.0f}, {32843, 7, 1.0f}, {737, 9, 1.0f},
-    {738, 10, 1.0f},   {739, 11, 1.0f},   {740, 12, 1.0f},  {744, 8, 1.0f},
+const ValueCommand kLineWidthCommands[18] = {
+    {746, 1, 0.25f},  {747, 1, 0.5f},   {32828, 1, 1.0f}, {32829, 2, 1.0f}, {32830, 3, 1.0f}, {32831, 4, 1.0f},
+    {32841, 5, 1.0f}, {32842, 6, 1.0f}, {32843, 7, 1.0f}, {32844, 8, 1.0f}, {737, 9, 1.0f},   {738, 10, 1.0f},
+    {739, 11, 1.0f},  {740, 12, 1.0f},  {741, 13, 1.0f},  {742, 14, 1.0f},  {743, 15, 1.0f},  {744, 8, 1.0f},
 };
 const ValueCommand kHitAreaCommands[5] = {
     {514, 100, 1.0f}, {519, 125, 1.0f}, {515, 150, 1.0f}, {520, 175, 1.0f}, {516, 200, 1.0f},
@@ -55,12 +55,12 @@ bool CPropertyCommands::EachRecord(const char* label, Edit&& edit)
     CVKeyFrame* frame = Frame();
     if (!frame)
         return false;
-    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
-    if (records.empty())
+    if (RecordsOf(*frame).empty())
         return false;
+    // The step may put new records in place: they are read after it.
     if (label && *label)
         frame->BeginModification(0, label, 0);
-    for (ShapeByFrame* record : records)
+    for (ShapeByFrame* record : RecordsOf(*frame))
         edit(*record);
     frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
     return true;

@@ -62,7 +62,7 @@ struct ValueCommand {
 // The grid commands and their spacing in stage pixels.
 extern const ValueCommand kGridCommands[6];
 // Line width (width, factor), hit area, line spacing and text alignment.
-extern const ValueCommand kLineWidthCommands[14];
+extern const ValueCommand kLineWidthCommands[18];
 extern const ValueCommand kHitAreaCommands[5];
 extern const ValueCommand kLineSpacingCommands[11];
 extern const ValueCommand kAlignmentCommands[4];
