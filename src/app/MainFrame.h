@@ -56,6 +56,7 @@ enum : platform::UINT {
     ID_PLAY_STEP_FORWARD = 32873,
     ID_PLAY_STEP_BACKWARD = 32874,
     ID_PLAY_ESC_STOP = 247,
+    ID_PLAY_FASTEST = 32879,
     ID_CONVERT_TO_KEY = 116,
     ID_FRAME_NEXT = 33211,
     ID_FRAME_PREVIOUS = 33212,
@@ -233,6 +234,7 @@ private:
     long long m_nTimelineFrame = 1;
     bool m_bPlaying = false;
     bool m_bPlayOnce = false;
+    bool m_bFastestSpeed = false;
     bool m_bSingleStep = false;
     bool m_bMaximized = false;
     bool m_bStatusBarOn = true;

@@ -285,7 +285,7 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_ESCAPE:
-            if (m_Frame.IsPlayerRunning()) {
+            if (m_Frame.IsPlayerRunning() || m_Frame.IsSingleStep()) {
                 m_Frame.RunCommand(ID_PLAY_ESC_STOP);
                 return 0;
             }
