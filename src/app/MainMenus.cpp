@@ -169,6 +169,7 @@ const Entry kEntries[] = {
     {"Frames > Add Copy of Frame to End\tCtrl+End", 142, kAll},
     {"Frames > Add Blank Frame\tCtrl+B", 32826, kAll},
     {"Frames > Add Blank Frame to End", 4001, kAll},
+    {"Frames > Delete Frame", 4143, kAll},
     {"Frames > Edit Actions/Sounds...\tF8", 752, kAll},
     {"Frames > ", 0, kAll},
     {"Frames > Cut Frames", 32936, kAll},

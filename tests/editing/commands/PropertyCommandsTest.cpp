@@ -316,5 +316,92 @@ TEST_F(PropertyCommandsTest, CutFramesKeepsOneFrameOfTheSceneAndPastesBack)
     EXPECT_EQ(Record(2, 1).GetShape(), Record(2, 0).GetShape());
 }
 
+TEST_F(PropertyCommandsTest, DeletedFramesComeBackOnUndoUntilTheNextEdit)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    // Five key frames 0..4 from the two: copies of the first.
+    for (int i = 0; i < 3; ++i) {
+        State().m_CurrentFrame = 0;
+        m_Edit.AddKeyFrame(true, false);
+    }
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    std::vector<CVKeyFrame*> before;
+    for (int k = 0; k < 5; ++k)
+        before.push_back(&Frame(k));
+
+    // Every frame selected: refused before the question.
+    for (CVKeyFrame* f : before)
+        f->m_Selected = 1;
+    Run(kCmdDeleteFrames);
+    EXPECT_EQ(m_Messages.LastText(), "Not allowed to delete all the frames.");
+    for (CVKeyFrame* f : before)
+        f->m_Selected = 0;
+
+    // Frames 1 and 3; No keeps them, Yes deletes: frame 1 (the old 2) shows.
+    before[1]->m_Selected = before[3]->m_Selected = 1;
+    m_Messages.Answer(platform::IDNO);
+    Run(kCmdDeleteFrames);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdDeleteFrames);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+    EXPECT_EQ(&Frame(1), before[2]);
+    EXPECT_EQ(State().m_CurrentFrame, 1);
+
+    // Undo puts them back in place; the next Undo is the frame's own.
+    ASSERT_TRUE(Query(kCmdUndo).m_bEnabled);
+    Run(kCmdUndo);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(&Frame(k), before[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(movie.GetBufferKeyFrameCount(), 0);
+
+    // An edit after the delete ends the way back.
+    Frame(0).DeselectAll(0);
+    before[1]->m_Selected = 1;
+    before[3]->m_Selected = 0;
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdDeleteFrames);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    State().m_CurrentFrame = 0;
+    Select({0});
+    Run(kCmdFilledShape);
+    Run(kCmdUndo);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    EXPECT_TRUE(Record(0).HasFill());
+}
+
+TEST_F(PropertyCommandsTest, ReverseSwapsTheSelectedKeyFramesAndAddedFramesUndo)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    for (int i = 0; i < 3; ++i) {
+        State().m_CurrentFrame = movie.m_KeyFrames.GetSize() - 1;
+        m_Edit.AddKeyFrame(false, true);
+    }
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    std::vector<CVKeyFrame*> before;
+    for (int k = 0; k < 5; ++k)
+        before.push_back(&Frame(k));
+    // Frames 0, 1 and 3 selected: 3 and 0 swap, 1 stays.
+    for (int k : {0, 1, 3})
+        before[static_cast<std::size_t>(k)]->m_Selected = 1;
+    Run(kCmdReverseFrames);
+    const std::vector<CVKeyFrame*> reversed{before[3], before[1], before[2], before[0], before[4]};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(&Frame(k), reversed[static_cast<std::size_t>(k)]) << k;
+
+    // Undo right after Add Blank Frame removes it; after a frame change it
+    // does not.
+    State().m_CurrentFrame = 0;
+    const int at = m_Edit.AddKeyFrame(false, false);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 6);
+    Run(kCmdUndo);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    m_Edit.AddKeyFrame(false, false);
+    State().m_CurrentFrame = at + 1;
+    Run(kCmdUndo);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 6);
+}
+
 }  // namespace
 
