@@ -194,6 +194,9 @@ private:
     // later step ends what Undo may take back.
     std::vector<const void*> HistoryMark() const;
     void MarkFrameEdit(int kind);
+    // After frames went into the buffer: the real key frame before `target`
+    // shows, and Undo may take the removal back.
+    void FramesRemoved(int target);
     std::vector<const void*> m_FrameEditMark;
 };
 

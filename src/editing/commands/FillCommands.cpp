@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <functional>
 
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
@@ -175,42 +176,34 @@ void ChangeSelectedDefinitions(const std::vector<ShapeByFrame*>& records, Change
 
 }  // namespace
 
-void CPropertyCommands::HitArea(int percent)
+void CPropertyCommands::ChangeDefinitions(const std::function<void(ShapeByFrame&, CShapeParent&)>& change, bool redraw)
 {
     CVKeyFrame* frame = Frame();
     if (Playing() || !frame)
         return;
     m_Host.EndOperation(true, true);
-    ChangeSelectedDefinitions(RecordsOf(*frame), [percent](ShapeByFrame& r, CShapeParent& d) {
-        if (r.IsGroup())
-            r.ApplyHitAreaValue(percent);
-        else
-            d.SetHitAreaValue(percent);
-    });
-    Changed(false);
+    ChangeSelectedDefinitions(RecordsOf(*frame), change);
+    if (redraw)
+        frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
+    Changed(redraw);
+}
+
+void CPropertyCommands::HitArea(int percent)
+{
+    // Groups pass the value to their members.
+    ChangeDefinitions(
+        [percent](ShapeByFrame& r, CShapeParent& d) { r.IsGroup() ? r.ApplyHitAreaValue(percent) : d.SetHitAreaValue(percent); },
+        false);
 }
 
 void CPropertyCommands::LineSpacing(int percent)
 {
-    CVKeyFrame* frame = Frame();
-    if (Playing() || !frame)
-        return;
-    m_Host.EndOperation(true, true);
-    ChangeSelectedDefinitions(RecordsOf(*frame), [percent](ShapeByFrame&, CShapeParent& d) { d.SetLineSpacing(percent); });
-    frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
-    Changed(true);
+    ChangeDefinitions([percent](ShapeByFrame&, CShapeParent& d) { d.SetLineSpacing(percent); }, true);
 }
 
 void CPropertyCommands::Alignment(int alignment)
 {
-    CVKeyFrame* frame = Frame();
-    if (Playing() || !frame)
-        return;
-    m_Host.EndOperation(true, true);
-    ChangeSelectedDefinitions(RecordsOf(*frame),
-                              [alignment](ShapeByFrame&, CShapeParent& d) { d.SetTextAlignment(alignment); });
-    frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
-    Changed(true);
+    ChangeDefinitions([alignment](ShapeByFrame&, CShapeParent& d) { d.SetTextAlignment(alignment); }, true);
 }
 
 void CPropertyCommands::SwitchList(unsigned command)

@@ -13,6 +13,44 @@
 
 namespace editing {
 
+namespace {
+
+// The last key frame at or before `index` that is not a frame-group entry.
+int RealFrameAtOrBefore(const CZevMovie& movie, int index)
+{
+    for (int k = std::min(index, movie.m_KeyFrames.GetSize() - 1); k >= 0; --k)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+            return k;
+    return 0;
+}
+
+// Takes `frames` out of the movie, last first, into the key-frame buffer in
+// their order.
+void RemoveIntoBuffer(CZevMovie& movie, const std::vector<CVKeyFrame*>& frames)
+{
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        const int index = movie.FindKeyFrame(*it);
+        movie.RemoveKeyFrame(*it);
+        movie.NotifyKeyFrameRemoved(index);
+    }
+    for (CVKeyFrame* frame : frames)
+        movie.AddBufferKeyFrame(frame);
+    movie.RenumberKeyFrames();
+    movie.SetFramesChanged();
+}
+
+}  // namespace
+
+void CEditCommands::FramesRemoved(int target)
+{
+    CZevMovie* movie = Movie();
+    m_Host.EditingState().m_CurrentFrame = RealFrameAtOrBefore(*movie, target - 1);
+    movie->PurgeUnusedDefinitions();
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    MarkFrameEdit(kFramesRemoved);
+    m_Host.TimelineChanged();
+}
+
 std::vector<const void*> CEditCommands::HistoryMark() const
 {
     std::vector<const void*> mark;
@@ -97,40 +135,18 @@ bool CEditCommands::CutFrames()
     }
     if (cut.empty())
         return false;
-    for (auto it = cut.rbegin(); it != cut.rend(); ++it) {
-        const int index = movie->FindKeyFrame(*it);
-        movie->RemoveKeyFrame(*it);
-        movie->NotifyKeyFrameRemoved(index);
-    }
-    // The buffer owns the frames now, in their order.
-    for (CVKeyFrame* frame : cut)
-        movie->AddBufferKeyFrame(frame);
+    RemoveIntoBuffer(*movie, cut);
     if (scenes)
         doc->AddFramesToScene(doc->m_CurrentScene, -static_cast<int>(cut.size()));
     m_FirstDeletedFrame = m_FramePastePosition;
     m_RemovedScene = scenes ? doc->m_CurrentScene : -1;
-    movie->RenumberKeyFrames();
-    movie->SetFramesChanged();
-    const int remaining = movie->m_KeyFrames.GetSize();
-    int target = std::min(m_Host.EditingState().m_CurrentFrame + 1, std::min(end, remaining));
-    int current = 0;
-    for (int k = target - 1; k >= 0; --k)
-        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup()) {
-            current = k;
-            break;
-        }
-    m_Host.EditingState().m_CurrentFrame = current;
-    movie->PurgeUnusedDefinitions();
-    doc->SetModifiedFlag(1);
-    MarkFrameEdit(kFramesRemoved);
-    m_Host.TimelineChanged();
+    FramesRemoved(std::min(m_Host.EditingState().m_CurrentFrame + 1, std::min(end, movie->m_KeyFrames.GetSize())));
     return true;
 }
 
 bool CEditCommands::DeleteFrames()
 {
     CZevMovie* movie = Movie();
-    CZevDoc* doc = m_Host.EditedDocument();
     if (Busy() || !movie)
         return false;
     m_Host.EndOperation(true, true);
@@ -170,29 +186,8 @@ bool CEditCommands::DeleteFrames()
     }
     if (deleted.empty())
         return false;
-    for (auto it = deleted.rbegin(); it != deleted.rend(); ++it) {
-        const int index = movie->FindKeyFrame(*it);
-        movie->RemoveKeyFrame(*it);
-        movie->NotifyKeyFrameRemoved(index);
-    }
-    // The buffer keeps them for Undo.
-    for (CVKeyFrame* frame : deleted)
-        movie->AddBufferKeyFrame(frame);
-    movie->RenumberKeyFrames();
-    movie->SetFramesChanged();
-    const int remaining = movie->m_KeyFrames.GetSize();
-    const int target = std::clamp(highest - counted + 1, 1, std::max(1, remaining));
-    int current = 0;
-    for (int k = target - 1; k >= 0; --k)
-        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup()) {
-            current = k;
-            break;
-        }
-    m_Host.EditingState().m_CurrentFrame = current;
-    movie->PurgeUnusedDefinitions();
-    doc->SetModifiedFlag(1);
-    MarkFrameEdit(kFramesRemoved);
-    m_Host.TimelineChanged();
+    RemoveIntoBuffer(*movie, deleted);
+    FramesRemoved(std::clamp(highest - counted + 1, 1, std::max(1, movie->m_KeyFrames.GetSize())));
     return true;
 }
 
@@ -215,12 +210,8 @@ bool CEditCommands::ReverseFrames()
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
     const int count = movie->m_KeyFrames.GetSize();
-    const int target = std::min(m_Host.EditingState().m_CurrentFrame + 1, count);
-    for (int k = target - 1; k >= 0; --k)
-        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup()) {
-            m_Host.EditingState().m_CurrentFrame = k;
-            break;
-        }
+    m_Host.EditingState().m_CurrentFrame =
+        RealFrameAtOrBefore(*movie, std::min(m_Host.EditingState().m_CurrentFrame + 1, count) - 1);
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.TimelineChanged();
     return true;

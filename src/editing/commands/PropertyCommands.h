@@ -5,6 +5,7 @@
 // Map registers each under its menu or property-row command id.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "editing/commands/EditingHost.h"
@@ -15,6 +16,7 @@ class CAcceleratorTable;
 }  // namespace ui
 class CVKeyFrame;
 class ShapeByFrame;
+class CShapeParent;
 
 namespace editing {
 
@@ -130,6 +132,8 @@ private:
     template <class Edit>
     bool EachRecord(const char* label, Edit&& edit);
     void Changed(bool redraw);
+    // `change` once for each definition of the selected, editable records.
+    void ChangeDefinitions(const std::function<void(ShapeByFrame&, CShapeParent&)>& change, bool redraw);
 
     CEditingHost& m_Host;
     bool m_CurrentFilled = true;
