@@ -120,14 +120,19 @@ check(stage_matches(screenshot(window, "moved-same"), os.path.join(WORK, "pasted
 step(window, document, ["ctrl+w"], [18, 3], "Ctrl+W pastes complete copies", "complete-copy")
 
 # 2. Alignment: the left edges meet, and undo puts them back.
-shutil.copy(STEPS, document)
-xdotool("key", "ctrl+o")
-if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for a file"):
-    settle()
-    xdotool("type", "--delay", "5", document)
-    xdotool("key", "Return")
-    settle(1.5)
-check(stage_shows(window, original_render, "reopened"), "the original document is open again")
+def open_original(window, path, expected, name):
+    """Ctrl+O on a fresh copy of the three shapes, typed into the prompt."""
+    shutil.copy(STEPS, path)
+    xdotool("key", "ctrl+o")
+    if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for a file"):
+        settle()
+        xdotool("type", "--delay", "5", path)
+        xdotool("key", "Return")
+        settle(1.5)
+    check(stage_shows(window, expected, name), f"{name}: the original document is open again")
+
+
+open_original(window, document, original_render, "reopened")
 keys("ctrl+a", "ctrl+shift+l")
 aligned = screenshot(window, "aligned")
 check(not stage_matches(aligned, original_render), "Ctrl+Shift+L moves the objects")
@@ -308,14 +313,7 @@ if check(window is not None, "pellwick view.zev shows its window"):
     save(view)
     counts = records_per_key_frame(view)
     check(sorted(counts) == [0, 3], f"after a second Ctrl+Enter, Delete empties the key frame shown ({counts})")
-    shutil.copy(STEPS, view)
-    xdotool("key", "ctrl+o")
-    if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for the file again"):
-        settle()
-        xdotool("type", "--delay", "5", view)
-        xdotool("key", "Return")
-        settle(1.5)
-    check(stage_shows(window, view_render, "view-reopened"), "the unfilled test starts from the original frame")
+    open_original(window, view, view_render, "view-reopened")
 
     keys("ctrl+a")
     # Objects opens on Select/Move; six Downs pass Properties, Draw, Add
