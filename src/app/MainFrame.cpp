@@ -594,6 +594,8 @@ void CMainFrame::MapCommands()
     m_pEditCommands->Map(*this);
     m_pSymbolContexts = std::make_unique<editing::CSymbolContexts>(*this);
     m_pSymbolContexts->Map(*this);
+    m_pPropertyCommands = std::make_unique<editing::CPropertyCommands>(*this);
+    m_pPropertyCommands->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())
@@ -658,20 +660,46 @@ void CMainFrame::MapCommands()
     OnUpdateId(ID_FRAME_PREVIOUS, [this](ui::CCmdUI* ui) {
         ui->Enable(!m_bPlaying && !IsEditingSymbol() && State().m_CurrentFrame > 0);
     });
-    OnCommandId(ID_PLAY_INTERNAL, [this] { StartPlaying(false); });
+    // The loop command toggles: a second Ctrl+Enter stops the loop.
+    OnCommandId(ID_PLAY_INTERNAL, [this] {
+        if (m_bPlaying && !m_bPlayOnce)
+            StopPlayer();
+        else
+            StartPlaying(false);
+    });
     OnCommandId(ID_PLAY_ONCE, [this] { StartPlaying(true); });
-    auto notPlaying = [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && IsCurrentMovieTopLevel()); };
-    OnUpdateId(ID_PLAY_INTERNAL, notPlaying);
-    OnUpdateId(ID_PLAY_ONCE, notPlaying);
+    auto playable = [this] { return IsCurrentMovieTopLevel() && !IsEditingSymbol() && !IsBonesMode(); };
+    OnUpdateId(ID_PLAY_INTERNAL, [this, playable](ui::CCmdUI* ui) {
+        ui->Enable(playable() && !m_bSingleStep && !m_bPlayOnce);
+        ui->SetCheck(m_bPlaying && !m_bPlayOnce ? 1 : 0);
+    });
+    OnUpdateId(ID_PLAY_ONCE, [this, playable](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        ui->Enable(playable() && !m_bSingleStep && (!m_bPlaying || m_bPlayOnce) && doc &&
+                   doc->CurrentMovie().GetKeyFrameCount() >= 2);
+        ui->SetCheck(m_bPlayOnce ? 1 : 0);
+    });
     OnCommandId(ID_PLAY_SINGLE_STEP, [this] {
         if (m_bPlaying)
             return;
         m_bSingleStep = !m_bSingleStep;
         InvalidateStage();
     });
-    OnUpdateId(ID_PLAY_SINGLE_STEP, [this](ui::CCmdUI* ui) {
-        ui->Enable(!m_bPlaying);
+    OnUpdateId(ID_PLAY_SINGLE_STEP, [this, playable](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying && playable());
         ui->SetCheck(m_bSingleStep ? 1 : 0);
+    });
+    // Fastest Speed: the player takes every tick it can; antialiasing goes
+    // off with it and stays off.
+    OnCommandId(ID_PLAY_FASTEST, [this] {
+        m_bFastestSpeed = !m_bFastestSpeed;
+        if (m_bFastestSpeed)
+            m_bAntiAlias = 0;
+        InvalidateStage();
+    });
+    OnUpdateId(ID_PLAY_FASTEST, [this](ui::CCmdUI* ui) {
+        ui->Enable(true);
+        ui->SetCheck(m_bFastestSpeed ? 1 : 0);
     });
     // The stage's ">" and "<" step at once: stepping starts single stepping.
     OnCommandId(ID_PLAY_STEP_FORWARD, [this] {
@@ -707,8 +735,17 @@ void CMainFrame::MapCommands()
         ui->Enable(doc && m_bSingleStep && !m_bPlaying && doc->CurrentMovie().m_ExportsInline == 0 &&
                    LocateFrame(doc->CurrentMovie(), m_nTimelineFrame, key, step) && step != 0);
     });
-    OnCommandId(ID_PLAY_ESC_STOP, [this] { StopPlayer(); });
-    OnUpdateId(ID_PLAY_ESC_STOP, [this](ui::CCmdUI* ui) { ui->Enable(m_bPlaying); });
+    // Esc stops the player, ends single stepping, or ends the transform in
+    // progress by going back to Select/Move.
+    OnCommandId(ID_PLAY_ESC_STOP, [this] {
+        if (m_bPlaying)
+            StopPlayer();
+        else if (m_bSingleStep)
+            RunCommand(ID_PLAY_SINGLE_STEP);
+        else if (State().m_CurrentOverlay != 0)
+            PostCommand(ID_SELECT_OBJECTS);
+    });
+    OnUpdateId(ID_PLAY_ESC_STOP, [](ui::CCmdUI* ui) { ui->Enable(true); });
 
     // Zoom and view.
     OnCommandId(ID_ZOOM_IN, [this] {
@@ -904,10 +941,13 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3
     m_Accelerators.Add(A::FALT, VK_F1 + 2, 33150);  // Alt+F3
     m_Accelerators.Add(0, VK_F1 + 7, 752);  // F8
+    m_Accelerators.Add(0, VK_F1 + 3, ID_NO_ZOOM);  // F4
+    m_Accelerators.Add(A::FCONTROL, VK_RETURN, ID_PLAY_INTERNAL);
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
     AddToolAccelerators(m_Accelerators);
     editing::AddEditAccelerators(m_Accelerators);
+    editing::AddPropertyAccelerators(m_Accelerators);
 }
 
 // ---- idle

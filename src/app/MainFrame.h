@@ -11,6 +11,7 @@
 
 #include "app/MainFrameHost.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/commands/PropertyCommands.h"
 #include "editing/commands/SymbolContexts.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
@@ -52,13 +53,14 @@ enum : platform::UINT {
     ID_EDIT_PASTE = 57637,
     ID_EDIT_CLEAR = 57632,
     ID_EDIT_SELECT_ALL = 57642,
-    ID_VIEW_STATUS_BAR = 59393,
+    ID_VIEW_STATUS_BAR = 32930,
     ID_PLAY_INTERNAL = 32858,
     ID_PLAY_ONCE = 32877,
     ID_PLAY_SINGLE_STEP = 32871,
     ID_PLAY_STEP_FORWARD = 32873,
     ID_PLAY_STEP_BACKWARD = 32874,
     ID_PLAY_ESC_STOP = 247,
+    ID_PLAY_FASTEST = 32879,
     ID_CONVERT_TO_KEY = 116,
     ID_FRAME_NEXT = 33211,
     ID_FRAME_PREVIOUS = 33212,
@@ -196,6 +198,9 @@ public:
     void EndOperation(bool overlay, bool toolState) override { EndCurrentOperation(overlay, toolState); }
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
+    void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
+    editing::CPropertyCommands& PropertyCommands() { return *m_pPropertyCommands; }
+    bool IsWireFrame() const { return m_pPropertyCommands && m_pPropertyCommands->WireFrame(); }
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
     // Bones mode and the bones palette (MainFrameBones.cpp).
     bool IsBonesMode() const override;
@@ -253,6 +258,7 @@ private:
     long long m_nTimelineFrame = 1;
     bool m_bPlaying = false;
     bool m_bPlayOnce = false;
+    bool m_bFastestSpeed = false;
     bool m_bSingleStep = false;
     bool m_bMaximized = false;
     bool m_bStatusBarOn = true;
@@ -270,6 +276,7 @@ private:
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
+    std::unique_ptr<editing::CPropertyCommands> m_pPropertyCommands;
     std::unique_ptr<CMainBars> m_pBars;
     std::unique_ptr<tools::CBonesUi> m_pBonesUi;
     std::unique_ptr<tools::CBonesCommands> m_pBones;

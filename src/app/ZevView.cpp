@@ -190,6 +190,10 @@ void CZevView::DrawFrame()
     s.movieWidth = doc->m_MovieWidth;
     s.movieHeight = doc->m_MovieHeight;
     s.antiAlias = 1;
+    s.wireframe = m_Frame.IsWireFrame() ? 1 : 0;
+    const CMainFrameState& editing = m_Frame.State();
+    s.grid = editing.m_bGrid && editing.m_GridSize >= 1.0f ? 1 : 0;
+    s.gridSpacing = static_cast<int>(editing.m_GridSize);
     s.playing = m_Frame.IsPlayerRunning() ? 1 : 0;
     s.scrollOffset = IntPoint{m_Scroll.x, m_Scroll.y};
     int key = 0, step = 0;
@@ -281,7 +285,7 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KEYDOWN:
         switch (wParam) {
         case VK_ESCAPE:
-            if (m_Frame.IsPlayerRunning()) {
+            if (m_Frame.IsPlayerRunning() || m_Frame.IsSingleStep()) {
                 m_Frame.RunCommand(ID_PLAY_ESC_STOP);
                 return 0;
             }

@@ -121,13 +121,15 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
         {ID_STYLE_HTML5, "C", "C"},
         {ID_STYLE_JQUERY, "E", "E"},
         {ID_STYLE_SLIDESHOW, "E", "E"},
-        {ID_PLAY_INTERNAL, "E", "E"},
-        {ID_PLAY_ONCE, "E", "E"},
+        // Neither plays while single stepping; playing once needs two key
+        // frames.
+        {ID_PLAY_INTERNAL, "E", "-"},
+        {ID_PLAY_ONCE, "-", "-"},
         {ID_PLAY_SINGLE_STEP, "E", "C"},
         {ID_PLAY_STEP_FORWARD, "-", "E"},
         {ID_PLAY_STEP_BACKWARD, "-", "E"},
         {ID_CONVERT_TO_KEY, "-", "E"},
-        {ID_PLAY_ESC_STOP, "-", "-"},
+        {ID_PLAY_ESC_STOP, "E", "E"},
         {ID_FRAME_NEXT, "-", "E"},
         {ID_FRAME_PREVIOUS, "-", "-"},
         {ID_SCOPE_THIS_FRAME, "C", "C"},
@@ -148,12 +150,20 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
     EXPECT_EQ(frame.GetTimelineFrame(), 2);
     for (const auto& row : table)
         EXPECT_EQ(State(row.id), row.stepped) << "stepped document, command " << row.id;
-    // While playing almost everything waits.
+    // Esc ends single stepping; then the loop plays, and almost everything
+    // waits. The loop's own command stays offered: a second one stops it.
+    frame.RunCommand(ID_PLAY_ESC_STOP);
+    EXPECT_EQ(State(ID_PLAY_SINGLE_STEP), "E");
+    EXPECT_EQ(State(ID_PLAY_ONCE), "E");
     frame.RunCommand(ID_PLAY_INTERNAL);
     EXPECT_TRUE(frame.IsPlayerRunning());
     EXPECT_EQ(State(ID_PLAY_ESC_STOP), "E");
-    for (UINT id : {ID_FILE_NEW, ID_FILE_SAVE, ID_STYLE_JQUERY, ID_PLAY_STEP_FORWARD, ID_PLAY_INTERNAL})
+    EXPECT_EQ(State(ID_PLAY_INTERNAL), "C");
+    for (UINT id : {ID_FILE_NEW, ID_FILE_SAVE, ID_STYLE_JQUERY, ID_PLAY_STEP_FORWARD, ID_PLAY_ONCE})
         EXPECT_EQ(State(id), "-") << id;
+    frame.RunCommand(ID_PLAY_INTERNAL);
+    EXPECT_FALSE(frame.IsPlayerRunning());
+    frame.RunCommand(ID_PLAY_INTERNAL);
     frame.RunCommand(ID_PLAY_ESC_STOP);
     EXPECT_FALSE(frame.IsPlayerRunning());
 }

@@ -9,6 +9,8 @@ of it. Then a copy pastes into another document after the program was
 closed and started again, and text another program put on the clipboard is
 refused with a message. Last, the objects become a movie clip and a button
 through the Objects menu's keys, and Ctrl+F edits the clip's own frames.
+Then the grid and outline drawing from the Options menu, Ctrl+Enter twice,
+and Transparent Fill.
 
 Usage: drive_commands.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
 Exit 77 (skipped) when the X server, xdotool, xclip or ImageMagick is missing.
@@ -118,14 +120,19 @@ check(stage_matches(screenshot(window, "moved-same"), os.path.join(WORK, "pasted
 step(window, document, ["ctrl+w"], [18, 3], "Ctrl+W pastes complete copies", "complete-copy")
 
 # 2. Alignment: the left edges meet, and undo puts them back.
-shutil.copy(STEPS, document)
-xdotool("key", "ctrl+o")
-if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for a file"):
-    settle()
-    xdotool("type", "--delay", "5", document)
-    xdotool("key", "Return")
-    settle(1.5)
-check(stage_shows(window, original_render, "reopened"), "the original document is open again")
+def open_original(window, path, expected, name):
+    """Ctrl+O on a fresh copy of the three shapes, typed into the prompt."""
+    shutil.copy(STEPS, path)
+    xdotool("key", "ctrl+o")
+    if check(find_window("Open", timeout=15) is not None, "Ctrl+O asks for a file"):
+        settle()
+        xdotool("type", "--delay", "5", path)
+        xdotool("key", "Return")
+        settle(1.5)
+    check(stage_shows(window, expected, name), f"{name}: the original document is open again")
+
+
+open_original(window, document, original_render, "reopened")
 keys("ctrl+a", "ctrl+shift+l")
 aligned = screenshot(window, "aligned")
 check(not stage_matches(aligned, original_render), "Ctrl+Shift+L moves the objects")
@@ -270,6 +277,65 @@ if check(window is not None, "pellwick symbols.zev shows its window"):
         xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"the button run ends with 0 ({code}) {err.strip()[-300:]}")
+
+# 6. What the stage shows, from the Options menu (F10, nine Rights): a grid
+# and outline drawing change the stage until they are switched off again;
+# Ctrl+Enter plays the movie in a loop and a second Ctrl+Enter stops it, so
+# editing works again. Last, Transparent Fill (Objects > Fill and Border)
+# unfills the selection.
+view = os.path.join(WORK, "view.zev")
+shutil.copy(STEPS, view)
+view_render = render(view, 1, "view")
+program = Program(view)
+window = program.wait_window("view.zev - Pellwick", timeout=30)
+if check(window is not None, "pellwick view.zev shows its window"):
+    xdotool("mousemove", "1279", "1023")
+    settle(1.5)
+    # Points opens on its Select/Move submenu, which takes one Right.
+    options = ["F10"] + ["Right"] * 9
+    # From the bottom: Show All Masking, Snap to Grid, Grid.
+    menu_keys(*options, "Up", "Up", "Up", "Right", "Down", "Down", "Down", "Return")
+    check(not stage_matches(screenshot(window, "grid"), view_render), "Options > Grid > 12 Pixel Grid draws a grid")
+    menu_keys(*options, "Up", "Up", "Up", "Right", "Return")
+    check(stage_shows(window, view_render, "no-grid"), "Options > Grid > No Grid takes it away")
+    # Wire Frame Rendering is the entry above Grid's separator.
+    menu_keys(*options, "Up", "Up", "Up", "Up", "Return")
+    check(not stage_matches(screenshot(window, "wireframe"), view_render), "Wire Frame Rendering draws outlines")
+    menu_keys(*options, "Up", "Up", "Up", "Up", "Return")
+    check(stage_shows(window, view_render, "filled-again"), "a second Wire Frame Rendering fills the shapes again")
+
+    keys("ctrl+Return")
+    settle(1.0)
+    keys("ctrl+Return")
+    settle(0.5)
+    # The loop stops on whichever key frame it reached.
+    keys("ctrl+a", "Delete")
+    save(view)
+    counts = records_per_key_frame(view)
+    check(sorted(counts) == [0, 3], f"after a second Ctrl+Enter, Delete empties the key frame shown ({counts})")
+    open_original(window, view, view_render, "view-reopened")
+
+    keys("ctrl+a")
+    # Objects opens on Select/Move; six Downs pass Properties, Draw, Add
+    # Text, Transforms and Selection Scope to Fill and Border, whose second
+    # entry is Transparent Fill.
+    menu_keys("F10", "Right", "Right", "Right", *["Down"] * 6, "Right", "Down", "Return")
+    # The circle and the triangle have no border: each keeps its fill and
+    # says so.
+    refusals = 0
+    while refusals < 3 and find_window("Pellwick", timeout=5) is not None:
+        xdotool("key", "Return")
+        settle(0.5)
+        refusals += 1
+    check(refusals == 2, f"the two objects without a border refuse with a message ({refusals})")
+    save(view)
+    text = open(view, encoding="latin-1").read()
+    fills = re.findall(r"\n\$fc\$\n(\d+)", text)
+    check(fills[:3] == ["0", "1", "1"], f"Transparent Fill unfills the rectangle only ({fills})")
+    check(stage_shows(window, render(view, 1, "unfilled"), "unfilled"), "Transparent Fill: the stage equals its render")
+    xdotool("key", "alt+F4")
+code, err = program.end()
+check(code == 0, f"the view run ends with 0 ({code}) {err.strip()[-300:]}")
 
 if failures:
     print(f"{len(failures)} check(s) failed")

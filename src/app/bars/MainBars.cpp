@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "app/MainFrame.h"
 #include "app/ZevApp.h"
@@ -537,7 +539,91 @@ void CMainBars::ApplyZoomIndex() {
         m_Frame.SetZoom(factor);
 }
 
+namespace {
+
+struct DropEntry {
+    platform::UINT id;  // 0: a separator
+    const char* text;
+};
+
+// The drop-down of the Play Movie button by interface level, and of the
+// Add Frame button.
+std::vector<DropEntry> PlayMenuOf(int level)
+{
+    switch (level) {
+    case 33095:
+    case 779:
+        return {{32928, "Play in Web Browser"}, {33226, "Set Play Directory..."}, {0, ""},
+                {32977, "SWF File Statistics..."}};
+    case 6196:
+        return {{33269, "Play in Web Browser"}, {33226, "Set Play Directory..."}, {0, ""}, {32871, "Play Single Step"}};
+    case 6213: return {{33269, "Play in Web Browser"}, {33226, "Set Play Directory..."}};
+    default:
+        return {{32928, "Play in Web Browser"},
+                {33185, "Play Portion of Movie > Absolute Frames..."},
+                {33274, "Play Portion of Movie > Relative Frames..."},
+                {4241, "Play in Stand-Alone Player"},
+                {0, ""},
+                {33226, "Set Play Directory..."},
+                {0, ""},
+                {32871, "Play Single Step"},
+                {0, ""},
+                {32977, "SWF File Statistics..."}};
+    }
+}
+
+const std::vector<DropEntry> kAddFrameMenu = {
+    {32825, "Add Copy of Frame\tK"}, {142, "Add Copy of Frame to End"}, {0, ""},
+    {32826, "Add Blank Frame"},      {4001, "Add Blank Frame to End"},
+};
+
+// Drops the menu down from the bar button `id`; the chosen command arrives
+// as an ordinary one.
+void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<DropEntry>& entries)
+{
+    if (frame.IsPlayerRunning() || frame.IsEditingSymbol())
+        return;
+    frame.EndCurrentOperation(false, false);
+    frame.State().m_CurrentOverlay = 0;
+    platform::HWND button = nullptr;
+    for (CTopToolBar* bar : {frame.GetBars().GetBar(ID_BAR_PAGES), static_cast<CTopToolBar*>(frame.GetBars().GetNavBar())})
+        if (!button && bar)
+            button = bar->GetItem(id);
+    if (!button)
+        return;
+    ui::CMenu menu;
+    for (const DropEntry& e : entries) {
+        if (e.id == 0) {
+            menu.AppendMenu(ui::MF_SEPARATOR);
+            continue;
+        }
+        std::string text = e.text;
+        ui::CMenu* at = &menu;
+        if (const std::size_t cut = text.find(" > "); cut != std::string::npos) {
+            const std::string name = text.substr(0, cut);
+            text = text.substr(cut + 3);
+            ui::CMenu* found = nullptr;
+            for (int k = 0; k < menu.GetMenuItemCount(); ++k)
+                if (menu.GetItem(k).popup && menu.GetItem(k).text == name)
+                    found = menu.GetSubMenu(k);
+            at = found ? found : &menu.AppendPopup(name);
+        }
+        at->AppendMenu(frame.QueryCommand(e.id).m_bEnabled ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, text);
+    }
+    RECT r;
+    platform::GetWindowRect(button, &r);
+    ui::TrackPopupMenu(menu, 0, POINT{r.left, r.bottom}, frame.GetSafeHwnd());
+}
+
+}  // namespace
+
 void MapBarCommands(CMainFrame& frame) {
+    frame.OnCommandId(ID_NAV_PLAY, [&frame] { DropDownFromButton(frame, ID_NAV_PLAY, PlayMenuOf(frame.GetSkillLevel())); });
+    frame.OnCommandId(ID_NAV_ADD_FRAME, [&frame] { DropDownFromButton(frame, ID_NAV_ADD_FRAME, kAddFrameMenu); });
+    for (platform::UINT id : {ID_NAV_PLAY, ID_NAV_ADD_FRAME})
+        frame.OnUpdateId(id, [&frame](ui::CCmdUI* ui) {
+            ui->Enable(!frame.IsPlayerRunning() && !frame.IsEditingSymbol() && !frame.IsBonesMode());
+        });
     frame.OnCommandId(ID_ZOOM_LIST, [&frame] { frame.GetBars().ApplyZoomIndex(); });
     frame.OnCommandId(kStopPlay, [&frame] {
         if (frame.IsPlayerRunning())

@@ -149,6 +149,7 @@ void CEditCommands::ResetBufferState()
     if (CZevMovie* movie = Movie())
         movie->DeleteBufferObjects();
     m_LastOperation = 0;
+    m_LastFrameEdit = 0;
 }
 
 void CEditCommands::CopyObjects()

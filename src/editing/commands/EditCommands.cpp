@@ -87,8 +87,12 @@ std::vector<ShapeByFrame*> NewOrder(const std::vector<ShapeByFrame*>& records, c
 bool CEditCommands::CanUndo() const
 {
     const CZevMovie* movie = Movie();
-    return !Busy() && movie && CurrentKeyFrame() &&
-           movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
+    if (Busy() || !movie)
+        return false;
+    if (m_LastFrameEdit != 0 && HistoryMark() == m_FrameEditMark &&
+        (m_LastFrameEdit == kFrameAdded || movie->GetBufferKeyFrameCount() > 0))
+        return true;
+    return CurrentKeyFrame() && movie->CanUndoInKeyFrame(m_Host.EditingState().m_CurrentFrame) != 0;
 }
 
 bool CEditCommands::CanRedo() const
@@ -103,6 +107,10 @@ void CEditCommands::StepHistory(bool back)
     if (!(back ? CanUndo() : CanRedo()))
         return;
     m_Host.EndOperation(true, true);
+    if (back && UndoFrameEdit()) {
+        m_Host.EditedDocument()->SetModifiedFlag(1);
+        return;
+    }
     const int frame = m_Host.EditingState().m_CurrentFrame;
     if (back)
         Movie()->Undo(frame);
@@ -555,6 +563,16 @@ void CEditCommands::Map(ui::CWnd& window)
     // Posted by the frame lists.
     on(kCmdCopyFrames, [this] { CopyFrames(); }, [] { return true; });
     on(kCmdPasteFrames, [this] { PasteFrames(); }, [] { return true; });
+    on(kCmdCutFrames, [this] { CutFrames(); }, [] { return true; });
+    on(kCmdReverseFrames, [this] { ReverseFrames(); }, [] { return true; });
+    on(kCmdDeleteFrames, [this] { DeleteFrames(); }, [this] {
+        const CZevMovie* movie = Movie();
+        int frames = 0;
+        for (int k = 0; movie && k < movie->m_KeyFrames.GetSize(); ++k)
+            if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+                ++frames;
+        return !Busy() && frames >= 2 && !m_Host.EditingState().m_EditedSymbol;
+    });
     on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <set>
+#include <vector>
 #include <string>
 
 #include "editing/commands/EditingHost.h"
@@ -59,6 +60,9 @@ enum : unsigned {
     kCmdAddBlankFrame = 32826,
     kCmdCopyFrames = 32937,
     kCmdPasteFrames = 32938,
+    kCmdCutFrames = 32936,
+    kCmdDeleteFrames = 4143,
+    kCmdReverseFrames = 32864,
 };
 
 // The keys of the editing commands (Ctrl+V, Ctrl+A, Ctrl+Up ...).
@@ -129,7 +133,17 @@ public:
     // and leaves the copies for another paste; the frames' actions go along
     // when the user says so. False when nothing was copied or pasted.
     bool CopyFrames();
+    // The selected key frames of the scene go into the buffer; one must stay.
+    bool CutFrames();
     bool PasteFrames();
+    // The selected key frames after a question; one must stay. Undo puts
+    // them back.
+    bool DeleteFrames();
+    // The selected key frames swap places, the first with the last.
+    bool ReverseFrames();
+    // Takes back the last frame added, cut or deleted; false when there is
+    // none (the key frame's own history is next).
+    bool UndoFrameEdit();
     // A copy of the current key frame (or an empty one) after it, or at the
     // end of its scene; it becomes current. Its index, -1 when refused.
     int AddKeyFrame(bool copy, bool atEnd);
@@ -166,6 +180,24 @@ private:
     // Where Paste Frames goes when no key frame is selected.
     int m_FramePastePosition = 0;
     bool m_BufferCarriedOver = false;
+    // The frame edit Undo takes back first: frames removed into the buffer
+    // from m_FirstDeletedFrame on, or the key frame added at m_AddedFrame.
+    enum { kFramesRemoved = 4, kFrameAdded = 5 };
+    int m_LastFrameEdit = 0;
+    int m_FirstDeletedFrame = 0;
+    // Where each removed frame stood, so that Undo puts it back there.
+    std::vector<int> m_RemovedAt;
+    // The scene a cut took its frames from (-1 none).
+    int m_RemovedScene = -1;
+    int m_AddedFrame = 0;
+    // The key frames' current undo steps when the frame edit was made: a
+    // later step ends what Undo may take back.
+    std::vector<const void*> HistoryMark() const;
+    void MarkFrameEdit(int kind);
+    // After frames went into the buffer: the real key frame before `target`
+    // shows, and Undo may take the removal back.
+    void FramesRemoved(int target);
+    std::vector<const void*> m_FrameEditMark;
 };
 
 }  // namespace editing

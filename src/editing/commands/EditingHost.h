@@ -4,6 +4,8 @@
 // a small stand-in.
 #pragma once
 
+#include <string>
+
 class CMainFrameState;
 class CZevDoc;
 
@@ -21,4 +23,6 @@ public:
     // The timeline shown changed (another movie, frames added or removed):
     // the frame display follows the current key frame index.
     virtual void TimelineChanged() = 0;
+    // A menu item's text follows a state (Hide Points / Show Points).
+    virtual void SetCommandText(unsigned id, const std::string& text) = 0;
 };

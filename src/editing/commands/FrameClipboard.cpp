@@ -1,6 +1,7 @@
 // Copying and pasting whole key frames of the edited timeline, and adding
 // one after the current frame.
 #include <algorithm>
+#include <vector>
 
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
@@ -11,6 +12,60 @@
 #include "platform/Messages.h"
 
 namespace editing {
+
+namespace {
+
+// The last key frame at or before `index` that is not a frame-group entry.
+int RealFrameAtOrBefore(const CZevMovie& movie, int index)
+{
+    for (int k = std::min(index, movie.m_KeyFrames.GetSize() - 1); k >= 0; --k)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+            return k;
+    return 0;
+}
+
+// Takes `frames` out of the movie, last first, into the key-frame buffer in
+// their order.
+void RemoveIntoBuffer(CZevMovie& movie, const std::vector<CVKeyFrame*>& frames)
+{
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
+        const int index = movie.FindKeyFrame(*it);
+        movie.RemoveKeyFrame(*it);
+        movie.NotifyKeyFrameRemoved(index);
+    }
+    for (CVKeyFrame* frame : frames)
+        movie.AddBufferKeyFrame(frame);
+    movie.RenumberKeyFrames();
+    movie.SetFramesChanged();
+}
+
+}  // namespace
+
+void CEditCommands::FramesRemoved(int target)
+{
+    CZevMovie* movie = Movie();
+    m_Host.EditingState().m_CurrentFrame = RealFrameAtOrBefore(*movie, target - 1);
+    movie->PurgeUnusedDefinitions();
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    MarkFrameEdit(kFramesRemoved);
+    m_Host.TimelineChanged();
+}
+
+std::vector<const void*> CEditCommands::HistoryMark() const
+{
+    std::vector<const void*> mark;
+    if (const CZevMovie* movie = Movie())
+        for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
+            if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k))
+                mark.push_back(frame->GetCurrentModifiedFrame());
+    return mark;
+}
+
+void CEditCommands::MarkFrameEdit(int kind)
+{
+    m_LastFrameEdit = kind;
+    m_FrameEditMark = HistoryMark();
+}
 
 bool CEditCommands::CopyFrames()
 {
@@ -38,6 +93,181 @@ bool CEditCommands::CopyFrames()
             movie->AddBufferKeyFrame(copy);
     }
     return movie->GetBufferKeyFrameCount() > 0;
+}
+
+bool CEditCommands::CutFrames()
+{
+    CZevMovie* movie = Movie();
+    CZevDoc* doc = m_Host.EditedDocument();
+    if (m_Host.IsPlaying() || !movie)
+        return false;
+    m_Host.EndOperation(true, true);
+    movie->RenumberKeyFrames();
+    ResetBufferState();
+    const int count = movie->m_KeyFrames.GetSize();
+    if (count == 0)
+        return false;
+    // Scenes bound the cut on the main timeline only.
+    const bool scenes = !m_Host.EditingState().m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 1;
+    const int first = scenes ? std::clamp(doc->GetCurSceneStartFrame(), 0, count) : 0;
+    const int end = scenes ? std::clamp(doc->GetCurSceneEndFrame(), first, count) : count;
+    bool keeps = false;
+    for (int k = first; k < end; ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsSelected() && !frame->IsGroup())
+            keeps = true;
+    if (!keeps) {
+        platform::AfxMessageBox("Not allowed to cut all the frames.");
+        return false;
+    }
+    std::vector<CVKeyFrame*> cut;
+    m_RemovedAt.clear();
+    bool firstCut = true;
+    for (int k = first; k < end; ++k) {
+        CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+        if (!frame || !frame->IsSelected())
+            continue;
+        frame->DeleteOtherModifiedFrames();
+        if (firstCut)
+            m_FramePastePosition = k;
+        firstCut = false;
+        cut.push_back(frame);
+        m_RemovedAt.push_back(k);
+    }
+    if (cut.empty())
+        return false;
+    RemoveIntoBuffer(*movie, cut);
+    if (scenes)
+        doc->AddFramesToScene(doc->m_CurrentScene, -static_cast<int>(cut.size()));
+    m_FirstDeletedFrame = m_FramePastePosition;
+    m_RemovedScene = scenes ? doc->m_CurrentScene : -1;
+    FramesRemoved(std::min(m_Host.EditingState().m_CurrentFrame + 1, std::min(end, movie->m_KeyFrames.GetSize())));
+    return true;
+}
+
+bool CEditCommands::DeleteFrames()
+{
+    CZevMovie* movie = Movie();
+    if (Busy() || !movie)
+        return false;
+    m_Host.EndOperation(true, true);
+    movie->RenumberKeyFrames();
+    const int count = movie->m_KeyFrames.GetSize();
+    if (count == 0)
+        return false;
+    bool keeps = false;
+    for (int k = 0; k < count; ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsSelected() && !frame->IsGroup())
+            keeps = true;
+    if (!keeps) {
+        platform::AfxMessageBox("Not allowed to delete all the frames.");
+        return false;
+    }
+    if (platform::AfxMessageBox("Are you sure you want to delete frame(s)?",
+                                platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return false;
+    ResetBufferState();
+    m_LastFrameEdit = 0;
+    std::vector<CVKeyFrame*> deleted;
+    m_RemovedAt.clear();
+    m_RemovedScene = -1;
+    int highest = -1, counted = 0;
+    for (int k = 0; k < count; ++k) {
+        CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
+        if (!frame || !frame->IsSelected())
+            continue;
+        frame->DeleteOtherModifiedFrames();
+        if (deleted.empty())
+            m_FirstDeletedFrame = k;
+        if (!frame->IsGroup())
+            ++counted;
+        highest = k;
+        deleted.push_back(frame);
+        m_RemovedAt.push_back(k);
+    }
+    if (deleted.empty())
+        return false;
+    RemoveIntoBuffer(*movie, deleted);
+    FramesRemoved(std::clamp(highest - counted + 1, 1, std::max(1, movie->m_KeyFrames.GetSize())));
+    return true;
+}
+
+bool CEditCommands::ReverseFrames()
+{
+    CZevMovie* movie = Movie();
+    if (m_Host.IsPlaying() || !movie)
+        return false;
+    std::vector<int> positions;
+    for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
+            positions.push_back(k);
+    if (positions.size() < 2)
+        return false;
+    std::vector<CVKeyFrame*> frames;
+    for (int k : positions)
+        frames.push_back(movie->m_KeyFrames.GetAt(k));
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        movie->m_KeyFrames.SetAt(positions[i], frames[frames.size() - 1 - i]);
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    const int count = movie->m_KeyFrames.GetSize();
+    m_Host.EditingState().m_CurrentFrame =
+        RealFrameAtOrBefore(*movie, std::min(m_Host.EditingState().m_CurrentFrame + 1, count) - 1);
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.TimelineChanged();
+    return true;
+}
+
+bool CEditCommands::UndoFrameEdit()
+{
+    CZevMovie* movie = Movie();
+    if (!movie)
+        return false;
+    CMainFrameState& state = m_Host.EditingState();
+    if (m_LastFrameEdit != 0 && HistoryMark() != m_FrameEditMark) {
+        if (m_LastFrameEdit == kFramesRemoved)
+            ResetBufferState();
+        m_LastFrameEdit = 0;
+    }
+    if (m_LastFrameEdit == kFrameAdded) {
+        m_LastFrameEdit = 0;
+        // Only while the added frame is still the one shown.
+        if (state.m_CurrentFrame != m_AddedFrame || m_AddedFrame >= movie->m_KeyFrames.GetSize())
+            return false;
+        CVKeyFrame* added = movie->m_KeyFrames.GetAt(m_AddedFrame);
+        movie->RemoveKeyFrame(added);
+        movie->NotifyKeyFrameRemoved(m_AddedFrame);
+        delete added;
+        CZevDoc* doc = m_Host.EditedDocument();
+        if (!state.m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 0)
+            doc->AddFramesToScene(doc->m_CurrentScene, -1);
+        movie->RenumberKeyFrames();
+        movie->SetFramesChanged();
+        state.m_CurrentFrame = std::max(0, m_AddedFrame - 1);
+        m_Host.TimelineChanged();
+        return true;
+    }
+    if (m_LastFrameEdit != kFramesRemoved || movie->GetBufferKeyFrameCount() == 0)
+        return false;
+    m_LastFrameEdit = 0;
+    // Each frame goes back where it stood; rising positions keep the
+    // earlier ones right.
+    const int buffered = movie->GetBufferKeyFrameCount();
+    int at = std::min(m_FirstDeletedFrame, movie->m_KeyFrames.GetSize());
+    for (int i = 0; i < buffered; ++i) {
+        if (i < static_cast<int>(m_RemovedAt.size()))
+            at = m_RemovedAt[static_cast<std::size_t>(i)];
+        at = std::clamp(at, 0, movie->m_KeyFrames.GetSize());
+        if (CVKeyFrame* frame = movie->GetBufferKeyFrame(i))
+            movie->InsertKeyFrameBefore(at++, frame);
+    }
+    // The movie owns them again.
+    movie->ClearBufferKeyFrames();
+    if (m_RemovedScene >= 0)
+        m_Host.EditedDocument()->AddFramesToScene(m_RemovedScene, buffered);
+    movie->RenumberKeyFrames();
+    movie->SetFramesChanged();
+    m_Host.TimelineChanged();
+    return true;
 }
 
 bool CEditCommands::PasteFrames()
@@ -103,6 +333,8 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     doc->SetModifiedFlag(1);
     m_Host.EditingState().m_CurrentFrame = at;
     m_PasteCount = 0;
+    m_AddedFrame = at;
+    MarkFrameEdit(kFrameAdded);
     m_Host.TimelineChanged();
     return at;
 }

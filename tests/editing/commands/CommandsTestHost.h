@@ -2,6 +2,9 @@
 // the editing state, the player's state and a count of the refreshes asked.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "model/MainFrameState.h"
@@ -14,6 +17,7 @@ public:
     bool IsPlaying() const override { return m_Playing; }
     void EndOperation(bool, bool) override {}
     void StageChanged() override { ++m_Redraws; }
+    void SetCommandText(unsigned id, const std::string& text) override { m_Texts[id] = text; }
     void TimelineChanged() override
     {
         ++m_Redraws;
@@ -24,6 +28,7 @@ public:
     CScopedMainFrameState m_State;
     bool m_Playing = false;
     int m_Redraws = 0;
+    std::map<unsigned, std::string> m_Texts;
     // The timeline shown changed.
     int m_Switches = 0;
 };

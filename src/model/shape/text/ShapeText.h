@@ -147,6 +147,20 @@ public:
         m_Leading = 2;
     }
     bool IsTextField() const override { return true; }
+    // The options the property rows show and set.
+    bool IsReadOnly() const override { return m_ReadOnly != 0; }
+    int GetTextFieldXs() const override { return m_Selectable; }
+    bool HasBorder() const override { return m_Border != 0; }
+    int GetWordWrap() const override { return m_WordWrap; }
+    bool IsMultiline() const override { return m_MultiLine != 0; }
+    void SetReadOnly(int value) override { m_ReadOnly = value ? 1 : 0; }
+    void SetTextFieldXs(int value) override { m_Selectable = value ? 1 : 0; }
+    void SetWordWrap(int value) override { m_WordWrap = value ? 1 : 0; }
+    void SetHtml(int value) override { m_Html = value ? 1 : 0; }
+    void SetBorder(int value) override { m_Border = value ? 1 : 0; }
+    void SetPassword(int value) override { m_Password = value ? 1 : 0; }
+    void SetScrollBar(int value) override { m_ScrollBar = value ? 1 : 0; }
+    void SetMultiline(int value) override { m_MultiLine = value ? 1 : 0; }
     // A field is laid out as a box, not drawn from outlines.
     bool IsText() const override { return false; }
     bool IsPlacedInstance() const override { return true; }

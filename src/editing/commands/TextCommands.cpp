@@ -1,0 +1,67 @@
+// Text-field options from the property rows, and the button flag.
+#include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
+#include "editing/commands/PropertyCommands.h"
+#include "editing/commands/SymbolContexts.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+
+namespace editing {
+
+const FieldOptionCommand kFieldOptionCommands[16] = {
+    {651, FieldOption::ReadOnly, 1},   {652, FieldOption::ReadOnly, 0},  {749, FieldOption::Selectable, 1},
+    {748, FieldOption::Selectable, 0}, {653, FieldOption::WordWrap, 1},  {654, FieldOption::WordWrap, 0},
+    {668, FieldOption::Html, 1},       {669, FieldOption::Html, 0},      {655, FieldOption::Multiline, 1},
+    {656, FieldOption::Multiline, 0},  {657, FieldOption::Border, 1},    {658, FieldOption::Border, 0},
+    {659, FieldOption::Password, 1},   {660, FieldOption::Password, 0},  {665, FieldOption::ScrollBar, 1},
+    {664, FieldOption::ScrollBar, 0},
+};
+
+namespace {
+
+// Only text fields keep these options; other kinds ignore them.
+void SetOption(ShapeByFrame& record, FieldOption option, int value)
+{
+    switch (option) {
+    case FieldOption::ReadOnly: record.SetReadOnlyOnSelected(value); break;
+    case FieldOption::Selectable: record.SetXsOnSelected(value); break;
+    case FieldOption::WordWrap: record.SetWordWrapOnSelected(value); break;
+    case FieldOption::Html: record.SetHtmlOnSelected(value); break;
+    case FieldOption::Multiline: record.SetMultilineOnSelected(value); break;
+    case FieldOption::Border: record.SetBorderOnSelected(value); break;
+    case FieldOption::Password: record.SetPasswordOnSelected(value); break;
+    case FieldOption::ScrollBar: record.SetScrollBarOnSelected(value); break;
+    }
+}
+
+}  // namespace
+
+void CPropertyCommands::TextFieldOption(FieldOption option, int value)
+{
+    if (Playing())
+        return;
+    m_Host.EndOperation(true, true);
+    // Marked modified even when nothing changes: the row was set.
+    Changed(false);
+    CVKeyFrame* frame = Frame();
+    if (!frame)
+        return;
+    const std::vector<ShapeByFrame*> records = RecordsOf(*frame);
+    for (ShapeByFrame* record : records)
+        SetOption(*record, option, value);
+    if (!records.empty()) {
+        frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
+        m_Host.StageChanged();
+    }
+}
+
+void CPropertyCommands::ButtonFlag()
+{
+    if (Playing())
+        return;
+    m_Host.EndOperation(true, true);
+    m_Host.EditingState().PostCommand(static_cast<int>(kCmdConvertToButton));
+}
+
+}  // namespace editing

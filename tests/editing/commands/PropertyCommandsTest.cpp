@@ -1,0 +1,407 @@
+// The paint, property-row, stage and frame-cut commands on a real
+// document, reached through the command ids the menus and property rows
+// post.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandsTestHost.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "editing/commands/PropertyCommands.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Clipboard.h"
+#include "platform/Messages.h"
+#include "ui/Wnd.h"
+
+using namespace editing;
+
+namespace {
+
+// A document with three shapes (S1 to S3 from the bottom) in each of two
+// key frames; the commands mapped on a bare window, as the main window maps
+// them.
+class PropertyCommandsTest : public ::testing::Test {
+protected:
+    PropertyCommandsTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_ComponentsLoaded = 1;
+        platform::SetSystemClipboardText("");
+        EXPECT_TRUE(m_Doc.OnOpenDocument(std::filesystem::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+        m_Commands.Map(m_Window);
+        m_Edit.Map(m_Window);
+    }
+    ~PropertyCommandsTest() override { SetDocumentHost(m_Previous); }
+
+    CVKeyFrame& Frame(int index) { return *m_Doc.CurrentMovie().m_KeyFrames.GetAt(index); }
+    ShapeByFrame& Record(int index, int frame = 0)
+    {
+        std::vector<ShapeByFrame*> out;
+        for (ShapeByFrame* r : Frame(frame).CurrentShapes())
+            if (r)
+                out.push_back(r);
+        return *out.at(static_cast<std::size_t>(index));
+    }
+    void Select(std::initializer_list<int> which)
+    {
+        Frame(0).DeselectAll(0);
+        for (int i : which)
+            Record(i).Select();
+    }
+    void Run(unsigned id) { m_Window.OnCmdMsg(id, ui::CN_COMMAND, nullptr); }
+    ui::CCmdUI Query(unsigned id)
+    {
+        ui::CCmdUI state;
+        state.m_nID = id;
+        m_Window.OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state;
+    }
+    CTextField* AddField(const std::string& name, bool selected)
+    {
+        auto* field = new CTextField(name);
+        field->m_Visible = 1;
+        m_Doc.CurrentMovie().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        record->SetBoxWidth(100);
+        record->SetBoxHeight(40);
+        Frame(0).AddShape(record);
+        if (selected)
+            record->Select();
+        return field;
+    }
+    CMainFrameState& State() { return m_Host.EditingState(); }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+    CommandsTestHost m_Host{m_Doc};
+    ui::CWnd m_Window;
+    CPropertyCommands m_Commands{m_Host};
+    CEditCommands m_Edit{m_Host};
+};
+
+TEST_F(PropertyCommandsTest, TextFieldOptionsReachTheSelectedFieldsOnly)
+{
+    Select({0});
+    CTextField* first = AddField("a", true);
+    CTextField* second = AddField("b", true);
+    CTextField* unselected = AddField("c", false);
+    const CTextField defaults;
+    // Each option's member on a field, by the table's option.
+    auto member = [](CTextField& f, FieldOption option) -> int& {
+        switch (option) {
+        case FieldOption::ReadOnly: return f.m_ReadOnly;
+        case FieldOption::Selectable: return f.m_Selectable;
+        case FieldOption::WordWrap: return f.m_WordWrap;
+        case FieldOption::Html: return f.m_Html;
+        case FieldOption::Multiline: return f.m_MultiLine;
+        case FieldOption::Border: return f.m_Border;
+        case FieldOption::Password: return f.m_Password;
+        case FieldOption::ScrollBar: return f.m_ScrollBar;
+        }
+        return f.m_ReadOnly;
+    };
+    for (const FieldOptionCommand& c : kFieldOptionCommands) {
+        // Start from the other value so that the command must change it.
+        member(*first, c.option) = member(*second, c.option) = 1 - c.value;
+        const int before = member(*unselected, c.option);
+        m_Doc.SetModifiedFlag(0);
+        Run(c.id);
+        EXPECT_EQ(member(*first, c.option), c.value) << c.id;
+        EXPECT_EQ(member(*second, c.option), c.value) << c.id;
+        EXPECT_EQ(member(*unselected, c.option), before) << c.id;
+        EXPECT_TRUE(m_Doc.IsModified()) << c.id;
+    }
+    // The selected rectangle took none of it, and the panel reads them back.
+    EXPECT_FALSE(Record(0).GetShape()->IsReadOnly());
+    first->m_ReadOnly = 1;
+    EXPECT_TRUE(static_cast<CShapeParent*>(first)->IsReadOnly());
+    EXPECT_EQ(defaults.m_Selectable, 1);
+}
+
+TEST_F(PropertyCommandsTest, AnEmptyFrameIsMarkedModifiedWithoutARedraw)
+{
+    // The third key frame is blank.
+    m_Edit.AddKeyFrame(false, true);
+    ASSERT_EQ(State().m_CurrentFrame, 2);
+    m_Doc.SetModifiedFlag(0);
+    const int redraws = m_Host.m_Redraws;
+    Run(653);
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_EQ(m_Host.m_Redraws, redraws);
+}
+
+TEST_F(PropertyCommandsTest, GridSizesAndSnappingFollowTheMenu)
+{
+    struct Step {
+        unsigned id;
+        float size;
+        int snap;
+        bool snapOffered;
+    };
+    // 12 pixels, snap on, no grid (snap off), then 18: snapping stays off.
+    const Step steps[] = {{32970, 12, 0, true}, {kCmdSnapToGrid, 12, 1, true}, {kCmdNoGrid, 0, 0, false},
+                          {kCmdSnapToGrid, 0, 0, false}, {32968, 18, 0, true}, {33187, 10, 0, true},
+                          {32969, 6, 0, true}, {32971, 24, 0, true}};
+    for (const Step& s : steps) {
+        Run(s.id);
+        EXPECT_EQ(State().m_GridSize, s.size) << s.id;
+        EXPECT_EQ(State().m_bGrid, s.size > 0 ? 1 : 0) << s.id;
+        EXPECT_EQ(State().m_SnapToGrid, s.snap) << s.id;
+        EXPECT_EQ(Query(kCmdSnapToGrid).m_bEnabled, s.snapOffered) << s.id;
+        for (const ValueCommand& grid : kGridCommands)
+            EXPECT_EQ(Query(grid.id).m_nCheck, grid.value == static_cast<int>(s.size) ? 1 : 0) << s.id;
+    }
+    m_Host.m_Playing = true;
+    Run(32970);
+    EXPECT_EQ(State().m_GridSize, 24.0f);
+    EXPECT_FALSE(Query(32970).m_bEnabled);
+}
+
+TEST_F(PropertyCommandsTest, FillAndOutlineCommandsToggleTheirCheck)
+{
+    Select({0});
+    // An undo step may replace the records: each check looks them up again.
+    auto rect = [this]() -> ShapeByFrame& { return Record(0); };
+    ASSERT_TRUE(rect().HasFill());
+    Run(kCmdFilledShape);
+    EXPECT_FALSE(rect().HasFill());
+    EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, 0);
+    Run(kCmdFilledShape);
+    EXPECT_TRUE(rect().HasFill());
+    EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, 1);
+    // Transparent Fill always unfills and leaves Filled Shape's check.
+    Run(kCmdTransparentFill);
+    Run(kCmdTransparentFill);
+    EXPECT_FALSE(rect().HasFill());
+    EXPECT_EQ(Query(kCmdFilledShape).m_nCheck, 1);
+    EXPECT_EQ(Query(kCmdTransparentFill).m_nCheck, 0);
+
+    Run(kCmdLastSegmentClosed);
+    EXPECT_FALSE(rect().IsClosed());
+    EXPECT_EQ(Frame(0).GetCurrentModifiedFrame()->m_Label.str(), "Open border");
+    Run(kCmdLastSegmentClosed);
+    EXPECT_TRUE(rect().IsClosed());
+    // An unselected record keeps its outline.
+    EXPECT_TRUE(Record(1).IsClosed());
+
+    // On an empty frame only the check changes; no step is recorded.
+    m_Edit.AddKeyFrame(false, true);
+    const int steps = Frame(2).GetModifiedFrameCount();
+    Run(kCmdLastSegmentClosed);
+    EXPECT_EQ(Query(kCmdLastSegmentClosed).m_nCheck, 0);
+    EXPECT_EQ(Frame(2).GetModifiedFrameCount(), steps);
+}
+
+TEST_F(PropertyCommandsTest, LineWidthsSetTheBorderOfTheSelectionInOneStep)
+{
+    struct Case {
+        unsigned id;
+        int width;
+        float factor;
+    };
+    const Case cases[] = {{746, 1, 0.25f}, {747, 1, 0.5f}, {32830, 3, 1.0f}, {32844, 8, 1.0f}, {737, 9, 1.0f},
+                          {744, 8, 1.0f},  {kCmdNoBorder, 0, 1.0f}};
+    Select({1});
+    const int otherFrame = Record(1, 1).GetOutlineThickness();
+    for (const Case& c : cases) {
+        Run(c.id);
+        EXPECT_EQ(Record(1).GetOutlineThickness(), c.width) << c.id;
+        EXPECT_FLOAT_EQ(Record(1).GetSu(), c.factor) << c.id;
+        EXPECT_EQ(Frame(0).GetCurrentModifiedFrame()->m_Label.str(), "Border") << c.id;
+        // The other records and the second frame keep theirs.
+        EXPECT_EQ(Record(0).GetOutlineThickness(), 3) << c.id;
+        EXPECT_EQ(Record(1, 1).GetOutlineThickness(), otherFrame) << c.id;
+    }
+    EXPECT_EQ(m_Commands.CurrentBorderWidth(), 8);
+    // The scope "all frames" reaches the second frame too.
+    State().m_SelectionScope = 1;
+    Record(1, 1).Select();
+    Run(32831);
+    EXPECT_EQ(Record(1, 1).GetOutlineThickness(), 4);
+    EXPECT_EQ(Frame(1).GetCurrentModifiedFrame()->m_Label.str(), "Border");
+}
+
+TEST_F(PropertyCommandsTest, MaskRowsAndShowAllMasking)
+{
+    Select({1});
+    Run(kCmdMaskYes);
+    CShapeParent& mask = *Record(1).GetShape();
+    EXPECT_TRUE(mask.IsMask());
+    EXPECT_EQ(mask.GetMaskDepth(), 1);
+    EXPECT_EQ(mask.GetShadowTransparency(), 75);
+    EXPECT_FALSE(Record(0).GetShape()->IsMask());
+
+    m_Window.OnCmdMsg(kCmdShowAllMasking, ui::CN_COMMAND, nullptr);
+    EXPECT_EQ(mask.m_MaskShown, 1);
+    EXPECT_EQ(Query(kCmdShowAllMasking).m_nCheck, 1);
+    Run(kCmdShowAllMasking);
+    EXPECT_EQ(mask.m_MaskShown, 0);
+
+    Run(kCmdMaskNo);
+    EXPECT_FALSE(mask.IsMask());
+    EXPECT_EQ(mask.GetMaskDepth(), -1);
+
+    struct Depth {
+        const char* text;
+        int depth;
+    };
+    for (const Depth& d : {Depth{"3abc", 3}, Depth{"", 0}, Depth{"  -2", -2}, Depth{"+7x", 7}, Depth{"abc", 0},
+                           Depth{"99999999999", 2147483647}})
+        EXPECT_EQ(ParseMaskDepth(d.text), d.depth) << d.text;
+    m_Commands.MaskDepth(" 4 masks");
+    EXPECT_EQ(mask.GetMaskDepth(), 4);
+    EXPECT_EQ(Record(0).GetShape()->GetMaskDepth(), -1);
+}
+
+TEST_F(PropertyCommandsTest, StageDisplayCommandsKeepTheirState)
+{
+    for (unsigned id : {kCmdSelectionAreaSmall, kCmdSelectionAreaBig, kCmdSelectionAreaMedium}) {
+        Run(id);
+        EXPECT_EQ(State().m_PointSelectionArea, static_cast<int>(id - kCmdSelectionAreaSmall) + 2);
+        EXPECT_EQ(Query(id).m_nCheck, 1);
+    }
+    Run(kCmdHideSelection);
+    EXPECT_EQ(State().m_SelectionHidden, 1);
+    EXPECT_EQ(m_Host.m_Texts[kCmdHideSelection], "Show Points");
+    Run(kCmdHideSelection);
+    EXPECT_EQ(m_Host.m_Texts[kCmdHideSelection], "Hide Points");
+    Run(kCmdWireFrame);
+    EXPECT_TRUE(m_Commands.WireFrame());
+    State().m_EditingButtonState = 1;
+    EXPECT_FALSE(Query(kCmdWireFrame).m_bEnabled);
+    State().m_EditingButtonState = 0;
+    Run(kCmdUnselectedPointsDefault);
+    EXPECT_EQ(State().m_UnselectedPointChoice, static_cast<int>(kCmdUnselectedPointsDefault));
+
+    // The button flag and the rotate-centre reset hand on to their commands.
+    Select({0});
+    Run(kCmdButtonFlag);
+    Run(kCmdResetRotateCenter);
+    EXPECT_EQ(State().m_PostedCommands, (std::vector<int>{33222, static_cast<int>(kCmdRotate)}));
+    EXPECT_EQ(Record(0).GetShape()->m_Rx, -1.0f);
+}
+
+TEST_F(PropertyCommandsTest, CutFramesKeepsOneFrameOfTheSceneAndPastesBack)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    Frame(0).m_Selected = Frame(1).m_Selected = 1;
+    Run(kCmdCutFrames);
+    EXPECT_EQ(m_Messages.LastText(), "Not allowed to cut all the frames.");
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 2);
+    EXPECT_EQ(movie.GetBufferKeyFrameCount(), 0);
+
+    CVKeyFrame* second = &Frame(1);
+    Frame(0).m_Selected = 0;
+    State().m_CurrentFrame = 1;
+    Run(kCmdCutFrames);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 1);
+    ASSERT_EQ(movie.GetBufferKeyFrameCount(), 1);
+    EXPECT_EQ(movie.GetBufferKeyFrame(0), second);
+    EXPECT_EQ(State().m_CurrentFrame, 0);
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    // Nothing selected: the frames go back where they were cut from.
+    Frame(0).m_Selected = 0;
+    Run(kCmdPasteFrames);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 2);
+    EXPECT_EQ(Record(2, 1).GetShape(), Record(2, 0).GetShape());
+}
+
+TEST_F(PropertyCommandsTest, DeletedFramesComeBackOnUndoUntilTheNextEdit)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    // Five key frames 0..4 from the two: copies of the first.
+    for (int i = 0; i < 3; ++i) {
+        State().m_CurrentFrame = 0;
+        m_Edit.AddKeyFrame(true, false);
+    }
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    std::vector<CVKeyFrame*> before;
+    for (int k = 0; k < 5; ++k)
+        before.push_back(&Frame(k));
+
+    // Every frame selected: refused before the question.
+    for (CVKeyFrame* f : before)
+        f->m_Selected = 1;
+    Run(kCmdDeleteFrames);
+    EXPECT_EQ(m_Messages.LastText(), "Not allowed to delete all the frames.");
+    for (CVKeyFrame* f : before)
+        f->m_Selected = 0;
+
+    // Frames 1 and 3; No keeps them, Yes deletes: frame 1 (the old 2) shows.
+    before[1]->m_Selected = before[3]->m_Selected = 1;
+    m_Messages.Answer(platform::IDNO);
+    Run(kCmdDeleteFrames);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdDeleteFrames);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 3);
+    EXPECT_EQ(&Frame(1), before[2]);
+    EXPECT_EQ(State().m_CurrentFrame, 1);
+
+    // Undo puts them back in place; the next Undo is the frame's own.
+    ASSERT_TRUE(Query(kCmdUndo).m_bEnabled);
+    Run(kCmdUndo);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(&Frame(k), before[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(movie.GetBufferKeyFrameCount(), 0);
+
+    // An edit after the delete ends the way back.
+    Frame(0).DeselectAll(0);
+    before[1]->m_Selected = 1;
+    before[3]->m_Selected = 0;
+    m_Messages.Answer(platform::IDYES);
+    Run(kCmdDeleteFrames);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    State().m_CurrentFrame = 0;
+    Select({0});
+    Run(kCmdFilledShape);
+    Run(kCmdUndo);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 4);
+    EXPECT_TRUE(Record(0).HasFill());
+}
+
+TEST_F(PropertyCommandsTest, ReverseSwapsTheSelectedKeyFramesAndAddedFramesUndo)
+{
+    CZevMovie& movie = m_Doc.CurrentMovie();
+    for (int i = 0; i < 3; ++i) {
+        State().m_CurrentFrame = movie.m_KeyFrames.GetSize() - 1;
+        m_Edit.AddKeyFrame(false, true);
+    }
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    std::vector<CVKeyFrame*> before;
+    for (int k = 0; k < 5; ++k)
+        before.push_back(&Frame(k));
+    // Frames 0, 1 and 3 selected: 3 and 0 swap, 1 stays.
+    for (int k : {0, 1, 3})
+        before[static_cast<std::size_t>(k)]->m_Selected = 1;
+    Run(kCmdReverseFrames);
+    const std::vector<CVKeyFrame*> reversed{before[3], before[1], before[2], before[0], before[4]};
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(&Frame(k), reversed[static_cast<std::size_t>(k)]) << k;
+
+    // Undo right after Add Blank Frame removes it; after a frame change it
+    // does not.
+    State().m_CurrentFrame = 0;
+    const int at = m_Edit.AddKeyFrame(false, false);
+    ASSERT_EQ(movie.m_KeyFrames.GetSize(), 6);
+    Run(kCmdUndo);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 5);
+    m_Edit.AddKeyFrame(false, false);
+    State().m_CurrentFrame = at + 1;
+    Run(kCmdUndo);
+    EXPECT_EQ(movie.m_KeyFrames.GetSize(), 6);
+}
+
+}  // namespace
+
