@@ -109,11 +109,19 @@ void MovePointTool::OnLButtonUp(unsigned flags, IntPoint point)
 
 void AddPointTool::OnLButtonDown(unsigned flags, IntPoint point)
 {
+    if (!InsertPoint(point))
+        return;
+    // The new point lies under the pointer: the press goes on as its drag.
+    MovePointTool::OnLButtonDown(flags, point);
+}
+
+bool AddPointTool::InsertPoint(IntPoint point)
+{
     Session().m_bDragging = false;
     ReleaseMouse();
     CVKeyFrame* frame = CurrentKeyFrame();
     if (!frame)
-        return;
+        return false;
     State().m_InsertedDefinition = nullptr;
     State().m_InsertedVertexParent = nullptr;
     int over = -1;
@@ -121,7 +129,7 @@ void AddPointTool::OnLButtonDown(unsigned flags, IntPoint point)
         if (ShapeByFrame* shape = frame->GetShapeAt(i); shape && shape->IsSegmentAt(point))
             over = i;
     if (over < 0)
-        return;
+        return false;
     frame->BeginModification(0, kLabelAddPoint, 0);
     bool inserted = false;
     for (int i = frame->GetShapeCount() - 1; i >= 0 && !inserted; --i)
@@ -129,12 +137,11 @@ void AddPointTool::OnLButtonDown(unsigned flags, IntPoint point)
             inserted = shape->InsertPointAt(point, Origin(), Zoom()) != 0;
     if (!inserted) {
         WithdrawStep(*frame);
-        return;
+        return false;
     }
     Frame().DocumentEdited();
     Frame().RedrawStage();
-    // The new point lies under the pointer: the press goes on as its drag.
-    MovePointTool::OnLButtonDown(flags, point);
+    return true;
 }
 
 void AddPointTool::OnLButtonUp(unsigned flags, IntPoint point)

@@ -4,11 +4,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editing/tools/ComponentTools.h"
+#include "editing/tools/CurveTools.h"
+#include "editing/tools/Eyedropper.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointTools.h"
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ShapeGeometry.h"
 #include "editing/tools/ShapeTools.h"
+#include "editing/tools/TextTools.h"
 #include "editing/tools/ViewTools.h"
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
@@ -148,6 +152,12 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
+    Register(std::make_unique<AddPointAllFrTool>(kToolAddPointAllFrames, *this));
+    Register(std::make_unique<AddCurveTool>(kToolAddCurve, *this));
+    Register(std::make_unique<ExtendCurveTool>(kToolExtendCurve, *this));
+    Register(std::make_unique<ColorEyeDropperTool>(kToolColorEyeDropper, *this));
+    Register(std::make_unique<GradientEyeDropperTool>(kToolGradientEyeDropper, *this));
+    RegisterComponentTools(*this);
     Register(std::make_unique<ZoomInToFitTool>(kToolZoomRect, *this));
     Register(std::make_unique<HandTool>(kToolHand, *this));
     m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
