@@ -27,7 +27,7 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 # The palette's buttons: two columns of 28-pixel cells inside a 1-pixel border.
 CELL = 28
 BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
-           "delpoint", "ellipse"]
+           "delpoint", "ellipse", "component", "addcurve"]
 
 
 def window_origin(window):
@@ -256,7 +256,7 @@ drawn("freehand", (200, 150, 300, 230), "freehand stroke")
 # 6. Text typed into the Add text prompt, placed where the stage was clicked.
 s.palette("addtext")
 s.click(340, 160)
-if check(find_window("Add text", 15) is not None, "the text tool asks for the text"):
+if check(find_window("Text and Font", 15) is not None, "the text tool asks for the text"):
     settle()
     xdotool("type", "--delay", "20", "Hi")
     xdotool("key", "Return")
@@ -354,9 +354,31 @@ if check(numeric is not None, "N opens the Numeric Transform window"):
     check(pixel(placed, 490, 150) == FILL and pixel(placed, 490, 260) == pixel(blank, 490, 260),
           "Apply moves the selection's corner to the typed position")
 
+# 11. A dynamic text field from the text button's drawer (its second entry),
+# dragged over the place the rectangle left; then the add-curve button bends
+# the polygon's top edge up with one drag.
+base = s.save("before-field")
+s.palette("addtext", drawer=True)
+settle(0.6)
+for key in ["Down"] * 2 + ["Return"]:
+    xdotool("key", key)
+    settle(0.3)
+s.drag(40, 30, 140, 90)
+field = s.save("text-field")
+check(near(changed_box(base, field), (40, 30, 140, 90), 2),
+      f"the text field's box is drawn where it was dragged ({changed_box(base, field)})")
+with open(os.path.join(WORK, "text-field.zev"), "rb") as f:
+    check(b"txt1var" in f.read(), "the saved document holds the text field txt1 and its variable")
+s.palette("addcurve")
+s.drag(90, 150, 90, 110, steps=6)
+curved = s.save("curved")
+box = changed_box(field, curved)
+check(box is not None and 125 <= box[1] <= 135 and box[0] >= 38 and box[2] <= 142,
+      f"the polygon's top edge bulges up to about y 130 ({box})")
+
 err = s.end()
 
-# 11. The gradient overlay on a rectangle with a left-to-right gradient (red
+# 12. The gradient overlay on a rectangle with a left-to-right gradient (red
 # to blue) imported from SVG: Objects > Transforms > Rotate/Shift Gradient
 # Fill through the menu's keys, a drag of the centre marker 60 pixels right,
 # then a quarter turn; the saved document's render shows both.
