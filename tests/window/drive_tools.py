@@ -299,7 +299,34 @@ points = s.save("point-moved")
 box = changed_box(nudged, points)
 check(box is not None and box[1] <= 17, f"the ellipse's top point moved up to about y 15 ({box})")
 
-# 9. Rotate (R) the moved rectangle (445..545 x 210..270) a quarter turn by
+# 9. A dynamic text field from the text button's drawer (its second entry),
+# dragged over the place the rectangle left; then the add-curve button bends
+# the polygon's top edge up with one drag.
+base = points
+s.palette("addtext", drawer=True)
+settle(0.6)
+for key in ["Down"] * 2 + ["Return"]:
+    xdotool("key", key)
+    settle(0.3)
+s.drag(40, 30, 140, 90)
+field = s.save("text-field")
+check(near(changed_box(base, field), (40, 30, 140, 90), 2),
+      f"the text field's box is drawn where it was dragged ({changed_box(base, field)})")
+with open(os.path.join(WORK, "text-field.zev"), "rb") as f:
+    check(b"txt1var" in f.read(), "the saved document holds the text field txt1 and its variable")
+# The point tools work on the selection when there is one: a click on
+# empty stage with Select/Move clears it.
+xdotool("key", "space")
+settle()
+s.click(300, 280)
+s.palette("addcurve")
+s.drag(90, 150, 90, 110, steps=6)
+curved = s.save("curved")
+box = changed_box(field, curved)
+check(box is not None and 125 <= box[1] <= 135 and box[0] >= 38 and box[2] <= 142,
+      f"the polygon's top edge bulges up to about y 130 ({box})")
+
+# 10. Rotate (R) the moved rectangle (445..545 x 210..270) a quarter turn by
 # dragging from right of its centre to below it.
 xdotool("key", "space")
 settle()
@@ -321,7 +348,7 @@ check(pixel(turned, 495, 285) == FILL and pixel(turned, 540, 215) == pixel(blank
 xdotool("key", "Escape")
 settle()
 
-# 10. N opens the Numeric Transform window: the selection's upper left
+# 11. N opens the Numeric Transform window: the selection's upper left
 # corner typed as (460, 100), then Apply.
 xdotool("key", "n")
 numeric = find_window("Numeric Transform", 10)
@@ -353,28 +380,6 @@ if check(numeric is not None, "N opens the Numeric Transform window"):
     placed = s.save("numeric")
     check(pixel(placed, 490, 150) == FILL and pixel(placed, 490, 260) == pixel(blank, 490, 260),
           "Apply moves the selection's corner to the typed position")
-
-# 11. A dynamic text field from the text button's drawer (its second entry),
-# dragged over the place the rectangle left; then the add-curve button bends
-# the polygon's top edge up with one drag.
-base = s.save("before-field")
-s.palette("addtext", drawer=True)
-settle(0.6)
-for key in ["Down"] * 2 + ["Return"]:
-    xdotool("key", key)
-    settle(0.3)
-s.drag(40, 30, 140, 90)
-field = s.save("text-field")
-check(near(changed_box(base, field), (40, 30, 140, 90), 2),
-      f"the text field's box is drawn where it was dragged ({changed_box(base, field)})")
-with open(os.path.join(WORK, "text-field.zev"), "rb") as f:
-    check(b"txt1var" in f.read(), "the saved document holds the text field txt1 and its variable")
-s.palette("addcurve")
-s.drag(90, 150, 90, 110, steps=6)
-curved = s.save("curved")
-box = changed_box(field, curved)
-check(box is not None and 125 <= box[1] <= 135 and box[0] >= 38 and box[2] <= 142,
-      f"the polygon's top edge bulges up to about y 130 ({box})")
 
 err = s.end()
 
