@@ -165,17 +165,26 @@ void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
     for (int i = frame->GetShapeCount() - 1; i >= 0 && over < 0; --i)
         if (ShapeByFrame* shape = frame->GetShapeAt(i); shape && shape->IsPointAt(point))
             over = i;
-    if (over < 0)
-        return;
-    frame->BeginModification(0, kLabelDeletePoint, 0);
     bool deleted = false;
-    for (int i = frame->GetShapeCount() - 1; i >= 0 && !deleted; --i)
-        if (ShapeByFrame* shape = frame->GetShapeAt(i))
-            deleted = shape->DeletePointAt(point) != 0;
-    if (!deleted) {
-        WithdrawStep(*frame);
-        return;
+    if (over >= 0) {
+        frame->BeginModification(0, kLabelDeletePoint, 0);
+        for (int i = frame->GetShapeCount() - 1; i >= 0 && !deleted; --i)
+            if (ShapeByFrame* shape = frame->GetShapeAt(i))
+                deleted = shape->DeletePointAt(point) != 0;
+        if (!deleted)
+            WithdrawStep(*frame);
     }
+    // A control point under the press straightens its curve (in every
+    // frame, so the history goes with it).
+    for (int i = 0; i < frame->GetShapeCount(); ++i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i))
+            shape->ClearHolderStyleMark();
+    bool straightened = false;
+    for (int i = frame->GetShapeCount() - 1; i >= 0 && !straightened; --i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i))
+            straightened = shape->ConvertPointAt(point) != 0;
+    if (!deleted && !straightened)
+        return;
     Frame().DocumentEdited();
     Frame().RedrawStage();
 }

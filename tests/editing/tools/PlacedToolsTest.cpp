@@ -250,6 +250,14 @@ TEST_F(PlacedToolTest, AddCurveBendsAStraightSegmentOnce)
     for (int i = 0; i < Shape(0)->GetVertexCount(); ++i)
         after += Shape(0)->GetVertexAt(i)->IsCurve() ? 1 : 0;
     EXPECT_EQ(after, 1);
+    // The delete tool on the control point straightens the curve again.
+    Choose(kToolDeletePoint);
+    Click({190, 70});
+    int left = 0;
+    for (int i = 0; i < Shape(0)->GetVertexCount(); ++i)
+        left += Shape(0)->GetVertexAt(i)->IsCurve() ? 1 : 0;
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
 }
 
 TEST_F(PlacedToolTest, ExtendCurveAppendsToTheNearerEndOfASelectedOpenLine)
