@@ -121,6 +121,14 @@ class Session:
         settle()
         return True
 
+    def from_drawer(self, button, entry):
+        """The `entry`-th command (from 1) of the button's drawer, chosen with the keys."""
+        self.palette(button, drawer=True)
+        settle(0.6)
+        for key in ["Down"] * entry + ["Return"]:
+            xdotool("key", key)
+            settle(0.3)
+
     def stage(self, x, y):
         """Screen point of a movie-frame point."""
         ox, oy = window_origin(self.window)
@@ -223,11 +231,7 @@ s.drag(200, 30, 300, 80)
 drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
 # 3. Star from the primitive button's drawer (a press on its mark, sixth entry).
-s.palette("primitive", drawer=True)
-settle(0.6)
-for key in ["Down"] * 6 + ["Return"]:
-    xdotool("key", key)
-    settle(0.3)
+s.from_drawer("primitive", 6)
 s.drag(340, 20, 420, 100)
 # Five points on a circle of radius 40 about (380, 60): the top at y 20, the
 # lower points at 60 + 40 cos 36 degrees, the sides at 380 -+ 40 sin 72.
@@ -303,11 +307,7 @@ check(box is not None and box[1] <= 17, f"the ellipse's top point moved up to ab
 # dragged over the place the rectangle left; then the add-curve button bends
 # the polygon's top edge up with one drag.
 base = points
-s.palette("addtext", drawer=True)
-settle(0.6)
-for key in ["Down"] * 2 + ["Return"]:
-    xdotool("key", key)
-    settle(0.3)
+s.from_drawer("addtext", 2)
 s.drag(40, 30, 140, 90)
 field = s.save("text-field")
 check(near(changed_box(base, field), (40, 30, 140, 90), 2),
