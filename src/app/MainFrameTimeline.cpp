@@ -26,8 +26,6 @@ constexpr UINT ID_FRAME_EVENTS = 752;
 constexpr UINT ID_FRAME_DURATION = 826;
 constexpr UINT ID_VIEW_OVERVIEW = 33150;
 constexpr UINT ID_HIDE_OVERVIEW = 750;
-constexpr UINT ID_DELETE_FRAMES = 4143;
-constexpr UINT ID_REVERSE_FRAMES = 32864;
 constexpr UINT ID_FRAMES_EARLIER = 550;
 constexpr UINT ID_FRAMES_LATER = 551;
 constexpr UINT ID_RENUMBER_FRAMES = 560;
@@ -205,25 +203,7 @@ void CMainFrame::MapKeyFrameCommands()
 {
     auto movie = [this]() -> CZevMovie* { return GetZevDoc() ? &GetZevDoc()->CurrentMovie() : nullptr; };
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable() && GetZevDoc() != nullptr); };
-    OnCommandId(ID_DELETE_FRAMES, [this, movie] {
-        CZevDoc* doc = GetZevDoc();
-        if (!Usable() || !doc)
-            return;
-        // The navigation bar's delete acts on the current frame when none is marked.
-        const int current = State().m_CurrentFrame;
-        if (CountSelectedKeyFrames(*movie()) == 0)
-            SelectOnlyKeyFrame(*movie(), current);
-        if (!DeleteSelectedKeyFrames(*doc))
-            return;
-        AfterKeyFramesChanged(std::min(current, movie()->GetKeyFrameCount() - 1));
-    });
-    OnUpdateId(ID_DELETE_FRAMES, usable);
-    OnCommandId(ID_REVERSE_FRAMES, [this, movie] {
-        if (!Usable() || !movie() || !ReverseSelectedKeyFrames(*movie()))
-            return;
-        GetZevDoc()->SetModifiedFlag(1);
-        AfterKeyFramesChanged(State().m_CurrentFrame);
-    });
+    // Delete and Reverse Frames are the editing commands' (they keep an undo step).
     auto moveFrames = [this, movie](bool earlier) {
         CZevMovie* m = movie();
         if (!Usable() || !m)

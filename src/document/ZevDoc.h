@@ -149,6 +149,9 @@ public:
     void StartUp();
     // Reads the built-in component file into the library once.
     int LoadComponentFile();
+    // The program's component clip of that name (its class name when the
+    // document exports for ActionScript 3, else its linkage), or null.
+    CZevMovie* FindComponentClip(const std::string& name) const;
     void SetModifiedFlag(int modified);
     void SetModifiedFlag() override { SetModifiedFlag(1); }
     int IsModified() const { return m_Modified; }

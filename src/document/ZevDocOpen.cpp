@@ -54,6 +54,23 @@ int CZevDoc::LoadComponentFile()
     return 1;
 }
 
+CZevMovie* CZevDoc::FindComponentClip(const std::string& name) const
+{
+    // A kind without a name has no clip.
+    if (name.empty())
+        return nullptr;
+    std::string clipName;
+    for (int i = 0; i < GetLibMovieClipCount(); ++i) {
+        const CLibMovieClip* clip = GetLibMovieClip(i);
+        if (!clip || !clip->m_IsComponent || !clip->GetMovie())
+            continue;
+        clip->GetMovie()->GetLinkageOrClassName(clipName, *this);
+        if (clipName == name)
+            return clip->GetMovie();
+    }
+    return nullptr;
+}
+
 int CZevDoc::OpenDocumentFile(const fs::path& given)
 {
     std::error_code error;

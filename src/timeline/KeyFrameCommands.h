@@ -1,5 +1,5 @@
 // Frame commands over the selected key frames of the edited timeline, as the
-// score's frame menu and the Key Frames palette run them: delete, reverse
+// score's frame menu and the Key Frames palette run them: selection, renaming
 // and the tests that enable them.
 #pragma once
 
@@ -14,12 +14,6 @@ int CountSelectedKeyFrames(const CZevMovie& movie);
 // Makes `index` the only selected key frame.
 void SelectOnlyKeyFrame(CZevMovie& movie, int index);
 
-// Removes the selected key frames of the current scene. Refused with a
-// message when none would be left in the scene; false when nothing changed.
-bool DeleteSelectedKeyFrames(CZevDoc& doc);
-// The selected key frames swap places end for end (the first takes the
-// last one's place); the others stay. Needs two or more selected.
-bool ReverseSelectedKeyFrames(CZevMovie& movie);
 // The current key frame's new name; false when it did not change.
 bool RenameKeyFrame(CVKeyFrame& frame, const std::string& name);
 

@@ -27,7 +27,7 @@ CONFIG = start(PELLWICK, XVFB_DIR, WORK)
 # The palette's buttons: two columns of 28-pixel cells inside a 1-pixel border.
 CELL = 28
 BUTTONS = ["select", "selectpoint", "primitive", "nsided", "freehand", "addtext", "movepoint", "addpoint",
-           "delpoint", "ellipse"]
+           "delpoint", "ellipse", "component", "addcurve"]
 
 
 def window_origin(window):
@@ -120,6 +120,14 @@ class Session:
         xdotool("click", "1")
         settle()
         return True
+
+    def from_drawer(self, button, entry):
+        """The `entry`-th command (from 1) of the button's drawer, chosen with the keys."""
+        self.palette(button, drawer=True)
+        settle(0.6)
+        for key in ["Down"] * entry + ["Return"]:
+            xdotool("key", key)
+            settle(0.3)
 
     def stage(self, x, y):
         """Screen point of a movie-frame point."""
@@ -223,11 +231,7 @@ s.drag(200, 30, 300, 80)
 drawn("ellipse", (200, 30, 300, 80), "ellipse")
 
 # 3. Star from the primitive button's drawer (a press on its mark, sixth entry).
-s.palette("primitive", drawer=True)
-settle(0.6)
-for key in ["Down"] * 6 + ["Return"]:
-    xdotool("key", key)
-    settle(0.3)
+s.from_drawer("primitive", 6)
 s.drag(340, 20, 420, 100)
 # Five points on a circle of radius 40 about (380, 60): the top at y 20, the
 # lower points at 60 + 40 cos 36 degrees, the sides at 380 -+ 40 sin 72.
@@ -256,7 +260,7 @@ drawn("freehand", (200, 150, 300, 230), "freehand stroke")
 # 6. Text typed into the Add text prompt, placed where the stage was clicked.
 s.palette("addtext")
 s.click(340, 160)
-if check(find_window("Add text", 15) is not None, "the text tool asks for the text"):
+if check(find_window("Text and Font", 15) is not None, "the text tool asks for the text"):
     settle()
     xdotool("type", "--delay", "20", "Hi")
     xdotool("key", "Return")
@@ -299,7 +303,30 @@ points = s.save("point-moved")
 box = changed_box(nudged, points)
 check(box is not None and box[1] <= 17, f"the ellipse's top point moved up to about y 15 ({box})")
 
-# 9. Rotate (R) the moved rectangle (445..545 x 210..270) a quarter turn by
+# 9. A dynamic text field from the text button's drawer (its second entry),
+# dragged over the place the rectangle left; then the add-curve button bends
+# the polygon's top edge up with one drag.
+base = points
+s.from_drawer("addtext", 2)
+s.drag(40, 30, 140, 90)
+field = s.save("text-field")
+check(near(changed_box(base, field), (40, 30, 140, 90), 2),
+      f"the text field's box is drawn where it was dragged ({changed_box(base, field)})")
+with open(os.path.join(WORK, "text-field.zev"), "rb") as f:
+    check(b"txt1var" in f.read(), "the saved document holds the text field txt1 and its variable")
+# The point tools work on the selection when there is one: a click on
+# empty stage with Select/Move clears it.
+xdotool("key", "space")
+settle()
+s.click(300, 280)
+s.palette("addcurve")
+s.drag(90, 150, 90, 110, steps=6)
+curved = s.save("curved")
+box = changed_box(field, curved)
+check(box is not None and 125 <= box[1] <= 135 and box[0] >= 38 and box[2] <= 142,
+      f"the polygon's top edge bulges up to about y 130 ({box})")
+
+# 10. Rotate (R) the moved rectangle (445..545 x 210..270) a quarter turn by
 # dragging from right of its centre to below it.
 xdotool("key", "space")
 settle()
@@ -321,7 +348,7 @@ check(pixel(turned, 495, 285) == FILL and pixel(turned, 540, 215) == pixel(blank
 xdotool("key", "Escape")
 settle()
 
-# 10. N opens the Numeric Transform window: the selection's upper left
+# 11. N opens the Numeric Transform window: the selection's upper left
 # corner typed as (460, 100), then Apply.
 xdotool("key", "n")
 numeric = find_window("Numeric Transform", 10)
@@ -356,7 +383,7 @@ if check(numeric is not None, "N opens the Numeric Transform window"):
 
 err = s.end()
 
-# 11. The gradient overlay on a rectangle with a left-to-right gradient (red
+# 12. The gradient overlay on a rectangle with a left-to-right gradient (red
 # to blue) imported from SVG: Objects > Transforms > Rotate/Shift Gradient
 # Fill through the menu's keys, a drag of the centre marker 60 pixels right,
 # then a quarter turn; the saved document's render shows both.

@@ -229,26 +229,6 @@ int NestingDepth(CZevMovie* root, std::unordered_map<const CZevMovie*, int>& hei
     }
     return heights[root];
 }
-
-// The first component clip of the library named `name` (its class name when
-// the document exports for ActionScript 3, else its linkage), or null. A kind
-// without a name has no clip.
-CZevMovie* FindComponentClip(const CZevDoc& doc, const std::string& name)
-{
-    if (name.empty())
-        return nullptr;
-    std::string clipName;
-    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
-        const CLibMovieClip* clip = doc.GetLibMovieClip(i);
-        if (!clip || !clip->m_IsComponent || !clip->GetMovie())
-            continue;
-        clip->GetMovie()->GetLinkageOrClassName(clipName, doc);
-        if (clipName == name)
-            return clip->GetMovie();
-    }
-    return nullptr;
-}
-
 // The reading state of one body.
 struct BodyState {
     CShapeParent* definition = nullptr;
@@ -419,11 +399,11 @@ int CZevFile::ParseBody(CRecordReader& in)
     // its clip kind, so the document opens and saves as it was.
     auto bindComponent = [&](CShapeComponent& component) {
         if (component.IsComponentAS2() && component.BindsAS2ClipOnRead()) {
-            if (!component.AttachVC8(doc, FindComponentClip(doc, component.AS2ClipName()), 0) &&
+            if (!component.AttachVC8(doc, doc.FindComponentClip(component.AS2ClipName()), 0) &&
                 !std::exchange(current.reportedAS2Clip, true))
                 document::ShowDocMessage("AttachVC8: can't attach to component movie clip");
         } else if (component.IsComponentAS3()) {
-            if (!component.AttachAS3ComponentClip(doc, FindComponentClip(doc, component.AS3ClassName()), 0) &&
+            if (!component.AttachAS3ComponentClip(doc, doc.FindComponentClip(component.AS3ClassName()), 0) &&
                 !std::exchange(current.reportedAS3Clip, true))
                 document::ShowDocMessage("VC9: can't find AS3 component movie clip");
         }

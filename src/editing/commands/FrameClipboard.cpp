@@ -147,6 +147,7 @@ bool CEditCommands::CutFrames()
 bool CEditCommands::DeleteFrames()
 {
     CZevMovie* movie = Movie();
+    CZevDoc* doc = m_Host.EditedDocument();
     if (Busy() || !movie)
         return false;
     m_Host.EndOperation(true, true);
@@ -154,8 +155,20 @@ bool CEditCommands::DeleteFrames()
     const int count = movie->m_KeyFrames.GetSize();
     if (count == 0)
         return false;
+    // Scenes bound the deletion on the main timeline only, as they bound a cut.
+    const bool scenes = !m_Host.EditingState().m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 1;
+    const int first = scenes ? std::clamp(doc->GetCurSceneStartFrame(), 0, count) : 0;
+    const int end = scenes ? std::clamp(doc->GetCurSceneEndFrame(), first, count) : count;
+    // With nothing marked (the navigation bar's delete) the current frame goes.
+    bool marked = false;
+    for (int k = first; k < end; ++k)
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
+            marked = true;
+    const int current = m_Host.EditingState().m_CurrentFrame;
+    if (!marked && current >= first && current < end)
+        movie->m_KeyFrames.GetAt(current)->m_Selected = 1;
     bool keeps = false;
-    for (int k = 0; k < count; ++k)
+    for (int k = first; k < end; ++k)
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsSelected() && !frame->IsGroup())
             keeps = true;
     if (!keeps) {
@@ -169,9 +182,8 @@ bool CEditCommands::DeleteFrames()
     m_LastFrameEdit = 0;
     std::vector<CVKeyFrame*> deleted;
     m_RemovedAt.clear();
-    m_RemovedScene = -1;
     int highest = -1, counted = 0;
-    for (int k = 0; k < count; ++k) {
+    for (int k = first; k < end; ++k) {
         CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k);
         if (!frame || !frame->IsSelected())
             continue;
@@ -187,6 +199,9 @@ bool CEditCommands::DeleteFrames()
     if (deleted.empty())
         return false;
     RemoveIntoBuffer(*movie, deleted);
+    if (scenes)
+        doc->AddFramesToScene(doc->m_CurrentScene, -static_cast<int>(deleted.size()));
+    m_RemovedScene = scenes ? doc->m_CurrentScene : -1;
     FramesRemoved(std::clamp(highest - counted + 1, 1, std::max(1, movie->m_KeyFrames.GetSize())));
     return true;
 }
@@ -198,7 +213,7 @@ bool CEditCommands::ReverseFrames()
         return false;
     std::vector<int> positions;
     for (int k = 0; k < movie->m_KeyFrames.GetSize(); ++k)
-        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected())
+        if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && frame->IsSelected() && !frame->IsGroup())
             positions.push_back(k);
     if (positions.size() < 2)
         return false;
@@ -209,6 +224,7 @@ bool CEditCommands::ReverseFrames()
         movie->m_KeyFrames.SetAt(positions[i], frames[frames.size() - 1 - i]);
     movie->RenumberKeyFrames();
     movie->SetFramesChanged();
+    movie->RemapGoToTargets();
     const int count = movie->m_KeyFrames.GetSize();
     m_Host.EditingState().m_CurrentFrame =
         RealFrameAtOrBefore(*movie, std::min(m_Host.EditingState().m_CurrentFrame + 1, count) - 1);

@@ -58,6 +58,8 @@ struct ToolSession {
     int m_nPolygonSides = 5;
     // The drawing tool stays current after a shape ("bDrawModeAfter").
     bool m_bDrawModeAfter = false;
+    // The media player tool opens no HTML5 video help ("bDontShowHtml5Video").
+    bool m_bDontShowHtml5Video = false;
     Feedback m_Feedback;
     // The shape the point-by-point and freehand tools are building (not yet
     // in any key frame).
@@ -99,6 +101,9 @@ public:
     virtual bool OnChar(unsigned ch, unsigned repeat, unsigned flags);
     // The operation in progress is dropped (another tool, a click elsewhere).
     virtual void EndOperation() {}
+    // Places the tool's object at its default size in the middle of the
+    // stage (or of the clip being edited); only the component tools do.
+    virtual void AddFromLibrary() {}
 
     bool m_bDblClkPending = false;
     int m_nHitIndex = -1;

@@ -16,6 +16,17 @@ namespace tools {
 
 namespace {
 
+// The rotation centre every selected, editable shape of the frame keeps
+// (stage units); false when they differ or none keeps one.
+bool CommonRotationCentre(const CVKeyFrame& frame, float& x, float& y)
+{
+    x = y = -1.0f;
+    for (int i = 0; i < frame.GetShapeCount(); ++i)
+        if (const ShapeByFrame* shape = frame.GetShapeAt(i); shape && !shape->MatchRotationCenter(x, y))
+            return false;
+    return x != -1.0f || y != -1.0f;
+}
+
 constexpr std::uint32_t kHandleGrey = 0x666666;
 constexpr double kPi = 3.1415926535;
 
@@ -156,7 +167,20 @@ bool CRotateOverlay::Begin()
     m_nCentreDx = m_nCentreDy = 0;
     m_fCentreFracX = m_fCentreFracY = 0.5f;
     m_nMode = 0;
+    // The rotate overlay starts on the centre every selected shape keeps.
+    CZevDoc* doc = Frame().GetToolDocument();
+    CVKeyFrame* frame = doc ? doc->GetKeyFrame(Frame().ToolState().m_CurrentFrame) : nullptr;
+    float x = -1.0f, y = -1.0f;
+    if (m_nCommandId == kOverlayRotate && frame && CommonRotationCentre(*frame, x, y))
+        BeginAt(x, y);
     return true;
+}
+
+void CRotateOverlay::BeginAt(float x, float y)
+{
+    const IntPoint o = Frame().GetStageOrigin();
+    m_fCentreX = x * Frame().ToolState().m_Zoom + static_cast<float>(o.x);
+    m_fCentreY = y * Frame().ToolState().m_Zoom + static_cast<float>(o.y);
 }
 
 double CRotateOverlay::PointerAngle(IntPoint point) const
@@ -275,6 +299,14 @@ void CRotateOverlay::OnLButtonUp(unsigned, IntPoint point)
     if (m_nMode == 1)
         CGlobalRotate(Frame(), Session(), StageBounds(), m_dSin, m_dCos, m_fCentreFracX, m_fCentreFracY)
             .PropagateToOtherFrames(false);
+    // The selected shapes keep the centre for the next turn.
+    CZevDoc* doc = Frame().GetToolDocument();
+    if (CVKeyFrame* frame = doc ? doc->GetKeyFrame(Frame().ToolState().m_CurrentFrame) : nullptr) {
+        const IntPoint o = Frame().GetStageOrigin();
+        const float z = Frame().ToolState().m_Zoom > 0.0001f ? Frame().ToolState().m_Zoom : 1.0f;
+        frame->SetSelectedPosition((m_fCentreX + static_cast<float>(m_nCentreDx) - static_cast<float>(o.x)) / z,
+                                   (m_fCentreY + static_cast<float>(m_nCentreDy) - static_cast<float>(o.y)) / z);
+    }
     Rest(point);
 }
 

@@ -73,6 +73,8 @@ public:
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void Draw(CDibSurface& surface) override;
 
+    // The centre at a stage point (the centre the selection keeps).
+    void BeginAt(float x, float y);
     // The direction of the line through the centre, modulo a half turn.
     double PointerAngle(IntPoint point) const;
     float m_fCentreX = 0, m_fCentreY = 0;

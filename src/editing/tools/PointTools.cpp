@@ -109,11 +109,19 @@ void MovePointTool::OnLButtonUp(unsigned flags, IntPoint point)
 
 void AddPointTool::OnLButtonDown(unsigned flags, IntPoint point)
 {
+    if (!InsertPoint(point))
+        return;
+    // The new point lies under the pointer: the press goes on as its drag.
+    MovePointTool::OnLButtonDown(flags, point);
+}
+
+bool AddPointTool::InsertPoint(IntPoint point)
+{
     Session().m_bDragging = false;
     ReleaseMouse();
     CVKeyFrame* frame = CurrentKeyFrame();
     if (!frame)
-        return;
+        return false;
     State().m_InsertedDefinition = nullptr;
     State().m_InsertedVertexParent = nullptr;
     int over = -1;
@@ -121,7 +129,7 @@ void AddPointTool::OnLButtonDown(unsigned flags, IntPoint point)
         if (ShapeByFrame* shape = frame->GetShapeAt(i); shape && shape->IsSegmentAt(point))
             over = i;
     if (over < 0)
-        return;
+        return false;
     frame->BeginModification(0, kLabelAddPoint, 0);
     bool inserted = false;
     for (int i = frame->GetShapeCount() - 1; i >= 0 && !inserted; --i)
@@ -129,12 +137,11 @@ void AddPointTool::OnLButtonDown(unsigned flags, IntPoint point)
             inserted = shape->InsertPointAt(point, Origin(), Zoom()) != 0;
     if (!inserted) {
         WithdrawStep(*frame);
-        return;
+        return false;
     }
     Frame().DocumentEdited();
     Frame().RedrawStage();
-    // The new point lies under the pointer: the press goes on as its drag.
-    MovePointTool::OnLButtonDown(flags, point);
+    return true;
 }
 
 void AddPointTool::OnLButtonUp(unsigned flags, IntPoint point)
@@ -158,17 +165,26 @@ void DeletePointTool::OnLButtonUp(unsigned, IntPoint point)
     for (int i = frame->GetShapeCount() - 1; i >= 0 && over < 0; --i)
         if (ShapeByFrame* shape = frame->GetShapeAt(i); shape && shape->IsPointAt(point))
             over = i;
-    if (over < 0)
-        return;
-    frame->BeginModification(0, kLabelDeletePoint, 0);
     bool deleted = false;
-    for (int i = frame->GetShapeCount() - 1; i >= 0 && !deleted; --i)
-        if (ShapeByFrame* shape = frame->GetShapeAt(i))
-            deleted = shape->DeletePointAt(point) != 0;
-    if (!deleted) {
-        WithdrawStep(*frame);
-        return;
+    if (over >= 0) {
+        frame->BeginModification(0, kLabelDeletePoint, 0);
+        for (int i = frame->GetShapeCount() - 1; i >= 0 && !deleted; --i)
+            if (ShapeByFrame* shape = frame->GetShapeAt(i))
+                deleted = shape->DeletePointAt(point) != 0;
+        if (!deleted)
+            WithdrawStep(*frame);
     }
+    // A control point under the press straightens its curve (in every
+    // frame, so the history goes with it).
+    for (int i = 0; i < frame->GetShapeCount(); ++i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i))
+            shape->ClearHolderStyleMark();
+    bool straightened = false;
+    for (int i = frame->GetShapeCount() - 1; i >= 0 && !straightened; --i)
+        if (ShapeByFrame* shape = frame->GetShapeAt(i))
+            straightened = shape->ConvertPointAt(point) != 0;
+    if (!deleted && !straightened)
+        return;
     Frame().DocumentEdited();
     Frame().RedrawStage();
 }

@@ -33,6 +33,11 @@ public:
     using MovePointTool::MovePointTool;
     void OnLButtonDown(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
+
+protected:
+    // Inserts a point into the topmost segment under the press with one
+    // undo step; false when none took it.
+    bool InsertPoint(IntPoint point);
 };
 
 class DeletePointTool : public CDrawTool {

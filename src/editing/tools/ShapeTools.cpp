@@ -7,12 +7,8 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/ShapeGeometry.h"
 #include "editing/tools/ToolRegistry.h"
-#include "model/font/GlyphBuilder.h"
-#include "model/font/ShapeFont.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
-#include "model/shape/text/ShapeText.h"
-#include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 
 namespace tools {
@@ -246,52 +242,6 @@ void DrawFreehandTool::EndOperation()
 {
     m_Points.clear();
     Session().m_Feedback = Feedback{};
-}
-
-// ---- static text
-
-namespace {
-
-constexpr const char* kDefaultFace = "Arial";
-constexpr int kDefaultTextSize = 24;
-
-}  // namespace
-
-void AddTextTool::OnLButtonDown(unsigned, IntPoint point)
-{
-    CZevDoc* doc = Frame().GetToolDocument();
-    CVKeyFrame* keyFrame = CurrentKeyFrame();
-    if (!doc || !keyFrame)
-        return;
-    std::string text;
-    if (!Frame().AskToolText("Add text", text))
-        return;
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    if (text.empty())
-        return;
-    const int charSet = GetKeyboardCharSet();
-    CShapeFont* font = doc->FindShapeFont(kDefaultFace, 400, 0, 0, 0, charSet, 0);
-    if (!font) {
-        font = new CShapeFont(kDefaultFace, 400, 0, charSet, 0);
-        doc->CurrentMovie().AddShapeFont(font);
-    }
-    platform::LOGFONT described = DescribeForOutlines(*font);
-    BuildGlyphs(described, *font, text, 0);
-    auto* definition = new CShapeText(text, text, font, kDefaultTextSize, 0);
-    definition->AssignTopLevel(doc->CurrentMovie());
-    doc->AddShapeParent(definition);
-    auto* record = new CTextByFrame;
-    record->SetShape(definition);
-    record->SetBodyColor(State().m_nBorderColorDef);
-    const IntPoint origin = Origin();
-    record->m_X = static_cast<float>(point.x - origin.x) / Zoom();
-    record->m_Y = static_cast<float>(point.y - origin.y) / Zoom();
-    if (!AddShapeToFrames(*keyFrame, record)) {
-        delete record;
-        return;
-    }
-    FinishPlacedShape(*keyFrame, record);
 }
 
 }  // namespace tools

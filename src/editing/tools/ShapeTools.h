@@ -1,5 +1,5 @@
 // The tools that draw new shapes: rubber-band boxes, ellipses and circles,
-// point-by-point outlines, freehand strokes and static text.
+// point-by-point outlines and freehand strokes.
 #pragma once
 
 #include <functional>
@@ -68,14 +68,6 @@ public:
 private:
     int m_nClosed, m_nFilled;
     std::vector<IntPoint> m_Points;
-};
-
-// A click places a static text typed into the prompt.
-class AddTextTool : public CDrawTool {
-public:
-    AddTextTool(int id, CToolRegistry& registry) : CDrawTool(id, registry) {}
-    int GetCursorId() const override { return 32513; }
-    void OnLButtonDown(unsigned flags, IntPoint point) override;
 };
 
 // A stroke of fewer than this many runs of points is kept straight.

@@ -2,6 +2,7 @@
 
 #include "document/ZevDoc.h"
 #include "editing/tools/Overlays.h"
+#include "editing/tools/TextTools.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
 #include "ui/Wnd.h"
@@ -58,6 +59,15 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
             cmd->Enable(usable());
             cmd->SetCheck(frame.ToolState().m_CurrentOverlay == id ? 1 : 0);
         });
+    }
+    if (!target.HasCommandHandler(kCommandInsertText)) {
+        target.OnCommandId(kCommandInsertText, [&registry, usable] {
+            if (!usable())
+                return;
+            registry.EndCurrentOperation(true);
+            AddTextToolNoClick(registry).InsertText();
+        });
+        target.OnUpdateId(kCommandInsertText, [usable](ui::CCmdUI* cmd) { cmd->Enable(usable()); });
     }
     if (!target.HasCommandHandler(kCommandUndo)) {
         target.OnCommandId(kCommandUndo, [&registry] {

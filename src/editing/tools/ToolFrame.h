@@ -8,6 +8,8 @@
 
 class CZevDoc;
 class CDibSurface;
+class CColorPickPage;
+class CGradientPickPage;
 
 namespace tools {
 
@@ -47,6 +49,10 @@ public:
     virtual void ShowToolMessage(const std::string& text) = 0;
     // Asks for a line of text (the text tool); false when cancelled.
     virtual bool AskToolText(const std::string& title, std::string& text) = 0;
+    // The open colour window's colour and gradient pages the eye droppers
+    // fill; null while no colour window is open.
+    virtual CColorPickPage* GetOpenColorPage() { return nullptr; }
+    virtual CGradientPickPage* GetOpenGradientPage() { return nullptr; }
 };
 
 }  // namespace tools

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "editing/dialogs/DrawOptionDlgs.h"
+#include "editing/tools/ComponentTools.h"
+#include "editing/tools/CurveTools.h"
 #include "editing/tools/ToolRegistry.h"
 #include "platform/ui/Window.h"
 #include "render/surface/DibSurface.h"
@@ -45,6 +47,25 @@ constexpr CommandName kNames[] = {
     {kToolMovePoint, "Move Point"},
     {kToolAddPoint, "Add Point"},
     {kToolDeletePoint, "Delete Point"},
+    {kToolTextField, "Add Dynamic Text"},
+    {kToolAddPointAllFrames, "Add Point"},
+    {kToolAddCurve, "Add Curve"},
+    {kToolMediaPlayer, "Media Player"},
+    {kToolSlideShow, "Slide Show/Rotating Images"},
+    {kToolScrollPane, "Content Pane"},
+    {kToolListBox, "List Box"},
+    {kToolMenu, "Menu"},
+    {kToolTree, "Tree"},
+    {kToolComboBox, "Combo Box"},
+    {kToolPushButton, "Push Button"},
+    {kToolCheckBox, "Check Box"},
+    {kToolSlider, "Slider/Scrollbar"},
+    {kToolColorPicker, "Color Picker"},
+    {kToolDateChooser, "Date Chooser"},
+    {kToolKnob, "Knob"},
+    {kToolRichTextEditor, "Rich Text Editor"},
+    {kToolSpectrumAnalyzer, "Spectrum Analyzer"},
+    {kToolHtmlDiv, "Div Element with Custom Html"},
 };
 
 }  // namespace
@@ -92,11 +113,16 @@ CToolPalette::CToolPalette(CToolRegistry& registry) : m_Registry(registry)
          {kToolCircleCurves, kToolEllipse, kToolSquare, kToolRectangle, kToolRoundedRectangle, kToolStar, kToolPolygon}},
         {"nsided", kToolPointByPoint, {kToolPointByPoint, kToolPointByPointOpen, kToolLine}},
         {"freehand", kToolFreehandFilled, {kToolFreehandFilled, kToolFreehandLine}},
-        {"addtext", kToolText, {kToolText}},
+        {"addtext", kToolText, {kToolText, kToolTextField}},
         {"movepoint", kToolMovePoint, {}},
-        {"addpoint", kToolAddPoint, {}},
+        {"addpoint", kToolAddPointAllFrames, {}},
         {"delpoint", kToolDeletePoint, {}},
         {"ellipse", kToolEllipse, {kToolEllipse, kToolCircleCurves, kToolCircleLines}},
+        {"component", kToolPushButton,
+         {kToolMediaPlayer, kToolSlideShow, kToolScrollPane, kToolListBox, kToolMenu, kToolTree, kToolComboBox,
+          kToolPushButton, kToolCheckBox, kToolSlider, kToolColorPicker, kToolDateChooser, kToolKnob,
+          kToolRichTextEditor, kToolSpectrumAnalyzer}},
+        {"addcurve", kToolAddCurve, {}},
     };
     m_Controls.push_back(std::make_unique<ui::CSelectShapeBtn>());
     m_Controls.push_back(std::make_unique<ui::CSelectShapePointBtn>());
@@ -108,6 +134,8 @@ CToolPalette::CToolPalette(CToolRegistry& registry) : m_Registry(registry)
     m_Controls.push_back(std::make_unique<ui::CAddPointBtn>());
     m_Controls.push_back(std::make_unique<ui::CDelPointBtn>());
     m_Controls.push_back(std::make_unique<CEllipseBtn>(*this, 9));
+    m_Controls.push_back(std::make_unique<ui::CComponentBtn>());
+    m_Controls.push_back(std::make_unique<ui::CAddCurveBtn>());
 }
 
 CToolPalette::~CToolPalette()
@@ -386,12 +414,23 @@ void DrawToolPicture(ui::CDC& dc, const RECT& cell, int command)
         dc.LineTo(r, b - 3);
         return;
     case kToolText:
+    case kToolTextField:
         dc.SetTextColor(kInk);
         dc.SetBkMode(1);
-        dc.TextOut(l + 1, t - 1, "A");
+        dc.TextOut(l + 1, t - 1, command == kToolText ? "A" : "ab");
+        if (command == kToolTextField)
+            dc.Rectangle(l, t, r, b);
         return;
+    case kToolAddCurve:
+        dc.MoveTo(l, b);
+        dc.LineTo(cx, t);
+        dc.LineTo(r, b);
+        dc.FillSolidRect(cx - 2, t, 5, 5, kInk);
+        return;
+
     case kToolMovePoint:
     case kToolAddPoint:
+    case kToolAddPointAllFrames:
     case kToolDeletePoint:
         dc.MoveTo(l, b);
         dc.LineTo(r, t);
@@ -400,12 +439,15 @@ void DrawToolPicture(ui::CDC& dc, const RECT& cell, int command)
             dc.MoveTo(r - 5, b - 2);
             dc.LineTo(r, b - 2);
         }
-        if (command == kToolAddPoint) {
+        if (command == kToolAddPoint || command == kToolAddPointAllFrames) {
             dc.MoveTo(r - 3, b - 4);
             dc.LineTo(r - 3, b + 1);
         }
         return;
     default:
+        // The components: a box with a bar.
+        dc.Rectangle(l, t + 2, r, b - 2);
+        dc.FillSolidRect(l + 2, cy - 1, r - l - 4, 3, kInk);
         return;
     }
 }

@@ -4,12 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "editing/tools/ComponentTools.h"
+#include "editing/tools/CurveTools.h"
+#include "editing/tools/Eyedropper.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/PointSelectTools.h"
 #include "editing/tools/PointTools.h"
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ShapeGeometry.h"
 #include "editing/tools/ShapeTools.h"
+#include "editing/tools/TextTools.h"
 #include "editing/tools/ViewTools.h"
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
@@ -148,8 +152,6 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<AddTextTool>(kToolText, *this));
     Register(std::make_unique<MovePointTool>(kToolMovePoint, *this));
     Register(std::make_unique<AddPointTool>(kToolAddPoint, *this));
-    // The bones palette's add-point button.
-    Register(std::make_unique<AddPointTool>(kToolAddBonePoint, *this));
     Register(std::make_unique<DeletePointTool>(kToolDeletePoint, *this));
     Register(std::make_unique<SelectPointsTool>(kToolSelectPoints, *this));
     Register(std::make_unique<SelectPointsAllFrTool>(kToolSelectPointsAll, *this));
@@ -160,6 +162,12 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<SelectJointsToStart>(kToolSelectJointsToFirst, *this));
     Register(std::make_unique<SelectJointsToEnd>(kToolSelectJointsToLast, *this));
     Register(std::make_unique<JoinPointsTool>(kToolJoinPoints, *this));
+    Register(std::make_unique<AddPointAllFrTool>(kToolAddPointAllFrames, *this));
+    Register(std::make_unique<AddCurveTool>(kToolAddCurve, *this));
+    Register(std::make_unique<ExtendCurveTool>(kToolExtendCurve, *this));
+    Register(std::make_unique<ColorEyeDropperTool>(kToolColorEyeDropper, *this));
+    Register(std::make_unique<GradientEyeDropperTool>(kToolGradientEyeDropper, *this));
+    RegisterComponentTools(*this);
     Register(std::make_unique<ZoomInToFitTool>(kToolZoomRect, *this));
     Register(std::make_unique<HandTool>(kToolHand, *this));
     m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));

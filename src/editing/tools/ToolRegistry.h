@@ -36,7 +36,7 @@ enum : int {
     kToolText = 136,
     kToolMovePoint = 32787,
     kToolAddPoint = 32785,
-    kToolAddBonePoint = 32904,
+    kToolAddBonePoint = 32904,  // the all-frames add-point tool, on the bones palette too
     kToolDeletePoint = 32786,
     kToolZoomRect = 32949,
     kToolHand = 4133,

@@ -487,7 +487,9 @@ public:
     virtual int MoveByIfEditable(float dx, float dy);
     // Styles from the main window's current settings, for selected, editable
     // records.
-    virtual void ApplyGradientFill(const CGradient* /*gradient*/) {}
+    // A selected, editable record takes its own copy of the gradient (a
+    // shape drawn as a symbol, its drawing).
+    virtual void ApplyGradientFill(const CGradient* gradient) { ApplyOwnGradient(gradient); }
     // A bitmap fill placed by the four terms at (x, y) from the bounds'
     // top-left; a non-text symbol fills its drawing.
     virtual void ApplyFillBitmap(CShapeBitmap* bitmap, float scaleX, float scaleY, float rotate0, float rotate1,

@@ -14,6 +14,7 @@
 #include "model/DocumentHost.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/DialogValues.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "platform/Messages.h"
 
@@ -39,11 +40,19 @@ public:
     void PostToolCommand(int id) override { posted.push_back(id); }
     void RunToolCommand(int id) override { posted.push_back(id); }
     void ShowToolMessage(const std::string& text) override { messages.push_back(text); }
-    bool AskToolText(const std::string&, std::string& text) override
+    bool AskToolText(const std::string& title, std::string& text) override
     {
+        asked.push_back(title);
+        if (!answers.empty()) {
+            text = answers.front();
+            answers.erase(answers.begin());
+            return true;
+        }
         text = answer;
         return !answer.empty();
     }
+    CColorPickPage* GetOpenColorPage() override { return colorPage; }
+    CGradientPickPage* GetOpenGradientPage() override { return gradientPage; }
 
     CZevDoc* doc = nullptr;
     CScopedMainFrameState state;
@@ -55,6 +64,11 @@ public:
     std::vector<int> posted;
     std::vector<std::string> messages;
     std::string answer;
+    // Answered first, one a question, blank ones included.
+    std::vector<std::string> answers;
+    std::vector<std::string> asked;
+    CColorPickPage* colorPage = nullptr;
+    CGradientPickPage* gradientPage = nullptr;
 };
 
 class ToolTest : public ::testing::Test {

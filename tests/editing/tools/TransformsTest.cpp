@@ -143,6 +143,29 @@ TEST_F(OverlayTest, RotateFollowsThePointerAboutTheCentre)
     EXPECT_NEAR(Vertices(0)[0], 10, 0.01);
 }
 
+TEST_F(OverlayTest, TheMovedCentreIsKeptForTheNextTurn)
+{
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
+    auto* rotate = static_cast<CRotateOverlay*>(registry.CurrentOverlay());
+    EXPECT_FLOAT_EQ(rotate->m_fCentreX, 160.0f);
+    // The paint places the marker; it is dragged 30 right and 10 down.
+    CDibSurface surface;
+    surface.Create(400, 300);
+    rotate->Draw(surface);
+    Drag({161, 86}, {191, 96});
+    registry.EndOverlay();
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
+    EXPECT_FLOAT_EQ(rotate->m_fCentreX, 190.0f);
+    EXPECT_FLOAT_EQ(rotate->m_fCentreY, 95.0f);
+    // A shape that keeps another centre joins the selection: the middle again.
+    registry.EndOverlay();
+    Choose(kToolRectangle);
+    Drag({300, 300}, {340, 340});
+    Frame().GetShapeAt(0)->Select();
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayRotate));
+    EXPECT_NE(rotate->m_fCentreX, 190.0f);
+}
+
 TEST_F(OverlayTest, OverlaysNeedASelection)
 {
     Frame().DeselectShapes();

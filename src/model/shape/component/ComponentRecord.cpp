@@ -387,6 +387,19 @@ std::string CShapeComponent::ComponentValue(const char* tag) const
     return ValueIn(m_ComponentRecord.get(), kComponentLayout, tag);
 }
 
+void CShapeComponent::SetComponentValue(const char* tag, std::string value)
+{
+    if (!m_ComponentRecord)
+        m_ComponentRecord = std::make_unique<CHeldRecord>(kComponentLayout);
+    m_ComponentRecord->Assign(tag, std::move(value));
+}
+
+void CShapeComponent::SetFontName(const std::string& face)
+{
+    SetComponentValue("$fn$", face);
+    SetComponentValue("$fan$", face);
+}
+
 std::string CShapeComponent::KindValue(const char* tag) const
 {
     const ComponentKind* kind = KindOfDefinition(*this);

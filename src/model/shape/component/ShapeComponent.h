@@ -49,6 +49,15 @@ public:
     static void GetColorScriptValue(uint32_t color, std::string& out);
     // The label ready for a double-quoted script string.
     void GetEscapedText(std::string& out) const override;
+    // A value the program sets on a new component (the record is made then).
+    void SetComponentValue(const char* tag, std::string value);
+    // The face for both the text and the script, the character set and the
+    // caption of a component placed by a tool.
+    void SetFontName(const std::string& face);
+    void SetCharSet(uint8_t charSet) override { SetComponentValue("$cs$", std::to_string(charSet)); }
+    void SetLabel(const std::string& text) { SetComponentValue("$tx$", text); }
+    bool IsAttachedAS2() const { return IsComponentAS2() && m_MovieHolder != nullptr; }
+    bool IsAttachedAS3() const { return IsComponentAS3() && m_MovieHolder != nullptr; }
     int ComponentNumber(const char* tag) const { return std::atoi(ComponentValue(tag).c_str()); }
     int KindNumber(const char* tag) const { return std::atoi(KindValue(tag).c_str()); }
 

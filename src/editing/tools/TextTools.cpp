@@ -1,0 +1,177 @@
+#include "editing/tools/TextTools.h"
+
+#include <cstring>
+
+#include "common/TextUtils.h"
+#include "document/ZevDoc.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
+#include "platform/Messages.h"
+
+namespace tools {
+
+namespace {
+
+constexpr const char* kTextTitle = "Text and Font";
+constexpr const char* kBlankRefused = "Blank string is not allowed";
+constexpr const char* kWidgetFace = "arial";
+constexpr int kMinimumTextSize = 6;
+constexpr int kDisplayNameChars = 12;
+
+// The last accepted font choice, shared by the text tools of a session.
+struct RememberedFont {
+    std::string face = "Arial";
+    int size = 24;
+    int charSet = -1;  // the keyboard's until a text is accepted
+    int sizeUnit = 0;
+};
+
+RememberedFont& Remembered()
+{
+    static RememberedFont font;
+    return font;
+}
+
+}  // namespace
+
+CTextTool::CTextTool(int id, CToolRegistry& registry) : CDrawTool(id, registry)
+{
+    const RememberedFont& last = Remembered();
+    m_strFontName = last.face;
+    m_nSize = last.size;
+    m_nCharSet = static_cast<uint8_t>(last.charSet < 0 ? GetKeyboardCharSet() : last.charSet);
+    m_nSizeUnit = last.sizeUnit;
+}
+
+int CTextTool::BuildGlyphs(platform::LOGFONT& description, CShapeFont& font, const std::string& text, int library)
+{
+    return ::BuildGlyphs(description, font, text, library);
+}
+
+CShapeFont* CTextTool::FindOrAddFont(CZevDoc& doc, const std::string& face, int weight, int italic, int charSet,
+                                     int sizeUnit, int smallText)
+{
+    if (CShapeFont* font = doc.FindShapeFont(face, weight, smallText, 0, italic, charSet, sizeUnit))
+        return font;
+    auto* font = new CShapeFont(face, weight, italic, charSet, sizeUnit);
+    doc.CurrentMovie().AddShapeFont(font);
+    return font;
+}
+
+void CTextTool::RemoveTrailingBreaks(std::string& text)
+{
+    for (;;) {
+        if (text.size() > 2 && text.ends_with("\r\r\n"))
+            text.resize(text.size() - 3);
+        else if (text.size() > 1 && text.ends_with("\r\n"))
+            text.resize(text.size() - 2);
+        else
+            break;
+    }
+}
+
+std::string CTextTool::DisplayName(const std::string& text)
+{
+    std::string line = text;
+    RemoveLineBreaks(line);
+    const std::size_t first = line.find_first_not_of(" \t\r\n");
+    line = first == std::string::npos ? std::string() : line.substr(first);
+    std::string out;
+    if (!line.empty())
+        MidChars(line, out, 0, kDisplayNameChars);
+    return out;
+}
+
+bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    CVKeyFrame* keyFrame = CurrentKeyFrame();
+    if (!doc || !keyFrame)
+        return false;
+    m_strText.clear();
+    std::string text;
+    if (!Frame().AskToolText(kTextTitle, text)) {
+        // A cancel still gives way to Select/Move.
+        if (!Session().m_bDrawModeAfter)
+            Frame().PostToolCommand(kToolSelectObjects);
+        return false;
+    }
+    m_nSize = std::max(m_nSize, kMinimumTextSize);
+    Remembered() = RememberedFont{m_strFontName, m_nSize, m_nCharSet, m_nSizeUnit};
+    std::string stored = text;
+    CShapeFont* font = FindOrAddFont(*doc, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, m_nSizeUnit, m_bSmallText);
+    RemoveTrailingBreaks(stored);
+    // The prompt's own line end.
+    while (!stored.empty() && (stored.back() == '\n' || stored.back() == '\r'))
+        stored.pop_back();
+    if (stored.empty() || stored.find_first_not_of("\r\n") == std::string::npos)
+        return false;
+    if (snap)
+        SnapToGrid(point);
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, stored, 0);
+    auto* definition = new CShapeText(DisplayName(stored), stored, font, m_nSize, m_nLetterSpacing);
+    definition->AssignTopLevel(doc->CurrentMovie());
+    doc->AddShapeParent(definition);
+    auto* record = new CTextByFrame;
+    record->SetShape(definition);
+    record->SetBodyColor(State().m_nBorderColorDef);
+    const IntPoint origin = Origin();
+    record->m_X = static_cast<float>(point.x - origin.x) / Zoom();
+    record->m_Y = static_cast<float>(point.y - origin.y) / Zoom();
+    if (!AddShapeToFrames(*keyFrame, record)) {
+        delete record;
+        return false;
+    }
+    if (centre) {
+        keyFrame->SelectOnly(record);
+        keyFrame->CenterOnStage();
+    }
+    FinishPlacedShape(*keyFrame, record);
+    return true;
+}
+
+void AddTextTool::OnLButtonDown(unsigned, IntPoint point)
+{
+    InsertTextAt(point, true, false);
+}
+
+void AddTextTool::OnLButtonUp(unsigned, IntPoint)
+{
+    m_bDblClkPending = false;
+}
+
+void AddTextToolNoClick::InsertText()
+{
+    const PixelRect movie = Frame().GetMovieFrameRect();
+    InsertTextAt(IntPoint{(movie.left + movie.right) / 2, (movie.top + movie.bottom) / 2}, false, true);
+}
+
+CShapeFont* CJQueryTextTool::AskText(const std::string& title, std::string& text, bool blankAllowed)
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    if (!doc)
+        return nullptr;
+    for (;;) {
+        text.clear();
+        if (!m_Frame.AskToolText(title, text))
+            return nullptr;
+        while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+            text.pop_back();
+        if (!text.empty() || blankAllowed)
+            break;
+        m_Frame.ShowToolMessage(kBlankRefused);
+    }
+    const int charSet = GetKeyboardCharSet();
+    CShapeFont* font = CTextTool::FindOrAddFont(*doc, kWidgetFace, 400, 0, charSet, 0, 0);
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    ::BuildGlyphs(description, *font, text, 0);
+    return font;
+}
+
+}  // namespace tools

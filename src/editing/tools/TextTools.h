@@ -1,0 +1,82 @@
+// The text tools: the font choice they share and the glyphs they build, the
+// static text placed by a click or at the middle of the stage, and the
+// caption question of the jQuery Mobile widgets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "editing/tools/DrawTool.h"
+#include "platform/fonts/Fonts.h"
+
+class CShapeFont;
+class CZevDoc;
+
+namespace tools {
+
+// The text command of the tool palettes: a text at the stage's middle.
+inline constexpr int kCommandInsertText = 952;
+
+class CTextTool : public CDrawTool {
+public:
+    CTextTool(int id, CToolRegistry& registry);
+    // Every character of `text` gets its outline in `font` once.
+    virtual int BuildGlyphs(platform::LOGFONT& description, CShapeFont& font, const std::string& text, int library);
+
+    // The document's font of this choice, added when it has none.
+    static CShapeFont* FindOrAddFont(CZevDoc& doc, const std::string& face, int weight, int italic, int charSet,
+                                     int sizeUnit, int smallText);
+    // Trailing CR CR LF and CR LF go; line breaks inside stay.
+    static void RemoveTrailingBreaks(std::string& text);
+    // The shape's name: one line, no leading blanks, at most 12 characters.
+    static std::string DisplayName(const std::string& text);
+
+protected:
+    // Makes the static text at the view point from the typed text; false
+    // when nothing was made (cancel, empty text). `centre` puts the text's
+    // box on the stage's middle.
+    bool InsertTextAt(IntPoint point, bool snap, bool centre);
+
+    // The font choice, taken from the last accepted text when the tool is
+    // made and given back after each.
+    int m_bSmallText = 0;
+    int m_bItalic = 0;
+    uint8_t m_nCharSet = 0;
+    int m_nSizeUnit = 0;
+    int m_nWeight = 400;
+    int m_nSize = 24;
+    int m_nLetterSpacing = 0;
+    std::string m_strText;
+    std::string m_strFontName;
+    std::string m_strExtra;
+};
+
+// A click places a static text typed into the text question.
+class AddTextTool : public CTextTool {
+public:
+    using CTextTool::CTextTool;
+    int GetCursorId() const override { return 32513; }
+    void OnLButtonDown(unsigned flags, IntPoint point) override;
+    void OnLButtonUp(unsigned flags, IntPoint point) override;
+    void OnMouseMove(unsigned, IntPoint) override {}
+};
+
+// The palette's text command: the text goes to the middle of the stage.
+class AddTextToolNoClick : public CTextTool {
+public:
+    explicit AddTextToolNoClick(CToolRegistry& registry) : CTextTool(0, registry) {}
+    void InsertText();
+};
+
+// The caption of a widget; the widgets' font is Arial.
+class CJQueryTextTool {
+public:
+    explicit CJQueryTextTool(CToolFrame& frame) : m_Frame(frame) {}
+    // Null when cancelled; a blank caption is asked again unless allowed.
+    CShapeFont* AskText(const std::string& title, std::string& text, bool blankAllowed);
+
+private:
+    CToolFrame& m_Frame;
+};
+
+}  // namespace tools

@@ -1,0 +1,315 @@
+// The tools that place sized objects, the text tools, the curve tools and
+// the eye droppers, driven as the stage view drives them.
+#include "ToolTestFrame.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "editing/tools/ComponentTools.h"
+#include "editing/tools/CurveTools.h"
+#include "editing/tools/Eyedropper.h"
+#include "editing/tools/TextTools.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/vertex/VertexByFrame.h"
+#include "ui/UiHost.h"
+#include "ui/Wnd.h"
+
+namespace {
+
+using namespace tools;
+using tools_test::ToolTest;
+
+std::string NameOf(const ShapeByFrame* record)
+{
+    std::string name;
+    if (record && record->GetShape())
+        record->GetShape()->GetName(name);
+    return name;
+}
+
+class PlacedToolTest : public ToolTest {
+protected:
+    // A tool command as the main window runs it.
+    void Run(int id)
+    {
+        ui::CCmdTarget target;
+        MapToolCommands(target, registry);
+        ASSERT_TRUE(target.OnCmdMsg(static_cast<platform::UINT>(id), ui::CN_COMMAND, nullptr));
+    }
+    bool Saves()
+    {
+        const auto path = std::filesystem::temp_directory_path() / "pellwick-placed-tools.zev";
+        const bool saved = doc.OnSaveDocument(path.string()) == 1;
+        std::filesystem::remove(path);
+        return saved;
+    }
+};
+
+TEST_F(PlacedToolTest, ComponentsTakeTheDraggedBoxAsTheirKindAllows)
+{
+    // Zoom 2 with the stage at the view's corner: the drag (100, 40) to
+    // (300, 140) is the stage box (50, 20) to (150, 70).
+    frame.origin = {0, 0};
+    frame.state.m_Zoom = 2.0f;
+    struct Case {
+        int tool;
+        IntPoint a, b;
+        float x, y, w, h;
+        const char* name;
+    };
+    const Case cases[] = {
+        {kToolListBox, {100, 40}, {300, 140}, 50, 20, 100, 50, "listbox1"},
+        {kToolListBox, {300, 140}, {100, 40}, 50, 20, 100, 50, "listbox2"},  // drawn backwards
+        {kToolScrollPane, {100, 40}, {160, 100}, 50, 20, 75, 75, "contentpane1"},
+        {kToolDateChooser, {100, 40}, {300, 140}, 50, 20, 176, 176, "datechooser1"},
+        {kToolCheckBox, {100, 40}, {300, 140}, 50, 20, 12, 12, "checkbox1"},
+        {kToolKnob, {100, 40}, {102, 40}, 50, 20, 1, 0, "knob1"},  // two pixels are enough
+    };
+    recorder.Answer(platform::IDNO);  // the list box's offer of the newer form
+    recorder.Answer(platform::IDNO);
+    recorder.Answer(platform::IDNO);  // and the check box's
+    for (const Case& c : cases) {
+        Choose(c.tool);
+        Drag(c.a, c.b);
+        ShapeByFrame* record = Shape(ShapeCount() - 1);
+        auto* box = dynamic_cast<CComponentByFrame*>(record);
+        ASSERT_NE(box, nullptr) << c.name;
+        EXPECT_EQ(NameOf(record), c.name);
+        EXPECT_FLOAT_EQ(record->GetXTranslate(), c.x) << c.name;
+        EXPECT_FLOAT_EQ(record->GetYTranslate(), c.y) << c.name;
+        EXPECT_FLOAT_EQ(box->m_Width, c.w) << c.name;
+        EXPECT_FLOAT_EQ(box->m_Height, c.h) << c.name;
+        EXPECT_TRUE(record->IsSelected());
+    }
+    EXPECT_FALSE(doc.IsAS3());
+    // One pixel makes nothing.
+    const int count = ShapeCount();
+    Choose(kToolKnob);
+    Drag({100, 40}, {101, 41});
+    EXPECT_EQ(ShapeCount(), count);
+    // Every drag was one undo step (a save drops the history, so first).
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), count - 1);
+    EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
+TEST_F(PlacedToolTest, SliderDirectionLabelAndTheNewerFormOffered)
+{
+    Choose(kToolSlider);
+    Drag({110, 60}, {160, 70});
+    Choose(kToolSlider);
+    Drag({110, 60}, {130, 80});  // square: not horizontal
+    auto slider = [this](int i) { return static_cast<CShapeSlider*>(Shape(i)->GetShape()); };
+    EXPECT_EQ(slider(0)->m_Horizontal, 1);
+    EXPECT_EQ(slider(1)->m_Horizontal, 0);
+    // Yes to the offer moves the document to the newer version.
+    recorder.Answer(platform::IDYES);
+    Choose(kToolPushButton);
+    Drag({110, 60}, {170, 90});
+    EXPECT_TRUE(doc.IsAS3());
+    auto* button = static_cast<CShapeComponent*>(Shape(2)->GetShape());
+    EXPECT_EQ(button->ComponentValue("$tx$"), "Label");
+    EXPECT_EQ(button->ComponentValue("$fn$"), ui::UiHost().MessageFace());
+    EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
+TEST_F(PlacedToolTest, LibraryPlacementCentresOnTheStage)
+{
+    registry.FindDrawTool(kToolSlideShow)->AddFromLibrary();
+    ASSERT_EQ(ShapeCount(), 1);
+    EXPECT_FLOAT_EQ(Shape(0)->GetXTranslate(), 4);
+    EXPECT_FLOAT_EQ(Shape(0)->GetYTranslate(), -47);
+    EXPECT_FLOAT_EQ(static_cast<CComponentByFrame*>(Shape(0))->m_Width, 600);
+    // The library keeps its tool: no switch to Select/Move.
+    EXPECT_TRUE(frame.posted.empty());
+}
+
+TEST_F(PlacedToolTest, TextFieldsAndDivsAreBoxesWithNumberedNames)
+{
+    Choose(kToolTextField);
+    Drag({110, 60}, {210, 90});
+    Choose(kToolTextField);
+    Drag({110, 160}, {210, 190});
+    Choose(kToolHtmlDiv);
+    Drag({300, 300}, {250, 250});
+    ASSERT_EQ(ShapeCount(), 3);
+    EXPECT_EQ(NameOf(Shape(0)), "txt1");
+    EXPECT_EQ(NameOf(Shape(1)), "txt2");
+    EXPECT_EQ(NameOf(Shape(2)), "div1");
+    auto* field = static_cast<CTextField*>(Shape(0)->GetShape());
+    EXPECT_EQ(field->m_VariableName, "txt1var");
+    EXPECT_EQ(field->GetFontSize(), 16);
+    EXPECT_FLOAT_EQ(Shape(0)->GetBoxWidth(), 100);
+    EXPECT_FLOAT_EQ(Shape(0)->GetBoxHeight(), 30);
+    EXPECT_FLOAT_EQ(Shape(2)->GetXTranslate(), 150);
+    EXPECT_FLOAT_EQ(Shape(2)->GetBoxWidth(), 50);
+    EXPECT_EQ(frame.posted.back(), kToolSelectObjects);
+    EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
+TEST_F(PlacedToolTest, WidgetsKeepTheirSizeAndRefuseABlankCaption)
+{
+    Choose(kToolJQueryButton);
+    frame.answers = {"", "Go"};  // the blank one is refused and asked again
+    Drag({110, 60}, {300, 300});
+    ASSERT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(frame.asked, (std::vector<std::string>{"Button Label", "Button Label"}));
+    EXPECT_EQ(frame.messages, std::vector<std::string>{"Blank string is not allowed"});
+    EXPECT_FLOAT_EQ(Shape(0)->GetYTranslate(), 2);  // 8 above the box's top
+    EXPECT_FLOAT_EQ(Shape(0)->GetBoxWidth(), 89);
+    EXPECT_FLOAT_EQ(Shape(0)->GetBoxHeight(), 47);
+    // Cancelled: nothing.
+    Choose(kToolJQueryCheckBox);
+    Drag({110, 60}, {300, 300});
+    EXPECT_EQ(ShapeCount(), 1);
+    // A text input goes on without a caption.
+    Choose(kToolJQueryTextInput);
+    Drag({110, 60}, {300, 300});
+    ASSERT_EQ(ShapeCount(), 2);
+    EXPECT_FLOAT_EQ(Shape(1)->GetBoxWidth(), 184);
+    EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
+TEST(TextCleanUp, TrailingBreaksAndTheDisplayName)
+{
+    std::string text = "ab\r\ncd\r\n\r\r\n";
+    CTextTool::RemoveTrailingBreaks(text);
+    EXPECT_EQ(text, "ab\r\ncd");
+    EXPECT_EQ(CTextTool::DisplayName(text), "abcd");
+    EXPECT_EQ(CTextTool::DisplayName("   abcdefghijklmnopqrst"), "abcdefghijkl");
+}
+
+TEST_F(PlacedToolTest, TextByClickAndByThePaletteCommand)
+{
+    Choose(kToolText);
+    frame.answers = {"\r\n\r\n"};  // only line breaks: nothing, and the tool stays
+    Click({150, 100});
+    EXPECT_EQ(ShapeCount(), 0);
+    EXPECT_TRUE(frame.posted.empty());
+    frame.answers = {"Hello there, world"};
+    Click({150, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    EXPECT_EQ(NameOf(Shape(0)), "Hello there,");
+    // The palette's text goes to the middle of the stage.
+    frame.answers = {"Mid"};
+    Run(kCommandInsertText);
+    ASSERT_EQ(ShapeCount(), 2);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    Shape(1)->GetBounds(left, top, right, bottom, CPoint{}, 1.0f);
+    EXPECT_NEAR((left + right) / 2, 304, 1.0);
+    EXPECT_NEAR((top + bottom) / 2, 203, 1.0);
+    EXPECT_TRUE(Saves()) << recorder.LastText();
+}
+
+TEST_F(PlacedToolTest, AddPointInAllFramesReachesEveryFrameShowingTheShape)
+{
+    Choose(kToolRectangle);
+    Drag({140, 90}, {240, 150});
+    ASSERT_TRUE(doc.AddCopyOfFrame(0, false));
+    frame.state.m_CurrentFrame = 0;
+    Choose(kToolAddPointAllFrames);
+    Drag({190, 90}, {190, 80});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 5);
+    CVKeyFrame* second = doc.GetKeyFrame(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetShapeAt(0)->GetVertexCount(), 5);
+    // The press went on as the new point's drag.
+    const std::vector<float> v = Vertices(0);
+    EXPECT_NE(std::find(v.begin(), v.end(), 30.0f), v.end());
+    // Off every segment: no step at all, so two undos take back the drag
+    // and the insertion.
+    Click({400, 400});
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 5);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+}
+
+TEST_F(PlacedToolTest, AddCurveBendsAStraightSegmentOnce)
+{
+    Choose(kToolRectangle);
+    Drag({140, 90}, {240, 150});
+    Choose(kToolAddCurve);
+    Drag({190, 90}, {190, 70});
+    int curves = 0;
+    for (int i = 0; i < Shape(0)->GetVertexCount(); ++i)
+        if (Shape(0)->GetVertexAt(i)->IsCurve()) {
+            ++curves;
+            // Pressed at stage y 40, dragged 20 up.
+            EXPECT_FLOAT_EQ(Shape(0)->GetVertexAt(i)->GetControlY() + Shape(0)->GetYTranslate(), 20);
+        }
+    EXPECT_EQ(curves, 1);
+    // The kind changed in every frame: the history is gone.
+    EXPECT_FALSE(UndoToolEdit(frame));
+    // A curved segment is not bent again.
+    Click({190, 70});
+    int after = 0;
+    for (int i = 0; i < Shape(0)->GetVertexCount(); ++i)
+        after += Shape(0)->GetVertexAt(i)->IsCurve() ? 1 : 0;
+    EXPECT_EQ(after, 1);
+    // The delete tool on the control point straightens the curve again.
+    Choose(kToolDeletePoint);
+    Click({190, 70});
+    int left = 0;
+    for (int i = 0; i < Shape(0)->GetVertexCount(); ++i)
+        left += Shape(0)->GetVertexAt(i)->IsCurve() ? 1 : 0;
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 4);
+}
+
+TEST_F(PlacedToolTest, ExtendCurveAppendsToTheNearerEndOfASelectedOpenLine)
+{
+    Choose(kToolLine);
+    Click({300, 300});
+    Click({350, 300});
+    ASSERT_TRUE(registry.OnStageKeyDown(27, 1, 0));
+    ASSERT_EQ(ShapeCount(), 1);
+    ASSERT_TRUE(Shape(0)->IsSelected());
+    Choose(kToolExtendCurve);
+    Click({400, 320});
+    ASSERT_EQ(Shape(0)->GetVertexCount(), 3);
+    EXPECT_EQ(Vertices(0)[4], 300);
+    EXPECT_EQ(Vertices(0)[5], 270);
+    EXPECT_TRUE(Shape(0)->GetVertexAt(2)->IsCurve());
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Shape(0)->GetVertexCount(), 2);
+    // A closed outline is never extended.
+    Choose(kToolRectangle);
+    Drag({140, 90}, {240, 150});
+    Choose(kToolExtendCurve);
+    Click({100, 300});
+    EXPECT_EQ(Shape(1)->GetVertexCount(), 4);
+}
+
+TEST_F(PlacedToolTest, EyeDroppersFillTheOpenColourWindowOnly)
+{
+    Choose(kToolRectangle);
+    Drag({140, 90}, {240, 150});
+    Shape(0)->SetBodyColor(0x123456);
+    Choose(kToolColorEyeDropper);
+    Click({190, 120});  // no colour window: nothing
+    CColorPickPage colour;
+    frame.colorPage = &colour;
+    Click({190, 120});
+    EXPECT_EQ(colour.m_Color, 0x123456u);
+    EXPECT_EQ(colour.m_SampleRedraws, 1);
+    EXPECT_EQ(registry.GetCurrentToolId(), kToolColorEyeDropper);
+    Click({600, 500});  // off the shape
+    EXPECT_EQ(colour.m_SampleRedraws, 1);
+
+    CGradient gradient;
+    gradient.m_Linear = 0;
+    Frame().ApplyGradientFill(&gradient);
+    ASSERT_NE(Shape(0)->GetGradient(), nullptr);
+    EXPECT_NE(Shape(0)->GetGradient(), &gradient);  // a copy
+    CGradientPickPage page;
+    frame.gradientPage = &page;
+    Choose(kToolGradientEyeDropper);
+    Click({190, 120});
+    EXPECT_EQ(page.m_Radial, 1);
+}
+
+}  // namespace
