@@ -591,6 +591,11 @@ void CMainFrame::MapCommands()
     m_pEditCommands->Map(*this);
     m_pSymbolContexts = std::make_unique<editing::CSymbolContexts>(*this);
     m_pSymbolContexts->Map(*this);
+    m_pDocumentCommands = std::make_unique<publish::CDocumentCommands>(
+        *this, [this](const std::string& title, const std::string& initial) {
+            return ui::AskFilePath(m_hWnd, title, initial);
+        });
+    m_pDocumentCommands->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())

@@ -12,6 +12,7 @@
 #include "app/MainFrameHost.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/SymbolContexts.h"
+#include "publish/DocumentCommands.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
 
@@ -245,5 +246,6 @@ private:
     std::unique_ptr<tools::CToolPalette> m_pToolPalette;
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
+    std::unique_ptr<publish::CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CMainBars> m_pBars;
 };

@@ -35,6 +35,11 @@ const Entry kEntries[] = {
     {"&File > Import Image...", 32979, kAll},
     {"&File > Import SVG Graphic...", 33291, kAll},
     {"&File > Import Vector Graphic (Clip Art)...", 32978, kAll},
+    {"&File > Export/Publish Movie > As SWF (Flash Movie)...", 4000, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > As SWF (Flash Movie) and HTML Page...", 32948, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > As SVG (Scalable Vector Graphics)...", 33184, kAll},
+    {"&File > Export/Publish Movie > As AVI/MP4 Movie...", 33303, kAll},
+    {"&File > Export/Publish Movie > As Animated GIF using ImageMagick > As Animated GIF...", 33337, kAll},
     {"&File > Export/Publish Movie > As Frame Captures... ", 32872, kAll},
     {"&File > Object/Script Library...", 33347, kAll},
     {"&File > ", 0, kAdvanced | kHtml5Styles},
@@ -162,6 +167,9 @@ const Entry kEntries[] = {
     {"Frames > Add Blank Frame to End", 4001, kAll},
     {"Frames > Edit Actions/Sounds...\tF8", 752, kAll},
 
+    {"Movie > Loop Movie", 33102, kAdvanced | kBasic},
+    {"Movie > SWF File Statistics...", 32977, kAdvanced | kBasic},
+
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},
     {"Effects > Motion Script...", 731, kAdvanced | kBasic | kHtml5},
@@ -172,6 +180,10 @@ const Entry kEntries[] = {
     {"Effects > CSS3 Animation...", 33306, kHtml5 | kJQuery},
     {"Effects > CSS3 Animation (Text Character)...", 33333, kHtml5 | kJQuery},
 
+    {"Play > Play in Web Browser\tCtrl+Space", 6203, kAll},
+    {"Play > Play in Stand-Alone Player\tCtrl+Alt+Enter", 4241, kAdvanced | kBasic},
+    {"Play > Set Play Directory...", 33226, kAll},
+    {"Play > ", 0, kAll},
     {"Play > Play in Internal Player", ID_PLAY_INTERNAL, kAll},
     {"Play > Play Once", ID_PLAY_ONCE, kAll},
     {"Play > Single Step", ID_PLAY_SINGLE_STEP, kAll},

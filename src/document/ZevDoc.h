@@ -764,6 +764,8 @@ public:
     int m_AdvancedQualityFlag = 0;
     int m_AdvancedJpegQuality = 95;
     std::string m_FlashVars;
+    // The last path the SWF export command wrote to.
+    std::string m_SwfExportPath;
     std::string m_MetadataTitle;
     std::string m_MetadataDescription;
     std::string m_SwfSubfolder;
