@@ -8,6 +8,8 @@
 
 #include "PublishFixture.h"
 #include "common/Registry.h"
+#include "document/LibraryItems.h"
+#include "model/action/ActionKinds.h"
 #include "platform/RegistryStore.h"
 #include "platform/process/Process.h"
 #include "publish/EmbedCode.h"
@@ -107,6 +109,62 @@ TEST_F(PublishDriver, AFinalExportPurgesUnusedDefinitions)
     ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "final.swf").string(), 1, 1).ok);
     EXPECT_EQ(Main().GetShapeParentCount(), before - 1);
     EXPECT_EQ(ReadBytes(m_Folder / "final.swf"), ReadBytes(m_Folder / "test.swf"));
+}
+
+TEST_F(PublishDriver, AFinalExportTidiesLibraryClipsOnlyScriptsReach)
+{
+    BuildMovingDocument();
+    auto libraryClip = [this](const char* linkage) {
+        auto* movie = new CZevMovie;
+        movie->m_IsMainMovie = 0;
+        movie->m_Linkage = linkage;
+        movie->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Definition(*movie, "unused");
+        m_Doc.AddLibMovieClip(new CLibMovieClip(movie), true);
+        return movie;
+    };
+    CZevMovie* attached = libraryClip("Attached");
+    CZevMovie* unnamed = libraryClip("");
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "final.swf").string(), 1, 1).ok);
+    EXPECT_EQ(attached->GetShapeParentCount(), 0);
+    EXPECT_EQ(unnamed->GetShapeParentCount(), 1);
+}
+
+TEST_F(PublishDriver, WebLinksWithLocalSecurityAreWarnedOfUntilTheUserDeclines)
+{
+    BuildMovingDocument();
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.m_LocalPlaybackSecurity = 0;
+    const std::string out = (m_Folder / "linked.swf").string();
+    auto warnings = [this] {
+        int n = 0;
+        for (const auto& m : m_Messages.shown)
+            n += m.text.find("references web pages in other domains") != std::string::npos;
+        return n;
+    };
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 0);
+    m_Doc.GetKeyFrame(0)->AddAction(new CGetURL("HTTPS://example.org/", "_blank"));
+    // Tests and measuring exports do not warn; versions below 8 and network
+    // security do not either.
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 0, 1).ok);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 0).ok);
+    m_Doc.m_SwfVersion = 7;
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.m_LocalPlaybackSecurity = 1;
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 0);
+    m_Doc.m_LocalPlaybackSecurity = 0;
+    m_Messages.Answer(platform::IDYES);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 1);
+    m_Messages.Answer(platform::IDNO);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 2);
 }
 
 // The code for a page of the user's own, from a movie on disk.
