@@ -202,6 +202,22 @@ TEST_F(PublishDriver, RequiredFilesOfASwfPage)
     EXPECT_EQ(lines[1], "html/htm file");
     EXPECT_EQ(lines[2], "-- ftp following files into media folder --");
     EXPECT_EQ(lines[3], "intro.swf [ftp as binary]");
+
+    // With the document, the files its movies load (nested clips too, web
+    // addresses left out) take the reminder's place.
+    BuildMovingDocument();
+    auto load = [](CZevMovie& movie, const char* url) {
+        auto* action = new CLoadMovie;
+        action->SetText(url);
+        movie.m_KeyFrames.GetAt(0)->AddAction(action);
+    };
+    load(Main(), "part2.swf");
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    load(*clip->GetMovie(), "http://example.org/part9.swf");
+    load(*clip->GetMovie(), "part3.swf");
+    const std::vector<std::string> withMedia = publish::ListRequiredFiles(m_Doc, "", "index.html", "intro.swf");
+    EXPECT_EQ(withMedia, (std::vector<std::string>{lines[0], "index.html", "intro.swf [ftp as binary]", "part2.swf",
+                                                   "part3.swf", "  "}));
 }
 
 // Play in Web Browser writes the test movie and its page and hands the page
