@@ -169,6 +169,9 @@ const Entry kEntries[] = {
 
     {"Movie > Loop Movie", 33102, kAdvanced | kBasic},
     {"Movie > SWF File Statistics...", 32977, kAdvanced | kBasic},
+    {"Movie > Scenes > Add Scene...", 33200, kAdvanced | kBasic},
+    {"Movie > Scenes > Rename Scene...", 33202, kAdvanced | kBasic},
+    {"Movie > Scenes > Delete Scene", 33201, kAdvanced | kBasic},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

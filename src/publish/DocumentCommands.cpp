@@ -246,6 +246,55 @@ void CDocumentCommands::ToggleLoop()
     doc->SetModifiedFlag(1);
 }
 
+void CDocumentCommands::AddScene()
+{
+    if (!Guard(true, true))
+        return;
+    const std::string name = m_Ask ? m_Ask("Add Scene", {}) : std::string();
+    if (name.empty())
+        return;
+    if (name.find_first_not_of(" \t") == std::string::npos) {
+        ShowProblem("Name is blank.");
+        return;
+    }
+    Document()->AddNewScene(name);
+    m_Host.TimelineChanged();
+}
+
+void CDocumentCommands::DeleteScene()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    // The last scene holds the movie's last key frames; a movie keeps one.
+    if (doc.GetSceneCount() < 2)
+        return;
+    const int answer = platform::AfxMessageBox("Are you sure you want to delete scene(s)?",
+                                               platform::MB_YESNO | platform::MB_ICONQUESTION);
+    if (answer == platform::IDNO || answer == platform::IDCANCEL)
+        return;
+    doc.DeleteCurrentScene();
+    m_Host.TimelineChanged();
+}
+
+void CDocumentCommands::RenameScene()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    if (doc.m_CurrentScene < 0 || doc.m_CurrentScene >= doc.GetSceneCount())
+        return;
+    CScene* scene = doc.GetScene(doc.m_CurrentScene);
+    std::string old;
+    scene->GetName(old);
+    const std::string name = m_Ask ? m_Ask("Rename Scene", old) : std::string();
+    if (name.empty() || name == old)
+        return;
+    scene->SetName(name);
+    doc.SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
 void CDocumentCommands::Map(ui::CWnd& window)
 {
     m_Window = &window;
@@ -265,6 +314,9 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::MainTimelineIdle},
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
+        {kCmdAddScene, &CDocumentCommands::AddScene, EnableRule::MainTimelineIdle},
+        {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
+        {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });

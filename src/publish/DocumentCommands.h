@@ -34,6 +34,9 @@ enum : unsigned {
     kCmdExportSvg = 33184,
     kCmdSetPlayFolder = 33226,
     kCmdLoopMovie = 33102,
+    kCmdAddScene = 33200,
+    kCmdDeleteScene = 33201,
+    kCmdRenameScene = 33202,
 };
 
 // When a command is offered, over the window's state.
@@ -45,11 +48,11 @@ enum class EnableRule {
 
 class CDocumentCommands {
 public:
-    // Asks for a file or folder name: the prompt's title and the name to
-    // start from; empty when the user cancels.
-    using AskPath = std::function<std::string(const std::string& title, const std::string& initial)>;
+    // Asks for a file, folder or scene name: the prompt's title and the text
+    // to start from; empty when the user cancels.
+    using AskText = std::function<std::string(const std::string& title, const std::string& initial)>;
 
-    CDocumentCommands(CEditingHost& host, AskPath ask) : m_Host(host), m_Ask(std::move(ask)) {}
+    CDocumentCommands(CEditingHost& host, AskText ask) : m_Host(host), m_Ask(std::move(ask)) {}
 
     // Registers every command and its enable rule with the window; commands
     // that hand on to another command post it to the window.
@@ -80,6 +83,13 @@ public:
     void SetPlayFolder();
     void ToggleLoop();
 
+    // Scenes of the main timeline: a new one after the last (made current,
+    // with one blank key frame), the current one deleted with its key
+    // frames after the user confirms, the current one renamed.
+    void AddScene();
+    void DeleteScene();
+    void RenameScene();
+
     // The name the save prompts start from: the document's file name
     // without its extension; empty for a document never saved.
     static std::string DefaultFileTitle(const CZevDoc& doc);
@@ -92,7 +102,7 @@ private:
     std::string AskOutput(const std::string& title, const std::string& extension) const;
 
     CEditingHost& m_Host;
-    AskPath m_Ask;
+    AskText m_Ask;
     ui::CWnd* m_Window = nullptr;
 };
 

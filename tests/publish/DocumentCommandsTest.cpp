@@ -142,3 +142,40 @@ TEST_F(DocumentCommands, CapturesAndStatistics)
     m_Commands.ToggleLoop();
     EXPECT_EQ(m_Doc.m_Loop, 1);
 }
+
+TEST_F(DocumentCommands, ScenesAreAddedRenamedAndDeleted)
+{
+    BuildMovingDocument();
+    ASSERT_EQ(m_Doc.GetSceneCount(), 1);
+    const int frames = m_Doc.GetKeyFrameCount();
+    m_Answers = {"   ", "Finale"};
+    m_Commands.AddScene();
+    EXPECT_EQ(m_Messages.LastText(), "Name is blank.");
+    m_Commands.AddScene();
+    ASSERT_EQ(m_Doc.GetSceneCount(), 2);
+    EXPECT_EQ(m_Doc.GetSceneName(1), "Finale");
+    EXPECT_EQ(m_Doc.m_CurrentScene, 1);
+    EXPECT_EQ(m_Doc.GetKeyFrameCount(), frames + 1);
+
+    // Renaming to the same name changes nothing.
+    m_Doc.SetModifiedFlag(0);
+    m_Answers = {"Finale", "Ending"};
+    m_Commands.RenameScene();
+    EXPECT_FALSE(m_Doc.IsModified());
+    m_Commands.RenameScene();
+    EXPECT_EQ(m_Doc.GetSceneName(1), "Ending");
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    m_Messages.Answer(platform::IDNO);
+    m_Commands.DeleteScene();
+    EXPECT_EQ(m_Doc.GetSceneCount(), 2);
+    m_Messages.Answer(platform::IDYES);
+    m_Commands.DeleteScene();
+    EXPECT_EQ(m_Doc.GetSceneCount(), 1);
+    EXPECT_EQ(m_Doc.GetKeyFrameCount(), frames);
+    // The last scene stays: a movie keeps its key frames.
+    m_Messages.Answer(platform::IDYES);
+    m_Commands.DeleteScene();
+    EXPECT_EQ(m_Doc.GetSceneCount(), 1);
+    EXPECT_EQ(m_Doc.GetKeyFrameCount(), frames);
+}
