@@ -36,6 +36,7 @@ constexpr int kViewId = 0xE900;
 constexpr int kStatusBarId = 0xE801;
 constexpr int kMenuBarId = 0xE802;
 constexpr std::uintptr_t kCloseTimer = 1227;
+constexpr std::uintptr_t kAutoSaveTimer = 1229;
 // The internal player's tick.
 constexpr UINT kPlayerTick = WM_APP + 0x120;
 constexpr float kZoomSteps[] = {0.0625f, 0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 8.0f, 16.0f, 32.0f};
@@ -106,6 +107,9 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
         m_StatusBar.ShowWindow(SW_SHOW);
     m_pBars->BuildForLevel(GetSkillLevel());
     RecalcLayout();
+    // The setting's index 0..5 stands for 10..60 minutes.
+    const int index = std::clamp(State().m_nAutoSaveMinutes, 0, 5);
+    SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000));
     return 0;
 }
 
@@ -816,6 +820,12 @@ void CMainFrame::OnTimer(std::uintptr_t id)
     if (id == kCloseTimer) {
         KillTimer(kCloseTimer);
         CloseFrame();
+        return;
+    }
+    if (id == kAutoSaveTimer) {
+        CZevDoc* doc = GetZevDoc();
+        if (doc && State().m_bAutoSave && State().m_bAutoSaveAllowed && !m_bPlaying)
+            doc->AutoSave();
         return;
     }
     CWnd::OnTimer(id);

@@ -179,3 +179,26 @@ TEST_F(DocumentCommands, ScenesAreAddedRenamedAndDeleted)
     EXPECT_EQ(m_Doc.GetSceneCount(), 1);
     EXPECT_EQ(m_Doc.GetKeyFrameCount(), frames);
 }
+
+TEST_F(DocumentCommands, AutoSaveWritesACopyBesideAModifiedDocument)
+{
+    BuildMovingDocument();
+    m_Doc.SetModifiedFlag(1);
+    m_Doc.AutoSave();  // never saved: nowhere to put the copy
+    const fs::path own = SaveMovingDocument("intro.zev");
+    const fs::path copy = m_Folder / "AutoSave_intro.zev";
+    EXPECT_FALSE(m_Doc.IsModified());
+    m_Doc.AutoSave();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(m_Doc.IsModified());
+
+    m_Doc.SetModifiedFlag(1);
+    m_Doc.AutoSave();
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_EQ(m_Doc.m_SavePath, own.string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), fs::directory_iterator()), 2);
+    // The user's save takes the copy away.
+    ASSERT_EQ(m_Doc.OnSaveDocument(own), 1);
+    EXPECT_FALSE(fs::exists(copy));
+}
