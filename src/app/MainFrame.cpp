@@ -915,6 +915,8 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(0, VK_F1 + 7, 752);  // F8
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
+    m_Accelerators.Add(A::FCONTROL, VK_SPACE, publish::kCmdPlayInBrowserKey);
+    m_Accelerators.Add(A::FCONTROL | A::FALT, VK_RETURN, publish::kCmdPlayStandAlone);
     AddToolAccelerators(m_Accelerators);
     editing::AddEditAccelerators(m_Accelerators);
 }

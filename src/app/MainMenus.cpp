@@ -183,10 +183,6 @@ const Entry kEntries[] = {
     {"Effects > CSS3 Animation...", 33306, kHtml5 | kJQuery},
     {"Effects > CSS3 Animation (Text Character)...", 33333, kHtml5 | kJQuery},
 
-    {"Play > Play in Web Browser\tCtrl+Space", 6203, kAll},
-    {"Play > Play in Stand-Alone Player\tCtrl+Alt+Enter", 4241, kAdvanced | kBasic},
-    {"Play > Set Play Directory...", 33226, kAll},
-    {"Play > ", 0, kAll},
     {"Play > Play in Internal Player", ID_PLAY_INTERNAL, kAll},
     {"Play > Play Once", ID_PLAY_ONCE, kAll},
     {"Play > Single Step", ID_PLAY_SINGLE_STEP, kAll},
@@ -196,6 +192,10 @@ const Entry kEntries[] = {
     {"Play > Play Portion of Movie > Absolute Frames...", 33185, kAll},
     {"Play > Play Portion of Movie > Relative Frames...", 33274, kAll},
     {"Play > Esc Stop\tEsc", ID_PLAY_ESC_STOP, kAll},
+    {"Play > ", 0, kAll},
+    {"Play > Play in Web Browser\tCtrl+Space", 6203, kAll},
+    {"Play > Play in Stand-Alone Player\tCtrl+Alt+Enter", 4241, kAdvanced | kBasic},
+    {"Play > Set Play Directory...", 33226, kAll},
 
     {"Options > Pan\tH", 4133, kAll},
     {"Options > Zoom In on Click\t+", ID_ZOOM_IN, kAll},

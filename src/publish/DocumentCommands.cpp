@@ -202,22 +202,21 @@ void CDocumentCommands::ShowSwfStatistics()
                             platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
-void CDocumentCommands::PlayInStandAlonePlayer()
+void CDocumentCommands::Play(PlayResult (*play)(CZevDoc&))
 {
+    // Plays keep the on-stage operation and the tool's state.
     if (!Guard(false, false))
         return;
-    const PlayResult result = publish::PlayInStandAlonePlayer(*Document());
+    const PlayResult result = play(*Document());
     if (!result.ok)
         ShowProblem(result.problem);
 }
 
+void CDocumentCommands::PlayInStandAlonePlayer() { Play(&publish::PlayInStandAlonePlayer); }
+
 void CDocumentCommands::PlayInBrowser()
 {
-    if (!Guard(false, false))
-        return;
-    const PlayResult result = publish::PlayInBrowser(*Document());
-    if (!result.ok)
-        ShowProblem(result.problem);
+    Play([](CZevDoc& doc) { return publish::PlayInBrowser(doc); });
 }
 
 void CDocumentCommands::SetPlayFolder()

@@ -20,6 +20,8 @@ class CCmdUI;
 
 namespace publish {
 
+struct PlayResult;
+
 enum : unsigned {
     kCmdExportSwf = 4000,
     kCmdExportFrameCaptures = 32872,
@@ -96,6 +98,7 @@ public:
 
 private:
     CZevDoc* Document() const;
+    void Play(PlayResult (*play)(CZevDoc&));
     // The one-key-frame warning of a movie with a preloader.
     void WarnSingleFramePreloader(const CZevDoc& doc) const;
     // The name to save under, with `extension` added when none was typed.

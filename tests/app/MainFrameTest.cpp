@@ -157,7 +157,7 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
     frame.RunCommand(ID_PLAY_INTERNAL);
     EXPECT_TRUE(frame.IsPlayerRunning());
     EXPECT_EQ(State(ID_PLAY_ESC_STOP), "E");
-    for (UINT id : {ID_FILE_NEW, ID_FILE_SAVE, ID_STYLE_JQUERY, ID_PLAY_STEP_FORWARD, ID_PLAY_INTERNAL, 4000u, 6203u})
+    for (UINT id : std::vector<UINT>{ID_FILE_NEW, ID_FILE_SAVE, ID_STYLE_JQUERY, ID_PLAY_STEP_FORWARD, ID_PLAY_INTERNAL, 4000, 6203})
         EXPECT_EQ(State(id), "-") << id;
     frame.RunCommand(ID_PLAY_ESC_STOP);
     EXPECT_FALSE(frame.IsPlayerRunning());
