@@ -107,10 +107,18 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
         m_StatusBar.ShowWindow(SW_SHOW);
     m_pBars->BuildForLevel(GetSkillLevel());
     RecalcLayout();
-    // The setting's index 0..5 stands for 10..60 minutes.
-    const int index = std::clamp(State().m_nAutoSaveMinutes, 0, 5);
-    SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000));
     return 0;
+}
+
+void CMainFrame::StartAutoSaveTimer()
+{
+    KillTimer(kAutoSaveTimer);
+    // Only while the user's setting asks for it; its index 0..5 stands for
+    // 10..60 minutes.
+    if (State().m_bAutoSave) {
+        const int index = std::clamp(State().m_nAutoSaveMinutes, 0, 5);
+        SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000));
+    }
 }
 
 // ---- layout

@@ -188,6 +188,9 @@ public:
     void StageChanged() override { InvalidateStage(); }
     void TimelineChanged() override;
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }
+    // Arms the auto-save timer by the user's settings (read after the window
+    // is made).
+    void StartAutoSaveTimer();
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
