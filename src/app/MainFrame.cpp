@@ -39,6 +39,7 @@ constexpr int kViewId = 0xE900;
 constexpr int kStatusBarId = 0xE801;
 constexpr int kMenuBarId = 0xE802;
 constexpr std::uintptr_t kCloseTimer = 1227;
+constexpr std::uintptr_t kAutoSaveTimer = 1229;
 // The internal player's tick.
 constexpr UINT kPlayerTick = WM_APP + 0x120;
 constexpr float kZoomSteps[] = {0.0625f, 0.125f, 0.25f, 0.5f, 1.0f, 2.0f, 4.0f, 8.0f, 16.0f, 32.0f};
@@ -110,6 +111,17 @@ int CMainFrame::OnCreate(platform::CREATESTRUCT* cs)
     m_pBars->BuildForLevel(GetSkillLevel());
     RecalcLayout();
     return 0;
+}
+
+void CMainFrame::StartAutoSaveTimer()
+{
+    KillTimer(kAutoSaveTimer);
+    // Only while the user's setting asks for it; its index 0..5 stands for
+    // 10..60 minutes.
+    if (State().m_bAutoSave) {
+        const int index = std::clamp(State().m_nAutoSaveMinutes, 0, 5);
+        SetTimer(kAutoSaveTimer, static_cast<unsigned>((index + 1) * 10 * 60 * 1000));
+    }
 }
 
 // ---- layout
@@ -596,6 +608,11 @@ void CMainFrame::MapCommands()
     m_pSymbolContexts->Map(*this);
     m_pPropertyCommands = std::make_unique<editing::CPropertyCommands>(*this);
     m_pPropertyCommands->Map(*this);
+    m_pDocumentCommands = std::make_unique<publish::CDocumentCommands>(
+        *this, [this](const std::string& title, const std::string& initial) {
+            return ui::AskFilePath(m_hWnd, title, initial);
+        });
+    m_pDocumentCommands->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())
@@ -856,6 +873,12 @@ void CMainFrame::OnTimer(std::uintptr_t id)
         CloseFrame();
         return;
     }
+    if (id == kAutoSaveTimer) {
+        CZevDoc* doc = GetZevDoc();
+        if (doc && State().m_bAutoSave && State().m_bAutoSaveAllowed && !m_bPlaying)
+            doc->AutoSave();
+        return;
+    }
     CWnd::OnTimer(id);
 }
 
@@ -945,6 +968,8 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FCONTROL, VK_RETURN, ID_PLAY_INTERNAL);
     m_Accelerators.Add(0, VK_NEXT, ID_FRAME_NEXT);
     m_Accelerators.Add(0, VK_PRIOR, ID_FRAME_PREVIOUS);
+    m_Accelerators.Add(A::FCONTROL, VK_SPACE, publish::kCmdPlayInBrowserKey);
+    m_Accelerators.Add(A::FCONTROL | A::FALT, VK_RETURN, publish::kCmdPlayStandAlone);
     AddToolAccelerators(m_Accelerators);
     editing::AddEditAccelerators(m_Accelerators);
     editing::AddPropertyAccelerators(m_Accelerators);

@@ -13,6 +13,7 @@
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/PropertyCommands.h"
 #include "editing/commands/SymbolContexts.h"
+#include "publish/DocumentCommands.h"
 #include "ui/Menu.h"
 #include "ui/Wnd.h"
 
@@ -210,6 +211,9 @@ public:
     // A group selected alone: the member to select instead, by a dialog;
     // false when no group is selected.
     bool ChooseGroupMember();
+    // Arms the auto-save timer by the user's settings (read after the window
+    // is made).
+    void StartAutoSaveTimer();
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
@@ -277,6 +281,7 @@ private:
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
     std::unique_ptr<editing::CPropertyCommands> m_pPropertyCommands;
+    std::unique_ptr<publish::CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CMainBars> m_pBars;
     std::unique_ptr<tools::CBonesUi> m_pBonesUi;
     std::unique_ptr<tools::CBonesCommands> m_pBones;

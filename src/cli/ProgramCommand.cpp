@@ -72,6 +72,7 @@ int RunProgram(const std::vector<std::string>& args)
         }
         const CommandLineInfo info = ParseCommandLine(args);
         if (app.InitInstance(info.m_FileName)) {
+            frame.StartAutoSaveTimer();
             frame.GoToTimelineFrame(1);
             if (!info.m_FileName.empty() && app.GetDocument() && !app.GetDocument()->m_SavePath.empty())
                 frame.OpenedFromCommandLine(app.GetDocument()->m_SavePath);

@@ -148,6 +148,13 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     }
     for (const std::string& file : page.written)
         std::printf("wrote %s\n", file.c_str());
+    // What goes on the web server, as the page refers to it.
+    std::printf("files to upload:\n");
+    for (const std::string& line : publish::ListRequiredFiles(doc, doc.m_SwfSubfolder,
+                                                              fs::path(pagePath).filename().string(),
+                                                              fs::path(r.output).filename().string()))
+        if (line.find_first_not_of(' ') != std::string::npos)
+            std::printf("  %s\n", line.c_str());
     return 0;
 }
 

@@ -108,6 +108,10 @@ public:
     // unmodified document answers 1 and writes nothing.
     int SaveDocumentFile(const std::filesystem::path& path, int autoSave);
     int OnSaveDocument(const std::filesystem::path& path) { return SaveDocumentFile(path, 0); }
+    // A modified document that has a file is written beside it as
+    // "AutoSave_" + its file name; it stays modified, so the user is still
+    // asked to save it. Nothing happens for a document never saved.
+    void AutoSave();
     // The document settings every whole-document file starts with; a
     // selection document leaves out the background image and the document's
     // own records.
@@ -780,6 +784,8 @@ public:
     int m_AdvancedQualityFlag = 0;
     int m_AdvancedJpegQuality = 95;
     std::string m_FlashVars;
+    // The last path the SWF export command wrote to.
+    std::string m_SwfExportPath;
     std::string m_MetadataTitle;
     std::string m_MetadataDescription;
     std::string m_SwfSubfolder;

@@ -1,16 +1,22 @@
 #include "publish/SwfExportDriver.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
+#include "common/Registry.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
+#include "model/action/Action.h"
 #include "effects/Preloaders.h"
 #include "model/effect/HeldEffect.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Folders.h"
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "publish/PageText.h"
 #include "resource.h"
@@ -35,11 +41,82 @@ int MainFrameCount(const CZevMovie& movie)
     return static_cast<int>(std::min<long long>(total, kMaxSwfFrames * 4LL));
 }
 
-bool PurgeMovieTreeForExport(CZevMovie& movie)
+namespace {
+
+bool PurgeTree(CZevMovie& movie)
 {
     bool ok = true;
     movie_tree::ForEachMovie(movie, [&ok](CZevMovie& m) { ok = m.PurgeUnusedDefinitions() != 0 && ok; });
     return ok;
+}
+
+bool IsWebAddress(std::string_view url)
+{
+    auto starts = [url](std::string_view prefix) {
+        if (url.size() < prefix.size())
+            return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i])
+                return false;
+        return true;
+    };
+    return starts("http:") || starts("https:") || starts("www.");
+}
+
+constexpr const char* kSettingsKey = "Software\\Pellwick";
+constexpr const char* kNoHttpLocalWarning = "bNoHttpLocalWarning";
+
+}  // namespace
+
+bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie)
+{
+    bool ok = true;
+    if (&movie == doc.GetMovie())
+        for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
+            const CLibMovieClip* clip = doc.GetLibMovieClip(i);
+            CZevMovie* held = clip ? clip->GetMovie() : nullptr;
+            if (!held || clip->m_IsComponent || held->m_IsComponentTimeline || held->GetUseCount() != 1)
+                continue;
+            const bool scripted = doc.IsAS3() ? !held->m_ClassName.empty() && held->m_Exported
+                                              : !held->m_Linkage.empty();
+            if (scripted)
+                ok = PurgeTree(*held) && ok;
+        }
+    return PurgeTree(movie) && ok;
+}
+
+bool RefersToWebPages(const CZevMovie& movie)
+{
+    bool found = false;
+    movie_tree::ForEachMovie(movie, [&found](CZevMovie& m) {
+        for (int k = 0; !found && k < m.GetKeyFrameCount(); ++k) {
+            const CVKeyFrame* frame = m.m_KeyFrames.GetAt(k);
+            for (int a = 0; frame && !found && a < frame->GetActionCount(); ++a) {
+                const CAction* action = frame->GetActionAt(a);
+                std::string url;
+                if (action && action->HasTargetOrUrl())
+                    action->GetText(url);
+                found = IsWebAddress(url);
+            }
+        }
+    });
+    return found;
+}
+
+void WarnWebLinksWithLocalSecurity(CZevDoc& doc, int version)
+{
+    std::uint32_t dontShow = 0;
+    CRegistry().ReadDWord(kSettingsKey, kNoHttpLocalWarning, dontShow);
+    if (dontShow || version < 8 || doc.m_LocalPlaybackSecurity != 0 || !doc.GetMovie() ||
+        !RefersToWebPages(*doc.GetMovie()))
+        return;
+    const int answer = platform::AfxMessageBox(
+        "Your animation references web pages in other domains (e.g., http://). Exporting as Flash 8/9 with Local "
+        "Playback Security set to Local may cause these pages not to display. Change the file security to Network "
+        "in File > Export Settings.\n\nShow this message again?",
+        platform::MB_YESNO | platform::MB_ICONINFORMATION);
+    if (answer == platform::IDNO)
+        CRegistry().WriteDWord(kSettingsKey, kNoHttpLocalWarning, 1);
 }
 
 std::string MeasuringExportPath()
@@ -73,8 +150,10 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
         return result;
     }
     if (finalExport) {
-        PurgeMovieTreeForExport(*movie);
+        PurgeMovieTreeForExport(doc, *movie);
         doc.CheckGotoTargets(*movie, platform::LoadString(IDS_MAIN_MOVIE));
+        if (writeToPath)
+            WarnWebLinksWithLocalSecurity(doc, doc.GetExportFlashVersion());
     }
     const std::string destination = writeToPath ? path : MeasuringExportPath();
     // The document keeps its preloader as read; the writer asks the kind.

@@ -22,9 +22,18 @@ int MainFrameCount(const CZevMovie& movie);
 
 // Before a final export: every timeline of the movie's tree (clips of
 // definitions and symbol glyphs, each once) drops the definitions and media
-// nothing uses any more. False when a use count is damaged (the message has
-// been shown; that timeline is left as it was from there on).
-bool PurgeMovieTreeForExport(CZevMovie& movie);
+// nothing uses any more. Started at the main movie, the library clips only
+// scripts reach (by linkage name, or by exported class in an ActionScript 3
+// document) are tidied first. False when a use count is damaged (the message
+// has been shown; that timeline is left as it was from there on).
+bool PurgeMovieTreeForExport(CZevDoc& doc, CZevMovie& movie);
+
+// True when an action of the movie or of a movie nested in it goes to a web
+// address ("http:", "https:" or "www.").
+bool RefersToWebPages(const CZevMovie& movie);
+// A final export for player 8 or later with local playback security cannot
+// reach such pages: the user is told, unless asked before not to be.
+void WarnWebLinksWithLocalSecurity(CZevDoc& doc, int version);
 
 // The finished file of an export not written to a user path.
 std::string MeasuringExportPath();

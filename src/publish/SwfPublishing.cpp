@@ -4,6 +4,7 @@
 
 #include "common/Registry.h"
 #include "document/ZevDoc.h"
+#include "model/movie/MovieTree.h"
 #include "platform/FileSystem.h"
 #include "platform/LoadedText.h"
 #include "platform/Folders.h"
@@ -63,6 +64,25 @@ std::vector<std::string> ListRequiredFiles(int embedMethod, const std::string& f
     lines.push_back(swfName.empty() ? "swf file [ftp as binary]" : swfName + " [ftp as binary]");
     lines.push_back("any media files not embedded in the swf");
     return lines;
+}
+
+std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& folderName,
+                                           const std::string& pageName, const std::string& swfName)
+{
+    std::vector<std::string> lines =
+        ListRequiredFiles(PageSettingsOf(doc).embedMethod, folderName, pageName, swfName);
+    lines.pop_back();
+    if (const CZevMovie* movie = doc.GetMovie())
+        CollectMediaFileNames(*movie, lines);
+    lines.push_back("  ");
+    return lines;
+}
+
+void CollectMediaFileNames(const CZevMovie& movie, std::vector<std::string>& lines)
+{
+    std::vector<std::string> files;
+    movie_tree::ForEachMovie(movie, [&files](CZevMovie& m) { m.CollectReferencedFiles(files); });
+    lines.insert(lines.end(), files.begin(), files.end());
 }
 
 PagePublishResult WriteSwfHtmlPage(CZevDoc& doc, const std::string& swfPath, const std::string& pagePath,

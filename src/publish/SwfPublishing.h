@@ -9,6 +9,7 @@
 #include "export/swf/SwfMovieExport.h"
 
 class CZevDoc;
+class CZevMovie;
 
 namespace publish {
 
@@ -21,6 +22,13 @@ bool CopyEmbedScriptFile(int embedMethod, const std::string& destFolder, std::st
 // embedding script, the page, the movie.
 std::vector<std::string> ListRequiredFiles(int embedMethod, const std::string& folderName,
                                            const std::string& pageName, const std::string& swfName);
+// The same with the media files the movie loads at run time named in place
+// of the reminder line, closed by a line of two blanks.
+std::vector<std::string> ListRequiredFiles(CZevDoc& doc, const std::string& folderName,
+                                           const std::string& pageName, const std::string& swfName);
+// The files the movie and every clip nested in it load at run time, as the
+// page refers to them; web addresses are left out.
+void CollectMediaFileNames(const CZevMovie& movie, std::vector<std::string>& lines);
 
 struct PagePublishResult {
     bool ok = false;

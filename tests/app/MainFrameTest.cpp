@@ -137,6 +137,11 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
         {ID_ZOOM_IN, "E", "E"},
         {ID_NO_ZOOM, "E", "E"},
         {ID_VIEW_STATUS_BAR, "C", "C"},
+        // The document's export, play and movie commands.
+        {4000, "E", "E"},
+        {32948, "E", "E"},
+        {6203, "E", "E"},
+        {33102, "E", "E"},
         // Handlers of the editing and tools commands are not here yet.
         {ID_EDIT_UNDO, "-", "-"},
         {ID_EDIT_CUT, "-", "-"},
@@ -159,13 +164,18 @@ TEST_F(MainFrameTest, EnableStatesForAnEmptyAndASteppedDocument)
     EXPECT_TRUE(frame.IsPlayerRunning());
     EXPECT_EQ(State(ID_PLAY_ESC_STOP), "E");
     EXPECT_EQ(State(ID_PLAY_INTERNAL), "C");
-    for (UINT id : {ID_FILE_NEW, ID_FILE_SAVE, ID_STYLE_JQUERY, ID_PLAY_STEP_FORWARD, ID_PLAY_ONCE})
+    for (UINT id : std::vector<UINT>{ID_FILE_NEW, ID_FILE_SAVE, ID_STYLE_JQUERY, ID_PLAY_STEP_FORWARD, ID_PLAY_ONCE, 4000, 6203})
         EXPECT_EQ(State(id), "-") << id;
     frame.RunCommand(ID_PLAY_INTERNAL);
     EXPECT_FALSE(frame.IsPlayerRunning());
     frame.RunCommand(ID_PLAY_INTERNAL);
     frame.RunCommand(ID_PLAY_ESC_STOP);
     EXPECT_FALSE(frame.IsPlayerRunning());
+    // Movie > Loop Movie switches the document's loop and shows it checked.
+    const int loop = doc.m_Loop;
+    frame.RunCommand(33102);
+    EXPECT_NE(doc.m_Loop, loop);
+    EXPECT_EQ(State(33102), doc.m_Loop ? "C" : "E");
 }
 
 TEST_F(MainFrameTest, SteppingStopsAtTheLastKeyFrameAndTheStatusShowsTheFrame)

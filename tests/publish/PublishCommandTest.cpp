@@ -8,6 +8,8 @@
 
 #include "PublishFixture.h"
 #include "common/Registry.h"
+#include "document/LibraryItems.h"
+#include "model/action/ActionKinds.h"
 #include "platform/RegistryStore.h"
 #include "platform/process/Process.h"
 #include "publish/EmbedCode.h"
@@ -109,6 +111,62 @@ TEST_F(PublishDriver, AFinalExportPurgesUnusedDefinitions)
     EXPECT_EQ(ReadBytes(m_Folder / "final.swf"), ReadBytes(m_Folder / "test.swf"));
 }
 
+TEST_F(PublishDriver, AFinalExportTidiesLibraryClipsOnlyScriptsReach)
+{
+    BuildMovingDocument();
+    auto libraryClip = [this](const char* linkage) {
+        auto* movie = new CZevMovie;
+        movie->m_IsMainMovie = 0;
+        movie->m_Linkage = linkage;
+        movie->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Definition(*movie, "unused");
+        m_Doc.AddLibMovieClip(new CLibMovieClip(movie), true);
+        return movie;
+    };
+    CZevMovie* attached = libraryClip("Attached");
+    CZevMovie* unnamed = libraryClip("");
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, (m_Folder / "final.swf").string(), 1, 1).ok);
+    EXPECT_EQ(attached->GetShapeParentCount(), 0);
+    EXPECT_EQ(unnamed->GetShapeParentCount(), 1);
+}
+
+TEST_F(PublishDriver, WebLinksWithLocalSecurityAreWarnedOfUntilTheUserDeclines)
+{
+    BuildMovingDocument();
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.m_LocalPlaybackSecurity = 0;
+    const std::string out = (m_Folder / "linked.swf").string();
+    auto warnings = [this] {
+        int n = 0;
+        for (const auto& m : m_Messages.shown)
+            n += m.text.find("references web pages in other domains") != std::string::npos;
+        return n;
+    };
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 0);
+    m_Doc.GetKeyFrame(0)->AddAction(new CGetURL("HTTPS://example.org/", "_blank"));
+    // Tests and measuring exports do not warn; versions below 8 and network
+    // security do not either.
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 0, 1).ok);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 0).ok);
+    m_Doc.m_SwfVersion = 7;
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    m_Doc.m_SwfVersion = 8;
+    m_Doc.m_LocalPlaybackSecurity = 1;
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 0);
+    m_Doc.m_LocalPlaybackSecurity = 0;
+    m_Messages.Answer(platform::IDYES);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 1);
+    m_Messages.Answer(platform::IDNO);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    ASSERT_TRUE(publish::ExportSwf(m_Doc, out, 1, 1).ok);
+    EXPECT_EQ(warnings(), 2);
+}
+
 // The code for a page of the user's own, from a movie on disk.
 TEST_F(PublishDriver, EmbedCodeFromAMovieFile)
 {
@@ -144,6 +202,22 @@ TEST_F(PublishDriver, RequiredFilesOfASwfPage)
     EXPECT_EQ(lines[1], "html/htm file");
     EXPECT_EQ(lines[2], "-- ftp following files into media folder --");
     EXPECT_EQ(lines[3], "intro.swf [ftp as binary]");
+
+    // With the document, the files its movies load (nested clips too, web
+    // addresses left out) take the reminder's place.
+    BuildMovingDocument();
+    auto load = [](CZevMovie& movie, const char* url) {
+        auto* action = new CLoadMovie;
+        action->SetText(url);
+        movie.m_KeyFrames.GetAt(0)->AddAction(action);
+    };
+    load(Main(), "part2.swf");
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    load(*clip->GetMovie(), "http://example.org/part9.swf");
+    load(*clip->GetMovie(), "part3.swf");
+    const std::vector<std::string> withMedia = publish::ListRequiredFiles(m_Doc, "", "index.html", "intro.swf");
+    EXPECT_EQ(withMedia, (std::vector<std::string>{lines[0], "index.html", "intro.swf [ftp as binary]", "part2.swf",
+                                                   "part3.swf", "  "}));
 }
 
 // Play in Web Browser writes the test movie and its page and hands the page

@@ -1,0 +1,324 @@
+#include "publish/DocumentCommands.h"
+
+#include <filesystem>
+#include <string>
+
+#include "document/ZevDoc.h"
+#include "editing/commands/EditingHost.h"
+#include "import/svg/SvgExport.h"
+#include "media/VideoWriter.h"
+#include "model/MainFrameState.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
+#include "common/Registry.h"
+#include "publish/FrameCapture.h"
+#include "publish/PageText.h"
+#include "publish/SwfExportDriver.h"
+#include "publish/SwfPublishing.h"
+#include "ui/Wnd.h"
+
+namespace fs = std::filesystem;
+
+namespace publish {
+
+namespace {
+
+void ShowProblem(const std::string& text)
+{
+    if (!text.empty())
+        platform::AfxMessageBox(text, platform::MB_OK | platform::MB_ICONEXCLAMATION);
+}
+
+void ShowCapture(const CaptureResult& result, const std::string& path)
+{
+    if (!result.ok)
+        ShowProblem("Could not write " + path + ":\n" + result.problem);
+}
+
+}  // namespace
+
+std::string CDocumentCommands::DefaultFileTitle(const CZevDoc& doc)
+{
+    if (doc.m_SavePath.empty())
+        return {};
+    return fs::path(doc.m_SavePath).stem().string();
+}
+
+CZevDoc* CDocumentCommands::Document() const { return m_Host.EditedDocument(); }
+
+bool CDocumentCommands::Guard(bool dropOverlay, bool dropToolState)
+{
+    if (m_Host.IsPlaying() || !Document())
+        return false;
+    m_Host.EndOperation(dropOverlay, dropToolState);
+    return true;
+}
+
+bool CDocumentCommands::Enabled(EnableRule rule) const
+{
+    const CZevDoc* doc = Document();
+    if (rule == EnableRule::Always)
+        return doc != nullptr;
+    if (!doc || m_Host.IsPlaying() || m_Host.IsBonesMode())
+        return false;
+    const CZevMovie& current = doc->CurrentMovie();
+    // A symbol edited in place carries the inline mark on its timeline.
+    return current.m_ExportsInline == 0 && current.m_IsMainMovie != 0;
+}
+
+void CDocumentCommands::WarnSingleFramePreloader(const CZevDoc& doc) const
+{
+    if (doc.m_HasPreloader && doc.GetKeyFrameCount() == 1)
+        platform::AfxMessageBox("It is generally not a good idea to have a one key frame movie with a preloader. It "
+                                "is suggested that you increase the number of key frames to two.",
+                                platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+std::string CDocumentCommands::AskOutput(const std::string& title, const std::string& extension) const
+{
+    const CZevDoc* doc = Document();
+    std::string initial = doc ? DefaultFileTitle(*doc) : std::string();
+    if (!initial.empty() && !extension.empty())
+        initial += "." + extension;
+    std::string path = m_Ask ? m_Ask(title, initial) : std::string();
+    if (!path.empty() && !extension.empty() && !fs::path(path).has_extension())
+        path += "." + extension;
+    return path;
+}
+
+void CDocumentCommands::ExportSwfFile()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    WarnSingleFramePreloader(doc);
+    const std::string path = AskOutput("Flash Movie (*.swf)", "swf");
+    if (path.empty())
+        return;
+    doc.m_SwfExportPath = path;
+    const SwfExportResult result = ExportSwf(doc, path, 1, 1);
+    if (!result.ok)
+        ShowProblem(result.problem);
+}
+
+void CDocumentCommands::ExportSwfAndPage()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    WarnSingleFramePreloader(doc);
+    const std::string swfPath = AskOutput("Save swf file as", "swf");
+    if (swfPath.empty())
+        return;
+    const std::string initialPage = fs::path(swfPath).replace_extension(".html").string();
+    std::string pagePath = m_Ask ? m_Ask("Save web page as", initialPage) : std::string();
+    if (pagePath.empty())
+        return;
+    if (!fs::path(pagePath).has_extension())
+        pagePath += ".html";
+    const SwfExportResult result = ExportSwf(doc, swfPath, 1, 1);
+    if (!result.ok) {
+        ShowProblem(result.problem);
+        return;
+    }
+    const PagePublishResult page = WriteSwfHtmlPage(doc, swfPath, pagePath, result.version);
+    ShowProblem(page.warning);
+    if (!page.ok)
+        ShowProblem(pagePath + ": " + page.problem);
+}
+
+void CDocumentCommands::ExportSvg()
+{
+    if (!Guard(true, true))
+        return;
+    const std::string path = AskOutput("Scalable Vector Graphics (*.svg)", "svg");
+    if (path.empty())
+        return;
+    // The enable rule keeps this to the main timeline, which is current.
+    CSvgExport writer(path, *Document());
+    if (!writer.Write(1))
+        ShowProblem(writer.Problem());
+}
+
+void CDocumentCommands::ExportFrameCaptures()
+{
+    CZevDoc* doc = Document();
+    if (!doc || m_Host.IsPlaying())
+        return;
+    const std::string path = AskOutput("First picture (.png, .jpg or .bmp; numbered on from its digits)", "png");
+    if (path.empty())
+        return;
+    CaptureNaming naming;
+    std::string problem;
+    if (!CaptureNamingFromPath(path, naming, problem)) {
+        ShowProblem(problem);
+        return;
+    }
+    ShowCapture(WriteFrameCaptures(*doc, naming), path);
+}
+
+void CDocumentCommands::ExportVideo()
+{
+    if (!Guard(true, true))
+        return;
+    const std::string path = AskOutput("AVI or MP4 movie (*.avi, *.mp4)", "avi");
+    if (path.empty())
+        return;
+    const auto container = HasExtension(path, "mp4") ? media::VideoContainer::Mp4 : media::VideoContainer::Avi;
+    const std::string codec = media::DefaultVideoCodec(container);
+    if (codec.empty()) {
+        ShowProblem("The installed FFmpeg has no video encoder for this file.");
+        return;
+    }
+    ShowCapture(WriteVideo(*Document(), path, container, codec), path);
+}
+
+void CDocumentCommands::ExportAnimatedGif()
+{
+    if (!Guard(true, true))
+        return;
+    const std::string path = AskOutput("Animated GIF (*.gif)", "gif");
+    if (path.empty())
+        return;
+    ShowCapture(WriteAnimatedGif(*Document(), path), path);
+}
+
+void CDocumentCommands::ShowSwfStatistics()
+{
+    if (!Guard(true, true))
+        return;
+    const SwfExportResult result = ExportSwf(*Document(), {}, 1, 0);
+    const std::string measured = MeasuringExportPath();
+    std::error_code ec;
+    const auto size = fs::file_size(measured, ec);
+    fs::remove(measured, ec);
+    if (!result.ok) {
+        ShowProblem(result.problem);
+        return;
+    }
+    platform::AfxMessageBox("SWF file size: " + std::to_string((size + 1023) / 1024) + " KB (" +
+                                std::to_string(size) + " bytes), " + std::to_string(result.frameCount) +
+                                " frames, player version " + std::to_string(result.version) + ".",
+                            platform::MB_OK | platform::MB_ICONINFORMATION);
+}
+
+void CDocumentCommands::Play(PlayResult (*play)(CZevDoc&))
+{
+    // Plays keep the on-stage operation and the tool's state.
+    if (!Guard(false, false))
+        return;
+    const PlayResult result = play(*Document());
+    if (!result.ok)
+        ShowProblem(result.problem);
+}
+
+void CDocumentCommands::PlayInStandAlonePlayer() { Play(&publish::PlayInStandAlonePlayer); }
+
+void CDocumentCommands::PlayInBrowser()
+{
+    Play([](CZevDoc& doc) { return publish::PlayInBrowser(doc); });
+}
+
+void CDocumentCommands::SetPlayFolder()
+{
+    if (!Guard(true, true))
+        return;
+    std::string problem;
+    const std::string folder = m_Ask ? m_Ask("Select Directory for Playing the Animation", PlayFolder(&problem))
+                                     : std::string();
+    if (folder.empty())
+        return;
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec) && !fs::create_directories(folder, ec)) {
+        ShowProblem("Cannot make the folder " + folder + ": " + ec.message());
+        return;
+    }
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", fs::absolute(folder).string().c_str());
+}
+
+void CDocumentCommands::ToggleLoop()
+{
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
+    doc->m_Loop = doc->m_Loop ? 0 : 1;
+    doc->SetModifiedFlag(1);
+}
+
+void CDocumentCommands::DeleteScene()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    // The last scene holds the movie's last key frames; a movie keeps one.
+    if (doc.GetSceneCount() < 2)
+        return;
+    const int answer = platform::AfxMessageBox("Are you sure you want to delete scene(s)?",
+                                               platform::MB_YESNO | platform::MB_ICONQUESTION);
+    if (answer == platform::IDNO || answer == platform::IDCANCEL)
+        return;
+    doc.DeleteCurrentScene();
+    m_Host.TimelineChanged();
+}
+
+void CDocumentCommands::RenameScene()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    if (doc.m_CurrentScene < 0 || doc.m_CurrentScene >= doc.GetSceneCount())
+        return;
+    CScene* scene = doc.GetScene(doc.m_CurrentScene);
+    std::string old;
+    scene->GetName(old);
+    const std::string name = m_Ask ? m_Ask("Rename Scene", old) : std::string();
+    if (name.empty() || name == old)
+        return;
+    scene->SetName(name);
+    doc.SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
+void CDocumentCommands::Map(ui::CWnd& window)
+{
+    m_Window = &window;
+    struct Entry {
+        unsigned id;
+        void (CDocumentCommands::*run)();
+        EnableRule rule;
+    };
+    static const Entry kEntries[] = {
+        {kCmdExportSwf, &CDocumentCommands::ExportSwfFile, EnableRule::MainTimelineIdle},
+        {kCmdExportSwfHtml, &CDocumentCommands::ExportSwfAndPage, EnableRule::MainTimelineIdle},
+        {kCmdExportSvg, &CDocumentCommands::ExportSvg, EnableRule::MainTimelineIdle},
+        {kCmdExportFrameCaptures, &CDocumentCommands::ExportFrameCaptures, EnableRule::MainTimelineIdle},
+        {kCmdExportVideo, &CDocumentCommands::ExportVideo, EnableRule::MainTimelineIdle},
+        {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
+        {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
+        {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
+        {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::MainTimelineIdle},
+        {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
+        {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
+        {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
+    };
+    for (const Entry& e : kEntries) {
+        window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
+        window.OnUpdateId(e.id, [this, rule = e.rule](ui::CCmdUI* ui) { ui->Enable(Enabled(rule)); });
+    }
+    // The key posts the play command, which plays an HTML5 page under the
+    // HTML5 styles.
+    window.OnCommandId(kCmdPlayInBrowserKey, [this] {
+        if (m_Window)
+            m_Window->PostMessage(platform::WM_COMMAND, kCmdPlayInBrowser, 0);
+    });
+    window.OnUpdateId(kCmdPlayInBrowserKey,
+                      [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::MainTimelineIdle)); });
+    window.OnCommandId(kCmdLoopMovie, [this] { ToggleLoop(); });
+    window.OnUpdateId(kCmdLoopMovie, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = Document();
+        ui->Enable(doc != nullptr);
+        ui->SetCheck(doc && doc->m_Loop ? 1 : 0);
+    });
+}
+
+}  // namespace publish

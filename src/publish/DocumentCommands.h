@@ -1,0 +1,110 @@
+// The document's commands on the movie as a whole: export and publish (SWF,
+// SWF with its page, SVG, frame captures, video, animated GIF), test plays
+// and the loop switch. Each command runs the common guard first (nothing
+// while the internal player plays; otherwise the on-stage operation ends),
+// and each has an enable rule over the window's state.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/WinTypes.h"
+
+class CEditingHost;
+class CZevDoc;
+
+namespace ui {
+class CWnd;
+class CCmdUI;
+}  // namespace ui
+
+namespace publish {
+
+struct PlayResult;
+
+enum : unsigned {
+    kCmdExportSwf = 4000,
+    kCmdExportFrameCaptures = 32872,
+    kCmdPlayStandAlone = 4241,
+    kCmdPlayInBrowserKey = 6203,
+    kCmdPlayInBrowser = 32928,
+    kCmdPlayHtml5 = 33269,
+    kCmdExportSwfHtml = 32948,
+    kCmdExportVideo = 33303,
+    kCmdExportGif = 33337,
+    kCmdSwfStatistics = 32977,
+    kCmdExportSvg = 33184,
+    kCmdSetPlayFolder = 33226,
+    kCmdLoopMovie = 33102,
+    kCmdDeleteScene = 33201,
+    kCmdRenameScene = 33202,
+};
+
+// When a command is offered, over the window's state.
+enum class EnableRule {
+    // Not playing, no symbol edited, no bone mode, the main timeline shown.
+    MainTimelineIdle,
+    Always,
+};
+
+class CDocumentCommands {
+public:
+    // Asks for a file, folder or scene name: the prompt's title and the text
+    // to start from; empty when the user cancels.
+    using AskText = std::function<std::string(const std::string& title, const std::string& initial)>;
+
+    CDocumentCommands(CEditingHost& host, AskText ask) : m_Host(host), m_Ask(std::move(ask)) {}
+
+    // Registers every command and its enable rule with the window; commands
+    // that hand on to another command post it to the window.
+    void Map(ui::CWnd& window);
+
+    // False when the internal player plays (the command is then ignored);
+    // otherwise the on-stage operation ends as asked.
+    bool Guard(bool dropOverlay, bool dropToolState);
+    bool Enabled(EnableRule rule) const;
+
+    // "As SWF (Flash Movie)...": the file name prompt, then the final export.
+    void ExportSwfFile();
+    // "As SWF (Flash Movie) and HTML Page...": the movie, its page beside it
+    // (the page's name is asked after the movie's) and the embedding script.
+    void ExportSwfAndPage();
+    // The current key frame of the main timeline as an SVG drawing.
+    void ExportSvg();
+    // One picture per frame, named from the first picture's name.
+    void ExportFrameCaptures();
+    // ".mp4" gives an MP4 file, anything else an AVI file.
+    void ExportVideo();
+    void ExportAnimatedGif();
+    // A measuring export whose size is shown.
+    void ShowSwfStatistics();
+    void PlayInStandAlonePlayer();
+    void PlayInBrowser();
+    // The folder test movies are written to.
+    void SetPlayFolder();
+    void ToggleLoop();
+
+    // Scenes of the main timeline: a new one after the last (made current,
+    // with one blank key frame), the current one deleted with its key
+    // frames after the user confirms, the current one renamed.
+    void DeleteScene();
+    void RenameScene();
+
+    // The name the save prompts start from: the document's file name
+    // without its extension; empty for a document never saved.
+    static std::string DefaultFileTitle(const CZevDoc& doc);
+
+private:
+    CZevDoc* Document() const;
+    void Play(PlayResult (*play)(CZevDoc&));
+    // The one-key-frame warning of a movie with a preloader.
+    void WarnSingleFramePreloader(const CZevDoc& doc) const;
+    // The name to save under, with `extension` added when none was typed.
+    std::string AskOutput(const std::string& title, const std::string& extension) const;
+
+    CEditingHost& m_Host;
+    AskText m_Ask;
+    ui::CWnd* m_Window = nullptr;
+};
+
+}  // namespace publish

@@ -1,0 +1,202 @@
+// The document's export, publish and play commands as the main window runs
+// them: the prompt each asks, what it writes, and when it refuses.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "PublishFixture.h"
+#include "editing/commands/EditingHost.h"
+#include "model/MainFrameState.h"
+#include "publish/DocumentCommands.h"
+#include "publish/EmbedCode.h"
+#include "publish/SwfExportDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Host : public CEditingHost {
+public:
+    explicit Host(CZevDoc& doc) : m_Doc(doc) {}
+    CZevDoc* EditedDocument() const override { return &m_Doc; }
+    CMainFrameState& EditingState() override { return m_State; }
+    bool IsPlaying() const override { return m_Playing; }
+    bool IsBonesMode() const override { return m_Bones; }
+    void EndOperation(bool, bool) override { ++m_Ended; }
+    void StageChanged() override {}
+    void TimelineChanged() override {}
+
+    CZevDoc& m_Doc;
+    CScopedMainFrameState m_State;
+    bool m_Playing = false, m_Bones = false;
+    int m_Ended = 0;
+};
+
+}  // namespace
+
+class DocumentCommands : public PublishFixture {
+protected:
+    DocumentCommands()
+        : m_Commands(m_Host, [this](const std::string& title, const std::string& initial) {
+              m_Asked.push_back(title + " | " + initial);
+              if (m_Answers.empty())
+                  return std::string();
+              std::string answer = m_Answers.front();
+              m_Answers.erase(m_Answers.begin());
+              return answer;
+          })
+    {
+    }
+
+    Host m_Host{m_Doc};
+    std::vector<std::string> m_Asked, m_Answers;
+    publish::CDocumentCommands m_Commands;
+};
+
+TEST_F(DocumentCommands, ExportSwfAsksFromTheDocumentNameAndExports)
+{
+    const fs::path document = SaveMovingDocument("intro.zev");
+    m_Doc.m_SavePath = document.string();
+    const fs::path swf = m_Folder / "out" / "intro";
+    fs::create_directories(swf.parent_path());
+    m_Answers = {swf.string()};
+    m_Commands.ExportSwfFile();
+    ASSERT_EQ(m_Asked.size(), 1u);
+    EXPECT_EQ(m_Asked[0], "Flash Movie (*.swf) | intro.swf");
+    // A name typed without extension gets the one the prompt is for.
+    const publish::SwfFileDetails details = publish::ReadSwfFileDetails(swf.string() + ".swf");
+    ASSERT_TRUE(details.read) << m_Messages.LastText();
+    EXPECT_EQ(details.width, kWidth);
+    EXPECT_EQ(details.frameCount, kFrames);
+    EXPECT_EQ(m_Doc.m_SwfExportPath, swf.string() + ".swf");
+    EXPECT_EQ(m_Host.m_Ended, 1);
+
+    // Cancel writes nothing; an unsaved document starts from an empty name.
+    m_Doc.m_SavePath.clear();
+    m_Asked.clear();
+    m_Commands.ExportSwfFile();
+    EXPECT_EQ(m_Asked, std::vector<std::string>{"Flash Movie (*.swf) | "});
+    EXPECT_EQ(publish::CDocumentCommands::DefaultFileTitle(m_Doc), "");
+}
+
+TEST_F(DocumentCommands, SwfAndPageWritesTheMovieThePageAndItsScript)
+{
+    BuildMovingDocument();
+    const fs::path swf = m_Folder / "site" / "movie.swf", page = m_Folder / "site" / "index.html";
+    fs::create_directories(swf.parent_path());
+    m_Answers = {swf.string(), page.string()};
+    m_Commands.ExportSwfAndPage();
+    EXPECT_EQ(m_Asked.at(1), "Save web page as | " + (m_Folder / "site" / "movie.html").string());
+    EXPECT_TRUE(publish::ReadSwfFileDetails(swf.string()).read);
+    std::ifstream in(page);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("swfobject.embedSWF(\"movie.swf\""), std::string::npos) << text.str();
+    EXPECT_TRUE(fs::exists(m_Folder / "site" / "swfobject.js")) << m_Messages.LastText();
+}
+
+TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
+{
+    BuildMovingDocument();
+    EXPECT_TRUE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
+    m_Host.m_Playing = true;
+    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
+    // A command that still arrives (an accelerator) does nothing.
+    m_Answers = {(m_Folder / "never.gif").string()};
+    m_Commands.ExportAnimatedGif();
+    m_Commands.ExportSwfFile();
+    EXPECT_TRUE(m_Asked.empty());
+    EXPECT_EQ(m_Host.m_Ended, 0);
+    m_Host.m_Playing = false;
+
+    m_Host.m_Bones = true;
+    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
+    m_Host.m_Bones = false;
+    Main().m_ExportsInline = 1;  // a symbol edited in place
+    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
+    EXPECT_TRUE(m_Commands.Enabled(publish::EnableRule::Always));
+    Main().m_ExportsInline = 0;
+}
+
+TEST_F(DocumentCommands, CapturesAndStatistics)
+{
+    BuildMovingDocument();
+    const fs::path first = m_Folder / "shots" / "frame3.png";
+    m_Answers = {first.string()};
+    m_Commands.ExportFrameCaptures();
+    EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame00003.png")) << m_Messages.LastText();
+    EXPECT_TRUE(fs::exists(m_Folder / "shots" / "frame00009.png"));
+    EXPECT_FALSE(fs::exists(m_Folder / "shots" / "frame00010.png"));
+
+    // A name the captures cannot take is a message, not a file.
+    m_Answers = {(m_Folder / "shots" / "frame.gif").string()};
+    m_Commands.ExportFrameCaptures();
+    EXPECT_EQ(m_Messages.LastText(), "File extension is not supported.");
+
+    m_Commands.ShowSwfStatistics();
+    EXPECT_NE(m_Messages.LastText().find(" bytes), 7 frames"), std::string::npos) << m_Messages.LastText();
+    EXPECT_FALSE(fs::exists(publish::MeasuringExportPath()));
+
+    m_Doc.m_Loop = 0;
+    m_Commands.ToggleLoop();
+    EXPECT_EQ(m_Doc.m_Loop, 1);
+}
+
+TEST_F(DocumentCommands, ScenesAreRenamedAndDeleted)
+{
+    BuildMovingDocument();
+    ASSERT_EQ(m_Doc.GetSceneCount(), 1);
+    const int frames = m_Doc.GetKeyFrameCount();
+    // Scenes are added through the Add Scene dialog of the timeline.
+    m_Doc.AddNewScene("Finale");
+    ASSERT_EQ(m_Doc.GetSceneCount(), 2);
+    EXPECT_EQ(m_Doc.GetSceneName(1), "Finale");
+    EXPECT_EQ(m_Doc.m_CurrentScene, 1);
+    EXPECT_EQ(m_Doc.GetKeyFrameCount(), frames + 1);
+
+    // Renaming to the same name changes nothing.
+    m_Doc.SetModifiedFlag(0);
+    m_Answers = {"Finale", "Ending"};
+    m_Commands.RenameScene();
+    EXPECT_FALSE(m_Doc.IsModified());
+    m_Commands.RenameScene();
+    EXPECT_EQ(m_Doc.GetSceneName(1), "Ending");
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    m_Messages.Answer(platform::IDNO);
+    m_Commands.DeleteScene();
+    EXPECT_EQ(m_Doc.GetSceneCount(), 2);
+    m_Messages.Answer(platform::IDYES);
+    m_Commands.DeleteScene();
+    EXPECT_EQ(m_Doc.GetSceneCount(), 1);
+    EXPECT_EQ(m_Doc.GetKeyFrameCount(), frames);
+    // The last scene stays: a movie keeps its key frames.
+    m_Messages.Answer(platform::IDYES);
+    m_Commands.DeleteScene();
+    EXPECT_EQ(m_Doc.GetSceneCount(), 1);
+    EXPECT_EQ(m_Doc.GetKeyFrameCount(), frames);
+}
+
+TEST_F(DocumentCommands, AutoSaveWritesACopyBesideAModifiedDocument)
+{
+    BuildMovingDocument();
+    m_Doc.SetModifiedFlag(1);
+    m_Doc.AutoSave();  // never saved: nowhere to put the copy
+    const fs::path own = SaveMovingDocument("intro.zev");
+    const fs::path copy = m_Folder / "AutoSave_intro.zev";
+    EXPECT_FALSE(m_Doc.IsModified());
+    m_Doc.AutoSave();
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_FALSE(m_Doc.IsModified());
+
+    m_Doc.SetModifiedFlag(1);
+    m_Doc.AutoSave();
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(m_Doc.IsModified());
+    EXPECT_EQ(m_Doc.m_SavePath, own.string());
+    EXPECT_EQ(std::distance(fs::directory_iterator(m_Folder), fs::directory_iterator()), 2);
+    // The user's save takes the copy away.
+    ASSERT_EQ(m_Doc.OnSaveDocument(own), 1);
+    EXPECT_FALSE(fs::exists(copy));
+}
