@@ -343,6 +343,8 @@ void PaintTree(CDibSurface& surface, HWND hwnd, POINT windowOrigin, const RECT& 
 
 }  // namespace
 
+void PaintVerticalScrollBar(CDC& dc, HWND hwnd) { PaintScrollBar(dc, hwnd); }
+
 void PaintDefault(CDC& dc, HWND hwnd) {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -367,6 +369,8 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintScrollBarControl(dc, hwnd, client);
     else if (AsciiLower(cls) == "systabcontrol32")
         PaintTabControl(dc, hwnd, client);
+    else if (AsciiLower(cls) == "syslistview32")
+        PaintListView(dc, hwnd, client);
     else if (cls == TOOLTIPS_CLASS) {
         dc.FillRect(client, GetSysColor(COLOR_INFOBK));
         dc.SetBkMode(TRANSPARENT);

@@ -7,6 +7,7 @@
 #include "platform/Ascii.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -385,6 +386,11 @@ ScrollBarInfo GetVerticalScrollBar(HWND control) {
         info.pos = view.firstLine;
         info.count = static_cast<int>(GetEditLines(control).size());
         info.page = std::max(1, view.format.Height() / view.lineHeight);
+        return info;
+    }
+    if (cls == "syslistview32") {
+        ListViewScrollInfo(control, info.pos, info.count, info.page, info.bar);
+        info.shown = info.count > info.page && client.Width() > width;
         return info;
     }
     if (cls != "listbox" && cls != "combolbox" && cls != "systreeview32")

@@ -84,7 +84,7 @@ struct State {
     LastClick lastClick;
     HWND closePressed = nullptr;
     unsigned doubleClickMs = 500;
-    std::set<std::string> doubleClickClasses{"button", "edit", "listbox", "combobox", "systreeview32"};
+    std::set<std::string> doubleClickClasses{"button", "edit", "listbox", "combobox", "systreeview32", "syslistview32"};
     Painter* painter = nullptr;
     std::vector<Timer> timers;
     std::uint64_t timerSeq = 0;
