@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "display/SdlDisplay.h"
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -26,6 +28,7 @@
 #include "objectlist/gradient/MultiSlider.h"
 #include "ui/controls/ButtonST.h"
 #include "ui/controls/ToolPaletteHost.h"
+#include "ui/dialogs/FileDialog.h"
 
 using namespace platform;
 
@@ -52,8 +55,9 @@ protected:
         screen_.reset();
     }
 
-    // Lets the loop take what the server sent and paint.
-    static void Settle() {
+    // Lets the loop take what the server sent and paint; `dialog` gets its
+    // dialog keys as a modal loop gives them.
+    static void Settle(HWND dialog = nullptr) {
         for (int i = 0; i < 3; ++i) {
             HWND any = GetActiveWindow();
             if (any)
@@ -61,7 +65,7 @@ protected:
             WaitForWork(nullptr);
             MSG msg;
             while (PeekMessage(&msg, true))
-                if (!ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
+                if (!(dialog && IsDialogMessage(dialog, msg)) && !ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
                     DispatchMessage(msg);
             if (any)
                 KillTimer(any, 77);
@@ -427,4 +431,130 @@ TEST_F(RealControls, ToolTipAppearsOverAToolAndGoesWithAClick) {
     EXPECT_EQ(shown, face);
     Xdotool("click 1");
     EXPECT_FALSE(IsWindowVisible(tip));
+}
+
+namespace {
+
+std::set<int> ListSelection(HWND list) {
+    std::set<int> out;
+    for (int i = ListViewGetNextItem(list, -1, LVNI_SELECTED); i >= 0; i = ListViewGetNextItem(list, i, LVNI_SELECTED))
+        out.insert(i);
+    return out;
+}
+
+}  // namespace
+
+// A list view of the report kind with real Ctrl and Shift clicks, arrows and
+// a header click; the parent hears each change.
+TEST_F(RealControls, ListViewSelectsByClicksWithModifiersAndByKeys) {
+    int changes = 0, columnClicks = 0;
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "List";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.rect = RECT{80, 80, 420, 360};
+    p.proc = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_NOTIFY) {
+            const auto code = reinterpret_cast<const NMHDR*>(l)->code;
+            changes += code == LVN_ITEMCHANGED;
+            columnClicks += code == LVN_COLUMNCLICK;
+        }
+        return CallClassProc(h, m, w, l);
+    };
+    HWND parent = CreateWindowEx(p);
+    CreateParams c;
+    c.className = WC_LISTVIEW;
+    c.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT;
+    c.rect = RECT{8, 8, 300, 240};
+    c.parent = parent;
+    c.id = 1120;
+    HWND list = CreateWindowEx(c);
+    ListViewInsertColumn(list, 0, "Name", 150);
+    ListViewInsertColumn(list, 1, "Kind", 100);
+    for (int i = 0; i < 8; ++i) {
+        ListViewInsertItem(list, i, "item " + std::to_string(i));
+        ListViewSetItemText(list, i, 1, i % 2 ? "odd" : "even");
+    }
+    ShowWindow(parent, SW_SHOW);
+    Settle();
+    auto row = [&](int i) {
+        const RECT r = ListViewGetItemRect(list, i, LVIR_LABEL);
+        return At(ClientToScreen(list, POINT{r.left + 6, (r.top + r.bottom) / 2}));
+    };
+    const struct {
+        std::string input;
+        std::set<int> selected;
+    } steps[]{
+        {"mousemove " + row(1) + " click 1", {1}},
+        {"mousemove " + row(4) + " keydown ctrl click 1 keyup ctrl", {1, 4}},
+        {"mousemove " + row(6) + " keydown shift click 1 keyup shift", {4, 5, 6}},
+        {"key shift+Up shift+Up shift+Up", {3, 4}},
+        {"key Down", {4}},
+        {"key End", {7}},
+    };
+    for (const auto& step : steps) {
+        Xdotool(step.input);
+        EXPECT_EQ(ListSelection(list), step.selected) << step.input;
+    }
+    EXPECT_EQ(GetFocus(), list);
+    EXPECT_GT(changes, 8);
+    const RECT header = ListViewGetHeaderRect(list);
+    Xdotool("mousemove " + At(ClientToScreen(list, POINT{170, (header.top + header.bottom) / 2})) + " click 1");
+    EXPECT_EQ(columnClicks, 1);
+}
+
+// The file dialog used with the mouse: a double click opens a folder, a click
+// on a file names it, the header sorts, the view button shows large icons
+// where a click picks a file too.
+TEST_F(RealControls, FileDialogTakesRealClicks) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(PELLWICK_XVFB_DIR) / ".." / "file-dialog";
+    fs::remove_all(root);
+    fs::create_directories(root / "sub");
+    for (const char* name : {"one.zev", "two.zev"})
+        std::ofstream(root / name) << "x";
+    std::ofstream(root / "sub" / "three.zev") << "x";
+    ui::CFileDialog dialog(true, "zev", "", ui::CFileDialog::OFN_FILEMUSTEXIST,
+                           "Pellwick Documents (*.zev)|*.zev|All Files (*.*)|*.*||");
+    dialog.m_InitialFolder = root.string();
+    ASSERT_TRUE(dialog.Create());
+    Settle();
+    HWND list = dialog.List();
+    auto label = [&](int i) {
+        const RECT r = ListViewGetItemRect(list, i, LVIR_LABEL);
+        return At(ClientToScreen(list, POINT{r.left + 6, (r.top + r.bottom) / 2}));
+    };
+    ASSERT_EQ(ListViewGetItemText(list, 0), "sub");
+    SetDoubleClickTime(400);
+    Xdotool("mousemove " + label(0) + " click --repeat 2 --delay 60 1");
+    SetDoubleClickTime(1);
+    EXPECT_EQ(fs::path(dialog.GetFolderPath()).filename(), "sub");
+    ASSERT_EQ(ListViewGetItemCount(list), 1);
+    // Back up with the button, then a click on the second file names it.
+    const HWND up = GetDlgItem(dialog.GetSafeHwnd(), ui::CFileDialog::kUpButton);
+    Xdotool("mousemove " + At(ClientToScreen(up, POINT{10, 10})) + " click 1");
+    ASSERT_EQ(ListViewGetItemCount(list), 3);
+    Xdotool("mousemove " + label(2) + " click 1");
+    EXPECT_EQ(GetWindowText(dialog.NameEdit()), "two.zev");
+    // The name header: a click turns the files' order round, folders stay first.
+    const RECT header = ListViewGetHeaderRect(list);
+    Xdotool("mousemove " + At(ClientToScreen(list, POINT{20, (header.top + header.bottom) / 2})) + " click 1");
+    EXPECT_EQ(ListViewGetItemText(list, 1), "two.zev");
+    // Large icons: a click on a picture picks its file.
+    const HWND view = GetDlgItem(dialog.GetSafeHwnd(), ui::CFileDialog::kViewButton);
+    Xdotool("mousemove " + At(ClientToScreen(view, POINT{10, 10})) + " click 1");
+    ASSERT_EQ(GetStyle(list) & LVS_TYPEMASK, static_cast<std::uint32_t>(LVS_ICON));
+    const RECT icon = ListViewGetItemRect(list, 2, LVIR_ICON);
+    Xdotool("mousemove " + At(ClientToScreen(list, POINT{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2})) +
+            " click 1");
+    EXPECT_EQ(GetWindowText(dialog.NameEdit()), "one.zev");
+    // Enter from the list takes the file picked.
+    ASSERT_EQ(std::system("xdotool key Return"), 0);
+    Settle(dialog.GetSafeHwnd());
+    int result = 0;
+    EXPECT_TRUE(IsDialogEnded(dialog.GetSafeHwnd(), &result));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(fs::path(dialog.GetPathName()).filename(), "one.zev");
+    dialog.Close();
+    fs::remove_all(root);
 }
