@@ -29,6 +29,8 @@
 #include "ui/controls/ButtonST.h"
 #include "ui/controls/ToolPaletteHost.h"
 #include "ui/dialogs/FileDialog.h"
+#include "ui/controls/ListBoxes.h"
+#include "ui/Bitmaps.h"
 
 using namespace platform;
 
@@ -557,4 +559,146 @@ TEST_F(RealControls, FileDialogTakesRealClicks) {
     EXPECT_EQ(fs::path(dialog.GetPathName()).filename(), "one.zev");
     dialog.Close();
     fs::remove_all(root);
+}
+
+namespace {
+
+// A window whose object passes owner-draw requests on to its controls.
+class OwnerWindow {
+public:
+    explicit OwnerWindow(RECT rect) {
+        CreateParams p;
+        p.className = "#32770";
+        p.text = "Owner";
+        p.style = WS_POPUP | WS_CAPTION;
+        p.rect = rect;
+        parent.SubclassWindow(CreateWindowEx(p));
+    }
+    HWND Add(const char* cls, std::uint32_t style, RECT rect, int id) {
+        CreateParams c;
+        c.className = cls;
+        c.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
+        c.rect = rect;
+        c.parent = parent.m_hWnd;
+        c.id = id;
+        return CreateWindowEx(c);
+    }
+    ui::CWnd parent;
+};
+
+// Keeps the rows it was asked to draw: item and state.
+struct DrawLog {
+    std::vector<std::pair<int, unsigned>> rows;
+    bool Drew(int item, unsigned state) const {
+        for (const auto& r : rows)
+            if (r.first == item && (r.second & state) == state)
+                return true;
+        return false;
+    }
+};
+
+class LoggedCheckList : public ui::CCheckedListBox {
+public:
+    void DrawItem(ui::CDC& dc, const DRAWITEMSTRUCT& item) override {
+        log.rows.emplace_back(item.itemID, item.itemState);
+        ui::CCheckedListBox::DrawItem(dc, item);
+    }
+    DrawLog log;
+};
+
+class LoggedBitmapCombo : public ui::CBitmapCombo {
+public:
+    int DrawBitmap(ui::CDC& dc, const DRAWITEMSTRUCT& item, bool selected) override {
+        log.rows.emplace_back(item.itemID, item.itemState);
+        return ui::CBitmapCombo::DrawBitmap(dc, item, selected);
+    }
+    DrawLog log;
+};
+
+HBITMAP Swatch(ui::COLORREF color) {
+    auto surface = std::make_unique<CDibSurface>();
+    surface->Create(18, 17);
+    ui::CDC dc(surface.get());
+    dc.FillRect(RECT{0, 0, 18, 17}, color);
+    return ui::CreateBitmapFromSurface(std::move(surface));
+}
+
+}  // namespace
+
+// Owner-drawn lists: the rows are measured and drawn by the control's object
+// through its parent, a real click picks a row of the check-mark list and of
+// the picture combo's dropped list.
+TEST_F(RealControls, OwnerDrawnListAndComboDrawTheirRowsAndTakeClicks) {
+    OwnerWindow window(RECT{80, 80, 420, 380});
+    LoggedCheckList list;
+    list.SubclassWindow(window.Add("ListBox", WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, RECT{8, 8, 160, 200}, 1698));
+    for (const char* text : {"No effect", "Fade in", "A long description that wraps onto a second line here"})
+        list.AddString(text);
+    LoggedBitmapCombo combo;
+    combo.SubclassWindow(window.Add("ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, RECT{180, 8, 240, 200}, 1457));
+    const HBITMAP swatches[]{Swatch(ui::RGB(255, 0, 0)), Swatch(ui::RGB(0, 160, 0)), Swatch(ui::RGB(0, 0, 255)),
+                             Swatch(ui::RGB(0, 0, 0))};
+    for (HBITMAP b : swatches) {
+        combo.AddString("1");
+        SendMessage(combo.m_hWnd, CB_SETITEMDATA, static_cast<WPARAM>(combo.GetCount() - 1), reinterpret_cast<LPARAM>(b));
+    }
+    combo.SetCurSel(0);
+    ShowWindow(window.parent.m_hWnd, SW_SHOW);
+    Settle();
+    // Rows as tall as their text, at least 16 pixels.
+    EXPECT_EQ(list.GetItemHeight(0), 16);
+    EXPECT_GT(list.GetItemHeight(2), 16);
+    EXPECT_TRUE(list.log.Drew(2, 0));
+    const RECT row = list.GetItemRect(1);
+    Xdotool("mousemove " + At(ClientToScreen(list.m_hWnd, POINT{30, (row.top + row.bottom) / 2})) + " click 1");
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_TRUE(list.log.Drew(1, ui::ODS_SELECTED)) << "the clicked row is drawn selected";
+    // The picture combo: rows of 19 pixels; its box shows the selected picture.
+    EXPECT_EQ(GetListRowHeight(combo.m_hWnd), 19);
+    EXPECT_TRUE(combo.log.Drew(0, ODS_COMBOBOXEDIT));
+    Xdotool("mousemove " + At(ClientToScreen(combo.m_hWnd, POINT{20, 8})) + " click 1");
+    HWND dropped = GetComboDropList(combo.m_hWnd);
+    ASSERT_TRUE(dropped);
+    combo.log.rows.clear();
+    Settle();
+    const RECT third = GetListItemRect(dropped, 2);
+    EXPECT_EQ(third.top, 38);
+    Xdotool("mousemove " + At(ClientToScreen(dropped, POINT{10, third.top + 9})) + " click 1");
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_FALSE(GetComboDropList(combo.m_hWnd));
+    EXPECT_TRUE(combo.log.Drew(2, ODS_COMBOBOXEDIT));
+    list.UnsubclassWindow();
+    combo.UnsubclassWindow();
+    window.parent.UnsubclassWindow();
+    for (HBITMAP b : swatches)
+        ui::DeleteBitmap(b);
+}
+
+// The flat combo box: raised while the pointer is over it, flat again when
+// it leaves, raised while it has the focus.
+TEST_F(RealControls, FlatComboRaisesUnderThePointer) {
+    OwnerWindow window(RECT{80, 80, 420, 300});
+    ui::CCJFlatComboBox flat;
+    flat.SubclassWindow(window.Add("ComboBox", CBS_DROPDOWNLIST, RECT{20, 20, 200, 200}, 1627));
+    window.Add("Button", BS_PUSHBUTTON, RECT{20, 120, 100, 144}, 1);
+    for (const char* text : {"alpha", "beta"})
+        flat.AddString(text);
+    ShowWindow(window.parent.m_hWnd, SW_SHOW);
+    Settle();
+    SetFocus(GetDlgItem(window.parent.m_hWnd, 1));
+    Settle();
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kNormal);
+    Xdotool("mousemove " + At(ClientToScreen(flat.m_hWnd, POINT{30, 8})));
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kRaised);
+    Xdotool("mousemove " + At(ClientToScreen(flat.m_hWnd, POINT{30, 90})));
+    Settle();
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kNormal);
+    EXPECT_FALSE(flat.m_bPainted);
+    // Tab to it: the focus raises it wherever the pointer is.
+    ASSERT_EQ(std::system("xdotool key shift+Tab"), 0);
+    Settle(window.parent.m_hWnd);
+    EXPECT_EQ(GetFocus(), flat.m_hWnd);
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kRaised);
+    flat.UnsubclassWindow();
+    window.parent.UnsubclassWindow();
 }

@@ -39,6 +39,9 @@ struct Window {
     int busy = 0;
     // List controls: items and selection; edits: limit and margins.
     std::vector<std::string> items;
+    std::vector<LPARAM> itemData;     // as many as items
+    std::vector<int> itemHeights;     // owner-drawn variable heights, 0 until asked
+    std::vector<char> itemSelected;   // multiple-selection lists
     int selection = -1;
     std::shared_ptr<void> extra;
 };
