@@ -24,7 +24,8 @@ constexpr const char* kFilter = "Pellwick Documents (*.zev)|*.zev|All Files (*.*
 class FileDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::path(PELLWICK_BUILD_DIR) / "file-dialog-test";
+        // Each test its own folder: CTest runs them side by side.
+        root_ = fs::path(PELLWICK_BUILD_DIR) / "file-dialog-test" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(root_);
         fs::create_directories(root_ / "Inner");
         fs::create_directories(root_ / ".hidden");

@@ -64,6 +64,32 @@ int GetListSelection(HWND control);
 // The first item shown and the height of a row (list boxes and drop lists).
 int GetListTopIndex(HWND control);
 int GetListRowHeight(HWND control);
+// List and combo box styles and messages beyond the basic ones.
+enum : std::uint32_t {
+    CBS_OWNERDRAWFIXED = 0x10,
+    CBS_OWNERDRAWVARIABLE = 0x20,
+    CBS_HASSTRINGS = 0x200,
+    LBS_NOTIFY = 0x1,
+    LBS_MULTIPLESEL = 0x8,
+    LBS_OWNERDRAWFIXED = 0x10,
+    LBS_OWNERDRAWVARIABLE = 0x20,
+    LBS_HASSTRINGS = 0x40,
+};
+enum : UINT {
+    WM_SYSCOLORCHANGE = 0x0015,
+    WM_MEASUREITEM = 0x002C,
+    LB_SETSEL = 0x0185,       // wParam on/off, lParam item (-1 every item); multiple-selection lists
+    LB_GETSEL = 0x0187,
+    LB_GETSELCOUNT = 0x0190,
+    LB_GETITEMDATA = 0x0199,
+    LB_SETITEMDATA = 0x019A,
+    LB_GETITEMRECT = 0x0198,  // lParam RECT*
+    LB_GETITEMHEIGHT = 0x01A1,
+    CB_GETITEMDATA = 0x0150,
+    CB_SETITEMDATA = 0x0151,
+    CB_GETITEMHEIGHT = 0x0154,
+};
+
 // Owner-drawn list boxes and combo boxes (LBS_OWNERDRAW*, CBS_OWNERDRAW*):
 // the parent is asked each item's height (WM_MEASUREITEM: once for a fixed
 // height, per item for variable heights) and draws each row (WM_DRAWITEM,

@@ -96,8 +96,6 @@ enum : UINT {
     WM_GETMINMAXINFO = 0x0024,
     WM_NEXTDLGCTL = 0x0028,
     WM_DRAWITEM = 0x002B,
-    WM_MEASUREITEM = 0x002C,
-    WM_SYSCOLORCHANGE = 0x0015,
     WM_SETFONT = 0x0030,
     WM_GETFONT = 0x0031,
     WM_NOTIFY = 0x004E,
@@ -209,15 +207,6 @@ enum : std::uint32_t {
 
     CBS_DROPDOWN = 0x2,
     CBS_DROPDOWNLIST = 0x3,
-    CBS_OWNERDRAWFIXED = 0x10,
-    CBS_OWNERDRAWVARIABLE = 0x20,
-    CBS_HASSTRINGS = 0x200,
-
-    LBS_NOTIFY = 0x1,
-    LBS_MULTIPLESEL = 0x8,
-    LBS_OWNERDRAWFIXED = 0x10,
-    LBS_OWNERDRAWVARIABLE = 0x20,
-    LBS_HASSTRINGS = 0x40,
 };
 
 // Notifications.
@@ -272,16 +261,6 @@ enum : UINT {
     LB_GETCOUNT = 0x018B,
     LB_GETTOPINDEX = 0x018E,
     LB_SETTOPINDEX = 0x0197,
-    LB_SETSEL = 0x0185,       // wParam on/off, lParam item (-1 every item); multiple-selection lists
-    LB_GETSEL = 0x0187,
-    LB_GETSELCOUNT = 0x0190,
-    LB_GETITEMDATA = 0x0199,
-    LB_SETITEMDATA = 0x019A,
-    LB_GETITEMRECT = 0x0198,  // lParam RECT*
-    LB_GETITEMHEIGHT = 0x01A1,
-    CB_GETITEMDATA = 0x0150,
-    CB_SETITEMDATA = 0x0151,
-    CB_GETITEMHEIGHT = 0x0154,
 };
 enum : int { BST_UNCHECKED = 0, BST_CHECKED = 1, BST_INDETERMINATE = 2 };
 enum : int { CB_ERR = -1, LB_ERR = -1 };
