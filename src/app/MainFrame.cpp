@@ -30,10 +30,13 @@
 #include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
+#include "ui/dialogs/FileDialog.h"
 
 using namespace platform;
 
 namespace {
+
+constexpr const char* kDocumentFilter = "Pellwick Documents (*.zev)|*.zev|All Files (*.*)|*.*||";
 
 constexpr int kViewId = 0xE900;
 constexpr int kStatusBarId = 0xE801;
@@ -276,7 +279,8 @@ std::string CMainFrame::AskSaveAsPath(const std::string& title)
     std::string initial = title.empty() || title == "doc_zev" ? "Untitled.zev" : title;
     if (initial.size() < 4 || initial.compare(initial.size() - 4, 4, ".zev") != 0)
         initial += ".zev";
-    return ui::AskFilePath(m_hWnd, "Save As", initial);
+    ui::CFileDialog dialog(false, "zev", initial, ui::CFileDialog::OFN_OVERWRITEPROMPT, kDocumentFilter, m_hWnd);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
 }
 
 // ---- accessors
@@ -628,9 +632,9 @@ void CMainFrame::MapCommands()
         EndCurrentOperation(true, true);
         if (!m_App.OnFrameSaveModified())
             return;
-        const std::string path = ui::AskFilePath(m_hWnd, "Open", "");
-        if (!path.empty())
-            OpenDocumentFile(path);
+        ui::CFileDialog dialog(true, "zev", "", ui::CFileDialog::OFN_FILEMUSTEXIST, kDocumentFilter, m_hWnd);
+        if (dialog.DoModal() == IDOK)
+            OpenDocumentFile(dialog.GetPathName());
     });
     OnUpdateId(ID_FILE_OPEN, usable);
     OnCommandId(ID_FILE_SAVE, [this] {

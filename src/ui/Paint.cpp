@@ -169,6 +169,30 @@ void PaintEdit(CDC& dc, HWND hwnd, const RECT& client) {
     PaintScrollBar(dc, hwnd);
 }
 
+// Asks the parent of an owner-drawn list or combo box to draw one row.
+void DrawOwnerItem(CDC& dc, HWND hwnd, int index, const RECT& rect, unsigned state) {
+    HWND source = hwnd;
+    if (GetClassName(hwnd) == "ComboLBox")
+        source = GetDropListCombo(hwnd);
+    HWND parent = source ? GetParent(source) : nullptr;
+    if (!parent)
+        return;
+    DRAWITEMSTRUCT dis;
+    dis.CtlType = GetClassName(source) == "ComboBox" ? ODT_COMBOBOX : ODT_LISTBOX;
+    dis.CtlID = static_cast<unsigned>(GetDlgCtrlID(source));
+    dis.itemID = index;
+    dis.itemAction = 1;  // the whole item
+    dis.itemState = state | (IsWindowEnabled(source) ? 0u : 4u);
+    dis.hwndItem = source;
+    dis.hDC = &dc;
+    dis.rcItem = rect;
+    dis.itemData = GetListItemData(source, index);
+    CDC item = dc;
+    item.IntersectClipRect(rect);
+    dis.hDC = &item;
+    SendMessage(parent, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
 void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
     TEXTMETRIC tm;
     dc.GetTextMetrics(&tm);
@@ -192,6 +216,12 @@ void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
         } else {
             dc.SetTextColor(enabled ? GetSysColor(COLOR_WINDOWTEXT) : GetSysColor(COLOR_GRAYTEXT));
         }
+        if (IsOwnerDrawnList(hwnd)) {
+            const bool focusedBox = focused && !GetComboDropList(hwnd);
+            DrawOwnerItem(dc, hwnd, hasText ? selection : -1, text,
+                          ODS_COMBOBOXEDIT | (focusedBox ? 0x11u : 0u));
+            return;
+        }
         RECT inner{text.left + 2, text.top, text.right, text.bottom};
         if (hasText)
             dc.DrawText(items[static_cast<std::size_t>(selection)], &inner, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -201,10 +231,24 @@ void PaintList(CDC& dc, HWND hwnd, const RECT& client, bool combo) {
     const int row = GetListRowHeight(hwnd);
     const ScrollBarInfo bar = GetVerticalScrollBar(hwnd);
     const int width = bar.shown ? bar.bar.left : client.right;
+    if (IsOwnerDrawnList(hwnd)) {
+        for (int i = std::max(0, GetListTopIndex(hwnd)); i < static_cast<int>(items.size()); ++i) {
+            const RECT r = GetListItemRect(hwnd, i);
+            if (r.top >= client.bottom)
+                break;
+            unsigned state = GetListItemSelected(hwnd, i) ? 1u : 0u;
+            if (i == selection && focused)
+                state |= 0x10;
+            DrawOwnerItem(dc, hwnd, i, RECT{0, r.top, width, r.bottom}, state);
+        }
+        PaintScrollBar(dc, hwnd);
+        return;
+    }
+    const bool multiple = (GetStyle(hwnd) & LBS_MULTIPLESEL) != 0 && GetClassName(hwnd) == "ListBox";
     int y = 0;
     for (std::size_t i = static_cast<std::size_t>(std::max(0, GetListTopIndex(hwnd))); i < items.size() && y < client.bottom;
          ++i, y += row) {
-        const bool selected = static_cast<int>(i) == selection;
+        const bool selected = multiple ? GetListItemSelected(hwnd, static_cast<int>(i)) : static_cast<int>(i) == selection;
         if (selected)
             dc.FillSolidRect(0, y, width, row, GetSysColor(COLOR_HIGHLIGHT));
         dc.SetTextColor(selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
@@ -343,6 +387,8 @@ void PaintTree(CDibSurface& surface, HWND hwnd, POINT windowOrigin, const RECT& 
 
 }  // namespace
 
+void PaintVerticalScrollBar(CDC& dc, HWND hwnd) { PaintScrollBar(dc, hwnd); }
+
 void PaintDefault(CDC& dc, HWND hwnd) {
     RECT client;
     GetClientRect(hwnd, &client);
@@ -367,6 +413,8 @@ void PaintDefault(CDC& dc, HWND hwnd) {
         PaintScrollBarControl(dc, hwnd, client);
     else if (AsciiLower(cls) == "systabcontrol32")
         PaintTabControl(dc, hwnd, client);
+    else if (AsciiLower(cls) == "syslistview32")
+        PaintListView(dc, hwnd, client);
     else if (cls == TOOLTIPS_CLASS) {
         dc.FillRect(client, GetSysColor(COLOR_INFOBK));
         dc.SetBkMode(TRANSPARENT);

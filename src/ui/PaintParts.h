@@ -8,5 +8,8 @@ namespace ui {
 
 void PaintScrollBarControl(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
 void PaintTabControl(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
+void PaintListView(CDC& dc, platform::HWND hwnd, const platform::RECT& client);
+// The vertical scroll bar of a list, tree, list view or multi-line edit.
+void PaintVerticalScrollBar(CDC& dc, platform::HWND hwnd);
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogTemplate.h"
 
 namespace ui {
@@ -437,6 +438,17 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                 return result;
         }
         break;
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM: {
+        // An owner-drawn control's rows go to the control's own object first.
+        HWND control = message == WM_DRAWITEM ? reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem
+                                              : reinterpret_cast<const MEASUREITEMSTRUCT*>(lParam)->hwndItem;
+        CWnd* c = control ? FromHandlePermanent(control) : nullptr;
+        LRESULT result = 0;
+        if (c && c != this && c->OnChildNotify(message, wParam, lParam, &result))
+            return 1;
+        break;
+    }
     case WM_CREATE:
         return OnCreate(reinterpret_cast<CREATESTRUCT*>(lParam));
     case WM_DESTROY:

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -16,6 +17,7 @@
 #include "display/SdlDisplay.h"
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -26,6 +28,9 @@
 #include "objectlist/gradient/MultiSlider.h"
 #include "ui/controls/ButtonST.h"
 #include "ui/controls/ToolPaletteHost.h"
+#include "ui/dialogs/FileDialog.h"
+#include "ui/controls/ListBoxes.h"
+#include "ui/Bitmaps.h"
 
 using namespace platform;
 
@@ -52,8 +57,9 @@ protected:
         screen_.reset();
     }
 
-    // Lets the loop take what the server sent and paint.
-    static void Settle() {
+    // Lets the loop take what the server sent and paint; `dialog` gets its
+    // dialog keys as a modal loop gives them.
+    static void Settle(HWND dialog = nullptr) {
         for (int i = 0; i < 3; ++i) {
             HWND any = GetActiveWindow();
             if (any)
@@ -61,7 +67,7 @@ protected:
             WaitForWork(nullptr);
             MSG msg;
             while (PeekMessage(&msg, true))
-                if (!ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
+                if (!(dialog && IsDialogMessage(dialog, msg)) && !ui::CWnd::WalkPreTranslateTree(nullptr, &msg))
                     DispatchMessage(msg);
             if (any)
                 KillTimer(any, 77);
@@ -427,4 +433,272 @@ TEST_F(RealControls, ToolTipAppearsOverAToolAndGoesWithAClick) {
     EXPECT_EQ(shown, face);
     Xdotool("click 1");
     EXPECT_FALSE(IsWindowVisible(tip));
+}
+
+namespace {
+
+std::set<int> ListSelection(HWND list) {
+    std::set<int> out;
+    for (int i = ListViewGetNextItem(list, -1, LVNI_SELECTED); i >= 0; i = ListViewGetNextItem(list, i, LVNI_SELECTED))
+        out.insert(i);
+    return out;
+}
+
+}  // namespace
+
+// A list view of the report kind with real Ctrl and Shift clicks, arrows and
+// a header click; the parent hears each change.
+TEST_F(RealControls, ListViewSelectsByClicksWithModifiersAndByKeys) {
+    int changes = 0, columnClicks = 0;
+    CreateParams p;
+    p.className = "#32770";
+    p.text = "List";
+    p.style = WS_POPUP | WS_CAPTION;
+    p.rect = RECT{80, 80, 420, 360};
+    p.proc = [&](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+        if (m == WM_NOTIFY) {
+            const auto code = reinterpret_cast<const NMHDR*>(l)->code;
+            changes += code == LVN_ITEMCHANGED;
+            columnClicks += code == LVN_COLUMNCLICK;
+        }
+        return CallClassProc(h, m, w, l);
+    };
+    HWND parent = CreateWindowEx(p);
+    CreateParams c;
+    c.className = WC_LISTVIEW;
+    c.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | LVS_REPORT;
+    c.rect = RECT{8, 8, 300, 240};
+    c.parent = parent;
+    c.id = 1120;
+    HWND list = CreateWindowEx(c);
+    ListViewInsertColumn(list, 0, "Name", 150);
+    ListViewInsertColumn(list, 1, "Kind", 100);
+    for (int i = 0; i < 8; ++i) {
+        ListViewInsertItem(list, i, "item " + std::to_string(i));
+        ListViewSetItemText(list, i, 1, i % 2 ? "odd" : "even");
+    }
+    ShowWindow(parent, SW_SHOW);
+    Settle();
+    auto row = [&](int i) {
+        const RECT r = ListViewGetItemRect(list, i, LVIR_LABEL);
+        return At(ClientToScreen(list, POINT{r.left + 6, (r.top + r.bottom) / 2}));
+    };
+    const struct {
+        std::string input;
+        std::set<int> selected;
+    } steps[]{
+        {"mousemove " + row(1) + " click 1", {1}},
+        {"mousemove " + row(4) + " keydown ctrl click 1 keyup ctrl", {1, 4}},
+        {"mousemove " + row(6) + " keydown shift click 1 keyup shift", {4, 5, 6}},
+        {"key shift+Up shift+Up shift+Up", {3, 4}},
+        {"key Down", {4}},
+        {"key End", {7}},
+    };
+    for (const auto& step : steps) {
+        Xdotool(step.input);
+        EXPECT_EQ(ListSelection(list), step.selected) << step.input;
+    }
+    EXPECT_EQ(GetFocus(), list);
+    EXPECT_GT(changes, 8);
+    const RECT header = ListViewGetHeaderRect(list);
+    Xdotool("mousemove " + At(ClientToScreen(list, POINT{170, (header.top + header.bottom) / 2})) + " click 1");
+    EXPECT_EQ(columnClicks, 1);
+}
+
+// The file dialog used with the mouse: a double click opens a folder, a click
+// on a file names it, the header sorts, the view button shows large icons
+// where a click picks a file too.
+TEST_F(RealControls, FileDialogTakesRealClicks) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(PELLWICK_XVFB_DIR) / ".." / "file-dialog";
+    fs::remove_all(root);
+    fs::create_directories(root / "sub");
+    for (const char* name : {"one.zev", "two.zev"})
+        std::ofstream(root / name) << "x";
+    std::ofstream(root / "sub" / "three.zev") << "x";
+    ui::CFileDialog dialog(true, "zev", "", ui::CFileDialog::OFN_FILEMUSTEXIST,
+                           "Pellwick Documents (*.zev)|*.zev|All Files (*.*)|*.*||");
+    dialog.m_InitialFolder = root.string();
+    ASSERT_TRUE(dialog.Create());
+    Settle();
+    HWND list = dialog.List();
+    auto label = [&](int i) {
+        const RECT r = ListViewGetItemRect(list, i, LVIR_LABEL);
+        return At(ClientToScreen(list, POINT{r.left + 6, (r.top + r.bottom) / 2}));
+    };
+    ASSERT_EQ(ListViewGetItemText(list, 0), "sub");
+    SetDoubleClickTime(400);
+    Xdotool("mousemove " + label(0) + " click --repeat 2 --delay 60 1");
+    SetDoubleClickTime(1);
+    EXPECT_EQ(fs::path(dialog.GetFolderPath()).filename(), "sub");
+    ASSERT_EQ(ListViewGetItemCount(list), 1);
+    // Back up with the button, then a click on the second file names it.
+    const HWND up = GetDlgItem(dialog.GetSafeHwnd(), ui::CFileDialog::kUpButton);
+    Xdotool("mousemove " + At(ClientToScreen(up, POINT{10, 10})) + " click 1");
+    ASSERT_EQ(ListViewGetItemCount(list), 3);
+    Xdotool("mousemove " + label(2) + " click 1");
+    EXPECT_EQ(GetWindowText(dialog.NameEdit()), "two.zev");
+    // The name header: a click turns the files' order round, folders stay first.
+    const RECT header = ListViewGetHeaderRect(list);
+    Xdotool("mousemove " + At(ClientToScreen(list, POINT{20, (header.top + header.bottom) / 2})) + " click 1");
+    EXPECT_EQ(ListViewGetItemText(list, 1), "two.zev");
+    // Large icons: a click on a picture picks its file.
+    const HWND view = GetDlgItem(dialog.GetSafeHwnd(), ui::CFileDialog::kViewButton);
+    Xdotool("mousemove " + At(ClientToScreen(view, POINT{10, 10})) + " click 1");
+    ASSERT_EQ(GetStyle(list) & LVS_TYPEMASK, static_cast<std::uint32_t>(LVS_ICON));
+    const RECT icon = ListViewGetItemRect(list, 2, LVIR_ICON);
+    Xdotool("mousemove " + At(ClientToScreen(list, POINT{(icon.left + icon.right) / 2, (icon.top + icon.bottom) / 2})) +
+            " click 1");
+    EXPECT_EQ(GetWindowText(dialog.NameEdit()), "one.zev");
+    // Enter from the list takes the file picked.
+    ASSERT_EQ(std::system("xdotool key Return"), 0);
+    Settle(dialog.GetSafeHwnd());
+    int result = 0;
+    EXPECT_TRUE(IsDialogEnded(dialog.GetSafeHwnd(), &result));
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(fs::path(dialog.GetPathName()).filename(), "one.zev");
+    dialog.Close();
+    fs::remove_all(root);
+}
+
+namespace {
+
+// A window whose object passes owner-draw requests on to its controls.
+class OwnerWindow {
+public:
+    explicit OwnerWindow(RECT rect) {
+        CreateParams p;
+        p.className = "#32770";
+        p.text = "Owner";
+        p.style = WS_POPUP | WS_CAPTION;
+        p.rect = rect;
+        parent.SubclassWindow(CreateWindowEx(p));
+    }
+    HWND Add(const char* cls, std::uint32_t style, RECT rect, int id) {
+        CreateParams c;
+        c.className = cls;
+        c.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | style;
+        c.rect = rect;
+        c.parent = parent.m_hWnd;
+        c.id = id;
+        return CreateWindowEx(c);
+    }
+    ui::CWnd parent;
+};
+
+// Keeps the rows it was asked to draw: item and state.
+struct DrawLog {
+    std::vector<std::pair<int, unsigned>> rows;
+    bool Drew(int item, unsigned state) const {
+        for (const auto& r : rows)
+            if (r.first == item && (r.second & state) == state)
+                return true;
+        return false;
+    }
+};
+
+class LoggedCheckList : public ui::CCheckedListBox {
+public:
+    void DrawItem(ui::CDC& dc, const DRAWITEMSTRUCT& item) override {
+        log.rows.emplace_back(item.itemID, item.itemState);
+        ui::CCheckedListBox::DrawItem(dc, item);
+    }
+    DrawLog log;
+};
+
+class LoggedBitmapCombo : public ui::CBitmapCombo {
+public:
+    int DrawBitmap(ui::CDC& dc, const DRAWITEMSTRUCT& item, bool selected) override {
+        log.rows.emplace_back(item.itemID, item.itemState);
+        return ui::CBitmapCombo::DrawBitmap(dc, item, selected);
+    }
+    DrawLog log;
+};
+
+HBITMAP Swatch(ui::COLORREF color) {
+    auto surface = std::make_unique<CDibSurface>();
+    surface->Create(18, 17);
+    ui::CDC dc(surface.get());
+    dc.FillRect(RECT{0, 0, 18, 17}, color);
+    return ui::CreateBitmapFromSurface(std::move(surface));
+}
+
+}  // namespace
+
+// Owner-drawn lists: the rows are measured and drawn by the control's object
+// through its parent, a real click picks a row of the check-mark list and of
+// the picture combo's dropped list.
+TEST_F(RealControls, OwnerDrawnListAndComboDrawTheirRowsAndTakeClicks) {
+    OwnerWindow window(RECT{80, 80, 420, 380});
+    LoggedCheckList list;
+    list.SubclassWindow(window.Add("ListBox", WS_BORDER | LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, RECT{8, 8, 160, 200}, 1698));
+    for (const char* text : {"No effect", "Fade in", "A long description that wraps onto a second line here"})
+        list.AddString(text);
+    LoggedBitmapCombo combo;
+    combo.SubclassWindow(window.Add("ComboBox", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, RECT{180, 8, 240, 200}, 1457));
+    const HBITMAP swatches[]{Swatch(ui::RGB(255, 0, 0)), Swatch(ui::RGB(0, 160, 0)), Swatch(ui::RGB(0, 0, 255)),
+                             Swatch(ui::RGB(0, 0, 0))};
+    for (HBITMAP b : swatches) {
+        combo.AddString("1");
+        SendMessage(combo.m_hWnd, CB_SETITEMDATA, static_cast<WPARAM>(combo.GetCount() - 1), reinterpret_cast<LPARAM>(b));
+    }
+    combo.SetCurSel(0);
+    ShowWindow(window.parent.m_hWnd, SW_SHOW);
+    Settle();
+    // Rows as tall as their text, at least 16 pixels.
+    EXPECT_EQ(list.GetItemHeight(0), 16);
+    EXPECT_GT(list.GetItemHeight(2), 16);
+    EXPECT_TRUE(list.log.Drew(2, 0));
+    const RECT row = list.GetItemRect(1);
+    Xdotool("mousemove " + At(ClientToScreen(list.m_hWnd, POINT{30, (row.top + row.bottom) / 2})) + " click 1");
+    EXPECT_EQ(list.GetCurSel(), 1);
+    EXPECT_TRUE(list.log.Drew(1, ui::ODS_SELECTED)) << "the clicked row is drawn selected";
+    // The picture combo: rows of 19 pixels; its box shows the selected picture.
+    EXPECT_EQ(GetListRowHeight(combo.m_hWnd), 19);
+    EXPECT_TRUE(combo.log.Drew(0, ODS_COMBOBOXEDIT));
+    Xdotool("mousemove " + At(ClientToScreen(combo.m_hWnd, POINT{20, 8})) + " click 1");
+    HWND dropped = GetComboDropList(combo.m_hWnd);
+    ASSERT_TRUE(dropped);
+    combo.log.rows.clear();
+    Settle();
+    const RECT third = GetListItemRect(dropped, 2);
+    EXPECT_EQ(third.top, 38);
+    Xdotool("mousemove " + At(ClientToScreen(dropped, POINT{10, third.top + 9})) + " click 1");
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_FALSE(GetComboDropList(combo.m_hWnd));
+    EXPECT_TRUE(combo.log.Drew(2, ODS_COMBOBOXEDIT));
+    list.UnsubclassWindow();
+    combo.UnsubclassWindow();
+    window.parent.UnsubclassWindow();
+    for (HBITMAP b : swatches)
+        ui::DeleteBitmap(b);
+}
+
+// The flat combo box: raised while the pointer is over it, flat again when
+// it leaves, raised while it has the focus.
+TEST_F(RealControls, FlatComboRaisesUnderThePointer) {
+    OwnerWindow window(RECT{80, 80, 420, 300});
+    ui::CCJFlatComboBox flat;
+    flat.SubclassWindow(window.Add("ComboBox", CBS_DROPDOWNLIST, RECT{20, 20, 200, 200}, 1627));
+    window.Add("Button", BS_PUSHBUTTON, RECT{20, 120, 100, 144}, 1);
+    for (const char* text : {"alpha", "beta"})
+        flat.AddString(text);
+    ShowWindow(window.parent.m_hWnd, SW_SHOW);
+    Settle();
+    SetFocus(GetDlgItem(window.parent.m_hWnd, 1));
+    Settle();
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kNormal);
+    Xdotool("mousemove " + At(ClientToScreen(flat.m_hWnd, POINT{30, 8})));
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kRaised);
+    Xdotool("mousemove " + At(ClientToScreen(flat.m_hWnd, POINT{30, 90})));
+    Settle();
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kNormal);
+    EXPECT_FALSE(flat.m_bPainted);
+    // Tab to it: the focus raises it wherever the pointer is.
+    ASSERT_EQ(std::system("xdotool key shift+Tab"), 0);
+    Settle(window.parent.m_hWnd);
+    EXPECT_EQ(GetFocus(), flat.m_hWnd);
+    EXPECT_EQ(flat.PaintedState(), ui::CCJFlatComboBox::kRaised);
+    flat.UnsubclassWindow();
+    window.parent.UnsubclassWindow();
 }

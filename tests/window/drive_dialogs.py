@@ -79,30 +79,46 @@ class Shown:
         return (self.x + ox + left + (dx if dx is not None else (right - left) // 2),
                 self.y + oy + top + (dy if dy is not None else (bottom - top) // 2))
 
-    def settle(self):
-        """Waits until the program has drawn what it was given: two like pictures in a row."""
-        last = None
+    def picture(self):
+        return grab(self.x - 10, self.y - 10, 600, 500)
+
+    def settle(self, before=None):
+        """Waits until the program has drawn what it was given.
+
+        A loaded machine may take a while to start on an input, and the
+        screen stays as it was meanwhile: with `before` (the picture taken
+        before the input) the screen must first differ from it, for up to
+        four seconds, which an input that changes nothing on screen waits
+        out. Then three like pictures in a row, 120 ms apart, count as drawn.
+        """
+        deadline = time.time() + 4
+        if before is not None:
+            while time.time() < deadline and self.picture() == before:
+                time.sleep(0.05)
+        last, same = None, 0
         deadline = time.time() + 5
-        while time.time() < deadline:
+        while time.time() < deadline and same < 2:
             time.sleep(0.12)
-            now = grab(self.x - 10, self.y - 10, 600, 500)
-            if now == last:
-                return
+            now = self.picture()
+            same = same + 1 if now == last else 0
             last = now
 
     def click(self, x, y):
+        before = self.picture()
         xdotool("mousemove", "--sync", str(x), str(y))
         xdotool("click", "1")
-        self.settle()
+        self.settle(before)
 
     def keys(self, *names):
         for name in names:
+            before = self.picture()
             xdotool("key", name)
-            self.settle()
+            self.settle(before)
 
     def type(self, text):
+        before = self.picture()
         xdotool("type", "--delay", "40", text)
-        self.settle()
+        self.settle(before)
 
     def wait_for(self, name, present=True):
         """Waits until a window of that name is shown (or gone)."""
@@ -218,6 +234,57 @@ result, final = shown.result()
 check(result == 1, "Enter ends the folder browser with IDOK")
 check(final[tree_id]["selectionText"] == "alpha",
       f"the home folder expanded by keyboard shows its first folder, chosen with Down: {final[tree_id]['selectionText']!r}")
+
+# --- the file dialog of the main window: Save As by typed names, Open by the keyboard in its list
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_driver as wd  # noqa: E402
+
+wd.start(PELLWICK, XVFB_DIR, os.path.join(WORK, "main"))
+files = os.path.join(WORK, "main", "files")
+os.makedirs(os.path.join(files, "docs", "inner"))
+program = subprocess.Popen([PELLWICK], env=wd.ENV, cwd=files, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+
+
+def save_as(typed, title):
+    """Ctrl+S on an untitled document: the typed name, relative to the folder shown."""
+    xdotool("key", "ctrl+s")
+    if not wd.check(wd.find_window("Save As", 15) is not None, "Ctrl+S on an untitled document shows the Save As dialog"):
+        return False
+    wd.settle()
+    xdotool("type", "--delay", "20", typed)
+    xdotool("key", "Return")
+    return wd.check(wd.find_window(title, 15) is not None, f"{typed!r} is saved and titles the window")
+
+
+def in_dialog(*keys):
+    for key in keys:
+        xdotool("key", key)
+        wd.settle(0.4)
+
+
+if wd.check(wd.find_window("Untitled - Pellwick", 30) is not None, "pellwick shows an untitled document"):
+    wd.settle()
+    if save_as("docs/first", "first.zev - Pellwick"):
+        wd.check(os.path.exists(os.path.join(files, "docs", "first.zev")), "the default extension is added")
+    xdotool("key", "ctrl+n")
+    if wd.check(wd.find_window("Untitled - Pellwick", 15) is not None, "Ctrl+N gives a new document"):
+        save_as("docs/inner/second.zev", "second.zev - Pellwick")
+    xdotool("key", "ctrl+o")
+    if wd.check(wd.find_window("Open", 15) is not None, "Ctrl+O shows the Open dialog"):
+        wd.settle()
+        # A typed folder opens it; Shift+Tab reaches the list, where Enter on
+        # the folder goes in, Backspace comes back and End picks the file.
+        xdotool("type", "--delay", "20", "docs")
+        in_dialog("Return", "shift+Tab", "Home", "Return", "BackSpace", "End", "Return")
+        wd.check(wd.find_window("first.zev - Pellwick", 15) is not None, "the file picked in the list opens")
+    xdotool("key", "alt+F4")
+try:
+    program.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    program.kill()
+    program.communicate()
+    wd.check(False, "pellwick ends after Alt+F4")
+failures.extend(wd.failures)
 
 if failures:
     print(f"{len(failures)} check(s) failed")

@@ -7,6 +7,7 @@
 #include "platform/ui/Backend.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/ScrollBar.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/TabControl.h"
 #include "platform/ui/Trackbar.h"
 #include "platform/ui/WindowInternal.h"
@@ -163,6 +164,7 @@ void detail::RegisterBuiltInClasses(State& state) {
     state.classes["msctls_trackbar32"] = TrackbarProc;
     state.classes["scrollbar"] = ScrollBarProc;
     state.classes["systabcontrol32"] = TabControlProc;
+    state.classes["syslistview32"] = ListViewProc;
     state.classes["#32770"] = DialogProc;
 }
 

@@ -64,9 +64,73 @@ int GetListSelection(HWND control);
 // The first item shown and the height of a row (list boxes and drop lists).
 int GetListTopIndex(HWND control);
 int GetListRowHeight(HWND control);
+// List and combo box styles and messages beyond the basic ones.
+enum : std::uint32_t {
+    CBS_OWNERDRAWFIXED = 0x10,
+    CBS_OWNERDRAWVARIABLE = 0x20,
+    CBS_HASSTRINGS = 0x200,
+    LBS_NOTIFY = 0x1,
+    LBS_MULTIPLESEL = 0x8,
+    LBS_OWNERDRAWFIXED = 0x10,
+    LBS_OWNERDRAWVARIABLE = 0x20,
+    LBS_HASSTRINGS = 0x40,
+};
+enum : UINT {
+    WM_SYSCOLORCHANGE = 0x0015,
+    WM_MEASUREITEM = 0x002C,
+    LB_SETSEL = 0x0185,       // wParam on/off, lParam item (-1 every item); multiple-selection lists
+    LB_GETSEL = 0x0187,
+    LB_GETSELCOUNT = 0x0190,
+    LB_GETITEMDATA = 0x0199,
+    LB_SETITEMDATA = 0x019A,
+    LB_GETITEMRECT = 0x0198,  // lParam RECT*
+    LB_GETITEMHEIGHT = 0x01A1,
+    CB_GETITEMDATA = 0x0150,
+    CB_SETITEMDATA = 0x0151,
+    CB_GETITEMHEIGHT = 0x0154,
+};
+
+// Owner-drawn list boxes and combo boxes (LBS_OWNERDRAW*, CBS_OWNERDRAW*):
+// the parent is asked each item's height (WM_MEASUREITEM: once for a fixed
+// height, per item for variable heights) and draws each row (WM_DRAWITEM,
+// with the painter's device context in hDC). A combo box's own box is drawn
+// as its selected item with ODS_COMBOBOXEDIT; its dropped list's rows come
+// from the combo box.
+enum : unsigned { ODT_LISTBOX = 2, ODT_COMBOBOX = 3 };
+enum : unsigned { ODS_COMBOBOXEDIT = 0x1000 };
+struct DRAWITEMSTRUCT {
+    unsigned CtlType = 0;
+    unsigned CtlID = 0;
+    int itemID = -1;
+    unsigned itemAction = 0;  // 1 draw entire, 2 selection, 4 focus
+    unsigned itemState = 0;   // 1 selected, 4 disabled, 0x10 focus
+    HWND hwndItem = nullptr;
+    void* hDC = nullptr;
+    RECT rcItem;
+    LPARAM itemData = 0;
+};
+struct MEASUREITEMSTRUCT {
+    unsigned CtlType = 0;
+    unsigned CtlID = 0;
+    int itemID = -1;
+    unsigned itemWidth = 0;
+    unsigned itemHeight = 0;
+    LPARAM itemData = 0;
+    HWND hwndItem = nullptr;
+};
+bool IsOwnerDrawnList(HWND control);
+// A row's rectangle in the list's client area (rows above the first shown
+// have negative tops); empty for a bad index.
+RECT GetListItemRect(HWND control, int index);
+LPARAM GetListItemData(HWND control, int index);
+// Multiple-selection list boxes: each item's own selected state.
+bool GetListItemSelected(HWND control, int index);
+
 // The height of a combo box's own box, and its drop-down list while it is open.
 int GetComboBoxHeight(HWND combo);
 HWND GetComboDropList(HWND combo);
+// The combo box a dropped list belongs to.
+HWND GetDropListCombo(HWND list);
 
 // The tool tip window's class: a top-level popup that shows its text.
 inline constexpr const char* TOOLTIPS_CLASS = "tooltips_class32";

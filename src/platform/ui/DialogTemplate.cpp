@@ -138,7 +138,7 @@ std::string DialogItemTemplate::ClassName() const {
         }
     }
     static const char* const known[] = {"Button", "Edit", "Static", "ListBox", "ScrollBar", "ComboBox",
-                                        "SysTreeView32"};
+                                        "SysTreeView32", "SysListView32"};
     for (const char* k : known) {
         const std::string a = windowClass.text;
         bool same = a.size() == std::char_traits<char>::length(k);

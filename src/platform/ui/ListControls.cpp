@@ -7,6 +7,7 @@
 #include "platform/Ascii.h"
 #include "platform/fonts/Fonts.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/WindowInternal.h"
 
@@ -23,6 +24,7 @@ enum : int {
     kDropList = -1104,   // a combo's open list
     kOwnerCombo = -1105, // a drop list's combo
     kDropArmed = -1106,  // a drop list has seen the mouse inside it
+    kItemHeight = -1107, // an owner-drawn list's fixed row height, once its parent said it
 };
 
 HFONT FontOf(HWND hwnd) {
@@ -38,6 +40,61 @@ int FontHeight(HWND hwnd) {
 
 bool IsCombo(HWND hwnd) { return AsciiLower(GetClassName(hwnd)) == "combobox"; }
 bool IsDropList(HWND hwnd) { return AsciiLower(GetClassName(hwnd)) == "combolbox"; }
+
+// --- owner-drawn lists
+
+// The window whose parent measures and draws the rows: a drop list's combo.
+HWND ItemSource(HWND hwnd) {
+    if (IsDropList(hwnd))
+        if (HWND combo = reinterpret_cast<HWND>(GetWindowLong(hwnd, kOwnerCombo)); IsWindow(combo))
+            return combo;
+    return hwnd;
+}
+
+bool VariableHeights(HWND hwnd) {
+    HWND source = ItemSource(hwnd);
+    return (GetStyle(source) & (IsCombo(source) ? CBS_OWNERDRAWVARIABLE : LBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+// Keeps the per-item records as long as the item list.
+void SyncItems(detail::Window& w) {
+    const std::size_t n = w.items.size();
+    w.itemData.resize(n, 0);
+    w.itemHeights.resize(n, 0);
+    w.itemSelected.resize(n, 0);
+}
+
+// Asks the parent for an item's height; 0 when nobody answered.
+int Measure(HWND hwnd, int index) {
+    HWND source = ItemSource(hwnd);
+    HWND parent = GetParent(source);
+    if (!parent)
+        return 0;
+    MEASUREITEMSTRUCT mis;
+    mis.CtlType = IsCombo(source) ? ODT_COMBOBOX : ODT_LISTBOX;
+    mis.CtlID = static_cast<unsigned>(GetDlgCtrlID(source));
+    mis.itemID = index;
+    mis.itemData = GetListItemData(source, index);
+    mis.hwndItem = source;
+    RECT client;
+    GetClientRect(hwnd, &client);
+    mis.itemWidth = static_cast<unsigned>(std::max(0, client.Width()));
+    SendMessage(parent, WM_MEASUREITEM, mis.CtlID, reinterpret_cast<LPARAM>(&mis));
+    return static_cast<int>(std::min(mis.itemHeight, 255u));
+}
+
+// The height of one row.
+int RowHeight(HWND hwnd);
+int ItemHeight(HWND hwnd, int index) {
+    auto* w = Find(hwnd);
+    if (!w || !IsOwnerDrawnList(hwnd) || !VariableHeights(hwnd) || index < 0 || index >= static_cast<int>(w->items.size()))
+        return RowHeight(hwnd);
+    SyncItems(*w);
+    int& height = w->itemHeights[static_cast<std::size_t>(index)];
+    if (height <= 0)
+        height = Measure(hwnd, index);
+    return height > 0 ? height : FontHeight(hwnd);
+}
 
 // --- scrolling shared by the list and the tree
 
@@ -113,9 +170,12 @@ LRESULT ItemsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool co
     auto* w = Find(hwnd);
     if (!w)
         return 0;
+    SyncItems(*w);
     auto& items = w->items;
     const auto count = static_cast<int>(items.size());
     const int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
+    const bool valid = index >= 0 && index < count;
+    const auto at = static_cast<std::size_t>(index);
     const UINT add = combo ? CB_ADDSTRING : LB_ADDSTRING;
     const UINT reset = combo ? CB_RESETCONTENT : LB_RESETCONTENT;
     const UINT setSel = combo ? CB_SETCURSEL : LB_SETCURSEL;
@@ -124,11 +184,47 @@ LRESULT ItemsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool co
     const UINT getText = combo ? CB_GETLBTEXT : LB_GETTEXT;
     if (message == add) {
         items.emplace_back(lParam ? reinterpret_cast<const char*>(lParam) : "");
+        SyncItems(*w);
         InvalidateRect(hwnd, nullptr, true);
         return count;
     }
+    if (message == (combo ? CB_SETITEMDATA : LB_SETITEMDATA)) {
+        if (!valid)
+            return -1;
+        w->itemData[at] = lParam;
+        w->itemHeights[at] = 0;  // measured again with its data
+        InvalidateRect(hwnd, nullptr, true);
+        return 0;
+    }
+    if (message == (combo ? CB_GETITEMDATA : LB_GETITEMDATA))
+        return valid ? w->itemData[at] : -1;
+    if (message == (combo ? CB_GETITEMHEIGHT : LB_GETITEMHEIGHT))
+        return ItemHeight(hwnd, index);
+    if (!combo && message == LB_GETITEMRECT) {
+        if (!valid || !lParam)
+            return -1;
+        *reinterpret_cast<RECT*>(lParam) = GetListItemRect(hwnd, index);
+        return 0;
+    }
+    if (!combo && (GetStyle(hwnd) & LBS_MULTIPLESEL)) {
+        if (message == LB_GETSEL)
+            return valid ? w->itemSelected[at] : -1;
+        if (message == LB_GETSELCOUNT)
+            return std::count(w->itemSelected.begin(), w->itemSelected.end(), 1);
+        if (message == LB_SETSEL) {
+            const int item = static_cast<int>(lParam);
+            if (item < -1 || item >= count)
+                return -1;
+            for (int i = 0; i < count; ++i)
+                if (item == -1 || i == item)
+                    w->itemSelected[static_cast<std::size_t>(i)] = wParam ? 1 : 0;
+            InvalidateRect(hwnd, nullptr, true);
+            return 0;
+        }
+    }
     if (message == reset) {
         items.clear();
+        SyncItems(*w);
         w->selection = -1;
         SetWindowLong(hwnd, kTop, 0);
         InvalidateRect(hwnd, nullptr, true);
@@ -158,6 +254,9 @@ LRESULT ItemsProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, bool co
         if (index < 0 || index >= count)
             return -1;
         items.erase(items.begin() + index);
+        w->itemData.erase(w->itemData.begin() + index);
+        w->itemHeights.erase(w->itemHeights.begin() + index);
+        w->itemSelected.erase(w->itemSelected.begin() + index);
         if (w->selection == index)
             w->selection = -1;
         else if (w->selection > index)
@@ -231,7 +330,7 @@ void OpenDropList(HWND combo) {
     RECT r;
     GetWindowRect(combo, &r);
     const int rows = std::max(1, static_cast<int>(w->items.size()));
-    const int rowHeight = FontHeight(combo);
+    const int rowHeight = RowHeight(combo);
     int height = std::max(static_cast<int>(GetWindowLong(combo, kDropHeight)) - r.Height(), rowHeight + 2);
     height = std::min(height, rows * rowHeight + 2);
     // Below the box, or above it where the work area ends.
@@ -249,6 +348,8 @@ void OpenDropList(HWND combo) {
         return;
     SendMessage(list, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(combo)), 0);
     Find(list)->items = w->items;
+    Find(list)->itemData = w->itemData;
+    Find(list)->itemHeights = w->itemHeights;
     SetWindowLong(list, kOwnerCombo, reinterpret_cast<std::intptr_t>(combo));
     SetWindowLong(combo, kDropList, reinterpret_cast<std::intptr_t>(list));
     SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(w->selection), 0);
@@ -301,7 +402,13 @@ TreeData* Tree(HWND hwnd) {
 int RowHeight(HWND hwnd) {
     if (Tree(hwnd))
         return TreeGetRowHeight(hwnd);
-    return FontHeight(hwnd);
+    if (!IsOwnerDrawnList(hwnd) || VariableHeights(hwnd))
+        return FontHeight(hwnd);
+    HWND source = ItemSource(hwnd);
+    int height = static_cast<int>(GetWindowLong(source, kItemHeight));
+    if (height <= 0 && (height = Measure(hwnd, 0)) > 0)
+        SetWindowLong(source, kItemHeight, height);
+    return height > 0 ? height : FontHeight(hwnd);
 }
 
 int RowCount(HWND hwnd) {
@@ -387,6 +494,11 @@ ScrollBarInfo GetVerticalScrollBar(HWND control) {
         info.page = std::max(1, view.format.Height() / view.lineHeight);
         return info;
     }
+    if (cls == "syslistview32") {
+        ListViewScrollInfo(control, info.pos, info.count, info.page, info.bar);
+        info.shown = info.count > info.page && client.Width() > width;
+        return info;
+    }
     if (cls != "listbox" && cls != "combolbox" && cls != "systreeview32")
         return info;
     info.page = std::max(1, client.Height() / RowHeight(control));
@@ -434,12 +546,36 @@ LRESULT detail::ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     const bool drop = IsDropList(hwnd);
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     auto rowAt = [&](POINT at) {
-        const int row = static_cast<int>(GetWindowLong(hwnd, kTop)) + at.y / RowHeight(hwnd);
-        return at.y >= 0 && row < static_cast<int>(w->items.size()) ? row : -1;
+        if (at.y < 0)
+            return -1;
+        const int count = static_cast<int>(w->items.size());
+        for (int row = std::max(0, static_cast<int>(GetWindowLong(hwnd, kTop))); row < count; ++row) {
+            const RECT r = GetListItemRect(hwnd, row);
+            if (at.y < r.bottom)
+                return row;
+        }
+        return -1;
+    };
+    const bool multiple = !drop && (GetStyle(hwnd) & LBS_MULTIPLESEL);
+    // A multiple-selection list: a click or Space turns the item over.
+    auto toggle = [&](int row) {
+        if (row < 0)
+            return;
+        SyncItems(*w);
+        w->itemSelected[static_cast<std::size_t>(row)] ^= 1;
+        w->selection = row;
+        InvalidateRect(hwnd, nullptr, true);
+        NotifyParent(hwnd, LBN_SELCHANGE);
     };
     auto select = [&](int row) {
         if (row < 0 || row == w->selection)
             return;
+        if (multiple) {  // the keys move the caret only
+            w->selection = row;
+            EnsureVisible(hwnd, row);
+            InvalidateRect(hwnd, nullptr, true);
+            return;
+        }
         w->selection = row;
         EnsureVisible(hwnd, row);
         InvalidateRect(hwnd, nullptr, true);
@@ -473,7 +609,10 @@ LRESULT detail::ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             SetFocus(hwnd);
         if (ScrollBarMouse(hwnd, message, p))
             return 0;
-        select(rowAt(p));
+        if (multiple && message == WM_LBUTTONDOWN)
+            toggle(rowAt(p));
+        else
+            select(rowAt(p));
         if (message == WM_LBUTTONDBLCLK && rowAt(p) >= 0)
             NotifyParent(hwnd, LBN_DBLCLK);
         return 0;
@@ -508,7 +647,9 @@ LRESULT detail::ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         select(NavigateTo(static_cast<unsigned>(wParam), w->selection, static_cast<int>(w->items.size()), PageRows(hwnd)));
         return 0;
     case WM_CHAR:
-        if (wParam > ' ')
+        if (multiple && wParam == ' ')
+            toggle(w->selection);
+        else if (wParam > ' ')
             select(NextStartingWith(w->items, w->selection, static_cast<char>(wParam)));
         return 0;
     default:
@@ -623,7 +764,57 @@ int GetListSelection(HWND control) {
 }
 
 int GetListTopIndex(HWND control) { return static_cast<int>(GetWindowLong(control, kTop)); }
-int GetListRowHeight(HWND control) { return FontHeight(control); }
+int GetListRowHeight(HWND control) { return RowHeight(control); }
+
+HWND GetDropListCombo(HWND list) {
+    if (!IsDropList(list))
+        return nullptr;
+    HWND combo = reinterpret_cast<HWND>(GetWindowLong(list, kOwnerCombo));
+    return IsWindow(combo) ? combo : nullptr;
+}
+
+bool IsOwnerDrawnList(HWND control) {
+    HWND source = ItemSource(control);
+    const std::uint32_t style = GetStyle(source);
+    if (IsCombo(source))
+        return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
+    return AsciiLower(GetClassName(source)) == "listbox" && (style & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0;
+}
+
+RECT GetListItemRect(HWND control, int index) {
+    auto* w = Find(control);
+    if (!w || index < 0 || index >= static_cast<int>(w->items.size()))
+        return RECT{};
+    RECT client;
+    GetClientRect(control, &client);
+    const ScrollBarInfo bar = GetVerticalScrollBar(control);
+    const int right = bar.shown ? bar.bar.left : client.right;
+    const int top = static_cast<int>(GetWindowLong(control, kTop));
+    int y = 0;
+    for (int i = top; i < index; ++i)
+        y += ItemHeight(control, i);
+    for (int i = index; i < top; ++i)
+        y -= ItemHeight(control, i);
+    return RECT{0, y, right, y + ItemHeight(control, index)};
+}
+
+LPARAM GetListItemData(HWND control, int index) {
+    auto* w = Find(control);
+    if (!w || index < 0 || index >= static_cast<int>(w->items.size()))
+        return 0;
+    SyncItems(*w);
+    return w->itemData[static_cast<std::size_t>(index)];
+}
+
+bool GetListItemSelected(HWND control, int index) {
+    auto* w = Find(control);
+    if (!w || index < 0 || index >= static_cast<int>(w->items.size()))
+        return false;
+    if (!(GetStyle(control) & LBS_MULTIPLESEL) || IsDropList(control))
+        return index == w->selection;
+    SyncItems(*w);
+    return w->itemSelected[static_cast<std::size_t>(index)] != 0;
+}
 
 // --- the tree view
 

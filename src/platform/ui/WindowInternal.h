@@ -39,6 +39,9 @@ struct Window {
     int busy = 0;
     // List controls: items and selection; edits: limit and margins.
     std::vector<std::string> items;
+    std::vector<LPARAM> itemData;     // as many as items
+    std::vector<int> itemHeights;     // owner-drawn variable heights, 0 until asked
+    std::vector<char> itemSelected;   // multiple-selection lists
     int selection = -1;
     std::shared_ptr<void> extra;
 };
@@ -84,7 +87,7 @@ struct State {
     LastClick lastClick;
     HWND closePressed = nullptr;
     unsigned doubleClickMs = 500;
-    std::set<std::string> doubleClickClasses{"button", "edit", "listbox", "combobox", "systreeview32"};
+    std::set<std::string> doubleClickClasses{"button", "edit", "listbox", "combobox", "systreeview32", "syslistview32"};
     Painter* painter = nullptr;
     std::vector<Timer> timers;
     std::uint64_t timerSeq = 0;
