@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -319,8 +320,12 @@ void SdlDisplay::Handle(const SDL_Event& e) {
 }
 
 bool SdlDisplay::WaitForInput(HWND, int ms) {
+    // Waits in short slices: a key that reached the X connection while a
+    // window was being made can sit in the client's buffer, unseen by a
+    // long wait on the socket, until some later event arrives.
+    constexpr int kSliceMs = 50;
     SDL_Event event;
-    const int got = ms < 0 ? SDL_WaitEvent(&event) : SDL_WaitEventTimeout(&event, ms);
+    const int got = SDL_WaitEventTimeout(&event, ms < 0 ? kSliceMs : std::min(ms, kSliceMs));
     if (got) {
         Handle(event);
         while (SDL_PollEvent(&event))
