@@ -26,6 +26,7 @@ public:
     void EndOperation(bool, bool) override { ++m_Ended; }
     void StageChanged() override {}
     void TimelineChanged() override {}
+    void SetCommandText(unsigned, const std::string&) override {}
 
     CZevDoc& m_Doc;
     CScopedMainFrameState m_State;
