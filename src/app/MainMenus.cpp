@@ -143,11 +143,16 @@ const Entry kEntries[] = {
     {"Objects > Align > Vertical Center\tCtrl+Shift+V", 33076, kAll},
     {"Objects > Space Evenly > Horizontally", 33237, kAll},
     {"Objects > Space Evenly > Vertically", 33238, kAll},
-    {"Objects > ", 0, kAll},
-    {"Objects > Add Button", 33221, kAdvanced | kHtml5},
-    {"Objects > Add Movie Clip", 33082, kAdvanced | kHtml5},
-    {"Objects > Convert to Button", 33222, kAdvanced | kHtml5},
-    {"Objects > Convert to Movie Clip", 33081, kAdvanced | kHtml5},
+    // Before the symbol entries, so that Convert to Movie Clip stays the last.
+    {"Objects > Rename Shape...", 33116, kAll},
+    // The bones of the selected shape (the property grid's "Has bones" row
+    // and the bones bar stand for these elsewhere).
+    {"Objects > Bones > Has Bones", 530, kAdvanced},
+    {"Objects > Bones > No Bones", 529, kAdvanced},
+    {"Objects > Bones > Create Bones", 6064, kAdvanced},
+    {"Objects > Bones > Identify Rotation Joint of Each Bone", 6063, kAdvanced},
+    {"Objects > Bones > Add a Basic Human Skeleton", 634, kAdvanced},
+    {"Objects > Bones > Body (Leave Bones)", 531, kAdvanced},
     {"Objects > Add Component > Push Button", 792, kAdvanced},
     {"Objects > Add Component > Check Box", 793, kAdvanced},
     {"Objects > Add Component > Slider/Scrollbar", 33225, kAdvanced},
@@ -172,6 +177,11 @@ const Entry kEntries[] = {
     {"Objects > Add jQuery Mobile Widget > RadioBox", 33324, kJQuery},
     {"Objects > Add jQuery Mobile Widget > TextInput", 33322, kJQuery},
     {"Objects > Add jQuery Mobile Widget > Toolbar (Header or Footer)", 33320, kJQuery},
+    {"Objects > ", 0, kAll},
+    {"Objects > Add Button", 33221, kAdvanced | kHtml5},
+    {"Objects > Add Movie Clip", 33082, kAdvanced | kHtml5},
+    {"Objects > Convert to Button", 33222, kAdvanced | kHtml5},
+    {"Objects > Convert to Movie Clip", 33081, kAdvanced | kHtml5},
 
     {"Points > Select/Move > This Frame", 32881, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Points > Select/Move > All Frames", 32895, kAdvanced | kBasic | kHtml5 | kJQuery},
@@ -188,16 +198,6 @@ const Entry kEntries[] = {
     {"Points > Share Joints between Bones", 553, kAdvanced},
     {"Points > Unjoin Shared Joints", 629, kAdvanced},
 
-    // After the older entries, so that their places in the menu stay.
-    {"Objects > Rename Shape...", 33116, kAll},
-    // The bones of the selected shape (the property grid's "Has bones" row
-    // and the bones bar stand for these elsewhere).
-    {"Objects > Bones > Has Bones", 530, kAdvanced},
-    {"Objects > Bones > No Bones", 529, kAdvanced},
-    {"Objects > Bones > Create Bones", 6064, kAdvanced},
-    {"Objects > Bones > Identify Rotation Joint of Each Bone", 6063, kAdvanced},
-    {"Objects > Bones > Add a Basic Human Skeleton", 634, kAdvanced},
-    {"Objects > Bones > Body (Leave Bones)", 531, kAdvanced},
     {"Points > Selection Area > Small", 32832, kAll},
     {"Points > Selection Area > Medium", 32833, kAll},
     {"Points > Selection Area > Big", 32834, kAll},

@@ -120,6 +120,7 @@ TEST_F(KeyFrameCommandsTest, DeletingEveryFrameIsRefusedAndTheNavigationDeleteTa
     EXPECT_FALSE(doc.IsModified());
 
     // Nothing marked: the current frame goes, and its neighbour becomes current.
+    driver.ExpectMessage("Are you sure you want to delete frame(s)?", IDYES);
     Select("");
     frame.GoToFrame(3);
     frame.RunCommand(kDelete);
