@@ -179,7 +179,7 @@ if check(events is not None, "F8 opens Frame Actions and Sound"):
     settle()
     xdotool("key", "Escape")
     settle()
-    check(find_window("Frame Actions and Sound", timeout=1) is None, "Escape closes the dialog")
+    check(window_gone("Frame Actions and Sound"), "Escape closes the dialog")
     frames = save_and_read()
     check(len(frames) == 4 and "$stm$" in frames[1] and all("$stm$" not in f for f in frames[:1] + frames[2:]),
           "the saved document holds a stop action on key frame 2 only")
@@ -279,7 +279,7 @@ if check(score is not None, "the score is still open"):
         settle(0.3)
         xdotool("key", "Return")
         settle()
-        check(find_window("Between This Key Frame and Next", timeout=1) is None, "Return closes it")
+        check(window_gone("Between This Key Frame and Next"), "Return closes it")
         xdotool("mousemove", "--window", score, str(dx + 300), str(dy + 180), "click", "1")  # the score has the keys
         settle()
         for key in keys:
@@ -395,7 +395,7 @@ if check(score is not None, "the score is still open"):
         check(after == before, f"the palette's Up moves key frame 3 back before key frame 2 ({after} == {before})")
         xdotool("key", "ctrl+k")
         settle()
-        check(find_window("Key Frames", timeout=1) is None, "Ctrl+K again closes it")
+        check(window_gone("Key Frames"), "Ctrl+K again closes it")
 
 # 10. Views > Story Board... (F10, two Rights, b): a click on the second
 # thumbnail and Go To make key frame 2 current.
@@ -413,7 +413,7 @@ if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"
     settle()
     xdotool("mousemove", "--window", board, str(3 + 638), str(26 + 15), "click", "1")  # Go To
     settle()
-    check(find_window("Story Board of Frames 1 to 4", timeout=1) is None, "Go To closes it")
+    check(window_gone("Story Board of Frames 1 to 4"), "Go To closes it")
     number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:1])
     check(stage_shows(window, render(document, number, "render-board"), "story-board-dialog"),
           "the second thumbnail and Go To make key frame 2 current")

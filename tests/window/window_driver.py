@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-__all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "settle", "read_ppm", "screenshot",
+__all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
            "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program"]
 
 PELLWICK = None
@@ -68,6 +68,17 @@ def find_window(title, timeout=10):
             return found[-1]
         time.sleep(0.1)
     return None
+
+
+def window_gone(title, timeout=10):
+    """Waits until no window of that title shows; False when one still does."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if not subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"], env=ENV,
+                              capture_output=True, text=True).stdout.split():
+            return True
+        time.sleep(0.1)
+    return False
 
 
 def settle(seconds=0.5):
