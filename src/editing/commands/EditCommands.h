@@ -194,6 +194,13 @@ private:
     // later step ends what Undo may take back.
     std::vector<const void*> HistoryMark() const;
     void MarkFrameEdit(int kind);
+    // The key frames a cut or a deletion may take: the current scene's on the
+    // main timeline of a movie with scenes, else all `count`.
+    struct FrameRange {
+        bool scenes = false;
+        int first = 0, end = 0;
+    };
+    FrameRange EditedFrameRange(int count) const;
     // After frames went into the buffer: the real key frame before `target`
     // shows, and Undo may take the removal back.
     void FramesRemoved(int target);

@@ -41,6 +41,19 @@ void RemoveIntoBuffer(CZevMovie& movie, const std::vector<CVKeyFrame*>& frames)
 
 }  // namespace
 
+CEditCommands::FrameRange CEditCommands::EditedFrameRange(int count) const
+{
+    // Scenes bound the range on the main timeline only.
+    CZevDoc* doc = m_Host.EditedDocument();
+    FrameRange range{false, 0, count};
+    if (!m_Host.EditingState().m_EditedSymbol && doc && doc->UsesSceneFrames() && doc->GetSceneCount() > 1) {
+        range.scenes = true;
+        range.first = std::clamp(doc->GetCurSceneStartFrame(), 0, count);
+        range.end = std::clamp(doc->GetCurSceneEndFrame(), range.first, count);
+    }
+    return range;
+}
+
 void CEditCommands::FramesRemoved(int target)
 {
     CZevMovie* movie = Movie();
@@ -107,10 +120,7 @@ bool CEditCommands::CutFrames()
     const int count = movie->m_KeyFrames.GetSize();
     if (count == 0)
         return false;
-    // Scenes bound the cut on the main timeline only.
-    const bool scenes = !m_Host.EditingState().m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 1;
-    const int first = scenes ? std::clamp(doc->GetCurSceneStartFrame(), 0, count) : 0;
-    const int end = scenes ? std::clamp(doc->GetCurSceneEndFrame(), first, count) : count;
+    const auto [scenes, first, end] = EditedFrameRange(count);
     bool keeps = false;
     for (int k = first; k < end; ++k)
         if (const CVKeyFrame* frame = movie->m_KeyFrames.GetAt(k); frame && !frame->IsSelected() && !frame->IsGroup())
@@ -155,10 +165,7 @@ bool CEditCommands::DeleteFrames()
     const int count = movie->m_KeyFrames.GetSize();
     if (count == 0)
         return false;
-    // Scenes bound the deletion on the main timeline only, as they bound a cut.
-    const bool scenes = !m_Host.EditingState().m_EditedSymbol && doc->UsesSceneFrames() && doc->GetSceneCount() > 1;
-    const int first = scenes ? std::clamp(doc->GetCurSceneStartFrame(), 0, count) : 0;
-    const int end = scenes ? std::clamp(doc->GetCurSceneEndFrame(), first, count) : count;
+    const auto [scenes, first, end] = EditedFrameRange(count);
     // With nothing marked (the navigation bar's delete) the current frame goes.
     bool marked = false;
     for (int k = first; k < end; ++k)
