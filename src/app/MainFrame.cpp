@@ -6,6 +6,8 @@
 #include <filesystem>
 
 #include "app/MainFrameTools.h"
+#include "app/MainFrameWindows.h"
+#include "app/dialogs/ModHistoryDlg.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ToolPalette.h"
@@ -13,6 +15,7 @@
 #include "app/MainMenus.h"
 #include "app/bars/MainBars.h"
 #include "app/dialogs/PlayIntervalDlg.h"
+#include "app/dialogs/TipDlg.h"
 #include "model/DocumentHost.h"
 #include "model/movie/StageFrame.h"
 #include "app/ZevApp.h"
@@ -62,6 +65,8 @@ CMainFrame::CMainFrame(CZevApp& app) : m_App(app), m_pBars(std::make_unique<CMai
 
 CMainFrame::~CMainFrame()
 {
+    // The list's window calls back into its link while it goes.
+    CloseObjectList();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -175,6 +180,9 @@ void CMainFrame::StopPlayer()
 
 void CMainFrame::EndCurrentOperation(bool, bool endToolState)
 {
+    // Any other editing action closes an open history list.
+    CloseUndoHistory();
+    CloseRedoHistory();
     if (m_pTools)
         m_pTools->EndCurrentOperation(endToolState);
     FocusStage();
@@ -281,6 +289,15 @@ std::string CMainFrame::AskSaveAsPath(const std::string& title)
         initial += ".zev";
     ui::CFileDialog dialog(false, "zev", initial, ui::CFileDialog::OFN_OVERWRITEPROMPT, kDocumentFilter, m_hWnd);
     return dialog.DoModal() == IDOK ? dialog.GetPathName() : std::string();
+}
+
+void CMainFrame::ShowTipOfTheDay()
+{
+    // Before the first idle time this is the start-up's offer.
+    CTipDlg tip(m_App.m_ProgramFolder + "\\Bin\\Tips.tip", m_App.ProfileKey() + "\\Tip", this);
+    if (m_bStartUpDone || tip.m_ShowAtStartup)
+        tip.DoModal();
+    FocusStage();
 }
 
 // ---- accessors
@@ -837,6 +854,7 @@ void CMainFrame::MapCommands()
     // After the bars: the bones commands take over their bar's buttons.
     MapBonesCommands();
     MapShapeDialogCommands();
+    MapWindowCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)
@@ -917,6 +935,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case kPlayerTick:
         PlayerTick();
         return 0;
+    case kHistoryRowMessage:
+        PerformHistoryRow(wParam != 0, static_cast<int>(lParam));
+        return 0;
     case WM_SETFOCUS:
         FocusStage();
         return 0;
@@ -932,6 +953,8 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
     if (m_pOverview && m_pOverview->m_hWnd &&
         (msg->hwnd == m_pOverview->m_hWnd || IsChild(m_pOverview->m_hWnd, msg->hwnd)))
         return m_pOverview->PreTranslateMessage(msg);
+    if (PreTranslateFloating(msg))
+        return true;
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return false;
     m_pBars->RelayEvent(msg);
@@ -1001,6 +1024,7 @@ bool CMainFrame::OnIdle(long count)
 {
     if (count > 0 || !m_hWnd)
         return false;
+    m_bStartUpDone = true;
     UpdateTitle();
     m_pBars->UpdateCommandUI();
     // The prompt of the tool under the pointer stands in for the readout.
@@ -1012,6 +1036,7 @@ bool CMainFrame::OnIdle(long count)
         m_StatusBar.Invalidate();
     }
     TimelineWindowsIdle();
+    FloatingWindowsIdle();
     if (m_pBonesPalette)
         m_pBonesPalette->UpdateControls();
     // The modeless windows update their own controls.

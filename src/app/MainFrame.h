@@ -36,6 +36,12 @@ class CBonesToolsDlg;
 class CBonesUi;
 }
 class CMainBars;
+class CTitleBarDlg;
+class CModHistoryDlg;
+class CObjectListLink;
+namespace ui {
+class CShapesDlg;
+}
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -85,6 +91,8 @@ enum : platform::UINT {
 
 class CMainFrame : public CMainFrameHost, public ui::CWnd, public CEditingHost {
 public:
+    // Posted by a history list: wParam 1 undo, 0 redo; lParam the row.
+    static constexpr platform::UINT kHistoryRowMessage = platform::WM_APP + 0x121;
     explicit CMainFrame(CZevApp& app);
     ~CMainFrame() override;
 
@@ -105,7 +113,7 @@ public:
     void DeleteMenuCommand(int id) override;
     void SetMenuText(int id, const std::string& text) override;
     void DestroyBars() override {}
-    void CloseAllWindows() override {}
+    void CloseAllWindows() override { HideAllPalettes(); }
     void KillFrameTimers() override;
     void CloseRemainingPalettes() override {}
     WindowPlacement GetPlacement() const override;
@@ -117,7 +125,8 @@ public:
     void FocusStage() override;
     void LoadPlayerCatalogues() override {}
     void ShowIntro(const std::string&, int, int, const std::string&) override {}
-    void ShowTipOfTheDay() override {}
+    // At start-up only when the user asked for tips; from the menu always.
+    void ShowTipOfTheDay() override;
     platform::HWND GetSafeHwnd() override { return m_hWnd; }
     void CloseFrame() override;
     std::string AskSaveAsPath(const std::string& title) override;
@@ -217,6 +226,44 @@ public:
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
+    // ---- floating windows, their caption bars and the palettes
+    // (MainFrameWindows.cpp)
+    ui::CShapesDlg* GetObjectList() const { return m_pObjectList.get(); }
+    void OpenObjectsList() override;
+    void CloseObjectList();
+    void CloseKeyFrameList();
+    // Refills the List of Objects from the current key frame; with
+    // `withScore` the score too.
+    void RefreshObjectList(bool withScore);
+    // After the current frame changed: the key-frame list, the score and
+    // the overview follow.
+    void RefreshAfterFrameChange();
+    void RefreshListsAndPanel();
+    bool IsObjectsListOpen() const override { return m_pObjectList != nullptr; }
+    bool IsKeyFramesListOpen() const override { return m_pKeyFrames != nullptr; }
+    bool IsScoreOpen() const override { return m_pScore != nullptr; }
+    bool IsMovieOverviewOpen() const override { return m_pOverview != nullptr; }
+    CTitleBarDlg* GetObjectListBar() const { return m_pObjectListBar.get(); }
+    CTitleBarDlg* GetKeyFramesBar() const { return m_pKeyFramesBar.get(); }
+    // Closes the lists, the score, the overview, the history lists and the
+    // numeric transform, remembering which were open (before playing).
+    void HideAllPalettes();
+    // Views > Tools: the palette of the style hides or shows.
+    void ToggleToolPalettes();
+    bool IsAnyToolPaletteVisible() const;
+    // The undo (or redo) history list under its tool-bar button.
+    void OpenHistoryList(bool undo);
+    void CloseUndoHistory();
+    void CloseRedoHistory();
+    // A row of the open history list was clicked (-1: the list is left).
+    void PerformHistoryRow(bool undo, int row);
+    CModHistoryDlg* GetHistoryList() const { return m_pHistory.get(); }
+    // Where the history list opens: under the button of `command` on the
+    // bars, or under the menu bar's left end.
+    platform::POINT GetToolBarButtonPoint(platform::UINT command);
+    // The frame's shortcut keys for a floating window's message.
+    bool TranslateShortcutKey(platform::MSG* msg);
+
     // ---- the tool bars
     CMainBars& GetBars() { return *m_pBars; }
     CZevApp& GetApp() const { return m_App; }
@@ -248,6 +295,10 @@ private:
     void MapToolCommands();
     void MapBonesCommands();
     void MapShapeDialogCommands();
+    void MapWindowCommands();
+    // Routes a message of a floating window of this file; true when taken.
+    bool PreTranslateFloating(platform::MSG* msg);
+    void FloatingWindowsIdle();
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
@@ -286,4 +337,13 @@ private:
     std::unique_ptr<tools::CBonesUi> m_pBonesUi;
     std::unique_ptr<tools::CBonesCommands> m_pBones;
     std::unique_ptr<tools::CBonesToolsDlg> m_pBonesPalette;
+    std::unique_ptr<ui::CShapesDlg> m_pObjectList;
+    std::unique_ptr<CObjectListLink> m_pObjectListLink;
+    std::unique_ptr<CTitleBarDlg> m_pObjectListBar;
+    std::unique_ptr<CTitleBarDlg> m_pKeyFramesBar;
+    std::unique_ptr<CModHistoryDlg> m_pHistory;
+    // What HideAllPalettes closed.
+    bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
+    bool m_bStartUpDone = false;
+    int m_nObjectListCount = 0;
 };

@@ -73,6 +73,8 @@ const Entry kEntries[] = {
     {"Edit > Paste Objects to End", 288, kAll},
     {"Edit > ", 0, kAll},
     {"Edit > Select All\tCtrl+A", 32823, kAll},
+    {"Edit > Undo History...", 32918, kAll},
+    {"Edit > Redo History...", 32919, kAll},
 
     {"Views > Score/Timeline...\tShift+F3", 638, kAdvanced | kHtml5 | kJQuery},
     {"Views > Movie Overview...\tAlt+F3", 33150, kAdvanced | kHtml5 | kJQuery},
@@ -85,6 +87,7 @@ const Entry kEntries[] = {
     {"Views > Wizards...", ID_STYLE_WIZARDS, kBasic},
     {"Views > ", 0, kAll},
     {"Views > &Status Bar", ID_VIEW_STATUS_BAR, kAll},
+    {"Views > Tools", 32927, kAll},
 
     {"Objects > Select/Move\tSpace", ID_SELECT_OBJECTS, kAll},
     {"Objects > Properties...\tP", 32952, kAll},
@@ -266,6 +269,7 @@ const Entry kEntries[] = {
     {"Options > Grid > 24 Pixel Grid", 32971, kAll},
     {"Options > Snap to Grid", 33004, kAll},
     {"Options > Show All Masking\tCtrl+M", 33005, kAll},
+    {"Options > No Pan", 32839, kAll},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},

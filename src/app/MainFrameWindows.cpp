@@ -1,0 +1,376 @@
+// The main frame's floating windows: the List of Objects, the caption bars
+// the lists collapse to, the undo and redo history lists, the palette
+// toggle and the commands through which each window asks to be closed.
+#include <algorithm>
+
+#include "app/MainFrame.h"
+#include "app/MainFrameTools.h"
+#include "app/MainFrameWindows.h"
+#include "app/TitleBarDlg.h"
+#include "app/ZevApp.h"
+#include "app/ZevView.h"
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
+#include "app/dialogs/ModHistoryDlg.h"
+#include "document/ZevDoc.h"
+#include "editing/tools/BonesToolsDlg.h"
+#include "editing/tools/ToolPalette.h"
+#include "editing/tools/ToolRegistry.h"
+#include "mainwindows.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "objectlist/ShapeTreeCtrl.h"
+#include "platform/Messages.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+#include "timeline/KeyFramesDlg.h"
+#include "timeline/MovieOverviewDlg.h"
+#include "timeline/ScoreDlg.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr UINT ID_VIEW_OBJECTS = 4144;
+constexpr UINT ID_HIDE_OBJECTS = 168;
+constexpr UINT ID_OBJECTS_PLACEHOLDER = 162;
+constexpr UINT ID_CLOSE_OBJECTS = 601;
+constexpr UINT ID_VIEW_KEY_FRAMES = 4145;
+constexpr UINT ID_HIDE_KEY_FRAMES_MENU = 4167;
+constexpr UINT ID_VIEW_TOOLS = 32927;
+constexpr UINT ID_UNDO_HISTORY = 32918;
+constexpr UINT ID_REDO_HISTORY = 32919;
+constexpr UINT ID_NO_PAN = 32839;
+constexpr UINT ID_CLOSE_NUMERIC = 667;
+constexpr UINT ID_EMPTY_ZOOM = 4243;
+constexpr int kListOfObjects = 4144;
+
+}  // namespace
+
+// ---- the List of Objects
+
+void CMainFrame::OpenObjectsList()
+{
+    if (m_pObjectList || !m_hWnd)
+        return;
+    m_pObjectListLink = std::make_unique<CObjectListLink>(*this);
+    auto list = std::make_unique<ui::CShapesDlg>(m_pObjectListLink.get());
+    if (!list->Create(IDD_SHAPES, this)) {
+        m_pObjectListLink.reset();
+        return;
+    }
+    m_pObjectList = std::move(list);
+    // The tree asks for its list by the window's id.
+    CObjectListLink* link = m_pObjectListLink.get();
+    ui::CTreeCtrlEx::SetTreeListFinder(
+        [link](int id) -> CTreeList* { return id == kListOfObjects ? &link->List() : nullptr; });
+    link->List().SetTree(&m_pObjectList->m_Tree);
+    link->List().m_OnStageChanged = [this] { InvalidateStage(); };
+    m_pObjectListBar = std::make_unique<CShapesTitleDlg>(*this);
+    if (!m_pObjectListBar->Create())
+        m_pObjectListBar.reset();
+    m_App.Settings().bShowShapes = 1;
+    RefreshObjectList(false);
+    m_pObjectList->ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+void CMainFrame::CloseObjectList()
+{
+    if (!m_pObjectList)
+        return;
+    ui::CTreeCtrlEx::SetTreeListFinder({});
+    m_pObjectListBar.reset();
+    m_pObjectList.reset();
+    m_pObjectListLink.reset();
+    m_App.Settings().bShowShapes = 0;
+    FocusStage();
+}
+
+void CMainFrame::RefreshObjectList(bool withScore)
+{
+    if (m_pObjectList && m_pObjectListLink) {
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* frame = doc ? doc->CurrentMovie().GetKeyFrame(State().m_CurrentFrame) : nullptr;
+        m_pObjectListLink->List().SetKeyFrame(frame);
+        m_pObjectListLink->List().Rebuild(1);
+    }
+    if (withScore && m_pScore)
+        m_pScore->RefreshAll();
+}
+
+void CMainFrame::RefreshAfterFrameChange()
+{
+    // A palette of the wrong kind for the document's scenes is made again.
+    if (const CZevDoc* doc = GetZevDoc();
+        m_pKeyFrames && doc && m_pKeyFrames->IsScenesVariant() != (CFramesDlg::WantsScenes(*doc) ? 1 : 0)) {
+        CloseKeyFrameList();
+        PostCommand(ID_VIEW_KEY_FRAMES);
+    } else if (m_pKeyFrames) {
+        m_pKeyFrames->Refresh();
+    }
+    if (m_pScore)
+        m_pScore->RefreshAll();
+    if (m_pOverview)
+        m_pOverview->Refresh(OverviewTitle());
+}
+
+void CMainFrame::RefreshListsAndPanel()
+{
+    RefreshObjectList(false);
+    RefreshAfterFrameChange();
+}
+
+void CMainFrame::CloseKeyFrameList()
+{
+    if (!m_pKeyFrames)
+        return;
+    m_pKeyFramesBar.reset();
+    m_pKeyFrames.reset();
+    m_App.Settings().bShowFrames = 0;
+    FocusStage();
+}
+
+// ---- palettes
+
+void CMainFrame::HideAllPalettes()
+{
+    m_bReopenObjects = m_pObjectList != nullptr;
+    m_bReopenKeyFrames = m_pKeyFrames != nullptr;
+    m_bReopenScore = m_pScore != nullptr;
+    CloseUndoHistory();
+    CloseRedoHistory();
+    m_pOverview.reset();
+    CloseKeyFrameList();
+    CloseObjectList();
+    HideScore();
+    if (m_pToolLink && m_pToolLink->IsNumericTransformOpen())
+        m_pToolLink->ToggleNumericTransform();
+}
+
+bool CMainFrame::IsAnyToolPaletteVisible() const
+{
+    return (m_pToolPalette && m_pToolPalette->m_hWnd && m_pToolPalette->IsWindowVisible()) ||
+           (m_pBonesPalette && m_pBonesPalette->m_hWnd && m_pBonesPalette->IsWindowVisible());
+}
+
+void CMainFrame::ToggleToolPalettes()
+{
+    if (m_bPlaying)
+        return;
+    if (IsBonesMode()) {
+        const bool shown = m_pBonesPalette && m_pBonesPalette->m_hWnd && m_pBonesPalette->IsWindowVisible();
+        ShowBonesPalette(!shown);
+        return;
+    }
+    // Only a palette that exists: the style decides which one that is.
+    if (!m_pToolPalette || !m_pToolPalette->m_hWnd)
+        return;
+    m_pToolPalette->ShowWindow(m_pToolPalette->IsWindowVisible() ? SW_HIDE : SW_SHOWNOACTIVATE);
+}
+
+// ---- the history lists
+
+POINT CMainFrame::GetToolBarButtonPoint(UINT command)
+{
+    POINT at{0, 0};
+    ClientToScreen(&at);
+    at.y += m_MenuBar.GetHeight();
+    for (CTopToolBar* bar : {m_pBars->GetActiveToolBar(), static_cast<CTopToolBar*>(m_pBars->GetNavBar())}) {
+        if (!bar || !bar->m_hWnd)
+            continue;
+        const HWND button = bar->GetItem(command);
+        if (!button || !platform::IsWindowVisible(button))
+            continue;
+        RECT b, w;
+        platform::GetWindowRect(button, &b);
+        bar->GetWindowRect(&w);
+        return POINT{b.left + 6, w.bottom + 1};
+    }
+    return at;
+}
+
+void CMainFrame::OpenHistoryList(bool undo)
+{
+    CZevDoc* doc = GetZevDoc();
+    if (m_bPlaying || !doc)
+        return;
+    EndCurrentOperation(true, false);
+    CloseUndoHistory();
+    CloseRedoHistory();
+    CZevMovie& movie = doc->CurrentMovie();
+    const int index = std::min(State().m_CurrentFrame, movie.GetKeyFrameCount() - 1);
+    CVKeyFrame* frame = index >= 0 ? movie.GetKeyFrame(index) : nullptr;
+    // A pending frame edit is what Undo takes back before the frame's own steps.
+    int frameEdit = 0;
+    if (undo && m_pEditCommands->CanUndo() && !(frame && frame->CanUndo()))
+        frameEdit = movie.GetBufferKeyFrameCount() > 0 ? 4 : 5;
+    HistoryRows rows = BuildHistoryRows(frame, undo, frameEdit);
+    // Posted: the list may not be destroyed inside its own notification.
+    auto choose = [this, undo](int row) { PostMessage(kHistoryRowMessage, undo ? 1 : 0, static_cast<LPARAM>(row)); };
+    m_pHistory = std::make_unique<CModHistoryDlg>(undo, std::move(rows), choose, this);
+    if (!m_pHistory->Create(GetToolBarButtonPoint(undo ? ID_EDIT_UNDO : ID_EDIT_REDO)))
+        m_pHistory.reset();
+}
+
+void CMainFrame::CloseUndoHistory()
+{
+    if (m_pHistory && m_pHistory->IsUndo())
+        m_pHistory.reset();
+}
+
+void CMainFrame::CloseRedoHistory()
+{
+    if (m_pHistory && !m_pHistory->IsUndo())
+        m_pHistory.reset();
+}
+
+void CMainFrame::PerformHistoryRow(bool undo, int row)
+{
+    if (!m_pHistory || m_pHistory->IsUndo() != undo || row < 0) {
+        CloseUndoHistory();
+        CloseRedoHistory();
+        FocusStage();
+        return;
+    }
+    HistoryRows rows = m_pHistory->Rows();
+    m_pHistory.reset();
+    CZevDoc* doc = GetZevDoc();
+    if (!doc || row >= static_cast<int>(rows.rows.size()))
+        return;
+    // The frame-edit row is Undo's own first step; the rows after it are
+    // the key frame's.
+    if (!rows.rows.empty() && rows.rows.front().m_FrameEdit) {
+        m_pEditCommands->Undo();
+        rows.rows.erase(rows.rows.begin());
+        --row;
+    }
+    if (row >= 0) {
+        std::vector<CHistoryRow>& target = undo ? State().m_UndoRows : State().m_RedoRows;
+        target = rows.rows;
+        (undo ? State().m_UndoRowSelected : State().m_RedoRowSelected) = row;
+        if (undo)
+            doc->CurrentMovie().UndoToHistoryRow();
+        else
+            doc->CurrentMovie().RedoToHistoryRow();
+        target.clear();
+    }
+    doc->SetModifiedFlag(1);
+    TimelineChanged();
+    RefreshObjectList(true);
+    FocusStage();
+}
+
+// ---- keys and idle time of the floating windows
+
+bool CMainFrame::TranslateShortcutKey(MSG* msg) { return m_hWnd && m_Accelerators.Translate(m_hWnd, *msg); }
+
+bool CMainFrame::PreTranslateFloating(MSG* msg)
+{
+    auto within = [msg](HWND window) { return window && (msg->hwnd == window || IsChild(window, msg->hwnd)); };
+    for (CTitleBarDlg* bar : {m_pObjectListBar.get(), m_pKeyFramesBar.get()})
+        if (bar && within(bar->m_hWnd))
+            return bar->PreTranslateMessage(msg);
+    // The Key Frames palette's collapse button.
+    if (m_pKeyFrames && m_pKeyFrames->m_hWnd && msg->message == WM_LBUTTONDOWN &&
+        msg->hwnd == platform::GetDlgItem(m_pKeyFrames->m_hWnd, IDC_TITLE_EXPAND)) {
+        if (!m_pKeyFramesBar) {
+            m_pKeyFramesBar = std::make_unique<CFramesTitleDlg>(*this);
+            if (!m_pKeyFramesBar->Create())
+                m_pKeyFramesBar.reset();
+        }
+        if (m_pKeyFramesBar)
+            m_pKeyFramesBar->CollapseFrom(m_pKeyFrames->m_hWnd);
+        return true;
+    }
+    if (m_pKeyFrames && within(m_pKeyFrames->m_hWnd))
+        return m_pKeyFrames->PreTranslateMessage(msg);
+    if (m_pObjectList && within(m_pObjectList->m_hWnd))
+        return m_pObjectList->PreTranslateMessage(msg) || TranslateShortcutKey(msg);
+    return false;
+}
+
+void CMainFrame::FloatingWindowsIdle()
+{
+    // The list follows the frame shown and the selection on the stage.
+    if (m_pObjectList && m_pObjectListLink) {
+        CZevDoc* doc = GetZevDoc();
+        CVKeyFrame* frame = doc ? doc->CurrentMovie().GetKeyFrame(State().m_CurrentFrame) : nullptr;
+        if (frame != m_pObjectListLink->List().GetKeyFrame() ||
+            (frame && frame->GetShapeCount() != m_nObjectListCount))
+            RefreshObjectList(false);
+        m_nObjectListCount = frame ? frame->GetShapeCount() : 0;
+    }
+}
+
+// ---- commands
+
+void CMainFrame::MapWindowCommands()
+{
+    auto listUsable = [this] { return !m_bPlaying && !IsBonesMode(); };
+    auto toggleObjects = [this, listUsable] {
+        if (!listUsable())
+            return;
+        EndCurrentOperation(false, false);
+        if (m_pObjectList)
+            CloseObjectList();
+        else
+            OpenObjectsList();
+    };
+    OnCommandId(ID_VIEW_OBJECTS, toggleObjects);
+    OnUpdateId(ID_VIEW_OBJECTS, [this, listUsable](ui::CCmdUI* ui) {
+        ui->Enable(listUsable() && GetZevDoc() != nullptr);
+        ui->SetCheck(m_pObjectList ? 1 : 0);
+    });
+    OnCommandId(ID_HIDE_OBJECTS, toggleObjects);
+    auto whileObjectsOpen = [this, listUsable](ui::CCmdUI* ui) {
+        ui->Enable(listUsable() && m_pObjectList && !IsEditingSymbol());
+    };
+    OnUpdateId(ID_HIDE_OBJECTS, whileObjectsOpen);
+    OnCommandId(ID_OBJECTS_PLACEHOLDER, [] {});
+    OnUpdateId(ID_OBJECTS_PLACEHOLDER, whileObjectsOpen);
+    OnCommandId(ID_CLOSE_OBJECTS, [this] { CloseObjectList(); });
+    OnUpdateId(ID_CLOSE_OBJECTS, [](ui::CCmdUI* ui) { ui->Enable(true); });
+
+    // Hide Key Frames acts as the list's own toggle while the list is open.
+    OnCommandId(ID_HIDE_KEY_FRAMES_MENU, [this] { RunCommand(ID_VIEW_KEY_FRAMES); });
+    OnUpdateId(ID_HIDE_KEY_FRAMES_MENU, [this, listUsable](ui::CCmdUI* ui) {
+        ui->Enable(listUsable() && m_pKeyFrames && !IsEditingSymbol());
+    });
+
+    OnCommandId(ID_VIEW_TOOLS, [this] { ToggleToolPalettes(); });
+    OnUpdateId(ID_VIEW_TOOLS, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying);
+        ui->SetCheck(IsAnyToolPaletteVisible() ? 1 : 0);
+    });
+
+    OnCommandId(ID_UNDO_HISTORY, [this] { OpenHistoryList(true); });
+    OnUpdateId(ID_UNDO_HISTORY, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && m_pEditCommands->CanUndo()); });
+    OnCommandId(ID_REDO_HISTORY, [this] { OpenHistoryList(false); });
+    OnUpdateId(ID_REDO_HISTORY, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && m_pEditCommands->CanRedo()); });
+
+    // No Pan: back to the default tool with the movie centred.
+    OnCommandId(ID_NO_PAN, [this] {
+        if (m_bPlaying)
+            return;
+        State().m_CurrentTool = 0;
+        if (m_pTools)
+            m_pTools->SelectDefaultTool();
+        if (m_pView)
+            m_pView->ResetScroll();
+        InvalidateStage();
+    });
+    OnUpdateId(ID_NO_PAN, [this](ui::CCmdUI* ui) {
+        ui->Enable(!m_bPlaying);
+        const POINT scroll = m_pView ? m_pView->GetScroll() : POINT{0, 0};
+        ui->SetCheck(scroll.x == 0 && scroll.y == 0 ? 1 : 0);
+    });
+    OnCommandId(ID_CLOSE_NUMERIC, [this] {
+        if (m_pToolLink && m_pToolLink->IsNumericTransformOpen())
+            m_pToolLink->ToggleNumericTransform();
+    });
+    OnUpdateId(ID_CLOSE_NUMERIC, [](ui::CCmdUI* ui) { ui->Enable(true); });
+    if (!HasCommandHandler(ID_EMPTY_ZOOM)) {
+        OnCommandId(ID_EMPTY_ZOOM, [] {});
+        OnUpdateId(ID_EMPTY_ZOOM, [](ui::CCmdUI* ui) { ui->Enable(true); });
+    }
+}

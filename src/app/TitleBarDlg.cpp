@@ -1,0 +1,116 @@
+#include "app/TitleBarDlg.h"
+
+#include "app/MainFrame.h"
+#include "mainwindows.h"
+#include "objectlist/ShapeTreeCtrl.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/ui/Window.h"
+#include "timeline/KeyFramesDlg.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr UINT kCloseObjectList = 601;
+constexpr UINT kCloseKeyFrames = 548;
+
+}  // namespace
+
+CTitleBarDlg::CTitleBarDlg(CMainFrame& frame, UINT closeCommand)
+    : CDialog(IDD_TITLE_BAR, &frame), m_Frame(frame), m_nCloseCommand(closeCommand) {}
+
+CTitleBarDlg::~CTitleBarDlg()
+{
+    if (m_hWnd && IsWindow(m_hWnd))
+        DestroyWindow();
+}
+
+bool CTitleBarDlg::Create()
+{
+    if (!CDialog::Create(IDD_TITLE_BAR, &m_Frame))
+        return false;
+    ShowWindow(SW_HIDE);
+    return true;
+}
+
+bool CTitleBarDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (m_ToolTip.Create(this)) {
+        m_ToolTip.AddTool(GetDlgItem(IDC_TITLE_EXPAND), LoadString(IDS_EXPAND_TIP));
+        m_ToolTip.Activate(true);
+    }
+    return true;
+}
+
+void CTitleBarDlg::CollapseFrom(HWND window)
+{
+    if (!m_hWnd || !window)
+        return;
+    RECT full, bar;
+    platform::GetWindowRect(window, &full);
+    GetWindowRect(&bar);
+    const std::string caption = platform::GetWindowText(window);
+    platform::ShowWindow(window, SW_HIDE);
+    SetWindowText(caption);
+    SetWindowPos(nullptr, full.right - bar.Width(), full.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+void CTitleBarDlg::OnExpand()
+{
+    const HWND window = Collapsed();
+    if (!window || !m_hWnd)
+        return;
+    RECT bar, full;
+    GetWindowRect(&bar);
+    platform::GetWindowRect(window, &full);
+    ShowWindow(SW_HIDE);
+    platform::SetWindowPos(window, nullptr, bar.right - full.Width(), bar.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    platform::ShowWindow(window, SW_SHOW);
+}
+
+bool CTitleBarDlg::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDC_TITLE_EXPAND) {
+        OnExpand();
+        return true;
+    }
+    // Escape and Enter leave the bar as it is.
+    if (LOWORD(wParam) == ui::IDOK || LOWORD(wParam) == ui::IDCANCEL)
+        return true;
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+LRESULT CTitleBarDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        // The frame closes the window and its bar together.
+        m_Frame.PostCommand(static_cast<int>(m_nCloseCommand));
+        return 0;
+    }
+    return CDialog::WindowProc(message, wParam, lParam);
+}
+
+bool CTitleBarDlg::PreTranslateMessage(MSG* msg)
+{
+    m_ToolTip.RelayEvent(msg);
+    return m_Frame.TranslateShortcutKey(msg) || CDialog::PreTranslateMessage(msg);
+}
+
+CShapesTitleDlg::CShapesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCloseObjectList) {}
+
+HWND CShapesTitleDlg::Collapsed() const
+{
+    const ui::CShapesDlg* list = m_Frame.GetObjectList();
+    return list ? list->m_hWnd : nullptr;
+}
+
+CFramesTitleDlg::CFramesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCloseKeyFrames) {}
+
+HWND CFramesTitleDlg::Collapsed() const
+{
+    const CFramesDlg* list = m_Frame.GetKeyFramesPalette();
+    return list ? list->m_hWnd : nullptr;
+}
