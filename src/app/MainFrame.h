@@ -346,4 +346,5 @@ private:
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
     bool m_bStartUpDone = false;
     int m_nObjectListCount = 0;
+    int m_nObjectListSelected = 0;
 };

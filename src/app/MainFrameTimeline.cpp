@@ -1,6 +1,7 @@
 // The main window's side of the timeline windows: the score (opening,
 // hiding, what it asks of the frame) and the frame actions dialog.
 #include "app/MainFrame.h"
+#include "app/TitleBarDlg.h"
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
@@ -109,10 +110,17 @@ void CMainFrame::ShowKeyFramesPalette()
     if (!m_pScoreHost)
         m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
     const CZevDoc* doc = GetZevDoc();
+    // The caption bar goes with the window it stood for.
+    m_pKeyFramesBar.reset();
     m_pKeyFrames = std::make_unique<CFramesDlg>(*m_pScoreHost, doc && CFramesDlg::WantsScenes(*doc));
     if (!m_pKeyFrames->Create(this))
         m_pKeyFrames.reset();
     GetApp().Settings().bShowFrames = m_pKeyFrames ? 1 : 0;
+    if (m_pKeyFrames) {
+        m_pKeyFramesBar = std::make_unique<CFramesTitleDlg>(*this);
+        if (!m_pKeyFramesBar->Create())
+            m_pKeyFramesBar.reset();
+    }
 }
 
 void CMainFrame::TimelineWindowsIdle()
@@ -194,8 +202,7 @@ void CMainFrame::AfterKeyFramesChanged(int index)
     if (CZevDoc* doc = GetZevDoc())
         doc->CurrentMovie().LabelKeyFrames();
     GoToFrame(index);
-    if (m_pScore)
-        m_pScore->RefreshAll();
+    RefreshAfterFrameChange();
     InvalidateStage();
 }
 
@@ -230,18 +237,13 @@ void CMainFrame::MapKeyFrameCommands()
         AfterKeyFramesChanged(State().m_CurrentFrame);
     });
     OnCommandId(ID_VIEW_KEY_FRAMES, [this] {
-        if (m_pKeyFrames) {
-            m_pKeyFrames.reset();
-            GetApp().Settings().bShowFrames = 0;
-        } else {
+        if (m_pKeyFrames)
+            CloseKeyFrameList();
+        else
             ShowKeyFramesPalette();
-        }
     });
     OnUpdateId(ID_VIEW_KEY_FRAMES, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
-    OnCommandId(ID_HIDE_KEY_FRAMES, [this] {
-        m_pKeyFrames.reset();
-        GetApp().Settings().bShowFrames = 0;
-    });
+    OnCommandId(ID_HIDE_KEY_FRAMES, [this] { CloseKeyFrameList(); });
     OnCommandId(ID_STORY_BOARD, [this] {
         CZevDoc* doc = GetZevDoc();
         if (m_bPlaying || !doc)

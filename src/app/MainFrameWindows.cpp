@@ -18,6 +18,7 @@
 #include "editing/tools/ToolRegistry.h"
 #include "mainwindows.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "platform/Messages.h"
@@ -110,8 +111,7 @@ void CMainFrame::RefreshAfterFrameChange()
     }
     if (m_pScore)
         m_pScore->RefreshAll();
-    if (m_pOverview)
-        m_pOverview->Refresh(OverviewTitle());
+    // The overview follows in idle time, keeping its tree as the user left it.
 }
 
 void CMainFrame::RefreshListsAndPanel()
@@ -256,7 +256,7 @@ void CMainFrame::PerformHistoryRow(bool undo, int row)
     }
     doc->SetModifiedFlag(1);
     TimelineChanged();
-    RefreshObjectList(true);
+    RefreshListsAndPanel();
     FocusStage();
 }
 
@@ -270,16 +270,11 @@ bool CMainFrame::PreTranslateFloating(MSG* msg)
     for (CTitleBarDlg* bar : {m_pObjectListBar.get(), m_pKeyFramesBar.get()})
         if (bar && within(bar->m_hWnd))
             return bar->PreTranslateMessage(msg);
-    // The Key Frames palette's collapse button.
-    if (m_pKeyFrames && m_pKeyFrames->m_hWnd && msg->message == WM_LBUTTONDOWN &&
+    // The Key Frames palette's collapse button: taken before the palette
+    // sees the press, as the window hides at once.
+    if (m_pKeyFrames && m_pKeyFrames->m_hWnd && m_pKeyFramesBar && msg->message == WM_LBUTTONDOWN &&
         msg->hwnd == platform::GetDlgItem(m_pKeyFrames->m_hWnd, IDC_TITLE_EXPAND)) {
-        if (!m_pKeyFramesBar) {
-            m_pKeyFramesBar = std::make_unique<CFramesTitleDlg>(*this);
-            if (!m_pKeyFramesBar->Create())
-                m_pKeyFramesBar.reset();
-        }
-        if (m_pKeyFramesBar)
-            m_pKeyFramesBar->CollapseFrom(m_pKeyFrames->m_hWnd);
+        m_pKeyFramesBar->CollapseFrom(m_pKeyFrames->m_hWnd);
         return true;
     }
     if (m_pKeyFrames && within(m_pKeyFrames->m_hWnd))
@@ -295,10 +290,17 @@ void CMainFrame::FloatingWindowsIdle()
     if (m_pObjectList && m_pObjectListLink) {
         CZevDoc* doc = GetZevDoc();
         CVKeyFrame* frame = doc ? doc->CurrentMovie().GetKeyFrame(State().m_CurrentFrame) : nullptr;
-        if (frame != m_pObjectListLink->List().GetKeyFrame() ||
-            (frame && frame->GetShapeCount() != m_nObjectListCount))
+        const int count = frame ? frame->GetShapeCount() : 0;
+        int selected = 0;
+        for (int i = 0; i < count; ++i)
+            if (const ShapeByFrame* record = frame->GetShapeAt(i); record && record->IsSelected())
+                ++selected;
+        if (frame != m_pObjectListLink->List().GetKeyFrame() || count != m_nObjectListCount)
             RefreshObjectList(false);
-        m_nObjectListCount = frame ? frame->GetShapeCount() : 0;
+        else if (selected != m_nObjectListSelected)
+            m_pObjectListLink->List().ShowModelSelection();
+        m_nObjectListCount = count;
+        m_nObjectListSelected = selected;
     }
 }
 

@@ -251,6 +251,8 @@ const Entry kEntries[] = {
     {"Play > Set Play Directory...", 33226, kAll},
 
     {"Options > Pan\tH", 4133, kAll},
+    // Beside Pan, which it ends.
+    {"Options > No Pan", 32839, kAll},
     {"Options > Zoom In on Click\t+", ID_ZOOM_IN, kAll},
     {"Options > Zoom Out on Click\t-", ID_ZOOM_OUT, kAll},
     {"Options > No Zoom\tF4", ID_NO_ZOOM, kAll},
@@ -269,7 +271,6 @@ const Entry kEntries[] = {
     {"Options > Grid > 24 Pixel Grid", 32971, kAll},
     {"Options > Snap to Grid", 33004, kAll},
     {"Options > Show All Masking\tCtrl+M", 33005, kAll},
-    {"Options > No Pan", 32839, kAll},
 
     {"&Help > &Help Topics\tF1", 57670, kAll},
     {"&Help > Tip of the Day...", 33183, kAll},

@@ -1,0 +1,255 @@
+// The main window's own floating windows without a screen: the List of
+// Objects with its caption bar, the tool palette toggle, the history
+// lists' rows and the tip of the day's reading of the tips file.
+#include "AppTestSupport.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "app/MainFrame.h"
+#include "app/TitleBarDlg.h"
+#include "app/dialogs/ModHistoryDlg.h"
+#include "app/dialogs/TipDlg.h"
+#include "mainwindows.h"
+#include "document/ZevDoc.h"
+#include "editing/tools/ToolPalette.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "objectlist/ShapeTreeCtrl.h"
+
+namespace {
+
+using platform::UINT;
+
+class MainWindowsTest : public AppTest {
+protected:
+    MainWindowsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+    }
+    ~MainWindowsTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+    bool Checked(UINT id) { return frame.QueryCommand(id).m_nCheck == 1; }
+    bool Enabled(UINT id) { return frame.QueryCommand(id).m_bEnabled; }
+    bool Visible(platform::HWND window) { return window && platform::IsWindowVisible(window); }
+    // Runs what was posted to the windows (the close and row commands).
+    static void Pump()
+    {
+        platform::MSG msg;
+        while (platform::PeekMessage(&msg))
+            platform::DispatchMessage(msg);
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(MainWindowsTest, ListOfObjectsOpensClosesAndCollapsesToItsCaptionBar)
+{
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    // The close command of a window that is not open changes nothing.
+    frame.RunCommand(601);
+    EXPECT_EQ(frame.GetObjectList(), nullptr);
+    EXPECT_FALSE(Enabled(168));
+
+    frame.RunCommand(4144);
+    ASSERT_NE(frame.GetObjectList(), nullptr);
+    EXPECT_TRUE(Checked(4144));
+    EXPECT_TRUE(Enabled(168));
+    EXPECT_TRUE(frame.IsObjectsListOpen());
+    ui::CShapesDlg& list = *frame.GetObjectList();
+    CTitleBarDlg* bar = frame.GetObjectListBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(Visible(list.m_hWnd));
+    EXPECT_FALSE(Visible(bar->m_hWnd));
+    // The tree holds the records of the frame shown under its root.
+    const auto roots = platform::TreeGetChildren(list.m_Tree.m_hWnd, platform::TVI_ROOT);
+    ASSERT_EQ(roots.size(), 1u);
+    EXPECT_EQ(static_cast<int>(platform::TreeGetChildren(list.m_Tree.m_hWnd, roots[0]).size()),
+              doc.CurrentMovie().GetKeyFrame(0)->GetShapeCount());
+
+    // Collapsed: the bar at the list's right edge and top, with its caption;
+    // expanded: the list back at the bar's right edge and top.
+    list.SetWindowPos(nullptr, 300, 120, 0, 0, platform::SWP_NOSIZE | platform::SWP_NOZORDER);
+    platform::RECT full, small;
+    list.GetWindowRect(&full);
+    list.OnCollapse();
+    EXPECT_FALSE(Visible(list.m_hWnd));
+    ASSERT_TRUE(Visible(bar->m_hWnd));
+    bar->GetWindowRect(&small);
+    EXPECT_EQ(small.right, full.right);
+    EXPECT_EQ(small.top, full.top);
+    EXPECT_LT(small.Width(), full.Width());
+    EXPECT_EQ(bar->GetWindowText(), list.GetWindowText());
+    bar->SetWindowPos(nullptr, 500, 200, 0, 0, platform::SWP_NOSIZE | platform::SWP_NOZORDER);
+    bar->OnExpand();
+    EXPECT_FALSE(Visible(bar->m_hWnd));
+    ASSERT_TRUE(Visible(list.m_hWnd));
+    platform::RECT back;
+    list.GetWindowRect(&back);
+    EXPECT_EQ(back.right, 500 + small.Width());
+    EXPECT_EQ(back.top, 200);
+    EXPECT_EQ(back.Width(), full.Width());
+
+    // The bar's close box closes the window too; F9 opens the full window again.
+    list.OnCollapse();
+    bar->SendMessage(platform::WM_CLOSE);
+    Pump();
+    EXPECT_EQ(frame.GetObjectList(), nullptr);
+    EXPECT_EQ(frame.GetObjectListBar(), nullptr);
+    EXPECT_FALSE(Checked(4144));
+    frame.RunCommand(4144);
+    ASSERT_NE(frame.GetObjectList(), nullptr);
+    EXPECT_TRUE(Visible(frame.GetObjectList()->m_hWnd));
+    frame.RunCommand(168);
+    EXPECT_EQ(frame.GetObjectList(), nullptr);
+}
+
+TEST_F(MainWindowsTest, ToolsHidesAndShowsThePaletteOfTheStyle)
+{
+    frame.ShowToolPalette(frame.GetSkillLevel());
+    ASSERT_NE(frame.GetToolPalette(), nullptr);
+    const platform::HWND palette = frame.GetToolPalette()->m_hWnd;
+    ASSERT_TRUE(Visible(palette));
+    platform::RECT before;
+    platform::GetWindowRect(palette, &before);
+    EXPECT_TRUE(Checked(32927));
+    frame.RunCommand(32927);
+    EXPECT_FALSE(Visible(palette));
+    EXPECT_FALSE(Checked(32927));
+    frame.RunCommand(32927);
+    EXPECT_TRUE(Visible(palette));
+    platform::RECT after;
+    platform::GetWindowRect(palette, &after);
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(MainWindowsTest, HistoryRowsListTheStepsNewestFirstWithTheFrameEditOnTop)
+{
+    doc.OnNewDocument();
+    CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(0);
+    ASSERT_NE(key, nullptr);
+    key->BeginModification(0, "one", 0);
+    key->BeginModification(1, "two", 0);
+    key->BeginModification(0, "three", 0);
+    HistoryRows undo = BuildHistoryRows(key, true, 0);
+    EXPECT_EQ(undo.texts, (std::vector<std::string>{"three", "two (global)", "one"}));
+    EXPECT_EQ(undo.rows.size(), 3u);
+    EXPECT_EQ(BuildHistoryRows(key, false, 0).texts.size(), 0u);
+    HistoryRows added = BuildHistoryRows(key, true, 5);
+    ASSERT_EQ(added.texts.size(), 4u);
+    EXPECT_EQ(added.texts[0], "Frame added");
+    EXPECT_EQ(added.rows[0].m_FrameEdit, 1);
+    EXPECT_EQ(added.rows[0].m_Snapshot, nullptr);
+    EXPECT_EQ(BuildHistoryRows(key, true, 4).texts[0], "Frame edit");
+    // Two steps back: the redo list then offers them, the next first.
+    ASSERT_TRUE(key->Undo(2));
+    EXPECT_EQ(BuildHistoryRows(key, false, 0).texts, (std::vector<std::string>{"two (global)", "three"}));
+    EXPECT_EQ(BuildHistoryRows(key, true, 0).texts, (std::vector<std::string>{"one"}));
+}
+
+TEST_F(MainWindowsTest, UndoHistoryOpensOnceAndItsLastRowUndoesEveryStep)
+{
+    frame.NewDocument();
+    CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(0);
+    ASSERT_NE(key, nullptr);
+    for (const char* label : {"one", "two", "three"})
+        key->BeginModification(0, label, 0);
+    ASSERT_TRUE(Enabled(32918));
+    EXPECT_FALSE(Enabled(32919));
+    frame.RunCommand(32918);
+    CModHistoryDlg* list = frame.GetHistoryList();
+    ASSERT_NE(list, nullptr);
+    frame.RunCommand(32918);
+    ASSERT_NE(frame.GetHistoryList(), nullptr);
+    EXPECT_EQ(frame.GetHistoryList()->Rows().texts, (std::vector<std::string>{"three", "two", "one"}));
+    // A click on the last row: every step back to the first state.
+    const platform::HWND rows = frame.GetHistoryList()->GetList();
+    platform::SendMessage(rows, platform::LB_SETCURSEL, 2, 0);
+    platform::SendMessage(frame.GetHistoryList()->m_hWnd, platform::WM_COMMAND,
+                          platform::MAKEWPARAM(IDC_MOD_HISTORY_LIST, platform::LBN_SELCHANGE),
+                          reinterpret_cast<platform::LPARAM>(rows));
+    Pump();
+    EXPECT_EQ(frame.GetHistoryList(), nullptr);
+    EXPECT_EQ(key->IndexOfCurrentModifiedFrame(), 0);
+    EXPECT_TRUE(Enabled(32919));
+    EXPECT_TRUE(doc.IsModified());
+}
+
+// ---- tip of the day
+
+class TipsTest : public AppTest {
+protected:
+    std::string Write(const std::string& text)
+    {
+        const auto path = scratch.Path() / "Tips.tip";
+        std::ofstream(path, std::ios::binary) << text;
+        return Stored(scratch.Path()) + "\\Tips.tip";
+    }
+    static constexpr const char* kKey = "Software\\Test\\Tip";
+};
+
+TEST_F(TipsTest, ShowsEachTipInTurnSkippingCommentsAndContinuesNextTime)
+{
+    const std::string path = Write("; comment\n\n  indented\n\tTabbed\nFirst tip\nSecond tip\n;\nThird tip\n");
+    {
+        CTipDlg tip(path, kKey);
+        EXPECT_EQ(tip.m_TipText, "First tip\n");
+        EXPECT_EQ(tip.m_ShowAtStartup, 1);
+        tip.ReadNextTip();
+        EXPECT_EQ(tip.m_TipText, "Second tip\n");
+        tip.ReadNextTip();
+        EXPECT_EQ(tip.m_TipText, "Third tip\n");
+        // After the last tip the first comes again.
+        tip.ReadNextTip();
+        EXPECT_EQ(tip.m_TipText, "First tip\n");
+    }
+    // The next showing goes on after the last tip read.
+    EXPECT_EQ(CTipDlg(path, kKey).m_TipText, "Second tip\n");
+    EXPECT_EQ(CTipDlg(path, kKey).m_TipText, "Third tip\n");
+    EXPECT_TRUE(messages.shown.empty());
+
+    // An edited file starts again from its first tip.
+    Write("; comment\nNew first\nNew second\n");
+    std::filesystem::last_write_time(scratch.Path() / "Tips.tip",
+                                     std::filesystem::file_time_type::clock::now() + std::chrono::hours(1));
+    EXPECT_EQ(CTipDlg(path, kKey).m_TipText, "New first\n");
+
+    registry.WriteDWord(kKey, "StartUp", 1);
+    EXPECT_EQ(CTipDlg(path, kKey).m_ShowAtStartup, 0);
+}
+
+TEST_F(TipsTest, AFileWithoutTipsOrNoFileEndsQuietlyOrTellsTheUser)
+{
+    const std::string path = Write("; only\n; comments\n\n");
+    CTipDlg empty(path, kKey);
+    EXPECT_EQ(empty.m_TipText, "");
+    empty.ReadNextTip();
+    EXPECT_EQ(empty.m_TipText, "");
+
+    CTipDlg missing(Stored(scratch.Path()) + "\\NoTips.tip", kKey);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.LastText(), "Tips file does not exist in the prescribed directory.");
+    // No dialog without a file: OK at once.
+    EXPECT_EQ(missing.DoModal(), ui::IDOK);
+}
+
+TEST_F(TipsTest, TheFileTimeHasTheFixedTwentyFourCharacterForm)
+{
+    const std::string text = CTipDlg::FileTimeText(Write("A tip\n"));
+    ASSERT_EQ(text.size(), 24u) << text;
+    EXPECT_EQ(text[3], ' ');
+    EXPECT_EQ(text[7], ' ');
+    EXPECT_EQ(text[13], ':');
+}
+
+}  // namespace
