@@ -4,7 +4,8 @@
 Starts `pellwick FILE.zev`, drives it with xdotool (keys, menus, the file
 prompt), reads the stage back with ImageMagick `import` and compares it with
 `pellwick render` of the same frame; checks what Ctrl+S writes, the
-save-changes question on close, Ctrl+N and Ctrl+O.
+save-changes question on close, Ctrl+N and Ctrl+O, the List of Objects (F9)
+and the tip of the day.
 
 Usage: drive_main_window.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev HELLO.zev
 (STEPS: two key frames of shapes with in-between frames; HELLO: any document)
@@ -131,6 +132,26 @@ if window:
         if window:
             check(stage_matches(screenshot(window, "opened"), os.path.join(WORK, "render1.png")),
                   "the opened document's stage equals its render")
+    # 5. F9 opens the List of Objects beside the stage and closes it again;
+    # Help > Tip of the Day... (F10, Left to Help, its second entry) shows a
+    # tip, and its OK closes it.
+    if window:
+        xdotool("mousemove", "--window", window, "600", "300", "click", "1")
+        settle()
+        xdotool("key", "F9")
+        check(find_window("Objects", timeout=15) is not None, "F9 opens the List of Objects")
+        settle()
+        xdotool("key", "--window", window, "F9")
+        check(window_gone("Objects"), "F9 again closes it")
+        for key in ["F10", "Left", "Down", "Return"]:
+            xdotool("key", key)
+            settle(0.6)
+        tip = find_window("Tip of the Day", timeout=15)
+        if check(tip is not None, "Help > Tip of the Day... shows a tip"):
+            settle()
+            screenshot(tip, "tip")
+            xdotool("key", "Return")
+            check(window_gone("Tip of the Day"), "OK closes the tip")
     xdotool("key", "alt+F4")
     code, err = program.end()
     check(code == 0, f"Alt+F4 on an unmodified document ends with 0 ({code}) {err.strip()}")
