@@ -261,7 +261,9 @@ public:
     // Where the history list opens: under the button of `command` on the
     // bars, or under the menu bar's left end.
     platform::POINT GetToolBarButtonPoint(platform::UINT command);
-    // The frame's shortcut keys for a floating window's message.
+    // The few keys a floating window hands to the frame (Up and Down
+    // released: depth; Enter: play; Alt with R, S, T released: transforms):
+    // the command is posted and the message taken.
     bool TranslateShortcutKey(platform::MSG* msg);
 
     // ---- the tool bars

@@ -262,7 +262,33 @@ void CMainFrame::PerformHistoryRow(bool undo, int row)
 
 // ---- keys and idle time of the floating windows
 
-bool CMainFrame::TranslateShortcutKey(MSG* msg) { return m_hWnd && m_Accelerators.Translate(m_hWnd, *msg); }
+bool CMainFrame::TranslateShortcutKey(MSG* msg)
+{
+    if (!m_hWnd || (msg->message != WM_KEYDOWN && msg->message != WM_KEYUP && msg->message != WM_SYSKEYUP))
+        return false;
+    // Typing in a field of the window is its own.
+    if (const HWND focus = GetFocus(); focus && GetClassName(focus) == "Edit")
+        return false;
+    const bool alt = (msg->lParam & 0x20000000) != 0 || (GetKeyState(VK_MENU) & 0x8000) != 0;
+    const bool up = msg->message != WM_KEYDOWN;
+    UINT command = 0;
+    if (up && msg->wParam == VK_UP)
+        command = 602;  // Bring Forward
+    else if (up && msg->wParam == VK_DOWN)
+        command = 603;  // Send Backward
+    else if (!up && msg->wParam == VK_RETURN)
+        command = alt ? 4241u : static_cast<UINT>(ID_PLAY_INTERNAL);
+    else if (up && alt && msg->wParam == 'R')
+        command = 4148;  // Rotate
+    else if (up && alt && msg->wParam == 'S')
+        command = 4147;  // Scale/Resize
+    else if (up && alt && msg->wParam == 'T')
+        command = 146;  // Slant
+    if (!command)
+        return false;
+    PostCommand(static_cast<int>(command));
+    return true;
+}
 
 bool CMainFrame::PreTranslateFloating(MSG* msg)
 {
@@ -280,7 +306,7 @@ bool CMainFrame::PreTranslateFloating(MSG* msg)
     if (m_pKeyFrames && within(m_pKeyFrames->m_hWnd))
         return m_pKeyFrames->PreTranslateMessage(msg);
     if (m_pObjectList && within(m_pObjectList->m_hWnd))
-        return m_pObjectList->PreTranslateMessage(msg) || TranslateShortcutKey(msg);
+        return TranslateShortcutKey(msg) || m_pObjectList->PreTranslateMessage(msg);
     return false;
 }
 

@@ -96,7 +96,9 @@ LRESULT CTitleBarDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CTitleBarDlg::PreTranslateMessage(MSG* msg)
 {
     m_ToolTip.RelayEvent(msg);
-    return m_Frame.TranslateShortcutKey(msg) || CDialog::PreTranslateMessage(msg);
+    // Then the main window's own keys, for its commands.
+    return m_Frame.TranslateShortcutKey(msg) || m_Frame.GetAccelerators().Translate(m_Frame.GetSafeHwnd(), *msg) ||
+           CDialog::PreTranslateMessage(msg);
 }
 
 CShapesTitleDlg::CShapesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCloseObjectList) {}

@@ -185,6 +185,42 @@ TEST_F(MainWindowsTest, UndoHistoryOpensOnceAndItsLastRowUndoesEveryStep)
     EXPECT_TRUE(doc.IsModified());
 }
 
+TEST_F(MainWindowsTest, AFloatingWindowHandsTheFrameItsFewShortcutKeys)
+{
+    Pump();
+    // message, key, key data: the command posted to the frame (0: none).
+    const struct {
+        UINT message;
+        platform::WPARAM key;
+        platform::LPARAM data;
+        UINT posted;
+    } table[] = {
+        {platform::WM_KEYUP, platform::VK_UP, 0xC0480001, 602},
+        {platform::WM_KEYUP, platform::VK_DOWN, 0xC0500001, 603},
+        {platform::WM_KEYDOWN, platform::VK_UP, 0x00480001, 0},
+        {platform::WM_KEYDOWN, platform::VK_RETURN, 0x001C0001, ID_PLAY_INTERNAL},
+        {platform::WM_KEYDOWN, platform::VK_RETURN, 0x201C0001, 4241},
+        {platform::WM_KEYUP, 'R', 0xE0130001, 4148},
+        {platform::WM_KEYUP, 'S', 0xE01F0001, 4147},
+        {platform::WM_KEYUP, 'T', 0xE0140001, 146},
+        {platform::WM_KEYUP, 'R', 0xC0130001, 0},
+        {platform::WM_CHAR, 'r', 0x00130001, 0},
+    };
+    for (const auto& row : table) {
+        platform::MSG msg{};
+        msg.hwnd = frame.m_hWnd;
+        msg.message = row.message;
+        msg.wParam = row.key;
+        msg.lParam = row.data;
+        EXPECT_EQ(frame.TranslateShortcutKey(&msg), row.posted != 0) << row.key;
+        platform::MSG posted{};
+        const bool any = platform::PeekMessage(&posted);
+        EXPECT_EQ(any && posted.message == platform::WM_COMMAND ? static_cast<UINT>(posted.wParam) : 0u, row.posted)
+            << row.key;
+        Pump();
+    }
+}
+
 // ---- tip of the day
 
 class TipsTest : public AppTest {
