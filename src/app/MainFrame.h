@@ -39,6 +39,7 @@ class CMainBars;
 class CTitleBarDlg;
 class CModHistoryDlg;
 class CObjectListLink;
+class CTreeList;
 namespace ui {
 class CShapesDlg;
 }
@@ -238,6 +239,13 @@ public:
     // After the current frame changed: the key-frame list, the score and
     // the overview follow.
     void RefreshAfterFrameChange();
+    // The score's pages again, when it is open.
+    void RefreshScore();
+    void CloseMovieOverview();
+    void CloseNumericTransform();
+    // The list model of a list window by its id (4144: the List of
+    // Objects); null when that window is not open.
+    CTreeList* FindTreeList(int id);
     void RefreshListsAndPanel();
     bool IsObjectsListOpen() const override { return m_pObjectList != nullptr; }
     bool IsKeyFramesListOpen() const override { return m_pKeyFrames != nullptr; }

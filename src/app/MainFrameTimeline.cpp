@@ -144,7 +144,7 @@ void CMainFrame::MapScoreCommands()
     OnCommandId(ID_HIDE_SCORE, [this] { HideScore(); });
     OnCommandId(ID_VIEW_OVERVIEW, [this] { ShowMovieOverview(); });
     OnUpdateId(ID_VIEW_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(GetZevDoc() != nullptr); });
-    OnCommandId(ID_HIDE_OVERVIEW, [this] { m_pOverview.reset(); });
+    OnCommandId(ID_HIDE_OVERVIEW, [this] { CloseMovieOverview(); });
     // The current key frame of the current movie, unless it is a frame group.
     auto currentKeyFrame = [this]() -> CVKeyFrame* {
         CZevDoc* doc = GetZevDoc();
@@ -162,10 +162,7 @@ void CMainFrame::MapScoreCommands()
         context.keyFrame = currentKeyFrame();
         context.style = GetSkillLevel();
         context.keyFrameIndex = index;
-        context.refreshScore = [this] {
-            if (m_pScore)
-                m_pScore->RefreshAll();
-        };
+        context.refreshScore = [this] { RefreshScore(); };
         if (!context.keyFrame)
             return;
         CFrameEvents dialog(std::move(context), this);
@@ -188,8 +185,7 @@ void CMainFrame::MapScoreCommands()
             return;
         doc->SetModifiedFlag(1);
         GoToFrame(index);  // the frame numbers after it moved
-        if (m_pScore)
-            m_pScore->RefreshAll();
+        RefreshScore();
     });
     OnUpdateId(ID_FRAME_DURATION, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
     MapKeyFrameCommands();

@@ -62,11 +62,9 @@ void CMainFrame::OpenObjectsList()
     }
     m_pObjectList = std::move(list);
     // The tree asks for its list by the window's id.
-    CObjectListLink* link = m_pObjectListLink.get();
-    ui::CTreeCtrlEx::SetTreeListFinder(
-        [link](int id) -> CTreeList* { return id == kListOfObjects ? &link->List() : nullptr; });
-    link->List().SetTree(&m_pObjectList->m_Tree);
-    link->List().m_OnStageChanged = [this] { InvalidateStage(); };
+    ui::CTreeCtrlEx::SetTreeListFinder([this](int id) { return FindTreeList(id); });
+    m_pObjectListLink->List().SetTree(&m_pObjectList->m_Tree);
+    m_pObjectListLink->List().m_OnStageChanged = [this] { InvalidateStage(); };
     m_pObjectListBar = std::make_unique<CShapesTitleDlg>(*this);
     if (!m_pObjectListBar->Create())
         m_pObjectListBar.reset();
@@ -95,8 +93,27 @@ void CMainFrame::RefreshObjectList(bool withScore)
         m_pObjectListLink->List().SetKeyFrame(frame);
         m_pObjectListLink->List().Rebuild(1);
     }
-    if (withScore && m_pScore)
+    if (withScore)
+        RefreshScore();
+}
+
+CTreeList* CMainFrame::FindTreeList(int id)
+{
+    return id == kListOfObjects && m_pObjectListLink ? &m_pObjectListLink->List() : nullptr;
+}
+
+void CMainFrame::RefreshScore()
+{
+    if (m_pScore)
         m_pScore->RefreshAll();
+}
+
+void CMainFrame::CloseMovieOverview() { m_pOverview.reset(); }
+
+void CMainFrame::CloseNumericTransform()
+{
+    if (m_pToolLink && m_pToolLink->IsNumericTransformOpen())
+        m_pToolLink->ToggleNumericTransform();
 }
 
 void CMainFrame::RefreshAfterFrameChange()
@@ -109,8 +126,7 @@ void CMainFrame::RefreshAfterFrameChange()
     } else if (m_pKeyFrames) {
         m_pKeyFrames->Refresh();
     }
-    if (m_pScore)
-        m_pScore->RefreshAll();
+    RefreshScore();
     // The overview follows in idle time, keeping its tree as the user left it.
 }
 
@@ -139,12 +155,11 @@ void CMainFrame::HideAllPalettes()
     m_bReopenScore = m_pScore != nullptr;
     CloseUndoHistory();
     CloseRedoHistory();
-    m_pOverview.reset();
+    CloseMovieOverview();
     CloseKeyFrameList();
     CloseObjectList();
     HideScore();
-    if (m_pToolLink && m_pToolLink->IsNumericTransformOpen())
-        m_pToolLink->ToggleNumericTransform();
+    CloseNumericTransform();
 }
 
 bool CMainFrame::IsAnyToolPaletteVisible() const
@@ -392,10 +407,7 @@ void CMainFrame::MapWindowCommands()
         const POINT scroll = m_pView ? m_pView->GetScroll() : POINT{0, 0};
         ui->SetCheck(scroll.x == 0 && scroll.y == 0 ? 1 : 0);
     });
-    OnCommandId(ID_CLOSE_NUMERIC, [this] {
-        if (m_pToolLink && m_pToolLink->IsNumericTransformOpen())
-            m_pToolLink->ToggleNumericTransform();
-    });
+    OnCommandId(ID_CLOSE_NUMERIC, [this] { CloseNumericTransform(); });
     OnUpdateId(ID_CLOSE_NUMERIC, [](ui::CCmdUI* ui) { ui->Enable(true); });
     if (!HasCommandHandler(ID_EMPTY_ZOOM)) {
         OnCommandId(ID_EMPTY_ZOOM, [] {});
