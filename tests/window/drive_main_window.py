@@ -143,6 +143,7 @@ if window:
         settle()
         xdotool("key", "--window", window, "F9")
         check(window_gone("Objects"), "F9 again closes it")
+        xdotool("mousemove", "1279", "1023")
         for key in ["F10", "Left", "Down", "Return"]:
             xdotool("key", key)
             settle(0.6)
