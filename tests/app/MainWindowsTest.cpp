@@ -139,10 +139,12 @@ TEST_F(MainWindowsTest, HistoryRowsListTheStepsNewestFirstWithTheFrameEditOnTop)
     CVKeyFrame* key = doc.CurrentMovie().GetKeyFrame(0);
     ASSERT_NE(key, nullptr);
     key->BeginModification(0, "one", 0);
-    key->BeginModification(1, "two", 0);
-    key->BeginModification(0, "three", 0);
+    key->BeginModification(0, "two", 0);
+    // The last step changed every frame (a later single-frame step would
+    // end that mark).
+    key->BeginModification(1, "three", 0);
     HistoryRows undo = BuildHistoryRows(key, true, 0);
-    EXPECT_EQ(undo.texts, (std::vector<std::string>{"three", "two (global)", "one"}));
+    EXPECT_EQ(undo.texts, (std::vector<std::string>{"three (global)", "two", "one"}));
     EXPECT_EQ(undo.rows.size(), 3u);
     EXPECT_EQ(BuildHistoryRows(key, false, 0).texts.size(), 0u);
     HistoryRows added = BuildHistoryRows(key, true, 5);
@@ -153,7 +155,7 @@ TEST_F(MainWindowsTest, HistoryRowsListTheStepsNewestFirstWithTheFrameEditOnTop)
     EXPECT_EQ(BuildHistoryRows(key, true, 4).texts[0], "Frame edit");
     // Two steps back: the redo list then offers them, the next first.
     ASSERT_TRUE(key->Undo(2));
-    EXPECT_EQ(BuildHistoryRows(key, false, 0).texts, (std::vector<std::string>{"two (global)", "three"}));
+    EXPECT_EQ(BuildHistoryRows(key, false, 0).texts, (std::vector<std::string>{"two", "three (global)"}));
     EXPECT_EQ(BuildHistoryRows(key, true, 0).texts, (std::vector<std::string>{"one"}));
 }
 
