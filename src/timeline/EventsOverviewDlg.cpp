@@ -7,12 +7,12 @@
 #include "eventsoverview.h"
 #include "model/MainFrameState.h"
 #include "model/action/Action.h"
-#include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
+#include "timeline/FrameThumbnail.h"
 #include "ui/Dc.h"
 #include "ui/Menu.h"
 #include "ui/UiHost.h"
@@ -504,19 +504,9 @@ void CFrameSound::DrawSelectedThumbnail(ui::CDC& dc, const RECT& area)
                                  static_cast<float>(height) / static_cast<float>(doc->m_MovieHeight));
     const int thumbWidth = std::max(1, static_cast<int>(static_cast<float>(doc->m_MovieWidth) * scale));
     const int thumbHeight = std::max(1, static_cast<int>(static_cast<float>(doc->m_MovieHeight) * scale));
-    CHeadlessStageView view(thumbWidth, thumbHeight);
-    CStageDrawSettings& s = view.Settings();
-    s.stageColor = s.workAreaColor = background;
-    s.movieWidth = doc->m_MovieWidth;
-    s.movieHeight = doc->m_MovieHeight;
-    s.currentFrame = m_Rows[static_cast<size_t>(m_nSelectedRow)].keyFrameIndex;
-    s.antiAlias = 1;
-    const IntPoint stage = view.StageTopLeft();
-    const IntPoint origin{static_cast<int>(-stage.x * scale), static_cast<int>(-stage.y * scale)};
-    DrawTimelineFrame(view, doc->CurrentMovie(), s.currentFrame, 0, origin, scale);
-    if (view.GetDibSurface().IsCreated())
-        dc.DrawSurface(view.GetDibSurface(), area.left + (width - thumbWidth) / 2,
-                       area.top + (height - thumbHeight) / 2);
+    const int left = area.left + (width - thumbWidth) / 2, top = area.top + (height - thumbHeight) / 2;
+    DrawKeyFrameThumbnail(dc, *doc, m_Rows[static_cast<size_t>(m_nSelectedRow)].keyFrameIndex,
+                          RECT{left, top, left + thumbWidth, top + thumbHeight}, scale);
 }
 
 void CFrameSound::OnAddEvent()
