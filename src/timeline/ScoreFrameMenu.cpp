@@ -27,11 +27,12 @@ struct FrameMenuEntry {
 };
 
 constexpr unsigned kSoundsAndActions = 32907, kRename = 33182, kRenumber = 33167, kPasteToFile = 33168;
-constexpr unsigned kFrameEventsCommand = 752, kRenumberCommand = 560;
+constexpr unsigned kRenumberCommand = 560;
 
 // Zero ids are separators.
 constexpr std::array<FrameMenuEntry, 17> kFrameMenu{{
-    {kSoundsAndActions, "Sounds and Actions...", kFrameEventsCommand, kAlways},
+    // The main window's Actions and Sounds Overview.
+    {kSoundsAndActions, "Sounds and Actions...", kSoundsAndActions, kAlways},
     {0, "", 0, kAlways},
     {33052, "Delete", 4143, kDelete},
     {33163, "Cut", 32936, kCut},
