@@ -182,6 +182,8 @@ bool CEventListBox::DurationButtonShown() const { return m_hDuration && platform
 
 bool CEventListBox::OnPaint(ui::CDC* dc)
 {
+    if (!dc)
+        return false;
     RECT client;
     GetClientRect(&client);
     dc->FillRect(client, ui::RGB(255, 255, 255));
@@ -430,6 +432,8 @@ bool CFrameThumbnailBtn::Create(const RECT& rect, CFrameSound& owner, int id)
 
 bool CFrameThumbnailBtn::OnPaint(ui::CDC* dc)
 {
+    if (!dc)
+        return false;
     RECT client;
     GetClientRect(&client);
     if (m_pOwner)

@@ -23,6 +23,8 @@
 #include "timeline/EventsOverview.h"
 #include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Paint.h"
 
 using namespace platform;
 
@@ -163,7 +165,8 @@ TEST_F(EventsOverviewTest, DoubleClickOnAnIconOpensTheFramesEventsAndTheButtonIt
         auto* overview = static_cast<CFrameSound*>(ui::CWnd::FromHandlePermanent(dialog));
         CEventListBox& list = overview->GetList();
         EXPECT_EQ(overview->GetSelectedRow(), 3);
-        UpdateWindow(list.m_hWnd);  // painting records the icons
+        CDibSurface surface;
+        ui::PaintWindow(dialog, surface);  // painting records the icons
         ASSERT_EQ(list.GetHitAreaCount(), 1) << "key frame 2's stop";
         const RECT icon = list.GetHitArea(0)->m_Rect;
         EXPECT_EQ(icon.left, list.GetCellRect(1, 3).left + 2);
@@ -175,7 +178,7 @@ TEST_F(EventsOverviewTest, DoubleClickOnAnIconOpensTheFramesEventsAndTheButtonIt
         EXPECT_EQ(overview->Rows()[1].frameEvents[1], 3);
         EXPECT_EQ(state.m_CurrentFrame, 3) << "the current frame comes back";
         // The selected row's "..." button: 5 tweens.
-        UpdateWindow(list.m_hWnd);
+        ui::PaintWindow(dialog, surface);
         EXPECT_TRUE(list.DurationButtonShown());
         SendMessage(list.m_hWnd, WM_COMMAND, MAKEWPARAM(CEventListBox::kDurationButtonId, BN_CLICKED), 0);
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
