@@ -9,6 +9,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
+#include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/KeyFrameCommands.h"
 #include "timeline/KeyFramesDlg.h"
@@ -34,6 +35,7 @@ constexpr UINT ID_ADD_SCENE = 33200;
 constexpr UINT ID_VIEW_KEY_FRAMES = 4145;
 constexpr UINT ID_HIDE_KEY_FRAMES = 548;
 constexpr UINT ID_STORY_BOARD = 33067;
+constexpr UINT ID_EVENTS_OVERVIEW = 32907;
 
 class CFrameScoreHost : public CScoreHost {
 public:
@@ -188,6 +190,23 @@ void CMainFrame::MapScoreCommands()
         RefreshScore();
     });
     OnUpdateId(ID_FRAME_DURATION, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
+    OnCommandId(ID_EVENTS_OVERVIEW, [this] {
+        if (!GetZevDoc())
+            return;
+        EventsOverviewContext context;
+        context.doc = GetZevDoc();
+        context.frame = &State();
+        context.style = GetSkillLevel();
+        context.refreshScore = [this] {
+            if (m_pScore)
+                m_pScore->RefreshAll();
+        };
+        CFrameSound dialog(std::move(context), this);
+        dialog.DoModal();
+        if (dialog.Changed())
+            AfterKeyFramesChanged(State().m_CurrentFrame);
+    });
+    OnUpdateId(ID_EVENTS_OVERVIEW, [this](ui::CCmdUI* ui) { ui->Enable(Usable()); });
     MapKeyFrameCommands();
 }
 

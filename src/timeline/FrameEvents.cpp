@@ -32,13 +32,16 @@ enum : UINT {
 };
 constexpr int kStyleHtml5 = 6196, kStyleJQuery = 6213, kStyleAdvanced = 33096, kStyleBones = 773;
 
-struct MenuEntry {
-    UINT id;  // 0: a separator
-    const char* text;
-};
+std::string ListTextOf(const CAction& action)
+{
+    std::string text;
+    action.GetListText(text);
+    return text;
+}
 
-// The add button's menu of each interface style.
-std::vector<MenuEntry> AddMenuOf(int style, bool as3)
+}  // namespace
+
+std::vector<FrameActionMenuEntry> FrameActionMenu(int style, bool as3)
 {
     if (style == kStyleHtml5 || style == kStyleJQuery)
         return {{ID_ACTION_GET_URL, "Go To URL (URL Link)..."}, {ID_ACTION_GO_TO_FRAME, "Go To Key Frame..."}, {0, ""},
@@ -60,14 +63,35 @@ std::vector<MenuEntry> AddMenuOf(int style, bool as3)
             {ID_ACTION_STOP_SOUNDS, "Stop Sounds"}};
 }
 
-std::string ListTextOf(const CAction& action)
+void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action)
 {
-    std::string text;
-    action.GetListText(text);
-    return text;
+    if (!context.doc || !context.keyFrame)
+        return;
+    const CZevMovie& movie = context.doc->CurrentMovie();
+    if (context.style == kStyleHtml5 && action.IsStopMovie()) {
+        // The page's player needs a few frames before a stop holds.
+        int count = 0;
+        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
+            if (i == context.keyFrameIndex) {
+                if (count < 6)
+                    MessageBox("This stop movie action is scheduled for less than 6 tweens from the start of the "
+                               "movie. That might prove unreliable. Increase the number of tweens between this frame "
+                               "and the start of the movie.",
+                               "", MB_OK);
+                break;
+            }
+            if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i))
+                count += frame->GetTweens() + 1;
+        }
+    }
+    if (context.keyFrameIndex != 0)
+        return;
+    for (int i = 0; i < context.keyFrame->GetActionCount(); ++i)
+        if (const CAction* a = context.keyFrame->GetActionAt(i); a && a->IsStopMovie()) {
+            MessageBox("It is unreliable to put a stop movie action in the first frame. ", "", MB_OK | MB_ICONINFORMATION);
+            break;
+        }
 }
-
-}  // namespace
 
 CAction* CreateFrameAction(unsigned command)
 {
@@ -137,33 +161,10 @@ void CFrameActionsPage::AddNewAction(CAction* action)
         delete action;
         return;
     }
-    if (m_Context.style == kStyleHtml5 && action->IsStopMovie() && m_Context.doc) {
-        // The page's player needs a few frames before a stop holds.
-        const CZevMovie& movie = m_Context.doc->CurrentMovie();
-        int count = 0;
-        for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {
-            if (i == m_Context.keyFrameIndex) {
-                if (count < 6)
-                    MessageBox("This stop movie action is scheduled for less than 6 tweens from the start of the "
-                               "movie. That might prove unreliable. Increase the number of tweens between this frame "
-                               "and the start of the movie.",
-                               "", MB_OK);
-                break;
-            }
-            if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(i))
-                count += frame->GetTweens() + 1;
-        }
-    }
     m_nSelection = ActionCount() - 1;
     FillActionList();
     AfterChange(false);
-    if (m_Context.keyFrameIndex == 0)
-        for (int i = 0; i < ActionCount(); ++i)
-            if (const CAction* a = m_Context.keyFrame->GetActionAt(i); a && a->IsStopMovie()) {
-                MessageBox("It is unreliable to put a stop movie action in the first frame. ", "",
-                           MB_OK | MB_ICONINFORMATION);
-                break;
-            }
+    WarnOfEarlyStop(m_Context, *action);
     if (m_Context.refreshScore)
         m_Context.refreshScore();
 }
@@ -174,7 +175,7 @@ void CFrameActionsPage::OnAddAction()
     platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_ADD), &r);
     const bool as3 = m_Context.doc && m_Context.doc->IsAS3();
     ui::CMenu menu;
-    for (const MenuEntry& e : AddMenuOf(m_Context.style, as3)) {
+    for (const FrameActionMenuEntry& e : FrameActionMenu(m_Context.style, as3)) {
         if (e.id == 0) {
             menu.AppendMenu(ui::MF_SEPARATOR);
             continue;
@@ -281,8 +282,8 @@ bool CFrameEvents::OnInitDialog()
     platform::SendMessage(selector, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Actions"));
     AddPage(IDD_FRAME_SOUND);
     platform::SendMessage(selector, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Sound"));
-    SetPage(IDD_FRAME_ACTIONS);
-    platform::SendMessage(selector, LB_SETCURSEL, 0);
+    SetPage(m_bSoundFirst ? IDD_FRAME_SOUND : IDD_FRAME_ACTIONS);
+    platform::SendMessage(selector, LB_SETCURSEL, m_bSoundFirst ? 1 : 0);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "ui/dialogs/StackedDialog.h"
 
@@ -28,6 +29,18 @@ struct FrameEventsContext {
 // The action a menu command of the add button makes; null for a command
 // that names no action kind this program can add without parameters.
 CAction* CreateFrameAction(unsigned command);
+
+// The add button's menu of an interface style: command ids (0 for a
+// separator) and texts.
+struct FrameActionMenuEntry {
+    unsigned id;
+    const char* text;
+};
+std::vector<FrameActionMenuEntry> FrameActionMenu(int style, bool as3);
+
+// After `action` was added to the context's key frame: the warnings of a
+// stop that comes too early for the movie to hold it.
+void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action);
 
 class CFrameActionsPage : public TStackedPage {
 public:
@@ -63,6 +76,8 @@ class CFrameEvents : public TStackedDialog {
 public:
     explicit CFrameEvents(FrameEventsContext context, ui::CWnd* parent = nullptr);
     bool Changed() const { return m_bChanged; }
+    // Opens on the Sound page in place of Actions.
+    void ShowSoundPageFirst() { m_bSoundFirst = true; }
     CFrameActionsPage* GetActionsPage() const { return m_pActionsPage; }
     CFrameSoundPage* GetSoundPage() const { return m_pSoundPage; }
 
@@ -78,4 +93,5 @@ private:
     CFrameActionsPage* m_pActionsPage = nullptr;
     CFrameSoundPage* m_pSoundPage = nullptr;
     bool m_bChanged = false;
+    bool m_bSoundFirst = false;
 };

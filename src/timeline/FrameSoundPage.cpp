@@ -46,6 +46,10 @@ bool CFrameSoundPage::OnInitDialog()
         Show(m_hWnd, IDC_SOUND_PLAYER_CONTROLS, true);
     }
     Show(m_hWnd, IDC_SOUND_EDIT, false);
+    // A sound read from a document has not been measured yet.
+    if (CVKeyFrame* key = m_Context.keyFrame; key && m_Context.doc && key->GetSoundCount() > 0)
+        if (CSwfSound* sound = key->GetSoundAt(0); sound && sound->m_nSampleRate == 0 && !sound->m_bMissing)
+            sound->Play(*m_Context.doc, 1);
     UpdateControls();
     return true;
 }

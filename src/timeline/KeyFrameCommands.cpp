@@ -7,6 +7,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
+#include "ui/dialogs/FileDialog.h"
 
 namespace {
 
@@ -61,5 +62,20 @@ KeyFrameCommandState GetKeyFrameCommandState(CZevDoc& doc)
     state.canDelete = count >= 2;
     state.canPaste = movie.GetBufferKeyFrameCount() > 0;
     state.canReverse = selected >= 2;
+    state.canPasteToFile = movie.CanPasteFramesToFile() != 0;
     return state;
+}
+
+bool PasteFramesToFile(CZevMovie& movie, platform::HWND owner)
+{
+    ui::CFileDialog dialog(false, "zev", "", ui::CFileDialog::OFN_OVERWRITEPROMPT, "*.zev|*.zev||", owner);
+    if (dialog.DoModal() != platform::IDOK)
+        return false;
+    const std::string path = dialog.GetPathName();
+    // The frames document is written whole or not at all; say so when not.
+    if (movie.WriteSelectionDocument(path, 1) == 0) {
+        platform::AfxMessageBox("Can't write " + path, platform::MB_OK);
+        return false;
+    }
+    return true;
 }

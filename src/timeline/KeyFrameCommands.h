@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/ui/WinTypes.h"
+
 class CVKeyFrame;
 class CZevDoc;
 class CZevMovie;
@@ -26,5 +28,10 @@ struct KeyFrameCommandState {
     bool canDelete = false;    // two key frames or more
     bool canReverse = false;   // two selected or more
     bool anySelected = false;
+    bool canPasteToFile = false;  // the frame clipboard holds key frames
 };
 KeyFrameCommandState GetKeyFrameCommandState(CZevDoc& doc);
+
+// Asks for a document file and writes the frame clipboard there as a
+// complete document; false when cancelled or not written (after a message).
+bool PasteFramesToFile(CZevMovie& movie, platform::HWND owner);

@@ -17,7 +17,7 @@ using namespace platform;
 
 namespace {
 
-enum Rule { kAlways, kDelete, kCut, kPaste, kReverse, kEarlier, kLater, kNever };
+enum Rule { kAlways, kDelete, kCut, kPaste, kReverse, kEarlier, kLater, kToFile };
 
 struct FrameMenuEntry {
     unsigned id;  // the menu's own id
@@ -26,16 +26,17 @@ struct FrameMenuEntry {
     Rule rule;
 };
 
-constexpr unsigned kSoundsAndActions = 32907, kRename = 33182, kRenumber = 33167;
-constexpr unsigned kFrameEventsCommand = 752, kRenumberCommand = 560;
+constexpr unsigned kSoundsAndActions = 32907, kRename = 33182, kRenumber = 33167, kPasteToFile = 33168;
+constexpr unsigned kRenumberCommand = 560;
 
 // Zero ids are separators.
 constexpr std::array<FrameMenuEntry, 17> kFrameMenu{{
-    {kSoundsAndActions, "Sounds and Actions...", kFrameEventsCommand, kAlways},
+    // The main window's Actions and Sounds Overview.
+    {kSoundsAndActions, "Sounds and Actions...", kSoundsAndActions, kAlways},
     {0, "", 0, kAlways},
     {33052, "Delete", 4143, kDelete},
     {33163, "Cut", 32936, kCut},
-    {33164, "Copy", 32937, kAlways},
+    {33164, "Cop&y", 32937, kAlways},
     {33165, "Paste Before Selection", 32938, kPaste},
     {0, "", 0, kAlways},
     {33058, "Add Copy of Frame", 32825, kAlways},
@@ -45,9 +46,7 @@ constexpr std::array<FrameMenuEntry, 17> kFrameMenu{{
     {33166, "Reverse Frames", 32864, kReverse},
     {33054, "Swap with Frame to &Left", 550, kEarlier},
     {33055, "Swap with Frame to Ri&ght", 551, kLater},
-    // Saving the frame clipboard to a file is a document command this
-    // program does not offer.
-    {33168, "Paste to File...", 0, kNever},
+    {kPasteToFile, "Paste to &File...", 0, kToFile},
     {0, "", 0, kAlways},
     {kRename, "Re&name...", 0, kAlways},
 }};
@@ -69,8 +68,8 @@ bool Allowed(Rule rule, const KeyFrameCommandState& state)
         return state.canMoveUp;
     case kLater:
         return state.canMoveDown;
-    case kNever:
-        return false;
+    case kToFile:
+        return state.canPasteToFile;
     }
     return false;
 }
@@ -118,6 +117,11 @@ void CScoreDlg::RunFrameMenuCommand(unsigned id)
         return;
     if (id == kRenumber) {
         m_Host.ScoreCommand(kRenumberCommand);
+        return;
+    }
+    if (id == kPasteToFile) {
+        if (doc->CurrentMovie().CanPasteFramesToFile())
+            PasteFramesToFile(doc->CurrentMovie(), m_hWnd);
         return;
     }
     const KeyFrameCommandState state = GetKeyFrameCommandState(*doc);

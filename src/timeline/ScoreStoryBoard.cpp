@@ -3,9 +3,9 @@
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
-#include "model/movie/StageFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "timeline/FrameThumbnail.h"
 #include "timeline/ScoreDlg.h"
 #include "ui/Dc.h"
 
@@ -51,18 +51,8 @@ void CScoreDlg::DrawStoryBoard(ui::CDC& dc, const RECT& area)
         RECT r = l.Thumbnail(cell);
         r = {r.left + area.left, r.top + area.top, r.right + area.left, r.bottom + area.top};
         // The frame drawn as the stage draws it, at the thumbnail's scale.
-        CHeadlessStageView view(std::max(1, l.thumbWidth), std::max(1, l.thumbHeight));
-        CStageDrawSettings& s = view.Settings();
-        s.stageColor = s.workAreaColor = background;
-        s.movieWidth = doc->m_MovieWidth;
-        s.movieHeight = doc->m_MovieHeight;
-        s.currentFrame = index;
-        s.antiAlias = 1;
-        const IntPoint stage = view.StageTopLeft();
-        const IntPoint origin{static_cast<int>(-stage.x * l.scale), static_cast<int>(-stage.y * l.scale)};
-        DrawTimelineFrame(view, movie, index, 0, origin, l.scale);
-        if (view.GetDibSurface().IsCreated())
-            dc.DrawSurface(view.GetDibSurface(), r.left, r.top);
+        DrawKeyFrameThumbnail(dc, *doc, index, RECT{r.left, r.top, r.left + std::max(1, l.thumbWidth),
+                                                     r.top + std::max(1, l.thumbHeight)}, l.scale);
         dc.FrameRect(RECT{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}, ui::RGB(0, 0, 0));
         dc.FillSolidRect(r.right + 1, r.top + 2, StoryBoardLayout::kGap, r.bottom - r.top, kShadow);
         dc.FillSolidRect(r.left + 2, r.bottom + 1, r.right - r.left, StoryBoardLayout::kGap, kShadow);

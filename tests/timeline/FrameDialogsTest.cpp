@@ -3,6 +3,11 @@
 // deleting actions of a key frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "document/ZevDoc.h"
 #include "model/DocumentHost.h"
 #include "model/action/ActionKinds.h"
@@ -15,6 +20,7 @@
 #include "timeline/FrameSoundPage.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
+#include <unistd.h>
 
 using namespace platform;
 
@@ -24,6 +30,47 @@ class FrameDialogsTest : public testing::Test {
 protected:
     ~FrameDialogsTest() override { ResetWindowLayer(); }
 };
+
+// Little endian fields of a file written by hand.
+void Put(std::string& out, uint32_t value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+// A RIFF WAVE file: format `tag`, 44,100 Hz stereo 16-bit, `data` bytes of silence.
+std::string WaveFile(int tag, uint32_t data)
+{
+    std::string out = "RIFF";
+    Put(out, 4 + 24 + 8 + data, 4);
+    out += "WAVEfmt ";
+    Put(out, 16, 4);
+    Put(out, static_cast<uint32_t>(tag), 2);
+    Put(out, 2, 2);
+    Put(out, 44100, 4);
+    Put(out, 44100 * 4, 4);
+    Put(out, 4, 2);
+    Put(out, 16, 2);
+    out += "data";
+    Put(out, data, 4);
+    return out + std::string(data, '\0');
+}
+
+// An ID3-like lead-in, then 100 MPEG-1 Layer III frames of 128 kbit/s at
+// 44.1 kHz without padding: 417 bytes each.
+std::string Mp3File()
+{
+    std::string out = "ID3\x03tag";
+    for (int f = 0; f < 100; ++f)
+        out += std::string("\xFF\xFB\x90\x00", 4) + std::string(413, '\0');
+    return out;
+}
+
+std::string WriteFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
+}
 
 void Notify(HWND dialog, int id, unsigned code)
 {
@@ -133,6 +180,11 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
     context.doc = &doc;
     context.keyFrame = key;
     auto text = [](HWND page, int id) { return GetWindowText(GetDlgItem(page, id)); };
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-sound-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string song = WriteFile(folder / "song.mp3", Mp3File());
+    const std::string drum = WriteFile(folder / "drum.wav", WaveFile(1, 176400));
+    const std::string adpcm = WriteFile(folder / "adpcm.wav", WaveFile(17, 400));
     DialogDriver driver;
     driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
         const HWND selector = GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES);
@@ -146,8 +198,14 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
         EXPECT_EQ(text(p, IDC_SOUND_LOOPS), "0");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_REMOVE)));
         EXPECT_FALSE(page->SelectSound("notes.txt")) << "not a sound";
-        ASSERT_TRUE(page->SelectSound("song.mp3"));
-        EXPECT_EQ(text(p, IDC_SOUND_FILE), "song.mp3");
+        EXPECT_FALSE(page->SelectSound((folder / "missing.mp3").string())) << "no such file";
+        EXPECT_FALSE(page->SelectSound(adpcm)) << "not PCM";
+        EXPECT_EQ(movie.GetSoundCount(), 0);
+        ASSERT_TRUE(page->SelectSound(song));
+        EXPECT_EQ(text(p, IDC_SOUND_FILE), song);
+        // 100 frames x 417 bytes x 8 / 128,000 bit/s = 2.60625 s.
+        EXPECT_EQ(text(p, IDC_SOUND_INFO), "  2.6 s, 44.1 kHz");
+        EXPECT_FLOAT_EQ(key->GetSoundAt(0)->m_fDuration, 2.60625f);
         EXPECT_TRUE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_STREAM))) << "an mp3 streams";
         SetWindowText(GetDlgItem(p, IDC_SOUND_LOOPS), "3x");
         Notify(p, IDC_SOUND_LOOPS, EN_CHANGE);
@@ -156,8 +214,9 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
         EXPECT_EQ(key->GetSoundLoops(), 3);
         EXPECT_EQ(key->GetSoundStream(), 1);
         // Another file replaces it; the first one, used nowhere now, leaves the movie.
-        ASSERT_TRUE(page->SelectSound("drum.wav"));
+        ASSERT_TRUE(page->SelectSound(drum));
         EXPECT_EQ(movie.GetSoundCount(), 1);
+        EXPECT_EQ(text(p, IDC_SOUND_INFO), "  1.0 s, 44.1 kHz") << "176,400 bytes of 4-byte frames";
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(p, IDC_SOUND_STREAM))) << "a wav does not";
         SendMessage(p, WM_COMMAND, IDC_SOUND_REMOVE, 0);
         EXPECT_EQ(key->GetSoundCount(), 0);
@@ -165,6 +224,8 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
         EXPECT_EQ(text(p, IDC_SOUND_FILE), "");
         SendMessage(dialog, WM_CLOSE);
     });
+    driver.ExpectMessage("Can't read sound file", IDOK);
+    driver.ExpectMessage("Not a PCM file. Format is DVI_ADPCM.", IDOK);
     driver.ExpectMessage("Are you sure you want to remove the sound?", IDYES);
     CFrameEvents dialog(context);
     dialog.DoModal();
@@ -172,6 +233,7 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -18,11 +18,15 @@ sounds page shifts the stop action right through its context menu, and a
 click on a story board thumbnail makes that key frame current. The ruler's
 frame menu swaps two key frames and renames one; the Key Frames palette
 (Ctrl+K) moves one back with its Up button, and the Story Board dialog
-goes to the key frame clicked.
+goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
+menu write the key frame as a document of its own. Ctrl+E's Actions and
+Sounds Overview shows the stop action's icon: a double click on it opens
+the frame's events, the row's "..." button its duration.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 """
+import json
 import os
 import re
 import shutil
@@ -374,6 +378,27 @@ if check(score is not None, "the score is still open"):
         frames = save_and_read()
         check(len(frames) == 4 and "Intro" in frames[2] and all("Intro" not in f for f in frames[:2] + frames[3:]),
               "the saved document names key frame 3 Intro")
+    # Cop&y (y) puts the key frame on the frame clipboard, Paste to &File (f)
+    # writes it as a document of its own.
+    xdotool("mousemove", "--window", score, *cell, "click", "3")
+    settle(1.0)
+    xdotool("key", "y")
+    settle()
+    xdotool("mousemove", "--window", score, *cell, "click", "3")
+    settle(1.0)
+    xdotool("key", "f")
+    if check(find_window("Save As", timeout=10) is not None, "Paste to File... asks for a file"):
+        settle()
+        pasted = os.path.join(WORK, "pasted.zev")
+        xdotool("type", "--delay", "5", pasted)
+        xdotool("key", "Return")
+        deadline = time.time() + 15
+        while time.time() < deadline and not os.path.exists(pasted):
+            time.sleep(0.1)
+        settle()
+        info = subprocess.run([PELLWICK, "info", pasted], env=ENV, capture_output=True, text=True, timeout=60)
+        frames = json.loads(info.stdout).get("keyFrames") if info.returncode == 0 else None
+        check(frames == 1, f"the pasted file is a document of the one copied key frame ({frames} {info.stderr[-200:]})")
     xdotool("mousemove", "--window", window, "600", "150", "click", "1")
     settle()
     xdotool("key", "ctrl+k")
@@ -417,6 +442,49 @@ if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"
     number = 1 + sum(1 + t for _, t in objects_and_tweens(save_and_read())[:1])
     check(stage_shows(window, render(document, number, "render-board"), "story-board-dialog"),
           "the second thumbnail and Go To make key frame 2 current")
+
+# 11. Ctrl+E: the Actions and Sounds Overview shows the stop action's icon;
+# a double click on it opens the frame's events, and the "..." button of
+# its row the frame's duration.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
+xdotool("key", "ctrl+e")
+events_overview = find_window("Actions and Sounds Overview", timeout=15)
+if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overview"):
+    settle()
+    events_overview = find_window("Actions and Sounds Overview", timeout=5)
+    icon = None
+    for _ in range(10):
+        w, h, p = read_ppm(screenshot(events_overview, "events-overview"))
+        at = next((i // 3 for i in range(0, len(p) - 2, 3) if p[i:i + 3] == bytes((204, 0, 0))), None)
+        if at is not None:
+            icon = (at % w, at // w)
+            break
+        settle()
+    if check(icon is not None, "the stop action shows as its icon"):
+        x, y = icon
+        xdotool("mousemove", "--window", events_overview, str(x + 3), str(y + 3), "click", "--repeat", "2",
+                "--delay", "80", "1")
+        frame_events = find_window("Frame Actions and Sound", timeout=10)
+        if check(frame_events is not None, "a double click on the icon opens the frame's events"):
+            settle()
+            xdotool("mousemove", "--window", frame_events, "300", "150", "click", "1")
+            settle()
+            xdotool("key", "Escape")
+            check(window_gone("Frame Actions and Sound"), "Escape closes them")
+        settle()
+        # The "..." button: the last 16 pixels of the duration column, which
+        # ends 3 pixels before the icon.
+        xdotool("mousemove", "--window", events_overview, str(x - 12), str(y + 6), "click", "1")
+        duration = find_window("Between This Key Frame and Next", timeout=10)
+        if check(duration is not None, "the row's ... button opens its duration"):
+            settle()
+            xdotool("key", "Escape")
+            check(window_gone("Between This Key Frame and Next"), "Escape closes it")
+    settle()
+    xdotool("mousemove", "--window", events_overview, "300", "150", "click", "1")
+    xdotool("key", "Escape")
+    check(window_gone("Actions and Sounds Overview"), "Escape closes the overview")
 
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)

@@ -71,6 +71,9 @@ class CWavSound : public CSwfSound {
 public:
     PELLWICK_RUNTIME_CLASS(CWavSound)
     using CSwfSound::CSwfSound;
+    // Reads the PCM format's rate and the data's length (SoundInfo.cpp);
+    // there is no output device, so playing stops there too.
+    int Play(CDocumentHost& document, int infoOnly) override;
     // Also makes sure the file can be opened.
     int LocateFile(CDocumentHost& document) override;
     CSwfSound* Clone() const override { return CopyInto(new CWavSound(m_strFile)); }
@@ -84,6 +87,8 @@ public:
     using CSwfSound::CSwfSound;
     bool IsMP3() const override { return true; }
     bool CanStream() const override { return true; }
+    // Rate and length from a scan of the Layer III frames (SoundInfo.cpp).
+    int Play(CDocumentHost& document, int infoOnly) override;
     int LocateFile(CDocumentHost& document) override { return LocateMedia(document); }
     CSwfSound* Clone() const override { return CopyInto(new CMP3Sound(m_strFile)); }
     int Save(CRecordWriter& writer) const override { return WriteRecord(writer, "$mp3$"); }
