@@ -89,8 +89,9 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
         ASSERT_NE(background, tags.end()) << name;
         const bool hasMarker = std::next(background) != tags.end() && std::next(background)->first == 51;
         EXPECT_EQ(hasMarker, marked) << name;
-        if (hasMarker)
+        if (hasMarker) {
             EXPECT_EQ(std::next(background)->second, std::string(2, '\0'));
+        }
         EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 51; }), marked ? 1 : 0);
     }
 
