@@ -41,6 +41,8 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > As AVI/MP4 Movie...", 33303, kAll},
     {"&File > Export/Publish Movie > As Animated GIF using ImageMagick > As Animated GIF...", 33337, kAll},
     {"&File > Export/Publish Movie > As Frame Captures... ", 32872, kAll},
+    {"&File > Export/Publish Movie > Save as Generator Template...", 32953, kAdvanced | kBasic},
+    {"&File > Export/Publish Movie > Export Settings...", 33181, kAdvanced | kBasic},
     {"&File > Object/Script Library...", 33347, kAll},
     {"&File > ", 0, kAdvanced | kHtml5Styles},
     // The style submenu: all seven styles in the advanced menu, the three

@@ -18,6 +18,8 @@
 #include "model/MainFrameState.h"
 #include "shapedialogs.h"
 #include "itemtexts.h"
+#include "exportsettings.h"
+#include "publish/ExportSettings.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
 #include "platform/Ascii.h"
@@ -67,6 +69,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CFlash8ComponentMoreDlg>(0);
     case IDD_FLASH_VERSION:
         return std::make_unique<CFlashVersion>(8, -1);
+    case IDD_EXPORT_SETTINGS:
+        return std::make_unique<publish::CExportSettingsDlg>(publish::ExportSettings{});
     case IDD_COLOR_ADJUST: {
         // Shown on its own: a page of its own holds the channels the sliders write.
         static ui::CFillPageValues page;

@@ -4,7 +4,9 @@
 
 #include <signal.h>
 
+#include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +21,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "publish/FrameCapture.h"
+#include "publish/PageText.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
 
@@ -31,13 +34,15 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: pellwick export FILE.zev --swf -o OUT.swf [--page] [--trace-prelude]\n"
+                 "usage: pellwick export FILE.zev --swf -o OUT.swf|OUT.swt [--page] [--trace-prelude]\n"
                  "       pellwick export FILE.zev --svg -o OUT.svg [--frame N]\n"
                  "       pellwick export FILE.zev --html5 -o PAGE.html [--style keyframes|pages|slideshow]\n"
                  "       pellwick export FILE.zev --frames DIR [--format png|jpg|bmp] | --frames FIRST.png|jpg|bmp\n"
                  "       pellwick export FILE.zev --avi OUT.avi [--codec NAME]\n"
                  "       pellwick export FILE.zev --mp4 OUT.mp4 [--codec NAME]\n"
-                 "       pellwick export FILE.zev --gif OUT.gif\n");
+                 "       pellwick export FILE.zev --gif OUT.gif|DIR [--delay MS] [--loops N] [--layers optimize|optimizeplus]\n"
+                 "         (a folder receives animate_using_optimize.gif, animate_using_optimizeplus.gif and\n"
+                 "          animate_bestquality.gif)\n");
     return 2;
 }
 
@@ -102,7 +107,20 @@ struct Request {
     Output kind = Output::None;
     bool page = false, tracePrelude = false;
     std::string format = "png", codec;
+    publish::GifOptions gif;
+    bool gifChoices = false;
 };
+
+bool ParseInt(const std::string& text, int& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
 
 // Sets the output kind once; a second kind is a usage error.
 bool Choose(Request& r, Output kind)
@@ -126,7 +144,10 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     SwfExportOptions options;
     options.tracePrelude = r.tracePrelude;
     options.progress = [&progress](int f, int n) { progress(f, n); };
-    const SwfExportResult result = publish::ExportSwf(doc, r.output, 1, 1, options);
+    // A ".swt" name asks for a generator template, which is a test export.
+    const SwfExportResult result = publish::HasExtension(r.output, "swt")
+                                       ? publish::SaveGeneratorTemplate(doc, r.output, options)
+                                       : publish::ExportSwf(doc, r.output, 1, 1, options);
     if (result.version > 0)
         std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ", result.reason.c_str());
     for (const auto& [kind, count] : result.skipped)
@@ -191,7 +212,15 @@ int Publish(CZevDoc& doc, const Request& r, CliMessageSink& sink)
             result.problem += " (installed: " + CodecList(container) + ")";
         break;
     }
-    case Output::Gif: result = publish::WriteAnimatedGif(doc, r.output, 0, report); break;
+    case Output::Gif: {
+        std::error_code ec;
+        const bool folder = fs::is_directory(r.output, ec);
+        result = folder ? publish::WriteAnimatedGifVariants(doc, r.output, r.gif, report)
+                        : publish::WriteAnimatedGif(doc, r.output, r.gif, report);
+        for (const std::string& file : folder ? result.files : std::vector<std::string>{})
+            std::printf("wrote %s\n", file.c_str());
+        break;
+    }
     case Output::None: return Usage();
     }
     if (!result.ok) {
@@ -237,6 +266,14 @@ int RunPublishExport(const std::vector<std::string>& args)
             r.codec = args[++i];
         else if (arg == "--gif" && hasValue && Choose(r, Output::Gif))
             r.output = args[++i];
+        else if (arg == "--delay" && hasValue && ParseInt(args[i + 1], r.gif.delayMs))
+            ++i, r.gifChoices = true;
+        else if (arg == "--loops" && hasValue && ParseInt(args[i + 1], r.gif.loops))
+            ++i, r.gifChoices = true;
+        else if (arg == "--layers" && hasValue && (args[i + 1] == "optimize" || args[i + 1] == "optimizeplus")) {
+            r.gif.layers = args[++i] == "optimize" ? publish::GifLayers::Optimize : publish::GifLayers::OptimizePlus;
+            r.gifChoices = true;
+        }
         else if (!arg.empty() && arg[0] != '-' && r.input.empty())
             r.input = arg;
         else
@@ -249,11 +286,18 @@ int RunPublishExport(const std::vector<std::string>& args)
     if (r.input.empty() || r.output.empty() || r.kind == Output::None)
         return Usage();
     if ((r.page && r.kind != Output::Swf) || (!r.codec.empty() && r.kind != Output::Avi && r.kind != Output::Mp4) ||
-        (r.format != "png" && r.format != "jpg" && r.format != "bmp") || (r.format != "png" && r.kind != Output::Frames))
+        (r.format != "png" && r.format != "jpg" && r.format != "bmp") || (r.format != "png" && r.kind != Output::Frames) ||
+        (r.gifChoices && r.kind != Output::Gif))
         return Usage();
+    if (const std::string problem = publish::GifOptionsProblem(r.gif); !problem.empty()) {
+        std::fprintf(stderr, "pellwick: %s\n", problem.c_str());
+        return 2;
+    }
     if (!ResolveArgumentPath(r.input) || !ResolveArgumentPath(r.output))
         return 1;
-    if (r.kind != Output::Frames) {
+    std::error_code ec;
+    const bool gifFolder = r.kind == Output::Gif && fs::is_directory(r.output, ec);
+    if (r.kind != Output::Frames && !gifFolder) {
         if (const std::string problem = platform::OutputProblem(r.output, {r.input}); !problem.empty()) {
             std::fprintf(stderr, "pellwick: cannot write %s: %s\n", r.output.c_str(), problem.c_str());
             return 1;

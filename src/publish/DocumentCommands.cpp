@@ -11,6 +11,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
 #include "common/Registry.h"
+#include "publish/ExportSettings.h"
 #include "publish/FrameCapture.h"
 #include "publish/PageText.h"
 #include "publish/SwfExportDriver.h"
@@ -127,6 +128,23 @@ void CDocumentCommands::ExportSwfAndPage()
         ShowProblem(pagePath + ": " + page.problem);
 }
 
+void CDocumentCommands::SaveGeneratorTemplate()
+{
+    CZevDoc* doc = Document();
+    if (!doc)
+        return;
+    // The prompt starts from no name.
+    std::string path = m_Ask ? m_Ask("Shockwave Flash Template (*.swt)", "") : std::string();
+    if (path.empty())
+        return;
+    if (!fs::path(path).has_extension())
+        path += ".swt";
+    const SwfExportResult result = publish::SaveGeneratorTemplate(*doc, path);
+    if (!result.ok)
+        ShowProblem(result.problem);
+    m_Host.StageChanged();
+}
+
 void CDocumentCommands::ExportSvg()
 {
     if (!Guard(true, true))
@@ -177,10 +195,32 @@ void CDocumentCommands::ExportAnimatedGif()
 {
     if (!Guard(true, true))
         return;
-    const std::string path = AskOutput("Animated GIF (*.gif)", "gif");
-    if (path.empty())
+    // Three GIFs, optimised two ways and at best quality, for the user to
+    // pick from.
+    const std::string start = fs::path(Document()->m_SavePath).parent_path().string();
+    const std::string folder = m_Ask ? m_Ask("Folder for the animated GIFs", start) : std::string();
+    if (folder.empty())
         return;
-    ShowCapture(WriteAnimatedGif(*Document(), path), path);
+    ShowCapture(WriteAnimatedGifVariants(*Document(), folder), folder);
+}
+
+void CDocumentCommands::EditExportSettings()
+{
+    if (!Guard(false, true))
+        return;
+    CZevDoc& doc = *Document();
+    // Measured as a quick export would write it: images at quality 50.
+    const int quality = doc.m_JpegQuality;
+    doc.m_JpegQuality = 50;
+    ExportSwf(doc, {}, 1, 0);
+    doc.m_JpegQuality = quality;
+    ExportSettings settings = ReadExportSettings(doc);
+    settings.minimumVersion = SuggestedMinimumVersion(doc);
+    CExportSettingsDlg dialog(std::move(settings), m_Window);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    ApplyExportSettings(doc, dialog.m_Settings);
+    m_Host.StageChanged();
 }
 
 void CDocumentCommands::ShowSwfStatistics()
@@ -291,10 +331,12 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdExportSwf, &CDocumentCommands::ExportSwfFile, EnableRule::MainTimelineIdle},
         {kCmdExportSwfHtml, &CDocumentCommands::ExportSwfAndPage, EnableRule::MainTimelineIdle},
         {kCmdExportSvg, &CDocumentCommands::ExportSvg, EnableRule::MainTimelineIdle},
+        {kCmdSaveGeneratorTemplate, &CDocumentCommands::SaveGeneratorTemplate, EnableRule::MainTimelineIdle},
         {kCmdExportFrameCaptures, &CDocumentCommands::ExportFrameCaptures, EnableRule::MainTimelineIdle},
         {kCmdExportVideo, &CDocumentCommands::ExportVideo, EnableRule::MainTimelineIdle},
         {kCmdExportGif, &CDocumentCommands::ExportAnimatedGif, EnableRule::MainTimelineIdle},
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
+        {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
         {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::MainTimelineIdle},
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},

@@ -38,6 +38,8 @@ enum : unsigned {
     kCmdLoopMovie = 33102,
     kCmdDeleteScene = 33201,
     kCmdRenameScene = 33202,
+    kCmdSaveGeneratorTemplate = 32953,
+    kCmdExportSettings = 33181,
 };
 
 // When a command is offered, over the window's state.
@@ -69,6 +71,8 @@ public:
     // "As SWF (Flash Movie) and HTML Page...": the movie, its page beside it
     // (the page's name is asked after the movie's) and the embedding script.
     void ExportSwfAndPage();
+    // A ".swt" generator template of the document; runs even while playing.
+    void SaveGeneratorTemplate();
     // The current key frame of the main timeline as an SVG drawing.
     void ExportSvg();
     // One picture per frame, named from the first picture's name.
@@ -76,6 +80,9 @@ public:
     // ".mp4" gives an MP4 file, anything else an AVI file.
     void ExportVideo();
     void ExportAnimatedGif();
+    // "Export Settings...": a measuring export, then the settings window
+    // with the lowest version the movie needs; OK stores the choices.
+    void EditExportSettings();
     // A measuring export whose size is shown.
     void ShowSwfStatistics();
     void PlayInStandAlonePlayer();

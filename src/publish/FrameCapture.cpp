@@ -337,12 +337,92 @@ int GifDelay(unsigned frameRate)
     return std::max(1u, ms / 10);
 }
 
-CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, int loops, const CaptureProgress& progress)
+std::string GifOptionsProblem(const GifOptions& options)
+{
+    if (options.delayMs != 0 && (options.delayMs < kGifMinDelayMs || options.delayMs > kGifMaxDelayMs))
+        return "the delay between images must be " + std::to_string(kGifMinDelayMs) + " to " +
+               std::to_string(kGifMaxDelayMs) + " milliseconds";
+    if (options.loops < 0 || options.loops > kGifMaxLoops)
+        return "the loops must be 0 (for ever) to " + std::to_string(kGifMaxLoops);
+    return {};
+}
+
+std::vector<std::string> GifArgumentsBefore(const GifOptions& options, unsigned frameRate)
+{
+    std::vector<std::string> args;
+    if (options.layers == GifLayers::Optimize)
+        args = {"-layers", "Optimize"};
+    else if (options.layers == GifLayers::OptimizePlus)
+        args = {"-layers", "OptimizePlus"};
+    const int delay = options.delayMs > 0 ? options.delayMs / 10 : GifDelay(frameRate);
+    args.insert(args.end(), {"-delay", std::to_string(delay) + "x100"});
+    return args;
+}
+
+std::vector<std::string> GifArgumentsAfter(const GifOptions& options)
+{
+    return {"-loop", std::to_string(std::max(0, options.loops))};
+}
+
+namespace {
+
+// One conversion of the pictures into `path`: the converter writes a hidden
+// file beside the target, which takes the target's name only once it is
+// complete.
+bool ConvertToGif(const std::vector<std::string>& pictures, const std::string& path, const GifOptions& options,
+                  unsigned frameRate, std::string& problem)
+{
+    const fs::path target = fs::absolute(path);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) {
+        problem = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    std::vector<std::string> argv{ImageMagickConverter()};
+    for (std::string& arg : GifArgumentsBefore(options, frameRate))
+        argv.push_back(std::move(arg));
+    argv.insert(argv.end(), pictures.begin(), pictures.end());
+    for (std::string& arg : GifArgumentsAfter(options))
+        argv.push_back(std::move(arg));
+    argv.push_back("GIF:" + temp);
+    std::string error;
+    const pid_t child = platform::SpawnProcess(argv, &error);
+    const int status = child < 0 ? -1 : platform::WaitForProcess(child);
+    std::error_code ec;
+    if (child < 0 || status != 0) {
+        fs::remove(temp, ec);
+        problem = child < 0 ? "ImageMagick could not be started (" + argv[0] + "): " + error
+                            : "ImageMagick failed (exit status " + std::to_string(status) + ")";
+        return false;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(temp.c_str(), 0666 & ~mask);
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        problem = ec.message();
+        return false;
+    }
+    return true;
+}
+
+// The targets made from one set of PNG frames drawn in a private folder.
+CaptureResult WriteGifs(CZevDoc& doc, const std::vector<std::pair<std::string, GifOptions>>& targets,
+                        const CaptureProgress& progress)
 {
     CaptureResult result;
-    if (std::string problem = platform::OutputProblem(path); !problem.empty()) {
-        result.problem = problem;
-        return result;
+    for (const auto& [path, options] : targets) {
+        if (std::string problem = GifOptionsProblem(options); !problem.empty()) {
+            result.problem = problem;
+            return result;
+        }
+        if (std::string problem = platform::OutputProblem(path); !problem.empty()) {
+            result.problem = problem;
+            return result;
+        }
     }
     PrivateFolder work;
     if (work.Path().empty()) {
@@ -354,41 +434,39 @@ CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, int loops,
         result.problem = captures.problem;
         return result;
     }
-    // The converter writes a hidden file beside the target, which takes the
-    // target's name only once it is complete.
-    const fs::path target = fs::absolute(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        result.problem = std::strerror(errno);
-        return result;
-    }
-    ::close(fd);
-    std::vector<std::string> argv{ImageMagickConverter(), "-delay", std::to_string(GifDelay(doc.m_FrameRate)) + "x100"};
-    argv.insert(argv.end(), captures.files.begin(), captures.files.end());
-    argv.insert(argv.end(), {"-loop", std::to_string(std::max(0, loops)), "GIF:" + temp});
-    std::string error;
-    const pid_t child = platform::SpawnProcess(argv, &error);
-    const int status = child < 0 ? -1 : platform::WaitForProcess(child);
-    std::error_code ec;
-    if (child < 0 || status != 0) {
-        fs::remove(temp, ec);
-        result.problem = child < 0 ? "ImageMagick could not be started (" + argv[0] + "): " + error
-                                   : "ImageMagick failed (exit status " + std::to_string(status) + ")";
-        return result;
-    }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(temp.c_str(), 0666 & ~mask);
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        result.problem = ec.message();
-        return result;
+    for (const auto& [path, options] : targets) {
+        if (!ConvertToGif(captures.files, path, options, doc.m_FrameRate, result.problem)) {
+            if (targets.size() > 1)
+                result.problem = path + ": " + result.problem;
+            return result;
+        }
+        result.files.push_back(path);
     }
     result.frames = captures.frames;
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, const GifOptions& options,
+                               const CaptureProgress& progress)
+{
+    return WriteGifs(doc, {{path, options}}, progress);
+}
+
+CaptureResult WriteAnimatedGifVariants(CZevDoc& doc, const std::string& folder, const GifOptions& options,
+                                       const CaptureProgress& progress)
+{
+    std::vector<std::pair<std::string, GifOptions>> targets;
+    for (auto [name, layers] : {std::pair{kGifOptimizeName, GifLayers::Optimize},
+                                std::pair{kGifOptimizePlusName, GifLayers::OptimizePlus},
+                                std::pair{kGifBestQualityName, GifLayers::BestQuality}}) {
+        GifOptions variant = options;
+        variant.layers = layers;
+        targets.emplace_back((fs::path(folder) / name).string(), variant);
+    }
+    return WriteGifs(doc, targets, progress);
 }
 
 }  // namespace publish

@@ -93,11 +93,41 @@ std::string ImageMagickConverter();
 // whole milliseconds of one frame, truncated to hundredths (at least 1).
 int GifDelay(unsigned frameRate);
 
+// How ImageMagick builds an animated GIF: frame layers optimised (smallest
+// file), optimised further, or every frame kept whole (best quality).
+enum class GifLayers { BestQuality, Optimize, OptimizePlus };
+
+// The choices of the GIF options: the delay between images in
+// milliseconds (5 to 10000; 0 takes the movie's frame rate) and the loops
+// (0 for ever, 1 to 10).
+struct GifOptions {
+    int delayMs = 0;
+    int loops = 0;
+    GifLayers layers = GifLayers::BestQuality;
+};
+inline constexpr int kGifMinDelayMs = 5, kGifMaxDelayMs = 10000, kGifMaxLoops = 10;
+// Empty when the options are in range, else what is wrong with them.
+std::string GifOptionsProblem(const GifOptions& options);
+// The converter's arguments between its name and the pictures, and after
+// them: "-layers Optimize" or "OptimizePlus" when asked, "-delay D x100"
+// (D the delay in hundredths, truncated), then "-loop L".
+std::vector<std::string> GifArgumentsBefore(const GifOptions& options, unsigned frameRate);
+std::vector<std::string> GifArgumentsAfter(const GifOptions& options);
+
+// The file names of the three variants a folder receives.
+inline constexpr const char* kGifOptimizeName = "animate_using_optimize.gif";
+inline constexpr const char* kGifOptimizePlusName = "animate_using_optimizeplus.gif";
+inline constexpr const char* kGifBestQualityName = "animate_bestquality.gif";
+
 // The movie as an animated GIF through ImageMagick: the frames as PNG files
-// in a private folder, then the converter with the delay of the frame rate
-// and `loops` (0 for ever). The GIF appears under `path` only when the
-// converter succeeded.
-CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, int loops = 0,
+// in a private folder, then the converter with the options. The GIF appears
+// under `path` only when the converter succeeded.
+CaptureResult WriteAnimatedGif(CZevDoc& doc, const std::string& path, const GifOptions& options = {},
                                const CaptureProgress& progress = {});
+// The three variants from one set of frames into `folder`, under their
+// fixed names (optimised, optimised further, best quality). A converter
+// that fails stops the ones after it; the files already made stay.
+CaptureResult WriteAnimatedGifVariants(CZevDoc& doc, const std::string& folder, const GifOptions& options = {},
+                                       const CaptureProgress& progress = {});
 
 }  // namespace publish

@@ -12,6 +12,8 @@
 #include "model/action/Action.h"
 #include "effects/Preloaders.h"
 #include "model/effect/HeldEffect.h"
+#include "model/font/GlyphBuilder.h"
+#include "model/font/ShapeFont.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -130,6 +132,35 @@ SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport
     return ExportSwfAS2(doc, path, finalExport, writeToPath, options);
 }
 
+SwfExportResult SaveGeneratorTemplate(CZevDoc& doc, const std::string& path, const SwfExportOptions& options)
+{
+    CZevMovie& movie = doc.CurrentMovie();
+    // Each tidying step stops at a damaged use count (its message shown);
+    // the next still runs.
+    movie.PrepareForSave();
+    movie.PurgeUnusedDefinitions();
+    movie.MergeDuplicateSounds();
+    movie.MergeDuplicateFonts();
+    movie.MergeDuplicateBitmaps();
+    constexpr std::size_t kFaceNameLimit = 31;
+    for (int i = 0; i < doc.GetShapeFontCount(); ++i) {
+        CShapeFont* font = doc.GetShapeFont(i);
+        if (!font)
+            continue;
+        for (int code = 32; code <= 255; ++code) {
+            platform::LOGFONT description;
+            description.lfHeight = 51;
+            description.lfWeight = font->GetWeight();
+            description.lfItalic = static_cast<std::uint8_t>(font->IsItalic() ? 1 : 0);
+            description.lfCharSet = 0;
+            description.lfQuality = 2;
+            description.lfFaceName = font->GetName().substr(0, kFaceNameLimit);
+            BuildGlyphs(description, *font, std::string(1, static_cast<char>(code)), 0);
+        }
+    }
+    return ExportSwf(doc, path, 0, 1, options);
+}
+
 SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                              const SwfExportOptions& options)
 {
@@ -137,11 +168,6 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     CZevMovie* movie = doc.GetMovie();
     if (!movie) {
         result.problem = "the document has no movie";
-        return result;
-    }
-    if (writeToPath && HasExtension(path, "swt")) {
-        // Generator templates carry a marker tag this writer does not have.
-        result.problem = "generator templates (.swt) cannot be written yet";
         return result;
     }
     const int frames = MainFrameCount(*movie);
@@ -159,6 +185,8 @@ SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExp
     // The document keeps its preloader as read; the writer asks the kind.
     std::unique_ptr<CPreloaderEffect> preloader;
     SwfExportOptions withPreloader = options;
+    // The destination's name decides, even when the movie goes elsewhere.
+    withPreloader.templateMarker = HasExtension(path, "swt");
     if (const auto* held = dynamic_cast<const CHeldEffect*>(doc.m_PreloaderEffect.get()))
         preloader = effects::PreloaderFromHeld(*held);
     withPreloader.preloader = preloader ? preloader.get() : doc.m_PreloaderEffect.get();

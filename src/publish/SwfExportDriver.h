@@ -45,6 +45,12 @@ std::string MeasuringExportPath();
 // setting; the checks and passes before it are the same for both.
 SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                           const SwfExportOptions& options = {});
+// "Save as Generator Template": the current timeline tidied (unused
+// definitions gone, duplicate media merged), every font given the outlines
+// of character codes 32 to 255 so a template's texts can change, then a
+// test export to the ".swt" path, whose name turns on the template marker.
+SwfExportResult SaveGeneratorTemplate(CZevDoc& doc, const std::string& path, const SwfExportOptions& options = {});
+
 SwfExportResult ExportSwfAS2(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                              const SwfExportOptions& options = {});
 

@@ -201,3 +201,17 @@ TEST_F(DocumentCommands, AutoSaveWritesACopyBesideAModifiedDocument)
     ASSERT_EQ(m_Doc.OnSaveDocument(own), 1);
     EXPECT_FALSE(fs::exists(copy));
 }
+
+// The template command takes a name without extension as ".swt" and writes
+// a test movie there.
+TEST_F(DocumentCommands, GeneratorTemplateIsATestExportUnderItsName)
+{
+    BuildMovingDocument();
+    const fs::path base = m_Folder / "banner";
+    m_Answers = {base.string()};
+    m_Commands.SaveGeneratorTemplate();
+    EXPECT_EQ(m_Asked, std::vector<std::string>{"Shockwave Flash Template (*.swt) | "});
+    const publish::SwfFileDetails details = publish::ReadSwfFileDetails(base.string() + ".swt");
+    ASSERT_TRUE(details.read) << m_Messages.LastText();
+    EXPECT_EQ(details.frameCount, kFrames);
+}

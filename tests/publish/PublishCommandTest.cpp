@@ -2,6 +2,7 @@
 // they write, and that a failed write leaves nothing behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -30,6 +31,33 @@ std::string ReadBytes(const fs::path& path)
     return s.str();
 }
 
+// The tags of an uncompressed SWF file: code and body.
+std::vector<std::pair<int, std::string>> SwfTags(const std::string& swf)
+{
+    std::vector<std::pair<int, std::string>> tags;
+    if (swf.size() < 9 || swf.compare(0, 3, "FWS") != 0)
+        return tags;
+    const int bits = static_cast<unsigned char>(swf[8]) >> 3;
+    std::size_t at = 8 + (5 + 4 * bits + 7) / 8 + 4;
+    auto u16 = [&swf](std::size_t i) { return static_cast<unsigned char>(swf[i]) | static_cast<unsigned char>(swf[i + 1]) << 8; };
+    while (at + 2 <= swf.size()) {
+        const int header = u16(at);
+        at += 2;
+        std::size_t length = header & 0x3F;
+        if (length == 0x3F) {
+            if (at + 4 > swf.size())
+                break;
+            length = u16(at) | static_cast<std::size_t>(u16(at + 2)) << 16;
+            at += 4;
+        }
+        if (at + length > swf.size())
+            break;
+        tags.emplace_back(header >> 6, swf.substr(at, length));
+        at += length;
+    }
+    return tags;
+}
+
 std::set<std::string> Entries(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -49,11 +77,23 @@ TEST_F(PublishDriver, FrameCountTemplateModeAndTheFrameLimit)
     m_Doc.AppendNewKeyFrame()->SetTweensRaw(7);
     EXPECT_EQ(publish::MainFrameCount(Main()), 1 + 5 + 1);
 
-    const fs::path out = m_Folder / "movie.swt";
-    SwfExportResult refused = publish::ExportSwf(m_Doc, out.string(), 0, 1);
-    EXPECT_FALSE(refused.ok);
-    EXPECT_NE(refused.problem.find(".swt"), std::string::npos);
-    EXPECT_FALSE(fs::exists(out));
+    // A ".swt" name in any case puts the template marker (tag 51, a UI16 0)
+    // right after the background colour; a longer extension does not.
+    for (const auto& [name, marked] :
+         {std::pair{"movie.SWT", true}, std::pair{"movie.swtx", false}, std::pair{"movie.sw", false}}) {
+        const fs::path out = m_Folder / name;
+        m_Doc.m_CompressSwf = 0;
+        ASSERT_TRUE(publish::SaveGeneratorTemplate(m_Doc, out.string()).ok) << name;
+        const std::vector<std::pair<int, std::string>> tags = SwfTags(ReadBytes(out));
+        auto background = std::find_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 9; });
+        ASSERT_NE(background, tags.end()) << name;
+        const bool hasMarker = std::next(background) != tags.end() && std::next(background)->first == 51;
+        EXPECT_EQ(hasMarker, marked) << name;
+        if (hasMarker) {
+            EXPECT_EQ(std::next(background)->second, std::string(2, '\0'));
+        }
+        EXPECT_EQ(std::count_if(tags.begin(), tags.end(), [](const auto& t) { return t.first == 51; }), marked ? 1 : 0);
+    }
 
     // 1 + 15999 frames is the most a movie may have.
     m_Doc.GetKeyFrame(0)->SetTweensRaw(15997);
@@ -288,6 +328,24 @@ TEST(CaptureNaming, FromTheChosenFirstFile)
     EXPECT_EQ(publish::GifDelay(24), 4);
     EXPECT_EQ(publish::GifDelay(0), 100);
     EXPECT_EQ(publish::GifDelay(200), 1);
+
+    using Args = std::vector<std::string>;
+    const struct {
+        publish::GifOptions options;
+        Args before, after;
+    } gifs[] = {
+        {{}, {"-delay", "10x100"}, {"-loop", "0"}},  // the frame rate's delay, for ever
+        {{100, 0, publish::GifLayers::Optimize}, {"-layers", "Optimize", "-delay", "10x100"}, {"-loop", "0"}},
+        {{255, 3, publish::GifLayers::OptimizePlus}, {"-layers", "OptimizePlus", "-delay", "25x100"}, {"-loop", "3"}},
+        {{5, 10, publish::GifLayers::BestQuality}, {"-delay", "0x100"}, {"-loop", "10"}},
+    };
+    for (const auto& g : gifs) {
+        EXPECT_EQ(publish::GifArgumentsBefore(g.options, 10), g.before) << g.options.delayMs;
+        EXPECT_EQ(publish::GifArgumentsAfter(g.options), g.after) << g.options.loops;
+        EXPECT_EQ(publish::GifOptionsProblem(g.options), "");
+    }
+    EXPECT_NE(publish::GifOptionsProblem({4, 0}), "");
+    EXPECT_NE(publish::GifOptionsProblem({0, -1}), "");
 }
 
 class PublishCommand : public PublishFixture {};
@@ -302,6 +360,11 @@ TEST_F(PublishCommand, ArgumentsItRefuses)
              {"export", doc, "--frames", out, "--format", "tif"},
              {"export", doc, "--gif", out + ".gif", "--codec", "mjpeg"},
              {"export", doc, "--gif", out + ".gif", "-o", out + ".swf"},
+             {"export", doc, "--gif", out + ".gif", "--delay", "4"},
+             {"export", doc, "--gif", out + ".gif", "--delay", "10001"},
+             {"export", doc, "--gif", out + ".gif", "--loops", "11"},
+             {"export", doc, "--gif", out + ".gif", "--loops", "x"},
+             {"export", doc, "--avi", out + ".avi", "--delay", "100"},
              {"export", doc, "--avi"}})
         EXPECT_EQ(Pellwick(args).exitCode, 2) << args[2] << " " << args.back();
 

@@ -27,6 +27,7 @@
 namespace {
 
 constexpr int kTagExportAssets = 56;
+constexpr int kTagTemplateMarker = 51;
 
 // Every timeline of the export: the main movie's tree and the library's.
 template <class F>
@@ -311,6 +312,12 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
                                               doc.m_MetadataDescription, as3);
     writer.WriteSetBackgroundColor(doc.GetBackgroundColor());
+    if (options.templateMarker) {
+        // A generator template's marker: tag 51 holding a UI16 0.
+        writer.BeginTag(kTagTemplateMarker);
+        writer.WriteUI16(0);
+        writer.EndTag(0);
+    }
     // ActionScript 3 goes to a frame of a scene by the scene's name.
     if (as3 && doc.GetSceneCount() > 1)
         writer.WriteSceneAndFrameLabelData();

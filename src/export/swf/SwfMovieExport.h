@@ -24,6 +24,8 @@ struct SwfExportOptions {
     const CEffect* preloader = nullptr;
     // getBytesLoaded replaced by a simulated download: none, dial-up, DSL.
     DownloadSimulation simulateDownload = DownloadSimulation::None;
+    // A generator template: the header carries the template marker.
+    bool templateMarker = false;
 };
 
 struct SwfExportResult {

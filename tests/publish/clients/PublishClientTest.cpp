@@ -232,3 +232,35 @@ TEST_F(PublishClients, AnimatedGifReadByImageMagick)
         EXPECT_GT(Psnr(Read(png), Rendered(doc, n)), 25.0) << n;
     }
 }
+
+// A folder receives the three variants from one set of frames; each keeps
+// every frame (the optimised ones once coalesced), the chosen delay and
+// loop count.
+TEST_F(PublishClients, AnimatedGifVariantsWithTheirOptions)
+{
+    for (const char* program : {"identify", "convert"})
+        if (const std::string missing = Missing(program); !missing.empty())
+            GTEST_SKIP() << missing;
+    const fs::path doc = SaveMovingDocument();
+    const fs::path folder = m_Folder / "gifs";
+    fs::create_directory(folder);
+    const ProgramRun run =
+        Pellwick({"export", doc.string(), "--gif", folder.string(), "--delay", "250", "--loops", "3"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"animate_using_optimize.gif", "animate_using_optimizeplus.gif", "animate_bestquality.gif"}) {
+        const fs::path gif = folder / name;
+        const ProgramRun delays = RunProgram("/usr/bin/env", {"identify", "-format", "%T\n", gif.string()});
+        ASSERT_EQ(delays.exitCode, 0) << name << delays.err;
+        std::string expected;
+        for (int i = 0; i < kFrames; ++i)
+            expected += "25\n";  // 250 ms in hundredths
+        EXPECT_EQ(delays.out, expected) << name;
+        const ProgramRun verbose = RunProgram("/usr/bin/env", {"identify", "-verbose", gif.string() + "[0]"});
+        EXPECT_NE(verbose.out.find("Iterations: 3"), std::string::npos) << name;
+        const fs::path png = m_Folder / (std::string(name) + "-4.png");
+        ASSERT_EQ(RunProgram("/usr/bin/env", {"convert", gif.string(), "-coalesce", "-delete", "0-2,4-6", png.string()})
+                      .exitCode,
+                  0);
+        EXPECT_GT(Psnr(Read(png), Rendered(doc, 4)), 25.0) << name;
+    }
+}

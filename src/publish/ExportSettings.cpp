@@ -1,0 +1,190 @@
+#include "publish/ExportSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
+#include "document/ZevDoc.h"
+#include "exportsettings.h"
+
+namespace publish {
+
+namespace {
+
+constexpr int kVersions[] = {-1, 5, 6, 7, 8, 9, 10, 16};
+
+int IndexIn(const int* first, const int* last, int value, int fallback)
+{
+    const int* found = std::find(first, last, value);
+    return found == last ? fallback : static_cast<int>(found - first);
+}
+
+void AddStrings(ui::CWnd* combo, std::initializer_list<const char*> texts)
+{
+    if (!combo)
+        return;
+    combo->SendMessage(platform::CB_RESETCONTENT);
+    for (const char* text : texts)
+        combo->SendMessage(platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text));
+}
+
+}  // namespace
+
+int SuggestedMinimumVersion(CZevDoc& doc)
+{
+    if (doc.NeedsFlash10())
+        return 10;
+    if (doc.NeedsFlash9())
+        return 9;
+    if (doc.NeedsFlash8())
+        return 8;
+    if (doc.NeedsFlash7())
+        return 7;
+    if (doc.NeedsFlash6())
+        return 6;
+    return 5;
+}
+
+int ParseJpegQuality(const std::string& text)
+{
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && (*first == ' ' || *first == '\t'))
+        ++first;
+    if (first < last && *first == '+')
+        ++first;
+    long long value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value);
+    if (end == first)
+        return 0;
+    if (ec == std::errc::result_out_of_range)
+        return first < last && *first == '-' ? 0 : 100;
+    return static_cast<int>(std::clamp<long long>(value, 0, 100));
+}
+
+int VersionOfIndex(int index)
+{
+    return index >= 0 && index < static_cast<int>(std::size(kVersions)) ? kVersions[index] : -1;
+}
+
+int IndexOfVersion(int version)
+{
+    return IndexIn(std::begin(kVersions), std::end(kVersions), version, 0);
+}
+
+ExportSettings ReadExportSettings(const CZevDoc& doc)
+{
+    ExportSettings s;
+    s.jpegQuality = std::to_string(doc.m_JpegQuality);
+    s.skinQualityIndex = IndexIn(std::begin(kSkinQualities), std::end(kSkinQualities), doc.m_AdvancedJpegQuality, 3);
+    s.wavBitsIndex = std::clamp(doc.m_WavBits - 2, 0, 3);
+    s.versionIndex = IndexOfVersion(doc.m_SwfVersion);
+    s.placementIndex = doc.m_LoadFirst ? 0 : 1;
+    s.loop = doc.m_Loop;
+    s.varNameIsObjectName = doc.m_VarNameIsObjectName;
+    s.components6 = doc.m_IncludeComponents6;
+    s.components8 = doc.m_IncludeComponents8;
+    s.transitionsImage = doc.m_AdvancedExportFlag;
+    s.compress = doc.m_CompressSwf;
+    s.localSecurityIndex = std::clamp(doc.m_LocalPlaybackSecurity, 0, 1);
+    s.transparent = doc.m_TransparentBackground;
+    s.alphaIndex = doc.m_AdvancedQualityFlag ? 1 : 0;
+    s.htmlTextNeeds8 = doc.m_AdvancedVersionFlag;
+    s.flashVars = doc.m_FlashVars;
+    s.title = doc.m_MetadataTitle;
+    s.description = doc.m_MetadataDescription;
+    s.swfFolder = doc.m_SwfSubfolder;
+    s.allowFullScreen = doc.m_AllowFullScreen;
+    s.mobileViewport = doc.m_MetaViewport;
+    s.embedIndex = doc.m_EmbedScript ? 1 : 0;
+    return s;
+}
+
+bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s)
+{
+    doc.m_JpegQuality = ParseJpegQuality(s.jpegQuality);
+    if (s.skinQualityIndex >= 0 && s.skinQualityIndex < static_cast<int>(std::size(kSkinQualities)))
+        doc.m_AdvancedJpegQuality = kSkinQualities[s.skinQualityIndex];
+    doc.m_WavBits = std::clamp(s.wavBitsIndex, 0, 3) + 2;
+    const int old = doc.m_SwfVersion;
+    // Automatic stays as the document had it, whichever automatic it was.
+    const int chosen = VersionOfIndex(s.versionIndex);
+    const bool changed = !(chosen == -1 && old < 0) && chosen != old;
+    if (changed) {
+        doc.m_SwfVersion = chosen;
+        doc.OnSwfVersionChanged();
+    }
+    doc.m_LoadFirst = s.placementIndex == 0 ? 1 : 0;
+    doc.m_Loop = s.loop;
+    doc.m_VarNameIsObjectName = s.varNameIsObjectName;
+    doc.m_IncludeComponents6 = s.components6;
+    doc.m_IncludeComponents8 = s.components8;
+    doc.m_AdvancedExportFlag = s.transitionsImage;
+    doc.m_CompressSwf = s.compress;
+    doc.m_LocalPlaybackSecurity = s.localSecurityIndex;
+    doc.m_TransparentBackground = s.transparent;
+    doc.m_AdvancedQualityFlag = s.alphaIndex;
+    doc.m_AdvancedVersionFlag = s.htmlTextNeeds8;
+    doc.m_FlashVars = s.flashVars;
+    doc.m_MetadataTitle = s.title;
+    doc.m_MetadataDescription = s.description;
+    doc.m_SwfSubfolder = s.swfFolder;
+    doc.m_AllowFullScreen = s.allowFullScreen;
+    doc.m_MetaViewport = s.mobileViewport;
+    doc.m_EmbedScript = s.embedIndex;
+    doc.SetModifiedFlag(1);
+    return changed;
+}
+
+CExportSettingsDlg::CExportSettingsDlg(ExportSettings settings, ui::CWnd* parent)
+    : CDialog(IDD_EXPORT_SETTINGS, parent), m_Settings(std::move(settings)),
+      m_MinimumText(std::to_string(m_Settings.minimumVersion))
+{
+}
+
+bool CExportSettingsDlg::OnInitDialog()
+{
+    // The lists are filled before the exchange selects their entries.
+    AddStrings(GetDlgItem(IDC_ES_SKIN_QUALITY), {"80", "85", "90", "95"});
+    AddStrings(GetDlgItem(IDC_ES_WAV_BITS), {"2 bits", "3 bits", "4 bits", "5 bits"});
+    AddStrings(GetDlgItem(IDC_ES_VERSION), {"Automatic (minimum required)", "5 - ActionScript 1.0",
+                                            "6 - ActionScript 1.0", "7 - ActionScript 1.0", "8 - ActionScript 1.0",
+                                            "9 - ActionScript 3.0", "10 - ActionScript 3.0", "16 - ActionScript 3.0"});
+    AddStrings(GetDlgItem(IDC_ES_PLACEMENT),
+               {"Export images and sounds at beginning of swf", "Export images and sounds where first used"});
+    AddStrings(GetDlgItem(IDC_ES_SECURITY), {"Local", "Network"});
+    AddStrings(GetDlgItem(IDC_ES_ALPHA), {"zlib", "jpeg"});
+    AddStrings(GetDlgItem(IDC_ES_EMBED), {"swfobject.js", "AC_RunActiveContent.js"});
+    return CDialog::OnInitDialog();
+}
+
+void CExportSettingsDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    ExportSettings& s = m_Settings;
+    ui::DDX_Text(dx, IDC_ES_JPEG_QUALITY, s.jpegQuality);
+    ui::DDX_CBIndex(dx, IDC_ES_SKIN_QUALITY, s.skinQualityIndex);
+    ui::DDX_CBIndex(dx, IDC_ES_WAV_BITS, s.wavBitsIndex);
+    ui::DDX_Text(dx, IDC_ES_MIN_VERSION, m_MinimumText);
+    ui::DDX_CBIndex(dx, IDC_ES_VERSION, s.versionIndex);
+    ui::DDX_CBIndex(dx, IDC_ES_PLACEMENT, s.placementIndex);
+    ui::DDX_Check(dx, IDC_ES_LOOP, s.loop);
+    ui::DDX_Check(dx, IDC_ES_VAR_NAMES, s.varNameIsObjectName);
+    ui::DDX_Check(dx, IDC_ES_COMPONENTS6, s.components6);
+    ui::DDX_Check(dx, IDC_ES_COMPONENTS8, s.components8);
+    ui::DDX_Check(dx, IDC_ES_TRANSITIONS, s.transitionsImage);
+    ui::DDX_Check(dx, IDC_ES_COMPRESS, s.compress);
+    ui::DDX_CBIndex(dx, IDC_ES_SECURITY, s.localSecurityIndex);
+    ui::DDX_Check(dx, IDC_ES_TRANSPARENT, s.transparent);
+    ui::DDX_CBIndex(dx, IDC_ES_ALPHA, s.alphaIndex);
+    ui::DDX_Check(dx, IDC_ES_HTML_TEXT8, s.htmlTextNeeds8);
+    ui::DDX_Text(dx, IDC_ES_FLASHVARS, s.flashVars);
+    ui::DDX_Text(dx, IDC_ES_TITLE, s.title);
+    ui::DDX_Text(dx, IDC_ES_DESCRIPTION, s.description);
+    ui::DDX_Text(dx, IDC_ES_SWF_FOLDER, s.swfFolder);
+    ui::DDX_Check(dx, IDC_ES_FULL_SCREEN, s.allowFullScreen);
+    ui::DDX_Check(dx, IDC_ES_VIEWPORT, s.mobileViewport);
+    ui::DDX_CBIndex(dx, IDC_ES_EMBED, s.embedIndex);
+}
+
+}  // namespace publish

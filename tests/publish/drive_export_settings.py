@@ -1,0 +1,78 @@
+#!/usr/bin/env python3
+"""The export settings window on a real X server, used as a user uses it:
+a quality typed, a box ticked, a list entry chosen with the keys, OK.
+
+Usage: drive_export_settings.py PELLWICK XVFB_DIR WORK_DIR WINDOW_DRIVER_DIR
+"""
+import json
+import subprocess
+import sys
+
+sys.path.insert(0, sys.argv[4])
+from window_driver import *  # noqa: E402,F401,F403
+import window_driver as wd  # noqa: E402
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1], sys.argv[2], sys.argv[3]
+start(PELLWICK, XVFB_DIR, WORK)
+IDD_EXPORT_SETTINGS = 4472
+IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_LOOP, IDC_ES_FLASHVARS = 29401, 29405, 29407, 29417
+
+out = subprocess.run([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--dpi", "96", "--layout", "-o",
+                      f"{WORK}/layout.png"], env=ENV, check=True, capture_output=True, text=True, timeout=60)
+layout = json.loads(out.stdout)
+controls = {c["id"]: c for c in layout["controls"]}
+check(all(i in controls for i in (IDC_ES_JPEG_QUALITY, IDC_ES_VERSION, IDC_ES_LOOP, IDC_ES_FLASHVARS)),
+      "the window lays out its settings")
+
+shown = subprocess.Popen([PELLWICK, "dialog", str(IDD_EXPORT_SETTINGS), "--show"], env=ENV,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+window = find_window("Export Settings", timeout=30)
+if not check(window is not None, "the window shows"):
+    shown.kill()
+    shown.communicate()
+    sys.exit(1)
+settle()
+geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+wx, wy = int(geometry["X"]), int(geometry["Y"])
+ox, oy = layout["clientOffset"]
+
+
+def at(control_id, dx=None):
+    left, top, right, bottom = controls[control_id]["rect"]
+    return (str(wx + ox + left + (dx if dx is not None else (right - left) // 2)),
+            str(wy + oy + top + (bottom - top) // 2))
+
+
+def click(control_id, dx=None):
+    xdotool("mousemove", "--sync", *at(control_id, dx))
+    xdotool("click", "1")
+    settle(0.4)
+
+
+click(IDC_ES_JPEG_QUALITY)
+xdotool("key", "ctrl+a")
+xdotool("type", "--delay", "40", "150")
+click(IDC_ES_FLASHVARS)
+xdotool("type", "--delay", "40", "a=1&b=2")
+click(IDC_ES_LOOP, dx=6)
+click(IDC_ES_VERSION)
+xdotool("key", "Down")  # from automatic to version 5
+xdotool("key", "Return")  # closes the list
+settle(0.4)
+xdotool("key", "Return")  # OK
+try:
+    out, err = shown.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    shown.kill()
+    out, err = shown.communicate()
+check(shown.returncode == 0, f"the window ends cleanly ({shown.returncode}): {err[-300:]}")
+if shown.returncode == 0:
+    data = json.loads(out)
+    final = {c["id"]: c for c in data["controls"]}
+    check(data["result"] == 1, f"Return ends the window with OK ({data['result']})")
+    check(final[IDC_ES_JPEG_QUALITY]["text"] == "150", f"the quality typed: {final[IDC_ES_JPEG_QUALITY]['text']!r}")
+    check(final[IDC_ES_FLASHVARS]["text"] == "a=1&b=2", f"the parameters typed: {final[IDC_ES_FLASHVARS]['text']!r}")
+    check(final[IDC_ES_LOOP].get("check") == 1, "the click ticked Movie loops")
+    check(final[IDC_ES_VERSION].get("selectionText", "").startswith("5 "),
+          f"the keys chose version 5: {final[IDC_ES_VERSION].get('selectionText')!r}")
+sys.exit(1 if wd.failures else 0)
