@@ -837,6 +837,7 @@ void CMainFrame::MapCommands()
     // After the bars: the bones commands take over their bar's buttons.
     MapBonesCommands();
     MapShapeDialogCommands();
+    MapImportCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

@@ -248,6 +248,13 @@ private:
     void MapToolCommands();
     void MapBonesCommands();
     void MapShapeDialogCommands();
+    // File > Import of drawings (MainFrameImport.cpp).
+    void MapImportCommands();
+public:
+    // Imports a drawing into the current key frame as one undo step; false
+    // when nothing came in.
+    bool ImportVectorFile(const std::string& path, bool svgOnly);
+private:
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
