@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "importdialogs.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
+#include "platform/ui/ListView.h"
 #include "ui/dialogs/ImportDialogs.h"
 
 using namespace platform;
@@ -57,6 +62,30 @@ TEST_F(ImportDialogs, ImportWarningsShowTheLogAndCloseOnEscape)
         InjectKey(VK_ESCAPE);
     });
     EXPECT_EQ(warnings.DoModal(), ui::IDCANCEL);
+}
+
+// The file dialog of File > Import Vector Graphic carries its own caption
+// and offers the drawings of the folder, not its other files.
+TEST_F(ImportDialogs, TheImportFileDialogIsCaptionedAndShowsDrawings)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(PELLWICK_BUILD_DIR) / "import-dialog-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const char* name : {"a.svg", "b.WMF", "c.emf", "d.eps", "e.png", "f.zev"})
+        std::ofstream(folder / name) << "x";
+    CImportDlg dialog("Import Vector Graphic (Clip Art)", true, "", "",
+                      CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST,
+                      "All Formats|*.eps;*.emf;*.dxf;*.svg;*.wmf|SVG (Scalable Vector Graphics)|*.svg||");
+    dialog.m_InitialFolder = folder.string();
+    ASSERT_TRUE(dialog.Create());
+    EXPECT_EQ(GetWindowText(dialog.GetSafeHwnd()), "Import Vector Graphic (Clip Art)");
+    std::vector<std::string> shown;
+    for (int i = 0; i < ListViewGetItemCount(dialog.List()); ++i)
+        shown.push_back(ListViewGetItemText(dialog.List(), i));
+    EXPECT_EQ(shown, (std::vector<std::string>{"a.svg", "b.WMF", "c.emf", "d.eps"}));
+    dialog.Close();
+    fs::remove_all(folder);
 }
 
 }  // namespace
