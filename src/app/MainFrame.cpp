@@ -855,6 +855,7 @@ void CMainFrame::MapCommands()
     MapBonesCommands();
     MapShapeDialogCommands();
     MapWindowCommands();
+    MapImportCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

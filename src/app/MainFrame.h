@@ -309,6 +309,13 @@ private:
     // Routes a message of a floating window of this file; true when taken.
     bool PreTranslateFloating(platform::MSG* msg);
     void FloatingWindowsIdle();
+    // File > Import of drawings (MainFrameImport.cpp).
+    void MapImportCommands();
+public:
+    // Imports a drawing into the current key frame as one undo step; false
+    // when nothing came in.
+    bool ImportVectorFile(const std::string& path, bool svgOnly);
+private:
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;

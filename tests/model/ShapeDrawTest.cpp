@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "../render/GoldenCheck.h"
@@ -80,6 +81,38 @@ TEST(ShapeDraw, AGlyphBorderLiesOnItsFill)
         }
     EXPECT_EQ(outside, 0) << "pixels drawn away from the glyph";
     EXPECT_EQ(border, 4) << "the border is not on the glyph's edges";
+}
+
+// A glyph's fill is supersampled whether or not the glyph has a border
+// (glyphs of text keep a one-pixel one): a slanted edge shows the blends
+// between the body and the background. The border is see-through here so
+// that only the fill is seen.
+TEST(ShapeDraw, AGlyphFillIsSmoothWithOrWithoutABorder)
+{
+    for (const int border : {0, 1}) {
+        SCOPED_TRACE(border);
+        CScopedMainFrameState main;
+        auto definition = std::make_unique<NSidedShape>("Glyph", 1);
+        definition->m_Visible = 1;
+        CCharGlyph glyph(definition.get(), 'V', 0x000000, border, 0x0000FF, 1);
+        glyph.m_BorderTransparency = 255;
+        glyph.AddLineVertex(10, 10, 1);
+        glyph.AddLineVertex(50, 10, 0);
+        glyph.AddLineVertex(30, 47, 0);
+        glyph.AddLineVertex(10, 10, 0);
+        CDibSurface surface;
+        surface.Create(64, 64);
+        surface.Clear(255, 255, 255);
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        request.antiAlias = 1;
+        glyph.Draw(request);
+        std::set<COLORREF> colours;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                colours.insert(surface.GetPixel(x, y) & 0xFFFFFF);
+        EXPECT_GE(colours.size(), 8u) << "the slanted edges are not blended";
+    }
 }
 
 class ShapeGolden : public testing::TestWithParam<std::string> {};

@@ -3,6 +3,8 @@
 // segment, what a two-point outline gives.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "RenderTestSupport.h"
@@ -219,6 +221,26 @@ TEST(StageRenderers, CairoBorderStrokesTheClosedOutline)
     EXPECT_EQ(surface.GetPixel(22, 5), render::MakeColorRef(255, 0, 0));
     EXPECT_EQ(surface.GetPixel(22, 22), 0u);
     EXPECT_EQ(surface.GetBits()[5 * 50 + 22] >> 24, 0u);
+}
+
+// A closed outline as a shape gives it (the first point again at the end):
+// all four outer corners of the thick border are drawn alike, the one where
+// the outline starts too.
+TEST(StageRenderers, CairoBorderDrawsEveryCornerOfAClosedOutline)
+{
+    const COLORREF red = render::MakeColorRef(255, 0, 0);
+    const OutlinePointF asDrawn[] = {{10, 10}, {40, 10}, {40, 40}, {10, 40}, {10, 10}};
+    const OutlinePointF asTested[] = {{40, 10}, {40, 40}, {10, 40}, {10, 10}};
+    for (const auto& [points, main, total] :
+         {std::tuple{asDrawn, 4, 5}, std::tuple{asTested, 3, 4}}) {
+        CDibSurface surface;
+        surface.Create(50, 50);
+        CRenderBordersGdiPlus(&surface, nullptr, 0, 1, 1, 0, main, total, points, 0, red, 6, 0).Render();
+        for (const auto& [x, y] : {std::pair{8, 8}, {42, 8}, {42, 42}, {8, 42}}) {
+            SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+            EXPECT_EQ(surface.GetPixel(x, y), red);
+        }
+    }
 }
 
 TEST(StageRenderers, BorderChoice)

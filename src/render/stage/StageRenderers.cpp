@@ -143,11 +143,16 @@ void CRenderBordersGdiPlus::Render()
     if (m_bClosed) {
         for (int i = main; i < m_nTotal; ++i)
             line.push_back(&m_Points[i - 1 >= 0 ? i - 1 : m_nTotal - 1]);
-        if (!line.empty())
-            line.push_back(line.front());
     } else if (main > 0) {
         line.push_back(&m_Points[main - 1]);
     }
+    // Repeated points are no segments: dropped, so a closed outline's last
+    // corner joins its first instead of ending in a cap.
+    auto same = [](const OutlinePointF* a, const OutlinePointF* b) { return a->x == b->x && a->y == b->y; };
+    line.erase(std::unique(line.begin(), line.end(), same), line.end());
+    if (m_bClosed)
+        while (line.size() > 1 && same(line.back(), line.front()))
+            line.pop_back();
     if (line.size() < 2)
         return;
 
@@ -168,6 +173,8 @@ void CRenderBordersGdiPlus::Render()
     cairo_move_to(cr, line[0]->x, line[0]->y);
     for (std::size_t i = 1; i < line.size(); ++i)
         cairo_line_to(cr, line[i]->x, line[i]->y);
+    if (m_bClosed)
+        cairo_close_path(cr);
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_stroke_extents(cr, &x1, &y1, &x2, &y2);
     cairo_stroke(cr);

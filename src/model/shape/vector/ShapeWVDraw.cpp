@@ -16,10 +16,12 @@
 #include "model/vertex/OutlineBuffers.h"
 #include "platform/Messages.h"
 #include "render/polygon/BitmapPolygon.h"
+#include "render/polygon/CharGlyphPolygon.h"
 #include "render/polygon/GradientPolygon.h"
 #include "render/polygon/MaskPolygon.h"
 #include "render/polygon/Polygon.h"
 #include "render/polygon/SolidColorPolygon.h"
+#include "render/polygon/TransparentCharGlyphPolygon.h"
 #include "render/polygon/TransparentPolygon.h"
 #include "render/stage/StageRenderers.h"
 #include "render/surface/DibSurface.h"
@@ -339,6 +341,23 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
                                          gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
                                          gradient->m_RotateSkew1, 0, 0, 0, 0, static_cast<float>(request.origin.x),
                                          static_cast<float>(request.origin.y));
+                fill.Fill(list);
+            }
+        } else if (IsCharGlyph() && pr.factor > 1) {
+            // Glyphs are supersampled over the columns their outline spans,
+            // smooth whatever their border.
+            float minX = points[0].x, maxX = minX;
+            for (int i = 1; i < count; ++i)
+                minX = std::min(minX, points[i].x), maxX = std::max(maxX, points[i].x);
+            const int left = pr.factor * static_cast<int>(std::floor(minX / F));
+            const int span = pr.factor * static_cast<int>(std::ceil(maxX / F)) - left;
+            if (bodyT == 0) {
+                CCharGlyphPolygon fill(&surface, request.mask, masked, request.antiAlias, pr.factor, pr.shift,
+                                       m_BodyColor, left, span);
+                fill.Fill(list);
+            } else {
+                CTransparentCharGlyphPolygon fill(&surface, request.mask, masked, request.antiAlias, pr.factor,
+                                                  pr.shift, m_BodyColor, bodyT, 0, 0, left, span);
                 fill.Fill(list);
             }
         } else if (bodyT == 0) {

@@ -1,0 +1,132 @@
+// File > Import Vector Graphic and File > Import SVG Graphic: the chosen
+// drawing comes into the current key frame as one undo step, centred on the
+// stage and selected, with the select tool active afterwards.
+#include <cctype>
+#include <string>
+
+#include "app/MainFrame.h"
+#include "app/ZevApp.h"
+#include "document/ZevDoc.h"
+#include "import/VectorImport.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+#include "platform/ui/Backend.h"
+#include "ui/dialogs/ImportDialogs.h"
+#include "ui/dialogs/ImportSwfDialogs.h"
+
+namespace {
+
+constexpr platform::UINT kImportVector = 32978;
+constexpr platform::UINT kImportSvg = 33291;
+
+constexpr const char* kVectorTitle = "Import Vector Graphic (Clip Art)";
+constexpr const char* kVectorFilter =
+    "All Formats|*.eps;*.emf;*.dxf;*.svg;*.wmf|EPS (Encapsulated Postscript)|*.eps|EMF (Enhanced Metafile)|*.emf|"
+    "DXF (AutoCAD)|*.dxf|SVG (Scalable Vector Graphics)|*.svg|WMF (Windows Metafile)|*.wmf||";
+constexpr const char* kSvgFilter = "SVG (*.svg)|*.svg||";
+
+// The extension after the last dot when it is exactly three letters, lower
+// case; a ".jpeg" or extension-less name gives "".
+std::string ThreeLetterExtension(const std::string& path)
+{
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash) || path.size() - dot != 4)
+        return {};
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+}  // namespace
+
+void CMainFrame::MapImportCommands()
+{
+    auto usable = [this](ui::CCmdUI* cmd) {
+        cmd->Enable(Usable() && !m_bPlaying && !IsBonesMode() && !IsEditingButtonStates());
+    };
+    for (const platform::UINT id : {kImportVector, kImportSvg}) {
+        OnCommandId(id, [this, id] {
+            if (!Usable() || m_bPlaying || IsBonesMode())
+                return;
+            EndCurrentOperation(true, true);
+            State().m_CurrentTool = static_cast<int>(kImportVector);
+            CImportDlg dialog(kVectorTitle, true, "", "", CImportDlg::OFN_HIDEREADONLY | ui::CFileDialog::OFN_PATHMUSTEXIST,
+                              id == kImportSvg ? kSvgFilter : kVectorFilter, m_hWnd);
+            if (dialog.DoModal() == ui::IDOK)
+                ImportVectorFile(dialog.GetPathName(), id == kImportSvg);
+            State().m_CurrentTool = 0;
+            PostCommand(ID_SELECT_OBJECTS);
+        });
+        OnUpdateId(id, usable);
+    }
+}
+
+bool CMainFrame::ImportVectorFile(const std::string& path, bool svgOnly)
+{
+    CZevDoc* doc = GetZevDoc();
+    CVKeyFrame* frame = doc ? doc->GetCurrentKeyFrame() : nullptr;
+    if (!frame)
+        return false;
+    const std::string ext = ThreeLetterExtension(path);
+    const bool known = svgOnly ? ext == "svg" : (ext == "svg" || ext == "eps" || ext == "emf" || ext == "wmf");
+    if (!known) {
+        // DXF drawings needed a conversion library we do not have.
+        platform::AfxMessageBox("Not a supported vector format");
+        return false;
+    }
+    vector_import::ImportOptions options;
+    if (ext == "emf") {
+        CImportedSwfFolder folder(CImportedSwfFolder::FolderOf(path), this);
+        if (folder.DoModal() != ui::IDOK)
+            return false;
+        options.imageFolder = folder.m_strFolder;
+    }
+    if (ext == "emf" || ext == "wmf") {
+        CWmfOptions reduction(this);
+        if (reduction.DoModal() != ui::IDOK)
+            return false;
+        options.reductionLevel = reduction.m_nLevel;
+    }
+    if (ext == "eps")
+        platform::AfxMessageBox(
+            "Importing eps files is under development. So far, only paths with vector data can be imported.");
+
+    frame->DeselectShapes();
+    std::string label = "Import ";
+    for (const char c : ext)
+        label += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    frame->BeginModification(0, label, 0);
+    // The import's shapes are plain shapes, whatever the drawing preference.
+    const int drawSymbols = m_App.m_bDrawSymbols;
+    m_App.m_bDrawSymbols = 0;
+    vector_import::ImportOutcome outcome;
+    {
+        platform::WaitCursor wait;
+        outcome = vector_import::ImportFile(*doc, path, options);
+    }
+    m_App.m_bDrawSymbols = drawSymbols;
+    // The import may have moved to a fresh modified frame.
+    frame = doc->GetCurrentKeyFrame();
+    bool any = false;
+    if (outcome.ok && frame) {
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            any = any || (record && record->IsSelected());
+        if (any)
+            frame->CenterOnStage();
+        State().m_ShapesSelected = any ? 1 : 0;
+        doc->SetModifiedFlag(1);
+    }
+    InvalidateStage();
+    TimelineChanged();
+    if (!outcome.log.empty()) {
+        CImportErrorsDlg errors(outcome.log, this);
+        errors.DoModal();
+    } else if (!outcome.ok) {
+        platform::AfxMessageBox(path + " could not be imported.");
+    }
+    return outcome.ok && any;
+}
