@@ -837,6 +837,7 @@ void CMainFrame::MapCommands()
     // After the bars: the bones commands take over their bar's buttons.
     MapBonesCommands();
     MapShapeDialogCommands();
+    MapColourCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

@@ -36,6 +36,9 @@ class CBonesToolsDlg;
 class CBonesUi;
 }
 class CMainBars;
+namespace editing {
+class CFillDlg;
+}
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -217,6 +220,11 @@ public:
     // The timeline the stage edits, for the editing-context bar.
     editing::CSymbolContexts& SymbolContexts() { return *m_pSymbolContexts; }
 
+    // ---- the colour windows (MainFrameColours.cpp): at most one open
+    editing::CFillDlg* GetColorDialog() const { return m_pColorDialog; }
+    void CloseColorDialog();
+    void CloseColorAndShadowDialogs();
+
     // ---- the tool bars
     CMainBars& GetBars() { return *m_pBars; }
     CZevApp& GetApp() const { return m_App; }
@@ -248,6 +256,8 @@ private:
     void MapToolCommands();
     void MapBonesCommands();
     void MapShapeDialogCommands();
+    void MapColourCommands();
+    void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
@@ -286,4 +296,6 @@ private:
     std::unique_ptr<tools::CBonesUi> m_pBonesUi;
     std::unique_ptr<tools::CBonesCommands> m_pBones;
     std::unique_ptr<tools::CBonesToolsDlg> m_pBonesPalette;
+    editing::CFillDlg* m_pColorDialog = nullptr;
+    bool m_bColorDialogOpen = false;
 };
