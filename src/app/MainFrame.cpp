@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/MainFrameTools.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ToolPalette.h"
@@ -66,6 +67,8 @@ CMainFrame::~CMainFrame()
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
         SetDocumentHost(nullptr);
+    CloseColorDialog();
+    editing::ReleaseColorWindowOpener(this);
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
 }

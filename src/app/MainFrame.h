@@ -224,6 +224,9 @@ public:
     editing::CFillDlg* GetColorDialog() const { return m_pColorDialog; }
     void CloseColorDialog();
     void CloseColorAndShadowDialogs();
+    // Takes a new colour window (made with new) as the one kept open: its
+    // window is made from `templateId` and shown.
+    void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
 
     // ---- the tool bars
     CMainBars& GetBars() { return *m_pBars; }
@@ -257,7 +260,6 @@ private:
     void MapBonesCommands();
     void MapShapeDialogCommands();
     void MapColourCommands();
-    void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;

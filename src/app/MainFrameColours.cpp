@@ -35,6 +35,17 @@ ShapeByFrame* TopmostSelected(CEditingHost& host)
     return nullptr;
 }
 
+// The drawing tools' option pages open their colour windows through here.
+void KeepColorWindow(void* owner, editing::CFillDlg* dialog, platform::UINT templateId)
+{
+    auto* frame = static_cast<CMainFrame*>(owner);
+    frame->CloseColorDialog();
+    dialog->m_pHost = frame;
+    dialog->m_pMainWnd = frame;
+    dialog->m_nSavedTool = frame->State().m_CurrentTool;
+    frame->OpenColorDialog(dialog, templateId);
+}
+
 void ForgetColorDialog(void* owner, editing::CFillDlg* dialog)
 {
     auto* frame = static_cast<CMainFrame*>(owner);
@@ -156,4 +167,5 @@ void CMainFrame::MapColourCommands()
         cmd->SetCheck(State().m_UnselectedPointChoice == static_cast<int>(kCustomPointColor));
     });
     m_Accelerators.Add(0, 'F', kShapeFill);
+    editing::SetColorWindowOpener(KeepColorWindow, this);
 }

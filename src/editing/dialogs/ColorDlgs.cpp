@@ -260,6 +260,50 @@ void CBackgroundColorDlg::CloseFill() {
     CFillDlg::CloseFill();
 }
 
+// ---- the drawing tools' colours
+
+namespace {
+ColorWindowOpener g_Opener = nullptr;
+void* g_OpenerOwner = nullptr;
+}  // namespace
+
+void SetColorWindowOpener(ColorWindowOpener opener, void* owner) {
+    g_Opener = opener;
+    g_OpenerOwner = owner;
+}
+
+void ReleaseColorWindowOpener(void* owner) {
+    if (g_OpenerOwner == owner)
+        SetColorWindowOpener(nullptr, nullptr);
+}
+
+void OpenColorWindow(CFillDlg* dialog, platform::UINT templateId) {
+    if (g_Opener)
+        g_Opener(g_OpenerOwner, dialog, templateId);
+    else
+        delete dialog;
+}
+
+CDrawFillColorDlg::CDrawFillColorDlg(platform::COLORREF color, int transparency, CMainFrameState& settings,
+                                     platform::HWND page)
+    : CFillDlg(IDD_LINE_COLOR, color, transparency, nullptr, nullptr), m_Settings(settings), m_hPage(page) {}
+
+void CDrawFillColorDlg::Store(platform::COLORREF color, int transparency) {
+    m_Settings.m_nFillColorDef = color;
+    m_Settings.m_nFillTransDef = transparency;
+}
+
+void CDrawLineColorDlg::Store(platform::COLORREF color, int transparency) {
+    m_Settings.m_nBorderColorDef = color;
+    m_Settings.m_nBorderTransDef = transparency;
+}
+
+void CDrawFillColorDlg::Apply() {
+    Store(GetColor(), GetTransparency());
+    if (m_hPage && platform::IsWindow(m_hPage))
+        platform::SendMessage(m_hPage, platform::WM_COMMAND, kCmdDrawColorsChanged, 0);
+}
+
 // ---- line thickness
 
 CBorderThickDlg::CBorderThickDlg(int thickness, ui::CWnd* parent)

@@ -11,6 +11,7 @@
 #include "editing/dialogs/FillDlg.h"
 #include "ui/controls/ColorBtn.h"
 
+class CMainFrameState;
 class CVKeyFrame;
 class ShapeByFrame;
 
@@ -102,6 +103,45 @@ public:
 private:
     platform::COLORREF m_SavedBackground = 0;
 };
+
+// The colour windows of the drawing tools' option pages: OK stores the
+// colour new shapes take and tells the page (by its window, which may be
+// gone by then) to show it.
+class CDrawFillColorDlg : public CFillDlg {
+public:
+    CDrawFillColorDlg(platform::COLORREF color, int transparency, CMainFrameState& settings, platform::HWND page);
+    void Apply() override;
+
+protected:
+    virtual void Store(platform::COLORREF color, int transparency);
+    CMainFrameState& m_Settings;
+    platform::HWND m_hPage;
+};
+
+class CDrawLineColorDlg : public CDrawFillColorDlg {
+public:
+    using CDrawFillColorDlg::CDrawFillColorDlg;
+
+protected:
+    void Store(platform::COLORREF color, int transparency) override;
+};
+
+class CDrawBorderColorDlg : public CDrawLineColorDlg {
+public:
+    using CDrawLineColorDlg::CDrawLineColorDlg;
+};
+
+// The page command that asks the option page to show the settings again.
+constexpr platform::UINT kCmdDrawColorsChanged = 0x7F10;
+
+// The main window keeps the one colour window: it closes the open one,
+// makes this one's window from `templateId` and shows it. Set by the main
+// window; without it the window is not opened and is deleted.
+using ColorWindowOpener = void (*)(void* owner, CFillDlg* dialog, platform::UINT templateId);
+void SetColorWindowOpener(ColorWindowOpener opener, void* owner);
+// The owner goes: no colour window opens through it any more.
+void ReleaseColorWindowOpener(void* owner);
+void OpenColorWindow(CFillDlg* dialog, platform::UINT templateId);
 
 // "Line Thickness": the list's index is the thickness (0 to 24).
 class CBorderThickDlg : public ui::CDialog {

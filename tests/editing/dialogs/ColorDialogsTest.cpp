@@ -13,6 +13,8 @@
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/dialogs/ColorDlgs.h"
+#include "editing/dialogs/DrawOptionDlgs.h"
+#include "shapedialogs.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -235,6 +237,45 @@ TEST_F(ColorDialogsTest, ModalChoosersHandTheColourToTheirCaller)
     EXPECT_EQ(owner.color, ui::RGB(0, 255, 0));
     EXPECT_EQ(page->m_BonesColor.m_Color, ui::RGB(0, 255, 0));
     page->DestroyWindow();
+}
+
+// The drawing tools' pages: each colour button opens its window, which
+// replaces an open one; OK stores the colour new shapes take and the page's
+// buttons show it.
+TEST_F(ColorDialogsTest, DrawingColourButtonsOpenTheirWindows)
+{
+    static std::vector<std::unique_ptr<CFillDlg>> opened;
+    opened.clear();
+    SetColorWindowOpener(
+        [](void*, CFillDlg* dialog, platform::UINT templateId) {
+            if (!opened.empty() && opened.back()->m_hWnd)
+                opened.back()->DestroyWindow();
+            opened.emplace_back(dialog);
+            EXPECT_TRUE(dialog->Create(templateId, nullptr));
+        },
+        this);
+    CMainFrameState& settings = m_Host.EditingState();
+    auto* page = new CDrawShapeOptionDlg(settings);
+    ASSERT_TRUE(page->Create(IDD_DRAW_SHAPE_OPTIONS, nullptr));
+    auto click = [&](int id) {
+        platform::SendMessage(page->m_hWnd, platform::WM_COMMAND, platform::MAKEWPARAM(id, platform::BN_CLICKED), 0);
+    };
+    click(IDC_DRAW_BORDER_COLOR);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(platform::GetWindowText(opened[0]->m_hWnd), "Border Color");
+    click(IDC_DRAW_FILL_COLOR);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0]->m_hWnd, nullptr) << "the border window made way for the fill window";
+    EXPECT_EQ(platform::GetWindowText(opened[1]->m_hWnd), "Fill Color");
+    TypeColor(*opened[1], 1, 2, 3);
+    Type(*opened[1], IDC_FILL_TRANSPARENCY, "100");
+    Press(*opened[1], platform::IDOK);
+    EXPECT_EQ(settings.m_nFillColorDef, ui::RGB(1, 2, 3));
+    EXPECT_EQ(settings.m_nFillTransDef, 255);
+    EXPECT_EQ(page->m_FillColor.m_Color, ui::RGB(1, 2, 3));
+    EXPECT_EQ(page->m_FillColor.m_Transparency, 255);
+    page->DestroyWindow();
+    ReleaseColorWindowOpener(this);
 }
 
 TEST_F(ColorDialogsTest, LineThicknessListIndexIsTheThickness)
