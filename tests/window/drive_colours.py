@@ -35,7 +35,13 @@ def fills(document):
     return re.findall(r"\n\$bc\$\n(\d+)", first)
 
 
+def focus(window):
+    xdotool("windowfocus", window)
+    settle(0.3)
+
+
 def save(document):
+    focus(window)
     before = os.path.getmtime(document)
     xdotool("key", "ctrl+s")
     deadline = time.time() + 15
@@ -45,10 +51,12 @@ def save(document):
 
 
 def layout(dialog_id):
-    """The pixel rectangles of the dialog's controls, by id, from the dialog command."""
-    out = subprocess.run([PELLWICK, "dialog", str(dialog_id), "-o", os.path.join(WORK, "layout.png"), "--layout"],
-                         env=ENV, capture_output=True, text=True, check=True).stdout
-    return {c["id"]: c["rect"] for c in json.loads(out)["controls"]}
+    """The pixel rectangles of the dialog's controls, by id, from the window's corner, by the dialog command."""
+    out = json.loads(subprocess.run([PELLWICK, "dialog", str(dialog_id), "-o", os.path.join(WORK, "layout.png"),
+                                     "--layout"], env=ENV, capture_output=True, text=True, check=True).stdout)
+    dx, dy = out["clientOffset"]
+    return {c["id"]: [c["rect"][0] + dx, c["rect"][1] + dy, c["rect"][2] + dx, c["rect"][3] + dy]
+            for c in out["controls"]}
 
 
 def window_origin(window):
@@ -103,6 +111,7 @@ if check(fill is not None, "F opens the Shape Fill window"):
         check(window_gone("Shape Fill"), "Apply closes the window")
         save(document)
         check(fills(document)[:3] == [COLORREF_RED] * 3, f"every selected shape is saved red ({fills(document)})")
+        focus(window)
         xdotool("key", "ctrl+z")
         settle(0.4)
         save(document)
@@ -111,13 +120,11 @@ if check(fill is not None, "F opens the Shape Fill window"):
 # Pressed twice, F opens and closes the window.
 xdotool("key", "f")
 check(find_window("Shape Fill") is not None, "F opens the window again")
-xdotool("windowfocus", window)
-settle(0.3)
+focus(window)
 xdotool("key", "f")
 check(window_gone("Shape Fill"), "F pressed again closes it")
 
-xdotool("windowfocus", window)
-settle(0.3)
+focus(window)
 xdotool("key", "alt+F4")
 code, err = program.end()
 check(code == 0, f"the program ends cleanly ({code}) {err[-2000:] if code else ''}")
