@@ -132,8 +132,9 @@ void CMainFrame::MapColourCommands()
         CloseColorAndShadowDialogs();
         EndCurrentOperation(true, true);
         State().m_CurrentTool = static_cast<int>(kShapeFill);
-        OpenColorDialog(new editing::CFillBodyDlg(record->GetBodyColor(), record->GetBodyTransparency(), this, this),
-                        IDD_SHAPE_FILL);
+        auto* dialog = new editing::CFillBodyDlg(record->GetBodyColor(), record->GetBodyTransparency(), this, this);
+        dialog->SetGradient(record->GetGradient());
+        OpenColorDialog(dialog, IDD_SHAPE_FILL);
     });
     OnUpdateId(kShapeFill, [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc()); });
 

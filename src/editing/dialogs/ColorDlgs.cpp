@@ -1,6 +1,9 @@
 #include "editing/dialogs/ColorDlgs.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
 
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
@@ -9,7 +12,10 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/DialogValues.h"
 #include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 
 namespace editing {
@@ -19,29 +25,16 @@ namespace {
 constexpr int kLastThickness = 24;
 constexpr int kNamedThicknesses = 20;
 
-std::vector<ShapeByFrame*> SelectedRecords(CEditingHost* host) {
-    std::vector<ShapeByFrame*> out;
+// Each record of the shown key frame; the records themselves decide
+// whether the selection reaches them.
+template <class Each>
+void EachShownRecord(CEditingHost* host, Each&& each) {
     CVKeyFrame* frame = host ? ShownKeyFrame(*host) : nullptr;
-    if (frame)
-        for (ShapeByFrame* r : RecordsOf(*frame))
-            if (r->IsSelectedAndEditable())
-                out.push_back(r);
-    return out;
-}
-
-// Puts the kept values back on the records still in the shown key frame; a
-// record deleted meanwhile is skipped.
-template <class Restore>
-void RestoreKept(CEditingHost* host, std::vector<PreviewedRecord>& kept, Restore&& restore) {
-    CVKeyFrame* frame = host ? ShownKeyFrame(*host) : nullptr;
-    if (frame) {
-        const std::vector<ShapeByFrame*> now = RecordsOf(*frame);
-        for (const PreviewedRecord& k : kept)
-            if (std::find(now.begin(), now.end(), k.record) != now.end())
-                restore(k);
-        frame->m_NeedsRedraw = 1;
-    }
-    kept.clear();
+    if (!frame)
+        return;
+    for (ShapeByFrame* r : RecordsOf(*frame))
+        each(*r);
+    frame->m_NeedsRedraw = 1;
 }
 
 void MarkModified(CEditingHost* host) {
@@ -51,7 +44,7 @@ void MarkModified(CEditingHost* host) {
 
 }  // namespace
 
-bool ChangeOverScope(CEditingHost& host, const char* label, void (*edit)(CVKeyFrame&)) {
+bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<void(CVKeyFrame&)>& edit) {
     CZevDoc* doc = host.EditedDocument();
     if (!doc || !ShownKeyFrame(host))
         return false;
@@ -124,26 +117,16 @@ CBorderColorDlg::CBorderColorDlg(platform::COLORREF color, int transparency, CEd
     : CFillDlg(IDD_LINE_COLOR, color, transparency, host, mainWnd) {}
 
 void CBorderColorDlg::Preview() {
-    // The first preview keeps what the shapes had; later ones only repaint.
-    if (!m_bPreviewed)
-        for (ShapeByFrame* r : SelectedRecords(m_pHost))
-            m_Kept.push_back({r, r->m_BorderColor, r->m_BorderTransparency, r->GetOutlineColor()});
-    for (const PreviewedRecord& k : m_Kept) {
-        k.record->SetOutlineColor(GetColor());
-        k.record->m_BorderColor = GetColor();
-        k.record->m_BorderTransparency = GetTransparency();
-    }
-    if (CVKeyFrame* frame = m_pHost ? ShownKeyFrame(*m_pHost) : nullptr)
-        frame->m_NeedsRedraw = 1;
+    CBorderDialogValues values;
+    values.m_AppliedOnce = m_bPreviewed;
+    values.m_Color = GetColor();
+    values.m_TransparencyPercent = m_nTransparency;
+    EachShownRecord(m_pHost, [&](ShapeByFrame& r) { r.ApplyBorderDialog(values); });
     m_bPreviewed = 1;
 }
 
 void CBorderColorDlg::RevertPreview() {
-    RestoreKept(m_pHost, m_Kept, [](const PreviewedRecord& k) {
-        k.record->SetOutlineColor(k.outline);
-        k.record->m_BorderColor = k.color;
-        k.record->m_BorderTransparency = k.transparency;
-    });
+    EachShownRecord(m_pHost, [](ShapeByFrame& r) { r.RevertBorderDialog(); });
 }
 
 void CBorderColorDlg::Apply() {
@@ -168,23 +151,26 @@ CFillBodyDlg::CFillBodyDlg(platform::COLORREF color, int transparency, CEditingH
     : CFillDlg(IDD_SHAPE_FILL, color, transparency, host, mainWnd) {}
 
 void CFillBodyDlg::Preview() {
-    if (!m_bPreviewed)
-        for (ShapeByFrame* r : SelectedRecords(m_pHost))
-            m_Kept.push_back({r, r->GetBodyColor(), r->GetBodyTransparency(), 0});
-    for (const PreviewedRecord& k : m_Kept) {
-        k.record->SetBodyColor(GetColor());
-        k.record->SetBodyTransparency(GetTransparency());
+    CFillDialogValues values;
+    values.m_AppliedOnce = m_bPreviewed;
+    values.m_FillMode = m_nMode;
+    values.m_Color = GetColor();
+    values.m_TransparencyPercent = m_nTransparency;
+    values.m_Radial = m_bRadial;
+    for (int i = 0; i < m_Markers.GetMarkerCount(); ++i) {
+        const objectlist::CMarker* marker = m_Markers.GetMarker(i);
+        values.m_Markers.push_back({marker->m_fPos, marker->m_crColor, PercentToTransparency(marker->m_nTransparency)});
     }
-    if (CVKeyFrame* frame = m_pHost ? ShownKeyFrame(*m_pHost) : nullptr)
-        frame->m_NeedsRedraw = 1;
+    std::copy(std::begin(m_fGradient), std::end(m_fGradient), values.m_GradientMatrix.begin());
+    int text = 0;
+    EachShownRecord(m_pHost, [&](ShapeByFrame& r) { r.ApplyFillDialog(values, text); });
     m_bPreviewed = 1;
+    if (text)
+        platform::AfxMessageBox(platform::LoadString(IDS_TEXT_NOT_FILLED_PREVIEW), platform::MB_OK);
 }
 
 void CFillBodyDlg::RevertPreview() {
-    RestoreKept(m_pHost, m_Kept, [](const PreviewedRecord& k) {
-        k.record->SetBodyColor(k.color);
-        k.record->SetBodyTransparency(k.transparency);
-    });
+    EachShownRecord(m_pHost, [](ShapeByFrame& r) { r.RevertFillDialog(); });
 }
 
 void CFillBodyDlg::Apply() {
@@ -197,11 +183,25 @@ void CFillBodyDlg::Apply() {
     CMainFrameState& state = m_pHost->EditingState();
     // The stage goes back to selecting.
     state.m_CurrentTool = 0;
-    state.m_FillColor = GetColor();
-    state.m_Transparency = GetTransparency();
-    ChangeOverScope(*m_pHost, platform::LoadString(IDS_COLOR_FILL).c_str(),
-                    [](CVKeyFrame& frame) { frame.ApplyBodyColor(); });
+    if (m_nMode == 1) {
+        // The key frames give each shape its own copy.
+        const std::unique_ptr<CGradient> gradient = MakeGradient();
+        ChangeOverScope(*m_pHost, platform::LoadString(IDS_GRADIENT_FILL).c_str(),
+                        [&gradient](CVKeyFrame& frame) { frame.ApplyGradientFill(gradient.get()); });
+    } else {
+        state.m_FillColor = GetColor();
+        state.m_Transparency = GetTransparency();
+        ChangeOverScope(*m_pHost, platform::LoadString(IDS_COLOR_FILL).c_str(),
+                        [](CVKeyFrame& frame) { frame.ApplyBodyColor(); });
+    }
     MarkModified(m_pHost);
+    // Text takes no gradient.
+    if (m_nMode == 1) {
+        bool text = false;
+        EachShownRecord(m_pHost, [&](ShapeByFrame& r) { text = text || (r.IsSelected() && r.IsText()); });
+        if (text)
+            platform::AfxMessageBox(platform::LoadString(IDS_TEXT_NOT_FILLED), platform::MB_OK);
+    }
 }
 
 void CFillBodyDlg::CancelFill() {

@@ -6,6 +6,7 @@
 // the preferences.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "editing/dialogs/FillDlg.h"
@@ -19,7 +20,7 @@ namespace editing {
 
 // Runs `edit` on each key frame of the selection scope that holds records,
 // each after its part of one undo step `label`. False when none was changed.
-bool ChangeOverScope(CEditingHost& host, const char* label, void (*edit)(CVKeyFrame&));
+bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<void(CVKeyFrame&)>& edit);
 
 // Modal, no transparency, no Preview: the caller reads GetColor after IDOK.
 class CBasicColorNoTransDlg : public CFillDlg {
@@ -56,14 +57,6 @@ public:
     void Apply() override;
 };
 
-// A shape's line or fill colour as it was before a preview.
-struct PreviewedRecord {
-    ShapeByFrame* record;
-    platform::COLORREF color;
-    int transparency;
-    platform::COLORREF outline;
-};
-
 // Line colour of the selected shapes (modeless).
 class CBorderColorDlg : public CFillDlg {
 public:
@@ -71,12 +64,9 @@ public:
     void Apply() override;
     void Preview() override;
     void RevertPreview() override;
-
-private:
-    std::vector<PreviewedRecord> m_Kept;
 };
 
-// Solid fill of the selected shapes (modeless).
+// Solid or gradient fill of the selected shapes (modeless).
 class CFillBodyDlg : public CFillDlg {
 public:
     CFillBodyDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
@@ -85,9 +75,6 @@ public:
     void RevertPreview() override;
     void CancelFill() override;
     void CloseFill() override;
-
-private:
-    std::vector<PreviewedRecord> m_Kept;
 };
 
 // The movie's background colour (modeless, no transparency, no undo step).

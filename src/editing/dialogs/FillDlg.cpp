@@ -5,9 +5,14 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "colordialogs.h"
 #include "editing/commands/EditingHost.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
 #include "model/MainFrameState.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
@@ -237,6 +242,201 @@ platform::LRESULT CFillColorPage::WindowProc(platform::UINT message, platform::W
     return CFillPage::WindowProc(message, wParam, lParam);
 }
 
+// ---- the gradient page
+
+CGradientPage::CGradientPage(ui::CWnd* parent) : CFillPage(IDD_GRADIENT_PAGE, parent) {}
+
+objectlist::CMarkerList& CGradientPage::Markers() { return m_pFillDlg->m_Markers; }
+
+objectlist::CMarker* CGradientPage::CurrentMarker() const {
+    return m_pFillDlg->m_Markers.GetMarker(m_Slider.m_nSelected);
+}
+
+void CGradientPage::WriteEdit(int id, const std::string& text) {
+    const bool was = m_bWriting;
+    m_bWriting = true;
+    SetDlgItemText(id, text);
+    m_bWriting = was;
+}
+
+bool CGradientPage::OnInitDialog() {
+    CFillPage::OnInitDialog();
+    m_nTool = 0;
+    if (platform::HWND area = platform::GetDlgItem(m_hWnd, IDC_FILL_HEXAGON_AREA)) {
+        platform::RECT r;
+        platform::GetWindowRect(area, &r);
+        r = platform::ScreenToClient(m_hWnd, r);
+        m_Hexagon.Create(nullptr, platform::WS_VISIBLE | platform::WS_TABSTOP, r, m_hWnd, IDC_FILL_HEXAGON,
+                         ui::CXColorHexagonCtrl::kNone, 0);
+    }
+    m_Slider.m_pGradientPage = this;
+    m_Slider.SubclassDlgItem(IDC_GRADIENT_SLIDER, this);
+    m_Strip.SubclassDlgItem(IDC_GRADIENT_STRIP, this);
+    m_Strip.SetMarkers(&m_Slider);
+    m_MarkerColor.SubclassDlgItem(IDC_GRADIENT_SWATCH, this);
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, m_pFillDlg->m_bRadial ? IDC_GRADIENT_RADIAL : IDC_GRADIENT_LINEAR),
+                          platform::BM_SETCHECK, 1, 0);
+    if (m_pFillDlg->m_bNoTransparency) {
+        for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON}) {
+            platform::HWND control = platform::GetDlgItem(m_hWnd, id);
+            platform::ShowWindow(control, platform::SW_HIDE);
+            platform::EnableWindow(control, false);
+        }
+    }
+    if (m_pFillDlg->GetMarkerCount() > 0)
+        LoadMarkerFields();
+    return true;
+}
+
+void CGradientPage::LoadMarkerFields() {
+    const objectlist::CMarker* marker = CurrentMarker();
+    if (!marker)
+        return;
+    m_MarkerColor.SetColor(marker->m_crColor, PercentToTransparency(marker->m_nTransparency));
+    if (m_MarkerColor.m_hWnd)
+        m_MarkerColor.Invalidate(false);
+    WriteEdit(IDC_FILL_RED, std::to_string(ui::GetRValue(marker->m_crColor) & 0xFF));
+    WriteEdit(IDC_FILL_GREEN, std::to_string(ui::GetGValue(marker->m_crColor) & 0xFF));
+    WriteEdit(IDC_FILL_BLUE, std::to_string(ui::GetBValue(marker->m_crColor) & 0xFF));
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(marker->m_nTransparency, 0, 100)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%#5.3f", static_cast<double>(marker->m_fPos));
+    WriteEdit(IDC_GRADIENT_POSITION, text);
+}
+
+void CGradientPage::UpdateFill(int) {
+    objectlist::CMarker* marker = CurrentMarker();
+    if (!marker)
+        return;
+    const int r = LeadingNumber(GetDlgItemText(IDC_FILL_RED));
+    const int g = LeadingNumber(GetDlgItemText(IDC_FILL_GREEN));
+    const int b = LeadingNumber(GetDlgItemText(IDC_FILL_BLUE));
+    const int percent = LeadingNumber(GetDlgItemText(IDC_FILL_TRANSPARENCY));
+    marker->m_crColor = ui::RGB(r & 0xFF, g & 0xFF, b & 0xFF);
+    marker->m_nTransparency = percent;
+    m_MarkerColor.SetColor(marker->m_crColor, PercentToTransparency(percent));
+    if (m_MarkerColor.m_hWnd)
+        m_MarkerColor.Invalidate(false);
+    RepaintPreview();
+}
+
+void CGradientPage::RepaintPreview() {
+    if (m_Slider.m_hWnd)
+        m_Slider.Invalidate(false);
+    if (m_Strip.m_hWnd)
+        m_Strip.Invalidate(false);
+    m_pFillDlg->RefreshSample();
+}
+
+void CGradientPage::SetPositionText(const std::string& text) { WriteEdit(IDC_GRADIENT_POSITION, text); }
+
+std::string CGradientPage::GetEditText(Channel channel) const { return GetDlgItemText(EditOf(channel)); }
+
+void CGradientPage::SetEditText(Channel channel, const std::string& text) { WriteEdit(EditOf(channel), text); }
+
+void CGradientPage::DeleteMarker() {
+    objectlist::CMarkerList& list = m_pFillDlg->m_Markers;
+    const int count = list.GetMarkerCount();
+    const int at = m_Slider.m_nSelected;
+    if (count < 3 || at < 0 || at >= count)
+        return;
+    if (platform::AfxMessageBox(platform::LoadString(IDS_DELETE_COLOR_POINTER), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
+        platform::IDYES)
+        return;
+    std::vector<std::unique_ptr<objectlist::CMarker>> kept;
+    for (int i = 0; i < count; ++i)
+        if (auto marker = list.SetMarkerAt(i, nullptr); i != at)
+            kept.push_back(std::move(marker));
+    list.RemoveAll();
+    for (auto& marker : kept)
+        list.AddMarker(std::move(marker));
+    if (at > 0)
+        m_Slider.m_nSelected = at - 1;
+    m_Slider.m_bLaidOut = 0;
+    LoadMarkerFields();
+    RepaintPreview();
+}
+
+void CGradientPage::ToggleSliders() {
+    CFillDlg& dlg = *m_pFillDlg;
+    const objectlist::CMarker* marker = CurrentMarker();
+    if (dlg.m_bSlidersOpen || !marker) {
+        dlg.CloseSliders();
+        return;
+    }
+    platform::RECT r{};
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_FILL_SLIDERS), &r);
+    auto* sliders = new ui::CColorAdjust(IDD_COLOR_ADJUST, this, &dlg, marker->m_crColor, marker->m_nTransparency,
+                                         r.right, r.bottom);
+    sliders->m_bAutoDelete = true;
+    if (!sliders->Create(IDD_COLOR_ADJUST, this)) {
+        delete sliders;
+        return;
+    }
+    dlg.m_bSlidersOpen = 1;
+    dlg.m_pSliders = sliders;
+    sliders->ShowWindow(platform::SW_SHOW);
+}
+
+bool CGradientPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    const int id = platform::LOWORD(wParam);
+    const unsigned code = platform::HIWORD(wParam);
+    if (code == platform::EN_CHANGE) {
+        if (m_bWriting)
+            return true;
+        const int high = id == IDC_FILL_TRANSPARENCY ? 100 : 255;
+        if (id == IDC_FILL_RED || id == IDC_FILL_GREEN || id == IDC_FILL_BLUE || id == IDC_FILL_TRANSPARENCY) {
+            const int v = LeadingNumber(GetDlgItemText(id));
+            if (v > high)
+                WriteEdit(id, std::to_string(high));
+            else if (v < 0)
+                WriteEdit(id, "0");
+            UpdateFill(1);
+            return true;
+        }
+    }
+    if (code == platform::BN_CLICKED) {
+        switch (id) {
+        case IDC_GRADIENT_LINEAR:
+        case IDC_GRADIENT_RADIAL:
+            m_pFillDlg->m_bRadial = id == IDC_GRADIENT_RADIAL ? 1 : 0;
+            m_pFillDlg->RefreshSample();
+            return true;
+        case IDC_GRADIENT_ADD: m_nTool = kAddMarkerMode; return true;
+        case IDC_GRADIENT_DELETE: DeleteMarker(); return true;
+        case IDC_FILL_SLIDERS: ToggleSliders(); return true;
+        default: break;
+        }
+    }
+    return CFillPage::OnCommand(wParam, lParam);
+}
+
+platform::LRESULT CGradientPage::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    if (message == ui::CXColorHexagonCtrl::SelChangeMessage() || message == ui::CXColorHexagonCtrl::SelEndOkMessage()) {
+        platform::SetFocus(m_hWnd);
+        const auto color = static_cast<platform::COLORREF>(wParam);
+        m_pFillDlg->m_crColor = color;
+        objectlist::CMarker* marker = CurrentMarker();
+        if (color != ui::CXColorHexagonCtrl::kNone && marker) {
+            const int percent = LeadingNumber(GetDlgItemText(IDC_FILL_TRANSPARENCY));
+            marker->m_crColor = color;
+            marker->m_nTransparency = percent;
+            m_MarkerColor.SetColor(color, PercentToTransparency(percent));
+            if (m_MarkerColor.m_hWnd)
+                m_MarkerColor.Invalidate(false);
+            RepaintPreview();
+        }
+        return 0;
+    }
+    if (message == platform::WM_MOUSEMOVE && !m_bFocusTaken) {
+        m_bFocusTaken = 1;
+        platform::SetFocus(m_hWnd);
+    }
+    if (message == platform::WM_LBUTTONDOWN)
+        m_nTool = 0;
+    return CFillPage::WindowProc(message, wParam, lParam);
+}
+
 // ---- the dialog
 
 CFillDlg::CFillDlg(platform::UINT templateId, platform::COLORREF color, int transparency, CEditingHost* host,
@@ -262,11 +462,62 @@ CFillDlg::~CFillDlg() {
 }
 
 TStackedPage* CFillDlg::CreatePage(platform::UINT pageId) {
-    if (pageId != IDD_FILL_COLOR_PAGE)
-        return nullptr;
-    m_pColorPage = new CFillColorPage(this);
-    m_pColorPage->m_pFillDlg = this;
-    return m_pColorPage;
+    if (pageId == IDD_FILL_COLOR_PAGE) {
+        m_pColorPage = new CFillColorPage(this);
+        m_pColorPage->m_pFillDlg = this;
+        return m_pColorPage;
+    }
+    if (pageId == IDD_GRADIENT_PAGE) {
+        m_pGradientPage = new CGradientPage(this);
+        m_pGradientPage->m_pFillDlg = this;
+        return m_pGradientPage;
+    }
+    return nullptr;
+}
+
+void CFillDlg::SetGradient(const CGradient* gradient) {
+    if (!gradient)
+        return;
+    m_nMode = 1;
+    m_bRadial = gradient->m_Linear ? 0 : 1;
+    const float geometry[6] = {gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
+                               gradient->m_RotateSkew1, gradient->m_CenterX, gradient->m_CenterY};
+    std::copy(std::begin(geometry), std::end(geometry), m_fGradient);
+    m_Markers.RemoveAll();
+    for (int i = 0; i < gradient->GetBandCount(); ++i) {
+        const CGradientBand* band = gradient->GetBand(i);
+        auto marker = std::make_unique<objectlist::CMarker>();
+        marker->m_crColor = band->m_Color;
+        marker->m_fPos = band->m_Position;
+        marker->m_nTransparency = TransparencyToPercent(band->m_Transparency);
+        m_Markers.AddMarker(std::move(marker));
+    }
+}
+
+std::unique_ptr<CGradient> CFillDlg::MakeGradient() const {
+    auto gradient = std::make_unique<CGradient>();
+    gradient->m_Linear = m_bRadial ? 0 : 1;
+    for (int i = 0; i < m_Markers.GetMarkerCount(); ++i)
+        gradient->AddBand(m_Markers.GetMarker(i)->CreateGradientBand());
+    gradient->m_ScaleX = m_fGradient[0];
+    gradient->m_ScaleY = m_fGradient[1];
+    gradient->m_RotateSkew0 = m_fGradient[2];
+    gradient->m_RotateSkew1 = m_fGradient[3];
+    gradient->m_CenterX = m_fGradient[4];
+    gradient->m_CenterY = m_fGradient[5];
+    return gradient;
+}
+
+void CFillDlg::SetMode(int mode) {
+    CloseSliders();
+    m_nMode = mode;
+    SetPage(mode == 1 ? IDD_GRADIENT_PAGE : IDD_FILL_COLOR_PAGE);
+    if (mode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
+        m_pColorPage->SyncTransparency();
+    for (int id : {IDC_FILL_SOLID, IDC_FILL_GRADIENT})
+        if (platform::HWND radio = platform::GetDlgItem(m_hWnd, id))
+            platform::SendMessage(radio, platform::BM_SETCHECK, (id == IDC_FILL_GRADIENT) == (mode == 1) ? 1 : 0, 0);
+    RefreshSample();
 }
 
 void CFillDlg::OnPageChanged(platform::UINT, bool) {}
@@ -275,8 +526,17 @@ bool CFillDlg::OnInitDialog() {
     TStackedDialog::OnInitDialog();
     m_Sample.SubclassDlgItem(IDC_FILL_SAMPLE, this);
     m_Sample.SetColor(m_crColor, GetTransparency());
+    // Switching to the gradient page shows white to black at first.
+    if (m_Markers.GetMarkerCount() == 0)
+        for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 255, 255)}, std::pair{1.0f, ui::RGB(0, 0, 0)}}) {
+            auto marker = std::make_unique<objectlist::CMarker>();
+            marker->m_fPos = pos;
+            marker->m_crColor = color;
+            m_Markers.AddMarker(std::move(marker));
+        }
     AddPage(IDD_FILL_COLOR_PAGE);
-    SetPage(IDD_FILL_COLOR_PAGE);
+    AddPage(IDD_GRADIENT_PAGE);
+    SetMode(m_nMode);
     if (!m_strCaption.empty())
         SetWindowText(m_strCaption);
     if (m_bHidePreview)
@@ -289,6 +549,7 @@ bool CFillDlg::OnInitDialog() {
 }
 
 void CFillDlg::RefreshSample() {
+    m_Sample.SetKind(m_nMode);
     m_Sample.SetColor(m_crColor, GetTransparency());
     if (m_Sample.m_hWnd)
         m_Sample.Invalidate(false);
@@ -335,7 +596,7 @@ void CFillDlg::Finish(int result) {
 
 void CFillDlg::OnOK() {
     // The page's edits may hold what the user typed last.
-    if (m_pColorPage && m_pColorPage->m_hWnd)
+    if (m_nMode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
         m_pColorPage->UpdateFill(0);
     RestoreStageTool();
     CloseSliders();
@@ -368,8 +629,14 @@ void CFillDlg::CloseFill() {
 
 bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
     switch (platform::LOWORD(wParam)) {
+    case IDC_FILL_SOLID:
+        SetMode(0);
+        return true;
+    case IDC_FILL_GRADIENT:
+        SetMode(1);
+        return true;
     case IDC_FILL_PREVIEW:
-        if (m_pColorPage && m_pColorPage->m_hWnd)
+        if (m_nMode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
             m_pColorPage->UpdateFill(0);
         CloseSliders();
         Preview();

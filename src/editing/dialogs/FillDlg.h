@@ -6,14 +6,18 @@
 // ends with IDOK or IDCANCEL and its caller reads the colour.
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "objectlist/gradient/GradientStrip.h"
+#include "objectlist/gradient/MultiSlider.h"
 #include "ui/controls/ColorAdjust.h"
 #include "ui/controls/ColorSample.h"
 #include "ui/controls/XColorHexagonCtrl.h"
 #include "ui/dialogs/StackedDialog.h"
 
 class CEditingHost;
+class CGradient;
 
 namespace editing {
 
@@ -74,6 +78,50 @@ private:
     bool m_bWriting = false;
 };
 
+// The gradient's markers on a bar, the strip they make, and the current
+// marker's colour in the hexagon, the edits and a swatch; linear or radial.
+class CGradientPage : public CFillPage, public ui::CFillPageLink, public objectlist::CGradientPageLink {
+public:
+    explicit CGradientPage(ui::CWnd* parent = nullptr);
+
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    // The edits go into the current marker.
+    void UpdateFill(int notify) override;
+    // The current marker into the swatch and the edits.
+    void LoadMarkerFields();
+
+    // The bar's page.
+    objectlist::CMarkerList& Markers() override;
+    int GetMode() const override { return m_nTool; }
+    void SetMode(int mode) override { m_nTool = mode; }
+    void ShowSelectedMarker() override { LoadMarkerFields(); }
+    void RepaintPreview() override;
+    void SetPositionText(const std::string& text) override;
+
+    // The sliders pop-up edits the current marker.
+    std::string GetEditText(Channel channel) const override;
+    void SetEditText(Channel channel, const std::string& text) override;
+    void SetSpin(Channel, int) override {}
+    void ApplyEditedColor(int redraw) override { UpdateFill(redraw); }
+
+    objectlist::CMarker* CurrentMarker() const;
+
+    int m_bFocusTaken = 0;
+    int m_nTool = 0;
+    ui::CXColorHexagonCtrl m_Hexagon;
+    objectlist::CMarkerColor m_MarkerColor;
+    objectlist::CGradientStrip m_Strip;
+    objectlist::CMultiSlider m_Slider;
+
+private:
+    void DeleteMarker();
+    void ToggleSliders();
+    void WriteEdit(int id, const std::string& text);
+    bool m_bWriting = false;
+};
+
 class CFillDlg : public TStackedDialog, public ui::CFillDlgLink {
 public:
     // `transparency` 0..255. `host` and `mainWnd` may be null for a dialog
@@ -86,6 +134,12 @@ public:
     void SetColor(platform::COLORREF color) { m_crColor = color; }
     int GetTransparency() const { return PercentToTransparency(m_nTransparency); }
     void SetTransparency(int transparency) { m_nTransparency = TransparencyToPercent(transparency); }
+    // A gradient to edit: mode 1, its kind, geometry and bands as markers.
+    void SetGradient(const CGradient* gradient);
+    // The markers, kind and geometry as a new gradient.
+    std::unique_ptr<CGradient> MakeGradient() const;
+    int GetMarkerCount() const { return m_Markers.GetMarkerCount(); }
+    objectlist::CMarker* GetMarker(int index) const { return m_Markers.GetMarker(index); }
 
     // What the kinds decide; the base does nothing.
     virtual void Apply() {}
@@ -128,6 +182,11 @@ public:
     ui::CWnd* m_pMainWnd;
     ui::CColorAdjust* m_pSliders = nullptr;
     CFillColorPage* m_pColorPage = nullptr;
+    CGradientPage* m_pGradientPage = nullptr;
+    objectlist::CMarkerList m_Markers;
+    int m_bRadial = 0;
+    // Scale x, y, the two turn terms, centre x, y.
+    float m_fGradient[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.5f};
     int m_bPreviewed = 0;
     int m_bNoTransparency = 0;
     int m_bHidePreview = 0;
@@ -138,6 +197,7 @@ public:
     int m_nRed, m_nGreen, m_nBlue;
 
 protected:
+    void SetMode(int mode);
     // Modeless: post the close command to the main window; modal: end with
     // `result`.
     void Finish(int result);

@@ -15,6 +15,8 @@
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "shapedialogs.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
@@ -135,7 +137,7 @@ TEST_F(ColorDialogsTest, LineColorGoesToTheSelectedShapesInOneStep)
     auto dialog = Open(new CBorderColorDlg(before, 0, &m_Host, nullptr), IDD_LINE_COLOR);
     TypeColor(*dialog, 0, 128, 0);
     Press(*dialog, IDC_FILL_PREVIEW);
-    EXPECT_EQ(Record(1).m_BorderColor, ui::RGB(0, 128, 0));
+    EXPECT_EQ(Record(1).GetOutlineColor(), ui::RGB(0, 128, 0));
     Press(*dialog, platform::IDOK);
     EXPECT_EQ(Record(1).m_BorderColor, ui::RGB(0, 128, 0));
     EXPECT_EQ(LastLabel(), "Color");
@@ -161,6 +163,40 @@ TEST_F(ColorDialogsTest, BackgroundPreviewRevertsAndOkRecordsNoStep)
     Press(*dialog, platform::IDOK);
     EXPECT_EQ(m_Doc.GetBackgroundColor(), ui::RGB(10, 20, 30));
     EXPECT_EQ(LastLabel(), label);
+}
+
+// The gradient page: the dialog starts with white to black; the edits
+// colour the current marker; OK gives the selected shape its own gradient.
+TEST_F(ColorDialogsTest, GradientFillGoesToTheSelectionInOneStep)
+{
+    const bool hadGradient = Record(1).GetGradient() != nullptr;
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    ASSERT_EQ(dialog->GetMarkerCount(), 2);
+    EXPECT_EQ(dialog->GetMarker(0)->m_crColor, ui::RGB(255, 255, 255));
+    EXPECT_EQ(dialog->GetMarker(1)->m_crColor, ui::RGB(0, 0, 0));
+    Press(*dialog, IDC_FILL_GRADIENT);
+    ASSERT_NE(dialog->m_pGradientPage, nullptr);
+    EXPECT_TRUE(platform::IsWindowVisible(dialog->m_pGradientPage->m_hWnd));
+    EXPECT_FALSE(platform::IsWindowVisible(dialog->m_pColorPage->m_hWnd));
+    CGradientPage& page = *dialog->m_pGradientPage;
+    auto type = [&](int id, const std::string& text) { platform::SetWindowText(platform::GetDlgItem(page.m_hWnd, id), text); };
+    type(IDC_FILL_RED, "255");
+    type(IDC_FILL_GREEN, "0");
+    type(IDC_FILL_BLUE, "0");
+    EXPECT_EQ(dialog->GetMarker(0)->m_crColor, ui::RGB(255, 0, 0));
+    type(IDC_FILL_BLUE, "300");
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(page.m_hWnd, IDC_FILL_BLUE)), "255");
+    platform::SendMessage(page.m_hWnd, platform::WM_COMMAND, platform::MAKEWPARAM(IDC_GRADIENT_RADIAL, platform::BN_CLICKED), 0);
+    EXPECT_EQ(dialog->m_bRadial, 1);
+    Press(*dialog, platform::IDOK);
+    const CGradient* gradient = Record(1).GetGradient();
+    ASSERT_NE(gradient, nullptr);
+    ASSERT_EQ(gradient->GetBandCount(), 2);
+    EXPECT_EQ(gradient->GetBand(0)->m_Color, ui::RGB(255, 0, 255));
+    EXPECT_EQ(gradient->m_Linear, 0);
+    EXPECT_EQ(LastLabel(), "Gradient fill");
+    m_Edit.Undo();
+    EXPECT_EQ(Record(1).GetGradient() != nullptr, hadGradient);
 }
 
 // The edits of the colour page: numbers held to their range, the hex text
