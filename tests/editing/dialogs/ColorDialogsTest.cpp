@@ -61,6 +61,7 @@ protected:
     std::unique_ptr<Dialog> Open(Dialog* dialog, platform::UINT templateId)
     {
         EXPECT_TRUE(dialog->Create(templateId, nullptr));
+        dialog->ShowWindow(platform::SW_SHOW);
         return std::unique_ptr<Dialog>(dialog);
     }
     static platform::HWND Edit(CFillDlg& dialog, int id) { return platform::GetDlgItem(dialog.m_pColorPage->m_hWnd, id); }
@@ -239,6 +240,8 @@ TEST_F(ColorDialogsTest, ModalChoosersHandTheColourToTheirCaller)
     // The colour of unselected points is the main window's.
     CUnselectedPointColorDlg points(ui::RGB(1, 2, 3), &m_Host, nullptr);
     ASSERT_TRUE(points.Create(IDD_COLOR_OPTION, nullptr));
+    points.ShowWindow(platform::SW_SHOW);
+    EXPECT_TRUE(platform::IsWindowVisible(platform::GetDlgItem(points.m_hWnd, platform::IDOK)));
     EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(points.m_hWnd, IDC_FILL_PREVIEW)));
     TypeColor(points, 200, 100, 0);
     Press(points, platform::IDOK);
