@@ -8,6 +8,7 @@
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
 #include "app/dialogs/ModHistoryDlg.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/BonesToolsDlg.h"
 #include "editing/tools/ToolPalette.h"
@@ -71,6 +72,8 @@ CMainFrame::~CMainFrame()
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
         SetDocumentHost(nullptr);
+    CloseColorDialog();
+    editing::ReleaseColorWindowOpener(this);
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
 }
@@ -856,6 +859,7 @@ void CMainFrame::MapCommands()
     MapShapeDialogCommands();
     MapWindowCommands();
     MapImportCommands();
+    MapColourCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)

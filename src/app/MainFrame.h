@@ -43,6 +43,9 @@ class CTreeList;
 namespace ui {
 class CShapesDlg;
 }
+namespace editing {
+class CFillDlg;
+}
 
 // Command ids of the main window (the menu resources' values).
 enum : platform::UINT {
@@ -273,6 +276,13 @@ public:
     // released: depth; Enter: play; Alt with R, S, T released: transforms):
     // the command is posted and the message taken.
     bool TranslateShortcutKey(platform::MSG* msg);
+    // ---- the colour windows (MainFrameColours.cpp): at most one open
+    editing::CFillDlg* GetColorDialog() const { return m_pColorDialog; }
+    void CloseColorDialog();
+    void CloseColorAndShadowDialogs();
+    // Takes a new colour window (made with new) as the one kept open: its
+    // window is made from `templateId` and shown.
+    void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
 
     // ---- the tool bars
     CMainBars& GetBars() { return *m_pBars; }
@@ -316,6 +326,7 @@ public:
     // when nothing came in.
     bool ImportVectorFile(const std::string& path, bool svgOnly);
 private:
+    void MapColourCommands();
 
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
@@ -364,4 +375,6 @@ private:
     bool m_bStartUpDone = false;
     int m_nObjectListCount = 0;
     int m_nObjectListSelected = 0;
+    editing::CFillDlg* m_pColorDialog = nullptr;
+    bool m_bColorDialogOpen = false;
 };

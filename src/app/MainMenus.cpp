@@ -132,6 +132,9 @@ const Entry kEntries[] = {
     {"Objects > Fill and Border > Transparent Fill", 32863, kAll},
     {"Objects > Fill and Border > Last Segment Closed", 32801, kAll},
     {"Objects > Fill and Border > No Border", 32885, kAll},
+    {"Objects > Fill and Border > Color/Image Fill...\tF", 113, kAll},
+    {"Objects > Fill and Border > Line Color...", 114, kAll},
+    {"Objects > Fill and Border > Border Thickness...", 32827, kAll},
     {"Objects > Hide Selection", 32865, kAll},
     {"Objects > ", 0, kAdvanced | kHtml5 | kJQuery},
     {"Objects > Group\tCtrl+G", 32816, kAll},
@@ -207,6 +210,7 @@ const Entry kEntries[] = {
     {"Points > Selection Area > Medium", 32833, kAll},
     {"Points > Selection Area > Big", 32834, kAll},
     {"Points > Color Unselected Points > Default", 33010, kAll},
+    {"Points > Color Unselected Points > Custom...", 33009, kAll},
 
     {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
     {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},
@@ -227,6 +231,7 @@ const Entry kEntries[] = {
     {"Movie > SWF File Statistics...", 32977, kAdvanced | kBasic},
     {"Movie > Scenes > Rename Scene...", 33202, kAdvanced | kBasic},
     {"Movie > Scenes > Delete Scene", 33201, kAdvanced | kBasic},
+    {"Movie > Background Color...", 1055, kAdvanced | kBasic},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

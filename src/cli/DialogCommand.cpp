@@ -13,10 +13,12 @@
 
 #include "app/AboutDlg.h"
 #include "app/dialogs/TextMenuItemDlg.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/dialogs/ShapeDialogs.h"
 #include "model/MainFrameState.h"
 #include "shapedialogs.h"
+#include "colordialogs.h"
 #include "itemtexts.h"
 #include "exportsettings.h"
 #include "publish/ExportSettings.h"
@@ -116,6 +118,27 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CSetPointPosition>(100.0f, 50.0f, 100.0f, 50.0f);
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
+    // The colour windows on their own: no document, so OK only ends them.
+    case IDD_SHAPE_FILL:
+        return std::make_unique<editing::CFillBodyDlg>(ui::RGB(0xCF, 0xFF, 0xFF), 0, nullptr, nullptr);
+    case IDD_LINE_COLOR:
+        return std::make_unique<editing::CBorderColorDlg>(ui::RGB(0, 0, 0), 0, nullptr, nullptr);
+    case IDD_BACKGROUND_COLOR:
+        return std::make_unique<editing::CBackgroundColorDlg>(ui::RGB(255, 255, 255), nullptr, nullptr);
+    case IDD_COLOR_OPTION:
+        return std::make_unique<editing::CBasicColorNoTransDlg>(ui::RGB(255, 0, 0), nullptr, nullptr);
+    case IDD_LINE_THICKNESS:
+        return std::make_unique<editing::CBorderThickDlg>(1);
+    case IDD_BONES_OPTIONS: {
+        // The page keeps the bones colour in its preferences: a value of its own here.
+        struct Owner : editing::CBonesColorOwner {
+            platform::COLORREF GetBonesColor() const override { return color; }
+            void SetBonesColor(platform::COLORREF c) override { color = c; }
+            platform::COLORREF color = 0x30009F;
+        };
+        static Owner owner;
+        return std::make_unique<editing::CBonesOptionsPage>(owner);
+    }
     default:
         return std::make_unique<ui::CDialog>(static_cast<platform::UINT>(id));
     }

@@ -1,6 +1,11 @@
 #include "editing/dialogs/DrawOptionDlgs.h"
 
+#include <string>
+
+#include "colordialogs.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "model/MainFrameState.h"
+#include "platform/Resources.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Window.h"
 #include "shapedialogs.h"
@@ -93,12 +98,49 @@ bool CDrawLineOptionDlg::OnInitDialog()
 
 bool CDrawLineOptionDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
 {
+    if (OnColorCommand(wParam))
+        return true;
     if (platform::LOWORD(wParam) == IDC_DRAW_THICKNESS && platform::HIWORD(wParam) == platform::CBN_SELCHANGE) {
         m_nThickness = platform::GetListSelection(platform::GetDlgItem(m_hWnd, IDC_DRAW_THICKNESS));
         Apply(m_nThickness);
         return true;
     }
     return TStackedSetDpiPage::OnCommand(wParam, lParam);
+}
+
+void CDrawLineOptionDlg::ShowColors()
+{
+    m_BorderColor.SetColor(m_Settings.m_nBorderColorDef);
+    m_BorderColor.SetTransparency(m_Settings.m_nBorderTransDef);
+    m_BorderColor.Invalidate(false);
+}
+
+// The colour buttons open the colour windows; OK there comes back as
+// kCmdDrawColorsChanged.
+bool CDrawLineOptionDlg::OnColorCommand(platform::WPARAM wParam)
+{
+    const int id = platform::LOWORD(wParam);
+    if (wParam == kCmdDrawColorsChanged) {
+        ShowColors();
+        return true;
+    }
+    if (platform::HIWORD(wParam) != platform::BN_CLICKED || (id != IDC_DRAW_BORDER_COLOR && id != IDC_DRAW_FILL_COLOR))
+        return false;
+    CFillDlg* window = nullptr;
+    std::string caption;
+    if (id == IDC_DRAW_FILL_COLOR) {
+        window = new CDrawFillColorDlg(m_Settings.m_nFillColorDef, m_Settings.m_nFillTransDef, m_Settings, m_hWnd);
+        caption = platform::LoadString(IDS_FILL_COLOR_CAPTION);
+    } else if (m_nTemplateId == IDD_DRAW_SHAPE_OPTIONS) {
+        window = new CDrawBorderColorDlg(m_Settings.m_nBorderColorDef, m_Settings.m_nBorderTransDef, m_Settings, m_hWnd);
+        caption = platform::LoadString(IDS_BORDER_COLOR_CAPTION);
+    } else {
+        window = new CDrawLineColorDlg(m_Settings.m_nBorderColorDef, m_Settings.m_nBorderTransDef, m_Settings, m_hWnd);
+        caption = platform::LoadString(IDS_LINE_COLOR_CAPTION);
+    }
+    window->m_strCaption = caption;
+    OpenColorWindow(window, IDD_LINE_COLOR);
+    return true;
 }
 
 CDrawShapeOptionDlg::CDrawShapeOptionDlg(CMainFrameState& settings, ui::CWnd* parent)
@@ -113,6 +155,14 @@ bool CDrawShapeOptionDlg::OnInitDialog()
     m_FillColor.SetColor(m_Settings.m_nFillColorDef);
     m_FillColor.SetTransparency(m_Settings.m_nFillTransDef);
     return true;
+}
+
+void CDrawShapeOptionDlg::ShowColors()
+{
+    CDrawLineOptionDlg::ShowColors();
+    m_FillColor.SetColor(m_Settings.m_nFillColorDef);
+    m_FillColor.SetTransparency(m_Settings.m_nFillTransDef);
+    m_FillColor.Invalidate(false);
 }
 
 void CDrawShapeOptionDlg::FillList() { Fill(platform::GetDlgItem(m_hWnd, IDC_DRAW_THICKNESS), kShapeEntries); }

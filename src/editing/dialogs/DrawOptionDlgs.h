@@ -34,6 +34,9 @@ protected:
     virtual void FillList();
     virtual int IndexNow() const;
     virtual void Apply(int index);
+    // The colour buttons show the settings again.
+    virtual void ShowColors();
+    bool OnColorCommand(platform::WPARAM wParam);
 
     CMainFrameState& m_Settings;
 };
@@ -49,6 +52,7 @@ protected:
     void FillList() override;
     int IndexNow() const override;
     void Apply(int index) override;
+    void ShowColors() override;
 };
 
 }  // namespace editing

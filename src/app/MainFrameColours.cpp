@@ -1,0 +1,172 @@
+// The commands that open the colour windows (line colour, shape fill,
+// background) and the colour and thickness choosers, and the one colour
+// window the main window keeps open beside the stage.
+#include "app/MainFrame.h"
+
+#include "colordialogs.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/FrameRecords.h"
+#include "editing/dialogs/ColorDlgs.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+
+namespace {
+
+constexpr platform::UINT kShapeFill = 113;
+constexpr platform::UINT kLineColor = 114;
+constexpr platform::UINT kBackgroundColor = 1055;
+constexpr platform::UINT kBorderThickness = 32827;
+constexpr platform::UINT kCustomPointColor = 33009;
+constexpr platform::UINT kCloseColorAndShadow = 547;
+
+// The topmost selected record of the shown key frame, or null.
+ShapeByFrame* TopmostSelected(CEditingHost& host)
+{
+    CVKeyFrame* frame = editing::ShownKeyFrame(host);
+    if (!frame)
+        return nullptr;
+    const std::vector<ShapeByFrame*> records = editing::RecordsOf(*frame);
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if ((*it)->IsSelected())
+            return *it;
+    return nullptr;
+}
+
+// The drawing tools' option pages open their colour windows through here.
+void KeepColorWindow(void* owner, editing::CFillDlg* dialog, platform::UINT templateId)
+{
+    auto* frame = static_cast<CMainFrame*>(owner);
+    frame->CloseColorDialog();
+    dialog->m_pHost = frame;
+    dialog->m_pMainWnd = frame;
+    dialog->m_nSavedTool = frame->State().m_CurrentTool;
+    frame->OpenColorDialog(dialog, templateId);
+}
+
+void ForgetColorDialog(void* owner, editing::CFillDlg* dialog)
+{
+    auto* frame = static_cast<CMainFrame*>(owner);
+    if (frame->GetColorDialog() == dialog)
+        frame->CloseColorDialog();
+}
+
+}  // namespace
+
+void CMainFrame::CloseColorDialog()
+{
+    editing::CFillDlg* dialog = m_pColorDialog;
+    m_pColorDialog = nullptr;
+    m_bColorDialogOpen = false;
+    if (dialog && dialog->m_hWnd)
+        dialog->DestroyWindow();
+}
+
+// No drop-shadow window is kept yet: the colour window is all there is.
+void CMainFrame::CloseColorAndShadowDialogs() { CloseColorDialog(); }
+
+void CMainFrame::OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId)
+{
+    dialog->m_bAutoDelete = true;
+    dialog->m_pOnGone = ForgetColorDialog;
+    dialog->m_pGoneOwner = this;
+    if (!dialog->Create(templateId, this)) {
+        delete dialog;
+        return;
+    }
+    m_pColorDialog = dialog;
+    m_bColorDialogOpen = true;
+    dialog->ShowWindow(platform::SW_SHOW);
+}
+
+void CMainFrame::MapColourCommands()
+{
+    OnCommandId(kLineColor, [this] {
+        if (m_bPlaying)
+            return;
+        EndCurrentOperation(true, true);
+        CloseColorAndShadowDialogs();
+        CMainFrameState& state = State();
+        platform::COLORREF color = state.m_nBorderColorDef;
+        int transparency = state.m_nBorderTransDef;
+        if (const ShapeByFrame* record = TopmostSelected(*this)) {
+            color = record->m_BorderColor;
+            transparency = record->m_BorderTransparency;
+        }
+        OpenColorDialog(new editing::CBorderColorDlg(color, transparency, this, this), IDD_LINE_COLOR);
+    });
+    OnUpdateId(kLineColor, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && !m_bColorDialogOpen && !IsBonesMode() && GetZevDoc());
+    });
+
+    OnCommandId(kBackgroundColor, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (m_bPlaying || !doc)
+            return;
+        EndCurrentOperation(true, true);
+        CloseColorAndShadowDialogs();
+        State().m_CurrentTool = static_cast<int>(kBackgroundColor);
+        OpenColorDialog(new editing::CBackgroundColorDlg(doc->GetBackgroundColor(), this, this),
+                        IDD_BACKGROUND_COLOR);
+    });
+    OnUpdateId(kBackgroundColor, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && !m_bColorDialogOpen && IsCurrentMovieTopLevel() && !IsEditingSymbol() &&
+                    !IsBonesMode() && GetZevDoc());
+    });
+
+    OnCommandId(kShapeFill, [this] {
+        if (m_bPlaying || !GetZevDoc())
+            return;
+        const ShapeByFrame* record = TopmostSelected(*this);
+        if (!record) {
+            platform::AfxMessageBox(platform::LoadString(IDS_FIRST_SELECT_SHAPE), platform::MB_OK);
+            return;
+        }
+        // Pressed again, the command closes its window.
+        if (m_bColorDialogOpen) {
+            CloseColorDialog();
+            return;
+        }
+        CloseColorAndShadowDialogs();
+        EndCurrentOperation(true, true);
+        State().m_CurrentTool = static_cast<int>(kShapeFill);
+        auto* dialog = new editing::CFillBodyDlg(record->GetBodyColor(), record->GetBodyTransparency(), this, this);
+        dialog->SetGradient(record->GetGradient());
+        OpenColorDialog(dialog, IDD_SHAPE_FILL);
+    });
+    OnUpdateId(kShapeFill, [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc()); });
+
+    OnCommandId(editing::kCmdCloseColorDialog, [this] { CloseColorDialog(); });
+    OnCommandId(kCloseColorAndShadow, [this] { CloseColorAndShadowDialogs(); });
+
+    OnCommandId(kBorderThickness, [this] {
+        editing::CBorderThickDlg dialog(State().m_BorderThickness, this);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        PropertyCommands().SetBorderThickness(dialog.m_nThickness, 1.0f);
+        if (CZevDoc* doc = GetZevDoc())
+            doc->SetModifiedFlag(1);
+        UpdateTitle();
+    });
+    OnUpdateId(kBorderThickness, [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && GetZevDoc()); });
+
+    OnCommandId(kCustomPointColor, [this] {
+        if (m_bPlaying)
+            return;
+        CMainFrameState& state = State();
+        state.m_UnselectedPointChoice = static_cast<int>(kCustomPointColor);
+        CloseColorDialog();
+        CloseColorAndShadowDialogs();
+        editing::CUnselectedPointColorDlg dialog(state.m_crUnselectedPoint, this, this);
+        dialog.DoModal();
+        InvalidateStage();
+    });
+    OnUpdateId(kCustomPointColor, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying);
+        cmd->SetCheck(State().m_UnselectedPointChoice == static_cast<int>(kCustomPointColor));
+    });
+    m_Accelerators.Add(0, 'F', kShapeFill);
+    editing::SetColorWindowOpener(KeepColorWindow, this);
+}

@@ -1,0 +1,368 @@
+#include "editing/dialogs/ColorDlgs.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
+
+#include "colordialogs.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/EditingHost.h"
+#include "editing/commands/FrameRecords.h"
+#include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/gradient/Gradient.h"
+#include "model/shape/DialogValues.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+
+namespace editing {
+
+namespace {
+
+constexpr int kLastThickness = 24;
+constexpr int kNamedThicknesses = 20;
+
+// Each record of the shown key frame; the records themselves decide
+// whether the selection reaches them.
+template <class Each>
+void EachShownRecord(CEditingHost* host, Each&& each) {
+    CVKeyFrame* frame = host ? ShownKeyFrame(*host) : nullptr;
+    if (!frame)
+        return;
+    for (ShapeByFrame* r : RecordsOf(*frame))
+        each(*r);
+    frame->m_NeedsRedraw = 1;
+}
+
+void MarkModified(CEditingHost* host) {
+    if (CZevDoc* doc = host ? host->EditedDocument() : nullptr)
+        doc->SetModifiedFlag(1);
+}
+
+}  // namespace
+
+bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<void(CVKeyFrame&)>& edit) {
+    CZevDoc* doc = host.EditedDocument();
+    if (!doc || !ShownKeyFrame(host))
+        return false;
+    const CMainFrameState& state = host.EditingState();
+    CZevMovie& movie = doc->CurrentMovie();
+    const int count = movie.m_KeyFrames.GetSize();
+    const int at = std::clamp(state.m_CurrentFrame, 0, std::max(0, count - 1));
+    int first = at, last = at;
+    switch (state.m_SelectionScope) {
+    case 1: first = 0, last = count - 1; break;
+    case 2: first = 0; break;
+    case 3: last = count - 1; break;
+    default: break;
+    }
+    // Several frames share one step id so that one undo takes them all back.
+    const int step = first == last ? 0 : doc->NewObjectId();
+    bool changed = false;
+    for (int k = first; k <= last; ++k) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup() || RecordsOf(*frame).empty())
+            continue;
+        frame->BeginModification(step ? 1 : 0, label, step);
+        edit(*frame);
+        frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
+        changed = true;
+    }
+    return changed;
+}
+
+// ---- modal choosers
+
+CBasicColorNoTransDlg::CBasicColorNoTransDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd)
+    : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd) {
+    m_bNoTransparency = 1;
+    m_bHidePreview = 1;
+}
+
+COptionsColorDlg::COptionsColorDlg(ui::CWnd* owner, platform::COLORREF color, CEditingHost* host,
+                                   ui::CWnd* mainWnd)
+    : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd), m_pOwner(owner) {
+    m_bNoTransparency = 1;
+    m_bHidePreview = 1;
+}
+
+CBonesColorDlg::CBonesColorDlg(CBonesOptionsPage* page, platform::COLORREF color, CEditingHost* host,
+                               ui::CWnd* mainWnd)
+    : COptionsColorDlg(page, color, host, mainWnd), m_pPage(page) {}
+
+void CBonesColorDlg::TakeColor(platform::COLORREF color) {
+    if (m_pPage)
+        m_pPage->SetBonesColor(color);
+}
+
+CUnselectedPointColorDlg::CUnselectedPointColorDlg(platform::COLORREF color, CEditingHost* host,
+                                                   ui::CWnd* mainWnd)
+    : CFillDlg(IDD_COLOR_OPTION, color, 0, host, mainWnd) {
+    m_bNoTransparency = 1;
+    m_bHidePreview = 1;
+}
+
+void CUnselectedPointColorDlg::Apply() {
+    if (m_pHost)
+        m_pHost->EditingState().m_crUnselectedPoint = GetColor();
+}
+
+// ---- line colour
+
+CBorderColorDlg::CBorderColorDlg(platform::COLORREF color, int transparency, CEditingHost* host,
+                                 ui::CWnd* mainWnd)
+    : CFillDlg(IDD_LINE_COLOR, color, transparency, host, mainWnd) {}
+
+void CBorderColorDlg::Preview() {
+    CBorderDialogValues values;
+    values.m_AppliedOnce = m_bPreviewed;
+    values.m_Color = GetColor();
+    values.m_TransparencyPercent = m_nTransparency;
+    EachShownRecord(m_pHost, [&](ShapeByFrame& r) { r.ApplyBorderDialog(values); });
+    m_bPreviewed = 1;
+}
+
+void CBorderColorDlg::RevertPreview() {
+    EachShownRecord(m_pHost, [](ShapeByFrame& r) { r.RevertBorderDialog(); });
+}
+
+void CBorderColorDlg::Apply() {
+    if (!m_pHost)
+        return;
+    // The undo step must keep the colours from before the preview.
+    if (m_bPreviewed) {
+        RevertPreview();
+        m_bPreviewed = 0;
+    }
+    CMainFrameState& state = m_pHost->EditingState();
+    state.m_BorderColor = GetColor();
+    state.m_BorderTransparency = GetTransparency();
+    ChangeOverScope(*m_pHost, platform::LoadString(IDS_LINE_COLOR_LABEL).c_str(),
+                    [](CVKeyFrame& frame) { frame.ApplyBorderColor(); });
+    MarkModified(m_pHost);
+}
+
+// ---- solid fill
+
+CFillBodyDlg::CFillBodyDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd)
+    : CFillDlg(IDD_SHAPE_FILL, color, transparency, host, mainWnd) {}
+
+void CFillBodyDlg::Preview() {
+    CFillDialogValues values;
+    values.m_AppliedOnce = m_bPreviewed;
+    values.m_FillMode = m_nMode;
+    values.m_Color = GetColor();
+    values.m_TransparencyPercent = m_nTransparency;
+    values.m_Radial = m_bRadial;
+    for (int i = 0; i < m_Markers.GetMarkerCount(); ++i) {
+        const objectlist::CMarker* marker = m_Markers.GetMarker(i);
+        values.m_Markers.push_back({marker->m_fPos, marker->m_crColor, PercentToTransparency(marker->m_nTransparency)});
+    }
+    std::copy(std::begin(m_fGradient), std::end(m_fGradient), values.m_GradientMatrix.begin());
+    int text = 0;
+    EachShownRecord(m_pHost, [&](ShapeByFrame& r) { r.ApplyFillDialog(values, text); });
+    m_bPreviewed = 1;
+    if (text)
+        platform::AfxMessageBox(platform::LoadString(IDS_TEXT_NOT_FILLED_PREVIEW), platform::MB_OK);
+}
+
+void CFillBodyDlg::RevertPreview() {
+    EachShownRecord(m_pHost, [](ShapeByFrame& r) { r.RevertFillDialog(); });
+}
+
+void CFillBodyDlg::Apply() {
+    if (!m_pHost)
+        return;
+    if (m_bPreviewed) {
+        RevertPreview();
+        m_bPreviewed = 0;
+    }
+    CMainFrameState& state = m_pHost->EditingState();
+    // The stage goes back to selecting.
+    state.m_CurrentTool = 0;
+    if (m_nMode == 1) {
+        // The key frames give each shape its own copy.
+        const std::unique_ptr<CGradient> gradient = MakeGradient();
+        ChangeOverScope(*m_pHost, platform::LoadString(IDS_GRADIENT_FILL).c_str(),
+                        [&gradient](CVKeyFrame& frame) { frame.ApplyGradientFill(gradient.get()); });
+    } else {
+        state.m_FillColor = GetColor();
+        state.m_Transparency = GetTransparency();
+        ChangeOverScope(*m_pHost, platform::LoadString(IDS_COLOR_FILL).c_str(),
+                        [](CVKeyFrame& frame) { frame.ApplyBodyColor(); });
+    }
+    MarkModified(m_pHost);
+    // Text takes no gradient.
+    if (m_nMode == 1) {
+        bool text = false;
+        EachShownRecord(m_pHost, [&](ShapeByFrame& r) { text = text || (r.IsSelected() && r.IsText()); });
+        if (text)
+            platform::AfxMessageBox(platform::LoadString(IDS_TEXT_NOT_FILLED), platform::MB_OK);
+    }
+}
+
+void CFillBodyDlg::CancelFill() {
+    if (m_pHost)
+        m_pHost->EditingState().m_CurrentTool = 0;
+    CFillDlg::CancelFill();
+}
+
+void CFillBodyDlg::CloseFill() {
+    if (m_pHost)
+        m_pHost->EditingState().m_CurrentTool = 0;
+    CFillDlg::CloseFill();
+}
+
+// ---- background
+
+CBackgroundColorDlg::CBackgroundColorDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd)
+    : CFillDlg(IDD_BACKGROUND_COLOR, color, 0, host, mainWnd) {
+    m_bNoTransparency = 1;
+}
+
+void CBackgroundColorDlg::Preview() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc)
+        return;
+    if (!m_bPreviewed)
+        m_SavedBackground = doc->GetBackgroundColor();
+    doc->m_BackgroundColor = GetColor();
+    m_bPreviewed = 1;
+}
+
+void CBackgroundColorDlg::RevertPreview() {
+    if (CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr)
+        doc->m_BackgroundColor = m_SavedBackground;
+}
+
+void CBackgroundColorDlg::Apply() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc)
+        return;
+    m_pHost->EditingState().m_CurrentTool = 0;
+    doc->m_BackgroundColor = GetColor();
+    m_bPreviewed = 0;
+    doc->SetModifiedFlag(1);
+}
+
+void CBackgroundColorDlg::CancelFill() {
+    if (m_pHost)
+        m_pHost->EditingState().m_CurrentTool = 0;
+    CFillDlg::CancelFill();
+}
+
+void CBackgroundColorDlg::CloseFill() {
+    if (m_pHost)
+        m_pHost->EditingState().m_CurrentTool = 0;
+    CFillDlg::CloseFill();
+}
+
+// ---- the drawing tools' colours
+
+namespace {
+ColorWindowOpener g_Opener = nullptr;
+void* g_OpenerOwner = nullptr;
+}  // namespace
+
+void SetColorWindowOpener(ColorWindowOpener opener, void* owner) {
+    g_Opener = opener;
+    g_OpenerOwner = owner;
+}
+
+void ReleaseColorWindowOpener(void* owner) {
+    if (g_OpenerOwner == owner)
+        SetColorWindowOpener(nullptr, nullptr);
+}
+
+void OpenColorWindow(CFillDlg* dialog, platform::UINT templateId) {
+    if (g_Opener)
+        g_Opener(g_OpenerOwner, dialog, templateId);
+    else
+        delete dialog;
+}
+
+CDrawFillColorDlg::CDrawFillColorDlg(platform::COLORREF color, int transparency, CMainFrameState& settings,
+                                     platform::HWND page)
+    : CFillDlg(IDD_LINE_COLOR, color, transparency, nullptr, nullptr), m_Settings(settings), m_hPage(page) {}
+
+void CDrawFillColorDlg::Store(platform::COLORREF color, int transparency) {
+    m_Settings.m_nFillColorDef = color;
+    m_Settings.m_nFillTransDef = transparency;
+}
+
+void CDrawLineColorDlg::Store(platform::COLORREF color, int transparency) {
+    m_Settings.m_nBorderColorDef = color;
+    m_Settings.m_nBorderTransDef = transparency;
+}
+
+void CDrawFillColorDlg::Apply() {
+    Store(GetColor(), GetTransparency());
+    if (m_hPage && platform::IsWindow(m_hPage))
+        platform::SendMessage(m_hPage, platform::WM_COMMAND, kCmdDrawColorsChanged, 0);
+}
+
+// ---- line thickness
+
+CBorderThickDlg::CBorderThickDlg(int thickness, ui::CWnd* parent)
+    : ui::CDialog(IDD_LINE_THICKNESS, parent), m_nThickness(thickness) {}
+
+bool CBorderThickDlg::OnInitDialog() {
+    ui::CDialog::OnInitDialog();
+    platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_LINE_THICKNESS);
+    // "0" to "20", then four empty items for 21 to 24.
+    for (int i = 0; i <= kLastThickness; ++i) {
+        const std::string text = i <= kNamedThicknesses ? std::to_string(i) : std::string();
+        platform::SendMessage(list, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text.c_str()));
+    }
+    platform::SendMessage(list, platform::CB_SETCURSEL, static_cast<platform::WPARAM>(m_nThickness), 0);
+    return true;
+}
+
+void CBorderThickDlg::OnOK() {
+    const int index = platform::GetListSelection(platform::GetDlgItem(m_hWnd, IDC_LINE_THICKNESS));
+    if (index >= 0)
+        m_nThickness = index;
+    ui::CDialog::OnOK();
+}
+
+// ---- the bones page of the preferences
+
+CBonesOptionsPage::CBonesOptionsPage(CBonesColorOwner& owner, ui::CWnd* parent)
+    : TStackedPage(IDD_BONES_OPTIONS, parent), m_Owner(owner) {}
+
+bool CBonesOptionsPage::OnInitDialog() {
+    TStackedPage::OnInitDialog();
+    m_BonesColor.SubclassDlgItem(IDC_BONES_COLOR, this);
+    m_BonesColor.SetColor(m_Owner.GetBonesColor());
+    for (auto [button, id] : {std::pair{&m_JointColor, IDC_BONES_JOINTS}, {&m_ShapePointColor, IDC_BONES_SHAPE_POINTS},
+                              {&m_CurvePointColor, IDC_BONES_CURVE_POINTS}}) {
+        button->SubclassDlgItem(id, this);
+        button->SetColorVisible(0);
+    }
+    return true;
+}
+
+void CBonesOptionsPage::SetBonesColor(platform::COLORREF color) {
+    m_Owner.SetBonesColor(color);
+    m_BonesColor.SetColor(color);
+    if (m_BonesColor.m_hWnd)
+        m_BonesColor.Invalidate(false);
+}
+
+bool CBonesOptionsPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    if (platform::LOWORD(wParam) == IDC_BONES_COLOR && platform::HIWORD(wParam) == platform::BN_CLICKED) {
+        m_Owner.CloseColorWindows();
+        CBonesColorDlg dialog(this, m_Owner.GetBonesColor(), nullptr, nullptr);
+        if (m_pRunChooser)
+            m_pRunChooser(dialog);
+        else
+            dialog.DoModal();
+        return true;
+    }
+    return TStackedPage::OnCommand(wParam, lParam);
+}
+
+}  // namespace editing

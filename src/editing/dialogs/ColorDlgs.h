@@ -1,0 +1,168 @@
+// The kinds of the fill dialog: the modeless windows that change the
+// document (line colour and solid fill of the selected shapes, the movie's
+// background) with Preview, and the modal choosers whose callers read the
+// colour (plain colour, preference colours, the bones colour, the colour of
+// unselected points). Also the line thickness dialog and the bones page of
+// the preferences.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "editing/dialogs/FillDlg.h"
+#include "ui/controls/ColorBtn.h"
+
+class CMainFrameState;
+class CVKeyFrame;
+class ShapeByFrame;
+
+namespace editing {
+
+// Runs `edit` on each key frame of the selection scope that holds records,
+// each after its part of one undo step `label`. False when none was changed.
+bool ChangeOverScope(CEditingHost& host, const char* label, const std::function<void(CVKeyFrame&)>& edit);
+
+// Modal, no transparency, no Preview: the caller reads GetColor after IDOK.
+class CBasicColorNoTransDlg : public CFillDlg {
+public:
+    CBasicColorNoTransDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd);
+};
+
+// The colours of the preferences: OK hands the colour to TakeColor.
+class COptionsColorDlg : public CFillDlg {
+public:
+    COptionsColorDlg(ui::CWnd* owner, platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd);
+    void Apply() override { TakeColor(GetColor()); }
+    virtual void TakeColor(platform::COLORREF) {}
+
+protected:
+    ui::CWnd* m_pOwner;
+};
+
+class CBonesOptionsPage;
+
+class CBonesColorDlg : public COptionsColorDlg {
+public:
+    CBonesColorDlg(CBonesOptionsPage* page, platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd);
+    void TakeColor(platform::COLORREF color) override;
+
+private:
+    CBonesOptionsPage* m_pPage;
+};
+
+// The main window's colour of points that are not selected.
+class CUnselectedPointColorDlg : public CFillDlg {
+public:
+    CUnselectedPointColorDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd);
+    void Apply() override;
+};
+
+// Line colour of the selected shapes (modeless).
+class CBorderColorDlg : public CFillDlg {
+public:
+    CBorderColorDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
+    void Apply() override;
+    void Preview() override;
+    void RevertPreview() override;
+};
+
+// Solid or gradient fill of the selected shapes (modeless).
+class CFillBodyDlg : public CFillDlg {
+public:
+    CFillBodyDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
+    void Apply() override;
+    void Preview() override;
+    void RevertPreview() override;
+    void CancelFill() override;
+    void CloseFill() override;
+};
+
+// The movie's background colour (modeless, no transparency, no undo step).
+class CBackgroundColorDlg : public CFillDlg {
+public:
+    CBackgroundColorDlg(platform::COLORREF color, CEditingHost* host, ui::CWnd* mainWnd);
+    void Apply() override;
+    void Preview() override;
+    void RevertPreview() override;
+    void CancelFill() override;
+    void CloseFill() override;
+
+private:
+    platform::COLORREF m_SavedBackground = 0;
+};
+
+// The colour windows of the drawing tools' option pages: OK stores the
+// colour new shapes take and tells the page (by its window, which may be
+// gone by then) to show it.
+class CDrawFillColorDlg : public CFillDlg {
+public:
+    CDrawFillColorDlg(platform::COLORREF color, int transparency, CMainFrameState& settings, platform::HWND page);
+    void Apply() override;
+
+protected:
+    virtual void Store(platform::COLORREF color, int transparency);
+    CMainFrameState& m_Settings;
+    platform::HWND m_hPage;
+};
+
+class CDrawLineColorDlg : public CDrawFillColorDlg {
+public:
+    using CDrawFillColorDlg::CDrawFillColorDlg;
+
+protected:
+    void Store(platform::COLORREF color, int transparency) override;
+};
+
+class CDrawBorderColorDlg : public CDrawLineColorDlg {
+public:
+    using CDrawLineColorDlg::CDrawLineColorDlg;
+};
+
+// The page command that asks the option page to show the settings again.
+constexpr platform::UINT kCmdDrawColorsChanged = 0x7F10;
+
+// The main window keeps the one colour window: it closes the open one,
+// makes this one's window from `templateId` and shows it. Set by the main
+// window; without it the window is not opened and is deleted.
+using ColorWindowOpener = void (*)(void* owner, CFillDlg* dialog, platform::UINT templateId);
+void SetColorWindowOpener(ColorWindowOpener opener, void* owner);
+// The owner goes: no colour window opens through it any more.
+void ReleaseColorWindowOpener(void* owner);
+void OpenColorWindow(CFillDlg* dialog, platform::UINT templateId);
+
+// "Line Thickness": the list's index is the thickness (0 to 24).
+class CBorderThickDlg : public ui::CDialog {
+public:
+    explicit CBorderThickDlg(int thickness, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    void OnOK() override;
+    int m_nThickness;
+};
+
+// Where the bones page keeps the bones colour: the preferences dialog.
+class CBonesColorOwner {
+public:
+    virtual ~CBonesColorOwner() = default;
+    virtual platform::COLORREF GetBonesColor() const = 0;
+    virtual void SetBonesColor(platform::COLORREF color) = 0;
+    // Closes the main window's colour windows before the modal chooser.
+    virtual void CloseColorWindows() {}
+};
+
+class CBonesOptionsPage : public TStackedPage {
+public:
+    explicit CBonesOptionsPage(CBonesColorOwner& owner, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void SetBonesColor(platform::COLORREF color);
+
+    ui::CColorBtn m_BonesColor;
+    ui::CColorBtn m_JointColor;
+    ui::CColorBtn m_ShapePointColor;
+    ui::CColorBtn m_CurvePointColor;
+    CBonesColorOwner& m_Owner;
+    // The modal chooser's run; tests answer it.
+    std::intptr_t (*m_pRunChooser)(CBonesColorDlg& dialog) = nullptr;
+};
+
+}  // namespace editing

@@ -1,0 +1,673 @@
+#include "editing/dialogs/FillDlg.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include "colordialogs.h"
+#include "editing/commands/EditingHost.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
+#include "model/MainFrameState.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "resource.h"
+
+namespace editing {
+
+namespace {
+
+// Leading decimal digits of a text, held within int; 0 when there are none.
+int LeadingNumber(const std::string& text) {
+    const long long v = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+int EditOf(ui::CFillPageLink::Channel channel) {
+    switch (channel) {
+    case ui::CFillPageLink::kRed: return IDC_FILL_RED;
+    case ui::CFillPageLink::kGreen: return IDC_FILL_GREEN;
+    case ui::CFillPageLink::kBlue: return IDC_FILL_BLUE;
+    default: return IDC_FILL_TRANSPARENCY;
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+}  // namespace
+
+int TransparencyToPercent(int transparency) { return static_cast<int>(transparency * 100.0 / 255.0 + 0.5); }
+
+int PercentToTransparency(int percent) { return static_cast<int>(percent * 255.0 / 100.0 + 0.5); }
+
+// ---- the solid colour page
+
+CFillColorPage::CFillColorPage(ui::CWnd* parent) : CFillPage(IDD_FILL_COLOR_PAGE, parent) {}
+
+bool CFillColorPage::OnInitDialog() {
+    CFillPage::OnInitDialog();
+    CFillDlg& dlg = *m_pFillDlg;
+    if (platform::HWND area = platform::GetDlgItem(m_hWnd, IDC_FILL_HEXAGON_AREA)) {
+        platform::RECT r;
+        platform::GetWindowRect(area, &r);
+        r = platform::ScreenToClient(m_hWnd, r);
+        m_Hexagon.Create(nullptr, platform::WS_VISIBLE | platform::WS_TABSTOP, r, m_hWnd, IDC_FILL_HEXAGON,
+                         dlg.m_crColor, 0);
+    }
+    WriteEdit(IDC_FILL_RED, std::to_string(dlg.m_nRed));
+    WriteEdit(IDC_FILL_GREEN, std::to_string(dlg.m_nGreen));
+    WriteEdit(IDC_FILL_BLUE, std::to_string(dlg.m_nBlue));
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(dlg.m_nTransparency));
+    if (dlg.m_bNoTransparency) {
+        for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON}) {
+            platform::HWND control = platform::GetDlgItem(m_hWnd, id);
+            platform::ShowWindow(control, platform::SW_HIDE);
+            platform::EnableWindow(control, false);
+        }
+    }
+    UpdateHexText();
+    return true;
+}
+
+void CFillColorPage::WriteEdit(int id, const std::string& text) {
+    const bool was = m_bWriting;
+    m_bWriting = true;
+    SetDlgItemText(id, text);
+    m_bWriting = was;
+}
+
+std::string CFillColorPage::GetEditText(Channel channel) const { return GetDlgItemText(EditOf(channel)); }
+
+void CFillColorPage::SetEditText(Channel channel, const std::string& text) { WriteEdit(EditOf(channel), text); }
+
+void CFillColorPage::ShowColor(platform::COLORREF color) {
+    m_pFillDlg->m_crColor = color;
+    WriteEdit(IDC_FILL_RED, std::to_string(ui::GetRValue(color)));
+    WriteEdit(IDC_FILL_GREEN, std::to_string(ui::GetGValue(color)));
+    WriteEdit(IDC_FILL_BLUE, std::to_string(ui::GetBValue(color)));
+}
+
+void CFillColorPage::ShowTransparency(int percent) {
+    m_pFillDlg->m_nTransparency = percent;
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(percent));
+}
+
+void CFillColorPage::SyncTransparency() {
+    m_pFillDlg->m_nTransparency = std::clamp(m_pFillDlg->m_nTransparency, 0, 100);
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(m_pFillDlg->m_nTransparency));
+    UpdateFill(1);
+}
+
+void CFillColorPage::UpdateHexText() {
+    const platform::COLORREF c = m_pFillDlg->m_crColor;
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", ui::GetRValue(c) & 0xFF, ui::GetGValue(c) & 0xFF,
+                  ui::GetBValue(c) & 0xFF);
+    m_strHex = text;
+    m_bSettingHex = 1;
+    WriteEdit(IDC_FILL_HEX, m_strHex);
+    m_bSettingHex = 0;
+}
+
+void CFillColorPage::SelectSolidSample(platform::COLORREF color, int transparency) {
+    ShowColor(color);
+    ShowTransparency(TransparencyToPercent(transparency));
+    UpdateHexText();
+    m_pFillDlg->RefreshSample();
+}
+
+void CFillColorPage::UpdateFill(int notify) {
+    const int r = LeadingNumber(GetDlgItemText(IDC_FILL_RED));
+    const int g = LeadingNumber(GetDlgItemText(IDC_FILL_GREEN));
+    const int b = LeadingNumber(GetDlgItemText(IDC_FILL_BLUE));
+    CFillDlg& dlg = *m_pFillDlg;
+    dlg.m_crColor = ui::RGB(r & 0xFF, g & 0xFF, b & 0xFF);
+    if (!dlg.m_bNoTransparency)
+        dlg.m_nTransparency = LeadingNumber(GetDlgItemText(IDC_FILL_TRANSPARENCY));
+    dlg.RefreshSample();
+    if (notify)
+        UpdateHexText();
+}
+
+// A number typed out of range is corrected in the text at once.
+void CFillColorPage::OnNumberEdited(int id, int high) {
+    const int v = LeadingNumber(GetDlgItemText(id));
+    if (v > high)
+        WriteEdit(id, std::to_string(high));
+    else if (v < 0)
+        WriteEdit(id, "0");
+    UpdateFill(1);
+}
+
+void CFillColorPage::OnHexEdited() {
+    std::string text = GetDlgItemText(IDC_FILL_HEX).substr(0, 20);
+    // Only a complete text counts; shorter ones are still being typed.
+    if (text.size() != 7)
+        return;
+    if (text[0] != '#') {
+        platform::AfxMessageBox(platform::LoadString(IDS_START_WITH_HASH), platform::MB_OK);
+        return;
+    }
+    for (std::size_t i = 1; i < 7; ++i)
+        if (HexDigit(text[i]) < 0) {
+            platform::AfxMessageBox(platform::LoadString(IDS_HEX_INVALID), platform::MB_OK);
+            return;
+        }
+    m_bSettingHex = 1;
+    for (int k = 0; k < 3; ++k) {
+        const int v = HexDigit(text[1 + 2 * k]) * 16 + HexDigit(text[2 + 2 * k]);
+        WriteEdit(k == 0 ? IDC_FILL_RED : k == 1 ? IDC_FILL_GREEN : IDC_FILL_BLUE, std::to_string(v));
+    }
+    UpdateFill(0);
+    // The text shows again as the page writes it: upper case.
+    UpdateHexText();
+}
+
+void CFillColorPage::ToggleSliders() {
+    CFillDlg& dlg = *m_pFillDlg;
+    if (dlg.m_bSlidersOpen) {
+        dlg.CloseSliders();
+        return;
+    }
+    platform::RECT r{};
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_FILL_SLIDERS), &r);
+    auto* sliders = new ui::CColorAdjust(dlg.m_nSlidersTemplate, this, &dlg, dlg.m_crColor, dlg.m_nTransparency,
+                                         r.right, r.bottom);
+    sliders->m_bAutoDelete = true;
+    dlg.m_bSlidersOpen = 1;
+    dlg.m_pSliders = sliders;
+    if (!sliders->Create(static_cast<platform::UINT>(dlg.m_nSlidersTemplate), this)) {
+        dlg.m_bSlidersOpen = 0;
+        dlg.m_pSliders = nullptr;
+        delete sliders;
+        return;
+    }
+    sliders->ShowWindow(platform::SW_SHOW);
+}
+
+void CFillColorPage::TakeColor(platform::COLORREF color) {
+    m_pFillDlg->m_crColor = color;
+    if (color == ui::CXColorHexagonCtrl::kNone)
+        return;
+    ShowColor(color);
+    UpdateHexText();
+    m_pFillDlg->RefreshSample();
+}
+
+bool CFillColorPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    const int id = platform::LOWORD(wParam);
+    if (platform::HIWORD(wParam) == platform::EN_CHANGE) {
+        if (m_bWriting && id != IDC_FILL_HEX)
+            return true;
+        switch (id) {
+        case IDC_FILL_RED:
+        case IDC_FILL_GREEN:
+        case IDC_FILL_BLUE: OnNumberEdited(id, 255); return true;
+        case IDC_FILL_TRANSPARENCY: OnNumberEdited(id, 100); return true;
+        case IDC_FILL_HEX:
+            if (!m_bSettingHex)
+                OnHexEdited();
+            return true;
+        default: break;
+        }
+    }
+    if (id == IDC_FILL_SLIDERS && platform::HIWORD(wParam) == platform::BN_CLICKED) {
+        ToggleSliders();
+        return true;
+    }
+    return CFillPage::OnCommand(wParam, lParam);
+}
+
+platform::LRESULT CFillColorPage::WindowProc(platform::UINT message, platform::WPARAM wParam,
+                                            platform::LPARAM lParam) {
+    if (message == ui::CXColorHexagonCtrl::SelChangeMessage() || message == ui::CXColorHexagonCtrl::SelEndOkMessage()) {
+        platform::SetFocus(m_hWnd);
+        TakeColor(static_cast<platform::COLORREF>(wParam));
+        return 0;
+    }
+    if (message == platform::WM_MOUSEMOVE && !m_bFocusTaken) {
+        m_bFocusTaken = 1;
+        platform::SetFocus(m_hWnd);
+    }
+    return CFillPage::WindowProc(message, wParam, lParam);
+}
+
+// ---- the gradient page
+
+CGradientPage::CGradientPage(ui::CWnd* parent) : CFillPage(IDD_GRADIENT_PAGE, parent) {}
+
+objectlist::CMarkerList& CGradientPage::Markers() { return m_pFillDlg->m_Markers; }
+
+objectlist::CMarker* CGradientPage::CurrentMarker() const {
+    return m_pFillDlg->m_Markers.GetMarker(m_Slider.m_nSelected);
+}
+
+void CGradientPage::WriteEdit(int id, const std::string& text) {
+    const bool was = m_bWriting;
+    m_bWriting = true;
+    SetDlgItemText(id, text);
+    m_bWriting = was;
+}
+
+bool CGradientPage::OnInitDialog() {
+    CFillPage::OnInitDialog();
+    m_nTool = 0;
+    if (platform::HWND area = platform::GetDlgItem(m_hWnd, IDC_FILL_HEXAGON_AREA)) {
+        platform::RECT r;
+        platform::GetWindowRect(area, &r);
+        r = platform::ScreenToClient(m_hWnd, r);
+        m_Hexagon.Create(nullptr, platform::WS_VISIBLE | platform::WS_TABSTOP, r, m_hWnd, IDC_FILL_HEXAGON,
+                         ui::CXColorHexagonCtrl::kNone, 0);
+    }
+    m_Slider.m_pGradientPage = this;
+    m_Slider.SubclassDlgItem(IDC_GRADIENT_SLIDER, this);
+    m_Strip.SubclassDlgItem(IDC_GRADIENT_STRIP, this);
+    m_Strip.SetMarkers(&m_Slider);
+    m_MarkerColor.SubclassDlgItem(IDC_GRADIENT_SWATCH, this);
+    platform::SendMessage(platform::GetDlgItem(m_hWnd, m_pFillDlg->m_bRadial ? IDC_GRADIENT_RADIAL : IDC_GRADIENT_LINEAR),
+                          platform::BM_SETCHECK, 1, 0);
+    if (m_pFillDlg->m_bNoTransparency) {
+        for (int id : {IDC_FILL_TRANSPARENCY, IDC_FILL_TRANS_ICON}) {
+            platform::HWND control = platform::GetDlgItem(m_hWnd, id);
+            platform::ShowWindow(control, platform::SW_HIDE);
+            platform::EnableWindow(control, false);
+        }
+    }
+    if (m_pFillDlg->GetMarkerCount() > 0)
+        LoadMarkerFields();
+    return true;
+}
+
+void CGradientPage::LoadMarkerFields() {
+    const objectlist::CMarker* marker = CurrentMarker();
+    if (!marker)
+        return;
+    m_MarkerColor.SetColor(marker->m_crColor, PercentToTransparency(marker->m_nTransparency));
+    if (m_MarkerColor.m_hWnd)
+        m_MarkerColor.Invalidate(false);
+    WriteEdit(IDC_FILL_RED, std::to_string(ui::GetRValue(marker->m_crColor) & 0xFF));
+    WriteEdit(IDC_FILL_GREEN, std::to_string(ui::GetGValue(marker->m_crColor) & 0xFF));
+    WriteEdit(IDC_FILL_BLUE, std::to_string(ui::GetBValue(marker->m_crColor) & 0xFF));
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(marker->m_nTransparency, 0, 100)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%#5.3f", static_cast<double>(marker->m_fPos));
+    WriteEdit(IDC_GRADIENT_POSITION, text);
+}
+
+void CGradientPage::UpdateFill(int) {
+    objectlist::CMarker* marker = CurrentMarker();
+    if (!marker)
+        return;
+    const int r = LeadingNumber(GetDlgItemText(IDC_FILL_RED));
+    const int g = LeadingNumber(GetDlgItemText(IDC_FILL_GREEN));
+    const int b = LeadingNumber(GetDlgItemText(IDC_FILL_BLUE));
+    const int percent = LeadingNumber(GetDlgItemText(IDC_FILL_TRANSPARENCY));
+    marker->m_crColor = ui::RGB(r & 0xFF, g & 0xFF, b & 0xFF);
+    marker->m_nTransparency = percent;
+    m_MarkerColor.SetColor(marker->m_crColor, PercentToTransparency(percent));
+    if (m_MarkerColor.m_hWnd)
+        m_MarkerColor.Invalidate(false);
+    RepaintPreview();
+}
+
+void CGradientPage::RepaintPreview() {
+    if (m_Slider.m_hWnd)
+        m_Slider.Invalidate(false);
+    if (m_Strip.m_hWnd)
+        m_Strip.Invalidate(false);
+    m_pFillDlg->RefreshSample();
+}
+
+void CGradientPage::SetPositionText(const std::string& text) { WriteEdit(IDC_GRADIENT_POSITION, text); }
+
+std::string CGradientPage::GetEditText(Channel channel) const { return GetDlgItemText(EditOf(channel)); }
+
+void CGradientPage::SetEditText(Channel channel, const std::string& text) { WriteEdit(EditOf(channel), text); }
+
+void CGradientPage::DeleteMarker() {
+    objectlist::CMarkerList& list = m_pFillDlg->m_Markers;
+    const int count = list.GetMarkerCount();
+    const int at = m_Slider.m_nSelected;
+    if (count < 3 || at < 0 || at >= count)
+        return;
+    if (platform::AfxMessageBox(platform::LoadString(IDS_DELETE_COLOR_POINTER), platform::MB_YESNO | platform::MB_ICONQUESTION) !=
+        platform::IDYES)
+        return;
+    std::vector<std::unique_ptr<objectlist::CMarker>> kept;
+    for (int i = 0; i < count; ++i)
+        if (auto marker = list.SetMarkerAt(i, nullptr); i != at)
+            kept.push_back(std::move(marker));
+    list.RemoveAll();
+    for (auto& marker : kept)
+        list.AddMarker(std::move(marker));
+    if (at > 0)
+        m_Slider.m_nSelected = at - 1;
+    m_Slider.m_bLaidOut = 0;
+    LoadMarkerFields();
+    RepaintPreview();
+}
+
+void CGradientPage::ToggleSliders() {
+    CFillDlg& dlg = *m_pFillDlg;
+    const objectlist::CMarker* marker = CurrentMarker();
+    if (dlg.m_bSlidersOpen || !marker) {
+        dlg.CloseSliders();
+        return;
+    }
+    platform::RECT r{};
+    platform::GetWindowRect(platform::GetDlgItem(m_hWnd, IDC_FILL_SLIDERS), &r);
+    auto* sliders = new ui::CColorAdjust(IDD_COLOR_ADJUST, this, &dlg, marker->m_crColor, marker->m_nTransparency,
+                                         r.right, r.bottom);
+    sliders->m_bAutoDelete = true;
+    if (!sliders->Create(IDD_COLOR_ADJUST, this)) {
+        delete sliders;
+        return;
+    }
+    dlg.m_bSlidersOpen = 1;
+    dlg.m_pSliders = sliders;
+    sliders->ShowWindow(platform::SW_SHOW);
+}
+
+bool CGradientPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    const int id = platform::LOWORD(wParam);
+    const unsigned code = platform::HIWORD(wParam);
+    if (code == platform::EN_CHANGE) {
+        if (m_bWriting)
+            return true;
+        const int high = id == IDC_FILL_TRANSPARENCY ? 100 : 255;
+        if (id == IDC_FILL_RED || id == IDC_FILL_GREEN || id == IDC_FILL_BLUE || id == IDC_FILL_TRANSPARENCY) {
+            const int v = LeadingNumber(GetDlgItemText(id));
+            if (v > high)
+                WriteEdit(id, std::to_string(high));
+            else if (v < 0)
+                WriteEdit(id, "0");
+            UpdateFill(1);
+            return true;
+        }
+    }
+    if (code == platform::BN_CLICKED) {
+        switch (id) {
+        case IDC_GRADIENT_LINEAR:
+        case IDC_GRADIENT_RADIAL:
+            m_pFillDlg->m_bRadial = id == IDC_GRADIENT_RADIAL ? 1 : 0;
+            m_pFillDlg->RefreshSample();
+            return true;
+        case IDC_GRADIENT_ADD: m_nTool = kAddMarkerMode; return true;
+        case IDC_GRADIENT_DELETE: DeleteMarker(); return true;
+        case IDC_FILL_SLIDERS: ToggleSliders(); return true;
+        default: break;
+        }
+    }
+    return CFillPage::OnCommand(wParam, lParam);
+}
+
+platform::LRESULT CGradientPage::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    if (message == ui::CXColorHexagonCtrl::SelChangeMessage() || message == ui::CXColorHexagonCtrl::SelEndOkMessage()) {
+        platform::SetFocus(m_hWnd);
+        const auto color = static_cast<platform::COLORREF>(wParam);
+        m_pFillDlg->m_crColor = color;
+        objectlist::CMarker* marker = CurrentMarker();
+        if (color != ui::CXColorHexagonCtrl::kNone && marker) {
+            const int percent = LeadingNumber(GetDlgItemText(IDC_FILL_TRANSPARENCY));
+            marker->m_crColor = color;
+            marker->m_nTransparency = percent;
+            m_MarkerColor.SetColor(color, PercentToTransparency(percent));
+            if (m_MarkerColor.m_hWnd)
+                m_MarkerColor.Invalidate(false);
+            RepaintPreview();
+        }
+        return 0;
+    }
+    if (message == platform::WM_MOUSEMOVE && !m_bFocusTaken) {
+        m_bFocusTaken = 1;
+        platform::SetFocus(m_hWnd);
+    }
+    if (message == platform::WM_LBUTTONDOWN)
+        m_nTool = 0;
+    return CFillPage::WindowProc(message, wParam, lParam);
+}
+
+// ---- the dialog
+
+CFillDlg::CFillDlg(platform::UINT templateId, platform::COLORREF color, int transparency, CEditingHost* host,
+                   ui::CWnd* mainWnd)
+    : TStackedDialog(IDC_FILL_PLACEHOLDER, templateId, mainWnd),
+      m_nSlidersTemplate(IDD_COLOR_ADJUST),
+      m_pHost(host),
+      m_pMainWnd(mainWnd),
+      m_nTransparency(TransparencyToPercent(transparency)),
+      m_crColor(color),
+      m_nRed(ui::GetRValue(color)),
+      m_nGreen(ui::GetGValue(color)),
+      m_nBlue(ui::GetBValue(color)) {
+    if (host)
+        m_nSavedTool = host->EditingState().m_CurrentTool;
+}
+
+CFillDlg::~CFillDlg() {
+    if (m_pSliders) {
+        m_pSliders->m_pFillDlg = nullptr;
+        m_pSliders = nullptr;
+    }
+}
+
+TStackedPage* CFillDlg::CreatePage(platform::UINT pageId) {
+    if (pageId == IDD_FILL_COLOR_PAGE) {
+        m_pColorPage = new CFillColorPage(this);
+        m_pColorPage->m_pFillDlg = this;
+        return m_pColorPage;
+    }
+    if (pageId == IDD_GRADIENT_PAGE) {
+        m_pGradientPage = new CGradientPage(this);
+        m_pGradientPage->m_pFillDlg = this;
+        return m_pGradientPage;
+    }
+    return nullptr;
+}
+
+void CFillDlg::SetGradient(const CGradient* gradient) {
+    if (!gradient)
+        return;
+    m_nMode = 1;
+    m_bRadial = gradient->m_Linear ? 0 : 1;
+    const float geometry[6] = {gradient->m_ScaleX, gradient->m_ScaleY, gradient->m_RotateSkew0,
+                               gradient->m_RotateSkew1, gradient->m_CenterX, gradient->m_CenterY};
+    std::copy(std::begin(geometry), std::end(geometry), m_fGradient);
+    m_Markers.RemoveAll();
+    for (int i = 0; i < gradient->GetBandCount(); ++i) {
+        const CGradientBand* band = gradient->GetBand(i);
+        auto marker = std::make_unique<objectlist::CMarker>();
+        marker->m_crColor = band->m_Color;
+        marker->m_fPos = band->m_Position;
+        marker->m_nTransparency = TransparencyToPercent(band->m_Transparency);
+        m_Markers.AddMarker(std::move(marker));
+    }
+}
+
+std::unique_ptr<CGradient> CFillDlg::MakeGradient() const {
+    auto gradient = std::make_unique<CGradient>();
+    gradient->m_Linear = m_bRadial ? 0 : 1;
+    for (int i = 0; i < m_Markers.GetMarkerCount(); ++i)
+        gradient->AddBand(m_Markers.GetMarker(i)->CreateGradientBand());
+    gradient->m_ScaleX = m_fGradient[0];
+    gradient->m_ScaleY = m_fGradient[1];
+    gradient->m_RotateSkew0 = m_fGradient[2];
+    gradient->m_RotateSkew1 = m_fGradient[3];
+    gradient->m_CenterX = m_fGradient[4];
+    gradient->m_CenterY = m_fGradient[5];
+    return gradient;
+}
+
+void CFillDlg::SetMode(int mode) {
+    CloseSliders();
+    m_nMode = mode;
+    SetPage(mode == 1 ? IDD_GRADIENT_PAGE : IDD_FILL_COLOR_PAGE);
+    if (mode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
+        m_pColorPage->SyncTransparency();
+    for (int id : {IDC_FILL_SOLID, IDC_FILL_GRADIENT})
+        if (platform::HWND radio = platform::GetDlgItem(m_hWnd, id))
+            platform::SendMessage(radio, platform::BM_SETCHECK, (id == IDC_FILL_GRADIENT) == (mode == 1) ? 1 : 0, 0);
+    RefreshSample();
+}
+
+void CFillDlg::OnPageChanged(platform::UINT, bool) {}
+
+bool CFillDlg::OnInitDialog() {
+    TStackedDialog::OnInitDialog();
+    m_Sample.SubclassDlgItem(IDC_FILL_SAMPLE, this);
+    m_Sample.SetColor(m_crColor, GetTransparency());
+    // Switching to the gradient page shows white to black at first.
+    if (m_Markers.GetMarkerCount() == 0)
+        for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 255, 255)}, std::pair{1.0f, ui::RGB(0, 0, 0)}}) {
+            auto marker = std::make_unique<objectlist::CMarker>();
+            marker->m_fPos = pos;
+            marker->m_crColor = color;
+            m_Markers.AddMarker(std::move(marker));
+        }
+    AddPage(IDD_FILL_COLOR_PAGE);
+    AddPage(IDD_GRADIENT_PAGE);
+    SetMode(m_nMode);
+    if (!m_strCaption.empty())
+        SetWindowText(m_strCaption);
+    if (m_bHidePreview)
+        if (platform::HWND preview = platform::GetDlgItem(m_hWnd, IDC_FILL_PREVIEW)) {
+            platform::ShowWindow(preview, platform::SW_HIDE);
+            platform::EnableWindow(preview, false);
+        }
+    m_bInitialised = 1;
+    return true;
+}
+
+void CFillDlg::RefreshSample() {
+    m_Sample.SetKind(m_nMode);
+    m_Sample.SetColor(m_crColor, GetTransparency());
+    if (m_Sample.m_hWnd)
+        m_Sample.Invalidate(false);
+}
+
+void CFillDlg::RepaintStage() {
+    if (m_pHost)
+        m_pHost->StageChanged();
+}
+
+void CFillDlg::RestoreStageTool() {
+    if (!m_pHost)
+        return;
+    int& tool = m_pHost->EditingState().m_CurrentTool;
+    if (tool == kToolColorEyeDropper || tool == kToolGradientEyeDropper)
+        tool = m_nSavedTool;
+}
+
+void CFillDlg::CloseSliders() {
+    if (!m_bSlidersOpen)
+        return;
+    m_bSlidersOpen = 0;
+    if (ui::CColorAdjust* sliders = m_pSliders) {
+        m_pSliders = nullptr;
+        sliders->DestroyWindow();
+    }
+}
+
+void CFillDlg::ColorAdjustGone(ui::CColorAdjust* dialog) {
+    if (m_pSliders == dialog) {
+        m_pSliders = nullptr;
+        m_bSlidersOpen = 0;
+    }
+}
+
+void CFillDlg::Finish(int result) {
+    if (m_bModal)
+        EndDialog(result);
+    else if (m_pMainWnd && m_pMainWnd->m_hWnd)
+        platform::PostMessage(m_pMainWnd->m_hWnd, platform::WM_COMMAND, kCmdCloseColorDialog, 0);
+    else
+        DestroyWindow();
+}
+
+void CFillDlg::OnOK() {
+    // The page's edits may hold what the user typed last.
+    if (m_nMode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
+        m_pColorPage->UpdateFill(0);
+    RestoreStageTool();
+    CloseSliders();
+    Apply();
+    RepaintStage();
+    Finish(platform::IDOK);
+}
+
+void CFillDlg::CancelFill() {
+    RestoreStageTool();
+    CloseSliders();
+    if (m_bPreviewed) {
+        RevertPreview();
+        m_bPreviewed = 0;
+    }
+    RepaintStage();
+    Finish(platform::IDCANCEL);
+}
+
+void CFillDlg::CloseFill() {
+    RestoreStageTool();
+    CloseSliders();
+    if (m_bPreviewed) {
+        RevertPreview();
+        m_bPreviewed = 0;
+        RepaintStage();
+    }
+    Finish(platform::IDCANCEL);
+}
+
+bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    switch (platform::LOWORD(wParam)) {
+    case IDC_FILL_SOLID:
+        SetMode(0);
+        return true;
+    case IDC_FILL_GRADIENT:
+        SetMode(1);
+        return true;
+    case IDC_FILL_PREVIEW:
+        if (m_nMode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
+            m_pColorPage->UpdateFill(0);
+        CloseSliders();
+        Preview();
+        RepaintStage();
+        return true;
+    case IDC_FILL_CANCEL:
+        CancelFill();
+        return true;
+    case ID_CLOSE_COLOR_ADJUST:
+        CloseSliders();
+        return true;
+    default: break;
+    }
+    return TStackedDialog::OnCommand(wParam, lParam);
+}
+
+platform::LRESULT CFillDlg::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    if (message == platform::WM_CLOSE) {
+        CloseFill();
+        return 0;
+    }
+    return TStackedDialog::WindowProc(message, wParam, lParam);
+}
+
+void CFillDlg::PostNcDestroy() {
+    TStackedDialog::PostNcDestroy();
+    if (m_bModal || !m_bAutoDelete)
+        return;
+    if (m_pOnGone)
+        m_pOnGone(m_pGoneOwner, this);
+    delete this;
+}
+
+}  // namespace editing

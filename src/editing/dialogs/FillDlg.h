@@ -1,0 +1,207 @@
+// The one dialog behind every colour choice: a solid colour page (hexagon,
+// red, green, blue, transparency and hex edits, the sliders pop-up), a
+// sample and OK, Cancel and Preview. What OK, Preview and Cancel do belongs
+// to the kind (ColorDlgs.h). A modeless kind hands its result over itself
+// and posts command 497 to the main window, which closes it; a modal kind
+// ends with IDOK or IDCANCEL and its caller reads the colour.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "objectlist/gradient/GradientStrip.h"
+#include "objectlist/gradient/MultiSlider.h"
+#include "ui/controls/ColorAdjust.h"
+#include "ui/controls/ColorSample.h"
+#include "ui/controls/XColorHexagonCtrl.h"
+#include "ui/dialogs/StackedDialog.h"
+
+class CEditingHost;
+class CGradient;
+
+namespace editing {
+
+// The main window's command that closes its colour window.
+constexpr platform::UINT kCmdCloseColorDialog = 497;
+// The eye-dropper tools the dialog may leave current on the stage.
+constexpr int kToolColorEyeDropper = 700;
+constexpr int kToolGradientEyeDropper = 701;
+
+// Transparency 0..255 as the dialog's percent and back, rounded.
+int TransparencyToPercent(int transparency);
+int PercentToTransparency(int percent);
+
+class CFillDlg;
+
+class CFillPage : public TStackedPage {
+public:
+    using TStackedPage::TStackedPage;
+    // Reads the page's controls into the dialog and repaints its sample;
+    // `notify` also refreshes the page's dependent displays.
+    virtual void UpdateFill(int /*notify*/) {}
+    CFillDlg* m_pFillDlg = nullptr;
+};
+
+class CFillColorPage : public CFillPage, public ui::CFillPageLink {
+public:
+    explicit CFillColorPage(ui::CWnd* parent = nullptr);
+
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void UpdateFill(int notify) override;
+
+    void ShowColor(platform::COLORREF color);
+    void ShowTransparency(int percent);
+    void SyncTransparency();
+    void UpdateHexText();
+    void SelectSolidSample(platform::COLORREF color, int transparency);
+
+    // What the sliders pop-up reads and writes.
+    std::string GetEditText(Channel channel) const override;
+    void SetEditText(Channel channel, const std::string& text) override;
+    void SetSpin(Channel, int) override {}
+    void ApplyEditedColor(int redraw) override { UpdateFill(redraw); }
+
+    int m_bSettingHex = 0;
+    int m_bFocusTaken = 0;
+    ui::CXColorHexagonCtrl m_Hexagon;
+    std::string m_strHex;
+
+private:
+    void OnNumberEdited(int id, int high);
+    void OnHexEdited();
+    void ToggleSliders();
+    void TakeColor(platform::COLORREF color);
+    // Writing an edit ourselves: its change notice is ours, not the user's.
+    void WriteEdit(int id, const std::string& text);
+    bool m_bWriting = false;
+};
+
+// The gradient's markers on a bar, the strip they make, and the current
+// marker's colour in the hexagon, the edits and a swatch; linear or radial.
+class CGradientPage : public CFillPage, public ui::CFillPageLink, public objectlist::CGradientPageLink {
+public:
+    explicit CGradientPage(ui::CWnd* parent = nullptr);
+
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    // The edits go into the current marker.
+    void UpdateFill(int notify) override;
+    // The current marker into the swatch and the edits.
+    void LoadMarkerFields();
+
+    // The bar's page.
+    objectlist::CMarkerList& Markers() override;
+    int GetMode() const override { return m_nTool; }
+    void SetMode(int mode) override { m_nTool = mode; }
+    void ShowSelectedMarker() override { LoadMarkerFields(); }
+    void RepaintPreview() override;
+    void SetPositionText(const std::string& text) override;
+
+    // The sliders pop-up edits the current marker.
+    std::string GetEditText(Channel channel) const override;
+    void SetEditText(Channel channel, const std::string& text) override;
+    void SetSpin(Channel, int) override {}
+    void ApplyEditedColor(int redraw) override { UpdateFill(redraw); }
+
+    objectlist::CMarker* CurrentMarker() const;
+
+    int m_bFocusTaken = 0;
+    int m_nTool = 0;
+    ui::CXColorHexagonCtrl m_Hexagon;
+    objectlist::CMarkerColor m_MarkerColor;
+    objectlist::CGradientStrip m_Strip;
+    objectlist::CMultiSlider m_Slider;
+
+private:
+    void DeleteMarker();
+    void ToggleSliders();
+    void WriteEdit(int id, const std::string& text);
+    bool m_bWriting = false;
+};
+
+class CFillDlg : public TStackedDialog, public ui::CFillDlgLink {
+public:
+    // `transparency` 0..255. `host` and `mainWnd` may be null for a dialog
+    // shown on its own.
+    CFillDlg(platform::UINT templateId, platform::COLORREF color, int transparency, CEditingHost* host,
+             ui::CWnd* mainWnd);
+    ~CFillDlg() override;
+
+    platform::COLORREF GetColor() const { return m_crColor; }
+    void SetColor(platform::COLORREF color) { m_crColor = color; }
+    int GetTransparency() const { return PercentToTransparency(m_nTransparency); }
+    void SetTransparency(int transparency) { m_nTransparency = TransparencyToPercent(transparency); }
+    // A gradient to edit: mode 1, its kind, geometry and bands as markers.
+    void SetGradient(const CGradient* gradient);
+    // The markers, kind and geometry as a new gradient.
+    std::unique_ptr<CGradient> MakeGradient() const;
+    int GetMarkerCount() const { return m_Markers.GetMarkerCount(); }
+    objectlist::CMarker* GetMarker(int index) const { return m_Markers.GetMarker(index); }
+
+    // What the kinds decide; the base does nothing.
+    virtual void Apply() {}
+    virtual void Preview() {}
+    virtual void RevertPreview() {}
+    virtual void CancelFill();
+    virtual void CloseFill();
+
+    void RestoreStageTool();
+    void CloseSliders();
+    // The sample shows the dialog's colour and transparency again.
+    void RefreshSample();
+
+    TStackedPage* CreatePage(platform::UINT pageId) override;
+    void OnPageChanged(platform::UINT pageId, bool shown) override;
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override { CancelFill(); }
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+    void PostNcDestroy() override;
+
+    // ui::CFillDlgLink
+    platform::HWND GetFillWindow() const override { return m_hWnd; }
+    void ColorAdjustGone(ui::CColorAdjust* dialog) override;
+
+    // Told when a modeless dialog's window is gone, just before it deletes
+    // itself: the main window forgets it.
+    void (*m_pOnGone)(void* owner, CFillDlg* dialog) = nullptr;
+    void* m_pGoneOwner = nullptr;
+    // Made with new by an opener: the dialog deletes itself once its window is gone.
+    bool m_bAutoDelete = false;
+
+    int m_bInitialised = 0;
+    int m_bSlidersOpen = 0;
+    int m_nSavedTool = 0;
+    int m_nSlidersTemplate;
+    std::string m_strCaption;
+    CEditingHost* m_pHost;
+    ui::CWnd* m_pMainWnd;
+    ui::CColorAdjust* m_pSliders = nullptr;
+    CFillColorPage* m_pColorPage = nullptr;
+    CGradientPage* m_pGradientPage = nullptr;
+    objectlist::CMarkerList m_Markers;
+    int m_bRadial = 0;
+    // Scale x, y, the two turn terms, centre x, y.
+    float m_fGradient[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.5f};
+    int m_bPreviewed = 0;
+    int m_bNoTransparency = 0;
+    int m_bHidePreview = 0;
+    int m_nTransparency;
+    platform::COLORREF m_crColor;
+    ui::CColorSample m_Sample;
+    int m_nMode = 0;
+    int m_nRed, m_nGreen, m_nBlue;
+
+protected:
+    void SetMode(int mode);
+    // Modeless: post the close command to the main window; modal: end with
+    // `result`.
+    void Finish(int result);
+    void RepaintStage();
+};
+
+}  // namespace editing

@@ -1,0 +1,332 @@
+// The colour windows on a real document: what the user types or picks goes
+// to the selected shapes, the background or the chooser's caller; Preview
+// shows it without an undo step and Cancel puts the old values back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../commands/CommandsTestHost.h"
+#include "colordialogs.h"
+#include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
+#include "editing/dialogs/ColorDlgs.h"
+#include "editing/dialogs/DrawOptionDlgs.h"
+#include "shapedialogs.h"
+#include "model/gradient/Gradient.h"
+#include "model/gradient/GradientBand.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+#include "ui/Wnd.h"
+
+using namespace editing;
+using platform::COLORREF;
+
+namespace {
+
+// Three shapes in each of two key frames (steps.zev); the second selected.
+class ColorDialogsTest : public ::testing::Test {
+protected:
+    ColorDialogsTest() : m_Previous(SetDocumentHost(&m_Doc))
+    {
+        m_Doc.m_ComponentsLoaded = 1;
+        EXPECT_TRUE(m_Doc.OnOpenDocument(std::filesystem::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
+        Frame().DeselectAll(0);
+        Record(1).Select();
+    }
+    ~ColorDialogsTest() override
+    {
+        platform::ResetWindowLayer();
+        SetDocumentHost(m_Previous);
+    }
+
+    CVKeyFrame& Frame() { return *m_Doc.CurrentMovie().m_KeyFrames.GetAt(0); }
+    ShapeByFrame& Record(int index)
+    {
+        std::vector<ShapeByFrame*> out;
+        for (ShapeByFrame* r : Frame().CurrentShapes())
+            if (r)
+                out.push_back(r);
+        return *out.at(static_cast<std::size_t>(index));
+    }
+    // A modeless colour window without a main window: its buttons end it by
+    // destroying its window; the test keeps the object.
+    template <class Dialog>
+    std::unique_ptr<Dialog> Open(Dialog* dialog, platform::UINT templateId)
+    {
+        EXPECT_TRUE(dialog->Create(templateId, nullptr));
+        dialog->ShowWindow(platform::SW_SHOW);
+        return std::unique_ptr<Dialog>(dialog);
+    }
+    static platform::HWND Edit(CFillDlg& dialog, int id) { return platform::GetDlgItem(dialog.m_pColorPage->m_hWnd, id); }
+    // Types into an edit of the colour page as the user does.
+    static void Type(CFillDlg& dialog, int id, const std::string& text)
+    {
+        platform::SetWindowText(Edit(dialog, id), text);
+    }
+    static std::string Text(CFillDlg& dialog, int id) { return platform::GetWindowText(Edit(dialog, id)); }
+    static void Press(CFillDlg& dialog, int id)
+    {
+        platform::SendMessage(dialog.m_hWnd, platform::WM_COMMAND, platform::MAKEWPARAM(id, platform::BN_CLICKED), 0);
+    }
+    static void TypeColor(CFillDlg& dialog, int r, int g, int b)
+    {
+        Type(dialog, IDC_FILL_RED, std::to_string(r));
+        Type(dialog, IDC_FILL_GREEN, std::to_string(g));
+        Type(dialog, IDC_FILL_BLUE, std::to_string(b));
+    }
+    std::string LastLabel() { return Frame().GetCurrentModifiedFrame() ? Frame().GetCurrentModifiedFrame()->m_Label.str() : ""; }
+
+    platform::ScopedMessageRecorder m_Messages;
+    CZevDoc m_Doc;
+    CDocumentHost* m_Previous;
+    CommandsTestHost m_Host{m_Doc};
+    CEditCommands m_Edit{m_Host};
+};
+
+TEST(ColorDialogValues, TransparencyPercentRoundsBothWays)
+{
+    const std::pair<int, int> toPercent[] = {{255, 100}, {128, 50}, {1, 0}, {0, 0}, {3, 1}};
+    for (auto [t, percent] : toPercent)
+        EXPECT_EQ(TransparencyToPercent(t), percent) << t;
+    EXPECT_EQ(PercentToTransparency(50), 128);
+    EXPECT_EQ(PercentToTransparency(100), 255);
+}
+
+TEST_F(ColorDialogsTest, ShapeFillPreviewCancelLeavesNoTraceAndApplyUndoes)
+{
+    const COLORREF before = Record(1).GetBodyColor();
+    const int beforeTrans = Record(1).GetBodyTransparency();
+    const COLORREF other = Record(0).GetBodyColor();
+    const std::string labelBefore = LastLabel();
+
+    auto dialog = Open(new CFillBodyDlg(before, beforeTrans, &m_Host, nullptr), IDD_SHAPE_FILL);
+    TypeColor(*dialog, 255, 0, 0);
+    Type(*dialog, IDC_FILL_TRANSPARENCY, "50");
+    Press(*dialog, IDC_FILL_PREVIEW);
+    EXPECT_EQ(Record(1).GetBodyColor(), ui::RGB(255, 0, 0));
+    EXPECT_EQ(Record(1).GetBodyTransparency(), 128);
+    EXPECT_EQ(Record(0).GetBodyColor(), other) << "only the selection previews";
+    EXPECT_EQ(LastLabel(), labelBefore) << "a preview records nothing";
+    Press(*dialog, IDC_FILL_CANCEL);
+    EXPECT_EQ(Record(1).GetBodyColor(), before);
+    EXPECT_EQ(Record(1).GetBodyTransparency(), beforeTrans);
+
+    dialog = Open(new CFillBodyDlg(before, beforeTrans, &m_Host, nullptr), IDD_SHAPE_FILL);
+    TypeColor(*dialog, 0, 0, 255);
+    Press(*dialog, IDC_FILL_PREVIEW);
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(Record(1).GetBodyColor(), ui::RGB(0, 0, 255));
+    EXPECT_EQ(Record(0).GetBodyColor(), other);
+    EXPECT_EQ(LastLabel(), "Color fill");
+    EXPECT_EQ(m_Host.EditingState().m_FillColor, ui::RGB(0, 0, 255));
+    EXPECT_TRUE(m_Doc.IsModified());
+    // The step keeps the colour from before the preview.
+    m_Edit.Undo();
+    EXPECT_EQ(Record(1).GetBodyColor(), before);
+}
+
+TEST_F(ColorDialogsTest, LineColorGoesToTheSelectedShapesInOneStep)
+{
+    const COLORREF before = Record(1).m_BorderColor;
+    auto dialog = Open(new CBorderColorDlg(before, 0, &m_Host, nullptr), IDD_LINE_COLOR);
+    TypeColor(*dialog, 0, 128, 0);
+    Press(*dialog, IDC_FILL_PREVIEW);
+    EXPECT_EQ(Record(1).GetOutlineColor(), ui::RGB(0, 128, 0));
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(Record(1).m_BorderColor, ui::RGB(0, 128, 0));
+    EXPECT_EQ(LastLabel(), "Color");
+    m_Edit.Undo();
+    EXPECT_EQ(Record(1).m_BorderColor, before);
+}
+
+TEST_F(ColorDialogsTest, BackgroundPreviewRevertsAndOkRecordsNoStep)
+{
+    const COLORREF before = m_Doc.GetBackgroundColor();
+    const std::string label = LastLabel();
+    auto dialog = Open(new CBackgroundColorDlg(before, &m_Host, nullptr), IDD_BACKGROUND_COLOR);
+    // No transparency on this kind.
+    EXPECT_FALSE(platform::IsWindowVisible(Edit(*dialog, IDC_FILL_TRANSPARENCY)));
+    TypeColor(*dialog, 10, 20, 30);
+    Press(*dialog, IDC_FILL_PREVIEW);
+    EXPECT_EQ(m_Doc.GetBackgroundColor(), ui::RGB(10, 20, 30));
+    platform::SendMessage(dialog->m_hWnd, platform::WM_CLOSE, 0, 0);
+    EXPECT_EQ(m_Doc.GetBackgroundColor(), before);
+
+    dialog = Open(new CBackgroundColorDlg(before, &m_Host, nullptr), IDD_BACKGROUND_COLOR);
+    TypeColor(*dialog, 10, 20, 30);
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(m_Doc.GetBackgroundColor(), ui::RGB(10, 20, 30));
+    EXPECT_EQ(LastLabel(), label);
+}
+
+// The gradient page: the dialog starts with white to black; the edits
+// colour the current marker; OK gives the selected shape its own gradient.
+TEST_F(ColorDialogsTest, GradientFillGoesToTheSelectionInOneStep)
+{
+    const bool hadGradient = Record(1).GetGradient() != nullptr;
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    ASSERT_EQ(dialog->GetMarkerCount(), 2);
+    EXPECT_EQ(dialog->GetMarker(0)->m_crColor, ui::RGB(255, 255, 255));
+    EXPECT_EQ(dialog->GetMarker(1)->m_crColor, ui::RGB(0, 0, 0));
+    Press(*dialog, IDC_FILL_GRADIENT);
+    ASSERT_NE(dialog->m_pGradientPage, nullptr);
+    EXPECT_TRUE(platform::IsWindowVisible(dialog->m_pGradientPage->m_hWnd));
+    EXPECT_FALSE(platform::IsWindowVisible(dialog->m_pColorPage->m_hWnd));
+    CGradientPage& page = *dialog->m_pGradientPage;
+    auto type = [&](int id, const std::string& text) { platform::SetWindowText(platform::GetDlgItem(page.m_hWnd, id), text); };
+    type(IDC_FILL_RED, "255");
+    type(IDC_FILL_GREEN, "0");
+    type(IDC_FILL_BLUE, "0");
+    EXPECT_EQ(dialog->GetMarker(0)->m_crColor, ui::RGB(255, 0, 0));
+    type(IDC_FILL_BLUE, "300");
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(page.m_hWnd, IDC_FILL_BLUE)), "255");
+    platform::SendMessage(page.m_hWnd, platform::WM_COMMAND, platform::MAKEWPARAM(IDC_GRADIENT_RADIAL, platform::BN_CLICKED), 0);
+    EXPECT_EQ(dialog->m_bRadial, 1);
+    Press(*dialog, platform::IDOK);
+    const CGradient* gradient = Record(1).GetGradient();
+    ASSERT_NE(gradient, nullptr);
+    ASSERT_EQ(gradient->GetBandCount(), 2);
+    EXPECT_EQ(gradient->GetBand(0)->m_Color, ui::RGB(255, 0, 255));
+    EXPECT_EQ(gradient->m_Linear, 0);
+    EXPECT_EQ(LastLabel(), "Gradient fill");
+    m_Edit.Undo();
+    EXPECT_EQ(Record(1).GetGradient() != nullptr, hadGradient);
+}
+
+// The edits of the colour page: numbers held to their range, the hex text
+// read once it is complete, and its mistakes reported.
+TEST_F(ColorDialogsTest, ColourPageEditsAndHexText)
+{
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    Type(*dialog, IDC_FILL_RED, "300");
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "255");
+    Type(*dialog, IDC_FILL_TRANSPARENCY, "150");
+    EXPECT_EQ(Text(*dialog, IDC_FILL_TRANSPARENCY), "100");
+    EXPECT_EQ(dialog->GetTransparency(), 255);
+
+    struct Case {
+        const char* typed;
+        const char* message;  // "" none
+        COLORREF color;       // after the text
+    };
+    const Case cases[] = {
+        {"#ff8000", "", ui::RGB(255, 128, 0)},
+        {"#12", "", ui::RGB(255, 128, 0)},
+        {"1234567", "Start with #", ui::RGB(255, 128, 0)},
+        {"#12345g", "The hex color contains an invalid character.", ui::RGB(255, 128, 0)},
+        {"#0A0b0C", "", ui::RGB(10, 11, 12)},
+    };
+    for (const Case& c : cases) {
+        m_Messages.shown.clear();
+        Type(*dialog, IDC_FILL_HEX, c.typed);
+        EXPECT_EQ(m_Messages.shown.empty() ? std::string() : m_Messages.LastText(), c.message) << c.typed;
+        EXPECT_EQ(dialog->GetColor(), c.color) << c.typed;
+    }
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "10");
+    EXPECT_EQ(Text(*dialog, IDC_FILL_HEX), "#0A0B0C");
+    EXPECT_EQ(dialog->m_Sample.m_Color, ui::RGB(10, 11, 12));
+    Press(*dialog, IDC_FILL_CANCEL);
+}
+
+TEST_F(ColorDialogsTest, ModalChoosersHandTheColourToTheirCaller)
+{
+    // The colour of unselected points is the main window's.
+    CUnselectedPointColorDlg points(ui::RGB(1, 2, 3), &m_Host, nullptr);
+    ASSERT_TRUE(points.Create(IDD_COLOR_OPTION, nullptr));
+    points.ShowWindow(platform::SW_SHOW);
+    EXPECT_TRUE(platform::IsWindowVisible(platform::GetDlgItem(points.m_hWnd, platform::IDOK)));
+    EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(points.m_hWnd, IDC_FILL_PREVIEW)));
+    TypeColor(points, 200, 100, 0);
+    Press(points, platform::IDOK);
+    EXPECT_EQ(m_Host.EditingState().m_crUnselectedPoint, ui::RGB(200, 100, 0));
+
+    // The bones page: OK gives the colour to the preferences and the
+    // button; Cancel leaves both.
+    struct Owner : CBonesColorOwner {
+        COLORREF GetBonesColor() const override { return color; }
+        void SetBonesColor(COLORREF c) override { color = c; }
+        void CloseColorWindows() override { ++closed; }
+        COLORREF color = 0x30009F;
+        int closed = 0;
+    } owner;
+    auto* page = new CBonesOptionsPage(owner);
+    ASSERT_TRUE(page->Create(IDD_BONES_OPTIONS, nullptr));
+    EXPECT_EQ(page->m_BonesColor.m_Color, 0x30009Fu);
+    EXPECT_EQ(page->m_JointColor.m_bShowColor, 0);
+    static bool confirm;
+    page->m_pRunChooser = [](CBonesColorDlg& chooser) -> std::intptr_t {
+        chooser.Create(IDD_COLOR_OPTION, nullptr);
+        TypeColor(chooser, 0, 255, 0);
+        Press(chooser, confirm ? platform::IDOK : IDC_FILL_CANCEL);
+        return confirm ? 1 : 2;
+    };
+    for (bool ok : {false, true}) {
+        confirm = ok;
+        platform::SendMessage(page->m_hWnd, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(IDC_BONES_COLOR, platform::BN_CLICKED), 0);
+    }
+    EXPECT_EQ(owner.closed, 2);
+    EXPECT_EQ(owner.color, ui::RGB(0, 255, 0));
+    EXPECT_EQ(page->m_BonesColor.m_Color, ui::RGB(0, 255, 0));
+    page->DestroyWindow();
+}
+
+// The drawing tools' pages: each colour button opens its window, which
+// replaces an open one; OK stores the colour new shapes take and the page's
+// buttons show it.
+TEST_F(ColorDialogsTest, DrawingColourButtonsOpenTheirWindows)
+{
+    static std::vector<std::unique_ptr<CFillDlg>> opened;
+    opened.clear();
+    SetColorWindowOpener(
+        [](void*, CFillDlg* dialog, platform::UINT templateId) {
+            if (!opened.empty() && opened.back()->m_hWnd)
+                opened.back()->DestroyWindow();
+            opened.emplace_back(dialog);
+            EXPECT_TRUE(dialog->Create(templateId, nullptr));
+        },
+        this);
+    CMainFrameState& settings = m_Host.EditingState();
+    auto* page = new CDrawShapeOptionDlg(settings);
+    ASSERT_TRUE(page->Create(IDD_DRAW_SHAPE_OPTIONS, nullptr));
+    auto click = [&](int id) {
+        platform::SendMessage(page->m_hWnd, platform::WM_COMMAND, platform::MAKEWPARAM(id, platform::BN_CLICKED), 0);
+    };
+    click(IDC_DRAW_BORDER_COLOR);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(platform::GetWindowText(opened[0]->m_hWnd), "Border Color");
+    click(IDC_DRAW_FILL_COLOR);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0]->m_hWnd, nullptr) << "the border window made way for the fill window";
+    EXPECT_EQ(platform::GetWindowText(opened[1]->m_hWnd), "Fill Color");
+    TypeColor(*opened[1], 1, 2, 3);
+    Type(*opened[1], IDC_FILL_TRANSPARENCY, "100");
+    Press(*opened[1], platform::IDOK);
+    EXPECT_EQ(settings.m_nFillColorDef, ui::RGB(1, 2, 3));
+    EXPECT_EQ(settings.m_nFillTransDef, 255);
+    EXPECT_EQ(page->m_FillColor.m_Color, ui::RGB(1, 2, 3));
+    EXPECT_EQ(page->m_FillColor.m_Transparency, 255);
+    page->DestroyWindow();
+    ReleaseColorWindowOpener(this);
+}
+
+TEST_F(ColorDialogsTest, LineThicknessListIndexIsTheThickness)
+{
+    CBorderThickDlg dialog(3);
+    ASSERT_TRUE(dialog.Create(IDD_LINE_THICKNESS, nullptr));
+    platform::HWND list = platform::GetDlgItem(dialog.m_hWnd, IDC_LINE_THICKNESS);
+    EXPECT_EQ(platform::GetListItems(list).size(), 25u);
+    EXPECT_EQ(platform::GetListSelection(list), 3);
+    platform::SendMessage(list, platform::CB_SETCURSEL, 22, 0);
+    dialog.OnOK();
+    EXPECT_EQ(dialog.m_nThickness, 22);
+}
+
+}  // namespace
