@@ -73,6 +73,7 @@ const Entry kEntries[] = {
     {"Edit > Paste Objects to End", 288, kAll},
     {"Edit > ", 0, kAll},
     {"Edit > Select All\tCtrl+A", 32823, kAll},
+    {"Edit > Edit Text...", 32905, kAll},
 
     {"Views > Score/Timeline...\tShift+F3", 638, kAdvanced | kHtml5 | kJQuery},
     {"Views > Movie Overview...\tAlt+F3", 33150, kAdvanced | kHtml5 | kJQuery},
@@ -217,6 +218,7 @@ const Entry kEntries[] = {
     {"Frames > Cut Frames", 32936, kAll},
     {"Frames > Copy Frames", 32937, kAll},
     {"Frames > Paste Frames", 32938, kAll},
+    {"Frames > Default Tweens...", 270, kAll},
 
     {"Movie > Loop Movie", 33102, kAdvanced | kBasic},
     {"Movie > SWF File Statistics...", 32977, kAdvanced | kBasic},

@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kTextTitle = "Text and Font";
 constexpr const char* kBlankRefused = "Blank string is not allowed";
+constexpr const char* kEmptyRefused = "Text string cannot be empty.";
 constexpr const char* kWidgetFace = "arial";
 constexpr int kMinimumTextSize = 6;
 constexpr int kDisplayNameChars = 12;
@@ -85,6 +86,56 @@ std::string CTextTool::DisplayName(const std::string& text)
     if (!line.empty())
         MidChars(line, out, 0, kDisplayNameChars);
     return out;
+}
+
+void CTextTool::TakeFontChoice(const CTextTool& other)
+{
+    m_nSize = other.m_nSize;
+    m_nWeight = other.m_nWeight;
+    m_bItalic = other.m_bItalic;
+    m_nCharSet = other.m_nCharSet;
+    m_nSizeUnit = other.m_nSizeUnit;
+    m_strFontName = other.m_strFontName;
+}
+
+CEditText::CEditText(CShapeText& target, CToolRegistry& registry) : CTextTool(0, registry), m_Target(target) {}
+
+bool CEditText::EditText()
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    CShapeFont* old = m_Target.GetFont();
+    if (!doc || !old)
+        return false;
+    m_strFontName = old->GetName();
+    m_bSmallText = old->GetSmallText();
+    m_nWeight = old->GetWeight();
+    m_bItalic = old->IsItalic();
+    m_nCharSet = static_cast<uint8_t>(old->GetCharSet());
+    m_nSizeUnit = old->GetSizeUnits();
+    m_nSize = m_Target.GetFontSize();
+    m_nLetterSpacing = m_Target.m_LetterSpacing;
+    std::string text;
+    m_Target.GetText(text);
+    if (!Frame().AskToolText(kTextTitle, text))
+        return false;
+    CShapeFont* font = FindOrAddFont(*doc, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, m_nSizeUnit, m_bSmallText);
+    RemoveTrailingBreaks(text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    if (text.empty()) {
+        Frame().ShowToolMessage(kEmptyRefused);
+        return false;
+    }
+    if (font != old)
+        m_Target.ReplaceFont(old, font);
+    m_Target.SetName(DisplayName(text));
+    m_Target.SetText(text);
+    m_strText = text;
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, text, 0);
+    // The next new text takes this font choice.
+    Remembered() = RememberedFont{m_strFontName, m_nSize, m_nCharSet, m_nSizeUnit};
+    return true;
 }
 
 bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)
