@@ -136,6 +136,8 @@ const Entry kEntries[] = {
     {"Objects > Order > Send Backward\tCtrl+Down", 603, kAll},
     {"Objects > Order > Bring to Front\tCtrl+Shift+Up", 32807, kAll},
     {"Objects > Order > Send to Back\tCtrl+Shift+Down", 32810, kAll},
+    {"Objects > Order > Bring Forward Selection...\tAlt+Up", 32808, kAll},
+    {"Objects > Order > Send Backward Selection...\tAlt+Down", 32809, kAll},
     {"Objects > Align > Left\tCtrl+Shift+L", 33071, kAll},
     {"Objects > Align > Right\tCtrl+Shift+R", 33072, kAll},
     {"Objects > Align > Top\tCtrl+Shift+T", 33073, kAll},

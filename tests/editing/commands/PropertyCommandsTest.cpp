@@ -561,4 +561,40 @@ TEST_F(ContentCommandsTest, AddCopyOfFramePostsTheActiveOverlayAgain)
     EXPECT_TRUE(State().m_PostedCommands.empty());
 }
 
+TEST_F(ContentCommandsTest, DepthDialogsMoveTheSelectionToTheChosenObject)
+{
+    auto names = [this] {
+        std::string out;
+        for (ShapeByFrame* r : Frame(0).CurrentShapes())
+            if (r)
+                out += r->GetShape()->Name() + " ";
+        return out;
+    };
+    const std::string before = names();
+    CShapeParent* top = Record(2).GetShape();
+    CShapeParent* bottom = Record(0).GetShape();
+    Select({0});
+    EXPECT_TRUE(Query(kCmdBringForwardChosen).m_bEnabled);
+    EXPECT_FALSE(Query(kCmdSendBackwardChosen).m_bEnabled);
+    bool raised = false;
+    m_Edit.m_AskDepthTarget = [&](bool raise, CShapeParent*& chosen) {
+        raised = raise;
+        chosen = top;
+        return true;
+    };
+    Run(kCmdBringForwardChosen);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(Record(2).GetShape(), bottom) << names();
+    // Cancel leaves the order.
+    const std::string now = names();
+    m_Edit.m_AskDepthTarget = [&](bool, CShapeParent*& chosen) {
+        chosen = top;
+        return false;
+    };
+    Select({2});
+    Run(kCmdSendBackwardChosen);
+    EXPECT_EQ(names(), now);
+    EXPECT_NE(now, before);
+}
+
 }  // namespace
