@@ -138,6 +138,55 @@ bool CEditText::EditText()
     return true;
 }
 
+CDynamicText::CDynamicText(CTextField& target, CToolRegistry& registry) : CTextTool(0, registry), m_Target(target) {}
+
+bool CDynamicText::AskText()
+{
+    m_nWeight = m_Target.m_FieldWeight;
+    m_bItalic = m_Target.m_FieldItalic;
+    m_nSize = m_Target.GetFontSize();
+    m_nCharSet = static_cast<uint8_t>(m_Target.m_FieldCharSet);
+    m_strFontName = m_Target.m_FontName;
+    m_nLetterSpacing = 0;
+    m_nSizeUnit = 1;
+    m_strText = m_Target.m_Text;
+    std::string text = m_strText;
+    if (!Frame().AskToolText("Dynamic Text Type", text))
+        return false;
+    RemoveTrailingBreaks(text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    m_strText = text;
+    return true;
+}
+
+void CDynamicText::EmbedGlyphs(CTextField& field)
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    if (!doc)
+        return;
+    CShapeFont* old = field.GetFont();
+    if (field.m_EmbedFlags == 0) {
+        if (old)
+            field.ReplaceFont(old, nullptr);
+        return;
+    }
+    CShapeFont* font = doc->FindShapeFont(field.m_FontName, field.m_FieldWeight, 0, 1, field.m_FieldItalic,
+                                          field.m_FieldCharSet, 1);
+    if (!font) {
+        font = new CShapeFont(field.m_FontName, field.m_FieldWeight, field.m_FieldItalic, field.m_FieldCharSet, 1);
+        // Written as a DefineFont2 record.
+        font->m_DefineFont2 = 1;
+        doc->CurrentMovie().AddShapeFont(font);
+    }
+    if (font != old)
+        field.ReplaceFont(old, font);
+    std::string characters;
+    field.GetEmbedCharacters(characters);
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, characters, 0);
+}
+
 bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)
 {
     CZevDoc* doc = Frame().GetToolDocument();

@@ -11,6 +11,7 @@
 
 class CShapeFont;
 class CShapeText;
+class CTextField;
 class CZevDoc;
 
 namespace tools {
@@ -84,6 +85,26 @@ public:
 
 private:
     CShapeText& m_Target;
+};
+
+// The text of a dynamic text field, and the outlines the field embeds.
+// Lives for one command.
+class CDynamicText : public CTextTool {
+public:
+    CDynamicText(CTextField& target, CToolRegistry& registry);
+    // The prompt shows the field's text; after a cancel the tool keeps the
+    // field's own. False when cancelled.
+    bool AskText();
+    // The field's embedded font (DefineFont2) holds the outlines of its
+    // embed characters; a field that embeds nothing keeps no font.
+    void EmbedGlyphs(CTextField& field);
+    const std::string& Text() const { return m_strText; }
+    void OnLButtonDown(unsigned, IntPoint) override {}
+    void OnLButtonUp(unsigned, IntPoint) override {}
+    void OnMouseMove(unsigned, IntPoint) override {}
+
+private:
+    CTextField& m_Target;
 };
 
 // The caption of a widget; the widgets' font is Arial.

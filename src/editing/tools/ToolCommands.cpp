@@ -1,5 +1,8 @@
 #include "editing/tools/ToolCommands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "document/ZevDoc.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/TextTools.h"
@@ -88,6 +91,33 @@ bool EditSelectedText(CToolRegistry& registry)
     return true;
 }
 
+bool EditDynamicText(CToolRegistry& registry)
+{
+    CToolFrame& frame = registry.Frame();
+    CVKeyFrame* keyFrame = ShownFrame(frame);
+    if (!keyFrame || frame.ToolState().m_PlaybackState != 0)
+        return false;
+    std::vector<CTextField*> fields;
+    for (ShapeByFrame* record : keyFrame->CurrentShapes())
+        if (record && record->IsSelectedAndEditable())
+            if (auto* field = dynamic_cast<CTextField*>(record->GetShape()))
+                if (std::find(fields.begin(), fields.end(), field) == fields.end())
+                    fields.push_back(field);
+    if (fields.empty())
+        return false;
+    CDynamicText tool(*fields.back(), registry);
+    if (!tool.AskText())
+        return false;
+    for (CTextField* field : fields) {
+        field->SetText(tool.Text());
+        tool.EmbedGlyphs(*field);
+    }
+    keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
+    frame.DocumentEdited();
+    frame.RedrawStage();
+    return true;
+}
+
 void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
 {
     registry.CreateTools();
@@ -129,6 +159,10 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         EditSelectedText(registry);
     });
     target.OnUpdateId(kCommandEditText, [&frame](ui::CCmdUI* cmd) { cmd->Enable(OnlyTextsSelected(frame)); });
+    target.OnCommandId(kCommandDynamicText, [&registry] {
+        registry.EndCurrentOperation(true);
+        EditDynamicText(registry);
+    });
     if (!target.HasCommandHandler(kCommandUndo)) {
         target.OnCommandId(kCommandUndo, [&registry] {
             registry.EndCurrentOperation(true);

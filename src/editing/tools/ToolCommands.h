@@ -15,6 +15,13 @@ class CToolRegistry;
 enum : unsigned { kCommandUndo = 57643, kCommandRedo = 57644 };
 // Edit Text: the first selected static text of the current key frame.
 inline constexpr unsigned kCommandEditText = 32905;
+// The property panel's Dynamic Type row: the text of the selected fields.
+inline constexpr unsigned kCommandDynamicText = 663;
+
+// Asks for the text of the topmost selected text field and gives it to
+// every selected text field, which embed their characters again. False
+// when nothing changed.
+bool EditDynamicText(CToolRegistry& registry);
 
 // Edits the first selected text of the current key frame; the text tool
 // takes its font choice. False when nothing changed.

@@ -12,6 +12,7 @@
 #include "editing/tools/ToolCommands.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 
 namespace {
 
@@ -261,6 +262,50 @@ TEST_F(ToolTest, EditTextChangesTheFirstSelectedTextAndRefusesAnEmptyOne)
     Shape(0)->Select();
     Shape(2)->Select();
     EXPECT_FALSE(OnlyTextsSelected(frame));
+}
+
+TEST_F(ToolTest, DynamicTextGoesToTheSelectedFieldsAndEmbedsTheirCharacters)
+{
+    auto add = [this](const char* name, bool selected) {
+        auto* field = new CTextField(name);
+        field->m_Visible = 1;
+        field->m_FontName = "Arial";
+        field->m_Text = name;
+        doc.CurrentMovie().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        Frame().AddShape(record);
+        if (selected)
+            record->Select();
+        return field;
+    };
+    CTextField* lower = add("lower", true);
+    CTextField* upper = add("upper", true);
+    CTextField* other = add("other", false);
+    lower->m_EmbedFlags = 32;
+    lower->m_OtherChars = "ab";
+    frame.answers = {"typed\r\n"};
+    frame.asked.clear();
+    EXPECT_TRUE(EditDynamicText(registry));
+    ASSERT_EQ(frame.asked.size(), 1u);
+    EXPECT_EQ(lower->m_Text, "typed");
+    EXPECT_EQ(upper->m_Text, "typed");
+    EXPECT_EQ(other->m_Text, "other");
+    // The embedding field holds a DefineFont2 font with its characters; the
+    // other embeds nothing and keeps no font.
+    ASSERT_NE(lower->GetFont(), nullptr);
+    EXPECT_EQ(lower->GetFont()->m_DefineFont2, 1);
+    EXPECT_GE(lower->GetFont()->GetGlyphCount(), 1);
+    EXPECT_EQ(upper->GetFont(), nullptr);
+    // A second run finds the same font record.
+    CShapeFont* font = lower->GetFont();
+    frame.answers = {"again"};
+    EXPECT_TRUE(EditDynamicText(registry));
+    EXPECT_EQ(lower->GetFont(), font);
+    // Cancelled: nothing changes.
+    frame.answer.clear();
+    EXPECT_FALSE(EditDynamicText(registry));
+    EXPECT_EQ(lower->m_Text, "again");
 }
 
 TEST_F(ToolTest, UnknownToolsAndMissingDocumentsAreDropped)
