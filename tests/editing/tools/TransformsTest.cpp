@@ -175,13 +175,14 @@ TEST_F(OverlayTest, APendingCentreIsTakenByTheNextPerspectiveOrRotate)
     registry.RememberActiveOverlay();
     EXPECT_EQ(state.m_OverlayRepost, 1);
     EXPECT_EQ(state.m_RepostCommand, kOverlayPerspective);
+    const std::size_t posted = state.m_PostedCommands.size();
     state.PostPendingCommand();
-    ASSERT_FALSE(state.m_PostedCommands.empty());
+    ASSERT_EQ(state.m_PostedCommands.size(), posted + 1);
     EXPECT_EQ(state.m_PostedCommands.back(), kOverlayPerspective);
     EXPECT_EQ(state.m_RepostCommand, 0);
     // Posted once only.
     state.PostPendingCommand();
-    EXPECT_EQ(state.m_PostedCommands.size(), 1u);
+    EXPECT_EQ(state.m_PostedCommands.size(), posted + 1);
     // The scale overlay leaves the centre pending; the perspective takes it once.
     ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
     EXPECT_EQ(state.m_OverlayRepost, 1);
