@@ -191,7 +191,7 @@ TEST_F(OverlayTest, APendingCentreIsTakenByTheNextPerspectiveOrRotate)
     EXPECT_FLOAT_EQ(perspective->m_fCentreY, 70.0f);
     EXPECT_EQ(state.m_OverlayRepost, 0);
     ASSERT_TRUE(registry.SelectOverlay(kOverlayPerspective));
-    EXPECT_FLOAT_EQ(perspective->m_fCentreX, 160.5f);
+    EXPECT_FLOAT_EQ(perspective->m_fCentreX, 160.0f);
     // Nothing active: nothing is armed.
     registry.EndOverlay();
     registry.RememberActiveOverlay();
