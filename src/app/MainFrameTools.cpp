@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/MainFrame.h"
+#include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/NumericTransformWnd.h"
@@ -103,7 +104,8 @@ void CMainFrameToolLink::ShowToolMessage(const std::string& text) { platform::Af
 
 bool CMainFrameToolLink::AskToolText(const std::string& title, std::string& text)
 {
-    text = ui::AskFilePath(m_Frame.m_hWnd, title, "");
+    // The prompt starts from the text given (an edited text's own).
+    text = ui::AskFilePath(m_Frame.m_hWnd, title, text);
     // The keys go back to the stage, not to whichever window the prompt
     // left active.
     platform::SetActiveWindow(m_Frame.m_hWnd);
@@ -179,4 +181,17 @@ void CMainFrame::ShowToolPalette(int)
         m_pTools->SetToolChangedHook([palette] { palette->Refresh(); });
     }
     m_pToolPalette->ShowWindow(platform::SW_SHOWNOACTIVATE);
+}
+
+void CMainFrame::RememberActiveOverlay()
+{
+    if (m_pTools)
+        m_pTools->RememberActiveOverlay();
+}
+
+void CMainFrame::StoreDefaultTweens(int tweens)
+{
+    // New documents start from it; it is written with the settings on exit.
+    m_App.m_Settings.nDefaultTweens = tweens;
+    m_App.m_DefaultTweens = tweens;
 }

@@ -77,6 +77,7 @@ const Entry kEntries[] = {
     {"Edit > Select All\tCtrl+A", 32823, kAll},
     {"Edit > Undo History...", 32918, kAll},
     {"Edit > Redo History...", 32919, kAll},
+    {"Edit > Edit Text...", 32905, kAll},
 
     {"Views > Score/Timeline...\tShift+F3", 638, kAdvanced | kHtml5 | kJQuery},
     {"Views > Movie Overview...\tAlt+F3", 33150, kAdvanced | kHtml5 | kJQuery},
@@ -143,6 +144,8 @@ const Entry kEntries[] = {
     {"Objects > Order > Send Backward\tCtrl+Down", 603, kAll},
     {"Objects > Order > Bring to Front\tCtrl+Shift+Up", 32807, kAll},
     {"Objects > Order > Send to Back\tCtrl+Shift+Down", 32810, kAll},
+    {"Objects > Order > Bring Forward Selection...\tAlt+Up", 32808, kAll},
+    {"Objects > Order > Send Backward Selection...\tAlt+Down", 32809, kAll},
     {"Objects > Align > Left\tCtrl+Shift+L", 33071, kAll},
     {"Objects > Align > Right\tCtrl+Shift+R", 33072, kAll},
     {"Objects > Align > Top\tCtrl+Shift+T", 33073, kAll},
@@ -226,6 +229,7 @@ const Entry kEntries[] = {
     {"Frames > Cut Frames", 32936, kAll},
     {"Frames > Copy Frames", 32937, kAll},
     {"Frames > Paste Frames", 32938, kAll},
+    {"Frames > Default Tweens...", 270, kAll},
 
     {"Movie > Loop Movie", 33102, kAdvanced | kBasic},
     {"Movie > SWF File Statistics...", 32977, kAdvanced | kBasic},

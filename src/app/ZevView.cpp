@@ -11,6 +11,7 @@
 #include "platform/ui/ScrollBar.h"
 #include "ui/Menu.h"
 #include "editing/tools/StageInput.h"
+#include "editing/tools/ToolRegistry.h"
 #include "platform/ui/Backend.h"
 
 using namespace platform;
@@ -167,8 +168,12 @@ void CZevView::ScrollBy(int dx, int dy)
     m_Scroll.x += dx;
     m_Scroll.y += dy;
     ClampScroll();
-    if (!(m_Scroll == before))
+    if (!(m_Scroll == before)) {
+        // The overlay's handles follow the selection to its new place.
+        if (tools::CToolRegistry* tools = m_Frame.GetTools())
+            tools->RestartOverlay();
         Invalidate(false);
+    }
 }
 
 void CZevView::DrawFrame()

@@ -14,6 +14,8 @@
 #include "app/AboutDlg.h"
 #include "app/dialogs/TextMenuItemDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
+#include "contentdialogs.h"
+#include "editing/dialogs/ContentDialogs.h"
 #include "editing/dialogs/DrawOptionDlgs.h"
 #include "editing/dialogs/ShapeDialogs.h"
 #include "model/MainFrameState.h"
@@ -116,6 +118,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<editing::CScaleAllDlg>("Scale/Translate Movie");
     case IDD_SET_POINT_POSITION:
         return std::make_unique<editing::CSetPointPosition>(100.0f, 50.0f, 100.0f, 50.0f);
+    case IDD_DEFAULT_TWEENS:
+        return std::make_unique<editing::CDefaultTweensDlg>(6);
+    case IDD_HTML_DIV_EDITOR:
+        return std::make_unique<editing::CHtmlDivEditorDlg>("<p>Hello</p>");
+    case IDD_SCROLL_BAR_SPEC:
+        return std::make_unique<editing::CScrollBarSpecDlg>(CScrollSpecs{});
     case IDD_INFO_ASK_AGAIN:
         return std::make_unique<CInfoAskAgain>("Information", "Information for the user.");
     // The colour windows on their own: no document, so OK only ends them.

@@ -186,6 +186,20 @@ public:
     // none).
     int m_CurrentTool = 0;
     int m_CurrentOverlay = 0;
+    // An overlay to start again once a command has added a frame, with the
+    // centre (view pixels) its rotate or perspective form takes.
+    int m_OverlayRepost = 0;
+    int m_RepostCommand = 0;
+    float m_RepostCentreX = 0.0f, m_RepostCentreY = 0.0f;
+    // Posts the remembered overlay command once; the centre stays pending
+    // until an overlay that uses it begins.
+    void PostPendingCommand()
+    {
+        if (!m_OverlayRepost || !m_RepostCommand)
+            return;
+        PostCommand(m_RepostCommand);
+        m_RepostCommand = 0;
+    }
     // The two point-mode values: selection marks hidden; every point of
     // the shapes shown for point editing.
     int m_SelectionHidden = 0;

@@ -5,10 +5,12 @@
 #include "editing/commands/ModelBinding.h"
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "editing/dialogs/ShapeDialogs.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
@@ -314,6 +316,31 @@ void CEditCommands::MoveDepth(bool raise, bool extreme)
     }
 }
 
+void CEditCommands::MoveDepthToChosen(bool raise)
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    m_Host.EndOperation(true, !raise);
+    if (AnySelectedGroupMember(*frame)) {
+        platform::AfxMessageBox("Not yet working for group items.");
+        return;
+    }
+    CShapeParent* chosen = nullptr;
+    const bool ok = m_AskDepthTarget ? m_AskDepthTarget(raise, chosen) : [&] {
+        const int index = m_Host.EditingState().m_CurrentFrame;
+        std::unique_ptr<CBringForward> dialog =
+            raise ? std::make_unique<CBringForward>(m_Host.EditedDocument(), index, m_pWindow)
+                  : std::make_unique<CSendBackward>(m_Host.EditedDocument(), index, m_pWindow);
+        if (dialog->DoModal() != ui::IDOK)
+            return false;
+        chosen = dialog->GetChosen();
+        return true;
+    }();
+    if (ok && chosen)
+        raise ? RaiseSelectionAbove(chosen) : LowerSelectionBelow(chosen);
+}
+
 // ---- alignment and spacing
 
 void CEditCommands::Align(unsigned command)
@@ -484,6 +511,8 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(A::FCONTROL, platform::VK_DOWN, kCmdSendBackward);
     table.Add(ctrlShift, platform::VK_UP, kCmdBringToFront);
     table.Add(ctrlShift, platform::VK_DOWN, kCmdSendToBack);
+    table.Add(A::FALT, platform::VK_UP, kCmdBringForwardChosen);
+    table.Add(A::FALT, platform::VK_DOWN, kCmdSendBackwardChosen);
     table.Add(ctrlShift, 'L', kCmdAlignLeft);
     table.Add(ctrlShift, 'R', kCmdAlignRight);
     table.Add(ctrlShift, 'T', kCmdAlignTop);
@@ -503,6 +532,7 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
 
 void CEditCommands::Map(ui::CWnd& window)
 {
+    m_pWindow = &window;
     auto on = [this, &window](unsigned id, std::function<void()> run, std::function<bool()> enabled) {
         window.OnCommandId(id, [this, run = std::move(run)] {
             CModelBinding binding(m_Host);
@@ -536,6 +566,10 @@ void CEditCommands::Map(ui::CWnd& window)
     on(kCmdSendBackward, [this] { SendBackward(); }, [this] { return CanSendBackward(); });
     on(kCmdBringToFront, [this] { BringToFront(); }, [this] { return !Busy() && DepthMovable(CurrentKeyFrame(), true); });
     on(kCmdSendToBack, [this] { SendToBack(); }, [this] { return !Busy() && DepthMovable(CurrentKeyFrame(), false); });
+    on(kCmdBringForwardChosen, [this] { MoveDepthToChosen(true); },
+       [this] { return !Busy() && DepthMovable(CurrentKeyFrame(), true); });
+    on(kCmdSendBackwardChosen, [this] { MoveDepthToChosen(false); },
+       [this] { return !Busy() && DepthMovable(CurrentKeyFrame(), false); });
     auto alignable = [this](int more) {
         const CZevMovie* movie = Movie();
         return !m_Host.IsPlaying() && movie && !movie->m_ExportsInline && SelectedCount() > more;

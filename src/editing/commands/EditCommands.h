@@ -4,6 +4,7 @@
 // rule; Map registers both under the menu's command ids.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <vector>
 #include <string>
@@ -36,6 +37,8 @@ enum : unsigned {
     kCmdSendBackward = 603,
     kCmdBringToFront = 32807,
     kCmdSendToBack = 32810,
+    kCmdBringForwardChosen = 32808,
+    kCmdSendBackwardChosen = 32809,
     kCmdAlignLeft = 33071,
     kCmdAlignRight = 33072,
     kCmdAlignTop = 33073,
@@ -116,6 +119,13 @@ public:
     void SendToBack() { MoveDepth(false, true); }
     bool CanBringForward() const;
     bool CanSendBackward() const;
+    // The selection goes above (below) the object chosen in the depth
+    // dialog, which lists those above the topmost (below the lowest)
+    // selected object.
+    void MoveDepthToChosen(bool raise);
+    // The depth dialog: true on OK with the chosen definition; the default
+    // runs the program's dialog, tests answer for the user.
+    std::function<bool(bool raise, CShapeParent*& chosen)> m_AskDepthTarget;
 
     // ---- alignment and spacing (one undo step "Align")
     void Align(unsigned command);
@@ -174,6 +184,7 @@ private:
     bool ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target, bool raise);
 
     CEditingHost& m_Host;
+    ui::CWnd* m_pWindow = nullptr;
     int m_PasteCount = 0;
     // 0 none, 1 after cut, 2 after copy, 3 after a paste.
     int m_LastOperation = 0;

@@ -25,4 +25,9 @@ public:
     virtual void TimelineChanged() = 0;
     // A menu item's text follows a state (Hide Points / Show Points).
     virtual void SetCommandText(unsigned id, const std::string& text) = 0;
+    // The user's default tween count for new documents took a new value.
+    virtual void StoreDefaultTweens(int /*tweens*/) {}
+    // An active transform overlay is remembered with its centre, to be
+    // started again in the frame a command is about to add.
+    virtual void RememberActiveOverlay() {}
 };

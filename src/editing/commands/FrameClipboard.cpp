@@ -333,6 +333,9 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     CZevDoc* doc = m_Host.EditedDocument();
     if (Busy() || !movie || !current || movie->m_ExportsInline)
         return -1;
+    // A copy goes on with the transform that was active, about its centre.
+    if (copy)
+        m_Host.RememberActiveOverlay();
     m_Host.EndOperation(true, !copy);
     movie->RenumberKeyFrames();
     CVKeyFrame* added = copy ? current->Clone(true) : CVKeyFrame::CreateEmpty();
@@ -359,6 +362,7 @@ int CEditCommands::AddKeyFrame(bool copy, bool atEnd)
     m_AddedFrame = at;
     MarkFrameEdit(kFrameAdded);
     m_Host.TimelineChanged();
+    m_Host.EditingState().PostPendingCommand();
     return at;
 }
 

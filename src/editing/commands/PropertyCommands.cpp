@@ -22,6 +22,7 @@ void AddPropertyAccelerators(ui::CAcceleratorTable& table)
 void CPropertyCommands::Map(ui::CWnd& window)
 {
     using Check = std::function<int()>;
+    m_pWindow = &window;
     // `enabled` null: no update rule, the command is always offered (the
     // property rows post these).
     auto on = [this, &window](unsigned id, std::function<void()> run, std::function<bool()> enabled = nullptr,
@@ -82,6 +83,12 @@ void CPropertyCommands::Map(ui::CWnd& window)
     for (const FieldOptionCommand& entry : kFieldOptionCommands)
         on(entry.id, [this, entry] { TextFieldOption(entry.option, entry.value); });
     on(kCmdButtonFlag, [this] { ButtonFlag(); });
+
+    // The content dialogs; the property rows post the last two.
+    on(kCmdDefaultTweens, [this] { DefaultTweens(); },
+       [this] { return !Playing() && !m_Host.IsBonesMode() && !m_Host.EditingState().m_EditedSymbol; });
+    on(kCmdHtmlDiv, [this] { HtmlDiv(); });
+    on(kCmdScrollBarDetails, [this] { ScrollBarDetails(); });
 
     // The stage.
     for (const ValueCommand& entry : kGridCommands)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "editing/commands/EditingHost.h"
+#include "model/shape/text/ShapeText.h"
 
 namespace ui {
 class CWnd;
@@ -52,6 +53,10 @@ enum : unsigned {
     kCmdEmptyZoom = 4243,
     kCmdObjectDepth = 4138,
     kCmdEditPoints = 137,
+    // The content dialogs.
+    kCmdDefaultTweens = 270,
+    kCmdHtmlDiv = 6230,
+    kCmdScrollBarDetails = 666,
 };
 
 // One entry of a value list: the command a property row posts and its value.
@@ -122,6 +127,16 @@ public:
     void ToggleHideSelection();
     void ToggleWireFrame();
     bool WireFrame() const { return m_WireFrame; }
+
+    // ---- the content dialogs (ContentCommands.cpp)
+    void DefaultTweens();
+    void HtmlDiv();
+    void ScrollBarDetails();
+    // The dialogs, each true on OK with the value changed in place; the
+    // defaults run the program's dialogs, tests answer for the user.
+    std::function<bool(int&)> m_AskDefaultTweens;
+    std::function<bool(std::string&)> m_AskDivHtml;
+    std::function<bool(CScrollSpecs&)> m_AskScrollSpecs;
     bool ShowAllMasking() const { return m_ShowAllMasking; }
 
 private:
@@ -136,6 +151,7 @@ private:
     void ChangeDefinitions(const std::function<void(ShapeByFrame&, CShapeParent&)>& change, bool redraw);
 
     CEditingHost& m_Host;
+    ui::CWnd* m_pWindow = nullptr;
     bool m_CurrentFilled = true;
     bool m_CurrentClosed = true;
     int m_CurrentBorderWidth = 1;

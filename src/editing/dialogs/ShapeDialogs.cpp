@@ -122,12 +122,13 @@ std::vector<CShapeParent*> ShapesBelowSelection(const CVKeyFrame& frame, std::si
 }
 
 CBringForward::CBringForward(CZevDoc* doc, int keyFrame, ui::CWnd* parent)
-    : CBringForward(IDD_BRING_FORWARD, IDC_BRING_LIST, doc, keyFrame, parent)
+    : CBringForward(IDD_BRING_FORWARD, IDC_BRING_LIST, IDC_BRING_PREVIEW, doc, keyFrame, parent)
 {
 }
 
-CBringForward::CBringForward(platform::UINT templateId, int listId, CZevDoc* doc, int keyFrame, ui::CWnd* parent)
-    : ui::CDialog(templateId, parent), m_ListId(listId), m_pDoc(doc), m_nKeyFrame(keyFrame)
+CBringForward::CBringForward(platform::UINT templateId, int listId, int previewId, CZevDoc* doc, int keyFrame,
+                             ui::CWnd* parent)
+    : ui::CDialog(templateId, parent), m_ListId(listId), m_PreviewId(previewId), m_pDoc(doc), m_nKeyFrame(keyFrame)
 {
 }
 
@@ -147,13 +148,33 @@ bool CBringForward::OnInitDialog()
         AddString(list, platform::LB_ADDSTRING, shape->Name());
     m_nChosen = 0;
     platform::SendMessage(list, platform::LB_SETCURSEL, 0, 0);
+    m_Preview.SubclassDlgItem(m_PreviewId, this);
+    if (m_pDoc)
+        m_Preview.SetColor(m_pDoc->GetBackgroundColor());
+    ShowChosen();
     return true;
+}
+
+void CBringForward::ShowChosen()
+{
+    const CShapeParent* chosen = GetChosen();
+    ShapeByFrame* object = nullptr;
+    if (const CVKeyFrame* frame = m_pDoc && chosen ? m_pDoc->GetKeyFrame(m_nKeyFrame) : nullptr)
+        for (ShapeByFrame* record : frame->CurrentShapes())
+            if (record && record->GetShape() == chosen) {
+                object = record;
+                break;
+            }
+    m_Preview.SetObject(object);
+    if (m_Preview.m_hWnd)
+        m_Preview.Invalidate(false);
 }
 
 bool CBringForward::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (static_cast<int>(platform::LOWORD(wParam)) == m_ListId && platform::HIWORD(wParam) == platform::LBN_SELCHANGE) {
         m_nChosen = platform::GetListSelection(platform::GetDlgItem(m_hWnd, m_ListId));
+        ShowChosen();
         return true;
     }
     return ui::CDialog::OnCommand(wParam, lParam);
@@ -166,7 +187,7 @@ CShapeParent* CBringForward::GetChosen() const
 }
 
 CSendBackward::CSendBackward(CZevDoc* doc, int keyFrame, ui::CWnd* parent)
-    : CBringForward(IDD_SEND_BACKWARD, IDC_SEND_LIST, doc, keyFrame, parent)
+    : CBringForward(IDD_SEND_BACKWARD, IDC_SEND_LIST, IDC_SEND_PREVIEW, doc, keyFrame, parent)
 {
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editing/dialogs/Thumbnail.h"
 #include "objectlist/TreeCtrlEx.h"
 #include "ui/Wnd.h"
 
@@ -36,13 +37,18 @@ public:
 
     std::vector<CShapeParent*> m_Shapes;
     int m_nChosen = 0;
+    // Shows the chosen entry's object of the key frame.
+    CThumbnail m_Preview;
 
 protected:
-    CBringForward(platform::UINT templateId, int listId, CZevDoc* doc, int keyFrame, ui::CWnd* parent);
+    CBringForward(platform::UINT templateId, int listId, int previewId, CZevDoc* doc, int keyFrame,
+                  ui::CWnd* parent);
     virtual std::vector<CShapeParent*> ListShapes(const CVKeyFrame& frame) const;
 
 private:
+    void ShowChosen();
     int m_ListId;
+    int m_PreviewId;
     CZevDoc* m_pDoc;
     int m_nKeyFrame;
 };

@@ -103,7 +103,12 @@ bool COverlay::Begin()
     CVKeyFrame* frame = doc ? doc->GetKeyFrame(Frame().ToolState().m_CurrentFrame) : nullptr;
     CRect r;
     const IntPoint origin = Frame().GetStageOrigin();
-    if (!frame || !frame->GetSelectionBounds(r, CPoint{origin.x, origin.y}, Frame().ToolState().m_Zoom))
+    const CPoint o{origin.x, origin.y};
+    const float zoom = Frame().ToolState().m_Zoom;
+    if (!frame)
+        return false;
+    const bool points = Frame().ToolState().m_PointsSelected && frame->GetSelectedPointsRect(r, o, zoom);
+    if (!points && !frame->GetSelectionBounds(r, o, zoom))
         return false;
     m_nLeft = r.left, m_nRight = r.right, m_nTop = r.top, m_nBottom = r.bottom;
     if (m_nRight == m_nLeft)
@@ -123,6 +128,24 @@ bool COverlay::OnKeyDown(unsigned key, unsigned, unsigned)
     if (key != 27)
         return false;
     m_Registry.EndOverlay();
+    return true;
+}
+
+void COverlay::GetCentre(float& x, float& y) const
+{
+    x = static_cast<float>(m_nLeft + m_nRight) / 2;
+    y = static_cast<float>(m_nTop + m_nBottom) / 2;
+}
+
+// A command that added a frame asked to have the overlay again about the
+// same centre: the centre is taken once.
+static bool TakePendingCentre(CMainFrameState& state, float& x, float& y)
+{
+    if (!state.m_OverlayRepost)
+        return false;
+    x = state.m_RepostCentreX, y = state.m_RepostCentreY;
+    state.m_OverlayRepost = 0;
+    state.m_RepostCentreX = state.m_RepostCentreY = 0.0f;
     return true;
 }
 
@@ -167,6 +190,7 @@ bool CRotateOverlay::Begin()
     m_nCentreDx = m_nCentreDy = 0;
     m_fCentreFracX = m_fCentreFracY = 0.5f;
     m_nMode = 0;
+    TakePendingCentre(Frame().ToolState(), m_fCentreX, m_fCentreY);
     // The rotate overlay starts on the centre every selected shape keeps.
     CZevDoc* doc = Frame().GetToolDocument();
     CVKeyFrame* frame = doc ? doc->GetKeyFrame(Frame().ToolState().m_CurrentFrame) : nullptr;
@@ -174,6 +198,12 @@ bool CRotateOverlay::Begin()
     if (m_nCommandId == kOverlayRotate && frame && CommonRotationCentre(*frame, x, y))
         BeginAt(x, y);
     return true;
+}
+
+void CRotateOverlay::GetCentre(float& x, float& y) const
+{
+    x = m_fCentreX + static_cast<float>(m_nCentreDx);
+    y = m_fCentreY + static_cast<float>(m_nCentreDy);
 }
 
 void CRotateOverlay::BeginAt(float x, float y)
@@ -653,8 +683,15 @@ bool CPerspectiveOverlay::Begin()
         f = 0;
     m_fFracX = m_fFracY = 0.5f;
     m_nMode = 0;
+    TakePendingCentre(Frame().ToolState(), m_fCentreX, m_fCentreY);
     Layout();
     return true;
+}
+
+void CPerspectiveOverlay::GetCentre(float& x, float& y) const
+{
+    x = m_fCentreX + static_cast<float>(m_nCentreDx);
+    y = m_fCentreY + static_cast<float>(m_nCentreDy);
 }
 
 void CPerspectiveOverlay::Layout()

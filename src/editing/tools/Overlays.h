@@ -35,7 +35,8 @@ public:
     // Whether the overlay's command may start it on the current key frame
     // (the fill overlays need a selected shape with such a fill).
     virtual bool Admits(CVKeyFrame& frame);
-    // Measures the selection; false when nothing is selected.
+    // Measures the selection (the selected points while points are
+    // selected); false when nothing is selected.
     virtual bool Begin();
     virtual void OnLButtonDown(unsigned flags, IntPoint point) = 0;
     virtual void OnMouseMove(unsigned flags, IntPoint point) = 0;
@@ -45,6 +46,8 @@ public:
     virtual bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
     // The handles and outline over the painted stage.
     virtual void Draw(CDibSurface& surface) = 0;
+    // Where the overlay turns or scales about, in view pixels.
+    virtual void GetCentre(float& x, float& y) const;
 
     // The selection box in view pixels.
     int m_nLeft = 0, m_nRight = 0, m_nTop = 0, m_nBottom = 0;
@@ -77,6 +80,7 @@ public:
     void BeginAt(float x, float y);
     // The direction of the line through the centre, modulo a half turn.
     double PointerAngle(IntPoint point) const;
+    void GetCentre(float& x, float& y) const override;
     float m_fCentreX = 0, m_fCentreY = 0;
     // The centre as fractions of the bounds.
     float m_fCentreFracX = 0.5f, m_fCentreFracY = 0.5f;
@@ -175,6 +179,7 @@ public:
     void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void Draw(CDibSurface& surface) override;
+    void GetCentre(float& x, float& y) const override;
     float m_fCentreX = 0, m_fCentreY = 0;
 
 private:

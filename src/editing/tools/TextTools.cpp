@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kTextTitle = "Text and Font";
 constexpr const char* kBlankRefused = "Blank string is not allowed";
+constexpr const char* kEmptyRefused = "Text string cannot be empty.";
 constexpr const char* kWidgetFace = "arial";
 constexpr int kMinimumTextSize = 6;
 constexpr int kDisplayNameChars = 12;
@@ -85,6 +86,105 @@ std::string CTextTool::DisplayName(const std::string& text)
     if (!line.empty())
         MidChars(line, out, 0, kDisplayNameChars);
     return out;
+}
+
+void CTextTool::TakeFontChoice(const CTextTool& other)
+{
+    m_nSize = other.m_nSize;
+    m_nWeight = other.m_nWeight;
+    m_bItalic = other.m_bItalic;
+    m_nCharSet = other.m_nCharSet;
+    m_nSizeUnit = other.m_nSizeUnit;
+    m_strFontName = other.m_strFontName;
+}
+
+CEditText::CEditText(CShapeText& target, CToolRegistry& registry) : CTextTool(0, registry), m_Target(target) {}
+
+bool CEditText::EditText()
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    CShapeFont* old = m_Target.GetFont();
+    if (!doc || !old)
+        return false;
+    m_strFontName = old->GetName();
+    m_bSmallText = old->GetSmallText();
+    m_nWeight = old->GetWeight();
+    m_bItalic = old->IsItalic();
+    m_nCharSet = static_cast<uint8_t>(old->GetCharSet());
+    m_nSizeUnit = old->GetSizeUnits();
+    m_nSize = m_Target.GetFontSize();
+    m_nLetterSpacing = m_Target.m_LetterSpacing;
+    std::string text;
+    m_Target.GetText(text);
+    if (!Frame().AskToolText(kTextTitle, text))
+        return false;
+    CShapeFont* font = FindOrAddFont(*doc, m_strFontName, m_nWeight, m_bItalic, m_nCharSet, m_nSizeUnit, m_bSmallText);
+    RemoveTrailingBreaks(text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    if (text.empty()) {
+        Frame().ShowToolMessage(kEmptyRefused);
+        return false;
+    }
+    if (font != old)
+        m_Target.ReplaceFont(old, font);
+    m_Target.SetName(DisplayName(text));
+    m_Target.SetText(text);
+    m_strText = text;
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, text, 0);
+    // The next new text takes this font choice.
+    Remembered() = RememberedFont{m_strFontName, m_nSize, m_nCharSet, m_nSizeUnit};
+    return true;
+}
+
+CDynamicText::CDynamicText(CTextField& target, CToolRegistry& registry) : CTextTool(0, registry), m_Target(target) {}
+
+bool CDynamicText::AskText()
+{
+    m_nWeight = m_Target.m_FieldWeight;
+    m_bItalic = m_Target.m_FieldItalic;
+    m_nSize = m_Target.GetFontSize();
+    m_nCharSet = static_cast<uint8_t>(m_Target.m_FieldCharSet);
+    m_strFontName = m_Target.m_FontName;
+    m_nLetterSpacing = 0;
+    m_nSizeUnit = 1;
+    m_strText = m_Target.m_Text;
+    std::string text = m_strText;
+    if (!Frame().AskToolText("Dynamic Text Type", text))
+        return false;
+    RemoveTrailingBreaks(text);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    m_strText = text;
+    return true;
+}
+
+void CDynamicText::EmbedGlyphs(CTextField& field)
+{
+    CZevDoc* doc = Frame().GetToolDocument();
+    if (!doc)
+        return;
+    CShapeFont* old = field.GetFont();
+    if (field.m_EmbedFlags == 0) {
+        if (old)
+            field.ReplaceFont(old, nullptr);
+        return;
+    }
+    CShapeFont* font = doc->FindShapeFont(field.m_FontName, field.m_FieldWeight, 0, 1, field.m_FieldItalic,
+                                          field.m_FieldCharSet, 1);
+    if (!font) {
+        font = new CShapeFont(field.m_FontName, field.m_FieldWeight, field.m_FieldItalic, field.m_FieldCharSet, 1);
+        // Written as a DefineFont2 record.
+        font->m_DefineFont2 = 1;
+        doc->CurrentMovie().AddShapeFont(font);
+    }
+    if (font != old)
+        field.ReplaceFont(old, font);
+    std::string characters;
+    field.GetEmbedCharacters(characters);
+    platform::LOGFONT description = DescribeForOutlines(*font);
+    BuildGlyphs(description, *font, characters, 0);
 }
 
 bool CTextTool::InsertTextAt(IntPoint point, bool snap, bool centre)

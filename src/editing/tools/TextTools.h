@@ -10,6 +10,8 @@
 #include "platform/fonts/Fonts.h"
 
 class CShapeFont;
+class CShapeText;
+class CTextField;
 class CZevDoc;
 
 namespace tools {
@@ -30,6 +32,8 @@ public:
     static void RemoveTrailingBreaks(std::string& text);
     // The shape's name: one line, no leading blanks, at most 12 characters.
     static std::string DisplayName(const std::string& text);
+    // The font choice of `other` becomes this tool's, for the next text.
+    void TakeFontChoice(const CTextTool& other);
 
 protected:
     // Makes the static text at the view point from the typed text; false
@@ -66,6 +70,41 @@ class AddTextToolNoClick : public CTextTool {
 public:
     explicit AddTextToolNoClick(CToolRegistry& registry) : CTextTool(0, registry) {}
     void InsertText();
+};
+
+// Edits a static text in place: the prompt shows its text, the font stays
+// the text's own. Lives for one command.
+class CEditText : public CTextTool {
+public:
+    CEditText(CShapeText& target, CToolRegistry& registry);
+    // False when cancelled or refused (an empty text).
+    bool EditText();
+    void OnLButtonDown(unsigned, IntPoint) override {}
+    void OnLButtonUp(unsigned, IntPoint) override {}
+    void OnMouseMove(unsigned, IntPoint) override {}
+
+private:
+    CShapeText& m_Target;
+};
+
+// The text of a dynamic text field, and the outlines the field embeds.
+// Lives for one command.
+class CDynamicText : public CTextTool {
+public:
+    CDynamicText(CTextField& target, CToolRegistry& registry);
+    // The prompt shows the field's text; after a cancel the tool keeps the
+    // field's own. False when cancelled.
+    bool AskText();
+    // The field's embedded font (DefineFont2) holds the outlines of its
+    // embed characters; a field that embeds nothing keeps no font.
+    void EmbedGlyphs(CTextField& field);
+    const std::string& Text() const { return m_strText; }
+    void OnLButtonDown(unsigned, IntPoint) override {}
+    void OnLButtonUp(unsigned, IntPoint) override {}
+    void OnMouseMove(unsigned, IntPoint) override {}
+
+private:
+    CTextField& m_Target;
 };
 
 // The caption of a widget; the widgets' font is Arial.

@@ -1,10 +1,15 @@
 #include "editing/tools/ToolCommands.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "document/ZevDoc.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/TextTools.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/text/ShapeText.h"
 #include "ui/Wnd.h"
 
 namespace tools {
@@ -28,6 +33,86 @@ bool RedoToolEdit(CToolFrame& frame)
         return false;
     if (!doc->RedoFrame(frame.ToolState().m_CurrentFrame))
         return false;
+    frame.DocumentEdited();
+    frame.RedrawStage();
+    return true;
+}
+
+namespace {
+
+CVKeyFrame* ShownFrame(CToolFrame& frame)
+{
+    CZevDoc* doc = frame.GetToolDocument();
+    return doc ? doc->GetKeyFrame(frame.ToolState().m_CurrentFrame) : nullptr;
+}
+
+}  // namespace
+
+bool OnlyTextsSelected(CToolFrame& frame)
+{
+    CVKeyFrame* keyFrame = ShownFrame(frame);
+    if (!keyFrame || frame.ToolState().m_PlaybackState != 0)
+        return false;
+    bool any = false;
+    for (ShapeByFrame* record : keyFrame->CurrentShapes()) {
+        if (!record || !record->IsSelectedAndEditable())
+            continue;
+        if (!record->IsText())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+bool EditSelectedText(CToolRegistry& registry)
+{
+    CToolFrame& frame = registry.Frame();
+    CVKeyFrame* keyFrame = ShownFrame(frame);
+    if (!keyFrame || frame.ToolState().m_PlaybackState != 0)
+        return false;
+    // The first in the frame's order, from the bottom.
+    ShapeByFrame* found = nullptr;
+    for (ShapeByFrame* record : keyFrame->CurrentShapes())
+        if (record && (found = record->FindSelectedText()))
+            break;
+    auto* text = found ? dynamic_cast<CShapeText*>(found->GetShape()) : nullptr;
+    if (!text) {
+        frame.RedrawStage();
+        return false;
+    }
+    CEditText tool(*text, registry);
+    if (!tool.EditText())
+        return false;
+    if (auto* textTool = dynamic_cast<CTextTool*>(registry.FindDrawTool(kToolText)))
+        textTool->TakeFontChoice(tool);
+    keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
+    frame.DocumentEdited();
+    frame.RedrawStage();
+    return true;
+}
+
+bool EditDynamicText(CToolRegistry& registry)
+{
+    CToolFrame& frame = registry.Frame();
+    CVKeyFrame* keyFrame = ShownFrame(frame);
+    if (!keyFrame || frame.ToolState().m_PlaybackState != 0)
+        return false;
+    std::vector<CTextField*> fields;
+    for (ShapeByFrame* record : keyFrame->CurrentShapes())
+        if (record && record->IsSelectedAndEditable())
+            if (auto* field = dynamic_cast<CTextField*>(record->GetShape()))
+                if (std::find(fields.begin(), fields.end(), field) == fields.end())
+                    fields.push_back(field);
+    if (fields.empty())
+        return false;
+    CDynamicText tool(*fields.back(), registry);
+    if (!tool.AskText())
+        return false;
+    for (CTextField* field : fields) {
+        field->SetText(tool.Text());
+        tool.EmbedGlyphs(*field);
+    }
+    keyFrame->m_NeedsRedraw = keyFrame->m_NeedsRebuild = 1;
     frame.DocumentEdited();
     frame.RedrawStage();
     return true;
@@ -69,6 +154,15 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
         });
         target.OnUpdateId(kCommandInsertText, [usable](ui::CCmdUI* cmd) { cmd->Enable(usable()); });
     }
+    target.OnCommandId(kCommandEditText, [&registry] {
+        registry.EndCurrentOperation(true);
+        EditSelectedText(registry);
+    });
+    target.OnUpdateId(kCommandEditText, [&frame](ui::CCmdUI* cmd) { cmd->Enable(OnlyTextsSelected(frame)); });
+    target.OnCommandId(kCommandDynamicText, [&registry] {
+        registry.EndCurrentOperation(true);
+        EditDynamicText(registry);
+    });
     if (!target.HasCommandHandler(kCommandUndo)) {
         target.OnCommandId(kCommandUndo, [&registry] {
             registry.EndCurrentOperation(true);

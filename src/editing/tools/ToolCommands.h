@@ -13,6 +13,21 @@ class CToolRegistry;
 
 // Command ids of undo and redo.
 enum : unsigned { kCommandUndo = 57643, kCommandRedo = 57644 };
+// Edit Text: the first selected static text of the current key frame.
+inline constexpr unsigned kCommandEditText = 32905;
+// The property panel's Dynamic Type row: the text of the selected fields.
+inline constexpr unsigned kCommandDynamicText = 663;
+
+// Asks for the text of the topmost selected text field and gives it to
+// every selected text field, which embed their characters again. False
+// when nothing changed.
+bool EditDynamicText(CToolRegistry& registry);
+
+// Edits the first selected text of the current key frame; the text tool
+// takes its font choice. False when nothing changed.
+bool EditSelectedText(CToolRegistry& registry);
+// Something is selected and every selected, editable record is a text.
+bool OnlyTextsSelected(CToolFrame& frame);
 
 // Every registered tool's command makes it current (and checks its menu
 // entry while it is); undo and redo step the current key frame's history

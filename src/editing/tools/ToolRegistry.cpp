@@ -89,15 +89,32 @@ void CToolRegistry::RestoreSavedTool(bool overlay)
     state.m_CurrentTool = m_Session.m_nSavedTool;
     if (overlay)
         state.m_CurrentOverlay = m_Session.m_nSavedOverlay;
-    if (COverlay* active = CurrentOverlay(); active && !active->Begin()) {
-        state.m_CurrentOverlay = 0;
-        state.m_CurrentTool = 0;
-    }
+    RestartOverlay();
     if (!CurrentOverlay())
         SelectDefaultTool();
     if (m_ToolChanged)
         m_ToolChanged();
     m_Frame.RedrawStage();
+}
+
+void CToolRegistry::RestartOverlay()
+{
+    CMainFrameState& state = m_Frame.ToolState();
+    if (COverlay* active = CurrentOverlay(); active && !active->Begin()) {
+        state.m_CurrentOverlay = 0;
+        state.m_CurrentTool = 0;
+    }
+}
+
+void CToolRegistry::RememberActiveOverlay()
+{
+    COverlay* active = CurrentOverlay();
+    if (!active)
+        return;
+    CMainFrameState& state = m_Frame.ToolState();
+    state.m_OverlayRepost = 1;
+    state.m_RepostCommand = active->GetCommandId();
+    active->GetCentre(state.m_RepostCentreX, state.m_RepostCentreY);
 }
 
 void CToolRegistry::Register(std::unique_ptr<CDrawTool> tool)

@@ -71,6 +71,12 @@ public:
     // comes back, with `overlay` the overlay too, and an active overlay
     // measures the selection again.
     void RestoreSavedTool(bool overlay);
+    // The active overlay measures the selection again after the view moved
+    // (pan, zoom to fit, scrolling); with nothing selected it ends.
+    void RestartOverlay();
+    // Arms the start of the active overlay, with its centre, after a
+    // command adds a frame (`CMainFrameState::PostPendingCommand`).
+    void RememberActiveOverlay();
 
     // The transform overlays under their command ids.
     COverlay* FindOverlay(int id) const;

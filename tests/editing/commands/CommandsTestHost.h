@@ -24,7 +24,18 @@ public:
         ++m_Switches;
     }
 
+    void StoreDefaultTweens(int tweens) override { m_StoredTweens = tweens; }
+    // Stands in for the tool registry: an active overlay is remembered.
+    void RememberActiveOverlay() override
+    {
+        if (!m_State.m_CurrentOverlay)
+            return;
+        m_State.m_OverlayRepost = 1;
+        m_State.m_RepostCommand = m_State.m_CurrentOverlay;
+    }
+
     CZevDoc& m_Doc;
+    int m_StoredTweens = -1;
     CScopedMainFrameState m_State;
     bool m_Playing = false;
     int m_Redraws = 0;

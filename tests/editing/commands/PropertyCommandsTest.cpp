@@ -16,6 +16,8 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/text/ShapeText.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
@@ -405,3 +407,194 @@ TEST_F(PropertyCommandsTest, ReverseSwapsTheSelectedKeyFramesAndAddedFramesUndo)
 
 }  // namespace
 
+
+namespace {
+
+class ContentCommandsTest : public PropertyCommandsTest {
+protected:
+    CShapeDiv* AddDiv(const std::string& html, bool selected)
+    {
+        auto* div = new CShapeDiv("div");
+        div->m_Visible = 1;
+        div->m_strHtml = html;
+        m_Doc.CurrentMovie().AddShapeParent(div);
+        auto* record = new CDivByFrame;
+        record->SetShape(div);
+        Frame(0).AddShape(record);
+        if (selected)
+            record->Select();
+        return div;
+    }
+};
+
+TEST_F(ContentCommandsTest, DefaultTweensStoresAChangedCount)
+{
+    struct Case {
+        int answer;
+        bool ok;
+        int tweens;
+        bool modified;
+        int stored;
+    };
+    const int start = m_Doc.m_DefaultTweens;
+    const Case cases[] = {
+        {start + 4, true, start + 4, true, start + 4},
+        {start + 4, true, start + 4, false, start + 4},  // the same again: not modified
+        {0, false, start + 4, false, -1},                 // Cancel
+    };
+    for (const Case& c : cases) {
+        m_Doc.SetModifiedFlag(0);
+        m_Host.m_StoredTweens = -1;
+        int shown = -1;
+        m_Commands.m_AskDefaultTweens = [&](int& tweens) {
+            shown = tweens;
+            tweens = c.answer;
+            return c.ok;
+        };
+        Run(kCmdDefaultTweens);
+        EXPECT_EQ(m_Doc.m_DefaultTweens, c.tweens);
+        EXPECT_EQ(m_Doc.IsModified(), c.modified);
+        EXPECT_EQ(m_Host.m_StoredTweens, c.stored);
+        EXPECT_GE(shown, 0);
+    }
+    // Not offered while a symbol is edited or the player runs.
+    EXPECT_TRUE(Query(kCmdDefaultTweens).m_bEnabled);
+    m_Host.m_Playing = true;
+    EXPECT_FALSE(Query(kCmdDefaultTweens).m_bEnabled);
+}
+
+TEST_F(ContentCommandsTest, DivHtmlGoesToEverySelectedDiv)
+{
+    Select({0});
+    CShapeDiv* lower = AddDiv("<p>lower</p>", true);
+    CShapeDiv* other = AddDiv("<p>other</p>", false);
+    CShapeDiv* top = AddDiv("<p>top</p>\n<br>", true);
+    std::string shown;
+    m_Commands.m_AskDivHtml = [&](std::string& html) {
+        shown = html;
+        html = "<b>new</b>\r\n";
+        return true;
+    };
+    m_Doc.SetModifiedFlag(0);
+    Run(kCmdHtmlDiv);
+    // The dialog showed the topmost selected div's text, line break kept.
+    EXPECT_EQ(shown, "<p>top</p>\n<br>");
+    EXPECT_EQ(top->m_strHtml, "<b>new</b>\r\n");
+    EXPECT_EQ(lower->m_strHtml, "<b>new</b>\r\n");
+    EXPECT_EQ(other->m_strHtml, "<p>other</p>");
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    // Unchanged text: nothing marked; Cancel: nothing changes.
+    m_Doc.SetModifiedFlag(0);
+    m_Commands.m_AskDivHtml = [](std::string&) { return true; };
+    Run(kCmdHtmlDiv);
+    EXPECT_FALSE(m_Doc.IsModified());
+    m_Commands.m_AskDivHtml = [](std::string& html) {
+        html = "lost";
+        return false;
+    };
+    Run(kCmdHtmlDiv);
+    EXPECT_EQ(top->m_strHtml, "<b>new</b>\r\n");
+    EXPECT_FALSE(m_Doc.IsModified());
+
+    // No selection: the dialog does not open.
+    Frame(0).DeselectAll(0);
+    bool asked = false;
+    m_Commands.m_AskDivHtml = [&](std::string&) { return asked = true; };
+    Run(kCmdHtmlDiv);
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(ContentCommandsTest, ScrollBarDetailsReachTheSelectedFields)
+{
+    Select({0});
+    CTextField* first = AddField("a", true);
+    CTextField* second = AddField("b", true);
+    CTextField* unselected = AddField("c", false);
+    first->m_ScrollSpecs.sliderSize = 20;
+    CScrollSpecs shown;
+    m_Commands.m_AskScrollSpecs = [&](CScrollSpecs& specs) {
+        shown = specs;
+        specs.trackWidth = 30;
+        specs.trackFillShown = 0;
+        return true;
+    };
+    m_Doc.SetModifiedFlag(0);
+    Run(kCmdScrollBarDetails);
+    // The topmost selected field's values were shown and go to both fields.
+    EXPECT_EQ(shown.sliderSize, 12);
+    EXPECT_EQ(second->m_ScrollSpecs.trackWidth, 30);
+    EXPECT_EQ(first->m_ScrollSpecs.trackWidth, 30);
+    EXPECT_EQ(first->m_ScrollSpecs.sliderSize, 12);
+    EXPECT_EQ(first->m_ScrollSpecs.trackFillShown, 0);
+    EXPECT_EQ(unselected->m_ScrollSpecs, CScrollSpecs{});
+    EXPECT_TRUE(m_Doc.IsModified());
+
+    // Cancel changes nothing; without a selected field nothing opens.
+    m_Doc.SetModifiedFlag(0);
+    m_Commands.m_AskScrollSpecs = [](CScrollSpecs& specs) {
+        specs.trackWidth = 40;
+        return false;
+    };
+    Run(kCmdScrollBarDetails);
+    EXPECT_EQ(first->m_ScrollSpecs.trackWidth, 30);
+    EXPECT_FALSE(m_Doc.IsModified());
+    Select({0});
+    bool asked = false;
+    m_Commands.m_AskScrollSpecs = [&](CScrollSpecs&) { return asked = true; };
+    Run(kCmdScrollBarDetails);
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(ContentCommandsTest, AddCopyOfFramePostsTheActiveOverlayAgain)
+{
+    Select({0});
+    State().m_CurrentOverlay = 4148;
+    Run(kCmdAddCopyOfFrame);
+    ASSERT_FALSE(State().m_PostedCommands.empty());
+    EXPECT_EQ(State().m_PostedCommands.back(), 4148);
+    EXPECT_EQ(State().m_RepostCommand, 0);
+    // A blank frame arms nothing.
+    State().m_PostedCommands.clear();
+    State().m_OverlayRepost = 0;
+    Run(kCmdAddBlankFrame);
+    EXPECT_TRUE(State().m_PostedCommands.empty());
+}
+
+TEST_F(ContentCommandsTest, DepthDialogsMoveTheSelectionToTheChosenObject)
+{
+    auto names = [this] {
+        std::string out;
+        for (ShapeByFrame* r : Frame(0).CurrentShapes())
+            if (r)
+                out += r->GetShape()->Name() + " ";
+        return out;
+    };
+    const std::string before = names();
+    CShapeParent* top = Record(2).GetShape();
+    CShapeParent* bottom = Record(0).GetShape();
+    Select({0});
+    EXPECT_TRUE(Query(kCmdBringForwardChosen).m_bEnabled);
+    EXPECT_FALSE(Query(kCmdSendBackwardChosen).m_bEnabled);
+    bool raised = false;
+    m_Edit.m_AskDepthTarget = [&](bool raise, CShapeParent*& chosen) {
+        raised = raise;
+        chosen = top;
+        return true;
+    };
+    Run(kCmdBringForwardChosen);
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(Record(2).GetShape(), bottom) << names();
+    // Cancel leaves the order.
+    const std::string now = names();
+    m_Edit.m_AskDepthTarget = [&](bool, CShapeParent*& chosen) {
+        chosen = top;
+        return false;
+    };
+    Select({2});
+    Run(kCmdSendBackwardChosen);
+    EXPECT_EQ(names(), now);
+    EXPECT_NE(now, before);
+}
+
+}  // namespace

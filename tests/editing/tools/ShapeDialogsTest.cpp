@@ -61,3 +61,24 @@ TEST_F(ShapeDialogsTest, InstanceNamesStartWithALetterAndHaveNoBlank)
 }
 
 }  // namespace
+
+TEST(Thumbnail, TheObjectFitsTheButtonCentred)
+{
+    struct Case {
+        float l, t, r, b;
+        int w, h;
+        float scale;
+        int x, y;
+    };
+    const Case cases[] = {
+        {0, 0, 100, 50, 108, 108, 1.0f, 4, 29},      // wider than high: the width fills
+        {10, 10, 60, 210, 108, 108, 0.5f, 36, -1},   // higher than wide
+        {5, 5, 5, 5, 20, 20, 12.0f, -56, -56},       // a point counts as one pixel
+    };
+    for (const Case& c : cases) {
+        const editing::CThumbnail::Fit fit = editing::CThumbnail::FitBox(c.l, c.t, c.r, c.b, c.w, c.h);
+        EXPECT_FLOAT_EQ(fit.scale, c.scale) << c.l;
+        EXPECT_EQ(fit.x, c.x) << c.l;
+        EXPECT_EQ(fit.y, c.y) << c.l;
+    }
+}

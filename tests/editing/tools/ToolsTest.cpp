@@ -9,6 +9,10 @@
 #include "editing/tools/Overlays.h"
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ViewTools.h"
+#include "editing/tools/ToolCommands.h"
+#include "model/font/ShapeFont.h"
+#include "model/shape/text/ShapeText.h"
+#include "model/shape/text/TextByFrame.h"
 
 namespace {
 
@@ -217,6 +221,90 @@ TEST_F(ToolTest, TextIsPlacedAtTheClick)
     frame.answer.clear();
     Click({250, 100});
     EXPECT_EQ(ShapeCount(), 1);
+}
+
+TEST_F(ToolTest, EditTextChangesTheFirstSelectedTextAndRefusesAnEmptyOne)
+{
+    Choose(kToolText);
+    frame.answers = {"first", "second"};
+    Click({150, 100});
+    Click({250, 100});
+    ASSERT_EQ(ShapeCount(), 2);
+    Frame().DeselectShapes();
+    // Nothing selected: the command is not offered.
+    EXPECT_FALSE(OnlyTextsSelected(frame));
+    Shape(0)->Select();
+    Shape(1)->Select();
+    EXPECT_TRUE(OnlyTextsSelected(frame));
+    auto* first = dynamic_cast<CShapeText*>(Shape(0)->GetShape());
+    auto* second = dynamic_cast<CShapeText*>(Shape(1)->GetShape());
+    ASSERT_TRUE(first && second);
+    CShapeFont* font = first->GetFont();
+    frame.answers = {"edited\r\n"};
+    frame.asked.clear();
+    const int edits = frame.edits;
+    EXPECT_TRUE(EditSelectedText(registry));
+    // The first text in the frame's order took it, in its own font record.
+    EXPECT_EQ(first->m_Text, "edited");
+    EXPECT_EQ(first->Name(), "edited");
+    EXPECT_EQ(second->m_Text, "second");
+    EXPECT_EQ(first->GetFont(), font);
+    EXPECT_EQ(frame.edits, edits + 1);
+    // An empty text is refused and changes nothing.
+    frame.answers = {"\r\n"};
+    EXPECT_FALSE(EditSelectedText(registry));
+    EXPECT_EQ(first->m_Text, "edited");
+    ASSERT_FALSE(frame.messages.empty());
+    EXPECT_EQ(frame.messages.back(), "Text string cannot be empty.");
+    // A selected rectangle takes the command away.
+    Choose(kToolRectangle);
+    Drag({300, 300}, {360, 340});
+    Shape(0)->Select();
+    Shape(2)->Select();
+    EXPECT_FALSE(OnlyTextsSelected(frame));
+}
+
+TEST_F(ToolTest, DynamicTextGoesToTheSelectedFieldsAndEmbedsTheirCharacters)
+{
+    auto add = [this](const char* name, bool selected) {
+        auto* field = new CTextField(name);
+        field->m_Visible = 1;
+        field->m_FontName = "Arial";
+        field->m_Text = name;
+        doc.CurrentMovie().AddShapeParent(field);
+        auto* record = new CTextFieldByFrame;
+        record->SetShape(field);
+        Frame().AddShape(record);
+        if (selected)
+            record->Select();
+        return field;
+    };
+    CTextField* lower = add("lower", true);
+    CTextField* upper = add("upper", true);
+    CTextField* other = add("other", false);
+    lower->m_EmbedFlags = 32;
+    lower->m_OtherChars = "ab";
+    frame.answers = {"typed\r\n"};
+    frame.asked.clear();
+    EXPECT_TRUE(EditDynamicText(registry));
+    ASSERT_EQ(frame.asked.size(), 1u);
+    EXPECT_EQ(lower->m_Text, "typed");
+    EXPECT_EQ(upper->m_Text, "typed");
+    EXPECT_EQ(other->m_Text, "other");
+    // The embedding field holds a DefineFont2 font for its characters; the
+    // other embeds nothing and keeps no font.
+    ASSERT_NE(lower->GetFont(), nullptr);
+    EXPECT_EQ(lower->GetFont()->m_DefineFont2, 1);
+    EXPECT_EQ(upper->GetFont(), nullptr);
+    // A second run finds the same font record.
+    CShapeFont* font = lower->GetFont();
+    frame.answers = {"again"};
+    EXPECT_TRUE(EditDynamicText(registry));
+    EXPECT_EQ(lower->GetFont(), font);
+    // Cancelled: nothing changes.
+    frame.answer.clear();
+    EXPECT_FALSE(EditDynamicText(registry));
+    EXPECT_EQ(lower->m_Text, "again");
 }
 
 TEST_F(ToolTest, UnknownToolsAndMissingDocumentsAreDropped)

@@ -166,6 +166,53 @@ TEST_F(OverlayTest, TheMovedCentreIsKeptForTheNextTurn)
     EXPECT_NE(rotate->m_fCentreX, 190.0f);
 }
 
+TEST_F(OverlayTest, APendingCentreIsTakenByTheNextPerspectiveOrRotate)
+{
+    CMainFrameState& state = frame.ToolState();
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayPerspective));
+    auto* perspective = static_cast<CPerspectiveOverlay*>(registry.CurrentOverlay());
+    perspective->m_fCentreX = 150.0f, perspective->m_fCentreY = 70.0f;
+    registry.RememberActiveOverlay();
+    EXPECT_EQ(state.m_OverlayRepost, 1);
+    EXPECT_EQ(state.m_RepostCommand, kOverlayPerspective);
+    const std::size_t posted = state.m_PostedCommands.size();
+    state.PostPendingCommand();
+    ASSERT_EQ(state.m_PostedCommands.size(), posted + 1);
+    EXPECT_EQ(state.m_PostedCommands.back(), kOverlayPerspective);
+    EXPECT_EQ(state.m_RepostCommand, 0);
+    // Posted once only.
+    state.PostPendingCommand();
+    EXPECT_EQ(state.m_PostedCommands.size(), posted + 1);
+    // The scale overlay leaves the centre pending; the perspective takes it once.
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+    EXPECT_EQ(state.m_OverlayRepost, 1);
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayPerspective));
+    EXPECT_FLOAT_EQ(perspective->m_fCentreX, 150.0f);
+    EXPECT_FLOAT_EQ(perspective->m_fCentreY, 70.0f);
+    EXPECT_EQ(state.m_OverlayRepost, 0);
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayPerspective));
+    EXPECT_FLOAT_EQ(perspective->m_fCentreX, 160.0f);
+    // Nothing active: nothing is armed.
+    registry.EndOverlay();
+    registry.RememberActiveOverlay();
+    EXPECT_EQ(state.m_OverlayRepost, 0);
+}
+
+TEST_F(OverlayTest, RestartFollowsTheSelectionOrEndsTheOverlay)
+{
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+    COverlay* scale = registry.CurrentOverlay();
+    // The view moved 20 pixels: the handles follow the selection.
+    frame.origin.x += 20;
+    registry.RestartOverlay();
+    EXPECT_EQ(scale->m_nLeft, 130);
+    EXPECT_EQ(registry.CurrentOverlay(), scale);
+    Frame().DeselectShapes();
+    registry.RestartOverlay();
+    EXPECT_EQ(registry.CurrentOverlay(), nullptr);
+    EXPECT_EQ(frame.ToolState().m_CurrentTool, 0);
+}
+
 TEST_F(OverlayTest, OverlaysNeedASelection)
 {
     Frame().DeselectShapes();

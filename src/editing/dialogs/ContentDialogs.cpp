@@ -1,0 +1,102 @@
+#include "editing/dialogs/ContentDialogs.h"
+
+#include "contentdialogs.h"
+#include "editing/dialogs/ShapeDialogs.h"
+#include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Window.h"
+#include "resource.h"
+
+namespace editing {
+
+CDefaultTweensDlg::CDefaultTweensDlg(int tweens, ui::CWnd* parent)
+    : ui::CDialog(IDD_DEFAULT_TWEENS, parent), m_nTweens(tweens)
+{
+}
+
+void CDefaultTweensDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_Text(dx, IDC_DEFAULT_TWEENS, m_nTweens);
+    DDV_MinMaxInt(dx, m_nTweens, 0, 10000);
+}
+
+CHtmlDivEditorDlg::CHtmlDivEditorDlg(std::string html, ui::CWnd* parent)
+    : CResizingDialog(IDD_HTML_DIV_EDITOR, parent), m_Html(std::move(html))
+{
+    SetControlInfo(IDC_HTML_DIV_TEXT, RSZ_SIZE_X | RSZ_SIZE_Y);
+    SetControlInfo(ui::IDOK, RSZ_MOVE_X | RSZ_MOVE_Y);
+    SetControlInfo(ui::IDCANCEL, RSZ_MOVE_X | RSZ_MOVE_Y);
+}
+
+void CHtmlDivEditorDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CResizingDialog::DoDataExchange(dx);
+    ui::DDX_Text(dx, IDC_HTML_DIV_TEXT, m_Html);
+}
+
+namespace {
+
+struct Swatch {
+    int id;
+    uint32_t CScrollSpecs::* color;
+    int CScrollSpecs::* transparency;
+};
+
+const Swatch kSwatches[4] = {
+    {IDC_SLIDER_BORDER_COLOR, &CScrollSpecs::sliderBorderColor, &CScrollSpecs::sliderBorderTransparency},
+    {IDC_SLIDER_FILL_COLOR, &CScrollSpecs::sliderFillColor, &CScrollSpecs::sliderFillTransparency},
+    {IDC_TRACK_BORDER_COLOR, &CScrollSpecs::trackBorderColor, &CScrollSpecs::trackBorderTransparency},
+    {IDC_TRACK_FILL_COLOR, &CScrollSpecs::trackFillColor, &CScrollSpecs::trackFillTransparency},
+};
+
+// "yes" first: its index 0 stands for filled.
+void FillYesNo(platform::HWND list)
+{
+    for (const char* text : {"yes", "no"})
+        platform::SendMessage(list, platform::CB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(text));
+}
+
+void DDX_Filled(ui::CDataExchange* dx, int id, int& filled)
+{
+    int index = filled ? 0 : 1;
+    ui::DDX_CBIndex(dx, id, index);
+    if (dx->m_bSaveAndValidate)
+        filled = index == 0 ? 1 : 0;
+}
+
+}  // namespace
+
+CScrollBarSpecDlg::CScrollBarSpecDlg(const CScrollSpecs& specs, ui::CWnd* parent)
+    : ui::CDialog(IDD_SCROLL_BAR_SPEC, parent), m_Specs(specs)
+{
+}
+
+bool CScrollBarSpecDlg::OnInitDialog()
+{
+    FillYesNo(platform::GetDlgItem(m_hWnd, IDC_SLIDER_FILLED));
+    FillYesNo(platform::GetDlgItem(m_hWnd, IDC_TRACK_FILLED));
+    for (int i = 0; i < 4; ++i) {
+        m_Swatches[i].SubclassDlgItem(kSwatches[i].id, this);
+        m_Swatches[i].SetColor(m_Specs.*kSwatches[i].color);
+        m_Swatches[i].SetTransparency(m_Specs.*kSwatches[i].transparency);
+    }
+    return ui::CDialog::OnInitDialog();
+}
+
+void CScrollBarSpecDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    DDX_Filled(dx, IDC_SLIDER_FILLED, m_Specs.sliderFillShown);
+    DDX_Filled(dx, IDC_TRACK_FILLED, m_Specs.trackFillShown);
+    ui::DDX_Text(dx, IDC_SLIDER_BORDER, m_Specs.sliderBorderWidth);
+    DDV_MinMaxInt(dx, m_Specs.sliderBorderWidth, 0, 6);
+    ui::DDX_Text(dx, IDC_SLIDER_WIDTH, m_Specs.sliderSize);
+    DDV_MinMaxInt(dx, m_Specs.sliderSize, 10, 40);
+    ui::DDX_Text(dx, IDC_TRACK_BORDER, m_Specs.trackBorderWidth);
+    DDV_MinMaxInt(dx, m_Specs.trackBorderWidth, 0, 6);
+    ui::DDX_Text(dx, IDC_TRACK_WIDTH, m_Specs.trackWidth);
+    DDV_MinMaxInt(dx, m_Specs.trackWidth, 10, 40);
+}
+
+}  // namespace editing

@@ -1,0 +1,30 @@
+// The preview button of the depth dialogs: the chosen object drawn scaled
+// into the button over the stage colour.
+#pragma once
+
+#include "model/movie/StageView.h"
+#include "ui/controls/ColorBtn.h"
+
+class ShapeByFrame;
+
+namespace editing {
+
+class CThumbnail : public ui::CColorBtn {
+public:
+    // Null shows the background alone; the caller invalidates.
+    void SetObject(ShapeByFrame* object) { m_pObject = object; }
+    void DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned state) override;
+
+    // The scale and origin (button pixels) that fit stage box l, t, r, b
+    // into a w x h button with a margin of 4 pixels, centred.
+    struct Fit {
+        float scale;
+        int x, y;
+    };
+    static Fit FitBox(float l, float t, float r, float b, int w, int h);
+
+private:
+    ShapeByFrame* m_pObject = nullptr;
+};
+
+}  // namespace editing
