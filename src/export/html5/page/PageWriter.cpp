@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "document/ZevDoc.h"
+#include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
+#include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -38,6 +40,17 @@ private:
     PageOutput& m_Output;
     std::ostringstream m_Out;
     int m_W = 0, m_H = 0;
+    // Images loaded before the movie starts.
+    PreloadAssets m_Assets;
+    bool Preloading() const { return !m_Assets.names.empty(); }
+    // The start of a timeline: `body` at once, or once the images are in.
+    std::string StartBody(const std::string& clip, const std::string& body) const
+    {
+        if (!Preloading())
+            return body + "();";
+        return "_preloader=new sld.Preloader([" + m_Assets.text + "]," + clip + "," + body + ",100,'#333',120,5,2);";
+    }
+    void NoteEffects();
     std::string m_Colour;
 
     std::string Prefixed(const std::string& name) const
@@ -128,6 +141,13 @@ void PageBuilder::Build()
     std::snprintf(colour, sizeof colour, "%02x%02x%02x", bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF);
     m_Colour = colour;
     const bool mobile = m_Style == PageStyle::MobilePages;
+    if (CZevMovie* movie = m_Doc.GetMovie()) {
+        CollectPreloadAssetsInClips(*movie, MediaNames{}, m_Assets);
+        m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Assets.files.begin(), m_Assets.files.end());
+        for (const auto& [why, count] : m_Assets.refused)
+            m_Output.skipped[why] += count;
+        NoteEffects();
+    }
 
     if (m_R.writeDocument) {
         Line("<!DOCTYPE html>");
@@ -164,7 +184,19 @@ void PageBuilder::Build()
         Include("easeljs.min.js");
         Include("tweenx.min.js");
         Include("movieclip.min.js");
+        if (Preloading()) {
+            Include("preloadjs.min.js");
+            Include("preloader.min.js");
+        }
         Include("vornjs.min.js");
+        // The document's own script, as its author wrote it.
+        if (m_Doc.m_CustomJavascript) {
+            std::string code;
+            m_Doc.m_CustomJavascript->GetText(code);
+            code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
+            if (!code.empty())
+                m_Out << code << kEol;
+        }
         if (!m_R.scriptFileName.empty())
             Include(m_R.scriptFileName, false);
         else
@@ -206,8 +238,10 @@ void PageBuilder::Build()
             std::ostringstream discard;
             if (CZevMovie* movie = m_Doc.GetMovie()) {
                 TimelineContext context(m_Doc, discard);
+                context.preloading = Preloading();
                 ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);
-                m_Output.mediaFiles = context.mediaFiles;
+                m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(),
+                                           context.mediaFiles.end());
                 m_Audio = context.audio.str();
             }
         }
@@ -228,12 +262,27 @@ void PageBuilder::Build()
     m_Output.text = m_Out.str();
 }
 
+// The effects a page does not play yet: the objects show without them,
+// and the closing note names them.
+void PageBuilder::NoteEffects()
+{
+    CZevMovie& movie = *m_Doc.GetMovie();
+    const std::pair<const char*, bool> kinds[] = {{"CSS effect", MovieUsesCssEffects(movie)},
+                                                  {"Textillate effect", MovieUsesTextillate(movie)},
+                                                  {"3D effect", MovieUses3dHtml5(movie)}};
+    for (const auto& [kind, used] : kinds)
+        if (used)
+            ++m_Output.skipped[kind];
+}
+
 void PageBuilder::WriteCanvasScript()
 {
     CZevMovie* movie = m_Doc.GetMovie();
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const bool buttons = movie && HasButtons(*movie);
     Line("var _m;");
+    if (Preloading())
+        Line("var _preloader;");
     Line("function init() {");
     Line("createjs.ColorPlugin.install();");
     Line("createjs.ShapeTweenPlugin.install();");
@@ -260,7 +309,7 @@ void PageBuilder::WriteCanvasScript()
     labels = labels.empty() ? "null" : labels + "}";
     Line("_m=new MC(false, " + labels + ").set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) + "});");
     Line("stage.addChild(_m);");
-    Line("body();");
+    Line(StartBody("_m", "body"));
     Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
     Line("_m.start();");
     Line("}");
@@ -269,6 +318,7 @@ void PageBuilder::WriteCanvasScript()
     if (movie) {
         TimelineContext context(m_Doc, m_Out);
         context.precision = m_Doc.m_Settings.m_nPrecision;
+        context.preloading = Preloading();
         ExportHtml5ComponentSkins(context, *movie, "_m", static_cast<float>(halfW + StageLeft()),
                                   static_cast<float>(halfH + StageTop()));
         Collect(context);
@@ -285,6 +335,8 @@ void PageBuilder::WriteMobileScript()
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const std::vector<CScene*> pages = Pages();
     const std::size_t count = std::max<std::size_t>(1, pages.size());
+    if (Preloading())
+        Line("var _preloader;");
     for (std::size_t i = 0; i < count; ++i) {
         const std::string k = std::to_string(i + 1);
         Line("var _m" + k + ";");
@@ -299,7 +351,8 @@ void PageBuilder::WriteMobileScript()
         Line("_m" + k + "=new MC(false, null).set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) +
              "});");
         Line("stage.addChild(_m" + k + ");");
-        Line("body" + k + "();");
+        // Only the first page waits for the images; the others find them in.
+        Line(i == 0 ? StartBody("_m1", "body1") : "body" + k + "();");
         Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
         Line("_m" + k + ".start();");
         Line("}");
@@ -307,6 +360,7 @@ void PageBuilder::WriteMobileScript()
         if (movie) {
             TimelineContext context(m_Doc, m_Out);
             context.precision = m_Doc.m_Settings.m_nPrecision;
+            context.preloading = Preloading();
             context.onlyKeyFrame = FirstKeyFrameOfPage(i);
             ExportHtml5ComponentSkins(context, *movie, "_m" + k, static_cast<float>(halfW + StageLeft()),
                                       static_cast<float>(halfH + StageTop()));

@@ -54,6 +54,9 @@ struct TimelineContext {
     // jQuery Mobile pages: only this key frame of the main movie, drawn as
     // a still picture (no actions, no tweens, no nested timelines).
     int onlyKeyFrame = -1;
+    // The page loads its images through `_preloader` before the timeline
+    // is built; without it bitmap fills cannot be drawn.
+    bool preloading = false;
 };
 
 // Writes the timeline of `movie` into the variable `timeline`; offsets are
