@@ -224,6 +224,13 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
             r->SetFillBitmapX(f.x - 75);
             r->SetFillBitmapY(175);
         }
+        // The stage's background image, under a name an address must encode.
+        const fs::path back = Output("back #1.png");
+        ASSERT_EQ(RunCommand("convert -size 160x60 xc:'#40c0c0' '" + back.string() + "'", out), 0) << out;
+        m_Doc.m_BackgroundImagePath = back.string();
+        m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
+        m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
+        ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
         const fs::path zev = Saved("bitmap");
         HoldRendered(Export("bitmap"), zev, "bitmap", 0, 25);
     }

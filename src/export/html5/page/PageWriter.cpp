@@ -43,6 +43,9 @@ private:
     // Images loaded before the movie starts.
     PreloadAssets m_Assets;
     bool Preloading() const { return !m_Assets.names.empty(); }
+    // The stage's background image under its name in the page, when shown.
+    std::string m_Background;
+    void WriteBackground(const std::string& clip);
     // The start of a timeline: `body` at once, or once the images are in.
     std::string StartBody(const std::string& clip, const std::string& body) const
     {
@@ -142,6 +145,11 @@ void PageBuilder::Build()
     m_Colour = colour;
     const bool mobile = m_Style == PageStyle::MobilePages;
     if (CZevMovie* movie = m_Doc.GetMovie()) {
+        // The stage's background image first: it stands behind the movie.
+        std::string ext = std::filesystem::path(m_Doc.m_BackgroundImagePath).extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (ext == ".jpg" || ext == ".gif" || ext == ".png")
+            m_Background = AddPreloadAsset(MediaNames{}, m_Doc.m_BackgroundImagePath, m_Assets);
         CollectPreloadAssetsInClips(*movie, MediaNames{}, m_Assets);
         m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Assets.files.begin(), m_Assets.files.end());
         for (const auto& [why, count] : m_Assets.refused)
@@ -238,7 +246,7 @@ void PageBuilder::Build()
             std::ostringstream discard;
             if (CZevMovie* movie = m_Doc.GetMovie()) {
                 TimelineContext context(m_Doc, discard);
-                context.preloading = Preloading();
+                context.preloaded = m_Assets.names;
                 ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);
                 m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(),
                                            context.mediaFiles.end());
@@ -273,6 +281,20 @@ void PageBuilder::NoteEffects()
     for (const auto& [kind, used] : kinds)
         if (used)
             ++m_Output.skipped[kind];
+}
+
+// The background image behind everything the timeline shows, placed where
+// the stage shows it.
+void PageBuilder::WriteBackground(const std::string& clip)
+{
+    if (m_Background.empty())
+        return;
+    const int x = m_Doc.m_BackgroundImageX - (m_W >> 1) - StageLeft();
+    const int y = m_Doc.m_BackgroundImageY - (m_H >> 1) - StageTop();
+    Line("var bg=D.i(_preloader.getAsset(" + JsString(m_Background) + ")).set({x:" + std::to_string(x) +
+         ",y:" + std::to_string(y) + "});");
+    Line(clip + ".add(bg);");
+    Line(clip + ".setChildIndex(bg,0);");
 }
 
 void PageBuilder::WriteCanvasScript()
@@ -318,11 +340,12 @@ void PageBuilder::WriteCanvasScript()
     if (movie) {
         TimelineContext context(m_Doc, m_Out);
         context.precision = m_Doc.m_Settings.m_nPrecision;
-        context.preloading = Preloading();
+        context.preloaded = m_Assets.names;
         ExportHtml5ComponentSkins(context, *movie, "_m", static_cast<float>(halfW + StageLeft()),
                                   static_cast<float>(halfH + StageTop()));
         Collect(context);
     }
+    WriteBackground("_m");
     Line("}");
     if (m_Doc.m_Settings.m_nHtml5Onload == 1)
         Line("window.addEventListener ? window.addEventListener(\"load\",init,false) : "
@@ -360,12 +383,15 @@ void PageBuilder::WriteMobileScript()
         if (movie) {
             TimelineContext context(m_Doc, m_Out);
             context.precision = m_Doc.m_Settings.m_nPrecision;
-            context.preloading = Preloading();
+            context.preloaded = m_Assets.names;
             context.onlyKeyFrame = FirstKeyFrameOfPage(i);
             ExportHtml5ComponentSkins(context, *movie, "_m" + k, static_cast<float>(halfW + StageLeft()),
                                       static_cast<float>(halfH + StageTop()));
             Collect(context);
         }
+        // The images are in by the first page's body; later pages are
+        // built after it.
+        WriteBackground("_m" + k);
         Line("}");
     }
 }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "export/html5/page/MediaNames.h"
+#include "export/html5/script/Escape.h"
 #include "model/DocumentHost.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
@@ -87,30 +88,28 @@ std::string BitmapAssetName(const MediaNames& media, const CShapeBitmap& bitmap)
     return PageMediaName(media, bitmap.GetFileName(), problem);
 }
 
+std::string AddPreloadAsset(const MediaNames& media, const std::string& stored, PreloadAssets& assets)
+{
+    std::string problem;
+    const std::string name = PageMediaName(media, stored, problem);
+    if (name.empty()) {
+        ++assets.refused["image: " + problem];
+        return name;
+    }
+    if (std::find(assets.names.begin(), assets.names.end(), name) != assets.names.end())
+        return name;
+    assets.names.push_back(name);
+    assets.files.emplace_back(GetDocumentHost().ResolvePath(stored), name);
+    // The list is script inside the page: each name a string literal.
+    assets.text += (assets.text.empty() ? "" : ",") + JsString(name);
+    return name;
+}
+
 void CollectPreloadAssetsInClips(CZevMovie& movie, const MediaNames& media, PreloadAssets& assets)
 {
     auto add = [&](const CShapeParent* d) {
-        const CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr;
-        if (!bitmap || bitmap->GetFileName().empty())
-            return;
-        std::string problem;
-        const std::string name = PageMediaName(media, bitmap->GetFileName(), problem);
-        if (name.empty()) {
-            ++assets.refused["image: " + problem];
-            return;
-        }
-        if (std::find(assets.names.begin(), assets.names.end(), name) != assets.names.end())
-            return;
-        assets.names.push_back(name);
-        assets.files.emplace_back(GetDocumentHost().ResolvePath(bitmap->GetFileName()), name);
-        // Asset names go into a single-quoted script string inside the page.
-        std::string quoted;
-        for (char c : name) {
-            if (c == '\'' || c == '\\')
-                quoted += '\\';
-            quoted += c == '<' ? std::string("\\x3c") : std::string(1, c);
-        }
-        assets.text += (assets.text.empty() ? "'" : ",'") + quoted + "'";
+        if (const CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr; bitmap && !bitmap->GetFileName().empty())
+            AddPreloadAsset(media, bitmap->GetFileName(), assets);
     };
     ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
         if (d.GetFillBitmap()) {

@@ -37,7 +37,7 @@ std::string PageMediaName(const MediaNames& media, const std::string& stored, st
 
 // The images the page loads before its movie starts.
 struct PreloadAssets {
-    // The asset list as the preloader call takes it: 'a','b'.
+    // The asset list as the preloader call takes it: "a","b".
     std::string text;
     // The names of the assets, each once.
     std::vector<std::string> names;
@@ -49,6 +49,10 @@ struct PreloadAssets {
 
 // The asset name of a fill bitmap, empty when it has none in the page.
 std::string BitmapAssetName(const MediaNames& media, const CShapeBitmap& bitmap);
+
+// Adds the image file `stored` to the assets once; its name in the page,
+// empty when the page cannot hold it.
+std::string AddPreloadAsset(const MediaNames& media, const std::string& stored, PreloadAssets& assets);
 
 // The fill bitmaps of the used shapes of the movie and its nested clips,
 // buttons' up, over and down frames included.

@@ -423,7 +423,7 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         // The image comes from the page's preloader, which loaded it
         // before the timeline was built.
         s.image = BitmapAssetName(m_C.media, *bitmap);
-        if (s.image.empty() || !m_C.preloading) {
+        if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), s.image) == m_C.preloaded.end()) {
             Skip("bitmap fill");
             return false;
         }
