@@ -23,7 +23,7 @@
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/page/PageWriter.h"
 #include "export/html5/slider/SliderPage.h"
-#include "../../support/RunProgram.h"
+#include "export/swf/SwfMovieExport.h"
 #include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -127,23 +127,6 @@ protected:
         page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
         m_Holds.push_back({tag, least});
     }
-    // Holds the page at timeline frame `index` and compares it with what
-    // `pellwick render --frame` draws of the saved document `zev`.
-    void HoldRendered(json& page, const fs::path& zev, const std::string& name, int index, double least)
-    {
-        const std::string tag = name + "-" + std::to_string(index + 1);
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"render", zev.string(), "--frame",
-                                                             std::to_string(index + 1), "-o", Output(tag + ".png").string()});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
-        page["steps"].push_back({{"frame", index}, {"screenshot", Output(tag + "-chromium.png").string()}});
-        m_Holds.push_back({tag, least});
-    }
-    fs::path Saved(const std::string& name)
-    {
-        const fs::path zev = Output(name + ".zev");
-        EXPECT_EQ(m_Doc.OnSaveDocument(zev), 1);
-        return zev;
-    }
     json Run()
     {
         const fs::path list = Output("pages.json");
@@ -201,7 +184,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     Hold(Export("still"), "still", 0, 0, 0, 25);
 
     // Two shapes filled with a four-colour picture, the second's fill
-    // scaled and skewed, against `pellwick render` of the saved document.
+    // scaled and skewed, over the stage's background image.
     NewDocument();
     {
         std::string out;
@@ -231,8 +214,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
         m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
         ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
-        const fs::path zev = Saved("bitmap");
-        HoldRendered(Export("bitmap"), zev, "bitmap", 0, 25);
+        Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
     }
 
     // A line of static text.
@@ -329,9 +311,9 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_ButtonPage = m_Pages.size() - 1;
         // The SWF export of the same document in the other player: still, and
         // after a press on "go".
-        const fs::path zev = Saved("button"), swf = Output("button.swf");
-        const ProgramRun run = RunProgram(PELLWICK_PROGRAM, {"export", zev.string(), "--swf", "-o", swf.string()});
-        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const fs::path swf = Output("button.swf");
+        const SwfExportResult exported = ExportSwfMovie(m_Doc, swf.string(), SwfExportOptions{});
+        ASSERT_TRUE(exported.ok) << exported.reason;
         for (const char* name : {"ruffle-still", "ruffle-go"}) {
             clients::BatchMovie movie{swf, {}};
             movie.options.frames = 3;
