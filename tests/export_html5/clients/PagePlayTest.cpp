@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,7 +23,10 @@
 #include "export/html5/page/FolderExport.h"
 #include "export/html5/page/PageWriter.h"
 #include "export/html5/slider/SliderPage.h"
+#include "export/swf/SwfMovieExport.h"
+#include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
 #include "model/gradient/Gradient.h"
@@ -43,6 +48,23 @@ namespace {
 const bool kFontsPinned = setenv("FONTCONFIG_FILE", PELLWICK_TEST_DATA "/fonts/fonts.conf", 1) == 0;
 
 fs::path Output(const std::string& name) { return clients::ClientOutput("export_html5", name); }
+
+// A page is ready once its main timeline stands and its images are in.
+// The colours of the key-frame square of the button page, by key frame.
+const uint32_t kButtonKeyColours[] = {0x2020D0, 0x20A020, 0xD04020};
+
+const char* const kReady = "window.MC && MC.root() && MC.root().stage && (!window._preloader || _preloader.loaded)";
+
+// Mean colour of a picture, or of its `crop` (ImageMagick geometry), as
+// "r,g,b" in 0..255.
+std::string MeanColour(const fs::path& png, const std::string& crop = "")
+{
+    std::string out;
+    RunCommand("convert '" + png.string() + "'" + (crop.empty() ? "" : " -crop " + crop + " +repage") +
+                   " -resize 1x1! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:",
+               out);
+    return out;
+}
 
 std::string Missing()
 {
@@ -93,8 +115,7 @@ protected:
             html5::ExportHtml5ToFolder(m_Doc, (folder / "page.html").string(), style);
         EXPECT_TRUE(result.ok) << result.problem;
         EXPECT_TRUE(result.missing.empty());
-        m_Pages.push_back({{"page", name + "/page.html"}, {"ready", "window.MC && MC.root() && MC.root().stage"},
-                           {"steps", json::array()}});
+        m_Pages.push_back({{"page", name + "/page.html"}, {"ready", kReady}, {"steps", json::array()}});
         return m_Pages.back();
     }
     // Holds the page at timeline frame `index` and compares it with our
@@ -137,6 +158,7 @@ protected:
     std::size_t m_OwnButtonPage = 0;
     std::size_t m_SoundPage = 0;
     std::vector<std::pair<std::string, double>> m_Holds;
+    std::vector<clients::BatchMovie> m_Ruffle;
 };
 
 TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
@@ -160,6 +182,43 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     }
     shaded->SetGradient(gradient.release());
     Hold(Export("still"), "still", 0, 0, 0, 25);
+
+    // Two shapes filled with a four-colour picture, the second's fill
+    // scaled and skewed, over the stage's background image.
+    NewDocument();
+    {
+        std::string out;
+        const fs::path picture = Output("quads.png");
+        ASSERT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 xc:'#2040d0' "
+                             "xc:'#e0c020' +append \\) -append '" + picture.string() + "'", out), 0) << out;
+        auto* bitmap = new CDavBitmap(picture.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+        Main().AddShapeBitmap(bitmap);
+        const struct {
+            const char* name;
+            float x, sx, skew0, skew1, sy;
+        } fills[] = {{"plain", 200, 1, 0, 0, 1}, {"skewed", 420, 1.5f, 0.4f, -0.2f, 0.8f}};
+        for (const auto& f : fills) {
+            NSidedShape* d = Definition(Main(), f.name);
+            NSidedByFrame* r = Polygon(Main(), d, 0, f.x, 250, 4, 80, 0);
+            d->SetFillBitmap(bitmap);
+            r->SetBsx(f.sx), r->SetBco(f.skew0), r->SetBsi(f.skew1), r->SetBsy(f.sy);
+            // The picture's corner a little inside the diamond's box.
+            r->SetFillBitmapX(f.x - 75);
+            r->SetFillBitmapY(175);
+        }
+        // The stage's background image, under a name an address must encode.
+        const fs::path back = Output("back #1.png");
+        ASSERT_EQ(RunCommand("convert -size 160x60 xc:'#40c0c0' '" + back.string() + "'", out), 0) << out;
+        m_Doc.m_BackgroundImagePath = back.string();
+        m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
+        m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
+        ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
+        // Our own drawing does not show these fills yet: the page must play
+        // without an error, and its picture is kept for a look.
+        ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("bitmap-1.png")));
+        Export("bitmap")["steps"].push_back({{"frame", 0}, {"screenshot", Output("bitmap-1-chromium.png").string()}});
+    }
 
     // A line of static text.
     NewDocument();
@@ -214,6 +273,12 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     for (int k = 0; k < 3; ++k)
         (k == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(k == 0 ? 2 : 0);
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+    // A square in the stage's corner whose colour tells the key frame shown.
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    const uint32_t* kKeyColours = kButtonKeyColours;
+    NSidedShape* indicator = Definition(Main(), "which");
+    for (int k = 0; k < 3; ++k)
+        Polygon(Main(), indicator, k, static_cast<float>(left + 40), static_cast<float>(top + 40), 4, 30, kKeyColours[k]);
     const struct {
         const char* name;
         float x;
@@ -239,13 +304,27 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         json& page = Export("button");
         Hold(page, "button", 0, 0, 0, 25);
         // Canvas points of the buttons' centres.
-        const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
         auto at = [&](float x) { return json::array({static_cast<int>(x) - left, 300 - top}); };
         page["steps"].push_back({{"click", at(200)}});                 // to key frame 3 (frame 4) and stop
+        page["steps"].push_back({{"eval", "MC.root().stage.update(), MC.root().currentFrame"}});
+        page["steps"].push_back({{"screenshot", Output("button-go-chromium.png").string()}, {"selector", "#canvas1"}});
         page["steps"].push_back({{"eval", "MC.root().gotoAndStop(0), MC.root().currentFrame"}});
         page["steps"].push_back({{"click", at(300)}, {"ticks", 2}});   // play: two frames on
         page["steps"].push_back({{"click", at(400)}, {"ticks", 2}});   // stop: stays
         m_ButtonPage = m_Pages.size() - 1;
+        // The SWF export of the same document in the other player: still, and
+        // after a press on "go".
+        const fs::path swf = Output("button.swf");
+        const SwfExportResult exported = ExportSwfMovie(m_Doc, swf.string(), SwfExportOptions{});
+        ASSERT_TRUE(exported.ok) << exported.reason;
+        for (const char* name : {"ruffle-still", "ruffle-go"}) {
+            clients::BatchMovie movie{swf, {}};
+            movie.options.frames = 3;
+            movie.options.screenshot = Output(std::string(name) + ".png");
+            if (std::string(name) == "ruffle-go")
+                movie.options.clicks = {{200 - left, 300 - top}};
+            m_Ruffle.push_back(movie);
+        }
         // The same page on the program's own runtime: its actions are calls.
         m_Doc.m_Html5Export = 1;
         json& own = Export("button-own");
@@ -303,15 +382,45 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     EXPECT_EQ(sources[1], json::array({"beep.wav"}));
     EXPECT_TRUE(fs::exists(Output("masksound/beep.wav")));
     const json& clicks = report["pages"][m_ButtonPage]["results"];
-    ASSERT_EQ(clicks.size(), 5u) << clicks.dump();
+    ASSERT_EQ(clicks.size(), 7u) << clicks.dump();
     EXPECT_EQ(clicks[1], 4);
-    EXPECT_EQ(clicks[2], 0);
-    EXPECT_EQ(clicks[3], 2);
-    EXPECT_EQ(clicks[4], 2);
+    EXPECT_EQ(clicks[2], 4);
+    EXPECT_EQ(clicks[4], 0);
+    EXPECT_EQ(clicks[5], 2);
+    EXPECT_EQ(clicks[6], 2);
     const json& own = report["pages"][m_OwnButtonPage]["results"];
-    ASSERT_EQ(own.size(), 4u) << own.dump();
+    ASSERT_EQ(own.size(), 5u) << own.dump();
     for (std::size_t i = 0; i < own.size(); ++i)
-        EXPECT_EQ(own[i], clicks[i + 1]) << i;
+        EXPECT_EQ(own[i], clicks[i < 2 ? i + 1 : i + 2]) << i;
+    // The SWF player shows the same key frame before and after the press.
+    if (const std::string missing = clients::MissingPlayer(); !missing.empty()) {
+        std::printf("Ruffle comparison skipped: %s\n", missing.c_str());
+    } else {
+        const std::vector<clients::RuffleResult> ruffle = clients::RunRuffleBatch(m_Ruffle);
+        ASSERT_EQ(ruffle.size(), 2u);
+        const std::string corner = "16x16+32+32";
+        auto colour = [&](const fs::path& png) {
+            int r = -1, g = -1, b = -1;
+            const std::string mean = MeanColour(png, corner);
+            EXPECT_EQ(std::sscanf(mean.c_str(), "%d,%d,%d", &r, &g, &b), 3) << png << ": " << mean;
+            return std::array<int, 3>{r, g, b};
+        };
+        auto expect = [&](const std::array<int, 3>& got, uint32_t bgr, const std::string& what) {
+            const int want[3] = {static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                                 static_cast<int>(bgr >> 16)};
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(got[c], want[c], 12) << what << " channel " << c;
+        };
+        for (const auto& run : ruffle)
+            EXPECT_TRUE(run.ran && run.errors.empty()) << run.report;
+        expect(colour(ruffle[0].screenshot), kButtonKeyColours[0], "Ruffle, no press");
+        // The SWF export still reads the go-to target as a frame number where
+        // the page reads a key frame: until they agree, Ruffle's picture after
+        // the press is only reported.
+        const std::array<int, 3> go = colour(ruffle[1].screenshot);
+        std::printf("Ruffle after go: %d,%d,%d\n", go[0], go[1], go[2]);
+        expect(colour(Output("button-go-chromium.png")), kButtonKeyColours[2], "Chromium, after go");
+    }
     std::string script;
     for (const auto& file : fs::directory_iterator(Output("button-own")))
         if (std::string text; (file.path().extension() == ".html" || file.path().extension() == ".js") &&
@@ -319,15 +428,6 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
             script += text;
     EXPECT_NE(script.find(".gf2(0,-1,1);"), std::string::npos);
     EXPECT_NE(script.find(".action = function(){ root.gf(4,1); }"), std::string::npos);
-}
-
-// Mean colour of a picture as ImageMagick gives it: "r,g,b" in 0..255.
-std::string MeanColour(const fs::path& png)
-{
-    std::string out;
-    RunCommand("convert '" + png.string() + "' -resize 1x1! -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:",
-               out);
-    return out;
 }
 
 TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)

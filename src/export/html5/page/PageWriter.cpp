@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "document/ZevDoc.h"
+#include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
+#include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -38,6 +40,20 @@ private:
     PageOutput& m_Output;
     std::ostringstream m_Out;
     int m_W = 0, m_H = 0;
+    // Images loaded before the movie starts.
+    PreloadAssets m_Assets;
+    bool Preloading() const { return !m_Assets.names.empty(); }
+    // The stage's background image under its name in the page, when shown.
+    std::string m_Background;
+    void WriteBackground(const std::string& clip);
+    // The start of a timeline: `body` at once, or once the images are in.
+    std::string StartBody(const std::string& clip, const std::string& body) const
+    {
+        if (!Preloading())
+            return body + "();";
+        return "_preloader=new sld.Preloader([" + m_Assets.text + "]," + clip + "," + body + ",100,'#333',120,5,2);";
+    }
+    void NoteEffects();
     std::string m_Colour;
 
     std::string Prefixed(const std::string& name) const
@@ -128,6 +144,18 @@ void PageBuilder::Build()
     std::snprintf(colour, sizeof colour, "%02x%02x%02x", bg & 0xFF, (bg >> 8) & 0xFF, (bg >> 16) & 0xFF);
     m_Colour = colour;
     const bool mobile = m_Style == PageStyle::MobilePages;
+    if (CZevMovie* movie = m_Doc.GetMovie()) {
+        // The stage's background image first: it stands behind the movie.
+        std::string ext = std::filesystem::path(m_Doc.m_BackgroundImagePath).extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (ext == ".jpg" || ext == ".gif" || ext == ".png")
+            m_Background = AddPreloadAsset(MediaNames{}, m_Doc.m_BackgroundImagePath, m_Assets);
+        CollectPreloadAssetsInClips(*movie, MediaNames{}, m_Assets);
+        m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Assets.files.begin(), m_Assets.files.end());
+        for (const auto& [why, count] : m_Assets.refused)
+            m_Output.skipped[why] += count;
+        NoteEffects();
+    }
 
     if (m_R.writeDocument) {
         Line("<!DOCTYPE html>");
@@ -164,7 +192,19 @@ void PageBuilder::Build()
         Include("easeljs.min.js");
         Include("tweenx.min.js");
         Include("movieclip.min.js");
+        if (Preloading()) {
+            Include("preloadjs.min.js");
+            Include("preloader.min.js");
+        }
         Include("vornjs.min.js");
+        // The document's own script, as its author wrote it.
+        if (m_Doc.m_CustomJavascript) {
+            std::string code;
+            m_Doc.m_CustomJavascript->GetText(code);
+            code.erase(std::remove(code.begin(), code.end(), '\r'), code.end());
+            if (!code.empty())
+                m_Out << code << kEol;
+        }
         if (!m_R.scriptFileName.empty())
             Include(m_R.scriptFileName, false);
         else
@@ -206,8 +246,10 @@ void PageBuilder::Build()
             std::ostringstream discard;
             if (CZevMovie* movie = m_Doc.GetMovie()) {
                 TimelineContext context(m_Doc, discard);
+                context.preloaded = m_Assets.names;
                 ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);
-                m_Output.mediaFiles = context.mediaFiles;
+                m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(),
+                                           context.mediaFiles.end());
                 m_Audio = context.audio.str();
             }
         }
@@ -228,12 +270,41 @@ void PageBuilder::Build()
     m_Output.text = m_Out.str();
 }
 
+// The effects a page does not play yet: the objects show without them,
+// and the closing note names them.
+void PageBuilder::NoteEffects()
+{
+    CZevMovie& movie = *m_Doc.GetMovie();
+    const std::pair<const char*, bool> kinds[] = {{"CSS effect", MovieUsesCssEffects(movie)},
+                                                  {"Textillate effect", MovieUsesTextillate(movie)},
+                                                  {"3D effect", MovieUses3dHtml5(movie)}};
+    for (const auto& [kind, used] : kinds)
+        if (used)
+            ++m_Output.skipped[kind];
+}
+
+// The background image behind everything the timeline shows, placed where
+// the stage shows it.
+void PageBuilder::WriteBackground(const std::string& clip)
+{
+    if (m_Background.empty())
+        return;
+    const int x = m_Doc.m_BackgroundImageX - (m_W >> 1) - StageLeft();
+    const int y = m_Doc.m_BackgroundImageY - (m_H >> 1) - StageTop();
+    Line("var bg=D.i(_preloader.getAsset(" + JsString(m_Background) + ")).set({x:" + std::to_string(x) +
+         ",y:" + std::to_string(y) + "});");
+    Line(clip + ".add(bg);");
+    Line(clip + ".setChildIndex(bg,0);");
+}
+
 void PageBuilder::WriteCanvasScript()
 {
     CZevMovie* movie = m_Doc.GetMovie();
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const bool buttons = movie && HasButtons(*movie);
     Line("var _m;");
+    if (Preloading())
+        Line("var _preloader;");
     Line("function init() {");
     Line("createjs.ColorPlugin.install();");
     Line("createjs.ShapeTweenPlugin.install();");
@@ -260,7 +331,7 @@ void PageBuilder::WriteCanvasScript()
     labels = labels.empty() ? "null" : labels + "}";
     Line("_m=new MC(false, " + labels + ").set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) + "});");
     Line("stage.addChild(_m);");
-    Line("body();");
+    Line(StartBody("_m", "body"));
     Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
     Line("_m.start();");
     Line("}");
@@ -269,10 +340,12 @@ void PageBuilder::WriteCanvasScript()
     if (movie) {
         TimelineContext context(m_Doc, m_Out);
         context.precision = m_Doc.m_Settings.m_nPrecision;
+        context.preloaded = m_Assets.names;
         ExportHtml5ComponentSkins(context, *movie, "_m", static_cast<float>(halfW + StageLeft()),
                                   static_cast<float>(halfH + StageTop()));
         Collect(context);
     }
+    WriteBackground("_m");
     Line("}");
     if (m_Doc.m_Settings.m_nHtml5Onload == 1)
         Line("window.addEventListener ? window.addEventListener(\"load\",init,false) : "
@@ -285,6 +358,8 @@ void PageBuilder::WriteMobileScript()
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const std::vector<CScene*> pages = Pages();
     const std::size_t count = std::max<std::size_t>(1, pages.size());
+    if (Preloading())
+        Line("var _preloader;");
     for (std::size_t i = 0; i < count; ++i) {
         const std::string k = std::to_string(i + 1);
         Line("var _m" + k + ";");
@@ -299,7 +374,8 @@ void PageBuilder::WriteMobileScript()
         Line("_m" + k + "=new MC(false, null).set({x:" + std::to_string(halfW) + ", y:" + std::to_string(halfH) +
              "});");
         Line("stage.addChild(_m" + k + ");");
-        Line("body" + k + "();");
+        // Only the first page waits for the images; the others find them in.
+        Line(i == 0 ? StartBody("_m1", "body1") : "body" + k + "();");
         Line("createjs.Ticker.setFPS(" + std::to_string(m_Doc.m_FrameRate) + ");");
         Line("_m" + k + ".start();");
         Line("}");
@@ -307,11 +383,15 @@ void PageBuilder::WriteMobileScript()
         if (movie) {
             TimelineContext context(m_Doc, m_Out);
             context.precision = m_Doc.m_Settings.m_nPrecision;
+            context.preloaded = m_Assets.names;
             context.onlyKeyFrame = FirstKeyFrameOfPage(i);
             ExportHtml5ComponentSkins(context, *movie, "_m" + k, static_cast<float>(halfW + StageLeft()),
                                       static_cast<float>(halfH + StageTop()));
             Collect(context);
         }
+        // The images are in by the first page's body; later pages are
+        // built after it.
+        WriteBackground("_m" + k);
         Line("}");
     }
 }

@@ -13,6 +13,8 @@
 #include "document/ZevDoc.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/page/MediaNames.h"
+#include "export/html5/script/ClipWalkers.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/DocumentHost.h"
 #include "model/sound/SwfSound.h"
 #include "export/swf/ShapeTags.h"
@@ -98,6 +100,10 @@ struct VectorStyle {
     unsigned border = 0;
     int borderTransparency = 0;
     bool closed = true;
+    // A bitmap fill: its asset name and its transform (scale x, skew b,
+    // skew c, scale y, place) in page pixels.
+    std::string image;
+    float bitmapTerms[6] = {1, 0, 0, 1, 0, 0};
 };
 
 class TimelineWriter {
@@ -353,14 +359,10 @@ std::string TimelineWriter::AudioElement(const CSwfSound& sound)
     if (auto found = m_C.soundIds.find(&sound); found != m_C.soundIds.end())
         return found->second;
     std::string& id = m_C.soundIds[&sound];
-    std::string stored = sound.GetFileName();
-    std::replace(stored.begin(), stored.end(), '\\', '/');
     const std::string resolved = GetDocumentHost().ResolvePath(sound.GetFileName());
-    // A file outside the document's folder is copied beside the page.
-    std::string name = m_C.media.GetHtml5MediaName(stored, true);
-    if (!MediaNameProblem(name).empty())
-        name = std::filesystem::path(stored).filename().string();
-    if (const std::string problem = MediaNameProblem(name); !problem.empty()) {
+    std::string problem;
+    const std::string name = PageMediaName(m_C.media, sound.GetFileName(), problem);
+    if (name.empty()) {
         Skip("sound: " + problem);
         return id;
     }
@@ -413,14 +415,22 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
         Skip(kind);
         return false;
     }
-    if (d.HasFillBitmap()) {
-        Skip("bitmap fill");
-        return false;
-    }
     const SwfOutline o = FrameShapeOutline(record, 0, 0, SwfShapeTransform{});
     if (o.Vertices.empty())
         return false;
     VectorStyle s;
+    if (const CShapeBitmap* bitmap = d.GetFillBitmap(); bitmap && o.Filled) {
+        // The image comes from the page's preloader, which loaded it
+        // before the timeline was built.
+        s.image = BitmapAssetName(m_C.media, *bitmap);
+        if (std::find(m_C.preloaded.begin(), m_C.preloaded.end(), s.image) == m_C.preloaded.end()) {
+            Skip("bitmap fill");
+            return false;
+        }
+        const float terms[6] = {record.GetBsx(), record.GetBco(), record.GetBsi(), record.GetBsy(),
+                                record.GetFillBitmapX(), record.GetFillBitmapY()};
+        std::copy(std::begin(terms), std::end(terms), s.bitmapTerms);
+    }
     s.filled = o.Filled;
     s.fill = record.GetBodyColor();
     s.fillTransparency = record.GetBodyTransparency();
@@ -505,15 +515,22 @@ bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o,
         m_Out << ",0,0";
     else
         m_Out << "," << count << "," << closingCurve;
-    const bool gradient = s.filled && s.gradient && s.gradient->GetBandCount() > 0;
-    if (!s.filled || gradient)
+    const bool image = s.filled && !s.image.empty();
+    const bool gradient = !image && s.filled && s.gradient && s.gradient->GetBandCount() > 0;
+    if (!s.filled || gradient || image)
         m_Out << ",null";
     else
         m_Out << "," << JsString(CanvasColor(s.fill, s.fillTransparency));
     if (s.thickness > 0)
         m_Out << "," << PlainFloat(s.thickness) << "," << JsString(CanvasColor(s.border, s.borderTransparency));
-    else if (gradient)
+    else if (gradient || image)
         m_Out << ",null,null";
+    if (image) {
+        const float* t = s.bitmapTerms;
+        m_Out << ",null,null,null,{ta:" << PlainFloat(t[0]) << ",tb:" << PlainFloat(t[1]) << ",tc:" << PlainFloat(t[2])
+              << ",td:" << PlainFloat(t[3]) << ",tx:" << PlainFloat(t[4] - ox) << ",ty:" << PlainFloat(t[5] - oy)
+              << "},_preloader.getAsset(" << JsString(s.image) << ")";
+    }
     if (gradient) {
         const CGradient& g = *s.gradient;
         m_Out << ",[";

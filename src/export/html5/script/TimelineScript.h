@@ -54,6 +54,9 @@ struct TimelineContext {
     // jQuery Mobile pages: only this key frame of the main movie, drawn as
     // a still picture (no actions, no tweens, no nested timelines).
     int onlyKeyFrame = -1;
+    // The images the page's `_preloader` loads before the timeline is
+    // built, by name; a bitmap fill not among them cannot be drawn.
+    std::vector<std::string> preloaded;
 };
 
 // Writes the timeline of `movie` into the variable `timeline`; offsets are

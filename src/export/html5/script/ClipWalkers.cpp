@@ -1,0 +1,129 @@
+#include "export/html5/script/ClipWalkers.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "export/html5/page/MediaNames.h"
+#include "export/html5/script/Escape.h"
+#include "model/DocumentHost.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+
+namespace html5 {
+
+namespace {
+
+void Walk(CZevMovie& movie, const std::function<void(CZevMovie&)>& visit, std::set<const CZevMovie*>& seen)
+{
+    if (!seen.insert(&movie).second)
+        return;
+    visit(movie);
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* d = movie.GetShapeParent(i);
+        if (!d || !d->IsSprite() || d->IsButton() || d->IsComponent())
+            continue;
+        if (CZevMovie* nested = d->GetMovie(); nested && nested != &movie)
+            Walk(*nested, visit, seen);
+    }
+}
+
+bool AnyUsedShape(CZevMovie& movie, const std::function<bool(const CShapeParent&)>& test)
+{
+    bool found = false;
+    ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) { found = found || test(d); });
+    return found;
+}
+
+}  // namespace
+
+void WalkClips(CZevMovie& movie, const std::function<void(CZevMovie&)>& visit)
+{
+    std::set<const CZevMovie*> seen;
+    Walk(movie, visit, seen);
+}
+
+void ForEachUsedShapeInClips(CZevMovie& movie, const std::function<void(CZevMovie&, CShapeParent&)>& visit)
+{
+    WalkClips(movie, [&](CZevMovie& m) {
+        for (int i = 0; i < m.GetShapeParentCount(); ++i)
+            if (CShapeParent* d = m.GetShapeParent(i); d && !d->IsUnusedInMovie(m))
+                visit(m, *d);
+    });
+}
+
+bool MovieUsesCssEffects(CZevMovie& movie)
+{
+    return AnyUsedShape(movie, [](const CShapeParent& d) { return d.GetCssEffectCount() > 0; });
+}
+
+bool MovieUsesTextillate(CZevMovie& movie)
+{
+    return AnyUsedShape(movie, [](const CShapeParent& d) { return d.GetTextillateEffectCount() > 0; });
+}
+
+bool MovieUses3dHtml5(CZevMovie& movie)
+{
+    return AnyUsedShape(movie, [](const CShapeParent& d) { return d.Get3dEffectCount() > 0; });
+}
+
+std::string PageMediaName(const MediaNames& media, const std::string& stored, std::string& problem)
+{
+    std::string path = stored;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    std::string name = media.GetHtml5MediaName(path, true);
+    // A file outside the document's folder is copied beside the page.
+    if (!MediaNameProblem(name).empty())
+        name = std::filesystem::path(path).filename().string();
+    problem = MediaNameProblem(name);
+    return problem.empty() ? name : std::string();
+}
+
+std::string BitmapAssetName(const MediaNames& media, const CShapeBitmap& bitmap)
+{
+    std::string problem;
+    return PageMediaName(media, bitmap.GetFileName(), problem);
+}
+
+std::string AddPreloadAsset(const MediaNames& media, const std::string& stored, PreloadAssets& assets)
+{
+    std::string problem;
+    const std::string name = PageMediaName(media, stored, problem);
+    if (name.empty()) {
+        ++assets.refused["image: " + problem];
+        return name;
+    }
+    if (std::find(assets.names.begin(), assets.names.end(), name) != assets.names.end())
+        return name;
+    assets.names.push_back(name);
+    assets.files.emplace_back(GetDocumentHost().ResolvePath(stored), name);
+    // The list is script inside the page: each name a string literal.
+    assets.text += (assets.text.empty() ? "" : ",") + JsString(name);
+    return name;
+}
+
+void CollectPreloadAssetsInClips(CZevMovie& movie, const MediaNames& media, PreloadAssets& assets)
+{
+    auto add = [&](const CShapeParent* d) {
+        if (const CShapeBitmap* bitmap = d ? d->GetFillBitmap() : nullptr; bitmap && !bitmap->GetFileName().empty())
+            AddPreloadAsset(media, bitmap->GetFileName(), assets);
+    };
+    ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
+        if (d.GetFillBitmap()) {
+            add(&d);
+        } else if (d.IsButton() && d.GetMovie()) {
+            // Up, over and down, frame by frame.
+            CZevMovie& own = *d.GetMovie();
+            for (int s = 0; s < std::min(3, own.GetKeyFrameCount()); ++s)
+                if (const CVKeyFrame* frame = own.m_KeyFrames.GetAt(s))
+                    for (const ShapeByFrame* r : frame->CurrentShapes())
+                        if (r)
+                            add(r->GetShape());
+        }
+    });
+}
+
+}  // namespace html5
