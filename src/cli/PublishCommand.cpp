@@ -126,6 +126,7 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     SwfExportOptions options;
     options.tracePrelude = r.tracePrelude;
     options.progress = [&progress](int f, int n) { progress(f, n); };
+    options.classSearch = SettingsClassSearch();
     const SwfExportResult result = publish::ExportSwf(doc, r.output, 1, 1, options);
     if (result.version > 0)
         std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ", result.reason.c_str());

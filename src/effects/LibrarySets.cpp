@@ -11,6 +11,7 @@
 #include "common/TextFile.h"
 #include "common/XmlNodes.h"
 #include "effects/CssSets.h"
+#include "export/swf/as3/As3MotionScripts.h"
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -624,6 +625,17 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 void RegisterEffectKinds()
 {
     SetEffectMaker(&CreateLibraryEffect);
+    As3MotionScriptKind kind;
+    kind.code = [](CEffect& effect, std::string& out) {
+        auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);
+        return set ? set->GetAS3Code(out) : 0;
+    };
+    kind.build = [](CEffect& effect, CDocumentHost& document, CShapeParent& shape, int number, ShapeByFrame& record,
+                    float& x, float& y) -> CShapeSprite* {
+        auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);
+        return set ? set->Build(document, shape, number, record, x, y) : nullptr;
+    };
+    SetAs3MotionScriptKind(kind);
 }
 
 std::unique_ptr<CMotionScriptParameters> LibrarySetFromHeld(const CHeldEffect& held)

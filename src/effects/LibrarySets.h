@@ -15,7 +15,11 @@
 #include "effects/ScriptText.h"
 #include "model/effect/Effect.h"
 
+class CDocumentHost;
 class CHeldEffect;
+class CShapeParent;
+class CShapeSprite;
+class ShapeByFrame;
 
 // One entry of a definition's "parameters".
 struct LibraryDefinitionEntry {
@@ -210,6 +214,16 @@ public:
                                     std::string& equivalent);
     // The filled ActionScript 3 template; 0 for a malformed definition.
     int GetAS3Code(std::string& code);
+    // The clip tree the exported code runs on: an outer clip holding the
+    // main clip "main__" + `number`, which holds one clip with the object,
+    // its record moved so that the object sits on that clip's origin.
+    // `x` and `y` receive how far the record was moved: where the outer
+    // clip goes for the object to stay in place. The caller owns the tree;
+    // deleting it leaves the object's shape and record alone, and the caller
+    // takes them back out and moves the record back. Null for an unknown
+    // engine.
+    CShapeSprite* Build(CDocumentHost& document, CShapeParent& shape, int number, ShapeByFrame& record, float& x,
+                        float& y);
 
 private:
     int m_nRequiredVersion = 9;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/swf/Preloaders.h"
+#include "script/as3/ClassPaths.h"
 
 class CEffect;
 class CExportSwf;
@@ -24,6 +25,10 @@ struct SwfExportOptions {
     const CEffect* preloader = nullptr;
     // getBytesLoaded replaced by a simulated download: none, dial-up, DSL.
     DownloadSimulation simulateDownload = DownloadSimulation::None;
+    // Where class files are looked for: the application's shared class
+    // paths, its class folder and their order. The document's own folder is
+    // searched whatever this holds.
+    CClassPathSearch classSearch;
 };
 
 struct SwfExportResult {

@@ -104,6 +104,48 @@ std::vector<DocumentCase> Cases()
                                   "trace(picture is Pic);\nstop();");
          },
          {"11 hello", "true true", "3 2 true", "true"}},
+        // Class files come from the user's class paths too; the document's
+        // folder is looked in first.
+        {"classes_on_the_shared_class_paths", 10,
+         [](As3Clients& t) {
+             const char* ball = "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"
+                                "  public function Ball() { trace(\"%s Ball\"); }\n}\n}\n";
+             auto withWhere = [ball](const char* where) {
+                 std::string text = ball;
+                 text.replace(text.find("%s"), 2, where);
+                 return text;
+             };
+             t.ClassFile("Ball", withWhere("document"));
+             t.ClassFileIn("second", "Ball.as", withWhere("shared"));
+             t.ClassFileIn("shared", "util/Greeter.as",
+                           "package util {\npublic class Greeter {\n"
+                           "  public static function hello():String { return \"hello from a class path\"; }\n}\n}\n");
+             t.m_SharedClassPaths = {(t.m_Folder / "shared").string(), (t.m_Folder / "second").string()};
+             t.PlacedClip("ball", 1)->GetMovie()->m_ClassName = "Ball";
+             t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\nstop();");
+         },
+         {"document Ball", "hello from a class path"}},
+        // An object with a motion script plays as a clip tree: the outer
+        // clip where the object stood, the main clip running the script's
+        // code, one clip holding the object around its origin.
+        {"motion_script_runs_on_its_clip_tree", 10,
+         [](As3Clients& t) {
+             t.Frame(0, 2);
+             t.Frame(1);
+             t.MotionScriptSquare("box", "Fade Letters", {0, 1}, 200, 150, {{"#frames", "8"}});
+             t.Script(t.Frame(1), "import flash.geom.Rectangle;\nimport flash.utils.getQualifiedClassName;\n"
+                                  "var outer:MovieClip = MovieClip(getChildAt(0));\n"
+                                  "var main:MovieClip = MovieClip(outer.getChildAt(0));\n"
+                                  "var letter:DisplayObject = main.getChildAt(0);\n"
+                                  "var box:Rectangle = letter.getBounds(this);\n"
+                                  "trace(numChildren, outer.numChildren, main.name, getQualifiedClassName(main));\n"
+                                  "trace(main.numChildren, letter.name, letter.x, letter.y);\n"
+                                  "trace(Math.round(box.x + box.width / 2) == outer.x, "
+                                  "Math.round(box.y + box.height / 2) == outer.y);\n"
+                                  "trace(outer.x + stage.stageWidth / 2 - 304, outer.y + stage.stageHeight / 2 - 203);\n"
+                                  "trace(letter.alpha > 0 && letter.alpha < 1);\nstop();");
+         },
+         {"1 1 main__0 zq.instances::main__0", "1 _1 0 0", "true true", "200 150", "true"}},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,
@@ -133,7 +175,9 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
     t.Doc().m_SwfVersion = c.version;
     c.build(t);
     middle = {static_cast<int>(t.Doc().m_MovieWidth / 2), static_cast<int>(t.Doc().m_MovieHeight / 2)};
-    SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+    SwfExportOptions options;
+    options.classSearch.m_SharedClassPaths = t.m_SharedClassPaths;
+    SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), options);
     for (const auto& m : t.Messages().shown)
         messages += m.text + "\n";
     return result;
