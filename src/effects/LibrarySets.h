@@ -212,6 +212,13 @@ public:
     // required player version and ActionScript 1 equivalent.
     static int ReadDefinitionHeader(const std::string& path, std::string& id, std::string& version,
                                     std::string& equivalent);
+    // The base record, then the required player version and the
+    // ActionScript 1 equivalent from the definition index entry of the same
+    // id (the last when several have it).
+    int Load(CRecordReader& reader) override;
+    // Makes sure the definition exists; else takes the name of the indexed
+    // definition with the same id. 1 when a file is found.
+    int LocateLibraryFile();
     // The filled ActionScript 3 template; 0 for a malformed definition.
     int GetAS3Code(std::string& code);
     // The clip tree the exported code runs on: an outer clip holding the
@@ -231,6 +238,15 @@ private:
 };
 
 namespace effects {
+
+// The index of the program's ActionScript 3 motion scripts: one set per
+// definition file, named by the file title, with the id, required player
+// version and ActionScript 1 equivalent of the file's first line. Read once
+// until cleared.
+void LoadAS3MotionScripts();
+void ClearAS3MotionScripts();
+int GetMotionScriptAS3Count();
+CMotionScriptAS3Parameters* GetMotionScriptAS3(int index);
 
 // The library kind of the record tag, or null.
 CEffect* CreateLibraryEffect(std::string_view tag);
