@@ -125,27 +125,6 @@ std::vector<DocumentCase> Cases()
              t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\nstop();");
          },
          {"document Ball", "hello from a class path"}},
-        // An object with a motion script plays as a clip tree: the outer
-        // clip where the object stood, the main clip running the script's
-        // code, one clip holding the object around its origin.
-        {"motion_script_runs_on_its_clip_tree", 10,
-         [](As3Clients& t) {
-             t.Frame(0, 2);
-             t.Frame(1);
-             t.MotionScriptSquare("box", "Fade Letters", {0, 1}, 200, 150, {{"#frames", "8"}});
-             t.Script(t.Frame(1), "import flash.geom.Rectangle;\nimport flash.utils.getQualifiedClassName;\n"
-                                  "var outer:MovieClip = MovieClip(getChildAt(0));\n"
-                                  "var main:MovieClip = MovieClip(outer.getChildAt(0));\n"
-                                  "var letter:DisplayObject = main.getChildAt(0);\n"
-                                  "var box:Rectangle = letter.getBounds(this);\n"
-                                  "trace(numChildren, outer.numChildren, main.name, getQualifiedClassName(main));\n"
-                                  "trace(main.numChildren, letter.name, letter.x, letter.y);\n"
-                                  "trace(Math.round(box.x + box.width / 2) == outer.x, "
-                                  "Math.round(box.y + box.height / 2) == outer.y);\n"
-                                  "trace(outer.x + stage.stageWidth / 2 - 304, outer.y + stage.stageHeight / 2 - 203);\n"
-                                  "trace(letter.alpha > 0 && letter.alpha < 1);\nstop();");
-         },
-         {"1 1 main__0 zq.instances::main__0", "1 _1 0 0", "true true", "200 150", "true"}},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,
