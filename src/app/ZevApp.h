@@ -173,6 +173,8 @@ public:
     bool FindPackagePath(const ScriptDocument* document, const std::string& packagePath, std::string& path,
                          bool& libraryPackage) const override;
     std::vector<std::string> GetSharedClassPaths() const override { return m_SharedClassPaths; }
+    // The search over this object's roots and switches.
+    CClassPathSearch ClassSearch() const;
     std::string GetDocumentFolder() const override { return ProjectFolder(); }
     // The document's folder without its trailing separator; empty when unsaved.
     std::string ProjectFolder() const;
@@ -270,8 +272,6 @@ private:
     const CodePointFile& ReadCodePointFile(const std::string& name);
     std::map<std::string, CodePointFile> m_CodePointFiles;
 
-    // The search over this object's roots and switches.
-    CClassPathSearch ClassSearch() const;
     bool StartEditor(const std::string& program, const std::string* file, unsigned failureMessage,
                      ProcessRecord& process);
     // Starts the argument vector and waits: the exit status, or -1 (said

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/ZevApp.h"
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
 #include "export/swf/SwfMovieExport.h"
@@ -41,6 +42,15 @@ long ProgressInterval()
 }
 
 }  // namespace
+
+CClassPathSearch SettingsClassSearch()
+{
+    CZevApp app;
+    app.ReadSettingsAsStartUp();
+    CClassPathSearch search = app.ClassSearch();
+    search.m_ProjectFolder.clear();
+    return search;
+}
 
 int RunExport(const std::vector<std::string>& args)
 {
@@ -102,6 +112,7 @@ int RunExport(const std::vector<std::string>& args)
         CZevDoc doc;
         SetDocumentHost(&doc);
         if (OpenDocumentInPlace(doc, input)) {
+            options.classSearch = SettingsClassSearch();
             SwfExportResult result = ExportSwfMovie(doc, output, options);
             if (result.version > 0)
                 std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ",

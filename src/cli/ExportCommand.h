@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "script/as3/ClassPaths.h"
+
 namespace cli {
 
 // pellwick export FILE.zev --swf -o OUT.swf [--trace-prelude]: writes the
@@ -11,5 +13,10 @@ namespace cli {
 // most once a second (PELLWICK_PROGRESS_MS sets another interval). 1 on
 // failure, OUT then as it was; 2 for bad arguments.
 int RunExport(const std::vector<std::string>& args);
+
+// The class paths the user set for the program ("Root Paths for Classes")
+// with its own class folder, as the settings hold them; the document's
+// folder is the export's to add.
+CClassPathSearch SettingsClassSearch();
 
 }  // namespace cli

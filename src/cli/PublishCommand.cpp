@@ -144,6 +144,7 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     SwfExportOptions options;
     options.tracePrelude = r.tracePrelude;
     options.progress = [&progress](int f, int n) { progress(f, n); };
+    options.classSearch = SettingsClassSearch();
     // A ".swt" name asks for a generator template, which is a test export.
     const SwfExportResult result = publish::HasExtension(r.output, "swt")
                                        ? publish::SaveGeneratorTemplate(doc, r.output, options)

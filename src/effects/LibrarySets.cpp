@@ -1,6 +1,7 @@
 #include "effects/LibrarySets.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,6 +12,7 @@
 #include "common/TextFile.h"
 #include "common/XmlNodes.h"
 #include "effects/CssSets.h"
+#include "export/swf/as3/As3MotionScripts.h"
 #include "format/zev/ReadingState.h"
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
@@ -585,6 +587,97 @@ int CMotionScriptAS3Parameters::ReadDefinitionHeader(const std::string& path, st
     return 1;
 }
 
+namespace {
+
+struct As3MotionScriptIndex {
+    std::vector<std::unique_ptr<CMotionScriptAS3Parameters>> sets;
+    bool loaded = false;
+};
+
+As3MotionScriptIndex& TheAs3Index()
+{
+    static As3MotionScriptIndex index;
+    return index;
+}
+
+}  // namespace
+
+namespace effects {
+
+void LoadAS3MotionScripts()
+{
+    As3MotionScriptIndex& index = TheAs3Index();
+    if (index.loaded)
+        return;
+    index.loaded = true;
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder() / "Motion Scripts AS3", ec))
+        if (!entry.is_directory(ec) && entry.path().extension() == ".xml")
+            files.push_back(entry.path());
+    // One order on every machine.
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        auto set = std::make_unique<CMotionScriptAS3Parameters>(file.stem().string());
+        std::string id, version, equivalent;
+        CMotionScriptAS3Parameters::ReadDefinitionHeader(file.string(), id, version, equivalent);
+        set->SetDefinitionId(id);
+        set->SetRequiredPlayerVersion(static_cast<int>(std::strtol(version.c_str(), nullptr, 10)));
+        set->SetAS1Equivalent(equivalent);
+        index.sets.push_back(std::move(set));
+    }
+}
+
+void ClearAS3MotionScripts()
+{
+    As3MotionScriptIndex& index = TheAs3Index();
+    while (!index.sets.empty())
+        index.sets.pop_back();
+    index.loaded = false;
+}
+
+int GetMotionScriptAS3Count() { return static_cast<int>(TheAs3Index().sets.size()); }
+
+CMotionScriptAS3Parameters* GetMotionScriptAS3(int index)
+{
+    auto& sets = TheAs3Index().sets;
+    return index >= 0 && index < static_cast<int>(sets.size()) ? sets[static_cast<size_t>(index)].get() : nullptr;
+}
+
+}  // namespace effects
+
+int CMotionScriptAS3Parameters::Load(CRecordReader& reader)
+{
+    effects::LoadAS3MotionScripts();
+    if (!CMotionScriptParameters::Load(reader))
+        return 0;
+    for (int i = 0; i < effects::GetMotionScriptAS3Count(); ++i)
+        if (const CMotionScriptAS3Parameters* entry = effects::GetMotionScriptAS3(i); entry->GetDefinitionId() == m_Id) {
+            m_nRequiredVersion = entry->GetRequiredPlayerVersion();
+            m_AS1Equivalent = entry->GetAS1Equivalent();
+        }
+    return 1;
+}
+
+int CMotionScriptAS3Parameters::LocateLibraryFile()
+{
+    std::error_code ec;
+    if (std::filesystem::exists(GetDefinitionPath(), ec))
+        return 1;
+    effects::LoadAS3MotionScripts();
+    std::string name;
+    for (int i = 0; i < effects::GetMotionScriptAS3Count() && name.empty(); ++i)
+        if (const CMotionScriptAS3Parameters* entry = effects::GetMotionScriptAS3(i); entry->GetDefinitionId() == m_Id)
+            name = entry->GetDefinitionName();
+    // The next look reads the folder again: the file was not where the
+    // index said.
+    effects::ClearAS3MotionScripts();
+    if (name.empty())
+        return 0;
+    m_Name = name;
+    return std::filesystem::exists(GetDefinitionPath(), ec) ? 1 : 0;
+}
+
 int CMotionScriptAS3Parameters::GetAS3Code(std::string& code)
 {
     std::vector<Replacement> values;
@@ -624,6 +717,19 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 void RegisterEffectKinds()
 {
     SetEffectMaker(&CreateLibraryEffect);
+    As3MotionScriptKind kind;
+    kind.code = [](CEffect& effect, std::string& out) {
+        auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);
+        // A definition file renamed since the document was saved is found
+        // by its id.
+        return set && set->LocateLibraryFile() ? set->GetAS3Code(out) : 0;
+    };
+    kind.build = [](CEffect& effect, CDocumentHost& document, CShapeParent& shape, int number, ShapeByFrame& record,
+                    float& x, float& y) -> CShapeSprite* {
+        auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);
+        return set ? set->Build(document, shape, number, record, x, y) : nullptr;
+    };
+    SetAs3MotionScriptKind(kind);
 }
 
 std::unique_ptr<CMotionScriptParameters> LibrarySetFromHeld(const CHeldEffect& held)

@@ -15,7 +15,11 @@
 #include "effects/ScriptText.h"
 #include "model/effect/Effect.h"
 
+class CDocumentHost;
 class CHeldEffect;
+class CShapeParent;
+class CShapeSprite;
+class ShapeByFrame;
 
 // One entry of a definition's "parameters".
 struct LibraryDefinitionEntry {
@@ -208,8 +212,25 @@ public:
     // required player version and ActionScript 1 equivalent.
     static int ReadDefinitionHeader(const std::string& path, std::string& id, std::string& version,
                                     std::string& equivalent);
+    // The base record, then the required player version and the
+    // ActionScript 1 equivalent from the definition index entry of the same
+    // id (the last when several have it).
+    int Load(CRecordReader& reader) override;
+    // Makes sure the definition exists; else takes the name of the indexed
+    // definition with the same id. 1 when a file is found.
+    int LocateLibraryFile();
     // The filled ActionScript 3 template; 0 for a malformed definition.
     int GetAS3Code(std::string& code);
+    // The clip tree the exported code runs on: an outer clip holding the
+    // main clip "main__" + `number`, which holds one clip with the object,
+    // its record moved so that the object sits on that clip's origin.
+    // `x` and `y` receive how far the record was moved: where the outer
+    // clip goes for the object to stay in place. The caller owns the tree;
+    // deleting it leaves the object's shape and record alone, and the caller
+    // takes them back out and moves the record back. Null for an unknown
+    // engine.
+    CShapeSprite* Build(CDocumentHost& document, CShapeParent& shape, int number, ShapeByFrame& record, float& x,
+                        float& y);
 
 private:
     int m_nRequiredVersion = 9;
@@ -217,6 +238,15 @@ private:
 };
 
 namespace effects {
+
+// The index of the program's ActionScript 3 motion scripts: one set per
+// definition file, named by the file title, with the id, required player
+// version and ActionScript 1 equivalent of the file's first line. Read once
+// until cleared.
+void LoadAS3MotionScripts();
+void ClearAS3MotionScripts();
+int GetMotionScriptAS3Count();
+CMotionScriptAS3Parameters* GetMotionScriptAS3(int index);
 
 // The library kind of the record tag, or null.
 CEffect* CreateLibraryEffect(std::string_view tag);

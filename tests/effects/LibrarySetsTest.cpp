@@ -229,3 +229,64 @@ TEST(LibraryScripts, CssAndTextillateSetsWriteTheirDeclarationsAndAttributes)
 }
 
 }  // namespace
+
+// The program's ActionScript 3 motion scripts are indexed once: each file's
+// title with its id, required player version and ActionScript 1 equivalent.
+TEST(LibraryScripts, TheAs3IndexNamesEveryDefinitionAndFindsARenamedOne)
+{
+    effects::ClearAS3MotionScripts();
+    effects::LoadAS3MotionScripts();
+    const std::vector<std::string> titles = Titles("Motion Scripts AS3");
+    ASSERT_EQ(effects::GetMotionScriptAS3Count(), static_cast<int>(titles.size()));
+    const CMotionScriptAS3Parameters* fade = nullptr;
+    for (int i = 0; i < effects::GetMotionScriptAS3Count(); ++i)
+        if (effects::GetMotionScriptAS3(i)->GetDefinitionName() == "Fade Letters")
+            fade = effects::GetMotionScriptAS3(i);
+    ASSERT_TRUE(fade);
+    EXPECT_EQ(fade->GetDefinitionId(), "pw-mas3-fadeletters");
+    EXPECT_EQ(fade->GetRequiredPlayerVersion(), 9);
+    EXPECT_EQ(fade->GetAS1Equivalent(), "");
+    EXPECT_EQ(effects::GetMotionScriptAS3(effects::GetMotionScriptAS3Count()), nullptr);
+
+    // A set whose file was renamed takes the name of the file with its id;
+    // an id no file has is not found.
+    CMotionScriptAS3Parameters renamed("Old Float");
+    renamed.SetDefinitionId("pw-mas3-float");
+    EXPECT_EQ(renamed.LocateLibraryFile(), 1);
+    EXPECT_EQ(renamed.GetDefinitionName(), "Float");
+    std::string code;
+    EXPECT_EQ(renamed.GetAS3Code(code), 1);
+    CMotionScriptAS3Parameters lost("Gone");
+    lost.SetDefinitionId("pw-mas3-none");
+    EXPECT_EQ(lost.LocateLibraryFile(), 0);
+    EXPECT_EQ(lost.GetDefinitionName(), "Gone");
+    effects::ClearAS3MotionScripts();
+    EXPECT_EQ(effects::GetMotionScriptAS3Count(), 0);
+}
+
+// The first line's quoted values: a missing one stays as it was, a line
+// without quotes empties all three.
+TEST(LibraryScripts, As3DefinitionHeaders)
+{
+    const std::filesystem::path file = platform::TempFolder() / "as3-header.xml";
+    struct Case {
+        const char* line;
+        int result;
+        std::string id, version, equivalent;
+    };
+    const Case cases[] = {
+        {"<m id=\"spin\" flash_required=\"12\" as1_equivalent=\"Spin Old\">", 1, "spin", "12", "Spin Old"},
+        {"<m id=\"spin\" flash_required=\"10\">", 1, "spin", "10", "kept"},
+        {"<m>", 0, "", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary) << c.line << "\n<code>x</code>\n";
+        std::string id = "kept", version = "kept", equivalent = "kept";
+        EXPECT_EQ(CMotionScriptAS3Parameters::ReadDefinitionHeader(file.string(), id, version, equivalent), c.result)
+            << c.line;
+        EXPECT_EQ(id, c.id) << c.line;
+        EXPECT_EQ(version, c.version) << c.line;
+        EXPECT_EQ(equivalent, c.equivalent) << c.line;
+    }
+    std::filesystem::remove(file);
+}

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "ExportFixture.h"
 #include "document/LibraryItems.h"
+#include "effects/LibrarySets.h"
 #include "../support/SoundFiles.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -26,6 +28,8 @@ public:
         // Class files are looked for beside the document.
         m_Doc.m_DocumentLocation = m_Folder.string();
         m_Doc.m_MovieTitle = "demo_zev";
+        // Motion scripts give the export their code, as at start-up.
+        effects::RegisterEffectKinds();
     }
     ~As3DocumentFixture() override
     {
@@ -47,6 +51,14 @@ public:
     void ClassFile(const std::string& name, const std::string& text)
     {
         std::ofstream(m_Folder / (name + ".as"), std::ios::binary) << text;
+    }
+    // A class file under `folder` of the fixture's folder, `path` naming its
+    // package folders and file.
+    void ClassFileIn(const std::string& folder, const std::string& path, const std::string& text)
+    {
+        const std::filesystem::path file = m_Folder / folder / path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
     }
 
     // A movie clip of `frames` key frames placed at (x, y) in key frame k.
@@ -86,6 +98,22 @@ public:
         record->SetBoxHeight(30);
         Main().GetKeyFrame(k)->AddShape(record);
         return field;
+    }
+
+    // A square of the main movie, 80 pixels across and centred on (x, y) in
+    // each of key frames `keyFrames`, carrying the shipped ActionScript 3
+    // motion script `script` with these values.
+    NSidedShape* MotionScriptSquare(const char* name, const std::string& script, std::initializer_list<int> keyFrames,
+                                    float x, float y, std::initializer_list<std::pair<const char*, const char*>> values = {})
+    {
+        NSidedShape* square = Definition(Main(), name);
+        for (int k : keyFrames)
+            Polygon(Main(), square, k, x, y, 4, 40.0f * 1.4142136f);
+        auto* effect = new CMotionScriptAS3Parameters(script);
+        for (auto [code, value] : values)
+            effect->AddNameValue(code, value);
+        square->AddMotionScriptEffect(effect);
+        return square;
     }
 
     // A library bitmap of 3 x 2 pixels of one colour (0xRRGGBB) whose class
@@ -152,6 +180,8 @@ public:
     const platform::ScopedMessageRecorder& Messages() const { return m_Messages; }
 
     std::filesystem::path m_Folder;
+    // The user's class paths the export is given.
+    std::vector<std::string> m_SharedClassPaths;
     static inline int s_Count = 0;
 };
 

@@ -267,7 +267,8 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     const bool as3Preloaded = as3 && options.preloader && options.preloader->IsPreloader() &&
                               As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
-    if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr))
+    if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
+                                 &options.classSearch))
         return result;
 
     CExportSwf& writer = doc.GetSwfWriter();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/swf/Preloaders.h"
+#include "script/as3/ClassPaths.h"
 
 class CEffect;
 class CExportSwf;
@@ -26,6 +27,10 @@ struct SwfExportOptions {
     DownloadSimulation simulateDownload = DownloadSimulation::None;
     // A generator template: the header carries the template marker.
     bool templateMarker = false;
+    // Where class files are looked for: the application's shared class
+    // paths, its class folder and their order. The document's own folder is
+    // searched whatever this holds.
+    CClassPathSearch classSearch;
 };
 
 struct SwfExportResult {

@@ -104,6 +104,27 @@ std::vector<DocumentCase> Cases()
                                   "trace(picture is Pic);\nstop();");
          },
          {"11 hello", "true true", "3 2 true", "true"}},
+        // Class files come from the user's class paths too; the document's
+        // folder is looked in first.
+        {"classes_on_the_shared_class_paths", 10,
+         [](As3Clients& t) {
+             const char* ball = "package {\nimport flash.display.MovieClip;\npublic class Ball extends MovieClip {\n"
+                                "  public function Ball() { trace(\"%s Ball\"); }\n}\n}\n";
+             auto withWhere = [ball](const char* where) {
+                 std::string text = ball;
+                 text.replace(text.find("%s"), 2, where);
+                 return text;
+             };
+             t.ClassFile("Ball", withWhere("document"));
+             t.ClassFileIn("second", "Ball.as", withWhere("shared"));
+             t.ClassFileIn("shared", "util/Greeter.as",
+                           "package util {\npublic class Greeter {\n"
+                           "  public static function hello():String { return \"hello from a class path\"; }\n}\n}\n");
+             t.m_SharedClassPaths = {(t.m_Folder / "shared").string(), (t.m_Folder / "second").string()};
+             t.PlacedClip("ball", 1)->GetMovie()->m_ClassName = "Ball";
+             t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\nstop();");
+         },
+         {"document Ball", "hello from a class path"}},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,
@@ -133,7 +154,9 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
     t.Doc().m_SwfVersion = c.version;
     c.build(t);
     middle = {static_cast<int>(t.Doc().m_MovieWidth / 2), static_cast<int>(t.Doc().m_MovieHeight / 2)};
-    SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+    SwfExportOptions options;
+    options.classSearch.m_SharedClassPaths = t.m_SharedClassPaths;
+    SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), options);
     for (const auto& m : t.Messages().shown)
         messages += m.text + "\n";
     return result;

@@ -343,7 +343,7 @@ std::string As3DocumentPackage(const CZevDoc& doc)
 }
 
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
-                     const As3PreloaderFrames* preloader)
+                     const As3PreloaderFrames* preloader, const CClassPathSearch* search)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -360,6 +360,8 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     ExportScriptDocument script(version);
     CAs3Tables& tables = *script.GetAs3Tables();
     tables.m_nSwfVersion = version;
+    if (search)
+        script.classPaths = *search;
     script.classPaths.m_ProjectFolder = doc.m_DocumentLocation;
     const std::string documentPackage = As3DocumentPackage(doc);
 

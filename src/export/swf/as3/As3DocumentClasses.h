@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class CClassPathSearch;
 class CShapeBitmap;
 class CSwfBinary;
 class CSwfSound;
@@ -45,5 +46,6 @@ struct As3PreloaderFrames {
 
 // Decides the classes and compiles them. False, with `error` naming the
 // object or class file and the line, when a script does not compile.
+// Class files are looked for beside the document, then as `search` says.
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
-                     const As3PreloaderFrames* preloader = nullptr);
+                     const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr);

@@ -1,0 +1,59 @@
+// Objects that carry an ActionScript 3 motion script, exported as the clip
+// tree the script runs on: an outer clip where the object stood, holding
+// the main clip whose first frame runs the script's filled code, holding
+// a clip with the object itself.
+#pragma once
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+class CDocumentHost;
+class CEffect;
+class CShapeParent;
+class CShapeSprite;
+class CVKeyFrame;
+class CZevDoc;
+class CZevMovie;
+class ShapeByFrame;
+
+// What the effects area answers for an effect: its filled ActionScript 3
+// code (0 when it has none) and the clip tree that code runs on (null for
+// none; see CMotionScriptAS3Parameters::Build).
+struct As3MotionScriptKind {
+    int (*code)(CEffect& effect, std::string& out) = nullptr;
+    CShapeSprite* (*build)(CEffect& effect, CDocumentHost& document, CShapeParent& shape, int number,
+                           ShapeByFrame& record, float& x, float& y) = nullptr;
+};
+void SetAs3MotionScriptKind(const As3MotionScriptKind& kind);
+
+// While alive, the document's timelines hold the trees in place of the
+// objects; the destructor puts every object, record and list back.
+class CAs3MotionScriptClips {
+public:
+    explicit CAs3MotionScriptClips(CZevDoc& doc);
+    ~CAs3MotionScriptClips();
+    CAs3MotionScriptClips(const CAs3MotionScriptClips&) = delete;
+    CAs3MotionScriptClips& operator=(const CAs3MotionScriptClips&) = delete;
+
+    int GetCount() const { return static_cast<int>(m_Swaps.size()); }
+
+private:
+    struct Swap {
+        CZevMovie* movie = nullptr;
+        CShapeParent* shape = nullptr;
+        int shapeIndex = 0;
+        CShapeSprite* outer = nullptr;
+        // The record moved into the tree and how far it was moved.
+        ShapeByFrame* moved = nullptr;
+        CVKeyFrame* movedFrom = nullptr;
+        float dx = 0, dy = 0;
+        // Key frame, slot, the object's record, the outer clip's record.
+        std::vector<std::tuple<CVKeyFrame*, int, ShapeByFrame*, ShapeByFrame*>> frames;
+    };
+    std::vector<Swap> m_Swaps;
+};
+
+// The frame script of a tree's main clip: the code with the player
+// packages it may name without importing them.
+std::string As3MotionScriptFrameCode(const std::string& code);
