@@ -6,6 +6,7 @@
 #define IDD_BRING_FORWARD 225
 #define IDD_SEND_BACKWARD 226
 #define IDD_GROUP_SELECT 4416
+// One "Rename" template serves objects and frames (pellwick.rc).
 #define IDD_RENAME_SHAPE 4368
 #define IDD_REPLACE_LIB_CLIP 4629
 #define IDD_ROTATE_FILL 4552
