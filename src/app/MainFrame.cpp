@@ -636,6 +636,7 @@ void CMainFrame::MapCommands()
         *this, [this](const std::string& title, const std::string& initial) {
             return ui::AskFilePath(m_hWnd, title, initial);
         });
+    m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
     m_pDocumentCommands->Map(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {

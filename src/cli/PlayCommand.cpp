@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/CommandLine.h"
+#include "cli/ExportCommand.h"
 #include "document/ZevDoc.h"
 #include "format/swf/ExportSwf0.h"
 #include "model/DocumentHost.h"
@@ -39,8 +40,10 @@ int RunPlay(const std::vector<std::string>& args)
         CZevDoc doc;
         SetDocumentHost(&doc);
         if (OpenDocumentInPlace(doc, input)) {
-            const publish::PlayResult result = player ? publish::PlayInStandAlonePlayer(doc)
-                                                      : publish::PlayInBrowser(doc);
+            SwfExportOptions options;
+            options.classSearch = SettingsClassSearch();
+            const publish::PlayResult result = player ? publish::PlayInStandAlonePlayer(doc, options)
+                                                      : publish::PlayInBrowser(doc, true, options);
             if (result.ok) {
                 std::printf("%s\n", player ? result.moviePath.c_str() : result.pagePath.c_str());
                 status = 0;

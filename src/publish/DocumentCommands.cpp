@@ -97,7 +97,7 @@ void CDocumentCommands::ExportSwfFile()
     if (path.empty())
         return;
     doc.m_SwfExportPath = path;
-    const SwfExportResult result = ExportSwf(doc, path, 1, 1);
+    const SwfExportResult result = ExportSwf(doc, path, 1, 1, ExportOptions());
     if (!result.ok)
         ShowProblem(result.problem);
 }
@@ -117,7 +117,7 @@ void CDocumentCommands::ExportSwfAndPage()
         return;
     if (!fs::path(pagePath).has_extension())
         pagePath += ".html";
-    const SwfExportResult result = ExportSwf(doc, swfPath, 1, 1);
+    const SwfExportResult result = ExportSwf(doc, swfPath, 1, 1, ExportOptions());
     if (!result.ok) {
         ShowProblem(result.problem);
         return;
@@ -139,7 +139,7 @@ void CDocumentCommands::SaveGeneratorTemplate()
         return;
     if (!fs::path(path).has_extension())
         path += ".swt";
-    const SwfExportResult result = publish::SaveGeneratorTemplate(*doc, path);
+    const SwfExportResult result = publish::SaveGeneratorTemplate(*doc, path, ExportOptions());
     if (!result.ok)
         ShowProblem(result.problem);
     m_Host.StageChanged();
@@ -212,7 +212,7 @@ void CDocumentCommands::EditExportSettings()
     // Measured as a quick export would write it: images at quality 50.
     const int quality = doc.m_JpegQuality;
     doc.m_JpegQuality = 50;
-    ExportSwf(doc, {}, 1, 0);
+    ExportSwf(doc, {}, 1, 0, ExportOptions());
     doc.m_JpegQuality = quality;
     ExportSettings settings = ReadExportSettings(doc);
     settings.minimumVersion = SuggestedMinimumVersion(doc);
@@ -227,7 +227,7 @@ void CDocumentCommands::ShowSwfStatistics()
 {
     if (!Guard(true, true))
         return;
-    const SwfExportResult result = ExportSwf(*Document(), {}, 1, 0);
+    const SwfExportResult result = ExportSwf(*Document(), {}, 1, 0, ExportOptions());
     const std::string measured = MeasuringExportPath();
     std::error_code ec;
     const auto size = fs::file_size(measured, ec);
@@ -242,7 +242,15 @@ void CDocumentCommands::ShowSwfStatistics()
                             platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
-void CDocumentCommands::Play(PlayResult (*play)(CZevDoc&))
+SwfExportOptions CDocumentCommands::ExportOptions() const
+{
+    SwfExportOptions options;
+    if (m_ClassSearch)
+        options.classSearch = m_ClassSearch();
+    return options;
+}
+
+void CDocumentCommands::Play(const std::function<PlayResult(CZevDoc&)>& play)
 {
     // Plays keep the on-stage operation and the tool's state.
     if (!Guard(false, false))
@@ -252,11 +260,14 @@ void CDocumentCommands::Play(PlayResult (*play)(CZevDoc&))
         ShowProblem(result.problem);
 }
 
-void CDocumentCommands::PlayInStandAlonePlayer() { Play(&publish::PlayInStandAlonePlayer); }
+void CDocumentCommands::PlayInStandAlonePlayer()
+{
+    Play([this](CZevDoc& doc) { return publish::PlayInStandAlonePlayer(doc, ExportOptions()); });
+}
 
 void CDocumentCommands::PlayInBrowser()
 {
-    Play([](CZevDoc& doc) { return publish::PlayInBrowser(doc); });
+    Play([this](CZevDoc& doc) { return publish::PlayInBrowser(doc, true, ExportOptions()); });
 }
 
 void CDocumentCommands::SetPlayFolder()

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "export/swf/SwfMovieExport.h"
+
 #include "platform/ui/WinTypes.h"
 
 class CEditingHost;
@@ -66,6 +68,10 @@ public:
     bool Guard(bool dropOverlay, bool dropToolState);
     bool Enabled(EnableRule rule) const;
 
+    // Where the exports look for class files: the program's class paths,
+    // read when an export starts so a changed setting counts.
+    void SetClassSearch(std::function<CClassPathSearch()> search) { m_ClassSearch = std::move(search); }
+
     // "As SWF (Flash Movie)...": the file name prompt, then the final export.
     void ExportSwfFile();
     // "As SWF (Flash Movie) and HTML Page...": the movie, its page beside it
@@ -103,7 +109,8 @@ public:
 
 private:
     CZevDoc* Document() const;
-    void Play(PlayResult (*play)(CZevDoc&));
+    void Play(const std::function<PlayResult(CZevDoc&)>& play);
+    SwfExportOptions ExportOptions() const;
     // The one-key-frame warning of a movie with a preloader.
     void WarnSingleFramePreloader(const CZevDoc& doc) const;
     // The name to save under, with `extension` added when none was typed.
@@ -111,6 +118,7 @@ private:
 
     CEditingHost& m_Host;
     AskText m_Ask;
+    std::function<CClassPathSearch()> m_ClassSearch;
     ui::CWnd* m_Window = nullptr;
 };
 

@@ -155,7 +155,7 @@ bool Html5StyleSetting()
     return style == 6196 || style == 6213;
 }
 
-PlayResult PlayInBrowser(CZevDoc& doc, bool open)
+PlayResult PlayInBrowser(CZevDoc& doc, bool open, const SwfExportOptions& options)
 {
     PlayResult result;
     if (Html5StyleSetting()) {
@@ -170,7 +170,7 @@ PlayResult PlayInBrowser(CZevDoc& doc, bool open)
     const fs::path folder = folderName;
     result.moviePath = (folder / "~player.swf").string();
     result.pagePath = (folder / "~test.html").string();
-    result.exported = ExportSwf(doc, result.moviePath, 0, 1);
+    result.exported = ExportSwf(doc, result.moviePath, 0, 1, options);
     if (!result.exported.ok) {
         result.problem = result.exported.problem;
         return result;
@@ -199,7 +199,7 @@ std::string StandAlonePlayerSetting()
     return program;
 }
 
-PlayResult PlayInStandAlonePlayer(CZevDoc& doc)
+PlayResult PlayInStandAlonePlayer(CZevDoc& doc, const SwfExportOptions& options)
 {
     PlayResult result;
     if (Html5StyleSetting()) {
@@ -215,7 +215,7 @@ PlayResult PlayInStandAlonePlayer(CZevDoc& doc)
     if (folder.empty())
         return result;
     result.moviePath = (fs::path(folder) / "~player.swf").string();
-    result.exported = ExportSwf(doc, result.moviePath, 0, 1);
+    result.exported = ExportSwf(doc, result.moviePath, 0, 1, options);
     if (!result.exported.ok) {
         result.problem = result.exported.problem;
         return result;

@@ -69,12 +69,12 @@ void SetHtml5Player(Html5Player player);
 // opens the page in the user's browser (xdg-open; not waited for). With
 // `open` false only the files are written. Under an HTML5 style the HTML5
 // player plays instead.
-PlayResult PlayInBrowser(CZevDoc& doc, bool open = true);
+PlayResult PlayInBrowser(CZevDoc& doc, bool open = true, const SwfExportOptions& options = {});
 
 // The stand-alone player: the program of the "StandAlonePlayer" setting.
 std::string StandAlonePlayerSetting();
 // Writes "~player.swf" and starts the player on it (not waited for); under
 // an HTML5 style it refuses.
-PlayResult PlayInStandAlonePlayer(CZevDoc& doc);
+PlayResult PlayInStandAlonePlayer(CZevDoc& doc, const SwfExportOptions& options = {});
 
 }  // namespace publish
