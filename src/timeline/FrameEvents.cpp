@@ -67,8 +67,8 @@ void WarnOfEarlyStop(const FrameEventsContext& context, const CAction& action)
 {
     if (!context.doc || !context.keyFrame)
         return;
-    const CZevMovie& movie = context.doc->CurrentMovie();
     if (context.style == kStyleHtml5 && action.IsStopMovie()) {
+        const CZevMovie& movie = context.doc->CurrentMovie();
         // The page's player needs a few frames before a stop holds.
         int count = 0;
         for (int i = 0; i < movie.GetKeyFrameCount(); ++i) {

@@ -32,7 +32,19 @@ if not check(window is not None, "the window shows"):
     shown.communicate()
     sys.exit(1)
 settle()
-geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+# The window may be made again as it shows: ask for the one showing now.
+geometry = None
+for _ in range(20):
+    window = find_window("Export Settings", timeout=5) or window
+    try:
+        geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+        break
+    except subprocess.CalledProcessError:
+        settle(0.3)
+if not check(geometry is not None, "the window's place is known"):
+    shown.kill()
+    shown.communicate()
+    sys.exit(1)
 wx, wy = int(geometry["X"]), int(geometry["Y"])
 ox, oy = layout["clientOffset"]
 

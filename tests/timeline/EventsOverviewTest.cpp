@@ -143,10 +143,11 @@ TEST_F(EventsOverviewTest, SoundsSpanTheirRowsAndActionsTakeFreeCells)
                          {7, 0, 0, 0, 0, 0, 0, 0},
                          {11, 12, 12, 11, 0, 0, 0, 0},
                      }));
-    // A key frame that starts a sound and stops sounds shows no sound at all.
+    // A key frame that starts a sound and stops sounds shows no sound at all:
+    // neither its own nor the one from row 1 that would still cover it.
     movie.GetKeyFrame(3)->AddAction(new CStopSounds);
     RebuildEventCodes(doc, rows);
-    EXPECT_EQ(rows[3].frameEvents, (Cells{7, 2, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(rows[3].frameEvents, (Cells{7, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(EventsOverviewTest, DoubleClickOnAnIconOpensTheFramesEventsAndTheButtonItsDuration)

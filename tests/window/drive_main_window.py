@@ -141,7 +141,10 @@ if window:
         xdotool("key", "F9")
         check(find_window("Objects", timeout=15) is not None, "F9 opens the List of Objects")
         settle()
-        xdotool("key", "--window", window, "F9")
+        # The list has the keyboard now: F9 goes to the main window again.
+        xdotool("mousemove", "--window", window, "100", "300", "click", "1")
+        settle()
+        xdotool("key", "F9")
         check(window_gone("Objects"), "F9 again closes it")
         xdotool("mousemove", "1279", "1023")
         for key in ["F10", "Left", "Down", "Return"]:

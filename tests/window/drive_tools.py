@@ -437,7 +437,7 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
           abs(red(pixel(turned, 200, 110)) - red(pixel(turned, 200, 190))) > 60,
           f"a quarter turn makes the gradient run down the box (row {row}, column "
           f"{pixel(turned, 200, 110)} {pixel(turned, 200, 190)})")
-    # Options > Zoom Dragged Rectangle (fifth entry of Options, two menus
+    # Options > Zoom Dragged Rectangle (sixth entry of Options, two menus
     # left of File), then a band about the rectangle's middle: the view
     # fills with the gradient.
     def gradient_share(name):
@@ -446,7 +446,7 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
         return inside / (w * h)
 
     before = gradient_share("zoom-before")
-    menu(["Left"] * 2 + ["Down"] * 4 + ["Return"])
+    menu(["Left"] * 2 + ["Down"] * 5 + ["Return"])
     g.drag(180, 140, 220, 160, steps=4)
     after = gradient_share("zoom-after")
     check(before < 0.2 and after > 0.5, f"the zoom rectangle fills the view with the rectangle ({before:.2f} -> {after:.2f})")
