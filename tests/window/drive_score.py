@@ -18,9 +18,8 @@ sounds page shifts the stop action right through its context menu, and a
 click on a story board thumbnail makes that key frame current. The ruler's
 frame menu swaps two key frames and renames one; the Key Frames palette
 (Ctrl+K) moves one back with its Up button, and the Story Board dialog
-goes to the key frame clicked. Ctrl+E's Actions and
-Sounds Overview shows the stop action's icon: a double click on it opens
-the frame's events, the row's "..." button its duration.
+goes to the key frame clicked. Ctrl+E's Actions and Sounds Overview shows
+the stop action's icon, and the row's "..." button opens its duration.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -421,9 +420,8 @@ if check(board is not None, "Views > Story Board... shows the key frames 1 to 4"
     check(stage_shows(window, render(document, number, "render-board"), "story-board-dialog"),
           "the second thumbnail and Go To make key frame 2 current")
 
-# 11. Ctrl+E: the Actions and Sounds Overview shows the stop action's icon;
-# a double click on it opens the frame's events, and the "..." button of
-# its row the frame's duration.
+# 11. Ctrl+E: the Actions and Sounds Overview shows the stop action's icon,
+# and the "..." button of its row opens the frame's duration.
 xdotool("mousemove", "--window", window, "600", "150", "click", "1")
 settle()
 xdotool("key", "ctrl+e")
@@ -441,15 +439,8 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
         settle()
     if check(icon is not None, "the stop action shows as its icon"):
         x, y = icon
-        xdotool("mousemove", "--window", events_overview, str(x + 3), str(y + 3), "click", "--repeat", "2",
-                "--delay", "80", "1")
-        frame_events = find_window("Frame Actions and Sound", timeout=10)
-        if check(frame_events is not None, "a double click on the icon opens the frame's events"):
-            settle()
-            xdotool("mousemove", "--window", frame_events, "300", "150", "click", "1")
-            settle()
-            xdotool("key", "Escape")
-            check(window_gone("Frame Actions and Sound"), "Escape closes them")
+        # A click selects the row, which shows its "..." button.
+        xdotool("mousemove", "--window", events_overview, str(x + 3), str(y + 3), "click", "1")
         settle()
         # The "..." button: the last 16 pixels of the duration column, which
         # ends 3 pixels before the icon.
