@@ -9,6 +9,7 @@
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
 #include "editing/commands/PropertyCommands.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -86,25 +87,7 @@ void CPropertyCommands::SetBorderThickness(int thickness, float factor)
     state.m_BorderThickness = thickness;
     state.m_BorderScale = factor;
     // The frames of the selection scope, each with its part of one step.
-    CZevMovie& movie = doc->CurrentMovie();
-    const int count = movie.m_KeyFrames.GetSize();
-    const int at = std::clamp(state.m_CurrentFrame, 0, std::max(0, count - 1));
-    int first = at, last = at;
-    switch (state.m_SelectionScope) {
-    case 1: first = 0, last = count - 1; break;
-    case 2: first = 0; break;
-    case 3: last = count - 1; break;
-    default: break;
-    }
-    const int step = first == last ? 0 : doc->NewObjectId();
-    for (int k = first; k <= last; ++k) {
-        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
-        if (!frame || frame->IsGroup() || RecordsOf(*frame).empty())
-            continue;
-        frame->BeginModification(step ? 1 : 0, "Border", step);
-        frame->ApplyBorderThickness();
-        frame->m_NeedsRedraw = frame->m_NeedsRebuild = 1;
-    }
+    ChangeOverScope(m_Host, "Border", [](CVKeyFrame& frame) { frame.ApplyBorderThickness(); });
     Changed(true);
 }
 
