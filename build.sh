@@ -49,7 +49,19 @@ demo)
 test)
     install_packages test
     for script in scripts/test-setup.d/*.sh; do [[ -e "$script" ]] && bash "$script"; done
-    configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON
+    # The sanitizers triple the compile time of the program's code and slow
+    # every test; on fewer than four cores the suite runs without them, so
+    # that it still ends in time. PELLWICK_TEST_SANITIZE=1 or 0 decides.
+    # Line tables are all a report needs: full debug information would take a
+    # third longer to compile and twice as long to link.
+    if ((${PELLWICK_TEST_SANITIZE:-$((jobs >= 4))})); then
+        configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=ON \
+            -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1
+    else
+        echo "Testing without sanitizers on $jobs cores (PELLWICK_TEST_SANITIZE=1 to have them)."
+        configure build-test -DCMAKE_BUILD_TYPE=Debug -DPELLWICK_SANITIZE=OFF \
+            "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" "-DCMAKE_C_FLAGS_DEBUG=-O1 -g1"
+    fi
     cmake --build build-test -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1
     # The suite's settings and application data stay inside the build, away

@@ -472,9 +472,9 @@ TEST(ExpressionParser, LongOperatorChainsAreRefusedAtTheirLength) {
         {"a", "+", 4995}, {"a * b * c", "+", 4993}, {"a + b", "||", 4994}, {"a < b", "==", 4994}, {"f(a + b)", "&", 4993},
     };
     for (const Case& c : cases) {
-        auto taken = ParseScript(chain(c.longest, c.operand, c.op));
+        auto taken = ParseScript(chain(c.longest, c.operand, c.op), 8, false, nullptr, nullptr, false);
         EXPECT_TRUE(taken.messages.empty()) << c.operand << " " << c.op;
-        auto refused = ParseScript(chain(c.longest + 1, c.operand, c.op));
+        auto refused = ParseScript(chain(c.longest + 1, c.operand, c.op), 8, false, nullptr, nullptr, false);
         ASSERT_EQ(refused.messages.size(), 1u) << c.operand << " " << c.op;
         EXPECT_EQ(refused.messages[0], "Line 1: script nested too deeply");
     }

@@ -38,7 +38,8 @@ inline std::vector<Token> LexAll(const std::string& text, int playerVersion, int
     return tokens;
 }
 
-// The result of one parse: the tree display and the messages shown.
+// The result of one parse: the tree display (unless not asked for) and the
+// messages shown.
 struct ParseResult {
     std::string tree;
     std::vector<std::string> messages;
@@ -47,7 +48,8 @@ struct ParseResult {
 
 template <class Compiler = CActionScriptCompiler>
 ParseResult ParseScript(const std::string& text, int playerVersion = 8, bool showSuccess = false,
-                        CSymbolHolder* holder = nullptr, ScriptDocument* document = nullptr) {
+                        CSymbolHolder* holder = nullptr, ScriptDocument* document = nullptr,
+                        bool showTree = true) {
     SimpleScriptDocument defaultDocument(playerVersion);
     platform::ScopedMessageRecorder recorder;
     Compiler compiler(document ? document : &defaultDocument);
@@ -55,7 +57,9 @@ ParseResult ParseScript(const std::string& text, int playerVersion = 8, bool sho
     ParseResult result;
     TextTreeView view;
     compiler.AddToTree(view);
-    result.tree = view.ToString();
+    // The display indents each level, so a tree thousands of levels deep
+    // prints hundreds of megabytes.
+    if (showTree) result.tree = view.ToString();
     for (const auto& request : recorder.shown) result.messages.push_back(request.text);
     result.error = compiler.HasError();
     return result;
