@@ -61,10 +61,11 @@ if check(element is not None, "add opens Tree Element"):
     xdotool("key", "Return")
     settle(1)
 dialog = find_window("Tree Contents", timeout=5)
-xdotool("key", "--window", dialog, "Down")  # from Nuts to Fruit
+click(TREE, 40, 10)  # the root, so the keys go to the tree
+xdotool("key", "Down", "Down")  # Nuts, then Fruit
 settle()
 click(DELETE)
-xdotool("key", "--window", dialog, "alt+F4")
+xdotool("key", "Escape")  # no OK or Cancel: the dialog ends as cancelled
 try:
     out, err = program.process.communicate(timeout=60)
 except subprocess.TimeoutExpired:
