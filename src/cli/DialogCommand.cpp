@@ -25,6 +25,8 @@
 #include "exportsettings.h"
 #include "publish/ExportSettings.h"
 #include "objectlist/ShapeTreeCtrl.h"
+#include "objectlist/TreeContentsDlg.h"
+#include "model/shape/component/ComponentParts.h"
 #include "display/SdlDisplay.h"
 #include "platform/Ascii.h"
 #include "platform/CodePage.h"
@@ -83,6 +85,26 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
     }
     case IDD_SHAPES:
         return std::make_unique<ui::CShapesDlg>(nullptr);
+    case IDD_TREE_CONTENTS: {
+        // A Tree component's elements of its own: Fruit with Apple and Pear, then Nuts.
+        static std::unique_ptr<CTreeComponentTreeItem> root;
+        root = std::make_unique<CTreeComponentTreeItem>();
+        root->SetLabelAndId("Tree", "0");
+        for (auto [label, under] : {std::pair{"Fruit", -1}, {"Apple", 0}, {"Pear", 0}, {"Nuts", -1}}) {
+            auto element = std::make_unique<CTreeComponentTreeItem>();
+            element->SetLabelAndId(label, "1");
+            (under < 0 ? root.get() : root->GetChildAt(under))->AddChild(std::move(element));
+        }
+        auto dialog = std::make_unique<ui::CTreeContentsDlg>(root.get());
+        dialog->m_EditElement = [](CTreeComponentTreeItem& element, bool adding) {
+            std::string label = element.GetLabel(), id = element.GetId();
+            if (!CTextMenuItemDlg::EditTexts(IDD_TREE_ELEMENT_TEXT, label, id, adding))
+                return false;
+            element.SetLabelAndId(label, id);
+            return true;
+        };
+        return dialog;
+    }
     case IDD_IMPORT_SWF:
         return std::make_unique<CImportSwfWarningsDlg>(1, 1, 0, 0, 0);
     case IDD_IMPORTED_SWF_FOLDER:
@@ -176,6 +198,21 @@ Json ControlState(platform::HWND c) {
     } else if (cls == "SysTreeView32") {
         const platform::HTREEITEM item = TreeGetSelection(c);
         control["selectionText"] = item ? ToUtf8(TreeGetItemText(c, item)) : "";
+        // Every item in tree order, two blanks per level before its text.
+        Json items = Json::array();
+        std::vector<std::pair<platform::HTREEITEM, int>> pending;
+        const auto roots = TreeGetChildren(c, platform::TVI_ROOT);
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            pending.emplace_back(*it, 0);
+        while (!pending.empty()) {
+            const auto [at, depth] = pending.back();
+            pending.pop_back();
+            items.push_back(std::string(static_cast<std::size_t>(depth) * 2, ' ') + ToUtf8(TreeGetItemText(c, at)));
+            const auto children = TreeGetChildren(c, at);
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                pending.emplace_back(*it, depth + 1);
+        }
+        control["items"] = std::move(items);
     }
     return control;
 }

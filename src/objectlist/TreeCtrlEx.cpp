@@ -368,6 +368,11 @@ void CTreeCtrlEx::InsertGroupInside() {
 // --- input
 
 void CTreeCtrlEx::OnLButtonDownTree(UINT flags, POINT p) {
+    if (!PressItem(flags, p))
+        Default();
+}
+
+bool CTreeCtrlEx::PressItem(UINT flags, POINT p) {
     unsigned where = 0;
     const TreeHandle item = TreeHitTest(m_hWnd, p, &where);
     const bool modifiers = flags & (MK_SHIFT | MK_CONTROL);
@@ -376,7 +381,7 @@ void CTreeCtrlEx::OnLButtonDownTree(UINT flags, POINT p) {
         MakeCaret(item);
         OnSelectItem(item, true);
         EditLabel(item);
-        return;
+        return true;
     }
     if (item && (where & TVHT_ONITEM)) {
         if (platform::GetFocus() != m_hWnd)
@@ -389,9 +394,9 @@ void CTreeCtrlEx::OnLButtonDownTree(UINT flags, POINT p) {
             SelectWithModifiers(item, flags);
             m_bSelectPending = 0;
         }
-        return;
+        return true;
     }
-    Default();
+    return false;
 }
 
 bool CTreeCtrlEx::OnKeyDownTree(unsigned key) {

@@ -153,6 +153,10 @@ protected:
     // Draws what a tree shows between an item's label and its markers and
     // says how far the markers move right; nothing by default.
     virtual int PaintAfterLabel(CDC& /*dc*/, TreeHandle /*item*/, const RECT& /*label*/) { return 0; }
+    // A press of either button on an item: label editing on the caret, a
+    // pending press on a selected item, otherwise a selection by the
+    // modifiers. False when the press is on no item.
+    bool PressItem(UINT flags, POINT p);
 
 private:
     CTreeLabelEdit m_LabelEdit;

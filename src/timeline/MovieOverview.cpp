@@ -13,6 +13,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
 #include "model/tree/MovieTree.h"
+#include "common/TextUtils.h"
 
 namespace {
 
@@ -130,4 +131,48 @@ int FindOverviewMatch(const std::vector<OverviewRow>& rows, const std::string& t
             return static_cast<int>(i);
     }
     return -1;
+}
+
+COverviewItem::COverviewItem(const OverviewRow& row, int index, CVKeyFrame* key)
+    : m_Kind(row.kind), m_nRow(index), m_strLabel(row.label), m_bNamedKeyFrame(row.namedKeyFrame), m_Record(row.record),
+      m_Key(key), m_nKeyFrame(row.keyFrame)
+{
+    // Selecting every object selects the Objects row, and the other way round.
+    m_bContainer = row.kind == OverviewKind::ObjectsGroup || row.kind == OverviewKind::ActionsGroup ||
+                   row.kind == OverviewKind::SoundsGroup;
+}
+
+bool COverviewItem::MatchesSearch(const std::string& lowered) const
+{
+    if (lowered.empty())
+        return false;
+    switch (m_Kind) {
+    case OverviewKind::Object:
+        return Lower(m_strLabel).find(lowered) != std::string::npos;
+    case OverviewKind::KeyFrame:
+        return m_bNamedKeyFrame && Lower(m_strLabel).find(lowered) != std::string::npos;
+    case OverviewKind::Action:
+        return FindWholeWord(Lower(m_strLabel), lowered, 0) >= 0;
+    case OverviewKind::ActionsGroup:
+        return std::any_of(m_ActionTexts.begin(), m_ActionTexts.end(),
+                           [&](const std::string& t) { return FindWholeWord(Lower(t), lowered, 0) >= 0; });
+    default:
+        return false;
+    }
+}
+
+CVKeyFrame* COverviewItem::GetKeyFrame() const
+{
+    CVKeyFrame* now = m_FindKey && m_Key ? m_FindKey(m_nKeyFrame) : nullptr;
+    return now == m_Key ? now : nullptr;
+}
+
+bool COverviewItem::IsShapeSelected() const
+{
+    // The record is read only while its key frame still lists it.
+    CVKeyFrame* key = m_Record ? GetKeyFrame() : nullptr;
+    if (!key)
+        return false;
+    const auto records = key->CurrentShapes();
+    return std::find(records.begin(), records.end(), m_Record) != records.end() && m_Record->IsSelected();
 }

@@ -4,12 +4,15 @@
 // the find walks them in order.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "model/tree/MovieItems.h"
+
 class CZevDoc;
-class CMovieItem;
+class CVKeyFrame;
 class CShapeParent;
 class ShapeByFrame;
 
@@ -32,3 +35,34 @@ std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& tit
 // search is on, letter case aside. -1 when there is none or the text is empty.
 int FindOverviewMatch(const std::vector<OverviewRow>& rows, const std::string& text, bool objectNames,
                       bool keyFrameLabels, int occurrence);
+
+// A row's object in the overview tree: its kind answers the tree's
+// questions; the search finds object names, key frames' own names and
+// whole words of action texts.
+class COverviewItem : public CMovieItem {
+public:
+    COverviewItem(const OverviewRow& row, int index, CVKeyFrame* key);
+    bool IsFrameItem() const override { return m_Kind == OverviewKind::KeyFrame; }
+    bool IsShapeItem() const override { return m_Kind == OverviewKind::Object; }
+    bool IsShapeBlock() const override { return m_Kind == OverviewKind::ObjectsGroup; }
+    bool IsFrameActionBlock() const override { return m_Kind == OverviewKind::ActionsGroup; }
+    bool IsFrameSoundBlock() const override { return m_Kind == OverviewKind::SoundsGroup; }
+    bool IsActionText() const override { return m_Kind == OverviewKind::Action; }
+    bool MatchesSearch(const std::string& lowered) const override;
+    bool IsShapeSelected() const override;
+    ShapeByFrame* GetShapeRecord() const override { return m_Record; }
+    // The row's key frame while the document still holds it there.
+    CVKeyFrame* GetKeyFrame() const override;
+
+    OverviewKind m_Kind;
+    int m_nRow;
+    std::string m_strLabel;
+    bool m_bNamedKeyFrame;
+    ShapeByFrame* m_Record;
+    CVKeyFrame* m_Key;
+    int m_nKeyFrame;
+    // The document's key frame at an index now, or null.
+    std::function<CVKeyFrame*(int)> m_FindKey;
+    // An Actions row: the texts of its actions.
+    std::vector<std::string> m_ActionTexts;
+};

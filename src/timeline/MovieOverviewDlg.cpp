@@ -8,6 +8,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "model/movie/VKeyFrame.h"
 #include "timeline/ScoreRows.h"
 
 using namespace platform;
@@ -15,6 +16,9 @@ using namespace platform;
 namespace {
 
 constexpr int kButtonWidth = 48, kButtonHeight = 22, kGap = 4;
+// The marker beside the current key frame's row (the one beside objects
+// selected on the stage is the tree's tick).
+constexpr int kFrameMarkerBitmap = 4433;
 
 }  // namespace
 
@@ -69,6 +73,7 @@ bool CAllObjectsFindDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 
 CAllObjectsDlg::~CAllObjectsDlg()
 {
+    m_Tree.SaveExpansionAndFree();
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
 }
@@ -87,7 +92,14 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     tree.style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT;
     tree.parent = m_hWnd;
     tree.id = kTreeId;
-    m_hTree = CreateWindowEx(std::move(tree));
+    m_Tree.SubclassWindow(CreateWindowEx(std::move(tree)));
+    m_FrameMarker.LoadBitmap(kFrameMarkerBitmap);
+    m_SelectionMarker.LoadBitmap(IDB_TREE_TICK);
+    m_Tree.SetFrameMarker(m_FrameMarker.GetSafeHandle());
+    m_Tree.SetSelectionMarker(m_SelectionMarker.GetSafeHandle());
+    m_Tree.m_bSearchShapes = m_bObjectNames;
+    m_Tree.m_bSearchFrames = m_bKeyFrameLabels;
+    m_Tree.m_bSearchActions = m_bScriptVariables;
     CreateParams find;
     find.className = "Button";
     find.text = "find";
@@ -98,15 +110,15 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
-    return m_hTree != nullptr;
+    return m_Tree.m_hWnd != nullptr;
 }
 
 void CAllObjectsDlg::Layout()
 {
     RECT client;
     GetClientRect(&client);
-    if (m_hTree)
-        platform::MoveWindow(m_hTree, 2, 2, std::max(1, client.right - kButtonWidth - 2 * kGap - 2), std::max(1, client.bottom - 4));
+    if (m_Tree.m_hWnd)
+        platform::MoveWindow(m_Tree.m_hWnd, 2, 2, std::max(1, client.right - kButtonWidth - 2 * kGap - 2), std::max(1, client.bottom - 4));
     if (m_hFind)
         platform::MoveWindow(m_hFind, client.right - kButtonWidth - kGap, kGap, kButtonWidth, kButtonHeight);
 }
@@ -114,28 +126,88 @@ void CAllObjectsDlg::Layout()
 void CAllObjectsDlg::Refresh(const std::string& title)
 {
     CZevDoc* doc = m_Host.GetScoreDocument();
+    const HWND tree = m_Tree.m_hWnd;
+    if (tree)
+        m_Tree.SaveExpansionAndFree();  // before the rows that name the objects go
     m_Rows = doc ? BuildMovieOverview(*doc, title) : std::vector<OverviewRow>{};
-    if (!m_hTree)
+    if (!tree)
         return;
     m_bFilling = true;
-    TreeDeleteAllItems(m_hTree);
-    m_Items.assign(m_Rows.size(), 0);
+    m_Tree.m_pDocument = doc;
+    TreeDeleteAllItems(tree);
+    m_Tree.ResetClickState();
+    std::vector<COverviewItem*> items(m_Rows.size(), nullptr);
     for (std::size_t i = 0; i < m_Rows.size(); ++i) {
         const OverviewRow& row = m_Rows[i];
-        const platform::HTREEITEM parent = row.parent < 0 ? TVI_ROOT : m_Items[static_cast<std::size_t>(row.parent)];
-        m_Items[i] = TreeInsertItem(m_hTree, parent, row.label, static_cast<LPARAM>(i));
+        CVKeyFrame* key = doc && row.keyFrame >= 0 && row.keyFrame < doc->CurrentMovie().GetKeyFrameCount()
+                              ? doc->CurrentMovie().m_KeyFrames.GetAt(row.keyFrame)
+                              : nullptr;
+        auto owned = std::make_unique<COverviewItem>(row, static_cast<int>(i), key);
+        COverviewItem* item = owned.get();
+        item->m_FindKey = [this](int index) -> CVKeyFrame* {
+            CZevDoc* now = m_Host.GetScoreDocument();
+            if (!now || index < 0 || index >= now->CurrentMovie().GetKeyFrameCount())
+                return nullptr;
+            return now->CurrentMovie().m_KeyFrames.GetAt(index);
+        };
+        m_Tree.AddItemObject(std::move(owned));
+        const platform::HTREEITEM parent =
+            row.parent < 0 ? TVI_ROOT : ui::CTreeCtrlEx::FromRow(items[static_cast<std::size_t>(row.parent)]->GetTreeHandle());
+        const platform::HTREEITEM handle = TreeInsertItem(tree, parent, row.label, reinterpret_cast<LPARAM>(static_cast<CTreeItem*>(item)));
+        item->SetTreeHandle(ui::CTreeCtrlEx::ToRow(handle));
+        items[i] = item;
+        if (row.kind == OverviewKind::Action && row.parent >= 0)
+            items[static_cast<std::size_t>(row.parent)]->m_ActionTexts.push_back(row.label);
     }
-    // Everything down to the key frames shows; the groups stay closed
-    // except the objects of the current key frame.
+    // Everything down to the key frames shows; a frame's groups open as they
+    // were left, and the objects of the current key frame always.
     const int current = m_Host.GetScoreFrameState().m_CurrentFrame;
-    for (std::size_t i = 0; i < m_Rows.size(); ++i) {
-        const OverviewKind kind = m_Rows[i].kind;
-        if (kind == OverviewKind::Document || kind == OverviewKind::Movie || kind == OverviewKind::Scene ||
-            kind == OverviewKind::KeyFrame ||
-            (kind == OverviewKind::ObjectsGroup && m_Rows[i].keyFrame == current))
-            TreeExpand(m_hTree, m_Items[i], TVE_EXPAND);
+    for (COverviewItem* item : items) {
+        const CVKeyFrame* key = item->GetKeyFrame();
+        bool open = false;
+        switch (item->m_Kind) {
+        case OverviewKind::Document:
+        case OverviewKind::Movie:
+        case OverviewKind::Scene:
+        case OverviewKind::KeyFrame:
+            open = true;
+            break;
+        case OverviewKind::ObjectsGroup:
+            open = m_Rows[static_cast<std::size_t>(item->m_nRow)].keyFrame == current || (key && key->GetAttr4());
+            break;
+        case OverviewKind::ActionsGroup:
+            open = key && key->GetAttr2();
+            break;
+        case OverviewKind::SoundsGroup:
+            open = key && key->GetAttr3();
+            break;
+        default:
+            break;
+        }
+        if (open)
+            TreeExpand(tree, ui::CTreeCtrlEx::FromRow(item->GetTreeHandle()), TVE_EXPAND);
     }
+    m_Tree.SelectStageSelection();
+    m_Tree.RunSearch();
+    m_MarkerState = MarkerState();
     m_bFilling = false;
+}
+
+int CAllObjectsDlg::RowOf(platform::HTREEITEM item)
+{
+    CMovieItem* object = item ? m_Tree.GetLiveObject(item) : nullptr;
+    const auto* row = dynamic_cast<COverviewItem*>(object);
+    return row ? row->m_nRow : -1;
+}
+
+std::vector<const void*> CAllObjectsDlg::MarkerState()
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    std::vector<const void*> state{doc ? doc->GetCurrentKeyFrame() : nullptr};
+    for (const OverviewRow& row : m_Rows)
+        if (row.kind == OverviewKind::Object && row.record && row.record->IsSelected())
+            state.push_back(row.record);
+    return state;
 }
 
 void CAllObjectsDlg::OnSelectRow(int index)
@@ -147,7 +219,16 @@ void CAllObjectsDlg::OnSelectRow(int index)
     if (!doc || row.keyFrame < 0)
         return;
     if (row.kind == OverviewKind::Object) {
+        // The stage selects exactly the objects whose rows are selected in this key frame.
         SelectObjectInKeyFrame(doc->CurrentMovie(), m_Host.GetScoreFrameState(), row.keyFrame, row.record, false);
+        for (platform::HTREEITEM item : m_Tree.GetSelectedItems()) {
+            const int other = RowOf(item);
+            if (other < 0 || other == index)
+                continue;
+            const OverviewRow& more = m_Rows[static_cast<std::size_t>(other)];
+            if (more.kind == OverviewKind::Object && more.keyFrame == row.keyFrame)
+                SelectObjectInKeyFrame(doc->CurrentMovie(), m_Host.GetScoreFrameState(), row.keyFrame, more.record, true);
+        }
         m_Host.ScoreGoToFrame(row.keyFrame);
         m_Host.ScoreSelectionChanged();
         return;
@@ -167,19 +248,36 @@ void CAllObjectsDlg::OnFrameIdle(const std::string& title)
                       std::equal(rows.begin(), rows.end(), m_Rows.begin(), [](const OverviewRow& a, const OverviewRow& b) {
                           return a.kind == b.kind && a.label == b.label && a.parent == b.parent && a.record == b.record;
                       });
-    if (!same)
+    if (!same) {
         Refresh(title);
+        return;
+    }
+    // The markers follow the stage.
+    std::vector<const void*> markers = MarkerState();
+    if (markers != m_MarkerState) {
+        m_MarkerState = std::move(markers);
+        m_Tree.Invalidate();
+    }
 }
 
 bool CAllObjectsDlg::Find(const std::string& text, int occurrence)
 {
-    const int row = FindOverviewMatch(m_Rows, text, m_bObjectNames != 0, m_bKeyFrameLabels != 0, occurrence);
-    if (row < 0 || !m_hTree)
+    if (!m_Tree.m_hWnd)
         return false;
-    // Its groups open so that the row shows; selecting it moves the stage.
-    for (int p = m_Rows[static_cast<std::size_t>(row)].parent; p >= 0; p = m_Rows[static_cast<std::size_t>(p)].parent)
-        TreeExpand(m_hTree, m_Items[static_cast<std::size_t>(p)], TVE_EXPAND);
-    TreeSelectItem(m_hTree, m_Items[static_cast<std::size_t>(row)]);
+    m_Tree.m_strSearch = text;
+    m_Tree.m_bSearchShapes = m_bObjectNames;
+    m_Tree.m_bSearchFrames = m_bKeyFrameLabels;
+    m_Tree.m_bSearchActions = m_bScriptVariables;
+    m_Tree.m_nCurrentMatch = occurrence;
+    const platform::HTREEITEM item =
+        m_Tree.FindMatch(text, m_bObjectNames != 0, m_bKeyFrameLabels != 0, m_bScriptVariables != 0, occurrence);
+    m_Tree.RunSearch();
+    if (!item)
+        return false;
+    // Selecting the match moves the stage to it.
+    TreeEnsureVisible(m_Tree.m_hWnd, item);
+    m_Tree.ClearSelectionQuietly(false);
+    TreeSelectItem(m_Tree.m_hWnd, item);
     return true;
 }
 
@@ -212,10 +310,10 @@ bool CAllObjectsDlg::OnCommand(WPARAM wParam, LPARAM lParam)
 bool CAllObjectsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result)
 {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header && header->hwndFrom == m_hTree && header->code == TVN_SELCHANGED) {
+    if (header && header->hwndFrom == m_Tree.m_hWnd && header->code == TVN_SELCHANGED) {
         const auto* change = reinterpret_cast<const NMTREEVIEW*>(lParam);
         if (!m_bFilling && change->itemNew)
-            OnSelectRow(static_cast<int>(TreeGetItemData(m_hTree, change->itemNew)));
+            OnSelectRow(RowOf(change->itemNew));
         *result = 0;
         return true;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "objectlist/TreeCtrlAllObjects.h"
 #include "platform/ui/Controls.h"
 #include "timeline/MovieOverview.h"
 #include "timeline/ScoreDlg.h"
@@ -46,7 +47,8 @@ public:
     // Selects the row of the `occurrence`-th match; false when there is none.
     bool Find(const std::string& text, int occurrence);
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }
-    platform::HWND GetTree() const { return m_hTree; }
+    platform::HWND GetTree() const { return m_Tree.m_hWnd; }
+    ui::CTreeCtrlAllObjects& GetTreeCtrl() { return m_Tree; }
     bool PreTranslateMessage(platform::MSG* msg) override;
 
 protected:
@@ -57,12 +59,17 @@ protected:
 private:
     void Layout();
     void OnSelectRow(int row);
+    // The row a tree item stands for; -1 for none.
+    int RowOf(platform::HTREEITEM item);
+    // What the markers show: the current key frame and the objects selected on the stage.
+    std::vector<const void*> MarkerState();
 
     CScoreHost& m_Host;
-    platform::HWND m_hTree = nullptr;
+    ui::CTreeCtrlAllObjects m_Tree;
+    ui::CBitmap m_FrameMarker, m_SelectionMarker;
+    std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
     std::vector<OverviewRow> m_Rows;
-    std::vector<platform::HTREEITEM> m_Items;
     bool m_bFilling = false;
     // The find state.
     std::string m_strFindText;

@@ -7,19 +7,54 @@
 class CZevMovieHolder;
 class ShapeByFrame;
 
-class CMovieItem : public CObject {
+class CVKeyFrame;
+
+// An overview tree row's object. The tree owns its objects; a row whose
+// object is gone is recognised through the register of live objects, not
+// by reading the freed object.
+class CMovieItem : public CTreeItem {
 public:
     PELLWICK_RUNTIME_CLASS(CMovieItem)
+    CMovieItem();
+    CMovieItem(const CMovieItem&) = delete;
+    CMovieItem& operator=(const CMovieItem&) = delete;
+    ~CMovieItem() override;
+    // Whether `item` is a live object (its marker reads 1).
+    static bool IsLive(const CMovieItem* item);
+
     int GetImageIndex() const { return m_ImageIndex; }
-    HTREEITEM GetTreeHandle() const { return m_TreeHandle; }
-    void SetTreeHandle(HTREEITEM handle) { m_TreeHandle = handle; }
 
-    // Only the row of an action answers true: its pop-up menu edits it.
-    virtual bool IsActionText() const { return false; }
+    // What the overview tree asks of its rows; all false by default.
+    virtual bool IsFrameItem() const { return false; }
+    virtual bool IsButtonStateItem() const { return false; }
+    virtual bool IsShapeItem() const { return false; }
+    virtual bool IsShapeBlock() const { return false; }
+    virtual bool IsFrameSoundBlock() const { return false; }
+    // `text` comes lowered.
+    virtual bool MatchesSearch(const std::string& /*text*/) const { return false; }
+    void MarkMatch() { m_bMatch = 1; }
+    void MarkCurrentMatch() { m_bCurrentMatch = 1; }
+    // The current-match mark, cleared by the question.
+    bool TakeCurrentMatch()
+    {
+        const bool current = m_bCurrentMatch != 0;
+        m_bCurrentMatch = 0;
+        return current;
+    }
+    bool IsMarkedMatch() const { return m_bMatch != 0; }
+    void ClearMatch() { m_bMatch = m_bCurrentMatch = 0; }
+    virtual bool IsShapeSelected() const { return false; }
+    virtual ShapeByFrame* GetShapeRecord() const { return nullptr; }
+    virtual CVKeyFrame* GetKeyFrame() const { return nullptr; }
+    int GetItemValue() const { return m_Value; }
 
+    int m_nValid = 1;
     int m_ImageIndex = 14;
-    HTREEITEM m_TreeHandle = nullptr;
     int m_Value = 0;
+
+private:
+    int m_bMatch = 0;
+    int m_bCurrentMatch = 0;
 };
 
 class CAction;

@@ -172,6 +172,9 @@ struct TreeRow {
 std::vector<TreeRow> TreeVisibleRows(HWND tree);
 int TreeGetTopRow(HWND tree);
 int TreeGetRowHeight(HWND tree);
+// Open the item's ancestors, then scroll it into view, or to the first row shown.
+bool TreeEnsureVisible(HWND tree, HTREEITEM item);
+bool TreeSetFirstVisible(HWND tree, HTREEITEM item);
 // Item states: several items may carry TVIS_SELECTED (the caret always does
 // after TreeSelectItem); TVIS_EXPANDED is read only.
 enum : unsigned { TVIS_SELECTED = 0x2, TVIS_DROPHILITED = 0x8, TVIS_EXPANDED = 0x20 };

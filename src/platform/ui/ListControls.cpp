@@ -988,6 +988,39 @@ std::vector<TreeRow> TreeVisibleRows(HWND tree) {
 int TreeGetTopRow(HWND tree) { return static_cast<int>(GetWindowLong(tree, kTop)); }
 int TreeGetRowHeight(HWND tree) { return FontHeight(tree) + 2; }
 
+namespace {
+
+// Opens the item's closed ancestors; its row among the rows shown, -1 when it is no item.
+int OpenToRow(HWND tree, HTREEITEM item) {
+    std::vector<HTREEITEM> up;
+    for (HTREEITEM at = TreeGetParent(tree, item); at; at = TreeGetParent(tree, at))
+        up.push_back(at);
+    for (auto it = up.rbegin(); it != up.rend(); ++it)
+        if (!TreeIsExpanded(tree, *it))
+            TreeExpand(tree, *it, TVE_EXPAND);
+    const auto rows = TreeVisibleRows(tree);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].item == item)
+            return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+bool TreeEnsureVisible(HWND tree, HTREEITEM item) {
+    const int row = OpenToRow(tree, item);
+    if (row >= 0)
+        EnsureVisible(tree, row);
+    return row >= 0;
+}
+
+bool TreeSetFirstVisible(HWND tree, HTREEITEM item) {
+    const int row = OpenToRow(tree, item);
+    if (row >= 0)
+        SetTop(tree, row);
+    return row >= 0;
+}
+
 HTREEITEM TreeGetSelection(HWND tree) {
     TreeData* t = Tree(tree);
     return t ? t->selection : 0;

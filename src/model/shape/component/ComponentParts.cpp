@@ -202,3 +202,52 @@ void CTreeComponentTreeItem::AddChild(std::unique_ptr<CTreeComponentTreeItem> it
     item->SetParentItem(this);
     m_Children.push_back(std::move(item));
 }
+
+int CTreeComponentTreeItem::IndexOfChild(const CTreeComponentTreeItem* child) const
+{
+    for (size_t i = 0; i < m_Children.size(); ++i)
+        if (m_Children[i].get() == child)
+            return static_cast<int>(i);
+    return -1;
+}
+
+bool CTreeComponentTreeItem::AddChildAfterEdit(std::unique_ptr<CTreeComponentTreeItem> child,
+                                               const std::function<bool(CTreeComponentTreeItem&)>& edit)
+{
+    if (!child || !edit || !edit(*child))
+        return false;
+    AddChild(std::move(child));
+    return true;
+}
+
+void CTreeComponentTreeItem::RemoveChild(CTreeComponentTreeItem* child)
+{
+    const int index = IndexOfChild(child);
+    if (index >= 0)
+        m_Children.erase(m_Children.begin() + index);
+}
+
+void CTreeComponentTreeItem::SwapChildren(int first, int second)
+{
+    const int count = GetChildCount();
+    if (first >= 0 && second >= 0 && first < count && second < count)
+        std::swap(m_Children[static_cast<size_t>(first)], m_Children[static_cast<size_t>(second)]);
+}
+
+std::string CTreeComponentTreeItem::GetLabel() const
+{
+    const std::string* text = m_Record.Find("$n$");
+    return text ? *text : std::string();
+}
+
+std::string CTreeComponentTreeItem::GetId() const
+{
+    const std::string* text = m_Record.Find("$v$");
+    return text ? *text : std::string();
+}
+
+void CTreeComponentTreeItem::SetLabelAndId(const std::string& label, const std::string& id)
+{
+    m_Record.Assign("$n$", label);
+    m_Record.Assign("$v$", id);
+}

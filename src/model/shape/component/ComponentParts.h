@@ -4,6 +4,7 @@
 // keeps its values as read and writes them back unchanged.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -168,6 +169,20 @@ public:
     CTreeComponentTreeItem* GetParentItem() const { return m_ParentItem; }
     int GetChildCount() const { return static_cast<int>(m_Children.size()); }
     CTreeComponentTreeItem* GetChildAt(int index) const { return m_Children.at(static_cast<size_t>(index)).get(); }
+    // -1 when `child` is not a child of this item.
+    int IndexOfChild(const CTreeComponentTreeItem* child) const;
+    // `edit` runs over the new child first; on true it becomes the last child.
+    bool AddChildAfterEdit(std::unique_ptr<CTreeComponentTreeItem> child,
+                           const std::function<bool(CTreeComponentTreeItem&)>& edit);
+    // Removes and deletes the child with its subtree.
+    void RemoveChild(CTreeComponentTreeItem* child);
+    void SwapChildren(int first, int second);
+    std::string GetLabel() const;
+    std::string GetId() const;
+    void SetLabelAndId(const std::string& label, const std::string& id);
+
+    // The mark that has the tree contents dialog select the item.
+    int m_bSelected = 0;
 
     CHeldRecord m_Record;
 

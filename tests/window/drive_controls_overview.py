@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""The movie overview's tree on a real X server, used as a user uses it.
+
+Opens SCORE.zev (objects S1, S2, S3 in key frame 1) and shows the overview
+with Alt+F3. The current key frame's row carries the frame marker. The find
+button with "S2" highlights S2's row and selects it, and S2 selected on the
+stage shows the selection tick beside its row; a Ctrl+click on S3's row (the
+row above) adds S3 on the stage, so both rows carry the tick.
+
+Usage: drive_controls_overview.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, SCORE = sys.argv[1:5]
+start(PELLWICK, XVFB_DIR, WORK)
+
+FRAME_MARKER = bytes((200, 0, 0))
+MATCH = bytes((255, 225, 180))
+TICK = bytes((32, 32, 32))
+
+
+def where(shot, colour):
+    """Every (x, y) of the shot in the colour."""
+    w, h, p = read_ppm(shot)
+    found = []
+    for y in range(h):
+        row = p[y * w * 3:(y + 1) * w * 3]
+        x = row.find(colour)
+        while x >= 0:
+            if x % 3 == 0:
+                found.append((x // 3, y))
+            x = row.find(colour, x + 1)
+    return found
+
+
+def bands(points):
+    """The runs of consecutive rows the points cover, as (top, bottom)."""
+    ys = sorted({y for _, y in points})
+    out = []
+    for y in ys:
+        if out and y == out[-1][1] + 1:
+            out[-1] = (out[-1][0], y)
+        else:
+            out.append((y, y))
+    return out
+
+
+def ticks_right_of(shot, right):
+    """Bands of tick pixels right of the labels (x past `right`)."""
+    return bands([(x, y) for x, y in where(shot, TICK) if right < x <= right + 16])
+
+
+document = os.path.join(WORK, "score.zev")
+shutil.copy(SCORE, document)
+program = Program(document)
+window = find_window("score.zev - Pellwick", timeout=30)
+if not check(window is not None, "pellwick score.zev shows its window"):
+    program.process.kill()
+    print(program.end()[1])
+    sys.exit(1)
+settle()
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the work area: the main window's keys
+settle()
+xdotool("key", "alt+F3")
+overview = find_window("Movie Overview", timeout=15)
+if check(overview is not None, "Alt+F3 opens the Movie Overview"):
+    settle()
+    overview = find_window("Movie Overview", timeout=5)
+    shot = screenshot(overview, "overview")
+    check(len(bands(where(shot, FRAME_MARKER))) == 1, "one row, the current key frame's, carries the frame marker")
+    check(not where(shot, MATCH), "nothing is highlighted before a search")
+
+    width = int(xdotool("getwindowgeometry", "--shell", overview).split("WIDTH=")[1].split()[0])
+    xdotool("mousemove", "--window", overview, str(width - 32), "42", "click", "1")
+    found = find_window("Find", timeout=10)
+    if check(found is not None, "the find button opens Find"):
+        settle()
+        xdotool("type", "--delay", "20", "S2")
+        xdotool("key", "Return")
+        settle(1)
+        # The match is selected, so drawn as the selection: a press on the
+        # frame row shows it unselected, on the highlight.
+        marker = bands(where(shot, FRAME_MARKER))[0]
+        xdotool("mousemove", "--window", overview, "40", str((marker[0] + marker[1]) // 2), "click", "1")
+        settle(1)
+        shot = screenshot(overview, "highlighted")
+        highlight = where(shot, MATCH)
+        rows = bands(highlight)
+        check(len(rows) >= 1, f"the search highlights S2's row ({rows})")
+        if rows:
+            top, bottom = rows[0]
+            right = max(x for x, y in highlight if top <= y <= bottom)
+            left = min(x for x, y in highlight if top <= y <= bottom)
+            row_height = bottom - top + 3
+            centre = (top + bottom) // 2
+            # A click on S2's row, then Ctrl+click on S3's (the row above).
+            xdotool("mousemove", "--window", overview, str(left + 4), str(centre), "click", "1")
+            settle(1)
+            xdotool("mousemove", "--window", overview, str(left + 4), str(centre - row_height))
+            xdotool("keydown", "ctrl", "click", "1", "keyup", "ctrl")
+            settle(1)
+            shot = screenshot(overview, "two-selected")
+            ticks = ticks_right_of(shot, right)
+            check(len(ticks) == 2 and ticks[1][0] - ticks[0][0] in range(row_height - 2, row_height + 3),
+                  f"S3 and S2 selected on the stage: ticks beside both rows ({ticks})")
+
+xdotool("key", "--window", window, "alt+F4")
+question = find_window("Pellwick", timeout=5)
+if question:
+    xdotool("key", "n")
+code, err = program.end()
+check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
+
+if failures:
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
