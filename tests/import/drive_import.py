@@ -7,6 +7,7 @@ Arguments: pellwick, the X server's folder, a work folder, the window
 tests' folder (for window_driver.py).
 """
 import os
+import re
 import subprocess
 import sys
 
@@ -16,6 +17,8 @@ import window_driver as wd  # noqa: E402
 from window_driver import check, xdotool, find_window, settle  # noqa: E402
 
 wd.start(PELLWICK, XVFB_DIR, WORK)
+# Window titles are looked up as patterns: the caption's brackets are text.
+CAPTION = re.escape("Import Vector Graphic (Clip Art)")
 files = os.path.join(WORK, "files")
 os.makedirs(files)
 drawing = os.path.join(files, "square.svg")
@@ -29,18 +32,29 @@ if check(window is not None, "pellwick shows an untitled document"):
     # F10 opens File, whose sixth entry is Import SVG Graphic (New, Open,
     # Save, Save As, Import Image, Import SVG Graphic). A user's pace: each
     # drop-down is a window of its own.
+    # The palettes come up after the main window; a menu opened before them
+    # is closed when they show. Then the main window gets the keyboard.
+    settle(3.0)
+    xdotool("mousemove", "400", "12", "click", "1")
+    settle()
     xdotool("mousemove", "1279", "1023")
     xdotool("key", "F10")
     settle(1.0)
     for key in ["Down"] * 5 + ["Return"]:
+        if key == "Return":
+            wd.screenshot(window, "menu-before-return")
         xdotool("key", key)
         settle(0.6)
-    if check(find_window("Import Vector Graphic (Clip Art)", 15) is not None,
-             "File > Import SVG Graphic shows the import file dialog"):
+    dialog = find_window(CAPTION, 15)
+    if not dialog:
+        print("windows shown:", subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "."], env=wd.ENV,
+                                                capture_output=True, text=True).stdout.split())
+        wd.screenshot("root", "no-dialog")
+    if check(dialog is not None, "File > Import SVG Graphic shows the import file dialog"):
         settle()
         xdotool("type", "--delay", "20", drawing)
         xdotool("key", "Return")
-        check(wd.window_gone("Import Vector Graphic (Clip Art)", 15), "the typed path is taken")
+        check(wd.window_gone(CAPTION, 15), "the typed path is taken")
         settle(1.0)
         saved = os.path.join(files, "imported.zev")
         xdotool("key", "ctrl+s")
@@ -51,13 +65,12 @@ if check(window is not None, "pellwick shows an untitled document"):
             window = find_window("imported.zev - Pellwick", 15)
             if check(window is not None and os.path.exists(saved), "the document is saved under the typed name"):
                 settle(1.0)
-                # The saved file holds the drawing: two shapes in the first key frame.
-                info = subprocess.run([PELLWICK, "info", saved], env=wd.ENV, capture_output=True, text=True,
-                                      timeout=60)
-                check(info.returncode == 0, "pellwick info reads the saved document")
-                print(info.stdout)
-                # The drawing is centred on the stage: its middle is the
-                # circle's blue, a point inside the square's corner its red.
+                info = subprocess.run([PELLWICK, "info", "--strict", saved], env=wd.ENV, capture_output=True,
+                                      text=True, timeout=60)
+                check(info.returncode == 0, f"pellwick info --strict reads the saved document {info.stderr}")
+                # The saved file holds the drawing, centred on the stage: its
+                # middle is the circle's blue, a point inside the square's
+                # corner its red.
                 picture = wd.render(saved, 1, "saved")
                 width, height, pixels = wd.read_ppm(picture)
 
