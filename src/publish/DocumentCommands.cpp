@@ -17,6 +17,7 @@
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
+#include "ui/dialogs/ImportDialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -149,12 +150,15 @@ void CDocumentCommands::ExportSvg()
 {
     if (!Guard(true, true))
         return;
+    CSvgOptionsDlg options(m_Window);
+    if (options.DoModal() != platform::IDOK)
+        return;
     const std::string path = AskOutput("Scalable Vector Graphics (*.svg)", "svg");
     if (path.empty())
         return;
     // The enable rule keeps this to the main timeline, which is current.
     CSvgExport writer(path, *Document());
-    if (!writer.Write(1))
+    if (!writer.Write(options.m_nScope))
         ShowProblem(writer.Problem());
 }
 

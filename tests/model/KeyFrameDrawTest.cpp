@@ -9,6 +9,7 @@
 
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
+#include "model/effect/SimpleTransforms.h"
 #include "model/edit/GlobalChange.h"
 #include "model/movie/FrameGroup.h"
 #include "model/movie/StageView.h"
@@ -26,6 +27,7 @@ struct Drawn {
     int fade;
     int before, after;
     float zoom;
+    int body = 0, border = 0;
 };
 
 // A record that notes each draw under its frame's name.
@@ -33,7 +35,8 @@ struct NotingRecord : ShapeWVByFrame {
     NotingRecord(std::string frame, std::vector<Drawn>* log) : m_Frame(std::move(frame)), m_Log(log) {}
     void Draw(const ShapeDrawRequest& r) override
     {
-        m_Log->push_back({m_Frame, r.fade, r.passThrough1, r.passThrough2, r.zoom});
+        m_Log->push_back({m_Frame, r.fade, r.passThrough1, r.passThrough2, r.zoom, r.bodyTransparency,
+                          r.borderTransparency});
         m_Origin = r.origin;
     }
     // Which mark operation ran, with its flags and colours.
@@ -96,6 +99,28 @@ struct Fixture {
     CZevMovie movie;
     std::vector<Drawn> log;
 };
+
+// A fading transition hands the shape the transparencies of its place among
+// the key frames that show it; a shape without one keeps its own.
+TEST(KeyFrameDraw, AFadeSetsTheTransparenciesOfTheShapesAppearance)
+{
+    Fixture f;
+    f.Frames("ab");
+    f.Record(0)->GetShape()->AddTransition(new CFadeIn);
+    f.Record(0)->GetShape()->m_AppearanceCount = 4;
+    f.Record(0)->m_EffectFrame = 1;
+    CHeadlessStageView view(40, 30);
+    for (int i : {0, 1}) {
+        view.Settings().currentFrame = i;
+        f.Frame(i)->DrawPlain(view, nullptr, {0, 0}, 1.0f);
+    }
+    ASSERT_EQ(f.log.size(), 2u);
+    EXPECT_GT(f.log[0].body, 0);
+    EXPECT_LT(f.log[0].body, 255);
+    EXPECT_EQ(f.log[0].border, f.log[0].body);
+    EXPECT_EQ(f.log[1].body, ShapeDrawRequest::kUnsetInt);
+    EXPECT_EQ(f.log[1].border, ShapeDrawRequest::kUnsetInt);
+}
 
 TEST(KeyFrameDraw, OnionSkinFadesTowardTheFarthestAndSkipsGroups)
 {

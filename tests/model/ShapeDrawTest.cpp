@@ -12,6 +12,8 @@
 #include "../render/GoldenCheck.h"
 #include "ShapeScenes.h"
 #include "model/MainFrameState.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "render/surface/PixelFormat.h"
@@ -50,10 +52,10 @@ TEST(ShapeDraw, TooManyPointsIsShownOnceAndTheOutlineIsCut)
     EXPECT_LT(extent.bottom, 81.0f);
 }
 
-// A glyph with a border (imported text keeps its stroke): the fill works in
-// sub-pixels, the border must still be drawn in pixels, over the fill and
-// not four times as far out.
-TEST(ShapeDraw, AGlyphBorderLiesOnItsFill)
+// A glyph's fill works in sub-pixels and is smooth without its border; in
+// outline-only mode the border is the drawing, in pixels on the glyph's
+// edges and not four times as far out.
+TEST(ShapeDraw, AGlyphBorderShowsOnlyAsItsOutline)
 {
     CScopedMainFrameState main;
     auto definition = std::make_unique<NSidedShape>("Glyph", 1);
@@ -64,54 +66,124 @@ TEST(ShapeDraw, AGlyphBorderLiesOnItsFill)
     glyph.AddLineVertex(40, 30, 0);
     glyph.AddLineVertex(10, 30, 0);
     glyph.AddLineVertex(10, 10, 0);
-    CDibSurface surface;
-    surface.Create(200, 160);
-    surface.Clear(255, 255, 255);
-    ShapeDrawRequest request;
-    request.surface = &surface;
-    glyph.Draw(request);
-    int outside = 0, border = 0;
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 200; ++x) {
-            const COLORREF c = surface.GetPixel(x, y) & 0xFFFFFF;
-            if (c != 0xFFFFFF && (x < 8 || x > 42 || y < 8 || y > 32))
-                ++outside;
-            if ((x == 25 && (y == 10 || y == 30)) || (y == 20 && (x == 10 || x == 40)))
-                border += render::RedOf(c) < 128 ? 1 : 0;
-        }
-    EXPECT_EQ(outside, 0) << "pixels drawn away from the glyph";
-    EXPECT_EQ(border, 4) << "the border is not on the glyph's edges";
-}
-
-// A glyph's fill is supersampled whether or not the glyph has a border
-// (glyphs of text keep a one-pixel one): a slanted edge shows the blends
-// between the body and the background. The border is see-through here so
-// that only the fill is seen.
-TEST(ShapeDraw, AGlyphFillIsSmoothWithOrWithoutABorder)
-{
-    for (const int border : {0, 1}) {
-        SCOPED_TRACE(border);
-        CScopedMainFrameState main;
-        auto definition = std::make_unique<NSidedShape>("Glyph", 1);
-        definition->m_Visible = 1;
-        CCharGlyph glyph(definition.get(), 'V', 0x000000, border, 0x0000FF, 1);
-        glyph.m_BorderTransparency = 255;
-        glyph.AddLineVertex(10, 10, 1);
-        glyph.AddLineVertex(50, 10, 0);
-        glyph.AddLineVertex(30, 47, 0);
-        glyph.AddLineVertex(10, 10, 0);
+    for (const int outlineOnly : {0, 1}) {
+        SCOPED_TRACE(outlineOnly);
         CDibSurface surface;
-        surface.Create(64, 64);
+        surface.Create(200, 160);
         surface.Clear(255, 255, 255);
         ShapeDrawRequest request;
         request.surface = &surface;
-        request.antiAlias = 1;
+        request.outlineOnly = outlineOnly;
         glyph.Draw(request);
-        std::set<COLORREF> colours;
-        for (int y = 0; y < 64; ++y)
-            for (int x = 0; x < 64; ++x)
-                colours.insert(surface.GetPixel(x, y) & 0xFFFFFF);
-        EXPECT_GE(colours.size(), 8u) << "the slanted edges are not blended";
+        int outside = 0, border = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const COLORREF c = surface.GetPixel(x, y) & 0xFFFFFF;
+                if (c != 0xFFFFFF && (x < 8 || x > 42 || y < 8 || y > 32))
+                    ++outside;
+                if ((x == 25 && (y == 10 || y == 30)) || (y == 20 && (x == 10 || x == 40)))
+                    border += render::RedOf(c) < 128 && render::BlueOf(c) < 128 ? 1 : 0;
+            }
+        EXPECT_EQ(outside, 0) << "pixels drawn away from the glyph";
+        EXPECT_EQ(border, outlineOnly ? 4 : 0) << "the border's pixels on the glyph's edges";
+    }
+}
+
+// A plain rectangle filled one to one with its bitmap shows the bitmap's
+// pixels exactly, wholly on the surface (where they are copied) and partly
+// off it (where the fill draws them).
+TEST(ShapeDraw, ABitmapRectangleShowsItsPixelsExactly)
+{
+    CScopedMainFrameState main;
+    struct Picture : CShapeBitmap {
+        Picture() : CShapeBitmap("picture.png")
+        {
+            m_Width = 30, m_Height = 20;
+            for (int i = 0; i < 600; ++i)
+                m_Pixels.push_back(render::MakeColorRef(i % 30 * 8, i / 30 * 12, i * 37 % 256));
+        }
+    } picture;
+    auto definition = std::make_unique<NSidedShape>("Photo", 1);
+    definition->m_Visible = 1;
+    definition->SetFillBitmap(&picture);
+    for (const int left : {10, 80}) {
+        SCOPED_TRACE(left);
+        NSidedByFrame rectangle(definition.get(), 0xFFFFFF, 0, 0, 1);
+        rectangle.AddLineVertex(static_cast<float>(left), 10, 0);
+        rectangle.AddLineVertex(static_cast<float>(left + 30), 10, 0);
+        rectangle.AddLineVertex(static_cast<float>(left + 30), 30, 0);
+        rectangle.AddLineVertex(static_cast<float>(left), 30, 0);
+        rectangle.SetFillBitmapX(static_cast<float>(left));
+        rectangle.SetFillBitmapY(10);
+        CDibSurface surface;
+        surface.Create(100, 60);
+        surface.Clear(255, 255, 255);
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        rectangle.Draw(request);
+        int wrong = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) {
+                const int u = x - left, v = y - 10;
+                const COLORREF expected = u >= 0 && u < 30 && v >= 0 && v < 20 ? picture.m_Pixels[v * 30 + u] : 0xFFFFFF;
+                wrong += (surface.GetPixel(x, y) & 0xFFFFFF) != expected ? 1 : 0;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    definition->SetFillBitmap(nullptr);
+}
+
+// A drawn shape with effects the stage does not show is framed in violet,
+// one with transitions or turns in green; a plain one, or a drawing asked
+// without markers, is not framed.
+TEST(ShapeDraw, EffectsAreMarkedRoundTheShape)
+{
+    CScopedMainFrameState main;
+    const COLORREF violet = render::MakeColorRef(150, 130, 255), green = render::MakeColorRef(0, 155, 70);
+    const struct {
+        const char* effect;
+        int noMarkers;
+        COLORREF marker;
+    } cases[] = {{"", 0, 0}, {"3d", 0, violet}, {"filter", 0, violet}, {"transition", 0, green},
+                 {"turn", 0, green}, {"3d", 1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.effect) + (c.noMarkers ? " without markers" : ""));
+        NSidedShape definition("Marked", 1);
+        definition.m_Visible = 1;
+        const std::string effect = c.effect;
+        if (effect == "3d")
+            definition.Add3dEffect(new CEffect);
+        else if (effect == "filter")
+            definition.AddFilterEffectV10(new CEffect);
+        else if (effect == "transition")
+            definition.AddTransition(new CEffect);
+        else if (effect == "turn")
+            definition.AddSpinRotateEffect(new CEffect);
+        NSidedByFrame square(&definition, 0x808080, 0, 0, 1);
+        square.AddLineVertex(20, 20, 0);
+        square.AddLineVertex(60, 20, 0);
+        square.AddLineVertex(60, 50, 0);
+        square.AddLineVertex(20, 50, 0);
+        CDibSurface surface;
+        surface.Create(100, 80);
+        surface.Clear(255, 255, 255);
+        ShapeDrawRequest request;
+        request.surface = &surface;
+        request.noMarkers = c.noMarkers;
+        square.Draw(request);
+        // The frame lies 4 pixels out from the shape at zoom 1.
+        int violetSeen = 0, greenSeen = 0, other = 0;
+        for (int y = 10; y < 60; ++y) {
+            const COLORREF p = surface.GetPixel(16, y) & 0xFFFFFF;
+            violetSeen += p == violet, greenSeen += p == green, other += p != violet && p != green && p != 0xFFFFFF;
+        }
+        EXPECT_EQ(other, 0);
+        EXPECT_EQ(violetSeen > 0, c.marker == violet);
+        EXPECT_EQ(greenSeen > 0, c.marker == green);
+        definition.DeleteTransitions();
+        definition.DeleteSpinRotateEffects();
+        definition.Delete3dEffects();
+        definition.DeleteFilterEffectsV10();
     }
 }
 

@@ -11,6 +11,10 @@
 #include "publish/DocumentCommands.h"
 #include "publish/EmbedCode.h"
 #include "publish/SwfExportDriver.h"
+#include "importdialogs.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
 
 namespace fs = std::filesystem;
 
@@ -214,4 +218,39 @@ TEST_F(DocumentCommands, GeneratorTemplateIsATestExportUnderItsName)
     const publish::SwfFileDetails details = publish::ReadSwfFileDetails(base.string() + ".swt");
     ASSERT_TRUE(details.read) << m_Messages.LastText();
     EXPECT_EQ(details.frameCount, kFrames);
+}
+
+// The SVG export asks its scope first: the selected shapes of the frame or
+// all of them; Cancel there asks for no file.
+TEST_F(DocumentCommands, SvgExportWritesTheScopeChosen)
+{
+    BuildMovingDocument();
+    Main().GetKeyFrame(0)->CurrentShapes().at(0)->m_Selected = 1;
+    platform::DialogDriver driver;
+    auto exported = [&](int button) {
+        const fs::path svg = m_Folder / ("scope" + std::to_string(button) + ".svg");
+        m_Answers = {svg.string()};
+        driver.ExpectDialog(IDD_SVG_OPTIONS, [button](platform::HWND d) {
+            EXPECT_EQ(platform::GetWindowText(d), "SVG Export");
+            EXPECT_EQ(platform::SendMessage(platform::GetDlgItem(d, IDC_SVG_SELECTED_SHAPES), platform::BM_GETCHECK), 1);
+            platform::ClickButton(platform::GetDlgItem(d, button));
+            platform::ClickButton(platform::GetDlgItem(d, 1));
+        });
+        m_Commands.ExportSvg();
+        std::ifstream in(svg);
+        std::stringstream text;
+        text << in.rdbuf();
+        int paths = 0;
+        for (size_t at = text.str().find("<path"); at != std::string::npos; at = text.str().find("<path", at + 1))
+            ++paths;
+        return paths;
+    };
+    EXPECT_EQ(exported(IDC_SVG_SELECTED_SHAPES), 1);
+    EXPECT_EQ(exported(IDC_SVG_ALL_SHAPES), 2);
+    m_Asked.clear();
+    driver.ExpectDialog(IDD_SVG_OPTIONS, [](platform::HWND) { platform::InjectKey(platform::VK_ESCAPE); });
+    m_Commands.ExportSvg();
+    EXPECT_TRUE(m_Asked.empty());
+    EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    platform::ResetWindowLayer();
 }

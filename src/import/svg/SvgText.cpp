@@ -20,16 +20,22 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }
 
 // A text shape's size is the height of the font's whole cell, an SVG font
-// size that of its em: the cell that holds an em of `em` pixels.
+// size that of its em: the cell that holds an em of `em` pixels. The cell is
+// measured at 16 times the size, so rounding its parts to whole pixels does
+// not make the text larger.
 int CellHeightForEm(const std::string& family, int weight, int italic, int em)
 {
-    platform::HFONT font = platform::CreateFont(-em, weight, italic != 0, false, family);
+    constexpr int kFine = 16;
+    if (em <= 0 || em > 100000)
+        return em;
+    platform::HFONT font = platform::CreateFont(-em * kFine, weight, italic != 0, false, family);
     if (!font)
         return em;
     platform::TEXTMETRIC metrics;
-    const int cell = platform::GetTextMetrics(font, &metrics) && metrics.tmHeight >= em ? metrics.tmHeight : em;
+    const int fine = platform::GetTextMetrics(font, &metrics) ? metrics.tmHeight : 0;
     platform::DeleteFont(font);
-    return cell;
+    const int cell = (fine + kFine / 2) / kFine;
+    return cell >= em ? cell : em;
 }
 
 }  // namespace

@@ -44,3 +44,21 @@ bool CImportErrorsDlg::OnInitDialog()
     SetDlgItemText(IDC_IMPORT_WARNINGS_TEXT, m_strText);
     return true;
 }
+
+CSvgOptionsDlg::CSvgOptionsDlg(ui::CWnd* parent) : CDialog(IDD_SVG_OPTIONS, parent)
+{
+    OnCommandId(IDC_SVG_SELECTED_SHAPES, [this] { m_nScope = 0; });
+    OnCommandId(IDC_SVG_ALL_SHAPES, [this] { m_nScope = 1; });
+}
+
+void CSvgOptionsDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    CDialog::DoDataExchange(dx);
+    const int buttons[] = {IDC_SVG_SELECTED_SHAPES, IDC_SVG_ALL_SHAPES};
+    for (int scope = 0; scope < 2; ++scope) {
+        int on = m_nScope == scope ? 1 : 0;
+        ui::DDX_Check(dx, buttons[scope], on);
+        if (dx->m_bSaveAndValidate && on)
+            m_nScope = scope;
+    }
+}

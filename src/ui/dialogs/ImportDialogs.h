@@ -1,6 +1,6 @@
 // The dialogs around a vector or picture import: the open-file dialogs that
 // carry their own caption, the point reduction of metafiles and the list of
-// warnings an import leaves.
+// warnings an import leaves; and the scope of an SVG export.
 #pragma once
 
 #include <string>
@@ -47,4 +47,17 @@ public:
 
 protected:
     bool OnInitDialog() override;
+};
+
+// "SVG Export": whether the selected shapes of the current frame or all of
+// them are written.
+class CSvgOptionsDlg : public ui::CDialog {
+public:
+    explicit CSvgOptionsDlg(ui::CWnd* parent = nullptr);
+
+    // 0 the selected shapes, 1 all shapes.
+    int m_nScope = 0;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
 };

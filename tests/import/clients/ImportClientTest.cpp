@@ -81,12 +81,12 @@ TEST_P(SvgPictures, ImportAndExportDrawAsTheReferenceDoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawings, SvgPictures,
-                         // Text shapes draw their glyphs with a thin outline
-                         // of their own, which rsvg-convert's text lacks.
+                         // Text is measured as the other drawings are: its
+                         // size is the em the file asks for.
                          ::testing::Values(Picture{"shapes", 28, 30}, Picture{"lines", 28, 30},
                                            Picture{"paths", 28, 30}, Picture{"transforms", 27, 30},
                                            Picture{"use", 30, 30}, Picture{"gradients", 30, 30},
-                                           Picture{"opacity", 30, 30}, Picture{"text", 14, 14}),
+                                           Picture{"opacity", 30, 30}, Picture{"text", 25, 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Metafile {

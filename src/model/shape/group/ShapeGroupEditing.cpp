@@ -8,6 +8,7 @@
 #include "model/effect/Effect.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/EffectMarker.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -15,16 +16,6 @@
 #include "render/surface/DibSurface.h"
 
 namespace {
-
-constexpr uint32_t Rgb(int red, int green, int blue)
-{
-    return static_cast<uint32_t>(red) | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue) << 16;
-}
-
-// The outline of a group whose definition carries effects a plain drawing
-// does not show, and of one with transitions or turns.
-constexpr uint32_t kEffectMarker = Rgb(150, 130, 255);
-constexpr uint32_t kMotionMarker = Rgb(0, 155, 70);
 
 const CEffect* EffectAt(const CTypedPtrArray<CEffect>& list, int index)
 {
@@ -107,14 +98,10 @@ void CShapeGroup::DrawWithMask(const ShapeDrawRequest& request)
     ForEachChild(*this, [&](ShapeByFrame& c) { c.DrawWithMask(r); });
 
     if (r.surface && !r.maskPass) {
-        const bool effects = d->GetMotionScriptEffectCount() || d->Get3dEffectCount()
-            || d->GetFilterEffectV8Count() || d->GetFilterEffectV10Count() || d->GetCssEffectCount()
-            || d->GetBlendMode() > 1;
-        const bool motion = d->GetTransitionCount() || d->GetSpinRotateEffectCount();
-        if (effects || motion) {
+        if (const uint32_t marker = EffectMarkerColor(*d)) {
             CRect box;
             GetBoundingRect(box, CPoint{r.origin.x, r.origin.y}, r.zoom);
-            DrawRectOutline(*r.surface, box, static_cast<int>(4.0f * r.zoom), effects ? kEffectMarker : kMotionMarker);
+            DrawRectOutline(*r.surface, box, static_cast<int>(4.0f * r.zoom), marker);
         }
     }
     if (const CSkeleton* skeleton = GetSkeleton()) {

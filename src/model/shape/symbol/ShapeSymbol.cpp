@@ -1,4 +1,5 @@
 #include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/EffectMarker.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -494,16 +495,10 @@ void CSymbolByFrame::DrawEffectMarker(CDibSurface& surface, IntPoint origin, flo
 {
     if (!m_Shape)
         return;
-    const CShapeParent& d = *m_Shape;
-    const bool strong = d.m_MotionScriptEffects.GetSize() > 0 || d.m_3dEffects.GetSize() > 0 ||
-                        d.m_FilterEffectsV8.GetSize() > 0 || d.m_FilterEffectsV10.GetSize() > 0 ||
-                        d.m_CssEffects.GetSize() > 0 || (textEffects && d.m_TextillateEffects.GetSize() > 0) ||
-                        d.GetBlendMode() > 1;
-    const bool moving = d.m_Transitions.GetSize() > 0 || d.m_SpinRotateEffects.GetSize() > 0;
-    if (!strong && !moving)
+    const uint32_t marker = EffectMarkerColor(*m_Shape, textEffects);
+    if (!marker)
         return;
     CRect box;
     GetBoundingRect(box, CPoint{origin.x, origin.y}, zoom);
-    DrawRectOutline(surface, box, static_cast<int>(4.0f * zoom),
-                    strong ? render::MakeColorRef(150, 130, 255) : render::MakeColorRef(0, 155, 70));
+    DrawRectOutline(surface, box, static_cast<int>(4.0f * zoom), marker);
 }

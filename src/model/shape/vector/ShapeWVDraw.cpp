@@ -12,6 +12,7 @@
 #include "model/ModelStrings.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
+#include "model/shape/EffectMarker.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/OutlineBuffers.h"
 #include "platform/Messages.h"
@@ -40,8 +41,10 @@ struct Precision {
     int level = 4;
 };
 
-Precision ChoosePrecision(bool glyph, bool outlineOnly, int vertices, int border, float zoom)
+Precision ChoosePrecision(bool fastRectangle, bool glyph, bool outlineOnly, int vertices, int border, float zoom)
 {
+    if (fastRectangle)
+        return {1, 0, 4};
     if (glyph)
         return outlineOnly ? Precision{1, 0, 4} : Precision{4, 2, 4};
     if (vertices > 200)
@@ -71,6 +74,57 @@ CShapeBitmap* FillBitmapOf(CShapeParent& definition)
         return nullptr;
     }
     return bitmap;
+}
+
+// A plain rectangle filled with its bitmap one to one, wholly inside the
+// surface: the bitmap's pixels are copied instead of scan-converted. Only
+// where the copy is exactly the fill: the bitmap starts at the rectangle's
+// corner and is its size. False when it is not such a case.
+bool CopyBitmapRectangle(CDibSurface& surface, const CShapeBitmap& bitmap, float scale, int fillX, int fillY,
+                         const PolygonPoint* ints, int count)
+{
+    const std::vector<COLORREF>* pixels = bitmap.GetPixels();
+    if (scale != 1.0f || !pixels || count < 4)
+        return false;
+    int left = ints[0].x, right = left, top = ints[0].y, bottom = top;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, ints[i].x), right = std::max(right, ints[i].x);
+        top = std::min(top, ints[i].y), bottom = std::max(bottom, ints[i].y);
+    }
+    const int w = bitmap.GetWidth(), h = bitmap.GetHeight();
+    if (fillX != left || fillY != top || right - left != w || bottom - top != h ||
+        pixels->size() != static_cast<size_t>(w) * static_cast<size_t>(h))
+        return false;
+    if (left <= 0 || top <= 0 || right >= surface.GetWidth() || bottom >= surface.GetHeight())
+        return false;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            surface.SetPixelRGB(left + x, top + y, (*pixels)[static_cast<size_t>(y) * w + x] & 0xFFFFFF);
+    return true;
+}
+
+// A rectangle of four line vertices, each side along an axis, filled with
+// a plain bitmap one to one, drawn without transform, transparency or mask.
+bool IsFastBitmapRectangle(const ShapeWVByFrame& shape, const ShapeDrawRequest& request, const EffectTransform& e,
+                           int body, bool filled)
+{
+    const CShapeBitmap* bitmap = shape.GetShape() ? shape.GetShape()->GetFillBitmap() : nullptr;
+    if (!bitmap || bitmap->HasAlpha() || bitmap->IsTransparentInUse() || shape.GetVertexCount() != 4)
+        return false;
+    if (body != 0 || !filled || shape.IsMasked() || request.maskPass || request.fade != 0)
+        return false;
+    if (request.a != 1.0f || request.d != 1.0f || request.b != 0.0f || request.c != 0.0f || e.scaleX != 1.0f ||
+        e.scaleY != 1.0f || e.rotation1 != 0.0f || e.rotation2 != 0.0f || e.offsetX != 0.0f || e.offsetY != 0.0f)
+        return false;
+    if (shape.GetBsx() != 1.0f || shape.GetBsy() != 1.0f || shape.GetBco() != 0.0f || shape.GetBsi() != 0.0f)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        const CVertexByFrame* v = shape.GetVertexAt(i);
+        const CVertexByFrame* next = shape.GetVertexAt((i + 1) % 4);
+        if (!v || !next || v->IsCurve() || (v->GetX() != next->GetX() && v->GetY() != next->GetY()))
+            return false;
+    }
+    return true;
 }
 
 // The border through the renderer the outline calls for: plain lines for
@@ -241,7 +295,8 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
     if (request.borderTransparency != ShapeDrawRequest::kUnsetInt)
         border = request.borderTransparency;
 
-    const Precision pr = ChoosePrecision(IsCharGlyph(), request.outlineOnly != 0, n, w, s);
+    const bool fastRectangle = IsFastBitmapRectangle(*this, request, e, body, filled);
+    const Precision pr = ChoosePrecision(fastRectangle, IsCharGlyph(), request.outlineOnly != 0, n, w, s);
     const float L = request.a * e.scaleX + request.b * e.rotation2;
     const float M = request.c * e.scaleX + request.d * e.rotation1;
     const float N = request.d * e.scaleY + request.c * e.rotation1;
@@ -320,9 +375,12 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
             const float oy = static_cast<float>(static_cast<int>(yo * s + static_cast<float>(request.origin.y) + 0.5f));
             const float vx = request.noMarkers ? 0.0f : -request.vertexOffsetX;
             const float vy = request.noMarkers ? 0.0f : -request.vertexOffsetY;
-            CBitmapPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, bitmap, s, bodyT, 0, L,
-                                N, O, M, GetBsx(), GetBsy(), GetBco(), GetBsi(), 0, 0, vx, vy, ox, oy);
-            fill.Fill(list);
+            if (!fastRectangle || !CopyBitmapRectangle(surface, *bitmap, s, static_cast<int>(ox), static_cast<int>(oy),
+                                                       ints, count)) {
+                CBitmapPolygon fill(&surface, request.mask, masked, antiAlias, pr.factor, pr.shift, bitmap, s, bodyT, 0,
+                                    L, N, O, M, GetBsx(), GetBsy(), GetBco(), GetBsi(), 0, 0, vx, vy, ox, oy);
+                fill.Fill(list);
+            }
         } else if (CGradient* gradient = GetGradient()) {
             gradient->BuildColorTable(bodyT);
             // The gradient maps a pixel's offset from the origin, so its box
@@ -370,28 +428,21 @@ void ShapeWVByFrame::Draw(const ShapeDrawRequest& request)
         }
     }
 
-    if (!request.noMarkers && definition.GetBlendMode() > 1) {
-        PixelRect box = GetBoundingRect(request.origin, zoom);
-        const int grow = static_cast<int>(4.0f * zoom);
-        surface.SetPenColor(render::MakeColorRef(150, 130, 255)).SetPenWidth(1);
-        surface.DrawFrameRect(box.left - grow, box.top - grow, box.right + grow, box.bottom + grow);
+    if (const uint32_t marker = request.noMarkers ? 0 : EffectMarkerColor(definition)) {
+        CRect box;
+        GetBoundingRect(box, CPoint{request.origin.x, request.origin.y}, zoom);
+        DrawRectOutline(surface, box, static_cast<int>(4.0f * zoom), marker);
     }
 
-    if (w <= 0 || request.maskPass)
+    // A glyph filled at sub-pixel precision is smooth already: its border
+    // shows only in outline-only mode, where it is the drawing.
+    if (w <= 0 || request.maskPass || (IsCharGlyph() && pr.factor != 1))
         return;
     const bool closed = definition.m_Closed != 0;
     if (!closed && !filled && m_nLineStyle >= 1 && m_nLineStyle <= 3)
         return;
     const int borderT = Faded(border, request.fade);
     const uint32_t color = IsBones() ? request.boneBorderColor : m_BorderColor;
-    if (pr.factor != 1) {
-        // The fill worked in sub-pixels (glyphs do); a border is stroked
-        // in pixels.
-        for (int i = 0; i < count; ++i) {
-            points[i].x /= F, points[i].y /= F;
-            ints[i] = {static_cast<int>(points[i].x + 0.5f), static_cast<int>(points[i].y + 0.5f), ints[i].move};
-        }
-    }
     StrokeBorder(surface, request.mask, masked, request.antiAlias, closed, filled, ints, points, openCount, count,
                  m_BodyColor, color, w, borderT, s);
     if (definition.m_HasShadow && !filled) {
