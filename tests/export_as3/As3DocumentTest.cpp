@@ -140,7 +140,10 @@ TEST_F(As3Document, AMotionScriptObjectGoesOutAsItsClipTreeAndComesBack)
     swf_read::Movie movie = swf_read::ReadMovie(m_Out);
     ASSERT_TRUE(movie.ok);
     // The outer, main and object clips; the main clip's class runs the code.
+    // The object itself is written as a plain shape: the tree carries its
+    // script.
     EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 3);
+    EXPECT_EQ(swf_read::Count(movie.tags, 2) + swf_read::Count(movie.tags, 22) + swf_read::Count(movie.tags, 32), 1);
     bool bound = false;
     for (const swf_read::Tag& t : movie.tags)
         if (t.code == kSymbolClass)
