@@ -7,20 +7,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "app/ZevApp.h"
 #include "cli/CommandLine.h"
 #include "document/ZevDoc.h"
-#include "effects/RemovedMotionScripts.h"
 #include "export/swf/SwfMovieExport.h"
 #include "format/swf/ExportSwf0.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
-#include "platform/Resources.h"
-#include "resource.h"
 
 namespace cli {
 
@@ -117,12 +113,6 @@ int RunExport(const std::vector<std::string>& args)
         SetDocumentHost(&doc);
         if (OpenDocumentInPlace(doc, input)) {
             options.classSearch = SettingsClassSearch();
-            // As the menu's export: what a SWF cannot carry leaves first.
-            std::vector<std::string> removed;
-            if (CZevMovie* movie = doc.GetMovie())
-                effects::RemoveUnusableMotionScripts(doc, *movie, platform::LoadString(IDS_MAIN_MOVIE), removed);
-            for (const std::string& line : removed)
-                std::fprintf(stderr, "pellwick: %s\n", line.c_str());
             SwfExportResult result = ExportSwfMovie(doc, output, options);
             if (result.version > 0)
                 std::printf("player version %d%s%s\n", result.version, result.reason.empty() ? "" : ": ",

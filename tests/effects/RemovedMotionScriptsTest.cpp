@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ExportFixture.h"
+#include "../support/RunProgram.h"
 #include "effects/LibrarySets.h"
 #include "effects/RemovedMotionScripts.h"
 #include "model/shape/sprite/ShapeSprite.h"
@@ -129,6 +130,23 @@ TEST_F(RemovedMotionScripts, TheSwfExportTellsTheUserAndGoesOn)
 
     // Nothing left to remove: no notice.
     EXPECT_TRUE(publish::ExportSwf(m_Doc, out.string(), 1, 1).ok);
+}
+
+// pellwick export does what the menu's export does, and names what left.
+TEST_F(RemovedMotionScripts, TheExportCommandNamesTheScriptsItTookOut)
+{
+    Carrier(Main(), "box", {new CMotionScriptHtml5Parameters("Drift")});
+    const std::filesystem::path folder = platform::TempFolder() / "removed-scripts-command";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(m_Doc.OnSaveDocument(folder / "carrier.zev"), 1);
+    const ProgramRun run = RunProgram(PELLWICK_PROGRAM,
+                                      {"export", (folder / "carrier.zev").string(), "--swf", "-o",
+                                       (folder / "carrier.swf").string()},
+                                      {{"PELLWICK_HOME", PELLWICK_RESOURCE_DIR}});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("pellwick: box in Main movie, Html5 motion script \"Drift\" removed\n"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(std::filesystem::exists(folder / "carrier.swf"));
 }
 
 }  // namespace
