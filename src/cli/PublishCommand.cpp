@@ -11,19 +11,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "cli/CommandLine.h"
 #include "cli/ExportCommand.h"
 #include "document/ZevDoc.h"
+#include "effects/RemovedMotionScripts.h"
+#include "model/movie/ZevMovie.h"
 #include "format/swf/ExportSwf0.h"
 #include "media/VideoWriter.h"
 #include "model/DocumentHost.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "platform/Resources.h"
 #include "publish/FrameCapture.h"
 #include "publish/PageText.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
+#include "resource.h"
 
 namespace fs = std::filesystem;
 
@@ -145,6 +150,13 @@ int ExportSwfWithPage(CZevDoc& doc, const Request& r, CliMessageSink& sink, Prog
     options.tracePrelude = r.tracePrelude;
     options.progress = [&progress](int f, int n) { progress(f, n); };
     options.classSearch = SettingsClassSearch();
+    // The motion scripts a SWF cannot carry leave as in the menu's export,
+    // named here in place of the window's notice.
+    std::vector<std::string> removed;
+    if (CZevMovie* movie = doc.GetMovie())
+        effects::RemoveUnusableMotionScripts(doc, *movie, platform::LoadString(IDS_MAIN_MOVIE), removed);
+    for (const std::string& line : removed)
+        std::fprintf(stderr, "pellwick: %s\n", line.c_str());
     // A ".swt" name asks for a generator template, which is a test export.
     const SwfExportResult result = publish::HasExtension(r.output, "swt")
                                        ? publish::SaveGeneratorTemplate(doc, r.output, options)

@@ -1,5 +1,7 @@
 #include "effects/Preloaders.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <sstream>
 #include <type_traits>
 
@@ -640,10 +642,12 @@ void CTolvanePreloader::BuildParameters()
     AddTransparencyValueParm(m_IsLineAlpha, 3471);
     AddChoiceRow({3473, "Fill type top"}, kFillTypes, m_IsFillType);
     AddRangedIntegerParm(m_IsRoundness, 3475, 0, 100);
+    AddFirstGradientParm(3477);
     AddColorValueParm(m_OsLineColor, 3468);
     AddTransparencyValueParm(m_OsLineAlpha, 3470);
     AddChoiceRow({3472, "Fill type bottom"}, kFillTypes, m_OsFillType);
     AddRangedIntegerParm(m_OsRoundness, 3474, 0, 100);
+    AddSecondGradientParm(3476);
     NameRows();
 }
 
@@ -672,6 +676,103 @@ void CTolvanePreloader::ReadParameters(const CMotionScriptParmList& list)
     GetTransparencyValue(list, m_OsLineAlpha, 3470);
     GetIntegerValue(list, m_OsFillType, 3472);
     GetIntegerValue(list, m_OsRoundness, 3474);
+    ReadSecondGradient(list, 3476);
+    ReadFirstGradient(list, 3477);
+}
+
+namespace {
+
+using Bands = std::vector<std::unique_ptr<CFilterGradientBand>>;
+
+std::unique_ptr<CFilterGradientBand> Band(uint32_t windowsColour, int transparency, float position)
+{
+    auto band = std::make_unique<CFilterGradientBand>();
+    band->m_Color = windowsColour;
+    band->m_Transparency = transparency;
+    band->m_Position = position;
+    return band;
+}
+
+// "#" AARRGGBB in unsigned decimal, the alpha being 255 less the
+// transparency, then "|" and the position in ten-thousandths.
+std::string GradientText(const Bands& bands)
+{
+    std::string text;
+    for (const auto& band : bands) {
+        const uint32_t alpha = 255u - static_cast<uint32_t>(std::clamp(band->m_Transparency, 0, 255));
+        const uint32_t c = band->m_Color;
+        const uint32_t argb = alpha << 24 | (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+        text += "#" + std::to_string(argb) + "|" + std::to_string(static_cast<int>(band->m_Position * 10000.0f));
+    }
+    return text;
+}
+
+void ParseGradientText(const std::string& text, Bands& bands)
+{
+    bands.clear();
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t bar = text.find('|', start);
+        if (bar == std::string::npos)
+            break;
+        const std::size_t next = text.find('#', bar + 1);
+        const std::string colour = text.substr(start + 1, bar > start ? bar - start - 1 : 0);
+        const std::string position = text.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+        const uint32_t c = static_cast<uint32_t>(std::strtoul(colour.c_str(), nullptr, 10));
+        bands.push_back(Band((c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF), 255 - static_cast<int>(c >> 24),
+                             static_cast<float>(std::atoi(position.c_str())) / 10000.0f));
+        if (next == std::string::npos)
+            break;
+        start = next;
+    }
+}
+
+}  // namespace
+
+void CTolvanePreloader::AddFirstGradientParm(int labelId)
+{
+    if (m_First.size() < 2) {
+        m_First.push_back(Band(0x353535, 0, 0.0f));
+        m_First.push_back(Band(0xFFFFFF, 0, 1.0f));
+    }
+    auto row = std::make_unique<effects::CGradientParm>();
+    row->SetLabelId(labelId);
+    row->SetName("Gradient fill top");
+    row->SetValueText(GradientText(m_First));
+    AddParameter(std::move(row));
+}
+
+void CTolvanePreloader::AddSecondGradientParm(int labelId)
+{
+    if (m_Second.size() < 2) {
+        m_Second.push_back(Band(0xE0D0D0, 0, 0.0f));
+        m_Second.push_back(Band(0xE0D0D0, 0, 1.0f));
+    }
+    auto row = std::make_unique<effects::CGradientParm>();
+    row->SetLabelId(labelId);
+    row->SetName("Gradient fill bottom");
+    row->SetValueText(GradientText(m_Second));
+    AddParameter(std::move(row));
+}
+
+void CTolvanePreloader::ReadFirstGradient(const CMotionScriptParmList& list, int labelId)
+{
+    // A grid without the row leaves the bands alone.
+    if (!list.FindRow(labelId))
+        return;
+    std::string text;
+    list.GetValueText(labelId, text);
+    ParseGradientText(text, m_First);
+}
+
+void CTolvanePreloader::ReadSecondGradient(const CMotionScriptParmList& list, int labelId)
+{
+    // A grid without the row leaves the bands alone.
+    if (!list.FindRow(labelId))
+        return;
+    std::string text;
+    list.GetValueText(labelId, text);
+    ParseGradientText(text, m_Second);
 }
 
 void CZevFilePreloader::BuildParameters()

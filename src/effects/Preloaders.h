@@ -106,6 +106,36 @@ public:
     // Null outside 0 .. count - 1.
     const CFilterGradientBand* GetFirstBandAt(int index) const;
     const CFilterGradientBand* GetSecondBandAt(int index) const;
+    // A gradient row showing the list's bands as text ("#" colour "|"
+    // position, band after band); a list of fewer than two bands gets its
+    // two default bands first.
+    void AddFirstGradientParm(int labelId);
+    void AddSecondGradientParm(int labelId);
+    // The row's text back into the list's bands.
+    void ReadFirstGradient(const CMotionScriptParmList& list, int labelId);
+    void ReadSecondGradient(const CMotionScriptParmList& list, int labelId);
+
+    void SetValue1(int value) override { m_OffsetX = value; }
+    void SetValue2(int value) override { m_OffsetY = value; }
+    void SetValue3(int value) override { m_ProgressType = value; }
+    void SetValue4(int value) override { m_LineThickness = value; }
+    void SetValue5(int value) override { m_TextSize = value; }
+    void SetValue6(int value) override { m_TextColor = value; }
+    void SetValue7(int value) override { m_Bold = value; }
+    void SetValue8(int value) override { m_TextAlign = value; }
+    void SetValue9(int value) override { m_Display = value; }
+    void SetValue10(int value) override { m_Padding = value; }
+    void SetValue11(int value) override { m_IsLineColor = value; }
+    void SetValue12(int value) override { m_IsLineAlpha = value; }
+    void SetValue13(int value) override { m_IsFillType = value; }
+    void SetIsRoundness(int value) { m_IsRoundness = value; }
+    void SetOsWidth(int value) { m_OsWidth = value; }
+    void SetOsHeight(int value) { m_OsHeight = value; }
+    void SetOsLineColor(int value) { m_OsLineColor = value; }
+    void SetOsLineAlpha(int value) { m_OsLineAlpha = value; }
+    void SetOsFillType(int value) { m_OsFillType = value; }
+    void SetOsRoundness(int value) { m_OsRoundness = value; }
+    void SetDelayShowing(int value) { m_DelayShowing = value; }
 
     int m_OffsetX = 0, m_OffsetY = 0, m_ProgressType = 0, m_LineThickness = 2, m_TextSize = 11;
     int m_TextColor = 0x555555, m_Bold = 1, m_TextAlign = 2, m_Display = 2;

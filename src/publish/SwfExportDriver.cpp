@@ -5,15 +5,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "common/Registry.h"
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "model/action/Action.h"
 #include "effects/Preloaders.h"
+#include "effects/RemovedMotionScripts.h"
 #include "model/effect/HeldEffect.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
+#include "model/MainFrameState.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -129,7 +132,17 @@ std::string MeasuringExportPath()
 SwfExportResult ExportSwf(CZevDoc& doc, const std::string& path, int finalExport, int writeToPath,
                           const SwfExportOptions& options)
 {
-    return ExportSwfAS2(doc, path, finalExport, writeToPath, options);
+    // HTML5 motion scripts and scripts whose file is gone cannot go into a
+    // SWF: they leave the movie, and the user is told which.
+    std::vector<std::string> removed;
+    if (CZevMovie* movie = doc.GetMovie())
+        effects::RemoveUnusableMotionScripts(doc, *movie, platform::LoadString(IDS_MAIN_MOVIE), removed);
+    if (!removed.empty())
+        CRemovedMotionScriptDlg(removed).DoModal();
+    SwfExportResult result = ExportSwfAS2(doc, path, finalExport, writeToPath, options);
+    if (!removed.empty())
+        GetMainFrameState().InvalidateStage();
+    return result;
 }
 
 SwfExportResult SaveGeneratorTemplate(CZevDoc& doc, const std::string& path, const SwfExportOptions& options)

@@ -290,3 +290,40 @@ TEST(MotionScriptParms, APreloaderTakesAnEditedRowBack)
     EXPECT_TRUE(effects::EditParameterRow(file, "Pellwick .zev file", "intro.zev", error)) << error;
     EXPECT_EQ(file.m_FileName, "intro.zev");
 }
+
+// The gradient bar's two gradient rows: default bands when it has none,
+// shown as "#" colour "|" position text, and an edited text read back into
+// bands; the other list stays as it was.
+TEST(MotionScriptParms, TheGradientBarsGradientRowsShowAndTakeBackTheBands)
+{
+    CTolvanePreloader bar;
+    bar.BuildParameters();
+    CMotionScriptParmList grid;
+    grid.ShowParameters(bar);
+    ASSERT_EQ(grid.GetRowCount(), 23);
+    EXPECT_EQ(grid.GetRow(17)->GetLabelId(), 3477);
+    EXPECT_EQ(grid.GetRow(17)->GetValueText(), "#4281677109|0#4294967295|10000");
+    EXPECT_EQ(grid.GetRow(22)->GetLabelId(), 3476);
+    EXPECT_EQ(grid.GetRow(22)->GetValueText(), "#4291875040|0#4291875040|10000");
+    EXPECT_EQ(bar.GetFirstBandCount(), 2);
+
+    grid.GetRow(17)->Parameter().SetValueText("#2164195328|0#4278190335|5000#4294967295|10000");
+    bar.ReadParameters(grid);
+    ASSERT_EQ(bar.GetFirstBandCount(), 3);
+    const CFilterGradientBand* red = bar.GetFirstBandAt(0);
+    EXPECT_EQ(red->m_Color, 0x0000FFu);
+    EXPECT_EQ(red->m_Transparency, 127);
+    EXPECT_EQ(red->m_Position, 0.0f);
+    const CFilterGradientBand* blue = bar.GetFirstBandAt(1);
+    EXPECT_EQ(blue->m_Color, 0xFF0000u);
+    EXPECT_EQ(blue->m_Transparency, 0);
+    EXPECT_EQ(blue->m_Position, 0.5f);
+    ASSERT_EQ(bar.GetSecondBandCount(), 2);
+    EXPECT_EQ(bar.GetSecondBandAt(1)->m_Color, 0xE0D0D0u);
+
+    // Built again from the edited bands: no defaults added to them.
+    bar.RemoveAllParameters();
+    bar.BuildParameters();
+    grid.ShowParameters(bar);
+    EXPECT_EQ(grid.GetRow(17)->GetValueText(), "#2164195328|0#4278190335|5000#4294967295|10000");
+}

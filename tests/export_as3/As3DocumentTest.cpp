@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -38,6 +40,12 @@ protected:
     fs::path Out() const { return m_Folder / "out.swf"; }
     fs::path m_Out = Out();
 };
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // Text of a SymbolClass entry list: "id name" per entry.
 std::vector<std::string> SymbolEntries(const swf_read::Tag& tag)
@@ -100,6 +108,51 @@ TEST_F(As3Document, ABodyCarriesNoActionsAndTheClassesAreBound)
     EXPECT_LT(symbols, firstFrame);
     EXPECT_EQ(SymbolEntries(movie.tags[symbols]),
               (std::vector<std::string>{"0 demo_zev.MainTimeline", std::to_string(spriteId) + " zq.instances.ball"}));
+}
+
+// The clip tree stands in for the object only while the export runs: the
+// document keeps its object, record and lists, and a second export writes
+// the same bytes.
+TEST_F(As3Document, AMotionScriptObjectGoesOutAsItsClipTreeAndComesBack)
+{
+    Frame(0, 2);
+    Frame(1);
+    NSidedShape* box = MotionScriptSquare("box", "Float", {0, 1}, 200, 150);
+    const int index = Main().FindShapeParent(box);
+    const int definitions = Main().GetShapeParentCount();
+    ShapeByFrame* record = Main().GetKeyFrame(0)->GetShapeAt(0);
+    ASSERT_TRUE(record && record->GetShape() == box);
+    float left = 0, top = 0, right = 0, bottom = 0;
+    record->GetBounds(left, top, right, bottom, CPoint(0, 0), 1.0f);
+
+    ASSERT_TRUE(Export(10).ok);
+    const std::string first = FileBytes(m_Out);
+    EXPECT_EQ(Main().FindShapeParent(box), index);
+    EXPECT_EQ(Main().GetShapeParentCount(), definitions);
+    EXPECT_EQ(Main().GetKeyFrame(0)->GetShapeAt(0), record);
+    EXPECT_EQ(Main().GetKeyFrame(1)->GetShapeAt(0)->GetShape(), box);
+    float after[4] = {};
+    record->GetBounds(after[0], after[1], after[2], after[3], CPoint(0, 0), 1.0f);
+    EXPECT_EQ((std::vector<float>{after[0], after[1], after[2], after[3]}),
+              (std::vector<float>{left, top, right, bottom}));
+    EXPECT_EQ(box->GetMotionScriptEffectCount(), 1);
+
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    // The outer, main and object clips; the main clip's class runs the code.
+    // The object itself is written as a plain shape: the tree carries its
+    // script.
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 3);
+    EXPECT_EQ(swf_read::Count(movie.tags, 2) + swf_read::Count(movie.tags, 22) + swf_read::Count(movie.tags, 32), 1);
+    bool bound = false;
+    for (const swf_read::Tag& t : movie.tags)
+        if (t.code == kSymbolClass)
+            for (const std::string& entry : SymbolEntries(t))
+                bound = bound || entry.ends_with(" zq.instances.main__" + std::to_string(index));
+    EXPECT_TRUE(bound);
+
+    ASSERT_TRUE(Export(10).ok);
+    EXPECT_EQ(FileBytes(m_Out), first);
 }
 
 TEST_F(As3Document, ATimelineWithoutScriptsOrNamesGetsNoClass)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "document/ZevDoc.h"
 #include "export/swf/BitmapTags.h"
@@ -10,6 +11,7 @@
 #include "export/swf/SwfScriptActions.h"
 #include "model/effect/Effect.h"
 #include "export/swf/as3/As3DocumentClasses.h"
+#include "export/swf/as3/As3MotionScripts.h"
 #include "export/swf/as3/As3MovieTags.h"
 #include "format/swf/ExportSwf.h"
 #include "model/bitmap/ShapeBitmap.h"
@@ -253,6 +255,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         return result;
     }
     TargetVersionScope target(doc, result.version);
+    // Objects with motion scripts go out as the clips their code runs on.
+    std::optional<CAs3MotionScriptClips> motionScripts;
+    if (as3)
+        motionScripts.emplace(doc);
     ResetExportMarks(doc);
     // Fonts, sounds and bitmaps shared between timelines are defined once.
     // The links go when the export ends, while every resource still lives.

@@ -125,6 +125,43 @@ std::vector<DocumentCase> Cases()
              t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\nstop();");
          },
          {"document Ball", "hello from a class path"}},
+        // An object with a motion script plays as a clip tree: the outer
+        // clip where the object stood, the main clip running the script's
+        // code, one clip holding the drawn object around its origin.
+        {"motion_script_runs_on_its_clip_tree", 10,
+         [](As3Clients& t) {
+             t.Frame(0, 2);
+             t.Frame(1);
+             t.MotionScriptSquare("box", "Fade Letters", {0, 1}, 200, 150, {{"#frames", "8"}});
+             t.Script(t.Frame(1), "import flash.display.*;\nimport flash.geom.Rectangle;\n"
+                                  "import flash.utils.getQualifiedClassName;\n"
+                                  "var outer:MovieClip = MovieClip(getChildAt(0));\n"
+                                  "var main:MovieClip = MovieClip(outer.getChildAt(0));\n"
+                                  "var letter:DisplayObject = main.getChildAt(0);\n"
+                                  "var box:Rectangle = letter.getBounds(this);\n"
+                                  "trace(numChildren, outer.numChildren, main.name, getQualifiedClassName(main));\n"
+                                  "trace(main.numChildren, letter.name, letter.x, letter.y);\n"
+                                  "trace(box.width > 100, box.height > 100, Math.abs(box.x + box.width / 2 - outer.x) <= 1, "
+                                  "Math.abs(box.y + box.height / 2 - outer.y) <= 1);\n"
+                                  "trace(outer.x - stage.stageWidth / 2 + 304, outer.y - stage.stageHeight / 2 + 203);\n"
+                                  "trace(letter.alpha > 0 && letter.alpha < 1);\nstop();");
+         },
+         {"1 1 main__0 zq.instances::main__0", "1 _1 0 0", "true true true true", "200 150", "true"}},
+        // The script moves the object: it has left its place a few frames
+        // on, and its drawing is still under the tree's origin.
+        {"motion_script_moves_its_object", 10,
+         [](As3Clients& t) {
+             t.Frame(0, 3);
+             t.Frame(1);
+             t.MotionScriptSquare("box", "Float", {0, 1}, 200, 150, {{"#amplitude", "20"}});
+             t.Script(t.Frame(1), "import flash.display.*;\n"
+                                  "var outer:MovieClip = MovieClip(getChildAt(0));\n"
+                                  "var letter:DisplayObject = MovieClip(outer.getChildAt(0)).getChildAt(0);\n"
+                                  "trace(Math.abs(letter.y) > 5, letter.x,\n"
+                                  "      letter.hitTestPoint(outer.x, outer.y, true),\n"
+                                  "      letter.hitTestPoint(outer.x + 70, outer.y, true));\nstop();");
+         },
+         {"true 0 true false"}},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,

@@ -104,6 +104,9 @@ CAs3MotionScriptClips::CAs3MotionScriptClips(CZevDoc& doc)
             movie->m_ShapeParents.InsertAt(swap.shapeIndex, shape);
             continue;
         }
+        for (int i = 0; i < shape->GetMotionScriptEffectCount(); ++i)
+            swap.effects.push_back(shape->GetMotionScriptEffectAt(i));
+        shape->DetachMotionScriptEffects();
         CShapeSprite* main = static_cast<CShapeSprite*>(swap.outer->GetMovie()->GetShapeParent(0));
         main->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting(As3MotionScriptFrameCode(code)));
         swap.outer->SetLevel(shape->GetLevel());
@@ -130,6 +133,8 @@ CAs3MotionScriptClips::~CAs3MotionScriptClips()
             delete placed;
         }
         swap.moved->MoveBy(swap.dx, swap.dy);
+        for (CEffect* effect : swap.effects)
+            swap.shape->AddMotionScriptEffect(effect);
         swap.movie->RemoveShapeParent(swap.outer);
         swap.movie->m_ShapeParents.InsertAt(swap.shapeIndex, swap.shape);
         // The object's clip owns nothing of it: deleting the tree leaves

@@ -48,6 +48,9 @@ private:
         ShapeByFrame* moved = nullptr;
         CVKeyFrame* movedFrom = nullptr;
         float dx = 0, dy = 0;
+        // The object's motion scripts, held by the tree while it stands so
+        // that the object inside goes out as a plain object.
+        std::vector<CEffect*> effects;
         // Key frame, slot, the object's record, the outer clip's record.
         std::vector<std::tuple<CVKeyFrame*, int, ShapeByFrame*, ShapeByFrame*>> frames;
     };

@@ -1,0 +1,112 @@
+#include "effects/RemovedMotionScripts.h"
+
+#include <set>
+#include <utility>
+
+#include "common/TextFile.h"
+#include "document/ZevDoc.h"
+#include "effects/LibrarySets.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
+#include "removedscripts.h"
+
+namespace effects {
+
+namespace {
+
+std::string Where(const CShapeParent& shape, const std::string& clipName)
+{
+    return clipName.empty() ? shape.Name() : shape.Name() + " in " + clipName;
+}
+
+}  // namespace
+
+void RemoveMovieUnusableMotionScripts(CZevDoc& doc, CZevMovie& movie, const std::string& clipName,
+                                      std::vector<std::string>& report)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* shape = movie.GetShapeParent(i);
+        if (!shape)
+            continue;
+        for (int e = shape->GetMotionScriptEffectCount() - 1; e >= 0; --e) {
+            CEffect* effect = shape->GetMotionScriptEffectAt(e);
+            if (auto* html5 = dynamic_cast<CMotionScriptHtml5Parameters*>(effect)) {
+                report.push_back(Where(*shape, clipName) + ", Html5 motion script \"" + html5->GetDisplayName() +
+                                 "\" removed");
+                shape->RemoveMotionScriptEffectAt(e);
+            } else if (auto* as3 = dynamic_cast<CMotionScriptAS3Parameters*>(effect); as3 && !as3->LocateLibraryFile()) {
+                report.push_back(Where(*shape, clipName) + ", motion script \"" + as3->GetDisplayName() +
+                                 "\" removed due to missing script");
+                shape->RemoveMotionScriptEffectAt(e);
+                doc.SetModifiedFlag(1);
+            }
+        }
+    }
+}
+
+void RemoveUnusableMotionScripts(CZevDoc& doc, CZevMovie& movie, const std::string& movieName,
+                                 std::vector<std::string>& report)
+{
+    // A stack, not recursion: how deep clips nest is the document's choice.
+    std::vector<std::pair<CZevMovie*, std::string>> pending{{&movie, movieName}};
+    std::set<const CZevMovie*> seen;
+    while (!pending.empty()) {
+        auto [current, name] = std::move(pending.back());
+        pending.pop_back();
+        if (!seen.insert(current).second)
+            continue;
+        RemoveMovieUnusableMotionScripts(doc, *current, name, report);
+        std::vector<std::pair<CZevMovie*, std::string>> nested;
+        for (int i = 0; i < current->GetShapeParentCount(); ++i) {
+            CShapeParent* shape = current->GetShapeParent(i);
+            if (shape && shape->IsSprite() && !shape->IsButton() && shape->GetMovie() &&
+                shape->GetMovie() != current)
+                nested.emplace_back(shape->GetMovie(), shape->Name());
+        }
+        pending.insert(pending.end(), nested.rbegin(), nested.rend());
+    }
+}
+
+}  // namespace effects
+
+namespace {
+
+// The list is put in once the window shows, not while it is being set up.
+constexpr std::uintptr_t kFillTimer = 1223;
+
+}  // namespace
+
+CRemovedMotionScriptDlg::CRemovedMotionScriptDlg(const std::vector<std::string>& lines, ui::CWnd* parent)
+    : CDialog(IDD_REMOVED_MOTION_SCRIPTS, parent)
+{
+    for (const std::string& line : lines)
+        m_strList += line + "\r\n";
+}
+
+bool CRemovedMotionScriptDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_nTimer = SetTimer(kFillTimer, 100);
+    CenterWindow();
+    return true;
+}
+
+void CRemovedMotionScriptDlg::OnTimer(std::uintptr_t id)
+{
+    if (m_nTimer != 0 && id == m_nTimer) {
+        KillTimer(m_nTimer);
+        m_nTimer = 0;
+        SetDlgItemText(IDC_REMOVED_MOTION_SCRIPTS_LIST, m_strList);
+    }
+    CDialog::OnTimer(id);
+}
+
+bool CRemovedMotionScriptDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    if (platform::LOWORD(wParam) == IDC_REMOVED_COPY_TO_CLIPBOARD) {
+        // What the box holds now, with any edits the user made.
+        CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_REMOVED_MOTION_SCRIPTS_LIST));
+        return true;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
