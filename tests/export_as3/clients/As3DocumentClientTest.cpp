@@ -11,6 +11,7 @@
 
 #include "As3DocumentFixture.h"
 #include "ClientOutput.h"
+#include "../../support/ImageFiles.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
@@ -125,6 +126,46 @@ std::vector<DocumentCase> Cases()
              t.Script(t.Frame(0), "import util.Greeter;\ntrace(Greeter.hello());\nstop();");
          },
          {"document Ball", "hello from a class path"}},
+        // A placed SWF movie carried as bytes plays inside the movie: the
+        // clip placed for it is an instance of its loading class.
+        {"carried_swf_movie", 10,
+         [](As3Clients& t) {
+             As3TestDocument child;
+             child.Doc().m_SwfVersion = 10;
+             child.Script(child.Frame(0), "trace(\"carried movie plays\");\nstop();");
+             const fs::path file = t.m_Folder / "child.swf";
+             ASSERT_TRUE(ExportSwfMovie(child.Doc(), file.string(), {}).ok);
+             t.Frame(0);
+             t.PlacedSwf("movie", file, true);
+             t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                  "trace(getQualifiedClassName(movie), movie.numChildren);\nstop();");
+         },
+         {"zq.swfinstances::__EmbedSwf0 1", "carried movie plays"}},
+        // Class files embed media by member and by class; the document
+        // class reaches all three.
+        {"media_embedded_by_class_files", 10,
+         [](As3Clients& t) {
+             fs::copy_file(imagefiles::PalettePng("as3-embed-pic.png", 3, 2, 8, {0x3366CC}, {0, 0, 0, 0, 0, 0}),
+                           t.m_Folder / "pic.png", fs::copy_options::overwrite_existing);
+             t.ClassFileIn("", "notes.txt", "embedded notes");
+             t.ClassFileIn("", "data/blob.bin", "0123456789");
+             t.ClassFile("Blob", "package {\nimport flash.utils.ByteArray;\n[Embed(source=\"data/blob.bin\")]\n"
+                                 "public class Blob extends ByteArray {\n  public function Blob() { super(); }\n}\n}\n");
+             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.display.BitmapData;\n"
+                                 "import flash.utils.ByteArray;\npublic class Main extends MovieClip {\n"
+                                 "  [Embed(source=\"pic.png\")]\n  private var Pic:Class;\n"
+                                 "  [Embed(source=\"notes.txt\", mimeType=\"application/octet-stream\")]\n"
+                                 "  private var Notes:Class;\n"
+                                 "  public function Main() {\n    super();\n"
+                                 "    var picture:BitmapData = new Pic();\n"
+                                 "    trace(picture.width, picture.height, picture is Pic);\n"
+                                 "    var notes:ByteArray = new Notes();\n"
+                                 "    trace(notes.readUTFBytes(notes.length));\n"
+                                 "    trace(new Blob().length);\n  }\n}\n}\n");
+             t.Doc().GetMovie()->m_ClassName = "Main";
+             t.Script(t.Frame(0), "stop();");
+         },
+         {"3 2 true", "embedded notes", "10"}},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,
