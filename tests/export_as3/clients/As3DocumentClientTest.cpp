@@ -33,9 +33,20 @@ struct DocumentCase {
 
 using As3Clients = As3TestDocument;
 
+// A short MP3 file made by ffmpeg; false when ffmpeg cannot make one.
+bool MakeMp3(const fs::path& path)
+{
+    return clients::RunProcess({"/bin/sh", "-c",
+                                "ffmpeg -hide_banner -loglevel error -f lavfi -i sine=frequency=440:duration=0.3 "
+                                "-ar 22050 -ac 1 -y '" + path.string() + "'"},
+                               60)
+                   .exitCode == 0 &&
+           fs::exists(path);
+}
+
 std::vector<DocumentCase> Cases()
 {
-    return {
+    std::vector<DocumentCase> cases{
         {"frame_scripts_stop_and_goto", 9,
          [](As3Clients& t) {
              t.Script(t.Frame(0), "trace(\"one\");");
@@ -185,6 +196,22 @@ std::vector<DocumentCase> Cases()
          },
          {"Intro 1", "Outro 1", "Intro 2"}},
     };
+    // An MP3 file a class file embeds is a sound of its own class.
+    if (clients::RunProcess({"/bin/sh", "-c", "command -v ffmpeg"}, 10).exitCode == 0)
+        cases.push_back({"sound_embedded_by_a_class_file", 10,
+                         [](As3Clients& t) {
+                             ASSERT_TRUE(MakeMp3(t.m_Folder / "beep.mp3"));
+                             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.media.Sound;\n"
+                                                 "public class Main extends MovieClip {\n"
+                                                 "  [Embed(source=\"beep.mp3\")]\n  private var Beep:Class;\n"
+                                                 "  public function Main() {\n    super();\n"
+                                                 "    var beep:Sound = new Beep();\n"
+                                                 "    trace(beep is Sound, beep.length > 200);\n  }\n}\n}\n");
+                             t.Doc().GetMovie()->m_ClassName = "Main";
+                             t.Script(t.Frame(0), "stop();");
+                         },
+                         {"true true"}});
+    return cases;
 }
 
 // Builds a case's document and exports it; the result of the export.

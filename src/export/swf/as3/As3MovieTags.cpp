@@ -130,8 +130,8 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         return 0;
 
     // The files the classes stand for; each was found readable when the
-    // classes were made.
-    std::vector<std::pair<int, std::string>> entries;
+    // classes were made. Bound after the timelines and library media.
+    std::vector<std::pair<int, std::string>> fileEntries;
     for (const As3EmbeddedFile& file : program.embedded) {
         const int id = ++nextId;
         const std::string path = platform::MapPath(file.path).string();
@@ -158,11 +158,12 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
                                         " could not be written.");
             return 0;
         }
-        entries.emplace_back(id & 0xFFFF, file.qualifiedName);
+        fileEntries.emplace_back(id & 0xFFFF, file.qualifiedName);
     }
     for (const As3CarriedSwf& swf : program.carriedSwfs)
-        entries.emplace_back(body.m_PlaceholderIds[swf.object] & 0xFFFF, swf.instanceClass);
+        fileEntries.emplace_back(body.m_PlaceholderIds[swf.object] & 0xFFFF, swf.instanceClass);
 
+    std::vector<std::pair<int, std::string>> entries;
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
         if (symbol.movie == main)
@@ -179,6 +180,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         if (id >= 0)
             entries.emplace_back(id & 0xFFFF, symbol.qualifiedName);
     }
+    entries.insert(entries.end(), fileEntries.begin(), fileEntries.end());
     if (entries.empty())
         return 1;
     bind(entries);
