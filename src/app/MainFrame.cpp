@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/ClassFileCommands.h"
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
 #include "app/dialogs/ModHistoryDlg.h"
@@ -638,6 +639,7 @@ void CMainFrame::MapCommands()
         });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
     m_pDocumentCommands->Map(*this);
+    MapClassFileCommands(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };
     OnCommandId(ID_FILE_NEW, [this] {
         if (!Usable())

@@ -17,6 +17,8 @@
 #include "model/sound/SwfSound.h"
 #include "model/action/ActionKinds.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "platform/Folders.h"
 
 class As3DocumentFixture : public ExportFixture {
@@ -98,6 +100,19 @@ public:
         record->SetBoxHeight(30);
         Main().GetKeyFrame(k)->AddShape(record);
         return field;
+    }
+
+    // A SWF movie file placed at (x, y) in key frame k, carried inside the
+    // movie as bytes when `carried`.
+    CShapeSwf* PlacedSwf(const char* name, const std::filesystem::path& file, bool carried, int k = 0, float x = 100,
+                         float y = 100)
+    {
+        auto* swf = new CShapeSwf(name, file.string(), CRect{0, 0, 100, 100});
+        swf->m_Visible = 1;
+        swf->SetEmbed(carried ? 1 : 0);
+        Main().AddShapeParent(swf);
+        Place<CSwfByFrame>(swf, k, x, y);
+        return swf;
     }
 
     // A square of the main movie, 80 pixels across and centred on (x, y) in

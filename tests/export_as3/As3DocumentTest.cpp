@@ -209,4 +209,89 @@ TEST_F(As3Document, AFrameScriptErrorNamesFrameObjectAndLineAndWritesNothing)
     }
 }
 
+// Files the movie carries or a class file embeds that cannot go in: the
+// export names the object or class and the file, and writes nothing.
+TEST_F(As3Document, EmbeddedFilesThatCannotBeCarriedStopTheExport)
+{
+    struct Case {
+        const char* name;
+        std::function<void(As3TestDocument&)> build;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"missing SWF file", [](As3TestDocument& t) { t.PlacedSwf("movie", t.m_Folder / "gone.swf", true); },
+         "SWF movie \"movie\": the file"},
+        {"file that is no SWF movie",
+         [](As3TestDocument& t) {
+             t.ClassFileIn("", "notes.swf", "just text");
+             t.PlacedSwf("movie", t.m_Folder / "notes.swf", true);
+         },
+         "is not a SWF movie"},
+        // A class file may only embed files of the document's folder, the
+        // class paths and the program.
+        {"class embedding a file elsewhere",
+         [](As3TestDocument& t) {
+             std::ofstream(t.m_Folder.parent_path() / "as3-outside.bin") << "private";
+             t.ClassFile("Leak", "package {\nimport flash.utils.ByteArray;\n[Embed(source=\"../as3-outside.bin\")]\n"
+                                 "public class Leak extends ByteArray {}\n}\n");
+             t.Doc().GetMovie()->m_ClassName = "Leak";
+         },
+         "Leak"},
+        {"member embedding a font",
+         [](As3TestDocument& t) {
+             t.ClassFileIn("", "face.ttf", "not really a font");
+             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\npublic class Main extends MovieClip {\n"
+                                 "  [Embed(source=\"face.ttf\", fontName=\"Face\")]\n  private var Face:Class;\n}\n}\n");
+             t.Doc().GetMovie()->m_ClassName = "Main";
+         },
+         "fonts cannot be embedded from a class file"},
+    };
+    for (const Case& c : cases) {
+        As3TestDocument t;
+        t.Doc().m_SwfVersion = 10;
+        t.Frame(0);
+        c.build(t);
+        const fs::path out = t.m_Folder / "out.swf";
+        std::ofstream(out) << "before";
+        SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), {});
+        EXPECT_FALSE(result.ok) << c.name;
+        EXPECT_NE(result.problem.find(c.expected), std::string::npos) << c.name << ": " << result.problem;
+        std::ifstream in(out);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "before") << c.name;
+    }
+}
+
+// A carried SWF movie's placeholder clip is defined once, ahead of the
+// binding, and is the character its instance class is bound to.
+TEST_F(As3Document, ACarriedSwfMovieIsBoundThroughItsPlaceholderClip)
+{
+    As3TestDocument child;
+    child.Doc().m_SwfVersion = 9;
+    child.Frame(0);
+    ASSERT_TRUE(ExportSwfMovie(child.Doc(), (m_Folder / "child.swf").string(), {}).ok);
+    Frame(0);
+    PlacedSwf("movie", m_Folder / "child.swf", true);
+    Frame(1);
+    Place<CSwfByFrame>(Main().GetShapeParent(Main().GetShapeParentCount() - 1), 1, 120, 100);
+    ASSERT_TRUE(Export(10).ok);
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    ASSERT_EQ(swf_read::Count(movie.tags, kSymbolClass), 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kDefineSprite), 1);
+    std::vector<std::string> entries;
+    int spriteId = 0;
+    for (const swf_read::Tag& t : movie.tags) {
+        if (t.code == kSymbolClass)
+            entries = SymbolEntries(t);
+        if (t.code == kDefineSprite)
+            spriteId = t.UI16(0);
+    }
+    // The main timeline's class names the instance.
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0], "0 demo_zev.MainTimeline");
+    EXPECT_EQ(entries[1].substr(entries[1].find(' ')), " zq.swfbytes.__EmbedSwf0");
+    EXPECT_EQ(entries[2], std::to_string(spriteId) + " zq.swfinstances.__EmbedSwf0");
+}
+
 }  // namespace

@@ -505,6 +505,9 @@ int CSwfMovieWriter::DefineObject(BodyState& state, ObjectPlan& plan, int s, int
         // Written as a clip already; the motion script reaches it by name.
         plan.charId = d.GetCharacterId();
         plan.instanceName = MotionScriptInstanceName(*state.movie, d);
+    } else if (auto placeholder = m_PlaceholderIds.find(&d); t.IsSwfTween() && placeholder != m_PlaceholderIds.end()) {
+        plan.charId = placeholder->second;
+        plan.instanceName = name;
     } else if (t.IsSwfTween()) {
         plan.charId = ++nextId;
         plan.instanceName = name;

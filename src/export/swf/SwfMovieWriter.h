@@ -91,6 +91,9 @@ public:
     // An ActionScript 3 movie: its script lives in the DoABC block, so no
     // body writes actions, init actions, button actions or clip events.
     bool m_As3 = false;
+    // Placed objects whose clip the export defined ahead of the timelines
+    // (a carried SWF movie's), with its character id.
+    std::map<const CShapeParent*, int> m_PlaceholderIds;
     // Main-movie frame f of n written.
     std::function<void(int, int)> m_Progress;
     // Frames a preloader puts before the main movie's own: go-to targets of

@@ -827,6 +827,12 @@ void CPackageFile::CompileClass(const ScriptDocument* document, int, Cstmt* decl
     }
     if (isInterface) holder.m_bInterface = 1;
 
+    // A class's own embed is held to the same folders as a member's.
+    if (!embedSource.empty() && !FileExtension(embedSource).empty() && FileExtension(embedSource) != "fon" &&
+        !IsAllowedEmbedPath(document, embedSource)) {
+        platform::AfxMessageBox(CompilerMessage(IDS_CANT_FIND_BINARY_FILE) + embedSource);
+        embedSource.clear();
+    }
     if (!embedSource.empty() && !FileExtension(embedSource).empty()) {
         tables->AddEmbeddedAsset({className, packageName, embedSource, embedFontName, std::string(), std::string()});
         embedSource.clear();

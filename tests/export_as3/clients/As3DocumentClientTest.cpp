@@ -11,6 +11,7 @@
 
 #include "As3DocumentFixture.h"
 #include "ClientOutput.h"
+#include "../../support/ImageFiles.h"
 #include "RuffleHarness.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/action/ActionKinds.h"
@@ -32,9 +33,20 @@ struct DocumentCase {
 
 using As3Clients = As3TestDocument;
 
+// A short MP3 file made by ffmpeg; false when ffmpeg cannot make one.
+bool MakeMp3(const fs::path& path)
+{
+    return clients::RunProcess({"/bin/sh", "-c",
+                                "ffmpeg -hide_banner -loglevel error -f lavfi -i sine=frequency=440:duration=0.3 "
+                                "-ar 22050 -ac 1 -y '" + path.string() + "'"},
+                               60)
+                   .exitCode == 0 &&
+           fs::exists(path);
+}
+
 std::vector<DocumentCase> Cases()
 {
-    return {
+    std::vector<DocumentCase> cases{
         {"frame_scripts_stop_and_goto", 9,
          [](As3Clients& t) {
              t.Script(t.Frame(0), "trace(\"one\");");
@@ -162,6 +174,46 @@ std::vector<DocumentCase> Cases()
                                   "      letter.hitTestPoint(outer.x + 70, outer.y, true));\nstop();");
          },
          {"true 0 true false"}},
+        // A placed SWF movie carried as bytes plays inside the movie: the
+        // clip placed for it is an instance of its loading class.
+        {"carried_swf_movie", 10,
+         [](As3Clients& t) {
+             As3TestDocument child;
+             child.Doc().m_SwfVersion = 10;
+             child.Script(child.Frame(0), "trace(\"carried movie plays\");\nstop();");
+             const fs::path file = t.m_Folder / "child.swf";
+             ASSERT_TRUE(ExportSwfMovie(child.Doc(), file.string(), {}).ok);
+             t.Frame(0);
+             t.PlacedSwf("movie", file, true);
+             t.Script(t.Frame(0), "import flash.utils.getQualifiedClassName;\n"
+                                  "trace(getQualifiedClassName(movie), movie.numChildren);\nstop();");
+         },
+         {"zq.swfinstances::__EmbedSwf0 1", "carried movie plays"}},
+        // Class files embed media by member and by class; the document
+        // class reaches all three.
+        {"media_embedded_by_class_files", 10,
+         [](As3Clients& t) {
+             fs::copy_file(imagefiles::PalettePng("as3-embed-pic.png", 3, 2, 8, {0x3366CC}, {0, 0, 0, 0, 0, 0}),
+                           t.m_Folder / "pic.png", fs::copy_options::overwrite_existing);
+             t.ClassFileIn("", "notes.txt", "embedded notes");
+             t.ClassFileIn("", "data/blob.bin", "0123456789");
+             t.ClassFile("Blob", "package {\nimport flash.utils.ByteArray;\n[Embed(source=\"data/blob.bin\")]\n"
+                                 "public class Blob extends ByteArray {\n  public function Blob() { super(); }\n}\n}\n");
+             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.display.BitmapData;\n"
+                                 "import flash.utils.ByteArray;\npublic class Main extends MovieClip {\n"
+                                 "  [Embed(source=\"pic.png\")]\n  private var Pic:Class;\n"
+                                 "  [Embed(source=\"notes.txt\", mimeType=\"application/octet-stream\")]\n"
+                                 "  private var Notes:Class;\n"
+                                 "  public function Main() {\n    super();\n"
+                                 "    var picture:BitmapData = new Pic();\n"
+                                 "    trace(picture.width, picture.height, picture is Pic);\n"
+                                 "    var notes:ByteArray = new Notes();\n"
+                                 "    trace(notes.readUTFBytes(notes.length));\n"
+                                 "    trace(new Blob().length);\n  }\n}\n}\n");
+             t.Doc().GetMovie()->m_ClassName = "Main";
+             t.Script(t.Frame(0), "stop();");
+         },
+         {"3 2 true", "embedded notes", "10"}},
         // Go-to actions name the scene of their key frame: a bare frame
         // number would count in the scene being played.
         {"goto_actions_across_scenes", 9,
@@ -181,6 +233,22 @@ std::vector<DocumentCase> Cases()
          },
          {"Intro 1", "Outro 1", "Intro 2"}},
     };
+    // An MP3 file a class file embeds is a sound of its own class.
+    if (clients::RunProcess({"/bin/sh", "-c", "command -v ffmpeg"}, 10).exitCode == 0)
+        cases.push_back({"sound_embedded_by_a_class_file", 10,
+                         [](As3Clients& t) {
+                             ASSERT_TRUE(MakeMp3(t.m_Folder / "beep.mp3"));
+                             t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\nimport flash.media.Sound;\n"
+                                                 "public class Main extends MovieClip {\n"
+                                                 "  [Embed(source=\"beep.mp3\")]\n  private var Beep:Class;\n"
+                                                 "  public function Main() {\n    super();\n"
+                                                 "    var beep:Sound = new Beep();\n"
+                                                 "    trace(beep is Sound, beep.length > 200);\n  }\n}\n}\n");
+                             t.Doc().GetMovie()->m_ClassName = "Main";
+                             t.Script(t.Frame(0), "stop();");
+                         },
+                         {"true true"}});
+    return cases;
 }
 
 // Builds a case's document and exports it; the result of the export.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,7 +19,9 @@
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
+#include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "script/abc/AbcTraits.h"
 #include "script/abc/AbcWriter.h"
@@ -25,6 +29,7 @@
 #include "script/as3/As3Tables.h"
 #include "script/as3/GeneratedPackages.h"
 #include "script/as3/PackageFile.h"
+#include "script/as3/ClassCompilerSupport.h"
 #include "script/as3/ScopeRecords.h"
 #include "script/as3/SymbolHolder.h"
 #include "script/compiler/ScriptDocument.h"
@@ -327,6 +332,39 @@ bool FindFailingFrame(const CZevMovie& movie, int version, const std::string& me
     return false;
 }
 
+
+// A placed SWF movie carried as bytes: the clip placed for it loads the
+// bytes of the class beside it when it enters. The two classes share their
+// name, so the bytes class is found by its full name. The movie keeps its
+// own classes: another export's main timeline class has the same name.
+std::string CarriedSwfInstanceSource(const std::string& package, const std::string& name,
+                                     const std::string& bytesClass)
+{
+    return "package " + package + " {\r\nimport flash.display.Loader;\r\nimport flash.display.MovieClip;\r\n"
+           "import flash.system.ApplicationDomain;\r\nimport flash.system.LoaderContext;\r\n"
+           "import flash.utils.ByteArray;\r\nimport flash.utils.getDefinitionByName;\r\n"
+           "public dynamic class " + name + " extends MovieClip {\r\npublic function " + name +
+           "() {\r\nsuper();\r\nvar bytesClass:Class = getDefinitionByName(\"" + bytesClass +
+           "\") as Class;\r\nvar loader:Loader = new Loader();\r\naddChild(loader);\r\n"
+           "loader.loadBytes(new bytesClass() as ByteArray, new LoaderContext(false, new ApplicationDomain()));\r\n}\r\n}\r\n}\r\n";
+}
+
+// True when the file starts as a SWF movie does, plain or compressed.
+bool IsSwfFile(const std::string& path)
+{
+    std::ifstream in(platform::MapPath(path), std::ios::binary);
+    char head[3] = {};
+    if (!in.read(head, 3))
+        return false;
+    return (head[0] == 'F' || head[0] == 'C' || head[0] == 'Z') && head[1] == 'W' && head[2] == 'S';
+}
+
+bool IsReadableFile(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(platform::MapPath(path), error);
+}
+
 }  // namespace
 
 std::string As3DocumentPackage(const CZevDoc& doc)
@@ -510,6 +548,96 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
     }
 
     program.symbols.insert(program.symbols.end(), assetSymbols.begin(), assetSymbols.end());
+
+    // Placed SWF movies carried as bytes, on every timeline the movie
+    // writes: a bytes class over the file and an instance class that loads
+    // it, bound to the clip placed for the movie.
+    std::set<const CShapeParent*> carried;
+    auto carry = [&](CZevMovie& movie) {
+        for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+            auto* swf = dynamic_cast<CShapeSwf*>(movie.GetShapeParent(i));
+            if (!swf || !swf->GetEmbed() || !movie.IsShapeReferenced(swf) || !carried.insert(swf).second)
+                continue;
+            const std::string what = "SWF movie \"" + swf->Name() + "\"";
+            const std::string path = doc.ResolvePath(swf->m_strSwfPath);
+            if (!IsReadableFile(path)) {
+                error = what + ": the file " + path + " cannot be read";
+                return;
+            }
+            if (!IsSwfFile(path)) {
+                error = what + ": the file " + path + " is not a SWF movie";
+                return;
+            }
+            std::string name = "__EmbedSwf" + std::to_string(program.carriedSwfs.size());
+            for (int n = 1; taken.count(Qualified("zq.swfinstances", name)) ||
+                            taken.count(Qualified("zq.swfbytes", name));
+                 ++n)
+                name = "__EmbedSwf" + std::to_string(program.carriedSwfs.size()) + "_" + std::to_string(n);
+            taken.insert(Qualified("zq.swfinstances", name));
+            taken.insert(Qualified("zq.swfbytes", name));
+            script.libraryClasses.push_back(
+                {ScriptLibraryClass::Binary, Qualified("zq.swfbytes", name), "flash.utils.ByteArray", false});
+            script.libraryClasses.push_back(
+                {ScriptLibraryClass::MovieClip, Qualified("zq.swfinstances", name), {}, false});
+            LoadGeneratedClass(importer, script, "zq.swfbytes", name, AssetClassSource("zq.swfbytes", name, kBinaryAsset));
+            LoadGeneratedClass(importer, script, "zq.swfinstances", name,
+                               CarriedSwfInstanceSource("zq.swfinstances", name, Qualified("zq.swfbytes", name)));
+            if (!messages.texts.empty()) {
+                error = what + ": " + OneLine(messages.texts.front());
+                return;
+            }
+            program.embedded.push_back({As3EmbeddedFile::Binary, path, Qualified("zq.swfbytes", name)});
+            program.carriedSwfs.push_back({swf, Qualified("zq.swfinstances", name)});
+        }
+    };
+    movie_tree::ForEachMovie(*main, carry, false);
+    for (const PlannedTimeline& p : plans)
+        movie_tree::ForEachMovie(*p.movie, carry, false);
+    if (!error.empty())
+        return false;
+
+    // Media the class files embed: member embeds get a class of the media's
+    // player class here; a class that embeds itself is the user's own.
+    std::set<std::string> embeddedNames;
+    for (size_t i = 0; i < tables.m_EmbeddedAssets.size(); ++i) {
+        const CEmbeddedAsset asset = tables.m_EmbeddedAssets[i];
+        const std::string qualified = Qualified(asset.package, asset.className);
+        if (!embeddedNames.insert(qualified).second)
+            continue;
+        const std::string what = "class " + qualified + " (embedded file " + asset.source + ")";
+        const std::string extension = FileExtension(asset.source);
+        As3EmbeddedFile file;
+        file.path = asset.source;
+        file.qualifiedName = qualified;
+        const AssetKind* kind = &kBinaryAsset;
+        if (extension == "mp3") {
+            file.kind = As3EmbeddedFile::Sound;
+            kind = &kSoundAsset;
+        } else if (extension == "gif" || extension == "jpg" || extension == "jpeg" || extension == "png") {
+            file.kind = As3EmbeddedFile::Bitmap;
+            kind = &kBitmapAsset;
+        } else if (extension == "ttf" || extension == "fon") {
+            error = what + ": fonts cannot be embedded from a class file; use a library font with a class name";
+            return false;
+        }
+        if (!IsReadableFile(file.path)) {
+            error = what + ": the file cannot be read";
+            return false;
+        }
+        if (!asset.baseClass.empty()) {
+            script.libraryClasses.push_back({file.kind == As3EmbeddedFile::Bitmap  ? ScriptLibraryClass::Bitmap
+                                             : file.kind == As3EmbeddedFile::Sound ? ScriptLibraryClass::Sound
+                                                                                   : ScriptLibraryClass::Binary,
+                                             qualified, std::string(kind->basePackage) + "." + kind->baseName, false});
+            LoadGeneratedClass(importer, script, asset.package, asset.className,
+                               AssetClassSource(asset.package, asset.className, *kind));
+        }
+        if (!messages.texts.empty()) {
+            error = what + ": " + OneLine(messages.texts.front());
+            return false;
+        }
+        program.embedded.push_back(file);
+    }
 
     CAbcPool pool;
     pool.Reset();

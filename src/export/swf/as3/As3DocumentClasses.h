@@ -9,6 +9,7 @@
 
 class CClassPathSearch;
 class CShapeBitmap;
+class CShapeParent;
 class CSwfBinary;
 class CSwfSound;
 class CZevDoc;
@@ -27,10 +28,29 @@ struct As3SymbolClass {
     bool fromFile = false;
 };
 
+// A file whose bytes a class of the block stands for: media a class file
+// embeds, or a placed SWF movie carried inside the movie.
+struct As3EmbeddedFile {
+    enum Kind { Bitmap, Sound, Binary };
+    Kind kind = Binary;
+    // Resolved, readable when the program was built.
+    std::string path;
+    std::string qualifiedName;
+};
+
+// A placed SWF movie carried as bytes: its placeholder clip is an instance
+// of a class that loads the bytes when it enters.
+struct As3CarriedSwf {
+    CShapeParent* object = nullptr;
+    std::string instanceClass;
+};
+
 struct As3DocumentProgram {
     std::vector<uint8_t> abc;
     // The main timeline's entry first when it has a class.
     std::vector<As3SymbolClass> symbols;
+    std::vector<As3EmbeddedFile> embedded;
+    std::vector<As3CarriedSwf> carriedSwfs;
 };
 
 // The document's own package: its file title without blanks and other

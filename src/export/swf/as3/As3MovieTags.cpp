@@ -12,11 +12,14 @@
 #include "format/swf/ExportSwf.h"
 #include "model/binary/SwfBinary.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeParent.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
 
 namespace {
 
@@ -102,6 +105,13 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         if (symbol.sound)
             symbol.sound->m_nExportId = -1;
     }
+    // The clip placed for a carried SWF movie is defined here, before the
+    // class binding names it; the timelines place this one.
+    body.m_PlaceholderIds.clear();
+    for (const As3CarriedSwf& swf : program.carriedSwfs) {
+        writer.WriteEmptySprite(++nextId);
+        body.m_PlaceholderIds[swf.object] = nextId;
+    }
     if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !WriteButtonStates(writer, body, doc, nextId))
         return 0;
@@ -118,6 +128,40 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     WriteLibraryBinaryData(writer, doc, binaries, nextId);
     if (writer.m_ErrorShown)
         return 0;
+
+    // The files the classes stand for; each was found readable when the
+    // classes were made. Bound after the timelines and library media.
+    std::vector<std::pair<int, std::string>> fileEntries;
+    for (const As3EmbeddedFile& file : program.embedded) {
+        const int id = ++nextId;
+        const std::string path = platform::MapPath(file.path).string();
+        int ok = 1;
+        if (file.kind == As3EmbeddedFile::Bitmap) {
+            CDavBitmap bitmap(path);
+            if (!bitmap.LoadImage(doc, 1, 0, 1) || bitmap.m_LoadFailed) {
+                platform::AfxMessageBox("The image " + file.path + " embedded by " + file.qualifiedName +
+                                        " cannot be read.");
+                return 0;
+            }
+            bitmap.m_ExportId = -1;
+            ok = body.ExportBitmap(id, &bitmap);
+        } else if (file.kind == As3EmbeddedFile::Sound) {
+            CMP3Sound sound(path);
+            sound.m_nExportId = -1;
+            ok = body.ExportSound(id, &sound, false) && CSwfMovieWriter::DefinedSoundId(&sound) == id;
+        } else {
+            ok = writer.WriteDefineBinaryData(id, path);
+        }
+        if (!ok || writer.m_ErrorShown) {
+            if (!writer.m_ErrorShown)
+                platform::AfxMessageBox("The file " + file.path + " embedded by " + file.qualifiedName +
+                                        " could not be written.");
+            return 0;
+        }
+        fileEntries.emplace_back(id & 0xFFFF, file.qualifiedName);
+    }
+    for (const As3CarriedSwf& swf : program.carriedSwfs)
+        fileEntries.emplace_back(body.m_PlaceholderIds[swf.object] & 0xFFFF, swf.instanceClass);
 
     std::vector<std::pair<int, std::string>> entries;
     for (const As3SymbolClass& symbol : program.symbols) {
@@ -136,6 +180,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         if (id >= 0)
             entries.emplace_back(id & 0xFFFF, symbol.qualifiedName);
     }
+    entries.insert(entries.end(), fileEntries.begin(), fileEntries.end());
     if (entries.empty())
         return 1;
     bind(entries);
