@@ -11,6 +11,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
+#include "timeline/ButtonEvents.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/FrameThumbnail.h"
 #include "ui/Dc.h"
@@ -311,6 +312,24 @@ void CEventListBox::EditFrameEvents(int row, bool markStale)
     m_pOwner->RebuildEvents();
 }
 
+void CEventListBox::EditButtonEvents(CShapeParent& button)
+{
+    EventsOverviewContext& owner = m_pOwner->Context();
+    FrameEventsContext context;
+    context.doc = owner.doc;
+    context.button = &button;
+    context.style = owner.style;
+    context.refreshScore = owner.refreshScore;
+    CButtonEvents dialog(std::move(context), m_pOwner);
+    dialog.DoModal();
+    if (!dialog.Changed())
+        return;
+    m_pOwner->SetChanged();
+    if (owner.refreshScore)
+        owner.refreshScore();
+    m_pOwner->RebuildEvents();
+}
+
 void CEventListBox::OnDoubleClick(POINT point)
 {
     m_pOwner->SetSelectedRow(RowAt(point));
@@ -325,6 +344,8 @@ void CEventListBox::OnDoubleClick(POINT point)
     m_pOwner->SelectedRowChanged();
     if (m_bFrameTarget)
         EditFrameEvents(RowAt(point), true);
+    else if (m_pButtonTarget)
+        EditButtonEvents(*m_pButtonTarget);
 }
 
 void CEventListBox::OnRightClick(POINT point)
@@ -349,8 +370,9 @@ void CEventListBox::EditHitTarget()
     if (m_bFrameTarget) {
         if (m_pOwner->GetSelectedRow() >= 0)
             EditFrameEvents(m_pOwner->GetSelectedRow(), false);
+    } else if (m_pButtonTarget) {
+        EditButtonEvents(*m_pButtonTarget);
     }
-    // A button's own events have no editor in this program yet.
 }
 
 void CEventListBox::OnEditDuration()

@@ -84,6 +84,7 @@ protected:
 private:
     void DrawItem(ui::CDC& dc, int item, bool selected);
     void EditFrameEvents(int row, bool markStale);
+    void EditButtonEvents(CShapeParent& button);
     void Scroll(int rows);
 
     CFrameSound* m_pOwner = nullptr;

@@ -5,6 +5,7 @@
 #include "model/action/ActionKinds.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
@@ -103,6 +104,16 @@ CAction* CreateFrameAction(unsigned command)
     }
 }
 
+CAction* CreateButtonAction(unsigned command)
+{
+    switch (command) {
+    case ID_ACTION_STOP_MOVIE: return new CBtnStopMovie;
+    case ID_ACTION_PLAY_MOVIE: return new CBtnPlayMovie;
+    case ID_ACTION_STOP_SOUNDS: return new CBtnStopSounds;
+    default: return nullptr;
+    }
+}
+
 // ---- the actions page
 
 CFrameActionsPage::CFrameActionsPage(FrameEventsContext& context, ui::CWnd* parent)
@@ -112,7 +123,44 @@ CFrameActionsPage::CFrameActionsPage(FrameEventsContext& context, ui::CWnd* pare
 
 int CFrameActionsPage::ActionCount() const
 {
+    if (m_Context.button)
+        return m_Context.button->GetActionCount();
     return m_Context.keyFrame ? m_Context.keyFrame->GetActionCount() : 0;
+}
+
+CAction* CFrameActionsPage::ActionAt(int index) const
+{
+    if (m_Context.button)
+        return m_Context.button->GetActionAt(index);
+    return m_Context.keyFrame ? m_Context.keyFrame->GetActionAt(index) : nullptr;
+}
+
+bool CFrameActionsPage::AppendAction(CAction* action)
+{
+    if (m_Context.button)
+        return m_Context.button->AddAction(action);
+    return m_Context.keyFrame && m_Context.keyFrame->AddAction(action);
+}
+
+void CFrameActionsPage::RemoveAction(int index)
+{
+    if (m_Context.button)
+        m_Context.button->RemoveActionAt(index);
+    else
+        m_Context.keyFrame->RemoveActionAt(index);
+}
+
+void CFrameActionsPage::SwapActions(int i, int j)
+{
+    if (m_Context.button)
+        m_Context.button->SwapActions(i, j);
+    else
+        m_Context.keyFrame->SwapActions(i, j);
+}
+
+CAction* CFrameActionsPage::CreateAction(unsigned command) const
+{
+    return m_Context.button ? CreateButtonAction(command) : CreateFrameAction(command);
 }
 
 bool CFrameActionsPage::OnInitDialog()
@@ -129,7 +177,7 @@ void CFrameActionsPage::FillActionList()
     const HWND list = platform::GetDlgItem(m_hWnd, IDC_FRAME_ACTION_LIST);
     platform::SendMessage(list, LB_RESETCONTENT);
     for (int i = 0; i < ActionCount(); ++i)
-        if (const CAction* action = m_Context.keyFrame->GetActionAt(i))
+        if (const CAction* action = ActionAt(i))
             platform::SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ListTextOf(*action).c_str()));
     platform::SendMessage(list, LB_SETCURSEL, static_cast<WPARAM>(m_nSelection));
     UpdateButtons();
@@ -157,14 +205,15 @@ void CFrameActionsPage::AddNewAction(CAction* action)
 {
     if (!action)
         return;
-    if (!m_Context.keyFrame || !m_Context.keyFrame->AddAction(action)) {
+    if (!AppendAction(action)) {
         delete action;
         return;
     }
     m_nSelection = ActionCount() - 1;
     FillActionList();
     AfterChange(false);
-    WarnOfEarlyStop(m_Context, *action);
+    if (!m_Context.button)
+        WarnOfEarlyStop(m_Context, *action);
     if (m_Context.refreshScore)
         m_Context.refreshScore();
 }
@@ -180,13 +229,13 @@ void CFrameActionsPage::OnAddAction()
             menu.AppendMenu(ui::MF_SEPARATOR);
             continue;
         }
-        CAction* probe = CreateFrameAction(e.id);
+        CAction* probe = CreateAction(e.id);
         menu.AppendMenu(probe ? ui::MF_ENABLED : ui::MF_GRAYED, e.id, e.text);
         delete probe;
     }
     const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, POINT{r.left, r.bottom}, m_hWnd);
     if (chosen > 0)
-        AddNewAction(CreateFrameAction(static_cast<unsigned>(chosen)));
+        AddNewAction(CreateAction(static_cast<unsigned>(chosen)));
 }
 
 void CFrameActionsPage::OnDeleteAction()
@@ -195,7 +244,7 @@ void CFrameActionsPage::OnDeleteAction()
     if (m_nSelection < 0 || n == 0)
         return;
     m_nSelection = std::min(m_nSelection, n - 1);
-    m_Context.keyFrame->RemoveActionAt(m_nSelection);
+    RemoveAction(m_nSelection);
     --m_nSelection;
     FillActionList();
     AfterChange(true);
@@ -209,7 +258,7 @@ void CFrameActionsPage::OnMoveActionUp()
     m_nSelection = std::min(m_nSelection, n - 1);
     if (m_nSelection == 0)
         return;
-    m_Context.keyFrame->SwapActions(m_nSelection, m_nSelection - 1);
+    SwapActions(m_nSelection, m_nSelection - 1);
     --m_nSelection;
     FillActionList();
     AfterChange(false);
@@ -223,7 +272,7 @@ void CFrameActionsPage::OnMoveActionDown()
     m_nSelection = std::min(m_nSelection, n - 1);
     if (m_nSelection >= n - 1)
         return;
-    m_Context.keyFrame->SwapActions(m_nSelection, m_nSelection + 1);
+    SwapActions(m_nSelection, m_nSelection + 1);
     ++m_nSelection;
     FillActionList();
     AfterChange(false);

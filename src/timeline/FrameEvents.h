@@ -10,6 +10,7 @@
 #include "ui/dialogs/StackedDialog.h"
 
 class CAction;
+class CShapeParent;
 class CVKeyFrame;
 class CFrameSoundPage;
 class CZevDoc;
@@ -24,11 +25,15 @@ struct FrameEventsContext {
     int keyFrameIndex = 0;
     // The score's action rows are rebuilt.
     std::function<void()> refreshScore;
+    // Set when a button's actions and sounds are edited in place of the key frame's.
+    CShapeParent* button = nullptr;
 };
 
 // The action a menu command of the add button makes; null for a command
 // that names no action kind this program can add without parameters.
 CAction* CreateFrameAction(unsigned command);
+// The same for a button: the kinds that run on its mouse events.
+CAction* CreateButtonAction(unsigned command);
 
 // The add button's menu of an interface style: command ids (0 for a
 // separator) and texts.
@@ -63,7 +68,13 @@ protected:
     void OnCancel() override;
 
 private:
+    // The action list edited: the button's when there is one, else the key frame's.
     int ActionCount() const;
+    CAction* ActionAt(int index) const;
+    bool AppendAction(CAction* action);
+    void RemoveAction(int index);
+    void SwapActions(int i, int j);
+    CAction* CreateAction(unsigned command) const;
     void AfterChange(bool refreshScore);
     void UpdateButtons();
 

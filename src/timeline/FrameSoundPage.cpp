@@ -7,6 +7,7 @@
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
@@ -36,6 +37,64 @@ CFrameSoundPage::CFrameSoundPage(FrameEventsContext& context, ui::CWnd* parent)
 
 bool CFrameSoundPage::Html5Style() const { return m_Context.style == kStyleHtml5 || m_Context.style == kStyleJQuery; }
 
+CSwfSound* CFrameSoundPage::SlotSound() const
+{
+    if (CShapeParent* button = m_Context.button)
+        return m_Slot == Slot::Down ? button->GetDownSound() : button->GetOverSound();
+    CVKeyFrame* key = m_Context.keyFrame;
+    return key && key->GetSoundCount() > 0 ? key->GetSoundAt(0) : nullptr;
+}
+
+int CFrameSoundPage::SlotLoops() const
+{
+    if (CShapeParent* button = m_Context.button)
+        return m_Slot == Slot::Down ? button->GetDownSoundLoops() : button->GetOverSoundLoops();
+    return m_Context.keyFrame ? m_Context.keyFrame->GetSoundLoops() : 0;
+}
+
+void CFrameSoundPage::SetSlotSound(CSwfSound* sound)
+{
+    if (CShapeParent* button = m_Context.button) {
+        if (m_Slot == Slot::Down)
+            button->SetDownSound(sound);
+        else
+            button->SetOverSound(sound);
+        return;
+    }
+    CVKeyFrame* key = m_Context.keyFrame;
+    while (key->GetSoundCount() > 0)
+        key->RemoveSoundAt(key->GetSoundCount() - 1, m_Context.doc->CurrentMovie());
+    if (sound)
+        key->AddSound(sound);
+}
+
+void CFrameSoundPage::SetSlotLoops(int loops)
+{
+    if (CShapeParent* button = m_Context.button) {
+        if (m_Slot == Slot::Down)
+            button->SetDownSoundLoops(loops);
+        else
+            button->SetOverSoundLoops(loops);
+        return;
+    }
+    m_Context.keyFrame->SetSoundLoops(loops);
+}
+
+void CFrameSoundPage::MeasureSound()
+{
+    if (CSwfSound* sound = SlotSound(); sound && m_Context.doc && sound->m_nSampleRate == 0 && !sound->m_bMissing)
+        sound->Play(*m_Context.doc, 1);
+}
+
+void CFrameSoundPage::SetSlot(Slot slot)
+{
+    m_Slot = slot;
+    if (!m_hWnd)
+        return;
+    MeasureSound();
+    UpdateControls();
+}
+
 bool CFrameSoundPage::OnInitDialog()
 {
     TStackedPage::OnInitDialog();
@@ -46,10 +105,9 @@ bool CFrameSoundPage::OnInitDialog()
         Show(m_hWnd, IDC_SOUND_PLAYER_CONTROLS, true);
     }
     Show(m_hWnd, IDC_SOUND_EDIT, false);
-    // A sound read from a document has not been measured yet.
-    if (CVKeyFrame* key = m_Context.keyFrame; key && m_Context.doc && key->GetSoundCount() > 0)
-        if (CSwfSound* sound = key->GetSoundAt(0); sound && sound->m_nSampleRate == 0 && !sound->m_bMissing)
-            sound->Play(*m_Context.doc, 1);
+    if (m_Context.button)
+        Show(m_hWnd, IDC_SOUND_STREAM, false);  // a button's sound plays whole
+    MeasureSound();
     UpdateControls();
     return true;
 }
@@ -57,7 +115,7 @@ bool CFrameSoundPage::OnInitDialog()
 void CFrameSoundPage::UpdateControls()
 {
     CVKeyFrame* key = m_Context.keyFrame;
-    m_pSound = key && key->GetSoundCount() > 0 ? key->GetSoundAt(0) : nullptr;
+    m_pSound = SlotSound();
     m_bFilling = true;
     const HWND stream = platform::GetDlgItem(m_hWnd, IDC_SOUND_STREAM);
     if (!m_pSound) {
@@ -70,12 +128,12 @@ void CFrameSoundPage::UpdateControls()
         if (m_pSound->m_bShowControls)
             platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_PLAYER_CONTROLS), BM_SETCHECK, 1, 0);
         platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_FILE), m_pSound->GetFileName());
-        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_LOOPS), std::to_string(key->GetSoundLoops()));
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_LOOPS), std::to_string(SlotLoops()));
         char info[64];
         std::snprintf(info, sizeof info, "%#5.1f s, %#4.1f kHz", static_cast<double>(m_pSound->m_fDuration),
                       m_pSound->m_nSampleRate / 1000.0);
         platform::SetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_INFO), info);
-        const bool streams = m_pSound->CanStream();
+        const bool streams = m_pSound->CanStream() && key && !m_Context.button;
         platform::EnableWindow(stream, streams && !Html5Style());
         platform::SendMessage(stream, BM_SETCHECK, streams && key->GetSoundStream() ? 1 : 0, 0);
     }
@@ -89,8 +147,7 @@ void CFrameSoundPage::UpdateControls()
 bool CFrameSoundPage::SelectSound(const std::string& path)
 {
     CZevDoc* doc = m_Context.doc;
-    CVKeyFrame* key = m_Context.keyFrame;
-    if (!doc || !key || path.empty())
+    if (!doc || (!m_Context.keyFrame && !m_Context.button) || path.empty())
         return false;
     CZevMovie& movie = doc->CurrentMovie();
     CSwfSound* sound = movie.FindSoundByFile(path);
@@ -109,12 +166,9 @@ bool CFrameSoundPage::SelectSound(const std::string& path)
         }
         movie.AddSound(sound);
     }
-    for (int i = 0; i < key->GetSoundCount(); ++i)
-        if (key->GetSoundAt(i) == sound)
-            return true;
-    while (key->GetSoundCount() > 0)
-        key->RemoveSoundAt(key->GetSoundCount() - 1, movie);
-    key->AddSound(sound);
+    if (SlotSound() == sound)
+        return true;
+    SetSlotSound(sound);
     UpdateControls();
     doc->SetModifiedFlag(1);
     SetChanged();
@@ -130,13 +184,11 @@ void CFrameSoundPage::OnSelectSound()
 
 void CFrameSoundPage::OnRemoveSound()
 {
-    CVKeyFrame* key = m_Context.keyFrame;
-    if (!m_pSound || !key || !m_Context.doc)
+    if (!m_pSound || (!m_Context.keyFrame && !m_Context.button) || !m_Context.doc)
         return;
     if (AfxMessageBox("Are you sure you want to remove the sound?", MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
-    while (key->GetSoundCount() > 0)
-        key->RemoveSoundAt(key->GetSoundCount() - 1, m_Context.doc->CurrentMovie());
+    SetSlotSound(nullptr);
     UpdateControls();
     m_Context.doc->SetModifiedFlag(1);
     SetChanged();
@@ -144,14 +196,13 @@ void CFrameSoundPage::OnRemoveSound()
 
 void CFrameSoundPage::OnLoopsChanged()
 {
-    CVKeyFrame* key = m_Context.keyFrame;
-    if (m_bFilling || !key || key->GetSoundCount() == 0 || !m_Context.doc)
+    if (m_bFilling || !SlotSound() || !m_Context.doc)
         return;
     std::string text = platform::GetWindowText(platform::GetDlgItem(m_hWnd, IDC_SOUND_LOOPS)).substr(0, 256);
     const int loops = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-    if (loops == key->GetSoundLoops())
+    if (loops == SlotLoops())
         return;
-    key->SetSoundLoops(loops);
+    SetSlotLoops(loops);
     m_Context.doc->SetModifiedFlag(1);
     SetChanged();
 }
@@ -159,7 +210,7 @@ void CFrameSoundPage::OnLoopsChanged()
 void CFrameSoundPage::OnStreamClicked()
 {
     CVKeyFrame* key = m_Context.keyFrame;
-    if (!key || key->GetSoundCount() == 0 || !m_Context.doc)
+    if (m_Context.button || !key || key->GetSoundCount() == 0 || !m_Context.doc)
         return;
     const int on = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SOUND_STREAM), BM_GETCHECK, 0, 0) ? 1 : 0;
     if (on == key->GetSoundStream())

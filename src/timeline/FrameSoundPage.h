@@ -1,6 +1,7 @@
 // The "Sound" page of the frame actions and sound dialog: the current key
 // frame's sound (chosen from a file, removed, previewed), how often it
-// loops and whether it streams. Changes apply at once.
+// loops and whether it streams. For a button it shows the over or the down
+// sound instead (no streaming). Changes apply at once.
 #pragma once
 
 #include <string>
@@ -12,7 +13,12 @@ struct FrameEventsContext;
 
 class CFrameSoundPage : public TStackedPage {
 public:
+    enum class Slot { Frame, Over, Down };
+
     explicit CFrameSoundPage(FrameEventsContext& context, ui::CWnd* parent = nullptr);
+    // Which sound the page shows and changes; the controls follow.
+    void SetSlot(Slot slot);
+    Slot GetSlot() const { return m_Slot; }
     bool Changed() const { return m_bChanged; }
     void SetChanged() { m_bChanged = true; }
     // The controls from the key frame.
@@ -32,8 +38,16 @@ protected:
 
 private:
     bool Html5Style() const;
+    CSwfSound* SlotSound() const;
+    int SlotLoops() const;
+    // Replaces the slot's sound (null removes it).
+    void SetSlotSound(CSwfSound* sound);
+    void SetSlotLoops(int loops);
+    // A sound read from a document has not been measured yet.
+    void MeasureSound();
 
     FrameEventsContext& m_Context;
+    Slot m_Slot = Slot::Frame;
     CSwfSound* m_pSound = nullptr;
     bool m_bChanged = false;
     bool m_bFilling = false;

@@ -297,7 +297,7 @@ void EnsurePopupClass()
         RegisterWindowClass(kPopupClass, PopupProc);
 }
 
-HWND CreatePopupWindow(Popup& popup, POINT at, HWND owner)
+HWND CreatePopupWindow(Popup& popup, POINT at, POINT flip, HWND owner)
 {
     EnsurePopupClass();
     HFONT font = reinterpret_cast<HFONT>(SendMessage(owner, WM_GETFONT, 0, 0));
@@ -316,12 +316,15 @@ HWND CreatePopupWindow(Popup& popup, POINT at, HWND owner)
         width = std::max(width, w);
     }
     const int height = popup.ItemTop(popup.menu->GetMenuItemCount()) + kMargin;
-    // Kept on the screen: moved up or left where the work area ends.
+    // Kept on the screen: where it does not fit right of or below `at` it
+    // ends at `flip` instead, so a pop-up menu has the pointer at a corner
+    // and the release of the click that opened it lands on no item; moved
+    // in where neither side fits.
     const RECT work = GetWorkArea();
     if (at.x + width > work.right)
-        at.x = std::max(work.left, work.right - width);
+        at.x = flip.x - width >= work.left ? flip.x - width : std::max(work.left, work.right - width);
     if (at.y + height > work.bottom)
-        at.y = std::max(work.top, work.bottom - height);
+        at.y = flip.y - height >= work.top ? flip.y - height : std::max(work.top, work.bottom - height);
     CreateParams p;
     p.className = kPopupClass;
     p.style = WS_POPUP;
@@ -350,11 +353,11 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
 {
     TrackResult result;
     std::vector<std::unique_ptr<Popup>> stack;
-    auto open = [&](CMenu& menu, POINT where) {
+    auto open = [&](CMenu& menu, POINT where, POINT flip) {
         SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&menu), 0);
         auto popup = std::make_unique<Popup>();
         popup->menu = &menu;
-        if (!CreatePopupWindow(*popup, where, owner))
+        if (!CreatePopupWindow(*popup, where, flip, owner))
             return false;
         stack.push_back(std::move(popup));
         SetCapture(stack.back()->hwnd);
@@ -372,7 +375,10 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
             return;
         RECT r;
         GetWindowRect(popup.hwnd, &r);
-        if (open(*sub, POINT{r.right - 2, r.top + popup.ItemTop(popup.selected) - kMargin}) && first)
+        // A submenu that does not fit goes left of its menu, or ends level with its item.
+        if (open(*sub, POINT{r.right - 2, r.top + popup.ItemTop(popup.selected) - kMargin},
+                 POINT{r.left + 2, r.top + popup.ItemTop(popup.selected + 1) + kMargin}) &&
+            first)
             stack.back()->Step(+1);
     };
     auto choose = [&](Popup& popup) {
@@ -388,7 +394,7 @@ TrackResult RunMenu(CMenu& root, POINT at, HWND owner, CMenuBar* bar, bool selec
         result.command = item.id;
         return true;
     };
-    if (!open(root, at))
+    if (!open(root, at, at))
         return result;
     if (selectFirst)
         stack.back()->Step(+1);

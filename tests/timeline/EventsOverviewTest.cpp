@@ -1,7 +1,8 @@
 // The Actions and Sounds Overview's rows: labels and starts per key frame
 // (numbered per scene when there are scenes), the duration cell, and the
 // icon cells of sounds and actions; then the dialog run modally: a double
-// click on an icon opens the frame's events, the "..." button its duration.
+// click on an icon opens the frame's events (or the button's), the "..."
+// button its duration.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,11 +16,14 @@
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
 #include "model/sound/SwfSound.h"
 #include "platform/Messages.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "timeline/ButtonEvents.h"
 #include "timeline/EventsOverview.h"
 #include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
@@ -201,6 +205,54 @@ TEST_F(EventsOverviewTest, DoubleClickOnAnIconOpensTheFramesEventsAndTheButtonIt
     EXPECT_TRUE(dialog.Changed());
     EXPECT_EQ(movie.GetKeyFrame(1)->GetActionCount(), 2);
     EXPECT_EQ(movie.GetKeyFrame(1)->GetTweens(), 5);
+    EXPECT_GE(scoreRefreshes, 1);
+}
+
+TEST_F(EventsOverviewTest, DoubleClickOnAButtonsIconOpensItsActionsAndSounds)
+{
+    // Key frame 3's only object becomes a button with one action.
+    CZevMovie& movie = doc.CurrentMovie();
+    auto* button = new CShapeSymbol("B1");
+    movie.AddShapeParent(button);
+    ASSERT_TRUE(button->AddAction(new CBtnStopMovie));
+    ASSERT_EQ(movie.GetKeyFrame(2)->CurrentShapes().size(), 1u);
+    movie.GetKeyFrame(2)->CurrentShapes().front()->m_Shape = button;
+    EventsOverviewContext context;
+    context.doc = &doc;
+    context.frame = &state;
+    int scoreRefreshes = 0;
+    context.refreshScore = [&] { ++scoreRefreshes; };
+    int hitAreasAfter = -1;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_EVENTS_OVERVIEW, [&](HWND dialog) {
+        auto* overview = static_cast<CFrameSound*>(ui::CWnd::FromHandlePermanent(dialog));
+        CEventListBox& list = overview->GetList();
+        CDibSurface surface;
+        ui::PaintWindow(dialog, surface);
+        ASSERT_EQ(list.GetHitAreaCount(), 1);
+        ASSERT_EQ(list.GetHitArea(0)->m_pButton, button);
+        const RECT icon = list.GetHitArea(0)->m_Rect;
+        EXPECT_EQ(icon.left, list.GetCellRect(2, 4).left + 2) << "in key frame 3's button column";
+        list.OnDoubleClick(POINT{icon.left + 4, icon.top + 4});
+        EXPECT_EQ(overview->GetSelectedRow(), 2);
+        ui::PaintWindow(dialog, surface);
+        hitAreasAfter = list.GetHitAreaCount();
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    // The button's dialog: its one action deleted.
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND events) {
+        EXPECT_EQ(GetWindowText(events), "Button Actions and Sounds");
+        auto* dialog = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(events));
+        ASSERT_NE(dialog->GetActionsPage(), nullptr);
+        dialog->GetActionsPage()->OnDeleteAction();
+        SendMessage(events, WM_CLOSE);
+    });
+    CFrameSound dialog(std::move(context));
+    dialog.DoModal();
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(button->GetActionCount(), 0);
+    EXPECT_EQ(hitAreasAfter, 0) << "the rows follow the button's change";
+    EXPECT_TRUE(dialog.Changed());
     EXPECT_GE(scoreRefreshes, 1);
 }
 

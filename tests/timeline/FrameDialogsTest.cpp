@@ -15,6 +15,8 @@
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "timeline/ButtonEvents.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/FrameSoundPage.h"
@@ -231,6 +233,85 @@ TEST_F(FrameDialogsTest, SoundPageChoosesLoopsStreamsAndRemovesTheKeyFramesSound
     dialog.DoModal();
     EXPECT_TRUE(dialog.Changed());
     EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    SetDocumentHost(nullptr);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(FrameDialogsTest, ButtonEventsEditTheButtonsActionsAndItsOverAndDownSounds)
+{
+    ScopedMessageRecorder messages;
+    CZevDoc doc;
+    SetDocumentHost(&doc);
+    doc.m_Defaults.m_ObjectLibrary = 0;
+    doc.m_ComponentsLoaded = 1;
+    ASSERT_EQ(doc.OnNewDocument(), 1) << messages.LastText();
+    auto* button = new CShapeSymbol("B1");
+    doc.CurrentMovie().AddShapeParent(button);
+    ASSERT_TRUE(button->AddAction(new CBtnPlayMovie));
+    ASSERT_TRUE(button->AddAction(new CBtnStopSounds));
+    FrameEventsContext context;
+    context.doc = &doc;
+    context.button = button;
+    int refreshes = 0;
+    context.refreshScore = [&] { ++refreshes; };
+    const auto folder = std::filesystem::temp_directory_path() / ("pellwick-button-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string song = WriteFile(folder / "song.mp3", Mp3File());
+    const std::string drum = WriteFile(folder / "drum.wav", WaveFile(1, 176400));
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        EXPECT_EQ(GetWindowText(dialog), "Button Actions and Sounds");
+        const HWND selector = GetDlgItem(dialog, IDC_FRAME_EVENTS_PAGES);
+        EXPECT_EQ(SendMessage(selector, LB_GETCOUNT), 3);
+        auto* events = static_cast<CButtonEvents*>(ui::CWnd::FromHandlePermanent(dialog));
+        // The actions page lists the button's actions; the stop goes, a stop movie comes.
+        CFrameActionsPage* actions = events->GetActionsPage();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(SendMessage(GetDlgItem(actions->m_hWnd, IDC_FRAME_ACTION_LIST), LB_GETCOUNT), 2);
+        SendMessage(GetDlgItem(actions->m_hWnd, IDC_FRAME_ACTION_LIST), LB_SETCURSEL, 1);
+        Notify(actions->m_hWnd, IDC_FRAME_ACTION_LIST, LBN_SELCHANGE);
+        actions->OnDeleteAction();
+        actions->AddNewAction(CreateButtonAction(32955));
+        // Row 1: the over sound; row 2: the down sound, each its own.
+        SendMessage(selector, LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        CFrameSoundPage* sound = events->GetSoundPage();
+        ASSERT_NE(sound, nullptr);
+        EXPECT_TRUE(IsWindowVisible(sound->m_hWnd));
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(sound->m_hWnd, IDC_SOUND_STREAM))) << "a button's sound does not stream";
+        ASSERT_TRUE(sound->SelectSound(song));
+        SetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_LOOPS), "2");
+        Notify(sound->m_hWnd, IDC_SOUND_LOOPS, EN_CHANGE);
+        SendMessage(selector, LB_SETCURSEL, 2);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_FILE)), "") << "no down sound yet";
+        ASSERT_TRUE(sound->SelectSound(drum));
+        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_INFO)), "  1.0 s, 44.1 kHz");
+        SendMessage(selector, LB_SETCURSEL, 1);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_FILE)), song);
+        EXPECT_EQ(GetWindowText(GetDlgItem(sound->m_hWnd, IDC_SOUND_LOOPS)), "2");
+        // Removing the down sound leaves the over sound.
+        SendMessage(selector, LB_SETCURSEL, 2);
+        Notify(dialog, IDC_FRAME_EVENTS_PAGES, LBN_SELCHANGE);
+        SendMessage(sound->m_hWnd, WM_COMMAND, IDC_SOUND_REMOVE, 0);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    driver.ExpectMessage("Are you sure you want to remove the sound?", IDYES);
+    CButtonEvents dialog(context);
+    dialog.DoModal();
+    EXPECT_TRUE(dialog.Changed());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(button->GetActionCount(), 2);
+    EXPECT_STREQ(button->GetActionAt(0)->GetRuntimeClass(), "CBtnPlayMovie");
+    EXPECT_STREQ(button->GetActionAt(1)->GetRuntimeClass(), "CBtnStopMovie");
+    EXPECT_TRUE(button->GetActionAt(1)->IsStopMovie());
+    ASSERT_NE(button->GetOverSound(), nullptr);
+    EXPECT_EQ(button->GetOverSound()->GetFileName(), song);
+    EXPECT_EQ(button->GetOverSoundLoops(), 2);
+    EXPECT_EQ(button->GetDownSound(), nullptr);
+    EXPECT_GE(refreshes, 2);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
     SetDocumentHost(nullptr);
     std::filesystem::remove_all(folder);

@@ -1,5 +1,6 @@
 // Menus without a screen: the tree's states by command through submenus,
 // mnemonics, keyboard runs of a pop-up menu (keys posted before it runs),
+// where a pop-up menu opens near the screen's edge,
 // the update pass and accelerators against the key state.
 #include <gtest/gtest.h>
 
@@ -112,6 +113,26 @@ TEST_F(MenuTest, LettersChooseByMnemonicThenByFirstLetter)
     EXPECT_NE(ui::TrackPopupMenu(menu, 0, POINT{10, 10}, owner), 0);
     PumpPostedMessages();
     EXPECT_EQ(commands, std::vector<unsigned>{10});
+}
+
+TEST_F(MenuTest, NearTheScreensCornerTheMenuOpensAboveAndLeftOfThePointer)
+{
+    // Opened by a right click near the bottom right corner: the release of
+    // that click lands on no item (the menu ends at the pointer), and a
+    // release just inside the corner takes the last item.
+    const RECT work{0, 0, 400, 300};
+    SetWorkArea(&work);
+    const POINT at{390, 290};
+    auto release = [&](POINT screen) {
+        const POINT client = ScreenToClient(owner, screen);
+        PostMessage(owner, WM_RBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    };
+    release(at);
+    Keys({VK_ESCAPE});
+    EXPECT_EQ(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, at, owner), 0);
+    release(POINT{at.x - 6, at.y - 6});
+    EXPECT_EQ(ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, at, owner), 12);
+    SetWorkArea(nullptr);
 }
 
 TEST_F(MenuTest, UpdatePassAsksTheTarget)

@@ -18,8 +18,11 @@ sounds page shifts the stop action right through its context menu, and a
 click on a story board thumbnail makes that key frame current. The ruler's
 frame menu swaps two key frames and renames one; the Key Frames palette
 (Ctrl+K) moves one back with its Up button, and the Story Board dialog
-goes to the key frame clicked. Ctrl+E's Actions and Sounds Overview shows
-the stop action's icon, and the row's "..." button opens its duration.
+goes to the key frame clicked. Copy and "Paste to File..." of the ruler's
+menu write the key frame as a document of its own: `pellwick info` reads
+one key frame in it, and `pellwick render` draws it as the copied one.
+Ctrl+E's Actions and Sounds Overview shows the stop action's icon, and the
+row's "..." button opens its duration.
 
 Usage: drive_score.py PELLWICK XVFB_DIR WORK_DIR SCORE.zev RUFFLE_RUN.mjs
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -376,6 +379,38 @@ if check(score is not None, "the score is still open"):
         frames = save_and_read()
         check(len(frames) == 4 and "Intro" in frames[2] and all("Intro" not in f for f in frames[:2] + frames[3:]),
               "the saved document names key frame 3 Intro")
+    # Cop&y (y) puts the key frame on the frame clipboard, Paste to &File (f)
+    # writes it as a document of its own. The menu opens above the pointer
+    # here (the score is near the screen's foot): the release of the right
+    # click must not choose the item the menu would otherwise put under it.
+    xdotool("mousemove", "--window", score, *cell, "click", "3")
+    settle(1.0)
+    xdotool("key", "y")
+    settle()
+    if find_window("Pellwick", timeout=2):  # the copy's question about frame actions
+        xdotool("key", "n")
+        settle()
+    xdotool("mousemove", "--window", score, *cell, "click", "3")
+    settle(1.0)
+    xdotool("key", "f")
+    if check(find_window("Save As", timeout=10) is not None, "Paste to File... asks for a file"):
+        settle()
+        pasted = os.path.join(WORK, "pasted.zev")
+        xdotool("type", "--delay", "5", pasted)
+        xdotool("key", "Return")
+        deadline = time.time() + 15
+        while time.time() < deadline and not os.path.exists(pasted):
+            time.sleep(0.1)
+        settle()
+        info = subprocess.run([PELLWICK, "info", pasted], env=ENV, capture_output=True, text=True, timeout=60)
+        frames = json.loads(info.stdout).get("keyFrames") if info.returncode == 0 else None
+        check(frames == 1, f"the pasted file is a document of the one copied key frame ({frames} {info.stderr[-200:]})")
+        if frames == 1:
+            # Key frame 3's number among all frames, as saved after the rename.
+            saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1").split("$kf$\n")[1:]
+            number = 1 + sum(1 + t for _, t in objects_and_tweens(saved)[:2])
+            check(read_ppm(render(pasted, 1, "render-pasted")) == read_ppm(render(document, number, "render-copied")),
+                  "the pasted file draws the copied key frame")
     xdotool("mousemove", "--window", window, "600", "150", "click", "1")
     settle()
     xdotool("key", "ctrl+k")

@@ -9,6 +9,7 @@
 
 #include "format/zev/RecordReader.h"
 #include "format/zev/RecordWriter.h"
+#include "model/action/Action.h"
 #include "model/effect/HeldEffect.h"
 #include "model/motionpath/MotionPath.h"
 #include "model/holder/GlyphHolder.h"
@@ -57,6 +58,16 @@ void CShapeSymbol::SetDownStateHolder(CGlyphHolder* holder) { Store(m_pDownGlyph
 void CShapeSymbol::SetUpSound(CSwfSound* sound) { Store(m_pUpSound, sound); }
 void CShapeSymbol::SetOverSound(CSwfSound* sound) { Store(m_pOverSound, sound); }
 void CShapeSymbol::SetDownSound(CSwfSound* sound) { Store(m_pDownSound, sound); }
+
+int CShapeSymbol::RemoveActionAt(int index)
+{
+    if (index < 0 || index >= m_Actions.GetSize())
+        return 0;
+    CAction* action = m_Actions.GetAt(index);
+    m_Actions.RemoveAt(index);
+    delete action;
+    return 1;
+}
 
 int CShapeSymbol::SaveSymbolBlock(CRecordWriter& writer, int wholeDocument)
 {
