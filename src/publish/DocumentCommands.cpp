@@ -14,6 +14,7 @@
 #include "publish/ExportSettings.h"
 #include "publish/FrameCapture.h"
 #include "publish/PageText.h"
+#include "publish/ScriptVersion.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
@@ -219,7 +220,9 @@ void CDocumentCommands::EditExportSettings()
     CExportSettingsDlg dialog(std::move(settings), m_Window);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    ApplyExportSettings(doc, dialog.m_Settings);
+    std::string removed;
+    ApplyExportSettings(doc, dialog.m_Settings, &removed);
+    ShowRemovedAS1Code(removed, m_Window);
     m_Host.StageChanged();
 }
 
