@@ -23,6 +23,8 @@
 #include "colordialogs.h"
 #include "itemtexts.h"
 #include "exportsettings.h"
+#include "removedcode.h"
+#include "publish/ScriptVersion.h"
 #include "publish/ExportSettings.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "display/SdlDisplay.h"
@@ -75,6 +77,8 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CFlashVersion>(8, -1);
     case IDD_EXPORT_SETTINGS:
         return std::make_unique<publish::CExportSettingsDlg>(publish::ExportSettings{});
+    case IDD_REMOVED_AS1_CODE:
+        return std::make_unique<publish::CRemovedAS1Code>("Object button:\r\nstop();");
     case IDD_COLOR_ADJUST: {
         // Shown on its own: a page of its own holds the channels the sliders write.
         static ui::CFillPageValues page;

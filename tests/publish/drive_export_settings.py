@@ -87,4 +87,24 @@ if shown.returncode == 0:
     check(final[IDC_ES_LOOP].get("check") == 1, "the click ticked Movie loops")
     check(final[IDC_ES_VERSION].get("selectionText", "").startswith("5 "),
           f"the keys chose version 5: {final[IDC_ES_VERSION].get('selectionText')!r}")
+
+# The notice that lists removed code: the text shows in its box once the
+# window is up, and Return (its default button, Continue) ends it.
+IDD_REMOVED_AS1_CODE, IDC_RC_TEXT = 4742, 1613
+notice = subprocess.Popen([PELLWICK, "dialog", str(IDD_REMOVED_AS1_CODE), "--show"], env=ENV,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+if check(find_window("Removed AS1 Code", timeout=30) is not None, "the removed-code notice shows"):
+    settle()
+    xdotool("key", "Return")
+try:
+    out, err = notice.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    notice.kill()
+    out, err = notice.communicate()
+check(notice.returncode == 0, f"the notice ends cleanly ({notice.returncode}): {err[-300:]}")
+if notice.returncode == 0:
+    data = json.loads(out)
+    final = {c["id"]: c for c in data["controls"]}
+    check(data["result"] == 2, f"Return ends the notice with Continue ({data['result']})")
+    check("stop();" in final[IDC_RC_TEXT]["text"], f"the box shows the code: {final[IDC_RC_TEXT]['text']!r}")
 sys.exit(1 if wd.failures else 0)
