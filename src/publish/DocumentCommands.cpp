@@ -13,6 +13,7 @@
 #include "common/Registry.h"
 #include "publish/ExportSettings.h"
 #include "publish/FrameCapture.h"
+#include "publish/MovieSettings.h"
 #include "publish/PageText.h"
 #include "publish/ScriptVersion.h"
 #include "publish/SwfExportDriver.h"
@@ -226,6 +227,35 @@ void CDocumentCommands::EditExportSettings()
     m_Host.StageChanged();
 }
 
+void CDocumentCommands::ChangeMovieSize()
+{
+    if (!Guard(false, true))
+        return;
+    CZevDoc& doc = *Document();
+    CMovieSizeDlg dialog(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight), m_Window);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    ApplyMovieSize(doc, dialog.m_Width, dialog.m_Height, dialog.m_AddToRightAndBottom != 0);
+    if (m_StoreMovieDefaults)
+        m_StoreMovieDefaults(dialog.m_Width, dialog.m_Height, 0);
+    m_Host.StageChanged();
+}
+
+void CDocumentCommands::ChangeMovieSpeed()
+{
+    if (!Guard(false, true))
+        return;
+    CZevDoc& doc = *Document();
+    CMovieSpeedDlg dialog(static_cast<int>(doc.m_FrameRate), m_Window);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    ApplyMovieSpeed(doc, dialog.m_Rate);
+    if (m_StoreMovieDefaults)
+        m_StoreMovieDefaults(0, 0, dialog.m_Rate);
+    // The navigation bar shows the current key frame's in-betweens.
+    m_Host.TimelineChanged();
+}
+
 void CDocumentCommands::ShowSwfStatistics()
 {
     if (!Guard(true, true))
@@ -356,6 +386,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
         {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
         {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
+        {kCmdMovieSize, &CDocumentCommands::ChangeMovieSize, EnableRule::MainTimelineIdle},
+        {kCmdMovieSpeed, &CDocumentCommands::ChangeMovieSpeed, EnableRule::MainTimelineIdle},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
