@@ -46,8 +46,7 @@ void ScaleTweensTree(CZevMovie& movie, int oldRate, int newRate)
                 const long long scaled = static_cast<long long>(frames) - 1;
                 frame->SetTweensRaw(static_cast<int>(std::clamp<long long>(scaled, 0, kMaxTweenCount)));
             }
-        },
-        false);
+        });
 }
 
 bool ApplyMovieSpeed(CZevDoc& doc, int rate)

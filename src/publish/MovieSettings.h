@@ -16,7 +16,7 @@ namespace publish {
 // the size changed.
 bool ApplyMovieSize(CZevDoc& doc, int width, int height, bool addToRightAndBottom);
 
-// On `movie` and every clip timeline in it, each key frame counted in frames
+// On `movie` and every clip timeline in it (symbol glyphs' too), each key frame counted in frames
 // (tween unit 1) keeps its playing time at the new rate.
 void ScaleTweensTree(CZevMovie& movie, int oldRate, int newRate);
 // Stores the rate, rescaling the in-betweens first when it changed; true
