@@ -57,6 +57,8 @@ const Entry kEntries[] = {
     {"&File > User Interface Style/Export Mode > Html5 with Keyframe Animation", ID_STYLE_HTML5, kHtml5Styles},
     {"&File > User Interface Style/Export Mode > Html5 with jQuery Mobile Pages/Widgets", ID_STYLE_JQUERY, kHtml5Styles},
     {"&File > User Interface Style/Export Mode > Html5 Slideshow Ad", ID_STYLE_SLIDESHOW, kHtml5Styles},
+    {"&File > Trace Image > Display Image...", 32866, kAll},
+    {"&File > Trace Image > Clear Image", 32870, kAll},
     {"&File > ", 0, kAll},
     {"&File > Recent File", ID_FILE_MRU_FILE1, kAll},
     {"&File > ", 0, kAll},

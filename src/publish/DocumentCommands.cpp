@@ -256,6 +256,29 @@ void CDocumentCommands::ChangeMovieSpeed()
     m_Host.TimelineChanged();
 }
 
+void CDocumentCommands::DisplayTraceImage()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    const std::string start = fs::path(doc.m_SavePath).parent_path().string();
+    const std::string path = m_Ask ? m_Ask("Import Image for Tracing", start) : std::string();
+    if (path.empty())
+        return;
+    // An unreadable picture is reported by the load; the earlier one is gone
+    // either way.
+    doc.LoadTraceImage(path);
+    m_Host.StageChanged();
+}
+
+void CDocumentCommands::ClearTraceImage()
+{
+    if (!Guard(true, true))
+        return;
+    Document()->ClearTraceImage();
+    m_Host.StageChanged();
+}
+
 void CDocumentCommands::ShowSwfStatistics()
 {
     if (!Guard(true, true))
@@ -401,6 +424,14 @@ void CDocumentCommands::Map(ui::CWnd& window)
     });
     window.OnUpdateId(kCmdPlayInBrowserKey,
                       [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::MainTimelineIdle)); });
+    window.OnCommandId(kCmdTraceImage, [this] { DisplayTraceImage(); });
+    window.OnUpdateId(kCmdTraceImage, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = Document();
+        ui->Enable(doc != nullptr);
+        ui->SetCheck(doc && doc->m_TraceImageShown ? 1 : 0);
+    });
+    window.OnCommandId(kCmdClearTraceImage, [this] { ClearTraceImage(); });
+    window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::Always)); });
     window.OnCommandId(kCmdLoopMovie, [this] { ToggleLoop(); });
     window.OnUpdateId(kCmdLoopMovie, [this](ui::CCmdUI* ui) {
         const CZevDoc* doc = Document();

@@ -44,6 +44,8 @@ enum : unsigned {
     kCmdExportSettings = 33181,
     kCmdMovieSpeed = 268,
     kCmdMovieSize = 269,
+    kCmdTraceImage = 32866,
+    kCmdClearTraceImage = 32870,
 };
 
 // When a command is offered, over the window's state.
@@ -106,6 +108,10 @@ public:
     // then the document and the defaults of new movies take the values.
     void ChangeMovieSize();
     void ChangeMovieSpeed();
+    // "Trace Image > Display Image...": a picture shown over the stage to
+    // trace, centred on the canvas; "Clear Image" removes it.
+    void DisplayTraceImage();
+    void ClearTraceImage();
 
     // Scenes of the main timeline: a new one after the last (made current,
     // with one blank key frame), the current one deleted with its key
