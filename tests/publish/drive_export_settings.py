@@ -102,12 +102,12 @@ def focus(title):
 
 
 # The notice that lists removed code: the text shows in its box once the
-# window is up, and Return (its default button, Continue) ends it.
+# window is up, and Esc (Continue is its cancel button) ends it.
 IDD_REMOVED_AS1_CODE, IDC_RC_TEXT = 4742, 1613
 notice = subprocess.Popen([PELLWICK, "dialog", str(IDD_REMOVED_AS1_CODE), "--show"], env=ENV,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
 if check(focus("Removed AS1 Code") is not None, "the removed-code notice shows"):
-    xdotool("key", "Return")
+    xdotool("key", "Escape")
 try:
     out, err = notice.communicate(timeout=60)
 except subprocess.TimeoutExpired:
@@ -117,7 +117,7 @@ check(notice.returncode == 0, f"the notice ends cleanly ({notice.returncode}): {
 if notice.returncode == 0:
     data = json.loads(out)
     final = {c["id"]: c for c in data["controls"]}
-    check(data["result"] == 2, f"Return ends the notice with Continue ({data['result']})")
+    check(data["result"] == 2, f"Esc ends the notice with Continue ({data['result']})")
     check("stop();" in final[IDC_RC_TEXT]["text"], f"the box shows the code: {final[IDC_RC_TEXT]['text']!r}")
 
 # The movie speed window: a rate typed over the old one, OK; a rate above 60
