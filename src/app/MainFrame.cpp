@@ -638,6 +638,15 @@ void CMainFrame::MapCommands()
             return ui::AskFilePath(m_hWnd, title, initial);
         });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
+    m_pDocumentCommands->SetStoreMovieDefaults([this](int width, int height, int rate) {
+        // New documents start from them; they are written with the settings on exit.
+        if (width > 0)
+            m_App.m_Settings.nMovieWidth = m_App.m_DefaultMovieWidth = width;
+        if (height > 0)
+            m_App.m_Settings.nMovieHeight = m_App.m_DefaultMovieHeight = height;
+        if (rate > 0)
+            m_App.m_Settings.nFrameRate = m_App.m_DefaultFrameRate = rate;
+    });
     m_pDocumentCommands->Map(*this);
     MapClassFileCommands(*this);
     auto usable = [this](ui::CCmdUI* ui) { ui->Enable(Usable()); };

@@ -58,6 +58,8 @@ const Entry kEntries[] = {
     {"&File > User Interface Style/Export Mode > Html5 with Keyframe Animation", ID_STYLE_HTML5, kHtml5Styles},
     {"&File > User Interface Style/Export Mode > Html5 with jQuery Mobile Pages/Widgets", ID_STYLE_JQUERY, kHtml5Styles},
     {"&File > User Interface Style/Export Mode > Html5 Slideshow Ad", ID_STYLE_SLIDESHOW, kHtml5Styles},
+    {"&File > Trace Image > Display Image...", 32866, kAll},
+    {"&File > Trace Image > Clear Image", 32870, kAll},
     {"&File > ", 0, kAll},
     {"&File > Recent File", ID_FILE_MRU_FILE1, kAll},
     {"&File > ", 0, kAll},
@@ -237,6 +239,8 @@ const Entry kEntries[] = {
     {"Movie > Scenes > Rename Scene...", 33202, kAdvanced | kBasic},
     {"Movie > Scenes > Delete Scene", 33201, kAdvanced | kBasic},
     {"Movie > Background Color...", 1055, kAdvanced | kBasic},
+    {"Movie > Movie Width/Height...", 269, kAll},
+    {"Movie > Movie Speed...", 268, kAll},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},

@@ -23,6 +23,10 @@
 #include "colordialogs.h"
 #include "itemtexts.h"
 #include "exportsettings.h"
+#include "removedcode.h"
+#include "moviesettings.h"
+#include "publish/MovieSettings.h"
+#include "publish/ScriptVersion.h"
 #include "publish/ExportSettings.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "objectlist/TreeContentsDlg.h"
@@ -77,6 +81,12 @@ std::unique_ptr<ui::CDialog> MakeDialogClass(int id) {
         return std::make_unique<CFlashVersion>(8, -1);
     case IDD_EXPORT_SETTINGS:
         return std::make_unique<publish::CExportSettingsDlg>(publish::ExportSettings{});
+    case IDD_MOVIE_SIZE:
+        return std::make_unique<publish::CMovieSizeDlg>(550, 400);
+    case IDD_MOVIE_SPEED:
+        return std::make_unique<publish::CMovieSpeedDlg>(12);
+    case IDD_REMOVED_AS1_CODE:
+        return std::make_unique<publish::CRemovedAS1Code>("Object button:\r\nstop();");
     case IDD_COLOR_ADJUST: {
         // Shown on its own: a page of its own holds the channels the sliders write.
         static ui::CFillPageValues page;

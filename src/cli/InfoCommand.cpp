@@ -22,6 +22,7 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/CodePage.h"
 #include "platform/Messages.h"
+#include "publish/MovieUsage.h"
 
 namespace cli {
 
@@ -126,6 +127,30 @@ private:
 // Document text (bytes in the process code page) as a JSON string.
 std::string Text(const std::string& text) { return platform::ToUtf8(text); }
 
+// Each library clip (the component file's aside): how often it is placed,
+// and where, as the library's usage list shows it.
+Json ClipUses(const CZevDoc& doc)
+{
+    Json out = Json::array();
+    CZevMovie* main = doc.GetMovie();
+    for (int i = 0; main && i < doc.GetLibMovieClipCount(); ++i) {
+        const CLibMovieClip* clip = doc.GetLibMovieClip(i);
+        if (!clip || clip->m_IsComponent || !clip->GetMovie())
+            continue;
+        std::string name;
+        clip->GetMovie()->GetLinkageOrClassName(name, doc);
+        int uses = 0;
+        publish::CountMovieUses(doc, nullptr, nullptr, *main, *clip->GetMovie(), uses);
+        std::vector<std::string> paths;
+        publish::FindMovieUses(nullptr, nullptr, *main, *clip->GetMovie(), "Main Movie", paths);
+        Json placements = Json::array();
+        for (const std::string& path : paths)
+            placements.push_back(Text(path));
+        out.push_back({{"name", Text(name)}, {"uses", uses}, {"placements", placements}});
+    }
+    return out;
+}
+
 // The document's preloader with its editing rows; null without one.
 Json PreloaderSummary(const CZevDoc& doc)
 {
@@ -199,6 +224,7 @@ Json Summary(const CZevDoc& doc)
                        {"fonts", doc.GetLibFontCount()},
                        {"binaries", doc.GetLibBinaryCount()},
                        {"components", nested.components}};
+    json["clipUses"] = ClipUses(doc);
     json["samples"] = {{"solid", doc.GetSolidSampleCount()}, {"gradient", doc.GetGradientSampleCount()}};
     if (Json preloader = PreloaderSummary(doc); !preloader.is_null())
         json["preloader"] = preloader;

@@ -13,7 +13,9 @@
 #include "common/Registry.h"
 #include "publish/ExportSettings.h"
 #include "publish/FrameCapture.h"
+#include "publish/MovieSettings.h"
 #include "publish/PageText.h"
+#include "publish/ScriptVersion.h"
 #include "publish/SwfExportDriver.h"
 #include "publish/SwfPublishing.h"
 #include "ui/Wnd.h"
@@ -223,7 +225,61 @@ void CDocumentCommands::EditExportSettings()
     CExportSettingsDlg dialog(std::move(settings), m_Window);
     if (dialog.DoModal() != platform::IDOK)
         return;
-    ApplyExportSettings(doc, dialog.m_Settings);
+    std::string removed;
+    ApplyExportSettings(doc, dialog.m_Settings, &removed);
+    ShowRemovedAS1Code(removed, m_Window);
+    m_Host.StageChanged();
+}
+
+void CDocumentCommands::ChangeMovieSize()
+{
+    if (!Guard(false, true))
+        return;
+    CZevDoc& doc = *Document();
+    CMovieSizeDlg dialog(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight), m_Window);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    ApplyMovieSize(doc, dialog.m_Width, dialog.m_Height, dialog.m_AddToRightAndBottom != 0);
+    if (m_StoreMovieDefaults)
+        m_StoreMovieDefaults(dialog.m_Width, dialog.m_Height, 0);
+    m_Host.StageChanged();
+}
+
+void CDocumentCommands::ChangeMovieSpeed()
+{
+    if (!Guard(false, true))
+        return;
+    CZevDoc& doc = *Document();
+    CMovieSpeedDlg dialog(static_cast<int>(doc.m_FrameRate), m_Window);
+    if (dialog.DoModal() != platform::IDOK)
+        return;
+    ApplyMovieSpeed(doc, dialog.m_Rate);
+    if (m_StoreMovieDefaults)
+        m_StoreMovieDefaults(0, 0, dialog.m_Rate);
+    // The navigation bar shows the current key frame's in-betweens.
+    m_Host.TimelineChanged();
+}
+
+void CDocumentCommands::DisplayTraceImage()
+{
+    if (!Guard(true, true))
+        return;
+    CZevDoc& doc = *Document();
+    const std::string start = fs::path(doc.m_SavePath).parent_path().string();
+    const std::string path = m_Ask ? m_Ask("Import Image for Tracing", start) : std::string();
+    if (path.empty())
+        return;
+    // An unreadable picture is reported by the load; the earlier one is gone
+    // either way.
+    doc.LoadTraceImage(path);
+    m_Host.StageChanged();
+}
+
+void CDocumentCommands::ClearTraceImage()
+{
+    if (!Guard(true, true))
+        return;
+    Document()->ClearTraceImage();
     m_Host.StageChanged();
 }
 
@@ -357,6 +413,8 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
         {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
         {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
+        {kCmdMovieSize, &CDocumentCommands::ChangeMovieSize, EnableRule::MainTimelineIdle},
+        {kCmdMovieSpeed, &CDocumentCommands::ChangeMovieSpeed, EnableRule::MainTimelineIdle},
     };
     for (const Entry& e : kEntries) {
         window.OnCommandId(e.id, [this, run = e.run] { (this->*run)(); });
@@ -370,6 +428,14 @@ void CDocumentCommands::Map(ui::CWnd& window)
     });
     window.OnUpdateId(kCmdPlayInBrowserKey,
                       [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::MainTimelineIdle)); });
+    window.OnCommandId(kCmdTraceImage, [this] { DisplayTraceImage(); });
+    window.OnUpdateId(kCmdTraceImage, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = Document();
+        ui->Enable(doc != nullptr);
+        ui->SetCheck(doc && doc->m_TraceImageShown ? 1 : 0);
+    });
+    window.OnCommandId(kCmdClearTraceImage, [this] { ClearTraceImage(); });
+    window.OnUpdateId(kCmdClearTraceImage, [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::Always)); });
     window.OnCommandId(kCmdLoopMovie, [this] { ToggleLoop(); });
     window.OnUpdateId(kCmdLoopMovie, [this](ui::CCmdUI* ui) {
         const CZevDoc* doc = Document();

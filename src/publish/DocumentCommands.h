@@ -42,6 +42,10 @@ enum : unsigned {
     kCmdRenameScene = 33202,
     kCmdSaveGeneratorTemplate = 32953,
     kCmdExportSettings = 33181,
+    kCmdMovieSpeed = 268,
+    kCmdMovieSize = 269,
+    kCmdTraceImage = 32866,
+    kCmdClearTraceImage = 32870,
 };
 
 // When a command is offered, over the window's state.
@@ -71,6 +75,10 @@ public:
     // Where the exports look for class files: the program's class paths,
     // read when an export starts so a changed setting counts.
     void SetClassSearch(std::function<CClassPathSearch()> search) { m_ClassSearch = std::move(search); }
+    // Keeps a movie's size or rate as the defaults of new movies (0: that
+    // value is left as it was).
+    using StoreMovieDefaults = std::function<void(int width, int height, int rate)>;
+    void SetStoreMovieDefaults(StoreMovieDefaults store) { m_StoreMovieDefaults = std::move(store); }
 
     // "As SWF (Flash Movie)...": the file name prompt, then the final export.
     void ExportSwfFile();
@@ -96,6 +104,14 @@ public:
     // The folder test movies are written to.
     void SetPlayFolder();
     void ToggleLoop();
+    // "Movie Width/Height..." and "Movie Speed...": the size or rate window,
+    // then the document and the defaults of new movies take the values.
+    void ChangeMovieSize();
+    void ChangeMovieSpeed();
+    // "Trace Image > Display Image...": a picture shown over the stage to
+    // trace, centred on the canvas; "Clear Image" removes it.
+    void DisplayTraceImage();
+    void ClearTraceImage();
 
     // Scenes of the main timeline: a new one after the last (made current,
     // with one blank key frame), the current one deleted with its key
@@ -119,6 +135,7 @@ private:
     CEditingHost& m_Host;
     AskText m_Ask;
     std::function<CClassPathSearch()> m_ClassSearch;
+    StoreMovieDefaults m_StoreMovieDefaults;
     ui::CWnd* m_Window = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "document/ZevDoc.h"
+#include "publish/ScriptVersion.h"
 #include "exportsettings.h"
 
 namespace publish {
@@ -100,7 +101,7 @@ ExportSettings ReadExportSettings(const CZevDoc& doc)
     return s;
 }
 
-bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s)
+bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s, std::string* removedCode)
 {
     doc.m_JpegQuality = ParseJpegQuality(s.jpegQuality);
     if (s.skinQualityIndex >= 0 && s.skinQualityIndex < static_cast<int>(std::size(kSkinQualities)))
@@ -113,6 +114,9 @@ bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& s)
     if (changed) {
         doc.m_SwfVersion = chosen;
         doc.OnSwfVersionChanged();
+        std::string report = ConvertScriptsForVersionChange(doc, old, chosen);
+        if (removedCode)
+            *removedCode = std::move(report);
     }
     doc.m_LoadFirst = s.placementIndex == 0 ? 1 : 0;
     doc.m_Loop = s.loop;

@@ -48,8 +48,10 @@ int IndexOfVersion(int version);
 
 ExportSettings ReadExportSettings(const CZevDoc& doc);
 // Stores the window's choices in the document and marks it modified. A
-// version change rebuilds what depends on it; true when the version moved.
-bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& settings);
+// version change rebuilds what depends on it and converts the scripts when it
+// crosses between ActionScript 1/2 and 3, leaving the report of removed code
+// in `removedCode`; true when the version moved.
+bool ApplyExportSettings(CZevDoc& doc, const ExportSettings& settings, std::string* removedCode = nullptr);
 
 // The export settings window (OK stores nothing itself: the caller applies
 // m_Settings).

@@ -253,4 +253,35 @@ TEST_F(DocumentCommands, SvgExportWritesTheScopeChosen)
     EXPECT_TRUE(m_Asked.empty());
     EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
     platform::ResetWindowLayer();
+// The trace picture is asked for, shown centred on the 609 x 406 canvas, and
+// cleared; a file of an unknown kind is refused with a message and leaves no
+// picture.
+TEST_F(DocumentCommands, TraceImageIsShownCentredAndCleared)
+{
+    const fs::path picture = m_Folder / "trace.png";
+    const ProgramRun made = RunShell("convert -size 100x60 xc:red '" + picture.string() + "'");
+    if (made.exitCode != 0)
+        GTEST_SKIP() << "ImageMagick convert is not available";
+    m_Answers = {picture.string()};
+    m_Commands.DisplayTraceImage();
+    ASSERT_EQ(m_Asked.size(), 1u);
+    EXPECT_EQ(m_Asked[0].substr(0, 24), "Import Image for Tracing");
+    EXPECT_EQ(m_Doc.m_TraceImageShown, 1) << m_Messages.LastText();
+    EXPECT_EQ(m_Doc.m_TraceImageX, (609 - 100) / 2);
+    EXPECT_EQ(m_Doc.m_TraceImageY, (406 - 60) / 2);
+
+    m_Commands.ClearTraceImage();
+    EXPECT_EQ(m_Doc.m_TraceImageShown, 0);
+
+    m_Commands.DisplayTraceImage();  // the prompt cancelled
+    EXPECT_EQ(m_Doc.m_TraceImageShown, 0);
+
+    m_Answers = {picture.string()};
+    m_Commands.DisplayTraceImage();
+    const fs::path text = m_Folder / "notes.txt";
+    std::ofstream(text) << "not a picture";
+    m_Answers = {text.string()};
+    m_Commands.DisplayTraceImage();
+    EXPECT_EQ(m_Doc.m_TraceImageShown, 0);
+    EXPECT_EQ(m_Messages.LastText(), "File extension is not supported.");
 }

@@ -87,4 +87,65 @@ if shown.returncode == 0:
     check(final[IDC_ES_LOOP].get("check") == 1, "the click ticked Movie loops")
     check(final[IDC_ES_VERSION].get("selectionText", "").startswith("5 "),
           f"the keys chose version 5: {final[IDC_ES_VERSION].get('selectionText')!r}")
+
+def focus(title):
+    """Gives the keyboard to the window of that title; its id, or None."""
+    found = find_window(title, timeout=30)
+    if found:
+        settle()
+        try:
+            xdotool("windowfocus", "--sync", found)
+        except subprocess.CalledProcessError:
+            pass
+        settle(0.3)
+    return found
+
+
+# The notice that lists removed code: the text shows in its box once the
+# window is up, and Esc (Continue is its cancel button) ends it.
+IDD_REMOVED_AS1_CODE, IDC_RC_TEXT = 4742, 1613
+notice = subprocess.Popen([PELLWICK, "dialog", str(IDD_REMOVED_AS1_CODE), "--show"], env=ENV,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+if check(focus("Removed AS1 Code") is not None, "the removed-code notice shows"):
+    xdotool("key", "Escape")
+try:
+    out, err = notice.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    notice.kill()
+    out, err = notice.communicate()
+check(notice.returncode == 0, f"the notice ends cleanly ({notice.returncode}): {err[-300:]}")
+if notice.returncode == 0:
+    data = json.loads(out)
+    final = {c["id"]: c for c in data["controls"]}
+    check(data["result"] == 2, f"Esc ends the notice with Continue ({data['result']})")
+    check("stop();" in final[IDC_RC_TEXT]["text"], f"the box shows the code: {final[IDC_RC_TEXT]['text']!r}")
+
+# The movie speed window: a rate typed over the old one, OK; a rate above 60
+# is refused and the window stays.
+IDD_MOVIE_SPEED, IDC_MS_SPEED = 267, 1053
+speed = subprocess.Popen([PELLWICK, "dialog", str(IDD_MOVIE_SPEED), "--show"], env=ENV,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+if check(focus("Movie Speed") is not None, "the speed window shows"):
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "40", "75")
+    xdotool("key", "Return")
+    settle(0.6)
+    check(speed.poll() is None, "a rate of 75 is refused")
+    xdotool("key", "Return")  # the refusal's message
+    settle(0.6)
+    focus("Movie Speed")
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "40", "24")
+    xdotool("key", "Return")
+try:
+    out, err = speed.communicate(timeout=60)
+except subprocess.TimeoutExpired:
+    speed.kill()
+    out, err = speed.communicate()
+check(speed.returncode == 0, f"the speed window ends cleanly ({speed.returncode}): {err[-300:]}")
+if speed.returncode == 0:
+    data = json.loads(out)
+    final = {c["id"]: c for c in data["controls"]}
+    check(data["result"] == 1, f"Return ends the speed window with OK ({data['result']})")
+    check(final[IDC_MS_SPEED]["text"] == "24", f"the rate typed: {final[IDC_MS_SPEED]['text']!r}")
 sys.exit(1 if wd.failures else 0)

@@ -1,0 +1,229 @@
+#include "publish/ScriptVersion.h"
+
+#include <algorithm>
+#include <set>
+
+#include "common/TextFile.h"
+#include "document/ZevDoc.h"
+#include "model/action/ActionKinds.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "removedcode.h"
+
+namespace publish {
+
+namespace {
+
+void ReleaseHolder(CShapeComponent& component)
+{
+    CZevMovieHolder*& holder = component.m_MovieHolder;
+    if (!holder)
+        return;
+    holder->Release();
+    if (holder->GetUseCount() <= 0)
+        delete holder;
+    holder = nullptr;
+}
+
+// The timelines nested in a movie's definitions (first) and symbol glyphs,
+// each handed to `visit` once over the whole walk: a clip may be placed many
+// times, and a damaged file may nest a movie in itself.
+template <class F>
+void WalkTree(CZevMovie& movie, F& visit, std::set<const CZevMovie*>& seen)
+{
+    if (!seen.insert(&movie).second)
+        return;
+    visit(movie);
+    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents})
+        for (int i = 0; i < list->GetSize(); ++i) {
+            CShapeParent* p = list->GetAt(i);
+            CZevMovie* nested = p ? p->GetMovie() : nullptr;
+            if (nested && nested != &movie)
+                WalkTree(*nested, visit, seen);
+        }
+}
+
+template <class F>
+void WalkTree(CZevMovie& movie, F&& visit)
+{
+    std::set<const CZevMovie*> seen;
+    WalkTree(movie, visit, seen);
+}
+
+void ReportMissingClips(int missing, int version)
+{
+    if (missing)
+        platform::AfxMessageBox(version >= 9 ? "VC9: can't find AS3 component movie clip"
+                                             : "AttachVC8: can't attach to component movie clip",
+                                platform::MB_OK);
+}
+
+// Takes the actions ActionScript 3 cannot run off the movie's definitions.
+void RemoveMovieAS1Code(CZevMovie& movie, std::string& report)
+{
+    const std::string dashes(45, '-');
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* shape = movie.GetShapeParent(i);
+        if (!shape)
+            continue;
+        for (int a = shape->m_Actions.GetSize(); a-- > 0;) {
+            CAction* action = shape->m_Actions.GetAt(a);
+            // The click tag is written the same way for both script
+            // generations.
+            if (dynamic_cast<CClickTagAction*>(action))
+                continue;
+            std::string text;
+            if (action && action->IsActionScripting())
+                action->GetScriptText(text, &movie);
+            else if (action)
+                action->GetListText(text);
+            report += report.empty() ? platform::LoadString(IDS_AS1_CODE_REMOVED) + "\r\n\r\n"
+                                     : "\r\n" + dashes + "\r\n";
+            std::string name;
+            shape->GetName(name);
+            report += "Object " + name + ":\r\n" + text;
+            shape->m_Actions.RemoveAt(a);
+            delete action;
+        }
+    }
+}
+
+}  // namespace
+
+int GetLegacyComponentVersion(const CShapeComponent& component)
+{
+    if (dynamic_cast<const CShapeCheckBox*>(&component))
+        return 6;
+    const bool onlyScript3 =
+        dynamic_cast<const CShapeSpectrumAnalyzer*>(&component) ||
+        dynamic_cast<const CShapeRichTextEditor*>(&component) || dynamic_cast<const CShapeDateChooser*>(&component) ||
+        dynamic_cast<const CShapeColorPicker*>(&component) || dynamic_cast<const CShapeKnob*>(&component) ||
+        dynamic_cast<const CShapeMenu*>(&component) || dynamic_cast<const CShapeTree*>(&component) ||
+        dynamic_cast<const CShapeWindow*>(&component);
+    return onlyScript3 ? -1 : 8;
+}
+
+bool ConvertComponentForVersion(CZevDoc& doc, CShapeComponent& component, int version)
+{
+    const int form = component.m_ComponentVersion;
+    // A kind whose older form has no library clip keeps the plain form.
+    if (version == 8 && *component.AS2ClipName() == '\0')
+        version = 6;
+    switch (version) {
+    case 9:
+        if (form == 2)
+            return true;
+        // ActionScript 1 and 2 actions do not carry over.
+        component.DeleteAllActions();
+        return component.AttachAS3ComponentClip(doc, doc.FindComponentClip(component.AS3ClassName()), 1) != 0;
+    case 8:
+        if (form == 1)
+            return true;
+        return component.AttachVC8(doc, doc.FindComponentClip(component.AS2ClipName()), 1) != 0;
+    case 6:
+        if (form != 0) {
+            component.m_ComponentVersion = 0;
+            ReleaseHolder(component);
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+int ConvertComponentsToScript3(CZevDoc& doc, CZevMovie& movie, int version)
+{
+    int missing = 0;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (auto* component = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i)))
+            if (component->m_ComponentVersion != 2 && !ConvertComponentForVersion(doc, *component, version))
+                ++missing;
+    return missing;
+}
+
+int ConvertMovieScript3Components(CZevDoc& doc, CZevMovie& movie, int version)
+{
+    int missing = 0;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        auto* component = dynamic_cast<CShapeComponent*>(movie.GetShapeParent(i));
+        if (!component || component->m_ComponentVersion != 2)
+            continue;
+        const int legacy = GetLegacyComponentVersion(*component);
+        if (legacy < 1) {
+            // No older form: the component leaves the stage, its definition
+            // stays in the movie.
+            for (int k = 0; k < movie.GetKeyFrameCount(); ++k)
+                if (CVKeyFrame* frame = movie.GetKeyFrame(k))
+                    frame->DeleteShapesOfDefinition(component);
+        } else if (!ConvertComponentForVersion(doc, *component, std::min(legacy, version))) {
+            ++missing;
+        }
+    }
+    return missing;
+}
+
+void ConvertScript3Components(CZevDoc& doc, CZevMovie& movie, int version)
+{
+    int missing = 0;
+    WalkTree(movie, [&](CZevMovie& m) { missing += ConvertMovieScript3Components(doc, m, version); });
+    ReportMissingClips(missing, version);
+}
+
+void RemoveAS1Code(CZevDoc& doc, CZevMovie& movie, std::string& report, int version)
+{
+    int missing = 0;
+    WalkTree(movie, [&](CZevMovie& m) {
+        missing += ConvertComponentsToScript3(doc, m, version);
+        RemoveMovieAS1Code(m, report);
+    });
+    ReportMissingClips(missing, version);
+}
+
+std::string ConvertScriptsForVersionChange(CZevDoc& doc, int oldVersion, int newVersion)
+{
+    std::string report;
+    CZevMovie* main = doc.GetMovie();
+    if (!main)
+        return report;
+    if (newVersion < 9 && oldVersion > 8)
+        ConvertScript3Components(doc, *main, 8);
+    else if (oldVersion < 9 && newVersion > 8)
+        RemoveAS1Code(doc, *main, report, 9);
+    return report;
+}
+
+CRemovedAS1Code::CRemovedAS1Code(std::string code, ui::CWnd* parent)
+    : CDialog(IDD_REMOVED_AS1_CODE, parent), m_strCode(std::move(code))
+{
+}
+
+bool CRemovedAS1Code::OnInitDialog()
+{
+    const bool result = CDialog::OnInitDialog();
+    SetDlgItemText(IDC_RC_TEXT, m_strCode);
+    return result;
+}
+
+bool CRemovedAS1Code::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    if (platform::LOWORD(wParam) == IDC_RC_COPY && platform::HIWORD(wParam) == platform::BN_CLICKED) {
+        // What the box shows now, with any edits the user made.
+        CopyTextToClipboard(m_hWnd, GetDlgItemText(IDC_RC_TEXT));
+        return true;
+    }
+    return CDialog::OnCommand(wParam, lParam);
+}
+
+void ShowRemovedAS1Code(const std::string& report, ui::CWnd* parent)
+{
+    if (report.empty())
+        return;
+    CRemovedAS1Code notice(report, parent);
+    notice.DoModal();
+}
+
+}  // namespace publish

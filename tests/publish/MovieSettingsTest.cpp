@@ -1,0 +1,90 @@
+// The movie's size and speed as the Movie menu's two windows change them.
+#include <gtest/gtest.h>
+
+#include "PublishFixture.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "publish/MovieSettings.h"
+
+class MovieSettings : public PublishFixture {};
+
+// Growth shared out to the right and bottom moves every shape of every key
+// frame by minus half the growth, truncated; without the box nothing moves.
+TEST_F(MovieSettings, SizeChangeMovesShapesByHalfTheGrowth)
+{
+    const struct {
+        int width, height;
+        bool addToRight;
+        float x, y;  // where the clip placed at (100, 80) ends
+        bool modified;
+    } cases[] = {
+        {551, 401, true, 100, 80, true},   // half of one pixel truncates to nothing
+        {600, 500, true, 75, 30, true},    // (-25, -50)
+        {500, 300, true, 125, 130, true},  // shrinking moves the other way
+        {600, 500, false, 100, 80, true},
+        {550, 400, true, 100, 80, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        m_Doc.m_MovieWidth = 550;
+        m_Doc.m_MovieHeight = 400;
+        m_Doc.SetModifiedFlag(0);
+        CShapeSprite* clip = AddClip(Main(), "clip", {0});
+        auto* first = Place<CSpriteByFrame>(clip, 0, 100, 80);
+        CVKeyFrame* second = m_Doc.AppendNewKeyFrame();
+        auto* later = new CSpriteByFrame;
+        later->SetShape(clip);
+        later->m_X = 100;
+        later->m_Y = 80;
+        second->AddShape(later);
+
+        EXPECT_EQ(publish::ApplyMovieSize(m_Doc, c.width, c.height, c.addToRight), c.modified);
+        EXPECT_EQ(m_Doc.m_MovieWidth, static_cast<uint32_t>(c.width));
+        EXPECT_EQ(m_Doc.m_MovieHeight, static_cast<uint32_t>(c.height));
+        EXPECT_EQ(m_Doc.IsModified(), c.modified);
+        for (const CSpriteByFrame* record : {first, later}) {
+            EXPECT_FLOAT_EQ(record->GetXTranslate(), c.x);
+            EXPECT_FLOAT_EQ(record->GetYTranslate(), c.y);
+        }
+        m_Doc.GetKeyFrame(1)->DeleteShapesOfDefinition(clip);
+        Main().m_KeyFrames.RemoveAt(1);
+        delete second;
+        m_Doc.GetKeyFrame(0)->DeleteShapesOfDefinition(clip);
+        Main().RemoveShapeParent(clip);
+        delete clip;
+    }
+}
+
+// In-betweens counted in frames keep their playing time, in nested clips
+// too; key frames counted in another unit keep their counts.
+TEST_F(MovieSettings, SpeedChangeRescalesFrameCountedTweens)
+{
+    const struct {
+        int from, to, tweens, scaled;
+    } cases[] = {{12, 24, 5, 11}, {12, 24, 0, 1}, {24, 12, 1, 0}, {24, 12, 0, 0}, {10, 30, 6, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + " with " + std::to_string(c.tweens));
+        m_Doc.m_FrameRate = static_cast<uint32_t>(c.from);
+        CVKeyFrame* frame = m_Doc.GetKeyFrame(0);
+        frame->SetTweenUnit(1);
+        frame->SetTweensRaw(c.tweens);
+        CShapeSprite* clip = AddClip(Main(), "clip", {c.tweens});
+        CVKeyFrame* nested = clip->GetMovie()->GetKeyFrame(0);
+        nested->SetTweenUnit(1);
+        CShapeSprite* seconds = AddClip(Main(), "seconds", {c.tweens});
+        seconds->GetMovie()->GetKeyFrame(0)->SetTweenUnit(0);
+
+        EXPECT_TRUE(publish::ApplyMovieSpeed(m_Doc, c.to));
+        EXPECT_EQ(m_Doc.m_FrameRate, static_cast<uint32_t>(c.to));
+        EXPECT_EQ(frame->GetTweens(), c.scaled);
+        EXPECT_EQ(nested->GetTweens(), c.scaled);
+        EXPECT_EQ(seconds->GetMovie()->GetKeyFrame(0)->GetTweens(), c.tweens);
+        for (CShapeSprite* s : {clip, seconds}) {
+            Main().RemoveShapeParent(s);
+            delete s;
+        }
+    }
+    // The same rate again rescales nothing.
+    m_Doc.SetModifiedFlag(0);
+    EXPECT_FALSE(publish::ApplyMovieSpeed(m_Doc, 30));
+    EXPECT_FALSE(m_Doc.IsModified());
+}

@@ -1,0 +1,178 @@
+// Moving a document between ActionScript 1/2 and ActionScript 3 through the
+// export settings: components change form, actions ActionScript 3 cannot run
+// are removed and reported.
+#include <gtest/gtest.h>
+
+#include "PublishFixture.h"
+#include "document/LibraryItems.h"
+#include "model/action/ActionKinds.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "publish/ExportSettings.h"
+#include "publish/ScriptVersion.h"
+
+class ScriptVersion : public PublishFixture {
+protected:
+    // A library clip of the component file, found by either name.
+    CZevMovie* ComponentClip(const char* linkage, const char* className)
+    {
+        auto* movie = new CZevMovie;
+        movie->m_IsMainMovie = 0;
+        movie->m_Linkage = linkage;
+        movie->m_ClassName = className;
+        movie->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        auto* entry = new CLibMovieClip(movie);
+        entry->m_IsComponent = 1;
+        m_Doc.AddLibMovieClip(entry, true);
+        return movie;
+    }
+
+    template <class Definition, class Record>
+    Definition* Component(const char* name, int form)
+    {
+        auto* component = new Definition(name);
+        Main().AddShapeParent(component);
+        auto* record = new Record;
+        record->SetShape(component);
+        m_Doc.GetKeyFrame(0)->AddShape(record);
+        if (form == 1)
+            component->AttachVC8(m_Doc, m_Doc.FindComponentClip(component->AS2ClipName()), 0);
+        else if (form == 2)
+            component->AttachAS3ComponentClip(m_Doc, m_Doc.FindComponentClip(component->AS3ClassName()), 0);
+        return component;
+    }
+
+    static std::string ListText(const CAction& action)
+    {
+        std::string text;
+        action.GetListText(text);
+        return text;
+    }
+
+    publish::ExportSettings WithVersion(int version)
+    {
+        publish::ExportSettings s = publish::ReadExportSettings(m_Doc);
+        s.versionIndex = publish::IndexOfVersion(version);
+        return s;
+    }
+};
+
+// Actions are visited from the last; the click tag stays; the walk reaches a
+// clip nested two levels down; the report is headed once and separated by
+// dashes.
+TEST_F(ScriptVersion, RemovingAS1CodeReportsEachActionAndKeepsTheClickTag)
+{
+    NSidedShape* button = Definition(Main(), "btn");
+    button->m_Actions.Add(new CActionScripting("a = 1;"));
+    auto* clickTag = new CClickTagAction;
+    button->m_Actions.Add(clickTag);
+    auto* stop = new CBtnStopMovie;
+    button->m_Actions.Add(stop);
+    const std::string stopText = ListText(*stop);
+    CShapeSprite* outer = AddClip(Main(), "outer", {0});
+    CShapeSprite* inner = AddClip(*outer->GetMovie(), "inner", {0});
+    NSidedShape* deep = Definition(*inner->GetMovie(), "deep");
+    deep->m_Actions.Add(new CActionScripting("b = 2;"));
+
+    std::string report;
+    publish::RemoveAS1Code(m_Doc, Main(), report, 9);
+
+    const std::string dashes = "\r\n" + std::string(45, '-') + "\r\n";
+    EXPECT_EQ(report, "The following AS1 code was removed from the movie because it will definitely not compile as "
+                      "AS3.\r\nIt is possible there is other code which will need to be converted to AS3.\r\n\r\n"
+                      "Object btn:\r\n" +
+                          stopText + dashes + "Object btn:\r\na = 1;" + dashes + "Object deep:\r\nb = 2;");
+    ASSERT_EQ(button->m_Actions.GetSize(), 1);
+    EXPECT_EQ(button->m_Actions.GetAt(0), clickTag);
+    EXPECT_EQ(deep->m_Actions.GetSize(), 0);
+
+    // Nothing is left to remove the second time.
+    std::string again;
+    publish::RemoveAS1Code(m_Doc, Main(), again, 9);
+    EXPECT_EQ(again, "");
+}
+
+// Which version changes convert what: crossing to ActionScript 3 (automatic
+// counts as below 9) converts components and removes code; crossing back
+// converts ActionScript 3 components; a change within one generation
+// converts nothing.
+TEST_F(ScriptVersion, ExportSettingsConvertOnlyWhenTheScriptGenerationChanges)
+{
+    ComponentClip("VC8_Button", "zq.components.LabelButton");
+    const struct {
+        int from, to;
+        int startForm, endForm;  // the push button's form before and after
+        bool removed;            // the note's script is taken out and listed
+    } cases[] = {
+        {8, 9, 1, 2, true},   {-1, 10, 0, 2, true}, {5, 16, 1, 2, true},  // to ActionScript 3
+        {9, 8, 2, 1, false},  {10, -1, 2, 1, false},                      // back
+        {9, 10, 2, 2, false}, {6, 8, 1, 1, false},                        // no crossing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to));
+        m_Doc.m_SwfVersion = c.from;
+        auto* button = Component<CShapePushButton, CPushButtonByFrame>("button", c.startForm);
+        NSidedShape* note = Definition(Main(), "note");
+        note->m_Actions.Add(new CActionScripting("trace(1);"));
+        std::string report;
+        publish::ApplyExportSettings(m_Doc, WithVersion(c.to), &report);
+        EXPECT_EQ(m_Doc.m_SwfVersion, c.to);
+        EXPECT_EQ(button->m_ComponentVersion, c.endForm);
+        EXPECT_EQ(report.find("Object note:\r\ntrace(1);") != std::string::npos, c.removed) << report;
+        EXPECT_EQ(note->m_Actions.GetSize(), c.removed ? 0 : 1);
+        for (CShapeParent* definition : {static_cast<CShapeParent*>(button), static_cast<CShapeParent*>(note)}) {
+            m_Doc.GetKeyFrame(0)->DeleteShapesOfDefinition(definition);
+            Main().RemoveShapeParent(definition);
+            delete definition;
+        }
+    }
+}
+
+// Moving to ActionScript 3 binds the ActionScript 3 clip (a timeline of the
+// component's own) and drops the component's old actions without listing
+// them; moving back binds the library's ActionScript 2 clip, gives the check
+// box its plain form, and takes the kinds with no older form off the stage.
+TEST_F(ScriptVersion, ComponentsTakeTheFormOfTheirNewScriptGeneration)
+{
+    CZevMovie* as2Clip = ComponentClip("VC8_Button", "zq.components.LabelButton");
+    ComponentClip("", "zq.components.CheckBox");
+    ComponentClip("", "zq.components.Knob");
+    m_Doc.m_SwfVersion = 8;
+    auto* button = Component<CShapePushButton, CPushButtonByFrame>("button", 1);
+    button->m_Actions.Add(new CActionScripting("on (release) {}"));
+    ASSERT_EQ(button->GetMovie(), as2Clip);
+    auto* check = Component<CShapeCheckBox, CCheckBoxByFrame>("check", 0);
+
+    std::string report;
+    publish::ApplyExportSettings(m_Doc, WithVersion(9), &report);
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(button->m_ComponentVersion, 2);
+    ASSERT_NE(button->GetMovie(), nullptr);
+    EXPECT_NE(button->GetMovie(), as2Clip);
+    EXPECT_EQ(button->GetMovie()->m_ClassName, "zq.components.LabelButton");
+    EXPECT_EQ(button->m_Actions.GetSize(), 0);
+    EXPECT_EQ(check->m_ComponentVersion, 2);
+    auto* knob = Component<CShapeKnob, CKnobByFrame>("knob", 2);
+    ASSERT_EQ(knob->m_ComponentVersion, 2);
+
+    publish::ApplyExportSettings(m_Doc, WithVersion(8), &report);
+    EXPECT_EQ(button->m_ComponentVersion, 1);
+    EXPECT_EQ(button->GetMovie(), as2Clip);
+    EXPECT_EQ(check->m_ComponentVersion, 0);
+    EXPECT_EQ(check->GetMovie(), nullptr);
+    EXPECT_EQ(m_Doc.GetKeyFrame(0)->FindShapeByDefinition(knob), nullptr);
+    EXPECT_NE(Main().FindShapeParent(knob), -1);
+    EXPECT_NE(m_Doc.GetKeyFrame(0)->FindShapeByDefinition(button), nullptr);
+    EXPECT_TRUE(m_Messages.shown.empty()) << m_Messages.LastText();
+}
+
+// Without the component file's clips the user is told once per change.
+TEST_F(ScriptVersion, AMissingComponentClipIsReportedOnce)
+{
+    m_Doc.m_SwfVersion = 8;
+    Component<CShapePushButton, CPushButtonByFrame>("one", 0);
+    Component<CShapePushButton, CPushButtonByFrame>("two", 0);
+    publish::ApplyExportSettings(m_Doc, WithVersion(9));
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.LastText(), "VC9: can't find AS3 component movie clip");
+}
