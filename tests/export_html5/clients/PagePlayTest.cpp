@@ -184,13 +184,15 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     Hold(Export("still"), "still", 0, 0, 0, 25);
 
     // Two shapes filled with a four-colour picture, the second's fill
-    // scaled and skewed, over the stage's background image.
+    // scaled and skewed, over the stage's background image. The picture is
+    // true colour: ImageMagick would write so few colours in 4 bits, which
+    // the program refuses.
     NewDocument();
     {
         std::string out;
         const fs::path picture = Output("quads.png");
         ASSERT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 xc:'#2040d0' "
-                             "xc:'#e0c020' +append \\) -append '" + picture.string() + "'", out), 0) << out;
+                             "xc:'#e0c020' +append \\) -append 'PNG24:" + picture.string() + "'", out), 0) << out;
         auto* bitmap = new CDavBitmap(picture.string());
         ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
         Main().AddShapeBitmap(bitmap);
@@ -214,10 +216,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
         m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
         ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
-        // Our own drawing does not show these fills yet: the page must play
-        // without an error, and its picture is kept for a look.
-        ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("bitmap-1.png")));
-        Export("bitmap")["steps"].push_back({{"frame", 0}, {"screenshot", Output("bitmap-1-chromium.png").string()}});
+        Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
     }
 
     // A line of static text.
@@ -273,12 +272,13 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     for (int k = 0; k < 3; ++k)
         (k == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(k == 0 ? 2 : 0);
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
-    // A square in the stage's corner whose colour tells the key frame shown.
+    // A square in the stage's corner whose colour tells the key frame shown,
+    // one definition a key frame: the in-betweens of the first show its own
+    // colour, never a blend that could pass for another key frame.
     const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
-    const uint32_t* kKeyColours = kButtonKeyColours;
-    NSidedShape* indicator = Definition(Main(), "which");
     for (int k = 0; k < 3; ++k)
-        Polygon(Main(), indicator, k, static_cast<float>(left + 40), static_cast<float>(top + 40), 4, 30, kKeyColours[k]);
+        Polygon(Main(), Definition(Main(), ("which " + std::to_string(k)).c_str()), k, static_cast<float>(left + 40),
+                static_cast<float>(top + 40), 4, 30, kButtonKeyColours[k]);
     const struct {
         const char* name;
         float x;
@@ -392,7 +392,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     ASSERT_EQ(own.size(), 5u) << own.dump();
     for (std::size_t i = 0; i < own.size(); ++i)
         EXPECT_EQ(own[i], clicks[i < 2 ? i + 1 : i + 2]) << i;
-    // The SWF player shows the same key frame before and after the press.
+    // The SWF player shows the same key frames before and after the press.
     if (const std::string missing = clients::MissingPlayer(); !missing.empty()) {
         std::printf("Ruffle comparison skipped: %s\n", missing.c_str());
     } else {
@@ -414,11 +414,9 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         for (const auto& run : ruffle)
             EXPECT_TRUE(run.ran && run.errors.empty()) << run.report;
         expect(colour(ruffle[0].screenshot), kButtonKeyColours[0], "Ruffle, no press");
-        // The SWF export still reads the go-to target as a frame number where
-        // the page reads a key frame: until they agree, Ruffle's picture after
-        // the press is only reported.
-        const std::array<int, 3> go = colour(ruffle[1].screenshot);
-        std::printf("Ruffle after go: %d,%d,%d\n", go[0], go[1], go[2]);
+        // Both go to the third key frame, not to the third frame of the
+        // first key frame's in-betweens.
+        expect(colour(ruffle[1].screenshot), kButtonKeyColours[2], "Ruffle, after go");
         expect(colour(Output("button-go-chromium.png")), kButtonKeyColours[2], "Chromium, after go");
     }
     std::string script;
