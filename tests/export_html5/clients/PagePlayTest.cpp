@@ -26,6 +26,7 @@
 #include "export/swf/SwfMovieExport.h"
 #include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
+#include "effects/CssSets.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
@@ -519,12 +520,46 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                                                    {"selector", "#slider_1"}}})}});
     }
 
+    // A text that bounces by a CSS animation, beside a shape on the canvas:
+    // the text stands over the canvas in an element of its own, its class
+    // animated from the page's side style sheet.
+    NewDocument();
+    {
+        auto* bold = new CShapeFont("DejaVu Sans", 700, 0, 0, 0);
+        Main().AddShapeFont(bold);
+        platform::LOGFONT boldOutlines = DescribeForOutlines(*bold);
+        ASSERT_EQ(BuildGlyphs(boldOutlines, *bold, "Bounce \"me\"", 0), 1);
+        auto* bouncing = new CShapeText("Bounce \"me\"", "Bounce \"me\"", bold, 30, 0);
+        bouncing->m_Visible = 1;
+        bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        Main().AddShapeParent(bouncing);
+        Place<CTextByFrame>(bouncing, 0, 200, 150);
+        Polygon(Main(), Definition(Main(), "still"), 0, 400, 300, 4, 40, 0x20A020);
+        json& page = Export("css");
+        page["steps"].push_back(
+            {{"eval", "(function(){var e=document.querySelector('.anim0');"
+                      "return [e.textContent, getComputedStyle(e).animationName, document.getAnimations().length > 0,"
+                      "e.getBoundingClientRect().left - document.getElementById('canvas1').getBoundingClientRect().left,"
+                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length];})()"}});
+    }
+    const std::size_t cssPage = m_Pages.size() - 1;
+
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
     const json& shown = report["pages"][namesPage]["results"];
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], json::array({hostile, hostile})) << shown.dump();
+    const json& css = report["pages"][cssPage]["results"];
+    ASSERT_EQ(css.size(), 1u) << css.dump();
+    ASSERT_EQ(css[0].size(), 5u) << css.dump();
+    EXPECT_EQ(css[0][0], "Bounce \"me\"");
+    EXPECT_EQ(css[0][1], "bounce");
+    EXPECT_EQ(css[0][2], true) << "the style library's keyframes did not load";
+    EXPECT_NEAR(css[0][3].get<double>(), 200 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)), 12);
+    EXPECT_EQ(css[0][4], 0) << "the animated text is drawn on the canvas too";
+    EXPECT_TRUE(fs::exists(Output("css/page.css")));
+    EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
     EXPECT_EQ(mobile[0], json::array({"Scene1", 2})) << mobile.dump();
