@@ -106,6 +106,18 @@ protected:
         m_Doc.GetKeyFrame(k)->AddShape(record);
         return record;
     }
+    // A visible text of the main movie in DejaVu Sans, its glyphs built.
+    CShapeText* OutlinedText(const std::string& line, int weight, int size)
+    {
+        auto* font = new CShapeFont("DejaVu Sans", weight, 0, 0, 0);
+        Main().AddShapeFont(font);
+        platform::LOGFONT described = DescribeForOutlines(*font);
+        EXPECT_EQ(BuildGlyphs(described, *font, line, 0), 1);
+        auto* text = new CShapeText(line, line, font, size, 0);
+        text->m_Visible = 1;
+        Main().AddShapeParent(text);
+        return text;
+    }
     // Exports the document as `name`/page.html and queues the page.
     json& Export(const std::string& name, html5::PageStyle style = html5::PageStyle::KeyFrames)
     {
@@ -222,14 +234,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
 
     // A line of static text.
     NewDocument();
-    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
-    Main().AddShapeFont(font);
-    platform::LOGFONT described = DescribeForOutlines(*font);
-    ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick 27", 0), 1);
-    auto* text = new CShapeText("Pellwick 27", "Pellwick 27", font, 40, 0);
-    text->m_Visible = 1;
-    Main().AddShapeParent(text);
-    Place<CTextByFrame>(text, 0, 150, 150);
+    Place<CTextByFrame>(OutlinedText("Pellwick 27", 400, 40), 0, 150, 150);
     Hold(Export("text"), "text", 0, 0, 0, 20);
 
     // A ten-sided shape morphing over 9 in-betweens.
@@ -525,14 +530,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     // animated from the page's side style sheet.
     NewDocument();
     {
-        auto* bold = new CShapeFont("DejaVu Sans", 700, 0, 0, 0);
-        Main().AddShapeFont(bold);
-        platform::LOGFONT boldOutlines = DescribeForOutlines(*bold);
-        ASSERT_EQ(BuildGlyphs(boldOutlines, *bold, "Bounce \"me\"", 0), 1);
-        auto* bouncing = new CShapeText("Bounce \"me\"", "Bounce \"me\"", bold, 30, 0);
-        bouncing->m_Visible = 1;
+        CShapeText* bouncing = OutlinedText("Bounce \"me\"", 700, 30);
         bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
-        Main().AddShapeParent(bouncing);
         Place<CTextByFrame>(bouncing, 0, 200, 150);
         Polygon(Main(), Definition(Main(), "still"), 0, 400, 300, 4, 40, 0x20A020);
         json& page = Export("css");
