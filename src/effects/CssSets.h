@@ -18,12 +18,12 @@ public:
     }
     virtual bool IsHtml5Only() const { return true; }
     std::string GetShortName() const override { return m_Name; }
-    std::string GetCssLibrary() const { return m_Library; }
+    std::string GetCssLibrary() const override { return m_Library; }
     void SetCssLibrary(const std::string& library) { m_Library = library; }
     int LocateLibraryFile() { return 1; }
     // The set's text (Algorithms of each kind); 0 for a malformed
     // definition.
-    virtual int WriteCssAnimation(std::string& out);
+    int WriteCssAnimation(std::string& out) override;
 
 protected:
     const char* RecordClass() const override { return "CCSSEffectParameters"; }
@@ -40,7 +40,7 @@ public:
     PELLWICK_RUNTIME_CLASS(CCSSEffectParameters)
     using CCSSEffectBaseParameters::CCSSEffectBaseParameters;
     const char* GetTag() const override { return "$css$"; }
-    virtual bool IsCssEffect() const { return true; }
+    bool IsCssEffect() const override { return true; }
     CEffect* Clone() const override;
     std::string GetDefinitionPath() const override;
     int WriteCssAnimation(std::string& out) override;

@@ -24,6 +24,7 @@ set(libraries
   "jquery.lettering.js|letteringjs/jquery.lettering.js"
   "jquery.textillate.js|textillate/jquery.textillate.js"
   "animate.css|animate.css/animate.css"
+  "animate.min.css|animate.css/animate.min.css"
   "jssor.slider.min.js|jssor-slider/js/jssor.slider.min.js"
   "jssor.slider.mini.js|jssor-slider/js/jssor.slider.min.js")
 set(missing "")

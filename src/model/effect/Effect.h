@@ -99,6 +99,13 @@ public:
     // The lowest player version the effect's output needs.
     virtual int GetRequiredPlayerVersion() const { return 5; }
 
+    // ---- CSS3 animations of HTML5 pages ----
+    virtual bool IsCssEffect() const { return false; }
+    // The value of the CSS "animation" declaration; 0 when there is none.
+    virtual int WriteCssAnimation(std::string& /*out*/) { return 0; }
+    // The style library the animation's keyframes come from.
+    virtual std::string GetCssLibrary() const { return {}; }
+
     // ---- Kind queries ----
     virtual bool IsBuiltInEffect() const { return false; }
     virtual bool IsSimpleTransition() const { return false; }

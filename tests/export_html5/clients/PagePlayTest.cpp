@@ -26,6 +26,7 @@
 #include "export/swf/SwfMovieExport.h"
 #include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
+#include "effects/CssSets.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
@@ -104,6 +105,18 @@ protected:
         record->m_Y = y;
         m_Doc.GetKeyFrame(k)->AddShape(record);
         return record;
+    }
+    // A visible text of the main movie in DejaVu Sans, its glyphs built.
+    CShapeText* OutlinedText(const std::string& line, int weight, int size)
+    {
+        auto* font = new CShapeFont("DejaVu Sans", weight, 0, 0, 0);
+        Main().AddShapeFont(font);
+        platform::LOGFONT described = DescribeForOutlines(*font);
+        EXPECT_EQ(BuildGlyphs(described, *font, line, 0), 1);
+        auto* text = new CShapeText(line, line, font, size, 0);
+        text->m_Visible = 1;
+        Main().AddShapeParent(text);
+        return text;
     }
     // Exports the document as `name`/page.html and queues the page.
     json& Export(const std::string& name, html5::PageStyle style = html5::PageStyle::KeyFrames)
@@ -184,13 +197,15 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     Hold(Export("still"), "still", 0, 0, 0, 25);
 
     // Two shapes filled with a four-colour picture, the second's fill
-    // scaled and skewed, over the stage's background image.
+    // scaled and skewed, over the stage's background image. The picture is
+    // true colour: ImageMagick would write so few colours in 4 bits, which
+    // the program refuses.
     NewDocument();
     {
         std::string out;
         const fs::path picture = Output("quads.png");
         ASSERT_EQ(RunCommand("convert -size 20x20 xc:'#d02020' xc:'#20a020' +append \\( -size 20x20 xc:'#2040d0' "
-                             "xc:'#e0c020' +append \\) -append '" + picture.string() + "'", out), 0) << out;
+                             "xc:'#e0c020' +append \\) -append 'PNG24:" + picture.string() + "'", out), 0) << out;
         auto* bitmap = new CDavBitmap(picture.string());
         ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
         Main().AddShapeBitmap(bitmap);
@@ -214,22 +229,12 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         m_Doc.m_BackgroundImageX = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2) + 30;
         m_Doc.m_BackgroundImageY = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2) + 360;
         ASSERT_EQ(m_Doc.LoadBackgroundImage(), 1);
-        // Our own drawing does not show these fills yet: the page must play
-        // without an error, and its picture is kept for a look.
-        ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("bitmap-1.png")));
-        Export("bitmap")["steps"].push_back({{"frame", 0}, {"screenshot", Output("bitmap-1-chromium.png").string()}});
+        Hold(Export("bitmap"), "bitmap", 0, 0, 0, 25);
     }
 
     // A line of static text.
     NewDocument();
-    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
-    Main().AddShapeFont(font);
-    platform::LOGFONT described = DescribeForOutlines(*font);
-    ASSERT_EQ(BuildGlyphs(described, *font, "Pellwick 27", 0), 1);
-    auto* text = new CShapeText("Pellwick 27", "Pellwick 27", font, 40, 0);
-    text->m_Visible = 1;
-    Main().AddShapeParent(text);
-    Place<CTextByFrame>(text, 0, 150, 150);
+    Place<CTextByFrame>(OutlinedText("Pellwick 27", 400, 40), 0, 150, 150);
     Hold(Export("text"), "text", 0, 0, 0, 20);
 
     // A ten-sided shape morphing over 9 in-betweens.
@@ -273,12 +278,13 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     for (int k = 0; k < 3; ++k)
         (k == 0 ? m_Doc.GetKeyFrame(0) : m_Doc.AppendNewKeyFrame())->SetTweensRaw(k == 0 ? 2 : 0);
     m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
-    // A square in the stage's corner whose colour tells the key frame shown.
+    // A square in the stage's corner whose colour tells the key frame shown,
+    // one definition a key frame: the in-betweens of the first show its own
+    // colour, never a blend that could pass for another key frame.
     const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
-    const uint32_t* kKeyColours = kButtonKeyColours;
-    NSidedShape* indicator = Definition(Main(), "which");
     for (int k = 0; k < 3; ++k)
-        Polygon(Main(), indicator, k, static_cast<float>(left + 40), static_cast<float>(top + 40), 4, 30, kKeyColours[k]);
+        Polygon(Main(), Definition(Main(), ("which " + std::to_string(k)).c_str()), k, static_cast<float>(left + 40),
+                static_cast<float>(top + 40), 4, 30, kButtonKeyColours[k]);
     const struct {
         const char* name;
         float x;
@@ -392,7 +398,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     ASSERT_EQ(own.size(), 5u) << own.dump();
     for (std::size_t i = 0; i < own.size(); ++i)
         EXPECT_EQ(own[i], clicks[i < 2 ? i + 1 : i + 2]) << i;
-    // The SWF player shows the same key frame before and after the press.
+    // The SWF player shows the same key frames before and after the press.
     if (const std::string missing = clients::MissingPlayer(); !missing.empty()) {
         std::printf("Ruffle comparison skipped: %s\n", missing.c_str());
     } else {
@@ -414,11 +420,9 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
         for (const auto& run : ruffle)
             EXPECT_TRUE(run.ran && run.errors.empty()) << run.report;
         expect(colour(ruffle[0].screenshot), kButtonKeyColours[0], "Ruffle, no press");
-        // The SWF export still reads the go-to target as a frame number where
-        // the page reads a key frame: until they agree, Ruffle's picture after
-        // the press is only reported.
-        const std::array<int, 3> go = colour(ruffle[1].screenshot);
-        std::printf("Ruffle after go: %d,%d,%d\n", go[0], go[1], go[2]);
+        // Both go to the third key frame, not to the third frame of the
+        // first key frame's in-betweens.
+        expect(colour(ruffle[1].screenshot), kButtonKeyColours[2], "Ruffle, after go");
         expect(colour(Output("button-go-chromium.png")), kButtonKeyColours[2], "Chromium, after go");
     }
     std::string script;
@@ -521,12 +525,40 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                                                    {"selector", "#slider_1"}}})}});
     }
 
+    // A text that bounces by a CSS animation, beside a shape on the canvas:
+    // the text stands over the canvas in an element of its own, its class
+    // animated from the page's side style sheet.
+    NewDocument();
+    {
+        CShapeText* bouncing = OutlinedText("Bounce \"me\"", 700, 30);
+        bouncing->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        Place<CTextByFrame>(bouncing, 0, 200, 150);
+        Polygon(Main(), Definition(Main(), "still"), 0, 400, 300, 4, 40, 0x20A020);
+        json& page = Export("css");
+        page["steps"].push_back(
+            {{"eval", "(function(){var e=document.querySelector('.anim0');"
+                      "return [e.textContent, getComputedStyle(e).animationName, document.getAnimations().length > 0,"
+                      "e.getBoundingClientRect().left - document.getElementById('canvas1').getBoundingClientRect().left,"
+                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length];})()"}});
+    }
+    const std::size_t cssPage = m_Pages.size() - 1;
+
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
     const json& shown = report["pages"][namesPage]["results"];
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], json::array({hostile, hostile})) << shown.dump();
+    const json& css = report["pages"][cssPage]["results"];
+    ASSERT_EQ(css.size(), 1u) << css.dump();
+    ASSERT_EQ(css[0].size(), 5u) << css.dump();
+    EXPECT_EQ(css[0][0], "Bounce \"me\"");
+    EXPECT_EQ(css[0][1], "bounce");
+    EXPECT_EQ(css[0][2], true) << "the style library's keyframes did not load";
+    EXPECT_NEAR(css[0][3].get<double>(), 200 - (304 - static_cast<int>(m_Doc.m_MovieWidth / 2)), 12);
+    EXPECT_EQ(css[0][4], 0) << "the animated text is drawn on the canvas too";
+    EXPECT_TRUE(fs::exists(Output("css/page.css")));
+    EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
     EXPECT_EQ(mobile[0], json::array({"Scene1", 2})) << mobile.dump();

@@ -167,6 +167,16 @@ FolderExportResult ExportHtml5ToFolder(CZevDoc& doc, const std::string& pagePath
             return result;
         }
         result.written.push_back(path.string());
+        // The side style sheet of the page's CSS animations.
+        if (!output.cssText.empty()) {
+            const fs::path css = scriptDir / (title + ".css");
+            if (platform::WriteWholeFile(css, output.cssText, &error) != platform::WriteFailure::None) {
+                result.problem = "Could not create the file " + css.string() + ": " +
+                                 std::error_code(error, std::generic_category()).message();
+                return result;
+            }
+            result.written.push_back(css.string());
+        }
     }
 
     result.message = "The project image/sound/video files have been copied\r\n"

@@ -9,6 +9,7 @@
 
 #include "document/ZevDoc.h"
 #include "export/html5/script/ClipWalkers.h"
+#include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
 #include "model/action/Action.h"
@@ -55,6 +56,9 @@ private:
     }
     void NoteEffects();
     std::string m_Colour;
+    // The CSS-animated texts and their classes.
+    CssAnimations m_Css;
+    void Elements(TimelineContext& context) const { context.elements = m_Css.written; }
 
     std::string Prefixed(const std::string& name) const
     {
@@ -154,6 +158,8 @@ void PageBuilder::Build()
         m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Assets.files.begin(), m_Assets.files.end());
         for (const auto& [why, count] : m_Assets.refused)
             m_Output.skipped[why] += count;
+        if (!mobile && !m_Doc.UsesOwnHtml5Runtime())
+            m_Css = BuildCssAnimations(*movie, StageLeft(), StageTop());
         NoteEffects();
     }
 
@@ -189,6 +195,19 @@ void PageBuilder::Build()
         Line("}");
         Line("</script>");
         Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
+        if (!m_Css.rules.empty()) {
+            for (const std::string& file : m_Css.files)
+                Stylesheet(file);
+            if (!m_R.cssFileName.empty()) {
+                m_Output.cssText = m_Css.rules;
+                Line("<link rel=\"stylesheet\" href=\"" + HtmlEscape(Prefixed(m_R.cssFileName)) + "\"/>");
+            } else {
+                // No side file asked for: the rules stand in the page.
+                Line("<style>");
+                m_Out << m_Css.rules;
+                Line("</style>");
+            }
+        }
         Include("easeljs.min.js");
         Include("tweenx.min.js");
         Include("movieclip.min.js");
@@ -246,6 +265,7 @@ void PageBuilder::Build()
             std::ostringstream discard;
             if (CZevMovie* movie = m_Doc.GetMovie()) {
                 TimelineContext context(m_Doc, discard);
+                Elements(context);
                 context.preloaded = m_Assets.names;
                 ExportHtml5ComponentSkins(context, *movie, "_m", 0, 0);
                 m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), context.mediaFiles.begin(),
@@ -275,7 +295,7 @@ void PageBuilder::Build()
 void PageBuilder::NoteEffects()
 {
     CZevMovie& movie = *m_Doc.GetMovie();
-    const std::pair<const char*, bool> kinds[] = {{"CSS effect", MovieUsesCssEffects(movie)},
+    const std::pair<const char*, bool> kinds[] = {{"CSS effect", MovieUsesCssEffects(movie) && m_Css.rules.empty()},
                                                   {"Textillate effect", MovieUsesTextillate(movie)},
                                                   {"3D effect", MovieUses3dHtml5(movie)}};
     for (const auto& [kind, used] : kinds)
@@ -339,6 +359,7 @@ void PageBuilder::WriteCanvasScript()
     Line("var Tw=createjs.Tween;");
     if (movie) {
         TimelineContext context(m_Doc, m_Out);
+        Elements(context);
         context.precision = m_Doc.m_Settings.m_nPrecision;
         context.preloaded = m_Assets.names;
         ExportHtml5ComponentSkins(context, *movie, "_m", static_cast<float>(halfW + StageLeft()),
@@ -382,6 +403,8 @@ void PageBuilder::WriteMobileScript()
         Line("function body" + k + "() {");
         if (movie) {
             TimelineContext context(m_Doc, m_Out);
+            Elements(context);
+        Elements(context);
             context.precision = m_Doc.m_Settings.m_nPrecision;
             context.preloaded = m_Assets.names;
             context.onlyKeyFrame = FirstKeyFrameOfPage(i);
@@ -424,6 +447,7 @@ void PageBuilder::WriteCanvasHolder()
              (centre ? "px; margin: 0 auto;\">" : "px;\">"));
         Line(canvasLine);
     }
+    m_Out << m_Css.elements;
     Line("</div>");
 }
 
@@ -494,6 +518,18 @@ bool WriteHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style, P
         if (problem.empty())
             problem = std::string("Could not create the file: ") + std::strerror(error ? error : EIO);
         return false;
+    }
+    if (!output.cssText.empty() && !request.cssFileName.empty()) {
+        std::filesystem::path css = std::filesystem::path(request.pagePath).parent_path();
+        if (!request.scriptFolder.empty())
+            css /= request.scriptFolder;
+        css /= request.cssFileName;
+        if (platform::WriteWholeFile(css.string(), output.cssText, &error) != platform::WriteFailure::None) {
+            problem = platform::OutputProblem(css.string());
+            if (problem.empty())
+                problem = std::string("Could not create the file: ") + std::strerror(error ? error : EIO);
+            return false;
+        }
     }
     return true;
 }

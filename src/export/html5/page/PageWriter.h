@@ -39,6 +39,9 @@ struct PageOutput {
     std::vector<std::pair<std::string, std::string>> mediaFiles;
     // What the page cannot show yet, by kind, with counts.
     std::map<std::string, int> skipped;
+    // The side style sheet of the CSS animations, written beside the page
+    // (in the script folder) under the request's CSS file name.
+    std::string cssText;
 };
 
 // The element id of a jQuery Mobile page: its name without blanks.

@@ -221,6 +221,8 @@ void TimelineWriter::Write()
             if (record->GetShape()->IsMask())
                 continue;
             const CShapeParent& d = *record->GetShape();
+            if (std::find(m_C.elements.begin(), m_C.elements.end(), &d) != m_C.elements.end())
+                continue;
             CTweenShape* tween = tweenOf(record);
             const bool placed = d.IsButton() || (d.IsSprite() && !d.IsComponent() && d.GetMovie()) ||
                                 dynamic_cast<CNonTextByFrame*>(record);

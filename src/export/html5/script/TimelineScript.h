@@ -17,6 +17,7 @@
 
 class CZevDoc;
 class CZevMovie;
+class CShapeParent;
 class CSwfSound;
 
 namespace html5 {
@@ -57,6 +58,8 @@ struct TimelineContext {
     // The images the page's `_preloader` loads before the timeline is
     // built, by name; a bitmap fill not among them cannot be drawn.
     std::vector<std::string> preloaded;
+    // Definitions the page writes as elements over the canvas.
+    std::vector<const CShapeParent*> elements;
 };
 
 // Writes the timeline of `movie` into the variable `timeline`; offsets are
