@@ -253,6 +253,8 @@ TEST_F(DocumentCommands, SvgExportWritesTheScopeChosen)
     EXPECT_TRUE(m_Asked.empty());
     EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
     platform::ResetWindowLayer();
+}
+
 // The trace picture is asked for, shown centred on the 609 x 406 canvas, and
 // cleared; a file of an unknown kind is refused with a message and leaves no
 // picture.
