@@ -156,6 +156,9 @@ const Entry kEntries[] = {
     {"Objects > Space Evenly > Vertically", 33238, kAll},
     // Before the symbol entries, so that Convert to Movie Clip stays the last.
     {"Objects > Rename Shape...", 33116, kAll},
+    {"Objects > Invert Selection\tCtrl+I", 32903, kAll},
+    {"Objects > Hide Objects\tCtrl+H", 32902, kAll},
+    {"Objects > Select Same Color", 32929, kAll},
     // The bones of the selected shape (the property grid's "Has bones" row
     // and the bones bar stand for these elsewhere).
     {"Objects > Bones > Has Bones", 530, kAdvanced},
@@ -214,6 +217,10 @@ const Entry kEntries[] = {
     {"Points > Selection Area > Big", 32834, kAll},
     {"Points > Color Unselected Points > Default", 33010, kAll},
     {"Points > Color Unselected Points > Custom...", 33009, kAll},
+    {"Points > Color Selected Points > Light", 32940, kAll},
+    {"Points > Color Selected Points > Dark", 32941, kAll},
+    {"Points > Color Selected Points > Default", 32942, kAll},
+    {"Points > Get Position...", 32900, kAll},
 
     {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
     {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
@@ -314,6 +315,21 @@ void CToolRegistry::OnStageDoubleClick(unsigned flags, IntPoint point)
         overlay->OnLButtonDblClk(flags, point);
     else if (CDrawTool* tool = CurrentTool())
         tool->OnLButtonDblClk(flags, point);
+}
+
+bool CToolRegistry::NudgeSelection(unsigned key)
+{
+    static constexpr int kSelectTools[] = {kToolSelectObjects,  kToolSelectObjectsAll,   kToolSelectObjectsToFirst,
+                                           kToolSelectObjectsToLast, kToolSelectPoints, kToolSelectPointsAll,
+                                           kToolSelectPointsToFirst, kToolSelectPointsToLast};
+    constexpr int kStep = 10;
+    CDrawTool* tool = CurrentTool();
+    int dx = 0, dy = 0;
+    if (!tool || m_Session.m_bDragging || !ArrowStep(key, dx, dy) ||
+        std::find(std::begin(kSelectTools), std::end(kSelectTools), GetCurrentToolId()) == std::end(kSelectTools))
+        return false;
+    SyncOrigin();
+    return tool->MoveOnKey(dx * kStep, dy * kStep, true);
 }
 
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)

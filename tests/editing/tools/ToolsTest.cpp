@@ -176,6 +176,40 @@ TEST_F(ToolTest, ArrowKeysNudgeAsOneStepUntilTheNextPress)
     EXPECT_EQ(Vertices(0)[0], 10);
 }
 
+TEST_F(ToolTest, ShiftArrowsNudgeByARunOfTensEachPressItsOwnStep)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    // Only the select tools take the nudge.
+    Choose(kToolRectangle);
+    EXPECT_FALSE(registry.NudgeSelection(39));
+    Choose(kToolSelectObjects);
+    EXPECT_FALSE(registry.NudgeSelection('A'));
+    // A run grows by ten with each press: 10, 20, 30; each undoes alone.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(registry.NudgeSelection(39));
+    EXPECT_EQ(Vertices(0)[0], 70);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 40);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 20);
+    EXPECT_TRUE(RedoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 40);
+    // A new run starts at ten again.
+    registry.EndCurrentOperation(false);
+    EXPECT_TRUE(registry.NudgeSelection(38));
+    EXPECT_EQ(Vertices(0)[0], 40);
+    EXPECT_EQ(Vertices(0)[1], 0);
+
+    // The point tool moves the selected points.
+    Choose(kToolSelectPoints);
+    Click({140, 50});
+    const int x = Vertices(0)[0];
+    EXPECT_TRUE(registry.NudgeSelection(40));
+    EXPECT_EQ(Vertices(0)[0], x);
+    EXPECT_EQ(Vertices(0)[1], 0 + 10);
+}
+
 TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
 {
     Choose(kToolRectangle);
