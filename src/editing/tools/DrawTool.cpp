@@ -199,8 +199,8 @@ bool CDrawTool::MoveOnKey(int dx, int dy, bool stepEachPress)
     if (!frame || !doc || !HasSelectedShapes(*frame))
         return true;
     // The moves re-apply the total offset of the run from the state before
-    // the newest step.
-    if (!session.m_bMoveUndoRecorded)
+    // its step; a press with a step of its own starts a run.
+    if (!session.m_bMoveUndoRecorded || stepEachPress)
         session.m_ptDragStart = IntPoint{0, 0};
     if (!session.m_bMoveUndoRecorded || stepEachPress) {
         frame->BeginModification(s.m_SelectionScope == 0 ? 0 : 1, kLabelMove,

@@ -103,7 +103,8 @@ public:
     virtual bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
     // Moves the selection by (dx, dy) view pixels more than the run of key
     // presses so far, from the state before the run's undo step; with
-    // `stepEachPress` every press records a step of its own.
+    // `stepEachPress` the press records a step of its own and moves by
+    // (dx, dy) alone.
     virtual bool MoveOnKey(int dx, int dy, bool stepEachPress);
     virtual bool OnChar(unsigned ch, unsigned repeat, unsigned flags);
     // The operation in progress is dropped (another tool, a click elsewhere).

@@ -231,8 +231,9 @@ bool SelectPointsTool::MoveOnKey(int dx, int dy, bool stepEachPress)
     CVKeyFrame* frame = CurrentKeyFrame();
     if (!frame || !AnySelected())
         return true;
-    // Each press applies the run's total so far.
-    if (!session.m_bMoveUndoRecorded)
+    // Each press applies the run's total so far; a press with a step of its
+    // own starts a run.
+    if (!session.m_bMoveUndoRecorded || stepEachPress)
         session.m_ptDragStart = IntPoint{0, 0};
     if (!session.m_bMoveUndoRecorded || stepEachPress) {
         frame->BeginModification(0, kLabelMovePoints, 0);

@@ -64,8 +64,7 @@ public:
     // The select tool of the selection kind and scope, when none is current.
     void SelectDefaultTool();
     // Shift and an arrow key: the selected objects or points move ten view
-    // pixels further than the run of presses so far, each press its own
-    // undo step. Only the object and point select tools, never during a
+    // pixels, each press its own undo step. Only the object and point select tools, never during a
     // drag; false when the state serves no nudge.
     bool NudgeSelection(unsigned key);
     // Ends what the current tool does: the move sequence of the arrow keys,

@@ -176,7 +176,7 @@ TEST_F(ToolTest, ArrowKeysNudgeAsOneStepUntilTheNextPress)
     EXPECT_EQ(Vertices(0)[0], 10);
 }
 
-TEST_F(ToolTest, ShiftArrowsNudgeByARunOfTensEachPressItsOwnStep)
+TEST_F(ToolTest, ShiftArrowsNudgeTenPixelsEachPressItsOwnStep)
 {
     Choose(kToolRectangle);
     Drag({110, 60}, {160, 110});
@@ -185,29 +185,28 @@ TEST_F(ToolTest, ShiftArrowsNudgeByARunOfTensEachPressItsOwnStep)
     EXPECT_FALSE(registry.NudgeSelection(39));
     Choose(kToolSelectObjects);
     EXPECT_FALSE(registry.NudgeSelection('A'));
-    // A run grows by ten with each press: 10, 20, 30; each undoes alone.
+    // Ten pixels a press, each undone alone.
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(registry.NudgeSelection(39));
-    EXPECT_EQ(Vertices(0)[0], 70);
-    EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(Vertices(0)[0], 40);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 30);
     EXPECT_TRUE(UndoToolEdit(frame));
     EXPECT_EQ(Vertices(0)[0], 20);
     EXPECT_TRUE(RedoToolEdit(frame));
-    EXPECT_EQ(Vertices(0)[0], 40);
-    // A new run starts at ten again.
-    registry.EndCurrentOperation(false);
+    EXPECT_EQ(Vertices(0)[0], 30);
+    // After a run of plain arrows the nudge still moves ten.
+    EXPECT_TRUE(registry.OnStageKeyDown(38, 1, 0));
     EXPECT_TRUE(registry.NudgeSelection(38));
-    EXPECT_EQ(Vertices(0)[0], 40);
-    EXPECT_EQ(Vertices(0)[1], 0);
+    EXPECT_EQ(Vertices(0)[0], 30);
+    EXPECT_EQ(Vertices(0)[1], -1);
 
     // The point tool moves the selected points.
     Choose(kToolSelectPoints);
-    Click({140, 50});
-    const int x = Vertices(0)[0];
+    Click({130, 49});
     EXPECT_TRUE(registry.NudgeSelection(40));
-    EXPECT_EQ(Vertices(0)[0], x);
-    EXPECT_EQ(Vertices(0)[1], 0 + 10);
+    EXPECT_EQ(Vertices(0)[0], 30);
+    EXPECT_EQ(Vertices(0)[1], 9);
 }
 
 TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
