@@ -19,6 +19,7 @@ constexpr platform::UINT kGetPointPosition = 32900;
 // Shift+Up, Shift+Down, Shift+Right, Shift+Left.
 constexpr platform::UINT kNudgeCommands[] = {594, 595, 596, 597};
 constexpr unsigned kNudgeKeys[] = {38, 40, 39, 37};
+constexpr platform::UINT kLastSelection = 32991;
 constexpr platform::UINT kRenameShape = 33116;
 constexpr platform::UINT kProperties = 32952;
 constexpr const char* kLabelMovePoint = "Move point";
@@ -124,6 +125,16 @@ void CMainFrame::MapShapeDialogCommands()
             float x = 0, y = 0;
             cmd->Enable(frame && SelectedPointPosition(*frame, x, y));
         });
+    OnCommandId(kLastSelection, [this] {
+        if (m_bPlaying || !m_pTools || IsBonesMode() || State().m_EditingButtonState)
+            return;
+        EndCurrentOperation(true, false);
+        m_pTools->RestoreLastSelection();
+    });
+    OnUpdateId(kLastSelection, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && m_pTools && m_pTools->HasLastSelection() && !IsBonesMode() &&
+                    !State().m_EditingButtonState);
+    });
     for (int k = 0; k < 4; ++k)
         OnCommandId(kNudgeCommands[k], [this, key = kNudgeKeys[k]] {
             if (!m_bPlaying && m_pTools && m_pTools->NudgeSelection(key))

@@ -159,6 +159,7 @@ const Entry kEntries[] = {
     {"Objects > Invert Selection\tCtrl+I", 32903, kAll},
     {"Objects > Hide Objects\tCtrl+H", 32902, kAll},
     {"Objects > Select Same Color", 32929, kAll},
+    {"Objects > Last Selection\tCtrl+L", 32991, kAll},
     // The bones of the selected shape (the property grid's "Has bones" row
     // and the bones bar stand for these elsewhere).
     {"Objects > Bones > Has Bones", 530, kAdvanced},

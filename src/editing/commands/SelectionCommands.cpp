@@ -28,7 +28,9 @@ void AddSelectionAccelerators(ui::CAcceleratorTable& table)
 {
     table.Add(ui::Accelerator::FCONTROL, 'I', kCmdInvertSelection);
     table.Add(ui::Accelerator::FCONTROL, 'H', kCmdHideObjects);
-    // The nudge of the selection (the main window runs it through the tools).
+    // Last Selection and the nudge of the selection (the main window runs
+    // them through the tools).
+    table.Add(ui::Accelerator::FCONTROL, 'L', 32991);
     table.Add(ui::Accelerator::FSHIFT, platform::VK_UP, 594);
     table.Add(ui::Accelerator::FSHIFT, platform::VK_DOWN, 595);
     table.Add(ui::Accelerator::FSHIFT, platform::VK_RIGHT, 596);

@@ -23,7 +23,7 @@ enum : unsigned {
     kCmdPointsDefault = 32942,
 };
 
-// Ctrl+I, Ctrl+H and the Shift+arrow nudge.
+// Ctrl+I, Ctrl+H, Ctrl+L and the Shift+arrow nudge.
 void AddSelectionAccelerators(ui::CAcceleratorTable& table);
 
 class CSelectionCommands {

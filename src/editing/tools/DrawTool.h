@@ -10,6 +10,7 @@
 #include "platform/ui/WinTypes.h"
 
 class CDibSurface;
+class CShapeParent;
 class CVKeyFrame;
 class ShapeByFrame;
 class ShapeWVByFrame;
@@ -67,6 +68,11 @@ struct ToolSession {
     // The shape the point-by-point and freehand tools are building (not yet
     // in any key frame).
     ShapeWVByFrame* m_pShapeInProgress = nullptr;
+    // The definitions selected before the select tool's last click or band,
+    // for Last Selection; only compared, never followed, and only within the
+    // document they came from.
+    std::vector<const CShapeParent*> m_LastSelection;
+    const void* m_pLastSelectionDocument = nullptr;
 
     void ResetDrawnBounds()
     {

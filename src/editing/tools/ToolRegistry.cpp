@@ -332,6 +332,36 @@ bool CToolRegistry::NudgeSelection(unsigned key)
     return tool->MoveOnKey(dx * kStep, dy * kStep, true);
 }
 
+bool CToolRegistry::HasLastSelection() const
+{
+    return m_Session.m_pLastSelectionDocument && m_Session.m_pLastSelectionDocument == m_Frame.GetToolDocument();
+}
+
+bool CToolRegistry::RestoreLastSelection()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CMainFrameState& state = m_Frame.ToolState();
+    CVKeyFrame* frame = doc ? doc->GetKeyFrame(state.m_CurrentFrame) : nullptr;
+    if (!frame || !HasLastSelection() || state.m_SelectionScope == 1)
+        return false;
+    const std::vector<const CShapeParent*>& last = m_Session.m_LastSelection;
+    int count = 0;
+    for (int i = 0; i < frame->GetShapeCount(); ++i) {
+        ShapeByFrame* record = frame->GetShapeAt(i);
+        if (!record)
+            continue;
+        record->Deselect();
+        if (record->GetShape() && std::find(last.begin(), last.end(), record->GetShape()) != last.end()) {
+            record->Select();
+            ++count;
+        }
+    }
+    state.m_ShapesSelected = count > 0 ? 1 : 0;
+    state.UpdateSelectionKind();
+    m_Frame.RedrawStage();
+    return true;
+}
+
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)
 {
     SyncOrigin();

@@ -209,6 +209,30 @@ TEST_F(ToolTest, ShiftArrowsNudgeTenPixelsEachPressItsOwnStep)
     EXPECT_EQ(Vertices(0)[1], 9);
 }
 
+TEST_F(ToolTest, LastSelectionGivesBackWhatTheLastClickReplaced)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolRectangle);
+    Drag({210, 60}, {260, 110});
+    Choose(kToolSelectObjects);
+    EXPECT_FALSE(registry.HasLastSelection());
+    Click({130, 80});
+    WaitClickDelay();
+    Click({230, 80});
+    ASSERT_TRUE(Shape(1)->IsSelected());
+    ASSERT_FALSE(Shape(0)->IsSelected());
+    EXPECT_TRUE(registry.RestoreLastSelection());
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    EXPECT_FALSE(Shape(1)->IsSelected());
+    EXPECT_EQ(frame.state.m_ShapesSelected, 1);
+    // Nothing in the all-frames scope.
+    frame.state.m_SelectionScope = 1;
+    Frame().DeselectShapes();
+    EXPECT_FALSE(registry.RestoreLastSelection());
+    EXPECT_FALSE(Shape(0)->IsSelected());
+}
+
 TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
 {
     Choose(kToolRectangle);
