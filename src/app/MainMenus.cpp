@@ -125,6 +125,8 @@ const Entry kEntries[] = {
     {"Objects > Transforms > Rotate Left 90\xC2\xB0", 32813, kAll},
     {"Objects > Transforms > Rotate Right 90\xC2\xB0", 32814, kAll},
     {"Objects > Transforms > Center\tCtrl+Alt+C", 33002, kAll},
+    {"Objects > Transforms > Break Apart Text > Break into Text Characters", 32934, kAll},
+    {"Objects > Transforms > Break Apart Text > Convert to a Shape with Points", 32935, kAll},
     {"Objects > Selection Scope > This Frame", ID_SCOPE_THIS_FRAME, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > All Frames", ID_SCOPE_ALL_FRAMES, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > This Frame to First Frame", ID_SCOPE_TO_FIRST, kAdvanced | kBasic | kHtml5 | kJQuery},

@@ -584,6 +584,11 @@ void CEditCommands::Map(ui::CWnd& window)
             const CZevMovie* movie = Movie();
             return !m_Host.IsPlaying() && movie && selection();
         });
+    for (unsigned id : {kCmdBreakIntoCharacters, kCmdConvertTextToShapes})
+        on(id, [this, id] { BreakApartText(id); }, [this] {
+            return !m_Host.IsPlaying() && !m_Host.IsBonesMode() && !m_Host.EditingState().m_EditingButtonState &&
+                   OnlyTextsSelected();
+        });
     on(kCmdDeleteObjects, [this] { DeleteObjects(); }, [] { return true; });
     on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
     auto addable = [this] {

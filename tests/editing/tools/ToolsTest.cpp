@@ -10,6 +10,9 @@
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ViewTools.h"
 #include "editing/tools/ToolCommands.h"
+#include "editing/commands/EditCommands.h"
+#include "../commands/CommandsTestHost.h"
+#include "ui/Wnd.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -278,6 +281,45 @@ TEST_F(ToolTest, TextIsPlacedAtTheClick)
     frame.answer.clear();
     Click({250, 100});
     EXPECT_EQ(ShapeCount(), 1);
+}
+
+TEST_F(ToolTest, BreakApartTextSplitsTheSelectedTextInOneStep)
+{
+    CommandsTestHost host(doc);
+    editing::CEditCommands commands(host);
+    ui::CWnd window;
+    commands.Map(window);
+    auto enabled = [&window](unsigned id) {
+        ui::CCmdUI state;
+        state.m_nID = id;
+        window.OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state.m_bEnabled;
+    };
+    Choose(kToolText);
+    frame.answer = "Hi";
+    Click({150, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    Choose(kToolRectangle);
+    Drag({210, 60}, {260, 110});
+    // A rectangle in the selection refuses both.
+    Shape(0)->Select();
+    Shape(1)->Select();
+    EXPECT_FALSE(enabled(editing::kCmdBreakIntoCharacters));
+    Shape(1)->Deselect();
+    ASSERT_TRUE(enabled(editing::kCmdBreakIntoCharacters));
+    window.OnCmdMsg(editing::kCmdBreakIntoCharacters, ui::CN_COMMAND, nullptr);
+    // "H" and "i" beside the rectangle, then back in one undo.
+    EXPECT_EQ(ShapeCount(), 3);
+    EXPECT_EQ(host.m_State.m_PostedCommands, std::vector<int>{kToolSelectObjects});
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 2);
+    // The shapes of the outline come from the key frame's own conversion;
+    // here only its rule.
+    Shape(0)->Select();
+    EXPECT_TRUE(enabled(editing::kCmdConvertTextToShapes));
+    host.m_Playing = true;
+    EXPECT_FALSE(enabled(editing::kCmdConvertTextToShapes));
+    frame.answer.clear();
 }
 
 TEST_F(ToolTest, EditTextChangesTheFirstSelectedTextAndRefusesAnEmptyOne)
