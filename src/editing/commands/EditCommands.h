@@ -58,6 +58,9 @@ enum : unsigned {
     kCmdBreakIntoCharacters = 32934,
     kCmdConvertTextToShapes = 32935,
     kCmdDeleteObjects = 32796,
+    // The Delete key: the selected objects, else the selected points.
+    kCmdDeleteKey = 32993,
+    kCmdDeletePoints = 32786,
     kCmdUnselectAll = 32824,
     kCmdAddCopyOfFrameToEnd = 142,
     kCmdAddCopyOfFrame = 32825,

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "CommandsTestHost.h"
+#include "editing/commands/FrameRecords.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "editing/commands/SelectionCommands.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -136,6 +138,25 @@ TEST_F(SelectionCommandsTest, SelectSameColorAddsTheObjectsOfTheSelectedColours)
     EXPECT_EQ(Selected(), (std::vector<bool>{true, true, false}));
     Select({});
     EXPECT_FALSE(Query(kCmdSelectSameColor).m_bEnabled);
+}
+
+TEST_F(SelectionCommandsTest, TheDeleteKeyTakesTheObjectsElseThePoints)
+{
+    CEditCommands edit(m_Host);
+    edit.Map(m_Window);
+    int pointDeletes = 0;
+    m_Window.OnCommandId(kCmdDeletePoints, [&pointDeletes] { ++pointDeletes; });
+    Select({});
+    EXPECT_FALSE(Query(kCmdDeleteKey).m_bEnabled);
+    m_Host.m_State.m_PointsSelected = 1;
+    ASSERT_TRUE(Query(kCmdDeleteKey).m_bEnabled);
+    Run(kCmdDeleteKey);
+    EXPECT_EQ(pointDeletes, 1);
+    EXPECT_EQ(RecordsOf(Frame(0)).size(), 3u);
+    Select({1});
+    Run(kCmdDeleteKey);
+    EXPECT_EQ(pointDeletes, 1);
+    EXPECT_EQ(RecordsOf(Frame(0)).size(), 2u);
 }
 
 TEST_F(SelectionCommandsTest, SelectedPointColourIsOneChoiceOfThree)
