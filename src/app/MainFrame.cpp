@@ -633,6 +633,8 @@ void CMainFrame::MapCommands()
     m_pSymbolContexts->Map(*this);
     m_pPropertyCommands = std::make_unique<editing::CPropertyCommands>(*this);
     m_pPropertyCommands->Map(*this);
+    m_pSelectionCommands = std::make_unique<editing::CSelectionCommands>(*this);
+    m_pSelectionCommands->Map(*this);
     m_pDocumentCommands = std::make_unique<publish::CDocumentCommands>(
         *this, [this](const std::string& title, const std::string& initial) {
             return ui::AskFilePath(m_hWnd, title, initial);
@@ -1017,6 +1019,7 @@ void CMainFrame::BuildAccelerators()
     AddToolAccelerators(m_Accelerators);
     editing::AddEditAccelerators(m_Accelerators);
     editing::AddPropertyAccelerators(m_Accelerators);
+    editing::AddSelectionAccelerators(m_Accelerators);
 }
 
 // ---- idle

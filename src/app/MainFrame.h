@@ -12,6 +12,7 @@
 #include "app/MainFrameHost.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/PropertyCommands.h"
+#include "editing/commands/SelectionCommands.h"
 #include "editing/commands/SymbolContexts.h"
 #include "publish/DocumentCommands.h"
 #include "ui/Menu.h"
@@ -362,6 +363,10 @@ private:
     std::unique_ptr<editing::CEditCommands> m_pEditCommands;
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
     std::unique_ptr<editing::CPropertyCommands> m_pPropertyCommands;
+    std::unique_ptr<editing::CSelectionCommands> m_pSelectionCommands;
+    // The stage position Get Position read, offered once by Set Position.
+    float m_RememberedPoint[2] = {0, 0};
+    bool m_PointRemembered = false;
     std::unique_ptr<publish::CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CMainBars> m_pBars;
     std::unique_ptr<tools::CBonesUi> m_pBonesUi;

@@ -1,5 +1,6 @@
 // The commands that ask through the shape-editing dialogs: the position of
-// the selected point, and a shape's new name.
+// the selected point, and a shape's new name; and the Shift+arrow nudge of
+// the selection.
 #include "app/MainFrame.h"
 
 #include "app/MainFrameTools.h"
@@ -14,6 +15,11 @@
 namespace {
 
 constexpr platform::UINT kSetPointPosition = 32899;
+constexpr platform::UINT kGetPointPosition = 32900;
+// Shift+Up, Shift+Down, Shift+Right, Shift+Left.
+constexpr platform::UINT kNudgeCommands[] = {594, 595, 596, 597};
+constexpr unsigned kNudgeKeys[] = {38, 40, 39, 37};
+constexpr platform::UINT kLastSelection = 32991;
 constexpr platform::UINT kRenameShape = 33116;
 constexpr platform::UINT kProperties = 32952;
 constexpr const char* kLabelMovePoint = "Move point";
@@ -66,24 +72,46 @@ void CMainFrame::MapShapeDialogCommands()
             cmd->Enable(record && record->IsGroup());
         });
     }
-    OnCommandId(kSetPointPosition, [this, keyFrame] {
-        CVKeyFrame* frame = keyFrame();
-        float x = 0, y = 0;
-        if (!frame || !SelectedPointPosition(*frame, x, y))
-            return;
-        EndCurrentOperation(true, true);
-        // Counted from the movie frame's corner while the main movie is
-        // edited, else from the stage origin.
-        float ox = 0, oy = 0;
+    // The dialogs count from the movie frame's corner while the main movie
+    // is edited, else from the stage origin.
+    auto shownOffset = [this](float& ox, float& oy) {
+        ox = oy = 0;
         if (IsCurrentMovieTopLevel() && m_pToolLink) {
             const PixelRect movie = m_pToolLink->GetMovieFrameRect();
             const IntPoint origin = m_pToolLink->GetStageOrigin();
             ox = static_cast<float>(movie.left - origin.x) / GetZoom();
             oy = static_cast<float>(movie.top - origin.y) / GetZoom();
         }
-        editing::CSetPointPosition dialog(x - ox, y - oy, x - ox, y - oy, this);
+    };
+    OnCommandId(kGetPointPosition, [this, keyFrame, shownOffset] {
+        CVKeyFrame* frame = keyFrame();
+        float x = 0, y = 0;
+        if (!frame || !SelectedPointPosition(*frame, x, y))
+            return;
+        EndCurrentOperation(true, false);
+        // Set Position offers it next.
+        m_RememberedPoint[0] = x;
+        m_RememberedPoint[1] = y;
+        m_PointRemembered = true;
+        float ox = 0, oy = 0;
+        shownOffset(ox, oy);
+        editing::CGetPointPosition dialog(x - ox, y - oy, this);
+        dialog.DoModal();
+    });
+    OnCommandId(kSetPointPosition, [this, keyFrame, shownOffset] {
+        CVKeyFrame* frame = keyFrame();
+        float x = 0, y = 0;
+        if (!frame || !SelectedPointPosition(*frame, x, y))
+            return;
+        EndCurrentOperation(true, true);
+        float ox = 0, oy = 0;
+        shownOffset(ox, oy);
+        const float tx = m_PointRemembered ? m_RememberedPoint[0] : x;
+        const float ty = m_PointRemembered ? m_RememberedPoint[1] : y;
+        editing::CSetPointPosition dialog(x - ox, y - oy, tx - ox, ty - oy, this);
         if (dialog.DoModal() != platform::IDOK)
             return;
+        m_PointRemembered = false;
         frame->BeginModification(0, kLabelMovePoint, 0);
         frame->SetSelectedPointPosition(dialog.m_NewX + ox, dialog.m_NewY + oy);
         if (CZevDoc* doc = GetZevDoc())
@@ -91,11 +119,27 @@ void CMainFrame::MapShapeDialogCommands()
         UpdateTitle();
         InvalidateStage();
     });
-    OnUpdateId(kSetPointPosition, [keyFrame](ui::CCmdUI* cmd) {
-        const CVKeyFrame* frame = keyFrame();
-        float x = 0, y = 0;
-        cmd->Enable(frame && SelectedPointPosition(*frame, x, y));
+    for (platform::UINT id : {kSetPointPosition, kGetPointPosition})
+        OnUpdateId(id, [keyFrame](ui::CCmdUI* cmd) {
+            const CVKeyFrame* frame = keyFrame();
+            float x = 0, y = 0;
+            cmd->Enable(frame && SelectedPointPosition(*frame, x, y));
+        });
+    OnCommandId(kLastSelection, [this] {
+        if (m_bPlaying || !m_pTools || IsBonesMode() || State().m_EditingButtonState)
+            return;
+        EndCurrentOperation(true, false);
+        m_pTools->RestoreLastSelection();
     });
+    OnUpdateId(kLastSelection, [this](ui::CCmdUI* cmd) {
+        cmd->Enable(!m_bPlaying && m_pTools && m_pTools->HasLastSelection() && !IsBonesMode() &&
+                    !State().m_EditingButtonState);
+    });
+    for (int k = 0; k < 4; ++k)
+        OnCommandId(kNudgeCommands[k], [this, key = kNudgeKeys[k]] {
+            if (!m_bPlaying && m_pTools && m_pTools->NudgeSelection(key))
+                InvalidateStage();
+        });
     OnCommandId(kRenameShape, [this, keyFrame] {
         CVKeyFrame* frame = keyFrame();
         ShapeByFrame* record = frame ? FirstSelectedRecord(*frame) : nullptr;

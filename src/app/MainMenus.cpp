@@ -128,6 +128,8 @@ const Entry kEntries[] = {
     {"Objects > Transforms > Rotate Left 90\xC2\xB0", 32813, kAll},
     {"Objects > Transforms > Rotate Right 90\xC2\xB0", 32814, kAll},
     {"Objects > Transforms > Center\tCtrl+Alt+C", 33002, kAll},
+    {"Objects > Transforms > Break Apart Text > Break into Text Characters", 32934, kAll},
+    {"Objects > Transforms > Break Apart Text > Convert to a Shape with Points", 32935, kAll},
     {"Objects > Selection Scope > This Frame", ID_SCOPE_THIS_FRAME, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > All Frames", ID_SCOPE_ALL_FRAMES, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > This Frame to First Frame", ID_SCOPE_TO_FIRST, kAdvanced | kBasic | kHtml5 | kJQuery},
@@ -159,6 +161,10 @@ const Entry kEntries[] = {
     {"Objects > Space Evenly > Vertically", 33238, kAll},
     // Before the symbol entries, so that Convert to Movie Clip stays the last.
     {"Objects > Rename Shape...", 33116, kAll},
+    {"Objects > Invert Selection\tCtrl+I", 32903, kAll},
+    {"Objects > Hide Objects\tCtrl+H", 32902, kAll},
+    {"Objects > Select Same Color", 32929, kAll},
+    {"Objects > Last Selection\tCtrl+L", 32991, kAll},
     // The bones of the selected shape (the property grid's "Has bones" row
     // and the bones bar stand for these elsewhere).
     {"Objects > Bones > Has Bones", 530, kAdvanced},
@@ -217,6 +223,10 @@ const Entry kEntries[] = {
     {"Points > Selection Area > Big", 32834, kAll},
     {"Points > Color Unselected Points > Default", 33010, kAll},
     {"Points > Color Unselected Points > Custom...", 33009, kAll},
+    {"Points > Color Selected Points > Light", 32940, kAll},
+    {"Points > Color Selected Points > Dark", 32941, kAll},
+    {"Points > Color Selected Points > Default", 32942, kAll},
+    {"Points > Get Position...", 32900, kAll},
 
     {"Frames > Next Frame\tPgDn", ID_FRAME_NEXT, kAll},
     {"Frames > Previous Frame\tPgUp", ID_FRAME_PREVIOUS, kAll},

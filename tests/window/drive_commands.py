@@ -152,6 +152,16 @@ check("\n$sg$\n" not in open(document, encoding="latin-1").read(), "Ctrl+Shift+G
 check(stage_matches(screenshot(window, "ungrouped-same"), os.path.join(WORK, "aligned-saved.png")),
       "ungrouping leaves the objects where they were")
 
+# Ctrl+H hides the selected objects and a second Ctrl+H shows them again;
+# Shift+Right nudges the selection ten pixels.
+aligned_render = os.path.join(WORK, "aligned-saved.png")
+keys("ctrl+a", "ctrl+h")
+check(not stage_matches(screenshot(window, "hidden"), aligned_render), "Ctrl+H hides the selected objects")
+keys("ctrl+h")
+check(stage_shows(window, aligned_render, "shown-again"), "a second Ctrl+H shows them again")
+step(window, document, ["ctrl+a", "shift+Right"], [3, 3], "Shift+Right", "nudged")
+check(not stage_matches(screenshot(window, "nudged-moved"), aligned_render), "Shift+Right moves the selection")
+
 # 3. A copy outlives the program: copied here, pasted into another
 # document after a restart.
 keys("ctrl+a", "ctrl+c")

@@ -523,7 +523,7 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(ctrlAlt, 'H', kCmdFlipHorizontally);
     table.Add(ctrlAlt, 'V', kCmdFlipVertically);
     table.Add(ctrlAlt, 'C', kCmdCenter);
-    table.Add(0, platform::VK_DELETE, kCmdDeleteObjects);
+    table.Add(0, platform::VK_DELETE, kCmdDeleteKey);
     table.Add(ctrlShift, 'A', kCmdUnselectAll);
     table.Add(0, 'K', kCmdAddCopyOfFrame);
     table.Add(A::FCONTROL, platform::VK_END, kCmdAddCopyOfFrameToEnd);
@@ -584,7 +584,22 @@ void CEditCommands::Map(ui::CWnd& window)
             const CZevMovie* movie = Movie();
             return !m_Host.IsPlaying() && movie && selection();
         });
+    for (unsigned id : {kCmdBreakIntoCharacters, kCmdConvertTextToShapes})
+        on(id, [this, id] { BreakApartText(id); }, [this] {
+            return !m_Host.IsPlaying() && !m_Host.IsBonesMode() && !m_Host.EditingState().m_EditingButtonState &&
+                   OnlyTextsSelected();
+        });
     on(kCmdDeleteObjects, [this] { DeleteObjects(); }, [] { return true; });
+    on(kCmdDeleteKey,
+       [this] {
+           if (SelectedCount() > 0)
+               DeleteObjects();
+           else if (m_Host.EditingState().m_PointsSelected && m_pWindow)
+               m_pWindow->OnCmdMsg(kCmdDeletePoints, ui::CN_COMMAND, nullptr);
+       },
+       [this, selection] {
+           return !m_Host.IsPlaying() && (selection() || m_Host.EditingState().m_PointsSelected);
+       });
     on(kCmdUnselectAll, [this] { UnselectAll(); }, [this, selection] { return !m_Host.IsPlaying() && selection(); });
     auto addable = [this] {
         const CZevMovie* movie = Movie();

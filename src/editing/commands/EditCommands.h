@@ -55,7 +55,12 @@ enum : unsigned {
     kCmdRotateLeft90 = 32813,
     kCmdRotateRight90 = 32814,
     kCmdCenter = 33002,
+    kCmdBreakIntoCharacters = 32934,
+    kCmdConvertTextToShapes = 32935,
     kCmdDeleteObjects = 32796,
+    // The Delete key: the selected objects, else the selected points.
+    kCmdDeleteKey = 32993,
+    kCmdDeletePoints = 32786,
     kCmdUnselectAll = 32824,
     kCmdAddCopyOfFrameToEnd = 142,
     kCmdAddCopyOfFrame = 32825,
@@ -133,6 +138,11 @@ public:
     // ---- transforms and deletion (TransformCommands.cpp): one undo step
     // on the current key frame, labelled as the edit history shows it
     void Transform(unsigned command);
+    // The selected texts become one text per character, or shapes with
+    // points (one undo step); refused with a message for group members.
+    void BreakApartText(unsigned command);
+    // Something is selected and every selected, shown object is a text.
+    bool OnlyTextsSelected() const;
     // "First select a shape." when nothing is selected.
     void DeleteObjects();
     void UnselectAll();

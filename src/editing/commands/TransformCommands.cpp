@@ -31,6 +31,44 @@ void CEditCommands::Transform(unsigned command)
     m_Host.StageChanged();
 }
 
+bool CEditCommands::OnlyTextsSelected() const
+{
+    const CVKeyFrame* frame = CurrentKeyFrame();
+    if (!frame)
+        return false;
+    bool any = false;
+    for (ShapeByFrame* record : frame->CurrentShapes()) {
+        if (!record || !record->IsSelected() || !record->IsShown())
+            continue;
+        if (!record->IsText())
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+void CEditCommands::BreakApartText(unsigned command)
+{
+    CVKeyFrame* frame = CurrentKeyFrame();
+    if (m_Host.IsPlaying() || !frame)
+        return;
+    m_Host.EndOperation(true, true);
+    CMainFrameState& state = m_Host.EditingState();
+    state.m_CurrentTool = static_cast<int>(command);
+    state.m_CurrentOverlay = 0;
+    if (AnySelectedGroupMember(*frame)) {
+        platform::AfxMessageBox("Not yet working for group items.");
+        return;
+    }
+    // The key frame takes the step and hands the stage back to Select/Move.
+    if (command == kCmdBreakIntoCharacters)
+        frame->BreakIntoCharacters();
+    else
+        frame->ConvertTextToShapes();
+    m_Host.EditedDocument()->SetModifiedFlag(1);
+    m_Host.StageChanged();
+}
+
 void CEditCommands::DeleteObjects()
 {
     CVKeyFrame* frame = CurrentKeyFrame();

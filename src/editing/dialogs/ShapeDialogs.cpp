@@ -361,6 +361,18 @@ void CSetPointPosition::DoDataExchange(ui::CDataExchange* dx)
     DDV_MinMaxFloat(dx, m_NewY, -500.0f, 1200.0f);
 }
 
+CGetPointPosition::CGetPointPosition(float x, float y, ui::CWnd* parent)
+    : ui::CDialog(IDD_GET_POINT_POSITION, parent), m_X(x), m_Y(y)
+{
+}
+
+void CGetPointPosition::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_POINT_GET_X, m_X);
+    DDX_Text(dx, IDC_POINT_GET_Y, m_Y);
+}
+
 }  // namespace editing
 
 namespace editing {

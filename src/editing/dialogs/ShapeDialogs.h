@@ -132,6 +132,16 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
+// Shows a point's position; its one button closes it.
+class CGetPointPosition : public ui::CDialog {
+public:
+    CGetPointPosition(float x, float y, ui::CWnd* parent = nullptr);
+    float m_X, m_Y;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
 // Range checks of the dialogs' data exchange: a value outside refuses the
 // OK with the usual message and keeps the dialog open.
 void DDV_MinMaxInt(ui::CDataExchange* dx, int value, int low, int high);

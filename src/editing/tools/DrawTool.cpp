@@ -16,8 +16,6 @@ namespace tools {
 
 namespace {
 
-// The arrow keys.
-constexpr unsigned kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40;
 // The frame choice of a new shape and its caption string.
 constexpr int kAddOptionsTemplate = 4340;
 constexpr int kAddToMovieString = 2815;
@@ -169,28 +167,42 @@ void CDrawTool::FinishPlacedShape(CVKeyFrame& keyFrame, ShapeByFrame* owner)
         Frame().PostToolCommand(kToolSelectObjects);
 }
 
+bool ArrowStep(unsigned key, int& dx, int& dy)
+{
+    constexpr unsigned kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40;
+    dx = dy = 0;
+    switch (key) {
+    case kVkLeft: dx = -1; return true;
+    case kVkUp: dy = -1; return true;
+    case kVkRight: dx = 1; return true;
+    case kVkDown: dy = 1; return true;
+    default: return false;
+    }
+}
+
 bool CDrawTool::OnKeyDown(unsigned key, unsigned, unsigned)
+{
+    if (Session().m_bDragging)
+        return false;
+    int dx = 0, dy = 0;
+    if (!ArrowStep(key, dx, dy))
+        return false;
+    return MoveOnKey(dx, dy, false);
+}
+
+bool CDrawTool::MoveOnKey(int dx, int dy, bool stepEachPress)
 {
     CMainFrameState& s = State();
     ToolSession& session = Session();
-    if (session.m_bDragging)
-        return false;
-    int dx = 0, dy = 0;
-    switch (key) {
-    case kVkLeft: dx = -1; break;
-    case kVkUp: dy = -1; break;
-    case kVkRight: dx = 1; break;
-    case kVkDown: dy = 1; break;
-    default: return false;
-    }
     CVKeyFrame* frame = CurrentKeyFrame();
     CZevDoc* doc = Frame().GetToolDocument();
     if (!frame || !doc || !HasSelectedShapes(*frame))
         return true;
-    if (!session.m_bMoveUndoRecorded) {
+    // The moves re-apply the total offset of the run from the state before
+    // its step; a press with a step of its own starts a run.
+    if (!session.m_bMoveUndoRecorded || stepEachPress)
         session.m_ptDragStart = IntPoint{0, 0};
-        // One step for the whole sequence of presses: the moves re-apply the
-        // total offset from the state before it.
+    if (!session.m_bMoveUndoRecorded || stepEachPress) {
         frame->BeginModification(s.m_SelectionScope == 0 ? 0 : 1, kLabelMove,
                                  s.m_SelectionScope == 0 ? 0 : doc->NewObjectId());
         session.m_bMoveUndoRecorded = true;

@@ -10,6 +10,7 @@
 #include "platform/ui/WinTypes.h"
 
 class CDibSurface;
+class CShapeParent;
 class CVKeyFrame;
 class ShapeByFrame;
 class ShapeWVByFrame;
@@ -31,6 +32,9 @@ inline constexpr const char* kLabelMove = "Move";
 
 // A drag may move the selection at most this far from where it started.
 inline constexpr int kMaxMoveOffset = 3000;
+
+// The one-pixel step of an arrow key; false for any other key.
+bool ArrowStep(unsigned key, int& dx, int& dy);
 
 // What a tool shows over the stage while it works, drawn by inverting the
 // pixels under it.
@@ -64,6 +68,11 @@ struct ToolSession {
     // The shape the point-by-point and freehand tools are building (not yet
     // in any key frame).
     ShapeWVByFrame* m_pShapeInProgress = nullptr;
+    // The definitions selected before the select tool's last click or band,
+    // for Last Selection; only compared, never followed, and only within the
+    // document they came from.
+    std::vector<const CShapeParent*> m_LastSelection;
+    const void* m_pLastSelectionDocument = nullptr;
 
     void ResetDrawnBounds()
     {
@@ -98,6 +107,11 @@ public:
     // Arrow keys nudge the selection by one view pixel; false when the key
     // was not taken.
     virtual bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags);
+    // Moves the selection by (dx, dy) view pixels more than the run of key
+    // presses so far, from the state before the run's undo step; with
+    // `stepEachPress` the press records a step of its own and moves by
+    // (dx, dy) alone.
+    virtual bool MoveOnKey(int dx, int dy, bool stepEachPress);
     virtual bool OnChar(unsigned ch, unsigned repeat, unsigned flags);
     // The operation in progress is dropped (another tool, a click elsewhere).
     virtual void EndOperation() {}

@@ -17,8 +17,6 @@ namespace tools {
 
 namespace {
 
-constexpr unsigned kVkLeft = 37, kVkUp = 38, kVkRight = 39, kVkDown = 40;
-
 // A release within this many pixels of the press on either axis is a click.
 constexpr int kClickSlop = 3;
 
@@ -222,20 +220,22 @@ void SelectPointsTool::OnLButtonDblClk(unsigned, IntPoint) { m_bDblClkPending = 
 bool SelectPointsTool::OnKeyDown(unsigned key, unsigned, unsigned)
 {
     int dx = 0, dy = 0;
-    switch (key) {
-    case kVkLeft: dx = -1; break;
-    case kVkUp: dy = -1; break;
-    case kVkRight: dx = 1; break;
-    case kVkDown: dy = 1; break;
-    default: return false;
-    }
+    if (!ArrowStep(key, dx, dy))
+        return false;
+    return MoveOnKey(dx, dy, false);
+}
+
+bool SelectPointsTool::MoveOnKey(int dx, int dy, bool stepEachPress)
+{
     ToolSession& session = Session();
     CVKeyFrame* frame = CurrentKeyFrame();
     if (!frame || !AnySelected())
         return true;
-    if (!session.m_bMoveUndoRecorded) {
-        // One step for a run of presses: each applies the total so far.
+    // Each press applies the run's total so far; a press with a step of its
+    // own starts a run.
+    if (!session.m_bMoveUndoRecorded || stepEachPress)
         session.m_ptDragStart = IntPoint{0, 0};
+    if (!session.m_bMoveUndoRecorded || stepEachPress) {
         frame->BeginModification(0, kLabelMovePoints, 0);
         session.m_bMoveUndoRecorded = true;
     }

@@ -38,6 +38,7 @@ public:
     void OnLButtonUp(unsigned flags, IntPoint point) override;
     void OnLButtonDblClk(unsigned flags, IntPoint point) override;
     bool OnKeyDown(unsigned key, unsigned repeat, unsigned flags) override;
+    bool MoveOnKey(int dx, int dy, bool stepEachPress) override;
     void EndOperation() override { m_bMoving = false; }
 
     // Moves the selected points by the drag from the press so far.

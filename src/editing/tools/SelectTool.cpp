@@ -105,6 +105,7 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     session.m_Feedback = Feedback{};
     bool changed = false;
     CVKeyFrame* frame = CurrentKeyFrame();
+    RememberSelection(frame);
     if (frame && frame->GetShapeCount() > 0) {
         const IntPoint a = session.m_ptDragStart;
         if (std::abs(a.x - s.x) < 3 || std::abs(a.y - s.y) < 3)
@@ -120,6 +121,19 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     if (changed)
         State().UpdateSelectionKind();
     Frame().RedrawStage();
+}
+
+void SelectShapesTool::RememberSelection(const CVKeyFrame* frame)
+{
+    // Kept in the this-frame scope only, as Last Selection gives it back.
+    ToolSession& session = Session();
+    if (!frame || State().m_SelectionScope != 0)
+        return;
+    session.m_LastSelection.clear();
+    for (int i = 0; i < frame->GetShapeCount(); ++i)
+        if (const ShapeByFrame* record = frame->GetShapeAt(i); record && record->IsSelected() && record->GetShape())
+            session.m_LastSelection.push_back(record->GetShape());
+    session.m_pLastSelectionDocument = Frame().GetToolDocument();
 }
 
 bool SelectShapesTool::SelectAt(unsigned flags, IntPoint point)

@@ -26,6 +26,8 @@ private:
     bool ClickDelayElapsed() const;
     // Selection by a click and by a band; true when anything changed.
     bool SelectAt(unsigned flags, IntPoint point);
+    // The selection a click or band is about to replace, for Last Selection.
+    void RememberSelection(const CVKeyFrame* frame);
     bool SelectInBand(unsigned flags, IntPoint a, IntPoint b);
 
     bool m_bMoving = false;

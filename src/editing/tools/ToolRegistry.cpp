@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "editing/tools/ComponentTools.h"
 #include "editing/tools/CurveTools.h"
@@ -314,6 +315,51 @@ void CToolRegistry::OnStageDoubleClick(unsigned flags, IntPoint point)
         overlay->OnLButtonDblClk(flags, point);
     else if (CDrawTool* tool = CurrentTool())
         tool->OnLButtonDblClk(flags, point);
+}
+
+bool CToolRegistry::NudgeSelection(unsigned key)
+{
+    static constexpr int kSelectTools[] = {kToolSelectObjects,  kToolSelectObjectsAll,   kToolSelectObjectsToFirst,
+                                           kToolSelectObjectsToLast, kToolSelectPoints, kToolSelectPointsAll,
+                                           kToolSelectPointsToFirst, kToolSelectPointsToLast};
+    constexpr int kStep = 10;
+    CDrawTool* tool = CurrentTool();
+    int dx = 0, dy = 0;
+    if (!tool || m_Session.m_bDragging || !ArrowStep(key, dx, dy) ||
+        std::find(std::begin(kSelectTools), std::end(kSelectTools), GetCurrentToolId()) == std::end(kSelectTools))
+        return false;
+    SyncOrigin();
+    return tool->MoveOnKey(dx * kStep, dy * kStep, true);
+}
+
+bool CToolRegistry::HasLastSelection() const
+{
+    return m_Session.m_pLastSelectionDocument && m_Session.m_pLastSelectionDocument == m_Frame.GetToolDocument();
+}
+
+bool CToolRegistry::RestoreLastSelection()
+{
+    CZevDoc* doc = m_Frame.GetToolDocument();
+    CMainFrameState& state = m_Frame.ToolState();
+    CVKeyFrame* frame = doc ? doc->GetKeyFrame(state.m_CurrentFrame) : nullptr;
+    if (!frame || !HasLastSelection() || state.m_SelectionScope == 1)
+        return false;
+    const std::vector<const CShapeParent*>& last = m_Session.m_LastSelection;
+    int count = 0;
+    for (int i = 0; i < frame->GetShapeCount(); ++i) {
+        ShapeByFrame* record = frame->GetShapeAt(i);
+        if (!record)
+            continue;
+        record->Deselect();
+        if (record->GetShape() && std::find(last.begin(), last.end(), record->GetShape()) != last.end()) {
+            record->Select();
+            ++count;
+        }
+    }
+    state.m_ShapesSelected = count > 0 ? 1 : 0;
+    state.UpdateSelectionKind();
+    m_Frame.RedrawStage();
+    return true;
 }
 
 bool CToolRegistry::OnStageKeyDown(unsigned key, unsigned repeat, unsigned flags)

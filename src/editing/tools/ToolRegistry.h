@@ -63,6 +63,15 @@ public:
     CDrawTool* CurrentTool() const { return FindDrawTool(GetCurrentToolId()); }
     // The select tool of the selection kind and scope, when none is current.
     void SelectDefaultTool();
+    // Shift and an arrow key: the selected objects or points move ten view
+    // pixels, each press its own undo step. Only the object and point select tools, never during a
+    // drag; false when the state serves no nudge.
+    bool NudgeSelection(unsigned key);
+    // Last Selection: the objects of the current key frame whose definitions
+    // were selected before the select tool's last click or band become the
+    // selection (nothing in the all-frames scope). False when there is none.
+    bool RestoreLastSelection();
+    bool HasLastSelection() const;
     // Ends what the current tool does: the move sequence of the arrow keys,
     // and with `dropToolState` the tool's unfinished shape.
     void EndCurrentOperation(bool dropToolState);

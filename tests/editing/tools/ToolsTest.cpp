@@ -10,6 +10,9 @@
 #include "editing/tools/SelectTool.h"
 #include "editing/tools/ViewTools.h"
 #include "editing/tools/ToolCommands.h"
+#include "editing/commands/EditCommands.h"
+#include "../commands/CommandsTestHost.h"
+#include "ui/Wnd.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
@@ -176,6 +179,63 @@ TEST_F(ToolTest, ArrowKeysNudgeAsOneStepUntilTheNextPress)
     EXPECT_EQ(Vertices(0)[0], 10);
 }
 
+TEST_F(ToolTest, ShiftArrowsNudgeTenPixelsEachPressItsOwnStep)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    // Only the select tools take the nudge.
+    Choose(kToolRectangle);
+    EXPECT_FALSE(registry.NudgeSelection(39));
+    Choose(kToolSelectObjects);
+    EXPECT_FALSE(registry.NudgeSelection('A'));
+    // Ten pixels a press, each undone alone.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(registry.NudgeSelection(39));
+    EXPECT_EQ(Vertices(0)[0], 40);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 30);
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 20);
+    EXPECT_TRUE(RedoToolEdit(frame));
+    EXPECT_EQ(Vertices(0)[0], 30);
+    // After a run of plain arrows the nudge still moves ten.
+    EXPECT_TRUE(registry.OnStageKeyDown(38, 1, 0));
+    EXPECT_TRUE(registry.NudgeSelection(38));
+    EXPECT_EQ(Vertices(0)[0], 30);
+    EXPECT_EQ(Vertices(0)[1], -1);
+
+    // The point tool moves the selected points.
+    Choose(kToolSelectPoints);
+    Click({130, 49});
+    EXPECT_TRUE(registry.NudgeSelection(40));
+    EXPECT_EQ(Vertices(0)[0], 30);
+    EXPECT_EQ(Vertices(0)[1], 9);
+}
+
+TEST_F(ToolTest, LastSelectionGivesBackWhatTheLastClickReplaced)
+{
+    Choose(kToolRectangle);
+    Drag({110, 60}, {160, 110});
+    Choose(kToolRectangle);
+    Drag({210, 60}, {260, 110});
+    Choose(kToolSelectObjects);
+    EXPECT_FALSE(registry.HasLastSelection());
+    Click({130, 80});
+    WaitClickDelay();
+    Click({230, 80});
+    ASSERT_TRUE(Shape(1)->IsSelected());
+    ASSERT_FALSE(Shape(0)->IsSelected());
+    EXPECT_TRUE(registry.RestoreLastSelection());
+    EXPECT_TRUE(Shape(0)->IsSelected());
+    EXPECT_FALSE(Shape(1)->IsSelected());
+    EXPECT_EQ(frame.state.m_ShapesSelected, 1);
+    // Nothing in the all-frames scope.
+    frame.state.m_SelectionScope = 1;
+    Frame().DeselectShapes();
+    EXPECT_FALSE(registry.RestoreLastSelection());
+    EXPECT_FALSE(Shape(0)->IsSelected());
+}
+
 TEST_F(ToolTest, PointToolsMoveAddAndRefuseToDelete)
 {
     Choose(kToolRectangle);
@@ -221,6 +281,45 @@ TEST_F(ToolTest, TextIsPlacedAtTheClick)
     frame.answer.clear();
     Click({250, 100});
     EXPECT_EQ(ShapeCount(), 1);
+}
+
+TEST_F(ToolTest, BreakApartTextSplitsTheSelectedTextInOneStep)
+{
+    CommandsTestHost host(doc);
+    editing::CEditCommands commands(host);
+    ui::CWnd window;
+    commands.Map(window);
+    auto enabled = [&window](unsigned id) {
+        ui::CCmdUI state;
+        state.m_nID = id;
+        window.OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &state);
+        return state.m_bEnabled;
+    };
+    Choose(kToolText);
+    frame.answer = "Hi";
+    Click({150, 100});
+    ASSERT_EQ(ShapeCount(), 1);
+    Choose(kToolRectangle);
+    Drag({210, 60}, {260, 110});
+    // A rectangle in the selection refuses both.
+    Shape(0)->Select();
+    Shape(1)->Select();
+    EXPECT_FALSE(enabled(editing::kCmdBreakIntoCharacters));
+    Shape(1)->Deselect();
+    ASSERT_TRUE(enabled(editing::kCmdBreakIntoCharacters));
+    window.OnCmdMsg(editing::kCmdBreakIntoCharacters, ui::CN_COMMAND, nullptr);
+    // "H" and "i" beside the rectangle, then back in one undo.
+    EXPECT_EQ(ShapeCount(), 3);
+    EXPECT_EQ(host.m_State.m_PostedCommands, std::vector<int>{kToolSelectObjects});
+    EXPECT_TRUE(UndoToolEdit(frame));
+    EXPECT_EQ(ShapeCount(), 2);
+    // The shapes of the outline come from the key frame's own conversion;
+    // here only its rule.
+    Shape(0)->Select();
+    EXPECT_TRUE(enabled(editing::kCmdConvertTextToShapes));
+    host.m_Playing = true;
+    EXPECT_FALSE(enabled(editing::kCmdConvertTextToShapes));
+    frame.answer.clear();
 }
 
 TEST_F(ToolTest, EditTextChangesTheFirstSelectedTextAndRefusesAnEmptyOne)
