@@ -249,8 +249,8 @@ const Entry kEntries[] = {
     {"Movie > Scenes > Rename Scene...", 33202, kAdvanced | kBasic},
     {"Movie > Scenes > Delete Scene", 33201, kAdvanced | kBasic},
     {"Movie > Background Color...", 1055, kAdvanced | kBasic},
-    {"Movie > Movie Width/Height...", 269, kAll},
-    {"Movie > Movie Speed...", 268, kAll},
+    {"Movie > Movie Width/Height...", 269, kAdvanced | kBasic},
+    {"Movie > Movie Speed...", 268, kAdvanced | kBasic},
 
     {"Effects > Fade/Size...", 637, kAdvanced | kBasic | kHtml5},
     {"Effects > Spin/Rotate...", 730, kAdvanced | kBasic | kHtml5},
