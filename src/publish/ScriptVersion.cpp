@@ -1,12 +1,12 @@
 #include "publish/ScriptVersion.h"
 
 #include <algorithm>
-#include <set>
 
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
 #include "model/action/ActionKinds.h"
 #include "model/holder/ZevMovieHolder.h"
+#include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -27,31 +27,6 @@ void ReleaseHolder(CShapeComponent& component)
     if (holder->GetUseCount() <= 0)
         delete holder;
     holder = nullptr;
-}
-
-// The timelines nested in a movie's definitions (first) and symbol glyphs,
-// each handed to `visit` once over the whole walk: a clip may be placed many
-// times, and a damaged file may nest a movie in itself.
-template <class F>
-void WalkTree(CZevMovie& movie, F& visit, std::set<const CZevMovie*>& seen)
-{
-    if (!seen.insert(&movie).second)
-        return;
-    visit(movie);
-    for (const auto* list : {&movie.m_ShapeParents, &movie.m_SymbolGlyphParents})
-        for (int i = 0; i < list->GetSize(); ++i) {
-            CShapeParent* p = list->GetAt(i);
-            CZevMovie* nested = p ? p->GetMovie() : nullptr;
-            if (nested && nested != &movie)
-                WalkTree(*nested, visit, seen);
-        }
-}
-
-template <class F>
-void WalkTree(CZevMovie& movie, F&& visit)
-{
-    std::set<const CZevMovie*> seen;
-    WalkTree(movie, visit, seen);
 }
 
 void ReportMissingClips(int missing, int version)
@@ -169,14 +144,14 @@ int ConvertMovieScript3Components(CZevDoc& doc, CZevMovie& movie, int version)
 void ConvertScript3Components(CZevDoc& doc, CZevMovie& movie, int version)
 {
     int missing = 0;
-    WalkTree(movie, [&](CZevMovie& m) { missing += ConvertMovieScript3Components(doc, m, version); });
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) { missing += ConvertMovieScript3Components(doc, m, version); });
     ReportMissingClips(missing, version);
 }
 
 void RemoveAS1Code(CZevDoc& doc, CZevMovie& movie, std::string& report, int version)
 {
     int missing = 0;
-    WalkTree(movie, [&](CZevMovie& m) {
+    movie_tree::ForEachMovie(movie, [&](CZevMovie& m) {
         missing += ConvertComponentsToScript3(doc, m, version);
         RemoveMovieAS1Code(m, report);
     });

@@ -2,12 +2,26 @@
 // the editing state, the player's state and a count of the refreshes asked.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+
+// The key frame's index-th object from the bottom, empty places skipped.
+inline ShapeByFrame& ObjectAt(CVKeyFrame& frame, int index)
+{
+    std::vector<ShapeByFrame*> out;
+    for (ShapeByFrame* r : frame.CurrentShapes())
+        if (r)
+            out.push_back(r);
+    return *out.at(static_cast<std::size_t>(index));
+}
 
 class CommandsTestHost : public CEditingHost {
 public:

@@ -32,14 +32,7 @@ protected:
     ~SelectionCommandsTest() override { SetDocumentHost(m_Previous); }
 
     CVKeyFrame& Frame(int index) { return *m_Doc.CurrentMovie().m_KeyFrames.GetAt(index); }
-    ShapeByFrame& Record(int index, int frame = 0)
-    {
-        std::vector<ShapeByFrame*> out;
-        for (ShapeByFrame* r : Frame(frame).CurrentShapes())
-            if (r)
-                out.push_back(r);
-        return *out.at(static_cast<std::size_t>(index));
-    }
+    ShapeByFrame& Record(int index, int frame = 0) { return ObjectAt(Frame(frame), index); }
     void Select(std::initializer_list<int> which)
     {
         Frame(0).DeselectAll(1);
