@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FrameState.h"
 #include "app/MainFrameHost.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/PropertyCommands.h"
@@ -106,6 +107,7 @@ public:
     bool Create();
 
     // ---- what the application object asks (CMainFrameHost)
+    CMainFrameState& State() override { return m_FrameState; }
     bool IsPlayerRunning() const override { return m_bPlaying; }
     void StopPlayer() override;
     void EndCurrentOperation(bool endOverlay, bool endToolState) override;
@@ -142,7 +144,7 @@ public:
     ui::CMenu* GetMenu() const { return m_pMenu; }
     ui::CMenuBar& GetMenuBar() { return m_MenuBar; }
     const ui::CAcceleratorTable& GetAccelerators() const { return m_Accelerators; }
-    float GetZoom() const { return m_State.m_Zoom; }
+    float GetZoom() const { return m_FrameState.m_Zoom; }
     void SetZoom(float zoom);
 
     // ---- frames: the timeline frame shown (from 1, in-between frames counted)
@@ -331,6 +333,8 @@ public:
 private:
     void MapColourCommands();
 
+    // First of the members: the others may read it while they are made.
+    CFrameState m_FrameState{*this};
     CZevApp& m_App;
     std::unique_ptr<CZevView> m_pView;
     std::unique_ptr<CMultimediaTimer> m_pPlayerTimer;

@@ -101,6 +101,10 @@ public:
     void ReadFrameSettings();
     void ReadDocumentSettings();
     AppSettings& Settings() { return m_Settings; }
+    // A number setting by its value name (fallback when it has none), and
+    // one set and written at once (a "don't show again" box).
+    int32_t GetNumberSetting(const char* name, int32_t fallback) const;
+    void SetNumberSetting(const char* name, int32_t value);
     const AppSettings& Settings() const { return m_Settings; }
 
     // ---- external programs ----

@@ -224,6 +224,8 @@ void CZevApp::ReadFrameSettings()
     }
     in.Number("nAutoSaveMinutes", f.m_nAutoSaveMinutes);
     in.Number("bAutoSave", f.m_bAutoSave);
+    // Whether a new object asks which key frames it goes into.
+    f.m_AddToMovieMsg = m_Settings.bAddToMovieMsg;
 }
 
 void CZevApp::ReadDocumentSettings()
@@ -271,6 +273,23 @@ void CZevApp::WriteSettings()
         // A failed write is not worth stopping the close for.
         out.WriteDWord(kSettingsKey, name.c_str(), static_cast<uint32_t>(value));
     }
+}
+
+int32_t CZevApp::GetNumberSetting(const char* name, int32_t fallback) const
+{
+    for (const NumberSetting& row : NumberSettings())
+        if (std::string_view(name) == row.name)
+            return m_Settings.*row.member;
+    return fallback;
+}
+
+void CZevApp::SetNumberSetting(const char* name, int32_t value)
+{
+    for (const NumberSetting& row : NumberSettings())
+        if (std::string_view(name) == row.name)
+            m_Settings.*row.member = value;
+    CRegistry out(platform::HKEY_CURRENT_USER);
+    out.WriteDWord(kSettingsKey, name, static_cast<uint32_t>(value));
 }
 
 void CZevApp::ReadIniSwitches()

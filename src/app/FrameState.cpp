@@ -1,0 +1,97 @@
+#include "app/FrameState.h"
+
+#include "app/MainFrame.h"
+#include "app/ZevApp.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "platform/Resources.h"
+#include "publish/ScriptVersion.h"
+#include "ui/dialogs/AddClipartOptionsDlg.h"
+#include "ui/dialogs/InfoAskAgain.h"
+
+void CFrameState::PostCommand(int id) { m_Frame.PostCommand(id); }
+
+void CFrameState::InvalidateStage() { m_Frame.InvalidateStage(); }
+
+void CFrameState::RefreshFrameViews()
+{
+    CMainFrameState::RefreshFrameViews();
+    m_Frame.RefreshAfterFrameChange();
+    m_Frame.InvalidateStage();
+}
+
+void CFrameState::CloseHistoryWindow(bool undo)
+{
+    if (undo)
+        m_Frame.CloseUndoHistory();
+    else
+        m_Frame.CloseRedoHistory();
+}
+
+void CFrameState::UpdateSelectionKind()
+{
+    m_ShapesSelected = 0;
+    m_PointsSelected = 0;
+    CZevDoc* doc = m_Frame.GetZevDoc();
+    CVKeyFrame* frame = doc ? doc->CurrentMovie().GetKeyFrame(m_CurrentFrame) : nullptr;
+    if (!frame)
+        return;
+    // The first record with a selection decides.
+    for (int i = 0; i < frame->GetShapeCount(); ++i) {
+        const ShapeByFrame* record = frame->GetShapeAt(i);
+        if (!record)
+            continue;
+        if (record->IsSelected()) {
+            m_ShapesSelected = 1;
+            return;
+        }
+        if (record->HasSelectedPoints()) {
+            m_PointsSelected = 1;
+            return;
+        }
+    }
+}
+
+int CFrameState::AskAddOptions(int templateId, int captionId)
+{
+    CAddClipartOptionsDlg dialog(templateId, platform::LoadString(static_cast<platform::UINT>(captionId)), &m_Frame);
+    if (dialog.DoModal() != ui::IDOK)
+        return -1;
+    return dialog.m_nOption;
+}
+
+void CFrameState::ShowInfoAskAgain(const std::string& key, const std::string& caption, const std::string& text)
+{
+    CZevApp& app = m_Frame.GetApp();
+    if (app.GetNumberSetting(key.c_str(), 0))
+        return;
+    CInfoAskAgain box(caption, text, &m_Frame);
+    box.DoModal();
+    if (box.m_bDontShowAgain)
+        app.SetNumberSetting(key.c_str(), 1);
+}
+
+bool CFrameState::ConvertMovieToAS3()
+{
+    CZevDoc* doc = m_Frame.GetZevDoc();
+    if (!doc || !doc->GetMovie())
+        return false;
+    if (doc->IsAS3()) {
+        doc->SetModifiedFlag();
+        return true;
+    }
+    const int old = doc->m_SwfVersion;
+    if (!doc->ConfirmScriptVersionChange(old < 0 ? 8 : old, 9))
+        return false;
+    doc->m_SwfVersion = 9;
+    doc->OnSwfVersionChanged();
+    const std::string removed = publish::ConvertScriptsForVersionChange(*doc, old, 9);
+    publish::ShowRemovedAS1Code(removed, &m_Frame);
+    doc->SetModifiedFlag();
+    m_ConvertedToAs3 = 1;
+    m_Frame.RefreshListsAndPanel();
+    m_Frame.InvalidateStage();
+    return true;
+}

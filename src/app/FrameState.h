@@ -1,0 +1,28 @@
+// The editing state the model reads while the main window runs. The model
+// calls its hooks while it works (post a command, ask which frames, switch
+// the script version); here they reach the window, its dialogs and the
+// user's settings instead of the recorders tests use.
+#pragma once
+
+#include <string>
+
+#include "model/MainFrameState.h"
+
+class CMainFrame;
+
+class CFrameState final : public CScopedMainFrameState {
+public:
+    explicit CFrameState(CMainFrame& frame) : m_Frame(frame) {}
+
+    void PostCommand(int id) override;
+    void InvalidateStage() override;
+    void RefreshFrameViews() override;
+    void CloseHistoryWindow(bool undo) override;
+    void UpdateSelectionKind() override;
+    int AskAddOptions(int templateId, int captionId) override;
+    void ShowInfoAskAgain(const std::string& key, const std::string& caption, const std::string& text) override;
+    bool ConvertMovieToAS3() override;
+
+private:
+    CMainFrame& m_Frame;
+};

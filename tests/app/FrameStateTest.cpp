@@ -1,0 +1,149 @@
+// What the model asks of the running main window: its posted commands run,
+// the add-options question and the "don't show again" note are real dialogs,
+// and the switch to ActionScript 3 asks, converts and reports.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+
+#include "addoptions.h"
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "model/action/ActionKinds.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "removedcode.h"
+#include "resource.h"
+
+namespace {
+
+using namespace platform;
+
+class FrameStateTest : public AppTest {
+protected:
+    FrameStateTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile(
+            (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    }
+    ~FrameStateTest() override { app.SetMainFrame(nullptr); }
+    CVKeyFrame& Frame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
+    static HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }
+
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(FrameStateTest, TheModelsStateIsTheWindowsAndItsPostedCommandsRun)
+{
+    ASSERT_EQ(&GetMainFrameState(), &frame.State());
+    ASSERT_EQ(frame.GetKeyFramesPalette(), nullptr);
+    GetMainFrameState().PostCommand(4145);  // Views > Key Frames
+    PumpPostedMessages();
+    EXPECT_NE(frame.GetKeyFramesPalette(), nullptr);
+
+    // The selection kind follows the current key frame's records.
+    ASSERT_GE(Frame().GetShapeCount(), 1);
+    Frame().GetShapeAt(0)->Select();
+    GetMainFrameState().UpdateSelectionKind();
+    EXPECT_EQ(frame.State().m_ShapesSelected, 1);
+    Frame().GetShapeAt(0)->Deselect();
+    GetMainFrameState().UpdateSelectionKind();
+    EXPECT_EQ(frame.State().m_ShapesSelected, 0);
+}
+
+TEST_F(FrameStateTest, TheAddOptionsQuestionAnswersTheChosenFramesOrNothing)
+{
+    const struct {
+        int templateId;
+        int button;  // clicked before closing; 0 none
+        int close;
+        int answer;
+    } cases[] = {
+        {IDD_ADD_OPTIONS, 0, IDOK, 2},  // "Current frame to last" is chosen at first
+        {IDD_ADD_OPTIONS, IDC_ADD_ALL_FRAMES, IDOK, 1},
+        {IDD_ADD_OPTIONS_SCENES, IDC_ADD_TO_SCENE_END, IDOK, 4},
+        {IDD_ADD_OPTIONS, IDC_ADD_ALL_FRAMES, IDCANCEL, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.templateId) + " " + std::to_string(c.button));
+        bool sceneEndShown = false;
+        DialogDriver driver;
+        driver.ExpectDialog(c.templateId, [&](HWND dialog) {
+            sceneEndShown = (GetStyle(Item(dialog, IDC_ADD_TO_SCENE_END)) & WS_VISIBLE) != 0;
+            if (c.button)
+                ClickButton(Item(dialog, c.button));
+            if (c.close == IDOK)
+                ClickButton(Item(dialog, IDOK));
+            else
+                SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(GetMainFrameState().AskAddOptions(c.templateId, IDS_ADD_TO_MOVIE), c.answer);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        EXPECT_EQ(sceneEndShown, c.templateId == IDD_ADD_OPTIONS_SCENES);
+    }
+}
+
+TEST_F(FrameStateTest, ANoteTheUserSilencedIsNotShownAgain)
+{
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_INFO_ASK_AGAIN, [](HWND dialog) {
+            ClickButton(Item(dialog, IDC_DONT_SHOW_AGAIN));
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        GetMainFrameState().ShowInfoAskAgain("bDontImportSwfAgain", "Import SWF as Object", "Mind the tweens.");
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    uint32_t stored = 0;
+    EXPECT_TRUE(registry.ReadDWord(kSettingsKey, "bDontImportSwfAgain", stored));
+    EXPECT_EQ(stored, 1u);
+    DialogDriver quiet;  // any dialog now would be unexpected
+    GetMainFrameState().ShowInfoAskAgain("bDontImportSwfAgain", "Import SWF as Object", "Mind the tweens.");
+    EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
+}
+
+TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShowsIt)
+{
+    doc.m_SwfVersion = 8;
+    CShapeParent* definition = Frame().GetShapeAt(0)->GetShape();
+    definition->m_Actions.Add(new CActionScripting("a = 1;"));
+    doc.SetModifiedFlag(0);
+    {
+        DialogDriver driver;
+        driver.ExpectMessage("converted to ActionScript 3", IDNO);
+        EXPECT_FALSE(GetMainFrameState().ConvertMovieToAS3());
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(doc.m_SwfVersion, 8);
+    EXPECT_EQ(definition->m_Actions.GetSize(), 1);
+
+    std::string shown;
+    {
+        DialogDriver driver;
+        driver.ExpectMessage("converted to ActionScript 3", IDYES);
+        driver.ExpectDialog(IDD_REMOVED_AS1_CODE, [&shown](HWND dialog) {
+            shown = GetWindowText(Item(dialog, IDC_RC_TEXT));
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_TRUE(GetMainFrameState().ConvertMovieToAS3());
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(doc.m_SwfVersion, 9);
+    EXPECT_EQ(definition->m_Actions.GetSize(), 0);
+    EXPECT_NE(shown.find("a = 1;"), std::string::npos);
+    EXPECT_TRUE(doc.IsModified());
+    // Already there: no question.
+    DialogDriver quiet;
+    EXPECT_TRUE(GetMainFrameState().ConvertMovieToAS3());
+    EXPECT_TRUE(quiet.Failures().empty()) << quiet.Failures().front();
+}
+
+}  // namespace
