@@ -147,3 +147,28 @@ TEST_F(FrameStateTest, SwitchingToActionScript3AsksThenRemovesTheOldCodeAndShows
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameStateTest, AnActionScript3ComponentToolArmsOnlyInAnActionScript3Movie)
+{
+    doc.m_SwfVersion = 8;
+    {
+        DialogDriver driver;
+        driver.ExpectMessage("converted to ActionScript 3", IDNO);
+        frame.RunCommand(33259);  // Objects > Add Component > Knob
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_NE(frame.State().m_CurrentTool, 33259);
+    EXPECT_EQ(doc.m_SwfVersion, 8);
+    {
+        DialogDriver driver;
+        driver.ExpectMessage("converted to ActionScript 3", IDYES);
+        frame.RunCommand(33259);
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    }
+    EXPECT_EQ(frame.State().m_CurrentTool, 33259);
+    EXPECT_EQ(doc.m_SwfVersion, 9);
+}
+
+}  // namespace

@@ -441,6 +441,23 @@ const DrawJQueryTool::Kind kJTextInput{"TextInput Text", true, 184, 37};
 
 }  // namespace
 
+bool NeedsActionScript3(int toolId)
+{
+    switch (toolId) {
+    case kToolSpectrumAnalyzer:
+    case kToolRichTextEditor:
+    case kToolDateChooser:
+    case kToolColorPicker:
+    case kToolKnob:
+    case kToolMenu:
+    case kToolTree:
+    case kToolWindow:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void RegisterComponentTools(CToolRegistry& registry)
 {
     registry.Register(std::make_unique<DrawTextFieldTool>(kToolTextField, registry));

@@ -172,4 +172,7 @@ protected:
 // Registers the tools of this file.
 void RegisterComponentTools(CToolRegistry& registry);
 
+// The component tools whose components exist only in ActionScript 3 movies.
+bool NeedsActionScript3(int toolId);
+
 }  // namespace tools

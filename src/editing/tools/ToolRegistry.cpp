@@ -221,6 +221,10 @@ bool CToolRegistry::SelectTool(int id)
         return true;
     }
     EndCurrentOperation(true);
+    // A declined switch to ActionScript 3 leaves the previous tool ended and
+    // arms nothing.
+    if (NeedsActionScript3(id) && !state.ConvertMovieToAS3())
+        return true;
     m_Frame.ToolState().m_CurrentTool = id;
     m_Frame.ToolState().m_CurrentOverlay = 0;
     static const int scopes[][2] = {{kToolSelectObjects, 0}, {kToolSelectObjectsAll, 1}, {kToolSelectObjectsToFirst, 2},

@@ -64,8 +64,9 @@ TEST_F(PlacedToolTest, ComponentsTakeTheDraggedBoxAsTheirKindAllows)
         {kToolListBox, {100, 40}, {300, 140}, 50, 20, 100, 50, "listbox1"},
         {kToolListBox, {300, 140}, {100, 40}, 50, 20, 100, 50, "listbox2"},  // drawn backwards
         {kToolScrollPane, {100, 40}, {160, 100}, 50, 20, 75, 75, "contentpane1"},
-        {kToolDateChooser, {100, 40}, {300, 140}, 50, 20, 176, 176, "datechooser1"},
         {kToolCheckBox, {100, 40}, {300, 140}, 50, 20, 12, 12, "checkbox1"},
+        // The last two exist only in ActionScript 3: arming the first switches the movie.
+        {kToolDateChooser, {100, 40}, {300, 140}, 50, 20, 176, 176, "datechooser1"},
         {kToolKnob, {100, 40}, {102, 40}, 50, 20, 1, 0, "knob1"},  // two pixels are enough
     };
     recorder.Answer(platform::IDNO);  // the list box's offer of the newer form
@@ -84,7 +85,7 @@ TEST_F(PlacedToolTest, ComponentsTakeTheDraggedBoxAsTheirKindAllows)
         EXPECT_FLOAT_EQ(box->m_Height, c.h) << c.name;
         EXPECT_TRUE(record->IsSelected());
     }
-    EXPECT_FALSE(doc.IsAS3());
+    EXPECT_TRUE(doc.IsAS3());
     // One pixel makes nothing.
     const int count = ShapeCount();
     Choose(kToolKnob);
