@@ -621,15 +621,22 @@ public:
     // Feature scans over a movie and the movies nested in it.
     int ScanHtmlTextFields(CZevMovie* movie);
     int ScanScrollTextFields(CZevMovie* movie);
-    int ScanMotionScripts(CZevMovie* movie);
+    // A motion-script effect needing player `version`; -1: any.
+    int ScanMotionScripts(CZevMovie* movie, int version);
+    // An ActionScript 3 motion script of player 10.
+    int ScanVersion10MotionScripts(CZevMovie* movie);
+    // Compiled actions needing player 7 or 6, as m_ActionVersionProbe tells.
+    int ScanVersion7Actions(CZevMovie* movie);
+    int ScanVersion6Actions(CZevMovie* movie);
     int ScanActionScripting(CZevMovie* movie);
     int ScanActionScriptingOutsideComponents(CZevMovie* movie);
     int ScanAS1Components(CZevMovie* movie);
     int ScanVersion8Graphics(CZevMovie* movie);
     int ScanVersion10Filters(CZevMovie* movie);
     // One flag each for an AS3 component, an animated GIF, an imported 3D
-    // object; the first definition found decides.
-    void ScanVersion9Objects(CZevMovie* movie, int& component, int& gif, int& model3d);
+    // object, an ActionScript 3 motion script of player 9; the first
+    // definition found decides.
+    void ScanVersion9Objects(CZevMovie* movie, int& component, int& gif, int& model3d, int& motion);
     int ScanImageButtons(CZevMovie* movie);
     int ScanEmbeddedFonts(CZevMovie* movie);
     int ScanVideos(CZevMovie* movie);
@@ -672,6 +679,9 @@ public:
     // Called by OnSwfVersionChanged with the level (9 or 10) the built-in
     // class table must now be built for.
     std::function<void(int)> m_RebuildClassTable;
+    // The player the compiled actions of the movie tree need: 7, 6, or 0
+    // when any will do. The script compiler knows; the SWF export installs it.
+    std::function<int(CZevDoc&)> m_ActionVersionProbe;
     // The exporter's target version: -1 until an export begins.
     int m_SwfTargetVersion = -1;
     // The level the built-in class table was last built for (0: not built).

@@ -10,10 +10,12 @@
 
 #include "document/ZevDoc.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/effect/Effect.h"
 #include "model/font/ShapeFont.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/sound/SwfSound.h"
@@ -130,6 +132,32 @@ int ScanDefinitions(CZevMovie* movie, F test, bool skipComponents = false)
         skipComponents);
 }
 
+// A motion-script effect of the definition that needs player `version`
+// (-1: any); with `as3` only the ActionScript 3 sets count.
+bool HasMotionScriptFor(const CShapeParent& p, int version, bool as3)
+{
+    for (int i = 0; i < p.GetMotionScriptEffectCount(); ++i) {
+        const CEffect* e = p.GetMotionScriptEffectAt(i);
+        if (!e || (as3 && std::strcmp(e->GetRuntimeClass(), "CMotionScriptAS3Parameters") != 0))
+            continue;
+        if (version == -1 || e->GetRequiredPlayerVersion() == version)
+            return true;
+    }
+    return false;
+}
+
+// A button whose up, over or down state shows an image-filled shape.
+bool IsImageButton(const CShapeParent& p)
+{
+    const CZevMovie* states = p.IsButton() ? p.GetMovie() : nullptr;
+    for (int k = 0; states && k < std::min(3, states->GetKeyFrameCount()); ++k)
+        if (const CVKeyFrame* frame = states->GetKeyFrame(k))
+            for (int i = 0; i < frame->GetShapeCount(); ++i)
+                if (const ShapeByFrame* r = frame->GetShapeAt(i); r && r->GetShape() && r->GetShape()->HasFillBitmap())
+                    return true;
+    return false;
+}
+
 std::string Text(unsigned id) { return platform::LoadString(id); }
 
 // Joins the parts, adds the question and asks; 1 when nothing needs asking.
@@ -241,9 +269,24 @@ int CZevDoc::ScanScrollTextFields(CZevMovie* movie)
     return ScanDefinitions(movie, [](const CShapeParent& p) { return p.IsTextField() && p.HasScrollBar(); });
 }
 
-int CZevDoc::ScanMotionScripts(CZevMovie* movie)
+int CZevDoc::ScanMotionScripts(CZevMovie* movie, int version)
 {
-    return ScanDefinitions(movie, [](const CShapeParent& p) { return p.GetMotionScriptEffectCount() > 0; });
+    return ScanDefinitions(movie, [&](const CShapeParent& p) { return HasMotionScriptFor(p, version, false); });
+}
+
+int CZevDoc::ScanVersion10MotionScripts(CZevMovie* movie)
+{
+    return ScanDefinitions(movie, [](const CShapeParent& p) { return HasMotionScriptFor(p, 10, true); });
+}
+
+int CZevDoc::ScanVersion7Actions(CZevMovie* /*movie*/)
+{
+    return m_ActionVersionProbe && m_ActionVersionProbe(*this) >= 7;
+}
+
+int CZevDoc::ScanVersion6Actions(CZevMovie* /*movie*/)
+{
+    return m_ActionVersionProbe && m_ActionVersionProbe(*this) >= 6;
 }
 
 int CZevDoc::ScanActionScripting(CZevMovie* movie)
@@ -276,7 +319,7 @@ int CZevDoc::ScanVersion10Filters(CZevMovie* movie)
     return ScanDefinitions(movie, [](const CShapeParent& p) { return p.GetFilterEffectV10Count() > 0; });
 }
 
-void CZevDoc::ScanVersion9Objects(CZevMovie* movie, int& component, int& gif, int& model3d)
+void CZevDoc::ScanVersion9Objects(CZevMovie* movie, int& component, int& gif, int& model3d, int& motion)
 {
     ScanDefinitions(movie, [&](const CShapeParent& p) {
         if (p.IsComponentAS3())
@@ -285,15 +328,15 @@ void CZevDoc::ScanVersion9Objects(CZevMovie* movie, int& component, int& gif, in
             return (gif = 1) != 0;
         if (p.IsImported3DSprite())
             return (model3d = 1) != 0;
+        if (HasMotionScriptFor(p, 9, true))
+            return (motion = 1) != 0;
         return false;
     });
 }
 
-int CZevDoc::ScanImageButtons(CZevMovie* /*movie*/)
+int CZevDoc::ScanImageButtons(CZevMovie* movie)
 {
-    // Buttons whose states show image fills are found once the fills can be
-    // asked for their bitmap.
-    return 0;
+    return ScanDefinitions(movie, IsImageButton);
 }
 
 int CZevDoc::ScanEmbeddedFonts(CZevMovie* movie)
@@ -333,17 +376,28 @@ int CZevDoc::NeedsFlash10()
         m_VersionCheckReason = Text(IDS_REASON_FLASH10_SCRIPT);
         return 1;
     }
+    // A loaded ActionScript 3 set carries the player version of its
+    // definition.
+    if (ScanVersion10MotionScripts(m_MainMovie)) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH10_MOTION);
+        return 1;
+    }
     return 0;
 }
 
 int CZevDoc::NeedsFlash9()
 {
-    int component = 0, gif = 0, model3d = 0;
-    ScanVersion9Objects(m_MainMovie, component, gif, model3d);
-    if (component || gif || model3d) {
+    if (m_HasPreloader && m_PreloaderEffect && m_PreloaderEffect->GetRequiredPlayerVersion() > 8) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH9_PRELOADER);
+        return 1;
+    }
+    int component = 0, gif = 0, model3d = 0, motion = 0;
+    ScanVersion9Objects(m_MainMovie, component, gif, model3d, motion);
+    if (component || gif || model3d || motion) {
         m_VersionCheckReason = Text(component ? IDS_REASON_FLASH9_COMPONENT
                                     : gif     ? IDS_REASON_ANIMATED_GIF
-                                              : IDS_REASON_IMPORTED_3D);
+                                    : model3d ? IDS_REASON_IMPORTED_3D
+                                              : IDS_REASON_FLASH9_MOTION);
         return 1;
     }
     if (ScanActionScriptingOutsideComponents(m_MainMovie) && IsAS3()) {
@@ -358,6 +412,8 @@ int CZevDoc::NeedsFlash8()
     unsigned reason = 0;
     if (ScanLibraryComponentClips())
         reason = IDS_REASON_FLASH8_COMPONENT;
+    else if (ScanMotionScripts(m_MainMovie, 8))
+        reason = IDS_REASON_FLASH8_MOTION;
     else if (ScanVersion8Graphics(m_MainMovie))
         reason = IDS_REASON_FLASH8_GRAPHICS;
     else if (m_AdvancedVersionFlag && ScanHtmlTextFields(m_MainMovie))
@@ -372,6 +428,10 @@ int CZevDoc::NeedsFlash8()
 
 int CZevDoc::NeedsFlash7()
 {
+    if (ScanVersion7Actions(m_MainMovie)) {
+        m_VersionCheckReason = Text(IDS_REASON_FLASH7_SCRIPT);
+        return 1;
+    }
     if (ScanImageButtons(m_MainMovie)) {
         m_VersionCheckReason = Text(IDS_REASON_IMAGE_BUTTONS);
         return 1;
@@ -382,7 +442,11 @@ int CZevDoc::NeedsFlash7()
 int CZevDoc::NeedsFlash6()
 {
     unsigned reason = 0;
-    if (ScanEmbeddedFonts(m_MainMovie))
+    if (ScanVersion6Actions(m_MainMovie))
+        reason = IDS_REASON_FLASH6_SCRIPT;
+    else if (ScanMotionScripts(m_MainMovie, 6))
+        reason = IDS_REASON_FLASH6_MOTION;
+    else if (ScanEmbeddedFonts(m_MainMovie))
         reason = IDS_REASON_EMBEDDED_FONT;
     else if (ScanAS1Components(m_MainMovie))
         reason = IDS_REASON_FLASH6_COMPONENT;
@@ -398,7 +462,7 @@ int CZevDoc::NeedsFlash6()
 
 int CZevDoc::NeedsFlash5()
 {
-    return ScanScrollTextFields(m_MainMovie) || ScanActionScripting(m_MainMovie) || ScanMotionScripts(m_MainMovie) ||
+    return ScanScrollTextFields(m_MainMovie) || ScanActionScripting(m_MainMovie) || ScanMotionScripts(m_MainMovie, -1) ||
            m_HasPreloader;
 }
 
@@ -443,8 +507,8 @@ int CZevDoc::ConfirmExportVersionChange(int oldIndex, int newIndex)
         return AskVersionQuestion(parts, IDS_TO_AS3_QUESTION);
     }
     if (from >= 9 && to <= 8) {
-        int component = 0, gif = 0, model3d = 0;
-        ScanVersion9Objects(m_MainMovie, component, gif, model3d);
+        int component = 0, gif = 0, model3d = 0, motion = 0;
+        ScanVersion9Objects(m_MainMovie, component, gif, model3d, motion);
         if (component)
             parts.push_back(IDS_TO_AS2_COMPONENTS);
         if (ScanVideos(m_MainMovie))

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "document/ZevDoc.h"
+#include "export/swf/SwfMovieExport.h"
 #include "publish/ScriptVersion.h"
 #include "exportsettings.h"
 
@@ -33,6 +34,7 @@ void AddStrings(ui::CWnd* combo, std::initializer_list<const char*> texts)
 
 int SuggestedMinimumVersion(CZevDoc& doc)
 {
+    InstallVersionProbes(doc);
     if (doc.NeedsFlash10())
         return 10;
     if (doc.NeedsFlash9())

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/action/ActionKinds.h"
+#include "effects/LibrarySets.h"
 #include "ExportFixture.h"
 #include "export/swf/SwfMovieExport.h"
 #include "model/effect/HeldEffect.h"
@@ -84,6 +85,85 @@ TEST_F(ExportVersion, HtmlTextNeedsSixOrEightByTheOption)
     m_Doc.m_SwfVersion = -2;
     EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 8);
     EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_HTML_TEXT8));
+}
+
+// A motion-script effect of the classic kinds, of a given player.
+class PlayerMotion : public CEffect {
+public:
+    explicit PlayerMotion(int version) : m_Version(version) {}
+    bool IsMotionScriptEffect() const override { return true; }
+    int GetRequiredPlayerVersion() const override { return m_Version; }
+
+private:
+    int m_Version;
+};
+
+TEST_F(ExportVersion, MotionScriptsAndPreloadersRaiseTheVersionTheyNeed)
+{
+    struct Case {
+        const char* what;
+        bool as3;
+        int player;
+        int version;
+        unsigned reason;
+    };
+    const Case cases[] = {
+        {"classic, player 6", false, 6, 6, IDS_REASON_FLASH6_MOTION},
+        {"classic, player 8", false, 8, 8, IDS_REASON_FLASH8_MOTION},
+        {"ActionScript 3, player 9", true, 9, 9, IDS_REASON_FLASH9_MOTION},
+        {"ActionScript 3, player 10", true, 10, 10, IDS_REASON_FLASH10_MOTION},
+        // Only ActionScript 3 sets ask for 9 or 10.
+        {"classic, player 10", false, 10, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_Doc.DeleteContents();
+        ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+        m_Doc.m_SwfVersion = -1;
+        CShapeSprite* clip = AddClip(Main(), "C", {0});  // found inside a clip too
+        auto* shape = new CTextField("moving");
+        clip->GetMovie()->AddShapeParent(shape);
+        if (c.as3) {
+            auto* set = new CMotionScriptAS3Parameters("Float");
+            set->SetRequiredPlayerVersion(c.player);
+            shape->AddMotionScriptEffect(set);
+        } else {
+            shape->AddMotionScriptEffect(new PlayerMotion(c.player));
+        }
+        m_Doc.m_VersionCheckReason.clear();
+        EXPECT_EQ(m_Doc.DecideExportFlashVersion(), c.version);
+        EXPECT_EQ(m_Doc.m_VersionCheckReason, c.reason ? platform::LoadString(c.reason) : "");
+    }
+
+    m_Doc.DeleteContents();
+    ASSERT_EQ(m_Doc.OnNewDocument(), 1);
+    m_Doc.SetPreloaderEffect(std::make_unique<PlayerMotion>(9));
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 9);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH9_PRELOADER));
+    m_Doc.SetPreloaderEffect(std::make_unique<PlayerMotion>(6));
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 6);
+}
+
+TEST_F(ExportVersion, AButtonShowingAnImageInAStateNeedsSeven)
+{
+    m_Doc.m_SwfVersion = -1;
+    auto* button = new CShapeButton("Go");
+    button->InitMovie(m_Doc);
+    CZevMovie& states = *button->GetMovie();
+    for (int k = 0; k < 4; ++k)
+        states.AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Add(button);
+    // An image in the hit state (the fourth frame) does not count.
+    NSidedShape* picture = Definition(states, "picture");
+    auto* bitmap = new CShapeBitmap("a.png");
+    states.AddShapeBitmap(bitmap);
+    picture->SetFillBitmap(bitmap);
+    Polygon(states, picture, 3, 0, 0);
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 5);
+    // In the over state it does.
+    Polygon(states, picture, 1, 0, 0);
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 7);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_IMAGE_BUTTONS));
 }
 
 TEST_F(ExportVersion, CrossingBackToEightWithAVideoAsks)
@@ -195,6 +275,16 @@ TEST_F(ScriptVersion, AScriptNeedingALaterPlayerRaisesAnOpenVersion)
     EXPECT_TRUE(seven.ok) << seven.problem;
     EXPECT_EQ(seven.version, 7);
     EXPECT_EQ(seven.reason, platform::LoadString(IDS_REASON_FLASH7_SCRIPT));
+}
+
+TEST_F(ScriptVersion, TheVersionChecksSeeWhatTheActionsNeed)
+{
+    m_Doc.m_SwfVersion = -1;
+    m_Doc.GetKeyFrame(0)->AddAction(new CActionScripting("var loader = new MovieClipLoader();"));
+    InstallVersionProbes(m_Doc);
+    EXPECT_EQ(m_Doc.NeedsFlash7(), 1);
+    EXPECT_EQ(m_Doc.m_VersionCheckReason, platform::LoadString(IDS_REASON_FLASH7_SCRIPT));
+    EXPECT_EQ(m_Doc.DecideExportFlashVersion(), 7);
 }
 
 TEST_F(ScriptVersion, AFixedVersionStaysAsSet)

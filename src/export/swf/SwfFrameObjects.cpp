@@ -254,8 +254,11 @@ int CSwfMovieWriter::PlanFrameObjects(CZevMovie& movie, BodyState& state, const 
             } else if (t->IsCubicTween() || !d->IsClosed() || !MorphAllowed(morph) || !MorphEdgesFit(*t)) {
                 all(plan.define, 1);
                 all(plan.place, 2);
-                if (!wasPresent)
+                // A player swaps the character at a depth only for one of
+                // its own kind: a morph on the stage is taken off first.
+                if (!wasPresent || marks.morphPlaced)
                     plan.place[0] = 1;
+                plan.removeFirst = marks.morphPlaced;
                 marks.morphPlaced = false;
             } else {
                 plan.define[0] = 2;

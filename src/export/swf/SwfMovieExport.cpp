@@ -218,6 +218,12 @@ void WriteExportAssets(CExportSwf& writer, CZevDoc& doc, const std::vector<SwfSk
 
 // A movie-file preloader that names its movie; one without a file shows
 // nothing.
+void InstallVersionProbes(CZevDoc& doc)
+{
+    if (!doc.m_ActionVersionProbe)
+        doc.m_ActionVersionProbe = ScriptActionsNeedVersion;
+}
+
 static bool HasPreloaderFile(const CEffect& preloader)
 {
     ZevFilePreloaderValues values;
@@ -234,17 +240,9 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         return result;
     }
     doc.m_VersionCheckReason.clear();
+    InstallVersionProbes(doc);
     result.version = doc.DecideExportFlashVersion();
     result.reason = doc.m_VersionCheckReason;
-    // Scripts whose compiled form needs a later player raise a version the
-    // document did not fix.
-    if (doc.m_SwfVersion <= 0 && result.version < 7) {
-        const int needed = ScriptActionsNeedVersion(doc);
-        if (needed > result.version) {
-            result.version = needed;
-            result.reason = platform::LoadString(needed == 7 ? IDS_REASON_FLASH7_SCRIPT : IDS_REASON_FLASH6_SCRIPT);
-        }
-    }
     // Player 9 and later play ActionScript 3 movies only.
     const bool as3 = result.version > 8;
     // The frame rectangle holds signed twips of at most 31 bits.

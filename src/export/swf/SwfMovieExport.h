@@ -56,6 +56,9 @@ struct SwfSkinStyle {
 
 SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, const SwfExportOptions& options);
 
+// Lets the document's version checks ask what the compiled actions need.
+void InstallVersionProbes(CZevDoc& doc);
+
 // The first id of the skin images, and the script name of one skin file:
 // the style name without spaces, "_", the file's title.
 inline constexpr int kFirstSkinId = 17000;
