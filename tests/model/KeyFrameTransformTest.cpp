@@ -138,13 +138,21 @@ TEST(KeyFrameTransforms, FlipsMirrorADrawnShapeAboutItsCentre)
     }
 }
 
+// The drawn shape filled with a picture whose origin lies at (3, 4).
+struct FilledFrame : DrawnFrame {
+    FilledFrame()
+    {
+        definition->SetFillBitmap(&bitmap);
+        Record().SetFillBitmapX(3);
+        Record().SetFillBitmapY(4);
+    }
+    ~FilledFrame() { definition->SetFillBitmap(nullptr); }
+    CShapeBitmap bitmap{"fill.png"};
+};
+
 TEST(KeyFrameTransforms, ABitmapFillStretchesAndTurnsWithItsShape)
 {
-    DrawnFrame s;
-    CShapeBitmap bitmap("fill.png");
-    s.definition->SetFillBitmap(&bitmap);
-    s.Record().SetFillBitmapX(3);
-    s.Record().SetFillBitmapY(4);
+    FilledFrame s;
     s.frame->BeginModification(0, "drag", 0);
     // Twice as wide from the left edge: the fill's offset and x scale follow.
     s.frame->Squish({3, 13, 0, 24, 0.0f, 1.0f, 0.0f, 0.0f});
@@ -159,7 +167,6 @@ TEST(KeyFrameTransforms, ABitmapFillStretchesAndTurnsWithItsShape)
     EXPECT_NEAR(s.Record().GetFillBitmapY(), 0.0f, 1e-4);
     EXPECT_NEAR(s.Record().GetBsx(), 0.0f, 1e-4);
     EXPECT_NEAR(s.Record().GetBco(), -2.0f, 1e-4);
-    s.definition->SetFillBitmap(nullptr);
 }
 
 // The movie-size command moves every record of every key frame; a bitmap
@@ -167,11 +174,7 @@ TEST(KeyFrameTransforms, ABitmapFillStretchesAndTurnsWithItsShape)
 // scales by its terms where a drawn shape scales its points.
 TEST(KeyFrameTransforms, TheMovieSizeMoveCarriesTheFillAndScalesSymbols)
 {
-    DrawnFrame s;
-    CShapeBitmap bitmap("fill.png");
-    s.definition->SetFillBitmap(&bitmap);
-    s.Record().SetFillBitmapX(3);
-    s.Record().SetFillBitmapY(4);
+    FilledFrame s;
     auto* symbolDefinition = new CShapeNonText("S1", nullptr);
     s.movie.AddShapeParent(symbolDefinition);
     auto* symbol = new CNonTextByFrame;
@@ -197,7 +200,6 @@ TEST(KeyFrameTransforms, TheMovieSizeMoveCarriesTheFillAndScalesSymbols)
     EXPECT_FLOAT_EQ(symbol->m_fSx, 2.0f);
     EXPECT_FLOAT_EQ(symbol->m_fSy, 2.0f);
     EXPECT_FLOAT_EQ(symbol->m_fSin, 1.0f);
-    s.definition->SetFillBitmap(nullptr);
 }
 
 }  // namespace
