@@ -12,6 +12,8 @@
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/vertex/VertexByFrame.h"
@@ -136,13 +138,21 @@ TEST(KeyFrameTransforms, FlipsMirrorADrawnShapeAboutItsCentre)
     }
 }
 
+// The drawn shape filled with a picture whose origin lies at (3, 4).
+struct FilledFrame : DrawnFrame {
+    FilledFrame()
+    {
+        definition->SetFillBitmap(&bitmap);
+        Record().SetFillBitmapX(3);
+        Record().SetFillBitmapY(4);
+    }
+    ~FilledFrame() { definition->SetFillBitmap(nullptr); }
+    CShapeBitmap bitmap{"fill.png"};
+};
+
 TEST(KeyFrameTransforms, ABitmapFillStretchesAndTurnsWithItsShape)
 {
-    DrawnFrame s;
-    CShapeBitmap bitmap("fill.png");
-    s.definition->SetFillBitmap(&bitmap);
-    s.Record().SetFillBitmapX(3);
-    s.Record().SetFillBitmapY(4);
+    FilledFrame s;
     s.frame->BeginModification(0, "drag", 0);
     // Twice as wide from the left edge: the fill's offset and x scale follow.
     s.frame->Squish({3, 13, 0, 24, 0.0f, 1.0f, 0.0f, 0.0f});
@@ -157,7 +167,39 @@ TEST(KeyFrameTransforms, ABitmapFillStretchesAndTurnsWithItsShape)
     EXPECT_NEAR(s.Record().GetFillBitmapY(), 0.0f, 1e-4);
     EXPECT_NEAR(s.Record().GetBsx(), 0.0f, 1e-4);
     EXPECT_NEAR(s.Record().GetBco(), -2.0f, 1e-4);
-    s.definition->SetFillBitmap(nullptr);
+}
+
+// The movie-size command moves every record of every key frame; a bitmap
+// fill is placed on the stage and must move with its shape, and a symbol
+// scales by its terms where a drawn shape scales its points.
+TEST(KeyFrameTransforms, TheMovieSizeMoveCarriesTheFillAndScalesSymbols)
+{
+    FilledFrame s;
+    auto* symbolDefinition = new CShapeNonText("S1", nullptr);
+    s.movie.AddShapeParent(symbolDefinition);
+    auto* symbol = new CNonTextByFrame;
+    symbol->SetShape(symbolDefinition);
+    symbol->m_X = 20;
+    symbol->m_Y = 10;
+    symbol->m_fSin = 0.5f;
+    s.frame->AddShape(symbol);
+
+    s.frame->ScaleAndMove(1, 1.0f, 0, 0, 7, -2);
+    EXPECT_FLOAT_EQ(s.Record().m_X, 10.0f);
+    EXPECT_FLOAT_EQ(s.Record().m_Y, 2.0f);
+    EXPECT_FLOAT_EQ(s.Record().GetFillBitmapX(), 10.0f);
+    EXPECT_FLOAT_EQ(s.Record().GetFillBitmapY(), 2.0f);
+    EXPECT_FLOAT_EQ(symbol->m_X, 27.0f);
+    EXPECT_FLOAT_EQ(symbol->m_Y, 8.0f);
+    EXPECT_FLOAT_EQ(symbol->m_fSx, 1.0f);
+
+    // Doubled about (1, 2), then moved by (5, -1).
+    s.frame->ScaleAndMove(1, 2.0f, 1.0f, 2.0f, 5.0f, -1.0f);
+    EXPECT_FLOAT_EQ(symbol->m_X, 1 + (27 - 1) * 2 + 5.0f);
+    EXPECT_FLOAT_EQ(symbol->m_Y, 2 + (8 - 2) * 2 - 1.0f);
+    EXPECT_FLOAT_EQ(symbol->m_fSx, 2.0f);
+    EXPECT_FLOAT_EQ(symbol->m_fSy, 2.0f);
+    EXPECT_FLOAT_EQ(symbol->m_fSin, 1.0f);
 }
 
 }  // namespace

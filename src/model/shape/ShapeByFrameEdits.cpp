@@ -10,9 +10,10 @@
 void ShapeByFrame::ScaleAndMoveMarked(int all, float /*factor*/, float /*cx*/, float /*cy*/, float dx, float dy)
 {
     // A record without points has nothing to scale; the kinds with points
-    // scale them before they move.
+    // scale them before they move. A bitmap fill is placed on the stage, so
+    // it moves with the record.
     if (all || (m_Shape && m_Shape->m_DefinitionMark))
-        MoveBy(dx, dy);
+        MoveByScaled(dx, dy, 1.0f);
 }
 
 namespace {

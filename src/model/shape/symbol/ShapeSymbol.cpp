@@ -338,6 +338,16 @@ void CSymbolByFrame::ScaleAbout(float k, float x, float y)
     SetSymbolSkew1(GetSymbolSkew1() * k);
 }
 
+void CSymbolByFrame::ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy)
+{
+    if (!all && !(m_Shape && m_Shape->m_DefinitionMark))
+        return;
+    // A factor of 1 leaves the translation exactly where it was.
+    if (factor != 1.0f)
+        ScaleAbout(factor, cx, cy);
+    MoveByScaled(dx, dy, 1.0f);
+}
+
 void CSymbolByFrame::ScaleYAbout(float k, float y)
 {
     m_Y = y - (y - m_Y) * k;

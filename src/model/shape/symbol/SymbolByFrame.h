@@ -44,6 +44,7 @@ public:
     virtual void FlipSelectedVertically(float y);
     virtual void ScaleAbout(float factor, float x, float y);
     virtual void ScaleYAbout(float factor, float y);
+    void ScaleAndMoveMarked(int all, float factor, float cx, float cy, float dx, float dy) override;
     // Box edits of the transform overlay from the state the drag began with:
     // the box's left, right, top, bottom, then the drag's factors (for the
     // rotation the sine and cosine, then the pivot's place in the box).

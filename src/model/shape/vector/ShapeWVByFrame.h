@@ -335,7 +335,6 @@ public:
     float m_fBitmapSkew1 = 0.0f;
     float m_fBitmapX = 0.0f;
     float m_fBitmapY = 0.0f;
-    float m_fSavedBitmap[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     CGradient* m_pGradient = nullptr;
     // The bones laid over the shape, owned.
     CSkeleton* m_pSkeleton = nullptr;

@@ -545,7 +545,7 @@ void ShapeWVByFrame::ScaleAndMoveMarked(int all, float factor, float cx, float c
     if (!all && !(m_Shape && m_Shape->m_DefinitionMark))
         return;
     ScaleAbout(factor, cx, cy);
-    MoveBy(dx, dy);
+    MoveByScaled(dx, dy, 1.0f);
 }
 
 void ShapeWVByFrame::ReplaceDefinition(const CShapeParent* old, CShapeParent* replacement)
