@@ -168,6 +168,7 @@ const Entry kEntries[] = {
     {"Objects > Hide Objects\tCtrl+H", 32902, kAll},
     {"Objects > Select Same Color", 32929, kAll},
     {"Objects > Last Selection\tCtrl+L", 32991, kAll},
+    {"Objects > Advanced > Morph Source...", 32889, kAll},
     // The bones of the selected shape (the property grid's "Has bones" row
     // and the bones bar stand for these elsewhere).
     {"Objects > Bones > Has Bones", 530, kAdvanced},

@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editing/commands/EditingHost.h"
 
 namespace ui {
 class CWnd;
 }
+class CShapeParent;
 class CVKeyFrame;
 class CZevMovie;
 
@@ -22,6 +24,7 @@ enum : unsigned {
     kCmdScaleSelectedShapes = 32888,
     kCmdLockAll = 604,
     kCmdLockSelected = 605,
+    kCmdMorphSource = 32889,
 };
 
 // What the user entered in the scale dialog.
@@ -50,10 +53,22 @@ public:
     void LockAll();
     bool AllLocked() const { return m_AllLocked; }
 
+    // The one selected shape tweens from another shape of the previous key
+    // frame ("None": from a copy of its own, so that it no longer tweens
+    // from its previous self), in this key frame and every later one.
+    void MorphSource();
+    bool CanMorphSource() const;
+    // The dialog: the entries after "None" and the line chosen (0: "None");
+    // true on OK with the user's line. Tests answer for the user.
+    std::function<bool(const std::vector<std::string>& entries, int& chosen)> m_AskMorphSource;
+
 private:
     CZevMovie* Movie() const;
     CVKeyFrame* Frame() const;
     bool Blocked() const;
+    // Every key frame from the current one to the last shows `to`'s records
+    // in place of `from`'s, without the undo history that knew `from`.
+    void ReplaceFromCurrentFrame(CShapeParent* from, CShapeParent* to, bool reorder);
 
     CEditingHost& m_Host;
     bool m_AllLocked = false;

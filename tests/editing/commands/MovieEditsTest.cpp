@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "CommandsTestHost.h"
 #include "document/ZevDoc.h"
@@ -28,6 +29,14 @@ protected:
         m_Doc.m_ComponentsLoaded = 1;
         EXPECT_TRUE(m_Doc.OnOpenDocument(std::filesystem::path(PELLWICK_TEST_DATA) / "window" / "steps.zev"));
         m_Edits.Map(m_Window);
+        m_Edits.m_AskMorphSource = [this](const std::vector<std::string>& entries, int& chosen) {
+            m_Entries = entries;
+            m_Preselected = chosen;
+            if (m_MorphChoice < 0)
+                return false;
+            chosen = m_MorphChoice;
+            return true;
+        };
         m_Edits.m_AskScale = [this](const std::string& title, ScaleRequest& request) {
             m_Title = title;
             if (m_Answer.percent.empty())
@@ -62,6 +71,9 @@ protected:
     CMovieEdits m_Edits{m_Host};
     ScaleRequest m_Answer;
     std::string m_Title;
+    std::vector<std::string> m_Entries;
+    int m_Preselected = -1;
+    int m_MorphChoice = -1;
     platform::ScopedMessageRecorder m_Messages;
 };
 
@@ -171,6 +183,71 @@ TEST_F(MovieEditsTest, LockButtonsFlipTheSelectedOrEveryDefinition)
     Run(kCmdLockAll);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Record(i).GetShape()->m_Locked, 0) << i;
+}
+
+// The second key frame shows the rectangle and the triangle (its circle
+// taken out); the triangle is selected there.
+class MorphSourceTest : public MovieEditsTest {
+protected:
+    MorphSourceTest()
+    {
+        ShapeByFrame& circle = Record(1, 1);
+        m_Circle = circle.GetShape();
+        Frame(1).RemoveShape(&circle);
+        delete &circle;
+        m_Triangle = Record(1, 1).GetShape();
+        m_Host.m_State.m_CurrentFrame = 1;
+        Frame(1).DeselectAll(1);
+        Record(1, 1).Select();
+    }
+    CShapeParent* m_Circle;
+    CShapeParent* m_Triangle;
+};
+
+TEST_F(MorphSourceTest, AShapeMissingFromHereOnBecomesTheSelectedShapesSource)
+{
+    ASSERT_TRUE(Enabled(kCmdMorphSource));
+    m_MorphChoice = 1;
+    Run(kCmdMorphSource);
+    // The rectangle goes on unselected: not offered. The triangle is the
+    // selected one and comes chosen.
+    EXPECT_EQ(m_Entries, (std::vector<std::string>{m_Circle->Name(), m_Triangle->Name()}));
+    EXPECT_EQ(m_Preselected, 2);
+    EXPECT_EQ(Record(1, 1).GetShape(), m_Circle);
+    EXPECT_GE(m_Circle->GetVertexParentCount(), m_Triangle->GetVertexParentCount());
+    EXPECT_EQ(Record(2, 0).GetShape(), m_Triangle) << "the key frame before keeps its shapes";
+    EXPECT_TRUE(m_Doc.IsModified());
+}
+
+TEST_F(MorphSourceTest, NoneGivesTheShapeACopyOfItsOwnAtItsDepth)
+{
+    const int definitions = m_Doc.CurrentMovie().GetShapeParentCount();
+    const int level = m_Triangle->GetLevel();
+    m_MorphChoice = 0;
+    Run(kCmdMorphSource);
+    ASSERT_EQ(m_Doc.CurrentMovie().GetShapeParentCount(), definitions + 1);
+    CShapeParent* copy = Record(1, 1).GetShape();
+    EXPECT_NE(copy, m_Triangle);
+    EXPECT_NE(copy->Name(), m_Triangle->Name());
+    EXPECT_EQ(copy->GetLevel(), level);
+    EXPECT_EQ(m_Triangle->GetLevel(), level + 1);
+    EXPECT_EQ(copy->GetVertexParentCount(), m_Triangle->GetVertexParentCount());
+    EXPECT_EQ(Record(2, 0).GetShape(), m_Triangle);
+}
+
+TEST_F(MorphSourceTest, CancelTheSameChoiceAndTheEnableRulesChangeNothing)
+{
+    for (int choice : {-1, 2}) {
+        m_MorphChoice = choice;
+        Run(kCmdMorphSource);
+        EXPECT_EQ(Record(1, 1).GetShape(), m_Triangle) << choice;
+    }
+    EXPECT_FALSE(m_Doc.IsModified());
+    Record(0, 1).Select();
+    EXPECT_FALSE(Enabled(kCmdMorphSource)) << "two selected";
+    Record(0, 1).Deselect();
+    m_Host.m_State.m_CurrentFrame = 0;
+    EXPECT_FALSE(Enabled(kCmdMorphSource)) << "the first key frame";
 }
 
 }  // namespace
