@@ -3,6 +3,8 @@
 // reached through the command ids the menus and the list post.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -217,6 +219,18 @@ TEST_F(MorphSourceTest, AShapeMissingFromHereOnBecomesTheSelectedShapesSource)
     EXPECT_GE(m_Circle->GetVertexParentCount(), m_Triangle->GetVertexParentCount());
     EXPECT_EQ(Record(2, 0).GetShape(), m_Triangle) << "the key frame before keeps its shapes";
     EXPECT_TRUE(m_Doc.IsModified());
+    // Saved and opened again, the second key frame still shows the circle.
+    const std::filesystem::path saved =
+        std::filesystem::temp_directory_path() / ("morph-source-" + std::to_string(::getpid()) + ".zev");
+    ASSERT_EQ(m_Doc.OnSaveDocument(saved), 1);
+    CZevDoc reopened;
+    reopened.m_ComponentsLoaded = 1;
+    SetDocumentHost(&reopened);
+    ASSERT_TRUE(reopened.OnOpenDocument(saved));
+    CVKeyFrame& second = *reopened.CurrentMovie().m_KeyFrames.GetAt(1);
+    EXPECT_EQ(ObjectAt(second, 1).GetShape()->Name(), m_Circle->Name());
+    SetDocumentHost(&m_Doc);
+    std::filesystem::remove(saved);
 }
 
 TEST_F(MorphSourceTest, NoneGivesTheShapeACopyOfItsOwnAtItsDepth)
