@@ -635,6 +635,8 @@ void CMainFrame::MapCommands()
     m_pPropertyCommands->Map(*this);
     m_pSelectionCommands = std::make_unique<editing::CSelectionCommands>(*this);
     m_pSelectionCommands->Map(*this);
+    m_pMovieEdits = std::make_unique<editing::CMovieEdits>(*this);
+    m_pMovieEdits->Map(*this);
     m_pDocumentCommands = std::make_unique<publish::CDocumentCommands>(
         *this, [this](const std::string& title, const std::string& initial) {
             return ui::AskFilePath(m_hWnd, title, initial);

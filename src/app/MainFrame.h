@@ -14,6 +14,7 @@
 #include "editing/commands/EditCommands.h"
 #include "editing/commands/PropertyCommands.h"
 #include "editing/commands/SelectionCommands.h"
+#include "editing/commands/MovieEdits.h"
 #include "editing/commands/SymbolContexts.h"
 #include "publish/DocumentCommands.h"
 #include "ui/Menu.h"
@@ -368,6 +369,7 @@ private:
     std::unique_ptr<editing::CSymbolContexts> m_pSymbolContexts;
     std::unique_ptr<editing::CPropertyCommands> m_pPropertyCommands;
     std::unique_ptr<editing::CSelectionCommands> m_pSelectionCommands;
+    std::unique_ptr<editing::CMovieEdits> m_pMovieEdits;
     // The stage position Get Position read, offered once by Set Position.
     float m_RememberedPoint[2] = {0, 0};
     bool m_PointRemembered = false;

@@ -7,6 +7,7 @@
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
 #include "timeline/EventsOverviewDlg.h"
@@ -280,4 +281,36 @@ void CMainFrame::MapKeyFrameCommands()
         AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
     });
     OnUpdateId(ID_ADD_SCENE, usable);
+    // The pages bar's buttons: a page is a scene of the main movie.
+    constexpr UINT kAddPage = 6216, kDeletePage = 6217;
+    OnCommandId(kAddPage, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || IsBonesMode() || !doc)
+            return;
+        EndCurrentOperation(true, true);
+        CAddScene dialog(*doc, 1, this);
+        if (dialog.DoModal() != ui::IDOK || dialog.m_strName.empty())
+            return;
+        doc->AddNewScene(dialog.m_strName);
+        AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
+    });
+    OnUpdateId(kAddPage, [this](ui::CCmdUI* ui) { ui->Enable(Usable() && !IsBonesMode() && GetZevDoc()); });
+    OnCommandId(kDeletePage, [this] {
+        CZevDoc* doc = GetZevDoc();
+        if (!Usable() || IsBonesMode() || !doc)
+            return;
+        EndCurrentOperation(true, true);
+        if (doc->GetSceneCount() < 2)
+            return;
+        const int answer = platform::AfxMessageBox("Are you sure you want to delete the current page?",
+                                                   platform::MB_YESNO | platform::MB_ICONQUESTION);
+        if (answer != platform::IDYES)
+            return;
+        doc->DeleteCurrentScene();
+        AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
+    });
+    OnUpdateId(kDeletePage, [this](ui::CCmdUI* ui) {
+        const CZevDoc* doc = GetZevDoc();
+        ui->Enable(Usable() && !IsBonesMode() && doc && doc->GetSceneCount() >= 2);
+    });
 }

@@ -130,6 +130,9 @@ const Entry kEntries[] = {
     {"Objects > Transforms > Center\tCtrl+Alt+C", 33002, kAll},
     {"Objects > Transforms > Break Apart Text > Break into Text Characters", 32934, kAll},
     {"Objects > Transforms > Break Apart Text > Convert to a Shape with Points", 32935, kAll},
+    {"Objects > Transforms > Scale/Translate Movie...", 32884, kAll},
+    {"Objects > Transforms > Scale/Translate Selected Frames...", 32887, kAll},
+    {"Objects > Transforms > Scale/Translate Selected Shapes...", 32888, kAll},
     {"Objects > Selection Scope > This Frame", ID_SCOPE_THIS_FRAME, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > All Frames", ID_SCOPE_ALL_FRAMES, kAdvanced | kBasic | kHtml5 | kJQuery},
     {"Objects > Selection Scope > This Frame to First Frame", ID_SCOPE_TO_FIRST, kAdvanced | kBasic | kHtml5 | kJQuery},
@@ -165,6 +168,7 @@ const Entry kEntries[] = {
     {"Objects > Hide Objects\tCtrl+H", 32902, kAll},
     {"Objects > Select Same Color", 32929, kAll},
     {"Objects > Last Selection\tCtrl+L", 32991, kAll},
+    {"Objects > Advanced > Morph Source...", 32889, kAll},
     // The bones of the selected shape (the property grid's "Has bones" row
     // and the bones bar stand for these elsewhere).
     {"Objects > Bones > Has Bones", 530, kAdvanced},

@@ -615,6 +615,35 @@ void DropDownFromButton(CMainFrame& frame, platform::UINT id, const std::vector<
     ui::TrackPopupMenu(menu, 0, POINT{r.left, r.bottom}, frame.GetSafeHwnd());
 }
 
+// The zoom button of the tool bar shown drops down the Options menu's zoom
+// commands, checked and greyed as the menu shows them; it serves in a
+// symbol's timeline too.
+constexpr platform::UINT kZoomMenu = 132;
+const std::vector<DropEntry> kZoomEntries = {
+    {ID_ZOOM_IN, "Zoom In on Click\t+"},
+    {ID_ZOOM_OUT, "Zoom Out on Click\t-"},
+    {ID_NO_ZOOM, "No Zoom\tF4"},
+    {32949, "Zoom Dragged Rectangle"},
+};
+
+void DropZoomMenu(CMainFrame& frame)
+{
+    frame.EndCurrentOperation(false, false);
+    CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
+    const platform::HWND button = bar ? bar->GetItem(kZoomMenu) : nullptr;
+    if (!button)
+        return;
+    ui::CMenu menu;
+    for (const DropEntry& e : kZoomEntries) {
+        const ui::CCmdUI state = frame.QueryCommand(e.id);
+        menu.AppendMenu((state.m_bEnabled ? ui::MF_ENABLED : ui::MF_GRAYED) | (state.m_nCheck > 0 ? ui::MF_CHECKED : 0),
+                        e.id, e.text);
+    }
+    RECT r;
+    platform::GetWindowRect(button, &r);
+    ui::TrackPopupMenu(menu, 0, POINT{r.left, r.bottom}, frame.GetSafeHwnd());
+}
+
 }  // namespace
 
 void MapBarCommands(CMainFrame& frame) {
@@ -625,6 +654,7 @@ void MapBarCommands(CMainFrame& frame) {
             ui->Enable(!frame.IsPlayerRunning() && !frame.IsEditingSymbol() && !frame.IsBonesMode());
         });
     frame.OnCommandId(ID_ZOOM_LIST, [&frame] { frame.GetBars().ApplyZoomIndex(); });
+    frame.OnCommandId(kZoomMenu, [&frame] { DropZoomMenu(frame); });
     frame.OnCommandId(kStopPlay, [&frame] {
         if (frame.IsPlayerRunning())
             frame.StopPlayer();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -119,14 +120,31 @@ int CVKeyFrame::Perspective(const CPerspectiveValues& drag)
 
 void CVKeyFrame::ScaleAndMove(int all, float factor, float cx, float cy, float dx, float dy)
 {
+    if (GetShapeCount() < 1)
+        return;
     if (!all) {
+        // The marked objects turn about their own centre in each frame,
+        // whether or not this frame has them selected.
+        bool found = false;
         CRect box;
-        GetRotateCenterRect(box, CPoint{}, 1.0f);
+        for (ShapeByFrame* record : CurrentShapes()) {
+            if (!record || !record->GetShape() || !record->GetShape()->m_DefinitionMark)
+                continue;
+            CRect one;
+            record->GetBoundingRect(one, CPoint{}, 1.0f);
+            if (!found)
+                box = one;
+            box.left = std::min(box.left, one.left);
+            box.top = std::min(box.top, one.top);
+            box.right = std::max(box.right, one.right);
+            box.bottom = std::max(box.bottom, one.bottom);
+            found = true;
+        }
+        if (!found)
+            return;
         cx = static_cast<float>(static_cast<int>((box.left + box.right) / 2.0 + 0.5));
         cy = static_cast<float>(static_cast<int>((box.top + box.bottom) / 2.0 + 0.5));
     }
-    if (GetShapeCount() < 1)
-        return;
     for (ShapeByFrame* record : CurrentShapes())
         if (record)
             record->ScaleAndMoveMarked(all, factor, cx, cy, dx, dy);

@@ -1,0 +1,4 @@
+// The dialog that chooses the shape a shape tweens from.
+#pragma once
+#define IDD_MORPH_SOURCE 4997
+#define IDC_MORPH_SOURCE_LIST 4004

@@ -1,0 +1,167 @@
+// Bar buttons clicked as the user clicks them: the zoom button's menu, and
+// the pages bar's Add Page and Delete Page in the jQuery Mobile style (a
+// page is a scene of the main movie, with a tab of its own).
+#include "AppTestSupport.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/bars/MainBars.h"
+#include "app/bars/ToolBars.h"
+#include "document/ZevDoc.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/TabControl.h"
+#include "resource.h"
+
+namespace {
+
+using platform::DialogDriver;
+using platform::HWND;
+
+class BarButtonsTest : public AppTest {
+protected:
+    BarButtonsTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        platform::SetSystemMetric(platform::SM_CXFULLSCREEN, 1280);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        frame.ShowWindow(platform::SW_SHOW);
+        EXPECT_TRUE(frame.OpenDocumentFile(
+            (std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    }
+    ~BarButtonsTest() override { app.SetMainFrame(nullptr); }
+
+    CPagesBar& Pages() { return *static_cast<CPagesBar*>(frame.GetBars().GetBar(ID_BAR_PAGES)); }
+    int Tabs() { return platform::TabGetItemCount(Pages().GetTabStrip()); }
+    // A click on a bar's button, as the user gives it.
+    void Press(platform::UINT id) { Press(Pages(), id); }
+    // `inMenu` runs once the menu the click opens waits for input.
+    void Press(CTopToolBar& bar, platform::UINT id, std::function<void()> inMenu = {})
+    {
+        bool done = false;
+        auto previous = platform::SetIdleHandler([&](long) {
+            if (done || !inMenu || platform::ModalDepth() == 0)
+                return false;
+            done = true;
+            inMenu();
+            return true;
+        });
+        HWND button = bar.GetItem(id);
+        ASSERT_NE(button, nullptr);
+        platform::RECT r{};
+        platform::GetClientRect(button, &r);
+        const platform::POINT p = platform::ClientToScreen(button, {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        platform::InjectMouseDown(p);
+        platform::InjectMouseUp(p);
+        platform::PumpPostedMessages();
+        platform::SetIdleHandler(previous);
+    }
+    static DialogDriver::Script Name(const std::string& name, int end)
+    {
+        return [name, end](HWND dialog) {
+            platform::TypeIntoEdit(platform::GetDlgItem(dialog, IDC_ADD_SCENE_NAME), name);
+            platform::ClickButton(platform::GetDlgItem(dialog, end));
+        };
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(BarButtonsTest, TheZoomButtonDropsDownTheZoomCommands)
+{
+    CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
+    ASSERT_NE(bar, nullptr);
+    // The first entry, Zoom In on Click, chosen by the keyboard.
+    Press(*bar, 132, [this] {
+        for (unsigned key : {platform::VK_DOWN, platform::VK_RETURN})
+            platform::PostMessage(frame.GetSafeHwnd(), platform::WM_KEYDOWN, key, 0);
+    });
+    EXPECT_GT(frame.State().m_Zoom, 1.0f);
+    // No Zoom by its letter.
+    frame.State().m_Zoom = 2.0f;
+    Press(*bar, 132, [this] { platform::PostMessage(frame.GetSafeHwnd(), platform::WM_CHAR, 'n', 0); });
+    EXPECT_EQ(frame.State().m_Zoom, 1.0f);
+}
+
+TEST_F(BarButtonsTest, AddPageAddsANamedPageWithItsTabAndGoesThere)
+{
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    ASSERT_EQ(doc.GetSceneCount(), 1);
+    EXPECT_FALSE(frame.QueryCommand(6217).m_bEnabled) << "the last page stays";
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_SCENE, Name("Gallery", platform::IDOK));
+        Press(6216);
+        EXPECT_TRUE(driver.Failures().empty());
+    }
+    ASSERT_EQ(doc.GetSceneCount(), 2);
+    std::string name;
+    doc.GetScene(1)->GetName(name);
+    EXPECT_EQ(name, "Gallery");
+    EXPECT_EQ(doc.m_CurrentScene, 1);
+    EXPECT_EQ(frame.State().m_CurrentFrame, doc.GetSceneStartFrame(1));
+    EXPECT_EQ(Tabs(), 2);
+    EXPECT_EQ(platform::TabGetCurSel(Pages().GetTabStrip()), 1);
+    // Cancel adds nothing; a blank name or one with a space is refused and
+    // the dialog stays for another try.
+    {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_SCENE, Name("More", platform::IDCANCEL));
+        Press(6216);
+        EXPECT_EQ(driver.Failures(), std::vector<std::string>{});
+    }
+    for (const auto& [name, refusal] : {std::pair<std::string, std::string>{"", "Name is blank."},
+                                        {"Page 3", "A space is not allowed in the name."}}) {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_SCENE, std::vector<DialogDriver::Script>{
+                                               Name(name, platform::IDOK),
+                                               [](HWND dialog) {
+                                                   platform::ClickButton(platform::GetDlgItem(dialog, platform::IDCANCEL));
+                                               }});
+        driver.ExpectMessage(refusal, platform::IDOK);
+        Press(6216);
+        EXPECT_EQ(driver.Failures(), std::vector<std::string>{}) << name;
+    }
+    EXPECT_EQ(doc.GetSceneCount(), 2);
+}
+
+TEST_F(BarButtonsTest, DeletePageAsksFirstAndTakesTheCurrentPageAndItsTab)
+{
+    frame.SwitchStyle(ID_STYLE_JQUERY);
+    doc.AddNewScene("Gallery");
+    frame.GoToFrame(doc.GetSceneStartFrame(1));
+    ASSERT_TRUE(frame.QueryCommand(6217).m_bEnabled);
+    const int frames = doc.CurrentMovie().GetKeyFrameCount();
+    {
+        DialogDriver driver;
+        driver.ExpectMessage("Are you sure you want to delete the current page?", platform::IDNO);
+        Press(6217);
+        EXPECT_TRUE(driver.Failures().empty());
+    }
+    EXPECT_EQ(doc.GetSceneCount(), 2);
+    {
+        DialogDriver driver;
+        driver.ExpectMessage("Are you sure you want to delete the current page?", platform::IDYES);
+        Press(6217);
+        EXPECT_TRUE(driver.Failures().empty());
+    }
+    EXPECT_EQ(doc.GetSceneCount(), 1);
+    EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), frames - 1);
+    EXPECT_EQ(doc.m_CurrentScene, 0);
+    EXPECT_EQ(Tabs(), 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(frame.QueryCommand(6217).m_bEnabled);
+}
+
+}  // namespace

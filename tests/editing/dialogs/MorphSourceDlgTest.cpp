@@ -1,0 +1,35 @@
+// The morph source chooser: "None" first, the line chosen at the start
+// selected, the user's line read back on OK and left alone on Cancel.
+#include <gtest/gtest.h>
+
+#include "editing/dialogs/MorphSourceDlg.h"
+#include "morphsource.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(MorphSourceDlg, ListsNoneThenTheShapesAndReadsTheChoice)
+{
+    for (const int end : {IDOK, IDCANCEL}) {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_MORPH_SOURCE, [end](HWND dialog) {
+            EXPECT_EQ(GetWindowText(dialog), "Select Morph Source");
+            HWND list = GetDlgItem(dialog, IDC_MORPH_SOURCE_LIST);
+            EXPECT_EQ(GetListItems(list), (std::vector<std::string>{"None", "S1", "S 4"}));
+            EXPECT_EQ(GetListSelection(list), 2);
+            SelectListItem(list, 1);
+            ClickButton(GetDlgItem(dialog, end));
+        });
+        editing::CMorphSourceDlg dialog({"S1", "S 4"}, 2);
+        EXPECT_EQ(dialog.DoModal(), end);
+        EXPECT_EQ(dialog.m_Chosen, end == IDOK ? 1 : 2);
+        EXPECT_TRUE(driver.Failures().empty());
+        ResetWindowLayer();
+    }
+}
+
+}  // namespace
