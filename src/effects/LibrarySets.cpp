@@ -717,6 +717,7 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 void RegisterEffectKinds()
 {
     SetEffectMaker(&CreateLibraryEffect);
+    SetTextillateWriter(&WriteTextillatePage);
     As3MotionScriptKind kind;
     kind.code = [](CEffect& effect, std::string& out) {
         auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);

@@ -7,6 +7,7 @@
 namespace {
 
 std::atomic<EffectMaker> g_Maker{nullptr};
+std::atomic<TextillateWriter> g_TextillateWriter{nullptr};
 
 }  // namespace
 
@@ -21,4 +22,15 @@ CEffect* CreateEffectForTag(std::string_view tag)
         return effect;
     const EffectMaker maker = g_Maker.load();
     return maker ? maker(tag) : nullptr;
+}
+
+void SetTextillateWriter(TextillateWriter writer)
+{
+    g_TextillateWriter.store(writer);
+}
+
+bool WriteTextillateOutput(const CEffect& effect, const std::string& className, TextillateOutput& out)
+{
+    const TextillateWriter writer = g_TextillateWriter.load();
+    return writer && writer(effect, className, out);
 }

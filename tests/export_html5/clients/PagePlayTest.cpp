@@ -27,6 +27,7 @@
 #include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
 #include "effects/CssSets.h"
+#include "effects/LibrarySets.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
@@ -35,6 +36,8 @@
 #include "model/scene/Scene.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/FileSystem.h"
@@ -543,6 +546,43 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     }
     const std::size_t cssPage = m_Pages.size() - 1;
 
+    // Elements over the canvas: a text the textillate plug-in brings in
+    // letter by letter, a read-only text field and the user's own div.
+    NewDocument();
+    effects::RegisterEffectKinds();
+    {
+        CShapeText* letters = OutlinedText("Letters", 400, 30);
+        auto* textillate = new CTextillateEffect;
+        textillate->SetTextillateInEffect(new CTextillateInEffectParameters("fadeIn", "animate.min.css"));
+        letters->AddTextillateEffect(textillate);
+        Place<CTextByFrame>(letters, 0, 100, 80);
+        CTextField* field = AddScrollingField();
+        field->SetText("typed <here>");
+        field->SetReadOnly(1);
+        auto* div = new CShapeDiv("my div");
+        div->m_Visible = 1;
+        div->SetText("<b id=\"mine\">bold</b>");
+        Main().AddShapeParent(div);
+        auto* box = Place<CDivByFrame>(div, 0, 60, 250);
+        box->SetWidth(100);
+        box->SetHeight(40);
+        Polygon(Main(), Definition(Main(), "still"), 0, 450, 300, 4, 40, 0x20A020);
+        json& page = Export("elements");
+        // Once every letter has come in, its animation classes are gone
+        // again: the plug-in saw each letter's animation end.
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
+                      "var e=document.querySelector('.anim0'),k=e?e.querySelectorAll('[class^=char]'):[];"
+                      "var in_=k.length>0&&Array.prototype.every.call(k,function(c){"
+                      "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
+                      "if(!in_&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
+                      "var a=document.querySelector('textarea#notes');"
+                      "done([e?e.querySelector('span').textContent.trim():null,k.length,in_,a?a.value:null,a?a.readOnly:null,"
+                      "document.getElementById('mine')?document.getElementById('mine').textContent:null,"
+                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length]);})();})"}});
+    }
+    const std::size_t elementsPage = m_Pages.size() - 1;
+
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
@@ -559,6 +599,10 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_EQ(css[0][4], 0) << "the animated text is drawn on the canvas too";
     EXPECT_TRUE(fs::exists(Output("css/page.css")));
     EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
+    const json& elements = report["pages"][elementsPage]["results"];
+    ASSERT_EQ(elements.size(), 1u) << elements.dump();
+    EXPECT_EQ(elements[0], json::array({"Letters", 7, true, "typed <here>", true, "bold", 0})) << elements.dump();
+    EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
     EXPECT_EQ(mobile[0], json::array({"Scene1", 2})) << mobile.dump();

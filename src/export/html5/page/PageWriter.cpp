@@ -11,6 +11,7 @@
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
+#include "export/html5/script/HtmlElements.h"
 #include "export/html5/script/TimelineScript.h"
 #include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
@@ -18,6 +19,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "platform/FileSystem.h"
+#include "platform/Messages.h"
 
 namespace html5 {
 
@@ -58,7 +60,13 @@ private:
     std::string m_Colour;
     // The CSS-animated texts and their classes.
     CssAnimations m_Css;
-    void Elements(TimelineContext& context) const { context.elements = m_Css.written; }
+    // Text fields, divs and videos.
+    HtmlElements m_Html;
+    void Elements(TimelineContext& context) const
+    {
+        context.elements = m_Css.written;
+        context.elements.insert(context.elements.end(), m_Html.written.begin(), m_Html.written.end());
+    }
 
     std::string Prefixed(const std::string& name) const
     {
@@ -158,8 +166,17 @@ void PageBuilder::Build()
         m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Assets.files.begin(), m_Assets.files.end());
         for (const auto& [why, count] : m_Assets.refused)
             m_Output.skipped[why] += count;
-        if (!mobile && !m_Doc.UsesOwnHtml5Runtime())
+        if (!mobile && !m_Doc.UsesOwnHtml5Runtime()) {
             m_Css = BuildCssAnimations(*movie, StageLeft(), StageTop());
+            m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Css.mediaFiles.begin(), m_Css.mediaFiles.end());
+            m_Html = BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop());
+            m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Html.mediaFiles.begin(), m_Html.mediaFiles.end());
+            for (const auto& [why, count] : m_Html.skipped)
+                m_Output.skipped[why] += count;
+            if (m_Css.multiLineTextillate)
+                platform::AfxMessageBox("Texillate doesn't support text with line feeds. It is suggested that you "
+                                        "break the text into separate lines and apply the effect to each line.");
+        }
         NoteEffects();
     }
 
@@ -186,6 +203,10 @@ void PageBuilder::Build()
             m_Output.runtimeFiles.push_back("images/ajax-loader.gif");
             Include("jquery.min.js");
             Include("jquery.mobile-1.4.1.min.js");
+        } else if (!m_Css.textillateScript.empty()) {
+            Include("jquery.min.js");
+            Include("jquery.lettering.js");
+            Include("jquery.textillate.js");
         }
         Line("<script type=\"text/javascript\">");
         Line("try{");
@@ -195,9 +216,9 @@ void PageBuilder::Build()
         Line("}");
         Line("</script>");
         Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
+        for (const std::string& file : m_Css.files)
+            Stylesheet(file);
         if (!m_Css.rules.empty()) {
-            for (const std::string& file : m_Css.files)
-                Stylesheet(file);
             if (!m_R.cssFileName.empty()) {
                 m_Output.cssText = m_Css.rules;
                 Line("<link rel=\"stylesheet\" href=\"" + HtmlEscape(Prefixed(m_R.cssFileName)) + "\"/>");
@@ -296,7 +317,8 @@ void PageBuilder::NoteEffects()
 {
     CZevMovie& movie = *m_Doc.GetMovie();
     const std::pair<const char*, bool> kinds[] = {{"CSS effect", MovieUsesCssEffects(movie) && m_Css.rules.empty()},
-                                                  {"Textillate effect", MovieUsesTextillate(movie)},
+                                                  {"Textillate effect",
+                                                   MovieUsesTextillate(movie) && m_Css.textillateScript.empty()},
                                                   {"3D effect", MovieUses3dHtml5(movie)}};
     for (const auto& [kind, used] : kinds)
         if (used)
@@ -322,6 +344,7 @@ void PageBuilder::WriteCanvasScript()
     CZevMovie* movie = m_Doc.GetMovie();
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const bool buttons = movie && HasButtons(*movie);
+    m_Out << m_Css.textillateScript;
     Line("var _m;");
     if (Preloading())
         Line("var _preloader;");
@@ -404,7 +427,6 @@ void PageBuilder::WriteMobileScript()
         if (movie) {
             TimelineContext context(m_Doc, m_Out);
             Elements(context);
-        Elements(context);
             context.precision = m_Doc.m_Settings.m_nPrecision;
             context.preloaded = m_Assets.names;
             context.onlyKeyFrame = FirstKeyFrameOfPage(i);
@@ -447,7 +469,7 @@ void PageBuilder::WriteCanvasHolder()
              (centre ? "px; margin: 0 auto;\">" : "px;\">"));
         Line(canvasLine);
     }
-    m_Out << m_Css.elements;
+    m_Out << m_Html.html << m_Css.elements;
     Line("</div>");
 }
 

@@ -1,14 +1,19 @@
 // CSS3 keyframe animations of a page: each text carrying a CSS effect is
 // written as an element over the canvas with a class "anim" + n, and the
-// page's side style sheet gives each class its animation.
+// page's side style sheet gives each class its animation. Texts with a
+// textillate effect stand over the canvas the same way, animated letter by
+// letter by the plug-in the page starts on their class.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CShapeParent;
 class CZevMovie;
+class ShapeByFrame;
 
 namespace html5 {
 
@@ -24,10 +29,20 @@ struct CssAnimations {
     std::string elements;
     // Definitions drawn as elements, which the canvas leaves out.
     std::vector<const CShapeParent*> written;
+    // The document-ready scripts that start the textillate plug-in.
+    std::string textillateScript;
+    // Pictures shown by elements: (file, name beside the page).
+    std::vector<std::pair<std::string, std::string>> mediaFiles;
+    // A textillate text with line breaks: the plug-in runs it as one line.
+    bool multiLineTextillate = false;
 };
 
+// Calls `visit` for every record of `d` in the key frames of `movie`, in
+// frame order: one element per key frame that shows it.
+void ForEachRecordOf(CZevMovie& movie, const CShapeParent& d, const std::function<void(ShapeByFrame&)>& visit);
+
 // Whether the page draws `d` as an element of its own rather than on the
-// canvas: a text with a CSS effect.
+// canvas: a text with a CSS effect (pictures are asked by their file).
 bool IsCssAnimatedText(const CShapeParent& d);
 
 // Numbers the animated definitions of `movie` and its nested clips, writes
