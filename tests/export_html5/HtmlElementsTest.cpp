@@ -7,6 +7,7 @@
 
 #include "ExportFixture.h"
 #include "export/html5/page/PageWriter.h"
+#include "model/action/ActionKinds.h"
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
@@ -91,6 +92,45 @@ TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
         << page;
     // Neither is drawn on the canvas nor noted as left out.
     EXPECT_TRUE(m_Output.skipped.empty()) << m_Output.skipped.begin()->first;
+}
+
+}  // namespace
+
+namespace {
+
+// The own runtime library is not written yet: a document that chose it
+// still gets a page whose actions call the runtime the page loads, and the
+// closing note says so.
+TEST_F(HtmlElements, TheOwnLibrarySettingStillGivesAPageThatRuns)
+{
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(1)->AddAction(new CGoToFrame(true, true, false, false, 0));
+    m_Doc.m_Html5Export = 1;
+    ASSERT_TRUE(m_Doc.UsesOwnHtml5Runtime());
+    const std::string page = Page();
+    EXPECT_NE(page.find("easeljs.min.js"), std::string::npos);
+    EXPECT_NE(page.find("_m.action({at:"), std::string::npos) << page;
+    EXPECT_EQ(page.find(".gf2("), std::string::npos) << page;
+    EXPECT_EQ(m_Output.skipped.count("own runtime library (the page runs on the CreateJS-based one)"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The page plays without motion scripts, which stay in the document: the
+// closing note names each one with its object.
+TEST_F(HtmlElements, MotionScriptsStayInTheDocumentAndTheNoteNamesThem)
+{
+    struct Script : CEffect {
+        std::string GetDisplayName() const override { return "wobble"; }
+    };
+    NSidedShape* shape = Definition(Main(), "box");
+    Polygon(Main(), shape, 0, 100, 100);
+    shape->AddMotionScriptEffect(new Script);
+    Page();
+    EXPECT_EQ(m_Output.skipped.count("motion script \"wobble\" of box"), 1u);
+    EXPECT_EQ(shape->GetMotionScriptEffectCount(), 1);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "export/html5/script/TimelineScript.h"
 #include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
+#include "model/effect/Effect.h"
+#include "model/shape/ShapeParent.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
@@ -166,7 +168,7 @@ void PageBuilder::Build()
         m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Assets.files.begin(), m_Assets.files.end());
         for (const auto& [why, count] : m_Assets.refused)
             m_Output.skipped[why] += count;
-        if (!mobile && !m_Doc.UsesOwnHtml5Runtime()) {
+        if (!mobile) {
             m_Css = BuildCssAnimations(*movie, StageLeft(), StageTop());
             m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Css.mediaFiles.begin(), m_Css.mediaFiles.end());
             m_Html = BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop());
@@ -323,6 +325,15 @@ void PageBuilder::NoteEffects()
     for (const auto& [kind, used] : kinds)
         if (used)
             ++m_Output.skipped[kind];
+    // Motion scripts stay in the document; the page plays without them.
+    ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
+        for (int i = 0; i < d.GetMotionScriptEffectCount(); ++i)
+            if (const CEffect* script = d.GetMotionScriptEffectAt(i))
+                ++m_Output.skipped[platform::EscapeControlBytes("motion script \"" + script->GetDisplayName() +
+                                                                "\" of " + d.Name())];
+    });
+    if (m_Doc.UsesOwnHtml5Runtime())
+        ++m_Output.skipped["own runtime library (the page runs on the CreateJS-based one)"];
 }
 
 // The background image behind everything the timeline shows, placed where
@@ -520,9 +531,11 @@ std::string MakePageId(const std::string& name)
 
 PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style)
 {
-    // The actions write the calls of the runtime the document chose.
+    // The page runs on the CreateJS-based runtime whatever the document
+    // chose, and its actions call that runtime: the own library's page is
+    // not written yet.
     CActionOutput actions;
-    actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
+    actions.m_OwnHtml5Runtime = false;
     CScopedActionOutput scoped(actions);
     PageOutput output;
     PageBuilder(doc, request, style, output).Build();
