@@ -484,6 +484,14 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     m_Doc.AppendNewKeyFrame();
     Polygon(Main(), Definition(Main(), "first"), 0, 200, 200, 5, 60, 0xC08020);
     Polygon(Main(), Definition(Main(), "second"), 1, 300, 200, 3, 60, 0x2080C0);
+    // A text field on the second page only: a text area in that page.
+    {
+        auto* field = new CTextField("notes");
+        field->m_Visible = 1;
+        field->SetText("second page notes");
+        Main().AddShapeParent(field);
+        Place<CTextFieldByFrame>(field, 1, 320, 160)->SetBoxWidth(120);
+    }
     ASSERT_GE(m_Doc.GetSceneCount(), 1);
     m_Doc.GetScene(0)->SetFrameCount(1);
     auto* second = new CScene("Second \"page\"");
@@ -492,7 +500,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     {
         json& page = Export("mobile", html5::PageStyle::MobilePages);
         page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
-        page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length]"}});
+        page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length,"
+                                          "jQuery('textarea#notes').closest('[data-role=page]').attr('id'), jQuery('textarea#notes').val(),"
+                                          "jQuery('textarea').length]"}});
         page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
         ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("mobile-1.png")));
         m_Holds.push_back({"mobile-1", 25});
@@ -605,7 +615,7 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
-    EXPECT_EQ(mobile[0], json::array({"Scene1", 2})) << mobile.dump();
+    EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1})) << mobile.dump();
     // The first slide fills the slider: its red, not the second's blue.
     int r = 0, g = 0, b = 0;
     const std::string mean = MeanColour(Output("slider-chromium.png"));

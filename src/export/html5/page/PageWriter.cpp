@@ -62,12 +62,21 @@ private:
     std::string m_Colour;
     // The CSS-animated texts and their classes.
     CssAnimations m_Css;
-    // Text fields, divs and videos.
+    // Text fields, divs and videos; in the page style, per page.
     HtmlElements m_Html;
+    std::vector<HtmlElements> m_PageHtml;
     void Elements(TimelineContext& context) const
     {
         context.elements = m_Css.written;
         context.elements.insert(context.elements.end(), m_Html.written.begin(), m_Html.written.end());
+        for (const HtmlElements& page : m_PageHtml)
+            context.elements.insert(context.elements.end(), page.written.begin(), page.written.end());
+    }
+    void AddElements(const HtmlElements& elements)
+    {
+        m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), elements.mediaFiles.begin(), elements.mediaFiles.end());
+        for (const auto& [why, count] : elements.skipped)
+            m_Output.skipped[why] += count;
     }
 
     std::string Prefixed(const std::string& name) const
@@ -172,12 +181,17 @@ void PageBuilder::Build()
             m_Css = BuildCssAnimations(*movie, StageLeft(), StageTop());
             m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Css.mediaFiles.begin(), m_Css.mediaFiles.end());
             m_Html = BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop());
-            m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Html.mediaFiles.begin(), m_Html.mediaFiles.end());
-            for (const auto& [why, count] : m_Html.skipped)
-                m_Output.skipped[why] += count;
+            AddElements(m_Html);
             if (m_Css.multiLineTextillate)
                 platform::AfxMessageBox("Texillate doesn't support text with line feeds. It is suggested that you "
                                         "break the text into separate lines and apply the effect to each line.");
+        } else {
+            // Each page shows its first key frame's elements under its canvas.
+            for (std::size_t i = 0; i < std::max<std::size_t>(1, Pages().size()); ++i) {
+                m_PageHtml.push_back(BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop(),
+                                                       FirstKeyFrameOfPage(i)));
+                AddElements(m_PageHtml.back());
+            }
         }
         NoteEffects();
     }
@@ -509,6 +523,8 @@ void PageBuilder::WriteMobilePages()
         Line("  </script>");
         Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + " style=\"width:" + std::to_string(m_W) +
              "px; height:" + std::to_string(m_H) + "px;\"></canvas>");
+        if (i < m_PageHtml.size())
+            m_Out << m_PageHtml[i].html;
         Line("</div><!-- end of page -->");
     }
 }

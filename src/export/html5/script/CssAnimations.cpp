@@ -204,11 +204,12 @@ CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0)
     return out;
 }
 
-void ForEachRecordOf(CZevMovie& movie, const CShapeParent& d, const std::function<void(ShapeByFrame&)>& visit)
+void ForEachRecordOf(CZevMovie& movie, const CShapeParent& d, const std::function<void(ShapeByFrame&)>& visit,
+                     int onlyKeyFrame)
 {
     for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
         CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
-        if (!frame || frame->IsGroup())
+        if (!frame || frame->IsGroup() || (onlyKeyFrame >= 0 && k != onlyKeyFrame))
             continue;
         for (int i = 0; i < frame->GetShapeCount(); ++i) {
             ShapeByFrame* record = frame->GetShapeAt(i);

@@ -38,8 +38,10 @@ struct CssAnimations {
 };
 
 // Calls `visit` for every record of `d` in the key frames of `movie`, in
-// frame order: one element per key frame that shows it.
-void ForEachRecordOf(CZevMovie& movie, const CShapeParent& d, const std::function<void(ShapeByFrame&)>& visit);
+// frame order: one element per key frame that shows it. With `onlyKeyFrame`
+// set, that key frame's records alone.
+void ForEachRecordOf(CZevMovie& movie, const CShapeParent& d, const std::function<void(ShapeByFrame&)>& visit,
+                     int onlyKeyFrame = -1);
 
 // Whether the page draws `d` as an element of its own rather than on the
 // canvas: a text with a CSS effect (pictures are asked by their file).

@@ -54,8 +54,9 @@ std::string Position(const Box& box)
 
 class ElementWriter {
 public:
-    ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, HtmlElements& out)
-        : m_Css(css), m_Media(media), m_X0(x0), m_Y0(y0), m_Out(out)
+    ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, int onlyKeyFrame,
+                  HtmlElements& out)
+        : m_Css(css), m_Media(media), m_X0(x0), m_Y0(y0), m_OnlyKeyFrame(onlyKeyFrame), m_Out(out)
     {
     }
     void Write(CZevMovie& movie, const CShapeParent& d)
@@ -75,6 +76,7 @@ private:
     const CssAnimations& m_Css;
     const MediaNames& m_Media;
     int m_X0, m_Y0;
+    int m_OnlyKeyFrame;
     HtmlElements& m_Out;
 
     // The element's id and, when it has a CSS animation, its class.
@@ -115,7 +117,7 @@ bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
                       std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
                       std::to_string(static_cast<int>(box.width / (0.5 * e))) + "\">" + HtmlEscape(text) +
                       "</textarea>" + kEol;
-    });
+    }, m_OnlyKeyFrame);
     return true;
 }
 
@@ -128,7 +130,7 @@ bool ElementWriter::Div(CZevMovie& movie, const CShapeParent& d)
         const Box box = PlaceOf(record, m_X0, m_Y0);
         m_Out.html += "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" + Px(box.height) +
                       "; " + Position(box) + "\">" + html + "</div>" + kEol;
-    });
+    }, m_OnlyKeyFrame);
     return true;
 }
 
@@ -168,22 +170,30 @@ bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
                       "    If you are reading this, it is because your browser does not support the HTML5 video "
                       "element." +
                       kEol + "  </video>" + kEol;
-    });
+    }, m_OnlyKeyFrame);
     return true;
 }
 
 }  // namespace
 
-HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0)
+HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
+                               int onlyKeyFrame)
 {
     HtmlElements out;
-    ElementWriter writer(css, media, x0, y0, out);
+    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, out);
     // Kind by kind, as the page stacks them: videos, text areas, divs.
-    for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv})
+    for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {
+        if (onlyKeyFrame >= 0) {
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* d = movie.GetShapeParent(i); d && (d->*kind)())
+                    writer.Write(movie, *d);
+            continue;
+        }
         ForEachUsedShapeInClips(movie, [&](CZevMovie& m, CShapeParent& d) {
             if ((d.*kind)())
                 writer.Write(m, d);
         });
+    }
     return out;
 }
 
