@@ -8,6 +8,7 @@ namespace {
 
 std::atomic<EffectMaker> g_Maker{nullptr};
 std::atomic<TextillateWriter> g_TextillateWriter{nullptr};
+std::atomic<Html5ScriptWriter> g_Html5ScriptWriter{nullptr};
 
 }  // namespace
 
@@ -33,4 +34,15 @@ bool WriteTextillateOutput(const CEffect& effect, const std::string& className, 
 {
     const TextillateWriter writer = g_TextillateWriter.load();
     return writer && writer(effect, className, out);
+}
+
+void SetHtml5ScriptWriter(Html5ScriptWriter writer)
+{
+    g_Html5ScriptWriter.store(writer);
+}
+
+bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::string& out)
+{
+    const Html5ScriptWriter writer = g_Html5ScriptWriter.load();
+    return writer && writer(effect, instance, out);
 }

@@ -37,3 +37,11 @@ void SetTextillateWriter(TextillateWriter writer);
 // Fills `out` for a textillate effect, or the record the reader kept of
 // one, on the elements of class `className`; false for any other effect.
 bool WriteTextillateOutput(const CEffect& effect, const std::string& className, TextillateOutput& out);
+
+// The HTML5 motion scripts live there too: their writer fills an effect's
+// script for the page object named `instance`.
+using Html5ScriptWriter = bool (*)(const CEffect& effect, const std::string& instance, std::string& out);
+void SetHtml5ScriptWriter(Html5ScriptWriter writer);
+// Appends the effect's script for `instance` to `out`; false when it is no
+// HTML5 motion script or its script file cannot be found.
+bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::string& out);

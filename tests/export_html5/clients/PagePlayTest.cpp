@@ -577,6 +577,10 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         box->SetWidth(100);
         box->SetHeight(40);
         Polygon(Main(), Definition(Main(), "still"), 0, 450, 300, 4, 40, 0x20A020);
+        // A text that beats by its motion script.
+        CShapeText* pulsing = OutlinedText("Pulsing", 400, 20);
+        pulsing->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Pulse"));
+        Place<CTextByFrame>(pulsing, 0, 300, 60);
         json& page = Export("elements");
         // Once every letter has come in, its animation classes are gone
         // again: the plug-in saw each letter's animation end.
@@ -590,6 +594,11 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                       "done([e?e.querySelector('span').textContent.trim():null,k.length,in_,a?a.value:null,a?a.readOnly:null,"
                       "document.getElementById('mine')?document.getElementById('mine').textContent:null,"
                       "MC.root().children.filter(function(c){return c.text!==undefined;}).length]);})();})"}});
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
+                      "var p=MC.root().children.filter(function(c){return c.text==='Pulsing';})[0];"
+                      "if(p&&p.scaleX>1.01){done(true);return;}"
+                      "if(Date.now()-t0>3000){done(p?p.scaleX:null);return;}setTimeout(poll,50);})();})"}});
     }
     const std::size_t elementsPage = m_Pages.size() - 1;
 
@@ -610,8 +619,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_TRUE(fs::exists(Output("css/page.css")));
     EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
     const json& elements = report["pages"][elementsPage]["results"];
-    ASSERT_EQ(elements.size(), 1u) << elements.dump();
-    EXPECT_EQ(elements[0], json::array({"Letters", 7, true, "typed <here>", true, "bold", 0})) << elements.dump();
+    ASSERT_EQ(elements.size(), 2u) << elements.dump();
+    EXPECT_EQ(elements[0], json::array({"Letters", 7, true, "typed <here>", true, "bold", 1})) << elements.dump();
+    EXPECT_EQ(elements[1], true) << "the motion script did not scale its text: " << elements.dump();
     EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());

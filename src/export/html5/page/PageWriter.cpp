@@ -339,10 +339,13 @@ void PageBuilder::NoteEffects()
     for (const auto& [kind, used] : kinds)
         if (used)
             ++m_Output.skipped[kind];
-    // Motion scripts stay in the document; the page plays without them.
+    // Motion scripts stay in the document; the page plays the first one of
+    // a text or a picture, and none of the others.
     ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
+        std::string played;
+        const CEffect* runs = FirstHtml5MotionScript(d, played, "v");
         for (int i = 0; i < d.GetMotionScriptEffectCount(); ++i)
-            if (const CEffect* script = d.GetMotionScriptEffectAt(i))
+            if (const CEffect* script = d.GetMotionScriptEffectAt(i); script && script != runs)
                 ++m_Output.skipped[platform::EscapeControlBytes("motion script \"" + script->GetDisplayName() +
                                                                 "\" of " + d.Name())];
     });
