@@ -581,6 +581,17 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         CShapeText* pulsing = OutlinedText("Pulsing", 400, 20);
         pulsing->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Pulse"));
         Place<CTextByFrame>(pulsing, 0, 300, 60);
+        // A picture with a CSS animation: an image element of its own.
+        std::string out;
+        const fs::path picture = Output("pic.png");
+        ASSERT_EQ(RunCommand("convert -size 30x20 xc:'#d02020' 'PNG24:" + picture.string() + "'", out), 0) << out;
+        auto* bitmap = new CDavBitmap(picture.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+        Main().AddShapeBitmap(bitmap);
+        NSidedShape* pic = Definition(Main(), "pic");
+        Polygon(Main(), pic, 0, 400, 120, 4, 20, 0);
+        pic->SetFillBitmap(bitmap);
+        pic->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
         json& page = Export("elements");
         // Once every letter has come in, its animation classes are gone
         // again: the plug-in saw each letter's animation end.
@@ -599,6 +610,11 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                       "var p=MC.root().children.filter(function(c){return c.text==='Pulsing';})[0];"
                       "if(p&&p.scaleX>1.01){done(true);return;}"
                       "if(Date.now()-t0>3000){done(p?p.scaleX:null);return;}setTimeout(poll,50);})();})"}});
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
+                      "var i=document.querySelector('#pic img');"
+                      "if((i&&i.complete&&i.naturalWidth)||Date.now()-t0>3000){done(i?[i.naturalWidth,"
+                      "getComputedStyle(i.parentNode).animationName]:null);return;}setTimeout(poll,50);})();})"}});
     }
     const std::size_t elementsPage = m_Pages.size() - 1;
 
@@ -619,7 +635,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_TRUE(fs::exists(Output("css/page.css")));
     EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
     const json& elements = report["pages"][elementsPage]["results"];
-    ASSERT_EQ(elements.size(), 2u) << elements.dump();
+    ASSERT_EQ(elements.size(), 3u) << elements.dump();
+    EXPECT_EQ(elements[2], json::array({30, "bounce"})) << elements.dump();
+    EXPECT_TRUE(fs::exists(Output("elements/pic.png")));
     EXPECT_EQ(elements[0], json::array({"Letters", 7, true, "typed <here>", true, "bold", 1})) << elements.dump();
     EXPECT_EQ(elements[1], true) << "the motion script did not scale its text: " << elements.dump();
     EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
