@@ -184,6 +184,7 @@ bool WriteTextillatePage(const CEffect& effect, const std::string& className, Te
     textillate->WriteTextillateAttributes(out.attributes);
     out.texts = textillate->HasTextillateTexts();
     textillate->WriteTextillateReadyScript(className, out.readyScript);
+    WriteTextillatePageScript(className, out.pageScript);
     textillate->GetTextillateFiles(out.files);
     return true;
 }
@@ -204,6 +205,9 @@ void WriteTextillatePageScript(const std::string& className, std::string& out)
     out += "    $(document).on('pagecontainerbeforeshow', function (e, data) {\r\n";
     out += "       $('." + name + "', data.toPage).textillate();\r\n";
     out += "    }).on(\"pagecontainerhide\", function (e, data) {\r\n";
+    // Without the page hidden (jQuery Mobile before 1.4.3) the selector
+    // would reach every page's texts and stop the one about to show.
+    out += "       if (!data || !data.prevPage) return;\r\n";
     out += "       var text = $(\"." + name + " ul li\", data.prevPage).text();\r\n";
     out += "       $(\"." + name + "\", data.prevPage).removeData().html(text);\r\n";
     out += "    });\r\n";

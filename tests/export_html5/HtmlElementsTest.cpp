@@ -98,10 +98,10 @@ TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
 
 namespace {
 
-// The own runtime library is not written yet: a document that chose it
-// still gets a page whose actions call the runtime the page loads, and the
-// closing note says so.
-TEST_F(HtmlElements, TheOwnLibrarySettingStillGivesAPageThatRuns)
+// The own runtime library's page is not written yet: a document that chose
+// it gets the CreateJS-based page, whose movie clips also answer the own
+// library's calls, and the closing note says so.
+TEST_F(HtmlElements, TheOwnLibrarySettingGivesTheCreateJsPageAndSaysSo)
 {
     m_Doc.AppendNewKeyFrame();
     m_Doc.GetKeyFrame(1)->AddAction(new CGoToFrame(true, true, false, false, 0));
@@ -109,8 +109,7 @@ TEST_F(HtmlElements, TheOwnLibrarySettingStillGivesAPageThatRuns)
     ASSERT_TRUE(m_Doc.UsesOwnHtml5Runtime());
     const std::string page = Page();
     EXPECT_NE(page.find("easeljs.min.js"), std::string::npos);
-    EXPECT_NE(page.find("_m.action({at:"), std::string::npos) << page;
-    EXPECT_EQ(page.find(".gf2("), std::string::npos) << page;
+    EXPECT_NE(page.find("_m.gf2("), std::string::npos) << page;
     EXPECT_EQ(m_Output.skipped.count("own runtime library (the page runs on the CreateJS-based one)"), 1u);
 }
 

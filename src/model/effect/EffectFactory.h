@@ -24,8 +24,9 @@ struct TextillateOutput {
     std::string attributes;
     // The element holds its text as a list the plug-in cycles.
     bool texts = false;
-    // The document-ready script that starts the plug-in on the class.
-    std::string readyScript;
+    // The document-ready script that starts the plug-in on the class, and
+    // the script a jQuery Mobile page runs it by as the page shows.
+    std::string readyScript, pageScript;
     // The style libraries its animations come from.
     std::vector<std::string> files;
 };

@@ -91,6 +91,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(kFontsPinned);
+        // The effect kinds the pages' textillate texts and motion scripts need.
+        effects::RegisterEffectKinds();
         if (std::string missing = Missing(); !missing.empty())
             GTEST_SKIP() << "HTML5 client unavailable: " << missing;
     }
@@ -491,6 +493,12 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
         field->SetText("second page notes");
         Main().AddShapeParent(field);
         Place<CTextFieldByFrame>(field, 1, 320, 160)->SetBoxWidth(120);
+        // And a text the textillate plug-in brings in as that page shows.
+        CShapeText* letters = OutlinedText("Paged", 400, 24);
+        auto* textillate = new CTextillateEffect;
+        textillate->SetTextillateInEffect(new CTextillateInEffectParameters("fadeIn", "animate.min.css"));
+        letters->AddTextillateEffect(textillate);
+        Place<CTextByFrame>(letters, 1, 100, 300);
     }
     ASSERT_GE(m_Doc.GetSceneCount(), 1);
     m_Doc.GetScene(0)->SetFrameCount(1);
@@ -504,6 +512,14 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                                           "jQuery('textarea#notes').closest('[data-role=page]').attr('id'), jQuery('textarea#notes').val(),"
                                           "jQuery('textarea').length]"}});
         page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){jQuery(':mobile-pagecontainer').pagecontainer('change','#Second_page_');"
+                      "var t0=Date.now();(function poll(){"
+                      "var e=document.querySelector('#Second_page_ .anim0'),k=e?e.querySelectorAll('[class^=char]'):[];"
+                      "var in_=k.length>0&&Array.prototype.every.call(k,function(c){"
+                      "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
+                      "if(!in_&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
+                      "done([jQuery('.ui-page-active').attr('id'),k.length,in_]);})();})"}});
         ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("mobile-1.png")));
         m_Holds.push_back({"mobile-1", 25});
     }
@@ -559,7 +575,6 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     // Elements over the canvas: a text the textillate plug-in brings in
     // letter by letter, a read-only text field and the user's own div.
     NewDocument();
-    effects::RegisterEffectKinds();
     {
         CShapeText* letters = OutlinedText("Letters", 400, 30);
         auto* textillate = new CTextillateEffect;
@@ -644,6 +659,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
     EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1})) << mobile.dump();
+    ASSERT_EQ(mobile.size(), 3u) << mobile.dump();
+    EXPECT_EQ(mobile[2], json::array({"Second_page_", 5, true})) << mobile.dump();
     // The first slide fills the slider: its red, not the second's blue.
     int r = 0, g = 0, b = 0;
     const std::string mean = MeanColour(Output("slider-chromium.png"));

@@ -65,6 +65,7 @@ private:
     // Text fields, divs and videos; in the page style, per page.
     HtmlElements m_Html;
     std::vector<HtmlElements> m_PageHtml;
+    std::vector<CssAnimations> m_PageCss;
     void Elements(TimelineContext& context) const
     {
         context.elements = m_Css.written;
@@ -182,17 +183,30 @@ void PageBuilder::Build()
             m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Css.mediaFiles.begin(), m_Css.mediaFiles.end());
             m_Html = BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop());
             AddElements(m_Html);
-            if (m_Css.multiLineTextillate)
-                platform::AfxMessageBox("Texillate doesn't support text with line feeds. It is suggested that you "
-                                        "break the text into separate lines and apply the effect to each line.");
         } else {
             // Each page shows its first key frame's elements under its canvas.
             for (std::size_t i = 0; i < std::max<std::size_t>(1, Pages().size()); ++i) {
-                m_PageHtml.push_back(BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop(),
+                m_PageCss.push_back(BuildCssAnimations(*movie, StageLeft(), StageTop(), FirstKeyFrameOfPage(i)));
+                const CssAnimations& css = m_PageCss.back();
+                m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), css.mediaFiles.begin(), css.mediaFiles.end());
+                m_PageHtml.push_back(BuildHtmlElements(*movie, css, MediaNames{}, StageLeft(), StageTop(),
                                                        FirstKeyFrameOfPage(i)));
                 AddElements(m_PageHtml.back());
             }
+            // The classes, style files and rules are the same on every page.
+            m_Css.rules = m_PageCss.front().rules;
+            for (const CssAnimations& css : m_PageCss) {
+                for (const std::string& file : css.files)
+                    if (std::find(m_Css.files.begin(), m_Css.files.end(), file) == m_Css.files.end())
+                        m_Css.files.push_back(file);
+                m_Css.written.insert(m_Css.written.end(), css.written.begin(), css.written.end());
+                m_Css.textillatePageScript += css.textillatePageScript;
+                m_Css.multiLineTextillate = m_Css.multiLineTextillate || css.multiLineTextillate;
+            }
         }
+        if (m_Css.multiLineTextillate)
+            platform::AfxMessageBox("Texillate doesn't support text with line feeds. It is suggested that you "
+                                    "break the text into separate lines and apply the effect to each line.");
         NoteEffects();
     }
 
@@ -219,6 +233,10 @@ void PageBuilder::Build()
             m_Output.runtimeFiles.push_back("images/ajax-loader.gif");
             Include("jquery.min.js");
             Include("jquery.mobile-1.4.1.min.js");
+            if (!m_Css.textillatePageScript.empty()) {
+                Include("jquery.lettering.js");
+                Include("jquery.textillate.js");
+            }
         } else if (!m_Css.textillateScript.empty()) {
             Include("jquery.min.js");
             Include("jquery.lettering.js");
@@ -334,7 +352,8 @@ void PageBuilder::NoteEffects()
     CZevMovie& movie = *m_Doc.GetMovie();
     const std::pair<const char*, bool> kinds[] = {{"CSS effect", MovieUsesCssEffects(movie) && m_Css.rules.empty()},
                                                   {"Textillate effect",
-                                                   MovieUsesTextillate(movie) && m_Css.textillateScript.empty()},
+                                                   MovieUsesTextillate(movie) && m_Css.textillateScript.empty() &&
+                                                       m_Css.textillatePageScript.empty()},
                                                   {"3D effect", MovieUses3dHtml5(movie)}};
     for (const auto& [kind, used] : kinds)
         if (used)
@@ -528,6 +547,8 @@ void PageBuilder::WriteMobilePages()
              "px; height:" + std::to_string(m_H) + "px;\"></canvas>");
         if (i < m_PageHtml.size())
             m_Out << m_PageHtml[i].html;
+        if (i < m_PageCss.size())
+            m_Out << m_PageCss[i].elements << m_PageCss[i].textillatePageScript;
         Line("</div><!-- end of page -->");
     }
 }
@@ -550,11 +571,9 @@ std::string MakePageId(const std::string& name)
 
 PageOutput BuildHtml5Page(CZevDoc& doc, const PageRequest& request, PageStyle style)
 {
-    // The page runs on the CreateJS-based runtime whatever the document
-    // chose, and its actions call that runtime: the own library's page is
-    // not written yet.
+    // The actions write the calls of the runtime the document chose.
     CActionOutput actions;
-    actions.m_OwnHtml5Runtime = false;
+    actions.m_OwnHtml5Runtime = doc.UsesOwnHtml5Runtime() && style != PageStyle::MobilePages;
     CScopedActionOutput scoped(actions);
     PageOutput output;
     PageBuilder(doc, request, style, output).Build();

@@ -103,18 +103,19 @@ std::string ElementText(const CShapeParent& d, const std::string& lineEnd)
     return html;
 }
 
-void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, CssAnimations& out)
+void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+                       CssAnimations& out)
 {
     const std::string html = ElementText(d, "<BR>");
     const std::string id = MakeHtmlId(d.Name());
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
         out.elements += "  <div class=\"anim" + std::to_string(number) + "\" id=\"" + HtmlEscape(id) + "\"" +
                         TextStyle(d, record, x0, y0) + ">" + html + "</div>" + kEol;
-    });
+    }, only);
 }
 
 // Elements the plug-in animates letter by letter; the text stays on one line.
-bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0,
+bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
                              CssAnimations& out)
 {
     const CEffect* effect = d.GetTextillateEffectAt(0);
@@ -127,15 +128,20 @@ bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number
     if (raw.find_first_of("\r\n") != std::string::npos)
         out.multiLineTextillate = true;
     const std::string text = ElementText(d, " ");
+    int shown = 0;
     ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+        ++shown;
         out.elements += "  <div class=\"" + cls + "\"" + textillate.attributes + TextStyle(d, record, x0, y0);
         if (textillate.texts)
             out.elements += std::string(">") + kEol + "    <ul class=\"texts\"> <li>" + text + "</li> <li></li> </ul>" +
                             kEol + "  </div>" + kEol;
         else
             out.elements += ">" + text + "</div>" + kEol;
-    });
+    }, only);
+    if (shown == 0)
+        return false;
     out.textillateScript += textillate.readyScript;
+    out.textillatePageScript += textillate.pageScript;
     for (const std::string& file : textillate.files)
         AddOnce(out.files, file);
     return true;
@@ -143,7 +149,8 @@ bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number
 
 // A picture with a CSS effect as an image element over the canvas, where
 // the stage shows its box; false when the browser cannot show its file.
-bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, CssAnimations& out)
+bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+                          CssAnimations& out)
 {
     const CShapeBitmap* bitmap = d.GetFillBitmap();
     if (!bitmap || bitmap->GetFileName().empty())
@@ -165,7 +172,7 @@ bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, i
                         "\" style=\"position:absolute; top:" + std::to_string(box.top - y0 - 1) +
                         "px; left:" + std::to_string(box.left - x0) + "px;\"><img src=\"" +
                         HtmlEscape(UrlPath(name)) + "\"></div>" + kEol;
-    });
+    }, only);
     return true;
 }
 
@@ -176,7 +183,7 @@ bool IsCssAnimatedText(const CShapeParent& d)
     return d.GetCssEffectCount() > 0 && d.IsText() && !d.IsTextField() && !d.IsMediaPlayer() && !d.IsDiv();
 }
 
-CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0)
+CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFrame)
 {
     CssAnimations out;
     int counter = 0;
@@ -190,14 +197,18 @@ CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0)
             return;
         if (d.GetCssEffectCount() > 0)
             WriteClass(d, number->second, out);
+        // A page shows its own key frame of the main movie.
+        if (onlyKeyFrame >= 0 && &m != &movie)
+            return;
+        const int n = number->second;
         if (IsCssAnimatedText(d)) {
-            WriteTextElements(m, d, number->second, x0, y0, out);
+            WriteTextElements(m, d, n, x0, y0, onlyKeyFrame, out);
             out.written.push_back(&d);
         } else if (d.GetCssEffectCount() > 0 && !d.IsText() && !d.IsTextField() && !d.IsMediaPlayer() &&
-                   !d.IsDiv() && WritePictureElements(m, d, number->second, x0, y0, out)) {
+                   !d.IsDiv() && WritePictureElements(m, d, n, x0, y0, onlyKeyFrame, out)) {
             out.written.push_back(&d);
         } else if (d.IsText() && !d.IsTextField() && d.GetTextillateEffectCount() > 0 &&
-                   WriteTextillateElements(m, d, number->second, x0, y0, out)) {
+                   WriteTextillateElements(m, d, n, x0, y0, onlyKeyFrame, out)) {
             out.written.push_back(&d);
         }
     });

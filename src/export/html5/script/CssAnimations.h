@@ -29,8 +29,9 @@ struct CssAnimations {
     std::string elements;
     // Definitions drawn as elements, which the canvas leaves out.
     std::vector<const CShapeParent*> written;
-    // The document-ready scripts that start the textillate plug-in.
-    std::string textillateScript;
+    // The document-ready scripts that start the textillate plug-in; on a
+    // jQuery Mobile page, the scripts that start it as the page shows.
+    std::string textillateScript, textillatePageScript;
     // Pictures shown by elements: (file, name beside the page).
     std::vector<std::pair<std::string, std::string>> mediaFiles;
     // A textillate text with line breaks: the plug-in runs it as one line.
@@ -50,6 +51,8 @@ bool IsCssAnimatedText(const CShapeParent& d);
 // Numbers the animated definitions of `movie` and its nested clips, writes
 // their classes and their elements; (x0, y0) is the stage's top-left corner
 // in the document's coordinates.
-CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0);
+// With `onlyKeyFrame` set (a page of its own), the elements are those of
+// that key frame of `movie` alone; numbers and rules are the same.
+CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFrame = -1);
 
 }  // namespace html5
