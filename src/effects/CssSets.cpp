@@ -1,5 +1,6 @@
 #include "effects/CssSets.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "format/zev/RecordReader.h"
@@ -169,6 +170,25 @@ int CTextillateEffectOptions::WriteCssAnimation(std::string& out)
 
 namespace effects {
 
+bool WriteTextillatePage(const CEffect& effect, const std::string& className, TextillateOutput& out)
+{
+    // A copy to work on: reading a set's values marks it read.
+    std::unique_ptr<CTextillateEffect> textillate;
+    if (const auto* own = dynamic_cast<const CTextillateEffect*>(&effect))
+        textillate.reset(static_cast<CTextillateEffect*>(own->Clone()));
+    else if (const auto* held = dynamic_cast<const CHeldEffect*>(&effect))
+        textillate = TextillateFromHeld(*held);
+    if (!textillate)
+        return false;
+    out = TextillateOutput{};
+    textillate->WriteTextillateAttributes(out.attributes);
+    out.texts = textillate->HasTextillateTexts();
+    textillate->WriteTextillateReadyScript(className, out.readyScript);
+    WriteTextillatePageScript(className, out.pageScript);
+    textillate->GetTextillateFiles(out.files);
+    return true;
+}
+
 void WriteTextillateReady(const std::string& className, std::string& out)
 {
     const std::string name = ClassName(className);
@@ -185,6 +205,9 @@ void WriteTextillatePageScript(const std::string& className, std::string& out)
     out += "    $(document).on('pagecontainerbeforeshow', function (e, data) {\r\n";
     out += "       $('." + name + "', data.toPage).textillate();\r\n";
     out += "    }).on(\"pagecontainerhide\", function (e, data) {\r\n";
+    // Without the page hidden (jQuery Mobile before 1.4.3) the selector
+    // would reach every page's texts and stop the one about to show.
+    out += "       if (!data || !data.prevPage) return;\r\n";
     out += "       var text = $(\"." + name + " ul li\", data.prevPage).text();\r\n";
     out += "       $(\"." + name + "\", data.prevPage).removeData().html(text);\r\n";
     out += "    });\r\n";
@@ -234,6 +257,23 @@ int CTextillateEffect::WriteCssAnimation(std::string& out)
             out += text;
     }
     return 1;
+}
+
+void CTextillateEffect::WriteTextillateReadyScript(const std::string& className, std::string& out) const
+{
+    effects::WriteTextillateReady(className, out);
+}
+
+void CTextillateEffect::GetTextillateFiles(std::vector<std::string>& out) const
+{
+    for (const CCSSEffectBaseParameters* set : {static_cast<const CCSSEffectBaseParameters*>(m_In),
+                                                static_cast<const CCSSEffectBaseParameters*>(m_Out)}) {
+        if (!set)
+            continue;
+        const std::string file = set->GetCssLibrary();
+        if (!file.empty() && std::find(out.begin(), out.end(), file) == out.end())
+            out.push_back(file);
+    }
 }
 
 namespace effects {

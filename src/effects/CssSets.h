@@ -7,6 +7,7 @@
 #include <string>
 
 #include "effects/LibrarySets.h"
+#include "model/effect/EffectFactory.h"
 
 class CCSSEffectBaseParameters : public CMotionScriptParameters {
 public:
@@ -96,7 +97,13 @@ public:
     int Load(CRecordReader& /*reader*/) override { return 1; }
     CEffect* Clone() const override;
     // The options' attributes, then the in-effect's and the out-effect's.
-    int WriteCssAnimation(std::string& out);
+    int WriteCssAnimation(std::string& out) override;
+    int WriteTextillateAttributes(std::string& out) { return WriteCssAnimation(out); }
+    // An out animation plays only between the texts of a list.
+    bool HasTextillateTexts() const { return m_Out != nullptr; }
+    void WriteTextillateReadyScript(const std::string& className, std::string& out) const;
+    // The style libraries of the in and out animations, each once.
+    void GetTextillateFiles(std::vector<std::string>& out) const;
     // Store the set; one it replaces stays the caller's.
     void SetTextillateInEffect(CTextillateInEffectParameters* set) { m_In = set; }
     void SetTextillateOutEffect(CTextillateOutEffectParameters* set) { m_Out = set; }
@@ -118,6 +125,10 @@ namespace effects {
 // The textillate effect of a held "$till$" record with its sets; null for
 // any other record or one whose sets do not read.
 std::unique_ptr<CTextillateEffect> TextillateFromHeld(const CHeldEffect& held);
+
+// The page's view of a textillate effect, or of the record the reader kept
+// of one (the writer the model calls).
+bool WriteTextillatePage(const CEffect& effect, const std::string& className, TextillateOutput& out);
 
 // The document-ready script that starts the plug-in on the elements of
 // class `className`, and the form for jQuery Mobile pages.

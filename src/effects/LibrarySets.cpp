@@ -717,6 +717,15 @@ CEffect* CreateLibraryEffect(std::string_view tag)
 void RegisterEffectKinds()
 {
     SetEffectMaker(&CreateLibraryEffect);
+    SetTextillateWriter(&WriteTextillatePage);
+    SetHtml5ScriptWriter([](const CEffect& effect, const std::string& instance, std::string& out) {
+        const auto* script = dynamic_cast<const CMotionScriptHtml5Parameters*>(&effect);
+        if (!script || script->IsHtml5Transition() || !script->IsMotionScriptEffect())
+            return false;
+        // A copy to fill: the document's set stays as the user left it.
+        std::unique_ptr<CMotionScriptHtml5Parameters> copy(static_cast<CMotionScriptHtml5Parameters*>(script->Clone()));
+        return copy && copy->LocateLibraryFile() && copy->WriteHtml5(out, instance);
+    });
     As3MotionScriptKind kind;
     kind.code = [](CEffect& effect, std::string& out) {
         auto* set = dynamic_cast<CMotionScriptAS3Parameters*>(&effect);

@@ -139,7 +139,7 @@ std::string PlayFolder(std::string* problem)
 
 namespace {
 
-Html5Player g_Html5Player = nullptr;
+Html5Player g_Html5Player = &PlayHtml5Page;
 
 }  // namespace
 

@@ -60,10 +60,13 @@ struct PlayResult {
 // The user-interface style of the "nSkillLevel" setting is one of the two
 // HTML5 styles, whose movies play as HTML5 pages.
 bool Html5StyleSetting();
-// Play in Web Browser under an HTML5 style: the HTML5 export installs its
-// player here (none installed: such plays are refused with a message).
+// Play in Web Browser under an HTML5 style plays through the player
+// installed here, PlayHtml5Page from the start (none installed: such plays
+// are refused with a message).
 using Html5Player = PlayResult (*)(CZevDoc&, bool open);
 void SetHtml5Player(Html5Player player);
+// The player installed from the start: "~test.html" in the play folder.
+PlayResult PlayHtml5Page(CZevDoc& doc, bool open);
 
 // Writes "~player.swf" and its test page "~test.html" in the play folder and
 // opens the page in the user's browser (xdg-open; not waited for). With

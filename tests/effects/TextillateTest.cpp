@@ -5,9 +5,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "../document/DocumentTextTest.h"
 #include "effects/CssSets.h"
+#include "effects/LibrarySets.h"
+#include "model/effect/EffectFactory.h"
 #include "format/zev/RecordWriter.h"
 #include "format/zev/WritingState.h"
 #include "model/effect/HeldEffect.h"
@@ -63,6 +66,28 @@ TEST_F(TextillateTest, HeldRecordBecomesTheEffectAndWritesBackAsRead)
     ASSERT_EQ(effect->WriteCssAnimation(attributes), 1);
     EXPECT_EQ(attributes.find(" data-loop=true"), 0u) << attributes;
     EXPECT_NE(attributes.find(" data-in-effect=\"fadeIn\""), std::string::npos) << attributes;
+}
+
+// A page reads the effect a document keeps as its record through the
+// writer the effects area installs: attributes, the texts list an out
+// animation needs, the script that starts the plug-in and its style file.
+TEST_F(TextillateTest, APageWritesTheHeldRecordAsItsOwnKind)
+{
+    ASSERT_EQ(Open(MovieRecord(1, 0) + PlainShapeDefinition() + "$till$\n" + CssSet("$tii$", "fadeIn") +
+                   CssSet("$tio$", "fadeOut")),
+              1)
+        << m_Messages.LastText();
+    const CHeldEffect* held = Held();
+    ASSERT_TRUE(held);
+    effects::RegisterEffectKinds();
+    TextillateOutput out;
+    ASSERT_TRUE(WriteTextillateOutput(*held, "anim3", out));
+    EXPECT_NE(out.attributes.find(" data-in-effect=\"fadeIn\""), std::string::npos) << out.attributes;
+    EXPECT_NE(out.attributes.find(" data-out-effect=\"fadeOut\""), std::string::npos) << out.attributes;
+    EXPECT_TRUE(out.texts);
+    EXPECT_NE(out.readyScript.find("$('.anim3').textillate({"), std::string::npos) << out.readyScript;
+    EXPECT_EQ(out.files, std::vector<std::string>{"animate.min.css"});
+    EXPECT_FALSE(WriteTextillateOutput(CCSSEffectParameters("bounce", "animate.min.css"), "anim3", out));
 }
 
 TEST_F(TextillateTest, AnEffectWithoutSetsWritesNothing)

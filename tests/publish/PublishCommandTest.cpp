@@ -296,11 +296,30 @@ TEST_F(PublishDriver, PlayCommands)
     platform::WaitForWatchers();
     EXPECT_EQ(ReadBytes(seen), player.moviePath + "\n");
 
-    // Under an HTML5 style neither plays the SWF movie.
+    // Under an HTML5 style neither plays the SWF movie: the browser shows
+    // the movie's HTML5 page, its script in the page and its runtime beside
+    // it, whatever the export settings; those stay as they were.
     settings.WriteDWord("Software\\Pellwick", "nSkillLevel", 6196);
     EXPECT_NE(publish::PlayInStandAlonePlayer(m_Doc).problem.find("can't display Html5 animation"), std::string::npos);
-    EXPECT_FALSE(publish::PlayInBrowser(m_Doc).ok);
-    EXPECT_EQ(shell.opened.size(), 1u);
+    m_Doc.m_Settings.m_nHtml5UseSubdir = 1;
+    m_Doc.m_Settings.m_sHtml5Subdir = "js";
+    m_Doc.m_Settings.m_bLoadJavascript = 1;
+    m_Doc.m_Settings.m_bCanvasInTable = 1;
+    const publish::PlayResult html5 = publish::PlayInBrowser(m_Doc);
+    ASSERT_TRUE(html5.ok) << html5.problem;
+    EXPECT_EQ(html5.pagePath, browser.pagePath);
+    ASSERT_EQ(shell.opened.size(), 2u);
+    EXPECT_EQ(shell.opened[1].back(), html5.pagePath);
+    const std::string shown = ReadBytes(html5.pagePath);
+    EXPECT_EQ(shown.find("~player.swf"), std::string::npos);
+    EXPECT_NE(shown.find("<script type=\"text/javascript\" src=\"easeljs.min.js\"></script>"), std::string::npos);
+    EXPECT_NE(shown.find("function init() {"), std::string::npos);
+    EXPECT_NE(shown.find("<body onload=\"init();\""), std::string::npos);
+    EXPECT_EQ(shown.find("<table>"), std::string::npos);
+    EXPECT_FALSE(fs::exists(m_Folder / "play" / "js"));
+    EXPECT_EQ(m_Doc.m_Settings.m_nHtml5UseSubdir, 1);
+    EXPECT_EQ(m_Doc.m_Settings.m_bLoadJavascript, 1);
+    EXPECT_EQ(m_Doc.m_Settings.m_bCanvasInTable, 1);
 }
 
 TEST(CaptureNaming, FromTheChosenFirstFile)

@@ -23,8 +23,8 @@ set(libraries
   "images/ajax-loader.gif|jquery-mobile/dist/images/ajax-loader.gif"
   "jquery.lettering.js|letteringjs/jquery.lettering.js"
   "jquery.textillate.js|textillate/jquery.textillate.js"
-  "animate.css|animate.css/animate.css"
-  "animate.min.css|animate.css/animate.min.css"
+  "animate.css|animate.css/animate.compat.css"
+  "animate.min.css|animate.css/animate.compat.css"
   "jssor.slider.min.js|jssor-slider/js/jssor.slider.min.js"
   "jssor.slider.mini.js|jssor-slider/js/jssor.slider.min.js")
 set(missing "")

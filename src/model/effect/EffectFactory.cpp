@@ -7,6 +7,8 @@
 namespace {
 
 std::atomic<EffectMaker> g_Maker{nullptr};
+std::atomic<TextillateWriter> g_TextillateWriter{nullptr};
+std::atomic<Html5ScriptWriter> g_Html5ScriptWriter{nullptr};
 
 }  // namespace
 
@@ -21,4 +23,26 @@ CEffect* CreateEffectForTag(std::string_view tag)
         return effect;
     const EffectMaker maker = g_Maker.load();
     return maker ? maker(tag) : nullptr;
+}
+
+void SetTextillateWriter(TextillateWriter writer)
+{
+    g_TextillateWriter.store(writer);
+}
+
+bool WriteTextillateOutput(const CEffect& effect, const std::string& className, TextillateOutput& out)
+{
+    const TextillateWriter writer = g_TextillateWriter.load();
+    return writer && writer(effect, className, out);
+}
+
+void SetHtml5ScriptWriter(Html5ScriptWriter writer)
+{
+    g_Html5ScriptWriter.store(writer);
+}
+
+bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::string& out)
+{
+    const Html5ScriptWriter writer = g_Html5ScriptWriter.load();
+    return writer && writer(effect, instance, out);
 }

@@ -3,7 +3,9 @@
 // which hands its maker in here once at start-up.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CEffect;
 
@@ -15,3 +17,32 @@ void SetEffectMaker(EffectMaker maker);
 // else one of the installed maker's; null when neither knows the tag (the
 // reader then keeps the record as read).
 CEffect* CreateEffectForTag(std::string_view tag);
+
+// What an HTML5 page writes for a text with a textillate effect.
+struct TextillateOutput {
+    // The data attributes of the text's element.
+    std::string attributes;
+    // The element holds its text as a list the plug-in cycles.
+    bool texts = false;
+    // The document-ready script that starts the plug-in on the class, and
+    // the script a jQuery Mobile page runs it by as the page shows.
+    std::string readyScript, pageScript;
+    // The style libraries its animations come from.
+    std::vector<std::string> files;
+};
+
+// The textillate kind lives in the effects area, which hands its writer in
+// here at start-up like the maker above.
+using TextillateWriter = bool (*)(const CEffect& effect, const std::string& className, TextillateOutput& out);
+void SetTextillateWriter(TextillateWriter writer);
+// Fills `out` for a textillate effect, or the record the reader kept of
+// one, on the elements of class `className`; false for any other effect.
+bool WriteTextillateOutput(const CEffect& effect, const std::string& className, TextillateOutput& out);
+
+// The HTML5 motion scripts live there too: their writer fills an effect's
+// script for the page object named `instance`.
+using Html5ScriptWriter = bool (*)(const CEffect& effect, const std::string& instance, std::string& out);
+void SetHtml5ScriptWriter(Html5ScriptWriter writer);
+// Appends the effect's script for `instance` to `out`; false when it is no
+// HTML5 motion script or its script file cannot be found.
+bool WriteHtml5Script(const CEffect& effect, const std::string& instance, std::string& out);

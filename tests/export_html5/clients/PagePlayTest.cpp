@@ -27,6 +27,7 @@
 #include "RuffleHarness.h"
 #include "model/action/ActionKinds.h"
 #include "effects/CssSets.h"
+#include "effects/LibrarySets.h"
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
@@ -35,6 +36,8 @@
 #include "model/scene/Scene.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/sprite/SpriteByFrame.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
 #include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "platform/FileSystem.h"
@@ -88,6 +91,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(kFontsPinned);
+        // The effect kinds the pages' textillate texts and motion scripts need.
+        effects::RegisterEffectKinds();
         if (std::string missing = Missing(); !missing.empty())
             GTEST_SKIP() << "HTML5 client unavailable: " << missing;
     }
@@ -481,6 +486,20 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     m_Doc.AppendNewKeyFrame();
     Polygon(Main(), Definition(Main(), "first"), 0, 200, 200, 5, 60, 0xC08020);
     Polygon(Main(), Definition(Main(), "second"), 1, 300, 200, 3, 60, 0x2080C0);
+    // A text field on the second page only: a text area in that page.
+    {
+        auto* field = new CTextField("notes");
+        field->m_Visible = 1;
+        field->SetText("second page notes");
+        Main().AddShapeParent(field);
+        Place<CTextFieldByFrame>(field, 1, 320, 160)->SetBoxWidth(120);
+        // And a text the textillate plug-in brings in as that page shows.
+        CShapeText* letters = OutlinedText("Paged", 400, 24);
+        auto* textillate = new CTextillateEffect;
+        textillate->SetTextillateInEffect(new CTextillateInEffectParameters("fadeIn", "animate.min.css"));
+        letters->AddTextillateEffect(textillate);
+        Place<CTextByFrame>(letters, 1, 100, 300);
+    }
     ASSERT_GE(m_Doc.GetSceneCount(), 1);
     m_Doc.GetScene(0)->SetFrameCount(1);
     auto* second = new CScene("Second \"page\"");
@@ -489,8 +508,18 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     {
         json& page = Export("mobile", html5::PageStyle::MobilePages);
         page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
-        page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length]"}});
+        page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length,"
+                                          "jQuery('textarea#notes').closest('[data-role=page]').attr('id'), jQuery('textarea#notes').val(),"
+                                          "jQuery('textarea').length]"}});
         page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){jQuery(':mobile-pagecontainer').pagecontainer('change','#Second_page_');"
+                      "var t0=Date.now();(function poll(){"
+                      "var e=document.querySelector('#Second_page_ .anim0'),k=e?e.querySelectorAll('[class^=char]'):[];"
+                      "var in_=k.length>0&&Array.prototype.every.call(k,function(c){"
+                      "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
+                      "if(!in_&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
+                      "done([jQuery('.ui-page-active').attr('id'),k.length,in_]);})();})"}});
         ASSERT_TRUE(DrawFrame(m_Doc, 0, 0, Output("mobile-1.png")));
         m_Holds.push_back({"mobile-1", 25});
     }
@@ -543,6 +572,67 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     }
     const std::size_t cssPage = m_Pages.size() - 1;
 
+    // Elements over the canvas: a text the textillate plug-in brings in
+    // letter by letter, a read-only text field and the user's own div.
+    NewDocument();
+    {
+        CShapeText* letters = OutlinedText("Letters", 400, 30);
+        auto* textillate = new CTextillateEffect;
+        textillate->SetTextillateInEffect(new CTextillateInEffectParameters("fadeIn", "animate.min.css"));
+        letters->AddTextillateEffect(textillate);
+        Place<CTextByFrame>(letters, 0, 100, 80);
+        CTextField* field = AddScrollingField();
+        field->SetText("typed <here>");
+        field->SetReadOnly(1);
+        auto* div = new CShapeDiv("my div");
+        div->m_Visible = 1;
+        div->SetText("<b id=\"mine\">bold</b>");
+        Main().AddShapeParent(div);
+        auto* box = Place<CDivByFrame>(div, 0, 60, 250);
+        box->SetWidth(100);
+        box->SetHeight(40);
+        Polygon(Main(), Definition(Main(), "still"), 0, 450, 300, 4, 40, 0x20A020);
+        // A text that beats by its motion script.
+        CShapeText* pulsing = OutlinedText("Pulsing", 400, 20);
+        pulsing->AddMotionScriptEffect(new CMotionScriptHtml5Parameters("Pulse"));
+        Place<CTextByFrame>(pulsing, 0, 300, 60);
+        // A picture with a CSS animation: an image element of its own.
+        std::string out;
+        const fs::path picture = Output("pic.png");
+        ASSERT_EQ(RunCommand("convert -size 30x20 xc:'#d02020' 'PNG24:" + picture.string() + "'", out), 0) << out;
+        auto* bitmap = new CDavBitmap(picture.string());
+        ASSERT_TRUE(bitmap->LoadImage(m_Doc, 1, 1, 1)) << picture;
+        Main().AddShapeBitmap(bitmap);
+        NSidedShape* pic = Definition(Main(), "pic");
+        Polygon(Main(), pic, 0, 400, 120, 4, 20, 0);
+        pic->SetFillBitmap(bitmap);
+        pic->AddCssEffect(new CCSSEffectParameters("bounce", "animate.min.css"));
+        json& page = Export("elements");
+        // Once every letter has come in, its animation classes are gone
+        // again: the plug-in saw each letter's animation end.
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
+                      "var e=document.querySelector('.anim0'),k=e?e.querySelectorAll('[class^=char]'):[];"
+                      "var in_=k.length>0&&Array.prototype.every.call(k,function(c){"
+                      "return c.style.visibility==='visible'&&!c.classList.contains('animated');});"
+                      "if(!in_&&Date.now()-t0<8000){setTimeout(poll,100);return;}"
+                      "var a=document.querySelector('textarea#notes');"
+                      "done([e?e.querySelector('span').textContent.trim():null,k.length,in_,a?a.value:null,a?a.readOnly:null,"
+                      "document.getElementById('mine')?document.getElementById('mine').textContent:null,"
+                      "MC.root().children.filter(function(c){return c.text!==undefined;}).length]);})();})"}});
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
+                      "var p=MC.root().children.filter(function(c){return c.text==='Pulsing';})[0];"
+                      "if(p&&p.scaleX>1.01){done(true);return;}"
+                      "if(Date.now()-t0>3000){done(p?p.scaleX:null);return;}setTimeout(poll,50);})();})"}});
+        page["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){"
+                      "var i=document.querySelector('#pic img');"
+                      "if((i&&i.complete&&i.naturalWidth)||Date.now()-t0>3000){done(i?[i.naturalWidth,"
+                      "getComputedStyle(i.parentNode).animationName]:null);return;}setTimeout(poll,50);})();})"}});
+    }
+    const std::size_t elementsPage = m_Pages.size() - 1;
+
     const json report = Run();
     ASSERT_EQ(report["pages"].size(), m_Pages.size()) << report.dump();
     JudgeHolds();
@@ -559,9 +649,18 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_EQ(css[0][4], 0) << "the animated text is drawn on the canvas too";
     EXPECT_TRUE(fs::exists(Output("css/page.css")));
     EXPECT_TRUE(fs::exists(Output("css/animate.min.css")));
+    const json& elements = report["pages"][elementsPage]["results"];
+    ASSERT_EQ(elements.size(), 3u) << elements.dump();
+    EXPECT_EQ(elements[2], json::array({30, "bounce"})) << elements.dump();
+    EXPECT_TRUE(fs::exists(Output("elements/pic.png")));
+    EXPECT_EQ(elements[0], json::array({"Letters", 7, true, "typed <here>", true, "bold", 1})) << elements.dump();
+    EXPECT_EQ(elements[1], true) << "the motion script did not scale its text: " << elements.dump();
+    EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
-    EXPECT_EQ(mobile[0], json::array({"Scene1", 2})) << mobile.dump();
+    EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1})) << mobile.dump();
+    ASSERT_EQ(mobile.size(), 3u) << mobile.dump();
+    EXPECT_EQ(mobile[2], json::array({"Second_page_", 5, true})) << mobile.dump();
     // The first slide fills the slider: its red, not the second's blue.
     int r = 0, g = 0, b = 0;
     const std::string mean = MeanColour(Output("slider-chromium.png"));

@@ -11,13 +11,17 @@
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
+#include "export/html5/script/HtmlElements.h"
 #include "export/html5/script/TimelineScript.h"
 #include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
+#include "model/effect/Effect.h"
+#include "model/shape/ShapeParent.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "platform/FileSystem.h"
+#include "platform/Messages.h"
 
 namespace html5 {
 
@@ -58,7 +62,23 @@ private:
     std::string m_Colour;
     // The CSS-animated texts and their classes.
     CssAnimations m_Css;
-    void Elements(TimelineContext& context) const { context.elements = m_Css.written; }
+    // Text fields, divs and videos; in the page style, per page.
+    HtmlElements m_Html;
+    std::vector<HtmlElements> m_PageHtml;
+    std::vector<CssAnimations> m_PageCss;
+    void Elements(TimelineContext& context) const
+    {
+        context.elements = m_Css.written;
+        context.elements.insert(context.elements.end(), m_Html.written.begin(), m_Html.written.end());
+        for (const HtmlElements& page : m_PageHtml)
+            context.elements.insert(context.elements.end(), page.written.begin(), page.written.end());
+    }
+    void AddElements(const HtmlElements& elements)
+    {
+        m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), elements.mediaFiles.begin(), elements.mediaFiles.end());
+        for (const auto& [why, count] : elements.skipped)
+            m_Output.skipped[why] += count;
+    }
 
     std::string Prefixed(const std::string& name) const
     {
@@ -158,8 +178,35 @@ void PageBuilder::Build()
         m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Assets.files.begin(), m_Assets.files.end());
         for (const auto& [why, count] : m_Assets.refused)
             m_Output.skipped[why] += count;
-        if (!mobile && !m_Doc.UsesOwnHtml5Runtime())
+        if (!mobile) {
             m_Css = BuildCssAnimations(*movie, StageLeft(), StageTop());
+            m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), m_Css.mediaFiles.begin(), m_Css.mediaFiles.end());
+            m_Html = BuildHtmlElements(*movie, m_Css, MediaNames{}, StageLeft(), StageTop());
+            AddElements(m_Html);
+        } else {
+            // Each page shows its first key frame's elements under its canvas.
+            for (std::size_t i = 0; i < std::max<std::size_t>(1, Pages().size()); ++i) {
+                m_PageCss.push_back(BuildCssAnimations(*movie, StageLeft(), StageTop(), FirstKeyFrameOfPage(i)));
+                const CssAnimations& css = m_PageCss.back();
+                m_Output.mediaFiles.insert(m_Output.mediaFiles.end(), css.mediaFiles.begin(), css.mediaFiles.end());
+                m_PageHtml.push_back(BuildHtmlElements(*movie, css, MediaNames{}, StageLeft(), StageTop(),
+                                                       FirstKeyFrameOfPage(i)));
+                AddElements(m_PageHtml.back());
+            }
+            // The classes, style files and rules are the same on every page.
+            m_Css.rules = m_PageCss.front().rules;
+            for (const CssAnimations& css : m_PageCss) {
+                for (const std::string& file : css.files)
+                    if (std::find(m_Css.files.begin(), m_Css.files.end(), file) == m_Css.files.end())
+                        m_Css.files.push_back(file);
+                m_Css.written.insert(m_Css.written.end(), css.written.begin(), css.written.end());
+                m_Css.textillatePageScript += css.textillatePageScript;
+                m_Css.multiLineTextillate = m_Css.multiLineTextillate || css.multiLineTextillate;
+            }
+        }
+        if (m_Css.multiLineTextillate)
+            platform::AfxMessageBox("Texillate doesn't support text with line feeds. It is suggested that you "
+                                    "break the text into separate lines and apply the effect to each line.");
         NoteEffects();
     }
 
@@ -186,6 +233,14 @@ void PageBuilder::Build()
             m_Output.runtimeFiles.push_back("images/ajax-loader.gif");
             Include("jquery.min.js");
             Include("jquery.mobile-1.4.1.min.js");
+            if (!m_Css.textillatePageScript.empty()) {
+                Include("jquery.lettering.js");
+                Include("jquery.textillate.js");
+            }
+        } else if (!m_Css.textillateScript.empty()) {
+            Include("jquery.min.js");
+            Include("jquery.lettering.js");
+            Include("jquery.textillate.js");
         }
         Line("<script type=\"text/javascript\">");
         Line("try{");
@@ -195,9 +250,9 @@ void PageBuilder::Build()
         Line("}");
         Line("</script>");
         Line("<noscript>JavaScript is not enabled in your browser.</noscript>");
+        for (const std::string& file : m_Css.files)
+            Stylesheet(file);
         if (!m_Css.rules.empty()) {
-            for (const std::string& file : m_Css.files)
-                Stylesheet(file);
             if (!m_R.cssFileName.empty()) {
                 m_Output.cssText = m_Css.rules;
                 Line("<link rel=\"stylesheet\" href=\"" + HtmlEscape(Prefixed(m_R.cssFileName)) + "\"/>");
@@ -296,11 +351,25 @@ void PageBuilder::NoteEffects()
 {
     CZevMovie& movie = *m_Doc.GetMovie();
     const std::pair<const char*, bool> kinds[] = {{"CSS effect", MovieUsesCssEffects(movie) && m_Css.rules.empty()},
-                                                  {"Textillate effect", MovieUsesTextillate(movie)},
+                                                  {"Textillate effect",
+                                                   MovieUsesTextillate(movie) && m_Css.textillateScript.empty() &&
+                                                       m_Css.textillatePageScript.empty()},
                                                   {"3D effect", MovieUses3dHtml5(movie)}};
     for (const auto& [kind, used] : kinds)
         if (used)
             ++m_Output.skipped[kind];
+    // Motion scripts stay in the document; the page plays the first one of
+    // a text or a picture, and none of the others.
+    ForEachUsedShapeInClips(movie, [&](CZevMovie&, CShapeParent& d) {
+        std::string played;
+        const CEffect* runs = FirstHtml5MotionScript(d, played, "v");
+        for (int i = 0; i < d.GetMotionScriptEffectCount(); ++i)
+            if (const CEffect* script = d.GetMotionScriptEffectAt(i); script && script != runs)
+                ++m_Output.skipped[platform::EscapeControlBytes("motion script \"" + script->GetDisplayName() +
+                                                                "\" of " + d.Name())];
+    });
+    if (m_Doc.UsesOwnHtml5Runtime())
+        ++m_Output.skipped["own runtime library (the page runs on the CreateJS-based one)"];
 }
 
 // The background image behind everything the timeline shows, placed where
@@ -322,6 +391,7 @@ void PageBuilder::WriteCanvasScript()
     CZevMovie* movie = m_Doc.GetMovie();
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const bool buttons = movie && HasButtons(*movie);
+    m_Out << m_Css.textillateScript;
     Line("var _m;");
     if (Preloading())
         Line("var _preloader;");
@@ -404,7 +474,6 @@ void PageBuilder::WriteMobileScript()
         if (movie) {
             TimelineContext context(m_Doc, m_Out);
             Elements(context);
-        Elements(context);
             context.precision = m_Doc.m_Settings.m_nPrecision;
             context.preloaded = m_Assets.names;
             context.onlyKeyFrame = FirstKeyFrameOfPage(i);
@@ -447,7 +516,7 @@ void PageBuilder::WriteCanvasHolder()
              (centre ? "px; margin: 0 auto;\">" : "px;\">"));
         Line(canvasLine);
     }
-    m_Out << m_Css.elements;
+    m_Out << m_Html.html << m_Css.elements;
     Line("</div>");
 }
 
@@ -476,6 +545,10 @@ void PageBuilder::WriteMobilePages()
         Line("  </script>");
         Line("  <canvas id=\"canvas" + k + "\" " + SizeAttrs() + " style=\"width:" + std::to_string(m_W) +
              "px; height:" + std::to_string(m_H) + "px;\"></canvas>");
+        if (i < m_PageHtml.size())
+            m_Out << m_PageHtml[i].html;
+        if (i < m_PageCss.size())
+            m_Out << m_PageCss[i].elements << m_PageCss[i].textillatePageScript;
         Line("</div><!-- end of page -->");
     }
 }

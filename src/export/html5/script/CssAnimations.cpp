@@ -1,10 +1,16 @@
 #include "export/html5/script/CssAnimations.h"
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <string_view>
 
 #include "common/TextUtils.h"
+#include "model/DocumentHost.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "export/html5/page/MediaNames.h"
 #include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/Escape.h"
 #include "export/html5/script/TimelineScript.h"
@@ -20,17 +26,6 @@ namespace html5 {
 namespace {
 
 constexpr const char* kEol = "\r\n";
-
-// An object's name as an element id: blanks and the characters that could
-// break a selector or an attribute left out.
-std::string ElementId(const std::string& name)
-{
-    std::string id;
-    for (char c : name)
-        if (std::string_view(" .,:/\\\"'").find(c) == std::string_view::npos)
-            id += c;
-    return id;
-}
 
 void AddOnce(std::vector<std::string>& list, const std::string& name)
 {
@@ -56,11 +51,11 @@ void WriteClass(const CShapeParent& d, int number, CssAnimations& out)
     out.rules += std::string("}") + kEol;
 }
 
-// One element a key frame the text stands in, as the stage shows it there.
-void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, CssAnimations& out)
+// The style attribute of a text's element, as the stage shows the record:
+// across from where the text starts, down from the top of its box.
+std::string TextStyle(const CShapeParent& d, ShapeByFrame& record, int x0, int y0)
 {
-    std::string text, family;
-    d.GetText(text);
+    std::string family;
     int weight = 400, italic = 0;
     if (const CShapeFont* font = d.GetFont()) {
         family = font->GetName();
@@ -69,19 +64,6 @@ void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int 
     }
     if (family.empty())
         d.GetFontName(family);
-    // Line ends become breaks; the text itself is escaped first.
-    std::string html;
-    const std::string escaped = HtmlEscape(text);
-    for (std::size_t i = 0; i < escaped.size(); ++i) {
-        if (escaped[i] == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n') {
-            html += "<BR>";
-            ++i;
-        } else if (escaped[i] == '\n') {
-            html += "<BR>";
-        } else {
-            html += escaped[i];
-        }
-    }
     const auto* shapeText = dynamic_cast<const CShapeText*>(&d);
     std::string align;
     if (shapeText && shapeText->IsMultiLine()) {
@@ -91,29 +73,107 @@ void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int 
             align = "; text-align:right";
     }
     const int size = static_cast<int>(static_cast<float>(std::max(1, d.GetFontSize())) * 0.87f);
-    const std::string id = ElementId(d.Name());
-    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
-        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
-        if (!frame || frame->IsGroup())
-            continue;
-        for (int i = 0; i < frame->GetShapeCount(); ++i) {
-            ShapeByFrame* record = frame->GetShapeAt(i);
-            if (!record || record->GetShape() != &d)
-                continue;
-            CRect box;
-            record->GetBoundingRect(box, CPoint{0, 0}, 1.0f);
-            // Across from where the text starts, down from the top of its box.
-            const int left = static_cast<int>(record->m_X - static_cast<float>(x0));
-            const int top = static_cast<int>(static_cast<float>(box.top - y0) - 1.0f);
-            out.elements += "  <div class=\"anim" + std::to_string(number) + "\" id=\"" + HtmlEscape(id) +
-                            "\" style=\"font-family:" + HtmlEscape(CssString(family)) +
-                            "; font-size:" + std::to_string(size) + "px" + (italic ? "; font-style:italic" : "") +
-                            (weight > 500 ? "; font-weight:bold" : "") + "; color:#" +
-                            ColorHex(record->GetBodyColor()) + align + "; position:absolute; top:" +
-                            std::to_string(top) + "px; left:" + std::to_string(left) + "px" + ";\">" + html +
-                            "</div>" + kEol;
+    CRect box;
+    record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+    const int left = static_cast<int>(record.m_X - static_cast<float>(x0));
+    const int top = static_cast<int>(static_cast<float>(box.top - y0) - 1.0f);
+    return " style=\"font-family:" + HtmlEscape(CssString(family)) + "; font-size:" + std::to_string(size) + "px" +
+           (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") + "; color:#" +
+           ColorHex(record.GetBodyColor()) + align + "; position:absolute; top:" + std::to_string(top) +
+           "px; left:" + std::to_string(left) + "px;\"";
+}
+
+// The text escaped for the element, each line end written as `lineEnd`.
+std::string ElementText(const CShapeParent& d, const std::string& lineEnd)
+{
+    std::string text;
+    d.GetText(text);
+    std::string html;
+    const std::string escaped = HtmlEscape(text);
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped[i] == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n') {
+            html += lineEnd;
+            ++i;
+        } else if (escaped[i] == '\n' || escaped[i] == '\r') {
+            html += lineEnd;
+        } else {
+            html += escaped[i];
         }
     }
+    return html;
+}
+
+void WriteTextElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+                       CssAnimations& out)
+{
+    const std::string html = ElementText(d, "<BR>");
+    const std::string id = MakeHtmlId(d.Name());
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+        out.elements += "  <div class=\"anim" + std::to_string(number) + "\" id=\"" + HtmlEscape(id) + "\"" +
+                        TextStyle(d, record, x0, y0) + ">" + html + "</div>" + kEol;
+    }, only);
+}
+
+// Elements the plug-in animates letter by letter; the text stays on one line.
+bool WriteTextillateElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+                             CssAnimations& out)
+{
+    const CEffect* effect = d.GetTextillateEffectAt(0);
+    const std::string cls = "anim" + std::to_string(number);
+    TextillateOutput textillate;
+    if (!effect || !WriteTextillateOutput(*effect, cls, textillate))
+        return false;
+    std::string raw;
+    d.GetText(raw);
+    if (raw.find_first_of("\r\n") != std::string::npos)
+        out.multiLineTextillate = true;
+    const std::string text = ElementText(d, " ");
+    int shown = 0;
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+        ++shown;
+        out.elements += "  <div class=\"" + cls + "\"" + textillate.attributes + TextStyle(d, record, x0, y0);
+        if (textillate.texts)
+            out.elements += std::string(">") + kEol + "    <ul class=\"texts\"> <li>" + text + "</li> <li></li> </ul>" +
+                            kEol + "  </div>" + kEol;
+        else
+            out.elements += ">" + text + "</div>" + kEol;
+    }, only);
+    if (shown == 0)
+        return false;
+    out.textillateScript += textillate.readyScript;
+    out.textillatePageScript += textillate.pageScript;
+    for (const std::string& file : textillate.files)
+        AddOnce(out.files, file);
+    return true;
+}
+
+// A picture with a CSS effect as an image element over the canvas, where
+// the stage shows its box; false when the browser cannot show its file.
+bool WritePictureElements(CZevMovie& movie, const CShapeParent& d, int number, int x0, int y0, int only,
+                          CssAnimations& out)
+{
+    const CShapeBitmap* bitmap = d.GetFillBitmap();
+    if (!bitmap || bitmap->GetFileName().empty())
+        return false;
+    std::string ext = std::filesystem::path(bitmap->GetFileName()).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext != ".jpg" && ext != ".gif" && ext != ".png")
+        return false;
+    std::string problem;
+    const std::string name = PageMediaName(MediaNames{}, bitmap->GetFileName(), problem);
+    if (name.empty())
+        return false;
+    out.mediaFiles.emplace_back(GetDocumentHost().ResolvePath(bitmap->GetFileName()), name);
+    const std::string id = MakeHtmlId(d.Name());
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+        CRect box;
+        record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
+        out.elements += "  <div class=\"anim" + std::to_string(number) + "\" id=\"" + HtmlEscape(id) +
+                        "\" style=\"position:absolute; top:" + std::to_string(box.top - y0 - 1) +
+                        "px; left:" + std::to_string(box.left - x0) + "px;\"><img src=\"" +
+                        HtmlEscape(UrlPath(name)) + "\"></div>" + kEol;
+    }, only);
+    return true;
 }
 
 }  // namespace
@@ -123,7 +183,7 @@ bool IsCssAnimatedText(const CShapeParent& d)
     return d.GetCssEffectCount() > 0 && d.IsText() && !d.IsTextField() && !d.IsMediaPlayer() && !d.IsDiv();
 }
 
-CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0)
+CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0, int onlyKeyFrame)
 {
     CssAnimations out;
     int counter = 0;
@@ -133,15 +193,41 @@ CssAnimations BuildCssAnimations(CZevMovie& movie, int x0, int y0)
     });
     ForEachUsedShapeInClips(movie, [&](CZevMovie& m, CShapeParent& d) {
         const auto number = out.numbers.find(&d);
-        if (number == out.numbers.end() || d.GetCssEffectCount() == 0)
+        if (number == out.numbers.end())
             return;
-        WriteClass(d, number->second, out);
+        if (d.GetCssEffectCount() > 0)
+            WriteClass(d, number->second, out);
+        // A page shows its own key frame of the main movie.
+        if (onlyKeyFrame >= 0 && &m != &movie)
+            return;
+        const int n = number->second;
         if (IsCssAnimatedText(d)) {
-            WriteTextElements(m, d, number->second, x0, y0, out);
+            WriteTextElements(m, d, n, x0, y0, onlyKeyFrame, out);
+            out.written.push_back(&d);
+        } else if (d.GetCssEffectCount() > 0 && !d.IsText() && !d.IsTextField() && !d.IsMediaPlayer() &&
+                   !d.IsDiv() && WritePictureElements(m, d, n, x0, y0, onlyKeyFrame, out)) {
+            out.written.push_back(&d);
+        } else if (d.IsText() && !d.IsTextField() && d.GetTextillateEffectCount() > 0 &&
+                   WriteTextillateElements(m, d, n, x0, y0, onlyKeyFrame, out)) {
             out.written.push_back(&d);
         }
     });
     return out;
+}
+
+void ForEachRecordOf(CZevMovie& movie, const CShapeParent& d, const std::function<void(ShapeByFrame&)>& visit,
+                     int onlyKeyFrame)
+{
+    for (int k = 0; k < movie.GetKeyFrameCount(); ++k) {
+        CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k);
+        if (!frame || frame->IsGroup() || (onlyKeyFrame >= 0 && k != onlyKeyFrame))
+            continue;
+        for (int i = 0; i < frame->GetShapeCount(); ++i) {
+            ShapeByFrame* record = frame->GetShapeAt(i);
+            if (record && record->GetShape() == &d)
+                visit(*record);
+        }
+    }
 }
 
 }  // namespace html5

@@ -4,6 +4,15 @@
 
 namespace html5 {
 
+std::string MakeHtmlId(std::string_view name)
+{
+    std::string id;
+    for (char c : name)
+        if (std::string_view(" .,:/\\\"'").find(c) == std::string_view::npos)
+            id += c;
+    return id;
+}
+
 std::string JsString(std::string_view text)
 {
     std::string out = "\"";

@@ -18,6 +18,9 @@ std::string JsString(std::string_view text);
 // A CSS string in double quotes; every character that could end it is a
 // hexadecimal escape.
 std::string CssString(std::string_view text);
+// An object's name as an element id: blanks and the characters that could
+// break a selector or an attribute left out.
+std::string MakeHtmlId(std::string_view name);
 // An address in an attribute: each path part percent-encoded, "/" kept.
 std::string UrlPath(std::string_view path);
 

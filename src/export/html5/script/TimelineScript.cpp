@@ -21,6 +21,8 @@
 #include "format/swf/SwfRecords.h"
 #include "model/action/Action.h"
 #include "model/action/ActionOutput.h"
+#include "model/effect/Effect.h"
+#include "model/effect/EffectFactory.h"
 #include "model/gradient/Gradient.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -137,6 +139,7 @@ private:
     bool DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask, float ox,
                        float oy);
     bool DeclareText(ShapeByFrame& record, const std::string& name, float ox, float oy);
+    void WriteMotionScript(const CShapeParent& d, const std::string& name);
     bool DeclareClip(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareButton(ShapeByFrame& record, const std::string& name, float ox, float oy);
     bool DeclareSymbol(ShapeByFrame& record, const std::string& name);
@@ -406,8 +409,12 @@ std::string TimelineWriter::AudioElement(const CSwfSound& sound)
 bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, float ox, float oy)
 {
     const CShapeParent& d = *record.GetShape();
-    if (d.IsText() && !d.IsTextField())
-        return DeclareText(record, name, ox, oy);
+    if (d.IsText() && !d.IsTextField()) {
+        const bool ok = DeclareText(record, name, ox, oy);
+        if (ok)
+            WriteMotionScript(d, name);
+        return ok;
+    }
     if (!dynamic_cast<ShapeWVByFrame*>(&record)) {
         std::string kind = record.GetRuntimeClass();
         if (kind.size() > 1 && kind[0] == 'C')
@@ -449,7 +456,19 @@ bool TimelineWriter::Declare(ShapeByFrame& record, const std::string& name, floa
     s.border = record.GetOutlineColor();
     s.borderTransparency = record.GetOutlineTransparency();
     s.closed = o.Closed;
-    return DeclareVector(name, o, s, d.IsMask(), ox, oy);
+    const bool ok = DeclareVector(name, o, s, d.IsMask(), ox, oy);
+    if (ok && !s.image.empty() && !d.IsMask())
+        WriteMotionScript(d, name);
+    return ok;
+}
+
+// A text's or a picture's first motion script, run on the object declared
+// as `name`.
+void TimelineWriter::WriteMotionScript(const CShapeParent& d, const std::string& name)
+{
+    std::string script;
+    if (FirstHtml5MotionScript(d, script, name))
+        m_Out << script << "\r\n";
 }
 
 bool TimelineWriter::DeclareVector(const std::string& name, const SwfOutline& o, const VectorStyle& s, bool mask,
@@ -690,6 +709,14 @@ void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const
                                float offsetY)
 {
     TimelineWriter(context, movie, timeline, offsetX, offsetY).Write();
+}
+
+const CEffect* FirstHtml5MotionScript(const CShapeParent& d, std::string& script, const std::string& instance)
+{
+    const bool kind = (d.IsText() && !d.IsTextField()) || d.GetFillBitmap();
+    const CEffect* effect = kind && d.GetMotionScriptEffectCount() > 0 ? d.GetMotionScriptEffectAt(0) : nullptr;
+    script.clear();
+    return effect && WriteHtml5Script(*effect, instance, script) ? effect : nullptr;
 }
 
 }  // namespace html5

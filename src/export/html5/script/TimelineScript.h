@@ -15,6 +15,7 @@
 
 #include "export/html5/page/MediaNames.h"
 
+class CEffect;
 class CZevDoc;
 class CZevMovie;
 class CShapeParent;
@@ -66,6 +67,10 @@ struct TimelineContext {
 // subtracted from every x and y.
 void ExportHtml5ComponentSkins(TimelineContext& context, CZevMovie& movie, const std::string& timeline, float offsetX,
                                float offsetY);
+
+// The first motion script of a text or a picture when the page runs it:
+// its script for the object `instance` in `script`; else null.
+const CEffect* FirstHtml5MotionScript(const CShapeParent& d, std::string& script, const std::string& instance);
 
 // Number texts of the page.
 std::string PathNumber(double value, int precision);

@@ -1,0 +1,200 @@
+#include "export/html5/script/HtmlElements.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "export/html5/script/ClipWalkers.h"
+#include "export/html5/script/CssAnimations.h"
+#include "export/html5/script/Escape.h"
+#include "export/html5/script/TimelineScript.h"
+#include "model/DocumentHost.h"
+#include "model/font/ShapeFont.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+
+namespace html5 {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+struct Box {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// Where the record stands on the page: the left of its box and its own y,
+// both from the stage's corner; its element size, else its box's.
+Box PlaceOf(ShapeByFrame& record, int x0, int y0)
+{
+    CRect rect;
+    record.GetBoundingRect(rect, CPoint{0, 0}, 1.0f);
+    Box box;
+    box.left = rect.left - x0;
+    box.top = static_cast<int>(record.m_Y - static_cast<float>(y0));
+    box.width = static_cast<int>(record.GetBoxWidth());
+    box.height = static_cast<int>(record.GetBoxHeight());
+    if (box.width <= 0 || box.height <= 0) {
+        box.width = rect.right - rect.left;
+        box.height = rect.bottom - rect.top;
+    }
+    return box;
+}
+
+std::string Px(int value)
+{
+    return std::to_string(value) + "px";
+}
+
+std::string Position(const Box& box)
+{
+    return "position:absolute; top:" + Px(box.top) + "; left:" + Px(box.left) + ";";
+}
+
+class ElementWriter {
+public:
+    ElementWriter(const CssAnimations& css, const MediaNames& media, int x0, int y0, int onlyKeyFrame,
+                  HtmlElements& out)
+        : m_Css(css), m_Media(media), m_X0(x0), m_Y0(y0), m_OnlyKeyFrame(onlyKeyFrame), m_Out(out)
+    {
+    }
+    void Write(CZevMovie& movie, const CShapeParent& d)
+    {
+        bool wrote = false;
+        if (d.IsTextField())
+            wrote = TextArea(movie, d);
+        else if (d.IsDiv())
+            wrote = Div(movie, d);
+        else if (d.IsMediaPlayer())
+            wrote = Video(movie, d);
+        if (wrote)
+            m_Out.written.push_back(&d);
+    }
+
+private:
+    const CssAnimations& m_Css;
+    const MediaNames& m_Media;
+    int m_X0, m_Y0;
+    int m_OnlyKeyFrame;
+    HtmlElements& m_Out;
+
+    // The element's id and, when it has a CSS animation, its class.
+    std::string IdAndClass(const CShapeParent& d) const
+    {
+        std::string text = " id=\"" + HtmlEscape(MakeHtmlId(d.Name())) + "\"";
+        if (auto number = m_Css.numbers.find(&d); number != m_Css.numbers.end() && d.GetCssEffectCount() > 0)
+            text += " class=\"anim" + std::to_string(number->second) + "\"";
+        return text;
+    }
+    bool TextArea(CZevMovie& movie, const CShapeParent& d);
+    bool Div(CZevMovie& movie, const CShapeParent& d);
+    bool Video(CZevMovie& movie, const CShapeParent& d);
+};
+
+bool ElementWriter::TextArea(CZevMovie& movie, const CShapeParent& d)
+{
+    std::string family, text;
+    d.GetFontName(family);
+    int weight = 400, italic = 0;
+    if (const CShapeFont* font = d.GetFont()) {
+        if (family.empty())
+            family = font->GetName();
+        weight = font->GetWeight();
+        italic = font->IsItalic();
+    }
+    d.GetText(text);
+    const int z = std::max(1, d.GetFontSize());
+    const double e = z * 0.87;
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+        const Box box = PlaceOf(record, m_X0, m_Y0);
+        m_Out.html += "  <textarea" + IdAndClass(d) + (d.IsReadOnly() ? " readonly=\"readonly\"" : "") +
+                      (d.GetWordWrap() ? " wrap=\"soft\"" : "") + " style=\"font-family:" +
+                      HtmlEscape(CssString(family)) + "; font-size:" + std::to_string(static_cast<int>(z * 0.45)) +
+                      "pt" + (italic ? "; font-style:italic" : "") + (weight > 500 ? "; font-weight:bold" : "") +
+                      "; color:#" + ColorHex(record.GetBodyColor()) + "; width:" + Px(box.width) +
+                      "; height:" + Px(box.height) + "; " + Position(box) + "\" rows=\"" +
+                      std::to_string(static_cast<int>(box.height / (1.17 * e))) + "\" cols=\"" +
+                      std::to_string(static_cast<int>(box.width / (0.5 * e))) + "\">" + HtmlEscape(text) +
+                      "</textarea>" + kEol;
+    }, m_OnlyKeyFrame);
+    return true;
+}
+
+// The user's own HTML, as they wrote it: the div object exists to carry it.
+bool ElementWriter::Div(CZevMovie& movie, const CShapeParent& d)
+{
+    std::string html;
+    d.GetText(html);
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+        const Box box = PlaceOf(record, m_X0, m_Y0);
+        m_Out.html += "  <div" + IdAndClass(d) + " style=\"width:" + Px(box.width) + "; height:" + Px(box.height) +
+                      "; " + Position(box) + "\">" + html + "</div>" + kEol;
+    }, m_OnlyKeyFrame);
+    return true;
+}
+
+// A media player's play list as the sources of one video element; only the
+// formats a browser plays are taken.
+bool ElementWriter::Video(CZevMovie& movie, const CShapeParent& d)
+{
+    static const std::pair<const char*, const char*> kTypes[] = {
+        {".mp4", "video/mp4"}, {".ogv", "video/ogg"}, {".webm", "video/webm"}, {".3gp", "video/3gp"}};
+    std::string sources;
+    for (int i = 0; i < d.GetMediaItemCount(); ++i) {
+        std::string stored;
+        d.GetMediaItemFile(i, stored);
+        std::string ext = std::filesystem::path(stored).extension().string();
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        const auto type = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                       [&](const auto& t) { return ext == t.first; });
+        if (stored.empty() || type == std::end(kTypes))
+            continue;
+        std::string problem;
+        const std::string name = PageMediaName(m_Media, stored, problem);
+        if (name.empty()) {
+            ++m_Out.skipped["video: " + problem];
+            continue;
+        }
+        m_Out.mediaFiles.emplace_back(GetDocumentHost().ResolvePath(stored), name);
+        sources += "    <source  src=\"" + HtmlEscape(UrlPath(name)) + "\" type=\"" + type->second + "\" />" + kEol;
+    }
+    if (sources.empty())
+        return false;
+    ForEachRecordOf(movie, d, [&](ShapeByFrame& record) {
+        const Box box = PlaceOf(record, m_X0, m_Y0);
+        m_Out.html += "  <video" + IdAndClass(d) + " controls width=\"" + std::to_string(box.width) +
+                      "\" height=\"" + std::to_string(box.height) + "\" style=\"" + Position(box) + "\">" + kEol +
+                      sources +
+                      "    If you are reading this, it is because your browser does not support the HTML5 video "
+                      "element." +
+                      kEol + "  </video>" + kEol;
+    }, m_OnlyKeyFrame);
+    return true;
+}
+
+}  // namespace
+
+HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
+                               int onlyKeyFrame)
+{
+    HtmlElements out;
+    ElementWriter writer(css, media, x0, y0, onlyKeyFrame, out);
+    // Kind by kind, as the page stacks them: videos, text areas, divs.
+    for (auto kind : {&CShapeParent::IsMediaPlayer, &CShapeParent::IsTextField, &CShapeParent::IsDiv}) {
+        if (onlyKeyFrame >= 0) {
+            for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* d = movie.GetShapeParent(i); d && (d->*kind)())
+                    writer.Write(movie, *d);
+            continue;
+        }
+        ForEachUsedShapeInClips(movie, [&](CZevMovie& m, CShapeParent& d) {
+            if ((d.*kind)())
+                writer.Write(m, d);
+        });
+    }
+    return out;
+}
+
+}  // namespace html5

@@ -1,0 +1,37 @@
+// The HTML elements a page places over its canvas for objects the canvas
+// cannot hold: text fields as text areas, the user's HTML divs, and media
+// players as video elements. One element per key frame that shows the
+// object, at the place the stage shows it.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CShapeParent;
+class CZevMovie;
+
+namespace html5 {
+
+struct CssAnimations;
+struct MediaNames;
+
+struct HtmlElements {
+    std::string html;
+    // Definitions written as elements, which the canvas leaves out.
+    std::vector<const CShapeParent*> written;
+    // Video files: (file, name beside the page).
+    std::vector<std::pair<std::string, std::string>> mediaFiles;
+    // What could not be written, by why.
+    std::map<std::string, int> skipped;
+};
+
+// The elements of `movie` and its nested clips; (x0, y0) is the stage's
+// top-left corner in the document's coordinates. An object with a CSS
+// animation carries its class. With `onlyKeyFrame` set (a page of its
+// own), the elements of that key frame of `movie` alone.
+HtmlElements BuildHtmlElements(CZevMovie& movie, const CssAnimations& css, const MediaNames& media, int x0, int y0,
+                               int onlyKeyFrame = -1);
+
+}  // namespace html5

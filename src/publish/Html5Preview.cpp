@@ -1,0 +1,36 @@
+// Play in Web Browser under the HTML5 styles: the movie's preview page in
+// the play folder, opened in the user's browser.
+#include "publish/SwfPublishing.h"
+
+#include <filesystem>
+
+#include "common/Registry.h"
+#include "export/html5/page/PreviewPage.h"
+#include "platform/process/Process.h"
+
+namespace publish {
+
+PlayResult PlayHtml5Page(CZevDoc& doc, bool open)
+{
+    PlayResult result;
+    const std::string folder = PlayFolder(&result.problem);
+    if (folder.empty())
+        return result;
+    std::uint32_t style = 0;
+    CRegistry().ReadDWord("Software\\Pellwick", "nSkillLevel", style);
+    const html5::FolderExportResult page = html5::WriteHtml5AnimationPage(
+        doc, folder, style == 6213 ? html5::PageStyle::MobilePages : html5::PageStyle::KeyFrames);
+    if (!page.ok) {
+        result.problem = page.problem + "\nCould not create the file";
+        return result;
+    }
+    result.pagePath = (std::filesystem::path(folder) / "~test.html").string();
+    if (open && !platform::ShellOpen(result.pagePath)) {
+        result.problem = "There is no application associated with this file extension.";
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace publish

@@ -1,0 +1,135 @@
+// The elements a page stands over its canvas for text fields, HTML divs and
+// media players: what each writes and what the canvas then leaves out.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ExportFixture.h"
+#include "export/html5/page/PageWriter.h"
+#include "model/action/ActionKinds.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ComponentParts.h"
+#include "model/shape/component/ShapeComponent.h"
+#include "model/shape/symbol/ShapeSymbol.h"
+#include "model/shape/symbol/SymbolByFrame.h"
+
+namespace {
+
+class HtmlElements : public ExportFixture {
+protected:
+    std::string Page()
+    {
+        html5::PageRequest request;
+        request.pagePath = "/tmp/page.html";
+        m_Output = html5::BuildHtml5Page(m_Doc, request, html5::PageStyle::KeyFrames);
+        return m_Output.text;
+    }
+    CShapeMediaPlayer* Player(const char* name, std::initializer_list<const char*> files)
+    {
+        auto* player = new CShapeMediaPlayer(name);
+        player->m_Visible = 1;
+        for (const char* file : files) {
+            auto item = std::make_unique<CPlayerItem>();
+            item->m_Record.Assign("$fi$", file);
+            player->AddPlayerItem(std::move(item));
+        }
+        Main().AddShapeParent(player);
+        return player;
+    }
+    static int Count(const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+    html5::PageOutput m_Output;
+};
+
+TEST_F(HtmlElements, VideosTakeOnlyTheFormatsABrowserPlays)
+{
+    m_Doc.AppendNewKeyFrame();
+    CShapeMediaPlayer* film = Player("my.film 1", {"films/a.avi", "films/a.mp4", "films/a.WEBM"});
+    Place<CMediaPlayerByFrame>(film, 0, 100, 100);
+    Place<CMediaPlayerByFrame>(film, 1, 120, 100);
+    Place<CMediaPlayerByFrame>(Player("old", {"films/b.avi"}), 0, 300, 100);
+    const std::string page = Page();
+    // One element per key frame that shows the player, with the same id.
+    EXPECT_EQ(Count(page, "<video id=\"myfilm1\" controls"), 2) << page;
+    EXPECT_EQ(Count(page, "<source  src=\"films/a.mp4\" type=\"video/mp4\" />"), 2) << page;
+    EXPECT_EQ(Count(page, "<source  src=\"films/a.WEBM\" type=\"video/webm\" />"), 2) << page;
+    EXPECT_EQ(page.find("a.avi"), std::string::npos);
+    // A player with nothing a browser plays writes no element.
+    EXPECT_EQ(page.find("b.avi"), std::string::npos);
+    EXPECT_EQ(Count(page, "<video"), 2);
+    int copied = 0;
+    for (const auto& [file, name] : m_Output.mediaFiles)
+        copied += name == "films/a.mp4" || name == "films/a.WEBM";
+    EXPECT_EQ(copied, 2);
+}
+
+TEST_F(HtmlElements, TextFieldsBecomeTextAreasAndDivsCarryTheirOwnHtml)
+{
+    CTextField* field = AddScrollingField();
+    field->SetText("a < b & c");
+    field->SetReadOnly(1);
+    auto* div = new CShapeDiv("box");
+    div->m_Visible = 1;
+    div->SetText("<b id=\"mine\">bold</b>");
+    Main().AddShapeParent(div);
+    auto* record = Place<CDivByFrame>(div, 0, 50, 60);
+    record->SetWidth(100);
+    record->SetHeight(40);
+    const std::string page = Page();
+    const std::size_t area = page.find("<textarea id=\"notes\" readonly=\"readonly\"");
+    ASSERT_NE(area, std::string::npos) << page;
+    const std::string line = page.substr(area, page.find('\n', area) - area);
+    EXPECT_NE(line.find("width:120px; height:200px;"), std::string::npos) << line;
+    EXPECT_NE(line.find(">a &lt; b &amp; c</textarea>"), std::string::npos) << line;
+    EXPECT_NE(page.find(">" "<b id=\"mine\">bold</b></div>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<div id=\"box\" style=\"width:100px; height:40px; position:absolute;"), std::string::npos)
+        << page;
+    // Neither is drawn on the canvas nor noted as left out.
+    EXPECT_TRUE(m_Output.skipped.empty()) << m_Output.skipped.begin()->first;
+}
+
+}  // namespace
+
+namespace {
+
+// The own runtime library's page is not written yet: a document that chose
+// it gets the CreateJS-based page, whose movie clips also answer the own
+// library's calls, and the closing note says so.
+TEST_F(HtmlElements, TheOwnLibrarySettingGivesTheCreateJsPageAndSaysSo)
+{
+    m_Doc.AppendNewKeyFrame();
+    m_Doc.GetKeyFrame(1)->AddAction(new CGoToFrame(true, true, false, false, 0));
+    m_Doc.m_Html5Export = 1;
+    ASSERT_TRUE(m_Doc.UsesOwnHtml5Runtime());
+    const std::string page = Page();
+    EXPECT_NE(page.find("easeljs.min.js"), std::string::npos);
+    EXPECT_NE(page.find("_m.gf2("), std::string::npos) << page;
+    EXPECT_EQ(m_Output.skipped.count("own runtime library (the page runs on the CreateJS-based one)"), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The page plays without motion scripts, which stay in the document: the
+// closing note names each one with its object.
+TEST_F(HtmlElements, MotionScriptsStayInTheDocumentAndTheNoteNamesThem)
+{
+    struct Script : CEffect {
+        std::string GetDisplayName() const override { return "wobble"; }
+    };
+    NSidedShape* shape = Definition(Main(), "box");
+    Polygon(Main(), shape, 0, 100, 100);
+    shape->AddMotionScriptEffect(new Script);
+    Page();
+    EXPECT_EQ(m_Output.skipped.count("motion script \"wobble\" of box"), 1u);
+    EXPECT_EQ(shape->GetMotionScriptEffectCount(), 1);
+}
+
+}  // namespace
