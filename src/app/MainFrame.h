@@ -28,6 +28,7 @@ class CScoreDlg;
 class CAllObjectsDlg;
 class CFramesDlg;
 class CScoreHost;
+class CShapeParent;
 class CMainFrameToolLink;
 namespace tools {
 class CToolRegistry;
@@ -180,6 +181,8 @@ public:
     // "NAME - Pellwick".
     std::string TitleText() const;
     void UpdateTitle();
+    // Asks for the definition's new name; true when it changed.
+    bool RenameDefinition(CShapeParent& shape);
     // The status bar's text now.
     std::string StatusText() const;
 

@@ -33,6 +33,8 @@ constexpr UINT ID_FRAMES_LATER = 551;
 constexpr UINT ID_RENUMBER_FRAMES = 560;
 constexpr UINT ID_ADD_SCENE = 33200;
 constexpr UINT ID_VIEW_KEY_FRAMES = 4145;
+constexpr UINT ID_VIEW_OBJECTS = 4144;
+constexpr UINT ID_PROPERTIES = 32952;
 constexpr UINT ID_HIDE_KEY_FRAMES = 548;
 constexpr UINT ID_STORY_BOARD = 33067;
 constexpr UINT ID_EVENTS_OVERVIEW = 32907;
@@ -53,6 +55,23 @@ public:
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
     void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
+    void ShowFramesList() override
+    {
+        if (!m_Frame.IsKeyFramesListOpen())
+            m_Frame.PostCommand(ID_VIEW_KEY_FRAMES);
+    }
+    void ShowObjectList() override
+    {
+        if (!m_Frame.IsObjectsListOpen())
+            m_Frame.PostCommand(ID_VIEW_OBJECTS);
+    }
+    void OpenPropertiesPanel() override { m_Frame.PostCommand(ID_PROPERTIES); }
+    bool RenameDefinition(CShapeParent& shape) override { return m_Frame.RenameDefinition(shape); }
+    void FrameNamesChanged() override
+    {
+        m_Frame.RefreshAfterFrameChange();
+        m_Frame.TimelineChanged();  // the navigation bar's frame label
+    }
     POINT KeyFramesPosition() override
     {
         const AppSettings& settings = m_Frame.GetApp().Settings();

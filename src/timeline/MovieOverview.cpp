@@ -19,7 +19,7 @@ namespace {
 
 int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, int parent, int keyFrame)
 {
-    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr};
+    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr, -1};
     rows.push_back(std::move(row));
     return static_cast<int>(rows.size()) - 1;
 }
@@ -110,6 +110,7 @@ std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& tit
         // The last scene runs to the movie's end, as the current scene's range does.
         const int end = s + 1 == doc.GetSceneCount() ? keyFrames : std::clamp(doc.GetSceneEndFrame(s), start, keyFrames);
         const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start);
+        rows[static_cast<std::size_t>(sceneRow)].scene = s;
         for (int i = start; i < end; ++i)
             AddKeyFrame(rows, movie, i, i - start, sceneRow, doc.m_CurrentHolder);
     }

@@ -26,6 +26,7 @@ struct OverviewRow {
     ShapeByFrame* record = nullptr;  // object rows
     bool namedKeyFrame = false;  // a key frame with a name of its own
     std::shared_ptr<CMovieItem> item;  // action rows: the action the row stands for
+    int scene = -1;  // scene rows: the scene's index
 };
 
 std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title);

@@ -17,6 +17,7 @@
 
 class CMainFrameState;
 class CZevDoc;
+class CShapeParent;
 
 // What the score and the movie overview need of the main window.
 class CScoreHost {
@@ -38,6 +39,15 @@ public:
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
+    // The overview's row commands: the List of Key Frames, the List of
+    // Objects and the property window, each opened unless open.
+    virtual void ShowFramesList() {}
+    virtual void ShowObjectList() {}
+    virtual void OpenPropertiesPanel() {}
+    // Asks for a definition's new name; true when it changed.
+    virtual bool RenameDefinition(CShapeParent& /*shape*/) { return false; }
+    // A key frame's or scene's name changed: the lists and the bars follow.
+    virtual void FrameNamesChanged() {}
     // The Key Frames palette: closed by the user; its saved place.
     virtual void KeyFramesClosed() {}
     virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }

@@ -1,0 +1,163 @@
+// The movie overview's row menus on the real main window: which commands
+// each kind of row offers, and what Properties and Rename do for key frames,
+// scenes and objects.
+#include "../app/AppTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/scene/Scene.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "timeline/MovieOverviewDlg.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr unsigned kEdit = CAllObjectsDlg::kEditItem, kRename = CAllObjectsDlg::kRenameItem;
+
+class MovieOverviewTest : public AppTest {
+protected:
+    MovieOverviewTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("bShowScore", 0);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
+        frame.RunCommand(33150);
+        overview = frame.GetMovieOverview();
+    }
+    ~MovieOverviewTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+
+    // The first row of the kind (with that label when one is given).
+    int RowOf(OverviewKind kind, const std::string& label = {}) const
+    {
+        const auto& rows = overview->Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == kind && (label.empty() || rows[i].label == label))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Runs a row menu's command; the rename dialog, when it opens, gets `name`.
+    std::string Run(int row, unsigned id, const std::string& name = {})
+    {
+        DialogDriver driver;
+        std::string shown;
+        if (id == kRename)
+            driver.ExpectDialog(IDD_RENAME_FRAME, [&](HWND dialog) {
+                shown = GetWindowText(dialog) + ": " + GetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME));
+                SetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME), name);
+                SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+            });
+        overview->SetTargetRow(row);
+        overview->RunItemCommand(id);
+        PumpPostedMessages();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        return shown;
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    CAllObjectsDlg* overview = nullptr;
+};
+
+TEST_F(MovieOverviewTest, EachKindOfRowOffersItsCommands)
+{
+    ASSERT_NE(overview, nullptr);
+    struct Case {
+        OverviewKind kind;
+        std::vector<unsigned> commands;
+    };
+    const Case cases[] = {
+        {OverviewKind::Scene, {kRename}},
+        {OverviewKind::KeyFrame, {kEdit, kRename}},
+        {OverviewKind::Object, {kEdit, kRename}},
+        {OverviewKind::ObjectsGroup, {kEdit}},
+        {OverviewKind::Movie, {kEdit}},
+    };
+    for (const Case& c : cases) {
+        const int row = RowOf(c.kind);
+        ASSERT_GE(row, 0) << static_cast<int>(c.kind);
+        EXPECT_EQ(overview->ItemMenuCommands(row), c.commands) << static_cast<int>(c.kind);
+    }
+    const std::vector<unsigned> movie = overview->ItemMenuCommands(RowOf(OverviewKind::Document));
+    for (const unsigned id : {CAllObjectsDlg::kMovieSize, CAllObjectsDlg::kBackgroundColour, CAllObjectsDlg::kMovieSpeed})
+        EXPECT_NE(std::find(movie.begin(), movie.end(), id), movie.end()) << id;
+}
+
+TEST_F(MovieOverviewTest, RenamingAKeyFrameOrASceneNamesItAndTheTreeFollows)
+{
+    ASSERT_NE(overview, nullptr);
+    doc.SetModifiedFlag(0);
+    EXPECT_EQ(Run(RowOf(OverviewKind::KeyFrame, "Key frame 2"), kRename, "Intro"), "Rename: ");
+    std::string name;
+    doc.CurrentMovie().m_KeyFrames.GetAt(1)->GetName(name);
+    EXPECT_EQ(name, "Intro");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_GE(RowOf(OverviewKind::KeyFrame, "Intro"), 0) << "the overview shows the new name";
+
+    std::string scene;
+    doc.GetScene(0)->GetName(scene);
+    EXPECT_EQ(Run(RowOf(OverviewKind::Scene), kRename, "Opening"), "Rename Scene: " + scene);
+    doc.GetScene(0)->GetName(scene);
+    EXPECT_EQ(scene, "Opening");
+    EXPECT_GE(RowOf(OverviewKind::Scene, "Opening"), 0);
+
+    // A blank name leaves the scene's.
+    Run(RowOf(OverviewKind::Scene), kRename, "");
+    doc.GetScene(0)->GetName(scene);
+    EXPECT_EQ(scene, "Opening");
+}
+
+TEST_F(MovieOverviewTest, RenamingAnObjectRenamesItsDefinition)
+{
+    ASSERT_NE(overview, nullptr);
+    const int row = RowOf(OverviewKind::Object, "S2");
+    ASSERT_GE(row, 0);
+    ShapeByFrame* record = overview->Rows()[static_cast<std::size_t>(row)].record;
+    doc.SetModifiedFlag(0);
+    EXPECT_EQ(Run(row, kRename, "Hero"), "Rename: S2");
+    EXPECT_EQ(record->GetShape()->Name(), "Hero");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_GE(RowOf(OverviewKind::Object, "Hero"), 0);
+}
+
+TEST_F(MovieOverviewTest, PropertiesOfAKeyFrameOpenItsActionsAndSoundOnThatFrame)
+{
+    ASSERT_NE(overview, nullptr);
+    frame.GoToFrame(0);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) { SendMessage(dialog, WM_CLOSE); });
+    overview->SetTargetRow(RowOf(OverviewKind::KeyFrame, "Key frame 3"));
+    overview->RunItemCommand(kEdit);
+    PumpPostedMessages();
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    // The Objects row opens the List of Objects, the timeline row the List of Key Frames.
+    overview->SetTargetRow(RowOf(OverviewKind::ObjectsGroup));
+    overview->RunItemCommand(kEdit);
+    overview->SetTargetRow(RowOf(OverviewKind::Movie));
+    overview->RunItemCommand(kEdit);
+    PumpPostedMessages();
+    EXPECT_TRUE(frame.IsObjectsListOpen());
+    EXPECT_TRUE(frame.IsKeyFramesListOpen());
+}
+
+}  // namespace
