@@ -9,6 +9,7 @@
 #include "model/movie/ZevMovie.h"
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
+#include "timeline/ButtonEvents.h"
 #include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/KeyFrameCommands.h"
@@ -67,6 +68,20 @@ public:
     }
     void OpenPropertiesPanel() override { m_Frame.PostCommand(ID_PROPERTIES); }
     bool RenameDefinition(CShapeParent& shape) override { return m_Frame.RenameDefinition(shape); }
+    void EditButtonEvents(CShapeParent& button) override
+    {
+        FrameEventsContext context;
+        context.doc = m_Frame.GetZevDoc();
+        context.button = &button;
+        context.style = m_Frame.GetSkillLevel();
+        context.refreshScore = [this] { m_Frame.RefreshScore(); };
+        CButtonEvents dialog(std::move(context), &m_Frame);
+        dialog.DoModal();
+        if (!dialog.Changed())
+            return;
+        m_Frame.RefreshAfterFrameChange();
+        m_Frame.InvalidateStage();
+    }
     void FrameNamesChanged() override
     {
         m_Frame.RefreshAfterFrameChange();

@@ -220,6 +220,9 @@ void CAllObjectsDlg::Refresh(const std::string& title)
         case OverviewKind::Movie:
         case OverviewKind::Scene:
         case OverviewKind::KeyFrame:
+        case OverviewKind::Buttons:
+        case OverviewKind::Button:
+        case OverviewKind::ButtonState:
             open = true;
             break;
         case OverviewKind::ObjectsGroup:
@@ -247,7 +250,20 @@ std::vector<unsigned> CAllObjectsDlg::ItemMenuCommands(int row) const
 {
     if (row < 0 || row >= static_cast<int>(m_Rows.size()))
         return {};
-    switch (m_Rows[static_cast<std::size_t>(row)].kind) {
+    const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    switch (r.kind) {
+    case OverviewKind::Button:
+    case OverviewKind::ButtonActions:
+    case OverviewKind::ButtonSounds:
+        return {kEditItem};
+    default:
+        break;
+    }
+    // The rows inside a button's states have no commands here, nor do
+    // headings, states and sounds.
+    if (r.button || r.kind == OverviewKind::Buttons)
+        return {};
+    switch (r.kind) {
     case OverviewKind::Document:
         return {kMovieSize, kBackgroundColour, kGreyed + 0, 0, kGreyed + 1, kMovieSpeed, kGreyed + 2, 0,
                 kGreyed + 3, kGreyed + 4, 0, kGreyed + 5, kGreyed + 6, 0, kGreyed + 7};
@@ -366,6 +382,12 @@ bool CAllObjectsDlg::EditRow(int row)
         return false;
     case OverviewKind::ObjectsGroup:
         m_Host.ShowObjectList();
+        return false;
+    case OverviewKind::Button:
+    case OverviewKind::ButtonActions:
+    case OverviewKind::ButtonSounds:
+        if (r.button)
+            m_Host.EditButtonEvents(*r.button);
         return false;
     case OverviewKind::Object:
         if (KeyFrameOfRow(row))

@@ -46,6 +46,8 @@ public:
     virtual void OpenPropertiesPanel() {}
     // Asks for a definition's new name; true when it changed.
     virtual bool RenameDefinition(CShapeParent& /*shape*/) { return false; }
+    // The Button Actions and Sounds dialog for the button.
+    virtual void EditButtonEvents(CShapeParent& /*button*/) {}
     // A key frame's or scene's name changed: the lists and the bars follow.
     virtual void FrameNamesChanged() {}
     // The Key Frames palette: closed by the user; its saved place.

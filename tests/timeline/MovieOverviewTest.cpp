@@ -10,6 +10,7 @@
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/scene/Scene.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -161,3 +162,57 @@ TEST_F(MovieOverviewTest, PropertiesOfAKeyFrameOpenItsActionsAndSoundOnThatFrame
 }
 
 }  // namespace
+
+TEST_F(MovieOverviewTest, ButtonsAreListedWithTheirStatesAndOpenTheirActionsAndSounds)
+{
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    overview->Refresh("timeline8");
+    const auto& rows = overview->Rows();
+    const int heading = RowOf(OverviewKind::Buttons, "Buttons");
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(rows[static_cast<std::size_t>(heading)].parent, RowOf(OverviewKind::Movie));
+    const int button = RowOf(OverviewKind::Button, "go");
+    ASSERT_GE(button, 0);
+    EXPECT_EQ(rows[static_cast<std::size_t>(button)].parent, heading);
+    CShapeParent* definition = rows[static_cast<std::size_t>(button)].button;
+    ASSERT_NE(definition, nullptr);
+    ASSERT_NE(definition->GetMovieHolder(), nullptr);
+    const CZevMovie& own = *definition->GetMovieHolder()->GetMovie();
+
+    // Each state lists the objects of its own key frame of the button's timeline.
+    std::vector<std::string> states;
+    std::size_t listed = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != OverviewKind::ButtonState || rows[i].parent != button)
+            continue;
+        states.push_back(rows[i].label);
+        const int s = static_cast<int>(states.size()) - 1;
+        std::size_t objects = 0;
+        for (const OverviewRow& r : rows)
+            if (r.kind == OverviewKind::Object && r.parent >= 0 &&
+                rows[static_cast<std::size_t>(r.parent)].parent == static_cast<int>(i))
+                ++objects;
+        std::size_t expected = 0;
+        if (s < own.GetKeyFrameCount())
+            for (const ShapeByFrame* record : own.m_KeyFrames.GetAt(s)->CurrentShapes())
+                expected += record && record->GetShape() ? 1 : 0;
+        EXPECT_EQ(objects, expected) << rows[i].label;
+        listed += objects;
+    }
+    EXPECT_GT(listed, 0u);
+    EXPECT_EQ(states, (std::vector<std::string>{"Up State", "Over State", "Down State"}));
+    EXPECT_EQ(overview->ItemMenuCommands(button), std::vector<unsigned>{kEdit});
+    EXPECT_TRUE(overview->ItemMenuCommands(RowOf(OverviewKind::ButtonState)).empty());
+
+    DialogDriver driver;
+    std::string caption;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        caption = GetWindowText(dialog);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    overview->SetTargetRow(button);
+    overview->RunItemCommand(kEdit);
+    EXPECT_EQ(caption, "Button Actions and Sounds");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
