@@ -41,21 +41,21 @@ const char* ItemMenuText(OverviewKind kind, unsigned id)
     case CAllObjectsDlg::kMovieSpeed:
         return "Movie Speed...";
     case CAllObjectsDlg::kRenameItem:
-        return "Rename...";
+        return "&Rename...";
     case CAllObjectsDlg::kEditItem:
         switch (kind) {
         case OverviewKind::Action:
-            return "Edit...";
+            return "&Edit...";
         case OverviewKind::KeyFrame:
         case OverviewKind::ActionsGroup:
         case OverviewKind::SoundsGroup:
-            return "Actions and Sound...";
+            return "&Actions and Sound...";
         case OverviewKind::Movie:
-            return "List of Frames...";
+            return "&List of Frames...";
         case OverviewKind::ObjectsGroup:
-            return "List of Shapes...";
+            return "&List of Shapes...";
         default:
-            return "Properties...";
+            return "&Properties...";
         }
     default:
         break;
