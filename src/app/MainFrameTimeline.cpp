@@ -213,7 +213,16 @@ void CMainFrame::MapScoreCommands()
         if (!doc || !key)
             return;
         const int index = State().m_CurrentFrame;
-        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
+        FrameDurationDefaults defaults;
+        defaults.tweens = doc->m_DefaultTweens;
+        defaults.unit = m_App.m_Settings.nTweenUnit;
+        defaults.store = [this, doc](int tweens, int unit) {
+            doc->m_DefaultTweens = tweens;
+            StoreDefaultTweens(tweens);
+            m_App.m_Settings.nTweenUnit = unit;
+            doc->SetModifiedFlag(1);
+        };
+        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this, std::move(defaults));
         if (dialog.DoModal() != ui::IDOK)
             return;
         // One undo step of this frame's own.
