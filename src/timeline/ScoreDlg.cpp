@@ -348,6 +348,7 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
     if (point.y < kListTop) {
         // The ruler: the frame clicked becomes current.
         if (const int frame = RulerFrameAt(point.x); frame >= 0) {
+            CenterStoryBoardOn(frame);
             m_Host.ScoreGoToFrame(SceneStart() + frame);
             Invalidate(false);
         }
@@ -511,6 +512,19 @@ void CScoreDlg::EndMarkerDrag(POINT point)
     m_Host.ScoreGoToFrame(SceneStart() + to);
     RefreshAll();
     m_Host.ScoreSelectionChanged();
+}
+
+void CScoreDlg::CenterStoryBoardOn(int frame)
+{
+    if (m_nCurrentPage != kStoryBoardPage)
+        return;
+    const int shown = std::max(1, m_StoryBoard.rows * m_StoryBoard.columns);
+    const int frames = SceneEnd() - SceneStart();
+    const int first = std::max(0, std::min(frame - shown / 2, (frames - 1) - (shown - 1)));
+    if (first != m_nFirstVisible) {
+        m_nFirstVisible = first;
+        Invalidate(false);
+    }
 }
 
 int CScoreDlg::RulerFrameAt(int x) const

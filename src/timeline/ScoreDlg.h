@@ -88,9 +88,14 @@ public:
     // The action or sound the last click on the actions and sounds list chose.
     const FrameEventChoice& EventChoice() const { return m_Choice; }
     int GetFirstVisibleFrame() const { return m_nFirstVisible; }
+    // The story board's layout as last drawn.
+    const StoryBoardLayout& StoryBoard() const { return m_StoryBoard; }
     // The frame within the scene the score shows as current.
     int CurrentSceneFrame() const;
     bool PreTranslateMessage(platform::MSG* msg) override;
+    // On the story board page: the frames shown centre on `frame` (within
+    // the scene) as far as the scene allows.
+    void CenterStoryBoardOn(int frame);
     // Runs a command of the ruler's frame menu as if it were chosen there.
     void RunFrameMenuCommand(unsigned id);
 
