@@ -262,6 +262,8 @@ public:
     bool IsMovieOverviewOpen() const override { return m_pOverview != nullptr; }
     CTitleBarDlg* GetObjectListBar() const { return m_pObjectListBar.get(); }
     CTitleBarDlg* GetKeyFramesBar() const { return m_pKeyFramesBar.get(); }
+    CTitleBarDlg* GetOverviewBar() const { return m_pOverviewBar.get(); }
+    CTitleBarDlg* GetScoreBar() const { return m_pScoreBar.get(); }
     // Closes the lists, the score, the overview, the history lists and the
     // numeric transform, remembering which were open (before playing).
     void HideAllPalettes();
@@ -379,6 +381,8 @@ private:
     std::unique_ptr<CObjectListLink> m_pObjectListLink;
     std::unique_ptr<CTitleBarDlg> m_pObjectListBar;
     std::unique_ptr<CTitleBarDlg> m_pKeyFramesBar;
+    std::unique_ptr<CTitleBarDlg> m_pOverviewBar;
+    std::unique_ptr<CTitleBarDlg> m_pScoreBar;
     std::unique_ptr<CModHistoryDlg> m_pHistory;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;

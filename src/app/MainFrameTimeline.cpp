@@ -109,16 +109,28 @@ void CMainFrame::ShowScoreWindow()
     if (!m_pScoreHost)
         m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
     if (m_pScore && m_pScore->m_hWnd && IsWindow(m_pScore->m_hWnd)) {
+        if (m_pScoreBar && m_pScoreBar->m_hWnd)
+            platform::ShowWindow(m_pScoreBar->m_hWnd, SW_HIDE);
         m_pScore->RefreshAll();
         platform::ShowWindow(m_pScore->m_hWnd, SW_SHOWNORMAL);
         return;
     }
+    m_pScoreBar.reset();
     m_pScore = std::make_unique<CScoreDlg>(*m_pScoreHost);
-    if (!m_pScore->Create(this))
+    if (!m_pScore->Create(this)) {
         m_pScore.reset();
+        return;
+    }
+    m_pScoreBar = std::make_unique<CScoreTitleDlg>(*this);
+    if (!m_pScoreBar->Create())
+        m_pScoreBar.reset();
 }
 
-void CMainFrame::HideScore() { m_pScore.reset(); }
+void CMainFrame::HideScore()
+{
+    m_pScoreBar.reset();
+    m_pScore.reset();
+}
 
 std::string CMainFrame::OverviewTitle() const
 {
@@ -132,13 +144,21 @@ void CMainFrame::ShowMovieOverview()
     if (!m_pScoreHost)
         m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
     if (m_pOverview && m_pOverview->m_hWnd && IsWindow(m_pOverview->m_hWnd)) {
+        if (m_pOverviewBar && m_pOverviewBar->m_hWnd)
+            platform::ShowWindow(m_pOverviewBar->m_hWnd, SW_HIDE);
         m_pOverview->Refresh(OverviewTitle());
         platform::ShowWindow(m_pOverview->m_hWnd, SW_SHOWNORMAL);
         return;
     }
+    m_pOverviewBar.reset();
     m_pOverview = std::make_unique<CAllObjectsDlg>(*m_pScoreHost);
-    if (!m_pOverview->Create(this, OverviewTitle()))
+    if (!m_pOverview->Create(this, OverviewTitle())) {
         m_pOverview.reset();
+        return;
+    }
+    m_pOverviewBar = std::make_unique<CExplorerTitleDlg>(*this);
+    if (!m_pOverviewBar->Create())
+        m_pOverviewBar.reset();
 }
 
 void CMainFrame::ShowKeyFramesPalette()

@@ -156,6 +156,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     find.parent = m_hWnd;
     find.id = kFindButtonId;
     m_hFind = CreateWindowEx(std::move(find));
+    m_hCollapse = CreateCollapseButton(m_hWnd);
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -170,6 +171,8 @@ void CAllObjectsDlg::Layout()
         platform::MoveWindow(m_Tree.m_hWnd, 2, 2, std::max(1, client.right - kButtonWidth - 2 * kGap - 2), std::max(1, client.bottom - 4));
     if (m_hFind)
         platform::MoveWindow(m_hFind, client.right - kButtonWidth - kGap, kGap, kButtonWidth, kButtonHeight);
+    if (m_hCollapse)
+        platform::MoveWindow(m_hCollapse, client.right - kGap - 16, 2 * kGap + kButtonHeight, 16, 14);
 }
 
 void CAllObjectsDlg::Refresh(const std::string& title)

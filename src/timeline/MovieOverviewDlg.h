@@ -88,6 +88,7 @@ private:
     ui::CBitmap m_FrameMarker, m_SelectionMarker;
     std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
+    platform::HWND m_hCollapse = nullptr;
     std::vector<OverviewRow> m_Rows;
     bool m_bFilling = false;
     std::string m_strTitle;

@@ -56,6 +56,11 @@ public:
     virtual void SaveKeyFramesPosition(platform::POINT) {}
 };
 
+// The small button that collapses a floating window to its caption bar
+// (the main window takes its press); made visible in `parent`.
+constexpr int kCollapseButtonId = 1626;
+platform::HWND CreateCollapseButton(platform::HWND parent);
+
 class CScoreDlg : public ui::CWnd {
 public:
     // Page ids, also the order of the tabs.
@@ -107,6 +112,7 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
+    void PlaceCollapseButton();
     int SceneStart() const;
     int SceneEnd() const;
     std::string Signature() const;
@@ -156,6 +162,7 @@ private:
     std::string m_Signature;
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
+    platform::HWND m_hCollapse = nullptr;
     int m_nTopRow = 0;
     // A marker held down: its object, the frame it came from (within the
     // scene) and the frame under the pointer.

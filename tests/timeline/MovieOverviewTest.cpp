@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/MainFrame.h"
+#include "app/TitleBarDlg.h"
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -215,4 +216,38 @@ TEST_F(MovieOverviewTest, ButtonsAreListedWithTheirStatesAndOpenTheirActionsAndS
     overview->RunItemCommand(kEdit);
     EXPECT_EQ(caption, "Button Actions and Sounds");
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(MovieOverviewTest, TheOverviewAndTheScoreCollapseToTheirCaptionBarsAndBack)
+{
+    ASSERT_NE(overview, nullptr);
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    struct Case {
+        HWND window;
+        CTitleBarDlg* bar;
+    };
+    for (const Case c : {Case{overview->m_hWnd, frame.GetOverviewBar()},
+                         Case{frame.GetScoreWindow()->m_hWnd, frame.GetScoreBar()}}) {
+        ASSERT_NE(c.bar, nullptr);
+        const std::string caption = GetWindowText(c.window);
+        RECT before{};
+        GetWindowRect(c.window, &before);
+        MSG press{};
+        press.hwnd = GetDlgItem(c.window, kCollapseButtonId);
+        press.message = WM_LBUTTONDOWN;
+        ASSERT_NE(press.hwnd, nullptr) << caption;
+        EXPECT_TRUE(frame.PreTranslateMessage(&press)) << caption;
+        EXPECT_FALSE(IsWindowVisible(c.window)) << caption;
+        ASSERT_TRUE(IsWindowVisible(c.bar->m_hWnd)) << caption;
+        EXPECT_EQ(GetWindowText(c.bar->m_hWnd), caption);
+        RECT bar{};
+        GetWindowRect(c.bar->m_hWnd, &bar);
+        EXPECT_EQ(bar.right, before.right) << caption;
+        EXPECT_EQ(bar.top, before.top) << caption;
+
+        c.bar->OnExpand();
+        EXPECT_TRUE(IsWindowVisible(c.window)) << caption;
+        EXPECT_FALSE(IsWindowVisible(c.bar->m_hWnd)) << caption;
+    }
 }
