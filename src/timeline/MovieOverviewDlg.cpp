@@ -290,10 +290,7 @@ bool CAllObjectsDlg::DocumentMenuEnabled()
 
 void CAllObjectsDlg::ShowItemMenu(ui::TreeHandle under, POINT point)
 {
-    if (!m_Tree.m_strSearch.empty()) {
-        m_Tree.m_strSearch.clear();
-        m_Tree.Invalidate();
-    }
+    ClearHighlight();
     const std::vector<platform::HTREEITEM> selected = m_Tree.GetSelectedItems();
     int row = selected.empty() ? -1 : RowOf(selected.front());
     if (row < 0)
@@ -537,7 +534,11 @@ void CAllObjectsDlg::OnFind()
 {
     CAllObjectsFindDlg dialog(m_strFindText, m_bObjectNames, m_bKeyFrameLabels, m_bScriptVariables, m_nOccurrence,
                               this);
-    if (dialog.DoModal() != ui::IDOK || dialog.m_strText.empty())
+    if (dialog.DoModal() != ui::IDOK) {
+        ClearHighlight();
+        return;
+    }
+    if (dialog.m_strText.empty())
         return;
     m_nOccurrence = dialog.m_nOccurrence;
     m_bObjectNames = dialog.m_bObjectNames;
@@ -546,8 +547,18 @@ void CAllObjectsDlg::OnFind()
     m_strFindText = dialog.m_strText;
     if (!m_bObjectNames && !m_bKeyFrameLabels && !m_bScriptVariables)
         return;
-    if (!Find(m_strFindText, m_nOccurrence))
-        MessageBox("\"" + m_strFindText + "\" was not found.", "Find", MB_OK);
+    if (!Find(m_strFindText, m_nOccurrence)) {
+        ClearHighlight();
+        MessageBox("Not found", "Find", MB_OK);
+    }
+}
+
+void CAllObjectsDlg::ClearHighlight()
+{
+    if (m_Tree.m_strSearch.empty())
+        return;
+    m_Tree.m_strSearch.clear();
+    m_Tree.Invalidate();
 }
 
 bool CAllObjectsDlg::OnCommand(WPARAM wParam, LPARAM lParam)

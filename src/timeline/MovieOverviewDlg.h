@@ -47,6 +47,8 @@ public:
     void OnFrameIdle(const std::string& title);
     // The Find button: asks for the text, then selects the match.
     void OnFind();
+    // No text shows highlighted any more.
+    void ClearHighlight();
     // Selects the row of the `occurrence`-th match; false when there is none.
     bool Find(const std::string& text, int occurrence);
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }

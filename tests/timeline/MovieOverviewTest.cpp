@@ -251,3 +251,28 @@ TEST_F(MovieOverviewTest, TheOverviewAndTheScoreCollapseToTheirCaptionBarsAndBac
         EXPECT_FALSE(IsWindowVisible(c.bar->m_hWnd)) << caption;
     }
 }
+
+TEST_F(MovieOverviewTest, AFindWithoutAMatchSaysNotFoundAndHighlightsNothing)
+{
+    ASSERT_NE(overview, nullptr);
+    DialogDriver driver;
+    auto find = [&](const char* text, const char* message = nullptr) {
+        driver.ExpectDialog(IDD_OVERVIEW_FIND, [text](HWND dialog) {
+            SetWindowText(GetDlgItem(dialog, IDC_FIND_TEXT), text);
+            SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+        });
+        if (message)
+            driver.ExpectMessage(message, IDOK);
+        overview->OnFind();
+    };
+    find("S2");
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "S2");
+    find("Nobody", "Not found");
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "");
+    // Cancel empties the highlight too.
+    find("S2");
+    driver.ExpectDialog(IDD_OVERVIEW_FIND, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0); });
+    overview->OnFind();
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
