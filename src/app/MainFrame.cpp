@@ -969,13 +969,14 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool CMainFrame::PreTranslateMessage(MSG* msg)
 {
+    // First: the caption bars and the collapse buttons of the floating windows.
+    if (PreTranslateFloating(msg))
+        return true;
     if (m_pScore && m_pScore->m_hWnd && msg->hwnd == m_pScore->m_hWnd)
         return m_pScore->PreTranslateMessage(msg);
     if (m_pOverview && m_pOverview->m_hWnd &&
         (msg->hwnd == m_pOverview->m_hWnd || IsChild(m_pOverview->m_hWnd, msg->hwnd)))
         return m_pOverview->PreTranslateMessage(msg);
-    if (PreTranslateFloating(msg))
-        return true;
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return false;
     m_pBars->RelayEvent(msg);

@@ -30,6 +30,7 @@ class CScoreDlg;
 class CAllObjectsDlg;
 class CFramesDlg;
 class CScoreHost;
+class CShapeParent;
 class CMainFrameToolLink;
 namespace tools {
 class CToolRegistry;
@@ -183,6 +184,8 @@ public:
     // "NAME - Pellwick".
     std::string TitleText() const;
     void UpdateTitle();
+    // Asks for the definition's new name; true when it changed.
+    bool RenameDefinition(CShapeParent& shape);
     // The status bar's text now.
     std::string StatusText() const;
 
@@ -262,6 +265,8 @@ public:
     bool IsMovieOverviewOpen() const override { return m_pOverview != nullptr; }
     CTitleBarDlg* GetObjectListBar() const { return m_pObjectListBar.get(); }
     CTitleBarDlg* GetKeyFramesBar() const { return m_pKeyFramesBar.get(); }
+    CTitleBarDlg* GetOverviewBar() const { return m_pOverviewBar.get(); }
+    CTitleBarDlg* GetScoreBar() const { return m_pScoreBar.get(); }
     // Closes the lists, the score, the overview, the history lists and the
     // numeric transform, remembering which were open (before playing).
     void HideAllPalettes();
@@ -382,6 +387,8 @@ private:
     std::unique_ptr<CObjectListLink> m_pObjectListLink;
     std::unique_ptr<CTitleBarDlg> m_pObjectListBar;
     std::unique_ptr<CTitleBarDlg> m_pKeyFramesBar;
+    std::unique_ptr<CTitleBarDlg> m_pOverviewBar;
+    std::unique_ptr<CTitleBarDlg> m_pScoreBar;
     std::unique_ptr<CModHistoryDlg> m_pHistory;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;

@@ -57,6 +57,19 @@ bool CMainFrame::ChooseGroupMember()
     return true;
 }
 
+bool CMainFrame::RenameDefinition(CShapeParent& shape)
+{
+    EndCurrentOperation(true, true);
+    const std::string before = shape.Name();
+    editing::CRenameShapeDlg dialog(&shape, GetZevDoc(), this);
+    if (dialog.DoModal() != platform::IDOK || shape.Name() == before)
+        return false;
+    GetZevDoc()->SetModifiedFlag(1);
+    UpdateTitle();
+    TimelineChanged();
+    return true;
+}
+
 void CMainFrame::MapShapeDialogCommands()
 {
     auto keyFrame = [this]() -> CVKeyFrame* {
@@ -145,14 +158,7 @@ void CMainFrame::MapShapeDialogCommands()
         ShapeByFrame* record = frame ? FirstSelectedRecord(*frame) : nullptr;
         if (!record || !record->GetShape())
             return;
-        EndCurrentOperation(true, true);
-        const std::string before = record->GetShape()->Name();
-        editing::CRenameShapeDlg dialog(record->GetShape(), GetZevDoc(), this);
-        if (dialog.DoModal() != platform::IDOK || record->GetShape()->Name() == before)
-            return;
-        GetZevDoc()->SetModifiedFlag(1);
-        UpdateTitle();
-        TimelineChanged();
+        RenameDefinition(*record->GetShape());
     });
     OnUpdateId(kRenameShape, [keyFrame](ui::CCmdUI* cmd) {
         const CVKeyFrame* frame = keyFrame();

@@ -10,6 +10,7 @@
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "timeline/FrameDurationDlg.h"
+#include "timeline/ButtonEvents.h"
 #include "timeline/EventsOverviewDlg.h"
 #include "timeline/FrameEvents.h"
 #include "timeline/KeyFrameCommands.h"
@@ -34,6 +35,8 @@ constexpr UINT ID_FRAMES_LATER = 551;
 constexpr UINT ID_RENUMBER_FRAMES = 560;
 constexpr UINT ID_ADD_SCENE = 33200;
 constexpr UINT ID_VIEW_KEY_FRAMES = 4145;
+constexpr UINT ID_VIEW_OBJECTS = 4144;
+constexpr UINT ID_PROPERTIES = 32952;
 constexpr UINT ID_HIDE_KEY_FRAMES = 548;
 constexpr UINT ID_STORY_BOARD = 33067;
 constexpr UINT ID_EVENTS_OVERVIEW = 32907;
@@ -54,6 +57,37 @@ public:
     void ScoreCommand(unsigned id) override { m_Frame.PostCommand(id); }
     bool ScoreFrameCommandsBlocked() override { return !m_Frame.FrameCommandsUsable(); }
     void KeyFramesClosed() override { m_Frame.PostCommand(ID_HIDE_KEY_FRAMES); }
+    void ShowFramesList() override
+    {
+        if (!m_Frame.IsKeyFramesListOpen())
+            m_Frame.PostCommand(ID_VIEW_KEY_FRAMES);
+    }
+    void ShowObjectList() override
+    {
+        if (!m_Frame.IsObjectsListOpen())
+            m_Frame.PostCommand(ID_VIEW_OBJECTS);
+    }
+    void OpenPropertiesPanel() override { m_Frame.PostCommand(ID_PROPERTIES); }
+    bool RenameDefinition(CShapeParent& shape) override { return m_Frame.RenameDefinition(shape); }
+    void EditButtonEvents(CShapeParent& button) override
+    {
+        FrameEventsContext context;
+        context.doc = m_Frame.GetZevDoc();
+        context.button = &button;
+        context.style = m_Frame.GetSkillLevel();
+        context.refreshScore = [this] { m_Frame.RefreshScore(); };
+        CButtonEvents dialog(std::move(context), &m_Frame);
+        dialog.DoModal();
+        if (!dialog.Changed())
+            return;
+        m_Frame.RefreshAfterFrameChange();
+        m_Frame.InvalidateStage();
+    }
+    void FrameNamesChanged() override
+    {
+        m_Frame.RefreshAfterFrameChange();
+        m_Frame.TimelineChanged();  // the navigation bar's frame label
+    }
     POINT KeyFramesPosition() override
     {
         const AppSettings& settings = m_Frame.GetApp().Settings();
@@ -76,16 +110,28 @@ void CMainFrame::ShowScoreWindow()
     if (!m_pScoreHost)
         m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
     if (m_pScore && m_pScore->m_hWnd && IsWindow(m_pScore->m_hWnd)) {
+        if (m_pScoreBar && m_pScoreBar->m_hWnd)
+            platform::ShowWindow(m_pScoreBar->m_hWnd, SW_HIDE);
         m_pScore->RefreshAll();
         platform::ShowWindow(m_pScore->m_hWnd, SW_SHOWNORMAL);
         return;
     }
+    m_pScoreBar.reset();
     m_pScore = std::make_unique<CScoreDlg>(*m_pScoreHost);
-    if (!m_pScore->Create(this))
+    if (!m_pScore->Create(this)) {
         m_pScore.reset();
+        return;
+    }
+    m_pScoreBar = std::make_unique<CScoreTitleDlg>(*this);
+    if (!m_pScoreBar->Create())
+        m_pScoreBar.reset();
 }
 
-void CMainFrame::HideScore() { m_pScore.reset(); }
+void CMainFrame::HideScore()
+{
+    m_pScoreBar.reset();
+    m_pScore.reset();
+}
 
 std::string CMainFrame::OverviewTitle() const
 {
@@ -99,13 +145,21 @@ void CMainFrame::ShowMovieOverview()
     if (!m_pScoreHost)
         m_pScoreHost = std::make_unique<CFrameScoreHost>(*this);
     if (m_pOverview && m_pOverview->m_hWnd && IsWindow(m_pOverview->m_hWnd)) {
+        if (m_pOverviewBar && m_pOverviewBar->m_hWnd)
+            platform::ShowWindow(m_pOverviewBar->m_hWnd, SW_HIDE);
         m_pOverview->Refresh(OverviewTitle());
         platform::ShowWindow(m_pOverview->m_hWnd, SW_SHOWNORMAL);
         return;
     }
+    m_pOverviewBar.reset();
     m_pOverview = std::make_unique<CAllObjectsDlg>(*m_pScoreHost);
-    if (!m_pOverview->Create(this, OverviewTitle()))
+    if (!m_pOverview->Create(this, OverviewTitle())) {
         m_pOverview.reset();
+        return;
+    }
+    m_pOverviewBar = std::make_unique<CExplorerTitleDlg>(*this);
+    if (!m_pOverviewBar->Create())
+        m_pOverviewBar.reset();
 }
 
 void CMainFrame::ShowKeyFramesPalette()
@@ -180,7 +234,16 @@ void CMainFrame::MapScoreCommands()
         if (!doc || !key)
             return;
         const int index = State().m_CurrentFrame;
-        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this);
+        FrameDurationDefaults defaults;
+        defaults.tweens = doc->m_DefaultTweens;
+        defaults.unit = m_App.m_Settings.nTweenUnit;
+        defaults.store = [this, doc](int tweens, int unit) {
+            doc->m_DefaultTweens = tweens;
+            StoreDefaultTweens(tweens);
+            m_App.m_Settings.nTweenUnit = unit;
+            doc->SetModifiedFlag(1);
+        };
+        CFrameDurationDlg dialog(key->GetTweens(), key->GetTweenUnit(), doc->m_FrameRate, this, std::move(defaults));
         if (dialog.DoModal() != ui::IDOK)
             return;
         // One undo step of this frame's own.

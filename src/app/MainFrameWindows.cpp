@@ -2,6 +2,7 @@
 // the lists collapse to, the undo and redo history lists, the palette
 // toggle and the commands through which each window asks to be closed.
 #include <algorithm>
+#include <utility>
 
 #include "app/MainFrame.h"
 #include "app/MainFrameTools.h"
@@ -108,7 +109,11 @@ void CMainFrame::RefreshScore()
         m_pScore->RefreshAll();
 }
 
-void CMainFrame::CloseMovieOverview() { m_pOverview.reset(); }
+void CMainFrame::CloseMovieOverview()
+{
+    m_pOverviewBar.reset();
+    m_pOverview.reset();
+}
 
 void CMainFrame::CloseNumericTransform()
 {
@@ -308,16 +313,20 @@ bool CMainFrame::TranslateShortcutKey(MSG* msg)
 bool CMainFrame::PreTranslateFloating(MSG* msg)
 {
     auto within = [msg](HWND window) { return window && (msg->hwnd == window || IsChild(window, msg->hwnd)); };
-    for (CTitleBarDlg* bar : {m_pObjectListBar.get(), m_pKeyFramesBar.get()})
+    for (CTitleBarDlg* bar : {m_pObjectListBar.get(), m_pKeyFramesBar.get(), m_pOverviewBar.get(), m_pScoreBar.get()})
         if (bar && within(bar->m_hWnd))
             return bar->PreTranslateMessage(msg);
-    // The Key Frames palette's collapse button: taken before the palette
-    // sees the press, as the window hides at once.
-    if (m_pKeyFrames && m_pKeyFrames->m_hWnd && m_pKeyFramesBar && msg->message == WM_LBUTTONDOWN &&
-        msg->hwnd == platform::GetDlgItem(m_pKeyFrames->m_hWnd, IDC_TITLE_EXPAND)) {
-        m_pKeyFramesBar->CollapseFrom(m_pKeyFrames->m_hWnd);
-        return true;
-    }
+    // A collapse button: taken before its window sees the press, as the
+    // window hides at once.
+    const std::pair<ui::CWnd*, CTitleBarDlg*> collapsible[] = {{m_pKeyFrames.get(), m_pKeyFramesBar.get()},
+                                                               {m_pOverview.get(), m_pOverviewBar.get()},
+                                                               {m_pScore.get(), m_pScoreBar.get()}};
+    for (const auto& [window, bar] : collapsible)
+        if (window && window->m_hWnd && bar && msg->message == WM_LBUTTONDOWN &&
+            msg->hwnd == platform::GetDlgItem(window->m_hWnd, IDC_TITLE_EXPAND)) {
+            bar->CollapseFrom(window->m_hWnd);
+            return true;
+        }
     if (m_pKeyFrames && within(m_pKeyFrames->m_hWnd))
         return m_pKeyFrames->PreTranslateMessage(msg);
     if (m_pObjectList && within(m_pObjectList->m_hWnd))

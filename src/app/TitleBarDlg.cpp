@@ -7,6 +7,8 @@
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "timeline/KeyFramesDlg.h"
+#include "timeline/MovieOverviewDlg.h"
+#include "timeline/ScoreDlg.h"
 
 using namespace platform;
 
@@ -14,6 +16,8 @@ namespace {
 
 constexpr UINT kCloseObjectList = 601;
 constexpr UINT kCloseKeyFrames = 548;
+constexpr UINT kCloseOverview = 750;
+constexpr UINT kCloseScore = 639;
 
 }  // namespace
 
@@ -115,4 +119,20 @@ HWND CFramesTitleDlg::Collapsed() const
 {
     const CFramesDlg* list = m_Frame.GetKeyFramesPalette();
     return list ? list->m_hWnd : nullptr;
+}
+
+CExplorerTitleDlg::CExplorerTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCloseOverview) {}
+
+HWND CExplorerTitleDlg::Collapsed() const
+{
+    const CAllObjectsDlg* overview = m_Frame.GetMovieOverview();
+    return overview ? overview->m_hWnd : nullptr;
+}
+
+CScoreTitleDlg::CScoreTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCloseScore) {}
+
+HWND CScoreTitleDlg::Collapsed() const
+{
+    const CScoreDlg* score = m_Frame.GetScoreWindow();
+    return score ? score->m_hWnd : nullptr;
 }

@@ -54,3 +54,21 @@ public:
 protected:
     platform::HWND Collapsed() const override;
 };
+
+// The Movie Overview's bar.
+class CExplorerTitleDlg : public CTitleBarDlg {
+public:
+    explicit CExplorerTitleDlg(CMainFrame& frame);
+
+protected:
+    platform::HWND Collapsed() const override;
+};
+
+// The score's bar.
+class CScoreTitleDlg : public CTitleBarDlg {
+public:
+    explicit CScoreTitleDlg(CMainFrame& frame);
+
+protected:
+    platform::HWND Collapsed() const override;
+};

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "model/movie/ModifiedFrame.h"
 #include "model/movie/VKeyFrame.h"
 #include "platform/ui/Window.h"
+#include "framedefaults.h"
 #include "resource.h"
 
 using namespace platform;
@@ -78,10 +80,29 @@ bool SetFrameDurationAsStep(CVKeyFrame& frame, int tweens, int unit, int stepId)
     return true;
 }
 
-CFrameDurationDlg::CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent)
-    : CDialog(IDD_FRAME_DURATION, parent), m_nTweens(tweens), m_nUnit(unit == kDurationSeconds ? 1 : 0),
-      m_nRate(std::max(1u, rate))
+CFrameDurationDlg::CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent,
+                                     FrameDurationDefaults defaults)
+    : CFrameDurationDlg(IDD_FRAME_DURATION, tweens, unit, rate, parent, std::move(defaults))
 {
+}
+
+CFrameDurationDlg::CFrameDurationDlg(int templateId, int tweens, int unit, unsigned rate, ui::CWnd* parent,
+                                     FrameDurationDefaults defaults)
+    : CDialog(templateId, parent), m_nTweens(tweens), m_nUnit(unit == kDurationSeconds ? 1 : 0),
+      m_nRate(std::max(1u, rate)), m_Defaults(std::move(defaults))
+{
+}
+
+void CFrameDurationDlg::OnDefaultSettings()
+{
+    // The key frame's own values in this dialog stay as they are.
+    CFrameDurationDlg defaults(IDD_FRAME_DURATION_DEFAULTS, m_Defaults.tweens, m_Defaults.unit, m_nRate, this, {});
+    if (defaults.DoModal() != ui::IDOK)
+        return;
+    m_Defaults.tweens = defaults.m_nTweens;
+    m_Defaults.unit = defaults.m_nUnit;
+    if (m_Defaults.store)
+        m_Defaults.store(defaults.m_nTweens, defaults.m_nUnit);
 }
 
 bool CFrameDurationDlg::OnInitDialog()
@@ -93,6 +114,9 @@ bool CFrameDurationDlg::OnInitDialog()
     m_Unit.SetCurSel(m_nUnit);
     FillValueList();
     m_Value.SetWindowText(FormatDuration(m_nTweens, m_nUnit, m_nRate));
+    // Only a caller that keeps the defaults offers to change them.
+    if (const HWND button = platform::GetDlgItem(m_hWnd, IDC_FRAME_DURATION_DEFAULTS); button && !m_Defaults.store)
+        platform::ShowWindow(button, SW_HIDE);
     return true;
 }
 
@@ -147,6 +171,10 @@ bool CFrameDurationDlg::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     if (id == IDC_FRAME_DURATION_VALUE && code == CBN_SELCHANGE) {
         OnValueSelChange();
+        return true;
+    }
+    if (id == IDC_FRAME_DURATION_DEFAULTS && code == BN_CLICKED) {
+        OnDefaultSettings();
         return true;
     }
     if (id == IDC_FRAME_DURATION_VALUE && code == CBN_EDITCHANGE_CODE) {

@@ -2,6 +2,7 @@
 // in tweens or in seconds (one second is the frame rate in frames).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ui/Wnd.h"
@@ -21,9 +22,19 @@ class CVKeyFrame;
 // with no step, when the duration stays as it was.
 bool SetFrameDurationAsStep(CVKeyFrame& frame, int tweens, int unit, int stepId);
 
+// The defaults new key frames take: the document's tween count and the
+// program's unit; `store` keeps new ones.
+struct FrameDurationDefaults {
+    int tweens = 6;
+    int unit = 0;
+    std::function<void(int tweens, int unit)> store;
+};
+
 class CFrameDurationDlg : public ui::CDialog {
 public:
-    CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent = nullptr);
+    // With `defaults`, "Default Settings..." changes them.
+    CFrameDurationDlg(int tweens, int unit, unsigned rate, ui::CWnd* parent = nullptr,
+                      FrameDurationDefaults defaults = {});
 
     int m_nTweens;
     int m_nUnit;
@@ -35,14 +46,18 @@ protected:
     void OnOK() override;
 
 private:
+    CFrameDurationDlg(int templateId, int tweens, int unit, unsigned rate, ui::CWnd* parent,
+                      FrameDurationDefaults defaults);
     void FillUnitList();
     void FillValueList();
     void OnUnitChange();
     void OnValueSelChange();
     void OnValueEditChange();
     void OnValueText(const std::string& text, bool fromList);
+    void OnDefaultSettings();
 
     unsigned m_nRate;
+    FrameDurationDefaults m_Defaults;
     ui::CComboBox m_Value;
     ui::CComboBox m_Unit;
 };

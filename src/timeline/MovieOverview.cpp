@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <iterator>
+#include <utility>
 
 #include "document/ZevDoc.h"
 #include "model/action/Action.h"
@@ -12,6 +14,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
+#include "model/holder/ZevMovieHolder.h"
 #include "model/tree/MovieTree.h"
 #include "common/TextUtils.h"
 
@@ -19,7 +22,7 @@ namespace {
 
 int Add(std::vector<OverviewRow>& rows, OverviewKind kind, std::string label, int parent, int keyFrame)
 {
-    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr};
+    OverviewRow row{kind, std::move(label), parent, keyFrame, nullptr, false, nullptr, -1, nullptr};
     rows.push_back(std::move(row));
     return static_cast<int>(rows.size()) - 1;
 }
@@ -44,6 +47,75 @@ private:
     std::shared_ptr<CMovieItem> m_Item;
 };
 
+// An Objects row under `parent` with the key frame's objects, top of the
+// stacking order first; none for a key frame without objects.
+void AddObjects(std::vector<OverviewRow>& rows, const CVKeyFrame& key, int parent, int index, CShapeParent* button)
+{
+    const auto records = key.CurrentShapes();
+    if (std::none_of(records.begin(), records.end(), [](const ShapeByFrame* r) { return r != nullptr; }))
+        return;
+    const int group = Add(rows, OverviewKind::ObjectsGroup, "Objects", parent, index);
+    rows[static_cast<std::size_t>(group)].button = button;
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (ShapeByFrame* record = *it; record && record->GetShape()) {
+            const int row = Add(rows, OverviewKind::Object, record->GetShape()->Name(), group, index);
+            rows[static_cast<std::size_t>(row)].record = record;
+            rows[static_cast<std::size_t>(row)].button = button;
+        }
+}
+
+void AddActions(std::vector<OverviewRow>& rows, int group, int index, CZevMovieHolder* holder, int count,
+                const std::function<CAction*(int)>& actionAt)
+{
+    ActionRows tree(rows, index);
+    for (int i = 0; i < count; ++i)
+        if (CAction* action = actionAt(i))
+            action->AddToOverview(tree, ActionRows::Handle(group), holder);
+}
+
+// Under a "Buttons" heading, each button of the movie: its actions, its up,
+// over and down sounds and its three states with their objects. Button rows
+// belong to no key frame of the edited timeline.
+void AddButtons(std::vector<OverviewRow>& rows, const CZevMovie& movie, int parent)
+{
+    int heading = -1;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* button = movie.GetShapeParent(i);
+        if (!button || !button->IsButton())
+            continue;
+        if (heading < 0)
+            heading = Add(rows, OverviewKind::Buttons, "Buttons", parent, -1);
+        const int row = Add(rows, OverviewKind::Button, button->Name(), heading, -1);
+        const auto mark = [&](int added) {
+            rows[static_cast<std::size_t>(added)].button = button;
+            return added;
+        };
+        mark(row);
+        if (button->GetActionCount() > 0) {
+            const int group = mark(Add(rows, OverviewKind::ButtonActions, "Actions", row, -1));
+            AddActions(rows, group, -1, button->GetMovieHolder(), button->GetActionCount(),
+                       [button](int a) { return button->GetActionAt(a); });
+        }
+        const std::pair<const CSwfSound*, const char*> sounds[] = {
+            {button->GetUpSound(), " (up)"}, {button->GetOverSound(), " (over)"}, {button->GetDownSound(), " (down)"}};
+        if (std::any_of(std::begin(sounds), std::end(sounds), [](const auto& s) { return s.first != nullptr; })) {
+            const int group = mark(Add(rows, OverviewKind::ButtonSounds, "Sounds", row, -1));
+            for (const auto& [sound, which] : sounds)
+                if (sound)
+                    mark(Add(rows, OverviewKind::Sound, sound->GetFileNameOnly() + which, group, -1));
+        }
+        // Each state shows the objects of its own key frame of the button's timeline.
+        const CZevMovieHolder* holder = button->GetMovieHolder();
+        const CZevMovie* own = holder ? holder->GetMovie() : nullptr;
+        static const char* const kStates[] = {"Up State", "Over State", "Down State"};
+        for (int s = 0; s < 3; ++s) {
+            const int state = mark(Add(rows, OverviewKind::ButtonState, kStates[s], row, -1));
+            if (const CVKeyFrame* key = own && s < own->GetKeyFrameCount() ? own->m_KeyFrames.GetAt(s) : nullptr)
+                AddObjects(rows, *key, state, -1, button);
+        }
+    }
+}
+
 void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, int number, int parent,
                  CZevMovieHolder* holder)
 {
@@ -59,25 +131,14 @@ void AddKeyFrame(std::vector<OverviewRow>& rows, CZevMovie& movie, int index, in
         return;
     if (key->GetActionCount() > 0) {
         const int group = Add(rows, OverviewKind::ActionsGroup, "Actions", frameRow, index);
-        ActionRows tree(rows, index);
-        for (int i = 0; i < key->GetActionCount(); ++i)
-            if (CAction* action = key->GetActionAt(i))
-                action->AddToOverview(tree, ActionRows::Handle(group), holder);
+        AddActions(rows, group, index, holder, key->GetActionCount(), [key](int a) { return key->GetActionAt(a); });
     }
     if (key->GetSoundCount() > 0) {
         const int group = Add(rows, OverviewKind::SoundsGroup, "Sounds", frameRow, index);
         if (const CSwfSound* sound = key->GetSoundAt(0))
             Add(rows, OverviewKind::Sound, sound->GetFileNameOnly(), group, index);
     }
-    const auto records = key->CurrentShapes();
-    if (std::any_of(records.begin(), records.end(), [](const ShapeByFrame* r) { return r != nullptr; })) {
-        const int group = Add(rows, OverviewKind::ObjectsGroup, "Objects", frameRow, index);
-        for (auto it = records.rbegin(); it != records.rend(); ++it)
-            if (ShapeByFrame* record = *it; record && record->GetShape()) {
-                const int row = Add(rows, OverviewKind::Object, record->GetShape()->Name(), group, index);
-                rows[static_cast<std::size_t>(row)].record = record;
-            }
-    }
+    AddObjects(rows, *key, frameRow, index, nullptr);
 }
 
 std::string Lower(std::string text)
@@ -99,6 +160,7 @@ std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& tit
     if (!doc.UsesSceneFrames() || doc.GetSceneCount() == 0) {
         for (int i = 0; i < keyFrames; ++i)
             AddKeyFrame(rows, movie, i, i, movieRow, doc.m_CurrentHolder);
+        AddButtons(rows, movie, movieRow);
         return rows;
     }
     for (int s = 0; s < doc.GetSceneCount(); ++s) {
@@ -110,9 +172,11 @@ std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& tit
         // The last scene runs to the movie's end, as the current scene's range does.
         const int end = s + 1 == doc.GetSceneCount() ? keyFrames : std::clamp(doc.GetSceneEndFrame(s), start, keyFrames);
         const int sceneRow = Add(rows, OverviewKind::Scene, name, movieRow, start);
+        rows[static_cast<std::size_t>(sceneRow)].scene = s;
         for (int i = start; i < end; ++i)
             AddKeyFrame(rows, movie, i, i - start, sceneRow, doc.m_CurrentHolder);
     }
+    AddButtons(rows, movie, movieRow);
     return rows;
 }
 

@@ -1,7 +1,8 @@
 // The movie overview's rows: the document, the main movie, its scenes, the
 // key frames of each scene with their actions, first sound and objects (top
-// of the stacking order first). Rebuilt from the model at every refresh;
-// the find walks them in order.
+// of the stacking order first), then the movie's buttons with their actions,
+// sounds and the objects of each state. Rebuilt from the model at every
+// refresh; the find walks them in order.
 #pragma once
 
 #include <functional>
@@ -16,7 +17,11 @@ class CVKeyFrame;
 class CShapeParent;
 class ShapeByFrame;
 
-enum class OverviewKind { Document, Movie, Scene, KeyFrame, ActionsGroup, Action, SoundsGroup, Sound, ObjectsGroup, Object };
+enum class OverviewKind {
+    Document, Movie, Scene, KeyFrame, ActionsGroup, Action, SoundsGroup, Sound, ObjectsGroup, Object,
+    // The "Buttons" heading, a button, its Actions and Sounds, one of its states.
+    Buttons, Button, ButtonActions, ButtonSounds, ButtonState
+};
 
 struct OverviewRow {
     OverviewKind kind;
@@ -26,6 +31,8 @@ struct OverviewRow {
     ShapeByFrame* record = nullptr;  // object rows
     bool namedKeyFrame = false;  // a key frame with a name of its own
     std::shared_ptr<CMovieItem> item;  // action rows: the action the row stands for
+    int scene = -1;  // scene rows: the scene's index
+    CShapeParent* button = nullptr;  // a button's rows and the rows under them
 };
 
 std::vector<OverviewRow> BuildMovieOverview(CZevDoc& doc, const std::string& title);

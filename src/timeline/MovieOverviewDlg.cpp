@@ -1,6 +1,7 @@
 #include "timeline/MovieOverviewDlg.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "document/ZevDoc.h"
 #include "model/MainFrameState.h"
@@ -9,7 +10,13 @@
 #include "platform/ui/Window.h"
 #include "resource.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/scene/Scene.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "timeline/KeyFrameCommands.h"
+#include "timeline/SceneDialogs.h"
 #include "timeline/ScoreRows.h"
+#include "ui/Menu.h"
 
 using namespace platform;
 
@@ -19,6 +26,47 @@ constexpr int kButtonWidth = 48, kButtonHeight = 22, kGap = 4;
 // The marker beside the current key frame's row (the one beside objects
 // selected on the stage is the tree's tick).
 constexpr int kFrameMarkerBitmap = 4433;
+
+constexpr unsigned kFrameActionsAndSound = 752;
+// The movie menu's entries this window has no handler for: shown greyed.
+constexpr unsigned kGreyed = 0xF000;
+
+const char* ItemMenuText(OverviewKind kind, unsigned id)
+{
+    switch (id) {
+    case CAllObjectsDlg::kMovieSize:
+        return "Movie Width/Height...";
+    case CAllObjectsDlg::kBackgroundColour:
+        return "Background Color...";
+    case CAllObjectsDlg::kMovieSpeed:
+        return "Movie Speed...";
+    case CAllObjectsDlg::kRenameItem:
+        return "&Rename...";
+    case CAllObjectsDlg::kEditItem:
+        switch (kind) {
+        case OverviewKind::Action:
+            return "&Edit...";
+        case OverviewKind::KeyFrame:
+        case OverviewKind::ActionsGroup:
+        case OverviewKind::SoundsGroup:
+            return "&Actions and Sound...";
+        case OverviewKind::Movie:
+            return "&List of Frames...";
+        case OverviewKind::ObjectsGroup:
+            return "&List of Shapes...";
+        default:
+            return "&Properties...";
+        }
+    default:
+        break;
+    }
+    static const char* const kGreyedTexts[] = {"Background Image...",         "Loop Movie",
+                                               "Loading Message...",          "SWF File Statistics...",
+                                               "Movie Dependencies...\tCtrl+D", "Quality of Shape Images...",
+                                               "Wav Sound Compression...",    "Order for Loading Resources..."};
+    const unsigned greyed = id - kGreyed;
+    return id >= kGreyed && greyed < std::size(kGreyedTexts) ? kGreyedTexts[greyed] : "";
+}
 
 }  // namespace
 
@@ -97,6 +145,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     m_SelectionMarker.LoadBitmap(IDB_TREE_TICK);
     m_Tree.SetFrameMarker(m_FrameMarker.GetSafeHandle());
     m_Tree.SetSelectionMarker(m_SelectionMarker.GetSafeHandle());
+    m_Tree.m_pOwnerDlg = this;
     m_Tree.m_bSearchShapes = m_bObjectNames;
     m_Tree.m_bSearchFrames = m_bKeyFrameLabels;
     m_Tree.m_bSearchActions = m_bScriptVariables;
@@ -107,6 +156,7 @@ bool CAllObjectsDlg::Create(ui::CWnd* owner, const std::string& title)
     find.parent = m_hWnd;
     find.id = kFindButtonId;
     m_hFind = CreateWindowEx(std::move(find));
+    m_hCollapse = CreateCollapseButton(m_hWnd);
     Layout();
     Refresh(title);
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
@@ -121,10 +171,13 @@ void CAllObjectsDlg::Layout()
         platform::MoveWindow(m_Tree.m_hWnd, 2, 2, std::max(1, client.right - kButtonWidth - 2 * kGap - 2), std::max(1, client.bottom - 4));
     if (m_hFind)
         platform::MoveWindow(m_hFind, client.right - kButtonWidth - kGap, kGap, kButtonWidth, kButtonHeight);
+    if (m_hCollapse)
+        platform::MoveWindow(m_hCollapse, client.right - kGap - 16, 2 * kGap + kButtonHeight, 16, 14);
 }
 
 void CAllObjectsDlg::Refresh(const std::string& title)
 {
+    m_strTitle = title;
     CZevDoc* doc = m_Host.GetScoreDocument();
     const HWND tree = m_Tree.m_hWnd;
     if (tree)
@@ -170,6 +223,9 @@ void CAllObjectsDlg::Refresh(const std::string& title)
         case OverviewKind::Movie:
         case OverviewKind::Scene:
         case OverviewKind::KeyFrame:
+        case OverviewKind::Buttons:
+        case OverviewKind::Button:
+        case OverviewKind::ButtonState:
             open = true;
             break;
         case OverviewKind::ObjectsGroup:
@@ -191,6 +247,199 @@ void CAllObjectsDlg::Refresh(const std::string& title)
     m_Tree.RunSearch();
     m_MarkerState = MarkerState();
     m_bFilling = false;
+}
+
+std::vector<unsigned> CAllObjectsDlg::ItemMenuCommands(int row) const
+{
+    if (row < 0 || row >= static_cast<int>(m_Rows.size()))
+        return {};
+    const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    switch (r.kind) {
+    case OverviewKind::Button:
+    case OverviewKind::ButtonActions:
+    case OverviewKind::ButtonSounds:
+        return {kEditItem};
+    default:
+        break;
+    }
+    // The rows inside a button's states have no commands here, nor do
+    // headings, states and sounds.
+    if (r.button || r.kind == OverviewKind::Buttons)
+        return {};
+    switch (r.kind) {
+    case OverviewKind::Document:
+        return {kMovieSize, kBackgroundColour, kGreyed + 0, 0, kGreyed + 1, kMovieSpeed, kGreyed + 2, 0,
+                kGreyed + 3, kGreyed + 4, 0, kGreyed + 5, kGreyed + 6, 0, kGreyed + 7};
+    case OverviewKind::Scene:
+        return {kRenameItem};
+    case OverviewKind::KeyFrame:
+    case OverviewKind::Object:
+        return {kEditItem, kRenameItem};
+    case OverviewKind::Sound:
+        return {};
+    default:
+        return {kEditItem};
+    }
+}
+
+bool CAllObjectsDlg::DocumentMenuEnabled()
+{
+    // The movie's settings change on the main timeline only, and not while playing.
+    return !m_Host.ScoreFrameCommandsBlocked();
+}
+
+void CAllObjectsDlg::ShowItemMenu(ui::TreeHandle under, POINT point)
+{
+    ClearHighlight();
+    const std::vector<platform::HTREEITEM> selected = m_Tree.GetSelectedItems();
+    int row = selected.empty() ? -1 : RowOf(selected.front());
+    if (row < 0)
+        row = RowOf(under);
+    if (row < 0)
+        return;
+    m_nTargetRow = row;
+    const OverviewKind kind = m_Rows[static_cast<std::size_t>(row)].kind;
+    const std::vector<unsigned> commands = ItemMenuCommands(row);
+    if (commands.empty())
+        return;
+    ui::CMenu menu;
+    for (const unsigned id : commands) {
+        if (id == 0) {
+            menu.AppendMenu(ui::MF_SEPARATOR);
+            continue;
+        }
+        bool enabled = id < kGreyed;
+        if (id == kMovieSize || id == kMovieSpeed || id == kBackgroundColour)
+            enabled = DocumentMenuEnabled();
+        else if (id == kEditItem && kind == OverviewKind::Action)
+            enabled = false;  // actions have no parameter dialogs of their own yet
+        menu.AppendMenu(enabled ? ui::MF_ENABLED : ui::MF_GRAYED, id, ItemMenuText(kind, id));
+    }
+    const int chosen = ui::TrackPopupMenu(menu, ui::TPM_RETURNCMD, platform::ClientToScreen(m_Tree.m_hWnd, point), m_hWnd);
+    if (chosen > 0)
+        RunItemCommand(static_cast<unsigned>(chosen));
+}
+
+CVKeyFrame* CAllObjectsDlg::KeyFrameOfRow(int row) const
+{
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc || row < 0 || row >= static_cast<int>(m_Rows.size()))
+        return nullptr;
+    const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    const CZevMovie& movie = doc->CurrentMovie();
+    if (r.keyFrame < 0 || r.keyFrame >= movie.GetKeyFrameCount())
+        return nullptr;
+    CVKeyFrame* key = movie.m_KeyFrames.GetAt(r.keyFrame);
+    // An object row's record must still be in that key frame.
+    if (key && r.record) {
+        const auto records = key->CurrentShapes();
+        if (std::find(records.begin(), records.end(), r.record) == records.end())
+            return nullptr;
+    }
+    return key;
+}
+
+void CAllObjectsDlg::RunItemCommand(unsigned id)
+{
+    const int row = m_nTargetRow;
+    if (row < 0 || row >= static_cast<int>(m_Rows.size()))
+        return;
+    switch (id) {
+    case kEditItem:
+        if (EditRow(row))
+            Refresh(m_strTitle);
+        break;
+    case kRenameItem:
+        RenameRow(row);
+        break;
+    case kMovieSize:
+    case kMovieSpeed:
+    case kBackgroundColour:
+        if (DocumentMenuEnabled())
+            m_Host.ScoreCommand(id);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CAllObjectsDlg::EditRow(int row)
+{
+    const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    switch (r.kind) {
+    case OverviewKind::Movie:
+        m_Host.ShowFramesList();
+        return true;
+    case OverviewKind::KeyFrame:
+    case OverviewKind::ActionsGroup:
+    case OverviewKind::SoundsGroup:
+        // The dialog edits the current key frame: the row's.
+        if (KeyFrameOfRow(row)) {
+            if (m_Host.GetScoreFrameState().m_CurrentFrame != r.keyFrame)
+                m_Host.ScoreGoToFrame(r.keyFrame);
+            m_Host.ScoreCommand(kFrameActionsAndSound);
+        }
+        return false;
+    case OverviewKind::ObjectsGroup:
+        m_Host.ShowObjectList();
+        return false;
+    case OverviewKind::Button:
+    case OverviewKind::ButtonActions:
+    case OverviewKind::ButtonSounds:
+        if (r.button)
+            m_Host.EditButtonEvents(*r.button);
+        return false;
+    case OverviewKind::Object:
+        if (KeyFrameOfRow(row))
+            m_Host.OpenPropertiesPanel();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CAllObjectsDlg::RenameRow(int row)
+{
+    const OverviewRow& r = m_Rows[static_cast<std::size_t>(row)];
+    CZevDoc* doc = m_Host.GetScoreDocument();
+    if (!doc)
+        return;
+    switch (r.kind) {
+    case OverviewKind::Object: {
+        CShapeParent* shape = KeyFrameOfRow(row) ? r.record->GetShape() : nullptr;
+        if (shape && m_Host.RenameDefinition(*shape))
+            Refresh(m_strTitle);
+        return;
+    }
+    case OverviewKind::KeyFrame: {
+        CVKeyFrame* key = KeyFrameOfRow(row);
+        if (!key)
+            return;
+        CRenameFrameDlg dialog(*key, this);
+        if (dialog.DoModal() != ui::IDOK || !RenameKeyFrame(*key, dialog.m_strName))
+            return;
+        doc->CurrentMovie().LabelKeyFrames();
+        break;
+    }
+    case OverviewKind::Scene: {
+        CScene* scene = r.scene >= 0 && r.scene < doc->GetSceneCount() ? doc->GetScene(r.scene) : nullptr;
+        if (!scene)
+            return;
+        std::string old;
+        scene->GetName(old);
+        CRenameScene dialog(*scene, this);
+        // A scene keeps a name: a blank one is no rename.
+        if (dialog.DoModal() != ui::IDOK || dialog.m_strName.empty() || dialog.m_strName == old)
+            return;
+        scene->SetName(dialog.m_strName);
+        break;
+    }
+    default:
+        return;
+    }
+    doc->SetModifiedFlag(1);
+    m_Host.FrameNamesChanged();
+    Refresh(m_strTitle);
 }
 
 int CAllObjectsDlg::RowOf(platform::HTREEITEM item)
@@ -285,7 +534,11 @@ void CAllObjectsDlg::OnFind()
 {
     CAllObjectsFindDlg dialog(m_strFindText, m_bObjectNames, m_bKeyFrameLabels, m_bScriptVariables, m_nOccurrence,
                               this);
-    if (dialog.DoModal() != ui::IDOK || dialog.m_strText.empty())
+    if (dialog.DoModal() != ui::IDOK) {
+        ClearHighlight();
+        return;
+    }
+    if (dialog.m_strText.empty())
         return;
     m_nOccurrence = dialog.m_nOccurrence;
     m_bObjectNames = dialog.m_bObjectNames;
@@ -294,8 +547,18 @@ void CAllObjectsDlg::OnFind()
     m_strFindText = dialog.m_strText;
     if (!m_bObjectNames && !m_bKeyFrameLabels && !m_bScriptVariables)
         return;
-    if (!Find(m_strFindText, m_nOccurrence))
-        MessageBox("\"" + m_strFindText + "\" was not found.", "Find", MB_OK);
+    if (!Find(m_strFindText, m_nOccurrence)) {
+        ClearHighlight();
+        MessageBox("Not found", "Find", MB_OK);
+    }
+}
+
+void CAllObjectsDlg::ClearHighlight()
+{
+    if (m_Tree.m_strSearch.empty())
+        return;
+    m_Tree.m_strSearch.clear();
+    m_Tree.Invalidate();
 }
 
 bool CAllObjectsDlg::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -29,8 +29,11 @@ protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
 };
 
-class CAllObjectsDlg : public ui::CWnd {
+class CAllObjectsDlg : public ui::CWnd, public ui::CAllObjectsMenuOwner {
 public:
+    // The row menus' commands.
+    static constexpr unsigned kEditItem = 33169, kRenameItem = 33176;
+    static constexpr unsigned kMovieSize = 269, kMovieSpeed = 268, kBackgroundColour = 1055;
     static constexpr int kFindButtonId = 30117;
     static constexpr int kTreeId = 1595;
 
@@ -44,12 +47,24 @@ public:
     void OnFrameIdle(const std::string& title);
     // The Find button: asks for the text, then selects the match.
     void OnFind();
+    // No text shows highlighted any more.
+    void ClearHighlight();
     // Selects the row of the `occurrence`-th match; false when there is none.
     bool Find(const std::string& text, int occurrence);
     const std::vector<OverviewRow>& Rows() const { return m_Rows; }
     platform::HWND GetTree() const { return m_Tree.m_hWnd; }
     ui::CTreeCtrlAllObjects& GetTreeCtrl() { return m_Tree; }
     bool PreTranslateMessage(platform::MSG* msg) override;
+    // The right click on a row: the menu of the first selected row's kind
+    // (of the row under the pointer when none is selected).
+    void ShowItemMenu(ui::TreeHandle under, platform::POINT point) override;
+    // Runs a command of a row menu on the row the last menu was for.
+    void RunItemCommand(unsigned id);
+    // Which commands the menu of the row offers, in order; 0 a separator.
+    std::vector<unsigned> ItemMenuCommands(int row) const;
+    // The row the last menu was for; -1 for none.
+    int TargetRow() const { return m_nTargetRow; }
+    void SetTargetRow(int row) { m_nTargetRow = row; }
 
 protected:
     bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
@@ -58,6 +73,12 @@ protected:
 
 private:
     void Layout();
+    // Properties: true when the tree must be rebuilt.
+    bool EditRow(int row);
+    void RenameRow(int row);
+    // The key frame of a row while the document still holds it there.
+    CVKeyFrame* KeyFrameOfRow(int row) const;
+    bool DocumentMenuEnabled();
     void OnSelectRow(int row);
     // The row a tree item stands for; -1 for none.
     int RowOf(platform::HTREEITEM item);
@@ -69,8 +90,11 @@ private:
     ui::CBitmap m_FrameMarker, m_SelectionMarker;
     std::vector<const void*> m_MarkerState;
     platform::HWND m_hFind = nullptr;
+    platform::HWND m_hCollapse = nullptr;
     std::vector<OverviewRow> m_Rows;
     bool m_bFilling = false;
+    std::string m_strTitle;
+    int m_nTargetRow = -1;
     // The find state.
     std::string m_strFindText;
     int m_bObjectNames = 1, m_bKeyFrameLabels = 1, m_bScriptVariables = 0;

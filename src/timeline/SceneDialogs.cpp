@@ -18,6 +18,13 @@ void CRenameFrameDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::DDV_MaxChars(dx, m_strName, kMaxChars);
 }
 
+bool CRenameScene::OnInitDialog()
+{
+    CRenameFrameDlg::OnInitDialog();
+    SetWindowText("Rename Scene");
+    return true;
+}
+
 const char* CheckNewSceneName(const CZevDoc& doc, const std::string& name, bool pageMode)
 {
     if (name.empty())

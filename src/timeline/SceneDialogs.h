@@ -21,6 +21,15 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
+// "Rename Scene": the scene's name; the caller sets it after OK.
+class CRenameScene : public CRenameFrameDlg {
+public:
+    CRenameScene(const CTreeItem& scene, ui::CWnd* parent = nullptr) : CRenameFrameDlg(scene, parent) {}
+
+protected:
+    bool OnInitDialog() override;
+};
+
 // Why a new scene's (or page's) name is refused; null when it is fine.
 const char* CheckNewSceneName(const CZevDoc& doc, const std::string& name, bool pageMode);
 

@@ -57,6 +57,20 @@ CScoreDlg::~CScoreDlg()
         DestroyWindow();
 }
 
+HWND CreateCollapseButton(HWND parent)
+{
+    CreateParams button;
+    button.className = "Button";
+    button.text = "-";
+    button.style = WS_CHILD | WS_VISIBLE;
+    button.parent = parent;
+    button.id = kCollapseButtonId;
+    const HWND made = CreateWindowEx(std::move(button));
+    if (made)
+        platform::SetWindowText(made, "-");
+    return made;
+}
+
 bool CScoreDlg::Create(ui::CWnd* owner)
 {
     if (!IsWindowClassRegistered("PellwickScore"))
@@ -71,9 +85,20 @@ bool CScoreDlg::Create(ui::CWnd* owner)
     if (!CreateEx(0, "PellwickScore", CaptionOf(m_nCurrentPage), WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, r,
                   owner, 0))
         return false;
+    m_hCollapse = CreateCollapseButton(m_hWnd);
+    PlaceCollapseButton();
     RefreshAll();
     platform::ShowWindow(m_hWnd, SW_SHOWNORMAL);
     return true;
+}
+
+void CScoreDlg::PlaceCollapseButton()
+{
+    // The right end of the tab row.
+    RECT client;
+    GetClientRect(&client);
+    if (m_hCollapse)
+        platform::MoveWindow(m_hCollapse, std::max<int>(0, client.right - 18), 4, 14, 14);
 }
 
 int CScoreDlg::SceneStart() const
@@ -348,6 +373,7 @@ void CScoreDlg::OnLButtonDown(UINT flags, POINT point)
     if (point.y < kListTop) {
         // The ruler: the frame clicked becomes current.
         if (const int frame = RulerFrameAt(point.x); frame >= 0) {
+            CenterStoryBoardOn(frame);
             m_Host.ScoreGoToFrame(SceneStart() + frame);
             Invalidate(false);
         }
@@ -513,6 +539,19 @@ void CScoreDlg::EndMarkerDrag(POINT point)
     m_Host.ScoreSelectionChanged();
 }
 
+void CScoreDlg::CenterStoryBoardOn(int frame)
+{
+    if (m_nCurrentPage != kStoryBoardPage)
+        return;
+    const int shown = std::max(1, m_StoryBoard.rows * m_StoryBoard.columns);
+    const int frames = SceneEnd() - SceneStart();
+    const int first = std::max(0, std::min(frame - shown / 2, (frames - 1) - (shown - 1)));
+    if (first != m_nFirstVisible) {
+        m_nFirstVisible = first;
+        Invalidate(false);
+    }
+}
+
 int CScoreDlg::RulerFrameAt(int x) const
 {
     const int frame = ScoreGeometry{kFrameAreaLeft, m_nFirstVisible}.FrameAt(x);
@@ -561,6 +600,7 @@ LRESULT CScoreDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SIZE:
+        PlaceCollapseButton();
         Invalidate(false);
         break;
     case WM_RBUTTONDOWN: {

@@ -17,6 +17,7 @@
 
 class CMainFrameState;
 class CZevDoc;
+class CShapeParent;
 
 // What the score and the movie overview need of the main window.
 class CScoreHost {
@@ -38,11 +39,27 @@ public:
     // Frame commands refuse while the player runs, a button's timeline is
     // edited or bones are edited.
     virtual bool ScoreFrameCommandsBlocked() { return false; }
+    // The overview's row commands: the List of Key Frames, the List of
+    // Objects and the property window, each opened unless open.
+    virtual void ShowFramesList() {}
+    virtual void ShowObjectList() {}
+    virtual void OpenPropertiesPanel() {}
+    // Asks for a definition's new name; true when it changed.
+    virtual bool RenameDefinition(CShapeParent& /*shape*/) { return false; }
+    // The Button Actions and Sounds dialog for the button.
+    virtual void EditButtonEvents(CShapeParent& /*button*/) {}
+    // A key frame's or scene's name changed: the lists and the bars follow.
+    virtual void FrameNamesChanged() {}
     // The Key Frames palette: closed by the user; its saved place.
     virtual void KeyFramesClosed() {}
     virtual platform::POINT KeyFramesPosition() { return platform::POINT{0, 0}; }
     virtual void SaveKeyFramesPosition(platform::POINT) {}
 };
+
+// The small button that collapses a floating window to its caption bar
+// (the main window takes its press); made visible in `parent`.
+constexpr int kCollapseButtonId = 1626;
+platform::HWND CreateCollapseButton(platform::HWND parent);
 
 class CScoreDlg : public ui::CWnd {
 public:
@@ -76,9 +93,14 @@ public:
     // The action or sound the last click on the actions and sounds list chose.
     const FrameEventChoice& EventChoice() const { return m_Choice; }
     int GetFirstVisibleFrame() const { return m_nFirstVisible; }
+    // The story board's layout as last drawn.
+    const StoryBoardLayout& StoryBoard() const { return m_StoryBoard; }
     // The frame within the scene the score shows as current.
     int CurrentSceneFrame() const;
     bool PreTranslateMessage(platform::MSG* msg) override;
+    // On the story board page: the frames shown centre on `frame` (within
+    // the scene) as far as the scene allows.
+    void CenterStoryBoardOn(int frame);
     // Runs a command of the ruler's frame menu as if it were chosen there.
     void RunFrameMenuCommand(unsigned id);
 
@@ -90,6 +112,7 @@ protected:
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
 private:
+    void PlaceCollapseButton();
     int SceneStart() const;
     int SceneEnd() const;
     std::string Signature() const;
@@ -139,6 +162,7 @@ private:
     std::string m_Signature;
     int m_nCurrentPage = kSelectionPage;
     int m_nFirstVisible = 0;
+    platform::HWND m_hCollapse = nullptr;
     int m_nTopRow = 0;
     // A marker held down: its object, the frame it came from (within the
     // scene) and the frame under the pointer.

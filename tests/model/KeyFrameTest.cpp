@@ -242,6 +242,7 @@ TEST(KeyFrame, CloneHasOneStateWithCopiesOfTheCurrentRecords)
     EXPECT_EQ(copy->GetShapeAt(0)->GetShape(), f.definition);
     EXPECT_EQ(copy->m_Tweens, 4);
     EXPECT_EQ(copy->GetSoundLoops(), 2);
+    EXPECT_EQ(copy->m_Name, "named");  // what Paste to File writes
 
     std::unique_ptr<CVKeyFrame> duplicate(frame->Duplicate());
     EXPECT_EQ(duplicate->GetShapeCount(), 1);

@@ -14,6 +14,7 @@
 #include "model/movie/VKeyFrame.h"
 #include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
+#include "framedefaults.h"
 #include "resource.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "timeline/ButtonEvents.h"
@@ -119,6 +120,46 @@ TEST_F(FrameDialogsTest, InvalidTextFallsBackAndCancelKeepsTheCount)
     EXPECT_EQ(shown, "7");
     EXPECT_EQ(dialog.m_nTweens, 7);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(FrameDialogsTest, DefaultSettingsStoreNewDefaultsAndLeaveTheFramesDuration)
+{
+    DialogDriver driver;
+    bool visible = false;
+    driver.ExpectDialog(IDD_FRAME_DURATION, [&](HWND dialog) {
+        visible = IsWindowVisible(GetDlgItem(dialog, IDC_FRAME_DURATION_DEFAULTS));
+        Notify(dialog, IDC_FRAME_DURATION_DEFAULTS, BN_CLICKED);
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    std::string shown;
+    driver.ExpectDialog(IDD_FRAME_DURATION_DEFAULTS, [&](HWND dialog) {
+        const HWND value = GetDlgItem(dialog, IDC_FRAME_DURATION_VALUE);
+        shown = GetWindowText(value);
+        SetWindowText(value, "12");
+        Notify(dialog, IDC_FRAME_DURATION_VALUE, 5);
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    std::vector<std::pair<int, int>> stored;
+    FrameDurationDefaults defaults;
+    defaults.tweens = 6;
+    defaults.unit = kDurationTweens;
+    defaults.store = [&](int tweens, int unit) { stored.emplace_back(tweens, unit); };
+    CFrameDurationDlg dialog(3, kDurationTweens, 10, nullptr, std::move(defaults));
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(shown, "6");
+    EXPECT_EQ(stored, (std::vector<std::pair<int, int>>{{12, kDurationTweens}}));
+    EXPECT_EQ(dialog.m_nTweens, 3) << "the key frame's own duration stays";
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    // A caller that keeps no defaults offers none.
+    DialogDriver plain;
+    plain.ExpectDialog(IDD_FRAME_DURATION, [&](HWND dialog) {
+        visible = IsWindowVisible(GetDlgItem(dialog, IDC_FRAME_DURATION_DEFAULTS));
+        SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0);
+    });
+    CFrameDurationDlg(3, kDurationTweens, 10).DoModal();
+    EXPECT_FALSE(visible);
 }
 
 TEST_F(FrameDialogsTest, ActionsPageAddsMovesAndDeletes)

@@ -22,6 +22,8 @@
 #include "timeline/SceneDialogs.h"
 #include "timeline/ScoreDlg.h"
 #include "timeline/StoryBoardDlg.h"
+#include "render/surface/DibSurface.h"
+#include "ui/Paint.h"
 
 using namespace platform;
 
@@ -408,6 +410,32 @@ TEST_F(KeyFrameCommandsTest, TheStoryBoardGoesToTheFrameClickedOnlyWithGoTo)
     EXPECT_EQ(title, "Story Board of Frames 1 to 4");
     EXPECT_FALSE(paging);
     EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(KeyFrameCommandsTest, AClickOnTheRulerCentresTheStoryBoardOnTheFrame)
+{
+    for (int i = 0; i < 26; ++i)
+        frame.RunCommand(142);  // Add Copy of Frame to End
+    PumpPostedMessages();
+    ASSERT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 30);
+    frame.RunCommand(638);
+    CScoreDlg* score = frame.GetScoreWindow();
+    ASSERT_NE(score, nullptr);
+    score->CenterStoryBoardOn(20);
+    EXPECT_EQ(score->GetFirstVisibleFrame(), 0) << "only on the story board page";
+    score->SetPage(CScoreDlg::kStoryBoardPage);
+    CDibSurface surface;
+    ui::PaintWindow(score->m_hWnd, surface);  // lays the thumbnails out
+    const int shown = score->StoryBoard().rows * score->StoryBoard().columns;
+    ASSERT_GT(shown, 1);
+    ASSERT_LT(shown, 20);
+    struct Case {
+        int frame, first;
+    };
+    for (const Case c : {Case{20, 20 - shown / 2}, Case{1, 0}, Case{29, 30 - shown}}) {
+        score->CenterStoryBoardOn(c.frame);
+        EXPECT_EQ(score->GetFirstVisibleFrame(), c.first) << c.frame;
+    }
 }
 
 }  // namespace

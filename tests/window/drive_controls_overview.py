@@ -13,6 +13,7 @@ Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
 import os
 import shutil
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from window_driver import *  # noqa: E402,F403
@@ -69,10 +70,20 @@ xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the work
 settle()
 xdotool("key", "alt+F3")
 overview = find_window("Movie Overview", timeout=15)
+if overview is None:  # the keys reached the window before it was ready for them
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    xdotool("key", "alt+F3")
+    overview = find_window("Movie Overview", timeout=15)
 if check(overview is not None, "Alt+F3 opens the Movie Overview"):
     settle()
     overview = find_window("Movie Overview", timeout=5)
+    # A loaded machine paints late: wait for the tree's marker.
+    deadline = time.time() + 15
     shot = screenshot(overview, "overview")
+    while not where(shot, FRAME_MARKER) and time.time() < deadline:
+        settle()
+        shot = screenshot(overview, "overview")
     check(len(bands(where(shot, FRAME_MARKER))) == 1, "one row, the current key frame's, carries the frame marker")
     check(not where(shot, MATCH), "nothing is highlighted before a search")
 
@@ -109,6 +120,31 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
             ticks = ticks_right_of(shot, right)
             check(len(ticks) == 2 and ticks[1][0] - ticks[0][0] in range(row_height - 2, row_height + 3),
                   f"S3 and S2 selected on the stage: ticks beside both rows ({ticks})")
+
+        # The current key frame's row: a click selects it alone, a right click
+        # offers Rename, and the name typed reaches the saved document.
+        points = where(screenshot(overview, "before-rename"), FRAME_MARKER)
+        marker = bands(points)[0]
+        # On the label, left of the marker (further left lies the row's expand button).
+        row_x, row_y = str(min(x for x, _ in points) - 20), str((marker[0] + marker[1]) // 2)
+        xdotool("mousemove", "--window", overview, row_x, row_y, "click", "1")
+        settle(1)
+        xdotool("mousemove", "--window", overview, row_x, row_y, "click", "3")
+        settle(1)
+        xdotool("key", "r")
+        rename = find_window("Rename", timeout=10)
+        if check(rename is not None, "the key frame's menu offers Rename..."):
+            settle()
+            xdotool("type", "--delay", "20", "Opening")
+            xdotool("key", "Return")
+            settle(1)
+            before = open(document, "rb").read()
+            xdotool("key", "ctrl+s")
+            deadline = time.time() + 15
+            while time.time() < deadline and open(document, "rb").read() == before:
+                time.sleep(0.1)
+            saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+            check("$kf$\n$n$\nOpening\n" in saved, "the saved document names the key frame Opening")
 
 xdotool("key", "--window", window, "alt+F4")
 question = find_window("Pellwick", timeout=5)

@@ -405,6 +405,8 @@ if check(score is not None, "the score is still open"):
         info = subprocess.run([PELLWICK, "info", pasted], env=ENV, capture_output=True, text=True, timeout=60)
         frames = json.loads(info.stdout).get("keyFrames") if info.returncode == 0 else None
         check(frames == 1, f"the pasted file is a document of the one copied key frame ({frames} {info.stderr[-200:]})")
+        pasted_text = open(pasted, "rb").read().replace(b"\r", b"").decode("latin-1")
+        check("$n$\nIntro\n" in pasted_text, "the pasted key frame keeps its name Intro")
         if frames == 1:
             # Key frame 3's number among all frames, as saved after the rename.
             saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1").split("$kf$\n")[1:]

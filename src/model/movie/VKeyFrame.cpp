@@ -405,6 +405,7 @@ CVKeyFrame* CVKeyFrame::Clone(bool withActions) const
     auto* copy = new CVKeyFrame;
     copy->Init();
     CopyTreeItemTo(*copy);
+    copy->m_Name = m_Name;
     copy->m_Tweens = m_Tweens;
     copy->m_TweenUnit = m_TweenUnit;
     copy->SetGroup(GetGroup());

@@ -1,0 +1,278 @@
+// The movie overview's row menus on the real main window: which commands
+// each kind of row offers, and what Properties and Rename do for key frames,
+// scenes and objects.
+#include "../app/AppTestSupport.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "app/TitleBarDlg.h"
+#include "document/ZevDoc.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/holder/ZevMovieHolder.h"
+#include "model/scene/Scene.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/ShapeParent.h"
+#include "platform/ui/DialogDriver.h"
+#include "resource.h"
+#include "timeline/MovieOverviewDlg.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr unsigned kEdit = CAllObjectsDlg::kEditItem, kRename = CAllObjectsDlg::kRenameItem;
+
+class MovieOverviewTest : public AppTest {
+protected:
+    MovieOverviewTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        SetNumber("bShowScore", 0);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
+        frame.RunCommand(33150);
+        overview = frame.GetMovieOverview();
+    }
+    ~MovieOverviewTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+
+    // The first row of the kind (with that label when one is given).
+    int RowOf(OverviewKind kind, const std::string& label = {}) const
+    {
+        const auto& rows = overview->Rows();
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].kind == kind && (label.empty() || rows[i].label == label))
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    // Runs a row menu's command; the rename dialog, when it opens, gets `name`.
+    std::string Run(int row, unsigned id, const std::string& name = {})
+    {
+        DialogDriver driver;
+        std::string shown;
+        if (id == kRename)
+            driver.ExpectDialog(IDD_RENAME_FRAME, [&](HWND dialog) {
+                shown = GetWindowText(dialog) + ": " + GetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME));
+                SetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME), name);
+                SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+            });
+        overview->SetTargetRow(row);
+        overview->RunItemCommand(id);
+        PumpPostedMessages();
+        EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+        return shown;
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+    CAllObjectsDlg* overview = nullptr;
+};
+
+TEST_F(MovieOverviewTest, EachKindOfRowOffersItsCommands)
+{
+    ASSERT_NE(overview, nullptr);
+    struct Case {
+        OverviewKind kind;
+        std::vector<unsigned> commands;
+    };
+    const Case cases[] = {
+        {OverviewKind::Scene, {kRename}},
+        {OverviewKind::KeyFrame, {kEdit, kRename}},
+        {OverviewKind::Object, {kEdit, kRename}},
+        {OverviewKind::ObjectsGroup, {kEdit}},
+        {OverviewKind::Movie, {kEdit}},
+    };
+    for (const Case& c : cases) {
+        const int row = RowOf(c.kind);
+        ASSERT_GE(row, 0) << static_cast<int>(c.kind);
+        EXPECT_EQ(overview->ItemMenuCommands(row), c.commands) << static_cast<int>(c.kind);
+    }
+    const std::vector<unsigned> movie = overview->ItemMenuCommands(RowOf(OverviewKind::Document));
+    for (const unsigned id : {CAllObjectsDlg::kMovieSize, CAllObjectsDlg::kBackgroundColour, CAllObjectsDlg::kMovieSpeed})
+        EXPECT_NE(std::find(movie.begin(), movie.end(), id), movie.end()) << id;
+}
+
+TEST_F(MovieOverviewTest, RenamingAKeyFrameOrASceneNamesItAndTheTreeFollows)
+{
+    ASSERT_NE(overview, nullptr);
+    doc.SetModifiedFlag(0);
+    EXPECT_EQ(Run(RowOf(OverviewKind::KeyFrame, "Key frame 2"), kRename, "Intro"), "Rename: ");
+    std::string name;
+    doc.CurrentMovie().m_KeyFrames.GetAt(1)->GetName(name);
+    EXPECT_EQ(name, "Intro");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_GE(RowOf(OverviewKind::KeyFrame, "Intro"), 0) << "the overview shows the new name";
+
+    std::string scene;
+    doc.GetScene(0)->GetName(scene);
+    EXPECT_EQ(Run(RowOf(OverviewKind::Scene), kRename, "Opening"), "Rename Scene: " + scene);
+    doc.GetScene(0)->GetName(scene);
+    EXPECT_EQ(scene, "Opening");
+    EXPECT_GE(RowOf(OverviewKind::Scene, "Opening"), 0);
+
+    // A blank name leaves the scene's.
+    Run(RowOf(OverviewKind::Scene), kRename, "");
+    doc.GetScene(0)->GetName(scene);
+    EXPECT_EQ(scene, "Opening");
+}
+
+TEST_F(MovieOverviewTest, RenamingAnObjectRenamesItsDefinition)
+{
+    ASSERT_NE(overview, nullptr);
+    const int row = RowOf(OverviewKind::Object, "S2");
+    ASSERT_GE(row, 0);
+    ShapeByFrame* record = overview->Rows()[static_cast<std::size_t>(row)].record;
+    doc.SetModifiedFlag(0);
+    EXPECT_EQ(Run(row, kRename, "Hero"), "Rename: S2");
+    EXPECT_EQ(record->GetShape()->Name(), "Hero");
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_GE(RowOf(OverviewKind::Object, "Hero"), 0);
+}
+
+TEST_F(MovieOverviewTest, PropertiesOfAKeyFrameOpenItsActionsAndSoundOnThatFrame)
+{
+    ASSERT_NE(overview, nullptr);
+    frame.GoToFrame(0);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) { SendMessage(dialog, WM_CLOSE); });
+    overview->SetTargetRow(RowOf(OverviewKind::KeyFrame, "Key frame 3"));
+    overview->RunItemCommand(kEdit);
+    PumpPostedMessages();
+    EXPECT_EQ(frame.State().m_CurrentFrame, 2);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    // The Objects row opens the List of Objects, the timeline row the List of Key Frames.
+    overview->SetTargetRow(RowOf(OverviewKind::ObjectsGroup));
+    overview->RunItemCommand(kEdit);
+    overview->SetTargetRow(RowOf(OverviewKind::Movie));
+    overview->RunItemCommand(kEdit);
+    PumpPostedMessages();
+    EXPECT_TRUE(frame.IsObjectsListOpen());
+    EXPECT_TRUE(frame.IsKeyFramesListOpen());
+}
+
+}  // namespace
+
+TEST_F(MovieOverviewTest, ButtonsAreListedWithTheirStatesAndOpenTheirActionsAndSounds)
+{
+    ASSERT_NE(overview, nullptr);
+    ASSERT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "as3doc" / "timeline8.zev").string()));
+    overview->Refresh("timeline8");
+    const auto& rows = overview->Rows();
+    const int heading = RowOf(OverviewKind::Buttons, "Buttons");
+    ASSERT_GE(heading, 0);
+    EXPECT_EQ(rows[static_cast<std::size_t>(heading)].parent, RowOf(OverviewKind::Movie));
+    const int button = RowOf(OverviewKind::Button, "go");
+    ASSERT_GE(button, 0);
+    EXPECT_EQ(rows[static_cast<std::size_t>(button)].parent, heading);
+    CShapeParent* definition = rows[static_cast<std::size_t>(button)].button;
+    ASSERT_NE(definition, nullptr);
+    ASSERT_NE(definition->GetMovieHolder(), nullptr);
+    const CZevMovie& own = *definition->GetMovieHolder()->GetMovie();
+
+    // Each state lists the objects of its own key frame of the button's timeline.
+    std::vector<std::string> states;
+    std::size_t listed = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind != OverviewKind::ButtonState || rows[i].parent != button)
+            continue;
+        states.push_back(rows[i].label);
+        const int s = static_cast<int>(states.size()) - 1;
+        std::size_t objects = 0;
+        for (const OverviewRow& r : rows)
+            if (r.kind == OverviewKind::Object && r.parent >= 0 &&
+                rows[static_cast<std::size_t>(r.parent)].parent == static_cast<int>(i))
+                ++objects;
+        std::size_t expected = 0;
+        if (s < own.GetKeyFrameCount())
+            for (const ShapeByFrame* record : own.m_KeyFrames.GetAt(s)->CurrentShapes())
+                expected += record && record->GetShape() ? 1 : 0;
+        EXPECT_EQ(objects, expected) << rows[i].label;
+        listed += objects;
+    }
+    EXPECT_GT(listed, 0u);
+    EXPECT_EQ(states, (std::vector<std::string>{"Up State", "Over State", "Down State"}));
+    EXPECT_EQ(overview->ItemMenuCommands(button), std::vector<unsigned>{kEdit});
+    EXPECT_TRUE(overview->ItemMenuCommands(RowOf(OverviewKind::ButtonState)).empty());
+
+    DialogDriver driver;
+    std::string caption;
+    driver.ExpectDialog(IDD_FRAME_EVENTS, [&](HWND dialog) {
+        caption = GetWindowText(dialog);
+        SendMessage(dialog, WM_CLOSE);
+    });
+    overview->SetTargetRow(button);
+    overview->RunItemCommand(kEdit);
+    EXPECT_EQ(caption, "Button Actions and Sounds");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
+
+TEST_F(MovieOverviewTest, TheOverviewAndTheScoreCollapseToTheirCaptionBarsAndBack)
+{
+    ASSERT_NE(overview, nullptr);
+    frame.RunCommand(638);
+    ASSERT_NE(frame.GetScoreWindow(), nullptr);
+    struct Case {
+        HWND window;
+        CTitleBarDlg* bar;
+    };
+    for (const Case c : {Case{overview->m_hWnd, frame.GetOverviewBar()},
+                         Case{frame.GetScoreWindow()->m_hWnd, frame.GetScoreBar()}}) {
+        ASSERT_NE(c.bar, nullptr);
+        const std::string caption = GetWindowText(c.window);
+        RECT before{};
+        GetWindowRect(c.window, &before);
+        MSG press{};
+        press.hwnd = GetDlgItem(c.window, kCollapseButtonId);
+        press.message = WM_LBUTTONDOWN;
+        ASSERT_NE(press.hwnd, nullptr) << caption;
+        EXPECT_TRUE(frame.PreTranslateMessage(&press)) << caption;
+        EXPECT_FALSE(IsWindowVisible(c.window)) << caption;
+        ASSERT_TRUE(IsWindowVisible(c.bar->m_hWnd)) << caption;
+        EXPECT_EQ(GetWindowText(c.bar->m_hWnd), caption);
+        RECT bar{};
+        GetWindowRect(c.bar->m_hWnd, &bar);
+        EXPECT_EQ(bar.right, before.right) << caption;
+        EXPECT_EQ(bar.top, before.top) << caption;
+
+        c.bar->OnExpand();
+        EXPECT_TRUE(IsWindowVisible(c.window)) << caption;
+        EXPECT_FALSE(IsWindowVisible(c.bar->m_hWnd)) << caption;
+    }
+}
+
+TEST_F(MovieOverviewTest, AFindWithoutAMatchSaysNotFoundAndHighlightsNothing)
+{
+    ASSERT_NE(overview, nullptr);
+    DialogDriver driver;
+    auto find = [&](const char* text, const char* message = nullptr) {
+        driver.ExpectDialog(IDD_OVERVIEW_FIND, [text](HWND dialog) {
+            SetWindowText(GetDlgItem(dialog, IDC_FIND_TEXT), text);
+            SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+        });
+        if (message)
+            driver.ExpectMessage(message, IDOK);
+        overview->OnFind();
+    };
+    find("S2");
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "S2");
+    find("Nobody", "Not found");
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "");
+    // Cancel empties the highlight too.
+    find("S2");
+    driver.ExpectDialog(IDD_OVERVIEW_FIND, [](HWND dialog) { SendMessage(dialog, WM_COMMAND, ui::IDCANCEL, 0); });
+    overview->OnFind();
+    EXPECT_EQ(overview->GetTreeCtrl().m_strSearch, "");
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+}
