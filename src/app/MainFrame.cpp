@@ -8,6 +8,7 @@
 #include "app/ClassFileCommands.h"
 #include "app/MainFrameTools.h"
 #include "app/MainFrameWindows.h"
+#include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "editing/dialogs/ColorDlgs.h"
 #include "editing/tools/BonesCommands.h"
@@ -35,6 +36,7 @@
 #include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
+#include "ui/controls/ToolPaletteHost.h"
 #include "ui/dialogs/FileDialog.h"
 
 using namespace platform;
@@ -75,6 +77,8 @@ CMainFrame::~CMainFrame()
         SetDocumentHost(nullptr);
     CloseColorDialog();
     editing::ReleaseColorWindowOpener(this);
+    ui::SetDrawerBarOpener(nullptr);
+    CloseDrawer(m_nOpenDrawer);
     if (m_hWnd && IsWindow(m_hWnd))
         DestroyWindow();
 }
@@ -187,6 +191,7 @@ void CMainFrame::EndCurrentOperation(bool, bool endToolState)
     // Any other editing action closes an open history list.
     CloseUndoHistory();
     CloseRedoHistory();
+    CloseDrawer(m_nOpenDrawer);
     if (m_pTools)
         m_pTools->EndCurrentOperation(endToolState);
     FocusStage();

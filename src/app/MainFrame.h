@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FrameState.h"
 #include "app/MainFrameHost.h"
@@ -40,6 +41,7 @@ class CBonesToolsDlg;
 class CBonesUi;
 }
 class CMainBars;
+class CSubMenuBar;
 class CTitleBarDlg;
 class CModHistoryDlg;
 class CObjectListLink;
@@ -270,6 +272,16 @@ public:
     // Closes the lists, the score, the overview, the history lists and the
     // numeric transform, remembering which were open (before playing).
     void HideAllPalettes();
+    // Palette drawers as floating mini tool bars (the "Mini toolbar"
+    // setting); MainFrameDrawers.cpp.
+    bool OpenDrawer(int drawerId, int bitmap, const std::vector<int>& commands, bool maskFromCorner);
+    // Floats the drawer beside the palette button (screen coordinates) and shows it.
+    void PlaceDrawer(int drawerId, const platform::RECT& button);
+    void CloseDrawer(int drawerId);
+    void InstallDrawerBars();
+    CSubMenuBar* GetDrawer() const { return m_pDrawer.get(); }
+    int m_nOpenDrawer = 0;
+    int m_nSubMenuButtonSize = 16;
     // Views > Tools: the palette of the style hides or shows.
     void ToggleToolPalettes();
     bool IsAnyToolPaletteVisible() const;
@@ -390,6 +402,7 @@ private:
     std::unique_ptr<CTitleBarDlg> m_pOverviewBar;
     std::unique_ptr<CTitleBarDlg> m_pScoreBar;
     std::unique_ptr<CModHistoryDlg> m_pHistory;
+    std::unique_ptr<CSubMenuBar> m_pDrawer;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
     bool m_bStartUpDone = false;

@@ -131,6 +131,7 @@ void CMainFrame::MapToolCommands()
     m_pTools = std::make_unique<tools::CToolRegistry>(*m_pToolLink);
     tools::MapToolCommands(*this, *m_pTools);
     m_pTools->SelectDefaultTool();
+    InstallDrawerBars();
     OnCommandId(kNumericTransformCommand, [this] {
         if (Usable())
             m_pToolLink->ToggleNumericTransform();

@@ -9,11 +9,15 @@
 
 #include "app/MainFrame.h"
 #include "app/TitleBarDlg.h"
+#include "app/bars/TrueColorToolBar.h"
 #include "app/dialogs/ModHistoryDlg.h"
 #include "app/dialogs/TipDlg.h"
 #include "mainwindows.h"
 #include "document/ZevDoc.h"
 #include "editing/tools/ToolPalette.h"
+#include "editing/tools/ToolRegistry.h"
+#include "render/surface/DibSurface.h"
+#include "ui/controls/ToolPaletteHost.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "objectlist/ShapeTreeCtrl.h"
@@ -131,6 +135,91 @@ TEST_F(MainWindowsTest, ToolsHidesAndShowsThePaletteOfTheStyle)
     platform::RECT after;
     platform::GetWindowRect(palette, &after);
     EXPECT_EQ(after, before);
+}
+
+// With the "Mini toolbar" setting a palette drawer floats as a row of its
+// commands beside the button; a pick becomes the button's tool and the
+// next editing action closes the drawer.
+TEST_F(MainWindowsTest, ADrawerOpensAsAMiniToolBarBesideItsButton)
+{
+    frame.NewDocument();
+    frame.ShowToolPalette(frame.GetSkillLevel());
+    tools::CToolPalette* palette = frame.GetToolPalette();
+    ASSERT_NE(palette, nullptr);
+    int primitive = -1;
+    for (std::size_t i = 0; i < palette->Buttons().size(); ++i)
+        if (palette->Buttons()[i].name == "primitive")
+            primitive = static_cast<int>(i);
+    ASSERT_GE(primitive, 0);
+    const std::vector<int> commands = palette->Buttons()[static_cast<std::size_t>(primitive)].drawer;
+
+    // The pop-up setting leaves the drawer to the palette's menu.
+    app.Settings().nIconSubmenu = 0;
+    EXPECT_FALSE(ui::OpenDrawerBar(ui::DrawerBarRequest{}));
+    EXPECT_EQ(frame.GetDrawer(), nullptr);
+
+    app.Settings().nIconSubmenu = 1;
+    palette->OpenDrawer(primitive);
+    CSubMenuBar* drawer = frame.GetDrawer();
+    ASSERT_NE(drawer, nullptr);
+    EXPECT_EQ(frame.m_nOpenDrawer, 143);
+    EXPECT_TRUE(Visible(drawer->m_hWnd));
+    ASSERT_EQ(drawer->GetButtonCount(), static_cast<int>(commands.size()));
+    for (int command : commands)
+        EXPECT_NE(drawer->GetItem(static_cast<UINT>(command)), nullptr) << command;
+    // Its top-left: 3 pixels inside the button's right edge, at half its height.
+    const platform::RECT cell = palette->ButtonRect(primitive);
+    const platform::POINT corner = platform::ClientToScreen(palette->m_hWnd, {cell.right, cell.top});
+    platform::RECT placed;
+    drawer->GetWindowRect(&placed);
+    EXPECT_EQ(placed.left, corner.x - 3);
+    EXPECT_EQ(placed.top, corner.y + cell.Height() / 2);
+
+    // A second drawer replaces the first.
+    palette->OpenDrawer(primitive);
+    ASSERT_NE(frame.GetDrawer(), nullptr);
+    drawer = frame.GetDrawer();
+
+    // A click on Ellipse: the palette's button takes it and the tool is chosen.
+    const platform::HWND ellipse = drawer->GetItem(tools::kToolEllipse);
+    ASSERT_NE(ellipse, nullptr);
+    platform::SendMessage(ellipse, platform::WM_LBUTTONDOWN, 0, platform::MAKELPARAM(3, 3));
+    platform::SendMessage(ellipse, platform::WM_LBUTTONUP, 0, platform::MAKELPARAM(3, 3));
+    Pump();
+    EXPECT_EQ(palette->Buttons()[static_cast<std::size_t>(primitive)].command, tools::kToolEllipse);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolEllipse);
+
+    frame.EndCurrentOperation(false, false);
+    EXPECT_EQ(frame.GetDrawer(), nullptr);
+    EXPECT_EQ(frame.m_nOpenDrawer, 0);
+}
+
+// A strip's transparent colour: the top-right pixel with the corner flag,
+// else the first pixel of the bitmap's bottom-up data; a narrower
+// remainder at the right is no image.
+TEST(TrueColorStripTest, MaskColourAndWholeCells)
+{
+    CDibSurface strip;
+    ASSERT_EQ(strip.Create(37, 4), 1);
+    strip.Clear(0x00FF00);
+    strip.SetPixelRGB(36, 0, 0x0000FF);  // top-right
+    strip.SetPixelRGB(0, 3, 0xFF0000);   // bottom-left
+    strip.SetPixelRGB(5, 1, 0x0000FF);
+    strip.SetPixelRGB(6, 1, 0xFF0000);
+    const platform::COLORREF face = 0xC0C0C0;
+    auto corner = MaskedImageStrip(strip, 16, true, face);
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->GetWidth(), 32);
+    EXPECT_EQ(corner->GetHeight(), 4);
+    EXPECT_EQ(corner->GetPixel(5, 1), face);
+    EXPECT_EQ(corner->GetPixel(6, 1), 0xFF0000u);
+    auto first = MaskedImageStrip(strip, 16, false, face);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetPixel(0, 3), face);
+    EXPECT_EQ(first->GetPixel(6, 1), face);
+    EXPECT_EQ(first->GetPixel(5, 1), 0x0000FFu);
+    EXPECT_EQ(first->GetPixel(10, 2), 0x00FF00u);
+    EXPECT_EQ(MaskedImageStrip(strip, 40, false, face), nullptr);
 }
 
 TEST_F(MainWindowsTest, HistoryRowsListTheStepsNewestFirstWithTheFrameEditOnTop)

@@ -11,12 +11,14 @@
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
 #include "model/effect/Effect.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/group/ShapeGroup.h"
 #include "model/shape/group/ShapeGroupParent.h"
 #include "model/shape/vector/ShapeWV.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/sound/SwfSound.h"
+#include "model/tween/TweenBuild.h"
 #include "platform/Messages.h"
 #include "render/surface/DibSurface.h"
 
@@ -571,6 +573,41 @@ TEST_F(GroupRecordTest, PointsInsideAGroupAreDeletedAndMovedThroughIt)
     EXPECT_EQ(group.MoveSelectedPointTo(7, 8), 1);
     EXPECT_FLOAT_EQ(child->GetVertexAt(1)->GetX() + child->m_X, 7.0f);
     EXPECT_FLOAT_EQ(child->GetVertexAt(1)->GetY() + child->m_Y, 8.0f);
+}
+
+// The index a tween build keeps of the next key frame answers what the
+// frame's own search answers: members before their group, first one wins.
+TEST_F(GroupRecordTest, TheDefinitionIndexFindsWhatTheFramesSearchFinds)
+{
+    auto* a = new NSidedShape("A", 1);
+    auto* b = new NSidedShape("B", 1);
+    auto* unused = new NSidedShape("C", 1);
+    m_Movie.AddShapeParent(a);
+    m_Movie.AddShapeParent(b);
+    m_Movie.AddShapeParent(unused);
+    CShapeGroupParent* outer = NewGroupDefinition("G1");
+    CShapeGroupParent* inner = NewGroupDefinition("G2");
+    CVKeyFrame frame;
+    ASSERT_TRUE(frame.AddShape(new NSidedByFrame(b, 0, 1, 0, 1)));
+    auto* group = new CShapeGroup(outer);
+    auto* nested = new CShapeGroup(inner);
+    nested->AddChild(new NSidedByFrame(a, 0, 1, 0, 1));
+    group->AddChild(nested);
+    group->AddChild(new NSidedByFrame(b, 0, 1, 0, 1));
+    group->AddChild(new CShapeGroup(inner));
+    ASSERT_TRUE(frame.AddShape(group));
+
+    const CDefinitionIndex index(frame);
+    for (const CShapeParent* definition : {static_cast<CShapeParent*>(a), static_cast<CShapeParent*>(b),
+                                           static_cast<CShapeParent*>(outer), static_cast<CShapeParent*>(inner),
+                                           static_cast<CShapeParent*>(unused)}) {
+        SCOPED_TRACE(definition->Name());
+        EXPECT_EQ(index.Find(definition), frame.FindShapeByDefinition(definition));
+    }
+    EXPECT_EQ(index.Find(a), nested->GetChildAt(0));
+    EXPECT_EQ(index.Find(b), frame.Shapes().GetAt(0));
+    EXPECT_EQ(index.Find(inner), nested);
+    EXPECT_EQ(index.Find(unused), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "render/surface/DibSurface.h"
+#include "render/surface/SurfaceFill.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,28 @@ TEST(DibSurfaceTest, SpansAndRectangles) {
     s.HorzLine(3, 1, 2, 255, 255, 255);  // reversed
     s.VertLine(3, 5, 4, 255, 255, 255);
     EXPECT_EQ(CountPixels(s, white), 0);
+}
+
+// The stage's background in one pass: the bits equal a clear then a fill,
+// wherever the rectangle lies.
+TEST(DibSurfaceTest, ClearAroundRectEqualsClearThenFill) {
+    struct Case { int x, y, w, h; } cases[] = {
+        {3, 2, 5, 4}, {-4, -3, 6, 5}, {10, 5, 9, 9}, {0, 0, 13, 9}, {-5, -5, 40, 40},
+        {20, 2, 3, 3}, {2, 20, 3, 3}, {4, 4, 0, 3}, {4, 4, 3, -2}, {12, 8, 1, 1}, {13, 9, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y << " " << c.w << "x" << c.h);
+        CDibSurface expected, actual;
+        ASSERT_EQ(expected.Create(13, 9), 1);
+        ASSERT_EQ(actual.Create(13, 9), 1);
+        expected.Clear(0x336699);
+        expected.FillRect(c.x, c.y, c.w, c.h, 10, 200, 30);
+        actual.Clear(kRed);  // what the last frame left
+        render::ClearAroundRect(actual, 0x336699, c.x, c.y, c.w, c.h, 10, 200, 30);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 13; ++x)
+                ASSERT_EQ(actual.GetBits()[y * 13 + x], expected.GetBits()[y * 13 + x]) << x << "," << y;
+    }
 }
 
 TEST(DibSurfaceTest, CombiningSurfaces) {

@@ -451,6 +451,65 @@ if check(g.frame is not None, "the imported gradient rectangle is shown on the s
     after = gradient_share("zoom-after")
     check(before < 0.2 and after > 0.5, f"the zoom rectangle fills the view with the rectangle ({before:.2f} -> {after:.2f})")
 err += g.end()
+
+# 13. With the "Mini toolbar" drawer setting the primitive button's drawer
+# floats as a row of buttons beside it: its second button (Ellipse) is
+# clicked, and the ellipse dragged out is drawn.
+registry = os.path.join(CONFIG, "pellwick", "registry.reg")
+with open(registry) as f:
+    text = f.read()
+with open(registry, "w") as f:
+    f.write(text.replace('"bDontAskSkillLevel"=dword:00000001\n',
+                         '"bDontAskSkillLevel"=dword:00000001\n"nIconSubmenu"=dword:00000001\n'))
+m = Session()
+m.document = os.path.join(WORK, "minibar.zev")
+if check(m.window is not None, "pellwick starts with the mini tool bar drawers"):
+    xdotool("key", "ctrl+s")
+    if find_window("Save As", 15):
+        settle()
+        xdotool("type", "--delay", "5", m.document)
+        xdotool("key", "Return")
+    m.window = find_window("minibar.zev - Pellwick", 15)
+    start_render = render(m.document, None, "minibar-blank") if os.path.exists(m.document) else None
+    deadline = time.time() + 15
+    while m.window and start_render and m.frame is None and time.time() < deadline:
+        m.frame = locate(screenshot(m.window, "minibar-stage"), start_render)
+    palette = find_window("Tools", 10)
+    if check(m.frame is not None and palette is not None, "the stage and the Tools palette are shown"):
+        # The drawer's top-left: 3 pixels inside the button's right edge, at
+        # half its height; its buttons are 24 pixels square inside a
+        # one-pixel border. A pop-up menu would open right of the button and
+        # leave those 3 columns as they were.
+        px, py = window_origin(palette)
+        index = BUTTONS.index("primitive")
+        left = px + 1 + (index % 2 + 1) * CELL - 3
+        top = py + 1 + (index // 2) * CELL + CELL // 2
+        closed = screenshot("root", "minibar-closed")
+        m.palette("primitive", drawer=True)
+        settle(0.6)
+        opened = screenshot("root", "minibar-open")
+        # One row of buttons: a pop-up menu's column of seven entries would
+        # also cover the screen further down.
+        w, _, before = read_ppm(closed)
+        _, _, after = read_ppm(opened)
+
+        def same(x, y):
+            i = (y * w + x) * 3
+            return before[i:i + 3] == after[i:i + 3]
+
+        check(not all(same(x, y) for x in range(left, left + 3) for y in range(top + 2, top + 20)) and
+              all(same(x, y) for x in range(left + 20, left + 80, 5) for y in range(top + 40, top + 90, 5)),
+              "the drawer floats as one row over the button's right edge, below its middle")
+        xdotool("mousemove", str(left + 1 + 24 + 12), str(top + 1 + 12))
+        settle(0.3)
+        xdotool("click", "1")
+        settle()
+        m.drag(60, 40, 180, 120)
+        now = m.save("minibar-ellipse")
+        got = changed_box(start_render, now)
+        check(near(got, (60, 40, 180, 120)) and pixel(now, 62, 42) == pixel(start_render, 62, 42),
+              f"the ellipse chosen on the mini tool bar is drawn in {got}, expected about (60, 40, 180, 120)")
+    err += m.end()
 if failures:
     print(err[-3000:])
     print(f"{len(failures)} check(s) failed")

@@ -137,6 +137,8 @@ protected:
 
     // The bar window, docked at the top, bottom or right.
     bool CreateBar(CMainFrame* owner, platform::UINT barId, int alignment);
+    // A hidden row in its own borderless window, owned by the main window.
+    bool CreateFloatingBar(CMainFrame* owner, platform::UINT barId);
     void SetButtons(const std::vector<platform::UINT>& ids);
     void SetSizes(platform::SIZE button, platform::SIZE image = {24, 24});
     // The borders around the buttons for this screen.

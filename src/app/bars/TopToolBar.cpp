@@ -202,6 +202,21 @@ bool CToolBar::CreateBar(CMainFrame* owner, UINT barId, int alignment) {
     return true;
 }
 
+bool CToolBar::CreateFloatingBar(CMainFrame* owner, UINT barId) {
+    EnsureClasses();
+    m_BarId = barId;
+    m_Alignment = kBarTop;
+    m_Screen = ScreenClass::Now();
+    m_Borders = RECT{0, 0, 0, 0};
+    if (!owner || !CreateEx(WS_EX_TOOLWINDOW, kBarClass, "", WS_POPUP | WS_BORDER | WS_CLIPCHILDREN,
+                            RECT{0, 0, 100, 30}, owner, 0))
+        return false;
+    m_pOwner = owner;
+    m_Tips.Create(this);
+    m_Tips.Activate(true);
+    return true;
+}
+
 void CToolBar::SetSizes(SIZE button, SIZE image) {
     m_ButtonSize = button;
     m_ImageSize = image;

@@ -96,6 +96,20 @@ private:
 };
 
 constexpr UINT kDrawerClosed = WM_APP + 46;
+// A pick on the drawer's mini tool bar: (button index, command).
+constexpr UINT kDrawerChosen = WM_APP + 48;
+
+// The mini tool bar of a button's drawer: its id, image strip and mask flag.
+struct DrawerBar {
+    const char* button;
+    int id;
+    int bitmap;
+    bool maskFromCorner;
+};
+constexpr DrawerBar kDrawerBars[] = {
+    {"primitive", 143, 119, false}, {"nsided", 157, 183, false},     {"freehand", 642, 477, false},
+    {"addtext", 661, 4291, false},  {"component", 798, 4533, true},
+};
 
 class CMovePointBtn : public ui::CNoDrawerToolbarBtn {
 public:
@@ -147,6 +161,8 @@ CToolPalette::~CToolPalette()
             control->DestroyWindow();
     if (m_Strip)
         ui::DeleteBitmap(m_Strip);
+    if (m_DrawerPictures)
+        ui::DeleteBitmap(m_DrawerPictures);
 }
 
 bool CToolPalette::Create(ui::CWnd* owner, POINT topLeft)
@@ -320,6 +336,10 @@ void CToolPalette::OpenDrawer(int index)
     const PaletteButton& b = m_Buttons[static_cast<std::size_t>(index)];
     if (b.drawer.empty())
         return;
+    if (OpenDrawerBar(index)) {
+        PostMessage(kDrawerClosed, static_cast<WPARAM>(index), 0);
+        return;
+    }
     ui::CMenu menu;
     for (int command : b.drawer)
         menu.AppendMenu(m_Registry.GetCurrentToolId() == command ? ui::MF_CHECKED : ui::MF_ENABLED,
@@ -346,7 +366,52 @@ LRESULT CToolPalette::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ReleaseDrawerButton(ButtonControl(static_cast<int>(wParam)));
         return 0;
     }
+    if (message == kDrawerChosen) {
+        ChooseFromDrawer(static_cast<int>(wParam), static_cast<int>(lParam));
+        return 0;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+bool CToolPalette::OpenDrawerBar(int index)
+{
+    const PaletteButton& b = m_Buttons[static_cast<std::size_t>(index)];
+    const DrawerBar* bar = nullptr;
+    for (const DrawerBar& d : kDrawerBars)
+        if (b.name == d.button)
+            bar = &d;
+    if (!bar)
+        return false;
+    ui::DrawerBarRequest request;
+    request.drawerId = bar->id;
+    request.bitmap = bar->bitmap;
+    request.maskFromCorner = bar->maskFromCorner;
+    request.commands = b.drawer;
+    const RECT cell = ButtonRect(index);
+    POINT topLeft{cell.left, cell.top}, bottomRight{cell.right, cell.bottom};
+    ClientToScreen(&topLeft);
+    ClientToScreen(&bottomRight);
+    request.button = RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+    // The tools' own pictures stand in for a strip the program lacks.
+    const int count = static_cast<int>(b.drawer.size());
+    auto surface = std::make_unique<CDibSurface>();
+    surface->Create(count * kPicture, kPicture);
+    {
+        ui::CDC dc(surface.get());
+        dc.FillRect(RECT{0, 0, count * kPicture, kPicture}, kFace);
+        for (int i = 0; i < count; ++i)
+            DrawToolPicture(dc, RECT{i * kPicture - 4, -4, (i + 1) * kPicture + 4, kPicture + 4},
+                            b.drawer[static_cast<std::size_t>(i)]);
+    }
+    if (m_DrawerPictures)
+        ui::DeleteBitmap(m_DrawerPictures);
+    m_DrawerPictures = ui::CreateBitmapFromSurface(std::move(surface));
+    request.pictures = m_DrawerPictures;
+    request.pictureSize = kPicture;
+    request.notify = m_hWnd;
+    request.message = kDrawerChosen;
+    request.pick = static_cast<WPARAM>(index);
+    return ui::OpenDrawerBar(request);
 }
 
 bool CToolPalette::OnPaint(ui::CDC* dc)

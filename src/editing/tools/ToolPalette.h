@@ -72,6 +72,8 @@ protected:
 private:
     void RunCommand(int command);
     void OpenDrawerOf(const std::string& name);
+    // The drawer as the main window's mini tool bar; false: use the pop-up.
+    bool OpenDrawerBar(int index);
     // The picture cell of a command in the strip.
     int CellOf(int command) const;
     void MakePictures();
@@ -81,6 +83,7 @@ private:
     std::vector<PaletteButton> m_Buttons;
     std::vector<std::unique_ptr<ui::CToolbarBtn>> m_Controls;
     platform::HBITMAP m_Strip = nullptr;
+    platform::HBITMAP m_DrawerPictures = nullptr;
     ui::CToolPaletteHost* m_pPreviousHost = nullptr;
     bool m_bHostInstalled = false;
     // The page deletes itself when its window goes.

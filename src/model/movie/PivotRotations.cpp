@@ -2,12 +2,14 @@
 // consecutive states turns about the same stage point, the symbol tweens
 // rotate about that point instead of sliding their translation.
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/tween/TweenBuild.h"
 
 namespace {
 
@@ -66,6 +68,11 @@ bool PivotOf(const Placement& p, const Placement& q, float unit, float& stageX, 
 void CZevMovie::DetectPivotRotations(int outputFrames)
 {
     const CTypedPtrArray<CVKeyFrame>& frames = outputFrames ? m_OutputFrames : m_KeyFrames;
+    // Each frame's records by definition, found in one walk per frame.
+    std::vector<std::unique_ptr<CDefinitionIndex>> records(static_cast<size_t>(frames.GetSize()));
+    for (int k = 0; k < frames.GetSize(); ++k)
+        if (const CVKeyFrame* frame = frames.GetAt(k))
+            records[static_cast<size_t>(k)] = std::make_unique<CDefinitionIndex>(*frame);
     for (int i = 0; i < m_ShapeParents.GetSize(); ++i) {
         CShapeParent* definition = m_ShapeParents.GetAt(i);
         if (!definition)
@@ -80,10 +87,9 @@ void CZevMovie::DetectPivotRotations(int outputFrames)
                                ? static_cast<float>(definition->GetFontSize()) / 51.0f
                                : 1.0f;
         std::vector<const ShapeByFrame*> states;
-        for (int k = 0; k < frames.GetSize(); ++k)
-            if (const CVKeyFrame* frame = frames.GetAt(k))
-                if (const ShapeByFrame* state = frame->FindShapeByDefinition(definition))
-                    states.push_back(state);
+        for (const auto& frame : records)
+            if (const ShapeByFrame* state = frame ? frame->Find(definition) : nullptr)
+                states.push_back(state);
         // Symbols only: their states carry a transform.
         if (states.empty() || !states[0]->IsSymbol())
             continue;

@@ -17,6 +17,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeDraw.h"
 #include "model/shape/ShapeParent.h"
+#include "render/surface/SurfaceFill.h"
 
 namespace {
 
@@ -157,10 +158,10 @@ void CStageView::DrawStageBorder(CDibSurface& surface, IntPoint origin, float zo
         surface.Clear(stage);
         return;
     }
-    surface.Clear(workArea);
     const int t = StageMargin(zoom);
-    surface.FillRect(frame.left - t, frame.top - t, frame.Width() + 2 * t, frame.Height() + 2 * t,
-                     render::RedOf(stage), render::GreenOf(stage), render::BlueOf(stage));
+    render::ClearAroundRect(surface, workArea, frame.left - t, frame.top - t, frame.Width() + 2 * t,
+                            frame.Height() + 2 * t, render::RedOf(stage), render::GreenOf(stage),
+                            render::BlueOf(stage));
 }
 
 void CStageView::DrawMovieFrameBorder(CDibSurface& surface, IntPoint origin, float zoom)

@@ -3,6 +3,8 @@
 // options. Both the stage's frame build and the output-frame build fill it.
 #pragma once
 
+#include <unordered_map>
+
 #include "model/Geometry.h"
 
 class CDocumentHost;
@@ -12,6 +14,19 @@ class CTweenShape;
 class CVKeyFrame;
 class CZevMovie;
 class ShapeByFrame;
+
+// The records of a key frame by definition, each the one
+// CVKeyFrame::FindShapeByDefinition answers, for a build that asks for the
+// partner of every record: one walk instead of one per record.
+class CDefinitionIndex {
+public:
+    explicit CDefinitionIndex(const CVKeyFrame& frame);
+    ShapeByFrame* Find(const CShapeParent* definition) const;
+
+private:
+    void Add(ShapeByFrame& record);
+    std::unordered_map<const CShapeParent*, ShapeByFrame*> m_Records;
+};
 
 struct TweenBuildContext {
     // The "not set" marks of the bounds the builders compute.
@@ -49,7 +64,12 @@ struct TweenBuildContext {
     CShapeParent* spinningGroup = nullptr;
     // The movie's frame index when a run of builds keeps one, else null.
     const CTweenFrameIndex* frameIndex = nullptr;
+    // The index of next[0] when the build made one, else null.
+    const CDefinitionIndex* nextIndex = nullptr;
 };
+
+// The record of the next key frame that shows the definition; null when none.
+ShapeByFrame* FindInNextFrame(const TweenBuildContext& context, const CShapeParent* definition);
 
 // Hands what an enclosing group imposes (the context's factors, box and
 // spinning group) to a tween made for one of its members or for itself.

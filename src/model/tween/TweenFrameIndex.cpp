@@ -4,6 +4,7 @@
 
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/tween/TweenBuild.h"
 
 CTweenFrameIndex::CTweenFrameIndex(const CZevMovie& movie) : m_Movie(movie)
 {
@@ -15,6 +16,8 @@ CTweenFrameIndex::CTweenFrameIndex(const CZevMovie& movie) : m_Movie(movie)
             m_KeyIndex.push_back(i);
     }
 }
+
+CTweenFrameIndex::~CTweenFrameIndex() = default;
 
 int CTweenFrameIndex::GetKeyFrameOfFrameNumber(int n) const
 {
@@ -31,11 +34,19 @@ int CTweenFrameIndex::CountFramesShowing(const CShapeParent* definition, int p) 
 {
     auto [entry, added] = m_Showing.try_emplace(definition);
     std::vector<int>& numbers = entry->second;
-    if (added)
+    if (added) {
+        // One walk per frame, not one per frame and definition.
+        if (m_Records.empty()) {
+            m_Records.resize(static_cast<size_t>(GetFrameCount()));
+            for (int n = 0; n < GetFrameCount(); ++n)
+                if (const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[static_cast<size_t>(n)]))
+                    m_Records[static_cast<size_t>(n)] = std::make_unique<CDefinitionIndex>(*frame);
+        }
         for (int n = 0; n < GetFrameCount(); ++n)
-            if (const CVKeyFrame* frame = m_Movie.GetKeyFrame(m_KeyIndex[static_cast<size_t>(n)]))
-                if (frame->FindShapeByDefinition(definition))
+            if (const CDefinitionIndex* records = m_Records[static_cast<size_t>(n)].get())
+                if (records->Find(definition))
                     numbers.push_back(n);
+    }
     return static_cast<int>(std::lower_bound(numbers.begin(), numbers.end(), p) - numbers.begin());
 }
 

@@ -4,16 +4,19 @@
 // scanning the whole movie again for each frame made it quadratic.
 #pragma once
 
+#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+class CDefinitionIndex;
 class CShapeParent;
 class CZevMovie;
 
 class CTweenFrameIndex {
 public:
     explicit CTweenFrameIndex(const CZevMovie& movie);
+    ~CTweenFrameIndex();
     CTweenFrameIndex(const CTweenFrameIndex&) = delete;
     CTweenFrameIndex& operator=(const CTweenFrameIndex&) = delete;
 
@@ -36,6 +39,8 @@ private:
     std::vector<int> m_FrameNumber;
     // Filled on first asking: the frame numbers showing each definition.
     mutable std::unordered_map<const CShapeParent*, std::vector<int>> m_Showing;
+    // Per frame number, its records by definition, made on the first asking.
+    mutable std::vector<std::unique_ptr<CDefinitionIndex>> m_Records;
     mutable bool m_PivotsFound = false;
 };
 

@@ -42,6 +42,40 @@ CTweenShape* ShapeWV::CreateCubicTween(CDocumentHost* document, int segment, int
                                   value);
 }
 
+CDefinitionIndex::CDefinitionIndex(const CVKeyFrame& frame)
+{
+    const auto& list = frame.Shapes();
+    m_Records.reserve(static_cast<std::size_t>(list.GetSize()));
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (ShapeByFrame* record = list.GetAt(i))
+            Add(*record);
+}
+
+void CDefinitionIndex::Add(ShapeByFrame& record)
+{
+    // The search's order: a group's members before the group, and the
+    // first record found keeps its definition.
+    for (int k = 0; k < record.GetChildCount(); ++k)
+        if (ShapeByFrame* child = record.GetChildAt(k))
+            Add(*child);
+    m_Records.emplace(record.GetShape(), &record);
+}
+
+ShapeByFrame* CDefinitionIndex::Find(const CShapeParent* definition) const
+{
+    const auto found = m_Records.find(definition);
+    return found == m_Records.end() ? nullptr : found->second;
+}
+
+ShapeByFrame* FindInNextFrame(const TweenBuildContext& context, const CShapeParent* definition)
+{
+    if (!context.next[0])
+        return nullptr;
+    if (context.nextIndex)
+        return context.nextIndex->Find(definition);
+    return context.next[0]->FindShapeByDefinition(definition);
+}
+
 namespace {
 
 // The drawn shape's own tween kinds: a cubic path through the key frames
@@ -78,7 +112,7 @@ CTweenShape* MakeVectorTween(ShapeWV& definition, ShapeByFrame& record, const Tw
         return nullptr;
     }
     if (record.GetBos() != 0 && !record.IsClosed() && !record.HasFill() && dynamic_cast<NSidedByFrame*>(&record)) {
-        ShapeByFrame* end = c.next[0] ? c.next[0]->FindShapeByDefinition(&definition) : nullptr;
+        ShapeByFrame* end = FindInNextFrame(c, &definition);
         return definition.CreateTweenTL(c.document, c.smoothing, background, &record, c.count, end ? end : &record,
                                         c.tweenOption);
     }
@@ -156,7 +190,7 @@ bool HasTweenFrom(const CZevMovie& movie, const ShapeByFrame* start)
 CTweenShape* MakeMaskTween(const TweenBuildContext& context, ShapeByFrame& mask, ShapeByFrame*& end)
 {
     CShapeParent* definition = mask.GetShape();
-    end = context.next[0] ? context.next[0]->FindShapeByDefinition(definition) : nullptr;
+    end = FindInNextFrame(context, definition);
     return definition->CreateMaskTween(context.document, context.smoothing, &mask, context.count,
                                        end ? end : &mask, context.tweenOption);
 }
@@ -181,7 +215,7 @@ int ShapeByFrame::BuildTweens(const TweenBuildContext& context)
     CShapeParent* definition = m_Shape;
     if (!definition || !context.movie || definition->IsJQuery())
         return 0;
-    ShapeByFrame* end = context.next[0] ? context.next[0]->FindShapeByDefinition(definition) : nullptr;
+    ShapeByFrame* end = FindInNextFrame(context, definition);
     CDocumentHost* document = context.document;
     const uint32_t background = document ? document->GetBackgroundColor() : 0xFFFFFF;
     CTweenShape* tween = nullptr;
@@ -265,6 +299,9 @@ int CZevMovie::BuildFrameTweens(int p, bool showLabel, int tweenOption)
         context.nextCounts[k] = context.next[k] && k < 2 ? context.next[k]->GetTweens() : 0;
         context.previousCounts[k] = context.previous[k] ? context.previous[k]->GetTweens() : 0;
     }
+    std::optional<CDefinitionIndex> nextIndex;
+    if (context.next[0])
+        context.nextIndex = &nextIndex.emplace(*context.next[0]);
     int count = keyFrame->GetTweens();
     if (p > 0 && p + 1 == frames)
         count = 0;

@@ -1,5 +1,7 @@
 #include "ui/controls/ButtonST.h"
 
+#include <utility>
+
 #include "platform/Messages.h"
 #include "platform/ui/Backend.h"
 #include "ui/controls/ToolPaletteHost.h"
@@ -15,7 +17,13 @@ CToolPaletteHost* g_host = &g_defaultHost;
 
 constexpr COLORREF kDrawerGrey = RGB(110, 110, 110);
 
+DrawerBarOpener g_drawerBarOpener;
+
 }  // namespace
+
+void SetDrawerBarOpener(DrawerBarOpener opener) { g_drawerBarOpener = std::move(opener); }
+
+bool OpenDrawerBar(const DrawerBarRequest& request) { return g_drawerBarOpener && g_drawerBarOpener(request); }
 
 CToolPaletteHost& ToolPaletteHost() { return *g_host; }
 

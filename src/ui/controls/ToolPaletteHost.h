@@ -4,6 +4,9 @@
 // window, scope 0, no drawers).
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "platform/ui/WinTypes.h"
 
 namespace ui {
@@ -31,6 +34,27 @@ public:
     virtual void OpenNSidedDrawer() {}
     virtual void OpenSelectPointDrawer() {}
 };
+
+// A drawer shown as a floating mini tool bar beside its palette button.
+struct DrawerBarRequest {
+    int drawerId = 0;             // the bar's control id
+    int bitmap = 0;               // the image strip resource
+    bool maskFromCorner = false;  // transparent colour from the top-right pixel
+    std::vector<int> commands;
+    platform::RECT button{};      // the palette button, in screen coordinates
+    // The palette's own pictures of the commands, one cell each, shown when
+    // the strip cannot be had; the palette keeps it.
+    platform::HBITMAP pictures = nullptr;
+    int pictureSize = 0;
+    // A pick is posted here as (message, pick, command).
+    platform::HWND notify = nullptr;
+    platform::UINT message = 0;
+    platform::WPARAM pick = 0;
+};
+// True when the drawer opened as a bar; false: the caller shows its pop-up.
+using DrawerBarOpener = std::function<bool(const DrawerBarRequest&)>;
+void SetDrawerBarOpener(DrawerBarOpener opener);
+bool OpenDrawerBar(const DrawerBarRequest& request);
 
 CToolPaletteHost& ToolPaletteHost();
 // Installs a host and returns the previous one; null restores the default.

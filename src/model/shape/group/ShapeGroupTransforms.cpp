@@ -320,7 +320,7 @@ void CShapeGroup::AddEffectFactors(TweenBuildContext& c) const
     CRect box;
     GetBoundingRect(box, CPoint{}, 1.0f);
     CRect next = box;
-    if (const ShapeByFrame* later = c.next[0] ? c.next[0]->FindShapeByDefinition(m_Shape) : nullptr)
+    if (const ShapeByFrame* later = FindInNextFrame(c, m_Shape))
         later->GetBoundingRect(next, CPoint{}, 1.0f);
     n[4] = (box.left + box.right) / 2, n[5] = (next.left + next.right) / 2;
     n[6] = (box.top + box.bottom) / 2, n[7] = (next.top + next.bottom) / 2;
@@ -343,7 +343,7 @@ int CShapeGroup::BuildTweens(const TweenBuildContext& context)
     }
     if (!context.movie)
         return 0;
-    ShapeByFrame* end = context.next[0] ? context.next[0]->FindShapeByDefinition(m_Shape) : nullptr;
+    ShapeByFrame* end = FindInNextFrame(context, m_Shape);
     const uint32_t background = context.document ? context.document->GetBackgroundColor() : 0xFFFFFF;
     auto* tween = new CTweenGroupBtn(context.document, context.smoothing, background, this, context.count,
         end ? end : this, context.tweenOption);

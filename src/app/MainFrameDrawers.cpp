@@ -1,0 +1,58 @@
+// The tool palettes' drawers as floating mini tool bars: with the "Mini
+// toolbar" setting a palette button's drawer opens as a row of its commands
+// beside the button instead of a pop-up menu.
+#include "app/MainFrame.h"
+#include "app/ZevApp.h"
+#include "app/bars/TrueColorToolBar.h"
+#include "ui/controls/ToolPaletteHost.h"
+
+void CMainFrame::InstallDrawerBars()
+{
+    ui::SetDrawerBarOpener([this](const ui::DrawerBarRequest& request) {
+        if (m_App.m_Settings.nIconSubmenu != 1)
+            return false;
+        // Nothing opens while the movie plays.
+        if (m_bPlaying)
+            return true;
+        if (!OpenDrawer(request.drawerId, request.bitmap, request.commands, request.maskFromCorner))
+            return true;
+        m_pDrawer->UsePictures(request.pictures, request.pictureSize);
+        if (request.notify)
+            m_pDrawer->SetPickTarget(request.notify, request.message, request.pick);
+        PlaceDrawer(request.drawerId, request.button);
+        m_nOpenDrawer = request.drawerId;
+        return true;
+    });
+}
+
+bool CMainFrame::OpenDrawer(int drawerId, int bitmap, const std::vector<int>& commands, bool maskFromCorner)
+{
+    m_pDrawer.reset();
+    m_nOpenDrawer = 0;
+    auto bar = std::make_unique<CSubMenuBar>();
+    if (!m_hWnd || !bar->CreateDrawer(this, static_cast<platform::UINT>(drawerId), commands))
+        return false;
+    // Without its strip the drawer still shows its buttons.
+    bar->LoadImageStrips(m_nSubMenuButtonSize, maskFromCorner, bitmap, 0, 0);
+    m_pDrawer = std::move(bar);
+    return true;
+}
+
+void CMainFrame::PlaceDrawer(int drawerId, const platform::RECT& button)
+{
+    if (!m_pDrawer || static_cast<int>(m_pDrawer->GetBarId()) != drawerId || !m_pDrawer->m_hWnd)
+        return;
+    const platform::SIZE size = m_pDrawer->RowSize();
+    const int left = button.right - 3, top = button.top + button.Height() / 2;
+    m_pDrawer->MoveWindow(platform::RECT{left, top, left + size.cx, top + size.cy});
+    m_pDrawer->ShowWindow(platform::SW_SHOWNOACTIVATE);
+    m_pDrawer->UpdateButtons();
+}
+
+void CMainFrame::CloseDrawer(int drawerId)
+{
+    if (drawerId == 0 || drawerId == 1)
+        return;
+    m_pDrawer.reset();
+    m_nOpenDrawer = 0;
+}
