@@ -32,6 +32,8 @@
 #include "timeline/MultimediaTimer.h"
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/MovieOverviewDlg.h"
+#include "timeline/SceneDialogs.h"
+#include "timeline/ScenesDlg.h"
 #include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
@@ -69,6 +71,8 @@ CMainFrame::~CMainFrame()
 {
     // The list's window calls back into its link while it goes.
     CloseObjectList();
+    CloseScenesList();
+    ClosePagesList();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -639,6 +643,10 @@ void CMainFrame::MapCommands()
         *this, [this](const std::string& title, const std::string& initial) {
             return ui::AskFilePath(m_hWnd, title, initial);
         });
+    m_pDocumentCommands->SetAskSceneName([this](const std::string&, const std::string& initial) {
+        CRenameScene dialog(initial, this);
+        return dialog.DoModal() == ui::IDOK ? dialog.m_strName : std::string();
+    });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
     m_pDocumentCommands->SetStoreMovieDefaults([this](int width, int height, int rate) {
         // New documents start from them; they are written with the settings on exit.
@@ -874,6 +882,7 @@ void CMainFrame::MapCommands()
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
+    MapSceneListCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)
@@ -972,7 +981,7 @@ bool CMainFrame::PreTranslateMessage(MSG* msg)
     if (m_pOverview && m_pOverview->m_hWnd &&
         (msg->hwnd == m_pOverview->m_hWnd || IsChild(m_pOverview->m_hWnd, msg->hwnd)))
         return m_pOverview->PreTranslateMessage(msg);
-    if (PreTranslateFloating(msg))
+    if (PreTranslateFloating(msg) || PreTranslateSceneLists(msg))
         return true;
     if (!m_hWnd || (msg->hwnd != m_hWnd && !IsChild(m_hWnd, msg->hwnd)))
         return false;
@@ -1008,6 +1017,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FCONTROL, 'F', 33192);
     m_Accelerators.Add(0, VK_F1 + 8, 4144);  // F9
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3
+    m_Accelerators.Add(A::FSHIFT, VK_F1 + 1, kCmdListOfScenes);  // Shift+F2
     m_Accelerators.Add(A::FALT, VK_F1 + 2, 33150);  // Alt+F3
     m_Accelerators.Add(0, VK_F1 + 7, 752);  // F8
     m_Accelerators.Add(0, VK_F1 + 3, ID_NO_ZOOM);  // F4
@@ -1057,6 +1067,7 @@ bool CMainFrame::OnIdle(long count)
     }
     TimelineWindowsIdle();
     FloatingWindowsIdle();
+    SceneListsIdle();
     if (m_pBonesPalette)
         m_pBonesPalette->UpdateControls();
     // The modeless windows update their own controls.

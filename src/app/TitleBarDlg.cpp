@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/ui/Window.h"
 #include "timeline/KeyFramesDlg.h"
+#include "timeline/ScenesDlg.h"
 
 using namespace platform;
 
@@ -114,5 +115,21 @@ CFramesTitleDlg::CFramesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kClose
 HWND CFramesTitleDlg::Collapsed() const
 {
     const CFramesDlg* list = m_Frame.GetKeyFramesPalette();
+    return list ? list->m_hWnd : nullptr;
+}
+
+CScenesTitleDlg::CScenesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCmdCloseScenesList) {}
+
+HWND CScenesTitleDlg::Collapsed() const
+{
+    const CScenesDlg* list = m_Frame.GetScenesPalette();
+    return list ? list->m_hWnd : nullptr;
+}
+
+CPagesTitleDlg::CPagesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCmdClosePagesList) {}
+
+HWND CPagesTitleDlg::Collapsed() const
+{
+    const CScenesDlg* list = m_Frame.GetPagesPalette();
     return list ? list->m_hWnd : nullptr;
 }

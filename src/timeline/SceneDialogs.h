@@ -1,5 +1,5 @@
 // Small modal dialogs of the frame and scene commands: renaming a key frame
-// and naming a new scene or page.
+// or a scene and naming a new scene or page.
 #pragma once
 
 #include <string>
@@ -15,6 +15,16 @@ class CRenameFrameDlg : public ui::CDialog {
 public:
     static constexpr int kMaxChars = 74;
     explicit CRenameFrameDlg(const CTreeItem& item, ui::CWnd* parent = nullptr);
+    std::string m_strName;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
+// "Rename Scene": the scene's name, any length; the caller sets it after OK.
+class CRenameScene : public ui::CDialog {
+public:
+    explicit CRenameScene(std::string name, ui::CWnd* parent = nullptr);
     std::string m_strName;
 
 protected:
