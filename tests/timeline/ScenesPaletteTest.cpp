@@ -15,6 +15,7 @@
 #include "model/scene/Scene.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
 #include "platform/ui/Window.h"
 #include "scenelists.h"
 #include "timeline/ScenesDlg.h"
@@ -165,6 +166,31 @@ TEST_F(ScenesPaletteTest, WithOneSceneLeftNeitherUpNorDownIsOffered)
     frame.OnIdle(0);
     EXPECT_FALSE(Enabled(*palette, IDC_SCENES_UP));
     EXPECT_FALSE(Enabled(*palette, IDC_SCENES_DOWN));
+}
+
+TEST_F(ScenesPaletteTest, ThePagesPaletteEditsTheSelectedPagesThemeAndDialogStyle)
+{
+    frame.RunCommand(kCmdListOfPages);
+    CScenesDlg* palette = frame.GetPagesPalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_TRUE(palette->IsPages());
+    Click(*palette, 1);
+    doc.SetModifiedFlag(0);
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_PAGE_OPTIONS, [](HWND dialog) {
+        SendMessage(GetDlgItem(dialog, IDC_PAGE_THEME), CB_SETCURSEL, 2, 0);
+        SendMessage(GetDlgItem(dialog, IDC_PAGE_DIALOG), BM_SETCHECK, 1, 0);
+        SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
+    });
+    Press(*palette, IDC_SCENES_PLAY);
+    EXPECT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_EQ(doc.GetScene(1)->GetTheme(), "c");
+    EXPECT_EQ(doc.GetScene(1)->IsDialog(), 1);
+    EXPECT_EQ(doc.GetScene(0)->GetTheme(), "a");
+    EXPECT_TRUE(doc.IsModified());
+
+    frame.RunCommand(kCmdClosePagesList);
+    EXPECT_EQ(frame.GetPagesPalette(), nullptr);
 }
 
 }  // namespace
