@@ -193,4 +193,27 @@ TEST_F(ScenesPaletteTest, ThePagesPaletteEditsTheSelectedPagesThemeAndDialogStyl
     EXPECT_EQ(frame.GetPagesPalette(), nullptr);
 }
 
+TEST_F(ScenesPaletteTest, ItsCollapseButtonHidesItAndItsCloseCommandClosesIt)
+{
+    frame.RunCommand(kCmdListOfScenes);
+    CScenesDlg* palette = frame.GetScenesPalette();
+    ASSERT_NE(palette, nullptr);
+    ASSERT_TRUE(IsWindowVisible(palette->m_hWnd));
+    MSG press{};
+    press.hwnd = GetDlgItem(palette->m_hWnd, IDC_SCENES_COLLAPSE);
+    press.message = WM_LBUTTONDOWN;
+    EXPECT_TRUE(frame.PreTranslateMessage(&press));
+    EXPECT_FALSE(IsWindowVisible(palette->m_hWnd));
+    ASSERT_EQ(frame.GetScenesPalette(), palette) << "collapsed, not closed";
+
+    // The scene list's commands still reach it while collapsed.
+    doc.GetScene(0)->Deselect();
+    doc.GetScene(1)->Select();
+    frame.RunCommand(kCmdScenesDown);
+    EXPECT_EQ(Layout(), "[X]:ab|Z:d|Y:c");
+
+    frame.RunCommand(kCmdCloseScenesList);
+    EXPECT_EQ(frame.GetScenesPalette(), nullptr);
+}
+
 }  // namespace
