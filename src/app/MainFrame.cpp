@@ -33,6 +33,8 @@
 #include "timeline/MultimediaTimer.h"
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/MovieOverviewDlg.h"
+#include "timeline/SceneDialogs.h"
+#include "timeline/ScenesDlg.h"
 #include "timeline/ScoreDlg.h"
 #include "timeline/SingleStep.h"
 #include "ui/ScreenPrompts.h"
@@ -71,6 +73,8 @@ CMainFrame::~CMainFrame()
 {
     // The list's window calls back into its link while it goes.
     CloseObjectList();
+    CloseScenesList();
+    ClosePagesList();
     if (m_pPlayerTimer)
         m_pPlayerTimer->Stop();
     if (GetZevDoc() && &GetDocumentHost() == GetZevDoc())
@@ -646,6 +650,10 @@ void CMainFrame::MapCommands()
         *this, [this](const std::string& title, const std::string& initial) {
             return ui::AskFilePath(m_hWnd, title, initial);
         });
+    m_pDocumentCommands->SetAskSceneName([this](const std::string&, const std::string& initial) {
+        CRenameScene dialog(initial, this);
+        return dialog.DoModal() == ui::IDOK ? dialog.m_strName : std::string();
+    });
     m_pDocumentCommands->SetClassSearch([this] { return m_App.ClassSearch(); });
     m_pDocumentCommands->SetStoreMovieDefaults([this](int width, int height, int rate) {
         // New documents start from them; they are written with the settings on exit.
@@ -881,6 +889,7 @@ void CMainFrame::MapCommands()
     MapWindowCommands();
     MapImportCommands();
     MapColourCommands();
+    MapSceneListCommands();
 }
 
 ui::CCmdUI CMainFrame::QueryCommand(UINT id)
@@ -975,7 +984,7 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 bool CMainFrame::PreTranslateMessage(MSG* msg)
 {
     // First: the caption bars and the collapse buttons of the floating windows.
-    if (PreTranslateFloating(msg))
+    if (PreTranslateFloating(msg) || PreTranslateSceneLists(msg))
         return true;
     if (m_pScore && m_pScore->m_hWnd && msg->hwnd == m_pScore->m_hWnd)
         return m_pScore->PreTranslateMessage(msg);
@@ -1016,6 +1025,7 @@ void CMainFrame::BuildAccelerators()
     m_Accelerators.Add(A::FCONTROL, 'F', 33192);
     m_Accelerators.Add(0, VK_F1 + 8, 4144);  // F9
     m_Accelerators.Add(A::FSHIFT, VK_F1 + 2, 638);  // Shift+F3
+    m_Accelerators.Add(A::FSHIFT, VK_F1 + 1, kCmdListOfScenes);  // Shift+F2
     m_Accelerators.Add(A::FALT, VK_F1 + 2, 33150);  // Alt+F3
     m_Accelerators.Add(0, VK_F1 + 7, 752);  // F8
     m_Accelerators.Add(0, VK_F1 + 3, ID_NO_ZOOM);  // F4
@@ -1065,6 +1075,7 @@ bool CMainFrame::OnIdle(long count)
     }
     TimelineWindowsIdle();
     FloatingWindowsIdle();
+    SceneListsIdle();
     if (m_pBonesPalette)
         m_pBonesPalette->UpdateControls();
     // The modeless windows update their own controls.

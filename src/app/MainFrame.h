@@ -30,6 +30,8 @@ class CInternalPlayer;
 class CScoreDlg;
 class CAllObjectsDlg;
 class CFramesDlg;
+class CScenesDlg;
+class CScenesHost;
 class CScoreHost;
 class CShapeParent;
 class CMainFrameToolLink;
@@ -299,6 +301,15 @@ public:
     // released: depth; Enter: play; Alt with R, S, T released: transforms):
     // the command is posted and the message taken.
     bool TranslateShortcutKey(platform::MSG* msg);
+    // ---- the Scenes and Pages palettes (MainFrameScenes.cpp)
+    CScenesDlg* GetScenesPalette() const { return m_pScenes.get(); }
+    CScenesDlg* GetPagesPalette() const { return m_pPages.get(); }
+    void OpenScenesList();
+    void CloseScenesList();
+    void OpenPagesList();
+    void ClosePagesList();
+    void RefreshScenesList(int mode);
+    void RefreshPagesList(int mode);
     // ---- the colour windows (MainFrameColours.cpp): at most one open
     editing::CFillDlg* GetColorDialog() const { return m_pColorDialog; }
     void CloseColorDialog();
@@ -344,6 +355,12 @@ private:
     void FloatingWindowsIdle();
     // File > Import of drawings (MainFrameImport.cpp).
     void MapImportCommands();
+    void MapSceneListCommands();
+    // After the scene list's commands: the stage shows the current scene's
+    // first frame and the lists follow.
+    void AfterScenesChanged();
+    bool PreTranslateSceneLists(platform::MSG* msg);
+    void SceneListsIdle();
 public:
     // Imports a drawing into the current key frame as one undo step; false
     // when nothing came in.
@@ -403,6 +420,10 @@ private:
     std::unique_ptr<CTitleBarDlg> m_pScoreBar;
     std::unique_ptr<CModHistoryDlg> m_pHistory;
     std::unique_ptr<CSubMenuBar> m_pDrawer;
+    std::unique_ptr<CScenesHost> m_pScenesLink;
+    std::unique_ptr<CScenesDlg> m_pScenes, m_pPages;
+    std::unique_ptr<CTitleBarDlg> m_pScenesBar, m_pPagesBar;
+    bool m_bReopenScenes = false, m_bReopenPages = false;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;
     bool m_bStartUpDone = false;

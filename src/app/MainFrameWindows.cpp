@@ -158,10 +158,14 @@ void CMainFrame::HideAllPalettes()
     m_bReopenObjects = m_pObjectList != nullptr;
     m_bReopenKeyFrames = m_pKeyFrames != nullptr;
     m_bReopenScore = m_pScore != nullptr;
+    m_bReopenScenes = m_pScenes != nullptr;
+    m_bReopenPages = m_pPages != nullptr;
     CloseUndoHistory();
     CloseRedoHistory();
     CloseMovieOverview();
     CloseKeyFrameList();
+    CloseScenesList();
+    ClosePagesList();
     CloseObjectList();
     HideScore();
     CloseNumericTransform();

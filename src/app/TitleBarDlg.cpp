@@ -9,6 +9,7 @@
 #include "timeline/KeyFramesDlg.h"
 #include "timeline/MovieOverviewDlg.h"
 #include "timeline/ScoreDlg.h"
+#include "timeline/ScenesDlg.h"
 
 using namespace platform;
 
@@ -135,4 +136,20 @@ HWND CScoreTitleDlg::Collapsed() const
 {
     const CScoreDlg* score = m_Frame.GetScoreWindow();
     return score ? score->m_hWnd : nullptr;
+}
+
+CScenesTitleDlg::CScenesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCmdCloseScenesList) {}
+
+HWND CScenesTitleDlg::Collapsed() const
+{
+    const CScenesDlg* list = m_Frame.GetScenesPalette();
+    return list ? list->m_hWnd : nullptr;
+}
+
+CPagesTitleDlg::CPagesTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, kCmdClosePagesList) {}
+
+HWND CPagesTitleDlg::Collapsed() const
+{
+    const CScenesDlg* list = m_Frame.GetPagesPalette();
+    return list ? list->m_hWnd : nullptr;
 }

@@ -72,3 +72,20 @@ public:
 protected:
     platform::HWND Collapsed() const override;
 };
+
+// The Scenes and Pages palettes' bars.
+class CScenesTitleDlg : public CTitleBarDlg {
+public:
+    explicit CScenesTitleDlg(CMainFrame& frame);
+
+protected:
+    platform::HWND Collapsed() const override;
+};
+
+class CPagesTitleDlg : public CTitleBarDlg {
+public:
+    explicit CPagesTitleDlg(CMainFrame& frame);
+
+protected:
+    platform::HWND Collapsed() const override;
+};

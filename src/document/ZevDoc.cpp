@@ -146,8 +146,8 @@ void CZevDoc::ClearContents()
     SetPreloaderEffect(nullptr);
     m_CustomJavascript.reset();
     m_JssorSlider.reset();
-    m_CopiedScenes.DeleteAll();
-    m_Scenes.DeleteAll();
+    ClearSceneClipboard();
+    DeleteAllScenes();
     if (m_MainMovie)
         m_MainMovie->DeleteContents();
     DeleteLibrary();

@@ -281,8 +281,11 @@ public:
     int IndexOfScene(const CScene* scene) const { return m_Scenes.Find(scene); }
     void AddScene(CScene* scene);
     void InsertScene(int index, CScene* scene);
-    int GetCopiedSceneCount() const { return m_CopiedScenes.GetSize(); }
-    CScene* GetCopiedScene(int index) const { return m_CopiedScenes.GetAt(index); }
+    int GetClipboardSceneCount() const { return m_CopiedScenes.GetSize(); }
+    CScene* GetClipboardScene(int index) const { return m_CopiedScenes.GetAt(index); }
+    // Scene copies with their own key frame copies, owned by the document.
+    void ClearSceneClipboard();
+    void AddToSceneClipboard(CScene* copy);
     int GetSceneStartFrame(int scene) const override;
     int GetSceneEndFrame(int scene) const;
     int GetCurSceneStartFrame() const;
@@ -301,6 +304,32 @@ public:
     CScene* AddNewScene(const std::string& name);
     // The name of a document's first scene: "Scene 1".
     static std::string FirstSceneName();
+
+    // The scene list's commands act on the selected scenes and carry their
+    // key frames along. Up and Down gather the selected scenes next to the
+    // scene before the first (after the last) of them. Delete and Cut refuse
+    // to take every scene (false, nothing changed).
+    void MoveScenesUp();
+    void MoveScenesDown();
+    bool DeleteScenes();
+    bool CutScenes();
+    void CopyScenes();
+    // The clipboard's scenes, renamed "Copy of ..." after a copy, before
+    // the last selected scene (at the end when none is).
+    void PasteScenes();
+    // Marks every key frame outside the selected scenes as left out of the
+    // next export.
+    void MarkSelectedScenesForPlay();
+    // Frees every scene; the key frames stay.
+    void DeleteAllScenes();
+    void SetCurrentSceneFrameCount(int count);
+    // Empties the current timeline's edit buffers.
+    void ClearModificationLists();
+    // Which scenes are selected; the scene list's rows follow these.
+    bool IsFirstSceneSelected() const;
+    bool IsLastSceneSelected() const;
+    bool AreAllScenesSelected() const;
+    int m_ScenePasteCount = 0;
 
     // ---- Library and swatches ----
     int GetLibMovieClipCount() const { return m_LibMovieClips.GetSize(); }

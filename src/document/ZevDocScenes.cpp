@@ -147,7 +147,7 @@ void CZevDoc::DeleteCurrentScene()
         m_CurrentMovie->m_BufferShapes.DeleteAll();
         m_CurrentMovie->m_BufferKeyFrames.DeleteAll();
     }
-    m_CopiedScenes.DeleteAll();
+    ClearSceneClipboard();
     if (m_CurrentScene >= 0 && m_CurrentScene < m_Scenes.GetSize() && m_MainMovie) {
         const int start = GetCurSceneStartFrame();
         const int end = GetCurSceneEndFrame();

@@ -382,7 +382,8 @@ void CDocumentCommands::RenameScene()
     CScene* scene = doc.GetScene(doc.m_CurrentScene);
     std::string old;
     scene->GetName(old);
-    const std::string name = m_Ask ? m_Ask("Rename Scene", old) : std::string();
+    const AskText& ask = m_AskSceneName ? m_AskSceneName : m_Ask;
+    const std::string name = ask ? ask("Rename Scene", old) : std::string();
     if (name.empty() || name == old)
         return;
     scene->SetName(name);

@@ -77,6 +77,8 @@ public:
     void SetClassSearch(std::function<CClassPathSearch()> search) { m_ClassSearch = std::move(search); }
     // Keeps a movie's size or rate as the defaults of new movies (0: that
     // value is left as it was).
+    // The name Rename Scene asks for; the text prompt when unset.
+    void SetAskSceneName(AskText ask) { m_AskSceneName = std::move(ask); }
     using StoreMovieDefaults = std::function<void(int width, int height, int rate)>;
     void SetStoreMovieDefaults(StoreMovieDefaults store) { m_StoreMovieDefaults = std::move(store); }
 
@@ -134,6 +136,7 @@ private:
 
     CEditingHost& m_Host;
     AskText m_Ask;
+    AskText m_AskSceneName;
     std::function<CClassPathSearch()> m_ClassSearch;
     StoreMovieDefaults m_StoreMovieDefaults;
     ui::CWnd* m_Window = nullptr;

@@ -427,7 +427,7 @@ void CAllObjectsDlg::RenameRow(int row)
             return;
         std::string old;
         scene->GetName(old);
-        CRenameScene dialog(*scene, this);
+        CRenameScene dialog(old, this);
         // A scene keeps a name: a blank one is no rename.
         if (dialog.DoModal() != ui::IDOK || dialog.m_strName.empty() || dialog.m_strName == old)
             return;

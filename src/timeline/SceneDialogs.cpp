@@ -1,11 +1,14 @@
 #include "timeline/SceneDialogs.h"
 
+#include <utility>
+
 #include "document/ZevDoc.h"
 #include "model/scene/Scene.h"
 #include "model/tree/TreeItem.h"
 #include "platform/Messages.h"
 #include "platform/ui/Window.h"
 #include "resource.h"
+#include "scenelists.h"
 
 CRenameFrameDlg::CRenameFrameDlg(const CTreeItem& item, ui::CWnd* parent) : CDialog(IDD_RENAME_FRAME, parent)
 {
@@ -18,12 +21,12 @@ void CRenameFrameDlg::DoDataExchange(ui::CDataExchange* dx)
     ui::DDV_MaxChars(dx, m_strName, kMaxChars);
 }
 
-bool CRenameScene::OnInitDialog()
+CRenameScene::CRenameScene(std::string name, ui::CWnd* parent)
+    : CDialog(IDD_RENAME_SCENE, parent), m_strName(std::move(name))
 {
-    CRenameFrameDlg::OnInitDialog();
-    SetWindowText("Rename Scene");
-    return true;
 }
+
+void CRenameScene::DoDataExchange(ui::CDataExchange* dx) { ui::DDX_Text(dx, IDC_RENAME_SCENE_NAME, m_strName); }
 
 const char* CheckNewSceneName(const CZevDoc& doc, const std::string& name, bool pageMode)
 {

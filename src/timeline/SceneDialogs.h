@@ -1,5 +1,5 @@
 // Small modal dialogs of the frame and scene commands: renaming a key frame
-// and naming a new scene or page.
+// or a scene and naming a new scene or page.
 #pragma once
 
 #include <string>
@@ -21,13 +21,14 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
-// "Rename Scene": the scene's name; the caller sets it after OK.
-class CRenameScene : public CRenameFrameDlg {
+// "Rename Scene": the scene's name, any length; the caller sets it after OK.
+class CRenameScene : public ui::CDialog {
 public:
-    CRenameScene(const CTreeItem& scene, ui::CWnd* parent = nullptr) : CRenameFrameDlg(scene, parent) {}
+    explicit CRenameScene(std::string name, ui::CWnd* parent = nullptr);
+    std::string m_strName;
 
 protected:
-    bool OnInitDialog() override;
+    void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
 // Why a new scene's (or page's) name is refused; null when it is fine.

@@ -16,6 +16,7 @@
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
 #include "platform/ui/DialogDriver.h"
+#include "scenelists.h"
 #include "resource.h"
 #include "timeline/MovieOverviewDlg.h"
 
@@ -60,10 +61,14 @@ protected:
     {
         DialogDriver driver;
         std::string shown;
+        // A scene has its own rename dialog.
+        const bool scene = row >= 0 && overview->Rows()[static_cast<std::size_t>(row)].kind == OverviewKind::Scene;
+        const int templateId = scene ? IDD_RENAME_SCENE : IDD_RENAME_FRAME;
+        const int edit = scene ? IDC_RENAME_SCENE_NAME : IDC_RENAME_FRAME_NAME;
         if (id == kRename)
-            driver.ExpectDialog(IDD_RENAME_FRAME, [&](HWND dialog) {
-                shown = GetWindowText(dialog) + ": " + GetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME));
-                SetWindowText(GetDlgItem(dialog, IDC_RENAME_FRAME_NAME), name);
+            driver.ExpectDialog(templateId, [&](HWND dialog) {
+                shown = GetWindowText(dialog) + ": " + GetWindowText(GetDlgItem(dialog, edit));
+                SetWindowText(GetDlgItem(dialog, edit), name);
                 SendMessage(dialog, WM_COMMAND, ui::IDOK, 0);
             });
         overview->SetTargetRow(row);

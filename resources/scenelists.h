@@ -1,0 +1,27 @@
+// The Scenes and Pages palettes: the scenes of the main movie in a tree
+// beside a column of buttons.
+#pragma once
+#define IDD_SCENES 4596
+#define IDD_PAGES 4833
+#define IDD_PAGE_OPTIONS 4834
+#define IDC_SCENES_TREE 1330
+#define IDC_SCENES_ADD 1769
+#define IDC_SCENES_UP 1328
+#define IDC_SCENES_DOWN 1329
+#define IDC_SCENES_CUT 1325
+#define IDC_SCENES_COPY 1324
+#define IDC_SCENES_PASTE 1326
+#define IDC_SCENES_DELETE 1338
+#define IDC_SCENES_PLAY 1813
+#define IDC_SCENES_COLLAPSE 1626
+#define IDC_PAGE_THEME 30179
+#define IDC_PAGE_DIALOG 30185
+#define IDS_ADD_SCENE 3205
+#define IDS_PLAY_SCENE 3206
+#define IDS_PASTE_BEFORE 4278
+#define IDS_CONFIRM_DELETE_SCENES 3204
+#define IDS_CANNOT_DELETE_ALL_SCENES 3194
+#define IDS_ADD_PAGE 21194
+#define IDS_PAGE_PROPERTIES_TIP 21202
+#define IDD_RENAME_SCENE 4605
+#define IDC_RENAME_SCENE_NAME 1646

@@ -1,0 +1,124 @@
+#!/usr/bin/env python3
+"""The Scenes palette on a real X server, used as a user uses it.
+
+Opens a document of three scenes (A with key frame A1, B with B1 and B2, C
+with C1), shows the palette with Shift+F2, clicks scene C in its tree and
+its Up button: Ctrl+S then saves C before B, its key frame with it. The
+Delete button with every scene selected is refused; Shift+F2 again closes
+the palette.
+
+Usage: drive_scenes.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import re
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+
+def lines(items):
+    return "".join(f"{item}\n" for item in items)
+
+
+def scene(name, frames):
+    return lines(["$sce$", "$n$", name, "$s$", frames, "$t$", "a", "$d$", "0"])
+
+
+def key_frame(name):
+    return lines(["$kf$", "$n$", name, "$g$", -1, "$t$", -1, "$tu$", 0, "$sl$", 0, "$ss$", 0, "$nsh$", 0])
+
+
+names = ["A1", "B1", "B2", "C1"]
+document = os.path.join(WORK, "scenes.zev")
+with open(document, "w") as f:
+    f.write(lines(["$v$", 113, "$mw$", 320, "$mh$", 240, "$fr$", 12, "$bgc$", 16777215, "$jpeg$", "", "$xi$", 0,
+                   "$yi$", 0, "$q$", 80, "$sq$", 70, "$sb$", 5, "$dt$", 8]) +
+            scene("A", 1) + scene("B", 2) + scene("C", 1) +
+            lines(["$fnm$", "$si$", 1, "$nr$", 1, "$des$", "", "$lnk$", "", "$cl$", "", "$bc$", "", "$ex$", 1,
+                   "$nso$", 0, "$nbi$", 0, "$ncp$", 0, "$nfo$", 0, "$ngp$", 0, "$nho$", 0, "$nbp$", 0, "$nsp$", 0,
+                   "$nfr$", len(names)]) +
+            "".join(key_frame(n) for n in names) + "$end$\n")
+
+
+def save_and_read():
+    """Ctrl+S, then the saved scenes (name, frame count) and key frame names."""
+    before = open(document, "rb").read()
+    xdotool("key", "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and open(document, "rb").read() == before:
+        time.sleep(0.1)
+    settle()
+    saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
+    scenes = re.findall(r"\$sce\$\n\$n\$\n([^\n]*)\n\$s\$\n(\d+)\n", saved)
+    frames = re.findall(r"\$kf\$\n\$n\$\n([^\n]*)\n", saved)
+    return [(n, int(c)) for n, c in scenes], frames
+
+
+def at(du_x, du_y):
+    """A point of the palette given in dialog units (base units 7 by 15), below its 27-pixel caption."""
+    return str(4 + du_x * 7 // 4), str(27 + du_y * 15 // 8)
+
+
+program = Program(document)
+window = find_window("scenes.zev - Pellwick", timeout=30)
+if not check(window is not None, "pellwick scenes.zev shows its window"):
+    program.process.kill()
+    print(program.end()[1])
+    sys.exit(1)
+settle()
+
+xdotool("key", "shift+F2")
+palette = find_window("Scenes", timeout=15)
+if check(palette is not None, "Shift+F2 shows the Scenes palette"):
+    settle()
+    palette = find_window("Scenes", timeout=5)
+    screenshot(palette, "scenes")
+    # The tree's rows (17 pixels each): the root, then A, B and C indented.
+    xdotool("mousemove", "--window", palette, "50", str(40 + 3 * 17), "click", "1")
+    settle()
+    # Up: the button at 64,25 (18 by 13 units).
+    xdotool("mousemove", "--window", palette, *at(64 + 9, 25 + 6), "click", "1")
+    settle()
+    screenshot(palette, "scenes-after-up")
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")  # the main window's keys
+    settle()
+    scenes, frames = save_and_read()
+    check(scenes == [("A", 1), ("C", 1), ("B", 2)], f"Up moves scene C before B ({scenes})")
+    check(frames == ["A1", "C1", "B1", "B2"], f"C's key frame moves with it ({frames})")
+
+    # Every scene selected (Ctrl+click adds B and A): Delete is refused.
+    for row in (1, 3):
+        xdotool("mousemove", "--window", palette, "50", str(40 + row * 17), "keydown", "ctrl", "click", "1",
+                "keyup", "ctrl")
+        settle()
+    xdotool("mousemove", "--window", palette, *at(64 + 9, 95 + 6), "click", "1")
+    refusal = find_window("Pellwick", timeout=10)
+    if check(refusal is not None, "Delete with every scene selected shows a message"):
+        settle()
+        xdotool("key", "Return")
+        settle()
+    xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+    settle()
+    scenes, frames = save_and_read()
+    check(len(scenes) == 3 and len(frames) == 4, f"nothing was deleted ({scenes} {frames})")
+
+    xdotool("key", "shift+F2")
+    settle()
+    check(window_gone("Scenes"), "Shift+F2 again closes it")
+
+xdotool("key", "--window", window, "alt+F4")
+question = find_window("Pellwick", timeout=5)
+if question:
+    xdotool("key", "n")
+code, err = program.end()
+check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
+
+if failures:
+    print(f"{len(failures)} check(s) failed")
+    sys.exit(1)
