@@ -79,6 +79,20 @@ void CMainFrameToolLink::PanStage(int dx, int dy)
         view->ScrollBy(-dx, -dy);
 }
 
+IntPoint CMainFrameToolLink::GetMovieFrameOffset() const
+{
+    const CZevView* view = m_Frame.GetZevView();
+    return view ? view->GetMovieFrameOffset() : IntPoint{};
+}
+
+void CMainFrameToolLink::SetMovieFrameOffset(IntPoint offset)
+{
+    if (CZevView* view = m_Frame.GetZevView())
+        view->SetMovieFrameOffset(offset);
+}
+
+bool CMainFrameToolLink::IsBonesMode() const { return m_Frame.IsBonesMode(); }
+
 bool CMainFrameToolLink::ShowsMainMovie() const { return m_Frame.IsCurrentMovieTopLevel(); }
 
 platform::HWND CMainFrameToolLink::GetStageWindow()

@@ -25,6 +25,9 @@ public:
     IntPoint GetViewSize() const override;
     void ZoomStageOn(float zoom, float sx, float sy) override;
     void PanStage(int dx, int dy) override;
+    IntPoint GetMovieFrameOffset() const override;
+    void SetMovieFrameOffset(IntPoint offset) override;
+    bool IsBonesMode() const override;
     void RedrawStage() override;
     void DocumentEdited() override;
     void PostToolCommand(int id) override;

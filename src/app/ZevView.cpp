@@ -141,7 +141,19 @@ POINT CZevView::MovieFrameTopLeft() const
     POINT p;
     p.x = w + 2 * kMargin <= cw ? (cw - w) / 2 : kMargin - m_Scroll.x;
     p.y = h + 2 * kMargin <= ch ? (ch - h) / 2 : kMargin - m_Scroll.y;
+    p.x += static_cast<int>(static_cast<float>(m_MovieFrameOffset.x) * zoom);
+    p.y += static_cast<int>(static_cast<float>(m_MovieFrameOffset.y) * zoom);
     return p;
+}
+
+void CZevView::SetMovieFrameOffset(IntPoint offset)
+{
+    if (offset.x == m_MovieFrameOffset.x && offset.y == m_MovieFrameOffset.y)
+        return;
+    m_MovieFrameOffset = offset;
+    if (tools::CToolRegistry* tools = m_Frame.GetTools())
+        tools->RestartOverlay();
+    Invalidate(false);
 }
 
 IntPoint CZevView::StageOrigin() const

@@ -30,6 +30,10 @@ public:
     platform::POINT MovieFrameTopLeft() const;
     // The stage point (0, 0) in view pixels.
     IntPoint StageOrigin() const;
+    // The movie frame dragged away from its place, in stage units; the
+    // stage and everything on it move with it.
+    IntPoint GetMovieFrameOffset() const { return m_MovieFrameOffset; }
+    void SetMovieFrameOffset(IntPoint offset);
     // Draws the current frame into the off-screen surface now.
     void DrawFrame();
     // Scrolls by pixels (clamped to the canvas).
@@ -62,6 +66,7 @@ private:
     CMask m_Mask;
     CStageDrawSettings m_Settings;
     platform::POINT m_Scroll{0, 0};
+    IntPoint m_MovieFrameOffset{};
     tools::CStageInput* m_pStageInput = nullptr;
     // Handed to the stage tools: true when taken.
     bool ForwardToTools(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam);

@@ -381,6 +381,40 @@ if check(numeric is not None, "N opens the Numeric Transform window"):
     check(pixel(placed, 490, 150) == FILL and pixel(placed, 490, 260) == pixel(blank, 490, 260),
           "Apply moves the selection's corner to the typed position")
 
+    # 12. Options > Reposition Movie Frame... (seventh entry of Options) and
+    # a drag from anywhere on the stage: the movie frame and the drawing
+    # move with the pointer, a click at the rectangle's new place selects
+    # it (Delete then removes it), and the document's render stays.
+    s.click(300, 280)
+    shown = s.frame
+    menu(["Left"] * 2 + ["Down"] * 6 + ["Return"])
+    s.drag(300, 280, 360, 320, steps=6)
+    s.move(300, 380)
+    settle()
+    # The text field's box and a few point marks show on the stage only:
+    # the frame's lower part, below the box, must match all but a few
+    # pixels there and not at the old place.
+    moved = (shown[0] + 60, shown[1] + 40)
+    w, h, _ = read_ppm(placed)
+    shot = screenshot(s.window, "frame-moved-stage")
+    want = crop(placed, 0, 100, w, h - 100)
+
+    def differing(at):
+        got = crop(shot, at[0], at[1] + 100, w, h - 100)
+        return sum(1 for i in range(0, len(want), 3) if got[i:i + 3] != want[i:i + 3])
+
+    here, before = differing(moved), differing(shown)
+    check(here < 50 < before, f"the dragged movie frame shows at {moved} ({here} pixels differ, {before} at the old place)")
+    kept = s.save("frame-moved")
+    check(read_ppm(kept) == read_ppm(placed), "moving the movie frame leaves the document's render as it was")
+    s.frame = moved
+    s.click(490, 150)
+    xdotool("key", "Delete")
+    settle()
+    gone = s.save("frame-moved-delete")
+    check(pixel(gone, 490, 150) == pixel(blank, 490, 150),
+          "a click at the rectangle's new place selects it for Delete")
+
 err = s.end()
 
 # 12. The gradient overlay on a rectangle with a left-to-right gradient (red

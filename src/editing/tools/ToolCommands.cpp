@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/TextTools.h"
 #include "editing/tools/ToolRegistry.h"
@@ -123,14 +124,23 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
     registry.CreateTools();
     CToolFrame& frame = registry.Frame();
     auto usable = [&frame] { return frame.GetToolDocument() && frame.ToolState().m_PlaybackState == 0; };
+    // The movie frame moves only where the main movie's frame is shown.
+    auto frameMovable = [&frame, usable] {
+        return usable() && frame.ShowsMainMovie() && !frame.ToolState().m_EditingButtonState && !frame.IsBonesMode();
+    };
     for (const auto& tool : registry.Tools()) {
         const int id = tool->GetCommandId();
-        target.OnCommandId(static_cast<unsigned>(id), [&registry, usable, id] {
-            if (usable())
-                registry.SelectTool(id);
+        const bool movieFrame = id == kToolMovieFrame;
+        auto enabled = [usable, frameMovable, movieFrame] { return movieFrame ? frameMovable() : usable(); };
+        target.OnCommandId(static_cast<unsigned>(id), [&registry, enabled, movieFrame, id] {
+            if (!enabled() || !registry.SelectTool(id) || !movieFrame)
+                return;
+            if (CZevDoc* doc = registry.Frame().GetToolDocument())
+                doc->AddAuditAction("Drag movie frame");
+            registry.Frame().DocumentEdited();
         });
-        target.OnUpdateId(static_cast<unsigned>(id), [&registry, usable, id](ui::CCmdUI* cmd) {
-            cmd->Enable(usable());
+        target.OnUpdateId(static_cast<unsigned>(id), [&registry, enabled, id](ui::CCmdUI* cmd) {
+            cmd->Enable(enabled());
             cmd->SetCheck(registry.GetCurrentToolId() == id ? 1 : 0);
         });
     }

@@ -37,6 +37,13 @@ public:
     virtual void ZoomStageOn(float zoom, float sx, float sy) = 0;
     // Moves the stage in the view by pixels (positive: right, down).
     virtual void PanStage(int dx, int dy) = 0;
+    // How far, in stage units, the movie frame (and the stage with it) lies
+    // from where the view would place it; the view's state, not the
+    // document's.
+    virtual IntPoint GetMovieFrameOffset() const = 0;
+    virtual void SetMovieFrameOffset(IntPoint offset) = 0;
+    // The bones tools own the stage.
+    virtual bool IsBonesMode() const = 0;
     // Repaints the stage (the frame and the tool's feedback).
     virtual void RedrawStage() = 0;
     // The document changed through a tool: title, modified mark, lists.

@@ -15,6 +15,7 @@
 #include "editing/tools/ShapeGeometry.h"
 #include "editing/tools/ShapeTools.h"
 #include "editing/tools/TextTools.h"
+#include "editing/tools/MovieFrameTool.h"
 #include "editing/tools/ViewTools.h"
 #include "document/ZevDoc.h"
 #include "model/movie/VKeyFrame.h"
@@ -93,6 +94,15 @@ void CToolRegistry::RestoreSavedTool(bool overlay)
     RestartOverlay();
     if (!CurrentOverlay())
         SelectDefaultTool();
+    if (m_ToolChanged)
+        m_ToolChanged();
+    m_Frame.RedrawStage();
+}
+
+void CToolRegistry::HandOverToDefaultTool()
+{
+    m_Frame.ToolState().m_CurrentTool = 0;
+    SelectDefaultTool();
     if (m_ToolChanged)
         m_ToolChanged();
     m_Frame.RedrawStage();
@@ -188,6 +198,7 @@ void CToolRegistry::CreateTools()
     RegisterComponentTools(*this);
     Register(std::make_unique<ZoomInToFitTool>(kToolZoomRect, *this));
     Register(std::make_unique<HandTool>(kToolHand, *this));
+    Register(std::make_unique<CDragMovieFrameTool>(kToolMovieFrame, *this));
     m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
     m_Overlays.push_back(std::make_unique<CScaleOverlay>(kOverlayScale, *this));
     m_Overlays.push_back(std::make_unique<CRotateOverlay>(kOverlayRotate, *this));

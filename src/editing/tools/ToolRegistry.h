@@ -80,6 +80,8 @@ public:
     // comes back, with `overlay` the overlay too, and an active overlay
     // measures the selection again.
     void RestoreSavedTool(bool overlay);
+    // The end of a tool that hands over to the default select tool.
+    void HandOverToDefaultTool();
     // The active overlay measures the selection again after the view moved
     // (pan, zoom to fit, scrolling); with nothing selected it ends.
     void RestartOverlay();

@@ -35,6 +35,9 @@ public:
         zoomedOn = {sx, sy};
     }
     void PanStage(int dx, int dy) override { panned.x += dx, panned.y += dy; }
+    IntPoint GetMovieFrameOffset() const override { return frameOffset; }
+    void SetMovieFrameOffset(IntPoint offset) override { frameOffset = offset; }
+    bool IsBonesMode() const override { return bonesMode; }
     void RedrawStage() override { ++redraws; }
     void DocumentEdited() override { ++edits; }
     void PostToolCommand(int id) override { posted.push_back(id); }
@@ -60,6 +63,8 @@ public:
     IntPoint view{900, 600};
     std::array<float, 2> zoomedOn{0, 0};
     IntPoint panned{0, 0};
+    IntPoint frameOffset{0, 0};
+    bool bonesMode = false;
     int redraws = 0, edits = 0;
     std::vector<int> posted;
     std::vector<std::string> messages;

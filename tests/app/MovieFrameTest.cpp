@@ -1,0 +1,168 @@
+// Dragging the movie frame to another place in the stage view: the stage
+// and every tool follow it, the document's coordinates stay.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "app/ZevView.h"
+#include "document/ZevDoc.h"
+#include "editing/tools/BonesCommands.h"
+#include "editing/tools/MovieFrameTool.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
+
+namespace {
+
+using namespace platform;
+
+class MovieFrameTest : public AppTest {
+protected:
+    MovieFrameTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_SOURCE_DIR) / "tests/data/window/steps.zev").string()));
+    }
+    ~MovieFrameTest() override
+    {
+        app.SetMainFrame(nullptr);
+        std::filesystem::current_path(cwd_);
+    }
+    CZevView& View() { return *frame.GetZevView(); }
+    CVKeyFrame& KeyFrame() { return *doc.GetKeyFrame(frame.State().m_CurrentFrame); }
+    void Send(UINT message, unsigned flags, IntPoint p)
+    {
+        SendMessage(View().m_hWnd, message, flags, MAKELPARAM(p.x, p.y));
+    }
+    void Drag(IntPoint from, IntPoint to)
+    {
+        Send(WM_LBUTTONDOWN, tools::kMkLButton, from);
+        Send(WM_MOUSEMOVE, tools::kMkLButton, IntPoint{(from.x + to.x) / 2, (from.y + to.y) / 2});
+        Send(WM_MOUSEMOVE, tools::kMkLButton, to);
+        Send(WM_LBUTTONUP, 0, to);
+    }
+    void Click(IntPoint p)
+    {
+        Send(WM_LBUTTONDOWN, tools::kMkLButton, p);
+        Send(WM_LBUTTONUP, 0, p);
+    }
+    bool Enabled(UINT id) { return frame.QueryCommand(id).m_bEnabled; }
+    // The records of the shown key frame that are selected.
+    int SelectedCount()
+    {
+        int n = 0;
+        for (ShapeByFrame* record : KeyFrame().CurrentShapes())
+            n += record && record->IsSelected() ? 1 : 0;
+        return n;
+    }
+
+    std::filesystem::path cwd_ = std::filesystem::current_path();
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(MovieFrameTest, DraggingTheFrameMovesTheStageAndAClickStillHitsTheShapeAtItsNewPlace)
+{
+    // A rectangle of our own, in an empty part of the stage.
+    const IntPoint o0 = View().StageOrigin();
+    frame.RunCommand(tools::kToolRectangle);
+    const IntPoint a{o0.x + 40, o0.y + 30}, b{o0.x + 90, o0.y + 70};
+    Drag(a, b);
+    ShapeByFrame* rect = KeyFrame().CurrentShapes().back();
+    ASSERT_NE(rect, nullptr);
+    const float x0 = rect->GetXTranslate(), y0 = rect->GetYTranslate();
+    KeyFrame().DeselectShapes();
+    doc.SetModifiedFlag(0);
+
+    ASSERT_TRUE(Enabled(tools::kToolMovieFrame));
+    frame.RunCommand(tools::kToolMovieFrame);
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolMovieFrame);
+    EXPECT_EQ(frame.GetTools()->GetStageCursor(), tools::kCursorSizeAll);
+    EXPECT_TRUE(doc.IsModified());
+    const PixelRect movie0 = frame.GetTools()->Frame().GetMovieFrameRect();
+    // The press may be anywhere in the view.
+    Drag({300, 200}, {337, 221});
+    const IntPoint o1 = View().StageOrigin();
+    EXPECT_EQ(o1.x - o0.x, 37);
+    EXPECT_EQ(o1.y - o0.y, 21);
+    const PixelRect movie1 = frame.GetTools()->Frame().GetMovieFrameRect();
+    EXPECT_EQ(movie1.left - movie0.left, 37);
+    EXPECT_EQ(movie1.top - movie0.top, 21);
+    EXPECT_EQ(View().GetMovieFrameOffset().x, 37);
+    // One drag, then the select tool.
+    EXPECT_EQ(frame.GetTools()->GetCurrentToolId(), tools::kToolSelectObjects);
+
+    // The old place is empty now; the new one holds the rectangle.
+    Click({(a.x + b.x) / 2 - 37, (a.y + b.y) / 2 - 21});
+    EXPECT_EQ(SelectedCount(), 0);
+    Click({(a.x + b.x) / 2 + 37, (a.y + b.y) / 2 + 21});
+    EXPECT_TRUE(rect->IsSelected());
+    // The document's coordinates did not move.
+    EXPECT_EQ(rect->GetXTranslate(), x0);
+    EXPECT_EQ(rect->GetYTranslate(), y0);
+}
+
+TEST_F(MovieFrameTest, AtZoomTwoTheOffsetTakesHalfThePointersTravelAndTheStageAllOfIt)
+{
+    frame.SetZoom(2.0f);
+    const IntPoint o0 = View().StageOrigin();
+    frame.RunCommand(tools::kToolMovieFrame);
+    Drag({300, 200}, {330, 190});
+    EXPECT_EQ(View().GetMovieFrameOffset().x, 15);
+    EXPECT_EQ(View().GetMovieFrameOffset().y, -5);
+    EXPECT_EQ(View().StageOrigin().x - o0.x, 30);
+    EXPECT_EQ(View().StageOrigin().y - o0.y, -10);
+    // A second drag starts from where the first left the frame.
+    frame.SetZoom(1.0f);
+    frame.RunCommand(tools::kToolMovieFrame);
+    Drag({300, 200}, {290, 200});
+    EXPECT_EQ(View().GetMovieFrameOffset().x, 5);
+}
+
+TEST_F(MovieFrameTest, TheFrameStaysPutWhileButtonStatesOrBonesOwnTheStage)
+{
+    frame.State().m_EditingButtonState = 1;
+    EXPECT_FALSE(Enabled(tools::kToolMovieFrame));
+    frame.RunCommand(tools::kToolMovieFrame);
+    EXPECT_NE(frame.GetTools()->GetCurrentToolId(), tools::kToolMovieFrame);
+    frame.State().m_EditingButtonState = 0;
+    EXPECT_TRUE(Enabled(tools::kToolMovieFrame));
+
+    ShapeByFrame* shape = nullptr;
+    for (ShapeByFrame* record : KeyFrame().CurrentShapes())
+        if (record && record->GetVertexCount() > 2 && record->CanHaveBones())
+            shape = record;
+    ASSERT_NE(shape, nullptr);
+    KeyFrame().DeselectShapes();
+    shape->Select();
+    frame.RunCommand(tools::kCmdCreateBones);
+    ASSERT_TRUE(frame.IsBonesMode());
+    EXPECT_FALSE(Enabled(tools::kToolMovieFrame));
+    frame.RunCommand(tools::kCmdShapeBody);
+    ASSERT_FALSE(frame.IsBonesMode());
+    EXPECT_TRUE(Enabled(tools::kToolMovieFrame));
+}
+
+TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
+{
+    struct Case {
+        IntPoint to;
+        float zoom;
+        IntPoint want;
+    } cases[] = {
+        {{110, 95}, 1.0f, {13, 2}},  {{111, 95}, 2.0f, {8, 5}},   {{89, 105}, 2.0f, {-2, 9}},
+        {{130, 100}, 0.5f, {63, 7}}, {{100, 100}, 0.0f, {3, 7}},
+    };
+    for (const Case& c : cases) {
+        const IntPoint got = tools::DraggedFrameOffset({100, 100}, c.to, c.zoom, {3, 7});
+        EXPECT_EQ(got.x, c.want.x) << c.to.x << " at " << c.zoom;
+        EXPECT_EQ(got.y, c.want.y) << c.to.y << " at " << c.zoom;
+    }
+}
+
+}  // namespace
