@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "colordialogs.h"
+#include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "model/gradient/Gradient.h"
 #include "model/gradient/GradientBand.h"
@@ -17,6 +18,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
+#include "ui/dialogs/ImportDialogs.h"
 
 namespace editing {
 
@@ -437,6 +439,117 @@ platform::LRESULT CGradientPage::WindowProc(platform::UINT message, platform::WP
     return CFillPage::WindowProc(message, wParam, lParam);
 }
 
+// ---- the image page
+
+void CBitmapTransSlider::OnValueChanged(int v) {
+    if (m_pOwner)
+        m_pOwner->SetTransparency(v);
+}
+
+CFillBitmapPage::CFillBitmapPage(ui::CWnd* parent) : TStackedPage(IDD_FILL_BITMAP_PAGE, parent) {}
+
+void CFillBitmapPage::WriteEdit(int id, const std::string& text) {
+    const bool was = m_bWriting;
+    m_bWriting = true;
+    SetDlgItemText(id, text);
+    m_bWriting = was;
+}
+
+bool CFillBitmapPage::OnInitDialog() {
+    TStackedPage::OnInitDialog();
+    CFillDlg& dlg = *m_pFillDlg;
+    m_sliderTransparency.SubclassDlgItem(IDC_BITMAP_TRANS_SLIDER, this);
+    m_sliderTransparency.Init(this, 0, 100, dlg.m_nTransparency);
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(dlg.m_nTransparency, 0, 100)));
+    WriteEdit(IDC_BITMAP_FILE, dlg.m_strBitmapFile);
+    ShowSize();
+    // No image editor stands behind the Edit button.
+    if (platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_BITMAP_EDIT)) {
+        platform::ShowWindow(edit, platform::SW_HIDE);
+        platform::EnableWindow(edit, false);
+    }
+    return true;
+}
+
+void CFillBitmapPage::ShowSize() {
+    const objectlist::CColorSample& sample = m_pFillDlg->m_Sample;
+    WriteEdit(IDC_BITMAP_WIDTH, std::to_string(sample.m_PictureWidth));
+    WriteEdit(IDC_BITMAP_HEIGHT, std::to_string(sample.m_PictureHeight));
+}
+
+void CFillBitmapPage::SyncTransparency() {
+    CFillDlg& dlg = *m_pFillDlg;
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(dlg.m_nTransparency, 0, 100)));
+    m_sliderTransparency.SetPos(dlg.m_nTransparency);
+    if (m_sliderTransparency.m_hWnd)
+        m_sliderTransparency.Invalidate(false);
+    dlg.RefreshSample();
+}
+
+void CFillBitmapPage::SetTransparency(int percent) {
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(percent));
+    m_pFillDlg->m_nTransparency = percent;
+    m_pFillDlg->RefreshSample();
+}
+
+void CFillBitmapPage::ChooseImage() {
+    std::string path;
+    if (m_pChooseFile) {
+        path = m_pChooseFile(*this);
+    } else {
+        CImportImageDlg chooser(platform::LoadString(IDS_IMPORT_IMAGE_TITLE), true, "", "",
+                                CImportDlg::OFN_EXPLORER | ui::CFileDialog::OFN_PATHMUSTEXIST |
+                                    CImportDlg::OFN_HIDEREADONLY,
+                                platform::LoadString(IDS_IMAGE_FILTER), m_hWnd);
+        if (chooser.DoModal() == platform::IDOK)
+            path = chooser.GetPathName();
+    }
+    if (!path.empty())
+        TakeImageFile(path);
+}
+
+void CFillBitmapPage::TakeImageFile(const std::string& path) {
+    CFillDlg& dlg = *m_pFillDlg;
+    CDocumentHost* doc = dlg.Document();
+    // Relative only for a file under the document's folder.
+    const std::string relative = (doc ? *doc : GetDocumentHost()).MakeRelativePath(path);
+    dlg.m_strBitmapFile = relative.rfind("..", 0) == 0 ? path : relative;
+    const int loaded = dlg.m_Sample.SetImageFile(dlg.m_strBitmapFile, doc);
+    if (loaded) {
+        // A new picture starts unturned and unscaled.
+        const float identity[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+        std::copy(std::begin(identity), std::end(identity), dlg.m_fBitmap);
+    } else {
+        dlg.m_strBitmapFile.clear();
+    }
+    WriteEdit(IDC_BITMAP_FILE, dlg.m_strBitmapFile);
+    ShowSize();
+    dlg.RefreshSample();
+}
+
+bool CFillBitmapPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    const int id = platform::LOWORD(wParam);
+    const unsigned code = platform::HIWORD(wParam);
+    if (id == IDC_BITMAP_BROWSE && code == platform::BN_CLICKED) {
+        ChooseImage();
+        return true;
+    }
+    if (id == IDC_FILL_TRANSPARENCY && code == platform::EN_CHANGE) {
+        if (m_bWriting)
+            return true;
+        const int v = LeadingNumber(GetDlgItemText(id));
+        if (v > 100)
+            WriteEdit(id, "100");
+        else if (v < 0)
+            WriteEdit(id, "0");
+        m_sliderTransparency.SetPos(v);
+        m_pFillDlg->m_nTransparency = std::clamp(v, 0, 100);
+        m_pFillDlg->RefreshSample();
+        return true;
+    }
+    return TStackedPage::OnCommand(wParam, lParam);
+}
+
 // ---- the dialog
 
 CFillDlg::CFillDlg(platform::UINT templateId, platform::COLORREF color, int transparency, CEditingHost* host,
@@ -467,6 +580,11 @@ TStackedPage* CFillDlg::CreatePage(platform::UINT pageId) {
         m_pColorPage->m_pFillDlg = this;
         return m_pColorPage;
     }
+    if (pageId == IDD_FILL_BITMAP_PAGE) {
+        m_pBitmapPage = new CFillBitmapPage(this);
+        m_pBitmapPage->m_pFillDlg = this;
+        return m_pBitmapPage;
+    }
     if (pageId == IDD_GRADIENT_PAGE) {
         m_pGradientPage = new CGradientPage(this);
         m_pGradientPage->m_pFillDlg = this;
@@ -494,6 +612,15 @@ void CFillDlg::SetGradient(const CGradient* gradient) {
     }
 }
 
+void CFillDlg::SetBitmap(const std::string& file, const float transform[6]) {
+    m_nMode = 2;
+    m_bHasBitmap = 1;
+    m_strBitmapFile = file;
+    std::copy(transform, transform + 6, m_fBitmap);
+}
+
+CDocumentHost* CFillDlg::Document() const { return m_pHost ? m_pHost->EditedDocument() : nullptr; }
+
 std::unique_ptr<CGradient> CFillDlg::MakeGradient() const {
     auto gradient = std::make_unique<CGradient>();
     gradient->m_Linear = m_bRadial ? 0 : 1;
@@ -511,12 +638,19 @@ std::unique_ptr<CGradient> CFillDlg::MakeGradient() const {
 void CFillDlg::SetMode(int mode) {
     CloseSliders();
     m_nMode = mode;
-    SetPage(mode == 1 ? IDD_GRADIENT_PAGE : IDD_FILL_COLOR_PAGE);
+    SetPage(mode == 1 ? IDD_GRADIENT_PAGE : mode == 2 ? IDD_FILL_BITMAP_PAGE : IDD_FILL_COLOR_PAGE);
     if (mode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
         m_pColorPage->SyncTransparency();
-    for (int id : {IDC_FILL_SOLID, IDC_FILL_GRADIENT})
-        if (platform::HWND radio = platform::GetDlgItem(m_hWnd, id))
-            platform::SendMessage(radio, platform::BM_SETCHECK, (id == IDC_FILL_GRADIENT) == (mode == 1) ? 1 : 0, 0);
+    if (mode == 2) {
+        if (m_pBitmapPage && m_pBitmapPage->m_hWnd)
+            m_pBitmapPage->SyncTransparency();
+        if (!m_Sample.HasPicture() && !m_strBitmapFile.empty())
+            m_Sample.SetImageFile(m_strBitmapFile, Document());
+    }
+    const int radios[3] = {IDC_FILL_SOLID, IDC_FILL_GRADIENT, IDC_FILL_IMAGE};
+    for (int i = 0; i < 3; ++i)
+        if (platform::HWND radio = platform::GetDlgItem(m_hWnd, radios[i]))
+            platform::SendMessage(radio, platform::BM_SETCHECK, i == mode ? 1 : 0, 0);
     RefreshSample();
 }
 
@@ -525,7 +659,10 @@ void CFillDlg::OnPageChanged(platform::UINT, bool) {}
 bool CFillDlg::OnInitDialog() {
     TStackedDialog::OnInitDialog();
     m_Sample.SubclassDlgItem(IDC_FILL_SAMPLE, this);
+    m_Sample.m_pFillDlg = this;
     m_Sample.SetColor(m_crColor, GetTransparency());
+    if (m_bHasBitmap)
+        m_Sample.SetImageFile(m_strBitmapFile, Document());
     // Switching to the gradient page shows white to black at first.
     if (m_Markers.GetMarkerCount() == 0)
         for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 255, 255)}, std::pair{1.0f, ui::RGB(0, 0, 0)}}) {
@@ -535,6 +672,7 @@ bool CFillDlg::OnInitDialog() {
             m_Markers.AddMarker(std::move(marker));
         }
     AddPage(IDD_FILL_COLOR_PAGE);
+    AddPage(IDD_FILL_BITMAP_PAGE);
     AddPage(IDD_GRADIENT_PAGE);
     SetMode(m_nMode);
     if (!m_strCaption.empty())
@@ -549,7 +687,6 @@ bool CFillDlg::OnInitDialog() {
 }
 
 void CFillDlg::RefreshSample() {
-    m_Sample.SetKind(m_nMode);
     m_Sample.SetColor(m_crColor, GetTransparency());
     if (m_Sample.m_hWnd)
         m_Sample.Invalidate(false);
@@ -634,6 +771,9 @@ bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
         return true;
     case IDC_FILL_GRADIENT:
         SetMode(1);
+        return true;
+    case IDC_FILL_IMAGE:
+        SetMode(2);
         return true;
     case IDC_FILL_PREVIEW:
         if (m_nMode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
