@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "objectlist/gradient/ColorSample.h"
@@ -22,6 +23,18 @@ class Source : public CFillSampleSource {
 public:
     int GetFillKind() const override { return kind; }
     const float* GetBitmapTransform() const override { return transform; }
+    const CMarkerList& GetSampleMarkers() const override { return markers; }
+    int IsRadialGradient() const override { return radial; }
+    const float* GetGradientGeometry() const override { return geometry; }
+    void Add(float pos, COLORREF color) {
+        auto m = std::make_unique<CMarker>();
+        m->m_fPos = pos;
+        m->m_crColor = color;
+        markers.AddMarker(std::move(m));
+    }
+    CMarkerList markers;
+    int radial = 0;
+    float geometry[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.5f};
     int kind = 2;
     float transform[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
 };
@@ -144,6 +157,23 @@ TEST_F(FillSample, SolidColourCrossedByItsGridWhenTransparent) {
     EXPECT_EQ(Drawn(11, 5), ui::MakeColor(200, 0, 0));
     EXPECT_EQ(Drawn(5, 11), ui::MakeColor(200, 0, 0));
     EXPECT_EQ(Drawn(5, 5), ui::LightenForTransparency(ui::MakeColor(200, 0, 0), 1));
+}
+
+TEST_F(FillSample, GradientFromTheMarkersLinearOrRadial) {
+    m_Source.kind = 1;
+    m_Source.Add(0.0f, ui::MakeColor(255, 0, 0));
+    m_Source.Add(1.0f, ui::MakeColor(0, 0, 255));
+    const auto redder = [](COLORREF c) { return ui::GetRValue(c) > ui::GetBValue(c); };
+    // Linear: red on the left, blue on the right, the same down a column.
+    EXPECT_TRUE(redder(Drawn(0, 12)));
+    EXPECT_FALSE(redder(Drawn(29, 12)));
+    EXPECT_EQ(Drawn(2, 0), Drawn(2, 23));
+    EXPECT_LT(ui::GetRValue(Drawn(20, 5)), ui::GetRValue(Drawn(10, 5)));
+    // Radial: red in the middle, blue at the corners.
+    m_Source.radial = 1;
+    EXPECT_TRUE(redder(Drawn(15, 12)));
+    EXPECT_FALSE(redder(Drawn(0, 0)));
+    EXPECT_FALSE(redder(Drawn(29, 23)));
 }
 
 TEST_F(FillSample, BitmapSampleShowsThePictureUnscaled) {

@@ -46,6 +46,14 @@ int HexDigit(char c) {
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
+// Writing an edit ourselves: its change notice is ours, not the user's.
+void WriteOwnEdit(ui::CWnd& page, bool& writing, int id, const std::string& text) {
+    const bool was = writing;
+    writing = true;
+    page.SetDlgItemText(id, text);
+    writing = was;
+}
+
 }  // namespace
 
 int TransparencyToPercent(int transparency) { return static_cast<int>(transparency * 100.0 / 255.0 + 0.5); }
@@ -81,12 +89,7 @@ bool CFillColorPage::OnInitDialog() {
     return true;
 }
 
-void CFillColorPage::WriteEdit(int id, const std::string& text) {
-    const bool was = m_bWriting;
-    m_bWriting = true;
-    SetDlgItemText(id, text);
-    m_bWriting = was;
-}
+void CFillColorPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
 
 std::string CFillColorPage::GetEditText(Channel channel) const { return GetDlgItemText(EditOf(channel)); }
 
@@ -254,12 +257,7 @@ objectlist::CMarker* CGradientPage::CurrentMarker() const {
     return m_pFillDlg->m_Markers.GetMarker(m_Slider.m_nSelected);
 }
 
-void CGradientPage::WriteEdit(int id, const std::string& text) {
-    const bool was = m_bWriting;
-    m_bWriting = true;
-    SetDlgItemText(id, text);
-    m_bWriting = was;
-}
+void CGradientPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
 
 bool CGradientPage::OnInitDialog() {
     CFillPage::OnInitDialog();
@@ -448,12 +446,7 @@ void CBitmapTransSlider::OnValueChanged(int v) {
 
 CFillBitmapPage::CFillBitmapPage(ui::CWnd* parent) : TStackedPage(IDD_FILL_BITMAP_PAGE, parent) {}
 
-void CFillBitmapPage::WriteEdit(int id, const std::string& text) {
-    const bool was = m_bWriting;
-    m_bWriting = true;
-    SetDlgItemText(id, text);
-    m_bWriting = was;
-}
+void CFillBitmapPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
 
 bool CFillBitmapPage::OnInitDialog() {
     TStackedPage::OnInitDialog();

@@ -214,6 +214,9 @@ public:
     // objectlist::CFillSampleSource
     int GetFillKind() const override { return m_nMode; }
     const float* GetBitmapTransform() const override { return m_fBitmap; }
+    const objectlist::CMarkerList& GetSampleMarkers() const override { return m_Markers; }
+    int IsRadialGradient() const override { return m_bRadial; }
+    const float* GetGradientGeometry() const override { return m_fGradient; }
     // The document image paths are relative to; the current one when null.
     CDocumentHost* Document() const;
 

@@ -7,6 +7,9 @@
 #include "colordialogs.h"
 #include "model/DocumentHost.h"
 #include "model/bitmap/ShapeBitmap.h"
+#include "model/gradient/Gradient.h"
+#include "render/stage/OutlinePoints.h"
+#include "render/stage/StageRenderers.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "ui/controls/ColorMath.h"
@@ -93,11 +96,9 @@ void CColorSample::DrawItem(ui::CDC& dc, const RECT& rect, unsigned, unsigned) {
         return;
     switch (m_pFillDlg ? m_pFillDlg->GetFillKind() : 0) {
     case 0: DrawSolid(dc, rect); break;
+    case 1: DrawGradient(dc, rect); break;
     case 2: DrawBitmapFill(dc, rect); break;
-    default:
-        // The gradient page shows its own strip; the sample keeps the face.
-        ClearToFace(dc, rect);
-        break;
+    default: break;
     }
 }
 
@@ -114,6 +115,30 @@ void CColorSample::DrawSolid(ui::CDC& dc, const RECT& rect) {
         for (int x = 11; x < W; x += 12)
             mem.FillSolidRect(x, 0, 1, H, m_Color);
     }
+    dc.DrawSurface(m_Surface, rect.left, rect.top);
+}
+
+void CColorSample::DrawGradient(ui::CDC& dc, const RECT& rect) {
+    const int W = m_Surface.GetWidth(), H = m_Surface.GetHeight();
+    ui::CDC(&m_Surface).FillSolidRect(0, 0, W, H, m_Color);
+    CGradient gradient;
+    const CMarkerList& markers = m_pFillDlg->GetSampleMarkers();
+    for (int i = 0; i < markers.GetMarkerCount(); ++i)
+        gradient.AddBand(markers.GetMarker(i)->CreateGradientBand());
+    gradient.m_Linear = m_pFillDlg->IsRadialGradient() ? 0 : 1;
+    const float* g = m_pFillDlg->GetGradientGeometry();
+    gradient.m_ScaleX = g[0];
+    gradient.m_ScaleY = g[1];
+    gradient.m_RotateSkew0 = g[2];
+    gradient.m_RotateSkew1 = g[3];
+    gradient.m_CenterX = g[4];
+    gradient.m_CenterY = g[5];
+    gradient.BuildColorTable(0);
+    const OutlinePoint corners[] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
+    CRenderPolygon body(&m_Surface, nullptr, 0, 0, 1, 0, 4, corners, m_Color, m_Transparency, 0, 0, 0, 0, 0, nullptr,
+                        &gradient, gradient.m_Linear, 0, 0, W, H, 1.0f, 0, 0, 0, 1.0f, 1.0f, 0.0f, 0.0f, g[0], g[1],
+                        g[2], g[3], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    body.Render();
     dc.DrawSurface(m_Surface, rect.left, rect.top);
 }
 

@@ -1,12 +1,14 @@
 // The preview at the bottom of the fill and colour dialogs: the colour being
 // chosen (crossed by a grid of the pure colour when it is partly
-// transparent), or the image fill under the dialog's image transform; and
+// transparent), the gradient the dialog's markers make, or the image fill
+// under the dialog's image transform; and
 // the plain picture preview of the image dialogs.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "objectlist/gradient/MultiSlider.h"
 #include "render/surface/DibSurface.h"
 #include "ui/controls/OwnerDrawnButton.h"
 
@@ -26,6 +28,11 @@ public:
     virtual int GetFillKind() const = 0;
     // The image transform: p0, p1, p2, p3, then the translation in pixels.
     virtual const float* GetBitmapTransform() const = 0;
+    // The gradient: its markers in order, radial or linear, and its four
+    // matrix terms and centre.
+    virtual const CMarkerList& GetSampleMarkers() const = 0;
+    virtual int IsRadialGradient() const = 0;
+    virtual const float* GetGradientGeometry() const = 0;
 };
 
 class CColorSample : public ui::COwnerDrawnButton {
@@ -65,6 +72,7 @@ protected:
 private:
     void DrawSolid(ui::CDC& dc, const RECT& rect);
     void DrawBitmapFill(ui::CDC& dc, const RECT& rect);
+    void DrawGradient(ui::CDC& dc, const RECT& rect);
 };
 
 // The picture alone, unscaled, on the button face.
