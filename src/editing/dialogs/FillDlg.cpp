@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "colordialogs.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "model/gradient/Gradient.h"
@@ -543,6 +544,210 @@ bool CFillBitmapPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam
     return TStackedPage::OnCommand(wParam, lParam);
 }
 
+// ---- the swatches
+
+platform::RECT CSamplesBtn::CellRect(int index, int width, int height) {
+    const int w = static_cast<int>((width - 10) * 0.8 / kColumns), h = static_cast<int>((height - 10) * 0.8 / kRows);
+    const float gapX = static_cast<float>(width - (w * kColumns + 10)) / kColumns;
+    const float gapY = static_cast<float>(height - (h * kRows + 10)) / kRows;
+    const int row = index / kColumns, column = index - row * kColumns;
+    const int x = w * column + 5 + static_cast<int>(gapX * 0.5f + static_cast<float>(column) * gapX);
+    const int y = h * row + 5 + static_cast<int>(gapY * 0.5f + static_cast<float>(row) * gapY);
+    return platform::RECT{x, y, x + w, y + h};
+}
+
+void CSamplesBtn::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned, unsigned) {
+    if (!m_Surface.HasSize(rect.Width(), rect.Height()) && !m_Surface.Create(rect.Width(), rect.Height()))
+        return;
+    ui::CDC(&m_Surface).FillSolidRect(0, 0, rect.Width(), rect.Height(), ui::GetSysColor(ui::COLOR_BTNFACE));
+    if (m_pFillDlg)
+        m_pFillDlg->DrawSamples(m_Surface);
+    dc.DrawSurface(m_Surface, rect.left, rect.top);
+}
+
+platform::LRESULT CSamplesBtn::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    switch (message) {
+    case platform::WM_ERASEBKGND:
+    case platform::WM_LBUTTONUP: return 1;
+    case platform::WM_LBUTTONDBLCLK:
+        if (m_pFillDlg && m_pFillDlg->m_hWnd)
+            platform::PostMessage(m_pFillDlg->m_hWnd, platform::WM_COMMAND, IDC_SAMPLES_SELECT, 0);
+        return 0;
+    case platform::WM_LBUTTONDOWN: {
+        if (!m_pFillDlg)
+            return 0;
+        platform::RECT client;
+        GetClientRect(&client);
+        const int x = platform::GET_X_LPARAM(lParam), y = platform::GET_Y_LPARAM(lParam);
+        const int count = std::min(m_pFillDlg->SampleCount(), kColumns * kRows);
+        for (int i = 0; i < count; ++i) {
+            const platform::RECT r = CellRect(i, client.Width(), client.Height());
+            if (x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1) {
+                m_pFillDlg->m_nSelSample = i;
+                Invalidate(false);
+                break;
+            }
+        }
+        return 0;
+    }
+    default: break;
+    }
+    return ui::COwnerDrawnButton::WindowProc(message, wParam, lParam);
+}
+
+int CFillDlg::SampleCount() const {
+    const CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc)
+        return 0;
+    return m_nMode == 0 ? doc->GetSolidSampleCount() : m_nMode == 1 ? doc->GetGradientSampleCount() : 0;
+}
+
+void CFillDlg::DrawSamples(CDibSurface& surface) {
+    const int count = std::min(SampleCount(), CSamplesBtn::kColumns * CSamplesBtn::kRows);
+    if (count == 0)
+        return;
+    if (m_nSelSample < 0)
+        m_nSelSample = 0;
+    if (m_nSelSample >= count)
+        m_nSelSample = count - 1;
+    const CZevDoc& doc = *m_pHost->EditedDocument();
+    ui::CDC dc(&surface);
+    const int W = surface.GetWidth(), H = surface.GetHeight();
+    for (int i = 0; i < count; ++i) {
+        const platform::RECT r = CSamplesBtn::CellRect(i, W, H);
+        const int w = r.Width(), h = r.Height();
+        const platform::COLORREF shadow = ui::GetSysColor(ui::COLOR_BTNSHADOW), white = ui::RGB(255, 255, 255);
+        dc.FillSolidRect(r.left - 1, r.top - 1, w + 1, 1, shadow);
+        dc.FillSolidRect(r.left - 1, r.top - 1, 1, h + 1, shadow);
+        dc.FillSolidRect(r.left - 1, r.bottom, w + 1, 1, white);
+        dc.FillSolidRect(r.right, r.top - 1, 1, h, white);
+        if (m_nMode == 0) {
+            const CSolidSample* sample = doc.GetSolidSample(i);
+            if (!sample)
+                continue;
+            const platform::COLORREF color = sample->m_Color;
+            const int t = sample->m_Transparency;
+            if (t <= 0) {
+                dc.FillRect(r, color);
+                continue;
+            }
+            dc.FillRect(r, ui::LightenForTransparency(color, t));
+            for (int dy = 6; dy < h; dy += 12)
+                dc.FillSolidRect(r.left, r.top + dy, w, 1, color);
+            for (int dx = 7; dx < w; dx += 12)
+                dc.FillSolidRect(r.left + dx, r.top, 1, h, color);
+        } else if (const CGradientSample* sample = doc.GetGradientSample(i); sample && sample->m_Gradient) {
+            objectlist::FillWithGradient(surface, r, *sample->m_Gradient);
+        }
+    }
+    const platform::RECT s = CSamplesBtn::CellRect(m_nSelSample, W, H);
+    dc.FrameRect(platform::RECT{s.left - 2, s.top - 2, s.right + 2, s.bottom + 2}, ui::RGB(0, 0, 0));
+}
+
+void CFillDlg::AddSample() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc || m_nMode == 2)
+        return;
+    if (m_nMode == 0) {
+        if (m_pColorPage && m_pColorPage->m_hWnd)
+            m_pColorPage->UpdateFill(0);
+        auto* sample = new CSolidSample;
+        sample->m_Color = m_crColor;
+        sample->m_Transparency = GetTransparency();
+        doc->AddSolidSample(sample, 0);
+    } else {
+        auto* sample = new CGradientSample;
+        sample->SetGradient(MakeGradient());
+        doc->AddGradientSample(sample, 0);
+    }
+    m_nSelSample = 0;
+    if (m_btnSamples.m_hWnd)
+        m_btnSamples.Invalidate(false);
+}
+
+void CFillDlg::SelectSample() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc || m_nSelSample < 0 || m_nSelSample >= SampleCount())
+        return;
+    if (m_nMode == 0) {
+        if (const CSolidSample* sample = doc->GetSolidSample(m_nSelSample); sample && m_pColorPage)
+            m_pColorPage->SelectSolidSample(sample->m_Color, sample->m_Transparency);
+    } else if (m_nMode == 1) {
+        const CGradientSample* sample = doc->GetGradientSample(m_nSelSample);
+        if (!sample || !sample->m_Gradient)
+            return;
+        SetGradient(sample->m_Gradient.get());
+        if (m_pGradientPage && m_pGradientPage->m_hWnd) {
+            m_pGradientPage->m_Slider.m_nSelected = 0;
+            m_pGradientPage->m_Slider.m_bLaidOut = 0;
+            platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_LINEAR), platform::BM_SETCHECK,
+                                  m_bRadial ? 0 : 1, 0);
+            platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_RADIAL), platform::BM_SETCHECK,
+                                  m_bRadial ? 1 : 0, 0);
+            m_pGradientPage->LoadMarkerFields();
+            m_pGradientPage->RepaintPreview();
+        }
+    }
+}
+
+void CFillDlg::RemoveSample() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc || m_nSelSample < 0 || m_nSelSample >= SampleCount())
+        return;
+    if (m_nMode == 0)
+        delete doc->RemoveSolidSample(m_nSelSample);
+    else if (m_nMode == 1)
+        delete doc->RemoveGradientSample(m_nSelSample);
+    else
+        return;
+    m_nSelSample = SampleCount() > 0 ? 0 : -1;
+    if (m_btnSamples.m_hWnd)
+        m_btnSamples.Invalidate(false);
+}
+
+void CFillDlg::ShowSamples(bool show) {
+    platform::HWND button = platform::GetDlgItem(m_hWnd, IDC_SAMPLES_TOGGLE);
+    platform::HWND area = platform::GetDlgItem(m_hWnd, IDC_SAMPLES_AREA);
+    if ((show ? 1 : 0) == m_bSamplesExpanded || !button || !area)
+        return;
+    platform::RECT upper, self;
+    platform::GetWindowRect(area, &upper);
+    platform::GetWindowRect(m_hWnd, &self);
+    // What lies below the upper part works only while it shows.
+    for (platform::HWND child : platform::GetChildren(m_hWnd)) {
+        platform::RECT r;
+        platform::GetWindowRect(child, &r);
+        if (r.right <= upper.left || r.left >= upper.right || r.bottom <= upper.top || r.top >= upper.bottom)
+            platform::EnableWindow(child, show);
+    }
+    if (show) {
+        platform::SetWindowPos(m_hWnd, nullptr, 0, 0, m_FullSize.cx, m_FullSize.cy,
+                               platform::SWP_NOMOVE | platform::SWP_NOZORDER);
+        if (m_bSamplesAvailable)
+            platform::SetWindowText(button, platform::LoadString(IDS_SAMPLES_LESS));
+        else
+            platform::EnableWindow(button, false);
+    } else {
+        if (m_FullSize.cx == 0) {
+            m_FullSize = {self.right - self.left, self.bottom - self.top};
+            platform::ShowWindow(area, platform::SW_HIDE);
+        }
+        platform::SetWindowPos(m_hWnd, nullptr, 0, 0, upper.right - self.left, upper.bottom - self.top,
+                               platform::SWP_NOMOVE | platform::SWP_NOZORDER);
+        platform::SetWindowText(button, platform::LoadString(IDS_SAMPLES_MORE));
+    }
+    m_bSamplesExpanded = show ? 1 : 0;
+}
+
+bool CFillDlg::SetSamplesExpanded(bool expanded) {
+    if ((expanded ? 1 : 0) == m_bSamplesExpanded)
+        return true;
+    ShowSamples(expanded);
+    if (platform::HWND next = platform::GetNextDlgTabItem(m_hWnd, platform::GetDlgItem(m_hWnd, IDC_SAMPLES_TOGGLE), false))
+        platform::SetFocus(next);
+    return (expanded ? 1 : 0) == m_bSamplesExpanded;
+}
+
 // ---- the dialog
 
 CFillDlg::CFillDlg(platform::UINT templateId, platform::COLORREF color, int transparency, CEditingHost* host,
@@ -645,12 +850,20 @@ void CFillDlg::SetMode(int mode) {
         if (platform::HWND radio = platform::GetDlgItem(m_hWnd, radios[i]))
             platform::SendMessage(radio, platform::BM_SETCHECK, i == mode ? 1 : 0, 0);
     RefreshSample();
+    // The grid shows the swatches of the new mode.
+    m_nSelSample = -1;
+    if (m_btnSamples.m_hWnd)
+        m_btnSamples.Invalidate(false);
 }
 
 void CFillDlg::OnPageChanged(platform::UINT, bool) {}
 
 bool CFillDlg::OnInitDialog() {
     TStackedDialog::OnInitDialog();
+    m_btnSamples.m_pFillDlg = this;
+    if (platform::GetDlgItem(m_hWnd, IDC_SAMPLES_GRID))
+        m_btnSamples.SubclassDlgItem(IDC_SAMPLES_GRID, this);
+    ShowSamples(false);
     m_Sample.SubclassDlgItem(IDC_FILL_SAMPLE, this);
     m_Sample.m_pFillDlg = this;
     m_Sample.SetColor(m_crColor, GetTransparency());
@@ -767,6 +980,23 @@ bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
         return true;
     case IDC_FILL_IMAGE:
         SetMode(2);
+        return true;
+    case IDC_SAMPLES_TOGGLE:
+        SetSamplesExpanded(!m_bSamplesExpanded);
+        if (m_bSamplesExpanded) {
+            m_nSelSample = -1;
+            if (m_btnSamples.m_hWnd)
+                m_btnSamples.Invalidate(false);
+        }
+        return true;
+    case IDC_SAMPLES_ADD:
+        AddSample();
+        return true;
+    case IDC_SAMPLES_SELECT:
+        SelectSample();
+        return true;
+    case IDC_SAMPLES_REMOVE:
+        RemoveSample();
         return true;
     case IDC_FILL_PREVIEW:
         if (m_nMode == 0 && m_pColorPage && m_pColorPage->m_hWnd)

@@ -126,6 +126,21 @@ private:
 
 class CFillBitmapPage;
 
+// The grid of the document's swatches below the fill dialog: a click selects
+// a swatch, a double click takes it (command 1770).
+class CSamplesBtn : public ui::COwnerDrawnButton {
+public:
+    static constexpr int kColumns = 12, kRows = 3;
+    // Cell `index` of a grid `width` by `height` pixels.
+    static platform::RECT CellRect(int index, int width, int height);
+    void DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned action = ui::ODA_DRAWENTIRE,
+                  unsigned state = 0) override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+    CFillDlg* m_pFillDlg = nullptr;
+    CDibSurface m_Surface;
+};
+
 // The image page's transparency trackbar: every movement goes to the page.
 class CBitmapTransSlider : public ui::CColorSlider {
 public:
@@ -193,6 +208,16 @@ public:
     virtual void CancelFill();
     virtual void CloseFill();
 
+    // The swatch area: shown or hidden, and the grid's commands.
+    void ShowSamples(bool show);
+    bool SetSamplesExpanded(bool expanded);
+    void AddSample();
+    void SelectSample();
+    void RemoveSample();
+    // The swatches of the current mode into the grid's surface.
+    void DrawSamples(CDibSurface& surface);
+    int SampleCount() const;
+
     void RestoreStageTool();
     void CloseSliders();
     // The sample shows the dialog's colour and transparency again.
@@ -253,6 +278,11 @@ public:
     platform::COLORREF m_crColor;
     objectlist::CColorSample m_Sample;
     int m_nMode = 0;
+    int m_nSelSample = -1;
+    int m_bSamplesExpanded = 1;
+    int m_bSamplesAvailable = 1;
+    platform::SIZE m_FullSize{};
+    CSamplesBtn m_btnSamples;
     int m_nRed, m_nGreen, m_nBlue;
 
 protected:

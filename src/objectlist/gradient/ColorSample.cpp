@@ -118,6 +118,17 @@ void CColorSample::DrawSolid(ui::CDC& dc, const RECT& rect) {
     dc.DrawSurface(m_Surface, rect.left, rect.top);
 }
 
+void FillWithGradient(CDibSurface& surface, const RECT& rect, CGradient& gradient) {
+    gradient.BuildColorTable(0);
+    const OutlinePoint corners[] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
+                                    {rect.left, rect.bottom}};
+    CRenderPolygon body(&surface, nullptr, 0, 0, 1, 0, 4, corners, 0, 0, 0, 0, 0, 0, 0, nullptr, &gradient,
+                        gradient.m_Linear, rect.left, rect.top, rect.right, rect.bottom, 1.0f, 0, 0, 0, 1.0f, 1.0f,
+                        0.0f, 0.0f, gradient.m_ScaleX, gradient.m_ScaleY, gradient.m_RotateSkew0,
+                        gradient.m_RotateSkew1, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    body.Render();
+}
+
 void CColorSample::DrawGradient(ui::CDC& dc, const RECT& rect) {
     const int W = m_Surface.GetWidth(), H = m_Surface.GetHeight();
     ui::CDC(&m_Surface).FillSolidRect(0, 0, W, H, m_Color);
@@ -133,12 +144,7 @@ void CColorSample::DrawGradient(ui::CDC& dc, const RECT& rect) {
     gradient.m_RotateSkew1 = g[3];
     gradient.m_CenterX = g[4];
     gradient.m_CenterY = g[5];
-    gradient.BuildColorTable(0);
-    const OutlinePoint corners[] = {{0, 0}, {W, 0}, {W, H}, {0, H}};
-    CRenderPolygon body(&m_Surface, nullptr, 0, 0, 1, 0, 4, corners, m_Color, m_Transparency, 0, 0, 0, 0, 0, nullptr,
-                        &gradient, gradient.m_Linear, 0, 0, W, H, 1.0f, 0, 0, 0, 1.0f, 1.0f, 0.0f, 0.0f, g[0], g[1],
-                        g[2], g[3], 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    body.Render();
+    FillWithGradient(m_Surface, RECT{0, 0, W, H}, gradient);
     dc.DrawSurface(m_Surface, rect.left, rect.top);
 }
 

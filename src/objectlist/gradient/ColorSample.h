@@ -13,6 +13,7 @@
 #include "ui/controls/OwnerDrawnButton.h"
 
 class CDavBitmap;
+class CGradient;
 class CDocumentHost;
 
 namespace objectlist {
@@ -80,6 +81,10 @@ class CBitmapSample : public CColorSample {
 public:
     void DrawItem(ui::CDC& dc, const RECT& rect, unsigned action = ui::ODA_DRAWENTIRE, unsigned state = 0) override;
 };
+
+// Fills `rect` of the surface with the gradient (its colour tables built
+// first) under the gradient's own matrix.
+void FillWithGradient(CDibSurface& surface, const RECT& rect, CGradient& gradient);
 
 // Whether a file name has one of the picture extensions the samples and the
 // image fill accept: bmp, jpg, png, gif, tif, pcx (any case, three letters).

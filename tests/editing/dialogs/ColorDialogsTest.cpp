@@ -11,6 +11,7 @@
 
 #include "../commands/CommandsTestHost.h"
 #include "colordialogs.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/dialogs/ColorDlgs.h"
@@ -30,6 +31,7 @@
 #include "render/image/Image.h"
 #include "platform/ui/Window.h"
 #include "ui/Wnd.h"
+#include "ui/controls/ColorMath.h"
 
 using namespace editing;
 using platform::COLORREF;
@@ -339,6 +341,86 @@ TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
     Press(*dialog, platform::IDOK);
     EXPECT_EQ(LastLabel(), labelAfter);
     std::filesystem::remove_all(dir);
+}
+
+// The swatch area: "Samples >>" opens it; Add keeps the current fill first in
+// the document's list; a click on a cell selects, Select takes it into the
+// page, Remove drops it; the gradient mode keeps its own list.
+TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
+{
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    platform::HWND toggle = platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_TOGGLE);
+    platform::HWND grid = platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_GRID);
+    platform::RECT collapsed, expanded;
+    platform::GetWindowRect(dialog->m_hWnd, &collapsed);
+    EXPECT_EQ(platform::GetWindowText(toggle), "Samples >>");
+    EXPECT_FALSE(platform::IsWindowEnabled(grid));
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    platform::GetWindowRect(dialog->m_hWnd, &expanded);
+    EXPECT_EQ(platform::GetWindowText(toggle), "Samples <<");
+    EXPECT_TRUE(platform::IsWindowEnabled(grid));
+    EXPECT_GT(expanded.bottom - expanded.top, collapsed.bottom - collapsed.top);
+
+    const int before = m_Doc.GetSolidSampleCount();
+    TypeColor(*dialog, 10, 20, 30);
+    Press(*dialog, IDC_SAMPLES_ADD);
+    TypeColor(*dialog, 200, 100, 0);
+    Type(*dialog, IDC_FILL_TRANSPARENCY, "50");
+    Press(*dialog, IDC_SAMPLES_ADD);
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Transparency, 128);
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+    {
+        // The grid paints each swatch in its cell, the transparent one lightened.
+        platform::RECT area;
+        platform::GetClientRect(grid, &area);
+        CDibSurface surface;
+        ASSERT_TRUE(surface.Create(area.Width(), area.Height()));
+        dialog->DrawSamples(surface);
+        const platform::RECT first = CSamplesBtn::CellRect(0, area.Width(), area.Height());
+        const platform::RECT second = CSamplesBtn::CellRect(1, area.Width(), area.Height());
+        EXPECT_EQ(surface.GetPixel(second.left + 2, second.top + 2), ui::RGB(10, 20, 30));
+        EXPECT_EQ(surface.GetPixel(first.left + 2, first.top + 2), ui::LightenForTransparency(ui::RGB(200, 100, 0), 128));
+        EXPECT_EQ(surface.GetPixel(first.left + 2, first.top + 6), ui::RGB(200, 100, 0)) << "the grid line of the pure colour";
+    }
+
+    // A click just outside cell 1 (one pixel left of it) selects it.
+    platform::RECT client;
+    platform::GetClientRect(grid, &client);
+    const platform::RECT cell = CSamplesBtn::CellRect(1, client.Width(), client.Height());
+    const platform::POINT at = platform::ClientToScreen(grid, platform::POINT{cell.left - 1, cell.top + 2});
+    platform::InjectMouseDown(at);
+    platform::InjectMouseUp(at);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(dialog->m_nSelSample, 1);
+    Press(*dialog, IDC_SAMPLES_SELECT);
+    EXPECT_EQ(dialog->GetColor(), ui::RGB(10, 20, 30));
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "10");
+    EXPECT_EQ(Text(*dialog, IDC_FILL_TRANSPARENCY), "0");
+
+    Press(*dialog, IDC_SAMPLES_REMOVE);
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+
+    // Gradients go to their own list; the image mode keeps none.
+    const int gradients = m_Doc.GetGradientSampleCount();
+    Press(*dialog, IDC_FILL_GRADIENT);
+    Press(*dialog, IDC_SAMPLES_ADD);
+    ASSERT_EQ(m_Doc.GetGradientSampleCount(), gradients + 1);
+    EXPECT_EQ(m_Doc.GetGradientSample(0)->m_Gradient->GetBandCount(), 2);
+    Press(*dialog, IDC_FILL_IMAGE);
+    Press(*dialog, IDC_SAMPLES_ADD);
+    EXPECT_EQ(m_Doc.GetGradientSampleCount(), gradients + 1);
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
+
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(platform::GetWindowText(toggle), "Samples >>");
+    platform::RECT again;
+    platform::GetWindowRect(dialog->m_hWnd, &again);
+    EXPECT_EQ(again.bottom - again.top, collapsed.bottom - collapsed.top);
+    Press(*dialog, IDC_FILL_CANCEL);
 }
 
 TEST_F(ColorDialogsTest, ModalChoosersHandTheColourToTheirCaller)
