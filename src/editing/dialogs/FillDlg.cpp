@@ -556,10 +556,13 @@ platform::RECT CSamplesBtn::CellRect(int index, int width, int height) {
     return platform::RECT{x, y, x + w, y + h};
 }
 
-void CSamplesBtn::DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned, unsigned) {
-    if (!m_Surface.HasSize(rect.Width(), rect.Height()) && !m_Surface.Create(rect.Width(), rect.Height()))
-        return;
-    ui::CDC(&m_Surface).FillSolidRect(0, 0, rect.Width(), rect.Height(), ui::GetSysColor(ui::COLOR_BTNFACE));
+void CSamplesBtn::DrawPreview(ui::CDC& dc, const platform::RECT& rect) {
+    if (m_ItemRect[3] == 0) {
+        m_ItemRect[0] = rect.top, m_ItemRect[1] = rect.left;
+        m_ItemRect[2] = rect.bottom, m_ItemRect[3] = rect.right;
+    }
+    ui::CDC(&m_Surface).FillSolidRect(0, 0, m_Surface.GetWidth(), m_Surface.GetHeight(), Background());
+    dc.DrawSurface(m_Surface, rect.left, rect.top);
     if (m_pFillDlg)
         m_pFillDlg->DrawSamples(m_Surface);
     dc.DrawSurface(m_Surface, rect.left, rect.top);
@@ -592,7 +595,7 @@ platform::LRESULT CSamplesBtn::WindowProc(platform::UINT message, platform::WPAR
     }
     default: break;
     }
-    return ui::COwnerDrawnButton::WindowProc(message, wParam, lParam);
+    return ui::CPreviewMovieBtn::WindowProc(message, wParam, lParam);
 }
 
 int CFillDlg::SampleCount() const {

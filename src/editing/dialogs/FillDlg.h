@@ -14,6 +14,7 @@
 #include "objectlist/gradient/GradientStrip.h"
 #include "objectlist/gradient/MultiSlider.h"
 #include "ui/controls/ColorAdjust.h"
+#include "ui/controls/PreviewMovieBtn.h"
 #include "ui/controls/XColorHexagonCtrl.h"
 #include "ui/dialogs/StackedDialog.h"
 
@@ -128,17 +129,19 @@ class CFillBitmapPage;
 
 // The grid of the document's swatches below the fill dialog: a click selects
 // a swatch, a double click takes it (command 1770).
-class CSamplesBtn : public ui::COwnerDrawnButton {
+class CSamplesBtn : public ui::CPreviewMovieBtn {
 public:
     static constexpr int kColumns = 12, kRows = 3;
     // Cell `index` of a grid `width` by `height` pixels.
     static platform::RECT CellRect(int index, int width, int height);
-    void DrawItem(ui::CDC& dc, const platform::RECT& rect, unsigned action = ui::ODA_DRAWENTIRE,
-                  unsigned state = 0) override;
     platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
 
     CFillDlg* m_pFillDlg = nullptr;
-    CDibSurface m_Surface;
+    // Top, left, bottom, right of the drawing that made the surface.
+    int m_ItemRect[4] = {};
+
+protected:
+    void DrawPreview(ui::CDC& dc, const platform::RECT& rect) override;
 };
 
 // The image page's transparency trackbar: every movement goes to the page.
