@@ -167,6 +167,19 @@ void CFillBodyDlg::TakeShapeFill(const ShapeByFrame& record) {
     SetBitmap(image->GetFileName(), transform);
 }
 
+void CFillBodyDlg::OnPageChanged(platform::UINT pageId, bool shown) {
+    CFillDlg::OnPageChanged(pageId, shown);
+    if (!shown)
+        return;
+    m_nSelSample = -1;
+    const bool offered = pageId != IDD_FILL_BITMAP_PAGE;
+    for (int id : {IDC_SAMPLES_ADD, IDC_SAMPLES_SELECT, IDC_SAMPLES_REMOVE})
+        if (platform::HWND button = platform::GetDlgItem(m_hWnd, id)) {
+            platform::ShowWindow(button, offered ? platform::SW_SHOW : platform::SW_HIDE);
+            platform::EnableWindow(button, offered && m_bSamplesExpanded);
+        }
+}
+
 void CFillBodyDlg::Preview() {
     CFillDialogValues values;
     values.m_AppliedOnce = m_bPreviewed;

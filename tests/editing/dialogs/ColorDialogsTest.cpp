@@ -411,12 +411,17 @@ TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
     ASSERT_EQ(m_Doc.GetGradientSampleCount(), gradients + 1);
     EXPECT_EQ(m_Doc.GetGradientSample(0)->m_Gradient->GetBandCount(), 2);
     Press(*dialog, IDC_FILL_IMAGE);
+    EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
     Press(*dialog, IDC_SAMPLES_ADD);
     EXPECT_EQ(m_Doc.GetGradientSampleCount(), gradients + 1);
     EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
 
+    Press(*dialog, IDC_FILL_SOLID);
+    EXPECT_TRUE(platform::IsWindowVisible(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
+    EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
     Press(*dialog, IDC_SAMPLES_TOGGLE);
     EXPECT_EQ(platform::GetWindowText(toggle), "Samples >>");
+    EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
     platform::RECT again;
     platform::GetWindowRect(dialog->m_hWnd, &again);
     EXPECT_EQ(again.bottom - again.top, collapsed.bottom - collapsed.top);
