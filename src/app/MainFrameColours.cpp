@@ -133,7 +133,7 @@ void CMainFrame::MapColourCommands()
         EndCurrentOperation(true, true);
         State().m_CurrentTool = static_cast<int>(kShapeFill);
         auto* dialog = new editing::CFillBodyDlg(record->GetBodyColor(), record->GetBodyTransparency(), this, this);
-        dialog->SetGradient(record->GetGradient());
+        dialog->TakeShapeFill(*record);
         OpenColorDialog(dialog, IDD_SHAPE_FILL);
     });
     OnUpdateId(kShapeFill, [this](ui::CCmdUI* cmd) { cmd->Enable(!m_bPlaying && !IsBonesMode() && GetZevDoc()); });

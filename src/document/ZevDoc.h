@@ -444,6 +444,8 @@ public:
     // ---- Forwarders, frame commands and collections (ZevDocForwarders.cpp) ----
     // The current movie; an invalid argument when there is none.
     CZevMovie& CurrentMovie() const;
+    // The current movie's bitmap for an image file, added when new.
+    CShapeBitmap* FindBitmapForFile(const std::string& path) override;
     // Reads a document file into the current movie's loaded frames.
     template <class M = CZevMovie>
     int LoadIntoCurrentMovie(const std::string& path, int clearOutput, int fixContrast, int takeFolder,

@@ -18,6 +18,11 @@
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "platform/Folders.h"
 
+CShapeBitmap* CZevDoc::FindBitmapForFile(const std::string& path)
+{
+    return CurrentMovie().GetBitmapForFile(path);
+}
+
 CZevMovie& CZevDoc::CurrentMovie() const
 {
     if (!m_CurrentMovie)

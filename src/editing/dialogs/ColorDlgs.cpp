@@ -12,7 +12,9 @@
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/gradient/Gradient.h"
+#include "model/shape/ShapeParent.h"
 #include "model/shape/DialogValues.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
@@ -150,6 +152,34 @@ void CBorderColorDlg::Apply() {
 CFillBodyDlg::CFillBodyDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd)
     : CFillDlg(IDD_SHAPE_FILL, color, transparency, host, mainWnd) {}
 
+void CFillBodyDlg::TakeShapeFill(const ShapeByFrame& record) {
+    const ShapeByFrame* target = record.IsNonText() && record.GetSymbolDrawing() ? record.GetSymbolDrawing() : &record;
+    const CShapeParent* definition = target->GetShape();
+    const CShapeBitmap* image = definition ? definition->GetFillBitmap() : nullptr;
+    if (!image) {
+        SetGradient(record.GetGradient());
+        return;
+    }
+    float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+    target->GetBounds(left, top, right, bottom, CPoint{}, 1.0f);
+    const float transform[6] = {target->GetBsx(), target->GetBsy(), target->GetBco(), target->GetBsi(),
+                                target->GetFillBitmapX() - left, target->GetFillBitmapY() - top};
+    SetBitmap(image->GetFileName(), transform);
+}
+
+void CFillBodyDlg::OnPageChanged(platform::UINT pageId, bool shown) {
+    CFillDlg::OnPageChanged(pageId, shown);
+    if (!shown)
+        return;
+    m_nSelSample = -1;
+    const bool offered = pageId != IDD_FILL_BITMAP_PAGE;
+    for (int id : {IDC_SAMPLES_ADD, IDC_SAMPLES_SELECT, IDC_SAMPLES_REMOVE})
+        if (platform::HWND button = platform::GetDlgItem(m_hWnd, id)) {
+            platform::ShowWindow(button, offered ? platform::SW_SHOW : platform::SW_HIDE);
+            platform::EnableWindow(button, offered && m_bSamplesExpanded);
+        }
+}
+
 void CFillBodyDlg::Preview() {
     CFillDialogValues values;
     values.m_AppliedOnce = m_bPreviewed;
@@ -162,6 +192,10 @@ void CFillBodyDlg::Preview() {
         values.m_Markers.push_back({marker->m_fPos, marker->m_crColor, PercentToTransparency(marker->m_nTransparency)});
     }
     std::copy(std::begin(m_fGradient), std::end(m_fGradient), values.m_GradientMatrix.begin());
+    values.m_BitmapFile = m_strBitmapFile;
+    std::copy(m_fBitmap, m_fBitmap + 4, values.m_BitmapMatrix.begin());
+    values.m_BitmapX = m_fBitmap[4];
+    values.m_BitmapY = m_fBitmap[5];
     int text = 0;
     EachShownRecord(m_pHost, [&](ShapeByFrame& r) { r.ApplyFillDialog(values, text); });
     m_bPreviewed = 1;
@@ -188,6 +222,19 @@ void CFillBodyDlg::Apply() {
         const std::unique_ptr<CGradient> gradient = MakeGradient();
         ChangeOverScope(*m_pHost, platform::LoadString(IDS_GRADIENT_FILL).c_str(),
                         [&gradient](CVKeyFrame& frame) { frame.ApplyGradientFill(gradient.get()); });
+    } else if (m_nMode == 2) {
+        if (!m_strBitmapFile.empty()) {
+            state.m_Transparency = GetTransparency();
+            CZevDoc* doc = m_pHost->EditedDocument();
+            // A picture the movie cannot take changes nothing.
+            CShapeBitmap* bitmap = doc ? doc->FindBitmapForFile(m_strBitmapFile) : nullptr;
+            if (!bitmap)
+                return;
+            const float* t = m_fBitmap;
+            ChangeOverScope(*m_pHost, platform::LoadString(IDS_BITMAP_FILL).c_str(), [bitmap, t](CVKeyFrame& frame) {
+                frame.ApplyShapeBitmap(bitmap, t[0], t[1], t[2], t[3], t[4], t[5]);
+            });
+        }
     } else {
         state.m_FillColor = GetColor();
         state.m_Transparency = GetTransparency();
@@ -195,8 +242,8 @@ void CFillBodyDlg::Apply() {
                         [](CVKeyFrame& frame) { frame.ApplyBodyColor(); });
     }
     MarkModified(m_pHost);
-    // Text takes no gradient.
-    if (m_nMode == 1) {
+    // Text takes no gradient and no image.
+    if (m_nMode != 0) {
         bool text = false;
         EachShownRecord(m_pHost, [&](ShapeByFrame& r) { text = text || (r.IsSelected() && r.IsText()); });
         if (text)

@@ -70,6 +70,11 @@ public:
 class CFillBodyDlg : public CFillDlg {
 public:
     CFillBodyDlg(platform::COLORREF color, int transparency, CEditingHost* host, ui::CWnd* mainWnd);
+    // The shape's image fill (mode 2) or else its gradient (mode 1), with
+    // the image's offset taken from the shape's top-left.
+    void TakeShapeFill(const ShapeByFrame& record);
+    // The image page keeps no swatches: Add, Select and Remove go away.
+    void OnPageChanged(platform::UINT pageId, bool shown) override;
     void Apply() override;
     void Preview() override;
     void RevertPreview() override;

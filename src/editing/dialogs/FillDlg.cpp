@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "colordialogs.h"
+#include "document/LibraryItems.h"
+#include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
 #include "model/gradient/Gradient.h"
 #include "model/gradient/GradientBand.h"
@@ -17,6 +19,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
+#include "ui/dialogs/ImportDialogs.h"
 
 namespace editing {
 
@@ -42,6 +45,14 @@ int HexDigit(char c) {
         return c - '0';
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+}
+
+// Writing an edit ourselves: its change notice is ours, not the user's.
+void WriteOwnEdit(ui::CWnd& page, bool& writing, int id, const std::string& text) {
+    const bool was = writing;
+    writing = true;
+    page.SetDlgItemText(id, text);
+    writing = was;
 }
 
 }  // namespace
@@ -79,12 +90,7 @@ bool CFillColorPage::OnInitDialog() {
     return true;
 }
 
-void CFillColorPage::WriteEdit(int id, const std::string& text) {
-    const bool was = m_bWriting;
-    m_bWriting = true;
-    SetDlgItemText(id, text);
-    m_bWriting = was;
-}
+void CFillColorPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
 
 std::string CFillColorPage::GetEditText(Channel channel) const { return GetDlgItemText(EditOf(channel)); }
 
@@ -252,12 +258,7 @@ objectlist::CMarker* CGradientPage::CurrentMarker() const {
     return m_pFillDlg->m_Markers.GetMarker(m_Slider.m_nSelected);
 }
 
-void CGradientPage::WriteEdit(int id, const std::string& text) {
-    const bool was = m_bWriting;
-    m_bWriting = true;
-    SetDlgItemText(id, text);
-    m_bWriting = was;
-}
+void CGradientPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
 
 bool CGradientPage::OnInitDialog() {
     CFillPage::OnInitDialog();
@@ -437,6 +438,319 @@ platform::LRESULT CGradientPage::WindowProc(platform::UINT message, platform::WP
     return CFillPage::WindowProc(message, wParam, lParam);
 }
 
+// ---- the image page
+
+void CBitmapTransSlider::OnValueChanged(int v) {
+    if (m_pOwner)
+        m_pOwner->SetTransparency(v);
+}
+
+CFillBitmapPage::CFillBitmapPage(ui::CWnd* parent) : TStackedPage(IDD_FILL_BITMAP_PAGE, parent) {}
+
+void CFillBitmapPage::WriteEdit(int id, const std::string& text) { WriteOwnEdit(*this, m_bWriting, id, text); }
+
+bool CFillBitmapPage::OnInitDialog() {
+    TStackedPage::OnInitDialog();
+    CFillDlg& dlg = *m_pFillDlg;
+    m_sliderTransparency.SubclassDlgItem(IDC_BITMAP_TRANS_SLIDER, this);
+    m_sliderTransparency.Init(this, 0, 100, dlg.m_nTransparency);
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(dlg.m_nTransparency, 0, 100)));
+    WriteEdit(IDC_BITMAP_FILE, dlg.m_strBitmapFile);
+    ShowSize();
+    // No image editor stands behind the Edit button.
+    if (platform::HWND edit = platform::GetDlgItem(m_hWnd, IDC_BITMAP_EDIT)) {
+        platform::ShowWindow(edit, platform::SW_HIDE);
+        platform::EnableWindow(edit, false);
+    }
+    return true;
+}
+
+void CFillBitmapPage::ShowSize() {
+    const objectlist::CColorSample& sample = m_pFillDlg->m_Sample;
+    WriteEdit(IDC_BITMAP_WIDTH, std::to_string(sample.m_PictureWidth));
+    WriteEdit(IDC_BITMAP_HEIGHT, std::to_string(sample.m_PictureHeight));
+}
+
+void CFillBitmapPage::SyncTransparency() {
+    CFillDlg& dlg = *m_pFillDlg;
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(std::clamp(dlg.m_nTransparency, 0, 100)));
+    m_sliderTransparency.SetPos(dlg.m_nTransparency);
+    if (m_sliderTransparency.m_hWnd)
+        m_sliderTransparency.Invalidate(false);
+    dlg.RefreshSample();
+}
+
+void CFillBitmapPage::SetTransparency(int percent) {
+    WriteEdit(IDC_FILL_TRANSPARENCY, std::to_string(percent));
+    m_pFillDlg->m_nTransparency = percent;
+    m_pFillDlg->RefreshSample();
+}
+
+void CFillBitmapPage::ChooseImage() {
+    std::string path;
+    if (m_pChooseFile) {
+        path = m_pChooseFile(*this);
+    } else {
+        CImportImageDlg chooser(platform::LoadString(IDS_IMPORT_IMAGE_TITLE), true, "", "",
+                                CImportDlg::OFN_EXPLORER | ui::CFileDialog::OFN_PATHMUSTEXIST |
+                                    CImportDlg::OFN_HIDEREADONLY,
+                                platform::LoadString(IDS_IMAGE_FILTER), m_hWnd);
+        if (chooser.DoModal() == platform::IDOK)
+            path = chooser.GetPathName();
+    }
+    if (!path.empty())
+        TakeImageFile(path);
+}
+
+void CFillBitmapPage::TakeImageFile(const std::string& path) {
+    CFillDlg& dlg = *m_pFillDlg;
+    CDocumentHost* doc = dlg.Document();
+    // Relative only for a file under the document's folder.
+    const std::string relative = (doc ? *doc : GetDocumentHost()).MakeRelativePath(path);
+    dlg.m_strBitmapFile = relative.rfind("..", 0) == 0 ? path : relative;
+    const int loaded = dlg.m_Sample.SetImageFile(dlg.m_strBitmapFile, doc);
+    if (loaded) {
+        // A new picture starts unturned and unscaled.
+        const float identity[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+        std::copy(std::begin(identity), std::end(identity), dlg.m_fBitmap);
+    } else {
+        dlg.m_strBitmapFile.clear();
+    }
+    WriteEdit(IDC_BITMAP_FILE, dlg.m_strBitmapFile);
+    ShowSize();
+    dlg.RefreshSample();
+}
+
+bool CFillBitmapPage::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
+    const int id = platform::LOWORD(wParam);
+    const unsigned code = platform::HIWORD(wParam);
+    if (id == IDC_BITMAP_BROWSE && code == platform::BN_CLICKED) {
+        ChooseImage();
+        return true;
+    }
+    if (id == IDC_FILL_TRANSPARENCY && code == platform::EN_CHANGE) {
+        if (m_bWriting)
+            return true;
+        const int v = LeadingNumber(GetDlgItemText(id));
+        if (v > 100)
+            WriteEdit(id, "100");
+        else if (v < 0)
+            WriteEdit(id, "0");
+        m_sliderTransparency.SetPos(v);
+        m_pFillDlg->m_nTransparency = std::clamp(v, 0, 100);
+        m_pFillDlg->RefreshSample();
+        return true;
+    }
+    return TStackedPage::OnCommand(wParam, lParam);
+}
+
+// ---- the swatches
+
+platform::RECT CSamplesBtn::CellRect(int index, int width, int height) {
+    const int w = static_cast<int>((width - 10) * 0.8 / kColumns), h = static_cast<int>((height - 10) * 0.8 / kRows);
+    const float gapX = static_cast<float>(width - (w * kColumns + 10)) / kColumns;
+    const float gapY = static_cast<float>(height - (h * kRows + 10)) / kRows;
+    const int row = index / kColumns, column = index - row * kColumns;
+    const int x = w * column + 5 + static_cast<int>(gapX * 0.5f + static_cast<float>(column) * gapX);
+    const int y = h * row + 5 + static_cast<int>(gapY * 0.5f + static_cast<float>(row) * gapY);
+    return platform::RECT{x, y, x + w, y + h};
+}
+
+void CSamplesBtn::DrawPreview(ui::CDC& dc, const platform::RECT& rect) {
+    if (m_ItemRect[3] == 0) {
+        m_ItemRect[0] = rect.top, m_ItemRect[1] = rect.left;
+        m_ItemRect[2] = rect.bottom, m_ItemRect[3] = rect.right;
+    }
+    ui::CDC(&m_Surface).FillSolidRect(0, 0, m_Surface.GetWidth(), m_Surface.GetHeight(), Background());
+    dc.DrawSurface(m_Surface, rect.left, rect.top);
+    if (m_pFillDlg)
+        m_pFillDlg->DrawSamples(m_Surface);
+    dc.DrawSurface(m_Surface, rect.left, rect.top);
+}
+
+platform::LRESULT CSamplesBtn::WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) {
+    switch (message) {
+    case platform::WM_ERASEBKGND:
+    case platform::WM_LBUTTONUP: return 1;
+    case platform::WM_LBUTTONDBLCLK:
+        if (m_pFillDlg && m_pFillDlg->m_hWnd)
+            platform::PostMessage(m_pFillDlg->m_hWnd, platform::WM_COMMAND, IDC_SAMPLES_SELECT, 0);
+        return 0;
+    case platform::WM_LBUTTONDOWN: {
+        if (!m_pFillDlg)
+            return 0;
+        platform::RECT client;
+        GetClientRect(&client);
+        const int x = platform::GET_X_LPARAM(lParam), y = platform::GET_Y_LPARAM(lParam);
+        const int count = std::min(m_pFillDlg->SampleCount(), kColumns * kRows);
+        for (int i = 0; i < count; ++i) {
+            const platform::RECT r = CellRect(i, client.Width(), client.Height());
+            if (x >= r.left - 1 && x < r.right + 1 && y >= r.top - 1 && y < r.bottom + 1) {
+                m_pFillDlg->m_nSelSample = i;
+                Invalidate(false);
+                break;
+            }
+        }
+        return 0;
+    }
+    default: break;
+    }
+    return ui::CPreviewMovieBtn::WindowProc(message, wParam, lParam);
+}
+
+int CFillDlg::SampleCount() const {
+    const CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc)
+        return 0;
+    return m_nMode == 0 ? doc->GetSolidSampleCount() : m_nMode == 1 ? doc->GetGradientSampleCount() : 0;
+}
+
+void CFillDlg::DrawSamples(CDibSurface& surface) {
+    const int count = std::min(SampleCount(), CSamplesBtn::kColumns * CSamplesBtn::kRows);
+    if (count == 0)
+        return;
+    if (m_nSelSample < 0)
+        m_nSelSample = 0;
+    if (m_nSelSample >= count)
+        m_nSelSample = count - 1;
+    const CZevDoc& doc = *m_pHost->EditedDocument();
+    ui::CDC dc(&surface);
+    const int W = surface.GetWidth(), H = surface.GetHeight();
+    for (int i = 0; i < count; ++i) {
+        const platform::RECT r = CSamplesBtn::CellRect(i, W, H);
+        const int w = r.Width(), h = r.Height();
+        const platform::COLORREF shadow = ui::GetSysColor(ui::COLOR_BTNSHADOW), white = ui::RGB(255, 255, 255);
+        dc.FillSolidRect(r.left - 1, r.top - 1, w + 1, 1, shadow);
+        dc.FillSolidRect(r.left - 1, r.top - 1, 1, h + 1, shadow);
+        dc.FillSolidRect(r.left - 1, r.bottom, w + 1, 1, white);
+        dc.FillSolidRect(r.right, r.top - 1, 1, h, white);
+        if (m_nMode == 0) {
+            const CSolidSample* sample = doc.GetSolidSample(i);
+            if (!sample)
+                continue;
+            const platform::COLORREF color = sample->m_Color;
+            const int t = sample->m_Transparency;
+            if (t <= 0) {
+                dc.FillRect(r, color);
+                continue;
+            }
+            dc.FillRect(r, ui::LightenForTransparency(color, t));
+            for (int dy = 6; dy < h; dy += 12)
+                dc.FillSolidRect(r.left, r.top + dy, w, 1, color);
+            for (int dx = 7; dx < w; dx += 12)
+                dc.FillSolidRect(r.left + dx, r.top, 1, h, color);
+        } else if (const CGradientSample* sample = doc.GetGradientSample(i); sample && sample->m_Gradient) {
+            objectlist::FillWithGradient(surface, r, *sample->m_Gradient);
+        }
+    }
+    const platform::RECT s = CSamplesBtn::CellRect(m_nSelSample, W, H);
+    dc.FrameRect(platform::RECT{s.left - 2, s.top - 2, s.right + 2, s.bottom + 2}, ui::RGB(0, 0, 0));
+}
+
+void CFillDlg::AddSample() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc || m_nMode == 2)
+        return;
+    if (m_nMode == 0) {
+        if (m_pColorPage && m_pColorPage->m_hWnd)
+            m_pColorPage->UpdateFill(0);
+        auto* sample = new CSolidSample;
+        sample->m_Color = m_crColor;
+        sample->m_Transparency = GetTransparency();
+        doc->AddSolidSample(sample, 0);
+    } else {
+        auto* sample = new CGradientSample;
+        sample->SetGradient(MakeGradient());
+        doc->AddGradientSample(sample, 0);
+    }
+    m_nSelSample = 0;
+    if (m_btnSamples.m_hWnd)
+        m_btnSamples.Invalidate(false);
+}
+
+void CFillDlg::SelectSample() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc || m_nSelSample < 0 || m_nSelSample >= SampleCount())
+        return;
+    if (m_nMode == 0) {
+        if (const CSolidSample* sample = doc->GetSolidSample(m_nSelSample); sample && m_pColorPage)
+            m_pColorPage->SelectSolidSample(sample->m_Color, sample->m_Transparency);
+    } else if (m_nMode == 1) {
+        const CGradientSample* sample = doc->GetGradientSample(m_nSelSample);
+        if (!sample || !sample->m_Gradient)
+            return;
+        SetGradient(sample->m_Gradient.get());
+        if (m_pGradientPage && m_pGradientPage->m_hWnd) {
+            m_pGradientPage->m_Slider.m_nSelected = 0;
+            m_pGradientPage->m_Slider.m_bLaidOut = 0;
+            platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_LINEAR), platform::BM_SETCHECK,
+                                  m_bRadial ? 0 : 1, 0);
+            platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_RADIAL), platform::BM_SETCHECK,
+                                  m_bRadial ? 1 : 0, 0);
+            m_pGradientPage->LoadMarkerFields();
+            m_pGradientPage->RepaintPreview();
+        }
+    }
+}
+
+void CFillDlg::RemoveSample() {
+    CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+    if (!doc || m_nSelSample < 0 || m_nSelSample >= SampleCount())
+        return;
+    if (m_nMode == 0)
+        delete doc->RemoveSolidSample(m_nSelSample);
+    else if (m_nMode == 1)
+        delete doc->RemoveGradientSample(m_nSelSample);
+    else
+        return;
+    m_nSelSample = SampleCount() > 0 ? 0 : -1;
+    if (m_btnSamples.m_hWnd)
+        m_btnSamples.Invalidate(false);
+}
+
+void CFillDlg::ShowSamples(bool show) {
+    platform::HWND button = platform::GetDlgItem(m_hWnd, IDC_SAMPLES_TOGGLE);
+    platform::HWND area = platform::GetDlgItem(m_hWnd, IDC_SAMPLES_AREA);
+    if ((show ? 1 : 0) == m_bSamplesExpanded || !button || !area)
+        return;
+    platform::RECT upper, self;
+    platform::GetWindowRect(area, &upper);
+    platform::GetWindowRect(m_hWnd, &self);
+    // What lies below the upper part works only while it shows.
+    for (platform::HWND child : platform::GetChildren(m_hWnd)) {
+        platform::RECT r;
+        platform::GetWindowRect(child, &r);
+        if (r.right <= upper.left || r.left >= upper.right || r.bottom <= upper.top || r.top >= upper.bottom)
+            platform::EnableWindow(child, show);
+    }
+    if (show) {
+        platform::SetWindowPos(m_hWnd, nullptr, 0, 0, m_FullSize.cx, m_FullSize.cy,
+                               platform::SWP_NOMOVE | platform::SWP_NOZORDER);
+        if (m_bSamplesAvailable)
+            platform::SetWindowText(button, platform::LoadString(IDS_SAMPLES_LESS));
+        else
+            platform::EnableWindow(button, false);
+    } else {
+        if (m_FullSize.cx == 0) {
+            m_FullSize = {self.right - self.left, self.bottom - self.top};
+            platform::ShowWindow(area, platform::SW_HIDE);
+        }
+        platform::SetWindowPos(m_hWnd, nullptr, 0, 0, upper.right - self.left, upper.bottom - self.top,
+                               platform::SWP_NOMOVE | platform::SWP_NOZORDER);
+        platform::SetWindowText(button, platform::LoadString(IDS_SAMPLES_MORE));
+    }
+    m_bSamplesExpanded = show ? 1 : 0;
+}
+
+bool CFillDlg::SetSamplesExpanded(bool expanded) {
+    if ((expanded ? 1 : 0) == m_bSamplesExpanded)
+        return true;
+    ShowSamples(expanded);
+    if (platform::HWND next = platform::GetNextDlgTabItem(m_hWnd, platform::GetDlgItem(m_hWnd, IDC_SAMPLES_TOGGLE), false))
+        platform::SetFocus(next);
+    return (expanded ? 1 : 0) == m_bSamplesExpanded;
+}
+
 // ---- the dialog
 
 CFillDlg::CFillDlg(platform::UINT templateId, platform::COLORREF color, int transparency, CEditingHost* host,
@@ -467,6 +781,11 @@ TStackedPage* CFillDlg::CreatePage(platform::UINT pageId) {
         m_pColorPage->m_pFillDlg = this;
         return m_pColorPage;
     }
+    if (pageId == IDD_FILL_BITMAP_PAGE) {
+        m_pBitmapPage = new CFillBitmapPage(this);
+        m_pBitmapPage->m_pFillDlg = this;
+        return m_pBitmapPage;
+    }
     if (pageId == IDD_GRADIENT_PAGE) {
         m_pGradientPage = new CGradientPage(this);
         m_pGradientPage->m_pFillDlg = this;
@@ -494,6 +813,15 @@ void CFillDlg::SetGradient(const CGradient* gradient) {
     }
 }
 
+void CFillDlg::SetBitmap(const std::string& file, const float transform[6]) {
+    m_nMode = 2;
+    m_bHasBitmap = 1;
+    m_strBitmapFile = file;
+    std::copy(transform, transform + 6, m_fBitmap);
+}
+
+CDocumentHost* CFillDlg::Document() const { return m_pHost ? m_pHost->EditedDocument() : nullptr; }
+
 std::unique_ptr<CGradient> CFillDlg::MakeGradient() const {
     auto gradient = std::make_unique<CGradient>();
     gradient->m_Linear = m_bRadial ? 0 : 1;
@@ -511,21 +839,39 @@ std::unique_ptr<CGradient> CFillDlg::MakeGradient() const {
 void CFillDlg::SetMode(int mode) {
     CloseSliders();
     m_nMode = mode;
-    SetPage(mode == 1 ? IDD_GRADIENT_PAGE : IDD_FILL_COLOR_PAGE);
+    SetPage(mode == 1 ? IDD_GRADIENT_PAGE : mode == 2 ? IDD_FILL_BITMAP_PAGE : IDD_FILL_COLOR_PAGE);
     if (mode == 0 && m_pColorPage && m_pColorPage->m_hWnd)
         m_pColorPage->SyncTransparency();
-    for (int id : {IDC_FILL_SOLID, IDC_FILL_GRADIENT})
-        if (platform::HWND radio = platform::GetDlgItem(m_hWnd, id))
-            platform::SendMessage(radio, platform::BM_SETCHECK, (id == IDC_FILL_GRADIENT) == (mode == 1) ? 1 : 0, 0);
+    if (mode == 2) {
+        if (m_pBitmapPage && m_pBitmapPage->m_hWnd)
+            m_pBitmapPage->SyncTransparency();
+        if (!m_Sample.HasPicture() && !m_strBitmapFile.empty())
+            m_Sample.SetImageFile(m_strBitmapFile, Document());
+    }
+    const int radios[3] = {IDC_FILL_SOLID, IDC_FILL_GRADIENT, IDC_FILL_IMAGE};
+    for (int i = 0; i < 3; ++i)
+        if (platform::HWND radio = platform::GetDlgItem(m_hWnd, radios[i]))
+            platform::SendMessage(radio, platform::BM_SETCHECK, i == mode ? 1 : 0, 0);
     RefreshSample();
+    // The grid shows the swatches of the new mode.
+    m_nSelSample = -1;
+    if (m_btnSamples.m_hWnd)
+        m_btnSamples.Invalidate(false);
 }
 
 void CFillDlg::OnPageChanged(platform::UINT, bool) {}
 
 bool CFillDlg::OnInitDialog() {
     TStackedDialog::OnInitDialog();
+    m_btnSamples.m_pFillDlg = this;
+    if (platform::GetDlgItem(m_hWnd, IDC_SAMPLES_GRID))
+        m_btnSamples.SubclassDlgItem(IDC_SAMPLES_GRID, this);
+    ShowSamples(false);
     m_Sample.SubclassDlgItem(IDC_FILL_SAMPLE, this);
+    m_Sample.m_pFillDlg = this;
     m_Sample.SetColor(m_crColor, GetTransparency());
+    if (m_bHasBitmap)
+        m_Sample.SetImageFile(m_strBitmapFile, Document());
     // Switching to the gradient page shows white to black at first.
     if (m_Markers.GetMarkerCount() == 0)
         for (auto [pos, color] : {std::pair{0.0f, ui::RGB(255, 255, 255)}, std::pair{1.0f, ui::RGB(0, 0, 0)}}) {
@@ -535,6 +881,7 @@ bool CFillDlg::OnInitDialog() {
             m_Markers.AddMarker(std::move(marker));
         }
     AddPage(IDD_FILL_COLOR_PAGE);
+    AddPage(IDD_FILL_BITMAP_PAGE);
     AddPage(IDD_GRADIENT_PAGE);
     SetMode(m_nMode);
     if (!m_strCaption.empty())
@@ -549,7 +896,6 @@ bool CFillDlg::OnInitDialog() {
 }
 
 void CFillDlg::RefreshSample() {
-    m_Sample.SetKind(m_nMode);
     m_Sample.SetColor(m_crColor, GetTransparency());
     if (m_Sample.m_hWnd)
         m_Sample.Invalidate(false);
@@ -634,6 +980,26 @@ bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
         return true;
     case IDC_FILL_GRADIENT:
         SetMode(1);
+        return true;
+    case IDC_FILL_IMAGE:
+        SetMode(2);
+        return true;
+    case IDC_SAMPLES_TOGGLE:
+        SetSamplesExpanded(!m_bSamplesExpanded);
+        if (m_bSamplesExpanded) {
+            m_nSelSample = -1;
+            if (m_btnSamples.m_hWnd)
+                m_btnSamples.Invalidate(false);
+        }
+        return true;
+    case IDC_SAMPLES_ADD:
+        AddSample();
+        return true;
+    case IDC_SAMPLES_SELECT:
+        SelectSample();
+        return true;
+    case IDC_SAMPLES_REMOVE:
+        RemoveSample();
         return true;
     case IDC_FILL_PREVIEW:
         if (m_nMode == 0 && m_pColorPage && m_pColorPage->m_hWnd)

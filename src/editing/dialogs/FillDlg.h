@@ -1,5 +1,6 @@
 // The one dialog behind every colour choice: a solid colour page (hexagon,
 // red, green, blue, transparency and hex edits, the sliders pop-up), a
+// gradient page, an image page (a picture file and its transparency), a
 // sample and OK, Cancel and Preview. What OK, Preview and Cancel do belongs
 // to the kind (ColorDlgs.h). A modeless kind hands its result over itself
 // and posts command 497 to the main window, which closes it; a modal kind
@@ -9,13 +10,15 @@
 #include <memory>
 #include <string>
 
+#include "objectlist/gradient/ColorSample.h"
 #include "objectlist/gradient/GradientStrip.h"
 #include "objectlist/gradient/MultiSlider.h"
 #include "ui/controls/ColorAdjust.h"
-#include "ui/controls/ColorSample.h"
+#include "ui/controls/PreviewMovieBtn.h"
 #include "ui/controls/XColorHexagonCtrl.h"
 #include "ui/dialogs/StackedDialog.h"
 
+class CDocumentHost;
 class CEditingHost;
 class CGradient;
 
@@ -122,7 +125,64 @@ private:
     bool m_bWriting = false;
 };
 
-class CFillDlg : public TStackedDialog, public ui::CFillDlgLink {
+class CFillBitmapPage;
+
+// The grid of the document's swatches below the fill dialog: a click selects
+// a swatch, a double click takes it (command 1770).
+class CSamplesBtn : public ui::CPreviewMovieBtn {
+public:
+    static constexpr int kColumns = 12, kRows = 3;
+    // Cell `index` of a grid `width` by `height` pixels.
+    static platform::RECT CellRect(int index, int width, int height);
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+    CFillDlg* m_pFillDlg = nullptr;
+    // Top, left, bottom, right of the drawing that made the surface.
+    int m_ItemRect[4] = {};
+
+protected:
+    void DrawPreview(ui::CDC& dc, const platform::RECT& rect) override;
+};
+
+// The image page's transparency trackbar: every movement goes to the page.
+class CBitmapTransSlider : public ui::CColorSlider {
+public:
+    void Init(CFillBitmapPage* owner, int min, int max, int pos) {
+        m_pOwner = owner;
+        ui::CColorSlider::Init(nullptr, min, max, pos);
+    }
+    void OnValueChanged(int v) override;
+    CFillBitmapPage* m_pOwner = nullptr;
+};
+
+// An image fill: the picture file, its size and the fill's transparency.
+class CFillBitmapPage : public TStackedPage {
+public:
+    explicit CFillBitmapPage(ui::CWnd* parent = nullptr);
+
+    bool OnInitDialog() override;
+    bool OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) override;
+
+    void SyncTransparency();
+    void SetTransparency(int percent);
+    // Asks for a picture file and takes it.
+    void ChooseImage();
+    // The picture a user chose: stored (relative to the document's folder
+    // when it lies under it), loaded into the sample, the transform reset.
+    void TakeImageFile(const std::string& path);
+
+    CFillDlg* m_pFillDlg = nullptr;
+    CBitmapTransSlider m_sliderTransparency;
+    // Runs the file chooser; the image dialog when not set (tests set it).
+    std::string (*m_pChooseFile)(CFillBitmapPage& page) = nullptr;
+
+private:
+    void ShowSize();
+    void WriteEdit(int id, const std::string& text);
+    bool m_bWriting = false;
+};
+
+class CFillDlg : public TStackedDialog, public ui::CFillDlgLink, public objectlist::CFillSampleSource {
 public:
     // `transparency` 0..255. `host` and `mainWnd` may be null for a dialog
     // shown on its own.
@@ -138,6 +198,9 @@ public:
     void SetGradient(const CGradient* gradient);
     // The markers, kind and geometry as a new gradient.
     std::unique_ptr<CGradient> MakeGradient() const;
+    // An image to edit: mode 2, its file (as the document stores it) and its
+    // transform p0, p1, p2, p3, tx, ty.
+    void SetBitmap(const std::string& file, const float transform[6]);
     int GetMarkerCount() const { return m_Markers.GetMarkerCount(); }
     objectlist::CMarker* GetMarker(int index) const { return m_Markers.GetMarker(index); }
 
@@ -147,6 +210,16 @@ public:
     virtual void RevertPreview() {}
     virtual void CancelFill();
     virtual void CloseFill();
+
+    // The swatch area: shown or hidden, and the grid's commands.
+    void ShowSamples(bool show);
+    bool SetSamplesExpanded(bool expanded);
+    void AddSample();
+    void SelectSample();
+    void RemoveSample();
+    // The swatches of the current mode into the grid's surface.
+    void DrawSamples(CDibSurface& surface);
+    int SampleCount() const;
 
     void RestoreStageTool();
     void CloseSliders();
@@ -166,6 +239,15 @@ public:
     platform::HWND GetFillWindow() const override { return m_hWnd; }
     void ColorAdjustGone(ui::CColorAdjust* dialog) override;
 
+    // objectlist::CFillSampleSource
+    int GetFillKind() const override { return m_nMode; }
+    const float* GetBitmapTransform() const override { return m_fBitmap; }
+    const objectlist::CMarkerList& GetSampleMarkers() const override { return m_Markers; }
+    int IsRadialGradient() const override { return m_bRadial; }
+    const float* GetGradientGeometry() const override { return m_fGradient; }
+    // The document image paths are relative to; the current one when null.
+    CDocumentHost* Document() const;
+
     // Told when a modeless dialog's window is gone, just before it deletes
     // itself: the main window forgets it.
     void (*m_pOnGone)(void* owner, CFillDlg* dialog) = nullptr;
@@ -183,17 +265,27 @@ public:
     ui::CColorAdjust* m_pSliders = nullptr;
     CFillColorPage* m_pColorPage = nullptr;
     CGradientPage* m_pGradientPage = nullptr;
+    CFillBitmapPage* m_pBitmapPage = nullptr;
     objectlist::CMarkerList m_Markers;
     int m_bRadial = 0;
     // Scale x, y, the two turn terms, centre x, y.
     float m_fGradient[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.5f, 0.5f};
+    // The image fill: p0, p1, p2, p3, then tx, ty from the shape's top-left.
+    float m_fBitmap[6] = {1.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    std::string m_strBitmapFile;
+    int m_bHasBitmap = 0;
     int m_bPreviewed = 0;
     int m_bNoTransparency = 0;
     int m_bHidePreview = 0;
     int m_nTransparency;
     platform::COLORREF m_crColor;
-    ui::CColorSample m_Sample;
+    objectlist::CColorSample m_Sample;
     int m_nMode = 0;
+    int m_nSelSample = -1;
+    int m_bSamplesExpanded = 1;
+    int m_bSamplesAvailable = 1;
+    platform::SIZE m_FullSize{};
+    CSamplesBtn m_btnSamples;
     int m_nRed, m_nGreen, m_nBlue;
 
 protected:

@@ -437,6 +437,9 @@ public:
     // The first sound or bitmap whose stored file equals the path exactly.
     CSwfSound* FindSoundByFile(const std::string& path) const;
     CShapeBitmap* FindBitmapByFile(const std::string& path) const;
+    // That file's bitmap, or a new one loaded and added; null for a file
+    // that is not a picture or does not load.
+    CShapeBitmap* GetBitmapForFile(const std::string& path);
 
     // Default instance names (ZevMovieNames.cpp): a kind's word and the
     // first number, from one above the document's count of used instances,

@@ -1,6 +1,10 @@
+#include <memory>
+
 #include "model/bitmap/ShapeBitmap.h"
 #include "model/movie/ZevMovie.h"
 #include "model/sound/SwfSound.h"
+#include "model/DocumentHost.h"
+#include "render/image/Image.h"
 
 CSwfSound* CZevMovie::FindSoundByFile(const std::string& path) const
 {
@@ -16,4 +20,21 @@ CShapeBitmap* CZevMovie::FindBitmapByFile(const std::string& path) const
         if (CShapeBitmap* bitmap = m_ShapeBitmaps.GetAt(i); bitmap && bitmap->GetFileName() == path)
             return bitmap;
     return nullptr;
+}
+
+CShapeBitmap* CZevMovie::GetBitmapForFile(const std::string& path)
+{
+    if (CShapeBitmap* found = FindBitmapByFile(path))
+        return found;
+    bool picture = false;
+    for (const char* ext : {"bmp", "jpg", "png", "gif", "tif", "pcx"})
+        picture = picture || render::HasImageExtension(path, ext);
+    if (!picture)
+        return nullptr;
+    auto bitmap = std::make_unique<CDavBitmap>(path);
+    if (!bitmap->LoadImage(GetDocumentHost(), 1, 1, 0))
+        return nullptr;
+    CShapeBitmap* added = bitmap.release();
+    AddShapeBitmap(added);
+    return added;
 }

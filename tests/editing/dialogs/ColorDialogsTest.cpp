@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../commands/CommandsTestHost.h"
 #include "colordialogs.h"
+#include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
 #include "editing/dialogs/ColorDlgs.h"
@@ -21,9 +23,15 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Trackbar.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/shape/ShapeParent.h"
+#include "render/image/Image.h"
 #include "platform/ui/Window.h"
 #include "ui/Wnd.h"
+#include "ui/controls/ColorMath.h"
 
 using namespace editing;
 using platform::COLORREF;
@@ -232,6 +240,191 @@ TEST_F(ColorDialogsTest, ColourPageEditsAndHexText)
     EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "10");
     EXPECT_EQ(Text(*dialog, IDC_FILL_HEX), "#0A0B0C");
     EXPECT_EQ(dialog->m_Sample.m_Color, ui::RGB(10, 11, 12));
+    Press(*dialog, IDC_FILL_CANCEL);
+}
+
+// The image page: a picture chosen from a file shows its size; the trackbar
+// sets the transparency; Preview shows the fill and Cancel takes it back; OK
+// fills the selected shape in one step that undo removes.
+TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
+{
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("pellwick-imagefill-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    render::Image image;
+    render::AllocateImage(image, 5, 7, false);
+    image.bitCount = 24;
+    for (auto& p : image.pixels)
+        p = 0xFF00C000u;
+    static std::string s_Chosen;
+    s_Chosen = (dir / "leaf.png").string();
+    ASSERT_EQ(render::WriteImageFile(s_Chosen, image), render::kImageOk);
+    const CShapeBitmap* before = Record(1).GetShape()->GetFillBitmap();
+    const std::string labelBefore = LastLabel();
+
+    const auto openImagePage = [&] {
+        auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+        Press(*dialog, IDC_FILL_IMAGE);
+        EXPECT_NE(dialog->m_pBitmapPage, nullptr);
+        dialog->m_pBitmapPage->m_pChooseFile = [](CFillBitmapPage&) { return s_Chosen; };
+        platform::SendMessage(dialog->m_pBitmapPage->m_hWnd, platform::WM_COMMAND,
+                              platform::MAKEWPARAM(IDC_BITMAP_BROWSE, platform::BN_CLICKED), 0);
+        return dialog;
+    };
+    const auto pageText = [](CFillDlg& dialog, int id) {
+        return platform::GetWindowText(platform::GetDlgItem(dialog.m_pBitmapPage->m_hWnd, id));
+    };
+
+    auto dialog = openImagePage();
+    EXPECT_TRUE(platform::IsWindowVisible(dialog->m_pBitmapPage->m_hWnd));
+    EXPECT_FALSE(platform::IsWindowVisible(dialog->m_pColorPage->m_hWnd));
+    EXPECT_EQ(dialog->m_strBitmapFile, s_Chosen) << "outside the document's folder the path stays whole";
+    EXPECT_EQ(pageText(*dialog, IDC_BITMAP_FILE), s_Chosen);
+    EXPECT_EQ(pageText(*dialog, IDC_BITMAP_WIDTH), "5");
+    EXPECT_EQ(pageText(*dialog, IDC_BITMAP_HEIGHT), "7");
+    EXPECT_TRUE(dialog->m_Sample.HasPicture());
+
+    // The trackbar dragged to its right end with the mouse.
+    platform::HWND slider = platform::GetDlgItem(dialog->m_pBitmapPage->m_hWnd, IDC_BITMAP_TRANS_SLIDER);
+    const platform::RECT thumb = platform::GetTrackbarThumbRect(slider);
+    const platform::RECT channel = platform::GetTrackbarChannelRect(slider);
+    const int y = (thumb.top + thumb.bottom) / 2;
+    const platform::POINT from = platform::ClientToScreen(slider, platform::POINT{(thumb.left + thumb.right) / 2, y});
+    const platform::POINT to = platform::ClientToScreen(slider, platform::POINT{channel.right + 5, y});
+    platform::InjectMouseDown(from);
+    platform::PumpPostedMessages();
+    platform::InjectMouseMove(to);
+    platform::PumpPostedMessages();
+    platform::InjectMouseUp(to);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(pageText(*dialog, IDC_FILL_TRANSPARENCY), "100");
+    EXPECT_EQ(dialog->GetTransparency(), 255);
+    EXPECT_EQ(dialog->m_Sample.m_Transparency, 255);
+    // Typed back down, the trackbar follows.
+    platform::SetWindowText(platform::GetDlgItem(dialog->m_pBitmapPage->m_hWnd, IDC_FILL_TRANSPARENCY), "40");
+    EXPECT_EQ(platform::SendMessage(slider, platform::TBM_GETPOS, 0, 0), 40);
+    EXPECT_EQ(dialog->GetTransparency(), 102);
+
+    Press(*dialog, IDC_FILL_PREVIEW);
+    const CShapeBitmap* shown = Record(1).GetShape()->GetFillBitmap();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetFileName(), s_Chosen);
+    EXPECT_EQ(LastLabel(), labelBefore) << "a preview records nothing";
+    Press(*dialog, IDC_FILL_CANCEL);
+    EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), before);
+
+    const int transparencyBefore = Record(1).GetBodyTransparency();
+    dialog = openImagePage();
+    platform::SetWindowText(platform::GetDlgItem(dialog->m_pBitmapPage->m_hWnd, IDC_FILL_TRANSPARENCY), "40");
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(Record(1).GetBodyTransparency(), 102);
+    const CShapeBitmap* filled = Record(1).GetShape()->GetFillBitmap();
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled->GetFileName(), s_Chosen);
+    EXPECT_EQ(filled->GetWidth(), 5);
+    EXPECT_EQ(LastLabel(), "Bitmap fill");
+    EXPECT_TRUE(m_Doc.IsModified());
+    m_Edit.Undo();
+    EXPECT_NE(LastLabel(), "Bitmap fill");
+    EXPECT_EQ(Record(1).GetBodyTransparency(), transparencyBefore);
+
+    // A file the sample cannot take: its message, no path, size 0 by 0; OK
+    // then changes no shape.
+    m_Messages.shown.clear();
+    s_Chosen = (dir / "leaf.jpeg").string();
+    dialog = openImagePage();
+    EXPECT_EQ(m_Messages.LastText(), "Not a supported image format");
+    EXPECT_TRUE(dialog->m_strBitmapFile.empty());
+    EXPECT_EQ(pageText(*dialog, IDC_BITMAP_WIDTH), "0");
+    EXPECT_EQ(pageText(*dialog, IDC_BITMAP_FILE), "");
+    const std::string labelAfter = LastLabel();
+    Press(*dialog, platform::IDOK);
+    EXPECT_EQ(LastLabel(), labelAfter);
+    std::filesystem::remove_all(dir);
+}
+
+// The swatch area: "Samples >>" opens it; Add keeps the current fill first in
+// the document's list; a click on a cell selects, Select takes it into the
+// page, Remove drops it; the gradient mode keeps its own list.
+TEST_F(ColorDialogsTest, SwatchAreaAddsSelectsAndRemovesTheDocumentSwatches)
+{
+    auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    platform::HWND toggle = platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_TOGGLE);
+    platform::HWND grid = platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_GRID);
+    platform::RECT collapsed, expanded;
+    platform::GetWindowRect(dialog->m_hWnd, &collapsed);
+    EXPECT_EQ(platform::GetWindowText(toggle), "Samples >>");
+    EXPECT_FALSE(platform::IsWindowEnabled(grid));
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    platform::GetWindowRect(dialog->m_hWnd, &expanded);
+    EXPECT_EQ(platform::GetWindowText(toggle), "Samples <<");
+    EXPECT_TRUE(platform::IsWindowEnabled(grid));
+    EXPECT_GT(expanded.bottom - expanded.top, collapsed.bottom - collapsed.top);
+
+    const int before = m_Doc.GetSolidSampleCount();
+    TypeColor(*dialog, 10, 20, 30);
+    Press(*dialog, IDC_SAMPLES_ADD);
+    TypeColor(*dialog, 200, 100, 0);
+    Type(*dialog, IDC_FILL_TRANSPARENCY, "50");
+    Press(*dialog, IDC_SAMPLES_ADD);
+    ASSERT_EQ(m_Doc.GetSolidSampleCount(), before + 2);
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Transparency, 128);
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+    {
+        // The grid paints each swatch in its cell, the transparent one lightened.
+        platform::RECT area;
+        platform::GetClientRect(grid, &area);
+        CDibSurface surface;
+        ASSERT_TRUE(surface.Create(area.Width(), area.Height()));
+        dialog->DrawSamples(surface);
+        const platform::RECT first = CSamplesBtn::CellRect(0, area.Width(), area.Height());
+        const platform::RECT second = CSamplesBtn::CellRect(1, area.Width(), area.Height());
+        EXPECT_EQ(surface.GetPixel(second.left + 2, second.top + 2), ui::RGB(10, 20, 30));
+        EXPECT_EQ(surface.GetPixel(first.left + 2, first.top + 2), ui::LightenForTransparency(ui::RGB(200, 100, 0), 128));
+        EXPECT_EQ(surface.GetPixel(first.left + 2, first.top + 6), ui::RGB(200, 100, 0)) << "the grid line of the pure colour";
+    }
+
+    // A click just outside cell 1 (one pixel left of it) selects it.
+    platform::RECT client;
+    platform::GetClientRect(grid, &client);
+    const platform::RECT cell = CSamplesBtn::CellRect(1, client.Width(), client.Height());
+    const platform::POINT at = platform::ClientToScreen(grid, platform::POINT{cell.left - 1, cell.top + 2});
+    platform::InjectMouseDown(at);
+    platform::InjectMouseUp(at);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(dialog->m_nSelSample, 1);
+    Press(*dialog, IDC_SAMPLES_SELECT);
+    EXPECT_EQ(dialog->GetColor(), ui::RGB(10, 20, 30));
+    EXPECT_EQ(Text(*dialog, IDC_FILL_RED), "10");
+    EXPECT_EQ(Text(*dialog, IDC_FILL_TRANSPARENCY), "0");
+
+    Press(*dialog, IDC_SAMPLES_REMOVE);
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
+    EXPECT_EQ(m_Doc.GetSolidSample(0)->m_Color, ui::RGB(200, 100, 0));
+    EXPECT_EQ(dialog->m_nSelSample, 0);
+
+    // Gradients go to their own list; the image mode keeps none.
+    const int gradients = m_Doc.GetGradientSampleCount();
+    Press(*dialog, IDC_FILL_GRADIENT);
+    Press(*dialog, IDC_SAMPLES_ADD);
+    ASSERT_EQ(m_Doc.GetGradientSampleCount(), gradients + 1);
+    EXPECT_EQ(m_Doc.GetGradientSample(0)->m_Gradient->GetBandCount(), 2);
+    Press(*dialog, IDC_FILL_IMAGE);
+    EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
+    Press(*dialog, IDC_SAMPLES_ADD);
+    EXPECT_EQ(m_Doc.GetGradientSampleCount(), gradients + 1);
+    EXPECT_EQ(m_Doc.GetSolidSampleCount(), before + 1);
+
+    Press(*dialog, IDC_FILL_SOLID);
+    EXPECT_TRUE(platform::IsWindowVisible(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
+    EXPECT_TRUE(platform::IsWindowEnabled(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
+    Press(*dialog, IDC_SAMPLES_TOGGLE);
+    EXPECT_EQ(platform::GetWindowText(toggle), "Samples >>");
+    EXPECT_FALSE(platform::IsWindowEnabled(platform::GetDlgItem(dialog->m_hWnd, IDC_SAMPLES_ADD)));
+    platform::RECT again;
+    platform::GetWindowRect(dialog->m_hWnd, &again);
+    EXPECT_EQ(again.bottom - again.top, collapsed.bottom - collapsed.top);
     Press(*dialog, IDC_FILL_CANCEL);
 }
 
