@@ -161,6 +161,8 @@ bool CZevApp::InitInstance(const std::string& commandLineDocument)
         m_pDocument = m_OwnedDocument.get();
     }
     CZevDoc& doc = *m_pDocument;
+    // A user is here to say where a moved file went.
+    doc.m_AskForMissingFiles = 1;
     doc.m_Defaults.m_MovieWidth = static_cast<uint32_t>(m_DefaultMovieWidth);
     doc.m_Defaults.m_MovieHeight = static_cast<uint32_t>(m_DefaultMovieHeight);
     doc.m_Defaults.m_FrameRate = static_cast<uint32_t>(m_DefaultFrameRate);

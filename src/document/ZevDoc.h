@@ -197,6 +197,14 @@ public:
     // folder; and the path of a file as a page beside the document refers to
     // it, escaped to stand inside a single-quoted script string.
     bool FindInAlternateFolder(const std::string& path, std::string& found) override;
+    // The "Cannot Find File" dialog while a window runs the document
+    // (m_AskForMissingFiles); without one the message goes to the user as a
+    // plain notice and the file stays missing.
+    bool AskForMissingFile(const std::string& message, const std::string& path, std::string& chosen,
+                           MissingFileKind kind) override;
+    // After an open in the window: every picture of the movies whose file is
+    // gone is asked for now rather than when it is first drawn.
+    void LocateMissingPictures();
     void MakeWebPath(const std::string& path, std::string& webPath);
     int GetLibrarySoundCount() const override { return m_LibSounds.GetSize(); }
     CSwfSound* GetLibrarySound(int index) const override
@@ -771,6 +779,10 @@ public:
     std::string m_BackupPath;
     std::string m_MovieTitle = "doc_zev";
     std::string m_AlternateFolder;
+    // The missing-file dialog's "Look in this folder first" state.
+    int m_LookInAlternateFirst = 1;
+    // Set by the main window: missing files may be asked for.
+    int m_AskForMissingFiles = 0;
     std::string m_VersionCheckReason;
 
     // Versions.

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "document/ZevDoc.h"
+#include "model/movie/MovieTree.h"
+#include "model/movie/ZevMovie.h"
 #include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "ui/dialogs/CantFindFile.h"
 
 bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
 {
@@ -26,6 +30,42 @@ bool CZevDoc::FindInAlternateFolder(const std::string& path, std::string& found)
     std::fclose(file);
     found = MakeRelativePath(candidate);
     return true;
+}
+
+bool CZevDoc::AskForMissingFile(const std::string& message, const std::string& path, std::string& chosen,
+                                MissingFileKind kind)
+{
+    if (!m_AskForMissingFiles) {
+        platform::AfxMessageBox(message, platform::MB_OK);
+        return false;
+    }
+    CCantFindFile dialog({m_AlternateFolder, m_LookInAlternateFirst,
+                          [this](const std::string& full) { return MakeRelativePath(full); }},
+                         path, kind == MissingFileKind::Image, kind == MissingFileKind::Sound, message,
+                         m_LookInAlternateFirst);
+    if (dialog.DoModal() != platform::IDOK)
+        return false;
+    chosen = dialog.m_strPathText;
+    return true;
+}
+
+void CZevDoc::LocateMissingPictures()
+{
+    auto locate = [this](CZevMovie& movie) {
+        for (int i = 0; i < movie.GetShapeBitmapCount(); ++i) {
+            CShapeBitmap* bitmap = movie.m_ShapeBitmaps.GetAt(i);
+            if (!bitmap || bitmap->HasImageData() || bitmap->m_LoadFailed || bitmap->IsBeingLocated())
+                continue;
+            bitmap->m_Locating = 1;
+            bitmap->LocateFile(*this);
+            bitmap->m_Locating = 0;
+        }
+    };
+    if (m_MainMovie)
+        movie_tree::ForEachMovie(*m_MainMovie, locate);
+    for (int i = 0; i < GetLibMovieClipCount(); ++i)
+        if (const CLibMovieClip* clip = GetLibMovieClip(i); clip && !clip->m_IsComponent && clip->GetMovie())
+            movie_tree::ForEachMovie(*clip->GetMovie(), locate);
 }
 
 void CZevDoc::MakeWebPath(const std::string& path, std::string& webPath)

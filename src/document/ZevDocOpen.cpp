@@ -80,6 +80,7 @@ int CZevDoc::OpenDocumentFile(const fs::path& given)
 
     m_Opening = 1;
     m_AlternateFolder.clear();
+    m_LookInAlternateFirst = 1;
     m_DocumentText.clear();
     m_VersionCheckReason.clear();
     m_BonesWarning = 0;
@@ -221,6 +222,8 @@ int CZevDoc::ReadOpenedFile(CZevFile& reader, bool existed)
     m_MainMovie->RenumberKeyFrames();
     m_HasPreloader = m_PreloaderEffect ? 1 : 0;
     LoadBackgroundImage();
+    if (m_AskForMissingFiles)
+        LocateMissingPictures();
     if (m_BonesWarning)
         document::ShowDocString(IDS_BONES_CHANGED);
     return 1;

@@ -101,9 +101,11 @@ public:
     std::string ResolvePath(const std::string& path) const;
     // Stored path of a file of that name in the alternate media folder.
     virtual bool FindInAlternateFolder(const std::string& /*path*/, std::string& /*found*/) { return false; }
-    // The missing-file dialog: true with a path the user chose.
+    // The missing-file dialog: true with a path the user chose. The kind
+    // picks the file types its chooser offers.
+    enum class MissingFileKind { Image, Sound, Other };
     virtual bool AskForMissingFile(const std::string& /*message*/, const std::string& /*path*/,
-        std::string& /*chosen*/)
+        std::string& /*chosen*/, MissingFileKind /*kind*/)
     {
         return false;
     }

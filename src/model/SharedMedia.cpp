@@ -30,7 +30,8 @@ bool StoredFileExists(const std::string& path)
     return std::filesystem::exists(platform::MapPath(path), ec);
 }
 
-int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std::string& message)
+int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std::string& message,
+                     CDocumentHost::MissingFileKind kind)
 {
     std::string resolved = document.ResolvePath(storedPath);
     if (StoredFileExists(resolved))
@@ -41,7 +42,7 @@ int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std
         return 1;
     }
     std::string chosen;
-    if (document.AskForMissingFile(message + resolved, resolved, chosen) && !chosen.empty() && chosen != resolved) {
+    if (document.AskForMissingFile(message + resolved, resolved, chosen, kind) && !chosen.empty() && chosen != resolved) {
         storedPath = chosen;
         return 1;
     }

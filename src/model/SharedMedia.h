@@ -5,9 +5,8 @@
 
 #include <string>
 
+#include "model/DocumentHost.h"
 #include "model/UseCounted.h"
-
-class CDocumentHost;
 
 class CSharedMedia : public CUseCounted {
 public:
@@ -33,4 +32,5 @@ bool StoredFileExists(const std::string& path);
 // alternate media folder, then the user's choice in the missing-file dialog
 // (`message` followed by the path). 1 when found, `storedPath` then updated;
 // 0 when the user gave no new path.
-int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std::string& message);
+int LocateStoredFile(CDocumentHost& document, std::string& storedPath, const std::string& message,
+                     CDocumentHost::MissingFileKind kind);

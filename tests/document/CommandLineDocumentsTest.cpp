@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "DocumentText.h"
 #include "platform/Folders.h"
@@ -92,6 +93,33 @@ TEST(CommandLineDocuments, ClipsDoublingEachOtherDrawInBoundedWork)
         RunProgram(PELLWICK_PROGRAM, {"render", document.string(), "-o", (folder / "out.png").string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_TRUE(fs::is_regular_file(folder / "out.png"));
+}
+
+// Without a window nobody can say where a moved picture went: the commands
+// name the file, fill the shape solid and finish.
+TEST(CommandLineDocuments, AMovedPictureIsNamedAndTheCommandsFinish)
+{
+    const fs::path folder = FreshFolder("cli-moved-picture");
+    const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+    fs::copy_file(data / "picture-fill.zev", folder / "doc.zev");
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present ? "picture present" : "picture moved");
+        if (present)
+            fs::copy_file(data / "picture-fill.png", folder / "picture-fill.png");
+        else
+            fs::remove(folder / "picture-fill.png");
+        const std::vector<std::vector<std::string>> runs = {
+            {"render", (folder / "doc.zev").string(), "-o", (folder / "out.png").string()},
+            {"export", (folder / "doc.zev").string(), "--swf", "-o", (folder / "out.swf").string()},
+        };
+        for (const auto& args : runs) {
+            fs::remove(args.back());
+            const ProgramRun run = RunProgram(PELLWICK_PROGRAM, args);
+            EXPECT_EQ(run.exitCode, 0) << args[0] << ": " << run.err;
+            EXPECT_TRUE(fs::is_regular_file(args.back())) << args[0];
+            EXPECT_EQ(run.err.find("Can't find image file  ") != std::string::npos, !present) << run.err;
+        }
+    }
 }
 
 // `text` with the value that follows the first `tag` line replaced.

@@ -22,7 +22,7 @@ struct FileHost : CScopedDocumentHost {
         found = m_Alternate;
         return !m_Alternate.empty();
     }
-    bool AskForMissingFile(const std::string& message, const std::string&, std::string& chosen) override
+    bool AskForMissingFile(const std::string& message, const std::string&, std::string& chosen, MissingFileKind) override
     {
         m_DialogMessage = message;
         chosen = m_Chosen;

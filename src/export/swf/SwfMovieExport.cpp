@@ -108,8 +108,7 @@ void InstallMediaWriters(CZevDoc& doc)
             // The open reads no pixels: a bitmap is read here as the stage
             // reads it to draw. One that cannot be read is marked failed, and
             // its shapes fill solid rather than with an undefined bitmap.
-            if (!bitmap.HasImageData() && !bitmap.m_LoadFailed)
-                bitmap.LoadImage(doc, 1, 1, 0);
+            bitmap.ReadOnFirstUse(doc);
             const SwfBitmapData data = MakeSwfBitmap(bitmap);
             if (data.Width <= 0 || data.Height <= 0 || (data.Pixels.empty() && data.ColorMapped.empty())) {
                 bitmap.m_LoadFailed = 1;

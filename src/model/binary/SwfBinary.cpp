@@ -79,7 +79,7 @@ void CSwfBinary::GetShortFileName(std::string& out) const
 
 int CSwfBinary::LocateFile(CDocumentHost& document)
 {
-    if (LocateStoredFile(document, m_FileName, ModelString(IDS_CANT_FIND_BINARY_FILE)))
+    if (LocateStoredFile(document, m_FileName, ModelString(IDS_CANT_FIND_BINARY_FILE), CDocumentHost::MissingFileKind::Other))
         return 1;
     m_FileMissing = 1;
     return 0;

@@ -61,10 +61,22 @@ int CShapeBitmap::IsFileNewer(CDocumentHost& document)
 
 int CShapeBitmap::LocateFile(CDocumentHost& document)
 {
-    if (LocateStoredFile(document, sImageFile, ModelString(IDS_CANT_FIND_IMAGE_FILE)))
+    if (LocateStoredFile(document, sImageFile, ModelString(IDS_CANT_FIND_IMAGE_FILE), CDocumentHost::MissingFileKind::Image))
         return 1;
     m_LoadFailed = 1;
     return 0;
+}
+
+int CShapeBitmap::ReadOnFirstUse(CDocumentHost& document)
+{
+    if (HasImageData())
+        return 1;
+    if (m_LoadFailed || m_Locating)
+        return 0;
+    m_Locating = 1;
+    const int found = LocateFile(document);
+    m_Locating = 0;
+    return found && LoadImage(document, 1, 1, 0) && !m_LoadFailed ? 1 : 0;
 }
 
 std::string CShapeBitmap::PathToOpen(CDocumentHost& document, int resolvePath) const

@@ -44,6 +44,12 @@ public:
     // only. Failures show their message and mark the record failed; the path
     // and the record stay.
     virtual int LoadImage(CDocumentHost& document, int readPixels, int resolvePath, int keepPixels);
+    // The image read where it is first used (drawn, exported): the file is
+    // looked for first, so the user may be asked where it went. 1 when the
+    // pixels are there; 0 when the record failed or is being looked for
+    // (a draw while the dialog is up).
+    int ReadOnFirstUse(CDocumentHost& document);
+    bool IsBeingLocated() const { return m_Locating != 0; }
     // Writes the image file; this kind writes nothing and answers 1.
     virtual int SaveImageFile(const std::string& path);
     // A bottom-up 24-bit bitmap file of the pixel copy; this kind gives 0.
@@ -101,6 +107,7 @@ public:
     int m_ExportId = -1;
     int m_Value50 = 50;
     CShapeBitmap* m_SharedImage = nullptr;
+    int m_Locating = 0;
 
 protected:
     // The fields Clone carries, into a new record of the caller's class,

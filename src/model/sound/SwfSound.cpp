@@ -10,7 +10,7 @@
 
 int CSwfSound::LocateMedia(CDocumentHost& document)
 {
-    if (LocateStoredFile(document, m_strFile, ModelString(IDS_CANT_FIND_SOUND_FILE)))
+    if (LocateStoredFile(document, m_strFile, ModelString(IDS_CANT_FIND_SOUND_FILE), CDocumentHost::MissingFileKind::Sound))
         return 1;
     m_bMissing = 1;
     return 0;

@@ -60,14 +60,15 @@ Precision ChoosePrecision(bool fastRectangle, bool glyph, bool outlineOnly, int 
 
 // The definition's bitmap fill, loaded on first use; one that cannot be
 // loaded or has no size is marked failed and dropped, so the shape fills
-// solid from then on.
+// solid from then on. While the user is asked where its file went, the
+// shape draws solid without losing the fill.
 CShapeBitmap* FillBitmapOf(CShapeParent& definition)
 {
     CShapeBitmap* bitmap = definition.GetFillBitmap();
     if (!bitmap)
         return nullptr;
-    if (!bitmap->HasImageData() && !bitmap->m_LoadFailed)
-        bitmap->LoadImage(GetDocumentHost(), 1, 1, 0);
+    if (!bitmap->ReadOnFirstUse(GetDocumentHost()) && bitmap->IsBeingLocated())
+        return nullptr;
     if (bitmap->m_LoadFailed || bitmap->GetWidth() <= 0 || bitmap->GetHeight() <= 0) {
         bitmap->m_LoadFailed = 1;
         definition.SetFillBitmap(nullptr);

@@ -1,0 +1,10 @@
+// Notices about the files a movie refers to: a file that is gone.
+#pragma once
+#define IDD_CANT_FIND_FILE 4422
+#define IDC_CANT_FIND_MESSAGE 1633
+#define IDC_CANT_FIND_PATH 1634
+#define IDC_CANT_FIND_BROWSE 1635
+#define IDC_LOOK_HERE_FIRST 1695
+#define IDS_IMAGE_FILE_FILTER 2730
+#define IDS_LOCATE_FILE 2777
+#define IDS_SOUND_FILE_FILTER 2729

@@ -1,0 +1,131 @@
+// A document whose picture file was moved, opened in the main window: the
+// "Cannot Find File" dialog asks for it, the file chosen there is drawn, and
+// a skipped one leaves the shape filled solid.
+#include "AppTestSupport.h"
+
+#include <filesystem>
+
+#include "app/MainFrame.h"
+#include "document/ZevDoc.h"
+#include "filenotices.h"
+#include "model/bitmap/ShapeBitmap.h"
+#include "model/movie/StageFrame.h"
+#include "model/movie/StageView.h"
+#include "model/movie/ZevMovie.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "ui/dialogs/FileDialog.h"
+
+namespace {
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class MissingPictureTest : public AppTest {
+protected:
+    MissingPictureTest()
+    {
+        SetNumber("bDontAskGuideWizard", 1);
+        const fs::path data = fs::path(PELLWICK_SOURCE_DIR) / "tests/data/document";
+        fs::create_directories(scratch.Path() / "doc");
+        fs::create_directories(scratch.Path() / "moved");
+        fs::copy_file(data / "picture-fill.zev", document_);
+        fs::copy_file(data / "picture-fill.png", moved_);
+        app.SetDocument(&doc);
+        app.SetMainFrame(&frame);
+        EXPECT_TRUE(frame.Create());
+        EXPECT_TRUE(app.InitInstance());
+    }
+    ~MissingPictureTest() override
+    {
+        app.SetMainFrame(nullptr);
+        fs::current_path(cwd_);
+    }
+    CShapeBitmap* Picture() const { return doc.GetMovie()->m_ShapeBitmaps.GetAt(0); }
+    // The stage pixel inside the filled rectangle, as the stage draws it.
+    COLORREF DrawnInside()
+    {
+        CHeadlessStageView view(200, 150);
+        CStageDrawSettings& s = view.Settings();
+        s.movieWidth = 200;
+        s.movieHeight = 150;
+        const IntPoint stage = view.StageTopLeft();
+        DrawTimelineFrame(view, *doc.GetMovie(), 0, 0, IntPoint{-stage.x, -stage.y}, 1.0f, false);
+        return view.GetDibSurface().GetPixel(35, 25);
+    }
+    static int Blue(COLORREF c) { return static_cast<int>(c >> 16 & 0xFF); }
+
+    fs::path cwd_ = fs::current_path();
+    fs::path document_ = scratch.Path() / "doc" / "picture-fill.zev";
+    fs::path moved_ = scratch.Path() / "moved" / "picture-fill.png";
+    CZevDoc doc;
+    CMainFrame frame{app};
+};
+
+TEST_F(MissingPictureTest, TheFileChosenInTheDialogIsDrawnAndItsFolderSearchedFirst)
+{
+    std::string message;
+    std::string shownPath;
+    LRESULT lookHereFirst = 0;
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_CANT_FIND_FILE, std::vector<DialogDriver::Script>{
+        [&](HWND dialog) {
+            message = GetWindowText(GetDlgItem(dialog, IDC_CANT_FIND_MESSAGE));
+            lookHereFirst = SendMessage(GetDlgItem(dialog, IDC_LOOK_HERE_FIRST), BM_GETCHECK, 0, 0);
+            ClickButton(GetDlgItem(dialog, IDC_CANT_FIND_BROWSE));
+        },
+        [&shownPath](HWND dialog) {
+            shownPath = GetWindowText(GetDlgItem(dialog, IDC_CANT_FIND_PATH));
+            ClickButton(GetDlgItem(dialog, IDOK));
+        }});
+    driver.ExpectDialog(0, [this](HWND chooser) {
+        SetWindowText(GetDlgItem(chooser, ui::CFileDialog::kNameEdit), moved_.string());
+        ClickButton(GetDlgItem(chooser, IDOK));
+    });
+    ASSERT_TRUE(frame.OpenDocumentFile(document_.string()));
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+
+    EXPECT_EQ(message.rfind("Can't find image file  ", 0), 0u) << message;
+    EXPECT_EQ(lookHereFirst, 1);  // on for a freshly opened document
+    EXPECT_NE(message.find("\\doc\\picture-fill.png"), std::string::npos) << message;
+    // Stored relative to the document's folder, as the dialog showed it.
+    EXPECT_EQ(shownPath, "..\\moved\\picture-fill.png");
+    EXPECT_EQ(Picture()->GetFileName(), shownPath);
+    EXPECT_FALSE(Picture()->m_LoadFailed);
+    EXPECT_EQ(Blue(DrawnInside()), 0x40);  // the picture's blue, not the solid red
+    // The check box made the chosen folder the place to look next time.
+    std::string found;
+    EXPECT_TRUE(doc.FindInAlternateFolder("C:\\elsewhere\\picture-fill.png", found));
+    EXPECT_EQ(found, shownPath);
+}
+
+TEST_F(MissingPictureTest, SkippingMarksThePictureMissingAndTheShapeFillsSolid)
+{
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_CANT_FIND_FILE, [](HWND dialog) {
+        ClickButton(GetDlgItem(dialog, IDC_LOOK_HERE_FIRST));
+        ClickButton(GetDlgItem(dialog, IDCANCEL));
+    });
+    ASSERT_TRUE(frame.OpenDocumentFile(document_.string()));
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_TRUE(Picture()->m_LoadFailed);
+    // The check box reaches the document at once, even on Skip.
+    EXPECT_EQ(doc.m_LookInAlternateFirst, 0);
+    EXPECT_EQ(Picture()->GetFileName(), "picture-fill.png");
+    // Drawn without asking again, solid.
+    EXPECT_EQ(DrawnInside() & 0xFFFFFF, 0x0000FFu);
+    EXPECT_TRUE(driver.Failures().empty());
+}
+
+TEST_F(MissingPictureTest, OkWithoutAChosenFileIsASkip)
+{
+    DialogDriver driver;
+    driver.ExpectDialog(IDD_CANT_FIND_FILE, [](HWND dialog) { ClickButton(GetDlgItem(dialog, IDOK)); });
+    ASSERT_TRUE(frame.OpenDocumentFile(document_.string()));
+    ASSERT_TRUE(driver.Failures().empty()) << driver.Failures().front();
+    EXPECT_TRUE(Picture()->m_LoadFailed);
+    std::string found;
+    EXPECT_FALSE(doc.FindInAlternateFolder("picture-fill.png", found));
+}
+
+}  // namespace
