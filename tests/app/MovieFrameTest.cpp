@@ -22,6 +22,8 @@ protected:
     MovieFrameTest()
     {
         SetNumber("bDontAskGuideWizard", 1);
+        // New shapes go into the current key frame without asking.
+        SetNumber("bAddToMovieMsg", 0);
         app.SetDocument(&doc);
         app.SetMainFrame(&frame);
         EXPECT_TRUE(frame.Create());

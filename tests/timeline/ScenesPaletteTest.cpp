@@ -116,7 +116,7 @@ TEST_F(ScenesPaletteTest, ItsButtonsMoveCopyAndPasteWholeScenes)
     doc.GetScene(0)->Deselect();
     doc.GetScene(2)->Select();
     Press(*palette, IDC_SCENES_PASTE);
-    EXPECT_EQ(Layout(), "[X]:ab|Z:d|Copy of X:|Y:c");
+    EXPECT_EQ(Layout(), "[X]:ab|Z:d|Copy of X:ab|Y:c");
     EXPECT_EQ(doc.GetScene(2)->GetFrameCount(), 2);
     EXPECT_EQ(doc.CurrentMovie().GetKeyFrameCount(), 6);
     EXPECT_EQ(palette->RowScenes().size(), 4u) << "the tree follows";

@@ -92,6 +92,8 @@ if question:
     xdotool("key", "alt+F4")
     question = find_window("Pellwick", timeout=15)
     if check(question is not None, "closing asks again"):
+        # The question takes the keyboard a moment after it shows.
+        settle(1.0)
         xdotool("key", "n")
 code, err = program.end()
 check(code == 0, f"No ends the program with exit code 0 ({code}) {err.strip()}")
@@ -156,6 +158,8 @@ if window:
             screenshot(tip, "tip")
             xdotool("key", "Return")
             check(window_gone("Tip of the Day"), "OK closes the tip")
+    # The main window takes the keyboard back a moment after the tip closes.
+    settle(1.0)
     xdotool("key", "alt+F4")
     code, err = program.end()
     check(code == 0, f"Alt+F4 on an unmodified document ends with 0 ({code}) {err.strip()}")
