@@ -119,84 +119,59 @@ void RefillMovie(CTypedPtrArray<CScene>& scenes, CZevMovie& movie)
     }
 }
 
-}  // namespace
-
-void CZevDoc::MoveScenesUp()
+// The selected scenes gather, in their order, just before the scene in front
+// of the first of them (up) or just after the scene behind the last (down).
+void MoveSelectedScenes(CZevDoc& doc, bool up)
 {
-    const int n = m_Scenes.GetSize();
-    if (!m_CurrentMovie || n < 2 || IsFirstSceneSelected() || !UsesSceneFrames())
+    CTypedPtrArray<CScene>& scenes = doc.m_Scenes;
+    const int n = scenes.GetSize();
+    if (!doc.m_CurrentMovie || n < 2 || (up ? doc.IsFirstSceneSelected() : doc.IsLastSceneSelected()) ||
+        !doc.UsesSceneFrames())
         return;
-    ClearModificationLists();
-    ClearSceneClipboard();
-    ClearCachedFrameIndexes();
-    const CScene* current = m_CurrentScene >= 0 && m_CurrentScene < n ? m_Scenes.GetAt(m_CurrentScene) : nullptr;
-    FillScratchLists(m_Scenes, *m_CurrentMovie);
-    int first = -1, selected = 0;
+    doc.ClearModificationLists();
+    doc.ClearSceneClipboard();
+    doc.ClearCachedFrameIndexes();
+    const CScene* current =
+        doc.m_CurrentScene >= 0 && doc.m_CurrentScene < n ? scenes.GetAt(doc.m_CurrentScene) : nullptr;
+    FillScratchLists(scenes, *doc.m_CurrentMovie);
+    int first = -1, last = -1, selected = 0;
     for (int i = 0; i < n; ++i)
-        if (m_Scenes.GetAt(i)->IsSelected()) {
+        if (scenes.GetAt(i)->IsSelected()) {
             if (first < 0)
                 first = i;
+            last = i;
             ++selected;
         }
     if (first < 0) {
         for (int i = 0; i < n; ++i)
-            m_Scenes.GetAt(i)->m_SceneKeyFrames.clear();
+            scenes.GetAt(i)->m_SceneKeyFrames.clear();
         return;
     }
-    // The selected scenes gather just before the scene in front of the first.
-    std::vector<CScene*> table(static_cast<size_t>(n + selected + 1), nullptr);
-    int met = 0;
-    for (int i = 0; i < n; ++i) {
-        CScene* scene = m_Scenes.GetAt(i);
-        const int at = scene->IsSelected() ? first - 1 + met++ : (i < first - 1 ? i : i + selected);
-        table[static_cast<size_t>(at)] = scene;
-    }
-    m_Scenes.RemoveAll();
-    for (CScene* scene : table)
-        if (scene)
-            m_Scenes.Add(scene);
-    RefillMovie(m_Scenes, *m_CurrentMovie);
-    m_CurrentScene = std::max(0, m_Scenes.Find(current));
-    SetModifiedFlag(1);
-}
-
-void CZevDoc::MoveScenesDown()
-{
-    const int n = m_Scenes.GetSize();
-    if (!m_CurrentMovie || n < 2 || IsLastSceneSelected() || !UsesSceneFrames())
-        return;
-    ClearModificationLists();
-    ClearSceneClipboard();
-    ClearCachedFrameIndexes();
-    const CScene* current = m_CurrentScene >= 0 && m_CurrentScene < n ? m_Scenes.GetAt(m_CurrentScene) : nullptr;
-    FillScratchLists(m_Scenes, *m_CurrentMovie);
-    int last = -1, selected = 0;
-    for (int i = 0; i < n; ++i)
-        if (m_Scenes.GetAt(i)->IsSelected()) {
-            last = i;
-            ++selected;
-        }
-    if (last < 0) {
-        for (int i = 0; i < n; ++i)
-            m_Scenes.GetAt(i)->m_SceneKeyFrames.clear();
-        return;
-    }
-    // The selected scenes gather just after the scene behind the last.
     std::vector<CScene*> table(static_cast<size_t>(n + selected + 2), nullptr);
     int met = 0;
     for (int i = 0; i < n; ++i) {
-        CScene* scene = m_Scenes.GetAt(i);
-        const int at = scene->IsSelected() ? last + 1 + ++met : (i <= last + 1 ? i : i + selected);
+        CScene* scene = scenes.GetAt(i);
+        int at = 0;
+        if (up)
+            at = scene->IsSelected() ? first - 1 + met++ : (i < first - 1 ? i : i + selected);
+        else
+            at = scene->IsSelected() ? last + 1 + ++met : (i <= last + 1 ? i : i + selected);
         table[static_cast<size_t>(at)] = scene;
     }
-    m_Scenes.RemoveAll();
+    scenes.RemoveAll();
     for (CScene* scene : table)
         if (scene)
-            m_Scenes.Add(scene);
-    RefillMovie(m_Scenes, *m_CurrentMovie);
-    m_CurrentScene = std::max(0, m_Scenes.Find(current));
-    SetModifiedFlag(1);
+            scenes.Add(scene);
+    RefillMovie(scenes, *doc.m_CurrentMovie);
+    doc.m_CurrentScene = std::max(0, scenes.Find(current));
+    doc.SetModifiedFlag(1);
 }
+
+}  // namespace
+
+void CZevDoc::MoveScenesUp() { MoveSelectedScenes(*this, true); }
+
+void CZevDoc::MoveScenesDown() { MoveSelectedScenes(*this, false); }
 
 namespace {
 

@@ -2,7 +2,7 @@
 // reverse, move earlier and later), the ruler's frame menu that posts them,
 // renaming a key frame, adding a scene, the Key Frames palette and the
 // span-edge drags of the effects page.
-#include "../app/AppTestSupport.h"
+#include "ScoreDocument.h"
 
 #include <filesystem>
 
@@ -31,25 +31,13 @@ namespace {
 
 constexpr int kDelete = 4143, kReverse = 32864, kEarlier = 550, kLater = 551, kAddScene = 33200;
 
-class KeyFrameCommandsTest : public AppTest {
+class KeyFrameCommandsTest : public ScoreDocumentTest {
 protected:
     KeyFrameCommandsTest()
     {
-        SetNumber("bDontAskGuideWizard", 1);
-        SetNumber("bShowScore", 0);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
         CZevMovie& movie = doc.CurrentMovie();
         for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
             movie.m_KeyFrames.GetAt(i)->SetName(std::string(1, static_cast<char>('A' + i)));
-    }
-    ~KeyFrameCommandsTest() override
-    {
-        app.SetMainFrame(nullptr);
-        std::filesystem::current_path(cwd_);
     }
 
     // The key frames' names in order, selected ones in brackets.
@@ -75,9 +63,6 @@ protected:
         }
     }
 
-    std::filesystem::path cwd_ = std::filesystem::current_path();
-    CZevDoc doc;
-    CMainFrame frame{app};
 };
 
 TEST_F(KeyFrameCommandsTest, SelectedKeyFramesAreReversedMovedAndDeleted)

@@ -1,7 +1,7 @@
 // The movie overview's row menus on the real main window: which commands
 // each kind of row offers, and what Properties and Rename do for key frames,
 // scenes and objects.
-#include "../app/AppTestSupport.h"
+#include "ScoreDocument.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,24 +26,12 @@ namespace {
 
 constexpr unsigned kEdit = CAllObjectsDlg::kEditItem, kRename = CAllObjectsDlg::kRenameItem;
 
-class MovieOverviewTest : public AppTest {
+class MovieOverviewTest : public ScoreDocumentTest {
 protected:
     MovieOverviewTest()
     {
-        SetNumber("bDontAskGuideWizard", 1);
-        SetNumber("bShowScore", 0);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
         frame.RunCommand(33150);
         overview = frame.GetMovieOverview();
-    }
-    ~MovieOverviewTest() override
-    {
-        app.SetMainFrame(nullptr);
-        std::filesystem::current_path(cwd_);
     }
 
     // The first row of the kind (with that label when one is given).
@@ -78,9 +66,6 @@ protected:
         return shown;
     }
 
-    std::filesystem::path cwd_ = std::filesystem::current_path();
-    CZevDoc doc;
-    CMainFrame frame{app};
     CAllObjectsDlg* overview = nullptr;
 };
 

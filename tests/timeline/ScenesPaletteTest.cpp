@@ -3,7 +3,7 @@
 // commands under their enable rules.
 #include <gtest/gtest.h>
 
-#include "../app/AppTestSupport.h"
+#include "ScoreDocument.h"
 
 #include <filesystem>
 #include <string>
@@ -24,17 +24,10 @@ using namespace platform;
 
 namespace {
 
-class ScenesPaletteTest : public AppTest {
+class ScenesPaletteTest : public ScoreDocumentTest {
 protected:
     ScenesPaletteTest()
     {
-        SetNumber("bDontAskGuideWizard", 1);
-        SetNumber("bShowScore", 0);
-        app.SetDocument(&doc);
-        app.SetMainFrame(&frame);
-        EXPECT_TRUE(frame.Create());
-        EXPECT_TRUE(app.InitInstance());
-        EXPECT_TRUE(frame.OpenDocumentFile((std::filesystem::path(PELLWICK_TEST_DATA) / "timeline" / "score.zev").string()));
         // Key frames a b c d in the scenes X (a b), Y (c) and Z (d).
         CZevMovie& movie = doc.CurrentMovie();
         for (int i = 0; i < movie.GetKeyFrameCount(); ++i)
@@ -43,11 +36,6 @@ protected:
         doc.GetScene(0)->SetFrameCount(2);
         doc.AddScene(new CScene("Y"));
         doc.AddScene(new CScene("Z"));
-    }
-    ~ScenesPaletteTest() override
-    {
-        app.SetMainFrame(nullptr);
-        std::filesystem::current_path(cwd_);
     }
 
     // "X:ab|Y:c|Z:d", the current scene in brackets.
@@ -82,9 +70,6 @@ protected:
     }
     bool Enabled(CScenesDlg& palette, int id) { return IsWindowEnabled(GetDlgItem(palette.m_hWnd, id)); }
 
-    std::filesystem::path cwd_ = std::filesystem::current_path();
-    CZevDoc doc;
-    CMainFrame frame{app};
     ScopedMessageRecorder messages;
 };
 

@@ -146,13 +146,5 @@ if check(overview is not None, "Alt+F3 opens the Movie Overview"):
             saved = open(document, "rb").read().replace(b"\r", b"").decode("latin-1")
             check("$kf$\n$n$\nOpening\n" in saved, "the saved document names the key frame Opening")
 
-xdotool("key", "--window", window, "alt+F4")
-question = find_window("Pellwick", timeout=5)
-if question:
-    xdotool("key", "n")
-code, err = program.end()
-check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
-
-if failures:
-    print(f"{len(failures)} check(s) failed")
-    sys.exit(1)
+close_without_saving(program, window)
+finish()

@@ -112,13 +112,5 @@ if check(palette is not None, "Shift+F2 shows the Scenes palette"):
     settle()
     check(window_gone("Scenes"), "Shift+F2 again closes it")
 
-xdotool("key", "--window", window, "alt+F4")
-question = find_window("Pellwick", timeout=5)
-if question:
-    xdotool("key", "n")
-code, err = program.end()
-check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
-
-if failures:
-    print(f"{len(failures)} check(s) failed")
-    sys.exit(1)
+close_without_saving(program, window)
+finish()

@@ -492,13 +492,5 @@ if check(events_overview is not None, "Ctrl+E opens the Actions and Sounds Overv
     xdotool("key", "Escape")
     check(window_gone("Actions and Sounds Overview"), "Escape closes the overview")
 
-xdotool("key", "--window", window, "alt+F4")
-question = find_window("Pellwick", timeout=5)
-if question:
-    xdotool("key", "n")
-code, err = program.end()
-check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
-
-if failures:
-    print(f"{len(failures)} check(s) failed")
-    sys.exit(1)
+close_without_saving(program, window)
+finish()

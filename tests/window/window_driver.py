@@ -12,7 +12,8 @@ import sys
 import time
 
 __all__ = ["start", "ENV", "failures", "check", "xdotool", "find_window", "window_gone", "settle", "read_ppm", "screenshot",
-           "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program"]
+           "render", "stage_position", "stage_matches", "crop", "stage_shows", "Program", "close_without_saving",
+           "finish"]
 
 PELLWICK = None
 WORK = None
@@ -186,3 +187,21 @@ class Program:
             out, err = self.process.communicate()
             return None, err
         return self.process.returncode, err
+
+
+def close_without_saving(program, window):
+    """Alt+F4 and No to the save question when it comes: the program ends with 0."""
+    xdotool("key", "--window", window, "alt+F4")
+    if find_window("Pellwick", timeout=5):
+        # The question takes the keyboard a moment after it shows.
+        settle(1.0)
+        xdotool("key", "n")
+    code, err = program.end()
+    check(code == 0, f"the program ends with 0 ({code}) {err.strip()[-500:]}")
+
+
+def finish():
+    """Exit 1 after naming how many checks failed, when any did."""
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        sys.exit(1)
