@@ -319,8 +319,12 @@ CZevDoc* CMainFrame::GetZevDoc() const { return m_App.GetDocument(); }
 
 void CMainFrame::SetZoom(float zoom)
 {
+    const float before = State().m_Zoom;
     State().m_Zoom = std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
     m_pBars->ZoomChanged(State().m_Zoom);
+    // The overlay's handles follow the selection to its zoomed place.
+    if (State().m_Zoom != before && m_pTools)
+        m_pTools->RestartOverlay();
     InvalidateStage();
 }
 

@@ -9,6 +9,7 @@
 #include "document/ZevDoc.h"
 #include "editing/tools/BonesCommands.h"
 #include "editing/tools/MovieFrameTool.h"
+#include "editing/tools/Overlays.h"
 #include "editing/tools/ToolRegistry.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
@@ -165,6 +166,25 @@ TEST(DraggedFrameOffsetTest, TravelInStageUnitsTruncatedTowardZero)
         EXPECT_EQ(got.x, c.want.x) << c.to.x << " at " << c.zoom;
         EXPECT_EQ(got.y, c.want.y) << c.to.y << " at " << c.zoom;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MovieFrameTest, AZoomMakesTheActiveOverlayMeasureTheSelectionAgain)
+{
+    ShapeByFrame* shape = KeyFrame().GetShapeAt(0);
+    ASSERT_NE(shape, nullptr);
+    shape->Select();
+    frame.RunCommand(tools::kOverlayScale);
+    tools::COverlay* overlay = frame.GetTools()->CurrentOverlay();
+    ASSERT_NE(overlay, nullptr);
+    const int width = overlay->m_nRight - overlay->m_nLeft;
+    ASSERT_GT(width, 4);
+    frame.SetZoom(frame.GetZoom() * 2);
+    EXPECT_EQ(frame.GetTools()->CurrentOverlay(), overlay);
+    EXPECT_NEAR(overlay->m_nRight - overlay->m_nLeft, 2 * width, 2) << "the handles hold the zoomed selection";
 }
 
 }  // namespace
