@@ -17,7 +17,6 @@ void CFrameState::InvalidateStage() { m_Frame.InvalidateStage(); }
 
 void CFrameState::RefreshFrameViews()
 {
-    CMainFrameState::RefreshFrameViews();
     m_Frame.RefreshAfterFrameChange();
     m_Frame.InvalidateStage();
 }

@@ -48,6 +48,22 @@ private:
     POINT m_At{40, 120};
 };
 
+// Makes one of the scene palettes and its caption bar; false when its
+// window could not be made.
+template <class Palette, class Bar>
+bool MakePalette(CMainFrame& frame, CScenesHost& link, std::unique_ptr<CScenesDlg>& palette,
+                 std::unique_ptr<CTitleBarDlg>& bar)
+{
+    auto made = std::make_unique<Palette>(link);
+    if (!made->Create(&frame))
+        return false;
+    palette = std::move(made);
+    bar = std::make_unique<Bar>(frame);
+    if (!bar->Create())
+        bar.reset();
+    return true;
+}
+
 }  // namespace
 
 void CMainFrame::OpenScenesList()
@@ -57,13 +73,8 @@ void CMainFrame::OpenScenesList()
         return;
     if (!m_pScenesLink)
         m_pScenesLink = std::make_unique<CScenesLink>(*this);
-    auto list = std::make_unique<CScenesDlg>(*m_pScenesLink);
-    if (!list->Create(this))
+    if (!MakePalette<CScenesDlg, CScenesTitleDlg>(*this, *m_pScenesLink, m_pScenes, m_pScenesBar))
         return;
-    m_pScenes = std::move(list);
-    m_pScenesBar = std::make_unique<CScenesTitleDlg>(*this);
-    if (!m_pScenesBar->Create())
-        m_pScenesBar.reset();
     RefreshScenesList(1);
     FocusStage();
 }
@@ -84,13 +95,8 @@ void CMainFrame::OpenPagesList()
         return;
     if (!m_pScenesLink)
         m_pScenesLink = std::make_unique<CScenesLink>(*this);
-    auto list = std::make_unique<CPagesDlg>(*m_pScenesLink);
-    if (!list->Create(this))
+    if (!MakePalette<CPagesDlg, CPagesTitleDlg>(*this, *m_pScenesLink, m_pPages, m_pPagesBar))
         return;
-    m_pPages = std::move(list);
-    m_pPagesBar = std::make_unique<CPagesTitleDlg>(*this);
-    if (!m_pPagesBar->Create())
-        m_pPagesBar.reset();
     RefreshPagesList(1);
     FocusStage();
 }

@@ -5,7 +5,6 @@
 #include "common/TextFile.h"
 #include "document/ZevDoc.h"
 #include "model/action/ActionKinds.h"
-#include "model/holder/ZevMovieHolder.h"
 #include "model/movie/MovieTree.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
@@ -17,17 +16,6 @@
 namespace publish {
 
 namespace {
-
-void ReleaseHolder(CShapeComponent& component)
-{
-    CZevMovieHolder*& holder = component.m_MovieHolder;
-    if (!holder)
-        return;
-    holder->Release();
-    if (holder->GetUseCount() <= 0)
-        delete holder;
-    holder = nullptr;
-}
 
 void ReportMissingClips(int missing, int version)
 {
@@ -100,10 +88,8 @@ bool ConvertComponentForVersion(CZevDoc& doc, CShapeComponent& component, int ve
             return true;
         return component.AttachVC8(doc, doc.FindComponentClip(component.AS2ClipName()), 1) != 0;
     case 6:
-        if (form != 0) {
-            component.m_ComponentVersion = 0;
-            ReleaseHolder(component);
-        }
+        if (form != 0)
+            component.DetachClip();
         return true;
     default:
         return true;

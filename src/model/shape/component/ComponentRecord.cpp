@@ -311,6 +311,12 @@ int CShapeComponent::AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* 
     return AttachClip(document, clip, resetColours, 2);
 }
 
+void CShapeComponent::DetachClip()
+{
+    m_ComponentVersion = 0;
+    ReleaseHolder(m_MovieHolder);
+}
+
 int CShapeComponent::AttachClip(CDocumentHost& document, CZevMovie* clip, int resetColours, int version)
 {
     m_ComponentVersion = version;

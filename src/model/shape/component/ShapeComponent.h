@@ -104,6 +104,8 @@ public:
     // colours the library skins expect.
     int AttachVC8(CDocumentHost& document, CZevMovie* clip, int resetColours);
     int AttachAS3ComponentClip(CDocumentHost& document, CZevMovie* clip, int resetColours);
+    // Back to the plain form: no clip, its timeline given up.
+    void DetachClip();
 
 protected:
     // The records the kind keeps besides its definition, after it.
