@@ -73,6 +73,9 @@ if not check(window is not None, "pellwick scenes.zev shows its window"):
     sys.exit(1)
 settle()
 
+# A click first, so the key goes to the main window even when it maps late.
+xdotool("mousemove", "--window", window, "600", "150", "click", "1")
+settle()
 xdotool("key", "shift+F2")
 palette = find_window("Scenes", timeout=15)
 if check(palette is not None, "Shift+F2 shows the Scenes palette"):
