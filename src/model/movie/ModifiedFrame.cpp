@@ -1,6 +1,7 @@
 #include "model/movie/ModifiedFrame.h"
 
 #include "model/ModelStrings.h"
+#include "model/bitmap/ShapeBitmap.h"
 #include "model/bones/SharedJoint.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
@@ -139,4 +140,47 @@ void CModifiedBonesFrame::CopyShapesInto(CModifiedFrame& target) const
         if (record)
             target.RebindJoints(record, clone);
     }
+}
+
+namespace {
+
+// The definitions a record shows: its own, its symbol's drawing and those of
+// a group's children.
+template <typename Visit> void EachDefinition(const ShapeByFrame& record, Visit&& visit)
+{
+    if (CShapeParent* definition = record.GetShape())
+        visit(definition);
+    if (const ShapeByFrame* drawing = record.GetSymbolDrawing(); drawing && drawing != &record)
+        if (CShapeParent* drawn = drawing->GetShape())
+            visit(drawn);
+    for (int i = 0; i < record.GetChildCount(); ++i)
+        if (const ShapeByFrame* child = record.GetChildAt(i))
+            EachDefinition(*child, visit);
+}
+
+}  // namespace
+
+void CModifiedFrame::TakeFillImages()
+{
+    m_FillImages.clear();
+    for (int i = 0; i < m_Shapes.GetSize(); ++i)
+        if (const ShapeByFrame* record = m_Shapes.GetAt(i))
+            EachDefinition(*record, [this](CShapeParent* definition) {
+                for (const FillImage& kept : m_FillImages)
+                    if (kept.definition == definition)
+                        return;
+                m_FillImages.push_back({definition, definition->GetFillBitmap()});
+            });
+}
+
+bool CModifiedFrame::RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const
+{
+    if (kept.definition->GetFillBitmap() == kept.bitmap)
+        return false;
+    // The states take no use of an image: one the movie has let go since
+    // cannot come back.
+    if (kept.bitmap && listed.ReverseFind(kept.bitmap) < 0)
+        return false;
+    kept.definition->SetFillBitmap(kept.bitmap);
+    return true;
 }

@@ -4,11 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/CompactString.h"
 #include "model/Object.h"
 #include "model/TypedPtrArray.h"
 
+class CShapeBitmap;
+class CShapeParent;
 class CSharedJoint;
 class ShapeByFrame;
 
@@ -54,6 +57,28 @@ public:
     bool m_ChangesDuration = false;
     int m_TweensBefore = -1, m_TweensAfter = -1;
     int m_UnitBefore = 0, m_UnitAfter = 0;
+
+    // Fill images belong to the definitions, which every state of a record
+    // shares: each state keeps what its definitions showed when it was left,
+    // so that undo and redo put the images back with the records.
+    void TakeFillImages();
+    // Gives each definition the image kept for it, where the image is still
+    // one of `listed`; calls `changed` for each definition it changes.
+    template <typename Changed>
+    void RestoreFillImages(const CTypedPtrArray<CShapeBitmap>& listed, Changed&& changed) const
+    {
+        for (const FillImage& kept : m_FillImages)
+            if (RestoreFillImage(kept, listed))
+                changed(kept.definition);
+    }
+
+private:
+    struct FillImage {
+        CShapeParent* definition;
+        CShapeBitmap* bitmap;
+    };
+    bool RestoreFillImage(const FillImage& kept, const CTypedPtrArray<CShapeBitmap>& listed) const;
+    std::vector<FillImage> m_FillImages;
 };
 
 // The state of a bones frame: the records and the shared joints of the

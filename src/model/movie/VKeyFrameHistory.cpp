@@ -44,7 +44,12 @@ void CVKeyFrame::MoveCurrentTo(int index)
             m_Tweens = state->m_TweensAfter;
             m_TweenUnit = state->m_UnitAfter;
         }
+    m_CurrentModifiedFrame->TakeFillImages();
     m_CurrentModifiedFrame = m_ModifiedFrames.GetAt(index);
+    if (CZevMovie* movie = GetDocumentHost().GetCurrentMovie())
+        m_CurrentModifiedFrame->RestoreFillImages(movie->m_ShapeBitmaps, [movie](const CShapeParent* definition) {
+            movie->PropagateDefinitionChange(definition);
+        });
     MarkChanged();
     GetMainFrameState().RefreshAfterUndo();
 }
@@ -201,6 +206,7 @@ CModifiedFrame* CVKeyFrame::BeginModification(int allFrames, const std::string& 
         ClearAllFramesMarks();
     }
 
+    m_CurrentModifiedFrame->TakeFillImages();
     CModifiedFrame* state = m_CurrentModifiedFrame->NewStep(allFrames, label, stepId);
     int current = IndexOfCurrentModifiedFrame();
     int allFramesStates = 0;

@@ -327,6 +327,12 @@ TEST_F(ColorDialogsTest, ImageFillChosenOnTheImagePageFillsTheShapeInOneStep)
     m_Edit.Undo();
     EXPECT_NE(LastLabel(), "Bitmap fill");
     EXPECT_EQ(Record(1).GetBodyTransparency(), transparencyBefore);
+    // The image lives in the shared definition: undo and redo carry it too.
+    EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), before);
+    m_Edit.Redo();
+    EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), filled);
+    m_Edit.Undo();
+    EXPECT_EQ(Record(1).GetShape()->GetFillBitmap(), before);
 
     // A file the sample cannot take: its message, no path, size 0 by 0; OK
     // then changes no shape.
