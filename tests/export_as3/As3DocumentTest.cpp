@@ -11,6 +11,7 @@
 #include "../support/SwfTags.h"
 #include "As3DocumentFixture.h"
 #include "export/swf/SwfMovieExport.h"
+#include "export/swf/as3/As3DocumentClasses.h"
 
 namespace fs = std::filesystem;
 
@@ -295,3 +296,34 @@ TEST_F(As3Document, ACarriedSwfMovieIsBoundThroughItsPlaceholderClip)
 }
 
 }  // namespace
+
+// Objects the player makes from classes of their own lose their blanks and
+// get a unique name; plain clips, fields and objects placed nowhere keep
+// theirs (their placements drop the blanks).
+TEST_F(As3Document, InstanceNamesOfClassInstancesLoseBlanksAndRepeats)
+{
+    Frame(0);
+    PlacedButton("go");
+    PlacedButton("go");
+    PlacedButton("my button");
+    CShapeSprite* clip = PlacedClip("my clip", 1);
+    CShapeButton* nested = new CShapeButton("inner button");
+    nested->InitMovie(m_Doc);
+    nested->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    clip->GetMovie()->AddShapeParent(nested);
+    auto* record = new CButtonByFrame;
+    record->SetShape(nested);
+    clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
+    auto* unplaced = new CShapeButton("never placed");
+    unplaced->InitMovie(m_Doc);
+    Main().AddShapeParent(unplaced);
+
+    // A clip's objects are named before the clip's siblings that follow it.
+    EXPECT_EQ(RenameAs3Instances(Main()),
+              (std::vector<std::string>{"go -> go_1", "my button -> mybutton", "inner button -> innerbutton"}));
+    EXPECT_EQ(nested->Name(), "innerbutton");
+    EXPECT_EQ(clip->Name(), "my clip");
+    EXPECT_EQ(unplaced->Name(), "never placed");
+    // The next export finds nothing left to rename.
+    EXPECT_TRUE(RenameAs3Instances(Main()).empty());
+}

@@ -29,10 +29,10 @@ constexpr int kTagSymbolClass = 76;
 // The contents of every button's states, defined at the top of the file
 // ahead of the body that defines and places the button; no DefineSprite
 // is written for the states.
-int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
+int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
 {
-    std::vector<CZevMovie*> roots{doc.GetMovie()};
-    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+    std::vector<CZevMovie*> roots{&root};
+    for (int i = 0; &root == doc.GetMovie() && i < doc.GetLibMovieClipCount(); ++i)
         if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
             roots.push_back(clip->GetMovie());
     std::set<const CZevMovie*> done;
@@ -60,6 +60,20 @@ int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, i
     return 1;
 }
 
+// The clip whose timeline the movie is, found in the document's tree; none
+// for a library clip that is placed nowhere.
+CShapeParent* OwnerOf(CZevDoc& doc, const CZevMovie& timeline)
+{
+    CShapeParent* owner = nullptr;
+    if (CZevMovie* main = doc.GetMovie())
+        movie_tree::ForEachMovie(*main, [&](CZevMovie& movie) {
+            for (int i = 0; !owner && i < movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* s = movie.GetShapeParent(i); s && s->IsSprite() && s->GetMovie() == &timeline)
+                    owner = s;
+        });
+    return owner;
+}
+
 }  // namespace
 
 int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
@@ -78,6 +92,9 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     // A preloader's frames come before every other character: the main
     // timeline's class is bound in the first frame, the rest once defined.
     CZevMovie* main = doc.GetMovie();
+    // A test movie's clip is a character of its own, bound like any clip.
+    CZevMovie* root = program.root ? program.root : main;
+    const bool testMovie = root != main;
     auto bind = [&](const std::vector<std::pair<int, std::string>>& entries) {
         writer.BeginTag(kTagSymbolClass);
         writer.WriteUI16(static_cast<int>(entries.size()));
@@ -87,7 +104,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         }
         writer.EndTag(0);
     };
-    if (leadInFrames > 0) {
+    if (leadInFrames > 0 && !testMovie) {
         for (const As3SymbolClass& symbol : program.symbols)
             if (symbol.movie == main)
                 bind({{0, symbol.qualifiedName}});
@@ -112,8 +129,10 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.object] = nextId;
     }
-    if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown ||
-        !WriteButtonStates(writer, body, doc, nextId))
+    if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.m_ErrorShown ||
+        !WriteButtonStates(writer, body, doc, *root, nextId))
+        return 0;
+    if (testMovie && (!body.WrapAsSprite(*root, OwnerOf(doc, *root), nextId, 0, 0, 0) || writer.m_ErrorShown))
         return 0;
     // A media class needs its data whether the stage uses it or not.
     std::vector<CSwfBinary*> binaries;
@@ -166,7 +185,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     std::vector<std::pair<int, std::string>> entries;
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
-        if (symbol.movie == main)
+        if (symbol.movie == main && !testMovie)
             id = leadInFrames > 0 ? -1 : 0;
         else if (symbol.movie && symbol.movie->GetSwfCharacterId() > 0)
             id = symbol.movie->GetSwfCharacterId();
