@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kShowFrame = 1, kDoAction = 12, kDefineButton2 = 34, kDefineSprite = 39, kDoInitAction = 59,
+constexpr int kShowFrame = 1, kDoAction = 12, kPlaceObject2 = 26, kDefineButton2 = 34, kDefineSprite = 39, kDoInitAction = 59,
               kSymbolClass = 76, kDoAbc = 82, kFileAttributes = 69;
 
 class As3Document : public As3DocumentFixture {
@@ -164,6 +164,8 @@ TEST_F(As3Document, ATimelineWithoutScriptsOrNamesGetsNoClass)
     swf_read::Movie movie = swf_read::ReadMovie(m_Out);
     ASSERT_TRUE(movie.ok);
     EXPECT_EQ(swf_read::Count(movie.tags, kSymbolClass), 0);
+    // The player refuses a block with no script to start.
+    EXPECT_EQ(swf_read::Count(movie.tags, kDoAbc), 0);
 }
 
 TEST_F(As3Document, AFrameScriptErrorNamesFrameObjectAndLineAndWritesNothing)
@@ -326,4 +328,36 @@ TEST_F(As3Document, InstanceNamesOfClassInstancesLoseBlanksAndRepeats)
     EXPECT_EQ(unplaced->Name(), "never placed");
     // The next export finds nothing left to rename.
     EXPECT_TRUE(RenameAs3Instances(Main()).empty());
+}
+
+// A button's states edited on their own play as that button, on one frame,
+// named "test"; they get no class, and the main timeline's script is left
+// out with the rest of the document.
+TEST_F(As3Document, AButtonEditedAlonePlaysAsThatButton)
+{
+    Script(Frame(0), "trace(\"main\");");
+    CShapeButton* button = PlacedButton("go");
+    m_Doc.m_SwfVersion = 9;
+    SwfExportOptions options;
+    options.testedClip = button->GetMovie();
+    const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), options);
+    ASSERT_TRUE(result.ok) << result.problem;
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.frameCount, 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kSymbolClass), 0);
+    ASSERT_EQ(swf_read::Count(movie.tags, kDefineButton2), 1);
+    int buttonId = 0;
+    const swf_read::Tag* placed = nullptr;
+    for (const swf_read::Tag& t : movie.tags) {
+        if (t.code == kDefineButton2)
+            buttonId = t.UI16(0);
+        if (t.code == kPlaceObject2)
+            placed = &t;
+    }
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->UI16(3), buttonId);
+    const std::string body(placed->body.begin(), placed->body.end());
+    EXPECT_NE(body.find(std::string("test") + '\0'), std::string::npos);
 }

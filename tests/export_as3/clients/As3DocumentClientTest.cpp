@@ -270,6 +270,13 @@ std::vector<DocumentCase> Cases()
                          t.m_TestedClip = &timeline;
                      },
                      {"test zq.instances::__test inner 2", "true true"}});
+    // A button's states edited alone play as that button, with no error.
+    cases.push_back({"a_button_played_alone", 9,
+                     [](As3Clients& t) {
+                         t.Script(t.Frame(0), "trace(\"main timeline\");");
+                         t.m_TestedClip = t.PlacedButton("go")->GetMovie();
+                     },
+                     {}});
     // Instances keep no blanks: the slots of a class file's timeline take
     // the names the placements give, and a button is renamed with a notice.
     cases.push_back({"instance_names_lose_their_blanks", 9,

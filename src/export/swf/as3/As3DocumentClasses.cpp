@@ -420,6 +420,18 @@ void RenameInstancesOf(CZevMovie& movie, UniqueInstanceNames& names, std::set<co
 
 }  // namespace
 
+CShapeParent* As3TimelineOwner(CZevDoc& doc, const CZevMovie& timeline)
+{
+    CShapeParent* owner = nullptr;
+    if (CZevMovie* main = doc.GetMovie())
+        movie_tree::ForEachMovie(*main, [&](CZevMovie& movie) {
+            for (int i = 0; !owner && i < movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* s = movie.GetShapeParent(i); s && s->IsSprite() && s->GetMovie() == &timeline)
+                    owner = s;
+        });
+    return owner;
+}
+
 std::vector<std::string> RenameAs3Instances(CZevMovie& root)
 {
     UniqueInstanceNames names;
@@ -525,10 +537,13 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         p.fromFile = !movie.m_ClassName.empty() && script.classPaths.FindClassFile(&script, packagePath, p.name, path);
         plans.push_back(p);
     };
-    if (testedClip)
-        plan(*testedClip, kTestedClipClass, "the tested movie clip");
-    else
+    if (testedClip) {
+        const CShapeParent* owner = As3TimelineOwner(doc, *testedClip);
+        if (!owner || !owner->IsButton())
+            plan(*testedClip, kTestedClipClass, "the tested movie clip");
+    } else {
         plan(*main, "MainTimeline", "the main timeline");
+    }
     movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
         for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
             CShapeParent* p = movie.GetShapeParent(i);

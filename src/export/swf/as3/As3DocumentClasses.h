@@ -70,6 +70,10 @@ std::vector<std::string> RenameAs3Instances(CZevMovie& root);
 // The notice of the renamed objects; empty when none was.
 std::string InstanceNameReport(const std::vector<std::string>& renamed);
 
+// The clip or button whose timeline `timeline` is, found in the document's
+// movie tree; none for a library clip placed nowhere.
+CShapeParent* As3TimelineOwner(CZevDoc& doc, const CZevMovie& timeline);
+
 // The preloader's scripts for the main timeline's first two frames; the
 // movie's own frames follow them.
 struct As3PreloaderFrames {
@@ -80,8 +84,9 @@ struct As3PreloaderFrames {
 // object or class file and the line, when a script does not compile.
 // Class files are looked for beside the document, then as `search` says.
 // With `testedClip` the program is that clip's alone: its timeline's class
-// is "zq.instances.__test" (unless it names a class of its own), with the classes of the
-// clips nested in it and the library's media, but no other clip's.
+// is "zq.instances.__test" (unless it names a class of its own; a button's
+// states get none), with the classes of the clips nested in it and the
+// library's media, but no other clip's.
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
                      const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr,
                      CZevMovie* testedClip = nullptr);

@@ -60,35 +60,24 @@ int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, C
     return 1;
 }
 
-// The clip whose timeline the movie is, found in the document's tree; none
-// for a library clip that is placed nowhere.
-CShapeParent* OwnerOf(CZevDoc& doc, const CZevMovie& timeline)
-{
-    CShapeParent* owner = nullptr;
-    if (CZevMovie* main = doc.GetMovie())
-        movie_tree::ForEachMovie(*main, [&](CZevMovie& movie) {
-            for (int i = 0; !owner && i < movie.GetShapeParentCount(); ++i)
-                if (CShapeParent* s = movie.GetShapeParent(i); s && s->IsSprite() && s->GetMovie() == &timeline)
-                    owner = s;
-        });
-    return owner;
-}
-
 }  // namespace
 
 int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, const As3DocumentProgram& program,
                          int& nextId, int leadInFrames)
 {
     // Lazily initialised: the classes are defined when the SymbolClass tag
-    // binds them, after the characters they stand for.
-    writer.BeginTag(kTagDoAbc);
-    writer.WriteUI32(1);
-    writer.WriteString("", 1);
-    for (uint8_t byte : program.abc)
-        writer.WriteUI8(byte);
-    writer.EndTag(1);
-    if (writer.m_ErrorShown)
-        return 0;
+    // binds them, after the characters they stand for. A block without a
+    // class has no script for the player to start, which it refuses.
+    if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty()) {
+        writer.BeginTag(kTagDoAbc);
+        writer.WriteUI32(1);
+        writer.WriteString("", 1);
+        for (uint8_t byte : program.abc)
+            writer.WriteUI8(byte);
+        writer.EndTag(1);
+        if (writer.m_ErrorShown)
+            return 0;
+    }
     // A preloader's frames come before every other character: the main
     // timeline's class is bound in the first frame, the rest once defined.
     CZevMovie* main = doc.GetMovie();
@@ -132,8 +121,14 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.m_ErrorShown ||
         !WriteButtonStates(writer, body, doc, *root, nextId))
         return 0;
-    if (testMovie && (!body.WrapAsSprite(*root, OwnerOf(doc, *root), nextId, 0, 0, 0) || writer.m_ErrorShown))
-        return 0;
+    // A button's states play as that button.
+    if (testMovie) {
+        CShapeParent* owner = As3TimelineOwner(doc, *root);
+        const int ok = owner && owner->IsButton() ? body.ExportAsButton(*root, nextId, 0, 0, 0)
+                                                  : body.WrapAsSprite(*root, owner, nextId, 0, 0, 0);
+        if (!ok || writer.m_ErrorShown)
+            return 0;
+    }
     // A media class needs its data whether the stage uses it or not.
     std::vector<CSwfBinary*> binaries;
     for (const As3SymbolClass& symbol : program.symbols) {
