@@ -361,3 +361,23 @@ TEST_F(As3Document, AButtonEditedAlonePlaysAsThatButton)
     const std::string body(placed->body.begin(), placed->body.end());
     EXPECT_NE(body.find(std::string("test") + '\0'), std::string::npos);
 }
+
+// Two timelines given one class name: the first keeps it, the user is told
+// the name once per repeat, and the movie is still written.
+TEST_F(As3Document, AClassNameGivenTwiceIsReported)
+{
+    Frame(0);
+    for (const char* name : {"red", "blue", "green"}) {
+        CShapeSprite* clip = PlacedClip(name, 1);
+        clip->GetMovie()->m_ClassName = "Ball";
+        Script(clip->GetMovie()->GetKeyFrame(0), "stop();");
+    }
+    PlacedButton("go button");
+    ASSERT_TRUE(Export(9).ok);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.shown[0].text,
+              "There are duplicate symbol names shown below. This needs to be corrrected.\r\n\r\nBall\r\nBall\r\n\r\n"
+              "There are some instance name conflicts. The following changes have been made.\r\n"
+              "Script code which references these instance names has not been changed.\r\n\r\n"
+              "go button -> gobutton");
+}

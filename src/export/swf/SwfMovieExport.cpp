@@ -403,7 +403,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         return result;
     }
     result.ok = true;
-    if (const std::string report = InstanceNameReport(renamed); !report.empty())
+    if (const std::string report = NamingReport(program.duplicateClasses, renamed); !report.empty())
         platform::MessageBox(report, "Instance Name Issues", platform::MB_OK | platform::MB_ICONINFORMATION);
     return result;
 }

@@ -441,12 +441,20 @@ std::vector<std::string> RenameAs3Instances(CZevMovie& root)
     return renamed;
 }
 
-std::string InstanceNameReport(const std::vector<std::string>& renamed)
+std::string NamingReport(const std::vector<std::string>& duplicateClasses, const std::vector<std::string>& renamed)
 {
+    std::string text;
+    if (!duplicateClasses.empty()) {
+        text = "There are duplicate symbol names shown below. This needs to be corrrected.\r\n";
+        for (const std::string& name : duplicateClasses)
+            text += "\r\n" + name;
+    }
     if (renamed.empty())
-        return {};
-    std::string text = "There are some instance name conflicts. The following changes have been made.\r\n"
-                       "Script code which references these instance names has not been changed.\r\n";
+        return text;
+    if (!text.empty())
+        text += "\r\n\r\n";
+    text += "There are some instance name conflicts. The following changes have been made.\r\n"
+            "Script code which references these instance names has not been changed.\r\n";
     for (const std::string& line : renamed)
         text += "\r\n" + line;
     return text;
@@ -512,9 +520,12 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 error = where + ": the class name \"" + movie.m_ClassName + "\" is not a class name";
                 return;
             }
-            // Among timelines that share a class name the first keeps it.
-            if (!taken.insert(movie.m_ClassName).second)
+            // Among timelines that share a class name the first keeps it;
+            // the user is told.
+            if (!taken.insert(movie.m_ClassName).second) {
                 p.name.clear();
+                program.duplicateClasses.push_back(movie.m_ClassName);
+            }
         }
         if (p.name.empty()) {
             if (!NeedsClass(movie) && !(preloader && &movie == main) && &movie != testedClip)

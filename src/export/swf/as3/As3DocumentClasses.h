@@ -54,6 +54,8 @@ struct As3DocumentProgram {
     std::vector<As3SymbolClass> symbols;
     std::vector<As3EmbeddedFile> embedded;
     std::vector<As3CarriedSwf> carriedSwfs;
+    // Class names a later timeline also had: it got a class of its own.
+    std::vector<std::string> duplicateClasses;
 };
 
 // The document's own package: its file title without blanks and other
@@ -67,8 +69,9 @@ std::string As3DocumentPackage(const CZevDoc& doc);
 // scroll bar) takes its name without blanks, unique among them, as its
 // name. Answers one line "old -> new" per object renamed.
 std::vector<std::string> RenameAs3Instances(CZevMovie& root);
-// The notice of the renamed objects; empty when none was.
-std::string InstanceNameReport(const std::vector<std::string>& renamed);
+// The notice of the class names given to more than one timeline and of the
+// renamed objects; empty when there is neither.
+std::string NamingReport(const std::vector<std::string>& duplicateClasses, const std::vector<std::string>& renamed);
 
 // The clip or button whose timeline `timeline` is, found in the document's
 // movie tree; none for a library clip placed nowhere.
