@@ -1,16 +1,22 @@
 #include "app/ClassFileCommands.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/MainFrame.h"
+#include "app/ZevApp.h"
+#include "classpaths.h"
+#include "common/Registry.h"
 #include "document/ZevDoc.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
+#include "ui/dialogs/FolderChoosers.h"
 #include "ui/dialogs/SmallDialogs.h"
 
 namespace {
 
 constexpr platform::UINT kDocumentClass = 33260;
+constexpr platform::UINT kRootPathsForClasses = 33251;
 
 std::string Trimmed(const std::string& text)
 {
@@ -21,6 +27,78 @@ std::string Trimmed(const std::string& text)
 }
 
 }  // namespace
+
+CSharedClassPathsDlg::CSharedClassPathsDlg(std::vector<std::string> paths, ui::CWnd* parent)
+    : CDialog(IDD_SHARED_CLASS_PATHS, parent), m_Paths(std::move(paths))
+{
+}
+
+bool CSharedClassPathsDlg::OnInitDialog()
+{
+    const bool result = CDialog::OnInitDialog();
+    Fill(m_Paths.empty() ? -1 : 0);
+    return result;
+}
+
+void CSharedClassPathsDlg::Fill(int selected)
+{
+    const platform::HWND list = platform::GetDlgItem(m_hWnd, IDC_SCP_LIST);
+    platform::SendMessage(list, platform::LB_RESETCONTENT, 0, 0);
+    for (const std::string& path : m_Paths)
+        platform::SendMessage(list, platform::LB_ADDSTRING, 0, reinterpret_cast<platform::LPARAM>(path.c_str()));
+    platform::SendMessage(list, platform::LB_SETCURSEL, static_cast<platform::WPARAM>(selected), 0);
+}
+
+int CSharedClassPathsDlg::Selected() const
+{
+    const auto at = platform::SendMessage(platform::GetDlgItem(m_hWnd, IDC_SCP_LIST), platform::LB_GETCURSEL, 0, 0);
+    return at >= 0 && at < static_cast<long long>(m_Paths.size()) ? static_cast<int>(at) : -1;
+}
+
+bool CSharedClassPathsDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam)
+{
+    if (platform::HIWORD(wParam) != platform::BN_CLICKED)
+        return CDialog::OnCommand(wParam, lParam);
+    const int at = Selected();
+    switch (platform::LOWORD(wParam)) {
+    case IDC_SCP_ADD: {
+        std::string folder;
+        if (m_ChooseFolder) {
+            folder = m_ChooseFolder(at >= 0 ? m_Paths[static_cast<size_t>(at)] : std::string());
+        } else {
+            CFolderDialog chooser("Choose a root folder for classes", at >= 0 ? m_Paths[static_cast<size_t>(at)].c_str() : "",
+                                  this, 0);
+            if (chooser.DoModal() == platform::IDOK)
+                folder = chooser.GetFolderPath();
+        }
+        if (folder.empty())
+            return true;
+        // A folder listed twice would only be searched twice.
+        auto found = std::find(m_Paths.begin(), m_Paths.end(), folder);
+        if (found == m_Paths.end())
+            found = m_Paths.insert(m_Paths.end(), folder);
+        Fill(static_cast<int>(found - m_Paths.begin()));
+        return true;
+    }
+    case IDC_SCP_REMOVE:
+        if (at >= 0) {
+            m_Paths.erase(m_Paths.begin() + at);
+            Fill(std::min(at, static_cast<int>(m_Paths.size()) - 1));
+        }
+        return true;
+    case IDC_SCP_UP:
+    case IDC_SCP_DOWN: {
+        const int to = platform::LOWORD(wParam) == IDC_SCP_UP ? at - 1 : at + 1;
+        if (at >= 0 && to >= 0 && to < static_cast<int>(m_Paths.size())) {
+            std::swap(m_Paths[static_cast<size_t>(at)], m_Paths[static_cast<size_t>(to)]);
+            Fill(to);
+        }
+        return true;
+    }
+    default:
+        return CDialog::OnCommand(wParam, lParam);
+    }
+}
 
 bool EnsureAs3ForClasses(CZevDoc& doc)
 {
@@ -58,6 +136,24 @@ void MapClassFileCommands(CMainFrame& frame)
         doc->SetModifiedFlag();
     });
     frame.OnUpdateId(kDocumentClass, [&frame](ui::CCmdUI* ui) {
+        ui->Enable(frame.GetZevDoc() != nullptr && !frame.IsPlayerRunning());
+    });
+    frame.OnCommandId(kRootPathsForClasses, [&frame] {
+        CZevDoc* doc = frame.GetZevDoc();
+        if (!doc || frame.IsPlayerRunning())
+            return;
+        frame.EndCurrentOperation(true, true);
+        if (!EnsureAs3ForClasses(*doc))
+            return;
+        CZevApp& app = frame.GetApp();
+        CSharedClassPathsDlg dialog(app.GetSharedClassPaths(), &frame);
+        if (dialog.DoModal() != platform::IDOK)
+            return;
+        app.m_SharedClassPaths = dialog.m_Paths;
+        // The next start reads them back.
+        CRegistry().WriteMultiString(kSettingsKey, "SharedClassPaths", dialog.m_Paths);
+    });
+    frame.OnUpdateId(kRootPathsForClasses, [&frame](ui::CCmdUI* ui) {
         ui->Enable(frame.GetZevDoc() != nullptr && !frame.IsPlayerRunning());
     });
 }

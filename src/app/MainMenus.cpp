@@ -45,6 +45,7 @@ const Entry kEntries[] = {
     {"&File > Export/Publish Movie > Export Settings...", 33181, kAdvanced | kBasic},
     {"&File > Object/Script Library...", 33347, kAll},
     {"&File > Action Script &Classes > &Document Class...", 33260, kAll},
+    {"&File > Action Script &Classes > &Root Paths for Classes...", 33251, kAll},
     {"&File > ", 0, kAdvanced | kHtml5Styles},
     // The style submenu: all seven styles in the advanced menu, the three
     // HTML5 styles in the HTML5 menus; the basic menu has none.

@@ -67,7 +67,9 @@ bool CDocumentCommands::Enabled(EnableRule rule) const
         return false;
     const CZevMovie& current = doc->CurrentMovie();
     // A symbol edited in place carries the inline mark on its timeline.
-    return current.m_ExportsInline == 0 && current.m_IsMainMovie != 0;
+    if (current.m_ExportsInline != 0)
+        return false;
+    return current.m_IsMainMovie != 0 || (rule == EnableRule::PlayIdle && doc->IsAS3());
 }
 
 void CDocumentCommands::WarnSingleFramePreloader(const CZevDoc& doc) const
@@ -327,7 +329,18 @@ void CDocumentCommands::PlayInStandAlonePlayer()
 
 void CDocumentCommands::PlayInBrowser()
 {
-    Play([this](CZevDoc& doc) { return publish::PlayInBrowser(doc, true, ExportOptions()); });
+    Play([this](CZevDoc& doc) { return publish::PlayInBrowser(doc, true, PlayOptions(doc)); });
+}
+
+SwfExportOptions CDocumentCommands::PlayOptions(CZevDoc& doc) const
+{
+    SwfExportOptions options = ExportOptions();
+    // While a clip of an ActionScript 3 document is edited, the play shows
+    // that clip alone.
+    CZevMovie* current = doc.GetCurrentMovie();
+    if (doc.IsAS3() && current && current != doc.GetMovie())
+        options.testedClip = current;
+    return options;
 }
 
 void CDocumentCommands::SetPlayFolder()
@@ -410,7 +423,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
         {kCmdSwfStatistics, &CDocumentCommands::ShowSwfStatistics, EnableRule::MainTimelineIdle},
         {kCmdExportSettings, &CDocumentCommands::EditExportSettings, EnableRule::MainTimelineIdle},
         {kCmdPlayStandAlone, &CDocumentCommands::PlayInStandAlonePlayer, EnableRule::MainTimelineIdle},
-        {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::MainTimelineIdle},
+        {kCmdPlayInBrowser, &CDocumentCommands::PlayInBrowser, EnableRule::PlayIdle},
         {kCmdSetPlayFolder, &CDocumentCommands::SetPlayFolder, EnableRule::MainTimelineIdle},
         {kCmdDeleteScene, &CDocumentCommands::DeleteScene, EnableRule::MainTimelineIdle},
         {kCmdRenameScene, &CDocumentCommands::RenameScene, EnableRule::MainTimelineIdle},
@@ -428,7 +441,7 @@ void CDocumentCommands::Map(ui::CWnd& window)
             m_Window->PostMessage(platform::WM_COMMAND, kCmdPlayInBrowser, 0);
     });
     window.OnUpdateId(kCmdPlayInBrowserKey,
-                      [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::MainTimelineIdle)); });
+                      [this](ui::CCmdUI* ui) { ui->Enable(Enabled(EnableRule::PlayIdle)); });
     window.OnCommandId(kCmdTraceImage, [this] { DisplayTraceImage(); });
     window.OnUpdateId(kCmdTraceImage, [this](ui::CCmdUI* ui) {
         const CZevDoc* doc = Document();

@@ -53,6 +53,9 @@ enum class EnableRule {
     // Not playing, no symbol edited, no bone mode, the main timeline shown.
     MainTimelineIdle,
     Always,
+    // As MainTimelineIdle; in an ActionScript 3 document also while a clip
+    // is edited, which then plays alone.
+    PlayIdle,
 };
 
 class CDocumentCommands {
@@ -129,6 +132,9 @@ private:
     CZevDoc* Document() const;
     void Play(const std::function<PlayResult(CZevDoc&)>& play);
     SwfExportOptions ExportOptions() const;
+    // The export options of a play: those of an export, with the clip being
+    // edited when it plays alone.
+    SwfExportOptions PlayOptions(CZevDoc& doc) const;
     // The one-key-frame warning of a movie with a preloader.
     void WarnSingleFramePreloader(const CZevDoc& doc) const;
     // The name to save under, with `extension` added when none was typed.

@@ -197,10 +197,15 @@ public:
     std::filesystem::path m_Folder;
     // The user's class paths the export is given.
     std::vector<std::string> m_SharedClassPaths;
+    // The clip a test movie plays alone; none for the whole document.
+    CZevMovie* m_TestedClip = nullptr;
     static inline int s_Count = 0;
 };
 
 // A document of its own inside a test, for tables of cases.
 struct As3TestDocument : As3DocumentFixture {
     void TestBody() override {}
+    using As3DocumentFixture::AddClip;
+    using As3DocumentFixture::Definition;
+    using As3DocumentFixture::Polygon;
 };

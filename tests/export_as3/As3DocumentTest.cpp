@@ -11,12 +11,13 @@
 #include "../support/SwfTags.h"
 #include "As3DocumentFixture.h"
 #include "export/swf/SwfMovieExport.h"
+#include "export/swf/as3/As3DocumentClasses.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kShowFrame = 1, kDoAction = 12, kDefineButton2 = 34, kDefineSprite = 39, kDoInitAction = 59,
+constexpr int kShowFrame = 1, kDoAction = 12, kPlaceObject2 = 26, kDefineButton2 = 34, kDefineSprite = 39, kDoInitAction = 59,
               kSymbolClass = 76, kDoAbc = 82, kFileAttributes = 69;
 
 class As3Document : public As3DocumentFixture {
@@ -163,6 +164,8 @@ TEST_F(As3Document, ATimelineWithoutScriptsOrNamesGetsNoClass)
     swf_read::Movie movie = swf_read::ReadMovie(m_Out);
     ASSERT_TRUE(movie.ok);
     EXPECT_EQ(swf_read::Count(movie.tags, kSymbolClass), 0);
+    // The player refuses a block with no script to start.
+    EXPECT_EQ(swf_read::Count(movie.tags, kDoAbc), 0);
 }
 
 TEST_F(As3Document, AFrameScriptErrorNamesFrameObjectAndLineAndWritesNothing)
@@ -295,3 +298,86 @@ TEST_F(As3Document, ACarriedSwfMovieIsBoundThroughItsPlaceholderClip)
 }
 
 }  // namespace
+
+// Objects the player makes from classes of their own lose their blanks and
+// get a unique name; plain clips, fields and objects placed nowhere keep
+// theirs (their placements drop the blanks).
+TEST_F(As3Document, InstanceNamesOfClassInstancesLoseBlanksAndRepeats)
+{
+    Frame(0);
+    PlacedButton("go");
+    PlacedButton("go");
+    PlacedButton("my button");
+    CShapeSprite* clip = PlacedClip("my clip", 1);
+    CShapeButton* nested = new CShapeButton("inner button");
+    nested->InitMovie(m_Doc);
+    nested->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    clip->GetMovie()->AddShapeParent(nested);
+    auto* record = new CButtonByFrame;
+    record->SetShape(nested);
+    clip->GetMovie()->GetKeyFrame(0)->AddShape(record);
+    auto* unplaced = new CShapeButton("never placed");
+    unplaced->InitMovie(m_Doc);
+    Main().AddShapeParent(unplaced);
+
+    // A clip's objects are named before the clip's siblings that follow it.
+    EXPECT_EQ(RenameAs3Instances(Main()),
+              (std::vector<std::string>{"go -> go_1", "my button -> mybutton", "inner button -> innerbutton"}));
+    EXPECT_EQ(nested->Name(), "innerbutton");
+    EXPECT_EQ(clip->Name(), "my clip");
+    EXPECT_EQ(unplaced->Name(), "never placed");
+    // The next export finds nothing left to rename.
+    EXPECT_TRUE(RenameAs3Instances(Main()).empty());
+}
+
+// A button's states edited on their own play as that button, on one frame,
+// named "test"; they get no class, and the main timeline's script is left
+// out with the rest of the document.
+TEST_F(As3Document, AButtonEditedAlonePlaysAsThatButton)
+{
+    Script(Frame(0), "trace(\"main\");");
+    CShapeButton* button = PlacedButton("go");
+    m_Doc.m_SwfVersion = 9;
+    SwfExportOptions options;
+    options.testedClip = button->GetMovie();
+    const SwfExportResult result = ExportSwfMovie(m_Doc, m_Out.string(), options);
+    ASSERT_TRUE(result.ok) << result.problem;
+    swf_read::Movie movie = swf_read::ReadMovie(m_Out);
+    ASSERT_TRUE(movie.ok);
+    EXPECT_EQ(movie.frameCount, 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kShowFrame), 1);
+    EXPECT_EQ(swf_read::Count(movie.tags, kSymbolClass), 0);
+    ASSERT_EQ(swf_read::Count(movie.tags, kDefineButton2), 1);
+    int buttonId = 0;
+    const swf_read::Tag* placed = nullptr;
+    for (const swf_read::Tag& t : movie.tags) {
+        if (t.code == kDefineButton2)
+            buttonId = t.UI16(0);
+        if (t.code == kPlaceObject2)
+            placed = &t;
+    }
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->UI16(3), buttonId);
+    const std::string body(placed->body.begin(), placed->body.end());
+    EXPECT_NE(body.find(std::string("test") + '\0'), std::string::npos);
+}
+
+// Two timelines given one class name: the first keeps it, the user is told
+// the name once per repeat, and the movie is still written.
+TEST_F(As3Document, AClassNameGivenTwiceIsReported)
+{
+    Frame(0);
+    for (const char* name : {"red", "blue", "green"}) {
+        CShapeSprite* clip = PlacedClip(name, 1);
+        clip->GetMovie()->m_ClassName = "Ball";
+        Script(clip->GetMovie()->GetKeyFrame(0), "stop();");
+    }
+    PlacedButton("go button");
+    ASSERT_TRUE(Export(9).ok);
+    ASSERT_EQ(m_Messages.shown.size(), 1u);
+    EXPECT_EQ(m_Messages.shown[0].text,
+              "There are duplicate symbol names shown below. This needs to be corrrected.\r\n\r\nBall\r\nBall\r\n\r\n"
+              "There are some instance name conflicts. The following changes have been made.\r\n"
+              "Script code which references these instance names has not been changed.\r\n\r\n"
+              "go button -> gobutton");
+}

@@ -6,6 +6,12 @@
 #include <sstream>
 
 #include "PublishFixture.h"
+#include "common/Registry.h"
+#include "model/action/ActionKinds.h"
+#include "model/holder/CurrentMovieGuard.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "platform/RegistryStore.h"
+#include "platform/process/Process.h"
 #include "editing/commands/EditingHost.h"
 #include "model/MainFrameState.h"
 #include "publish/DocumentCommands.h"
@@ -122,6 +128,40 @@ TEST_F(DocumentCommands, RefusedWhilePlayingOrAwayFromTheMainTimeline)
     EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
     EXPECT_TRUE(m_Commands.Enabled(publish::EnableRule::Always));
     Main().m_ExportsInline = 0;
+}
+
+// Play in Web Browser while a clip of an ActionScript 3 document is edited
+// plays that clip alone: a movie of one frame. Elsewhere the command stays
+// off away from the main timeline.
+TEST_F(DocumentCommands, PlayInBrowserPlaysTheClipBeingEditedAlone)
+{
+    BuildMovingDocument();
+    CShapeSprite* clip = AddClip(Main(), "spinner", {0, 0, 0});
+    Polygon(*clip->GetMovie(), Definition(*clip->GetMovie(), "blade"), 0, 0, 0);
+    Place<CSpriteByFrame>(clip, 0, 100, 100);
+    clip->GetMovie()->GetKeyFrame(0)->AddAction(new CActionScripting("trace(totalFrames);"));
+    platform::RegistryStore store;
+    platform::ScopedRegistryStore scoped(store);
+    CRegistry().WriteString("Software\\Pellwick", "PlayFolder", (m_Folder / "play").c_str());
+    platform::ShellOpenRecorder shell;
+    CCurrentMovieGuard editing(m_Doc);
+    editing.SwitchTo(clip->GetMovieHolder());
+
+    m_Doc.m_SwfVersion = 8;
+    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::PlayIdle));
+    m_Doc.m_SwfVersion = 9;
+    EXPECT_FALSE(m_Commands.Enabled(publish::EnableRule::MainTimelineIdle));
+    ASSERT_TRUE(m_Commands.Enabled(publish::EnableRule::PlayIdle));
+    m_Commands.PlayInBrowser();
+    ASSERT_EQ(shell.opened.size(), 1u) << m_Messages.LastText();
+    const publish::SwfFileDetails clipMovie = publish::ReadSwfFileDetails((m_Folder / "play" / "~player.swf").string());
+    ASSERT_TRUE(clipMovie.read);
+    EXPECT_EQ(clipMovie.frameCount, 1);
+    EXPECT_EQ(clipMovie.width, kWidth);
+
+    editing.Restore();
+    m_Commands.PlayInBrowser();
+    EXPECT_EQ(publish::ReadSwfFileDetails((m_Folder / "play" / "~player.swf").string()).frameCount, kFrames);
 }
 
 TEST_F(DocumentCommands, CapturesAndStatistics)

@@ -4,7 +4,8 @@
 Opens a copy of a document set to player 8: the command first asks to
 switch the export to ActionScript 3. No leaves the document as it was and
 shows no dialog; Yes switches it to version 9 and shows the dialog, where
-the typed name becomes the document class; Ctrl+S saves both.
+the typed name becomes the document class; Ctrl+S saves both. Root Paths
+for Classes... then opens its dialog without asking.
 
 Usage: drive_classes.py PELLWICK XVFB_DIR WORK_DIR TIMELINE8.zev
 Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
@@ -76,6 +77,19 @@ settle(0.3)
 version, class_name = saved_values(document)
 check(version == "9", f"the saved document is set to player 9 ({version})")
 check(class_name == "Main", f"the saved document class is Main without blanks ({class_name!r})")
+
+# Root Paths for Classes... on the ActionScript 3 document: no question,
+# its dialog at once; Escape leaves it.
+xdotool("mousemove", "1279", "1023")
+settle(1.5)
+for key in ["F10", "c", "r"]:
+    xdotool("key", key)
+    settle(0.8)
+paths = find_window("Root Paths for Classes", timeout=15)
+if check(paths is not None, "Root Paths for Classes... shows its dialog"):
+    settle()
+    xdotool("key", "Escape")
+    check(window_gone("Root Paths for Classes"), "Escape closes it")
 
 xdotool("key", "alt+F4")
 code, err = program.end()

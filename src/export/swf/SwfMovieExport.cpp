@@ -23,6 +23,7 @@
 #include "model/shape/ShapeParent.h"
 #include "model/sound/SwfSound.h"
 #include "ExportStrings.h"
+#include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
 
@@ -244,6 +245,11 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     result.reason = doc.m_VersionCheckReason;
     // Player 9 and later play ActionScript 3 movies only.
     const bool as3 = result.version > 8;
+    CZevMovie* tested = options.testedClip;
+    if (tested && !as3) {
+        result.problem = "a movie clip plays alone only in an ActionScript 3 document";
+        return result;
+    }
     // The frame rectangle holds signed twips of at most 31 bits.
     constexpr unsigned kMaxStagePixels = 0x3FFFFFFF / 20;
     if (doc.m_MovieWidth > kMaxStagePixels || doc.m_MovieHeight > kMaxStagePixels) {
@@ -252,6 +258,10 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         return result;
     }
     TargetVersionScope target(doc, result.version);
+    // Instances the player makes from classes cannot carry blanks; the
+    // scripts name them without.
+    const std::vector<std::string> renamed = as3 ? RenameAs3Instances(tested ? *tested : *main)
+                                                 : std::vector<std::string>();
     // Objects with motion scripts go out as the clips their code runs on.
     std::optional<CAs3MotionScriptClips> motionScripts;
     if (as3)
@@ -267,11 +277,11 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     // A player 9 preloader: two frame scripts read for the kind, before the
     // movie's frames.
     As3PreloaderFrames as3Preloader;
-    const bool as3Preloaded = as3 && options.preloader && options.preloader->IsPreloader() &&
+    const bool as3Preloaded = as3 && !tested && options.preloader && options.preloader->IsPreloader() &&
                               As3PreloaderScripts(*options.preloader, options.simulateDownload, as3Preloader);
     As3DocumentProgram program;
     if (as3 && !BuildAs3Program(doc, result.version, program, result.problem, as3Preloaded ? &as3Preloader : nullptr,
-                                 &options.classSearch))
+                                 &options.classSearch, tested))
         return result;
 
     CExportSwf& writer = doc.GetSwfWriter();
@@ -294,14 +304,14 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
     };
     // The player refuses an ActionScript 3 movie of more frames.
     constexpr int kMaxAs3Frames = 16000;
-    if (as3 && body.SwfFrameCount(*main) > kMaxAs3Frames) {
+    if (as3 && body.SwfFrameCount(tested ? *tested : *main) > kMaxAs3Frames) {
         result.problem = "There are more than 16,000 frames (key frames plus tweens). SWF cannot be created.";
         return result;
     }
     // The older preloader kinds are drawn by this output; the others need
     // player 9 frame scripts.
     const CEffect* preloader =
-        as3 || !options.preloader ||
+        as3 || tested || !options.preloader ||
                 !(options.preloader->IsTolvanePreloader() || options.preloader->IsTextPreloader() ||
                   HasPreloaderFile(*options.preloader))
             ? nullptr
@@ -311,7 +321,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         return fail("the SWF writer could not start");
     writer.WriteFrameSize(static_cast<int>(doc.m_MovieWidth), static_cast<int>(doc.m_MovieHeight));
     writer.WriteFrameRate(static_cast<int>(std::min<uint32_t>(doc.m_FrameRate, INT_MAX)));
-    writer.WriteFrameCount(body.SwfFrameCount(*main) + preloaderFrames);
+    writer.WriteFrameCount(tested ? 1 : body.SwfFrameCount(*main) + preloaderFrames);
     if (result.version >= 8)
         writer.WriteFileAttributesAndMetadata(doc.GetFileAttributeFlags(), doc.m_MetadataTitle,
                                               doc.m_MetadataDescription, as3);
@@ -323,7 +333,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         writer.EndTag(0);
     }
     // ActionScript 3 goes to a frame of a scene by the scene's name.
-    if (as3 && doc.GetSceneCount() > 1)
+    if (as3 && !tested && doc.GetSceneCount() > 1)
         writer.WriteSceneAndFrameLabelData();
 
     int nextId = 0;
@@ -363,8 +373,19 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         // The names must be known before the main timeline's first frame runs.
         WriteExportAssets(writer, doc, {});
     }
-    if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.m_ErrorShown)
+    if (tested) {
+        std::string name = "test";
+        writer.WritePlaceObject2(tested->GetSwfCharacterId(), 1, name, nullptr,
+                                 SwfMatrix::Translation(static_cast<int32_t>(doc.m_MovieWidth * 10),
+                                                        static_cast<int32_t>(doc.m_MovieHeight * 10)),
+                                 0);
+        writer.WriteShowFrame();
+        body.m_MainShowFrames = 1;
+        if (writer.m_ErrorShown)
+            return fail("the movie clip could not be placed");
+    } else if (!body.WriteSwfBody(*main, nullptr, nextId, 0, 0, 0, SwfBodyPass{}) || writer.m_ErrorShown) {
         return fail("the main movie could not be written");
+    }
     // A movie of one key frame would stop on it before the preloader's
     // jump target exists.
     if ((preloader || as3Preloaded) && main->GetKeyFrameCount() == 1) {
@@ -382,5 +403,7 @@ SwfExportResult ExportSwfMovie(CZevDoc& doc, const std::string& destination, con
         return result;
     }
     result.ok = true;
+    if (const std::string report = NamingReport(program.duplicateClasses, renamed); !report.empty())
+        platform::MessageBox(report, "Instance Name Issues", platform::MB_OK | platform::MB_ICONINFORMATION);
     return result;
 }

@@ -14,6 +14,7 @@
 class CEffect;
 class CExportSwf;
 class CZevDoc;
+class CZevMovie;
 
 struct SwfExportOptions {
     // Frame 1 defines a function "trace" on _global that shows its argument.
@@ -31,6 +32,9 @@ struct SwfExportOptions {
     // paths, its class folder and their order. The document's own folder is
     // searched whatever this holds.
     CClassPathSearch classSearch;
+    // An ActionScript 3 test movie of this clip alone: one frame that shows
+    // the clip at the stage's centre, named "test".
+    CZevMovie* testedClip = nullptr;
 };
 
 struct SwfExportResult {

@@ -71,8 +71,11 @@ void CZevMovie::AddClassInstanceSlots(CClassTimelineBuilder& builder) const
         const bool effect = p->GetMotionScriptEffectCount() > 0 || p->Get3dEffectCount() > 0;
         if (!p->IsSprite() && !p->IsSwf() && !p->IsTextField() && !effect)
             continue;
+        // The placements name the instance without blanks, and so does its
+        // slot.
         std::string name;
         p->GetName(name);
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
         // An unnamed instance has nothing to be called by; a name gets one
         // slot however often it is placed.
         if (name.empty() || !named.insert(name).second)

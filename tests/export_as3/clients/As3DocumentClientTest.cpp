@@ -29,6 +29,8 @@ struct DocumentCase {
     std::vector<std::string> expected;
     // Click the middle of the stage once the frames have played.
     bool clickMiddle = false;
+    // A text the export's messages hold.
+    std::string shown;
 };
 
 using As3Clients = As3TestDocument;
@@ -248,6 +250,48 @@ std::vector<DocumentCase> Cases()
                              t.Script(t.Frame(0), "stop();");
                          },
                          {"true true"}});
+    // Play in Web Browser while a clip is edited: that clip alone, as
+    // class "__test" at the stage's centre, named "test", with its own nested
+    // clip; the main timeline's script does not run.
+    cases.push_back({"a_clip_played_alone", 9,
+                     [](As3Clients& t) {
+                         t.Script(t.Frame(0), "trace(\"main timeline\");");
+                         CShapeSprite* ball = t.PlacedClip("ball", 2);
+                         CZevMovie& timeline = *ball->GetMovie();
+                         CShapeSprite* inner = t.AddClip(timeline, "inner", {0});
+                         t.Polygon(*inner->GetMovie(), t.Definition(*inner->GetMovie(), "dot"), 0, 0, 0);
+                         auto* record = new CSpriteByFrame;
+                         record->SetShape(inner);
+                         timeline.GetKeyFrame(0)->AddShape(record);
+                         t.Script(timeline.GetKeyFrame(0),
+                                  "import flash.utils.getQualifiedClassName;\n"
+                                  "trace(name, getQualifiedClassName(this), inner.name, totalFrames);\n"
+                                  "trace(x * 2 == stage.stageWidth, y * 2 == stage.stageHeight);\nstop();");
+                         t.m_TestedClip = &timeline;
+                     },
+                     {"test zq.instances::__test inner 2", "true true"}});
+    // A button's states edited alone play as that button, with no error.
+    cases.push_back({"a_button_played_alone", 9,
+                     [](As3Clients& t) {
+                         t.Script(t.Frame(0), "trace(\"main timeline\");");
+                         t.m_TestedClip = t.PlacedButton("go")->GetMovie();
+                     },
+                     {}});
+    // Instances keep no blanks: the slots of a class file's timeline take
+    // the names the placements give, and a button is renamed with a notice.
+    cases.push_back({"instance_names_lose_their_blanks", 9,
+                     [](As3Clients& t) {
+                         t.ClassFile("Main", "package {\nimport flash.display.MovieClip;\n"
+                                             "public class Main extends MovieClip {\n"
+                                             "  public function Main() { super(); }\n}\n}\n");
+                         t.Doc().GetMovie()->m_ClassName = "Main";
+                         t.PlacedClip("my ball", 1);
+                         t.PlacedButton("go button", 0, 100, 100);
+                         t.Script(t.Frame(0), "trace(myball.name, myball is MovieClip, gobutton.name);\nstop();");
+                     },
+                     {"myball true gobutton"},
+                     false,
+                     "go button -> gobutton"});
     return cases;
 }
 
@@ -261,6 +305,7 @@ SwfExportResult ExportCase(const DocumentCase& c, const fs::path& out, std::stri
     middle = {static_cast<int>(t.Doc().m_MovieWidth / 2), static_cast<int>(t.Doc().m_MovieHeight / 2)};
     SwfExportOptions options;
     options.classSearch.m_SharedClassPaths = t.m_SharedClassPaths;
+    options.testedClip = t.m_TestedClip;
     SwfExportResult result = ExportSwfMovie(t.Doc(), out.string(), options);
     for (const auto& m : t.Messages().shown)
         messages += m.text + "\n";
@@ -280,6 +325,7 @@ TEST(As3DocumentClients, DocumentsPlayWithTheirTraces)
         SwfExportResult result = ExportCase(c, out, messages, middle);
         ASSERT_TRUE(result.ok) << c.name << ": " << result.problem << "\n" << messages;
         EXPECT_EQ(result.version, c.version) << c.name;
+        EXPECT_NE(messages.find(c.shown), std::string::npos) << c.name << "\n" << messages;
         clients::BatchMovie movie{out, {}};
         movie.options.traces = static_cast<int>(c.expected.size());
         movie.options.frames = 12;

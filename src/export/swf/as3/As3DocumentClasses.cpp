@@ -37,6 +37,7 @@
 namespace {
 
 constexpr const char* kInstancePackage = "zq.instances";
+constexpr const char* kTestedClipClass = "__test";
 
 // Keeps the texts of the messages the compiler shows while it runs: an
 // export reports them itself, with the object they belong to.
@@ -365,7 +366,99 @@ bool IsReadableFile(const std::string& path)
     return std::filesystem::is_regular_file(platform::MapPath(path), error);
 }
 
+// The names handed out to instances in one export.
+class UniqueInstanceNames {
+public:
+    // The name without its blanks; one handed out before gets "_" and the
+    // count of names handed out so far.
+    std::string Make(const std::string& name)
+    {
+        const auto before = std::count(m_Given.begin(), m_Given.end(), name);
+        std::string unique;
+        for (char c : name)
+            if (c != ' ')
+                unique += c;
+        if (before > 0)
+            unique += "_" + std::to_string(m_Given.size());
+        m_Given.push_back(unique);
+        return unique;
+    }
+
+private:
+    std::vector<std::string> m_Given;
+};
+
+bool TakesClassInstanceName(const CShapeParent& p)
+{
+    return p.IsButton() || p.IsSwf() || p.IsFlvSprite() || p.IsComponent() ||
+           p.GetMotionScriptEffectCount() > 0 || p.Get3dEffectCount() > 0 || (p.IsTextField() && p.HasScrollBar());
+}
+
+void RenameInstancesOf(CZevMovie& movie, UniqueInstanceNames& names, std::set<const CZevMovie*>& visited,
+                       std::vector<std::string>& renamed)
+{
+    if (!visited.insert(&movie).second)
+        return;
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
+        CShapeParent* p = movie.GetShapeParent(i);
+        if (!p || !movie.IsShapeReferenced(p))
+            continue;
+        // A nested clip's objects are named before the clip itself.
+        if (CZevMovie* nested = p->IsSprite() ? p->GetMovie() : nullptr; nested && nested != &movie)
+            RenameInstancesOf(*nested, names, visited, renamed);
+        if (!TakesClassInstanceName(*p))
+            continue;
+        std::string old;
+        p->GetName(old);
+        const std::string name = names.Make(old);
+        if (name != old) {
+            renamed.push_back(old + " -> " + name);
+            p->SetName(name);
+        }
+    }
+}
+
 }  // namespace
+
+CShapeParent* As3TimelineOwner(CZevDoc& doc, const CZevMovie& timeline)
+{
+    CShapeParent* owner = nullptr;
+    if (CZevMovie* main = doc.GetMovie())
+        movie_tree::ForEachMovie(*main, [&](CZevMovie& movie) {
+            for (int i = 0; !owner && i < movie.GetShapeParentCount(); ++i)
+                if (CShapeParent* s = movie.GetShapeParent(i); s && s->IsSprite() && s->GetMovie() == &timeline)
+                    owner = s;
+        });
+    return owner;
+}
+
+std::vector<std::string> RenameAs3Instances(CZevMovie& root)
+{
+    UniqueInstanceNames names;
+    std::set<const CZevMovie*> visited;
+    std::vector<std::string> renamed;
+    RenameInstancesOf(root, names, visited, renamed);
+    return renamed;
+}
+
+std::string NamingReport(const std::vector<std::string>& duplicateClasses, const std::vector<std::string>& renamed)
+{
+    std::string text;
+    if (!duplicateClasses.empty()) {
+        text = "There are duplicate symbol names shown below. This needs to be corrrected.\r\n";
+        for (const std::string& name : duplicateClasses)
+            text += "\r\n" + name;
+    }
+    if (renamed.empty())
+        return text;
+    if (!text.empty())
+        text += "\r\n\r\n";
+    text += "There are some instance name conflicts. The following changes have been made.\r\n"
+            "Script code which references these instance names has not been changed.\r\n";
+    for (const std::string& line : renamed)
+        text += "\r\n" + line;
+    return text;
+}
 
 std::string As3DocumentPackage(const CZevDoc& doc)
 {
@@ -381,7 +474,7 @@ std::string As3DocumentPackage(const CZevDoc& doc)
 }
 
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
-                     const As3PreloaderFrames* preloader, const CClassPathSearch* search)
+                     const As3PreloaderFrames* preloader, const CClassPathSearch* search, CZevMovie* testedClip)
 {
     program = {};
     CZevMovie* main = doc.GetMovie();
@@ -389,11 +482,17 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         error = "the document has no movie";
         return false;
     }
+    // A tested clip's timeline stands where the main timeline would: its
+    // class is the top one, and the clips of the library stay out.
+    CZevMovie* root = testedClip ? testedClip : main;
+    if (testedClip)
+        preloader = nullptr;
+    program.root = root;
     // The main movie is exported: go-to statements name their scene.
     CActionOutput output;
     output.m_LeadInFrames = GetActionOutput().m_LeadInFrames;
     output.m_IsAS3 = true;
-    output.m_ExportingMainMovie = true;
+    output.m_ExportingMainMovie = !testedClip;
     CScopedActionOutput scoped(output);
     ExportScriptDocument script(version);
     CAs3Tables& tables = *script.GetAs3Tables();
@@ -421,12 +520,15 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
                 error = where + ": the class name \"" + movie.m_ClassName + "\" is not a class name";
                 return;
             }
-            // Among timelines that share a class name the first keeps it.
-            if (!taken.insert(movie.m_ClassName).second)
+            // Among timelines that share a class name the first keeps it;
+            // the user is told.
+            if (!taken.insert(movie.m_ClassName).second) {
                 p.name.clear();
+                program.duplicateClasses.push_back(movie.m_ClassName);
+            }
         }
         if (p.name.empty()) {
-            if (!NeedsClass(movie) && !(preloader && &movie == main))
+            if (!NeedsClass(movie) && !(preloader && &movie == main) && &movie != testedClip)
                 return;
             // The main timeline's class lives in the document's package; a
             // clip's is named after its instance, which would hide the
@@ -446,8 +548,14 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         p.fromFile = !movie.m_ClassName.empty() && script.classPaths.FindClassFile(&script, packagePath, p.name, path);
         plans.push_back(p);
     };
-    plan(*main, "MainTimeline", "the main timeline");
-    movie_tree::ForEachMovie(*main, [&](CZevMovie& movie) {
+    if (testedClip) {
+        const CShapeParent* owner = As3TimelineOwner(doc, *testedClip);
+        if (!owner || !owner->IsButton())
+            plan(*testedClip, kTestedClipClass, "the tested movie clip");
+    } else {
+        plan(*main, "MainTimeline", "the main timeline");
+    }
+    movie_tree::ForEachMovie(*root, [&](CZevMovie& movie) {
         for (int i = 0; i < movie.GetShapeParentCount(); ++i) {
             CShapeParent* p = movie.GetShapeParent(i);
             CZevMovie* nested = p && p->IsSprite() ? p->GetMovie() : nullptr;
@@ -457,7 +565,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             plan(*nested, p->Name(), "movie clip \"" + p->Name() + "\"");
         }
     }, false);
-    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i) {
+    for (int i = 0; !testedClip && i < doc.GetLibMovieClipCount(); ++i) {
         CLibMovieClip* clip = doc.GetLibMovieClip(i);
         CZevMovie* movie = clip ? clip->GetMovie() : nullptr;
         if (movie && !movie->m_ClassName.empty() && movie->m_Exported)
@@ -488,11 +596,11 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
         if (p.movie == main && preloaded)
             timeline = &*preloaded;
         script.classTimelines[Qualified(p.package, p.name)] = timeline;
-        if (p.movie == main)
+        if (p.movie == root)
             script.movie = timeline;
     }
     for (const PlannedTimeline& p : plans)
-        if (p.movie == main)
+        if (p.movie == root)
             tables.m_strDocumentClass = Qualified(p.package, p.name);
 
     // Library media exported for script: a class each over the player
@@ -590,7 +698,7 @@ bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std
             program.carriedSwfs.push_back({swf, Qualified("zq.swfinstances", name)});
         }
     };
-    movie_tree::ForEachMovie(*main, carry, false);
+    movie_tree::ForEachMovie(*root, carry, false);
     for (const PlannedTimeline& p : plans)
         movie_tree::ForEachMovie(*p.movie, carry, false);
     if (!error.empty())

@@ -46,17 +46,36 @@ struct As3CarriedSwf {
 };
 
 struct As3DocumentProgram {
+    // The timeline whose class is the top one: the main movie, or the clip
+    // a test movie plays alone.
+    CZevMovie* root = nullptr;
     std::vector<uint8_t> abc;
     // The main timeline's entry first when it has a class.
     std::vector<As3SymbolClass> symbols;
     std::vector<As3EmbeddedFile> embedded;
     std::vector<As3CarriedSwf> carriedSwfs;
+    // Class names a later timeline also had: it got a class of its own.
+    std::vector<std::string> duplicateClasses;
 };
 
 // The document's own package: its file title without blanks and other
 // characters a name cannot hold, then "_zev"; empty for a document never
 // saved.
 std::string As3DocumentPackage(const CZevDoc& doc);
+
+// Before the classes of an export are made: every placed object whose
+// instance the player makes from a class of its own (buttons, placed SWF
+// movies and videos, components, objects with effects, text fields with a
+// scroll bar) takes its name without blanks, unique among them, as its
+// name. Answers one line "old -> new" per object renamed.
+std::vector<std::string> RenameAs3Instances(CZevMovie& root);
+// The notice of the class names given to more than one timeline and of the
+// renamed objects; empty when there is neither.
+std::string NamingReport(const std::vector<std::string>& duplicateClasses, const std::vector<std::string>& renamed);
+
+// The clip or button whose timeline `timeline` is, found in the document's
+// movie tree; none for a library clip placed nowhere.
+CShapeParent* As3TimelineOwner(CZevDoc& doc, const CZevMovie& timeline);
 
 // The preloader's scripts for the main timeline's first two frames; the
 // movie's own frames follow them.
@@ -67,5 +86,10 @@ struct As3PreloaderFrames {
 // Decides the classes and compiles them. False, with `error` naming the
 // object or class file and the line, when a script does not compile.
 // Class files are looked for beside the document, then as `search` says.
+// With `testedClip` the program is that clip's alone: its timeline's class
+// is "zq.instances.__test" (unless it names a class of its own; a button's
+// states get none), with the classes of the clips nested in it and the
+// library's media, but no other clip's.
 bool BuildAs3Program(CZevDoc& doc, int version, As3DocumentProgram& program, std::string& error,
-                     const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr);
+                     const As3PreloaderFrames* preloader = nullptr, const CClassPathSearch* search = nullptr,
+                     CZevMovie* testedClip = nullptr);

@@ -29,10 +29,10 @@ constexpr int kTagSymbolClass = 76;
 // The contents of every button's states, defined at the top of the file
 // ahead of the body that defines and places the button; no DefineSprite
 // is written for the states.
-int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, int& nextId)
+int WriteButtonStates(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc, CZevMovie& root, int& nextId)
 {
-    std::vector<CZevMovie*> roots{doc.GetMovie()};
-    for (int i = 0; i < doc.GetLibMovieClipCount(); ++i)
+    std::vector<CZevMovie*> roots{&root};
+    for (int i = 0; &root == doc.GetMovie() && i < doc.GetLibMovieClipCount(); ++i)
         if (CLibMovieClip* clip = doc.GetLibMovieClip(i); clip && clip->GetMovie())
             roots.push_back(clip->GetMovie());
     std::set<const CZevMovie*> done;
@@ -66,18 +66,24 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
                          int& nextId, int leadInFrames)
 {
     // Lazily initialised: the classes are defined when the SymbolClass tag
-    // binds them, after the characters they stand for.
-    writer.BeginTag(kTagDoAbc);
-    writer.WriteUI32(1);
-    writer.WriteString("", 1);
-    for (uint8_t byte : program.abc)
-        writer.WriteUI8(byte);
-    writer.EndTag(1);
-    if (writer.m_ErrorShown)
-        return 0;
+    // binds them, after the characters they stand for. A block without a
+    // class has no script for the player to start, which it refuses.
+    if (!program.symbols.empty() || !program.embedded.empty() || !program.carriedSwfs.empty()) {
+        writer.BeginTag(kTagDoAbc);
+        writer.WriteUI32(1);
+        writer.WriteString("", 1);
+        for (uint8_t byte : program.abc)
+            writer.WriteUI8(byte);
+        writer.EndTag(1);
+        if (writer.m_ErrorShown)
+            return 0;
+    }
     // A preloader's frames come before every other character: the main
     // timeline's class is bound in the first frame, the rest once defined.
     CZevMovie* main = doc.GetMovie();
+    // A test movie's clip is a character of its own, bound like any clip.
+    CZevMovie* root = program.root ? program.root : main;
+    const bool testMovie = root != main;
     auto bind = [&](const std::vector<std::pair<int, std::string>>& entries) {
         writer.BeginTag(kTagSymbolClass);
         writer.WriteUI16(static_cast<int>(entries.size()));
@@ -87,7 +93,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         }
         writer.EndTag(0);
     };
-    if (leadInFrames > 0) {
+    if (leadInFrames > 0 && !testMovie) {
         for (const As3SymbolClass& symbol : program.symbols)
             if (symbol.movie == main)
                 bind({{0, symbol.qualifiedName}});
@@ -112,9 +118,17 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
         writer.WriteEmptySprite(++nextId);
         body.m_PlaceholderIds[swf.object] = nextId;
     }
-    if (!body.ExportAllSprites(*main, nextId, 0, 0, 0) || writer.m_ErrorShown ||
-        !WriteButtonStates(writer, body, doc, nextId))
+    if (!body.ExportAllSprites(*root, nextId, 0, 0, 0) || writer.m_ErrorShown ||
+        !WriteButtonStates(writer, body, doc, *root, nextId))
         return 0;
+    // A button's states play as that button.
+    if (testMovie) {
+        CShapeParent* owner = As3TimelineOwner(doc, *root);
+        const int ok = owner && owner->IsButton() ? body.ExportAsButton(*root, nextId, 0, 0, 0)
+                                                  : body.WrapAsSprite(*root, owner, nextId, 0, 0, 0);
+        if (!ok || writer.m_ErrorShown)
+            return 0;
+    }
     // A media class needs its data whether the stage uses it or not.
     std::vector<CSwfBinary*> binaries;
     for (const As3SymbolClass& symbol : program.symbols) {
@@ -166,7 +180,7 @@ int WriteAs3DocumentTags(CExportSwf& writer, CSwfMovieWriter& body, CZevDoc& doc
     std::vector<std::pair<int, std::string>> entries;
     for (const As3SymbolClass& symbol : program.symbols) {
         int id = -1;
-        if (symbol.movie == main)
+        if (symbol.movie == main && !testMovie)
             id = leadInFrames > 0 ? -1 : 0;
         else if (symbol.movie && symbol.movie->GetSwfCharacterId() > 0)
             id = symbol.movie->GetSwfCharacterId();
