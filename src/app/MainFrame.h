@@ -152,6 +152,9 @@ public:
     const ui::CAcceleratorTable& GetAccelerators() const { return m_Accelerators; }
     float GetZoom() const { return m_FrameState.m_Zoom; }
     void SetZoom(float zoom);
+    // One step of the zoom list up or down (Ctrl and the wheel); the click
+    // commands arm the zoom tools instead.
+    void StepZoom(bool in);
 
     // ---- frames: the timeline frame shown (from 1, in-between frames counted)
     long long GetTimelineFrame() const { return m_nTimelineFrame; }

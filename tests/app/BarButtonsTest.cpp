@@ -82,12 +82,13 @@ TEST_F(BarButtonsTest, TheZoomButtonDropsDownTheZoomCommands)
 {
     CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
     ASSERT_NE(bar, nullptr);
-    // The first entry, Zoom In on Click, chosen by the keyboard.
+    // The first entry, Zoom In on Click, chosen by the keyboard: the stage
+    // zooms at the next click.
     Press(*bar, 132, [this] {
         for (unsigned key : {platform::VK_DOWN, platform::VK_RETURN})
             platform::PostMessage(frame.GetSafeHwnd(), platform::WM_KEYDOWN, key, 0);
     });
-    EXPECT_GT(frame.State().m_Zoom, 1.0f);
+    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(ID_ZOOM_IN));
     // No Zoom by its letter.
     frame.State().m_Zoom = 2.0f;
     Press(*bar, 132, [this] { platform::PostMessage(frame.GetSafeHwnd(), platform::WM_CHAR, 'n', 0); });

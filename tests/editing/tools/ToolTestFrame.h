@@ -34,6 +34,11 @@ public:
         state.m_Zoom = zoom;
         zoomedOn = {sx, sy};
     }
+    void CenterStage(float zoom) override
+    {
+        state.m_Zoom = zoom;
+        ++centred;
+    }
     void PanStage(int dx, int dy) override { panned.x += dx, panned.y += dy; }
     IntPoint GetMovieFrameOffset() const override { return frameOffset; }
     void SetMovieFrameOffset(IntPoint offset) override { frameOffset = offset; }
@@ -65,7 +70,7 @@ public:
     IntPoint panned{0, 0};
     IntPoint frameOffset{0, 0};
     bool bonesMode = false;
-    int redraws = 0, edits = 0;
+    int redraws = 0, edits = 0, centred = 0;
     std::vector<int> posted;
     std::vector<std::string> messages;
     std::string answer;
