@@ -9,9 +9,13 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "app/TitleBarDlg.h"
 #include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
+#include "colordialogs.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/FillDlg.h"
+#include "mainwindows.h"
 #include "model/movie/ZevMovie.h"
 #include "model/scene/Scene.h"
 #include "platform/ui/Controls.h"
@@ -93,6 +97,38 @@ TEST_F(BarButtonsTest, TheZoomButtonDropsDownTheZoomCommands)
     frame.State().m_Zoom = 2.0f;
     Press(*bar, 132, [this] { platform::PostMessage(frame.GetSafeHwnd(), platform::WM_CHAR, 'n', 0); });
     EXPECT_EQ(frame.State().m_Zoom, 1.0f);
+}
+
+// The colour window's collapse button leaves its caption bar at the
+// window's top right; the bar's button brings the window back, and closing
+// the bar closes the window.
+TEST_F(BarButtonsTest, TheColourWindowCollapsesToItsCaptionBar)
+{
+    frame.RunCommand(1055);  // Background Color
+    editing::CFillDlg* dialog = frame.GetColorDialog();
+    ASSERT_NE(dialog, nullptr);
+    platform::RECT full{};
+    platform::GetWindowRect(dialog->m_hWnd, &full);
+    platform::ClickButton(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_COLLAPSE));
+    platform::PumpPostedMessages();
+    CTitleBarDlg* bar = frame.GetColorBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(platform::IsWindowVisible(dialog->m_hWnd));
+    EXPECT_TRUE(platform::IsWindowVisible(bar->m_hWnd));
+    EXPECT_EQ(platform::GetWindowText(bar->m_hWnd), "Background Color");
+    platform::RECT r{};
+    platform::GetWindowRect(bar->m_hWnd, &r);
+    EXPECT_EQ(r.right, full.right);
+    EXPECT_EQ(r.top, full.top);
+    platform::ClickButton(platform::GetDlgItem(bar->m_hWnd, IDC_TITLE_EXPAND));
+    platform::PumpPostedMessages();
+    EXPECT_TRUE(platform::IsWindowVisible(dialog->m_hWnd));
+    EXPECT_FALSE(platform::IsWindowVisible(bar->m_hWnd));
+    platform::ClickButton(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_COLLAPSE));
+    platform::SendMessage(bar->m_hWnd, platform::WM_CLOSE, 0, 0);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(frame.GetColorDialog(), nullptr);
+    EXPECT_FALSE(platform::IsWindowVisible(bar->m_hWnd));
 }
 
 TEST_F(BarButtonsTest, AddPageAddsANamedPageWithItsTabAndGoesThere)

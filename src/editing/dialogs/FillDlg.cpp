@@ -1148,6 +1148,10 @@ bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
     case IDC_FILL_CANCEL:
         CancelFill();
         return true;
+    case IDC_FILL_COLLAPSE:
+        if (m_pOnCollapse)
+            m_pOnCollapse(m_pGoneOwner, this);
+        return true;
     case IDC_FILL_EYEDROPPER:
         StartEyeDropper();
         return true;

@@ -267,6 +267,9 @@ public:
     // Told when a modeless dialog's window is gone, just before it deletes
     // itself: the main window forgets it.
     void (*m_pOnGone)(void* owner, CFillDlg* dialog) = nullptr;
+    // The collapse button: the main window stands a caption bar in for the
+    // dialog; nothing happens when none is given.
+    void (*m_pOnCollapse)(void* owner, CFillDlg* dialog) = nullptr;
     void* m_pGoneOwner = nullptr;
     // Made with new by an opener: the dialog deletes itself once its window is gone.
     bool m_bAutoDelete = false;
