@@ -16,7 +16,12 @@
 #include "document/ZevDoc.h"
 #include "editing/dialogs/FillDlg.h"
 #include "mainwindows.h"
+#include "app/ZevView.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "ui/controls/ColorMath.h"
 #include "model/scene/Scene.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -129,6 +134,38 @@ TEST_F(BarButtonsTest, TheColourWindowCollapsesToItsCaptionBar)
     platform::PumpPostedMessages();
     EXPECT_EQ(frame.GetColorDialog(), nullptr);
     EXPECT_FALSE(platform::IsWindowVisible(bar->m_hWnd));
+}
+
+// The Shape Fill window's eye dropper takes the colour of the shape the
+// user then clicks on the stage.
+TEST_F(BarButtonsTest, TheFillWindowsEyeDropperTakesTheClickedShapesColour)
+{
+    CVKeyFrame& keyFrame = *doc.GetKeyFrame(0);
+    keyFrame.DeselectAll(0);
+    ShapeByFrame* first = keyFrame.GetShapeAt(0);
+    ShapeByFrame* top = keyFrame.GetShapeAt(keyFrame.GetShapeCount() - 1);
+    ASSERT_TRUE(first && top && first != top);
+    ASSERT_NE(first->GetBodyColor(), top->GetBodyColor());
+    first->Select();
+    frame.RunCommand(113);  // Shape Fill
+    editing::CFillDlg* dialog = frame.GetColorDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetColor(), first->GetBodyColor());
+    platform::ClickButton(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_EYEDROPPER));
+    EXPECT_EQ(frame.State().m_CurrentTool, 700);
+    // The middle of the topmost shape, in the stage view's pixels.
+    const IntPoint origin = frame.GetZevView()->StageOrigin();
+    const float zoom = frame.GetZoom();
+    float left = 0, topEdge = 0, right = 0, bottom = 0;
+    top->GetBounds(left, topEdge, right, bottom, CPoint{0, 0}, 1.0f);
+    const IntPoint at{origin.x + static_cast<int>((left + right) * 0.5f * zoom),
+                      origin.y + static_cast<int>((topEdge + bottom) * 0.5f * zoom)};
+    ASSERT_TRUE(top->ContainsPoint(at, origin, zoom));
+    frame.GetTools()->OnStageButtonDown(tools::kMkLButton, at);
+    frame.GetTools()->OnStageButtonUp(0, at);
+    EXPECT_EQ(dialog->GetColor(), top->GetBodyColor());
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(dialog->m_pColorPage->m_hWnd, IDC_FILL_RED)),
+              std::to_string(ui::GetRValue(top->GetBodyColor())));
 }
 
 TEST_F(BarButtonsTest, AddPageAddsANamedPageWithItsTabAndGoesThere)
