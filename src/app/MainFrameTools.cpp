@@ -100,6 +100,18 @@ void CMainFrameToolLink::ColorPicked()
         dialog->TakePick();
 }
 
+bool CMainFrameToolLink::DragResizesMovieFrame() const
+{
+    return m_Frame.GetApp().m_Settings.bDragResizingMovieFrame != 0;
+}
+
+void CMainFrameToolLink::MovieResized(int width, int height)
+{
+    CZevApp& app = m_Frame.GetApp();
+    app.m_Settings.nMovieWidth = app.m_DefaultMovieWidth = width;
+    app.m_Settings.nMovieHeight = app.m_DefaultMovieHeight = height;
+}
+
 void CMainFrameToolLink::PanStage(int dx, int dy)
 {
     if (CZevView* view = m_Frame.GetZevView())

@@ -25,6 +25,8 @@ public:
     IntPoint GetViewSize() const override;
     void ZoomStageOn(float zoom, float sx, float sy) override;
     void CenterStage(float zoom) override;
+    bool DragResizesMovieFrame() const override;
+    void MovieResized(int width, int height) override;
     CColorPickPage* GetOpenColorPage() override;
     CGradientPickPage* GetOpenGradientPage() override;
     void ColorPicked() override;

@@ -44,6 +44,10 @@ public:
     // document's.
     virtual IntPoint GetMovieFrameOffset() const = 0;
     virtual void SetMovieFrameOffset(IntPoint offset) = 0;
+    // The user lets the select tool drag the movie frame's edges.
+    virtual bool DragResizesMovieFrame() const { return false; }
+    // An edge drag gave the movie this size; new movies take it too.
+    virtual void MovieResized(int /*width*/, int /*height*/) {}
     // The bones tools own the stage.
     virtual bool IsBonesMode() const = 0;
     // Repaints the stage (the frame and the tool's feedback).

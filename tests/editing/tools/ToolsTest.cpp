@@ -441,6 +441,30 @@ TEST(ZoomForBand, TheViewOverTheBandInWholeSteps)
         EXPECT_FLOAT_EQ(ZoomForBand(900, 600, c.bw, c.bh, c.zoom), c.expected) << c.bw << "x" << c.bh;
 }
 
+// The movie frame lies at (129, 103)-(679, 403) in the stand-in's view.
+TEST_F(ToolTest, SelectToolDragsAMovieFrameEdgeToResizeTheMovie)
+{
+    Choose(kToolSelectObjects);
+    const unsigned w = doc.m_MovieWidth, h = doc.m_MovieHeight;
+    frame.state.m_Zoom = 2.0f;
+    Drag({679, 200}, {689, 202});  // the right edge, 10 pixels at zoom 2
+    EXPECT_EQ(doc.m_MovieWidth, w + 10);
+    EXPECT_EQ(doc.m_MovieHeight, h);
+    EXPECT_EQ(frame.resized.x, static_cast<int>(w + 10));
+    frame.state.m_Zoom = 1.0f;
+    Drag({200, 102}, {203, 92});  // the top edge up 10: 20 higher
+    EXPECT_EQ(doc.m_MovieHeight, h + 20);
+    Drag({130, 300}, {2000, 300});  // the left edge past the right one
+    EXPECT_EQ(doc.m_MovieWidth, 10u);
+    Drag({300, 402}, {300, 5000});
+    EXPECT_EQ(doc.m_MovieHeight, 2000u);
+    // Off, or a symbol's timeline: the press is an ordinary one.
+    frame.edgeDrags = false;
+    Drag({300, 402}, {300, 300});
+    EXPECT_EQ(doc.m_MovieHeight, 2000u);
+    EXPECT_GT(frame.edits, 0);
+}
+
 TEST(ViewTools, ClickZoomsStepByWholeFactorsDownToAHalf)
 {
     struct Case {
