@@ -8,6 +8,7 @@
 #include "model/Geometry.h"
 #include "model/edit/GlobalChange.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
 
 namespace tools {
 
@@ -59,6 +60,14 @@ void SelectShapesTool::OnLButtonDown(unsigned, IntPoint point)
             m_nStartMovieWidth = static_cast<int>(doc->m_MovieWidth);
             m_nStartMovieHeight = static_cast<int>(doc->m_MovieHeight);
         }
+}
+
+int SelectShapesTool::GetCursorId() const
+{
+    const int edge = m_nEdge ? m_nEdge : m_nHoverEdge;
+    if (edge == 0)
+        return kCursorArrow;
+    return edge <= 2 ? kCursorSizeNS : kCursorSizeWE;
 }
 
 int SelectShapesTool::EdgeAt(IntPoint point) const
@@ -117,6 +126,19 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
     if (m_nEdge != 0 && session.m_bDragging && (flags & kMkLButton)) {
         DragEdge(point);
         return;
+    }
+    if (!session.m_bDragging) {
+        // Shapes lying over an edge stay selectable: no sizing cursor there.
+        m_nHoverEdge = EdgeAt(point);
+        const CVKeyFrame* frame = CurrentKeyFrame();
+        for (int i = 0; m_nHoverEdge && frame && i < frame->GetShapeCount(); ++i) {
+            const ShapeByFrame* shape = frame->GetShapeAt(i);
+            CRect r;
+            if (shape)
+                shape->GetBoundingRect(r, CPoint{Origin().x, Origin().y}, Zoom());
+            if (shape && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
+                m_nHoverEdge = 0;
+        }
     }
     if (!session.m_bDragging || !(flags & kMkLButton) || !ClickDelayElapsed())
         return;

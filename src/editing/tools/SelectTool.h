@@ -14,7 +14,9 @@ namespace tools {
 class SelectShapesTool : public CDrawTool {
 public:
     using CDrawTool::CDrawTool;
-    int GetCursorId() const override { return kCursorArrow; }
+    // Over an edge of the movie frame that a press would drag: the sizing
+    // cursor of its axis.
+    int GetCursorId() const override;
     void OnLButtonDown(unsigned flags, IntPoint point) override;
     void OnMouseMove(unsigned flags, IntPoint point) override;
     void OnLButtonUp(unsigned flags, IntPoint point) override;
@@ -38,6 +40,7 @@ private:
 
     bool m_bMoving = false;
     int m_nEdge = 0;
+    int m_nHoverEdge = 0;
     // How far each edge has been dragged, in view pixels.
     int m_nEdgeDeltaTop = 0, m_nEdgeDeltaBottom = 0, m_nEdgeDeltaLeft = 0, m_nEdgeDeltaRight = 0;
     int m_nStartMovieWidth = 0, m_nStartMovieHeight = 0;

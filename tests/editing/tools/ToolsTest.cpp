@@ -444,7 +444,16 @@ TEST(ZoomForBand, TheViewOverTheBandInWholeSteps)
 // The movie frame lies at (129, 103)-(679, 403) in the stand-in's view.
 TEST_F(ToolTest, SelectToolDragsAMovieFrameEdgeToResizeTheMovie)
 {
+    // A shape lying over the top edge keeps its part of the edge selectable.
+    Choose(kToolRectangle);
+    Drag({300, 90}, {350, 120});
     Choose(kToolSelectObjects);
+    // Hovering shows the sizing cursor of the edge's axis.
+    for (auto [at, cursor] : {std::pair{IntPoint{400, 103}, kCursorSizeNS}, std::pair{IntPoint{130, 300}, kCursorSizeWE},
+                              std::pair{IntPoint{400, 300}, kCursorArrow}, std::pair{IntPoint{320, 103}, kCursorArrow}}) {
+        registry.OnStageMouseMove(0, at);
+        EXPECT_EQ(registry.GetStageCursor(), cursor) << at.x << "," << at.y;
+    }
     const unsigned w = doc.m_MovieWidth, h = doc.m_MovieHeight;
     frame.state.m_Zoom = 2.0f;
     Drag({679, 200}, {689, 202});  // the right edge, 10 pixels at zoom 2
