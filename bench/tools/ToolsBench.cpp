@@ -37,6 +37,7 @@ public:
     platform::HWND GetStageWindow() override { return nullptr; }
     IntPoint GetViewSize() const override { return IntPoint{900, 600}; }
     void ZoomStageOn(float, float, float) override {}
+    void CenterStage(float) override {}
     void PanStage(int, int) override {}
     void RedrawStage() override
     {

@@ -317,6 +317,21 @@ void CMainFrame::ShowTipOfTheDay()
 
 CZevDoc* CMainFrame::GetZevDoc() const { return m_App.GetDocument(); }
 
+void CMainFrame::StepZoom(bool in)
+{
+    if (m_bPlaying)
+        return;
+    if (in) {
+        for (float z : kZoomSteps)
+            if (z > GetZoom() + 1e-4f)
+                return SetZoom(z);
+    } else {
+        for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
+            if (*it < GetZoom() - 1e-4f)
+                return SetZoom(*it);
+    }
+}
+
 void CMainFrame::SetZoom(float zoom)
 {
     const float before = State().m_Zoom;
@@ -822,27 +837,7 @@ void CMainFrame::MapCommands()
     OnUpdateId(ID_PLAY_ESC_STOP, [](ui::CCmdUI* ui) { ui->Enable(true); });
 
     // Zoom and view.
-    OnCommandId(ID_ZOOM_IN, [this] {
-        for (float z : kZoomSteps)
-            if (z > GetZoom() + 1e-4f) {
-                SetZoom(z);
-                return;
-            }
-    });
-    OnCommandId(ID_ZOOM_OUT, [this] {
-        for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it)
-            if (*it < GetZoom() - 1e-4f) {
-                SetZoom(*it);
-                return;
-            }
-    });
-    OnCommandId(ID_NO_ZOOM, [this] {
-        SetZoom(1.0f);
-        if (m_pView)
-            m_pView->ResetScroll();
-    });
-    OnUpdateId(ID_ZOOM_IN, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZoom() < 32.0f); });
-    OnUpdateId(ID_ZOOM_OUT, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying && GetZoom() > 0.0625f); });
+    OnCommandId(ID_NO_ZOOM, [this] { m_pToolLink->CenterStage(1.0f); });
     OnUpdateId(ID_NO_ZOOM, [this](ui::CCmdUI* ui) { ui->Enable(!m_bPlaying); });
     OnCommandId(ID_VIEW_STATUS_BAR, [this] {
         m_bStatusBarOn = !m_bStatusBarOn;

@@ -152,6 +152,9 @@ public:
     const ui::CAcceleratorTable& GetAccelerators() const { return m_Accelerators; }
     float GetZoom() const { return m_FrameState.m_Zoom; }
     void SetZoom(float zoom);
+    // One step of the zoom list up or down (Ctrl and the wheel); the click
+    // commands arm the zoom tools instead.
+    void StepZoom(bool in);
 
     // ---- frames: the timeline frame shown (from 1, in-between frames counted)
     long long GetTimelineFrame() const { return m_nTimelineFrame; }
@@ -317,6 +320,7 @@ public:
     // Takes a new colour window (made with new) as the one kept open: its
     // window is made from `templateId` and shown.
     void OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templateId);
+    CTitleBarDlg* GetColorBar() const { return m_pColorBar.get(); }
 
     // ---- the tool bars
     CMainBars& GetBars() { return *m_pBars; }
@@ -423,6 +427,8 @@ private:
     std::unique_ptr<CScenesHost> m_pScenesLink;
     std::unique_ptr<CScenesDlg> m_pScenes, m_pPages;
     std::unique_ptr<CTitleBarDlg> m_pScenesBar, m_pPagesBar;
+    // The colour window's caption bar, made with the first colour window.
+    std::unique_ptr<CTitleBarDlg> m_pColorBar;
     bool m_bReopenScenes = false, m_bReopenPages = false;
     // What HideAllPalettes closed.
     bool m_bReopenObjects = false, m_bReopenKeyFrames = false, m_bReopenScore = false;

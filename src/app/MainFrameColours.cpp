@@ -2,6 +2,7 @@
 // background) and the colour and thickness choosers, and the one colour
 // window the main window keeps open beside the stage.
 #include "app/MainFrame.h"
+#include "app/TitleBarDlg.h"
 
 #include "colordialogs.h"
 #include "document/ZevDoc.h"
@@ -53,6 +54,13 @@ void ForgetColorDialog(void* owner, editing::CFillDlg* dialog)
         frame->CloseColorDialog();
 }
 
+void CollapseColorDialog(void* owner, editing::CFillDlg* dialog)
+{
+    auto* frame = static_cast<CMainFrame*>(owner);
+    if (frame->GetColorDialog() == dialog && frame->GetColorBar())
+        frame->GetColorBar()->CollapseFrom(dialog->m_hWnd);
+}
+
 }  // namespace
 
 void CMainFrame::CloseColorDialog()
@@ -60,6 +68,8 @@ void CMainFrame::CloseColorDialog()
     editing::CFillDlg* dialog = m_pColorDialog;
     m_pColorDialog = nullptr;
     m_bColorDialogOpen = false;
+    if (m_pColorBar && m_pColorBar->m_hWnd)
+        m_pColorBar->ShowWindow(platform::SW_HIDE);
     if (dialog && dialog->m_hWnd)
         dialog->DestroyWindow();
 }
@@ -72,6 +82,13 @@ void CMainFrame::OpenColorDialog(editing::CFillDlg* dialog, platform::UINT templ
     dialog->m_bAutoDelete = true;
     dialog->m_pOnGone = ForgetColorDialog;
     dialog->m_pGoneOwner = this;
+    if (!m_pColorBar) {
+        m_pColorBar = std::make_unique<CFillTitleDlg>(*this);
+        if (!m_pColorBar->Create())
+            m_pColorBar.reset();
+    }
+    if (m_pColorBar)
+        dialog->m_pOnCollapse = CollapseColorDialog;
     if (!dialog->Create(templateId, this)) {
         delete dialog;
         return;

@@ -6,6 +6,7 @@
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/FillDlg.h"
 #include "editing/tools/NumericTransformWnd.h"
 #include "editing/tools/Overlays.h"
 #include "editing/tools/ToolCommands.h"
@@ -71,6 +72,44 @@ void CMainFrameToolLink::ZoomStageOn(float zoom, float sx, float sy)
     const float z = m_Frame.GetZoom();
     view->ScrollBy(static_cast<int>(std::lround(static_cast<float>(origin.x) + sx * z)) - view->GetClientWidth() / 2,
                    static_cast<int>(std::lround(static_cast<float>(origin.y) + sy * z)) - view->GetClientHeight() / 2);
+}
+
+void CMainFrameToolLink::CenterStage(float zoom)
+{
+    m_Frame.SetZoom(zoom);
+    if (CZevView* view = m_Frame.GetZevView())
+        view->ResetScroll();
+}
+
+// The eye droppers write into the open colour window of the matching mode.
+CColorPickPage* CMainFrameToolLink::GetOpenColorPage()
+{
+    editing::CFillDlg* dialog = m_Frame.GetColorDialog();
+    return dialog && dialog->m_hWnd && dialog->m_nMode == 0 ? &dialog->m_ColorPick : nullptr;
+}
+
+CGradientPickPage* CMainFrameToolLink::GetOpenGradientPage()
+{
+    editing::CFillDlg* dialog = m_Frame.GetColorDialog();
+    return dialog && dialog->m_hWnd && dialog->m_nMode == 1 ? &dialog->m_GradientPick : nullptr;
+}
+
+void CMainFrameToolLink::ColorPicked()
+{
+    if (editing::CFillDlg* dialog = m_Frame.GetColorDialog())
+        dialog->TakePick();
+}
+
+bool CMainFrameToolLink::DragResizesMovieFrame() const
+{
+    return m_Frame.GetApp().m_Settings.bDragResizingMovieFrame != 0;
+}
+
+void CMainFrameToolLink::MovieResized(int width, int height)
+{
+    CZevApp& app = m_Frame.GetApp();
+    app.m_Settings.nMovieWidth = app.m_DefaultMovieWidth = width;
+    app.m_Settings.nMovieHeight = app.m_DefaultMovieHeight = height;
 }
 
 void CMainFrameToolLink::PanStage(int dx, int dy)

@@ -24,6 +24,12 @@ public:
     platform::HWND GetStageWindow() override;
     IntPoint GetViewSize() const override;
     void ZoomStageOn(float zoom, float sx, float sy) override;
+    void CenterStage(float zoom) override;
+    bool DragResizesMovieFrame() const override;
+    void MovieResized(int width, int height) override;
+    CColorPickPage* GetOpenColorPage() override;
+    CGradientPickPage* GetOpenGradientPage() override;
+    void ColorPicked() override;
     void PanStage(int dx, int dy) override;
     IntPoint GetMovieFrameOffset() const override;
     void SetMovieFrameOffset(IntPoint offset) override;

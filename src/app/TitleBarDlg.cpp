@@ -1,6 +1,7 @@
 #include "app/TitleBarDlg.h"
 
 #include "app/MainFrame.h"
+#include "editing/dialogs/FillDlg.h"
 #include "mainwindows.h"
 #include "objectlist/ShapeTreeCtrl.h"
 #include "platform/Messages.h"
@@ -152,4 +153,24 @@ HWND CPagesTitleDlg::Collapsed() const
 {
     const CScenesDlg* list = m_Frame.GetPagesPalette();
     return list ? list->m_hWnd : nullptr;
+}
+
+CFillTitleDlg::CFillTitleDlg(CMainFrame& frame) : CTitleBarDlg(frame, editing::kCmdCloseColorDialog) {}
+
+HWND CFillTitleDlg::Collapsed() const
+{
+    const editing::CFillDlg* dialog = m_Frame.GetColorDialog();
+    return dialog ? dialog->m_hWnd : nullptr;
+}
+
+LRESULT CFillTitleDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CLOSE) {
+        if (const HWND dialog = Collapsed()) {
+            ShowWindow(SW_HIDE);
+            platform::SendMessage(dialog, WM_CLOSE, 0, 0);
+        }
+        return 0;
+    }
+    return CTitleBarDlg::WindowProc(message, wParam, lParam);
 }

@@ -89,3 +89,14 @@ public:
 protected:
     platform::HWND Collapsed() const override;
 };
+
+// The colour window's bar: closing it closes the window as its own close
+// box does.
+class CFillTitleDlg : public CTitleBarDlg {
+public:
+    explicit CFillTitleDlg(CMainFrame& frame);
+
+protected:
+    platform::HWND Collapsed() const override;
+    platform::LRESULT WindowProc(platform::UINT message, platform::WPARAM wParam, platform::LPARAM lParam) override;
+};

@@ -316,7 +316,7 @@ LRESULT CZevView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         const int delta = static_cast<std::int16_t>(HIWORD(static_cast<std::uintptr_t>(wParam)));
         const int pixels = -delta / WHEEL_DELTA * 40;
         if (wParam & MK_CONTROL)
-            m_Frame.RunCommand(delta > 0 ? ID_ZOOM_IN : ID_ZOOM_OUT);
+            m_Frame.StepZoom(delta > 0);
         else if (wParam & MK_SHIFT)
             ScrollBy(pixels, 0);
         else

@@ -9,10 +9,19 @@
 #include <vector>
 
 #include "app/MainFrame.h"
+#include "app/TitleBarDlg.h"
 #include "app/bars/MainBars.h"
 #include "app/bars/ToolBars.h"
+#include "colordialogs.h"
 #include "document/ZevDoc.h"
+#include "editing/dialogs/FillDlg.h"
+#include "mainwindows.h"
+#include "app/ZevView.h"
+#include "editing/tools/ToolRegistry.h"
+#include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "ui/controls/ColorMath.h"
 #include "model/scene/Scene.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DialogDriver.h"
@@ -82,16 +91,81 @@ TEST_F(BarButtonsTest, TheZoomButtonDropsDownTheZoomCommands)
 {
     CTopToolBar* bar = frame.GetBars().GetActiveToolBar();
     ASSERT_NE(bar, nullptr);
-    // The first entry, Zoom In on Click, chosen by the keyboard.
+    // The first entry, Zoom In on Click, chosen by the keyboard: the stage
+    // zooms at the next click.
     Press(*bar, 132, [this] {
         for (unsigned key : {platform::VK_DOWN, platform::VK_RETURN})
             platform::PostMessage(frame.GetSafeHwnd(), platform::WM_KEYDOWN, key, 0);
     });
-    EXPECT_GT(frame.State().m_Zoom, 1.0f);
+    EXPECT_EQ(frame.State().m_CurrentTool, static_cast<int>(ID_ZOOM_IN));
     // No Zoom by its letter.
     frame.State().m_Zoom = 2.0f;
     Press(*bar, 132, [this] { platform::PostMessage(frame.GetSafeHwnd(), platform::WM_CHAR, 'n', 0); });
     EXPECT_EQ(frame.State().m_Zoom, 1.0f);
+}
+
+// The colour window's collapse button leaves its caption bar at the
+// window's top right; the bar's button brings the window back, and closing
+// the bar closes the window.
+TEST_F(BarButtonsTest, TheColourWindowCollapsesToItsCaptionBar)
+{
+    frame.RunCommand(1055);  // Background Color
+    editing::CFillDlg* dialog = frame.GetColorDialog();
+    ASSERT_NE(dialog, nullptr);
+    platform::RECT full{};
+    platform::GetWindowRect(dialog->m_hWnd, &full);
+    platform::ClickButton(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_COLLAPSE));
+    platform::PumpPostedMessages();
+    CTitleBarDlg* bar = frame.GetColorBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(platform::IsWindowVisible(dialog->m_hWnd));
+    EXPECT_TRUE(platform::IsWindowVisible(bar->m_hWnd));
+    EXPECT_EQ(platform::GetWindowText(bar->m_hWnd), "Background Color");
+    platform::RECT r{};
+    platform::GetWindowRect(bar->m_hWnd, &r);
+    EXPECT_EQ(r.right, full.right);
+    EXPECT_EQ(r.top, full.top);
+    platform::ClickButton(platform::GetDlgItem(bar->m_hWnd, IDC_TITLE_EXPAND));
+    platform::PumpPostedMessages();
+    EXPECT_TRUE(platform::IsWindowVisible(dialog->m_hWnd));
+    EXPECT_FALSE(platform::IsWindowVisible(bar->m_hWnd));
+    platform::ClickButton(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_COLLAPSE));
+    platform::SendMessage(bar->m_hWnd, platform::WM_CLOSE, 0, 0);
+    platform::PumpPostedMessages();
+    EXPECT_EQ(frame.GetColorDialog(), nullptr);
+    EXPECT_FALSE(platform::IsWindowVisible(bar->m_hWnd));
+}
+
+// The Shape Fill window's eye dropper takes the colour of the shape the
+// user then clicks on the stage.
+TEST_F(BarButtonsTest, TheFillWindowsEyeDropperTakesTheClickedShapesColour)
+{
+    CVKeyFrame& keyFrame = *doc.GetKeyFrame(0);
+    keyFrame.DeselectAll(0);
+    ShapeByFrame* first = keyFrame.GetShapeAt(0);
+    ShapeByFrame* top = keyFrame.GetShapeAt(keyFrame.GetShapeCount() - 1);
+    ASSERT_TRUE(first && top && first != top);
+    ASSERT_NE(first->GetBodyColor(), top->GetBodyColor());
+    first->Select();
+    frame.RunCommand(113);  // Shape Fill
+    editing::CFillDlg* dialog = frame.GetColorDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetColor(), first->GetBodyColor());
+    platform::ClickButton(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_EYEDROPPER));
+    EXPECT_EQ(frame.State().m_CurrentTool, 700);
+    // The middle of the topmost shape, in the stage view's pixels.
+    const IntPoint origin = frame.GetZevView()->StageOrigin();
+    const float zoom = frame.GetZoom();
+    float left = 0, topEdge = 0, right = 0, bottom = 0;
+    top->GetBounds(left, topEdge, right, bottom, CPoint{0, 0}, 1.0f);
+    const IntPoint at{origin.x + static_cast<int>((left + right) * 0.5f * zoom),
+                      origin.y + static_cast<int>((topEdge + bottom) * 0.5f * zoom)};
+    ASSERT_TRUE(top->ContainsPoint(at, origin, zoom));
+    frame.GetTools()->OnStageButtonDown(tools::kMkLButton, at);
+    frame.GetTools()->OnStageButtonUp(0, at);
+    EXPECT_EQ(dialog->GetColor(), top->GetBodyColor());
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(dialog->m_pColorPage->m_hWnd, IDC_FILL_RED)),
+              std::to_string(ui::GetRValue(top->GetBodyColor())));
 }
 
 TEST_F(BarButtonsTest, AddPageAddsANamedPageWithItsTabAndGoesThere)

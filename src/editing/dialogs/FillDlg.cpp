@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -13,9 +14,12 @@
 #include "document/LibraryItems.h"
 #include "document/ZevDoc.h"
 #include "editing/commands/EditingHost.h"
+#include "editing/dialogs/ShapeDialogs.h"
 #include "model/gradient/Gradient.h"
 #include "model/gradient/GradientBand.h"
 #include "model/MainFrameState.h"
+#include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "resource.h"
@@ -679,17 +683,136 @@ void CFillDlg::SelectSample() {
         const CGradientSample* sample = doc->GetGradientSample(m_nSelSample);
         if (!sample || !sample->m_Gradient)
             return;
-        SetGradient(sample->m_Gradient.get());
-        if (m_pGradientPage && m_pGradientPage->m_hWnd) {
-            m_pGradientPage->m_Slider.m_nSelected = 0;
-            m_pGradientPage->m_Slider.m_bLaidOut = 0;
-            platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_LINEAR), platform::BM_SETCHECK,
-                                  m_bRadial ? 0 : 1, 0);
-            platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_RADIAL), platform::BM_SETCHECK,
-                                  m_bRadial ? 1 : 0, 0);
-            m_pGradientPage->LoadMarkerFields();
-            m_pGradientPage->RepaintPreview();
+        TakeGradient(*sample->m_Gradient);
+    }
+}
+
+void CFillDlg::TakeGradient(const CGradient& gradient) {
+    SetGradient(&gradient);
+    if (m_pGradientPage && m_pGradientPage->m_hWnd) {
+        m_pGradientPage->m_Slider.m_nSelected = 0;
+        m_pGradientPage->m_Slider.m_bLaidOut = 0;
+        platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_LINEAR), platform::BM_SETCHECK,
+                              m_bRadial ? 0 : 1, 0);
+        platform::SendMessage(platform::GetDlgItem(m_pGradientPage->m_hWnd, IDC_GRADIENT_RADIAL), platform::BM_SETCHECK,
+                              m_bRadial ? 1 : 0, 0);
+        m_pGradientPage->LoadMarkerFields();
+        m_pGradientPage->RepaintPreview();
+    }
+    RefreshSample();
+}
+
+// ---- eye dropper and fill transforms
+
+void CFillDlg::StartEyeDropper() {
+    if (m_nMode == 2 || !m_pHost)
+        return;
+    CloseSliders();
+    CMainFrameState& state = m_pHost->EditingState();
+    state.m_CurrentTool = m_nMode == 0 ? kToolColorEyeDropper : kToolGradientEyeDropper;
+    state.m_CurrentOverlay = 0;
+}
+
+void CFillDlg::TakePick() {
+    if (m_nMode == 0) {
+        if (m_pColorPage && m_pColorPage->m_hWnd) {
+            m_pColorPage->SelectSolidSample(m_ColorPick.m_Color, m_ColorPick.m_Transparency);
+            return;
         }
+        m_crColor = m_ColorPick.m_Color;
+        SetTransparency(m_ColorPick.m_Transparency);
+        RefreshSample();
+    } else if (m_nMode == 1 && !m_GradientPick.m_Markers.empty()) {
+        // The picker's matrix runs centre x, y, scale x, y, then the turn terms.
+        const auto& m = m_GradientPick.m_Matrix;
+        CGradient gradient;
+        gradient.m_Linear = m_GradientPick.m_Radial ? 0 : 1;
+        gradient.m_CenterX = m[0], gradient.m_CenterY = m[1];
+        gradient.m_ScaleX = m[2], gradient.m_ScaleY = m[3];
+        gradient.m_RotateSkew0 = m[4], gradient.m_RotateSkew1 = m[5];
+        for (const CFillDialogMarker& marker : m_GradientPick.m_Markers) {
+            auto band = std::make_unique<CGradientBand>();
+            band->m_Position = marker.m_Position;
+            band->m_Color = marker.m_Color;
+            band->m_Transparency = marker.m_Transparency;
+            gradient.AddBand(std::move(band));
+        }
+        TakeGradient(gradient);
+    }
+}
+
+void CFillDlg::RotateFill(int degrees) {
+    const double theta = -degrees * 3.1415926535 / 180.0;
+    const float cs = static_cast<float>(std::cos(theta)), sn = static_cast<float>(std::sin(theta));
+    auto turn = [cs, sn](float* t) {
+        const float a = t[0], b = t[1], c = t[2], d = t[3];
+        t[0] = a * cs + c * sn;
+        t[1] = b * cs - d * sn;
+        t[2] = c * cs - a * sn;
+        t[3] = d * cs + b * sn;
+    };
+    if (m_nMode == 1) {
+        turn(m_fGradient);
+    } else if (m_nMode == 2) {
+        // About the middle of the first selected shape.
+        CZevDoc* doc = m_pHost ? m_pHost->EditedDocument() : nullptr;
+        CVKeyFrame* frame = doc ? doc->GetKeyFrame(m_pHost->EditingState().m_CurrentFrame) : nullptr;
+        ShapeByFrame* shape = nullptr;
+        for (int i = 0; frame && !shape && i < frame->GetShapeCount(); ++i)
+            if (ShapeByFrame* s = frame->GetShapeAt(i); s && s->IsSelected())
+                shape = s;
+        if (!shape)
+            return;
+        float left = 0, top = 0, right = 0, bottom = 0;
+        shape->GetBounds(left, top, right, bottom, CPoint{0, 0}, 1.0f);
+        const float cx = left + (right - left) * 0.5f, cy = top + (bottom - top) * 0.5f;
+        const float tx = m_fBitmap[4] - cx, ty = m_fBitmap[5] - cy;
+        m_fBitmap[4] = tx * cs + ty * sn + cx;
+        m_fBitmap[5] = ty * cs - tx * sn + cy;
+        turn(m_fBitmap);
+    }
+    RefreshSample();
+}
+
+void CFillDlg::ScaleFill(float sx, float sy) {
+    float* t = m_nMode == 1 ? m_fGradient : m_nMode == 2 ? m_fBitmap : nullptr;
+    if (!t)
+        return;
+    t[0] *= sx, t[1] *= sy, t[2] *= sy, t[3] *= sx;
+    RefreshSample();
+}
+
+void CFillDlg::ShiftFill(float dx, float dy) {
+    float* t = m_nMode == 1 ? m_fGradient : m_nMode == 2 ? m_fBitmap : nullptr;
+    if (!t)
+        return;
+    t[4] += dx, t[5] += dy;
+    RefreshSample();
+}
+
+bool CFillDlg::TransformButtonsOffered(platform::UINT pageId) const {
+    if (pageId == IDD_FILL_COLOR_PAGE || !m_pHost)
+        return false;
+    const int style = m_pHost->EditingState().m_SkillLevel;
+    return style == 33096 || style == 773 || IsHtml5Style(style);
+}
+
+void CFillDlg::RunTransformCommand(int id) {
+    if (m_nMode == 0)
+        return;
+    CloseSliders();
+    if (id == IDC_FILL_ROTATE) {
+        CRotateFillDlg dialog(this);
+        if (dialog.DoModal() == platform::IDOK)
+            RotateFill(std::atoi(dialog.m_Angle.c_str()));
+    } else if (id == IDC_FILL_SCALE) {
+        CScaleFillDlg dialog(this);
+        if (dialog.DoModal() == platform::IDOK)
+            ScaleFill(static_cast<float>(dialog.m_nScaleX) * 0.01f, static_cast<float>(dialog.m_nScaleY) * 0.01f);
+    } else {
+        CTranslateFillDlg dialog(platform::LoadString(m_nMode == 1 ? IDS_SHIFT_GRADIENT_RANGE : IDS_SHIFT_PIXELS), this);
+        if (dialog.DoModal() == platform::IDOK)
+            ShiftFill(dialog.m_fHorizontal, dialog.m_fVertical);
     }
 }
 
@@ -848,6 +971,11 @@ void CFillDlg::SetMode(int mode) {
         if (!m_Sample.HasPicture() && !m_strBitmapFile.empty())
             m_Sample.SetImageFile(m_strBitmapFile, Document());
     }
+    // An image has no colour to pick from the stage.
+    if (platform::HWND dropper = platform::GetDlgItem(m_hWnd, IDC_FILL_EYEDROPPER)) {
+        platform::ShowWindow(dropper, mode == 2 ? platform::SW_HIDE : platform::SW_SHOW);
+        platform::EnableWindow(dropper, mode != 2);
+    }
     const int radios[3] = {IDC_FILL_SOLID, IDC_FILL_GRADIENT, IDC_FILL_IMAGE};
     for (int i = 0; i < 3; ++i)
         if (platform::HWND radio = platform::GetDlgItem(m_hWnd, radios[i]))
@@ -859,7 +987,16 @@ void CFillDlg::SetMode(int mode) {
         m_btnSamples.Invalidate(false);
 }
 
-void CFillDlg::OnPageChanged(platform::UINT, bool) {}
+void CFillDlg::OnPageChanged(platform::UINT pageId, bool shown) {
+    if (!shown)
+        return;
+    const bool offered = TransformButtonsOffered(pageId);
+    for (int id : {IDC_FILL_ROTATE, IDC_FILL_SCALE, IDC_FILL_SHIFT})
+        if (platform::HWND button = platform::GetDlgItem(m_hWnd, id)) {
+            platform::ShowWindow(button, offered ? platform::SW_SHOW : platform::SW_HIDE);
+            platform::EnableWindow(button, offered);
+        }
+}
 
 bool CFillDlg::OnInitDialog() {
     TStackedDialog::OnInitDialog();
@@ -1010,6 +1147,18 @@ bool CFillDlg::OnCommand(platform::WPARAM wParam, platform::LPARAM lParam) {
         return true;
     case IDC_FILL_CANCEL:
         CancelFill();
+        return true;
+    case IDC_FILL_COLLAPSE:
+        if (m_pOnCollapse)
+            m_pOnCollapse(m_pGoneOwner, this);
+        return true;
+    case IDC_FILL_EYEDROPPER:
+        StartEyeDropper();
+        return true;
+    case IDC_FILL_ROTATE:
+    case IDC_FILL_SCALE:
+    case IDC_FILL_SHIFT:
+        RunTransformCommand(platform::LOWORD(wParam));
         return true;
     case ID_CLOSE_COLOR_ADJUST:
         CloseSliders();

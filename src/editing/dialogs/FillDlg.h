@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "model/shape/DialogValues.h"
 #include "objectlist/gradient/ColorSample.h"
 #include "objectlist/gradient/GradientStrip.h"
 #include "objectlist/gradient/MultiSlider.h"
@@ -221,6 +222,21 @@ public:
     void DrawSamples(CDibSurface& surface);
     int SampleCount() const;
 
+    // The "Eye Dropper" button: the stage's colour or gradient eye dropper
+    // takes clicks until the window closes; not for an image.
+    void StartEyeDropper();
+    // What the eye dropper picked into the page and the sample.
+    void TakePick();
+    // The gradient or image inside the shape turned by `degrees`, scaled, or
+    // moved (gradient: in fractions of its box; image: in pixels). Nothing
+    // for a solid colour, nor for an image turned without a selected shape.
+    void RotateFill(int degrees);
+    void ScaleFill(float sx, float sy);
+    void ShiftFill(float dx, float dy);
+    // The rotate, scale and shift buttons serve the gradient and image
+    // pages of the styles that edit fills on the stage.
+    bool TransformButtonsOffered(platform::UINT pageId) const;
+
     void RestoreStageTool();
     void CloseSliders();
     // The sample shows the dialog's colour and transparency again.
@@ -251,6 +267,9 @@ public:
     // Told when a modeless dialog's window is gone, just before it deletes
     // itself: the main window forgets it.
     void (*m_pOnGone)(void* owner, CFillDlg* dialog) = nullptr;
+    // The collapse button: the main window stands a caption bar in for the
+    // dialog; nothing happens when none is given.
+    void (*m_pOnCollapse)(void* owner, CFillDlg* dialog) = nullptr;
     void* m_pGoneOwner = nullptr;
     // Made with new by an opener: the dialog deletes itself once its window is gone.
     bool m_bAutoDelete = false;
@@ -287,8 +306,14 @@ public:
     platform::SIZE m_FullSize{};
     CSamplesBtn m_btnSamples;
     int m_nRed, m_nGreen, m_nBlue;
+    // What the stage's eye droppers write into.
+    CColorPickPage m_ColorPick;
+    CGradientPickPage m_GradientPick;
 
 protected:
+    // A gradient taken whole (a swatch, the eye dropper) into the page.
+    void TakeGradient(const CGradient& gradient);
+    void RunTransformCommand(int id);
     void SetMode(int mode);
     // Modeless: post the close command to the main window; modal: end with
     // `result`.

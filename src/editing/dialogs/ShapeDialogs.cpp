@@ -314,6 +314,28 @@ void CScaleFillDlg::DoDataExchange(ui::CDataExchange* dx)
     DDV_MinMaxInt(dx, m_nScaleY, 1, 5000);
 }
 
+CTranslateFillDlg::CTranslateFillDlg(std::string units, ui::CWnd* parent)
+    : ui::CDialog(IDD_TRANSLATE_FILL, parent), m_strUnits(std::move(units))
+{
+}
+
+bool CTranslateFillDlg::OnInitDialog()
+{
+    ui::CDialog::OnInitDialog();
+    for (int id : {IDC_SHIFT_X_UNITS, IDC_SHIFT_Y_UNITS})
+        platform::SetWindowText(platform::GetDlgItem(m_hWnd, id), m_strUnits);
+    return true;
+}
+
+void CTranslateFillDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    DDX_Text(dx, IDC_SHIFT_X, m_fHorizontal);
+    DDV_MinMaxFloat(dx, m_fHorizontal, -2000.0f, 2000.0f);
+    DDX_Text(dx, IDC_SHIFT_Y, m_fVertical);
+    DDV_MinMaxFloat(dx, m_fVertical, -2000.0f, 2000.0f);
+}
+
 // ---- frames
 
 CScaleAllDlg::CScaleAllDlg(std::string caption, ui::CWnd* parent)

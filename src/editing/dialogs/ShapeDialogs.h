@@ -104,6 +104,20 @@ protected:
     void DoDataExchange(ui::CDataExchange* dx) override;
 };
 
+// How far to move a gradient or image fill inside its shape; the unit text
+// shows beside both edits.
+class CTranslateFillDlg : public ui::CDialog {
+public:
+    explicit CTranslateFillDlg(std::string units, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+    float m_fHorizontal = 0.0f;
+    float m_fVertical = 0.0f;
+    std::string m_strUnits;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+};
+
 class CScaleAllDlg : public ui::CDialog {
 public:
     explicit CScaleAllDlg(std::string caption, ui::CWnd* parent = nullptr);

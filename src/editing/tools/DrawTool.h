@@ -24,7 +24,15 @@ enum : unsigned { kMkLButton = 0x0001, kMkShift = 0x0004, kMkControl = 0x0008 };
 
 // Cursor resources of the stage: the arrow, the drawing cross and its form
 // for dark backgrounds, the point tools' cursor, size-all.
-enum : int { kCursorArrow = 32512, kCursorDraw = 377, kCursorDrawDark = 1031, kCursorPoints = 4341, kCursorSizeAll = 32646 };
+enum : int {
+    kCursorArrow = 32512,
+    kCursorDraw = 377,
+    kCursorDrawDark = 1031,
+    kCursorPoints = 4341,
+    kCursorSizeWE = 32644,
+    kCursorSizeNS = 32645,
+    kCursorSizeAll = 32646
+};
 
 // Undo labels of the tool edits.
 inline constexpr const char* kLabelAddToMovie = "Add to Movie";

@@ -8,6 +8,7 @@
 #include "model/Geometry.h"
 #include "model/edit/GlobalChange.h"
 #include "model/movie/VKeyFrame.h"
+#include "model/shape/ShapeByFrame.h"
 
 namespace tools {
 
@@ -52,6 +53,67 @@ void SelectShapesTool::OnLButtonDown(unsigned, IntPoint point)
     session.m_bMoveUndoRecorded = false;
     CaptureMouse();
     session.m_bDragging = true;
+    m_nEdgeDeltaTop = m_nEdgeDeltaBottom = m_nEdgeDeltaLeft = m_nEdgeDeltaRight = 0;
+    m_nEdge = EdgeAt(point);
+    if (m_nEdge != 0)
+        if (const CZevDoc* doc = Frame().GetToolDocument()) {
+            m_nStartMovieWidth = static_cast<int>(doc->m_MovieWidth);
+            m_nStartMovieHeight = static_cast<int>(doc->m_MovieHeight);
+        }
+}
+
+int SelectShapesTool::GetCursorId() const
+{
+    const int edge = m_nEdge ? m_nEdge : m_nHoverEdge;
+    if (edge == 0)
+        return kCursorArrow;
+    return edge <= 2 ? kCursorSizeNS : kCursorSizeWE;
+}
+
+int SelectShapesTool::EdgeAt(IntPoint point) const
+{
+    CToolFrame& frame = const_cast<SelectShapesTool*>(this)->Frame();
+    const CMainFrameState& state = frame.ToolState();
+    if (state.m_PlaybackState != 0 || state.m_EditingButtonState || frame.IsBonesMode() || !frame.ShowsMainMovie() ||
+        !frame.DragResizesMovieFrame() || !frame.GetToolDocument())
+        return 0;
+    // Bands 2 pixels either side of each edge, left and top inclusive.
+    const PixelRect r = frame.GetMovieFrameRect();
+    auto in = [&point](int l, int t, int rr, int b) { return point.x >= l && point.x < rr && point.y >= t && point.y < b; };
+    if (in(r.left, r.top - 2, r.right, r.top + 2))
+        return 1;
+    if (in(r.left, r.bottom - 2, r.right, r.bottom + 2))
+        return 2;
+    if (in(r.left - 2, r.top, r.left + 2, r.bottom))
+        return 3;
+    if (in(r.right - 2, r.top, r.right + 2, r.bottom))
+        return 4;
+    return 0;
+}
+
+void SelectShapesTool::DragEdge(IntPoint point)
+{
+    ToolSession& session = Session();
+    const IntPoint start = m_ptDragStartRaw;
+    switch (m_nEdge) {
+    case 1: m_nEdgeDeltaTop = point.y - start.y; break;
+    case 2: m_nEdgeDeltaBottom = point.y - start.y; break;
+    case 3: m_nEdgeDeltaLeft = point.x - start.x; break;
+    default: m_nEdgeDeltaRight = point.x - start.x; break;
+    }
+    // Both edges of the axis move: the frame stays centred.
+    const double zoom = Zoom();
+    const int width = std::clamp(
+        static_cast<int>((m_nEdgeDeltaRight - m_nEdgeDeltaLeft) * 2.0 / zoom) + m_nStartMovieWidth, 10, 5000);
+    const int height = std::clamp(
+        static_cast<int>((m_nEdgeDeltaBottom - m_nEdgeDeltaTop) * 2.0 / zoom) + m_nStartMovieHeight, 10, 2000);
+    if (CZevDoc* doc = Frame().GetToolDocument()) {
+        doc->m_MovieWidth = static_cast<unsigned>(width);
+        doc->m_MovieHeight = static_cast<unsigned>(height);
+    }
+    Frame().MovieResized(width, height);
+    session.m_ptDragLast = point;
+    Frame().RedrawStage();
 }
 
 void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
@@ -60,6 +122,23 @@ void SelectShapesTool::OnMouseMove(unsigned flags, IntPoint point)
     if (m_bMoving) {
         DragMoveSelection(flags, point);
         return;
+    }
+    if (m_nEdge != 0 && session.m_bDragging && (flags & kMkLButton)) {
+        DragEdge(point);
+        return;
+    }
+    if (!session.m_bDragging) {
+        // Shapes lying over an edge stay selectable: no sizing cursor there.
+        m_nHoverEdge = EdgeAt(point);
+        const CVKeyFrame* frame = CurrentKeyFrame();
+        for (int i = 0; m_nHoverEdge && frame && i < frame->GetShapeCount(); ++i) {
+            const ShapeByFrame* shape = frame->GetShapeAt(i);
+            CRect r;
+            if (shape)
+                shape->GetBoundingRect(r, CPoint{Origin().x, Origin().y}, Zoom());
+            if (shape && point.x >= r.left && point.x < r.right && point.y >= r.top && point.y < r.bottom)
+                m_nHoverEdge = 0;
+        }
     }
     if (!session.m_bDragging || !(flags & kMkLButton) || !ClickDelayElapsed())
         return;
@@ -89,6 +168,12 @@ void SelectShapesTool::OnLButtonUp(unsigned flags, IntPoint point)
     const bool wasDragging = session.m_bDragging;
     session.m_bDragging = false;
     ReleaseMouse();
+    // The end of an edge drag counts as a click where it ends.
+    if (m_nEdge != 0) {
+        m_nEdge = 0;
+        m_nEdgeDeltaTop = m_nEdgeDeltaBottom = m_nEdgeDeltaLeft = m_nEdgeDeltaRight = 0;
+        Frame().DocumentEdited();
+    }
     IntPoint s = point;
     SnapToGrid(s);
     if (m_bMoving) {

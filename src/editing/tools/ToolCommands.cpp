@@ -131,7 +131,13 @@ void MapToolCommands(ui::CCmdTarget& target, CToolRegistry& registry)
     for (const auto& tool : registry.Tools()) {
         const int id = tool->GetCommandId();
         const bool movieFrame = id == kToolMovieFrame;
-        auto enabled = [usable, frameMovable, movieFrame] { return movieFrame ? frameMovable() : usable(); };
+        // Zooming out by clicks stops at 0.5.
+        const bool zoomOut = id == kToolZoomOut;
+        auto enabled = [&frame, usable, frameMovable, movieFrame, zoomOut] {
+            if (zoomOut)
+                return usable() && frame.ToolState().m_Zoom >= 0.6f;
+            return movieFrame ? frameMovable() : usable();
+        };
         target.OnCommandId(static_cast<unsigned>(id), [&registry, enabled, movieFrame, id] {
             if (!enabled() || !registry.SelectTool(id) || !movieFrame)
                 return;

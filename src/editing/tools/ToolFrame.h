@@ -35,6 +35,8 @@ public:
     // Zooms the stage and brings the stage point (sx, sy) to the middle of
     // the view, as far as the view scrolls.
     virtual void ZoomStageOn(float zoom, float sx, float sy) = 0;
+    // Zooms the stage and centres the canvas, as No Zoom does.
+    virtual void CenterStage(float zoom) = 0;
     // Moves the stage in the view by pixels (positive: right, down).
     virtual void PanStage(int dx, int dy) = 0;
     // How far, in stage units, the movie frame (and the stage with it) lies
@@ -42,6 +44,10 @@ public:
     // document's.
     virtual IntPoint GetMovieFrameOffset() const = 0;
     virtual void SetMovieFrameOffset(IntPoint offset) = 0;
+    // The user lets the select tool drag the movie frame's edges.
+    virtual bool DragResizesMovieFrame() const { return false; }
+    // An edge drag gave the movie this size; new movies take it too.
+    virtual void MovieResized(int /*width*/, int /*height*/) {}
     // The bones tools own the stage.
     virtual bool IsBonesMode() const = 0;
     // Repaints the stage (the frame and the tool's feedback).
@@ -60,6 +66,8 @@ public:
     // fill; null while no colour window is open.
     virtual CColorPickPage* GetOpenColorPage() { return nullptr; }
     virtual CGradientPickPage* GetOpenGradientPage() { return nullptr; }
+    // An eye dropper wrote into one of those pages: the window shows it.
+    virtual void ColorPicked() {}
 };
 
 }  // namespace tools

@@ -197,6 +197,8 @@ void CToolRegistry::CreateTools()
     Register(std::make_unique<GradientEyeDropperTool>(kToolGradientEyeDropper, *this));
     RegisterComponentTools(*this);
     Register(std::make_unique<ZoomInToFitTool>(kToolZoomRect, *this));
+    Register(std::make_unique<ZoomInTool>(kToolZoomIn, *this));
+    Register(std::make_unique<ZoomOutTool>(kToolZoomOut, *this));
     Register(std::make_unique<HandTool>(kToolHand, *this));
     Register(std::make_unique<CDragMovieFrameTool>(kToolMovieFrame, *this));
     m_Overlays.push_back(std::make_unique<CSlantOverlay>(kOverlaySlant, *this));
@@ -229,6 +231,19 @@ bool CToolRegistry::SelectTool(int id)
             state.m_CurrentOverlay = 0;
         if (m_ToolChanged)
             m_ToolChanged();
+        return true;
+    }
+    if (id == kToolZoomIn || id == kToolZoomOut) {
+        // The click-zoom tools end what was under way but keep the tool and
+        // overlay they found, for a zoom rectangle or pan taken over them.
+        EndCurrentOperation(false);
+        m_Session.m_nSavedTool = state.m_CurrentTool;
+        m_Session.m_nSavedOverlay = state.m_CurrentOverlay;
+        state.m_CurrentTool = id;
+        state.m_CurrentOverlay = 0;
+        if (m_ToolChanged)
+            m_ToolChanged();
+        m_Frame.RedrawStage();
         return true;
     }
     EndCurrentOperation(true);

@@ -40,6 +40,8 @@ enum : int {
     kToolDeletePoint = 32786,
     kToolZoomRect = 32949,
     kToolHand = 4133,
+    kToolZoomIn = 4149,
+    kToolZoomOut = 108,
 };
 
 class CToolRegistry : public CStageInput {

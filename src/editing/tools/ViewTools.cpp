@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "editing/tools/ToolRegistry.h"
 
@@ -14,6 +15,38 @@ float ZoomForBand(int viewWidth, int viewHeight, int bandWidth, int bandHeight, 
     const float z = static_cast<float>(static_cast<int>(static_cast<float>(std::max(kx, ky)) * zoom));
     return z == 0.0f ? 0.5f : z;
 }
+
+float ZoomInStep(float zoom) { return zoom >= 0.6f ? zoom + 1.0f : 1.0f; }
+
+float ZoomOutStep(float zoom) { return std::max(zoom - 1.0f, 0.5f); }
+
+namespace {
+
+// A view point in stage units, rounded, measured with the zoom before the
+// change.
+std::pair<float, float> StagePointAt(IntPoint point, IntPoint origin, float zoom)
+{
+    return {static_cast<float>(static_cast<int>(static_cast<float>(point.x - origin.x) / zoom + 0.5f)),
+            static_cast<float>(static_cast<int>(static_cast<float>(point.y - origin.y) / zoom + 0.5f))};
+}
+
+}  // namespace
+
+void ZoomTool::ZoomAbout(IntPoint point, float zoom)
+{
+    ToolSession& s = Session();
+    s.m_ptDragStart = s.m_ptDragLast = point;
+    const auto [sx, sy] = StagePointAt(point, Origin(), Zoom());
+    if (zoom == 1.0f)
+        Frame().CenterStage(zoom);
+    else
+        Frame().ZoomStageOn(zoom, sx, sy);
+    Frame().RedrawStage();
+}
+
+void ZoomInTool::OnLButtonDown(unsigned, IntPoint point) { ZoomAbout(point, ZoomInStep(Zoom())); }
+
+void ZoomOutTool::OnLButtonDown(unsigned, IntPoint point) { ZoomAbout(point, ZoomOutStep(Zoom())); }
 
 void CViewDragTool::OnLButtonDown(unsigned, IntPoint point)
 {
@@ -61,12 +94,13 @@ void ZoomInToFitTool::OnLButtonUp(unsigned flags, IntPoint point)
     const IntPoint a = s.m_ptDragStart, b = s.m_ptDragLast;
     const int cx = (a.x + b.x) / 2, cy = (a.y + b.y) / 2;
     const float zoom = Zoom();
-    const IntPoint o = Origin();
-    // The band's centre in stage units, measured with the old zoom.
-    const float sx = static_cast<float>(static_cast<int>(static_cast<float>(cx - o.x) / zoom + 0.5f));
-    const float sy = static_cast<float>(static_cast<int>(static_cast<float>(cy - o.y) / zoom + 0.5f));
+    const auto [sx, sy] = StagePointAt(IntPoint{cx, cy}, Origin(), zoom);
     const IntPoint view = Frame().GetViewSize();
-    Frame().ZoomStageOn(ZoomForBand(view.x, view.y, std::abs(b.x - a.x), std::abs(b.y - a.y), zoom), sx, sy);
+    const float to = ZoomForBand(view.x, view.y, std::abs(b.x - a.x), std::abs(b.y - a.y), zoom);
+    if (to == 1.0f)
+        Frame().CenterStage(to);
+    else
+        Frame().ZoomStageOn(to, sx, sy);
     m_Registry.RestoreSavedTool(false);
 }
 

@@ -529,3 +529,107 @@ TEST_F(ColorDialogsTest, LineThicknessListIndexIsTheThickness)
 }
 
 }  // namespace
+
+namespace {
+
+// The eye dropper arms the stage's picker of the page shown and takes what
+// it picked into the page; nothing for an image.
+TEST_F(ColorDialogsTest, EyeDropperArmsThePickerAndTakesItsPick)
+{
+    m_Host.EditingState().m_CurrentTool = 32882;
+    auto dialog = Open(new CFillBodyDlg(ui::RGB(1, 2, 3), 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+    int& tool = m_Host.EditingState().m_CurrentTool;
+    Press(*dialog, IDC_FILL_EYEDROPPER);
+    EXPECT_EQ(tool, kToolColorEyeDropper);
+    dialog->m_ColorPick.m_Color = ui::RGB(10, 200, 30);
+    dialog->m_ColorPick.m_Transparency = 128;
+    dialog->TakePick();
+    EXPECT_EQ(dialog->GetColor(), ui::RGB(10, 200, 30));
+    EXPECT_EQ(Text(*dialog, IDC_FILL_GREEN), "200");
+    EXPECT_EQ(Text(*dialog, IDC_FILL_TRANSPARENCY), "50");
+    EXPECT_EQ(Text(*dialog, IDC_FILL_HEX), "#0AC81E");
+    Press(*dialog, IDC_FILL_GRADIENT);
+    Press(*dialog, IDC_FILL_EYEDROPPER);
+    EXPECT_EQ(tool, kToolGradientEyeDropper);
+    dialog->m_GradientPick.m_Radial = 1;
+    dialog->m_GradientPick.m_Matrix = {0.25f, 0.75f, 2.0f, 3.0f, 0.5f, -0.5f};
+    dialog->m_GradientPick.m_Markers = {{0.0f, ui::RGB(255, 0, 0), 0}, {0.5f, ui::RGB(0, 255, 0), 255}, {1.0f, 0, 0}};
+    dialog->TakePick();
+    ASSERT_EQ(dialog->GetMarkerCount(), 3);
+    EXPECT_EQ(dialog->GetMarker(1)->m_nTransparency, 100);
+    EXPECT_EQ(dialog->m_bRadial, 1);
+    EXPECT_EQ(std::vector<float>(dialog->m_fGradient, dialog->m_fGradient + 6),
+              (std::vector<float>{2.0f, 3.0f, 0.5f, -0.5f, 0.25f, 0.75f}));
+    EXPECT_EQ(platform::GetWindowText(platform::GetDlgItem(dialog->m_pGradientPage->m_hWnd, IDC_FILL_RED)), "255");
+    Press(*dialog, IDC_FILL_IMAGE);
+    EXPECT_FALSE(platform::IsWindowVisible(platform::GetDlgItem(dialog->m_hWnd, IDC_FILL_EYEDROPPER)));
+    tool = 32882;
+    Press(*dialog, IDC_FILL_EYEDROPPER);
+    EXPECT_EQ(tool, 32882);
+    // Closing ends the eye dropper (Shape Fill hands the stage back to
+    // selecting).
+    Press(*dialog, IDC_FILL_GRADIENT);
+    Press(*dialog, IDC_FILL_EYEDROPPER);
+    Press(*dialog, IDC_FILL_CANCEL);
+    EXPECT_EQ(tool, 0);
+}
+
+TEST_F(ColorDialogsTest, FillTransformsTurnScaleAndShiftTheGradientOrImage)
+{
+    auto near = [](const float* got, std::vector<float> want) {
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_NEAR(got[i], want[i], 1e-5f) << "term " << i;
+    };
+    CFillDlg dialog(IDD_SHAPE_FILL, 0, 0, &m_Host, nullptr);
+    // A solid colour has nothing to turn.
+    dialog.RotateFill(90);
+    dialog.ScaleFill(2.0f, 2.0f);
+    dialog.ShiftFill(1.0f, 1.0f);
+    near(dialog.m_fGradient, {1, 1, 0, 0, 0.5f, 0.5f});
+    dialog.m_nMode = 1;
+    dialog.RotateFill(90);
+    near(dialog.m_fGradient, {0, 0, 1, -1, 0.5f, 0.5f});
+    dialog.ScaleFill(2.0f, 0.5f);
+    near(dialog.m_fGradient, {0, 0, 0.5f, -2, 0.5f, 0.5f});
+    dialog.ShiftFill(0.25f, -0.5f);
+    near(dialog.m_fGradient, {0, 0, 0.5f, -2, 0.75f, 0.0f});
+    // The image: scaled on its own terms, turned about the selected shape's middle.
+    dialog.m_nMode = 2;
+    const float identity[6] = {1, 1, 0.5f, 0.25f, 10, 20};
+    std::copy(identity, identity + 6, dialog.m_fBitmap);
+    dialog.ScaleFill(2.0f, 0.5f);
+    near(dialog.m_fBitmap, {2, 0.5f, 0.25f, 0.5f, 10, 20});
+    float left = 0, top = 0, right = 0, bottom = 0;
+    Record(1).GetBounds(left, top, right, bottom, CPoint{0, 0}, 1.0f);
+    const float cx = left + (right - left) * 0.5f, cy = top + (bottom - top) * 0.5f;
+    dialog.RotateFill(180);
+    near(dialog.m_fBitmap, {-2, -0.5f, -0.25f, -0.5f, 2 * cx - 10, 2 * cy - 20});
+    Frame().DeselectAll(0);
+    dialog.RotateFill(90);  // no shape to turn about
+    near(dialog.m_fBitmap, {-2, -0.5f, -0.25f, -0.5f, 2 * cx - 10, 2 * cy - 20});
+}
+
+TEST_F(ColorDialogsTest, TransformButtonsShowOnFillPagesOfTheStageStyles)
+{
+    auto shown = [](CFillDlg& dialog) {
+        std::vector<bool> out;
+        for (int id : {IDC_FILL_ROTATE, IDC_FILL_SCALE, IDC_FILL_SHIFT})
+            out.push_back(platform::IsWindowVisible(platform::GetDlgItem(dialog.m_hWnd, id)) &&
+                          platform::IsWindowEnabled(platform::GetDlgItem(dialog.m_hWnd, id)));
+        return out;
+    };
+    const std::vector<bool> all(3, true), none(3, false);
+    for (int style : {33096, 773, 6196, 6213, 33095}) {
+        m_Host.EditingState().m_SkillLevel = style;
+        auto dialog = Open(new CFillBodyDlg(0, 0, &m_Host, nullptr), IDD_SHAPE_FILL);
+        const bool offered = style != 33095;
+        Press(*dialog, IDC_FILL_GRADIENT);
+        EXPECT_EQ(shown(*dialog), offered ? all : none) << style;
+        Press(*dialog, IDC_FILL_IMAGE);
+        EXPECT_EQ(shown(*dialog), offered ? all : none) << style;
+        Press(*dialog, IDC_FILL_SOLID);
+        EXPECT_EQ(shown(*dialog), none) << style;
+    }
+}
+
+}  // namespace

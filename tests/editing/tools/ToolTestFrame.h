@@ -34,10 +34,17 @@ public:
         state.m_Zoom = zoom;
         zoomedOn = {sx, sy};
     }
+    void CenterStage(float zoom) override
+    {
+        state.m_Zoom = zoom;
+        ++centred;
+    }
     void PanStage(int dx, int dy) override { panned.x += dx, panned.y += dy; }
     IntPoint GetMovieFrameOffset() const override { return frameOffset; }
     void SetMovieFrameOffset(IntPoint offset) override { frameOffset = offset; }
     bool IsBonesMode() const override { return bonesMode; }
+    bool DragResizesMovieFrame() const override { return edgeDrags; }
+    void MovieResized(int width, int height) override { resized = {width, height}; }
     void RedrawStage() override { ++redraws; }
     void DocumentEdited() override { ++edits; }
     void PostToolCommand(int id) override { posted.push_back(id); }
@@ -65,7 +72,9 @@ public:
     IntPoint panned{0, 0};
     IntPoint frameOffset{0, 0};
     bool bonesMode = false;
-    int redraws = 0, edits = 0;
+    bool edgeDrags = true;
+    IntPoint resized{0, 0};
+    int redraws = 0, edits = 0, centred = 0;
     std::vector<int> posted;
     std::vector<std::string> messages;
     std::string answer;

@@ -441,6 +441,107 @@ TEST(ZoomForBand, TheViewOverTheBandInWholeSteps)
         EXPECT_FLOAT_EQ(ZoomForBand(900, 600, c.bw, c.bh, c.zoom), c.expected) << c.bw << "x" << c.bh;
 }
 
+// The movie frame lies at (129, 103)-(679, 403) in the stand-in's view.
+TEST_F(ToolTest, SelectToolDragsAMovieFrameEdgeToResizeTheMovie)
+{
+    // A shape lying over the top edge keeps its part of the edge selectable.
+    Choose(kToolRectangle);
+    Drag({300, 90}, {350, 120});
+    Choose(kToolSelectObjects);
+    // Hovering shows the sizing cursor of the edge's axis.
+    for (auto [at, cursor] : {std::pair{IntPoint{400, 103}, kCursorSizeNS}, std::pair{IntPoint{130, 300}, kCursorSizeWE},
+                              std::pair{IntPoint{400, 300}, kCursorArrow}, std::pair{IntPoint{320, 103}, kCursorArrow}}) {
+        registry.OnStageMouseMove(0, at);
+        EXPECT_EQ(registry.GetStageCursor(), cursor) << at.x << "," << at.y;
+    }
+    const unsigned w = doc.m_MovieWidth, h = doc.m_MovieHeight;
+    frame.state.m_Zoom = 2.0f;
+    Drag({679, 200}, {689, 202});  // the right edge, 10 pixels at zoom 2
+    EXPECT_EQ(doc.m_MovieWidth, w + 10);
+    EXPECT_EQ(doc.m_MovieHeight, h);
+    EXPECT_EQ(frame.resized.x, static_cast<int>(w + 10));
+    frame.state.m_Zoom = 1.0f;
+    Drag({200, 102}, {203, 92});  // the top edge up 10: 20 higher
+    EXPECT_EQ(doc.m_MovieHeight, h + 20);
+    Drag({130, 300}, {2000, 300});  // the left edge past the right one
+    EXPECT_EQ(doc.m_MovieWidth, 10u);
+    Drag({300, 402}, {300, 5000});
+    EXPECT_EQ(doc.m_MovieHeight, 2000u);
+    // Off, or a symbol's timeline: the press is an ordinary one.
+    frame.edgeDrags = false;
+    Drag({300, 402}, {300, 300});
+    EXPECT_EQ(doc.m_MovieHeight, 2000u);
+    EXPECT_GT(frame.edits, 0);
+}
+
+TEST(ViewTools, ClickZoomsStepByWholeFactorsDownToAHalf)
+{
+    struct Case {
+        float from, in, out;
+    };
+    const Case cases[] = {
+        {0.5f, 1.0f, 0.5f},  // out from 0.5 stays
+        {0.59f, 1.0f, 0.5f}, {0.6f, 1.6f, 0.5f},  {1.0f, 2.0f, 0.5f},
+        {1.1f, 2.1f, 0.5f}, {1.5f, 2.5f, 0.5f},  // a list zoom between 1 and 2 stops at the floor too
+        {2.0f, 3.0f, 1.0f},  {33.0f, 34.0f, 32.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(ZoomInStep(c.from), c.in) << c.from;
+        EXPECT_FLOAT_EQ(ZoomOutStep(c.from), c.out) << c.from;
+    }
+}
+
+TEST_F(ToolTest, ClickZoomToolsZoomAboutTheClickAndStayCurrent)
+{
+    ui::CWnd window;
+    MapToolCommands(window, registry);
+    auto state = [&window](unsigned id) {
+        ui::CCmdUI cmd;
+        cmd.m_nID = id;
+        window.OnCmdMsg(id, ui::CN_UPDATE_COMMAND_UI, &cmd);
+        return std::pair{cmd.m_bEnabled, cmd.m_nCheck};
+    };
+    Choose(kToolRectangle);
+    Drag({110, 60}, {210, 110});
+    ASSERT_TRUE(registry.SelectOverlay(kOverlayScale));
+    ASSERT_TRUE(window.OnCmdMsg(kToolZoomIn, ui::CN_COMMAND, nullptr));
+    EXPECT_EQ(registry.CurrentOverlay(), nullptr);
+    EXPECT_EQ(registry.GetStageCursor(), 4864);
+    EXPECT_EQ(state(kToolZoomIn), std::pair(true, 1));
+    // 100 pixels right of the origin (100, 50) at zoom 1: stage (100, 30).
+    Click({200, 80});
+    EXPECT_FLOAT_EQ(frame.state.m_Zoom, 2.0f);
+    EXPECT_EQ(frame.zoomedOn, (std::array<float, 2>{100, 30}));
+    // Still armed: the next click measures with zoom 2.
+    Click({300, 50});
+    EXPECT_FLOAT_EQ(frame.state.m_Zoom, 3.0f);
+    EXPECT_EQ(frame.zoomedOn, (std::array<float, 2>{100, 0}));
+    EXPECT_EQ(registry.GetCurrentToolId(), kToolZoomIn);
+    EXPECT_EQ(ShapeCount(), 1);  // nothing drawn, nothing selected away
+    ASSERT_TRUE(window.OnCmdMsg(kToolZoomOut, ui::CN_COMMAND, nullptr));
+    EXPECT_EQ(registry.GetStageCursor(), 4865);
+    frame.state.m_Zoom = 2.0f;
+    Click({150, 150});  // to 1: the canvas is centred, no point kept
+    EXPECT_FLOAT_EQ(frame.state.m_Zoom, 1.0f);
+    EXPECT_EQ(frame.centred, 1);
+    Click({150, 150});  // to 0.5 about the click
+    EXPECT_FLOAT_EQ(frame.state.m_Zoom, 0.5f);
+    EXPECT_EQ(frame.zoomedOn, (std::array<float, 2>{50, 100}));
+    EXPECT_EQ(state(kToolZoomOut), std::pair(false, 1));  // 0.5 is the floor
+    frame.state.m_Zoom = 0.6f;
+    EXPECT_EQ(state(kToolZoomOut), std::pair(true, 1));
+    // Zoom in from 0.5 goes straight to 1, centred.
+    frame.state.m_Zoom = 0.5f;
+    ASSERT_TRUE(window.OnCmdMsg(kToolZoomIn, ui::CN_COMMAND, nullptr));
+    Click({400, 400});
+    EXPECT_FLOAT_EQ(frame.state.m_Zoom, 1.0f);
+    EXPECT_EQ(frame.centred, 2);
+    // A pan taken over the click tool gives it back.
+    Choose(kToolHand);
+    Drag({100, 100}, {120, 100});
+    EXPECT_EQ(registry.GetCurrentToolId(), kToolZoomIn);
+}
+
 TEST_F(ToolTest, ZoomRectangleAndPanGiveTheToolBack)
 {
     Choose(kToolRectangle);

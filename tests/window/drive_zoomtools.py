@@ -1,0 +1,129 @@
+#!/usr/bin/env python3
+"""The click-zoom tools on a real X server, used as a user uses them.
+
+Opens a document with one red rectangle, chooses Options > Zoom In on Click
+with the menu's keys and clicks the rectangle: each click zooms one whole
+step about the clicked point and the tool stays armed. Options > Zoom Out on
+Click then steps back; at zoom 1 the canvas is centred again, so the movie
+frame shows where it showed at the start.
+
+Usage: drive_zoomtools.py PELLWICK XVFB_DIR WORK_DIR
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK = sys.argv[1:4]
+start(PELLWICK, XVFB_DIR, WORK)
+
+svg = os.path.join(WORK, "red.svg")
+with open(svg, "w") as f:
+    f.write('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300" viewBox="0 0 400 300">'
+            '<rect x="240" y="160" width="60" height="40" fill="#ff0000"/></svg>')
+document = os.path.join(WORK, "red.zev")
+subprocess.run([PELLWICK, "import", svg, "-o", document], env=ENV, check=True, timeout=60, capture_output=True)
+program = Program(document)
+window = program.wait_window("red.zev - Pellwick", 30)
+if not check(window is not None, "pellwick opens the document"):
+    print(program.end(5)[1][-2000:])
+    sys.exit(1)
+expected = render(document, None, "red")
+
+
+chrome = set()
+
+
+def red_pixels(name):
+    w, h, data = read_ppm(screenshot(window, name))
+    found = set()
+    for y in range(h):
+        row = data[y * w * 3:(y + 1) * w * 3]
+        for x in range(0, w * 3, 3):
+            if row[x] > 200 and row[x + 1] < 60 and row[x + 2] < 60:
+                found.add((x // 3, y))
+    return found
+
+
+def red_box(name):
+    """Left, top, right, bottom of the red pixels the stage shows, or None."""
+    found = red_pixels(name) - chrome
+    if not found:
+        return None
+    xs, ys = [p[0] for p in found], [p[1] for p in found]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def click_middle(box):
+    """A click on the middle of a box of window pixels."""
+    out = xdotool("getwindowgeometry", "--shell", window)
+    values = dict(line.split("=", 1) for line in out.split())
+    x = int(values["X"]) + (box[0] + box[2]) // 2
+    y = int(values["Y"]) + (box[1] + box[3]) // 2
+    xdotool("mousemove", str(x), str(y))
+    settle(0.2)
+    xdotool("click", "1")
+    settle(0.8)
+
+
+def options(downs):
+    """F10 opens File; Options is two menus to its left."""
+    xdotool("mousemove", "1279", "1023")
+    xdotool("key", "F10")
+    settle(1.0)
+    for key in ["Left"] * 2 + ["Down"] * downs + ["Return"]:
+        xdotool("key", key)
+        settle(0.5)
+
+
+deadline = time.time() + 15
+shown = None
+while shown is None and time.time() < deadline:
+    shown = stage_position(screenshot(window, "start"), expected)
+check(shown is not None, "the movie frame is found on the stage")
+# Red the window shows outside the movie frame (bar pictures) is not the
+# rectangle.
+if shown:
+    chrome = {p for p in red_pixels("chrome")
+              if not (shown[0] <= p[0] < shown[0] + 400 and shown[1] <= p[1] < shown[1] + 300)}
+box1 = red_box("zoom1")
+if not check(box1 is not None, "the red rectangle shows"):
+    close_without_saving(program, window)
+    finish()
+width = lambda b: b[2] - b[0] + 1  # noqa: E731
+check(abs(width(box1) - 60) <= 1, f"at zoom 1 the rectangle is 60 pixels wide ({box1})")
+
+# Zoom In on Click is the third entry of Options; two clicks, two steps.
+options(2)
+click_middle(box1)
+box2 = red_box("zoom2")
+check(box2 is not None and abs(width(box2) - 120) <= 2, f"a click zooms in to 2 ({box2})")
+if box2:
+    click_middle(box2)
+    box3 = red_box("zoom3")
+    check(box3 is not None and abs(width(box3) - 180) <= 3, f"the tool stays armed: the next click gives 3 ({box3})")
+
+# Zoom Out on Click is the fourth entry: 3 -> 2 -> 1, and at 1 the canvas is
+# centred, so the frame shows where it showed first.
+options(3)
+box = red_box("out-a")
+if box:
+    click_middle(box)
+box = red_box("out2")
+check(box is not None and abs(width(box) - 120) <= 2, f"a click zooms out to 2 ({box})")
+if box:
+    click_middle(box)
+check(stage_shows(window, expected, "out1") and stage_position(screenshot(window, "out1b"), expected) == shown,
+      "zoom 1 centres the canvas: the movie frame is back where it started")
+box = red_box("out1c")
+if box:
+    click_middle(box)
+box = red_box("half")
+check(box is not None and abs(width(box) - 30) <= 1, f"one more click zooms out to 0.5 ({box})")
+
+close_without_saving(program, window)
+finish()
