@@ -6,6 +6,7 @@
 #define IDD_BRING_FORWARD 225
 #define IDD_SEND_BACKWARD 226
 #define IDD_GROUP_SELECT 4416
+#define IDD_ADD_TO_GROUP 4617
 // One "Rename" template serves objects and frames (pellwick.rc).
 #define IDD_RENAME_SHAPE 4368
 #define IDD_REPLACE_LIB_CLIP 4629

@@ -196,6 +196,21 @@ std::vector<CShapeParent*> CSendBackward::ListShapes(const CVKeyFrame& frame) co
     return ShapesBelowSelection(frame);
 }
 
+CAddToGroupSelect::CAddToGroupSelect(CZevDoc* doc, int keyFrame, ui::CWnd* parent)
+    : CBringForward(IDD_ADD_TO_GROUP, IDC_BRING_LIST, IDC_BRING_PREVIEW, doc, keyFrame, parent)
+{
+}
+
+std::vector<CShapeParent*> CAddToGroupSelect::ListShapes(const CVKeyFrame& frame) const
+{
+    std::vector<CShapeParent*> out;
+    const std::vector<ShapeByFrame*> records = frame.CurrentShapes();
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (*it && (*it)->IsGroup() && (*it)->GetShape())
+            out.push_back((*it)->GetShape());
+    return out;
+}
+
 // ---- rename
 
 bool IsAddressedByName(const CShapeParent& shape)

@@ -61,6 +61,16 @@ protected:
     std::vector<CShapeParent*> ListShapes(const CVKeyFrame& frame) const override;
 };
 
+// "Select Group": every group of the key frame, topmost first, selected or
+// not; Add to Group moves the selection into the chosen one.
+class CAddToGroupSelect : public CBringForward {
+public:
+    explicit CAddToGroupSelect(CZevDoc* doc, int keyFrame, ui::CWnd* parent = nullptr);
+
+protected:
+    std::vector<CShapeParent*> ListShapes(const CVKeyFrame& frame) const override;
+};
+
 // The rename of a shape definition: names scripts address (clips, buttons,
 // components, text fields ...) must be unused identifiers, and actions that
 // target the old name follow; other names are taken as typed, without line
