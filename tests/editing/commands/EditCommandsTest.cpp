@@ -379,6 +379,12 @@ TEST_F(EditCommandsTest, AddToGroupNeedsAGroupAndBringsItIntoFramesWithoutIt)
     EXPECT_EQ(Layout(0), "S1 S2 G(S3 P1 P2)");
     EXPECT_EQ(Layout(1), "S1 S2 G(S3)");
     EXPECT_FALSE(Records(1)[2]->IsSelected());
+    // Nothing lay between, so the history before stays: Undo takes back
+    // this step alone.
+    ASSERT_TRUE(m_Commands.CanUndo());
+    m_Commands.Undo();
+    EXPECT_EQ(Layout(0), "S1 S2 S3 G(P1 P2)");
+    EXPECT_EQ(Layout(1), "S1 S2 S3");
 }
 
 TEST_F(EditCommandsTest, AddToGroupAsksWhichOfSeveralGroups)
