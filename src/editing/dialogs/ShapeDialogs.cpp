@@ -358,6 +358,31 @@ void CScaleAllDlg::DoDataExchange(ui::CDataExchange* dx)
 
 double CScaleAllDlg::GetScalePercent() const { return std::atof(m_Scale.c_str()); }
 
+// ---- button states
+
+CNoOverDownDlg::CNoOverDownDlg(bool copyOver, bool copyDown, std::string title, ui::CWnd* parent)
+    : ui::CDialog(IDD_NO_OVER_DOWN, parent), m_CanCopyOver(copyOver), m_CanCopyDown(copyDown), m_Title(std::move(title))
+{
+}
+
+bool CNoOverDownDlg::OnInitDialog()
+{
+    ui::CDialog::OnInitDialog();
+    SetWindowText(m_Title);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_STATE_COPY_OVER), m_CanCopyOver);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_STATE_COPY_DOWN), m_CanCopyDown);
+    return true;
+}
+
+void CNoOverDownDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_Check(dx, IDC_STATE_DRAW_IT, m_bDrawIt);
+    ui::DDX_Check(dx, IDC_STATE_COPY_UP, m_bCopyUp);
+    ui::DDX_Check(dx, IDC_STATE_COPY_OVER, m_bCopyOver);
+    ui::DDX_Check(dx, IDC_STATE_COPY_DOWN, m_bCopyDown);
+}
+
 // ---- points
 
 CSetPointPosition::CSetPointPosition(float x, float y, float newX, float newY, ui::CWnd* parent)

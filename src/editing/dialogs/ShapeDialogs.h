@@ -133,6 +133,27 @@ private:
     std::string m_Caption;
 };
 
+// Asked on entering a button's empty over or down state: copy the up state
+// (the first choice), the other of the two when it has objects, or nothing.
+class CNoOverDownDlg : public ui::CDialog {
+public:
+    CNoOverDownDlg(bool copyOver, bool copyDown, std::string title, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+
+    int m_bDrawIt = 0;
+    int m_bCopyUp = 1;
+    int m_bCopyOver = 0;
+    int m_bCopyDown = 0;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    bool m_CanCopyOver;
+    bool m_CanCopyDown;
+    std::string m_Title;
+};
+
 class CSetPointPosition : public ui::CDialog {
 public:
     CSetPointPosition(float x, float y, float newX, float newY, ui::CWnd* parent = nullptr);
