@@ -6,6 +6,12 @@
 #define IDD_BRING_FORWARD 225
 #define IDD_SEND_BACKWARD 226
 #define IDD_GROUP_SELECT 4416
+#define IDD_ADD_TO_GROUP 4617
+#define IDD_NO_OVER_DOWN 369
+#define IDC_STATE_COPY_UP 1272
+#define IDC_STATE_COPY_DOWN 1273
+#define IDC_STATE_COPY_OVER 1274
+#define IDC_STATE_DRAW_IT 1275
 // One "Rename" template serves objects and frames (pellwick.rc).
 #define IDD_RENAME_SHAPE 4368
 #define IDD_REPLACE_LIB_CLIP 4629

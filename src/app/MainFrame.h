@@ -229,6 +229,7 @@ public:
     void SetCommandText(unsigned id, const std::string& text) override { SetMenuText(static_cast<int>(id), text); }
     void StoreDefaultTweens(int tweens) override;
     void RememberActiveOverlay() override;
+    void ClearPasteBuffer() override;
     editing::CPropertyCommands& PropertyCommands() { return *m_pPropertyCommands; }
     bool IsWireFrame() const { return m_pPropertyCommands && m_pPropertyCommands->WireFrame(); }
     editing::CEditCommands& EditCommands() { return *m_pEditCommands; }

@@ -5,6 +5,7 @@
 #include "app/ZevApp.h"
 #include "app/ZevView.h"
 #include "document/ZevDoc.h"
+#include "editing/commands/EditCommands.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/movie/ZevMovie.h"
 #include "platform/Messages.h"
@@ -276,6 +277,12 @@ void CMainFrame::MapScoreCommands()
 
 bool CMainFrame::FrameCommandsUsable() const { return Usable(); }
 
+void CMainFrame::ClearPasteBuffer()
+{
+    if (m_pEditCommands)
+        m_pEditCommands->ClearPasteBuffer();
+}
+
 void CMainFrame::AfterKeyFramesChanged(int index)
 {
     if (CZevDoc* doc = GetZevDoc())
@@ -369,6 +376,7 @@ void CMainFrame::MapKeyFrameCommands()
                                                    platform::MB_YESNO | platform::MB_ICONQUESTION);
         if (answer != platform::IDYES)
             return;
+        ClearPasteBuffer();
         doc->DeleteCurrentScene();
         AfterKeyFramesChanged(doc->GetCurSceneStartFrame());
     });

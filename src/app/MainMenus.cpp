@@ -150,6 +150,7 @@ const Entry kEntries[] = {
     {"Objects > ", 0, kAdvanced | kHtml5 | kJQuery},
     {"Objects > Group\tCtrl+G", 32816, kAll},
     {"Objects > Ungroup\tCtrl+Shift+G", 32817, kAll},
+    {"Objects > Add to Group\tCtrl+Alt+G", 33210, kAll},
     {"Objects > Order > Bring Forward\tCtrl+Up", 602, kAll},
     {"Objects > Order > Send Backward\tCtrl+Down", 603, kAll},
     {"Objects > Order > Bring to Front\tCtrl+Shift+Up", 32807, kAll},

@@ -381,6 +381,7 @@ void CDocumentCommands::DeleteScene()
                                                platform::MB_YESNO | platform::MB_ICONQUESTION);
     if (answer == platform::IDNO || answer == platform::IDCANCEL)
         return;
+    m_Host.ClearPasteBuffer();
     doc.DeleteCurrentScene();
     m_Host.TimelineChanged();
 }

@@ -82,6 +82,27 @@ std::vector<ShapeByFrame*> NewOrder(const std::vector<ShapeByFrame*>& records, c
     return below;
 }
 
+// Undo and redo bring back whole records: each member's link to its group
+// follows what the key frames show now, as after opening the file.
+void RelinkGroupMembers(CZevMovie& movie)
+{
+    for (int i = 0; i < movie.GetShapeParentCount(); ++i)
+        if (CShapeParent* d = movie.GetShapeParent(i))
+            d->m_GroupDefinition = nullptr;
+    std::function<void(const ShapeByFrame&)> link = [&link](const ShapeByFrame& record) {
+        for (int i = 0; i < record.GetChildCount(); ++i)
+            if (ShapeByFrame* child = record.GetChildAt(i)) {
+                if (child->GetShape())
+                    child->GetShape()->m_GroupDefinition = record.GetShape();
+                link(*child);
+            }
+    };
+    for (int k = 0; k < movie.m_KeyFrames.GetSize(); ++k)
+        if (const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(k); frame && !frame->IsGroup())
+            for (const ShapeByFrame* record : RecordsOf(*frame))
+                link(*record);
+}
+
 }  // namespace
 
 // ---- history
@@ -118,6 +139,7 @@ void CEditCommands::StepHistory(bool back)
         Movie()->Undo(frame);
     else
         Movie()->Redo(frame);
+    RelinkGroupMembers(*Movie());
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.TimelineChanged();
 }
@@ -394,24 +416,10 @@ void CEditCommands::Group()
     if (!first || !last)
         return;
     doc->AddAuditAction("Group Objects");
-    ResetBufferState();
-
-    // The unselected objects lying between the selected ones go below the
-    // lowest, so the selection is one run of levels. A refusal (masks)
-    // leaves the levels, and the group takes the objects between.
-    Definitions between;
-    for (int i = 0; i < movie->GetShapeParentCount(); ++i) {
-        const CShapeParent* d = movie->GetShapeParent(i);
-        if (!d || d->GetLevel() <= first->GetLevel() || d->GetLevel() >= last->GetLevel())
-            continue;
-        bool selected = false;
-        for (ShapeByFrame* record : RecordsOf(*current))
-            selected = selected || (record->GetShape() == d && record->IsSelected());
-        if (!selected)
-            between.insert(d);
-    }
-    if (!between.empty())
-        ReorderDefinitions(between, first, false);
+    movie->TrimGlyphHolderHistories();
+    // A refusal (masks) leaves the levels, and the group takes the objects
+    // between.
+    GatherBelowSelection(last, first);
     current = CurrentKeyFrame();
     const int low = first->GetLevel();
     const int high = last->GetLevel();
@@ -523,6 +531,7 @@ void AddEditAccelerators(ui::CAcceleratorTable& table)
     table.Add(ctrlAlt, 'H', kCmdFlipHorizontally);
     table.Add(ctrlAlt, 'V', kCmdFlipVertically);
     table.Add(ctrlAlt, 'C', kCmdCenter);
+    table.Add(ctrlAlt, 'G', kCmdAddToGroup);
     table.Add(0, platform::VK_DELETE, kCmdDeleteKey);
     table.Add(ctrlShift, 'A', kCmdUnselectAll);
     table.Add(0, 'K', kCmdAddCopyOfFrame);
@@ -624,6 +633,7 @@ void CEditCommands::Map(ui::CWnd& window)
     });
     on(kCmdGroup, [this] { Group(); }, [this] { return CanGroup(); });
     on(kCmdUngroup, [this] { Ungroup(); }, [this] { return CanUngroup(); });
+    on(kCmdAddToGroup, [this] { AddToGroup(); }, [this] { return CanAddToGroup(); });
 }
 
 }  // namespace editing

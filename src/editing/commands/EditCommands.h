@@ -50,6 +50,7 @@ enum : unsigned {
     kCmdSpaceBoth = 33239,
     kCmdGroup = 32816,
     kCmdUngroup = 32817,
+    kCmdAddToGroup = 33210,
     kCmdFlipHorizontally = 32811,
     kCmdFlipVertically = 32812,
     kCmdRotateLeft90 = 32813,
@@ -177,6 +178,24 @@ public:
     // every key frame.
     void Ungroup();
     bool CanUngroup() const;
+    // The selected objects below and above a selected group go into it in
+    // every key frame, keeping their order (one undo step across frames).
+    // With several groups selected the user picks one.
+    void AddToGroup();
+    bool CanAddToGroup() const;
+    // The group dialog: true on OK with the chosen definition; the default
+    // runs the program's dialog, tests answer for the user.
+    std::function<bool(CShapeParent*& chosen)> m_AskGroup;
+    // The unselected objects lying between `bottom` and `top` go below
+    // `bottom` (above `top` for the upward move) in every key frame, so the
+    // selection between becomes one run of levels. False when a mask rule
+    // refused; the history of every key frame is dropped otherwise.
+    bool GatherBelowSelection(const CShapeParent* top, const CShapeParent* bottom);
+    bool GatherAboveSelection(const CShapeParent* top, const CShapeParent* bottom);
+
+    // The edit buffer empties, and Undo may no longer take back the last
+    // frame edit (the key frames it knew are about to change).
+    void ClearPasteBuffer() { ResetBufferState(); }
 
     CVKeyFrame* CurrentKeyFrame() const;
     int SelectedCount() const;
@@ -192,6 +211,9 @@ private:
     // One level past the neighbour, or to the top or bottom (`extreme`).
     void MoveDepth(bool raise, bool extreme);
     bool ReorderDefinitions(const std::set<const CShapeParent*>& moving, const CShapeParent* target, bool raise);
+    // The definitions strictly between two levels that the current key frame
+    // shows unselected or not at all.
+    std::set<const CShapeParent*> UnselectedBetween(int low, int high) const;
 
     CEditingHost& m_Host;
     ui::CWnd* m_pWindow = nullptr;

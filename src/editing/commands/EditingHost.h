@@ -30,4 +30,7 @@ public:
     // An active transform overlay is remembered with its centre, to be
     // started again in the frame a command is about to add.
     virtual void RememberActiveOverlay() {}
+    // Key frames are about to go for good (a scene or page deleted): the
+    // edit buffer empties and Undo no longer takes back the last frame edit.
+    virtual void ClearPasteBuffer() {}
 };

@@ -1,8 +1,11 @@
 #include "editing/commands/SymbolContexts.h"
 
+#include <algorithm>
+
 #include "document/ZevDoc.h"
 #include "editing/commands/FrameRecords.h"
 #include "editing/commands/ModelBinding.h"
+#include "editing/dialogs/ShapeDialogs.h"
 #include "model/MainFrameState.h"
 #include "model/holder/CurrentMovieGuard.h"
 #include "model/holder/ZevMovieHolder.h"
@@ -167,6 +170,50 @@ CEditingContext CSymbolContexts::Context() const
     return context;
 }
 
+void CSymbolContexts::ShowButtonState(int state)
+{
+    CZevDoc* doc = m_Host.EditedDocument();
+    CMainFrameState& main = m_Host.EditingState();
+    if (!doc || m_Host.IsPlaying() || !InButtonStates() || main.m_CurrentFrame == state)
+        return;
+    CZevMovie& movie = doc->CurrentMovie();
+    auto frameAt = [&movie](int index) {
+        return index >= 0 && index < movie.m_KeyFrames.GetSize() ? movie.m_KeyFrames.GetAt(index) : nullptr;
+    };
+    CVKeyFrame* target = frameAt(state);
+    if (!target)
+        return;
+    static const char* const kAudit[] = {"Entering up state", "Entering over state", "Entering down state"};
+    doc->AddAuditAction(kAudit[std::clamp(state, 0, 2)]);
+    if (state > 0 && RecordsOf(*target).empty()) {
+        const int other = state == 1 ? 2 : 1;
+        const bool otherFilled = frameAt(other) && !RecordsOf(*frameAt(other)).empty();
+        const bool copyOver = state == 2 && otherFilled;
+        const bool copyDown = state == 1 && otherFilled;
+        int source = 0;
+        const bool ok = m_AskEmptyState ? m_AskEmptyState(state, copyOver, copyDown, source) : [&] {
+            CNoOverDownDlg dialog(copyOver, copyDown, state == 1 ? "No Over Button State" : "No Down Button State");
+            if (dialog.DoModal() != ui::IDOK)
+                return false;
+            source = dialog.m_bCopyUp ? 0 : (dialog.m_bCopyOver && copyOver) || (dialog.m_bCopyDown && copyDown) ? other
+                                                                                                               : -1;
+            return true;
+        }();
+        // Cancel still shows the state, empty.
+        if (const CVKeyFrame* from = ok ? frameAt(source) : nullptr; from && !RecordsOf(*from).empty()) {
+            target->BeginModification(0, "Copy button state", 0);
+            for (const ShapeByFrame* record : RecordsOf(*from))
+                if (ShapeByFrame* copy = record->Clone()) {
+                    copy->Deselect();
+                    target->AddShape(copy);
+                }
+            doc->SetModifiedFlag(1);
+        }
+    }
+    main.m_CurrentFrame = state;
+    m_Host.TimelineChanged();
+}
+
 void CSymbolContexts::Map(ui::CWnd& window)
 {
     // Every command runs with the model bound to this window's document.
@@ -204,10 +251,7 @@ void CSymbolContexts::Map(ui::CWnd& window)
     window.OnUpdateId(kCmdAddButton, [this, idle](ui::CCmdUI* ui) { ui->Enable(idle() && !InButtonStates()); });
     const unsigned states[] = {kCmdButtonUpState, kCmdButtonOverState, kCmdButtonDownState};
     for (int s = 0; s < 3; ++s) {
-        command(states[s], [this, s] {
-            m_Host.EditingState().m_CurrentFrame = s;
-            m_Host.TimelineChanged();
-        });
+        command(states[s], [this, s] { ShowButtonState(s); });
         window.OnUpdateId(states[s], [this, s](ui::CCmdUI* ui) {
             const CZevDoc* doc = m_Host.EditedDocument();
             const bool button = doc && InButtonStates() && !m_Host.IsPlaying();

@@ -6,6 +6,7 @@
 // timeline's origin.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,6 +91,12 @@ public:
     bool CanConvert() const;
     // The stage shows a button's states.
     bool InButtonStates() const;
+    // Shows state 0 (up), 1 (over) or 2 (down). An empty over or down state
+    // may first take copies of the up state, or of the other of the two.
+    void ShowButtonState(int state);
+    // The question for an empty state: false on Cancel, else the state to
+    // copy (-1 for none). The default asks with the program's dialog.
+    std::function<bool(int state, bool copyOver, bool copyDown, int& source)> m_AskEmptyState;
 
 private:
     bool SwitchTo(CZevMovieHolder* holder, int frame, const char* audit);

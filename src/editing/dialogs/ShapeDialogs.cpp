@@ -196,6 +196,21 @@ std::vector<CShapeParent*> CSendBackward::ListShapes(const CVKeyFrame& frame) co
     return ShapesBelowSelection(frame);
 }
 
+CAddToGroupSelect::CAddToGroupSelect(CZevDoc* doc, int keyFrame, ui::CWnd* parent)
+    : CBringForward(IDD_ADD_TO_GROUP, IDC_BRING_LIST, IDC_BRING_PREVIEW, doc, keyFrame, parent)
+{
+}
+
+std::vector<CShapeParent*> CAddToGroupSelect::ListShapes(const CVKeyFrame& frame) const
+{
+    std::vector<CShapeParent*> out;
+    const std::vector<ShapeByFrame*> records = frame.CurrentShapes();
+    for (auto it = records.rbegin(); it != records.rend(); ++it)
+        if (*it && (*it)->IsGroup() && (*it)->GetShape())
+            out.push_back((*it)->GetShape());
+    return out;
+}
+
 // ---- rename
 
 bool IsAddressedByName(const CShapeParent& shape)
@@ -364,6 +379,31 @@ void CScaleAllDlg::DoDataExchange(ui::CDataExchange* dx)
 }
 
 double CScaleAllDlg::GetScalePercent() const { return std::atof(m_Scale.c_str()); }
+
+// ---- button states
+
+CNoOverDownDlg::CNoOverDownDlg(bool copyOver, bool copyDown, std::string title, ui::CWnd* parent)
+    : ui::CDialog(IDD_NO_OVER_DOWN, parent), m_CanCopyOver(copyOver), m_CanCopyDown(copyDown), m_Title(std::move(title))
+{
+}
+
+bool CNoOverDownDlg::OnInitDialog()
+{
+    ui::CDialog::OnInitDialog();
+    SetWindowText(m_Title);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_STATE_COPY_OVER), m_CanCopyOver);
+    platform::EnableWindow(platform::GetDlgItem(m_hWnd, IDC_STATE_COPY_DOWN), m_CanCopyDown);
+    return true;
+}
+
+void CNoOverDownDlg::DoDataExchange(ui::CDataExchange* dx)
+{
+    ui::CDialog::DoDataExchange(dx);
+    ui::DDX_Check(dx, IDC_STATE_DRAW_IT, m_bDrawIt);
+    ui::DDX_Check(dx, IDC_STATE_COPY_UP, m_bCopyUp);
+    ui::DDX_Check(dx, IDC_STATE_COPY_OVER, m_bCopyOver);
+    ui::DDX_Check(dx, IDC_STATE_COPY_DOWN, m_bCopyDown);
+}
 
 // ---- points
 

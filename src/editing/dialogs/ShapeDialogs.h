@@ -61,6 +61,16 @@ protected:
     std::vector<CShapeParent*> ListShapes(const CVKeyFrame& frame) const override;
 };
 
+// "Select Group": every group of the key frame, topmost first, selected or
+// not; Add to Group moves the selection into the chosen one.
+class CAddToGroupSelect : public CBringForward {
+public:
+    explicit CAddToGroupSelect(CZevDoc* doc, int keyFrame, ui::CWnd* parent = nullptr);
+
+protected:
+    std::vector<CShapeParent*> ListShapes(const CVKeyFrame& frame) const override;
+};
+
 // The rename of a shape definition: names scripts address (clips, buttons,
 // components, text fields ...) must be unused identifiers, and actions that
 // target the old name follow; other names are taken as typed, without line
@@ -135,6 +145,27 @@ protected:
 
 private:
     std::string m_Caption;
+};
+
+// Asked on entering a button's empty over or down state: copy the up state
+// (the first choice), the other of the two when it has objects, or nothing.
+class CNoOverDownDlg : public ui::CDialog {
+public:
+    CNoOverDownDlg(bool copyOver, bool copyDown, std::string title, ui::CWnd* parent = nullptr);
+    bool OnInitDialog() override;
+
+    int m_bDrawIt = 0;
+    int m_bCopyUp = 1;
+    int m_bCopyOver = 0;
+    int m_bCopyDown = 0;
+
+protected:
+    void DoDataExchange(ui::CDataExchange* dx) override;
+
+private:
+    bool m_CanCopyOver;
+    bool m_CanCopyDown;
+    std::string m_Title;
 };
 
 class CSetPointPosition : public ui::CDialog {

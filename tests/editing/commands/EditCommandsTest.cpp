@@ -18,6 +18,10 @@
 #include "model/shape/ShapeParent.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "shapedialogs.h"
 
 namespace fs = std::filesystem;
 using namespace editing;
@@ -84,10 +88,51 @@ protected:
     }
     void Select(std::initializer_list<int> which)
     {
-        Frame(0).DeselectAll(0);
         const auto records = Records(0);
+        for (ShapeByFrame* r : records)
+            r->Deselect();
         for (int i : which)
             records.at(static_cast<std::size_t>(i))->Select();
+    }
+
+    // The frame's objects from the bottom, a group with its members:
+    // "S1 G(S2 S3)".
+    std::string Layout(int index)
+    {
+        std::string out;
+        for (ShapeByFrame* r : Records(index))
+            out += (out.empty() ? "" : " ") + Describe(*r);
+        return out;
+    }
+    static std::string Describe(const ShapeByFrame& record)
+    {
+        std::string out = NameOf(record);
+        if (!record.IsGroup())
+            return out;
+        out += "(";
+        for (int i = 0; i < record.GetChildCount(); ++i)
+            out += (i ? " " : "") + Describe(*record.GetChildAt(i));
+        return out + ")";
+    }
+    // `count` pasted copies of the frame's object at `index`, named from
+    // `names`, on top of frame 0 only.
+    void PasteCopies(int index, std::initializer_list<const char*> names)
+    {
+        Select({index});
+        m_Commands.CopyObjects();
+        for (const char* name : names) {
+            ASSERT_TRUE(m_Commands.PasteObjects(false));
+            Records(0).back()->GetShape()->SetName(name);
+        }
+    }
+    // Groups the objects at `which` of frame 0 and names the group.
+    void GroupAs(std::initializer_list<int> which, const char* name)
+    {
+        Select(which);
+        m_Commands.Group();
+        for (ShapeByFrame* r : Records(0))
+            if (r->IsSelected() && r->IsGroup())
+                r->GetShape()->SetName(name);
     }
 
     platform::ScopedMessageRecorder m_Messages;
@@ -281,6 +326,97 @@ TEST_F(EditCommandsTest, GroupGathersTheSelectionAndUngroupRestoresIt)
     // One selected object is no group.
     Select({1});
     EXPECT_FALSE(m_Commands.CanGroup());
+}
+
+TEST_F(EditCommandsTest, AddToGroupTakesObjectsFromBelowAndAboveInOneUndoStep)
+{
+    PasteCopies(2, {"P1", "P2"});
+    GroupAs({1, 2}, "G");
+    ASSERT_EQ(Layout(0), "S1 G(S2 S3) P1 P2");
+    ASSERT_EQ(Layout(1), "S1 G(S2 S3)");
+    // The group alone is not enough.
+    Select({1});
+    EXPECT_FALSE(m_Commands.CanAddToGroup());
+
+    // P1, unselected between the group and P2, gets out of the way above.
+    Select({0, 1, 3});
+    ASSERT_TRUE(m_Commands.CanAddToGroup());
+    m_Commands.AddToGroup();
+    EXPECT_EQ(Layout(0), "G(S1 S2 S3 P2) P1");
+    EXPECT_EQ(Layout(1), "G(S1 S2 S3)");
+    EXPECT_TRUE(Records(0)[0]->IsSelected());
+    EXPECT_FALSE(Records(0)[1]->IsSelected());
+    EXPECT_EQ(Records(0)[0]->GetShape()->GetLevel() + 1, Records(0)[1]->GetShape()->GetLevel());
+
+    m_Commands.Undo();
+    EXPECT_EQ(Layout(0), "S1 G(S2 S3) P2 P1");
+    EXPECT_EQ(Layout(1), "S1 G(S2 S3)");
+    // The objects taken back out belong to no group any more.
+    EXPECT_EQ(Records(0)[0]->GetShape()->m_GroupDefinition, nullptr);
+    EXPECT_EQ(Records(0)[2]->GetShape()->m_GroupDefinition, nullptr);
+    m_Commands.Redo();
+    EXPECT_EQ(Layout(0), "G(S1 S2 S3 P2) P1");
+    EXPECT_EQ(Layout(1), "G(S1 S2 S3)");
+    EXPECT_EQ(Records(1)[0]->GetChildAt(0)->GetShape()->m_GroupDefinition, Records(1)[0]->GetShape());
+}
+
+TEST_F(EditCommandsTest, AddToGroupNeedsAGroupAndBringsItIntoFramesWithoutIt)
+{
+    PasteCopies(2, {"P1", "P2"});
+    GroupAs({3, 4}, "G");
+    ASSERT_EQ(Layout(0), "S1 S2 S3 G(P1 P2)");
+    ASSERT_EQ(Layout(1), "S1 S2 S3");
+
+    Select({0, 2});
+    m_Commands.AddToGroup();
+    EXPECT_EQ(m_Messages.LastText(),
+              "No group was selected. Select the group to be added to and all objects to add to the group.");
+    EXPECT_EQ(Layout(0), "S1 S2 S3 G(P1 P2)");
+
+    // The triangle is also in frame 1, where the group comes along for it.
+    Select({2, 3});
+    m_Commands.AddToGroup();
+    EXPECT_EQ(Layout(0), "S1 S2 G(S3 P1 P2)");
+    EXPECT_EQ(Layout(1), "S1 S2 G(S3)");
+    EXPECT_FALSE(Records(1)[2]->IsSelected());
+    // Nothing lay between, so the history before stays: Undo takes back
+    // this step alone.
+    ASSERT_TRUE(m_Commands.CanUndo());
+    m_Commands.Undo();
+    EXPECT_EQ(Layout(0), "S1 S2 S3 G(P1 P2)");
+    EXPECT_EQ(Layout(1), "S1 S2 S3");
+}
+
+TEST_F(EditCommandsTest, AddToGroupAsksWhichOfSeveralGroups)
+{
+    GroupAs({0, 1}, "G1");
+    PasteCopies(1, {"P1", "P2", "Q1", "Q2"});
+    GroupAs({2, 3}, "G2");
+    GroupAs({3, 4}, "G3");
+    ASSERT_EQ(Layout(0), "G1(S1 S2) S3 G2(P1 P2) G3(Q1 Q2)");
+
+    // Every group of the frame is offered, topmost first, the unselected
+    // one too; the first is chosen and previewed at the start.
+    for (const int end : {platform::IDCANCEL, platform::IDOK}) {
+        Select({0, 1, 2});
+        platform::DialogDriver driver;
+        driver.ExpectDialog(IDD_ADD_TO_GROUP, [end](platform::HWND dialog) {
+            EXPECT_EQ(platform::GetWindowText(dialog), "Select Group");
+            platform::HWND list = platform::GetDlgItem(dialog, IDC_BRING_LIST);
+            EXPECT_EQ(platform::GetListItems(list), (std::vector<std::string>{"G3", "G2", "G1"}));
+            EXPECT_EQ(platform::GetListSelection(list), 0);
+            platform::SelectListItem(list, 2);
+            platform::ClickButton(platform::GetDlgItem(dialog, end));
+        });
+        m_Commands.AddToGroup();
+        EXPECT_TRUE(driver.Failures().empty());
+        platform::ResetWindowLayer();
+        if (end == platform::IDCANCEL) {
+            EXPECT_EQ(Layout(0), "G1(S1 S2) S3 G2(P1 P2) G3(Q1 Q2)");
+        }
+    }
+    // The other selected group goes in like any object.
+    EXPECT_EQ(Layout(0), "G1(S1 S2 S3 G2(P1 P2)) G3(Q1 Q2)");
 }
 
 TEST_F(EditCommandsTest, AlignmentMovesEachRecordToTheSelectionsEdge)

@@ -271,4 +271,54 @@ TEST_F(SymbolConversionTest, AddCommandsOpenAnEmptySymbolPlacedOnTheStage)
     EXPECT_EQ(Instances(0, button).size(), 1u);
 }
 
+TEST_F(SymbolConversionTest, AnEmptyOverOrDownStateTakesCopiesOfTheStateChosen)
+{
+    // The rectangle goes into a new button's up state.
+    Records(0)[0]->Select();
+    m_Commands.CopyObjects();
+    CShapeParent* button = m_Contexts.AddButton();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(m_Commands.PasteObjects(false));
+    CZevMovie& states = *button->GetMovie();
+    auto state = [&states](int k) { return RecordsOf(*states.m_KeyFrames.GetAt(k)); };
+    ASSERT_EQ(state(0).size(), 1u);
+
+    struct Asked {
+        int state;
+        bool over, down;
+    };
+    std::vector<Asked> asked;
+    int answer = -2;  // Cancel
+    m_Contexts.m_AskEmptyState = [&](int s, bool over, bool down, int& source) {
+        asked.push_back({s, over, down});
+        source = answer;
+        return answer != -2;
+    };
+    // Cancel shows the over state, empty.
+    m_Contexts.ShowButtonState(1);
+    EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, 1);
+    EXPECT_TRUE(state(1).empty());
+    // The down state copies the up state; the empty over state is not offered.
+    answer = 0;
+    m_Contexts.ShowButtonState(2);
+    ASSERT_EQ(state(2).size(), 1u);
+    // Now the over state may copy the down state: the same object.
+    answer = 2;
+    m_Contexts.ShowButtonState(1);
+    ASSERT_EQ(state(1).size(), 1u);
+    EXPECT_EQ(state(1)[0]->GetShape(), state(0)[0]->GetShape());
+    EXPECT_FALSE(state(1)[0]->IsSelected());
+    // The up state and filled states ask nothing.
+    m_Contexts.ShowButtonState(0);
+    m_Contexts.ShowButtonState(2);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].state, 1);
+    EXPECT_FALSE(asked[0].over || asked[0].down);
+    EXPECT_EQ(asked[1].state, 2);
+    EXPECT_FALSE(asked[1].over);
+    EXPECT_EQ(asked[2].state, 1);
+    EXPECT_TRUE(asked[2].down);
+    EXPECT_EQ(m_Host.EditingState().m_CurrentFrame, 2);
+}
+
 }  // namespace

@@ -1,0 +1,42 @@
+// The question for an empty over or down state: the caption it is given, the
+// up state chosen at the start, the other two offered only when allowed.
+#include <gtest/gtest.h>
+
+#include "editing/dialogs/ShapeDialogs.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DialogDriver.h"
+#include "platform/ui/Window.h"
+#include "shapedialogs.h"
+
+using namespace platform;
+
+namespace {
+
+TEST(NoOverDownDlg, OffersTheUpStateFirstAndOnlyTheAllowedCopies)
+{
+    struct Case {
+        bool over, down;
+        int click;  // the radio clicked before OK, 0 for none
+    };
+    for (const Case c : {Case{false, false, 0}, Case{false, true, IDC_STATE_COPY_DOWN}, Case{true, false, IDC_STATE_DRAW_IT}}) {
+        DialogDriver driver;
+        driver.ExpectDialog(IDD_NO_OVER_DOWN, [c](HWND dialog) {
+            EXPECT_EQ(GetWindowText(dialog), "No Over Button State");
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_STATE_COPY_UP)));
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, IDC_STATE_COPY_OVER)), c.over);
+            EXPECT_EQ(IsWindowEnabled(GetDlgItem(dialog, IDC_STATE_COPY_DOWN)), c.down);
+            if (c.click)
+                ClickButton(GetDlgItem(dialog, c.click));
+            ClickButton(GetDlgItem(dialog, IDOK));
+        });
+        editing::CNoOverDownDlg dialog(c.over, c.down, "No Over Button State");
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(dialog.m_bCopyUp, c.click == 0 ? 1 : 0);
+        EXPECT_EQ(dialog.m_bCopyDown, c.click == IDC_STATE_COPY_DOWN ? 1 : 0);
+        EXPECT_EQ(dialog.m_bDrawIt, c.click == IDC_STATE_DRAW_IT ? 1 : 0);
+        EXPECT_TRUE(driver.Failures().empty());
+        ResetWindowLayer();
+    }
+}
+
+}  // namespace

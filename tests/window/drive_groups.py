@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Grouping by clicks in the real program on an X server.
+
+Opens a copy of a document of three shapes (a rectangle, a circle above it
+and a triangle on top, in two key frames), clicks the rectangle, Shift+clicks
+the triangle and presses Ctrl+G: the circle between them goes below the new
+group. A Shift+click on the circle and Ctrl+Alt+G move it into the group as
+its lowest member; Ctrl+Z takes that back and a second Ctrl+Alt+G is saved.
+Each saved document must hold the group the step leaves, and the stage must
+equal `pellwick render` of it.
+
+Usage: drive_groups.py PELLWICK XVFB_DIR WORK_DIR STEPS.zev
+Exit 77 (skipped) when the X server, xdotool or ImageMagick is missing.
+"""
+import os
+import shutil
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from window_driver import *  # noqa: E402,F403
+
+PELLWICK, XVFB_DIR, WORK, STEPS = sys.argv[1:5]
+CONFIG = start(PELLWICK, XVFB_DIR, WORK)
+
+# The fill colours of the three shapes, as the render shows them.
+RECTANGLE = (0x33, 0x66, 0xCC)
+CIRCLE = (0xEE, 0x88, 0x33)
+TRIANGLE = (0x33, 0xAA, 0x55)
+
+
+def inside(png, colour):
+    """A point of the render well inside the visible part of a colour: the
+    one whose 7x7 neighbourhood is all that colour, nearest their centre."""
+    w, h, data = read_ppm(png)
+
+    def at(x, y):
+        i = (y * w + x) * 3
+        return tuple(data[i:i + 3])
+
+    points = [(x, y) for y in range(3, h - 3) for x in range(3, w - 3)
+              if all(at(x + dx, y + dy) == colour for dx in (-3, 0, 3) for dy in (-3, 0, 3))]
+    if not points:
+        return None
+    cx = sum(p[0] for p in points) / len(points)
+    cy = sum(p[1] for p in points) / len(points)
+    return min(points, key=lambda p: (p[0] - cx) ** 2 + (p[1] - cy) ** 2)
+
+
+def click(point, shift=False):
+    x, y = STAGE[0] + point[0], STAGE[1] + point[1]
+    xdotool("mousemove", str(x), str(y))
+    settle(0.3)
+    if shift:
+        xdotool("keydown", "shift")
+    xdotool("click", "1")
+    if shift:
+        xdotool("keyup", "shift")
+    settle(0.5)
+
+
+def keys(*sequence):
+    for key in sequence:
+        xdotool("key", key)
+        settle(0.5)
+    xdotool("mousemove", "1279", "1023")
+
+
+def save(document):
+    """Ctrl+S, waiting until the file changed; whether it did."""
+    before = os.path.getmtime(document)
+    xdotool("key", "ctrl+s")
+    deadline = time.time() + 15
+    while time.time() < deadline and os.path.getmtime(document) == before:
+        time.sleep(0.1)
+    settle(0.3)
+    return os.path.getmtime(document) != before
+
+
+def groups(document):
+    """Per key frame of the main movie: its number of objects and the member
+    count of each group among them."""
+    text = open(document, encoding="latin-1").read()
+    out = []
+    for part in text.split("\n$kf$\n")[1:]:
+        shown = int(part.split("\n$nsh$\n", 1)[1].split("\n", 1)[0])
+        members = [int(p.split("\n", 1)[0]) for p in part.split("\n$ngi$\n")[1:]]
+        out.append((shown, members))
+    return out
+
+
+document = os.path.join(WORK, "steps.zev")
+shutil.copy(STEPS, document)
+original = render(document, 1, "original")
+program = Program(document)
+window = find_window("steps.zev - Pellwick", timeout=30)
+if not check(window is not None, "pellwick steps.zev shows its window"):
+    program.process.kill()
+    print(program.end()[1])
+    sys.exit(1)
+settle()
+xdotool("mousemove", "1279", "1023")
+check(stage_shows(window, original, "start"), "the stage shows the document's first frame")
+STAGE = stage_position(os.path.join(WORK, "start.png"), original)
+if STAGE is None:
+    sys.exit(1)
+
+# 1. The rectangle and the triangle by clicks, then Ctrl+G: the circle that
+# lay between them goes below the group.
+rectangle, triangle = inside(original, RECTANGLE), inside(original, TRIANGLE)
+check(rectangle is not None and triangle is not None, f"the render shows the shapes ({rectangle}, {triangle})")
+click(rectangle)
+click(triangle, shift=True)
+keys("ctrl+g")
+save(document)
+grouped_counts = groups(document)
+check(grouped_counts == [(2, [2]), (2, [2])], f"Ctrl+G: the circle and a group of two in each key frame "
+      f"({grouped_counts})")
+grouped = render(document, 1, "grouped")
+check(stage_shows(window, grouped, "grouped-stage"), "Ctrl+G: the stage equals its render")
+
+# 2. A Shift+click on the circle, now below the group, then Ctrl+Alt+G and
+# Ctrl+Z (a save drops the undo history, so it comes after).
+circle = inside(grouped, CIRCLE)
+check(circle is not None, f"the circle shows below the group ({circle})")
+click(circle, shift=True)
+keys("ctrl+alt+g", "ctrl+z")
+# The save after Ctrl+G left nothing else to undo: a change to save shows
+# that Ctrl+Z took back Add to Group.
+check(save(document), "Ctrl+Z after Ctrl+Alt+G leaves a change to save")
+undone_counts = groups(document)
+check(undone_counts == grouped_counts, f"Ctrl+Z takes Add to Group back ({undone_counts})")
+check(stage_shows(window, grouped, "undone-stage"), "Ctrl+Z: the stage shows the grouped frame")
+
+# 3. Again, after Ctrl+A, saved: the circle is the group's third member in
+# both key frames.
+keys("ctrl+a", "ctrl+alt+g")
+save(document)
+added_counts = groups(document)
+check(added_counts == [(1, [3]), (1, [3])], f"Ctrl+Alt+G: one group of three in each key frame ({added_counts})")
+added = render(document, 1, "added")
+check(stage_shows(window, added, "added-stage"), "Ctrl+Alt+G: the stage equals its render")
+
+close_without_saving(program, window)
+finish()
