@@ -11,6 +11,9 @@
 #include "model/shape/component/ComponentByFrame.h"
 #include "model/shape/component/ComponentParts.h"
 #include "model/shape/component/ShapeComponent.h"
+#include "model/shape/sprite/ShapeSprite.h"
+#include "model/shape/sprite/SpriteByFrame.h"
+#include "model/sound/SwfSound.h"
 #include "model/shape/symbol/ShapeSymbol.h"
 #include "model/shape/symbol/SymbolByFrame.h"
 
@@ -111,6 +114,41 @@ TEST_F(HtmlElements, TheOwnLibrarySettingGivesTheCreateJsPageAndSaysSo)
     EXPECT_NE(page.find("easeljs.min.js"), std::string::npos);
     EXPECT_NE(page.find("_m.gf2("), std::string::npos) << page;
     EXPECT_EQ(m_Output.skipped.count("own runtime library (the page runs on the CreateJS-based one)"), 1u);
+}
+
+// A button's over and down sounds: calls of the press and roll-over on the
+// CreateJS-based runtime, the press alone, after the button's own action, on
+// the program's own one.
+TEST_F(HtmlElements, ButtonSoundsPlayTheirAudioElements)
+{
+    auto* button = new CShapeButton("noisy");
+    button->InitMovie(m_Doc);
+    button->m_Visible = 1;
+    Main().AddShapeParent(button);
+    button->AddAction(new CBtnPlayMovie);
+    auto* over = new CSwfSound("/tmp/over.wav");
+    auto* down = new CSwfSound("/tmp/down.wav");
+    Main().AddSound(over);
+    Main().AddSound(down);
+    button->SetOverSound(over);
+    button->SetDownSound(down);
+    auto* record = new CButtonByFrame;
+    record->SetShape(button);
+    m_Doc.GetKeyFrame(0)->AddShape(record);
+
+    std::string page = Page();
+    EXPECT_NE(page.find("btn0.action({mouse:\"over\", sound:\"aud0\"});"), std::string::npos) << page;
+    EXPECT_NE(page.find("btn0.action({mouse:\"down\", sound:\"aud1\"});"), std::string::npos) << page;
+    EXPECT_EQ(Count(page, "<audio preload=\"auto\" id=\"aud"), 2);
+
+    m_Doc.m_Html5Export = 1;
+    page = Page();
+    EXPECT_EQ(page.find("over.wav"), std::string::npos) << page;
+    const std::size_t action = page.find("btn0.action = function(){ root.gf(");
+    const std::size_t sound = page.find("  var aud0 = document.getElementById(\"aud0\");\r\n  aud0.play();\r\n");
+    ASSERT_NE(sound, std::string::npos) << page;
+    EXPECT_LT(action, sound);
+    EXPECT_NE(page.find("btn0.hasOwnProperty(\"action\") ? btn0.action : null"), std::string::npos) << page;
 }
 
 }  // namespace

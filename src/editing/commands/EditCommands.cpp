@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/ZevDoc.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "editing/dialogs/ShapeDialogs.h"
 #include "model/DocumentHost.h"
 #include "model/MainFrameState.h"
@@ -373,18 +374,19 @@ void CEditCommands::Align(unsigned command)
     m_Host.EndOperation(true, true);
     if (m_Host.EditingState().m_PointEditMode || frame->GetShapeCount() == 0)
         return;
-    frame->BeginModification(0, "Align", 0);
-    switch (command) {
-    case kCmdAlignLeft: frame->AlignLeft(); break;
-    case kCmdAlignRight: frame->AlignRight(); break;
-    case kCmdAlignTop: frame->AlignTop(); break;
-    case kCmdAlignBottom: frame->AlignBottom(); break;
-    case kCmdAlignHorizCenter: frame->AlignHorizCenter(); break;
-    case kCmdAlignVertCenter: frame->AlignVertCenter(); break;
-    case kCmdSpaceHorizontally: frame->SpaceHorizontally(); break;
-    case kCmdSpaceVertically: frame->SpaceVertically(); break;
-    default: frame->SpaceBoth(); break;
-    }
+    ChangeOverScope(m_Host, "Align", [command](CVKeyFrame& each) {
+        switch (command) {
+        case kCmdAlignLeft: each.AlignLeft(); break;
+        case kCmdAlignRight: each.AlignRight(); break;
+        case kCmdAlignTop: each.AlignTop(); break;
+        case kCmdAlignBottom: each.AlignBottom(); break;
+        case kCmdAlignHorizCenter: each.AlignHorizCenter(); break;
+        case kCmdAlignVertCenter: each.AlignVertCenter(); break;
+        case kCmdSpaceHorizontally: each.SpaceHorizontally(); break;
+        case kCmdSpaceVertically: each.SpaceVertically(); break;
+        default: each.SpaceBoth(); break;
+        }
+    });
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();
 }

@@ -2,6 +2,7 @@
 // dropping it, on the current key frame.
 #include "document/ZevDoc.h"
 #include "editing/commands/EditCommands.h"
+#include "editing/dialogs/ColorDlgs.h"
 #include "model/MainFrameState.h"
 #include "model/movie/VKeyFrame.h"
 #include "model/shape/ShapeByFrame.h"
@@ -19,14 +20,16 @@ void CEditCommands::Transform(unsigned command)
     const char* label = command == kCmdCenter ? "Center"
                         : command == kCmdFlipHorizontally || command == kCmdFlipVertically ? "Flip"
                                                                                           : "Rotate";
-    frame->BeginModification(0, label, 0);
-    switch (command) {
-    case kCmdFlipHorizontally: frame->FlipHorizontal(); break;
-    case kCmdFlipVertically: frame->FlipVertical(); break;
-    case kCmdRotateLeft90: frame->RotateLeft90(); break;
-    case kCmdRotateRight90: frame->RotateRight90(); break;
-    default: frame->CenterOnStage(); break;
-    }
+    // Each key frame of the selection scope changes what is selected in it.
+    ChangeOverScope(m_Host, label, [command](CVKeyFrame& each) {
+        switch (command) {
+        case kCmdFlipHorizontally: each.FlipHorizontal(); break;
+        case kCmdFlipVertically: each.FlipVertical(); break;
+        case kCmdRotateLeft90: each.RotateLeft90(); break;
+        case kCmdRotateRight90: each.RotateRight90(); break;
+        default: each.CenterOnStage(); break;
+        }
+    });
     m_Host.EditedDocument()->SetModifiedFlag(1);
     m_Host.StageChanged();
 }

@@ -7,6 +7,7 @@
 
 #include "document/ZevDoc.h"
 #include "export/swf/BitmapTags.h"
+#include "export/swf/ComponentStyleScript.h"
 #include "export/swf/PlacementTags.h"
 #include "export/swf/PreloaderBar.h"
 #include "export/swf/SwfScriptActions.h"
@@ -268,6 +269,15 @@ int CSwfMovieWriter::WriteSwfBody(CZevMovie& movie, CShapeParent* sprite, int& n
             m_Writer.BeginDoAction();
             m_Writer.MergeComponentMovies((platform::ProgramFolder() / "Bin").string());
             m_Writer.EndActionTag();
+        }
+        if (std::string styleScript = "myStyle = new VStyleFormat();\r\n";
+            !m_As3 && !preloader && slot.key && BuildStyleScript(movie, styleScript, slot.keyIndex)) {
+            if (controls)
+                m_Writer.BeginDoAction();
+            if (!scripts.CompileScriptText(styleScript))
+                return Failed();
+            if (controls)
+                m_Writer.EndActionTag();
         }
         if (std::string videoScript; !m_As3 && slot.key && BuildVideoScript(movie, videoScript, slot.keyIndex)) {
             if (controls)

@@ -16,6 +16,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/vertex/VertexByFrame.h"
 #include "platform/Clipboard.h"
 #include "platform/Messages.h"
 #include "platform/ui/Controls.h"
@@ -530,6 +531,54 @@ TEST_F(EditCommandsTest, FlipsTurnsAndCentringKeepOrMoveTheSelectionsBox)
     EXPECT_NEAR(flipped.top, triangle.top, 1.0f);
     m_Commands.Transform(kCmdFlipVertically);
     EXPECT_NEAR(BoundsOf(*Records(0)[2]).bottom, triangle.bottom, 1.0f);
+}
+
+// The places and points of a key frame's records.
+std::vector<float> PointsOf(const std::vector<ShapeByFrame*>& records)
+{
+    std::vector<float> out;
+    for (const ShapeByFrame* r : records)
+        out.insert(out.end(), {r->m_X, r->m_Y});
+    for (const ShapeByFrame* r : records)
+        for (int i = 0; i < r->GetVertexCount(); ++i)
+            out.insert(out.end(), {r->GetVertexAt(i)->GetX(), r->GetVertexAt(i)->GetY()});
+    return out;
+}
+
+TEST_F(EditCommandsTest, SelectionWideChangesReachEveryFrameOfTheScopeAndUndoAsOne)
+{
+    struct Case {
+        unsigned command;
+        bool transform;
+    };
+    const Case cases[] = {{kCmdFlipVertically, true}, {kCmdRotateLeft90, true}, {kCmdAlignLeft, false},
+                          {kCmdSpaceHorizontally, false}};
+    for (const Case& c : cases) {
+        Open(m_Doc);
+        m_Host.EditingState().m_SelectionScope = 1;
+        Select({0, 1, 2});
+        Records(0)[1]->MoveBy(-40.0f, 0.0f);
+        for (ShapeByFrame* r : Records(1))
+            r->Select();
+        Records(1)[1]->MoveBy(-40.0f, 0.0f);
+        const std::vector<float> first = PointsOf(Records(0)), second = PointsOf(Records(1));
+        c.transform ? m_Commands.Transform(c.command) : m_Commands.Align(c.command);
+        EXPECT_NE(PointsOf(Records(0)), first) << c.command;
+        EXPECT_NE(PointsOf(Records(1)), second) << c.command;
+        // One undo takes both frames back.
+        m_Commands.Undo();
+        EXPECT_EQ(PointsOf(Records(0)), first) << c.command;
+        EXPECT_EQ(PointsOf(Records(1)), second) << c.command;
+    }
+    // "This frame" leaves the second frame alone.
+    Open(m_Doc);
+    m_Host.EditingState().m_SelectionScope = 0;
+    Select({2});
+    for (ShapeByFrame* r : Records(1))
+        r->Select();
+    const std::vector<float> second = PointsOf(Records(1));
+    m_Commands.Transform(kCmdFlipHorizontally);
+    EXPECT_EQ(PointsOf(Records(1)), second);
 }
 
 TEST_F(EditCommandsTest, DeleteAndUnselectActOnTheSelectionOnly)

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -84,6 +85,19 @@ std::string Missing()
     if (!fs::exists(fs::path(html5::RuntimeFolder()) / "easeljs.min.js"))
         return "the published libraries are not installed (scripts/test-setup.d/30-html5-runtime.sh)";
     return {};
+}
+
+// A tenth of a second of square wave, 8-bit mono at 8 kHz.
+void WriteBeep(const fs::path& wav)
+{
+    std::ofstream out(wav, std::ios::binary);
+    const uint32_t samples = 800;
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + samples), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(8000),
+        u32(8000), u16(1), u16(8), out.write("data", 4), u32(samples);
+    for (uint32_t i = 0; i < samples; ++i)
+        out.put(static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40)));
 }
 
 class PagePlay : public ExportFixture {
@@ -363,15 +377,7 @@ TEST_F(PagePlay, PagesShowOurFramesAndRunTheirButtons)
     }
     {
         const fs::path wav = Output("beep.wav");
-        std::ofstream out(wav, std::ios::binary);
-        const uint32_t samples = 800;
-        auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-        auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-        out.write("RIFF", 4), u32(36 + samples), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(8000),
-            u32(8000), u16(1), u16(8), out.write("data", 4), u32(samples);
-        for (uint32_t i = 0; i < samples; ++i)
-            out.put(static_cast<char>(128 + ((i / 8) % 2 ? 40 : -40)));
-        out.close();
+        WriteBeep(wav);
         auto* sound = new CSwfSound(wav.string());
         Main().AddSound(sound);
         m_Doc.GetKeyFrame(0)->AddSound(sound);
@@ -668,6 +674,66 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_NEAR(r, 192, 12) << mean;
     EXPECT_NEAR(g, 48, 12) << mean;
     EXPECT_NEAR(b, 48, 12) << mean;
+}
+
+// A button's over and down sounds play from the page's audio elements, on
+// both runtimes; on the program's own one the press also keeps its action.
+TEST_F(PagePlay, ButtonSoundsPlayOnRollOverAndPress)
+{
+    NewDocument();
+    m_Doc.GetKeyFrame(0)->SetTweensRaw(4);
+    m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+    m_Doc.AppendNewKeyFrame()->SetTweensRaw(0);
+    auto* button = new CShapeButton("noisy");
+    button->InitMovie(m_Doc);
+    button->m_Visible = 1;
+    button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+    Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), 0, 0, 0, 4, 30, 0x3366CC);
+    Main().AddShapeParent(button);
+    button->AddAction(new CBtnPlayMovie);
+    const char* names[] = {"over.wav", "down.wav"};
+    CSwfSound* sounds[2];
+    for (int i = 0; i < 2; ++i) {
+        WriteBeep(Output(names[i]));
+        sounds[i] = new CSwfSound(Output(names[i]).string());
+        Main().AddSound(sounds[i]);
+    }
+    button->SetOverSound(sounds[0]);
+    button->SetDownSound(sounds[1]);
+    for (int k = 0; k < 2; ++k)
+        Place<CButtonByFrame>(button, k, 300, 300);
+
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    // The ids of the audio elements each step plays, in order.
+    const char* const listen =
+        "(window.played = [], HTMLMediaElement.prototype.play = function () {"
+        " played.push(document.querySelector('#' + this.id + ' source').getAttribute('src'));"
+        " return Promise.resolve(); }, 0)";
+    const char* const rollOver =
+        "(MC.root().children.filter(function (c) { return c instanceof Btn; })[0].fire('over'), played.slice())";
+    for (int own = 0; own < 2; ++own) {
+        m_Doc.m_Html5Export = own;
+        json& page = Export(own ? "buttonsound-own" : "buttonsound");
+        page["steps"].push_back({{"eval", listen}});
+        page["steps"].push_back({{"click", json::array({300 - left, 300 - top})}, {"ticks", 2}});
+        page["steps"].push_back({{"eval", "played.slice()"}});
+        page["steps"].push_back({{"eval", rollOver}});
+    }
+    m_Doc.m_Html5Export = 0;
+    const json report = Run();
+    ASSERT_EQ(report["pages"].size(), 2u) << report.dump();
+    const json& plain = report["pages"][0]["results"];
+    const json& own = report["pages"][1]["results"];
+    ASSERT_EQ(plain.size(), 4u) << plain.dump();
+    ASSERT_EQ(own.size(), 4u) << own.dump();
+    // The press plays the timeline and the down sound.
+    EXPECT_EQ(plain[1], 2);
+    EXPECT_EQ(own[1], 2);
+    EXPECT_NE(std::find(plain[2].begin(), plain[2].end(), "down.wav"), plain[2].end()) << plain.dump();
+    EXPECT_EQ(own[2], json::array({"down.wav"})) << own.dump();
+    // A roll-over plays the over sound; the own runtime has sounds on presses only.
+    EXPECT_EQ(plain[3].back(), "over.wav") << plain.dump();
+    EXPECT_EQ(own[3], json::array({"down.wav"})) << own.dump();
 }
 
 }  // namespace

@@ -19,6 +19,8 @@
 #include "model/effect/HeldEffect.h"
 #include "model/font/GlyphBuilder.h"
 #include "model/font/ShapeFont.h"
+#include "model/shape/component/ComponentByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
 #include "model/shape/sprite/SpriteByFrame.h"
 #include "model/sound/SwfSound.h"
 #include "model/shape/text/ShapeText.h"
@@ -394,6 +396,27 @@ TEST_F(ExportClients, InitClipsRunInTheirOrderBeforeTheFirstFrame)
     EXPECT_EQ(played.traces, (std::vector<std::string>{"init b", "init a", "main"})) << played.report;
 }
 
+
+// A push button placed without a library clip: the frame's style script
+// has set the style object's fields before the frame's own script reads them.
+TEST_F(ExportClients, APlainComponentsStyleIsSetBeforeTheFrameScript)
+{
+    auto* button = new CShapePushButton("Go");
+    button->SetComponentValue("$grk$", "1");
+    button->SetComponentValue("$fak$", "255");
+    button->SetComponentValue("$fan$", "Arial");
+    button->m_Visible = 1;
+    Main().AddShapeParent(button);
+    Place<CPushButtonByFrame>(button, 0, 40.0f, 40.0f);
+    m_Doc.GetKeyFrame(0)->AddAction(
+        ScriptAction("$as$", "trace(myStyle.gradient);\r\ntrace(myStyle.face);\r\ntrace(myStyle.textFont);"));
+    const fs::path out = Output("componentstyle.swf");
+    ASSERT_TRUE(ExportAndParse(out).ok);
+    if (std::string missing = clients::MissingPlayer(); !missing.empty())
+        GTEST_SKIP() << "SWF player unavailable: " << missing;
+    const clients::RuffleResult played = PlayCleanly(out, 3, 2);
+    EXPECT_EQ(played.traces, (std::vector<std::string>{"true", std::to_string(0xFF0000), "Arial"})) << played.report;
+}
 
 TEST_F(ExportClients, ATextFieldsScrollBarIsPlacedUnderItsNameWithTheKnobOnTop)
 {

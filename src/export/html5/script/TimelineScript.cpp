@@ -8,6 +8,8 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "document/ZevDoc.h"
@@ -146,6 +148,7 @@ private:
     void WriteKeys(const std::string& name, const ShapeByFrame& record, CTweenShape* tween, int start, int steps);
     void Place(const std::string& name, int first, int end);
     std::string AudioElement(const CSwfSound& sound);
+    void WriteButtonSounds(const CShapeParent& button, const std::string& name);
     std::string NextName(const char* prefix, int& counter) { return prefix + std::to_string(counter++); }
 };
 
@@ -700,7 +703,34 @@ bool TimelineWriter::DeclareButton(ShapeByFrame& record, const std::string& name
     for (int i = 0; i < d.GetActionCount(); ++i)
         if (CAction* action = d.GetActionAt(i))
             action->WriteHtml5ButtonScript(name, m_Out);
+    WriteButtonSounds(d, name);
     return true;
+}
+
+// The over and down sounds of a button, each from its page audio element.
+void TimelineWriter::WriteButtonSounds(const CShapeParent& button, const std::string& name)
+{
+    const std::pair<const char*, const CSwfSound*> sounds[] = {{"over", button.GetOverSound()},
+                                                               {"down", button.GetDownSound()}};
+    for (const auto& [event, sound] : sounds) {
+        const bool own = GetActionOutput().m_OwnHtml5Runtime;
+        // The own runtime plays a sound on a press only.
+        if (!sound || (own && std::string_view(event) != "down"))
+            continue;
+        const std::string id = AudioElement(*sound);
+        if (id.empty())
+            continue;
+        if (!own) {
+            m_Out << name << ".action({mouse:" << JsString(event) << ", sound:" << JsString(id) << "});\r\n";
+            continue;
+        }
+        // The press function of a button action, when it has one, runs first.
+        m_Out << name << ".action = (function(before){ return function(){\r\n"
+              << "  if (before) before.call(this);\r\n"
+              << "  var " << id << " = document.getElementById(" << JsString(id) << ");\r\n"
+              << "  " << id << ".play();\r\n"
+              << "};})(" << name << ".hasOwnProperty(\"action\") ? " << name << ".action : null);\r\n";
+    }
 }
 
 }  // namespace

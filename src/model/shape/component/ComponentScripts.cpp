@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/effect/HeldEffect.h"
 #include "model/effect/Parameter.h"
@@ -91,6 +92,31 @@ void CShapeComponent::GetColorScriptValue(uint32_t color, std::string& out)
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%02x%02x%02x", color & 0xFFu, color >> 8 & 0xFFu, color >> 16 & 0xFFu);
     out = buffer;
+}
+
+void CShapeComponent::GetStyleScript(std::string& out) const
+{
+    if (IsComponentAS2())
+        return;
+    const ScriptValues v(*this);
+    auto line = [&out](const char* field, const std::string& value) {
+        out += std::string("myStyle.") + field + " = " + value + ";\r\n";
+    };
+    auto flag = [this](const char* tag) { return ComponentNumber(tag) ? "true" : "false"; };
+    line("gradient", flag("$grk$"));
+    line("liquid", flag("$lik$"));
+    line("shaded", flag("$shk$"));
+    const std::pair<const char*, const char*> colors[] = {
+        {"arrow", "$ark$"},     {"background", "$bgk$"},  {"border", "$brk$"},        {"check", "$chk$"},
+        {"face", "$fak$"},      {"scrollBar", "$sbk$"},   {"scrollTrack", "$stk$"},   {"selection", "$sek$"},
+        {"textColor", "$tck$"}, {"textSelected", "$tsk$"}};
+    for (const auto& [field, tag] : colors)
+        line(field, v.Color(tag));
+    // The face name is the user's text inside a script string.
+    if (const std::string font = ComponentValue("$fan$"); !font.empty()) {
+        line("textFont", "\"" + Escaped(&font) + "\"");
+        line("textSize", v.Int("$z$"));
+    }
 }
 
 void CShapeComponent::GetEscapedText(std::string& out) const

@@ -47,6 +47,9 @@ public:
     // "0x" and the red, green and blue bytes of a 0x00BBGGRR colour, as two
     // lower-case hex digits each.
     static void GetColorScriptValue(uint32_t color, std::string& out);
+    // The "myStyle.…" lines that give a component without a library clip its
+    // look; nothing for one bound to the ActionScript 2 clip.
+    void GetStyleScript(std::string& out) const;
     // The label ready for a double-quoted script string.
     void GetEscapedText(std::string& out) const override;
     // A value the program sets on a new component (the record is made then).

@@ -1,0 +1,28 @@
+#include "export/swf/ComponentStyleScript.h"
+
+#include <algorithm>
+
+#include "model/movie/VKeyFrame.h"
+#include "model/movie/ZevMovie.h"
+#include "model/shape/ShapeByFrame.h"
+#include "model/shape/component/ShapeComponent.h"
+
+bool BuildStyleScript(const CZevMovie& movie, std::string& script, int keyIndex)
+{
+    const int count = movie.GetKeyFrameCount();
+    if (count == 0)
+        return false;
+    const CVKeyFrame* frame = movie.m_KeyFrames.GetAt(std::clamp(keyIndex, 0, count - 1));
+    if (!frame)
+        return false;
+    bool added = false;
+    for (const ShapeByFrame* record : frame->CurrentShapes()) {
+        const auto* component = record ? dynamic_cast<const CShapeComponent*>(record->GetShape()) : nullptr;
+        if (!component)
+            continue;
+        const std::size_t before = script.size();
+        component->GetStyleScript(script);
+        added = added || script.size() != before;
+    }
+    return added;
+}
