@@ -670,4 +670,81 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_NEAR(b, 48, 12) << mean;
 }
 
+
+// The user's JavaScript of a frame, a nested clip's frame and a button runs
+// in the page; a centred multi-line text keeps the stage's line steps and
+// alignment; a font sized by its character height keeps its size.
+TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
+{
+    NewDocument();
+    auto* frameScript = new CJavascriptHtml5;
+    frameScript->m_strScript = "window.fromFrame = (window.fromFrame || 0) + 1;\r\n\twindow.lines = 2;";
+    m_Doc.GetKeyFrame(0)->AddAction(frameScript);
+    CShapeSprite* clip = AddClip(Main(), "clip", {0});
+    clip->m_Visible = 1;
+    auto* clipScript = new CJavascriptHtml5;
+    clipScript->m_strScript = "window.fromClip = 'clip';";
+    clip->GetMovie()->GetKeyFrame(0)->AddAction(clipScript);
+    Place<CSpriteByFrame>(clip, 0, 100, 100);
+    const int left = 304 - static_cast<int>(m_Doc.m_MovieWidth / 2), top = 203 - static_cast<int>(m_Doc.m_MovieHeight / 2);
+    auto* button = new CShapeButton("press");
+    button->InitMovie(m_Doc);
+    button->m_Visible = 1;
+    for (int s = 0; s < 3; ++s) {
+        button->GetMovie()->AddKeyFrame(CVKeyFrame::CreateEmpty());
+        Polygon(*button->GetMovie(), Definition(*button->GetMovie(), "face"), s, 0, 0, 4, 30, 0x3366CC);
+    }
+    auto* press = new CBtnJavascriptHtml5;
+    press->m_strScript = "window.fromButton = 'pressed';";
+    button->AddAction(press);
+    Main().AddShapeParent(button);
+    Place<CButtonByFrame>(button, 0, 420, 320);
+    // Three lines of different widths, centred, one and a half lines apart.
+    const std::string lines = "Wide first line\nmid\nlast one";
+    auto* font = new CShapeFont("DejaVu Sans", 400, 0, 0, 0);
+    Main().AddShapeFont(font);
+    platform::LOGFONT described = DescribeForOutlines(*font);
+    ASSERT_EQ(BuildGlyphs(described, *font, lines, 0), 1);
+    ASSERT_TRUE(font->ComputeLineHeight());
+    auto* text = new CShapeText("lines", lines, font, 30, 0);
+    text->m_Visible = 1;
+    text->SetTextAlignment(1);
+    text->SetLineSpacing(150);
+    Main().AddShapeParent(text);
+    Place<CTextByFrame>(text, 0, static_cast<float>(left + 40), static_cast<float>(top + 60));
+    // A line in a font whose outlines were built at a character height.
+    auto* emFont = new CShapeFont("DejaVu Sans", 400, 0, 0, 1);
+    Main().AddShapeFont(emFont);
+    platform::LOGFONT emDescribed = DescribeForOutlines(*emFont);
+    ASSERT_EQ(BuildGlyphs(emDescribed, *emFont, "Em", 0), 1);
+    auto* em = new CShapeText("em", "Em", emFont, 40, 0);
+    em->m_Visible = 1;
+    Main().AddShapeParent(em);
+    Place<CTextByFrame>(em, 0, static_cast<float>(left + 60), static_cast<float>(top + 300));
+    m_Doc.GetKeyFrame(0)->AddAction(new CStopMovie);
+
+    json& page = Export("scripts");
+    page["steps"].push_back({{"eval", "[window.fromFrame, window.lines, window.fromClip, window.fromButton]"}});
+    page["steps"].push_back({{"click", json::array({420 - left, 320 - top})}});
+    page["steps"].push_back({{"eval", "window.fromButton"}});
+    page["steps"].push_back(
+        {{"eval", "(function(){var out=[];(function walk(c){c.children.forEach(function(o){"
+                  "if(o instanceof createjs.Text)out.push([o.textAlign,o.lineHeight,o.font]);"
+                  "else if(o.children)walk(o);});})(MC.root());return out;})()"}});
+    Hold(page, "scripts", 0, 0, 0, 20);
+    const json report = Run();
+    JudgeHolds();
+    const json& results = report["pages"][0]["results"];
+    ASSERT_GE(results.size(), 4u) << results.dump();
+    EXPECT_EQ(results[0], json::array({1, 2, "clip", nullptr})) << results.dump();
+    EXPECT_EQ(results[2], "pressed");
+    const double k = 30.0 / kGlyphReferenceHeight;
+    const int step = static_cast<int>(1.5f * k * font->GetLineHeight());
+    ASSERT_EQ(results[3].size(), 2u) << results.dump();
+    EXPECT_EQ(results[3][0][0], "center");
+    EXPECT_EQ(results[3][0][1], step);
+    // The character-height font is drawn at its size as the em.
+    EXPECT_NE(results[3][1][2].get<std::string>().find("40.00px"), std::string::npos) << results.dump();
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "document/ZevDoc.h"
+#include "export/html5/script/ActionFunctions.h"
 #include "export/html5/script/ClipWalkers.h"
 #include "export/html5/script/CssAnimations.h"
 #include "export/html5/script/Escape.h"
@@ -99,6 +100,7 @@ private:
     bool CodeWritten() const { return (m_R.writeHead && m_R.scriptFileName.empty()) || m_R.writeScriptCode; }
     bool HasButtons(CZevMovie& movie, int depth = 0) const;
     void WriteCanvasScript();
+    void WriteActionFunctions();
     void WriteMobileScript();
     void WriteCanvasHolder();
     void WriteMobilePages();
@@ -386,12 +388,22 @@ void PageBuilder::WriteBackground(const std::string& clip)
     Line(clip + ".setChildIndex(bg,0);");
 }
 
+// The frames' and buttons' own JavaScript, at the script's top level where
+// the timeline's calls find it by name.
+void PageBuilder::WriteActionFunctions()
+{
+    int counter = 0;
+    if (CZevMovie* movie = m_Doc.GetMovie())
+        WriteHtml5ActionScripts(*movie, counter, m_Out);
+}
+
 void PageBuilder::WriteCanvasScript()
 {
     CZevMovie* movie = m_Doc.GetMovie();
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const bool buttons = movie && HasButtons(*movie);
     m_Out << m_Css.textillateScript;
+    WriteActionFunctions();
     Line("var _m;");
     if (Preloading())
         Line("var _preloader;");
@@ -449,6 +461,7 @@ void PageBuilder::WriteMobileScript()
     const int halfW = m_W >> 1, halfH = m_H >> 1;
     const std::vector<CScene*> pages = Pages();
     const std::size_t count = std::max<std::size_t>(1, pages.size());
+    WriteActionFunctions();
     if (Preloading())
         Line("var _preloader;");
     for (std::size_t i = 0; i < count; ++i) {

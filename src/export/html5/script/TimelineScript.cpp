@@ -34,6 +34,7 @@
 #include "model/shape/symbol/SymbolByFrame.h"
 #include "model/movie/SymbolPlacement.h"
 #include "model/holder/GlyphHolder.h"
+#include "model/shape/text/ShapeText.h"
 #include "model/shape/text/TextByFrame.h"
 #include "model/shape/vector/ShapeWVByFrame.h"
 #include "model/tween/TweenShape.h"
@@ -630,23 +631,46 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
     std::string text, family;
     d.GetText(text);
     int weight = 400, italic = 0;
-    if (const CShapeFont* font = d.GetFont()) {
-        family = font->GetName();
-        weight = font->GetWeight() > 0 ? font->GetWeight() : 400;
-        italic = font->IsItalic();
+    const CShapeFont* shapeFont = d.GetFont();
+    if (shapeFont) {
+        family = shapeFont->GetName();
+        weight = shapeFont->GetWeight() > 0 ? shapeFont->GetWeight() : 400;
+        italic = shapeFont->IsItalic();
     }
     if (family.empty())
         d.GetFontName(family);
     CRect box;
     record.GetBoundingRect(box, CPoint{0, 0}, 1.0f);
     // The size is the font's cell height, as the stage draws it; the
-    // runtime finds the em size that gives that height in the browser.
+    // runtime finds the em size that gives that height in the browser. A
+    // font measured by its character height has the size as its em.
     const int size = std::max(1, d.GetFontSize());
     const std::string font = family.empty() ? "sans-serif" : CssString(family) + ", sans-serif";
     const std::string style = std::string(italic ? "italic " : "") + std::to_string(weight);
+    std::string layout;
+    if (shapeFont && shapeFont->GetSizeUnits() == 1)
+        layout += "em:1";
+    // Lines stand as the stage lays them out: a step of the font's line
+    // height at the text's size and spacing, each line aligned in the box
+    // of the widest.
+    const auto* shapeText = dynamic_cast<const CShapeText*>(&d);
+    if (shapeText && shapeText->IsMultiLine()) {
+        if (shapeFont && shapeFont->GetLineHeight() > 0) {
+            const float spacing = static_cast<float>(d.GetLineSpacing()) / 100.0f;
+            const double k = static_cast<double>(size) / kGlyphReferenceHeight;
+            const int step = static_cast<int>(spacing * k * shapeFont->GetLineHeight());
+            layout += std::string(layout.empty() ? "" : ",") + "lh:" + std::to_string(step);
+        }
+        const int alignment = d.GetTextAlignment();
+        if (alignment == 1 || alignment == 2) {
+            const int width = shapeText->GetBoxWidth() > 0 ? shapeText->GetBoxWidth() : box.right - box.left;
+            layout += std::string(layout.empty() ? "" : ",") + "align:" +
+                      JsString(alignment == 1 ? "center" : "right") + ",w:" + std::to_string(width);
+        }
+    }
     m_Out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << ","
           << JsString(CanvasColor(record.GetBodyColor(), record.GetBodyTransparency())) << ","
-          << JsString(style) << ").set({x:"
+          << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << ").set({x:"
           << PlainFloat(box.left - ox) << ", y:" << PlainFloat(box.top - oy) << "});\r\n";
     return true;
 }
