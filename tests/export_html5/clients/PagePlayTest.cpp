@@ -732,6 +732,15 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
                   "if(o instanceof createjs.Text)out.push([o.textAlign,o.lineHeight,o.font]);"
                   "else if(o.children)walk(o);});})(MC.root());return out;})()"}});
     Hold(page, "scripts", 0, 0, 0, 20);
+    // A page of a text field alone has no canvas and no canvas runtime, and
+    // its body asks for no init() it lacks.
+    NewDocument();
+    AddScrollingField()->SetText("only me");
+    Export("fieldonly");
+    m_Pages.back()["ready"] = "document.querySelector('textarea#notes')";
+    m_Pages.back()["steps"].push_back(
+        {{"eval", "[document.querySelector('textarea#notes').value, !!document.querySelector('canvas'),"
+                  "typeof createjs, document.body.hasAttribute('onload')]"}});
     const json report = Run();
     JudgeHolds();
     const json& results = report["pages"][0]["results"];
@@ -745,6 +754,8 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_EQ(results[3][0][1], step);
     // The character-height font is drawn at its size as the em.
     EXPECT_NE(results[3][1][2].get<std::string>().find("40.00px"), std::string::npos) << results.dump();
+    EXPECT_EQ(report["pages"][1]["results"], json::array({json::array({"only me", false, "undefined", false})}))
+        << report["pages"][1].dump();
 }
 
 }  // namespace
