@@ -741,6 +741,26 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     m_Pages.back()["steps"].push_back(
         {{"eval", "[document.querySelector('textarea#notes').value, !!document.querySelector('canvas'),"
                   "typeof createjs, document.body.hasAttribute('onload')]"}});
+    // Letters a text script drops into place one after another, slowly
+    // enough to catch the last one still up.
+    NewDocument();
+    {
+        CShapeText* drop = OutlinedText("Drop", 400, 30);
+        auto* script = new CMotionScriptHtml5TextParameters("Letter Drop");
+        script->AddNameValue("#delay", "1500");
+        drop->AddMotionScriptEffect(script);
+        Place<CTextByFrame>(drop, 0, 100, 100);
+        json& letters = Export("letters");
+        const std::string find = "var e=MC.root().children.filter(function(c){return c.letters;})[0];";
+        letters["steps"].push_back(
+            {{"eval", "(function(){" + find + "return e.letters.map(function(l){return l.text;}).join('')+' '+"
+                      "e.letters[3].offsetY;})()"}});
+        letters["steps"].push_back(
+            {{"eval", "new Promise(function(done){var t0=Date.now();(function poll(){" + find +
+                      "var down=e.letters.every(function(l){return l.offsetY===0&&l.y===l.baseY;});"
+                      "if(!down&&Date.now()-t0<9000){setTimeout(poll,100);return;}"
+                      "done([down,e.letters.every(function(l,i){return i===0||l.x>e.letters[i-1].x;})]);})();})"}});
+    }
     const json report = Run();
     JudgeHolds();
     const json& results = report["pages"][0]["results"];
@@ -756,6 +776,8 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_NE(results[3][1][2].get<std::string>().find("40.00px"), std::string::npos) << results.dump();
     EXPECT_EQ(report["pages"][1]["results"], json::array({json::array({"only me", false, "undefined", false})}))
         << report["pages"][1].dump();
+    EXPECT_EQ(report["pages"][2]["results"], json::array({"Drop -60", json::array({true, true})}))
+        << report["pages"][2].dump();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document/ZevDoc.h"
@@ -647,20 +648,50 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
     const int size = std::max(1, d.GetFontSize());
     const std::string font = family.empty() ? "sans-serif" : CssString(family) + ", sans-serif";
     const std::string style = std::string(italic ? "italic " : "") + std::to_string(weight);
-    std::string layout;
+    std::string em;
     if (shapeFont && shapeFont->GetSizeUnits() == 1)
-        layout += "em:1";
+        em = "em:1";
     // Lines stand as the stage lays them out: a step of the font's line
-    // height at the text's size and spacing, each line aligned in the box
-    // of the widest.
+    // height at the text's size and spacing.
+    int step = 0;
+    if (shapeFont && shapeFont->GetLineHeight() > 0) {
+        const float spacing = static_cast<float>(d.GetLineSpacing()) / 100.0f;
+        const double k = static_cast<double>(size) / kGlyphReferenceHeight;
+        step = static_cast<int>(spacing * k * shapeFont->GetLineHeight());
+    }
+    const std::string colour = JsString(CanvasColor(record.GetBodyColor(), record.GetBodyTransparency()));
+    const std::string place = ").set({x:" + PlainFloat(box.left - ox) + ", y:" + PlainFloat(box.top - oy) + "});\r\n";
+    // A text script moves the letters one by one: each is an object of its
+    // own, placed as its line sets it.
+    const CEffect* script = d.GetMotionScriptEffectCount() > 0 ? d.GetMotionScriptEffectAt(0) : nullptr;
+    if (script && std::string_view(script->GetRuntimeClass()) == "CMotionScriptHtml5TextParameters") {
+        std::string chars, starts = "0", lines = "0";
+        int count = 0, down = 0;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t end = i + 1;
+            while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+                ++end;
+            const std::string c = text.substr(i, end - i);
+            i = end;
+            if (c == "\n") {
+                down += step > 0 ? step : size;
+                starts += "," + std::to_string(count);
+                lines += "," + std::to_string(down);
+            } else if (c.size() > 1 || static_cast<unsigned char>(c[0]) >= 0x20) {
+                chars += (count++ ? "," : "") + JsString(c);
+            }
+        }
+        m_Out << "var " << name << "=D.te([" << chars << "],[" << starts << "],[" << lines << "],"
+              << JsString(font) << "," << size << "," << colour << "," << JsString(style)
+              << (em.empty() ? "" : ",{" + em + "}") << place;
+        return true;
+    }
+    std::string layout = em;
+    // Each line aligned in the box of the widest.
     const auto* shapeText = dynamic_cast<const CShapeText*>(&d);
     if (shapeText && shapeText->IsMultiLine()) {
-        if (shapeFont && shapeFont->GetLineHeight() > 0) {
-            const float spacing = static_cast<float>(d.GetLineSpacing()) / 100.0f;
-            const double k = static_cast<double>(size) / kGlyphReferenceHeight;
-            const int step = static_cast<int>(spacing * k * shapeFont->GetLineHeight());
+        if (step > 0)
             layout += std::string(layout.empty() ? "" : ",") + "lh:" + std::to_string(step);
-        }
         const int alignment = d.GetTextAlignment();
         if (alignment == 1 || alignment == 2) {
             const int width = shapeText->GetBoxWidth() > 0 ? shapeText->GetBoxWidth() : box.right - box.left;
@@ -668,10 +699,8 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
                       JsString(alignment == 1 ? "center" : "right") + ",w:" + std::to_string(width);
         }
     }
-    m_Out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << ","
-          << JsString(CanvasColor(record.GetBodyColor(), record.GetBodyTransparency())) << ","
-          << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << ").set({x:"
-          << PlainFloat(box.left - ox) << ", y:" << PlainFloat(box.top - oy) << "});\r\n";
+    m_Out << "var " << name << "=D.t(" << JsString(text) << "," << JsString(font) << "," << size << "," << colour
+          << "," << JsString(style) << (layout.empty() ? "" : ",{" + layout + "}") << place;
     return true;
 }
 
