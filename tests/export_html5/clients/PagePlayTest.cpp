@@ -534,6 +534,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#c03030' '" + (sliderFolder / "pics/one.png").string() + "'", out), 0);
     ASSERT_EQ(RunCommand("convert -size 300x250 xc:'#3060c0' '" + (sliderFolder / "pics/two.png").string() + "'", out), 0);
     m_Doc.m_JssorSlider = std::make_unique<CJssorSlider>();
+    // Image bullets: the page asks for their picture, which must be there.
+    m_Doc.m_JssorSlider->m_Record.Assign("$bsh$", "1");
     for (const char* name : {"one.png", "two.png"}) {
         auto item = std::make_unique<CJssorSlideItem>();
         item->m_Record.Assign("$file$", (sliderFolder / "pics" / name).string());
@@ -550,9 +552,16 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
                            {"ready", "window.$JssorSlider$ && document.querySelector('#slider_1 img') && "
                                      "document.querySelector('#slider_1 img').complete"},
                            {"steps", json::array({{{"eval", "new Promise(function(r){setTimeout(r,500);})"}},
+                                                  {{"eval", "new Promise(function(done){var i=new Image();"
+                                                            "i.onload=function(){done([i.width,i.height]);};"
+                                                            "i.onerror=function(){done(null);};"
+                                                            "i.src=getComputedStyle(document.querySelector("
+                                                            "'.slider_1_bullets div')).backgroundImage"
+                                                            ".slice(5,-2);})"}},
                                                   {{"screenshot", Output("slider-chromium.png").string()},
                                                    {"selector", "#slider_1"}}})}});
     }
+    const std::size_t sliderPage = m_Pages.size() - 1;
 
     // A text that bounces by a CSS animation, beside a shape on the canvas:
     // the text stands over the canvas in an element of its own, its class
@@ -661,6 +670,9 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1})) << mobile.dump();
     ASSERT_EQ(mobile.size(), 3u) << mobile.dump();
     EXPECT_EQ(mobile[2], json::array({"Second_page_", 5, true})) << mobile.dump();
+    const json& slider = report["pages"][sliderPage]["results"];
+    ASSERT_GE(slider.size(), 2u) << slider.dump();
+    EXPECT_EQ(slider[1], json::array({75, 22})) << "the bullets' picture did not load";
     // The first slide fills the slider: its red, not the second's blue.
     int r = 0, g = 0, b = 0;
     const std::string mean = MeanColour(Output("slider-chromium.png"));
