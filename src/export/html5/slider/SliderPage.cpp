@@ -457,11 +457,19 @@ std::string BulletSpritePng(const SliderOptions& o)
     return render::EncodePng(image, bytes) ? bytes : std::string();
 }
 
-FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
+namespace {
+
+// The slider page and what it needs beside it. A preview is one page with
+// its script inside, beside the slides where they are, without the loading
+// overlay, the banner parts, jQuery or the responsive script; the
+// document's settings stay as they are.
+FolderExportResult WriteSlideshow(CZevDoc& doc, const std::string& pagePath, bool preview)
 {
     FolderExportResult result;
     SliderOptions o = doc.m_JssorSlider ? ReadSliderOptions(*doc.m_JssorSlider) : SliderOptions{};
-    o.m_bLoadingScreen = true;
+    o.m_bLoadingScreen = !preview;
+    if (preview)
+        o.m_bResponsive = o.m_bAdBanner = o.m_bUseJQuery = false;
     if (o.m_bAdBanner) {
         result.problem = AdBannerProblem(o);
         if (!result.problem.empty())
@@ -469,7 +477,9 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
     }
     const fs::path page(pagePath);
     const fs::path folder = page.parent_path().empty() ? fs::path(".") : page.parent_path();
-    const CDocumentSettings& s = doc.m_Settings;
+    CDocumentSettings s = doc.m_Settings;
+    if (preview)
+        s.m_nHtml5UseSubdir = s.m_bLoadJavascript = 0;
     std::string subdir;
     std::error_code ec;
     if (s.m_nHtml5UseSubdir == 1 && !s.m_sHtml5Subdir.empty()) {
@@ -524,7 +534,7 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
     }
     // The slide images, beside the page under their relative names.
     const std::string docFolder = doc.GetDocFolder();
-    for (const auto& slide : o.slides) {
+    for (const auto& slide : preview ? std::vector<SliderOptions::Slide>{} : o.slides) {
         std::string rel = slide.image;
         std::replace(rel.begin(), rel.end(), '\\', '/');
         if (!MediaNameProblem(rel).empty())
@@ -575,9 +585,39 @@ FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath
         }
         result.written.push_back(path.string());
     }
-    result.message = s.m_bLoadJavascript ? "Html5 and javascript files saved." : "Html5 file saved.";
+    if (!preview)
+        result.message = s.m_bLoadJavascript ? "Html5 and javascript files saved." : "Html5 file saved.";
     result.ok = true;
     return result;
+}
+
+}  // namespace
+
+FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath)
+{
+    return WriteSlideshow(doc, pagePath, false);
+}
+
+FolderExportResult PreviewSlideshowPage(CZevDoc& doc, std::string& pagePath)
+{
+    FolderExportResult result;
+    if (!doc.m_JssorSlider || doc.m_JssorSlider->GetItemCount() == 0) {
+        result.problem = "The slideshow has no slides.";
+        return result;
+    }
+    // The page stands where the slides' addresses lead from: the document's
+    // folder, or the first slide's when the document has none.
+    fs::path folder = doc.GetDocFolder();
+    if (folder.empty()) {
+        const SliderOptions o = ReadSliderOptions(*doc.m_JssorSlider);
+        folder = fs::path(o.slides.empty() ? std::string() : o.slides.front().image).parent_path();
+    }
+    if (folder.empty()) {
+        result.problem = "The slideshow's first slide has no folder to preview it in.";
+        return result;
+    }
+    pagePath = (folder / "~test.html").string();
+    return WriteSlideshow(doc, pagePath, true);
 }
 
 }  // namespace html5

@@ -59,4 +59,9 @@ std::string BulletSpritePng(const SliderOptions& options);
 // and the runtime files beside it.
 FolderExportResult ExportSlideshowPage(CZevDoc& doc, const std::string& pagePath);
 
+// The slider's preview page "~test.html", in the document's folder (else
+// the first slide's), with the runtime and the bullets' picture; its path
+// in `pagePath`. Refused for a slider without slides.
+FolderExportResult PreviewSlideshowPage(CZevDoc& doc, std::string& pagePath);
+
 }  // namespace html5
