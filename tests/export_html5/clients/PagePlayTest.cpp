@@ -741,8 +741,12 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     page["steps"].push_back({{"eval", "window.fromButton"}});
     page["steps"].push_back(
         {{"eval", "(function(){var out=[];(function walk(c){c.children.forEach(function(o){"
-                  "if(o instanceof createjs.Text)out.push([o.textAlign,o.lineHeight,o.font]);"
+                  "if(o instanceof createjs.Text)out.push([o.textAlign,o.lineHeight,o.font,o.scaleX]);"
                   "else if(o.children)walk(o);});})(MC.root());return out;})()"}});
+    // Another face is narrowed or widened to the author's width of "M".
+    page["steps"].push_back(
+        {{"eval", "(function(){var t=D.t('MM','serif',30,'#000','400',{mw:25});"
+                  "return Math.round(t.getMeasuredWidth()*t.scaleX);})()"}});
     Hold(page, "scripts", 0, 0, 0, 20);
     // A page of a text field alone has no canvas and no canvas runtime, and
     // its body asks for no init() it lacks.
@@ -776,7 +780,7 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     const json report = Run();
     JudgeHolds();
     const json& results = report["pages"][0]["results"];
-    ASSERT_GE(results.size(), 4u) << results.dump();
+    ASSERT_GE(results.size(), 5u) << results.dump();
     EXPECT_EQ(results[0], json::array({1, 2, "clip", nullptr})) << results.dump();
     EXPECT_EQ(results[2], "pressed");
     const double k = 30.0 / kGlyphReferenceHeight;
@@ -786,6 +790,10 @@ TEST_F(PagePlay, ScriptActionsRunAndTextLinesStandAsOnTheStage)
     EXPECT_EQ(results[3][0][1], step);
     // The character-height font is drawn at its size as the em.
     EXPECT_NE(results[3][1][2].get<std::string>().find("40.00px"), std::string::npos) << results.dump();
+    // The same face here and in the program: the width stays as it is.
+    EXPECT_NEAR(results[3][0][3].get<double>(), 1.0, 0.03) << results.dump();
+    EXPECT_NEAR(results[3][1][3].get<double>(), 1.0, 0.03) << results.dump();
+    EXPECT_NEAR(results[4].get<double>(), 50, 1.5) << results.dump();
     EXPECT_EQ(report["pages"][1]["results"], json::array({json::array({"only me", false, "undefined", false})}))
         << report["pages"][1].dump();
     EXPECT_EQ(report["pages"][2]["results"], json::array({"Drop -60", json::array({true, true})}))

@@ -29,6 +29,7 @@
 #include "model/movie/ZevMovie.h"
 #include "model/shape/ShapeByFrame.h"
 #include "model/shape/ShapeParent.h"
+#include "model/font/Glyph.h"
 #include "model/font/ShapeFont.h"
 #include "model/shape/sprite/ShapeSprite.h"
 #include "model/shape/sprite/SpriteByFrame.h"
@@ -651,6 +652,23 @@ bool TimelineWriter::DeclareText(ShapeByFrame& record, const std::string& name, 
     std::string em;
     if (shapeFont && shapeFont->GetSizeUnits() == 1)
         em = "em:1";
+    // The width of "M" at the text's size, as the font draws it here: the
+    // runtime narrows or widens the text to it when the browser's face
+    // differs.
+    if (shapeFont) {
+        auto [known, fresh] = m_C.letterM.try_emplace(shapeFont, 0.0f);
+        if (fresh) {
+            CGlyph m;
+            const platform::LOGFONT log = shapeFont->MakeLogFont();
+            if (m.Load('M', &log, nullptr))
+                known->second = static_cast<float>(m.GetAdvance());
+            else if (const CCharGlyph* glyph = shapeFont->FindGlyph('M'))
+                known->second = glyph->m_fWidth;
+        }
+        const float mw = static_cast<float>(known->second * (static_cast<double>(size) / kGlyphReferenceHeight));
+        if (mw > 0)
+            em += std::string(em.empty() ? "" : ",") + "mw:" + PlainFloat(mw);
+    }
     // Lines stand as the stage lays them out: a step of the font's line
     // height at the text's size and spacing.
     int step = 0;
