@@ -505,12 +505,16 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     auto* second = new CScene("Second \"page\"");
     second->SetFrameCount(1);
     m_Doc.AddScene(second);
+    // Pages without their theme take the movie's background.
+    m_Doc.m_UpSetting = 0;
+    m_Doc.m_BackgroundColor = 0x305070;
     {
         json& page = Export("mobile", html5::PageStyle::MobilePages);
         page["ready"] = "window.jQuery && jQuery('.ui-page-active').length > 0 && MC.root() && MC.root().stage";
         page["steps"].push_back({{"eval", "[jQuery('.ui-page-active').attr('id'), jQuery('[data-role=page]').length,"
                                           "jQuery('textarea#notes').closest('[data-role=page]').attr('id'), jQuery('textarea#notes').val(),"
-                                          "jQuery('textarea').length]"}});
+                                          "jQuery('textarea').length,"
+                                          "getComputedStyle(document.querySelector('.ui-page-active')).backgroundColor]"}});
         page["steps"].push_back({{"screenshot", Output("mobile-1-chromium.png").string()}, {"selector", "#canvas1"}});
         page["steps"].push_back(
             {{"eval", "new Promise(function(done){jQuery(':mobile-pagecontainer').pagecontainer('change','#Second_page_');"
@@ -667,7 +671,8 @@ TEST_F(PagePlay, OutputFormsPagesSlidersAndHostileNames)
     EXPECT_TRUE(fs::exists(Output("elements/jquery.textillate.js")));
     const json& mobile = report["pages"][mobilePage]["results"];
     ASSERT_FALSE(mobile.empty());
-    EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1})) << mobile.dump();
+    EXPECT_EQ(mobile[0], json::array({"Scene1", 2, "Second_page_", "second page notes", 1, "rgb(112, 80, 48)"}))
+        << mobile.dump();
     ASSERT_EQ(mobile.size(), 3u) << mobile.dump();
     EXPECT_EQ(mobile[2], json::array({"Second_page_", 5, true})) << mobile.dump();
     const json& slider = report["pages"][sliderPage]["results"];

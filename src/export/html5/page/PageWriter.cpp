@@ -257,6 +257,9 @@ void PageBuilder::Build()
                 Include("jquery.lettering.js");
                 Include("jquery.textillate.js");
             }
+            // Without the page theme the pages take the movie's background.
+            if (m_Doc.m_UpSetting == 0)
+                Line("<style> .ui-page { background:#" + m_Colour + ";} </style>");
         } else if (!m_Css.textillateScript.empty()) {
             Include("jquery.min.js");
             Include("jquery.lettering.js");
